@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the game headless. Extra arguments go to the game.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$here/scripts/setup.sh"
+build="${RB_RUN_BUILD_DIR:-$here/build/run}"
+jobs="$(nproc 2>/dev/null || echo 4)"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRB_TESTS=OFF -DRB_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target rhythmbattle
+exec "$build/app/rhythmbattle" --assets "$here/assets" "$@"
