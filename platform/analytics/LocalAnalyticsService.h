@@ -1,0 +1,31 @@
+#pragma once
+// Analytics on this machine: events are appended, one JSON object per line, to
+// "analytics.jsonl" in the data folder.
+#include <string>
+
+#include "platform/analytics/AnalyticsService.h"
+
+namespace platform {
+
+class LocalAnalyticsService : public AnalyticsService {
+ public:
+  static constexpr const char* kFileName = "analytics.jsonl";
+
+  explicit LocalAnalyticsService(std::string dataFolder);
+
+  void Initialize() override { initialized_ = true; }
+  bool isInitialized() const override { return initialized_; }
+  const std::string& filePath() const { return path_; }
+  long long written() const { return sequence_; }
+
+ protected:
+  void Record(const nlohmann::json& event) override;
+
+ private:
+  std::string path_;
+  bool initialized_ = false;
+  bool warned_ = false;
+  long long sequence_ = 0;
+};
+
+}  // namespace platform
