@@ -30,8 +30,16 @@ bool PlayerIdentity::IsGuid(const std::string& text) {
   return true;
 }
 
-std::string PlayerIdentity::LocalPlayerId(const std::string& dataFolder) {
-  std::filesystem::path path = std::filesystem::path(dataFolder) / kFileName;
+std::string PlayerIdentity::LocalDeviceId(const std::string& dataFolder) {
+  std::string id = StoredGuid(dataFolder, kDeviceFileName);
+  std::string hex;
+  for (char c : id)
+    if (c != '-') hex += c;
+  return hex;
+}
+
+std::string PlayerIdentity::StoredGuid(const std::string& dataFolder, const std::string& fileName) {
+  std::filesystem::path path = std::filesystem::path(dataFolder) / fileName;
   {
     std::ifstream in(path);
     std::string stored;
