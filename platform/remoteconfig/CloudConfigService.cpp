@@ -1,9 +1,9 @@
 #include "platform/remoteconfig/CloudConfigService.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/files/Directory.h"
+#include "engine/files/File.h"
 #include "engine/log/Debug.h"
 
 namespace platform {
@@ -41,22 +41,13 @@ void LocalCloudConfigService::FetchConfigs(const nlohmann::json&, const nlohmann
     if (doc.is_object()) {
       values_ = doc;
       origin_ = ConfigOrigin::Remote;
-      std::error_code ec;
-      std::filesystem::create_directories(dataFolder_, ec);
-      // Written beside and renamed so a crash never leaves half a cache.
-      std::string tmp = CachePath() + ".tmp";
-      {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << doc.dump();
-      }
-      std::filesystem::rename(tmp, CachePath(), ec);
-      if (ec) engine::Debug::LogWarning("Cloud config: cannot write the cache");
+      engine::Directory::CreateDirectory(dataFolder_);
+      if (!engine::File::WriteAllText(CachePath(), doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)))
+        engine::Debug::LogWarning("Cloud config: cannot write the cache");
     } else {
       engine::Debug::LogWarning("Cloud config fetch failed: " + (body ? std::string("not a JSON object") : error));
-      std::ifstream in(CachePath(), std::ios::binary);
-      std::ostringstream text;
-      if (in) text << in.rdbuf();
-      auto cached = nlohmann::json::parse(text.str(), nullptr, false);
+      auto text = engine::File::ReadAllText(CachePath());
+      auto cached = nlohmann::json::parse(text.value_or(""), nullptr, false);
       if (cached.is_object()) {
         values_ = cached;
         origin_ = ConfigOrigin::Cached;

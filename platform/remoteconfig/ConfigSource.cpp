@@ -1,8 +1,9 @@
 #include "platform/remoteconfig/ConfigSource.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/files/File.h"
+#include "engine/files/SafePath.h"
 
 namespace platform {
 namespace {
@@ -14,14 +15,9 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
   return true;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::optional<std::string> ReadFile(const std::string& path) {
+  if (!engine::File::Exists(path)) return std::nullopt;
+  return engine::File::ReadAllText(path);  // a byte-order mark from an editor is dropped
 }
 
 }  // namespace
@@ -40,16 +36,18 @@ void ConfigSource::Load(Callback onDone) const {
   if (source.find("://") != std::string::npos || source.rfind("file:", 0) == 0)
     return onDone(std::nullopt, "unsupported address: " + source);
 
-  std::filesystem::path path(source);
-  if (path.is_absolute()) {
-    if (auto text = ReadFile(path)) return onDone(text, "");
+  // An absolute path is the operator's own choice (command line); a relative
+  // one stays inside the data or assets folder.
+  if (std::filesystem::path(source).is_absolute()) {
+    if (auto text = ReadFile(source)) return onDone(text, "");
     return onDone(std::nullopt, "cannot read " + source);
   }
-  for (const auto& part : path)
-    if (part == "..") return onDone(std::nullopt, "unsupported path: " + source);
+  if (!engine::SafePath::IsSafeRelative(source)) return onDone(std::nullopt, "unsupported path: " + source);
   for (const std::string& root : {dataFolder, assetsFolder}) {
     if (root.empty()) continue;
-    if (auto text = ReadFile(std::filesystem::path(root) / path)) return onDone(text, "");
+    auto path = engine::SafePath::JoinRelative(root, source);
+    if (!path) continue;
+    if (auto text = ReadFile(*path)) return onDone(text, "");
   }
   onDone(std::nullopt, "cannot read " + source);
 }

@@ -1,9 +1,10 @@
 #include "platform/remoteconfig/PlayerIdentity.h"
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 
+#include "engine/files/Directory.h"
+#include "engine/files/File.h"
 #include "engine/log/Debug.h"
 
 namespace platform {
@@ -39,23 +40,13 @@ std::string PlayerIdentity::LocalDeviceId(const std::string& dataFolder) {
 }
 
 std::string PlayerIdentity::StoredGuid(const std::string& dataFolder, const std::string& fileName) {
-  std::filesystem::path path = std::filesystem::path(dataFolder) / fileName;
-  {
-    std::ifstream in(path);
-    std::string stored;
-    if (in && std::getline(in, stored) && IsGuid(stored)) return stored;
-  }
+  std::string path = (std::filesystem::path(dataFolder) / fileName).string();
+  if (auto lines = engine::File::ReadAllLines(path); lines && !lines->empty() && IsGuid(lines->front()))
+    return lines->front();
   std::string id = NewGuid();
-  std::error_code ec;
-  std::filesystem::create_directories(dataFolder, ec);
-  std::filesystem::path tmp = path;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    out << id << '\n';
-  }
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) engine::Debug::LogWarning("Player id could not be stored; a new one is made next run");
+  engine::Directory::CreateDirectory(dataFolder);
+  if (!engine::File::WriteAllText(path, id + "\n"))
+    engine::Debug::LogWarning("An id could not be stored; a new one is made next run");
   return id;
 }
 

@@ -281,3 +281,25 @@ TEST(ConsentService, LocalFinishesAtOnceAndFakeWaits) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(FakeMediationService, RecordsCallsInOrder) {
+  FakeMediationService med;
+  med.Init("app-key", {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner});
+  MediationBannerSize size;
+  size.adaptive = true;
+  size.containerWidth = med.GetDeviceScreenWidth();
+  size.containerHeight = med.GetMaximalAdaptiveHeight(size.containerWidth);
+  med.LoadBanner(size, BannerPosition::Bottom);
+  med.LoadInterstitial();
+  med.ShowRewardedVideo("revive");
+  med.OnApplicationPause(true);
+  EXPECT_EQ(med.calls, (std::vector<std::string>{"Init app-key", "LoadBanner 1080x90 adaptive bottom", "LoadInterstitial",
+                                                 "ShowRewardedVideo revive", "OnApplicationPause true"}));
+  EXPECT_EQ(med.adUnits.size(), 3u);
+}
+
+}  // namespace
+}  // namespace platform
