@@ -186,6 +186,8 @@ void PlatformServices::Start(const std::vector<std::string>& args, const std::st
     s.nativeKit = std::make_unique<LocalNativeKit>();
   }
   s.ads->set_poster(s.poster);
+  // As with the mobile analytics client, initialising analytics fetches the remote configuration.
+  s.analytics->onInitialized = [] { PlatformServices::remoteConfig().Fetch(); };
   s.haptics->enabled = o.hapticsEnabled;
   s.nativeKit->poster = s.poster;
   s.nativeKit->galleryPermission = o.galleryPermission;
@@ -241,12 +243,18 @@ const std::string& PlatformServices::localPlayerId() { EnsureStarted(); return S
 RB_INSTALL(AdsService, ads)
 RB_INSTALL(MediationService, mediation)
 RB_INSTALL(ConsentService, consent)
-RB_INSTALL(AnalyticsService, analytics)
 RB_INSTALL(RemoteConfigService, remoteConfig)
 RB_INSTALL(CloudConfigService, cloudConfig)
 RB_INSTALL(HapticsService, haptics)
 RB_INSTALL(NativeKit, nativeKit)
 RB_INSTALL(DeviceService, device)
 #undef RB_INSTALL
+
+void PlatformServices::Install(std::unique_ptr<AnalyticsService> s) {
+  EnsureStarted();
+  if (!s) return;
+  if (!s->onInitialized) s->onInitialized = [] { PlatformServices::remoteConfig().Fetch(); };
+  S().analytics = std::move(s);
+}
 
 }  // namespace platform

@@ -35,6 +35,8 @@ namespace platform {
 enum class ServiceBackend { Local, Fake };
 
 struct PlatformOptions {
+  PlatformOptions() { ads.delivery = DeliveryMode::MainThread; }  // ad events arrive a frame later, as on a phone
+
   ServiceBackend backend = ServiceBackend::Local;
   LocalAdsConfig ads;
   std::optional<std::string> consentError;

@@ -48,6 +48,13 @@ nlohmann::json Number(float v) {
 }
 }  // namespace
 
+void AnalyticsService::Initialize() {
+  if (initialized_) return;
+  initialized_ = true;
+  DoInitialize();
+  if (onInitialized) onInitialized();
+}
+
 void AnalyticsService::NewDesignEvent(const std::string& eventId) {
   Record({{"category", "design"}, {"eventId", eventId}});
 }

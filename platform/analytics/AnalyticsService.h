@@ -1,6 +1,7 @@
 #pragma once
 // The analytics service. Every event becomes one JSON record of a fixed shape
 // ("category" plus its fields), which the implementation stores or keeps.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,8 +23,11 @@ class AnalyticsService {
  public:
   virtual ~AnalyticsService() = default;
 
-  virtual void Initialize() = 0;
-  virtual bool isInitialized() const = 0;
+  // Once per run; later calls do nothing. Initialising also starts the
+  // remote-configuration fetch (PlatformServices sets `onInitialized` for it).
+  void Initialize();
+  bool isInitialized() const { return initialized_; }
+  std::function<void()> onInitialized;
 
   void NewDesignEvent(const std::string& eventId);
   void NewDesignEvent(const std::string& eventId, float value);
@@ -35,7 +39,11 @@ class AnalyticsService {
   void NewAdEvent(AdAction action, AdType type, const std::string& network, const std::string& placement);
 
  protected:
+  virtual void DoInitialize() {}
   virtual void Record(const nlohmann::json& event) = 0;
+
+ private:
+  bool initialized_ = false;
 };
 
 }  // namespace platform

@@ -10,12 +10,6 @@ namespace platform {
 
 class FakeAnalyticsService : public AnalyticsService {
  public:
-  void Initialize() override {
-    initialized_ = true;
-    ++initializeCount;
-  }
-  bool isInitialized() const override { return initialized_; }
-
   // Ids of the design events, in order.
   std::vector<std::string> DesignEventIds() const;
   // Events of one category ("design", "progression", "resource", "ads").
@@ -26,10 +20,8 @@ class FakeAnalyticsService : public AnalyticsService {
   int initializeCount = 0;
 
  protected:
+  void DoInitialize() override { ++initializeCount; }
   void Record(const nlohmann::json& event) override { events.push_back(event); }
-
- private:
-  bool initialized_ = false;
 };
 
 }  // namespace platform

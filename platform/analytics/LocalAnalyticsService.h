@@ -13,8 +13,6 @@ class LocalAnalyticsService : public AnalyticsService {
 
   explicit LocalAnalyticsService(std::string dataFolder);
 
-  void Initialize() override { initialized_ = true; }
-  bool isInitialized() const override { return initialized_; }
   const std::string& filePath() const { return path_; }
   long long written() const { return sequence_; }
 
@@ -23,7 +21,6 @@ class LocalAnalyticsService : public AnalyticsService {
 
  private:
   std::string path_;
-  bool initialized_ = false;
   bool warned_ = false;
   long long sequence_ = 0;
 };

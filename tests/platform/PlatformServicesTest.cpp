@@ -104,6 +104,13 @@ TEST_F(PlatformServicesTest, FakeBackendAndInstalledServices) {
   EXPECT_NE(dynamic_cast<FakeAnalyticsService*>(&PlatformServices::analytics()), nullptr);
   EXPECT_NE(dynamic_cast<FakeNativeKit*>(&PlatformServices::nativeKit()), nullptr);
 
+  // Initialising analytics starts the remote-configuration fetch, once.
+  auto& remote = dynamic_cast<FakeRemoteConfigService&>(PlatformServices::remoteConfig());
+  PlatformServices::analytics().Initialize();
+  PlatformServices::analytics().Initialize();
+  EXPECT_EQ(remote.fetchCount, 1);
+  EXPECT_EQ(dynamic_cast<FakeAnalyticsService&>(PlatformServices::analytics()).initializeCount, 1);
+
   auto fake = std::make_unique<FakeAnalyticsService>();
   auto* raw = fake.get();
   PlatformServices::Install(std::move(fake));
