@@ -75,6 +75,7 @@ void CopyFields(const FieldTable& sourceTable, const void* source, const FieldTa
       throw FieldError("CopyPublicFields: " + targetTable.typeName + " has no field " + f.name + " of type " +
                        f.type->typeName + " (copying from " + sourceTable.typeName + ")");
     }
+    if (!f.type->copy) throw FieldError("CopyPublicFields: field " + f.name + " of " + sourceTable.typeName + " cannot be copied");
     f.type->copy(tf->Address(target), f.Address(source));
   }
 }

@@ -39,7 +39,7 @@ struct TypeOps {
   FieldKind kind = FieldKind::Other;
   std::type_index type = typeid(void);
   std::string typeName;
-  void (*copy)(void* dst, const void* src) = nullptr;
+  void (*copy)(void* dst, const void* src) = nullptr;  // none for types that cannot be assigned
   // Int, Int64, Enum, Bool.
   std::int64_t (*getInt)(const void*) = nullptr;
   void (*setInt)(void*, std::int64_t) = nullptr;  // clamps to the type's range
@@ -148,7 +148,8 @@ const TypeOps& OpsOf() {
     TypeOps o;
     o.type = typeid(M);
     o.typeName = SimpleTypeName(typeid(M));
-    o.copy = [](void* d, const void* s) { *static_cast<M*>(d) = *static_cast<const M*>(s); };
+    if constexpr (std::is_copy_assignable_v<M>)
+      o.copy = [](void* d, const void* s) { *static_cast<M*>(d) = *static_cast<const M*>(s); };
     if constexpr (std::is_same_v<M, bool>) {
       o.kind = FieldKind::Bool;
       o.getInt = [](const void* p) -> std::int64_t { return *static_cast<const bool*>(p) ? 1 : 0; };
