@@ -5,7 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/log/Debug.h"
-#include "engine/web/WebDispatch.h"
+#include "engine/threads/MainThread.h"
 #include "engine/web/WebRequest.h"
 #include "platform/ads/FakeAdsService.h"
 #include "platform/ads/FakeMediationService.h"
@@ -160,7 +160,7 @@ void PlatformServices::Start(const std::vector<std::string>& args, const std::st
   Services& s = S();
   s.dataFolder = dataFolder;
   s.assetsFolder = assetsFolder;
-  s.poster = poster ? poster : Poster([](std::function<void()> fn) { engine::webdetail::PostToMain(std::move(fn)); });
+  s.poster = poster ? poster : Poster([](std::function<void()> fn) { engine::MainThread::Post(std::move(fn)); });
   const PlatformOptions& o = options_;
   s.playerId = PlayerIdentity::LocalPlayerId(dataFolder);
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
+#include "engine/threads/MainThread.h"
 #include "platform/PlatformServices.h"
 #include "platform/ads/FakeAdsService.h"
 #include "platform/analytics/FakeAnalyticsService.h"
@@ -95,6 +96,17 @@ TEST_F(PlatformServicesTest, DefaultsDescribeAPlainDesktop) {
   EXPECT_TRUE(engine::File::Exists(data.file(LocalAnalyticsService::kFileName)));
 }
 
+TEST_F(PlatformServicesTest, CallbacksUseTheEngineQueueByDefault) {
+  engine::MainThread::Clear();
+  PlatformServices::Start({}, data.path(), assets.path());
+  bool initialised = false;
+  PlatformServices::ads().Initialize([&] { initialised = true; });
+  PlatformServices::ads().RunOnMainThread([&] { EXPECT_TRUE(initialised); });
+  EXPECT_FALSE(initialised);
+  EXPECT_EQ(engine::MainThread::Drain(), 2u);
+  EXPECT_TRUE(initialised);
+}
+
 TEST_F(PlatformServicesTest, FakeBackendAndInstalledServices) {
   PlatformServices::Start({"--platform=fake"}, data.path(), assets.path(), queue.poster());
   auto* ads = dynamic_cast<FakeAdsService*>(&PlatformServices::ads());
@@ -129,11 +141,11 @@ TEST_F(PlatformServicesTest, RemoteConfigOverHttpFromALocalServer) {
   testing_web::TestHttpServer server;
   server.Serve("cloud.json", std::vector<uint8_t>{'{', '"', 'b', '"', ':', '[', '1', ']', '}'}, "application/json");
   PlatformServices::Start({"--remote-config=" + server.Url("/json"), "--cloud-config=" + server.Url("/files/cloud.json")},
-                          data.path(), assets.path());
+                          data.path(), assets.path(), queue.poster());
 
   std::optional<bool> fetched;
   PlatformServices::remoteConfig().Fetch([&](bool ok) { fetched = ok; });
-  ASSERT_TRUE(testing_web::PumpUntil([&] { return fetched.has_value(); }));
+  ASSERT_TRUE(testing_web::PumpUntil([&] { return queue.Drain(), fetched.has_value(); }));
   EXPECT_TRUE(*fetched);
   EXPECT_TRUE(PlatformServices::remoteConfig().IsRemoteConfigsReady());
   EXPECT_EQ(PlatformServices::remoteConfig().GetRemoteConfigsValueAsString("name", ""), "hero");
@@ -141,7 +153,7 @@ TEST_F(PlatformServicesTest, RemoteConfigOverHttpFromALocalServer) {
 
   std::optional<ConfigOrigin> origin;
   PlatformServices::cloudConfig().FetchConfigs({}, {}, [&](ConfigOrigin o) { origin = o; });
-  ASSERT_TRUE(testing_web::PumpUntil([&] { return origin.has_value(); }));
+  ASSERT_TRUE(testing_web::PumpUntil([&] { return queue.Drain(), origin.has_value(); }));
   EXPECT_EQ(*origin, ConfigOrigin::Remote);
   EXPECT_EQ(PlatformServices::cloudConfig().GetJson("b"), "[1]");
 }
@@ -151,10 +163,10 @@ TEST_F(PlatformServicesTest, RemoteConfigHttpErrorsLeaveItNotReady) {
   for (const std::string& url : {server.Url("/missing"), server.Url("/fail"), server.Url("/files/absent"),
                                  "http://127.0.0.1:" + std::to_string(testing_web::TestHttpServer::UnusedPort()) + "/c"}) {
     SCOPED_TRACE(url);
-    PlatformServices::Start({"--remote-config=" + url}, data.path(), assets.path());
+    PlatformServices::Start({"--remote-config=" + url}, data.path(), assets.path(), queue.poster());
     std::optional<bool> fetched;
     PlatformServices::remoteConfig().Fetch([&](bool ok) { fetched = ok; });
-    ASSERT_TRUE(testing_web::PumpUntil([&] { return fetched.has_value(); }));
+    ASSERT_TRUE(testing_web::PumpUntil([&] { return queue.Drain(), fetched.has_value(); }));
     EXPECT_FALSE(*fetched);
     EXPECT_FALSE(PlatformServices::remoteConfig().IsRemoteConfigsReady());
   }
