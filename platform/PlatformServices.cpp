@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/EngineStatics.h"
 #include "engine/threads/MainThread.h"
 #include "engine/web/WebRequest.h"
 #include "platform/ads/FakeAdsService.h"
@@ -35,7 +36,11 @@ struct Services {
 };
 
 Services& S() {
-  static Services s;
+  static Services s = [] {
+    // Each test of the engine fixture starts with fresh services and options.
+    engine::EngineStatics::OnReset([] { PlatformServices::Reset(); });
+    return Services{};
+  }();
   return s;
 }
 

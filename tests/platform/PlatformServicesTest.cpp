@@ -174,3 +174,22 @@ TEST_F(PlatformServicesTest, RemoteConfigHttpErrorsLeaveItNotReady) {
 
 }  // namespace
 }  // namespace platform
+
+#include "engine/objects/EngineStatics.h"
+
+namespace platform {
+namespace {
+
+TEST(PlatformServicesReset, TheEngineResetDropsServicesAndOptions) {
+  testing::TempFolder data;
+  PlatformServices::Start({"--platform=fake", "--debug-console"}, data.path(), "");
+  EXPECT_TRUE(PlatformServices::isStarted());
+  engine::EngineStatics::ResetAll();
+  EXPECT_FALSE(PlatformServices::isStarted());
+  EXPECT_EQ(PlatformServices::backend(), ServiceBackend::Local);
+  EXPECT_FALSE(PlatformServices::options().debugConsole);
+  engine::Application::ResetForTests();
+}
+
+}  // namespace
+}  // namespace platform
