@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/text/Format.h"
+#include "engine/text/MathText.h"
 
 using namespace engine;
 
@@ -180,4 +181,12 @@ TEST(NumberParse, FloatStyles) {
   EXPECT_EQ(Number::TryParseFloat("1.5", NumberStyle::Float, comma), std::nullopt);
   // The invariant default reads "1,5" as fifteen with grouping, never as one and a half.
   EXPECT_EQ(Number::TryParseFloat("1,5"), 15.0f);
+}
+
+TEST_F(CultureGuard, MathTextsStayInvariant) {
+  Culture::SetCurrent(Culture::CommaDecimal);
+  EXPECT_EQ(MathText::ToString(Vector3(1, -2.345f, 0.005f)), "(1.00, -2.35, 0.01)");
+  EXPECT_EQ(MathText::ToString(Vector2(0.5f, 3)), "(0.50, 3.00)");
+  EXPECT_EQ(MathText::ToString(Color(1, 0, 0.5f, 1)), "RGBA(1.000, 0.000, 0.500, 1.000)");
+  EXPECT_EQ(MathText::ToString(Vector2Int{3, -4}), "(3, -4)");
 }
