@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 #include "engine/text/DateTime.h"
@@ -167,15 +168,18 @@ TEST_F(DateTest, ExactFormatsWriteAndReadBack) {
       {At(2026, 12, 30, 13, 5, 9), "G", "12/30/2026 13:05:09"},
       {At(2026, 12, 30, 13, 5, 9), "g", "12/30/2026 13:05"},
       {At(2026, 12, 30, 13, 5, 9), "T", "13:05:09"},
+      {At(2026, 3, 4), "yyyy年MM月dd日", "2026年03月04日"},
+      {At(2026, 3, 4, 9, 5), "MM月dd日HH:mm", "03月04日09:05"},
+      {At(2026, 3, 4, 9, 5), "M月d日H:mm", "3月4日9:05"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.value.ToString(c.format, Culture::Invariant), c.text) << c.format;
     auto back = DateTime::TryParseExact(c.text, c.format, Culture::Invariant, DateTimeStyles::RoundtripKind);
     ASSERT_TRUE(back) << c.text << " as " << c.format;
     // Formats that drop fields read back with defaults; the rest must round-trip.
-    std::string_view f = c.format;
-    bool lossy = f.find("ddd") != f.npos || f == "'Day' d" || f == "d" || f == "g";
-    if (!lossy) {
+    static const std::set<std::string> lossy{"'Day' d", "d", "g", "T", "ddd, dd MMM yyyy", "dddd d MMMM",
+                                             "MM月dd日HH:mm", "M月d日H:mm"};
+    if (!lossy.count(c.format)) {
       EXPECT_EQ(*back, c.value) << c.text;
     }
   }
