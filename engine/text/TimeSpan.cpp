@@ -67,7 +67,7 @@ std::string TimeSpan::ToString(std::string_view format, const Culture& culture) 
     std::string s = sign;
     if (days) s += std::to_string(days) + ".";
     s += Pad(hours, 2) + ":" + Pad(minutes, 2) + ":" + Pad(seconds, 2);
-    if (fraction) s += "." + Pad(fraction, 7);
+    if (fraction) s.append(".").append(Pad(fraction, 7));
     return s;
   }
   if (format == "g") {

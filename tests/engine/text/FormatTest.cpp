@@ -9,7 +9,7 @@
 using namespace engine;
 
 namespace {
-class CultureGuard : public ::testing::Test {
+class TextCulture : public ::testing::Test {
  protected:
   void TearDown() override { Culture::SetCurrent(Culture::Invariant); }
 };
@@ -105,7 +105,7 @@ TEST(NumberText, CultureSeparators) {
   EXPECT_EQ(Number::ToString(1e-5f, "", c), "1E-05");
 }
 
-TEST_F(CultureGuard, CompositeFormats) {
+TEST_F(TextCulture, CompositeFormats) {
   struct Case { std::string text; std::string expected; };
   const Case cases[] = {
       {Format("{0}", 5), "5"},
@@ -183,7 +183,7 @@ TEST(NumberParse, FloatStyles) {
   EXPECT_EQ(Number::TryParseFloat("1,5"), 15.0f);
 }
 
-TEST_F(CultureGuard, MathTextsStayInvariant) {
+TEST_F(TextCulture, MathTextsStayInvariant) {
   Culture::SetCurrent(Culture::CommaDecimal);
   EXPECT_EQ(MathText::ToString(Vector3(1, -2.345f, 0.005f)), "(1.00, -2.35, 0.01)");
   EXPECT_EQ(MathText::ToString(Vector2(0.5f, 3)), "(0.50, 3.00)");
