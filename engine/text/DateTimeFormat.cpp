@@ -157,6 +157,7 @@ bool MatchIgnoreCase(std::string_view text, size_t& i, std::string_view what) {
 
 // Reads between minDigits and maxDigits digits.
 std::optional<int> Digits(std::string_view text, size_t& i, size_t minDigits, size_t maxDigits) {
+  if (maxDigits > 9) maxDigits = 9;  // stays within int; longer fields never match
   size_t start = i;
   int v = 0;
   while (i < text.size() && i - start < maxDigits && IsDigit(text[i])) v = v * 10 + (text[i++] - '0');

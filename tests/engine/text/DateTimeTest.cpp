@@ -216,6 +216,7 @@ TEST_F(DateTest, ExactReadsFailWithoutThrowing) {
       {"12-30-2026 10:00", "MM/dd/yyyy HH:mm"},           {"12/30/26 10:00", "MM/dd/yyyy HH:mm"},
       {"12/30/2026 10:00XM", "MM/dd/yyyy hh:mmtt"},       {"30/12/2026 24:00:00", "dd/MM/yyyy HH:mm:ss"},
       {"2026/12/30", "Q"},                                {"00/10/2026 10:00", "MM/dd/yyyy HH:mm"},
+      {"123456789012", "yyyyyyyyyyyy"},
   };
   for (const Case& c : cases) EXPECT_FALSE(DateTime::TryParseExact(c.text, c.format)) << c.text;
   EXPECT_EQ(DateTime::TryParseExact(" 12/30/2026 10:00 ", "MM/dd/yyyy HH:mm", Culture::Invariant,
