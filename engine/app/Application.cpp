@@ -97,8 +97,8 @@ std::string Application::persistentDataPath() {
   std::string xdg = EnvOr("XDG_DATA_HOME");
   if (!xdg.empty()) return (fs::path(xdg) / "rhythmbattle").string();
   std::string home = EnvOr("HOME");
-  if (home.empty()) home = ".";
-  return (fs::path(home) / ".local" / "share" / "rhythmbattle").string();
+  if (home.empty()) return ".local/share/rhythmbattle";
+  return (fs::path(home) / ".local/share/rhythmbattle").string();
 }
 
 void Application::set_persistentDataPath(const std::string& path) { State().persistent = path; }
