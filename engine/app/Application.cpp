@@ -107,7 +107,9 @@ std::string Application::dataPath() {
   auto& s = State();
   if (s.data) return *s.data;
   // The folder that holds assets/.
-  return fs::path(streamingAssetsPath()).parent_path().string();
+  std::string assets = streamingAssetsPath();
+  while (assets.size() > 1 && assets.back() == '/') assets.pop_back();
+  return fs::path(assets).parent_path().string();
 }
 
 void Application::set_dataPath(const std::string& path) { State().data = path; }
