@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/app/QualitySettings.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 
@@ -79,6 +80,19 @@ TEST_F(ApplicationTest, QuitRunsHandlersOnceAndSavesSettings) {
   EXPECT_EQ(store.commitCount(), 1);
   EXPECT_EQ(store.committed().count("unsaved"), 1u);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
+}
+
+TEST_F(ApplicationTest, QualityLevelsClampToTheNames) {
+  QualitySettings::ResetForTests();
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 3);
+  QualitySettings::SetQualityLevel(99);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 5);
+  QualitySettings::SetQualityLevel(-4);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+  QualitySettings::SetQualityLevel(2);
+  QualitySettings::names = {"Low", "High"};
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 1) << "fewer names than the level";
+  QualitySettings::ResetForTests();
 }
 
 TEST_F(ApplicationTest, PackagedUrlsMapToFilesUnderTheDataFolder) {

@@ -111,6 +111,22 @@ TEST_F(ResourcesTest, LoadAllAndUnloadUnused) {
   EXPECT_EQ(Resources::Load<Tone>("Audio/intro1"), kept);
 }
 
+TEST_F(ResourcesTest, BuiltinResourcesComeFromTheirFactory) {
+  Resources::RegisterBuiltin<Tone>("Fallback.ttf", [] {
+    auto t = std::make_shared<Tone>();
+    t->name = "Fallback";
+    return t;
+  });
+  auto a = Resources::GetBuiltinResource<Tone>("Fallback.ttf");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->name, "Fallback");
+  EXPECT_NE(Resources::GetBuiltinResource<Tone>("Fallback.ttf"), a) << "fetched anew each time";
+  LogCapture log;
+  EXPECT_EQ(Resources::GetBuiltinResource<TextAsset>("Fallback.ttf"), nullptr) << "other type";
+  EXPECT_EQ(Resources::GetBuiltinResource<Tone>("Other.ttf"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+}
+
 TEST_F(ResourcesTest, DataAssetsReadThroughTheirFields) {
   auto warm = Resources::Load<Palette>("palettes/warm");
   ASSERT_TRUE(warm);
