@@ -148,7 +148,7 @@ bool Resources::UnloadAsset(const Object* asset) {
   return found;
 }
 
-int Resources::UnloadUnusedAssets() {
+std::shared_ptr<AssetUnloadOperation> Resources::UnloadUnusedAssets() {
   State& s = S();
   int dropped = 0;
   for (auto it = s.cache.begin(); it != s.cache.end();) {
@@ -160,7 +160,9 @@ int Resources::UnloadUnusedAssets() {
       ++it;
     }
   }
-  return dropped;
+  auto op = std::make_shared<AssetUnloadOperation>();
+  op->unloadedCount = dropped;
+  return op;
 }
 
 void Resources::RegisterBuiltinErased(std::type_index type, const std::string& name,

@@ -67,8 +67,8 @@ class Resources {
 
   // Drops the asset from the cache and destroys it (its handles read none).
   static bool UnloadAsset(const Object* asset);
-  // Drops and destroys cached assets that nobody else holds. Returns how many.
-  static int UnloadUnusedAssets();
+  // Drops and destroys cached assets that nobody else holds.
+  static std::shared_ptr<AssetUnloadOperation> UnloadUnusedAssets();
   // Forgets every cached asset (the engine's reset between tests does this).
   static void ClearCache();
   // Also forgets the loaders registered outside the engine; for tests.

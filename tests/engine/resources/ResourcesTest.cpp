@@ -105,7 +105,7 @@ TEST_F(ResourcesTest, LoadAllAndUnloadUnused) {
   std::shared_ptr<Tone> kept = tones[1];
   Ref<Tone> dropped(tones[0].get());
   tones.clear();
-  EXPECT_EQ(Resources::UnloadUnusedAssets(), 1);
+  EXPECT_EQ(Resources::UnloadUnusedAssets()->unloadedCount, 1);
   EXPECT_TRUE(dropped == nullptr);
   EXPECT_TRUE(kept->IsAlive());
   EXPECT_EQ(Resources::Load<Tone>("Audio/intro1"), kept);
