@@ -138,7 +138,11 @@ std::optional<std::string> Application::MapFileUrl(const std::string& url) {
     size_t bang = rest.find("!/assets/");
     if (bang == std::string::npos) return std::nullopt;
     // The inner part names a packaged asset: it may not climb out of assets/.
-    return SafePath::JoinRelative(rest.substr(0, bang) + "/assets", rest.substr(bang + 9));
+    // Leading slashes ("!/assets//maps/x") still mean the assets folder.
+    std::string inner = rest.substr(bang + 9);
+    size_t start = inner.find_first_not_of('/');
+    return SafePath::JoinRelative(rest.substr(0, bang) + "/assets",
+                                  start == std::string::npos ? std::string() : inner.substr(start));
   }
   const std::string file = "file://";
   if (url.rfind(file, 0) == 0) return url.substr(file.size());

@@ -99,6 +99,7 @@ TEST_F(ApplicationTest, PackagedUrlsMapToFilesUnderTheDataFolder) {
   Application::set_dataPath("/opt/game");
   EXPECT_EQ(Application::MapFileUrl("jar:file://" + Application::dataPath() + "!/assets/songs/a.ogg"),
             "/opt/game/assets/songs/a.ogg");
+  EXPECT_EQ(Application::MapFileUrl("jar:file:///opt/game!/assets//maps/abc"), "/opt/game/assets/maps/abc");
   EXPECT_EQ(Application::MapFileUrl("file:///tmp/x.png"), "/tmp/x.png");
   EXPECT_FALSE(Application::MapFileUrl("jar:file:///opt/game!/assets/../../etc/passwd").has_value());
   EXPECT_FALSE(Application::MapFileUrl("jar:file:///opt/game!/other/x").has_value());
