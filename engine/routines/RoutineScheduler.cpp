@@ -48,6 +48,10 @@ Wait WaitFor(std::shared_ptr<AsyncOperation> operation) {
   return w;
 }
 
+Wait WaitFor(const Coroutine& started) {
+  return Until([c = started] { return !c.IsRunning(); });
+}
+
 void detail::RoutineState::SetWait(Wait w) {
   current = std::move(w);
   if (current.kind == WaitKind::Seconds) due = Time::timeAsDouble() + current.seconds;
