@@ -11,7 +11,7 @@
 
 namespace game {
 
-class PrefsStoreBase : public IApplicationStorage {
+class PrefsStoreBase : public virtual IApplicationStorage {
  public:
   // Logs "typecode: <name>, <number>" and writes the entry. A 64-bit value
   // outside the 32-bit range is clamped to it, with a warning.
