@@ -8,15 +8,20 @@
 #include <vector>
 
 #include "engine/objects/Object.h"
+#include "engine/objects/Ref.h"
 
 namespace engine {
 
 struct AnimationEvent {
+  // Which parameter the receiving method takes (its overload is chosen by it).
+  enum class Kind { None, String, Int, Float, Object };
   float time = 0;  // seconds into the clip
   std::string functionName;
+  Kind parameterKind = Kind::None;
   std::string stringParameter;
   int intParameter = 0;
   float floatParameter = 0;
+  Ref<Object> objectReferenceParameter;
 };
 
 class AnimationClip : public Object {

@@ -131,8 +131,12 @@ TEST(AnimatorStateMachineTest, RecordsCallsWithTheirFrame) {
 TEST(AnimatorStateMachineTest, ClipEventsFireOncePerPass) {
   auto c = std::make_shared<AnimatorController>();
   auto loop = std::make_shared<AnimationClip>("loop", 1.0f, true);
-  loop->events.push_back({0.0f, "Start", "", 0, 0});
-  loop->events.push_back({0.5f, "Mid", "", 0, 0});
+  for (auto [time, name] : {std::pair{0.0f, "Start"}, std::pair{0.5f, "Mid"}}) {
+    AnimationEvent e;
+    e.time = time;
+    e.functionName = name;
+    loop->events.push_back(e);
+  }
   c->AddState("Loop", loop);
   AnimatorStateMachine a;
   std::vector<std::string> fired;
