@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/EngineStatics.h"
+#include "engine/time/EngineLoop.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -181,9 +186,34 @@ bool Input::anyKeyDown() {
   return !s.down.empty() || std::any_of(s.mouseDown.begin(), s.mouseDown.end(), [](bool b) { return b; });
 }
 
-InputTimeline& Input::timeline() { return S().timeline; }
-void Input::SetTimeline(InputTimeline timeline) { S().timeline = std::move(timeline); }
-void Input::Inject(const InputEvent& e) { S().injected.push_back(e); }
+InputTimeline& Input::timeline() {
+  InstallLoopHook();
+  return S().timeline;
+}
+void Input::SetTimeline(InputTimeline timeline) {
+  InstallLoopHook();
+  S().timeline = std::move(timeline);
+}
+void Input::Inject(const InputEvent& e) {
+  InstallLoopHook();
+  S().injected.push_back(e);
+}
+
+void Input::InstallLoopHook() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  EngineLoop::AddHook(FrameStage::Input, [] {
+    Screen::BeginFrame();
+    Input::Sample(Time::unscaledTimeAsDouble());
+    EventSystem::ProcessInput();
+  });
+  EngineStatics::OnReset([] {
+    Input::Reset();
+    Screen::Reset();
+    EventSystem::Reset();
+  });
+}
 
 void Input::Sample(double now) {
   auto& s = S();

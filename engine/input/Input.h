@@ -65,7 +65,8 @@ class Input {
   // Forgets every pressed key, touch, queued event and the timeline.
   static void Reset();
 
-  // The loop calls Sample at frame stage Input once this is installed.
+  // Makes the loop sample input (and apply a pending screen turn) at frame
+  // stage Input, and engine resets clear it. Driving calls above install it.
   static void InstallLoopHook();
 };
 

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Messages.h"
 #include "engine/objects/Ref.h"
 #include "engine/time/Time.h"
-#include "LOOPHEADER"
+#include "engine/time/EngineLoop.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ void EnsureLoopHook() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  LOOPHOOK
+  EngineLoop::AddHook(FrameStage::Tweens, [] { Animator::AdvanceAll(); });
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -68,6 +69,8 @@ void Canvas::Fit() {
   rt->anchoredPosition = rt->sizeDelta * 0.5f;
   rt->localScale = Vector3(s, s, s);
 }
+
+void Canvas::RemapRefs(const RefRemap& remap) { remap(worldCamera); }
 
 void Canvas::ForceUpdateCanvases() {
   for (Canvas* c : Object::FindObjectsOfType<Canvas>())

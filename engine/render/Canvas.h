@@ -37,7 +37,7 @@ class Canvas : public CopyableComponent<Canvas, Behaviour> {
   void OnEnable() override { Fit(); }
   void LateUpdate() override { Fit(); }
 
-  void RemapRefs(const RefRemap& remap) override { remap(worldCamera); }
+  void RemapRefs(const RefRemap& remap) override;
 
  private:
   void Fit();

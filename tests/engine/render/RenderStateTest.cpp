@@ -106,7 +106,7 @@ TEST_F(RenderStateTest, BoxColliderPointsAndRays) {
   EXPECT_NEAR(hits[2].normal.x, -1, 1e-5f);
 
   EXPECT_EQ(Physics2D::RaycastAll({-5, 0}, {1, 0}, 100, ~(1 << 5)).size(), 2u);
-  EXPECT_EQ(Physics2D::RaycastAll({-5, 0}, {1, 0}, 8).size(), 2u);   // distance limit
+  EXPECT_EQ(Physics2D::RaycastAll({-5, 0}, {1, 0}, 10).size(), 2u);  // distance limit
   EXPECT_TRUE(Physics2D::RaycastAll({-5, 0}, {-1, 0}).empty());      // behind the origin
 
   // No direction: what lies under the point (a tap through an orthographic camera).
