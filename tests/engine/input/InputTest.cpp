@@ -177,3 +177,37 @@ TEST(ScreenTest, OrientationSwapsSizeAtNextFrame) {
 }
 
 }  // namespace
+
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+class InputLoopTest : public engine::EngineTest {};
+
+TEST_F(InputLoopTest, LoopSamplesTimelineByFrameTime) {
+  SetFrameStep(0.1);
+  auto tl = InputTimeline::Parse("0.25 touch down 0 10 10\n0.25 key down Escape\n0.45 touch up 0 10 10\n");
+  ASSERT_TRUE(tl);
+  Input::SetTimeline(*tl);
+  std::vector<int> beganFrames, endedFrames, escapeFrames;
+  for (int i = 1; i <= 6; ++i) {
+    RunFrame();  // frame i at time 0.1 * i
+    if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began) beganFrames.push_back(i);
+    if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Ended) endedFrames.push_back(i);
+    if (Input::GetKeyDown(KeyCode::Escape)) escapeFrames.push_back(i);
+  }
+  EXPECT_EQ(beganFrames, std::vector<int>{3});
+  EXPECT_EQ(endedFrames, std::vector<int>{5});
+  EXPECT_EQ(escapeFrames, std::vector<int>{3});
+  EXPECT_TRUE(Input::GetKey(KeyCode::Escape));  // still held
+}
+
+TEST_F(InputLoopTest, EngineResetClearsInput) {
+  Input::Inject(InputEvent::KeyDown(KeyCode::Space));
+  RunFrame();
+  EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+  EngineLoop::ResetEngine();
+  EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+}
+
+}  // namespace
