@@ -66,7 +66,10 @@ void Canvas::Fit() {
   rt->anchorMin = rt->anchorMax = Vector2(0, 0);
   rt->pivot = Vector2(0.5f, 0.5f);
   rt->sizeDelta = Vector2(static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s);
-  rt->anchoredPosition = rt->sizeDelta * 0.5f;
+  // Screen pixels in world space: the root's centre sits at the screen's centre.
+  Vector2 centre(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f);
+  rt->anchoredPosition = centre;
+  rt->localPosition = Vector3(centre.x, centre.y, 0);
   rt->localScale = Vector3(s, s, s);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectGeometry.h"
 
 namespace engine {
 
@@ -139,9 +140,9 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 p) {
     Canvas* canvas = g->GetComponentInParent<Canvas>();
     if (!rt || !canvas || canvas->renderMode == RenderMode::WorldSpace) continue;
     if (!CanvasGroup::BlocksRaycasts(g->gameObject())) continue;
-    Rect r = rt->rect();
-    Vector3 a = rt->TransformPoint(Vector3(r.xMin(), r.yMin(), 0));
-    Vector3 b = rt->TransformPoint(Vector3(r.xMax(), r.yMax(), 0));
+    Rect wr = RectGeometry::WorldRect(rt);
+    Vector3 a(wr.xMin(), wr.yMin(), 0);
+    Vector3 b(wr.xMax(), wr.yMax(), 0);
     Camera* cam = canvas->rootCanvas()->worldCamera.get();
     if (canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceCamera && cam) {
       a = cam->WorldToScreenPoint(a);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/objects/Transform.h"
+#include "engine/ui/RectGeometry.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -30,8 +31,8 @@ bool ScrollRect::Bounds2(Vector2& cMin, Vector2& cMax, Vector2& vMin, Vector2& v
   vMax = Vector2(vr.xMax(), vr.yMax());
   Rect cr = c->rect();
   // Content corners in the view's space.
-  Vector3 a = v->InverseTransformPoint(c->TransformPoint(Vector3(cr.xMin(), cr.yMin(), 0)));
-  Vector3 b = v->InverseTransformPoint(c->TransformPoint(Vector3(cr.xMax(), cr.yMax(), 0)));
+  Vector3 a = RectGeometry::InverseTransformPoint(v, RectGeometry::TransformPoint(c, Vector3(cr.xMin(), cr.yMin(), 0)));
+  Vector3 b = RectGeometry::InverseTransformPoint(v, RectGeometry::TransformPoint(c, Vector3(cr.xMax(), cr.yMax(), 0)));
   cMin = Vector2(std::fmin(a.x, b.x), std::fmin(a.y, b.y));
   cMax = Vector2(std::fmax(a.x, b.x), std::fmax(a.y, b.y));
   return true;
