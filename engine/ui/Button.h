@@ -14,6 +14,10 @@ class Button : public CopyableComponent<Button, Selectable>, public IPointerClic
   // interactable (see Selectable); returns whether it ran.
   bool Press();
   void OnPointerClick(PointerEventData& e) override;
+  void RemapRefs(const RefRemap& remap) override {
+    Selectable::RemapRefs(remap);
+    onClick.RemapRefs(remap);
+  }
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ void Dropdown::Show() {
 void Dropdown::Hide() { expanded_ = false; }
 
 void Dropdown::RemapRefs(const RefRemap& remap) {
+  onValueChanged.RemapRefs(remap);
   Selectable::RemapRefs(remap);
   remap(captionText);
   remap(captionImage);

@@ -118,6 +118,9 @@ void InputField::Submit() {
 void InputField::OnDisable() { DeactivateInputField(); }
 
 void InputField::RemapRefs(const RefRemap& remap) {
+  onValueChanged.RemapRefs(remap);
+  onEndEdit.RemapRefs(remap);
+  onSubmit.RemapRefs(remap);
   Selectable::RemapRefs(remap);
   remap(textComponent);
   remap(placeholder);

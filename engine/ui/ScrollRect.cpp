@@ -143,6 +143,7 @@ void ScrollRect::LateUpdate() {
 }
 
 void ScrollRect::RemapRefs(const RefRemap& remap) {
+  onValueChanged.RemapRefs(remap);
   remap(content);
   remap(viewport);
   remap(horizontalScrollbar);

@@ -20,6 +20,10 @@ class Scrollbar : public CopyableComponent<Scrollbar, Selectable> {
   float value() const { return value_; }
   void set_value(float v) { Set(v, true); }
   void SetValueWithoutNotify(float v) { Set(v, false); }
+  void RemapRefs(const RefRemap& remap) override {
+    Selectable::RemapRefs(remap);
+    onValueChanged.RemapRefs(remap);
+  }
 
  private:
   void Set(float v, bool notify);

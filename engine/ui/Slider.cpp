@@ -66,6 +66,7 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::RemapRefs(const RefRemap& remap) {
+  onValueChanged.RemapRefs(remap);
   Selectable::RemapRefs(remap);
   remap(fillRect);
   remap(handleRect);

@@ -55,6 +55,7 @@ void Toggle::OnDestroy() {
 }
 
 void Toggle::RemapRefs(const RefRemap& remap) {
+  onValueChanged.RemapRefs(remap);
   Selectable::RemapRefs(remap);
   remap(graphic);
   remap(group_);
