@@ -3,6 +3,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Messages.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -117,6 +118,46 @@ TEST_F(RenderStateTest, BoxColliderPointsAndRays) {
   EXPECT_EQ(Physics2D::OverlapPoint({11, 0}), nullptr);
   masked->layer = Physics2D::IgnoreRaycastLayer;
   EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), nullptr);
+}
+
+struct Pickup : public CopyableComponent<Pickup, Behaviour> {
+  std::vector<std::string> log;
+  void OnTriggerEnter2D(Collider2D* other) { log.push_back("enter " + other->gameObject()->name); }
+  void OnTriggerExit2D(Collider2D* other) { log.push_back("exit " + other->gameObject()->name); }
+};
+
+TEST_F(RenderStateTest, TriggerContactsStartAndEndInFixedSteps) {
+  static bool reg = Messages::Register<Pickup, Collider2D*>("OnTriggerEnter2D", &Pickup::OnTriggerEnter2D) &&
+                    Messages::Register<Pickup, Collider2D*>("OnTriggerExit2D", &Pickup::OnTriggerExit2D);
+  (void)reg;
+  auto* star = Create("Star");
+  star->AddComponent<BoxCollider2D>()->isTrigger = true;
+  auto* starLog = star->AddComponent<Pickup>();
+  auto* player = Create("Player");
+  player->transform()->set_position({3, 0, 0});
+  player->AddComponent<CircleCollider2D>()->radius = 0.5f;
+  auto* playerLog = player->AddComponent<Pickup>();
+  auto* wall = Create("Wall");  // solid against solid: no trigger contact
+  wall->transform()->set_position({3, 0, 0});
+  wall->AddComponent<BoxCollider2D>();
+
+  RunFrames(3);
+  EXPECT_TRUE(playerLog->log.empty());
+  player->transform()->set_position({1, 0, 0});  // edges touch only: no contact (strict)
+  RunFrames(3);
+  EXPECT_TRUE(playerLog->log.empty());
+  player->transform()->set_position({0.9f, 0, 0});
+  RunFrames(3);
+  EXPECT_EQ(playerLog->log, std::vector<std::string>{"enter Star"});
+  EXPECT_EQ(starLog->log, std::vector<std::string>{"enter Player"});
+  star->SetActive(false);
+  RunFrames(2);
+  EXPECT_EQ(playerLog->log, (std::vector<std::string>{"enter Star", "exit Star"}));
+
+  SetTimeScale(0);  // no fixed steps, no contacts
+  star->SetActive(true);
+  RunFrames(3);
+  EXPECT_EQ(playerLog->log.size(), 2u);
 }
 
 TEST_F(RenderStateTest, ParticleSystemRecordsAndCounts) {
