@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/objects/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/objects/EngineStatics.h"
+#include "engine/render/Camera.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/EngineLoop.h"
 
@@ -17,6 +19,10 @@ struct Contact {
 std::vector<Contact>& Contacts() {
   static std::vector<Contact> contacts;
   return contacts;
+}
+Ref<Collider2D>& MousePressed() {
+  static Ref<Collider2D> pressed;
+  return pressed;
 }
 }  // namespace
 
@@ -203,7 +209,38 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
   return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-void Physics2D::ResetContacts() { Contacts().clear(); }
+void Physics2D::ResetContacts() {
+  Contacts().clear();
+  MousePressed() = nullptr;
+}
+
+void Physics2D::ProcessMouse() {
+  bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0);
+  if (!down && !up) return;
+  auto under = []() -> Collider2D* {
+    Camera* cam = Camera::main();
+    if (!cam) return nullptr;
+    Vector3 m = Input::mousePosition();
+    Vector3 w = cam->ScreenToWorldPoint(Vector3(m.x, m.y, cam->nearClipPlane));
+    Ray ray = cam->ScreenPointToRay(m);
+    auto hits = RaycastAll(Vector2(w.x, w.y), Vector2(ray.direction.x, ray.direction.y), Mathf::Infinity,
+                           cam->cullingMask & DefaultRaycastLayers);
+    return hits.empty() ? nullptr : hits.front().collider;
+  };
+  if (down) {
+    MousePressed() = under();
+    if (auto* c = MousePressed().get()) c->gameObject()->SendMessage("OnMouseDown", {}, SendMessageOptions::DontRequireReceiver);
+  }
+  if (up) {
+    Ref<Collider2D> pressed = MousePressed();
+    MousePressed() = nullptr;
+    if (!pressed) return;
+    Ref<GameObject> go(pressed->gameObject());
+    go->SendMessage("OnMouseUp", {}, SendMessageOptions::DontRequireReceiver);
+    if (go && pressed && under() == pressed.get())
+      go->SendMessage("OnMouseUpAsButton", {}, SendMessageOptions::DontRequireReceiver);
+  }
+}
 
 void Physics2D::Step() {
   std::vector<Collider2D*> live;

@@ -84,6 +84,11 @@ class Physics2D {
   // objects with the other collider (methods registered with Messages).
   static void Step();
   static void ResetContacts();
+  // Mouse button 0 (or the first touch) pressed over a collider seen by the
+  // main camera sends "OnMouseDown" to its object; the release of that press
+  // sends "OnMouseUp" there, and "OnMouseUpAsButton" when still over it. The
+  // input stage calls it after sampling.
+  static void ProcessMouse();
 };
 
 }  // namespace engine

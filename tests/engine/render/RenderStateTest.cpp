@@ -4,6 +4,9 @@
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Messages.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -158,6 +161,44 @@ TEST_F(RenderStateTest, TriggerContactsStartAndEndInFixedSteps) {
   star->SetActive(true);
   RunFrames(3);
   EXPECT_EQ(playerLog->log.size(), 2u);
+}
+
+struct Tappable : public CopyableComponent<Tappable, Behaviour> {
+  std::vector<std::string> log;
+  void OnMouseDown() { log.push_back("down"); }
+  void OnMouseUp() { log.push_back("up"); }
+  void OnMouseUpAsButton() { log.push_back("button"); }
+};
+
+TEST_F(RenderStateTest, MousePressOnColliderThroughMainCamera) {
+  static bool reg = Messages::Register<Tappable>("OnMouseDown", &Tappable::OnMouseDown) &&
+                    Messages::Register<Tappable>("OnMouseUp", &Tappable::OnMouseUp) &&
+                    Messages::Register<Tappable>("OnMouseUpAsButton", &Tappable::OnMouseUpAsButton);
+  (void)reg;
+  Screen::SetResolution(720, 1280);
+  auto* camGo = Create("Main Camera");
+  camGo->tag = "MainCamera";
+  camGo->transform()->set_position({0, 0, -10});
+  camGo->AddComponent<Camera>();
+  auto* sprite = Create("Tap");
+  sprite->transform()->set_position({1, 0, 0});
+  sprite->AddComponent<BoxCollider2D>();
+  auto* tap = sprite->AddComponent<Tappable>();
+
+  // 720 px span 2 * 5 * 0.5625 units, so world (1, 0) is screen (360 + 128, 640).
+  Input::Inject(InputEvent::MouseDown(0, {488, 640}));
+  RunFrame();
+  Input::Inject(InputEvent::MouseUp(0));
+  RunFrame();
+  EXPECT_EQ(tap->log, (std::vector<std::string>{"down", "up", "button"}));
+
+  tap->log.clear();
+  Input::Inject(InputEvent::MouseDown(0, {488, 640}));
+  RunFrame();
+  Input::Inject(InputEvent::MouseMove({10, 10}));  // released elsewhere
+  Input::Inject(InputEvent::MouseUp(0));
+  RunFrame();
+  EXPECT_EQ(tap->log, (std::vector<std::string>{"down", "up"}));
 }
 
 TEST_F(RenderStateTest, ParticleSystemRecordsAndCounts) {
