@@ -211,3 +211,25 @@ TEST_F(InputLoopTest, EngineResetClearsInput) {
 }
 
 }  // namespace
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+TEST(InputTimelineFile, LoadsAReplayAndReportsAMissingOne) {
+  std::string path = ::testing::TempDir() + "replay_input.txt";
+  {
+    std::ofstream out(path);
+    out << "0.1 key down Space\n0.2 key up Space\n";
+  }
+  std::string err;
+  auto tl = InputTimeline::LoadFile(path, &err);
+  ASSERT_TRUE(tl) << err;
+  EXPECT_EQ(tl->pending(), 2u);
+  std::remove(path.c_str());
+  EXPECT_FALSE(InputTimeline::LoadFile(path, &err));
+  EXPECT_NE(err.find("cannot open"), std::string::npos);
+}
+
+}  // namespace
