@@ -10,6 +10,7 @@
 #include "engine/ui/RectGeometry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 
 using namespace engine;
 
@@ -119,6 +120,30 @@ TEST_F(PointerTest, ScreenPointsIntoRects) {
   ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RT(sign), s, cam, local));
   EXPECT_NEAR(local.x, 1, 1e-3f);
   EXPECT_NEAR(local.y, 1, 1e-3f);
+}
+
+TEST_F(PointerTest, SliderFollowsPressAndDrag) {
+  Screen::SetResolution(720, 1280);
+  auto* canvasGo = UI("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  Canvas::ForceUpdateCanvases();
+  auto* go = UI("Seek", canvasGo->transform());
+  RT(go)->sizeDelta = {200, 20};  // screen x 260..460
+  auto* s = go->AddComponent<Slider>();
+  s->set_maxValue(100);
+  std::vector<float> seen;
+  s->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+  EventSystem::PointerDown(go, {310, 640});
+  EventSystem::Drag({100, 5});
+  EventSystem::Drag({500, 0});  // past the end: clamped
+  EventSystem::PointerUp(go, {910, 645});
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_NEAR(seen[0], 25, 1e-3f);
+  EXPECT_NEAR(seen[1], 75, 1e-3f);
+  EXPECT_FLOAT_EQ(s->value(), 100);
+  s->interactable = false;
+  EventSystem::PointerDown(go, {260, 640});
+  EXPECT_FLOAT_EQ(s->value(), 100);
 }
 
 TEST_F(PointerTest, ScrollRectNormalizedPositions) {
