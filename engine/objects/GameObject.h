@@ -90,7 +90,7 @@ class GameObject final : public Object {
       T* raw = owned.get();
       if constexpr (std::is_copy_constructible_v<T>) {
         SetCloner(*raw, [](const Component& c) -> std::unique_ptr<Component> {
-          return std::make_unique<T>(static_cast<const T&>(c));
+          return detail::TrackedCopy<T>(static_cast<const T&>(c));
         });
       }
       Attach(std::move(owned));
