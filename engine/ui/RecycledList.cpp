@@ -298,14 +298,13 @@ void RecycledList::RemapRefs(const RefRemap& remap) {
   remap(scrollRect);
   remap(Container);
   // A source inside the copied tree becomes the copy's.
-  Object* before = sourceLife_.Raw();
   remap(sourceLife_);
-  if (sourceLife_.Raw() != before) source_ = dynamic_cast<IRecycledListDataSource*>(sourceLife_.get());
+  if (sourceLife_.IsSet()) source_ = dynamic_cast<IRecycledListDataSource*>(sourceLife_.get());
   // Views copied along with the content are reused, not left showing stale rows.
+  Transform* root = transform() ? transform()->root() : nullptr;
   for (auto& [view, key] : adopt_) {
-    RecycledCellView* original = view.get();
     remap(view);
-    if (view && view.get() != original) {
+    if (view && root && view->transform()->IsChildOf(root)) {
       pool_[key].push_back(view);
       origin_[view.get()] = key;
     }
