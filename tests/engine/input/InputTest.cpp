@@ -202,6 +202,14 @@ TEST_F(InputLoopTest, LoopSamplesTimelineByFrameTime) {
   EXPECT_TRUE(Input::GetKey(KeyCode::Escape));  // still held
 }
 
+TEST_F(InputLoopTest, OrientationTurnsAtTheNextFrame) {
+  Screen::SetResolution(720, 1280);
+  Screen::set_orientation(ScreenOrientation::LandscapeLeft);
+  EXPECT_EQ(Screen::width(), 720);
+  RunFrame();
+  EXPECT_EQ(Screen::width(), 1280);
+}
+
 TEST_F(InputLoopTest, EngineResetClearsInput) {
   Input::Inject(InputEvent::KeyDown(KeyCode::Space));
   RunFrame();
