@@ -243,17 +243,33 @@ void Physics2D::ProcessMouse() {
 }
 
 void Physics2D::Step() {
-  std::vector<Collider2D*> live;
+  struct Entry {
+    Collider2D* c;
+    Bounds b;
+  };
+  std::vector<Entry> live;
+  bool anyTrigger = false;
   for (Collider2D* c : Object::FindObjectsOfType<Collider2D>())
-    if (c->isActiveAndEnabled()) live.push_back(c);
-  std::vector<Contact> now;
-  for (size_t i = 0; i < live.size(); ++i)
-    for (size_t j = i + 1; j < live.size(); ++j) {
-      Collider2D *a = live[i], *b = live[j];
-      if (!a->isTrigger && !b->isTrigger) continue;
-      if (a->gameObject() == b->gameObject()) continue;
-      if (a->Overlaps(*b)) now.push_back({a, b});
+    if (c->isActiveAndEnabled()) {
+      live.push_back({c, c->bounds()});
+      anyTrigger = anyTrigger || c->isTrigger;
     }
+  std::vector<Contact> now;
+  if (anyTrigger) {
+    // Sweep along x: only boxes whose x ranges meet are tested further.
+    std::stable_sort(live.begin(), live.end(), [](const Entry& a, const Entry& b) { return a.b.min().x < b.b.min().x; });
+    for (size_t i = 0; i < live.size(); ++i) {
+      float maxX = live[i].b.max().x;
+      for (size_t j = i + 1; j < live.size() && live[j].b.min().x < maxX; ++j) {
+        Collider2D *a = live[i].c, *b = live[j].c;
+        if (!a->isTrigger && !b->isTrigger) continue;
+        if (a->gameObject() == b->gameObject()) continue;
+        // Keep scene order inside a pair so enter and exit pair up.
+        if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
+        if (a->Overlaps(*b)) now.push_back({a, b});
+      }
+    }
+  }
   auto same = [](const Contact& x, const Contact& y) { return x.a.Raw() == y.a.Raw() && x.b.Raw() == y.b.Raw(); };
   auto send = [](const Ref<Collider2D>& to, const Ref<Collider2D>& other, const char* message) {
     if (!to || !other || !to->gameObject()) return;
