@@ -1,27 +1,12 @@
 #include "content/songs/SongServices.h"
 
-#include "core/play/config/GameConfig.h"
-#include "engine/log/Debug.h"
+#include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/objects/EngineStatics.h"
-#include "engine/settings/Settings.h"
-#include "engine/text/DateTime.h"
 
 namespace game {
 
 namespace {
 [[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { SongServices::Reset(); });
-}
-
-bool IsStampExpired(const std::string& key, double limitHours, bool whenAbsent) {
-  std::string text = engine::Settings::GetString(key, "");
-  if (text.empty()) return whenAbsent;
-  auto stamp = engine::DateTime::TryParseExact(text, "MM/dd/yyyy HH:mm");
-  if (!stamp) {
-    engine::Debug::LogWarning("Stored time under " + key + " does not read as a time: \"" + text + "\"");
-    return whenAbsent;
-  }
-  double hours = (engine::DateTime::Now() - *stamp).TotalHours();
-  return hours > limitHours;
 }
 
 bool SongServices::IsDownloaded(const Song& song) { return isDownloaded ? isDownloaded(song) : false; }
@@ -30,22 +15,22 @@ bool SongServices::IsUseMainServer() { return isUseMainServer ? isUseMainServer(
 
 bool SongServices::IsSongAssetExpired(const std::string& songId) {
   if (isSongAssetExpired) return isSongAssetExpired(songId);
-  return IsStampExpired("SongAssetKey_" + songId, GameConfig::NUM_HOUR_EXPIRE_DOWNLOAD_DATA, false);
+  return ApplicationStorageRegistry::Instance().PlayerData().IsSongAssetExpired(songId);
 }
 
 void SongServices::ClearSongAssetTime(const std::string& songId) {
   if (clearSongAssetTime) return clearSongAssetTime(songId);
-  engine::Settings::DeleteKey("SongAssetKey_" + songId);
+  ApplicationStorageRegistry::Instance().PlayerData().DeleteSongAssetCachedTime(songId);
 }
 
 bool SongServices::IsSongDataExpired() {
   if (isSongDataExpired) return isSongDataExpired();
-  return IsStampExpired("CachedSongDataKey", GameConfig::NUM_HOUR_EXPIRE_SONGDATA, true);
+  return ApplicationStorageRegistry::Instance().PlayerData().IsSongDataExpired();
 }
 
 bool SongServices::IsSongDataAdsExpired() {
   if (isSongDataAdsExpired) return isSongDataAdsExpired();
-  return IsStampExpired("CachedSongDataAdsKey", GameConfig::NUM_HOUR_EXPIRE_SONGDATA_ADS, true);
+  return ApplicationStorageRegistry::Instance().PlayerData().IsSongDataAdsExpired();
 }
 
 void SongServices::Reset() {

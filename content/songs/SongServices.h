@@ -15,8 +15,7 @@ struct SongServices {
   static inline std::function<bool(const Song&)> isDownloaded;
   // The settings use the main server rather than the backup. Default: yes.
   static inline std::function<bool()> isUseMainServer;
-  // Cache times of the profile store. Defaults read the stored stamps
-  // ("MM/dd/yyyy HH:mm", invariant) themselves.
+  // Cache times. Defaults ask the profile store.
   static inline std::function<bool(const std::string& songId)> isSongAssetExpired;
   static inline std::function<void(const std::string& songId)> clearSongAssetTime;
   static inline std::function<bool()> isSongDataExpired;
@@ -33,9 +32,5 @@ struct SongServices {
 
   static void Reset();
 };
-
-// Elapsed-hours check of a stored stamp. A stamp that does not read in the
-// stamp format (another locale, damage) counts as absent, with a warning.
-bool IsStampExpired(const std::string& key, double limitHours, bool whenAbsent);
 
 }  // namespace game

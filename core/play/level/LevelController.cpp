@@ -13,6 +13,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/routines/Routine.h"
 #include "engine/text/Str.h"
+#include "progression/economy/LevelState.h"
+#include "progression/economy/StoreConfig.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace game {
 
@@ -22,21 +25,6 @@ namespace {
 
 [[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { LevelController::ins = nullptr; });
 
-// Scene names of the plays.
-const std::string SCENE_GAME = "Game";
-const std::string SCENE_GAME_BOUNCEWAY = "BouncewayGame";
-const std::string SCENE_GAME_SHOTTING_GAME = "ShottingGame";
-const std::string SCENE_GAME_CHARACTER_TEST = "GameCharTestSimulator";
-const std::string SCENE_GAME_NOTE_UP = "GameDownToUp";
-const std::string SCENE_GAME_TWO_DRUMMEL = "GameTwoDrummel";
-const std::string SCENE_GAME_CHARACTER_TEST_V2 = "GameCharTestSimulatorV2";
-const std::string SCENE_GAME_LANDSCAPE = "GameLandscape";
-const std::string SCENE_GAME_NOTE_UP_LANDSCAPE = "GameDownToUpLandscape";
-const std::string SCENE_GAME_CHALLENGE = "GameChallenge";
-const std::string SCENE_GAME_CHALLENGE_BOUNCEWAY = "GameChallengeBounceway";
-const std::string SCENE_GAME_CHALLENGE_SHOOTING_GAME = "GameChallengeShooting";
-const std::string SCENE_GAME_CHALLENGE_NOTE_UP = "GameChallengeDownToUp";
-const std::string SCENE_GAME_RESULT = "GameResult";
 
 // Debug-mode lines of the level controller.
 void Info(const std::string& text) { Debug::Log("[DEBUG] " + text); }
@@ -85,6 +73,7 @@ void LevelController::Awake() {
   }
   engine::Object::DontDestroyOnLoad(gameObject());
   ins = this;
+  InstallStoreLinks();
   if (!eventService && LevelServices::makeEventService) eventService = LevelServices::makeEventService();
 
   game::SongData::RegisterResourceLoader();
@@ -102,7 +91,37 @@ void LevelController::Awake() {
 }
 
 void LevelController::OnDestroy() {
-  if (ins == this) ins = nullptr;
+  if (ins != this) return;
+  ins = nullptr;
+  LevelState::Reset();
+}
+
+void LevelController::InstallStoreLinks() {
+  // The stores read the current song list and event id from here, and the
+  // settings they need from the game configuration.
+  LevelState::SetProviders(
+      [] {
+        std::vector<LevelSongRef> out;
+        if (ins)
+          for (const auto& s : ins->listSong) out.push_back({s->id, s->weekId});
+        return out;
+      },
+      [] { return ins ? ins->EventIdText() : std::string(); });
+  StoreConfig::SetReaders(
+      [](const std::string& name) -> std::optional<int> {
+        try {
+          return GameConfig::GetInt(name);
+        } catch (const GameConfigKindError&) {
+          return std::nullopt;
+        }
+      },
+      [](const std::string& name) -> std::optional<std::string> {
+        try {
+          return GameConfig::GetString(name);
+        } catch (const GameConfigKindError&) {
+          return std::nullopt;
+        }
+      });
 }
 
 void LevelController::LoadCachedSongData() {
@@ -205,18 +224,18 @@ std::string LevelController::GetSceneGameName() {
     case GameMode::FreePlay:
     case GameMode::StoryMode:
     case GameMode::EventMode:
-    case GameMode::PracticeFreePlay: return SCENE_GAME;
+    case GameMode::PracticeFreePlay: return SceneController::SCENE_GAME;
     case GameMode::Challenge: return GetSceneGameChallengeName();
-    case GameMode::BouncewayFreePlay: return SCENE_GAME_BOUNCEWAY;
-    case GameMode::FreePlayShottingGame: return SCENE_GAME_SHOTTING_GAME;
-    case GameMode::CharacterTest: return SCENE_GAME_CHARACTER_TEST;
+    case GameMode::BouncewayFreePlay: return SceneController::SCENE_GAME_BOUNCEWAY;
+    case GameMode::FreePlayShottingGame: return SceneController::SCENE_GAME_SHOTTING_GAME;
+    case GameMode::CharacterTest: return SceneController::SCENE_GAME_CHARACTER_TEST;
     case GameMode::FreePlayNoteUp:
-    case GameMode::StoryModeNoteUp: return SCENE_GAME_NOTE_UP;
-    case GameMode::TwoDrummel: return SCENE_GAME_TWO_DRUMMEL;
-    case GameMode::CharacterTestV2: return SCENE_GAME_CHARACTER_TEST_V2;
-    case GameMode::FreePlayLandscape: return SCENE_GAME_LANDSCAPE;
-    case GameMode::FreePlayNoteUpLandscape: return SCENE_GAME_NOTE_UP_LANDSCAPE;
-    default: return SCENE_GAME + GameModeName(mode);  // Food and unknown values
+    case GameMode::StoryModeNoteUp: return SceneController::SCENE_GAME_NOTE_UP;
+    case GameMode::TwoDrummel: return SceneController::SCENE_GAME_TWO_DRUMMEL;
+    case GameMode::CharacterTestV2: return SceneController::SCENE_GAME_CHARACTER_TEST_V2;
+    case GameMode::FreePlayLandscape: return SceneController::SCENE_GAME_LANDSCAPE;
+    case GameMode::FreePlayNoteUpLandscape: return SceneController::SCENE_GAME_NOTE_UP_LANDSCAPE;
+    default: return SceneController::SCENE_GAME + GameModeName(mode);  // Food and unknown values
   }
 }
 
@@ -224,11 +243,11 @@ std::string LevelController::GetSceneGameChallengeName() {
   GameMode mode = ins ? ins->gameModeChallenge : GameMode::FreePlay;
   switch (mode) {
     case GameMode::FreePlay:
-    case GameMode::StoryMode: return SCENE_GAME_CHALLENGE;
-    case GameMode::BouncewayFreePlay: return SCENE_GAME_CHALLENGE_BOUNCEWAY;
-    case GameMode::FreePlayShottingGame: return SCENE_GAME_CHALLENGE_SHOOTING_GAME;
-    case GameMode::FreePlayNoteUp: return SCENE_GAME_CHALLENGE_NOTE_UP;
-    default: return SCENE_GAME_CHALLENGE + GameModeName(mode);
+    case GameMode::StoryMode: return SceneController::SCENE_GAME_CHALLENGE;
+    case GameMode::BouncewayFreePlay: return SceneController::SCENE_GAME_CHALLENGE_BOUNCEWAY;
+    case GameMode::FreePlayShottingGame: return SceneController::SCENE_GAME_CHALLENGE_SHOOTING_GAME;
+    case GameMode::FreePlayNoteUp: return SceneController::SCENE_GAME_CHALLENGE_NOTE_UP;
+    default: return SceneController::SCENE_GAME_CHALLENGE + GameModeName(mode);
   }
 }
 
@@ -242,7 +261,7 @@ std::string LevelController::GetDifficultyText(Difficulty d) {
 }
 
 bool LevelController::CanUpdateListSongInScene(const std::string& sceneName) const {
-  if (sceneName == SCENE_GAME || sceneName == SCENE_GAME_NOTE_UP || sceneName == SCENE_GAME_RESULT) return false;
+  if (sceneName == SceneController::SCENE_GAME || sceneName == SceneController::SCENE_GAME_NOTE_UP || sceneName == SceneController::SCENE_GAME_RESULT) return false;
   return needUpdateListSong;
 }
 

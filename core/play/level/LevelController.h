@@ -193,6 +193,7 @@ class LevelController : public engine::Behaviour {
  private:
   const EventDataMaster* CurrentEvent() const;
   void LoadCachedSongData();
+  void InstallStoreLinks();
   int IndexOfId(const std::string& id) const;
   const WeekInfo* FindWeek(int week) const;
   const WeekInfo* FindWeekById(const std::string& weekId) const;

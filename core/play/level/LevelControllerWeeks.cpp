@@ -168,15 +168,13 @@ void LevelController::UnlockFirstWeek() {
 }
 
 int LevelController::GetCurrentWeekUnlock() {
-  std::string event = ins ? ins->EventIdText() : "";
-  if (ins && ins->gameMode == GameMode::StoryModeNoteUp) return LevelProgress::GetNoteUpWeekUnlock(event);
-  return LevelProgress::GetWeekUnlock(event);
+  if (ins && ins->gameMode == GameMode::StoryModeNoteUp) return LevelProgress::GetNoteUpWeekUnlock();
+  return LevelProgress::GetWeekUnlock();
 }
 
 void LevelController::SetCurrentWeekUnlock(int week) {
-  std::string event = ins ? ins->EventIdText() : "";
-  if (ins && ins->gameMode == GameMode::StoryModeNoteUp) LevelProgress::SetNoteUpWeekUnlock(event, week);
-  else LevelProgress::SetWeekUnlock(event, week);
+  if (ins && ins->gameMode == GameMode::StoryModeNoteUp) LevelProgress::SetNoteUpWeekUnlock(week);
+  else LevelProgress::SetWeekUnlock(week);
 }
 
 const WeekRelationship* LevelController::FindRelationship(int week) const {
