@@ -245,13 +245,16 @@ void Wait::await_suspend(std::coroutine_handle<P> h) {
 class Coroutine {
  public:
   Coroutine() = default;
-  explicit Coroutine(std::weak_ptr<detail::RoutineEntry> e) : entry_(std::move(e)) {}
+  explicit Coroutine(std::weak_ptr<detail::RoutineEntry> e) : entry_(std::move(e)), set_(true) {}
   // True while the routine has steps left.
   bool IsRunning() const;
+  // True for a handle that StartCoroutine filled in, finished or not.
+  bool IsSet() const { return set_; }
   const std::weak_ptr<detail::RoutineEntry>& entry() const { return entry_; }
 
  private:
   std::weak_ptr<detail::RoutineEntry> entry_;
+  bool set_ = false;
 };
 
 // Waits until a started routine has ended (checked once a frame, like Until).

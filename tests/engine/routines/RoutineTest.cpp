@@ -42,6 +42,8 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartCoroutine) {
   RunFrames(3);
   EXPECT_EQ(steps, 3);
   EXPECT_FALSE(c.IsRunning());
+  EXPECT_TRUE(c.IsSet());
+  EXPECT_FALSE(Coroutine().IsSet());
 }
 
 struct WaitCase {
