@@ -78,6 +78,26 @@ TEST_F(RoutineTest, EveryWaitResumesWhenDue) {
   }
 }
 
+TEST_F(RoutineTest, ANamedWaitCanBeAwaitedAgain) {
+  bool open = false;
+  int resumed = 0;
+  auto r = [&]() -> Routine {
+    Wait gate = Until([&] { return open; });
+    for (int i = 0; i < 3; ++i) {
+      co_await gate;
+      ++resumed;
+      open = false;  // closed again: the next await must hold
+    }
+  };
+  host->StartCoroutine(r());
+  open = true;
+  RunFrames(5);
+  EXPECT_EQ(resumed, 1);
+  open = true;
+  RunFrames(5);
+  EXPECT_EQ(resumed, 2);
+}
+
 TEST_F(RoutineTest, ScaledWaitFreezesAtZeroScaleButRealWaitDoesNot) {
   int scaled = 0, real = 0;
   host->StartCoroutine(Stepper(scaled, [] { return Seconds(0.1f); }, 1));
