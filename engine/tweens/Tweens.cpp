@@ -1,0 +1,147 @@
+#include "engine/tweens/Tweens.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace detail {
+
+namespace {
+
+struct RunnerState {
+  std::vector<TweenPtr> tweens;  // creation order
+  int updating = 0;
+};
+
+RunnerState& State() {
+  static RunnerState s;
+  return s;
+}
+
+bool Gone(const TweenPtr& t) { return !t->IsActive() || t->IsNested(); }
+
+void Compact() {
+  auto& v = State().tweens;
+  v.erase(std::remove_if(v.begin(), v.end(), Gone), v.end());
+}
+
+bool Matches(const Tween& t, const TweenId& id) {
+  if (!id.IsSet()) return false;
+  if (t.id() == id) return true;
+  return id.IsObject() && t.target() && TweenId::Identity(t.target()) == id.object();
+}
+
+}  // namespace
+
+void TweenRunner::Register(const TweenPtr& tween) {
+  State().tweens.push_back(tween);
+}
+
+void TweenRunner::Update(float deltaTime, float unscaledDeltaTime) {
+  auto& s = State();
+  ++s.updating;
+  // Tweens made during this pass wait for the next one.
+  const size_t n = s.tweens.size();
+  for (size_t i = 0; i < n && i < s.tweens.size(); ++i) {
+    TweenPtr t = s.tweens[i];
+    if (Gone(t)) continue;
+    t->UpdateTop(t->unscaled() ? unscaledDeltaTime : deltaTime);
+  }
+  --s.updating;
+  if (s.updating == 0) Compact();
+}
+
+void TweenRunner::Reset() {
+  auto& v = State().tweens;
+  for (auto& t : v) t->KillInternal(false);
+  v.clear();
+}
+
+int TweenRunner::Count(bool playingOnly) {
+  int n = 0;
+  for (const auto& t : State().tweens) {
+    if (Gone(t)) continue;
+    if (!playingOnly || t->IsPlaying()) ++n;
+  }
+  return n;
+}
+
+std::vector<TweenPtr> TweenRunner::Matching(const TweenId& id) {
+  std::vector<TweenPtr> out;
+  for (const auto& t : State().tweens) {
+    if (!Gone(t) && Matches(*t, id)) out.push_back(t);
+  }
+  return out;
+}
+
+std::vector<TweenPtr> TweenRunner::All() {
+  std::vector<TweenPtr> out;
+  for (const auto& t : State().tweens) {
+    if (!Gone(t)) out.push_back(t);
+  }
+  return out;
+}
+
+}  // namespace detail
+
+namespace Tweens {
+
+using detail::TweenRunner;
+
+TweenPtr Float(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
+  return To<float>(std::move(getter), std::move(setter), to, duration);
+}
+
+SequencePtr Sequence() {
+  auto s = engine::Sequence::Create();
+  TweenRunner::Register(s);
+  return s;
+}
+
+TweenPtr DelayedCall(float seconds, std::function<void()> action, bool ignoreTimeScale) {
+  auto t = CallTween::Create(seconds, std::move(action));
+  t->SetEase(Ease::Linear)->SetUpdate(ignoreTimeScale);
+  TweenRunner::Register(t);
+  return t;
+}
+
+int Kill(const TweenId& idOrTarget, bool complete) {
+  auto found = TweenRunner::Matching(idOrTarget);
+  for (auto& t : found) t->Kill(complete);
+  return static_cast<int>(found.size());
+}
+
+int Complete(const TweenId& idOrTarget) {
+  auto found = TweenRunner::Matching(idOrTarget);
+  for (auto& t : found) t->Complete();
+  return static_cast<int>(found.size());
+}
+
+int Pause(const TweenId& idOrTarget) {
+  auto found = TweenRunner::Matching(idOrTarget);
+  for (auto& t : found) t->Pause();
+  return static_cast<int>(found.size());
+}
+
+int Play(const TweenId& idOrTarget) {
+  auto found = TweenRunner::Matching(idOrTarget);
+  for (auto& t : found) t->Play();
+  return static_cast<int>(found.size());
+}
+
+void KillAll(bool complete) {
+  for (auto& t : TweenRunner::All()) t->Kill(complete);
+}
+
+bool IsTweening(const TweenId& idOrTarget) { return !TweenRunner::Matching(idOrTarget).empty(); }
+
+int PlayingCount() { return TweenRunner::Count(true); }
+int ActiveCount() { return TweenRunner::Count(false); }
+
+void Update(float deltaTime, float unscaledDeltaTime) { TweenRunner::Update(deltaTime, unscaledDeltaTime); }
+
+void Reset() { TweenRunner::Reset(); }
+
+}  // namespace Tweens
+
+}  // namespace engine
