@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/tweens/Typewriter.h"
+
 namespace engine {
 
 namespace detail {
@@ -96,6 +98,42 @@ SequencePtr Sequence() {
   auto s = engine::Sequence::Create();
   TweenRunner::Register(s);
   return s;
+}
+
+TweenPtr Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
+               int vibrato, float elasticity) {
+  auto t = OffsetTween::Create(std::move(getter), std::move(setter),
+                               [=] { return OffsetTween::PunchPath(punch, vibrato, elasticity); }, duration);
+  TweenRunner::Register(t);
+  return t;
+}
+
+TweenPtr Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
+               Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+  auto t = OffsetTween::Create(
+      std::move(getter), std::move(setter),
+      [=] { return OffsetTween::ShakePath(strength, duration, vibrato, randomness, fadeOut); }, duration);
+  TweenRunner::Register(t);
+  return t;
+}
+
+TweenPtr Typewrite(std::function<void(const std::string&)> setText, std::string text, float duration,
+                   bool richText) {
+  const size_t total = Typewriter::VisibleLength(text, richText);
+  // Written only when the count of shown characters changes.
+  auto shown = std::make_shared<long long>(-1);
+  auto t = ValueTween<float>::Create(
+      [] { return 0.0f; },
+      [=, text = std::move(text)](float f) {
+        long long n = static_cast<long long>(std::clamp(f, 0.0f, 1.0f) * static_cast<float>(total));
+        if (f >= 1.0f) n = static_cast<long long>(total);
+        if (n == *shown) return;
+        *shown = n;
+        if (setText) setText(Typewriter::Reveal(text, static_cast<size_t>(n), richText));
+      },
+      1.0f, duration);
+  TweenRunner::Register(t);
+  return t;
 }
 
 TweenPtr DelayedCall(float seconds, std::function<void()> action, bool ignoreTimeScale) {

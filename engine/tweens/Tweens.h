@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/tweens/OffsetTween.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tween.h"
 #include "engine/tweens/ValueTween.h"
@@ -43,6 +44,17 @@ TweenPtr To(std::function<std::type_identity_t<T>()> getter, std::function<void(
 TweenPtr Float(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
 
 SequencePtr Sequence();
+
+// Punch toward `punch` and spring back to the start value.
+TweenPtr Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
+               int vibrato = 10, float elasticity = 1);
+// Random shake around the start value, ending on it. Random numbers come
+// from the engine's shared generator, drawn when the shake starts.
+TweenPtr Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
+               Vector3 strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);
+// Reveals `text` over the duration (default ease), writing each new state.
+TweenPtr Typewrite(std::function<void(const std::string&)> setText, std::string text, float duration,
+                   bool richText = true);
 
 // Runs `action` after `seconds`; a tween with no value, so SetId and Kill apply.
 TweenPtr DelayedCall(float seconds, std::function<void()> action, bool ignoreTimeScale = false);
