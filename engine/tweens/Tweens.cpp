@@ -100,6 +100,13 @@ SequencePtr Sequence() {
   return s;
 }
 
+TweenPtr Rotate(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Vector3 endAngles,
+                float duration, RotateMode mode) {
+  auto t = RotateTween::Create(std::move(getter), std::move(setter), endAngles, duration, mode);
+  TweenRunner::Register(t);
+  return t;
+}
+
 TweenPtr Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
                int vibrato, float elasticity) {
   auto t = OffsetTween::Create(std::move(getter), std::move(setter),

@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/tweens/OffsetTween.h"
+#include "engine/tweens/RotateTween.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/Tween.h"
 #include "engine/tweens/ValueTween.h"
@@ -44,6 +45,10 @@ TweenPtr To(std::function<std::type_identity_t<T>()> getter, std::function<void(
 TweenPtr Float(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
 
 SequencePtr Sequence();
+
+// Rotation to Euler angles in degrees along the mode's path.
+TweenPtr Rotate(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Vector3 endAngles,
+                float duration, RotateMode mode = RotateMode::Fast);
 
 // Punch toward `punch` and spring back to the start value.
 TweenPtr Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
