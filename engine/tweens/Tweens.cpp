@@ -1,7 +1,9 @@
 #include "engine/tweens/Tweens.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "engine/log/Debug.h"
 #include "engine/tweens/Typewriter.h"
 
 namespace engine {
@@ -47,7 +49,16 @@ void TweenRunner::Update(float deltaTime, float unscaledDeltaTime) {
   for (size_t i = 0; i < n && i < s.tweens.size(); ++i) {
     TweenPtr t = s.tweens[i];
     if (Gone(t)) continue;
-    t->UpdateTop(t->unscaled() ? unscaledDeltaTime : deltaTime);
+    // A getter or setter that throws ends its own tween only.
+    try {
+      t->UpdateTop(t->unscaled() ? unscaledDeltaTime : deltaTime);
+    } catch (const std::exception& e) {
+      Debug::LogException(e, "Tween");
+      t->KillInternal(false);
+    } catch (...) {
+      Debug::LogError("Tween: update threw a non-standard exception");
+      t->KillInternal(false);
+    }
   }
   --s.updating;
   if (s.updating == 0) Compact();

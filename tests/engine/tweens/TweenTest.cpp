@@ -293,6 +293,17 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndOtherTweensRunOn) {
   EXPECT_FLOAT_EQ(other, 0.5f);
 }
 
+TEST_F(TweenTest, ThrowingSetterEndsOnlyItsOwnTween) {
+  LogCapture log;
+  float other = 0;
+  auto bad = Tweens::Float([] { return 0.0f; }, [](float) { throw std::runtime_error("bad setter"); }, 1, 1);
+  FloatTo(1, 1, &other)->SetEase(Ease::Linear);
+  Step(0.5f);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "bad setter"));
+  EXPECT_FALSE(bad->IsActive());
+  EXPECT_FLOAT_EQ(other, 0.5f);
+}
+
 TEST_F(TweenTest, TweensMadeDuringAnUpdateStartAtTheNextOne) {
   float second = 0;
   FloatTo(1, 0.25f)->OnComplete([&] { FloatTo(1, 1, &second)->SetEase(Ease::Linear); });
