@@ -41,7 +41,8 @@ std::vector<Vector3> OffsetTween::ShakePath(Vector3 strength, float duration, in
     if (i > 0) angle += 180.0f + Random::Range(-spread, spread);
     float size = fadeOut ? 1.0f - static_cast<float>(i) / shakes : 1.0f;
     float rad = angle * Mathf::Deg2Rad;
-    float depth = Random::Range(-1.0f, 1.0f);
+    // Depth swings to alternate sides too, by a random share.
+    float depth = (i % 2 == 0 ? 1.0f : -1.0f) * Random::Range(0.5f, 1.0f);
     keys.push_back(Vector3{std::cos(rad) * strength.x, std::sin(rad) * strength.y, depth * strength.z} * size);
   }
   keys.push_back(Vector3::zero());

@@ -4,6 +4,9 @@
 #include <exception>
 
 #include "engine/log/Debug.h"
+#include "engine/objects/EngineStatics.h"
+#include "engine/time/EngineLoop.h"
+#include "engine/time/Time.h"
 #include "engine/tweens/Typewriter.h"
 
 namespace engine {
@@ -37,7 +40,19 @@ bool Matches(const Tween& t, const TweenId& id) {
 
 }  // namespace
 
+// The runner joins the frame loop when the first tween is made; both the
+// hook and the reset stay registered for the life of the process.
+static void HookIntoLoop() {
+  static bool hooked = false;
+  if (hooked) return;
+  hooked = true;
+  EngineLoop::AddHook(FrameStage::Tweens,
+                      [] { TweenRunner::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  EngineStatics::OnReset([] { TweenRunner::Reset(); });
+}
+
 void TweenRunner::Register(const TweenPtr& tween) {
+  HookIntoLoop();
   State().tweens.push_back(tween);
 }
 
