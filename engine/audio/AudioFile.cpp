@@ -76,8 +76,13 @@ std::vector<uint8_t> AudioFile::Encode(AudioFileFormat format, std::span<const f
   if (!sf) return fail(std::string("cannot encode (") + sf_strerror(nullptr) + ")");
   sf_command(sf, SFC_SET_CLIPPING, nullptr, SF_TRUE);
   sf_count_t frames = static_cast<sf_count_t>(interleaved.size() / static_cast<size_t>(channels));
-  sf_count_t wrote = sf_writef_float(sf, interleaved.data(), frames);
-  std::string err = wrote == frames ? "" : sf_strerror(sf);
+  // The Vorbis encoder crashes on very large single writes: feed it in blocks.
+  constexpr sf_count_t kBlock = 4096;
+  std::string err;
+  for (sf_count_t at = 0; at < frames && err.empty(); at += kBlock) {
+    sf_count_t n = std::min(kBlock, frames - at);
+    if (sf_writef_float(sf, interleaved.data() + at * channels, n) != n) err = sf_strerror(sf);
+  }
   sf_close(sf);
   if (!err.empty()) return fail("write failed (" + err + ")");
   if (error) error->clear();

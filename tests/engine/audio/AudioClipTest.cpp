@@ -77,6 +77,19 @@ TEST(AudioClip, LoadFromMemoryMatchesFileAndNamesFromHint) {
   EXPECT_EQ(r.clip->frequency(), 22050);
 }
 
+TEST(AudioClip, LongOggRoundTrip) {
+  // 100 s in one call: more PCM than the encoder can take at once on an 8 MB stack.
+  const int rate = 22050, frames = 100 * rate;
+  std::vector<float> pcm(frames, 0.0f);
+  for (int f = 0; f < frames; f += 100) pcm[f] = 0.25f;
+  std::string err;
+  std::vector<uint8_t> bytes = AudioFile::Encode(AudioFileFormat::Ogg, pcm, 1, rate, &err);
+  ASSERT_FALSE(bytes.empty()) << err;
+  AudioLoadResult r = AudioClip::LoadFromMemory(bytes, "long.ogg");
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.clip->samples(), frames);
+}
+
 TEST(AudioClip, BadFilesGiveAnErrorNotAClip) {
   TempDir dir;
   std::vector<float> tone = Tone(44100, 2, 44100);
