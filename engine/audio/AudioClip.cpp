@@ -1,11 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/files/File.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 namespace engine {
 
@@ -146,19 +147,13 @@ AudioLoadResult AudioClip::LoadFromMemory(std::span<const uint8_t> bytes, const 
 }
 
 AudioLoadResult AudioClip::LoadFromFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::optional<Bytes> bytes = File::ReadAllBytes(path);
+  if (!bytes) {
     AudioLoadResult r;
     r.error = "AudioClip: cannot load '" + path + "': the file cannot be opened";
     return r;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    AudioLoadResult r;
-    r.error = "AudioClip: cannot load '" + path + "': read error";
-    return r;
-  }
-  return AudioDecoder::Decode(bytes, path);
+  return AudioDecoder::Decode(*bytes, path);
 }
 
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {

@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/files/File.h"
 
 namespace engine {
 
@@ -94,24 +93,8 @@ AudioWriteResult AudioFile::Write(const std::string& path, AudioFileFormat forma
   AudioWriteResult r;
   std::vector<uint8_t> bytes = Encode(format, interleaved, channels, frequency, &r.error);
   if (!r.error.empty()) return r;
-  // Temp file then rename, so a reader never sees half a file.
-  std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      r.error = "AudioFile: cannot write '" + path + "'";
-      return r;
-    }
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      r.error = "AudioFile: cannot write '" + path + "'";
-      return r;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
+  // Atomic: a reader never sees half a file.
+  if (!File::WriteAllBytes(path, bytes)) {
     r.error = "AudioFile: cannot write '" + path + "'";
     return r;
   }

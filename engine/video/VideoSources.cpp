@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/app/Application.h"
+
 namespace engine {
 
 namespace {
@@ -76,7 +78,10 @@ std::string VideoSources::CheckUrl(const std::string& url) {
   std::filesystem::path p(path);
   for (const auto& part : p)
     if (part == "..") return "video file address leaves the data folders: " + url;
-  for (const std::string& folder : Reg().folders)
+  std::vector<std::string> folders = Reg().folders;
+  if (folders.empty())
+    folders = {Application::persistentDataPath(), Application::streamingAssetsPath(), Application::dataPath()};
+  for (const std::string& folder : folders)
     if (!folder.empty() && Inside(p, folder)) return "";
   return "video file address outside the data folders: " + url;
 }

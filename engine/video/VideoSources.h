@@ -22,7 +22,8 @@ class VideoSources {
   // Empty when the URL may be opened, else the reason it may not.
   static std::string CheckUrl(const std::string& url);
 
-  // Folders file URLs may point into (the data folders). None set: no file URL passes.
+  // Folders file URLs may point into. None set: the application's data folders
+  // (persistent data, streaming assets, installed data).
   static void SetAllowedFolders(std::vector<std::string> folders);
   static const std::vector<std::string>& allowedFolders();
 

@@ -27,7 +27,7 @@ TEST_P(AudioClipRoundTrip, DecodesWhatWasWritten) {
   TempDir dir;
   const int frames = 22050, channels = 2, rate = 44100;
   std::vector<float> tone = Tone(frames, channels, rate);
-  std::string path = dir.File(c.file);
+  std::string path = dir / c.file;
   ASSERT_TRUE(AudioFile::Write(path, c.format, tone, channels, rate)) << c.file;
 
   AudioLoadResult r = AudioClip::LoadFromFile(path);
@@ -115,7 +115,7 @@ TEST(AudioClip, BadFilesGiveAnErrorNotAClip) {
       {"wav with no frames", silentWav},
   };
   for (const Case& c : cases) {
-    std::string path = dir.File("bad.wav");
+    std::string path = dir / "bad.wav";
     testutil::WriteBytes(path, c.bytes);
     AudioLoadResult fromFile = AudioClip::LoadFromFile(path);
     EXPECT_FALSE(fromFile.ok()) << c.what;
@@ -125,7 +125,7 @@ TEST(AudioClip, BadFilesGiveAnErrorNotAClip) {
     EXPECT_FALSE(fromMemory.error.empty()) << c.what;
   }
 
-  AudioLoadResult missing = AudioClip::LoadFromFile(dir.File("nope.ogg"));
+  AudioLoadResult missing = AudioClip::LoadFromFile(dir / "nope.ogg");
   EXPECT_FALSE(missing.ok());
   EXPECT_NE(missing.error.find("cannot be opened"), std::string::npos) << missing.error;
 }

@@ -1,30 +1,14 @@
 #pragma once
-// Shared helpers for the audio tests: a temp folder and generated tones.
+// Shared helpers for the audio tests: generated tones and raw file bytes.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/engine/files/TempDir.h"
+
 namespace engine::testutil {
-
-class TempDir {
- public:
-  TempDir() {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("rb_audio_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Interleaved sine, a different pitch per channel so a channel swap shows.
 inline std::vector<float> Tone(int frames, int channels, int frequency, float amplitude = 0.5f) {

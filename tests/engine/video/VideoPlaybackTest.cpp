@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
 #include "engine/video/VideoPlayback.h"
 #include "engine/video/VideoSources.h"
 
@@ -124,7 +125,10 @@ TEST(VideoSources, AcceptsWebAndDataFolderAddressesOnly) {
     EXPECT_EQ(VideoSources::CheckUrl(c.url).empty(), c.ok) << c.url << " -> " << VideoSources::CheckUrl(c.url);
   }
   VideoSources::SetAllowedFolders({});
+  Application::set_persistentDataPath("/home/p/.local/share/game");
+  EXPECT_TRUE(VideoSources::CheckUrl("file:///home/p/.local/share/game/v.mp4").empty());
   EXPECT_FALSE(VideoSources::CheckUrl("file:///data/user/videos/a.mp4").empty());
+  Application::ResetForTests();
 }
 
 TEST(VideoSources, ScriptsPerUrlWithDefault) {
