@@ -10,6 +10,7 @@ void VideoPlayback::Prepare(const VideoSourceInfo& info) {
   info_ = info;
   state_ = State::Preparing;
   framesLeft_ = std::max(1, info.prepareFrames);
+  secondsLeft_ = std::max(0.0, info.prepareSeconds);
   lastError_.clear();
 }
 
@@ -58,7 +59,11 @@ uint64_t VideoPlayback::frameCount() const {
 }
 
 void VideoPlayback::Tick(double dt) {
-  if (state_ == State::Preparing && --framesLeft_ <= 0) {
+  if (state_ == State::Preparing) {
+    --framesLeft_;
+    secondsLeft_ -= std::max(0.0, dt);
+    // A little slack so 30 steps of 1/60 count as 0.5 s.
+    if (framesLeft_ > 0 || secondsLeft_ > 1e-9) return;
     if (!info_.error.empty()) {
       state_ = State::Idle;
       playWhenReady_ = false;

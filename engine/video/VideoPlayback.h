@@ -12,6 +12,7 @@ struct VideoSourceInfo {
   double length = 0.0;  // 0 = unknown
   double frameRate = 30.0;
   int prepareFrames = 1;
+  double prepareSeconds = 0.0;  // also wait this much clock time (a slow stream)
   std::string error;  // non-empty: preparing ends in this error
 };
 
@@ -54,6 +55,7 @@ class VideoPlayback {
   State state_ = State::Idle;
   VideoSourceInfo info_;
   int framesLeft_ = 0;
+  double secondsLeft_ = 0.0;
   bool playing_ = false;
   bool playWhenReady_ = false;
   bool seekPending_ = false;

@@ -13,6 +13,7 @@ namespace engine {
 struct VideoUrlScript {
   double length = 0.0;      // seconds; 0 = unknown (playback never reaches an end)
   int prepareFrames = 1;    // frames from Prepare until ready (or the error)
+  double prepareSeconds = 0.0;  // and at least this much clock time
   std::string error;        // non-empty: preparing fails with this message
   double frameRate = 30.0;
 };

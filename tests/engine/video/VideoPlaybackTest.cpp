@@ -69,6 +69,18 @@ TEST(VideoPlayback, PreparesAfterScriptedFramesThenTimeRunsWithTheClock) {
   EXPECT_EQ(p.time(), 0);
 }
 
+TEST(VideoPlayback, SlowSourceWaitsForItsDelay) {
+  VideoPlayback p;
+  VideoSourceInfo info = Info(3, 1);
+  info.prepareSeconds = 0.5;
+  p.Prepare(info);
+  for (int i = 0; i < 29; ++i) p.Tick(kFrame);
+  EXPECT_FALSE(p.isPrepared());
+  p.Tick(kFrame);
+  EXPECT_TRUE(p.isPrepared());
+  EXPECT_FALSE(p.isPlaying());  // Prepare alone does not start it
+}
+
 TEST(VideoPlayback, EndRaisesLoopPointAndStopsOrWraps) {
   for (bool looping : {false, true}) {
     VideoPlayback p;
