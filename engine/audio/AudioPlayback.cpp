@@ -29,7 +29,7 @@ bool AudioPlayback::Ended(double now) const {
   if (state_ != State::Playing || loop) return false;
   double raw = RawPosition(now);
   if (pitch_ >= 0) return std::floor(raw + kEpsilon) >= static_cast<double>(Frames(clip));
-  return raw < 0.0;
+  return raw <= kEpsilon;
 }
 
 int64_t AudioPlayback::TimeSamples(double now) const {
@@ -57,6 +57,8 @@ void AudioPlayback::Play(double now, double startDsp) {
   // A voice that ended or is running starts over; a stopped one keeps its seek.
   if (state_ != State::Stopped || Ended(now)) anchorPos_ = 0.0;
   if (anchorPos_ >= static_cast<double>(Frames(clip)) && pitch_ >= 0) anchorPos_ = 0.0;
+  // Backwards from the start means from the end.
+  if (anchorPos_ <= 0.0 && pitch_ < 0) anchorPos_ = static_cast<double>(Frames(clip));
   state_ = State::Playing;
   anchorDsp_ = std::max(now, startDsp);
   scheduledEnd_ = std::numeric_limits<double>::infinity();

@@ -126,6 +126,17 @@ TEST_F(AudioPlaybackTest, EndStopsUnlessLooping) {
   EXPECT_EQ(voice.TimeSamples(now()), 0);  // wrapped exactly onto the start
 }
 
+TEST_F(AudioPlaybackTest, NegativePitchPlaysBackFromTheEnd) {
+  auto shortClip = ShapeClip(1.0);
+  voice.clip = shortClip.get();
+  voice.set_pitch(now(), -1.0);
+  voice.Play(now(), now());
+  Run(15);
+  EXPECT_EQ(voice.TimeSamples(now()), 44100 - 11025);
+  Run(45);
+  EXPECT_FALSE(voice.IsPlaying(now()));
+}
+
 TEST_F(AudioPlaybackTest, ScheduledStartAndEnd) {
   voice.clip = clip.get();
   voice.Play(now(), now() + 0.5);
