@@ -18,19 +18,29 @@ class AudioDevice {
   virtual void Advance(double unscaledDelta) = 0;
 };
 
+// Clock only. Runs of equal steps are kept as count x step, so 10800 frames
+// of 1/60 s read as exactly 180 s rather than a sum with rounding in it.
 class HeadlessAudioDevice : public AudioDevice {
  public:
   explicit HeadlessAudioDevice(int outputSampleRate = 48000) : rate_(outputSampleRate) {}
   std::string name() const override { return "headless"; }
   int outputSampleRate() const override { return rate_; }
-  double dspTime() const override { return clock_; }
+  double dspTime() const override { return base_ + static_cast<double>(count_) * step_; }
   void Advance(double unscaledDelta) override {
-    if (unscaledDelta > 0) clock_ += unscaledDelta;
+    if (!(unscaledDelta > 0)) return;
+    if (unscaledDelta != step_) {
+      base_ = dspTime();
+      step_ = unscaledDelta;
+      count_ = 0;
+    }
+    ++count_;
   }
 
  private:
   int rate_;
-  double clock_ = 0.0;
+  double base_ = 0.0;
+  double step_ = 0.0;
+  long long count_ = 0;
 };
 
 }  // namespace engine

@@ -6,9 +6,10 @@
 namespace engine {
 
 namespace {
-// Clock times are sums of frame steps; this absorbs their last-bit error so a
-// whole number of ideal samples never floors one short.
-constexpr double kEpsilon = 1e-6;
+// Clock times carry last-bit rounding; these absorb it so a whole number of
+// ideal samples never floors one short and a due end is not missed by a hair.
+constexpr double kEpsilon = 1e-4;      // samples
+constexpr double kTimeEpsilon = 1e-9;  // seconds
 
 int64_t Frames(const Ref<AudioClip>& clip) { return clip ? clip->samples() : 0; }
 }  // namespace
@@ -25,7 +26,7 @@ double AudioPlayback::RawPosition(double now) const {
 bool AudioPlayback::Ended(double now) const {
   if (state_ == State::Stopped) return false;
   if (!clip) return true;
-  if (state_ == State::Playing && now >= scheduledEnd_) return true;
+  if (state_ == State::Playing && now + kTimeEpsilon >= scheduledEnd_) return true;
   if (state_ != State::Playing || loop) return false;
   double raw = RawPosition(now);
   if (pitch_ >= 0) return std::floor(raw + kEpsilon) >= static_cast<double>(Frames(clip));

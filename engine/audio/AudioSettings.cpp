@@ -1,6 +1,11 @@
 #include "engine/audio/AudioSettings.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/objects/EngineStatics.h"
+#include "engine/time/EngineLoop.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -29,25 +34,37 @@ TickListeners& Ticks() {
 
 }  // namespace
 
-AudioConfigurationEvent AudioSettings::OnAudioConfigurationChanged;
+Event<bool> AudioSettings::OnAudioConfigurationChanged;
 
-int AudioConfigurationEvent::Add(Handler handler) {
-  int token = next_++;
-  handlers_.emplace_back(token, std::move(handler));
-  return token;
+namespace {
+// Unscaled clock time the device was last advanced to.
+double& LastSeen() {
+  static double t = 0.0;
+  return t;
+}
+}  // namespace
+
+void AudioSettings::EnsureWired() {
+  static bool wired = false;
+  if (wired) return;
+  wired = true;
+  EngineLoop::AddHook(FrameStage::BeginFrame, [] {
+    double now = Time::unscaledTimeAsDouble();
+    // A reset puts the loop's clock back to 0.
+    double dt = now >= LastSeen() ? now - LastSeen() : now;
+    LastSeen() = now;
+    // The loop's clock is a running sum; a frame of the fixed step is taken
+    // as exactly that step so the device can count steps without rounding.
+    if (std::abs(dt - EngineLoop::frameStep()) < 1e-9) dt = EngineLoop::frameStep();
+    Tick(dt > 0 ? dt : 0.0);
+  });
+  EngineStatics::OnReset([] { ResetForTests(); });
 }
 
-void AudioConfigurationEvent::Remove(int token) {
-  std::erase_if(handlers_, [&](const auto& h) { return h.first == token; });
+double AudioSettings::dspTime() {
+  EnsureWired();
+  return ClockOffset() + Device()->dspTime();
 }
-
-void AudioConfigurationEvent::Invoke(bool deviceWasChanged) {
-  auto snapshot = handlers_;  // handlers may remove themselves
-  for (auto& [token, fn] : snapshot)
-    if (fn) fn(deviceWasChanged);
-}
-
-double AudioSettings::dspTime() { return ClockOffset() + Device()->dspTime(); }
 int AudioSettings::outputSampleRate() { return Device()->outputSampleRate(); }
 AudioDevice& AudioSettings::device() { return *Device(); }
 
@@ -74,6 +91,7 @@ void AudioSettings::RaiseConfigurationChanged(bool deviceWasChanged) {
 }
 
 int AudioSettings::AddTickListener(std::function<void(double)> fn) {
+  EnsureWired();
   int token = Ticks().next++;
   Ticks().list.emplace_back(token, std::move(fn));
   return token;
@@ -86,6 +104,7 @@ void AudioSettings::RemoveTickListener(int token) {
 void AudioSettings::ResetForTests() {
   Device() = std::make_unique<HeadlessAudioDevice>();
   ClockOffset() = 0.0;
+  LastSeen() = 0.0;
   OnAudioConfigurationChanged.Clear();
 }
 

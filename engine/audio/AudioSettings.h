@@ -1,30 +1,16 @@
 #pragma once
 // Audio-wide state: the device and its clock, and the configuration event.
-// Main thread only.
+// Main thread only. Once anything audio is used, the frame loop advances the
+// device by each frame's unscaled delta at the start of the frame.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/objects/Event.h"
 
 namespace engine {
-
-// Listeners for the output configuration change (true: another device was chosen).
-class AudioConfigurationEvent {
- public:
-  using Handler = std::function<void(bool deviceWasChanged)>;
-  // Returns a token for Remove.
-  int Add(Handler handler);
-  void Remove(int token);
-  void Invoke(bool deviceWasChanged);
-  void Clear() { handlers_.clear(); }
-  size_t Count() const { return handlers_.size(); }
-
- private:
-  std::vector<std::pair<int, Handler>> handlers_;
-  int next_ = 1;
-};
 
 class AudioSettings {
  public:
@@ -39,7 +25,8 @@ class AudioSettings {
   // One frame: advance the device, then let voices settle (ends, one-shots).
   static void Tick(double unscaledDelta);
 
-  static AudioConfigurationEvent OnAudioConfigurationChanged;
+  // Output configuration changed (true: another device was chosen).
+  static Event<bool> OnAudioConfigurationChanged;
   // What the desktop device does when outputs change; tests call it directly.
   static void RaiseConfigurationChanged(bool deviceWasChanged);
 
@@ -47,8 +34,12 @@ class AudioSettings {
   static int AddTickListener(std::function<void(double now)> fn);
   static void RemoveTickListener(int token);
 
-  // Fresh headless device at clock 0, no listeners: for tests.
+  // Fresh headless device at clock 0, no configuration listeners. The engine
+  // reset between tests runs this.
   static void ResetForTests();
+
+ private:
+  static void EnsureWired();
 };
 
 }  // namespace engine
