@@ -1,0 +1,202 @@
+#include "engine/app/Application.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "engine/files/SafePath.h"
+#include "engine/log/Debug.h"
+#include "engine/settings/Settings.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct AppState {
+  std::optional<std::string> persistent;
+  std::optional<std::string> data;
+  std::optional<std::string> assets;
+  Application::UrlOpener opener;
+  std::map<int, Application::QuitHandler> quitHandlers;
+  int nextHandler = 1;
+  bool quitting = false;
+};
+
+AppState& State() {
+  static AppState s;
+  return s;
+}
+
+std::string EnvOr(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+
+std::string ExeDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return fs::current_path(ec).string();
+  return exe.parent_path().string();
+}
+
+bool IsDir(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+}  // namespace
+
+std::vector<std::string> Application::ParseCommandLine(const std::vector<std::string>& args) {
+  std::vector<std::string> rest;
+  auto& s = State();
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto take = [&](const std::string& flag, std::optional<std::string>& into) {
+      if (a == flag && i + 1 < args.size()) {
+        into = args[++i];
+        return true;
+      }
+      if (a.rfind(flag + "=", 0) == 0) {
+        into = a.substr(flag.size() + 1);
+        return true;
+      }
+      return false;
+    };
+    if (take("--data-dir", s.persistent) || take("--assets", s.assets)) continue;
+    rest.push_back(a);
+  }
+  return rest;
+}
+
+std::vector<std::string> Application::ParseCommandLine(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return ParseCommandLine(args);
+}
+
+std::string Application::persistentDataPath() {
+  auto& s = State();
+  if (s.persistent) return *s.persistent;
+  std::string xdg = EnvOr("XDG_DATA_HOME");
+  if (!xdg.empty()) return (fs::path(xdg) / "rhythmbattle").string();
+  std::string home = EnvOr("HOME");
+  if (home.empty()) home = ".";
+  return (fs::path(home) / ".local" / "share" / "rhythmbattle").string();
+}
+
+void Application::set_persistentDataPath(const std::string& path) { State().persistent = path; }
+
+std::string Application::dataPath() {
+  auto& s = State();
+  if (s.data) return *s.data;
+  // The folder that holds assets/.
+  return fs::path(streamingAssetsPath()).parent_path().string();
+}
+
+void Application::set_dataPath(const std::string& path) { State().data = path; }
+
+std::string Application::streamingAssetsPath() {
+  auto& s = State();
+  if (s.assets) return *s.assets;
+  std::string env = EnvOr("RB_ASSETS");
+  if (!env.empty()) return env;
+  fs::path exe = ExeDir();
+  for (const fs::path& candidate :
+       {exe / ".." / "assets", exe / "assets", exe / ".." / ".." / "assets"}) {
+    if (IsDir(candidate)) return candidate.lexically_normal().string();
+  }
+  return (exe / ".." / "assets").lexically_normal().string();
+}
+
+void Application::set_streamingAssetsPath(const std::string& path) { State().assets = path; }
+
+std::string Application::baseDirectory() { return ExeDir(); }
+
+std::optional<std::string> Application::MapFileUrl(const std::string& url) {
+  const std::string jar = "jar:file://";
+  if (url.rfind(jar, 0) == 0) {
+    std::string rest = url.substr(jar.size());
+    size_t bang = rest.find("!/assets/");
+    if (bang == std::string::npos) return std::nullopt;
+    // The inner part names a packaged asset: it may not climb out of assets/.
+    return SafePath::JoinRelative(rest.substr(0, bang) + "/assets", rest.substr(bang + 9));
+  }
+  const std::string file = "file://";
+  if (url.rfind(file, 0) == 0) return url.substr(file.size());
+  return std::nullopt;
+}
+
+bool Application::OpenURL(const std::string& url) {
+  size_t colon = url.find(':');
+  std::string scheme = colon == std::string::npos ? std::string() : Lower(url.substr(0, colon));
+  if (scheme != "http" && scheme != "https") {
+    Debug::LogWarning("OpenURL refused a URL whose scheme is not http or https");
+    return false;
+  }
+  auto& s = State();
+  if (s.opener) s.opener(url);
+  return true;
+}
+
+Application::UrlOpener Application::SetUrlOpener(UrlOpener opener) {
+  auto& s = State();
+  UrlOpener old = std::move(s.opener);
+  s.opener = std::move(opener);
+  return old;
+}
+
+bool Application::isQuitting() { return State().quitting; }
+
+void Application::Quit() {
+  auto& s = State();
+  if (s.quitting) return;
+  s.quitting = true;
+  // Copy: a handler may remove itself.
+  auto handlers = s.quitHandlers;
+  for (auto& [id, h] : handlers) {
+    try {
+      if (h) h();
+    } catch (const std::exception& e) {
+      Debug::LogException(e, "Quit handler");
+    }
+  }
+  if (Settings::IsOpen()) Settings::Save();
+}
+
+int Application::AddQuitHandler(QuitHandler handler) {
+  auto& s = State();
+  int id = s.nextHandler++;
+  s.quitHandlers[id] = std::move(handler);
+  return id;
+}
+
+void Application::RemoveQuitHandler(int id) { State().quitHandlers.erase(id); }
+
+void Application::ResetForTests() {
+  State() = AppState{};
+  version = "1.0.0";
+  identifier = "com.rhythmbattle.game";
+  productName = "Rhythm Battle";
+  platform = RuntimePlatform::Headless;
+  isMobilePlatform = false;
+  isEditor = false;
+  internetReachability = NetworkReachability::ViaLocalNetwork;
+  systemLanguage = SystemLanguage::English;
+  targetFrameRate = -1;
+  runInBackground = false;
+  SystemInfo::deviceUniqueIdentifier = "00000000000000000000000000000000";
+  SystemInfo::deviceModel = "Desktop";
+}
+
+}  // namespace engine

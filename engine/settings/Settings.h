@@ -1,0 +1,43 @@
+#pragma once
+// The stored key-value settings. A key holds one kind (int, float or text) at
+// a time; reading it as another kind gives the default. Writes are visible at
+// once and reach the file on Save, on Application::Quit and at normal exit.
+// Without an explicit Open/UseInMemory the first use opens "settings.db" in
+// Application::persistentDataPath().
+#include <memory>
+#include <string>
+
+#include "engine/settings/SettingsStore.h"
+
+namespace engine {
+
+class Settings {
+ public:
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  static bool Save();
+  static SettingKind KindOf(const std::string& key);
+
+  // Switches to a file store (saving the current one first). False when the
+  // file cannot be used; the settings then live in memory.
+  static bool Open(const std::string& path);
+  // Switches to a fresh in-memory store (the current one is saved first) and
+  // returns it for inspection.
+  static MemorySettingsStore& UseInMemory();
+  // The in-memory store in use, or none.
+  static MemorySettingsStore* InMemory();
+  // Saves and drops the current store; the next use opens the default file.
+  static void Close();
+  static SettingsStore& Store();
+  // Whether a store is in use (nothing opens one lazily here).
+  static bool IsOpen();
+};
+
+}  // namespace engine

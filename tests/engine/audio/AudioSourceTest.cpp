@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class AudioSourceTest : public EngineTest {
+ protected:
+  static std::shared_ptr<AudioClip> Clip(double seconds, const std::string& name = "clip") {
+    auto c = AudioClip::Create(name, static_cast<int>(seconds * 44100), 1, 44100);
+    c->UnloadAudioData();  // positions only
+    return c;
+  }
+  AudioSource* NewSource(AudioClip* clip) {
+    auto* s = Create("Speaker")->AddComponent<AudioSource>();
+    s->set_clip(clip);
+    return s;
+  }
+  std::shared_ptr<AudioClip> song = Clip(10.0, "song");
+};
+
+TEST_F(AudioSourceTest, TimeFollowsTheUnscaledClockAndPitch) {
+  AudioSource* s = NewSource(song.get());
+  s->Play();
+  RunFrames(60);
+  EXPECT_EQ(s->timeSamples(), 44100);
+  EXPECT_FLOAT_EQ(s->time(), 1.0f);
+
+  SetTimeScale(0);  // a paused game does not pause its music
+  RunFrames(30);
+  EXPECT_FLOAT_EQ(s->time(), 1.5f);
+
+  SetTimeScale(1);
+  s->set_pitch(2.0f);
+  RunFrames(30);
+  EXPECT_FLOAT_EQ(s->time(), 2.5f);
+  EXPECT_TRUE(s->isPlaying());
+}
+
+TEST_F(AudioSourceTest, NoDriftOverAThreeMinuteRun) {
+  auto longSong = Clip(200.0);
+  AudioSource* s = NewSource(longSong.get());
+  s->Play();
+  RunFrames(180 * 60);
+  EXPECT_EQ(s->timeSamples(), 180 * 44100);
+
+  s->Stop();
+  s->Play();
+  SetFrameStep(0.017);  // 749.7 samples a frame
+  RunFrames(10000);
+  EXPECT_EQ(s->timeSamples(), 7497000);
+}
+
+TEST_F(AudioSourceTest, PauseUnPauseStop) {
+  AudioSource* s = NewSource(song.get());
+  s->Play();
+  RunFrames(30);
+  s->Pause();
+  EXPECT_FALSE(s->isPlaying());
+  RunFrames(60);
+  EXPECT_FLOAT_EQ(s->time(), 0.5f);
+  s->UnPause();
+  EXPECT_TRUE(s->isPlaying());
+  RunFrames(30);
+  EXPECT_FLOAT_EQ(s->time(), 1.0f);
+
+  s->Stop();
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(s->time(), 0.0f);
+  RunFrames(10);
+  EXPECT_EQ(s->time(), 0.0f);
+
+  // Seeks clamp to the clip; a seek before Play is where it starts.
+  s->set_time(-3);
+  EXPECT_EQ(s->time(), 0.0f);
+  s->set_time(99);
+  EXPECT_FLOAT_EQ(s->time(), 10.0f);
+  s->set_time(4);
+  s->Play();
+  RunFrames(60);
+  EXPECT_FLOAT_EQ(s->time(), 5.0f);
+}
+
+TEST_F(AudioSourceTest, EndsAtClipEndUnlessLooping) {
+  auto shortClip = Clip(1.0);
+  AudioSource* once = NewSource(shortClip.get());
+  AudioSource* looped = NewSource(shortClip.get());
+  looped->set_loop(true);
+  once->Play();
+  looped->Play();
+  RunFrames(59);
+  EXPECT_TRUE(once->isPlaying());
+  RunFrames(31);  // 1.5 s
+  EXPECT_FALSE(once->isPlaying());
+  EXPECT_EQ(once->time(), 0.0f);
+  EXPECT_TRUE(looped->isPlaying());
+  EXPECT_FLOAT_EQ(looped->time(), 0.5f);
+
+  // Turning looping off plays out the current lap, then stops.
+  looped->set_loop(false);
+  EXPECT_FLOAT_EQ(looped->time(), 0.5f);
+  RunFrames(29);
+  EXPECT_TRUE(looped->isPlaying());
+  RunFrames(1);
+  EXPECT_FALSE(looped->isPlaying());
+}
+
+TEST_F(AudioSourceTest, OneShotsEndByThemselvesAndFollowTheSource) {
+  auto blip = Clip(0.25, "blip");
+  AudioSource* s = NewSource(nullptr);
+  s->PlayOneShot(blip.get(), 0.5f);
+  s->PlayOneShot(blip.get());
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_EQ(s->oneShotCount(), 2u);
+  RunFrames(10);
+  s->Pause();  // holds the one-shots too
+  RunFrames(60);
+  EXPECT_EQ(s->oneShotCount(), 2u);
+  s->UnPause();
+  RunFrames(5);
+  EXPECT_EQ(s->oneShotCount(), 0u);
+  EXPECT_FALSE(s->isPlaying());
+
+  s->set_clip(song.get());
+  s->Play();
+  s->PlayOneShot(blip.get());
+  s->Stop();  // stops everything
+  EXPECT_EQ(s->oneShotCount(), 0u);
+
+  LogCapture log;
+  s->PlayOneShot(nullptr);
+  EXPECT_EQ(s->oneShotCount(), 0u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "PlayOneShot"));
+}
+
+TEST_F(AudioSourceTest, VolumeThroughMixerGroupAndMute) {
+  AudioMixer mixer;
+  AudioMixerGroup* music = mixer.AddGroup("Music");
+  mixer.ExposeParameter("Music Volume", 0, music);
+  AudioSource* s = NewSource(song.get());
+  s->volume = 0.5f;
+  s->outputMixerGroup = music;
+  EXPECT_FLOAT_EQ(s->effectiveVolume(), 0.5f);
+  mixer.SetFloat("Music Volume", -20);
+  EXPECT_FLOAT_EQ(s->effectiveVolume(), 0.05f);
+  s->mute = true;
+  EXPECT_EQ(s->effectiveVolume(), 0.0f);
+}
+
+TEST_F(AudioSourceTest, EnableDisableDestroyedClipAndClipChange) {
+  GameObject* go = Create("Music");
+  go->SetActive(false);
+  auto* s = go->AddComponent<AudioSource>();
+  s->set_clip(song.get());
+  go->SetActive(true);  // play on awake
+  EXPECT_TRUE(s->isPlaying());
+  RunFrames(30);
+  go->SetActive(false);
+  EXPECT_FALSE(s->isPlaying());
+  s->playOnAwake = false;
+  go->SetActive(true);
+  EXPECT_FALSE(s->isPlaying());
+
+  s->Play();
+  RunFrames(30);
+  auto other = Clip(3.0);
+  s->set_clip(other.get());  // a new clip stops the source
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(s->time(), 0.0f);
+
+  s->Play();
+  RunFrames(5);
+  other.reset();  // clip destroyed under a playing source
+  EXPECT_FALSE(s->isPlaying());
+  RunFrames(1);
+  EXPECT_EQ(s->clip(), nullptr);
+}
+
+TEST_F(AudioSourceTest, ScheduledPlayAndEnd) {
+  AudioSource* s = NewSource(song.get());
+  s->PlayScheduled(AudioSettings::dspTime() + 0.5);
+  RunFrames(30);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_EQ(s->time(), 0.0f);
+  RunFrames(60);
+  EXPECT_FLOAT_EQ(s->time(), 1.0f);
+  s->SetScheduledEndTime(AudioSettings::dspTime() + 0.25);
+  RunFrames(15);
+  EXPECT_FALSE(s->isPlaying());
+}
+
+}  // namespace
+}  // namespace engine

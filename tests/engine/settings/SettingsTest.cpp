@@ -1,0 +1,173 @@
+#include "engine/settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/files/Directory.h"
+#include "engine/files/File.h"
+#include "engine/log/Debug.h"
+#include "engine/settings/SqliteSettingsStore.h"
+#include "tests/engine/files/TempDir.h"
+
+namespace engine {
+namespace {
+
+using testutil::TempDir;
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { store = &Settings::UseInMemory(); }
+  void TearDown() override { Settings::UseInMemory(); }
+  MemorySettingsStore* store = nullptr;
+};
+
+TEST_F(SettingsTest, KeyHoldsOneKindAndOtherKindsReadDefault) {
+  Settings::SetString("k", "12");
+  EXPECT_EQ(Settings::GetString("k"), "12");
+  EXPECT_EQ(Settings::GetInt("k"), 0);
+  EXPECT_EQ(Settings::GetInt("k", 7), 7);
+  EXPECT_EQ(Settings::GetFloat("k", 1.5f), 1.5f);
+  EXPECT_EQ(store->KindOf("k"), SettingKind::String);
+
+  Settings::SetInt("k", 3);  // replaces the text
+  EXPECT_EQ(Settings::GetInt("k"), 3);
+  EXPECT_EQ(Settings::GetString("k", "d"), "d");
+  EXPECT_EQ(Settings::GetFloat("k"), 0.0f);
+  EXPECT_EQ(store->KindOf("k"), SettingKind::Int);
+
+  Settings::SetFloat("k", 0.25f);
+  EXPECT_EQ(Settings::GetFloat("k"), 0.25f);
+  EXPECT_EQ(Settings::GetInt("k", -1), -1);
+
+  EXPECT_EQ(Settings::GetInt("absent"), 0);
+  EXPECT_EQ(Settings::GetFloat("absent"), 0.0f);
+  EXPECT_EQ(Settings::GetString("absent"), "");
+}
+
+TEST_F(SettingsTest, HasKeyDeleteAndDeleteAll) {
+  Settings::SetString("empty", "");
+  EXPECT_TRUE(Settings::HasKey("empty")) << "present but empty is not absent";
+  Settings::SetInt("n", 1);
+  Settings::DeleteKey("n");
+  EXPECT_FALSE(Settings::HasKey("n"));
+  Settings::DeleteKey("never");  // no effect, no failure
+  Settings::SetFloat("f", 1);
+  Settings::DeleteAll();
+  EXPECT_FALSE(Settings::HasKey("empty"));
+  EXPECT_FALSE(Settings::HasKey("f"));
+  EXPECT_EQ(store->Count(), 0u);
+}
+
+TEST_F(SettingsTest, MemoryStoreCountsCommitsAndRestoresSnapshots) {
+  Settings::SetInt("a", 1);
+  EXPECT_EQ(store->commitCount(), 0);
+  EXPECT_TRUE(store->hasUnsavedChanges());
+  EXPECT_TRUE(store->committed().empty());
+  Settings::Save();
+  EXPECT_EQ(store->commitCount(), 1);
+  EXPECT_EQ(store->committed().at("a"), SettingValue::Int(1));
+  auto snap = store->TakeSnapshot();
+  Settings::SetString("a", "x");
+  Settings::SetInt("b", 2);
+  store->Restore(snap);
+  EXPECT_EQ(Settings::GetInt("a"), 1);
+  EXPECT_FALSE(Settings::HasKey("b"));
+}
+
+TEST(SettingsFileTest, ValuesSurviveReopening) {
+  TempDir dir;
+  std::string path = dir / "data/settings.db";
+  const std::string longKey(5000, 'k');
+  const std::string urlKey = "CachedAssetDataKey/https://example.org/a b/c:d?x=1";
+  ASSERT_TRUE(Settings::Open(path));
+  Settings::SetInt("coins", -42);
+  Settings::SetFloat("volume", 0.1f);
+  Settings::SetString(urlKey, "t\xC3\xA9xt");
+  Settings::SetString(longKey, std::string("with\0nul", 8));
+  Settings::SetInt("Case", 1);
+  Settings::SetInt("case", 2);
+  Settings::SetInt("gone", 9);
+  ASSERT_TRUE(Settings::Save());
+  Settings::DeleteKey("gone");
+  Settings::SetInt("unsaved", 5);
+  Settings::Close();  // a normal exit saves too
+
+  ASSERT_TRUE(Settings::Open(path));
+  EXPECT_EQ(Settings::GetInt("coins"), -42);
+  EXPECT_EQ(Settings::GetFloat("volume"), 0.1f);
+  EXPECT_EQ(Settings::GetString(urlKey), "t\xC3\xA9xt");
+  EXPECT_EQ(Settings::GetString(longKey), std::string("with\0nul", 8));
+  EXPECT_EQ(Settings::GetInt("Case"), 1);
+  EXPECT_EQ(Settings::GetInt("case"), 2);
+  EXPECT_FALSE(Settings::HasKey("gone"));
+  EXPECT_EQ(Settings::GetInt("unsaved"), 5);
+  EXPECT_EQ(Settings::KindOf("volume"), SettingKind::Float);
+
+  Settings::DeleteAll();
+  Settings::SetInt("after", 1);
+  Settings::Close();
+  ASSERT_TRUE(Settings::Open(path));
+  EXPECT_FALSE(Settings::HasKey("coins"));
+  EXPECT_EQ(Settings::GetInt("after"), 1);
+  Settings::UseInMemory();
+}
+
+TEST(SettingsFileTest, WritesWithoutSaveAreNotInTheFile) {
+  TempDir dir;
+  std::string path = dir / "settings.db";
+  auto a = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(a);
+  a->Set("x", SettingValue::Int(1));
+  auto b = SqliteSettingsStore::Open(path);
+  EXPECT_EQ(b->Find("x"), nullptr);
+  ASSERT_TRUE(a->Save());
+  auto c = SqliteSettingsStore::Open(path);
+  ASSERT_NE(c->Find("x"), nullptr);
+  EXPECT_EQ(*c->Find("x"), SettingValue::Int(1));
+}
+
+TEST(SettingsFileTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
+  TempDir dir;
+  std::string path = dir / "settings.db";
+  const std::string garbage = "this is not a database, but somebody's data";
+  ASSERT_TRUE(File::WriteAllText(path, garbage + std::string(4096, '#')));
+
+  LogCapture log;
+  ASSERT_TRUE(Settings::Open(path));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged"));
+  auto aside = Directory::GetFiles(dir.path(), "settings.db.damaged-*");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(File::ReadAllText(aside[0])->substr(0, garbage.size()), garbage);
+
+  Settings::SetInt("fresh", 1);
+  Settings::Close();
+  ASSERT_TRUE(Settings::Open(path));
+  EXPECT_EQ(Settings::GetInt("fresh"), 1);
+  Settings::UseInMemory();
+}
+
+TEST(SettingsFileTest, TruncatedDatabaseIsKeptAside) {
+  TempDir dir;
+  std::string path = dir / "settings.db";
+  {
+    auto s = SqliteSettingsStore::Open(path);
+    for (int i = 0; i < 400; ++i) s->Set("key" + std::to_string(i), SettingValue::String(std::string(100, 'v')));
+    ASSERT_TRUE(s->Save());
+  }
+  auto bytes = *File::ReadAllBytes(path);
+  ASSERT_GT(bytes.size(), 8192u);
+  bytes.resize(bytes.size() / 2);
+  ASSERT_TRUE(File::WriteAllBytes(path, bytes));
+
+  LogCapture log;
+  auto s = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(s);
+  EXPECT_FALSE(s->movedAsidePath().empty());
+  EXPECT_TRUE(File::Exists(s->movedAsidePath()));
+  EXPECT_EQ(File::ReadAllBytes(s->movedAsidePath())->size(), bytes.size());
+  EXPECT_EQ(s->Find("key1"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
