@@ -110,6 +110,12 @@ std::vector<TweenPtr> TweenRunner::All() {
   return out;
 }
 
+TweenPtr SpentTween() {
+  auto t = CallTween::Create(0, {});
+  t->Kill();
+  return t;
+}
+
 }  // namespace detail
 
 namespace Tweens {

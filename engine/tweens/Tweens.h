@@ -29,6 +29,9 @@ class TweenRunner {
   static std::vector<TweenPtr> Matching(const TweenId& id);
   static std::vector<TweenPtr> All();
 };
+// A tween that is already over: shortcuts hand it out for a missing target so
+// callers can still chain settings on the result.
+TweenPtr SpentTween();
 }  // namespace detail
 
 namespace Tweens {
