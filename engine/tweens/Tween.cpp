@@ -72,6 +72,12 @@ TweenPtr Tween::SetTarget(const Object* target) {
   return shared_from_this();
 }
 
+TweenPtr Tween::SetTargetLife(const Object* target, std::shared_ptr<detail::Life> life) {
+  targetPtr_ = life ? target : nullptr;
+  targetLife_ = std::move(life);
+  return shared_from_this();
+}
+
 TweenPtr Tween::SetUpdate(bool unscaledTime) {
   unscaled_ = unscaledTime;
   return shared_from_this();

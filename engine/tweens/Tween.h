@@ -42,9 +42,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   TweenPtr SetId(TweenId id);
   // A destroyed target kills the tween without completing it.
   TweenPtr SetTarget(const Object* target);
+  // A handle to an object already destroyed makes the tween die at once.
   template <class T>
   TweenPtr SetTarget(const Ref<T>& target) {
-    return SetTarget(static_cast<const Object*>(target.get()));
+    return SetTargetLife(static_cast<const Object*>(target.Raw()), target.Life());
   }
   TweenPtr SetUpdate(bool unscaledTime);
   TweenPtr SetSnapping(bool snapping);
@@ -133,6 +134,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   friend class Sequence;
   friend class detail::TweenRunner;
 
+  TweenPtr SetTargetLife(const Object* target, std::shared_ptr<detail::Life> life);
   double Total() const;
   double Position() const { return completedLoops_ * duration_ + cyclePos_; }
   bool StartIfNeeded();

@@ -212,6 +212,12 @@ TEST_F(TweenTest, DestroyedTargetDiesQuietly) {
   u->Complete();
   EXPECT_EQ(writes, 0);
   EXPECT_FALSE(u->IsActive());
+
+  // A handle that already reads none at SetTarget.
+  auto v = Tweens::Float([] { return 0.0f; }, [&](float) { ++writes; }, 1, 0)->SetTarget(Ref<Object>(&gone));
+  Step(0.25f);
+  EXPECT_EQ(writes, 0);
+  EXPECT_FALSE(v->IsActive());
 }
 
 TEST_F(TweenTest, PausePlayRestartAndGoto) {
