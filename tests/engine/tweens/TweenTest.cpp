@@ -154,6 +154,15 @@ TEST_F(TweenTest, EndlessLoopsNeverCompleteButReportEachCycle) {
   EXPECT_TRUE(std::isinf(t->Duration()));
 }
 
+TEST_F(TweenTest, TinyEndlessCyclesDoNotStallAFrame) {
+  int steps = 0;
+  auto t = FloatTo(1, 1e-7f)->SetEase(Ease::Linear)->SetLoops(-1, LoopType::Yoyo)->OnStepComplete([&] { ++steps; });
+  Step(1);
+  EXPECT_TRUE(t->IsActive());
+  EXPECT_LE(steps, 1002);
+  EXPECT_GE(t->CompletedLoops(), 9999000);
+}
+
 TEST_F(TweenTest, UnscaledTweensRunWhileTimeIsFrozen) {
   float scaled = 0, unscaled = 0;
   FloatTo(1, 1, &scaled)->SetEase(Ease::Linear);
