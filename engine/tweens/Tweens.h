@@ -4,6 +4,7 @@
 // unscaled time. Ids match a tween's id or its target.
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math/Color.h"
