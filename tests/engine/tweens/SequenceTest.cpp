@@ -73,6 +73,26 @@ TEST_F(SequenceTest, RestartLoopsRewindMembersAndRepeatCalls) {
   EXPECT_EQ(events, (Lines{"begin@250", "b@1000", "step@1000", "begin@1000", "b@2000", "step@2000", "seq@2000"}));
 }
 
+TEST_F(SequenceTest, RestartRewindsOverlappingMembersToTheFirstStart) {
+  // Grow then shrink the same value, endlessly: every cycle must begin from
+  // the first member's start, not from the later member's.
+  value = 1;
+  auto s = Tweens::Sequence();
+  s->Insert(0, FloatTo(1.5f, 0.25f)->SetEase(Ease::Linear))
+      ->Insert(0.5f, FloatTo(1, 0.25f)->SetEase(Ease::Linear))
+      ->SetLoops(-1)
+      ->OnStepComplete(Mark("cycle"));
+  Step(0.125f, 6);  // end of cycle one (0.75)
+  EXPECT_FLOAT_EQ(value, 1);
+  EXPECT_EQ(events, (Lines{"cycle@750"}));
+  Step(0.125f);
+  EXPECT_FLOAT_EQ(value, 1.25f);
+  Step(0.125f, 3);  // 0.5 into cycle two: the shrink starts from the grown value
+  EXPECT_FLOAT_EQ(value, 1.5f);
+  Step(0.125f);
+  EXPECT_FLOAT_EQ(value, 1.25f);
+}
+
 TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
   float a = 0, b = 0;
   auto s = Tweens::Sequence();
