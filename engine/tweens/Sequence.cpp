@@ -158,4 +158,12 @@ void Sequence::Killed() {
   }
 }
 
+void Sequence::Release() {
+  Tween::Release();
+  for (auto& it : items_) {
+    if (it.tween) it.tween->Release();
+  }
+  items_.clear();
+}
+
 }  // namespace engine

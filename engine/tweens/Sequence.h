@@ -31,6 +31,7 @@ class Sequence : public Tween {
   void ApplyCycle(int cycle, double fraction) override;
   void BeginCycle(int cycle) override;
   void Killed() override;
+  void Release() override;
 
  private:
   struct Item {

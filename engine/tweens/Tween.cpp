@@ -276,6 +276,10 @@ void Tween::KillInternal(bool runOnKill) {
   if (runOnKill) Invoke(onKill_);
 }
 
+void Tween::Release() {
+  onStart_ = onUpdate_ = onStepComplete_ = onComplete_ = onKill_ = nullptr;
+}
+
 void Tween::GotoLocal(double local) {
   if (!active_) return;
   if (local < delay_) {

@@ -104,6 +104,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Runs before OnComplete when the tween reaches its end.
   virtual void Finished() {}
   virtual void Killed() {}
+  // Drops the callbacks of a killed tween once no callback can be running, so
+  // a callback holding its own tween's handle does not keep it alive.
+  virtual void Release();
 
   bool Forward(int cycle) const { return loopType_ != LoopType::Yoyo || cycle % 2 == 0; }
   bool TargetGone() const { return targetLife_ && !targetLife_->alive; }

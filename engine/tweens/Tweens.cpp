@@ -29,7 +29,13 @@ bool Gone(const TweenPtr& t) { return !t->IsActive() || t->IsNested(); }
 
 void Compact() {
   auto& v = State().tweens;
-  v.erase(std::remove_if(v.begin(), v.end(), Gone), v.end());
+  auto end = std::stable_partition(v.begin(), v.end(), [](const TweenPtr& t) { return !Gone(t); });
+  // Runs between tween updates, so no callback of these is running.
+  std::vector<TweenPtr> dropped(std::make_move_iterator(end), std::make_move_iterator(v.end()));
+  v.erase(end, v.end());
+  for (auto& t : dropped) {
+    if (!t->IsActive()) TweenRunner::ReleaseKilled(*t);
+  }
 }
 
 bool Matches(const Tween& t, const TweenId& id) {
@@ -84,6 +90,8 @@ void TweenRunner::Reset() {
   for (auto& t : v) t->KillInternal(false);
   v.clear();
 }
+
+void TweenRunner::ReleaseKilled(Tween& t) { t.Release(); }
 
 int TweenRunner::Count(bool playingOnly) {
   int n = 0;

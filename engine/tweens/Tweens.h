@@ -29,6 +29,7 @@ class TweenRunner {
   // Running top-level tweens whose id or target is `id`.
   static std::vector<TweenPtr> Matching(const TweenId& id);
   static std::vector<TweenPtr> All();
+  static void ReleaseKilled(Tween& t);
 };
 // A tween that is already over: shortcuts hand it out for a missing target so
 // callers can still chain settings on the result.

@@ -145,6 +145,10 @@ class CallTween : public Tween {
  protected:
   void ApplyCycle(int, double) override {}
   void Finished() override { Invoke(action_); }
+  void Release() override {
+    Tween::Release();
+    action_ = nullptr;
+  }
 
  private:
   Callback action_;

@@ -342,6 +342,25 @@ TEST_F(TweenTest, KillAllAndKillInsideCallbacks) {
   EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, FinishedTweensLetGoOfTheirCallbacks) {
+  std::weak_ptr<Tween> tween, call, seq;
+  {
+    auto t = FloatTo(1, 0.25f);
+    t->OnComplete([t] {});  // holds its own handle
+    tween = t;
+    auto c = Tweens::DelayedCall(0.25f, {});
+    c->OnKill([c] {});
+    call = c;
+    auto s = Tweens::Sequence();
+    s->Append(FloatTo(2, 0.25f))->OnUpdate([s] {});
+    seq = s;
+  }
+  Step(0.25f);
+  EXPECT_TRUE(tween.expired());
+  EXPECT_TRUE(call.expired());
+  EXPECT_TRUE(seq.expired());
+}
+
 TEST_F(TweenTest, DelayedCallRunsOnceAfterItsTimeAndIsKillableByOwner) {
   Object owner("Owner");
   int runs = 0, frozenRuns = 0;
