@@ -86,9 +86,13 @@ void TweenRunner::Update(float deltaTime, float unscaledDeltaTime) {
 }
 
 void TweenRunner::Reset() {
-  auto& v = State().tweens;
-  for (auto& t : v) t->KillInternal(false);
-  v.clear();
+  auto& s = State();
+  std::vector<TweenPtr> all = std::move(s.tweens);
+  s.tweens.clear();
+  for (auto& t : all) t->KillInternal(false);
+  if (s.updating == 0) {
+    for (auto& t : all) t->Release();
+  }
 }
 
 void TweenRunner::ReleaseKilled(Tween& t) { t.Release(); }
