@@ -138,7 +138,7 @@ std::string Group(const std::string& intDigits, const Culture& c) {
 // "ddd.fff" with `decimals` fraction digits, optionally grouped; no sign.
 std::string Fixed(const Digits& d, int decimals, bool grouped, const Culture& c) {
   std::string ip = IntegerPart(d);
-  if (ip.empty()) ip = "0";
+  if (ip.empty()) ip.assign(1, '0');
   std::string out = grouped ? Group(ip, c) : ip;
   if (decimals > 0) out.append(c.decimalSeparator).append(FractionPart(d, decimals));
   return out;

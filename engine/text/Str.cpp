@@ -41,6 +41,13 @@ std::string Str::Replace(std::string_view s, std::string_view from, std::string_
   return out;
 }
 
+std::string Str::Replace(std::string_view s, char from, char to) {
+  std::string out(s);
+  for (char& c : out)
+    if (c == from) c = to;
+  return out;
+}
+
 namespace {
 template <class FindNext>
 std::vector<std::string> SplitWith(std::string_view s, SplitOptions options, FindNext findNext) {
@@ -397,6 +404,18 @@ bool Str::EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (x != y && ToUpperChar(x) != ToUpperChar(y)) return false;
   }
   return i == a.size() && j == b.size();
+}
+
+bool Str::ContainsIgnoreCase(std::string_view s, std::string_view part) {
+  return ToUpper(s).find(ToUpper(part)) != std::string::npos;
+}
+
+bool Str::StartsWithIgnoreCase(std::string_view s, std::string_view prefix) {
+  return StartsWith(ToUpper(s), ToUpper(prefix));
+}
+
+bool Str::EndsWithIgnoreCase(std::string_view s, std::string_view suffix) {
+  return EndsWith(ToUpper(s), ToUpper(suffix));
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@ struct Str {
   static int LastIndexOf(std::string_view s, char c);
   // Every occurrence, left to right without overlap; an empty search text leaves s unchanged.
   static std::string Replace(std::string_view s, std::string_view from, std::string_view to);
+  static std::string Replace(std::string_view s, char from, char to);
 
   static std::vector<std::string> Split(std::string_view s, char sep, SplitOptions options = SplitOptions::None);
   static std::vector<std::string> Split(std::string_view s, std::string_view sep, SplitOptions options = SplitOptions::None);
@@ -47,6 +48,11 @@ struct Str {
 
   static bool Equals(std::string_view a, std::string_view b) { return a == b; }
   static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+  static bool ContainsIgnoreCase(std::string_view s, std::string_view part);
+  static bool StartsWithIgnoreCase(std::string_view s, std::string_view prefix);
+  static bool EndsWithIgnoreCase(std::string_view s, std::string_view suffix);
+  // Ordinal order: negative, zero or positive.
+  static int CompareOrdinal(std::string_view a, std::string_view b) { return a.compare(b); }
   static std::string ToUpper(std::string_view s);
   static std::string ToLower(std::string_view s);
 

@@ -71,7 +71,8 @@ std::string RemoveDotSegments(std::string_view path) {
       out.push_back(p);
     }
   }
-  return "/" + Str::Join("/", out);
+  std::string result(1, '/');
+  return result.append(Str::Join("/", out));
 }
 }  // namespace
 
@@ -110,7 +111,7 @@ std::string Uri::AbsoluteUri() const {
   std::string out = scheme + "://";
   if (!userInfo.empty()) out += userInfo + "@";
   out += host;
-  if (!IsDefaultPort() && port >= 0) out += ":" + std::to_string(port);
+  if (!IsDefaultPort() && port >= 0) out.append(":").append(std::to_string(port));
   return out + absolutePath + query + fragment;
 }
 
@@ -181,7 +182,8 @@ std::optional<Uri> Uri::TryParse(std::string_view text) {
     u.query = EscapePart(rest.substr(q), true);
     rest = rest.substr(0, q);
   }
-  u.absolutePath = rest.empty() ? "/" : RemoveDotSegments(EscapePart(rest, false));
+  if (rest.empty()) u.absolutePath.assign(1, '/');
+  else u.absolutePath = RemoveDotSegments(EscapePart(rest, false));
   return u;
 }
 

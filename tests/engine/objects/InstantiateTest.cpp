@@ -34,6 +34,27 @@ class Launcher : public Behaviour {
 };
 const bool launcherMessages = Messages::Register<Launcher>("Fire", &Launcher::Fire);
 
+struct IPing {
+  virtual ~IPing() = default;
+  virtual int Ping() = 0;
+};
+// Object base not first in the layout: handles to it keep their offset.
+class Pinger : public IPing, public Behaviour {
+ public:
+  int Ping() override { return 1; }
+};
+
+// No hook at all: direct Ref and SceneEvent members follow the copy;
+// handles kept in a container are left as they are.
+class AutoLinks : public Behaviour {
+ public:
+  Ref<GameObject> child;
+  Ref<Pinger> pinger;
+  Ref<GameObject> outside;
+  SceneEvent<> onUse;
+  std::vector<Ref<GameObject>> listed;
+};
+
 class NoCopy : public Behaviour {
  public:
   std::unique_ptr<int> owned = std::make_unique<int>(1);
@@ -88,6 +109,31 @@ TEST_F(InstantiateTest, TemplateIsDormantAndCopyIsLiveWithFieldsAndRemappedRefs)
   EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().back(), copy);
 }
 
+TEST_F(InstantiateTest, DirectHandleMembersAreRemappedWithoutAHook) {
+  auto* src = Create("Src");
+  auto* child = Create("Child", src->transform());
+  auto* pinger = child->AddComponent<Pinger>();
+  auto* links = src->AddComponent<AutoLinks>();
+  links->child = child;
+  links->pinger = pinger;
+  links->outside = outside;
+  links->onUse.AddPersistentListener(child, "SetActive", MessageArg(false));
+  links->listed = {child};
+
+  GameObject* copy = Instantiate(src);
+  auto* cl = copy->GetComponent<AutoLinks>();
+  GameObject* copiedChild = copy->transform()->GetChild(0)->gameObject();
+  EXPECT_EQ(cl->child.get(), copiedChild);
+  ASSERT_EQ(cl->pinger.get(), copiedChild->GetComponent<Pinger>());
+  EXPECT_EQ(cl->pinger->Ping(), 1);
+  EXPECT_EQ(cl->outside.get(), outside);
+  EXPECT_EQ(cl->listed[0].get(), child);
+  cl->onUse.Invoke();
+  EXPECT_FALSE(copiedChild->activeSelf());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_EQ(links->child.get(), child);  // the source is untouched
+}
+
 TEST_F(InstantiateTest, CopyOfCopyKeepsActiveMarkAndPlacement) {
   GameObject* tpl = Templates::Get("Cannon");
   tpl->SetActive(false);
@@ -128,6 +174,34 @@ TEST_F(InstantiateTest, NullSourceAndUncopyableComponentAreLogged) {
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->GetComponent<NoCopy>(), nullptr);
   EXPECT_TRUE(logs.Contains(LogLevel::Error, "NoCopy"));
+}
+
+TEST_F(InstantiateTest, CopiesMadeInsideATemplateBuilderStayDormant) {
+  Templates::Register("Battery", [](GameObject& root) {
+    Instantiate(Templates::Get("Cannon"), root.transform());
+    Instantiate(Templates::Get("Cannon"));
+  });
+  GameObject* battery = Templates::Get("Battery");
+  ASSERT_EQ(battery->transform()->childCount(), 1);
+  EXPECT_FALSE(battery->transform()->GetChild(0)->gameObject()->isLive());
+  EXPECT_TRUE(CallLog().empty());
+  EXPECT_EQ(FindObjectsOfType<Launcher>(true).size(), 0u);
+  GameObject* live = Instantiate(battery);
+  EXPECT_EQ(live->GetComponentsInChildren<Launcher>().size(), 1u);
+  EXPECT_EQ(CallLog(), (Log{"barrel.Awake", "barrel.OnEnable"}));
+}
+
+struct Record : Object {
+  int level = 3;
+};
+
+TEST_F(InstantiateTest, AssetCopyGetsCloneNameAndOwnIdentity) {
+  Record r;
+  r.name = "Preset";
+  auto copy = InstantiateAsset(r);
+  EXPECT_EQ(copy->name, "Preset(Clone)");
+  EXPECT_EQ(copy->level, 3);
+  EXPECT_NE(copy->GetInstanceID(), r.GetInstanceID());
 }
 
 TEST_F(InstantiateTest, UnknownTemplateIsAnError) {

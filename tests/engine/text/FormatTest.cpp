@@ -4,11 +4,12 @@
 #include <limits>
 
 #include "engine/text/Format.h"
+#include "engine/text/MathText.h"
 
 using namespace engine;
 
 namespace {
-class CultureGuard : public ::testing::Test {
+class TextCulture : public ::testing::Test {
  protected:
   void TearDown() override { Culture::SetCurrent(Culture::Invariant); }
 };
@@ -104,7 +105,7 @@ TEST(NumberText, CultureSeparators) {
   EXPECT_EQ(Number::ToString(1e-5f, "", c), "1E-05");
 }
 
-TEST_F(CultureGuard, CompositeFormats) {
+TEST_F(TextCulture, CompositeFormats) {
   struct Case { std::string text; std::string expected; };
   const Case cases[] = {
       {Format("{0}", 5), "5"},
@@ -180,4 +181,12 @@ TEST(NumberParse, FloatStyles) {
   EXPECT_EQ(Number::TryParseFloat("1.5", NumberStyle::Float, comma), std::nullopt);
   // The invariant default reads "1,5" as fifteen with grouping, never as one and a half.
   EXPECT_EQ(Number::TryParseFloat("1,5"), 15.0f);
+}
+
+TEST_F(TextCulture, MathTextsStayInvariant) {
+  Culture::SetCurrent(Culture::CommaDecimal);
+  EXPECT_EQ(MathText::ToString(Vector3(1, -2.345f, 0.005f)), "(1.00, -2.35, 0.01)");
+  EXPECT_EQ(MathText::ToString(Vector2(0.5f, 3)), "(0.50, 3.00)");
+  EXPECT_EQ(MathText::ToString(Color(1, 0, 0.5f, 1)), "RGBA(1.000, 0.000, 0.500, 1.000)");
+  EXPECT_EQ(MathText::ToString(Vector2Int{3, -4}), "(3, -4)");
 }

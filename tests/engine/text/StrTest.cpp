@@ -45,6 +45,7 @@ TEST(Str, SearchReplaceAndSubstring) {
   EXPECT_EQ(Str::Replace("aaa", "aa", "b"), "ba");
   EXPECT_EQ(Str::Replace("a.b.c", ".", ""), "abc");
   EXPECT_EQ(Str::Replace("abc", "", "x"), "abc");
+  EXPECT_EQ(Str::Replace("a/b/c", '/', '.'), "a.b.c");
 
   EXPECT_EQ(Str::Substring("hello", 1, 3), "ell");
   EXPECT_EQ(Str::Substring("hello", 5), "");
@@ -94,6 +95,10 @@ TEST(Str, UnicodeCaseWithoutTurkishRule) {
   }
   EXPECT_EQ(Str::ToUpper("straße"), "STRAßE");  // no expansion to SS
   EXPECT_EQ(Str::ToUpper("ÿ"), "Ÿ");
+  EXPECT_TRUE(Str::ContainsIgnoreCase("Best Friend Việt", "VIỆT"));
+  EXPECT_FALSE(Str::ContainsIgnoreCase("abc", "abd"));
+  EXPECT_TRUE(Str::StartsWithIgnoreCase("Hello", "hE"));
+  EXPECT_TRUE(Str::EndsWithIgnoreCase("song.OGG", ".ogg"));
   EXPECT_FALSE(Str::EqualsIgnoreCase("abc", "abd"));
   EXPECT_FALSE(Str::EqualsIgnoreCase("abc", "ab"));
   EXPECT_EQ(Str::ToLower("A\xFF" "B"), "a\xFF" "b");  // stray bytes pass through
