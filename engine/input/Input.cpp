@@ -6,6 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
+#include "engine/render/Collider2D.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -207,6 +208,7 @@ void Input::InstallLoopHook() {
     Screen::BeginFrame();
     Input::Sample(Time::unscaledTimeAsDouble());
     EventSystem::ProcessInput();
+    Physics2D::ProcessMouse();
   });
   EngineStatics::OnReset([] {
     Input::Reset();

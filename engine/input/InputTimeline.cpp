@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 namespace engine {
 
 void InputTimeline::Add(double time, const InputEvent& e) {
+  if (!(time >= 0)) time = 0;
   auto it = std::upper_bound(entries_.begin() + static_cast<std::ptrdiff_t>(next_), entries_.end(), time,
                              [](double t, const Entry& en) { return t < en.time; });
   entries_.insert(it, Entry{time, e});
@@ -124,6 +126,24 @@ std::optional<InputTimeline> InputTimeline::Parse(const std::string& text, std::
     timeline.Add(time, e);
   }
   return timeline;
+}
+
+std::optional<InputTimeline> InputTimeline::LoadFile(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot open " + path;
+    return std::nullopt;
+  }
+  std::string text;
+  char buf[65536];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    text.append(buf, static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) {
+      if (error) *error = path + " is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+      return std::nullopt;
+    }
+  }
+  return Parse(text, error);
 }
 
 }  // namespace engine

@@ -45,11 +45,15 @@ class InputTimeline {
     InputEvent event;
   };
 
-  // Events at equal times keep the order they were added in.
+  // Events at equal times keep the order they were added in; a time that is
+  // not a number or below 0 counts as 0.
   void Add(double time, const InputEvent& e);
   // Parses the text form; on a bad line returns none and sets `error` to
   // "line N: ..." (replay files are outside input).
   static std::optional<InputTimeline> Parse(const std::string& text, std::string* error = nullptr);
+  // Reads and parses a replay file (at most kMaxFileBytes).
+  static std::optional<InputTimeline> LoadFile(const std::string& path, std::string* error = nullptr);
+  static constexpr size_t kMaxFileBytes = 16u << 20;
 
   // Removes and returns, in order, every event due at `now`.
   std::vector<InputEvent> TakeDue(double now);

@@ -1,5 +1,7 @@
 #include "engine/input/Screen.h"
 
+#include "engine/input/Input.h"
+
 #include <optional>
 #include <utility>
 
@@ -32,16 +34,25 @@ bool IsPortrait(ScreenOrientation o) {
 int Screen::width() { return S().width; }
 int Screen::height() { return S().height; }
 float Screen::dpi() { return S().dpi; }
-void Screen::set_dpi(float v) { S().dpi = v; }
+void Screen::set_dpi(float v) {
+  Input::InstallLoopHook();  // engine resets then restore the default screen
+  S().dpi = v;
+}
 
 Rect Screen::safeArea() {
   auto& s = S();
   return s.safeArea ? *s.safeArea : Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
 }
-void Screen::set_safeArea(Rect r) { S().safeArea = r; }
+void Screen::set_safeArea(Rect r) {
+  Input::InstallLoopHook();
+  S().safeArea = r;
+}
 
 ScreenOrientation Screen::orientation() { return S().orientation; }
-void Screen::set_orientation(ScreenOrientation o) { S().pending = o; }
+void Screen::set_orientation(ScreenOrientation o) {
+  Input::InstallLoopHook();  // the turn lands at the next frame's input stage
+  S().pending = o;
+}
 
 std::vector<Resolution> Screen::resolutions() { return S().resolutions; }
 void Screen::set_resolutions(std::vector<Resolution> r) { S().resolutions = std::move(r); }
@@ -52,6 +63,7 @@ Resolution Screen::currentResolution() {
 }
 
 void Screen::SetResolution(int width, int height) {
+  Input::InstallLoopHook();
   auto& s = S();
   s.width = width > 0 ? width : 1;
   s.height = height > 0 ? height : 1;

@@ -4,9 +4,47 @@
 #include <cmath>
 
 #include "engine/objects/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/objects/EngineStatics.h"
+#include "engine/render/Camera.h"
 #include "engine/objects/Transform.h"
+#include "engine/time/EngineLoop.h"
 
 namespace engine {
+
+namespace {
+struct Contact {
+  Ref<Collider2D> a, b;
+};
+std::vector<Contact>& Contacts() {
+  static std::vector<Contact> contacts;
+  return contacts;
+}
+Ref<Collider2D>& MousePressed() {
+  static Ref<Collider2D> pressed;
+  return pressed;
+}
+}  // namespace
+
+void Collider2D::OnEnable() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  EngineLoop::AddHook(FrameStage::FixedStep, [] { Physics2D::Step(); });
+  EngineStatics::OnReset([] { Physics2D::ResetContacts(); });
+}
+
+bool Collider2D::Overlaps(const Collider2D& o) const {
+  auto* c1 = dynamic_cast<const CircleCollider2D*>(this);
+  auto* c2 = dynamic_cast<const CircleCollider2D*>(&o);
+  Bounds a = bounds(), b = o.bounds();
+  if (c1 && c2) {
+    float r = a.extents.x + b.extents.x;
+    Vector2 d(a.center.x - b.center.x, a.center.y - b.center.y);
+    return d.sqrMagnitude() < r * r;
+  }
+  return a.min().x < b.max().x && a.max().x > b.min().x && a.min().y < b.max().y && a.max().y > b.min().y;
+}
 
 Bounds BoxCollider2D::bounds() const {
   const Transform* t = transform();
@@ -169,6 +207,70 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
   auto hits = RaycastAll(origin, direction, distance, layerMask);
   return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+void Physics2D::ResetContacts() {
+  Contacts().clear();
+  MousePressed() = nullptr;
+}
+
+void Physics2D::ProcessMouse() {
+  bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0);
+  if (!down && !up) return;
+  auto under = []() -> Collider2D* {
+    Camera* cam = Camera::main();
+    if (!cam) return nullptr;
+    Vector3 m = Input::mousePosition();
+    Vector3 w = cam->ScreenToWorldPoint(Vector3(m.x, m.y, cam->nearClipPlane));
+    Ray ray = cam->ScreenPointToRay(m);
+    auto hits = RaycastAll(Vector2(w.x, w.y), Vector2(ray.direction.x, ray.direction.y), Mathf::Infinity,
+                           cam->cullingMask & DefaultRaycastLayers);
+    return hits.empty() ? nullptr : hits.front().collider;
+  };
+  if (down) {
+    MousePressed() = under();
+    if (auto* c = MousePressed().get()) c->gameObject()->SendMessage("OnMouseDown", {}, SendMessageOptions::DontRequireReceiver);
+  }
+  if (up) {
+    Ref<Collider2D> pressed = MousePressed();
+    MousePressed() = nullptr;
+    if (!pressed) return;
+    Ref<GameObject> go(pressed->gameObject());
+    go->SendMessage("OnMouseUp", {}, SendMessageOptions::DontRequireReceiver);
+    if (go && pressed && under() == pressed.get())
+      go->SendMessage("OnMouseUpAsButton", {}, SendMessageOptions::DontRequireReceiver);
+  }
+}
+
+void Physics2D::Step() {
+  std::vector<Collider2D*> live;
+  for (Collider2D* c : Object::FindObjectsOfType<Collider2D>())
+    if (c->isActiveAndEnabled()) live.push_back(c);
+  std::vector<Contact> now;
+  for (size_t i = 0; i < live.size(); ++i)
+    for (size_t j = i + 1; j < live.size(); ++j) {
+      Collider2D *a = live[i], *b = live[j];
+      if (!a->isTrigger && !b->isTrigger) continue;
+      if (a->gameObject() == b->gameObject()) continue;
+      if (a->Overlaps(*b)) now.push_back({a, b});
+    }
+  auto same = [](const Contact& x, const Contact& y) { return x.a.Raw() == y.a.Raw() && x.b.Raw() == y.b.Raw(); };
+  auto send = [](const Ref<Collider2D>& to, const Ref<Collider2D>& other, const char* message) {
+    if (!to || !other || !to->gameObject()) return;
+    to->gameObject()->SendMessage(message, Ref<Object>(other.get()), SendMessageOptions::DontRequireReceiver);
+  };
+  std::vector<Contact> before = Contacts();
+  Contacts() = now;
+  for (const auto& c : before)
+    if (std::none_of(now.begin(), now.end(), [&](const Contact& n) { return same(n, c); })) {
+      send(c.a, c.b, "OnTriggerExit2D");
+      send(c.b, c.a, "OnTriggerExit2D");
+    }
+  for (const auto& c : now)
+    if (std::none_of(before.begin(), before.end(), [&](const Contact& p) { return same(p, c) && p.a && p.b; })) {
+      send(c.a, c.b, "OnTriggerEnter2D");
+      send(c.b, c.a, "OnTriggerEnter2D");
+    }
 }
 
 }  // namespace engine

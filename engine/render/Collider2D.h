@@ -20,6 +20,12 @@ class Collider2D : public Behaviour {
   // Distance along a world ray (unit direction) to the collider's edge, or
   // none; an origin inside hits at 0.
   virtual bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance, Vector2& normal) const = 0;
+  // Whether two colliders touch: strict overlap of their boxes (circles
+  // against circles by distance).
+  bool Overlaps(const Collider2D& other) const;
+
+  // Joins the contact checks of the fixed steps.
+  void OnEnable() override;
 
  protected:
   Collider2D() = default;
@@ -71,6 +77,18 @@ class Physics2D {
   static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
                               float distance = std::numeric_limits<float>::infinity(),
                               int layerMask = DefaultRaycastLayers);
+
+  // Trigger contacts, checked once per fixed step after FixedUpdate: a pair
+  // of enabled colliders, at least one a trigger, that starts to overlap gets
+  // "OnTriggerEnter2D" and one that stops gets "OnTriggerExit2D", sent to both
+  // objects with the other collider (methods registered with Messages).
+  static void Step();
+  static void ResetContacts();
+  // Mouse button 0 (or the first touch) pressed over a collider seen by the
+  // main camera sends "OnMouseDown" to its object; the release of that press
+  // sends "OnMouseUp" there, and "OnMouseUpAsButton" when still over it. The
+  // input stage calls it after sampling.
+  static void ProcessMouse();
 };
 
 }  // namespace engine

@@ -115,7 +115,8 @@ void InputField::Submit() {
   DeactivateInputField();
 }
 
-void InputField::OnDisable() { DeactivateInputField(); }
+// Leaving the screen ends editing quietly: handlers may be gone with it.
+void InputField::OnDisable() { focused_ = false; }
 
 void InputField::RemapRefs(const RefRemap& remap) {
   onValueChanged.RemapRefs(remap);

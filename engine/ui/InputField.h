@@ -34,6 +34,7 @@ class InputField : public CopyableComponent<InputField, Selectable> {
   bool isFocused() const { return focused_; }
   void ActivateInputField();
   // Ends editing: raises onEndEdit with the text when it was focused.
+  // Disabling the field ends editing without it.
   void DeactivateInputField();
 
   // A player typing: focuses, then adds each character that the content type

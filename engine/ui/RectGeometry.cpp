@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -43,6 +44,38 @@ Rect RectGeometry::WorldRect(const RectTransform* rt) {
     y1 = std::max(y1, w.y);
   }
   return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, Vector3 world) {
+  if (!cam) return Vector2(world.x, world.y);
+  Vector3 s = cam->WorldToScreenPoint(world);
+  return Vector2(s.x, s.y);
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vector2 screen, const Camera* cam,
+                                                              Vector2& local) {
+  if (!rt) return false;
+  Vector3 world(screen.x, screen.y, 0);
+  if (cam) {
+    // Meet the rect's plane along the camera ray through the point.
+    Vector3 origin = RectGeometry::TransformPoint(rt, Vector3());
+    Vector3 normal = RectGeometry::TransformPoint(rt, Vector3(0, 0, -1)) - origin;
+    Plane plane(normal, origin);
+    Ray ray = cam->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
+    float d;
+    if (!plane.Raycast(ray, d)) return false;
+    world = ray.GetPoint(d);
+  }
+  Vector3 p = RectGeometry::InverseTransformPoint(rt, world);
+  local = Vector2(p.x, p.y);
+  return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rt, Vector2 screen, const Camera* cam) {
+  Vector2 local;
+  if (!ScreenPointToLocalPointInRectangle(rt, screen, cam, local)) return false;
+  Rect r = rt->rect();
+  return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }
 
 }  // namespace engine

@@ -32,7 +32,13 @@ RecycledList::RecycledList(const RecycledList& o)
     : CopyableComponent<RecycledList, Behaviour>(o),
       scrollDirection(o.scrollDirection), spacing(o.spacing), paddingStart(o.paddingStart), paddingEnd(o.paddingEnd),
       lookAhead(o.lookAhead), scrollRect(o.scrollRect), Container(o.Container),
-      source_(o.source_), sourceLife_(o.sourceLife_), needsReload_(o.source_ != nullptr) {}
+      source_(o.source_), sourceLife_(o.sourceLife_), needsReload_(o.source_ != nullptr) {
+  for (const auto& [i, r] : o.active_)
+    if (r) adopt_.emplace_back(r, o.origin_.count(r.get()) ? o.origin_.at(r.get()) : o.PoolKey(r.get()));
+  for (const auto& [key, views] : o.pool_)
+    for (const auto& r : views)
+      if (r) adopt_.emplace_back(r, key);
+}
 
 IRecycledListDataSource* RecycledList::Delegate() const {
   if (sourceLife_.IsSet() && !sourceLife_) return nullptr;
@@ -144,6 +150,9 @@ void RecycledList::ReloadData(float scrollPositionFactor) {
   needsReload_ = false;
   tween_ = Tween{};
   ClearActive();
+  for (auto& [key, views] : pool_)
+    for (auto& r : views)
+      if (r && r->gameObject()->activeSelf()) r->gameObject()->SetActive(false);
   IRecycledListDataSource* src = Delegate();
   int count = src ? src->GetNumberOfCells(this) : 0;
   if (count > kMaxCells) {
@@ -288,6 +297,20 @@ void RecycledList::Update() {
 void RecycledList::RemapRefs(const RefRemap& remap) {
   remap(scrollRect);
   remap(Container);
+  // A source inside the copied tree becomes the copy's.
+  remap(sourceLife_);
+  if (sourceLife_.IsSet()) source_ = dynamic_cast<IRecycledListDataSource*>(sourceLife_.get());
+  // Views copied along with the content are reused, not left showing stale rows.
+  Transform* root = transform() ? transform()->root() : nullptr;
+  for (auto& [view, key] : adopt_) {
+    remap(view);
+    if (view && root && view->transform()->IsChildOf(root)) {
+      pool_[key].push_back(view);
+      origin_[view.get()] = key;
+    }
+  }
+  adopt_.clear();
+  needsReload_ = true;
 }
 
 }  // namespace engine

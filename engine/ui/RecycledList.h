@@ -133,7 +133,8 @@ class RecycledList : public CopyableComponent<RecycledList, Behaviour> {
   std::map<const RecycledCellView*, std::string> origin_;  // view -> its template's key
   int activeFirst_ = -1, activeLast_ = -1;
   Tween tween_;
-  bool applying_ = false;
+  // Views of the list this one was copied from; their copies join this pool.
+  std::vector<std::pair<Ref<RecycledCellView>, std::string>> adopt_;
 };
 
 }  // namespace engine

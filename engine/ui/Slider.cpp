@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/RectGeometry.h"
 
 namespace engine {
 
@@ -64,6 +67,28 @@ void Slider::UpdateVisuals() {
     h->anchorMax = mx;
   }
 }
+
+void Slider::FollowPointer(Vector2 screen) {
+  auto* rt = dynamic_cast<RectTransform*>(transform());
+  if (!rt || !IsInteractable()) return;
+  const Camera* cam = nullptr;
+  if (auto* canvas = GetComponentInParent<Canvas>()) {
+    Canvas* root = canvas->rootCanvas();
+    if (root->renderMode == RenderMode::ScreenSpaceCamera) cam = root->worldCamera.get();
+  }
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screen, cam, local)) return;
+  Rect r = rt->rect();
+  bool horizontalAxis = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+  float span = horizontalAxis ? r.width : r.height;
+  if (span <= 0) return;
+  float n = horizontalAxis ? (local.x - r.xMin()) / span : (local.y - r.yMin()) / span;
+  if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) n = 1 - n;
+  set_normalizedValue(Mathf::Clamp01(n));
+}
+
+void Slider::OnPointerDown(PointerEventData& e) { FollowPointer(e.position); }
+void Slider::OnDrag(PointerEventData& e) { FollowPointer(e.position); }
 
 void Slider::RemapRefs(const RefRemap& remap) {
   onValueChanged.RemapRefs(remap);

@@ -2,13 +2,14 @@
 // A value between minValue and maxValue. Any change of the (clamped) value
 // raises onValueChanged, whether a drag or code made it.
 #include "engine/objects/SceneEvent.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
 class RectTransform;
 
-class Slider : public CopyableComponent<Slider, Selectable> {
+class Slider : public CopyableComponent<Slider, Selectable>, public IPointerDownHandler, public IDragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -31,11 +32,17 @@ class Slider : public CopyableComponent<Slider, Selectable> {
   bool wholeNumbers() const { return whole_; }
   void set_wholeNumbers(bool v);
 
+  // A press or drag sets the value from where the pointer is along the
+  // slider's rect (when interactable), raising onValueChanged.
+  void OnPointerDown(PointerEventData& e) override;
+  void OnDrag(PointerEventData& e) override;
+
   void RemapRefs(const RefRemap& remap) override;
 
  private:
   void Set(float v, bool notify);
   void UpdateVisuals();
+  void FollowPointer(Vector2 screen);
   float value_ = 0;
   float min_ = 0;
   float max_ = 1;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/objects/Transform.h"
-#include "engine/ui/RichText.h"
+#include "engine/ui/RichTextMarkup.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ size_t Utf16Length(const std::string& s) {
   return units;
 }
 
-std::string Text::PlainText() const { return richText ? RichText::Strip(text) : text; }
+std::string Text::PlainText() const { return richText ? RichTextMarkup::Strip(text) : text; }
 
 float Text::preferredWidth() const {
   std::string plain = PlainText();

@@ -202,12 +202,42 @@ TEST_F(InputLoopTest, LoopSamplesTimelineByFrameTime) {
   EXPECT_TRUE(Input::GetKey(KeyCode::Escape));  // still held
 }
 
+TEST_F(InputLoopTest, OrientationTurnsAtTheNextFrame) {
+  Screen::SetResolution(720, 1280);
+  Screen::set_orientation(ScreenOrientation::LandscapeLeft);
+  EXPECT_EQ(Screen::width(), 720);
+  RunFrame();
+  EXPECT_EQ(Screen::width(), 1280);
+}
+
 TEST_F(InputLoopTest, EngineResetClearsInput) {
   Input::Inject(InputEvent::KeyDown(KeyCode::Space));
   RunFrame();
   EXPECT_TRUE(Input::GetKey(KeyCode::Space));
   EngineLoop::ResetEngine();
   EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+}
+
+}  // namespace
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+TEST(InputTimelineFile, LoadsAReplayAndReportsAMissingOne) {
+  std::string path = ::testing::TempDir() + "replay_input.txt";
+  {
+    std::ofstream out(path);
+    out << "0.1 key down Space\n0.2 key up Space\n";
+  }
+  std::string err;
+  auto tl = InputTimeline::LoadFile(path, &err);
+  ASSERT_TRUE(tl) << err;
+  EXPECT_EQ(tl->pending(), 2u);
+  std::remove(path.c_str());
+  EXPECT_FALSE(InputTimeline::LoadFile(path, &err));
+  EXPECT_NE(err.find("cannot open"), std::string::npos);
 }
 
 }  // namespace

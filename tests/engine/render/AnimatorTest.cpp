@@ -103,3 +103,29 @@ TEST_F(AnimatorTest, CopiesShareTheControllerButNotTheLog) {
 }
 
 }  // namespace
+
+#include "engine/render/Animation.h"
+
+namespace {
+
+class LegacyAnimationTest : public engine::EngineTest {};
+
+TEST_F(LegacyAnimationTest, PlaysDefaultClipOnceAndStopsAtItsEnd) {
+  SetFrameStep(0.1);
+  auto* go = Create("Star");
+  go->SetActive(false);
+  auto* anim = go->AddComponent<Animation>();
+  anim->clip = std::make_shared<AnimationClip>("spin", 0.35f);
+  anim->clips.push_back(std::make_shared<AnimationClip>("glow", 1.0f, true));
+  go->SetActive(true);  // plays automatically
+  EXPECT_TRUE(anim->IsPlaying("spin"));
+  RunFrames(4);
+  EXPECT_FALSE(anim->isPlaying());
+  EXPECT_TRUE(anim->Play("glow"));
+  RunFrames(30);
+  EXPECT_TRUE(anim->IsPlaying("glow"));  // loops on
+  EXPECT_FALSE(anim->Play("nothing"));
+  EXPECT_EQ(anim->calls(), (std::vector<std::string>{"Play glow", "Play nothing"}));
+}
+
+}  // namespace

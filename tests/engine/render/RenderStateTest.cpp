@@ -3,6 +3,10 @@
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Messages.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -117,6 +121,84 @@ TEST_F(RenderStateTest, BoxColliderPointsAndRays) {
   EXPECT_EQ(Physics2D::OverlapPoint({11, 0}), nullptr);
   masked->layer = Physics2D::IgnoreRaycastLayer;
   EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), nullptr);
+}
+
+struct Pickup : public CopyableComponent<Pickup, Behaviour> {
+  std::vector<std::string> log;
+  void OnTriggerEnter2D(Collider2D* other) { log.push_back("enter " + other->gameObject()->name); }
+  void OnTriggerExit2D(Collider2D* other) { log.push_back("exit " + other->gameObject()->name); }
+};
+
+TEST_F(RenderStateTest, TriggerContactsStartAndEndInFixedSteps) {
+  static bool reg = Messages::Register<Pickup, Collider2D*>("OnTriggerEnter2D", &Pickup::OnTriggerEnter2D) &&
+                    Messages::Register<Pickup, Collider2D*>("OnTriggerExit2D", &Pickup::OnTriggerExit2D);
+  (void)reg;
+  auto* star = Create("Star");
+  star->AddComponent<BoxCollider2D>()->isTrigger = true;
+  auto* starLog = star->AddComponent<Pickup>();
+  auto* player = Create("Player");
+  player->transform()->set_position({3, 0, 0});
+  player->AddComponent<CircleCollider2D>()->radius = 0.5f;
+  auto* playerLog = player->AddComponent<Pickup>();
+  auto* wall = Create("Wall");  // solid against solid: no trigger contact
+  wall->transform()->set_position({3, 0, 0});
+  wall->AddComponent<BoxCollider2D>();
+
+  RunFrames(3);
+  EXPECT_TRUE(playerLog->log.empty());
+  player->transform()->set_position({1, 0, 0});  // edges touch only: no contact (strict)
+  RunFrames(3);
+  EXPECT_TRUE(playerLog->log.empty());
+  player->transform()->set_position({0.9f, 0, 0});
+  RunFrames(3);
+  EXPECT_EQ(playerLog->log, std::vector<std::string>{"enter Star"});
+  EXPECT_EQ(starLog->log, std::vector<std::string>{"enter Player"});
+  star->SetActive(false);
+  RunFrames(2);
+  EXPECT_EQ(playerLog->log, (std::vector<std::string>{"enter Star", "exit Star"}));
+
+  SetTimeScale(0);  // no fixed steps, no contacts
+  star->SetActive(true);
+  RunFrames(3);
+  EXPECT_EQ(playerLog->log.size(), 2u);
+}
+
+struct Tappable : public CopyableComponent<Tappable, Behaviour> {
+  std::vector<std::string> log;
+  void OnMouseDown() { log.push_back("down"); }
+  void OnMouseUp() { log.push_back("up"); }
+  void OnMouseUpAsButton() { log.push_back("button"); }
+};
+
+TEST_F(RenderStateTest, MousePressOnColliderThroughMainCamera) {
+  static bool reg = Messages::Register<Tappable>("OnMouseDown", &Tappable::OnMouseDown) &&
+                    Messages::Register<Tappable>("OnMouseUp", &Tappable::OnMouseUp) &&
+                    Messages::Register<Tappable>("OnMouseUpAsButton", &Tappable::OnMouseUpAsButton);
+  (void)reg;
+  Screen::SetResolution(720, 1280);
+  auto* camGo = Create("Main Camera");
+  camGo->tag = "MainCamera";
+  camGo->transform()->set_position({0, 0, -10});
+  camGo->AddComponent<Camera>();
+  auto* sprite = Create("Tap");
+  sprite->transform()->set_position({1, 0, 0});
+  sprite->AddComponent<BoxCollider2D>();
+  auto* tap = sprite->AddComponent<Tappable>();
+
+  // 720 px span 2 * 5 * 0.5625 units, so world (1, 0) is screen (360 + 128, 640).
+  Input::Inject(InputEvent::MouseDown(0, {488, 640}));
+  RunFrame();
+  Input::Inject(InputEvent::MouseUp(0));
+  RunFrame();
+  EXPECT_EQ(tap->log, (std::vector<std::string>{"down", "up", "button"}));
+
+  tap->log.clear();
+  Input::Inject(InputEvent::MouseDown(0, {488, 640}));
+  RunFrame();
+  Input::Inject(InputEvent::MouseMove({10, 10}));  // released elsewhere
+  Input::Inject(InputEvent::MouseUp(0));
+  RunFrame();
+  EXPECT_EQ(tap->log, (std::vector<std::string>{"down", "up"}));
 }
 
 TEST_F(RenderStateTest, ParticleSystemRecordsAndCounts) {

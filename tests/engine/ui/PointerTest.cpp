@@ -7,7 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 
 using namespace engine;
 
@@ -86,6 +89,61 @@ TEST_F(PointerTest, TouchesPressTheTopmostButtonUnderThem) {
 
   front->GetComponent<Image>()->raycastTarget = false;  // lets the touch through
   EXPECT_EQ(EventSystem::RaycastAll({460, 740}).front(), back->gameObject());
+}
+
+TEST_F(PointerTest, ScreenPointsIntoRects) {
+  Screen::SetResolution(720, 1280);
+  auto* canvasGo = UI("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  auto* scaler = canvasGo->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ConstantPixelSize;
+  scaler->scaleFactor = 2;
+  Canvas::ForceUpdateCanvases();
+  auto* box = UI("Box", canvasGo->transform());
+  RT(box)->anchoredPosition = {50, 0};
+  RT(box)->sizeDelta = {100, 40};
+  // Canvas units are two pixels: the box spans 360 + 2 * (0..100) by 640 +- 40.
+  Vector2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RT(box), {460, 660}, nullptr, local));
+  EXPECT_NEAR(local.x, 0, 1e-3f);
+  EXPECT_NEAR(local.y, 10, 1e-3f);
+  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(RT(box), {361, 601}));
+  EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(RT(box), {359, 640}));
+
+  // A world-space rect seen through a camera.
+  auto* camGo = Create("Cam");
+  camGo->transform()->set_position({0, 0, -10});
+  auto* cam = camGo->AddComponent<Camera>();
+  auto* sign = UI("Sign");
+  RT(sign)->sizeDelta = {2, 2};
+  Vector2 s = RectTransformUtility::WorldToScreenPoint(cam, {1, 1, 0});
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RT(sign), s, cam, local));
+  EXPECT_NEAR(local.x, 1, 1e-3f);
+  EXPECT_NEAR(local.y, 1, 1e-3f);
+}
+
+TEST_F(PointerTest, SliderFollowsPressAndDrag) {
+  Screen::SetResolution(720, 1280);
+  auto* canvasGo = UI("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  Canvas::ForceUpdateCanvases();
+  auto* go = UI("Seek", canvasGo->transform());
+  RT(go)->sizeDelta = {200, 20};  // screen x 260..460
+  auto* s = go->AddComponent<Slider>();
+  s->set_maxValue(100);
+  std::vector<float> seen;
+  s->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+  EventSystem::PointerDown(go, {310, 640});
+  EventSystem::Drag({100, 5});
+  EventSystem::Drag({500, 0});  // past the end: clamped
+  EventSystem::PointerUp(go, {910, 645});
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_NEAR(seen[0], 25, 1e-3f);
+  EXPECT_NEAR(seen[1], 75, 1e-3f);
+  EXPECT_FLOAT_EQ(s->value(), 100);
+  s->interactable = false;
+  EventSystem::PointerDown(go, {260, 640});
+  EXPECT_FLOAT_EQ(s->value(), 100);
 }
 
 TEST_F(PointerTest, ScrollRectNormalizedPositions) {

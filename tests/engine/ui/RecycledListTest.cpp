@@ -157,3 +157,27 @@ TEST_F(RecycledListTest, DestroyedSourceIsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecycledListTest, CopyUsesItsOwnSourceAndViews) {
+  list->ReloadData();
+  auto* copyGo = Object::Instantiate(list->gameObject());
+  auto* copy = copyGo->GetComponent<RecycledList>();
+  EXPECT_EQ(copy->Delegate(), static_cast<IRecycledListDataSource*>(copyGo->GetComponent<Source>()));
+  EXPECT_EQ(copy->scrollRect.get(), copyGo->GetComponent<ScrollRect>());
+  EXPECT_TRUE(copy->ActiveCellViews().empty());
+  RunFrame();  // reloads on its first update
+  EXPECT_EQ(copy->NumberOfCells(), 50);
+  EXPECT_FALSE(copy->ActiveCellViews().empty());
+  // The rows copied along with the content were taken into the copy's pool:
+  // every row object showing there is one the copy placed.
+  Transform* content = copy->scrollRect->content.get();
+  int showing = 0;
+  for (int i = 0; i < content->childCount(); ++i)
+    if (content->GetChild(i)->gameObject()->activeSelf()) ++showing;
+  EXPECT_EQ(showing, static_cast<int>(copy->ActiveCellViews().size()));
+  EXPECT_EQ(content->childCount(), static_cast<int>(list->ActiveCellViews().size()));  // no new rows were needed
+}
+
+}  // namespace

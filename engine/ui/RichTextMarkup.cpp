@@ -1,4 +1,4 @@
-#include "engine/ui/RichText.h"
+#include "engine/ui/RichTextMarkup.h"
 
 #include <cctype>
 #include <utility>
@@ -56,7 +56,7 @@ std::optional<Tag> ReadTag(const std::string& text, size_t pos) {
     return v;
   };
   if (auto v = value("color")) {
-    auto c = RichText::ParseColor(*v);
+    auto c = RichTextMarkup::ParseColor(*v);
     if (!c) return std::nullopt;
     tag.kind = TagKind::Color;
     tag.color = c;
@@ -75,7 +75,7 @@ std::optional<Tag> ReadTag(const std::string& text, size_t pos) {
 
 }  // namespace
 
-std::optional<Color> RichText::ParseColor(const std::string& value) {
+std::optional<Color> RichTextMarkup::ParseColor(const std::string& value) {
   if (!value.empty() && value[0] == '#') {
     std::string h = value.substr(1);
     for (char c : h)
@@ -103,12 +103,12 @@ std::optional<Color> RichText::ParseColor(const std::string& value) {
   return std::nullopt;
 }
 
-std::vector<RichTextRun> RichText::Parse(const std::string& text) {
-  std::vector<RichTextRun> runs;
+std::vector<MarkupRun> RichTextMarkup::Parse(const std::string& text) {
+  std::vector<MarkupRun> runs;
   std::vector<Color> colors;
   std::vector<int> sizes;
   int bold = 0, italic = 0;
-  RichTextRun current;
+  MarkupRun current;
   auto flush = [&] {
     if (!current.text.empty()) runs.push_back(current);
     current.text.clear();
@@ -148,7 +148,7 @@ std::vector<RichTextRun> RichText::Parse(const std::string& text) {
   return runs;
 }
 
-std::string RichText::Strip(const std::string& text) {
+std::string RichTextMarkup::Strip(const std::string& text) {
   std::string out;
   for (const auto& run : Parse(text)) out += run.text;
   return out;

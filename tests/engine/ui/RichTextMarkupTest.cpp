@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/RichText.h"
+#include "engine/ui/RichTextMarkup.h"
 
 using namespace engine;
 
 namespace {
 
-TEST(RichTextTest, StripsKnownTagsAndKeepsEverythingElse) {
+TEST(RichTextMarkupTest, StripsKnownTagsAndKeepsEverythingElse) {
   struct Case {
     const char* in;
     const char* out;
@@ -25,11 +25,11 @@ TEST(RichTextTest, StripsKnownTagsAndKeepsEverythingElse) {
       {"line1\nline2", "line1\nline2"},
       {"trailing <", "trailing <"},
   };
-  for (const auto& c : cases) EXPECT_EQ(RichText::Strip(c.in), c.out) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(RichTextMarkup::Strip(c.in), c.out) << c.in;
 }
 
-TEST(RichTextTest, RunsCarryNestedStyles) {
-  auto runs = RichText::Parse("A<color=#00FF00>B<b>C</b></color>D");
+TEST(RichTextMarkupTest, RunsCarryNestedStyles) {
+  auto runs = RichTextMarkup::Parse("A<color=#00FF00>B<b>C</b></color>D");
   ASSERT_EQ(runs.size(), 4u);
   EXPECT_FALSE(runs[0].color);
   EXPECT_EQ(*runs[1].color, Color(0, 1, 0, 1));
@@ -39,12 +39,12 @@ TEST(RichTextTest, RunsCarryNestedStyles) {
   EXPECT_FALSE(runs[3].bold);
 }
 
-TEST(RichTextTest, ParsesColourForms) {
-  EXPECT_EQ(*RichText::ParseColor("#FFFFFF"), Color(1, 1, 1, 1));
-  EXPECT_EQ(*RichText::ParseColor("#ff000000"), Color(1, 0, 0, 0));
-  EXPECT_EQ(*RichText::ParseColor("#F00"), Color(1, 0, 0, 1));
-  EXPECT_FALSE(RichText::ParseColor("#12345"));
-  EXPECT_FALSE(RichText::ParseColor("chartreuse"));
+TEST(RichTextMarkupTest, ParsesColourForms) {
+  EXPECT_EQ(*RichTextMarkup::ParseColor("#FFFFFF"), Color(1, 1, 1, 1));
+  EXPECT_EQ(*RichTextMarkup::ParseColor("#ff000000"), Color(1, 0, 0, 0));
+  EXPECT_EQ(*RichTextMarkup::ParseColor("#F00"), Color(1, 0, 0, 1));
+  EXPECT_FALSE(RichTextMarkup::ParseColor("#12345"));
+  EXPECT_FALSE(RichTextMarkup::ParseColor("chartreuse"));
 }
 
 }  // namespace

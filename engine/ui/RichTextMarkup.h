@@ -10,7 +10,7 @@
 
 namespace engine {
 
-struct RichTextRun {
+struct MarkupRun {
   std::string text;
   std::optional<Color> color;  // none: the label's own colour
   bool bold = false;
@@ -18,13 +18,13 @@ struct RichTextRun {
   std::optional<int> size;
 };
 
-class RichText {
+class RichTextMarkup {
  public:
   // The text without the tags that would be drawn as markup. Anything that is
   // not a known, well-formed tag (a stray '<', "<3", an unknown tag) is kept.
   static std::string Strip(const std::string& text);
   // The text as styled runs, in order; empty runs are dropped.
-  static std::vector<RichTextRun> Parse(const std::string& text);
+  static std::vector<MarkupRun> Parse(const std::string& text);
   // "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour name ("red", "white", ...).
   static std::optional<Color> ParseColor(const std::string& value);
 };
