@@ -23,6 +23,8 @@ TEST_F(ApplicationTest, CommandLineSetsFoldersAndKeepsTheRest) {
   EXPECT_EQ(Application::persistentDataPath(), "/tmp/d");
   EXPECT_EQ(Application::streamingAssetsPath(), "/opt/a");
   EXPECT_EQ(Application::dataPath(), "/opt");
+  Application::set_streamingAssetsPath("/srv/game/assets/");
+  EXPECT_EQ(Application::dataPath(), "/srv/game");
   // A flag without its value is left alone.
   EXPECT_EQ(Application::ParseCommandLine(std::vector<std::string>{"--data-dir"}),
             std::vector<std::string>{"--data-dir"});
@@ -87,6 +89,44 @@ TEST_F(ApplicationTest, PackagedUrlsMapToFilesUnderTheDataFolder) {
   EXPECT_FALSE(Application::MapFileUrl("jar:file:///opt/game!/assets/../../etc/passwd").has_value());
   EXPECT_FALSE(Application::MapFileUrl("jar:file:///opt/game!/other/x").has_value());
   EXPECT_FALSE(Application::MapFileUrl("https://x/y").has_value());
+}
+
+}  // namespace
+}  // namespace engine
+
+#include "engine/objects/Behaviour.h"
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+struct QuitListener : Behaviour {
+  std::vector<std::string>* order = nullptr;
+  void OnApplicationQuit() override { order->push_back("behaviour"); }
+};
+
+class ApplicationLoopTest : public EngineTest {
+ protected:
+  void TearDown() override {
+    Application::ResetForTests();
+    Settings::UseInMemory();
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(ApplicationLoopTest, QuitTellsBehavioursThenHandlersThenSaves) {
+  auto& store = Settings::UseInMemory();
+  std::vector<std::string> order;
+  Create("Listener")->AddComponent<QuitListener>()->order = &order;
+  Application::AddQuitHandler([&] { order.push_back(store.commitCount() == 0 ? "handler" : "late handler"); });
+  Application::Quit();
+  EXPECT_EQ(order, (std::vector<std::string>{"behaviour", "handler"}));
+  EXPECT_EQ(store.commitCount(), 1);
+  EXPECT_TRUE(EngineLoop::isQuitting());
+
+  // The engine's reset between tests clears the mark.
+  EngineLoop::ResetEngine();
+  EXPECT_FALSE(Application::isQuitting());
 }
 
 }  // namespace

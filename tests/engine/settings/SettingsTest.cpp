@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/files/Directory.h"
@@ -113,6 +119,28 @@ TEST(SettingsFileTest, ValuesSurviveReopening) {
   Settings::UseInMemory();
 }
 
+TEST(SettingsFileTest, AnotherProcessReadsWhatANormalExitLeft) {
+  TempDir dir;
+  std::string path = dir / "settings.db";
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Set but never saved: the normal exit commits it.
+    if (!Settings::Open(path)) _exit(3);
+    Settings::SetString("written by", "child");
+    Settings::SetInt("pid", static_cast<int>(getpid()));
+    std::exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(Settings::Open(path));
+  EXPECT_EQ(Settings::GetString("written by"), "child");
+  EXPECT_EQ(Settings::GetInt("pid"), static_cast<int>(child));
+  Settings::UseInMemory();
+}
+
 TEST(SettingsFileTest, WritesWithoutSaveAreNotInTheFile) {
   TempDir dir;
   std::string path = dir / "settings.db";
@@ -167,6 +195,43 @@ TEST(SettingsFileTest, TruncatedDatabaseIsKeptAside) {
   EXPECT_TRUE(File::Exists(s->movedAsidePath()));
   EXPECT_EQ(File::ReadAllBytes(s->movedAsidePath())->size(), bytes.size());
   EXPECT_EQ(s->Find("key1"), nullptr);
+}
+
+TEST(SettingsFileTest, UnusableOrForeignFiles) {
+  TempDir dir;
+  // A folder where the file should be: nothing is moved, settings stay in memory.
+  Directory::CreateDirectory(dir / "taken.db/inner");
+  {
+    LogCapture log;
+    EXPECT_FALSE(Settings::Open(dir / "taken.db"));
+    EXPECT_NE(Settings::InMemory(), nullptr);
+    Settings::SetInt("still", 1);
+    EXPECT_EQ(Settings::GetInt("still"), 1);
+    EXPECT_TRUE(Directory::Exists(dir / "taken.db/inner"));
+    EXPECT_TRUE(Directory::GetFiles(dir.path(), "*damaged*").empty());
+  }
+  // A sound database of some other program: kept aside, not rewritten.
+  std::string path = dir / "settings.db";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE settings (name TEXT); INSERT INTO settings VALUES ('theirs');", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  LogCapture log;
+  auto store = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(store);
+  ASSERT_FALSE(store->movedAsidePath().empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged"));
+  sqlite3* kept = nullptr;
+  ASSERT_EQ(sqlite3_open(store->movedAsidePath().c_str(), &kept), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(kept, "SELECT name FROM settings", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "theirs");
+  sqlite3_finalize(st);
+  sqlite3_close(kept);
+  Settings::UseInMemory();
 }
 
 }  // namespace
