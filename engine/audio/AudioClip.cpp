@@ -1,6 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/files/File.h"
+#include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
 
 #include <sndfile.h>
 
@@ -136,6 +138,21 @@ AudioClip::AudioClip(std::string name_, int frames, int channels, int frequency)
       samples_(std::max(frames, 0)),
       channels_(std::max(channels, 0)),
       frequency_(std::max(frequency, 0)) {}
+
+AudioClip::~AudioClip() = default;
+
+void AudioClip::RegisterResourceLoader() {
+  Resources::RegisterLoader<AudioClip>({".ogg", ".wav", ".mp3", ".flac"}, [](const std::string& file) {
+    AudioLoadResult r = LoadFromFile(file);
+    if (!r) Debug::LogWarning(r.error);
+    return r.clip;
+  });
+}
+
+namespace {
+// Any code that uses clips links this file, and with it the loader.
+const bool kLoaderRegistered = (AudioClip::RegisterResourceLoader(), true);
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int frames, int channels, int frequency) {
   if (frames < 1 || frames > kMaxFrames || channels < 1 || channels > kMaxChannels || frequency < 1) return nullptr;

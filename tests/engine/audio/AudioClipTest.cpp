@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioFile.h"
+#include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/EngineLoop.h"
 #include "tests/engine/audio/AudioTestUtil.h"
 
 namespace engine {
@@ -156,6 +160,29 @@ TEST(AudioClip, CreateSetAndGetData) {
   clip->UnloadAudioData();
   EXPECT_FALSE(clip->GetData(out, 0));
   EXPECT_EQ(clip->samples(), 4);  // shape survives the unload
+}
+
+TEST(AudioClip, ResourcesLoadClipsByPathWithoutExtension) {
+  EngineLoop::ResetEngine();
+  AudioClip::RegisterResourceLoader();  // other tests may have reset the loaders
+  TempDir assets;
+  std::filesystem::create_directories(assets / "Audio");
+  std::vector<float> tone = Tone(4410, 1, 44100);
+  ASSERT_TRUE(AudioFile::WriteOgg(assets / "Audio/intro.ogg", tone, 1, 44100));
+  testutil::WriteBytes(assets / "Audio/broken.wav", {'R', 'I', 'F', 'F', 1, 2, 3});
+  Application::set_streamingAssetsPath(assets.path());
+
+  auto clip = Resources::Load<AudioClip>("Audio/intro");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->name, "intro");
+  EXPECT_EQ(clip->samples(), 4410);
+  EXPECT_EQ(Resources::Load<AudioClip>("Audio/intro"), clip);  // cached
+
+  LogCapture log;
+  EXPECT_EQ(Resources::Load<AudioClip>("Audio/broken"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "AudioClip: cannot load"));
+  EngineLoop::ResetEngine();
+  Application::ResetForTests();
 }
 
 }  // namespace
