@@ -120,7 +120,7 @@ class AudioDecoder {
       data.insert(data.end(), chunk.begin(), chunk.begin() + got * info.channels);
     }
     if (sf_error(sf) != SF_ERR_NO_ERROR) return fail(std::string("decoding failed (") + sf_strerror(sf) + ")");
-    if (total == 0) return fail("contains no audio");
+    if (total == 0) return fail("contains no audio (empty, damaged or truncated)");
     if (lengthKnown && exactLength && total < info.frames)
       return fail("truncated: " + std::to_string(total) + " of " + std::to_string(info.frames) + " frames present");
 

@@ -100,6 +100,7 @@ TEST(AudioClip, BadFilesGiveAnErrorNotAClip) {
   std::string err;
   std::vector<uint8_t> wav = AudioFile::Encode(AudioFileFormat::Wav16, tone, 2, 44100, &err);
   std::vector<uint8_t> ogg = AudioFile::Encode(AudioFileFormat::Ogg, tone, 2, 44100, &err);
+  std::vector<uint8_t> flac = AudioFile::Encode(AudioFileFormat::Flac, tone, 2, 44100, &err);
   std::vector<uint8_t> silentWav = AudioFile::Encode(AudioFileFormat::Wav16, {}, 1, 44100, &err);
   ASSERT_GT(wav.size(), 1000u);
   ASSERT_GT(ogg.size(), 1000u);
@@ -116,6 +117,8 @@ TEST(AudioClip, BadFilesGiveAnErrorNotAClip) {
       {"wav header only", std::vector<uint8_t>(wav.begin(), wav.begin() + 44)},
       {"wav cut in half", std::vector<uint8_t>(wav.begin(), wav.begin() + wav.size() / 2)},
       {"ogg cut after its headers", std::vector<uint8_t>(ogg.begin(), ogg.begin() + 200)},
+      {"ogg cut in the middle", std::vector<uint8_t>(ogg.begin(), ogg.begin() + ogg.size() * 6 / 10)},
+      {"flac cut in half", std::vector<uint8_t>(flac.begin(), flac.begin() + flac.size() / 2)},
       {"wav with no frames", silentWav},
   };
   for (const Case& c : cases) {
@@ -132,6 +135,17 @@ TEST(AudioClip, BadFilesGiveAnErrorNotAClip) {
   AudioLoadResult missing = AudioClip::LoadFromFile(dir / "nope.ogg");
   EXPECT_FALSE(missing.ok());
   EXPECT_NE(missing.error.find("cannot be opened"), std::string::npos) << missing.error;
+}
+
+TEST(AudioFile, WriterRefusesBadInputAndUnwritablePaths) {
+  std::string err;
+  std::vector<float> oneAndAHalfFrames = {0.1f, 0.2f, 0.3f};
+  EXPECT_TRUE(AudioFile::Encode(AudioFileFormat::Wav16, oneAndAHalfFrames, 2, 44100, &err).empty());
+  EXPECT_NE(err.find("whole number of frames"), std::string::npos) << err;
+  EXPECT_TRUE(AudioFile::Encode(AudioFileFormat::Wav16, oneAndAHalfFrames, 0, 44100, &err).empty());
+  AudioWriteResult w = AudioFile::WriteWav("/nonexistent-dir/x.wav", oneAndAHalfFrames, 1, 44100);
+  EXPECT_FALSE(w.ok);
+  EXPECT_NE(w.error.find("/nonexistent-dir/x.wav"), std::string::npos) << w.error;
 }
 
 TEST(AudioClip, CreateSetAndGetData) {
