@@ -39,6 +39,17 @@ TEST_F(AudioSourceTest, TimeFollowsTheUnscaledClockAndPitch) {
   RunFrames(30);
   EXPECT_FLOAT_EQ(s->time(), 2.5f);
   EXPECT_TRUE(s->isPlaying());
+
+  // A voice track started later and seeked to the same place runs in lock-step.
+  s->set_pitch(1.0f);
+  AudioSource* voice = s->gameObject()->AddComponent<AudioSource>();
+  voice->set_clip(song.get());
+  voice->Play();
+  voice->set_timeSamples(s->timeSamples());
+  for (int i = 0; i < 100; ++i) {
+    RunFrame();
+    ASSERT_EQ(voice->timeSamples(), s->timeSamples()) << "frame " << i;
+  }
 }
 
 TEST_F(AudioSourceTest, NoDriftOverAThreeMinuteRun) {
