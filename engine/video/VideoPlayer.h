@@ -57,6 +57,7 @@ class VideoPlayer : public CopyableComponent<VideoPlayer, Behaviour> {
 
   void OnEnable() override;
   void OnDisable() override;
+  void RemapRefs(const RefRemap& remap) override { remap(targetCamera); }
 
   // One frame for every live player (the loop calls this with the unscaled delta).
   static void TickAll(double unscaledDelta);

@@ -56,6 +56,8 @@ class StreamedVideoPlayer : public engine::CopyableComponent<StreamedVideoPlayer
   // The events component on this object; added when missing.
   StreamedVideoEvents* events();
 
+  void RemapRefs(const engine::RefRemap& remap) override { remap(loadingIndicator); }
+
   // The engine URL an address streams from.
   static std::string StreamUrl(const std::string& address);
   static void Script(const std::string& address, StreamedVideoScript script);

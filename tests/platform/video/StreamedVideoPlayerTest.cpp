@@ -88,5 +88,15 @@ TEST_F(StreamedVideoPlayerTest, PlayBeforePreloadLoadsThenStarts) {
   EXPECT_NEAR(p->time(), 0.5, 1e-9);
 }
 
+TEST_F(StreamedVideoPlayerTest, CopiesPointAtTheirOwnLoadingIndicator) {
+  StreamedVideoPlayer* p = NewPlayer("abc");
+  auto* copy = engine::Object::Instantiate(p);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->videoAddress, "abc");
+  ASSERT_TRUE(copy->loadingIndicator.IsAlive());
+  EXPECT_NE(copy->loadingIndicator.get(), indicator);
+  EXPECT_EQ(copy->loadingIndicator->transform()->parent(), copy->transform());
+}
+
 }  // namespace
 }  // namespace platform
