@@ -137,6 +137,33 @@ float AudioSource::effectiveVolume() const {
   return v;
 }
 
+namespace {
+// Adds the window of n frames ending just before frame end of one voice.
+void AddWindow(const AudioClip* c, int64_t end, bool loop, int channel, float gain, std::span<float> out) {
+  if (!c || !c->isLoaded() || gain == 0.0f) return;
+  const int64_t frames = c->samples();
+  const int channels = c->channels();
+  const int ch = std::clamp(channel, 0, channels - 1);
+  const int64_t n = static_cast<int64_t>(out.size());
+  for (int64_t i = 0; i < n; ++i) {
+    int64_t f = end - n + i;
+    if (loop) f = ((f % frames) + frames) % frames;
+    if (f < 0 || f >= frames) continue;
+    out[static_cast<size_t>(i)] += gain * c->data()[static_cast<size_t>(f) * channels + ch];
+  }
+}
+}  // namespace
+
+void AudioSource::GetOutputData(std::span<float> samples, int channel) const {
+  std::fill(samples.begin(), samples.end(), 0.0f);
+  double now = Now();
+  float gain = effectiveVolume();
+  if (main_.IsPlaying(now)) AddWindow(main_.clip.get(), main_.TimeSamples(now), main_.loop, channel, gain, samples);
+  for (const OneShot& s : oneShots_)
+    if (s.voice.IsPlaying(now))
+      AddWindow(s.voice.clip.get(), s.voice.TimeSamples(now), false, channel, gain * s.volumeScale, samples);
+}
+
 void AudioSource::Settle(double now) {
   main_.Settle(now);
   std::erase_if(oneShots_, [&](OneShot& s) {

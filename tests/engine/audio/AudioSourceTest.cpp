@@ -162,6 +162,36 @@ TEST_F(AudioSourceTest, VolumeThroughMixerGroupAndMute) {
   EXPECT_EQ(s->effectiveVolume(), 0.0f);
 }
 
+TEST_F(AudioSourceTest, OutputDataMixesClipAndOneShotsAtTheirVolumes) {
+  // Frame f of the ramp holds f/1000 on the left, -f/1000 on the right.
+  auto ramp = AudioClip::Create("ramp", 44100, 2, 44100);
+  std::vector<float> pcm(44100 * 2);
+  for (int f = 0; f < 44100; ++f) {
+    pcm[f * 2] = f / 1000.0f;
+    pcm[f * 2 + 1] = -f / 1000.0f;
+  }
+  ramp->SetData(pcm, 0);
+  auto dc = AudioClip::Create("dc", 44100, 1, 44100);
+  dc->SetData(std::vector<float>(44100, 1.0f), 0);
+
+  AudioSource* s = NewSource(ramp.get());
+  s->volume = 0.5f;
+  std::vector<float> out(3, 9.0f);
+  s->GetOutputData(out, 0);
+  EXPECT_EQ(out, (std::vector<float>{0, 0, 0}));  // not playing: silence
+
+  s->Play();
+  RunFrames(2);  // position 1470
+  s->GetOutputData(out, 1);
+  EXPECT_FLOAT_EQ(out[2], -0.5f * 1.469f);
+  EXPECT_FLOAT_EQ(out[0], -0.5f * 1.467f);
+
+  s->PlayOneShot(dc.get(), 0.5f);
+  RunFrame();  // position 2205
+  s->GetOutputData(out, 0);
+  EXPECT_FLOAT_EQ(out[2], 0.5f * 2.204f + 0.25f);
+}
+
 TEST_F(AudioSourceTest, EnableDisableDestroyedClipAndClipChange) {
   GameObject* go = Create("Music");
   go->SetActive(false);
