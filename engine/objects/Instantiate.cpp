@@ -70,10 +70,11 @@ Object* InstantiateTree(Object* source, const CopyPlacement& placement) {
     return nullptr;
   }
   Transform* parent = placement.parent && placement.parent->IsAlive() ? placement.parent : nullptr;
-  if (parent && !parent->gameObject()->isLive()) parent = nullptr;
+  World& world = World::Get();
+  // Inside a template builder (or under a dormant parent) the copy stays dormant.
+  const bool dormant = parent ? !parent->gameObject()->isLive() : world.dormantDepth > 0;
 
   // Copy dormant first so references are fixed before any callback runs.
-  World& world = World::Get();
   ++world.dormantDepth;
   RefRemap remap;
   std::vector<Component*> copies;
@@ -85,7 +86,7 @@ Object* InstantiateTree(Object* source, const CopyPlacement& placement) {
 
   // Place: a root of the active scene, or under the parent.
   Transform* t = root->transform();
-  detail::SceneData* scene = parent ? A::scene(*parent->gameObject()) : ActiveSceneData();
+  detail::SceneData* scene = dormant ? nullptr : parent ? A::scene(*parent->gameObject()) : ActiveSceneData();
   for (GameObject* g : root->Subtree(true)) A::scene(*g) = scene;
   if (parent) {
     A::parent(*t) = parent;
@@ -97,7 +98,7 @@ Object* InstantiateTree(Object* source, const CopyPlacement& placement) {
       t->set_position(wp);
       t->set_rotation(wr);
     }
-  } else {
+  } else if (scene) {
     scene->roots.push_back(root);
   }
   if (placement.hasPose) {

@@ -193,8 +193,13 @@ void RoutineScheduler::RunPass(RoutinePass pass) {
   ++pass_;
   const size_t n = entries_.size();
   for (size_t i = 0; i < n && i < entries_.size(); ++i) {
-    std::shared_ptr<RoutineEntry> e = entries_[i];
-    if (e->finished || e->running) continue;
+    RoutineEntry* raw = entries_[i].get();
+    if (raw->finished || raw->running) continue;
+    // Cheap skip for waits this pass never resumes.
+    const WaitKind kind = raw->routine.Current().kind;
+    if ((kind == WaitKind::EndOfFrame) != (pass == RoutinePass::EndOfFrame)) continue;
+    if ((kind == WaitKind::FixedStep) != (pass == RoutinePass::Fixed)) continue;
+    std::shared_ptr<RoutineEntry> e = entries_[i];  // a step may reshape the list
     if (!e->hostRef.IsAlive()) {
       Finish(e);
       continue;

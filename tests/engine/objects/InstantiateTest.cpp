@@ -130,6 +130,34 @@ TEST_F(InstantiateTest, NullSourceAndUncopyableComponentAreLogged) {
   EXPECT_TRUE(logs.Contains(LogLevel::Error, "NoCopy"));
 }
 
+TEST_F(InstantiateTest, CopiesMadeInsideATemplateBuilderStayDormant) {
+  Templates::Register("Battery", [](GameObject& root) {
+    Instantiate(Templates::Get("Cannon"), root.transform());
+    Instantiate(Templates::Get("Cannon"));
+  });
+  GameObject* battery = Templates::Get("Battery");
+  ASSERT_EQ(battery->transform()->childCount(), 1);
+  EXPECT_FALSE(battery->transform()->GetChild(0)->gameObject()->isLive());
+  EXPECT_TRUE(CallLog().empty());
+  EXPECT_EQ(FindObjectsOfType<Launcher>(true).size(), 0u);
+  GameObject* live = Instantiate(battery);
+  EXPECT_EQ(live->GetComponentsInChildren<Launcher>().size(), 1u);
+  EXPECT_EQ(CallLog(), (Log{"barrel.Awake", "barrel.OnEnable"}));
+}
+
+struct Record : Object {
+  int level = 3;
+};
+
+TEST_F(InstantiateTest, AssetCopyGetsCloneNameAndOwnIdentity) {
+  Record r;
+  r.name = "Preset";
+  auto copy = InstantiateAsset(r);
+  EXPECT_EQ(copy->name, "Preset(Clone)");
+  EXPECT_EQ(copy->level, 3);
+  EXPECT_NE(copy->GetInstanceID(), r.GetInstanceID());
+}
+
 TEST_F(InstantiateTest, UnknownTemplateIsAnError) {
   LogCapture logs;
   EXPECT_EQ(Templates::Get("Nope"), nullptr);

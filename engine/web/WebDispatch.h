@@ -1,0 +1,12 @@
+#pragma once
+// Hands transfer results from worker threads to the main thread.
+#include <cstddef>
+#include <functional>
+
+namespace engine::webdetail {
+
+void PostToMain(std::function<void()> fn);
+// Runs what is queued (stand-in until the loop drains the main queue).
+size_t DrainMain();
+
+}  // namespace engine::webdetail

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
+
+#include "engine/image/PngCodec.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
+#include "engine/log/Debug.h"
+
+using namespace engine;
+
+namespace {
+// Writes a PNG with libpng directly, rows top-down as the file stores them.
+std::vector<uint8_t> PngTopDown(int w, int h, const std::vector<uint8_t>& rgba) {
+  png_image img;
+  std::memset(&img, 0, sizeof img);
+  img.version = PNG_IMAGE_VERSION;
+  img.width = w;
+  img.height = h;
+  img.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  png_image_write_get_memory_size(img, size, 0, rgba.data(), 0, nullptr);
+  std::vector<uint8_t> out(size);
+  EXPECT_TRUE(png_image_write_to_memory(&img, out.data(), &size, 0, rgba.data(), 0, nullptr));
+  out.resize(size);
+  return out;
+}
+}  // namespace
+
+TEST(Texture2DTest, LoadImageTakesSizeAndPutsFirstFileRowAtTop) {
+  // 2x2: top row red, green; bottom row blue, half-transparent white.
+  auto png = PngTopDown(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128});
+  Texture2D tex(1, 1);
+  ASSERT_TRUE(tex.LoadImage(png));
+  EXPECT_EQ(tex.width(), 2);
+  EXPECT_EQ(tex.height(), 2);
+  EXPECT_EQ(tex.GetPixel32(0, 1), Color32(255, 0, 0, 255));
+  EXPECT_EQ(tex.GetPixel32(1, 1), Color32(0, 255, 0, 255));
+  EXPECT_EQ(tex.GetPixel32(0, 0), Color32(0, 0, 255, 255));
+  EXPECT_EQ(tex.GetPixel32(1, 0), Color32(255, 255, 255, 128));
+}
+
+TEST(Texture2DTest, EncodeThenLoadKeepsEveryPixel) {
+  Texture2D src(3, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 3; ++x) src.SetPixel32(x, y, Color32(x * 80, y * 50, 7, 255 - x - y));
+  auto png = src.EncodeToPNG();
+  ASSERT_TRUE(PngCodec::IsPng(png.data(), png.size()));
+  Texture2D back(1, 1);
+  ASSERT_TRUE(back.LoadImage(png));
+  EXPECT_EQ(back.width(), 3);
+  EXPECT_EQ(back.height(), 5);
+  EXPECT_EQ(back.GetPixels32(), src.GetPixels32());
+}
+
+TEST(Texture2DTest, BadPngDataFailsWithLogAndKeepsTexture) {
+  auto good = PngTopDown(4, 4, std::vector<uint8_t>(64, 200));
+  auto truncated = std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2);
+  auto corrupt = good;
+  for (size_t i = 40; i < corrupt.size() - 12; ++i) corrupt[i] ^= 0x5a;
+  const std::vector<std::vector<uint8_t>> cases = {
+      {}, {'G', 'I', 'F', '8', '9', 'a'}, std::vector<uint8_t>(good.begin(), good.begin() + 8), truncated, corrupt};
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    Texture2D tex(2, 3);
+    tex.SetPixel32(1, 2, Color32(9, 9, 9, 9));
+    LogCapture log;
+    EXPECT_FALSE(tex.LoadImage(cases[i]));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "LoadImage"));
+    EXPECT_EQ(tex.width(), 2);
+    EXPECT_EQ(tex.height(), 3);
+    EXPECT_EQ(tex.GetPixel32(1, 2), Color32(9, 9, 9, 9));
+  }
+}
+
+TEST(Texture2DTest, PixelAccessWrapsOrClampsAndRejectsWrongSizedArrays) {
+  Texture2D tex(2, 2);
+  tex.SetPixels32({{1, 0, 0, 255}, {2, 0, 0, 255}, {3, 0, 0, 255}, {4, 0, 0, 255}});
+  EXPECT_EQ(tex.GetPixel32(1, 1).r, 4);
+  EXPECT_EQ(tex.GetPixel32(2, 0).r, 1);   // repeat
+  EXPECT_EQ(tex.GetPixel32(-1, 0).r, 2);  // repeat, negative
+  tex.wrapMode = TextureWrapMode::Clamp;
+  EXPECT_EQ(tex.GetPixel32(5, -3).r, 2);
+  tex.SetPixel32(7, 7, Color32(99, 0, 0));  // dropped
+  LogCapture log;
+  tex.SetPixels32({{5, 5, 5, 5}});
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "SetPixels32"));
+  EXPECT_EQ(tex.GetPixel32(0, 0).r, 1);
+  EXPECT_EQ(tex.GetPixel(0, 0), Color32(1, 0, 0, 255).ToColor());
+}
+
+TEST(SpriteTest, SubRectSpriteSharesTextureAndPlacesPivot) {
+  auto tex = std::make_shared<Texture2D>(300, 200);
+  tex->name = "sheet";
+  // Second of three cells, pivot bottom centre, 100 px per unit.
+  auto s = Sprite::Create(tex, Rect(100, 0, 100, 200), Vector2(0.5f, 0.0f), 100.0f);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->texture().get(), tex.get());
+  EXPECT_EQ(s->rect(), Rect(100, 0, 100, 200));
+  EXPECT_FLOAT_EQ(s->pivot().x, 50.0f);
+  EXPECT_FLOAT_EQ(s->pivot().y, 0.0f);
+  Bounds b = s->bounds();
+  EXPECT_FLOAT_EQ(b.size().x, 1.0f);
+  EXPECT_FLOAT_EQ(b.size().y, 2.0f);
+  EXPECT_FLOAT_EQ(b.min().x, -0.5f);
+  EXPECT_FLOAT_EQ(b.min().y, 0.0f);
+  EXPECT_FLOAT_EQ(b.max().y, 2.0f);
+  tex->MarkDestroyed();
+  EXPECT_TRUE(s->texture() == nullptr);
+}
+
+TEST(SpriteTest, CreateRefusesMissingTextureAndOutOfRangeRects) {
+  auto tex = std::make_shared<Texture2D>(64, 64);
+  LogCapture log;
+  EXPECT_EQ(Sprite::Create(nullptr, Rect(0, 0, 1, 1), {}), nullptr);
+  EXPECT_EQ(Sprite::Create(tex, Rect(32, 0, 33, 64), {}), nullptr);
+  EXPECT_EQ(Sprite::Create(tex, Rect(-1, 0, 10, 10), {}), nullptr);
+  EXPECT_EQ(Sprite::Create(tex, Rect(0, 0, 0, 10), {}), nullptr);
+  EXPECT_EQ(Sprite::Create(tex, Rect(0, 0, 8, 8), {}, 0.0f), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error), 5u);
+  EXPECT_NE(Sprite::Create(tex, Rect(0, 0, 64, 64), {0.5f, 0.5f}), nullptr);
+}
