@@ -36,11 +36,16 @@ TEST_F(VideoPlayerTest, ClipPreparesPlaysAndEnds) {
   EXPECT_EQ(vp->length(), 1.0);
   EXPECT_FALSE(vp->isPlaying());
 
+  std::vector<int64_t> frames;
+  vp->sendFrameReadyEvents = true;
+  vp->frameReady.Add([&](VideoPlayer*, int64_t f) { frames.push_back(f); });
   vp->Play();
   SetTimeScale(0);  // videos run on the unscaled clock
   RunFrames(30);
   EXPECT_NEAR(vp->time(), 0.5, 1e-9);
   EXPECT_EQ(vp->frame(), 15);
+  ASSERT_EQ(frames.size(), 16u);  // video frames 0..15, each once
+  EXPECT_EQ(frames.back(), 15);
   RunFrames(30);
   EXPECT_FALSE(vp->isPlaying());
   EXPECT_EQ(log.lines, (std::vector<std::string>{"prepared", "started", "end"}));
