@@ -67,6 +67,13 @@ class AudioSource : public CopyableComponent<AudioSource, Behaviour> {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Adds what this source plays from clock time startDsp onwards to an
+  // interleaved buffer at the given rate (nearest sample, no filtering):
+  // mono clips go to every channel, others map channel by channel.
+  void MixInto(std::span<float> interleaved, int channels, int rate, double startDsp) const;
+  // Every live source mixed, as an output device pulls it (main thread).
+  static void MixAll(std::span<float> interleaved, int channels, int rate, double startDsp);
+
  private:
   struct OneShot {
     AudioPlayback voice;

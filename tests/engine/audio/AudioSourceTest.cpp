@@ -192,6 +192,37 @@ TEST_F(AudioSourceTest, OutputDataMixesClipAndOneShotsAtTheirVolumes) {
   EXPECT_FLOAT_EQ(out[2], 0.5f * 2.204f + 0.25f);
 }
 
+TEST_F(AudioSourceTest, MixAllPutsClipsAndOneShotsOnTopOfEachOther) {
+  auto dc = AudioClip::Create("dc", 4410, 1, 44100);  // 0.1 s of 1.0
+  dc->SetData(std::vector<float>(4410, 1.0f), 0);
+  auto stereo = AudioClip::Create("lr", 44100, 2, 44100);
+  std::vector<float> lr(44100 * 2);
+  for (int f = 0; f < 44100; ++f) lr[f * 2] = 0.25f, lr[f * 2 + 1] = -0.25f;
+  stereo->SetData(lr, 0);
+
+  AudioSource* bed = NewSource(stereo.get());
+  bed->Play();
+  AudioSource* fx = NewSource(nullptr);
+  fx->volume = 0.5f;
+  fx->PlayOneShot(dc.get(), 0.5f);
+  AudioSource* muted = NewSource(stereo.get());
+  muted->mute = true;
+  muted->Play();
+
+  // 0.2 s from now at 1 kHz: the one-shot sounds for the first 0.1 s only.
+  std::vector<float> out(200 * 2, 7.0f);
+  AudioSource::MixAll(out, 2, 1000, AudioSettings::dspTime());
+  EXPECT_FLOAT_EQ(out[0], 0.25f + 0.25f);
+  EXPECT_FLOAT_EQ(out[1], -0.25f + 0.25f);
+  EXPECT_FLOAT_EQ(out[2 * 150], 0.25f);
+  EXPECT_FLOAT_EQ(out[2 * 150 + 1], -0.25f);
+
+  bed->set_enabled(false);  // a disabled source is silent
+  AudioSource::MixAll(out, 2, 1000, AudioSettings::dspTime());
+  EXPECT_FLOAT_EQ(out[0], 0.25f);
+  EXPECT_FLOAT_EQ(out[2 * 150], 0.0f);
+}
+
 TEST_F(AudioSourceTest, EnableDisableDestroyedClipAndClipChange) {
   GameObject* go = Create("Music");
   go->SetActive(false);
