@@ -1,6 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/files/File.h"
+#include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
 
 #include <sndfile.h>
 
@@ -118,7 +120,7 @@ class AudioDecoder {
       data.insert(data.end(), chunk.begin(), chunk.begin() + got * info.channels);
     }
     if (sf_error(sf) != SF_ERR_NO_ERROR) return fail(std::string("decoding failed (") + sf_strerror(sf) + ")");
-    if (total == 0) return fail("contains no audio");
+    if (total == 0) return fail("contains no audio (empty, damaged or truncated)");
     if (lengthKnown && exactLength && total < info.frames)
       return fail("truncated: " + std::to_string(total) + " of " + std::to_string(info.frames) + " frames present");
 
@@ -136,6 +138,21 @@ AudioClip::AudioClip(std::string name_, int frames, int channels, int frequency)
       samples_(std::max(frames, 0)),
       channels_(std::max(channels, 0)),
       frequency_(std::max(frequency, 0)) {}
+
+AudioClip::~AudioClip() = default;
+
+void AudioClip::RegisterResourceLoader() {
+  Resources::RegisterLoader<AudioClip>({".ogg", ".wav", ".mp3", ".flac"}, [](const std::string& file) {
+    AudioLoadResult r = LoadFromFile(file);
+    if (!r) Debug::LogWarning(r.error);
+    return r.clip;
+  });
+}
+
+namespace {
+// Any code that uses clips links this file, and with it the loader.
+const bool kLoaderRegistered = (AudioClip::RegisterResourceLoader(), true);
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int frames, int channels, int frequency) {
   if (frames < 1 || frames > kMaxFrames || channels < 1 || channels > kMaxChannels || frequency < 1) return nullptr;

@@ -29,6 +29,11 @@ class AudioClip : public Object {
   static constexpr int kMaxChannels = 8;
 
   AudioClip(std::string name_, int frames, int channels, int frequency);
+  ~AudioClip() override;
+
+  // Lets Resources load .ogg .wav .mp3 .flac as clips. Done once at start-up;
+  // call again after Resources::ResetForTests.
+  static void RegisterResourceLoader();
 
   // Silent clip for generated sound; nullptr when the shape is invalid
   // (frames < 1, channels outside 1..8, frequency < 1).

@@ -1,7 +1,8 @@
 #pragma once
 // The output behind the audio clock. The headless device is a pure clock that
-// moves by the frame's unscaled delta; a real output device would move its
-// clock by the samples it has actually played and mix the live voices.
+// moves by the frame's unscaled delta; a real output device moves its clock by
+// the samples it has actually played and fills its buffers from
+// AudioSource::MixAll, so source positions follow what was heard.
 #include <memory>
 #include <string>
 

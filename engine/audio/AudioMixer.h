@@ -40,6 +40,16 @@ class AudioMixer : public Object {
   ~AudioMixer() override;
   std::string TypeName() const override { return "AudioMixer"; }
 
+  // A mixer from its data file:
+  //   {"groups": [{"name": "Music", "parent": "Master"}],
+  //    "parameters": [{"name": "Music Volume", "group": "Music", "default": 0}]}
+  // Groups are listed parents first; "parent" defaults to "Master", and a
+  // parameter without "group" only holds a value. nullptr and a message on error.
+  static std::shared_ptr<AudioMixer> FromJson(const std::string& text, const std::string& name,
+                                              std::string* error = nullptr);
+  // Lets Resources load ".mixer" data files as mixers; call again after Resources::ResetForTests.
+  static void RegisterResourceLoader();
+
   static float DbToLinear(float dB);
   static float LinearToDb(float linear);
 

@@ -10,6 +10,27 @@ namespace engine {
 namespace {
 double Now() { return AudioSettings::dspTime(); }
 constexpr float kMaxPitch = 3.0f;
+
+std::vector<const AudioSource*>& Live() {
+  static std::vector<const AudioSource*> live;
+  return live;
+}
+
+void MixVoice(const AudioPlayback& v, float gain, std::span<float> out, int channels, int rate, double start) {
+  const AudioClip* c = v.clip.get();
+  if (!c || !c->isLoaded() || gain == 0.0f) return;
+  const int clipChannels = c->channels();
+  const size_t frames = out.size() / static_cast<size_t>(channels);
+  for (size_t k = 0; k < frames; ++k) {
+    double t = start + static_cast<double>(k) / rate;
+    if (!v.IsPlaying(t)) continue;
+    size_t f = static_cast<size_t>(v.TimeSamples(t));
+    if (f >= static_cast<size_t>(c->samples())) continue;
+    const float* frame = c->data().data() + f * clipChannels;
+    for (int ch = 0; ch < channels; ++ch)
+      out[k * channels + ch] += gain * frame[clipChannels == 1 ? 0 : std::min(ch, clipChannels - 1)];
+  }
+}
 }  // namespace
 
 AudioSource::AudioSource() { Listen(); }
@@ -27,9 +48,13 @@ AudioSource::AudioSource(const AudioSource& other)
   Listen();
 }
 
-AudioSource::~AudioSource() { AudioSettings::RemoveTickListener(tickToken_); }
+AudioSource::~AudioSource() {
+  AudioSettings::RemoveTickListener(tickToken_);
+  std::erase(Live(), this);
+}
 
 void AudioSource::Listen() {
+  Live().push_back(this);
   tickToken_ = AudioSettings::AddTickListener([this](double now) { Settle(now); });
 }
 
@@ -135,6 +160,46 @@ float AudioSource::effectiveVolume() const {
   float v = std::clamp(volume, 0.0f, 1.0f);
   if (AudioMixerGroup* g = outputMixerGroup.get()) v *= g->gain();
   return v;
+}
+
+namespace {
+// Adds the window of n frames ending just before frame end of one voice.
+void AddWindow(const AudioClip* c, int64_t end, bool loop, int channel, float gain, std::span<float> out) {
+  if (!c || !c->isLoaded() || gain == 0.0f) return;
+  const int64_t frames = c->samples();
+  const int channels = c->channels();
+  const int ch = std::clamp(channel, 0, channels - 1);
+  const int64_t n = static_cast<int64_t>(out.size());
+  for (int64_t i = 0; i < n; ++i) {
+    int64_t f = end - n + i;
+    if (loop) f = ((f % frames) + frames) % frames;
+    if (f < 0 || f >= frames) continue;
+    out[static_cast<size_t>(i)] += gain * c->data()[static_cast<size_t>(f) * channels + ch];
+  }
+}
+}  // namespace
+
+void AudioSource::GetOutputData(std::span<float> samples, int channel) const {
+  std::fill(samples.begin(), samples.end(), 0.0f);
+  double now = Now();
+  float gain = effectiveVolume();
+  if (main_.IsPlaying(now)) AddWindow(main_.clip.get(), main_.TimeSamples(now), main_.loop, channel, gain, samples);
+  for (const OneShot& s : oneShots_)
+    if (s.voice.IsPlaying(now))
+      AddWindow(s.voice.clip.get(), s.voice.TimeSamples(now), false, channel, gain * s.volumeScale, samples);
+}
+
+void AudioSource::MixInto(std::span<float> interleaved, int channels, int rate, double startDsp) const {
+  if (channels < 1 || rate < 1) return;
+  float gain = effectiveVolume();
+  MixVoice(main_, gain, interleaved, channels, rate, startDsp);
+  for (const OneShot& s : oneShots_) MixVoice(s.voice, gain * s.volumeScale, interleaved, channels, rate, startDsp);
+}
+
+void AudioSource::MixAll(std::span<float> interleaved, int channels, int rate, double startDsp) {
+  std::fill(interleaved.begin(), interleaved.end(), 0.0f);
+  for (const AudioSource* s : Live())
+    if (s->isActiveAndEnabled()) s->MixInto(interleaved, channels, rate, startDsp);
 }
 
 void AudioSource::Settle(double now) {

@@ -58,9 +58,21 @@ class AudioSource : public CopyableComponent<AudioSource, Behaviour> {
   size_t oneShotCount() const { return oneShots_.size(); }
   // volume x mixer group gain, 0 when muted.
   float effectiveVolume() const;
+  // The last samples.size() samples this source put out on one channel, up to
+  // the current position: its clip and one-shots mixed at their volumes (what
+  // a beat analyser listens to). Silence where nothing plays. A channel the
+  // clip lacks reads its last channel.
+  void GetOutputData(std::span<float> samples, int channel) const;
 
   void OnEnable() override;
   void OnDisable() override;
+
+  // Adds what this source plays from clock time startDsp onwards to an
+  // interleaved buffer at the given rate (nearest sample, no filtering):
+  // mono clips go to every channel, others map channel by channel.
+  void MixInto(std::span<float> interleaved, int channels, int rate, double startDsp) const;
+  // Every live source mixed, as an output device pulls it (main thread).
+  static void MixAll(std::span<float> interleaved, int channels, int rate, double startDsp);
 
  private:
   struct OneShot {

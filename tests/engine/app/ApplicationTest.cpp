@@ -23,6 +23,8 @@ TEST_F(ApplicationTest, CommandLineSetsFoldersAndKeepsTheRest) {
   EXPECT_EQ(Application::persistentDataPath(), "/tmp/d");
   EXPECT_EQ(Application::streamingAssetsPath(), "/opt/a");
   EXPECT_EQ(Application::dataPath(), "/opt");
+  Application::set_streamingAssetsPath("/srv/game/assets/");
+  EXPECT_EQ(Application::dataPath(), "/srv/game");
   // A flag without its value is left alone.
   EXPECT_EQ(Application::ParseCommandLine(std::vector<std::string>{"--data-dir"}),
             std::vector<std::string>{"--data-dir"});

@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioFile.h"
+#include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/EngineLoop.h"
 #include "tests/engine/audio/AudioTestUtil.h"
 
 namespace engine {
@@ -96,6 +100,7 @@ TEST(AudioClip, BadFilesGiveAnErrorNotAClip) {
   std::string err;
   std::vector<uint8_t> wav = AudioFile::Encode(AudioFileFormat::Wav16, tone, 2, 44100, &err);
   std::vector<uint8_t> ogg = AudioFile::Encode(AudioFileFormat::Ogg, tone, 2, 44100, &err);
+  std::vector<uint8_t> flac = AudioFile::Encode(AudioFileFormat::Flac, tone, 2, 44100, &err);
   std::vector<uint8_t> silentWav = AudioFile::Encode(AudioFileFormat::Wav16, {}, 1, 44100, &err);
   ASSERT_GT(wav.size(), 1000u);
   ASSERT_GT(ogg.size(), 1000u);
@@ -112,6 +117,8 @@ TEST(AudioClip, BadFilesGiveAnErrorNotAClip) {
       {"wav header only", std::vector<uint8_t>(wav.begin(), wav.begin() + 44)},
       {"wav cut in half", std::vector<uint8_t>(wav.begin(), wav.begin() + wav.size() / 2)},
       {"ogg cut after its headers", std::vector<uint8_t>(ogg.begin(), ogg.begin() + 200)},
+      {"ogg cut in the middle", std::vector<uint8_t>(ogg.begin(), ogg.begin() + ogg.size() * 6 / 10)},
+      {"flac cut in half", std::vector<uint8_t>(flac.begin(), flac.begin() + flac.size() / 2)},
       {"wav with no frames", silentWav},
   };
   for (const Case& c : cases) {
@@ -128,6 +135,17 @@ TEST(AudioClip, BadFilesGiveAnErrorNotAClip) {
   AudioLoadResult missing = AudioClip::LoadFromFile(dir / "nope.ogg");
   EXPECT_FALSE(missing.ok());
   EXPECT_NE(missing.error.find("cannot be opened"), std::string::npos) << missing.error;
+}
+
+TEST(AudioFile, WriterRefusesBadInputAndUnwritablePaths) {
+  std::string err;
+  std::vector<float> oneAndAHalfFrames = {0.1f, 0.2f, 0.3f};
+  EXPECT_TRUE(AudioFile::Encode(AudioFileFormat::Wav16, oneAndAHalfFrames, 2, 44100, &err).empty());
+  EXPECT_NE(err.find("whole number of frames"), std::string::npos) << err;
+  EXPECT_TRUE(AudioFile::Encode(AudioFileFormat::Wav16, oneAndAHalfFrames, 0, 44100, &err).empty());
+  AudioWriteResult w = AudioFile::WriteWav("/nonexistent-dir/x.wav", oneAndAHalfFrames, 1, 44100);
+  EXPECT_FALSE(w.ok);
+  EXPECT_NE(w.error.find("/nonexistent-dir/x.wav"), std::string::npos) << w.error;
 }
 
 TEST(AudioClip, CreateSetAndGetData) {
@@ -156,6 +174,29 @@ TEST(AudioClip, CreateSetAndGetData) {
   clip->UnloadAudioData();
   EXPECT_FALSE(clip->GetData(out, 0));
   EXPECT_EQ(clip->samples(), 4);  // shape survives the unload
+}
+
+TEST(AudioClip, ResourcesLoadClipsByPathWithoutExtension) {
+  EngineLoop::ResetEngine();
+  AudioClip::RegisterResourceLoader();  // other tests may have reset the loaders
+  TempDir assets;
+  std::filesystem::create_directories(assets / "Audio");
+  std::vector<float> tone = Tone(4410, 1, 44100);
+  ASSERT_TRUE(AudioFile::WriteOgg(assets / "Audio/intro.ogg", tone, 1, 44100));
+  testutil::WriteBytes(assets / "Audio/broken.wav", {'R', 'I', 'F', 'F', 1, 2, 3});
+  Application::set_streamingAssetsPath(assets.path());
+
+  auto clip = Resources::Load<AudioClip>("Audio/intro");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->name, "intro");
+  EXPECT_EQ(clip->samples(), 4410);
+  EXPECT_EQ(Resources::Load<AudioClip>("Audio/intro"), clip);  // cached
+
+  LogCapture log;
+  EXPECT_EQ(Resources::Load<AudioClip>("Audio/broken"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "AudioClip: cannot load"));
+  EngineLoop::ResetEngine();
+  Application::ResetForTests();
 }
 
 }  // namespace

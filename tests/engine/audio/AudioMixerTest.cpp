@@ -53,5 +53,33 @@ TEST(AudioMixer, FindMatchingGroupsByPath) {
   EXPECT_TRUE(mixer.FindMatchingGroups("Voice").empty());
 }
 
+TEST(AudioMixer, FromDataFile) {
+  std::string err;
+  auto mixer = AudioMixer::FromJson(R"({
+    "groups": [{"name": "Music"}, {"name": "Voice", "parent": "Music", "volume": -6}, {"name": "SFX"}],
+    "parameters": [{"name": "Music Volume", "group": "Music", "default": -3}, {"name": "Reverb", "default": 0.5}]
+  })", "Main", &err);
+  ASSERT_NE(mixer, nullptr) << err;
+  EXPECT_EQ(mixer->name, "Main");
+  auto voice = mixer->FindMatchingGroups("Voice");
+  ASSERT_EQ(voice.size(), 1u);
+  EXPECT_EQ(voice[0]->path(), "Master/Music/Voice");
+  EXPECT_NEAR(voice[0]->gain(), AudioMixer::DbToLinear(-9), 1e-6f);
+  float v = 0;
+  EXPECT_TRUE(mixer->GetFloat("Reverb", v));
+  EXPECT_FLOAT_EQ(v, 0.5f);
+
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  for (Case c : {Case{"[1, 2]", "not a JSON object"}, Case{"{\"groups\": [{\"name\": \"A\", \"parent\": \"B\"}]}", "unknown parent"},
+                 Case{"{\"parameters\": [{\"name\": \"X\", \"group\": \"Nope\"}]}", "unknown group"},
+                 Case{"{\"groups\": [{}]}", "without a name"}, Case{"{oops", "not a JSON object"}}) {
+    EXPECT_EQ(AudioMixer::FromJson(c.json, "Bad", &err), nullptr) << c.json;
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.json << " -> " << err;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -39,6 +39,17 @@ TEST_F(AudioSourceTest, TimeFollowsTheUnscaledClockAndPitch) {
   RunFrames(30);
   EXPECT_FLOAT_EQ(s->time(), 2.5f);
   EXPECT_TRUE(s->isPlaying());
+
+  // A voice track started later and seeked to the same place runs in lock-step.
+  s->set_pitch(1.0f);
+  AudioSource* voice = s->gameObject()->AddComponent<AudioSource>();
+  voice->set_clip(song.get());
+  voice->Play();
+  voice->set_timeSamples(s->timeSamples());
+  for (int i = 0; i < 100; ++i) {
+    RunFrame();
+    ASSERT_EQ(voice->timeSamples(), s->timeSamples()) << "frame " << i;
+  }
 }
 
 TEST_F(AudioSourceTest, NoDriftOverAThreeMinuteRun) {
@@ -149,6 +160,67 @@ TEST_F(AudioSourceTest, VolumeThroughMixerGroupAndMute) {
   EXPECT_FLOAT_EQ(s->effectiveVolume(), 0.05f);
   s->mute = true;
   EXPECT_EQ(s->effectiveVolume(), 0.0f);
+}
+
+TEST_F(AudioSourceTest, OutputDataMixesClipAndOneShotsAtTheirVolumes) {
+  // Frame f of the ramp holds f/1000 on the left, -f/1000 on the right.
+  auto ramp = AudioClip::Create("ramp", 44100, 2, 44100);
+  std::vector<float> pcm(44100 * 2);
+  for (int f = 0; f < 44100; ++f) {
+    pcm[f * 2] = f / 1000.0f;
+    pcm[f * 2 + 1] = -f / 1000.0f;
+  }
+  ramp->SetData(pcm, 0);
+  auto dc = AudioClip::Create("dc", 44100, 1, 44100);
+  dc->SetData(std::vector<float>(44100, 1.0f), 0);
+
+  AudioSource* s = NewSource(ramp.get());
+  s->volume = 0.5f;
+  std::vector<float> out(3, 9.0f);
+  s->GetOutputData(out, 0);
+  EXPECT_EQ(out, (std::vector<float>{0, 0, 0}));  // not playing: silence
+
+  s->Play();
+  RunFrames(2);  // position 1470
+  s->GetOutputData(out, 1);
+  EXPECT_FLOAT_EQ(out[2], -0.5f * 1.469f);
+  EXPECT_FLOAT_EQ(out[0], -0.5f * 1.467f);
+
+  s->PlayOneShot(dc.get(), 0.5f);
+  RunFrame();  // position 2205
+  s->GetOutputData(out, 0);
+  EXPECT_FLOAT_EQ(out[2], 0.5f * 2.204f + 0.25f);
+}
+
+TEST_F(AudioSourceTest, MixAllPutsClipsAndOneShotsOnTopOfEachOther) {
+  auto dc = AudioClip::Create("dc", 4410, 1, 44100);  // 0.1 s of 1.0
+  dc->SetData(std::vector<float>(4410, 1.0f), 0);
+  auto stereo = AudioClip::Create("lr", 44100, 2, 44100);
+  std::vector<float> lr(44100 * 2);
+  for (int f = 0; f < 44100; ++f) lr[f * 2] = 0.25f, lr[f * 2 + 1] = -0.25f;
+  stereo->SetData(lr, 0);
+
+  AudioSource* bed = NewSource(stereo.get());
+  bed->Play();
+  AudioSource* fx = NewSource(nullptr);
+  fx->volume = 0.5f;
+  fx->PlayOneShot(dc.get(), 0.5f);
+  AudioSource* muted = NewSource(stereo.get());
+  muted->mute = true;
+  muted->Play();
+
+  // 0.2 s from now at 1 kHz: the one-shot sounds for the first 0.1 s only.
+  std::vector<float> out(200 * 2, 7.0f);
+  AudioSource::MixAll(out, 2, 1000, AudioSettings::dspTime());
+  EXPECT_FLOAT_EQ(out[0], 0.25f + 0.25f);
+  EXPECT_FLOAT_EQ(out[1], -0.25f + 0.25f);
+  EXPECT_FLOAT_EQ(out[2 * 150], 0.25f);
+  EXPECT_FLOAT_EQ(out[2 * 150 + 1], -0.25f);
+
+  bed->set_enabled(false);  // a disabled source is silent
+  AudioSource::MixAll(out, 2, 1000, AudioSettings::dspTime());
+  EXPECT_FLOAT_EQ(out[0], 0.25f);
+  EXPECT_FLOAT_EQ(out[2 * 150], 0.0f);
 }
 
 TEST_F(AudioSourceTest, EnableDisableDestroyedClipAndClipChange) {

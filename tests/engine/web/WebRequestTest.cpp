@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/app/Application.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/web/WebAddress.h"
@@ -23,11 +24,12 @@ class WebRequestTest : public ::testing::Test {
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(root_ / "data");
     fs::create_directories(root_ / "assets");
-    auto data = (root_ / "data").string(), assets = (root_ / "assets").string();
-    WebAddress::SetLocalRoots([data, assets] { return std::vector<std::string>{data, assets}; });
+    Application::set_persistentDataPath((root_ / "data").string());
+    Application::set_dataPath(root_.string());
+    Application::set_streamingAssetsPath((root_ / "assets").string());
   }
   void TearDown() override {
-    WebAddress::SetLocalRoots(nullptr);
+    Application::ResetForTests();
     fs::remove_all(root_);
   }
   static void Run(const std::shared_ptr<WebRequest>& r) {
@@ -256,7 +258,7 @@ TEST_F(WebRequestTest, LocalAddressesReadOnlyInsideTheDataFolders) {
   EXPECT_EQ(local->result(), WebRequest::Result::Success);
   EXPECT_EQ(local->text(), "local data");
 
-  auto packaged = WebRequest::Get("jar:file:///data/app/base.apk!/assets/maps/m1.txt");
+  auto packaged = WebRequest::Get("jar:file://" + root_.string() + "!/assets/maps/m1.txt");
   Run(packaged);
   EXPECT_EQ(packaged->result(), WebRequest::Result::Success);
   EXPECT_EQ(packaged->text(), "packaged");
