@@ -90,7 +90,7 @@ class GameObject final : public Object {
       T* raw = owned.get();
       if constexpr (std::is_copy_constructible_v<T>) {
         SetCloner(*raw, [](const Component& c) -> std::unique_ptr<Component> {
-          return std::make_unique<T>(static_cast<const T&>(c));
+          return detail::TrackedCopy<T>(static_cast<const T&>(c));
         });
       }
       Attach(std::move(owned));
@@ -99,7 +99,8 @@ class GameObject final : public Object {
   }
   std::vector<Component*> GetAllComponents() const;
 
-  // Active objects only, by exact name, first in scene order.
+  // Active objects only, by exact name, first in scene order; a name with
+  // "/" is a path from a root object ("Canvas/Panel/Title").
   static GameObject* Find(const std::string& name);
   static GameObject* FindWithTag(const std::string& tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);

@@ -11,6 +11,10 @@ using A = ObjectsAccess;
 
 namespace detail {
 
+std::pair<const Object*, Object*> RemapByLife(const RefRemap& remap, const Life* life) {
+  return remap.FindByLife(life);
+}
+
 std::vector<GameObject*> LiveObjects() {
   std::vector<GameObject*> out;
   for (SceneData* s : LoadedScenes()) {
@@ -35,7 +39,8 @@ GameObject* CopyNode(GameObject* src, Transform* parent, RefRemap& remap, std::v
   remap.Add(src->transform(), go->transform());
   for (Component* c : src->GetAllComponents()) {
     if (c == src->transform()) continue;
-    std::unique_ptr<Component> copy = c->Clone();
+    std::unique_ptr<Component> copy;
+    GuardedCall(c, [&] { copy = c->Clone(); });
     if (!copy) {
       Debug::LogError("Instantiate: " + c->TypeName() + " on " + src->name + " can't be copied; left out");
       continue;
@@ -78,8 +83,20 @@ Object* InstantiateTree(Object* source, const CopyPlacement& placement) {
   ++world.dormantDepth;
   RefRemap remap;
   std::vector<Component*> copies;
-  GameObject* root = CopyNode(srcRoot, nullptr, remap, copies);
+  std::vector<CopyFixup> fixups;
+  auto* outerPending = CopyScope::pending;
+  CopyScope::pending = &fixups;
+  GameObject* root = nullptr;
+  try {
+    root = CopyNode(srcRoot, nullptr, remap, copies);
+  } catch (...) {
+    CopyScope::pending = outerPending;
+    --world.dormantDepth;
+    throw;
+  }
+  CopyScope::pending = outerPending;
   --world.dormantDepth;
+  for (const CopyFixup& f : fixups) f.fix(f.self, remap);
   root->name = srcRoot->name + "(Clone)";
   for (Component* c : root->GetAllComponents()) c->name = root->name;
   for (Component* c : copies) GuardedCall(c, [&] { c->RemapRefs(remap); });

@@ -40,6 +40,15 @@ class SceneEvent {
  public:
   using Fn = std::function<void(Args...)>;
 
+  SceneEvent() = default;
+  // A copy keeps the persistent listeners only; inside Instantiate their
+  // targets follow the copied tree.
+  SceneEvent(const SceneEvent& o) : persistent_(o.persistent_) { detail::CopyScope::Note(this, &SceneEvent::Fix); }
+  SceneEvent& operator=(const SceneEvent& o) {
+    persistent_ = o.persistent_;
+    return *this;
+  }
+
   struct PersistentListener {
     Ref<Object> target;
     std::string method;
@@ -103,6 +112,7 @@ class SceneEvent {
   }
 
  private:
+  static void Fix(void* self, const RefRemap& remap) { static_cast<SceneEvent*>(self)->RemapRefs(remap); }
   bool InRange(int i) const { return i >= 0 && i < static_cast<int>(persistent_.size()); }
   static MessageArg EventArg() { return {}; }
   template <class A>

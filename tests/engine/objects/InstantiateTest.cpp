@@ -34,6 +34,27 @@ class Launcher : public Behaviour {
 };
 const bool launcherMessages = Messages::Register<Launcher>("Fire", &Launcher::Fire);
 
+struct IPing {
+  virtual ~IPing() = default;
+  virtual int Ping() = 0;
+};
+// Object base not first in the layout: handles to it keep their offset.
+class Pinger : public IPing, public Behaviour {
+ public:
+  int Ping() override { return 1; }
+};
+
+// No hook at all: direct Ref and SceneEvent members follow the copy;
+// handles kept in a container are left as they are.
+class AutoLinks : public Behaviour {
+ public:
+  Ref<GameObject> child;
+  Ref<Pinger> pinger;
+  Ref<GameObject> outside;
+  SceneEvent<> onUse;
+  std::vector<Ref<GameObject>> listed;
+};
+
 class NoCopy : public Behaviour {
  public:
   std::unique_ptr<int> owned = std::make_unique<int>(1);
@@ -86,6 +107,31 @@ TEST_F(InstantiateTest, TemplateIsDormantAndCopyIsLiveWithFieldsAndRemappedRefs)
   RunFrame();
   EXPECT_EQ(CallLog()[2], "barrel.Start");
   EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().back(), copy);
+}
+
+TEST_F(InstantiateTest, DirectHandleMembersAreRemappedWithoutAHook) {
+  auto* src = Create("Src");
+  auto* child = Create("Child", src->transform());
+  auto* pinger = child->AddComponent<Pinger>();
+  auto* links = src->AddComponent<AutoLinks>();
+  links->child = child;
+  links->pinger = pinger;
+  links->outside = outside;
+  links->onUse.AddPersistentListener(child, "SetActive", MessageArg(false));
+  links->listed = {child};
+
+  GameObject* copy = Instantiate(src);
+  auto* cl = copy->GetComponent<AutoLinks>();
+  GameObject* copiedChild = copy->transform()->GetChild(0)->gameObject();
+  EXPECT_EQ(cl->child.get(), copiedChild);
+  ASSERT_EQ(cl->pinger.get(), copiedChild->GetComponent<Pinger>());
+  EXPECT_EQ(cl->pinger->Ping(), 1);
+  EXPECT_EQ(cl->outside.get(), outside);
+  EXPECT_EQ(cl->listed[0].get(), child);
+  cl->onUse.Invoke();
+  EXPECT_FALSE(copiedChild->activeSelf());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_EQ(links->child.get(), child);  // the source is untouched
 }
 
 TEST_F(InstantiateTest, CopyOfCopyKeepsActiveMarkAndPlacement) {

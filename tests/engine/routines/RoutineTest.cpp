@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
@@ -55,6 +56,7 @@ TEST_F(RoutineTest, EveryWaitResumesWhenDue) {
       {"next frame", NextFrame, 1},
       {"seconds", [] { return Seconds(0.5f); }, 30},
       {"zero seconds", [] { return Seconds(0); }, 1},
+      {"not-a-number seconds", [] { return Seconds(std::nanf("")); }, 1},
       {"real seconds", [] { return RealSeconds(0.25f); }, 15},
       {"until", [&] { return Until([&] { return flag; }); }, 5},
       {"while", [&] { return While([&] { return !flag; }); }, 5},
@@ -131,6 +133,21 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineRunsItToItsEnd) {
   EXPECT_EQ(order, (std::vector<std::string>{"parent start", "child start"}));
   RunSeconds(0.2);
   EXPECT_EQ(order.back(), "parent end");
+}
+
+TEST_F(RoutineTest, AwaitingAStartedRoutineWaitsForItsEnd) {
+  int steps = 0;
+  bool after = false;
+  auto r = [&]() -> Routine {
+    co_await host->StartCoroutine(Stepper(steps, [] { return Seconds(0.25f); }, 2));
+    after = true;
+  };
+  host->StartCoroutine(r());
+  RunSeconds(0.4);
+  EXPECT_FALSE(after);
+  RunSeconds(0.2);
+  EXPECT_EQ(steps, 3);
+  EXPECT_TRUE(after);
 }
 
 struct FakeOp : AsyncOperation {
