@@ -88,6 +88,10 @@ std::shared_ptr<WebRequest> WebRequest::GetTexture(const std::string& url) {
   return GetWith(url, std::make_shared<DownloadHandlerTexture>());
 }
 
+std::shared_ptr<WebRequest> WebRequest::GetArchive(const std::string& url) {
+  return GetWith(url, std::make_shared<DownloadHandlerArchive>());
+}
+
 std::shared_ptr<WebRequest> WebRequest::GetWith(const std::string& url, std::shared_ptr<DownloadHandler> handler) {
   auto r = Get(url);
   r->downloadHandler = std::move(handler);

@@ -4,6 +4,9 @@
 #include <fstream>
 
 #include "engine/app/Application.h"
+#include "engine/archives/ArchiveAssets.h"
+#include "engine/archives/AssetArchive.h"
+#include "engine/archives/AssetArchiveWriter.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/web/WebAddress.h"
@@ -246,6 +249,34 @@ TEST_F(WebRequestTest, GetTextureDecodesOrReportsDataProcessingError) {
   Run(bad);
   EXPECT_EQ(bad->result(), WebRequest::Result::DataProcessingError);
   EXPECT_EQ(DownloadHandlerTexture::GetContent(*bad), nullptr);
+}
+
+TEST_F(WebRequestTest, GetArchiveOpensPackagedAndDownloadedArchives) {
+  AssetArchiveWriter w;
+  w.name = "maps";
+  w.AddText("assets/maps/song1_hard.asset", "notes");
+  auto bytes = w.ToBytes();
+  server_.Serve("maps.bundle", bytes, "application/octet-stream");
+  server_.Serve("junk.bundle", {'x', 'y'}, "application/octet-stream");
+  Write(root_ / "assets" / "maps" / "local.bundle", std::string(bytes.begin(), bytes.end()));
+
+  for (const std::string& url : {server_.Url("/files/maps.bundle"),
+                                 "jar:file://" + root_.string() + "!/assets/maps/local.bundle"}) {
+    SCOPED_TRACE(url);
+    auto r = WebRequest::GetArchive(url);
+    Run(r);
+    ASSERT_EQ(r->result(), WebRequest::Result::Success);
+    auto archive = DownloadHandlerArchive::GetContent(*r);
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(archive->name, "maps");
+    EXPECT_EQ(archive->LoadAsset<ArchiveText>("song1_hard")->text(), "notes");
+  }
+  LogCapture log;
+  auto junk = WebRequest::GetArchive(server_.Url("/files/junk.bundle"));
+  Run(junk);
+  EXPECT_EQ(junk->result(), WebRequest::Result::DataProcessingError);
+  EXPECT_EQ(DownloadHandlerArchive::GetContent(*junk), nullptr);
+  AssetArchive::UnloadAllAssetArchives(true);
 }
 
 TEST_F(WebRequestTest, LocalAddressesReadOnlyInsideTheDataFolders) {
