@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/app/Application.h"
 #include "engine/archives/ArchiveAssets.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
@@ -99,7 +100,16 @@ void AssetArchive::RegisterLoader(const std::string& kind, Loader loader) {
   else Loaders().erase(Lower(kind));
 }
 
-std::shared_ptr<AssetArchive> AssetArchive::LoadFromFile(const std::string& path) {
+std::shared_ptr<AssetArchive> AssetArchive::LoadFromFile(const std::string& address) {
+  std::string path = address;
+  if (address.rfind("jar:file://", 0) == 0 || address.rfind("file://", 0) == 0) {
+    auto mapped = Application::MapFileUrl(address);
+    if (!mapped) {
+      Debug::LogError("AssetArchive: '" + address + "' is not a usable address");
+      return nullptr;
+    }
+    path = *mapped;
+  }
   const std::string key = KeyFor(path);
   if (Registry().count(key)) {
     Debug::LogError("AssetArchive: '" + path + "' is already loaded");

@@ -33,7 +33,8 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
   static void RegisterLoader(const std::string& kind, Loader loader);
 
   // None with a logged error when the file is missing, not an archive,
-  // corrupt or truncated, or already open.
+  // corrupt or truncated, or already open. Takes a path or a "file://" /
+  // "jar:file://" package address.
   static std::shared_ptr<AssetArchive> LoadFromFile(const std::string& path);
   // Same from bytes in memory (a download); `key` names the source for the
   // already-open check and the logs (may be empty: no check).

@@ -21,6 +21,11 @@ void PostToMain(std::function<void()> fn) {
   Q().push_back(std::move(fn));
 }
 
+void TouchMainQueue() {
+  M();
+  Q();
+}
+
 size_t DrainMain() {
   std::deque<std::function<void()>> q;
   {

@@ -8,5 +8,7 @@ namespace engine::webdetail {
 void PostToMain(std::function<void()> fn);
 // Runs what is queued (stand-in until the loop drains the main queue).
 size_t DrainMain();
+// Builds the queue now, so it outlives whatever is built after it.
+void TouchMainQueue();
 
 }  // namespace engine::webdetail

@@ -22,7 +22,12 @@ namespace {
 // aborted and joined.
 class Workers {
  public:
-  Workers() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+  Workers() {
+    // Workers post until they are joined in our destructor, so the queue
+    // must be destroyed after us.
+    TouchMainQueue();
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+  }
   ~Workers() {
     std::list<Entry> all;
     {

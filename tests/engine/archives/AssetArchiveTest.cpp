@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/archives/ArchiveAssets.h"
@@ -133,6 +134,14 @@ TEST_F(AssetArchiveTest, SecondOpenOfTheSameFileIsRefusedUntilUnloaded) {
   first->Unload(false);
   auto again = AssetArchive::LoadFromFile(path);
   EXPECT_TRUE(again);
+  again->Unload(false);
+
+  // A package address names the same file.
+  std::filesystem::create_directories(dir_ / "assets");
+  std::filesystem::copy_file(path, dir_ / "assets/maps.bundle");
+  auto packaged = AssetArchive::LoadFromFile("jar:file://" + dir_.path() + "!/assets/maps.bundle");
+  ASSERT_TRUE(packaged);
+  EXPECT_EQ(AssetArchive::LoadFromFile(dir_ / "assets/maps.bundle"), nullptr);
 }
 
 TEST_F(AssetArchiveTest, UnloadKeepsOrDestroysLoadedAssets) {

@@ -185,6 +185,15 @@ TEST_F(WebRequestTest, DownloadToFileOnlyLeavesAWholeFile) {
   EXPECT_EQ(bad->text(), "not here");
   EXPECT_FALSE(fs::exists(gone));
   EXPECT_FALSE(fs::exists(gone.string() + ".download"));
+
+  // Copying a packaged file out to the data folder.
+  Write(root_ / "assets" / "games" / "g1.html", "<html>");
+  auto copy = WebRequest::Get("jar:file://" + root_.string() + "!/assets/games/g1.html");
+  copy->downloadPath = (root_ / "data" / "g1.html").string();
+  Run(copy);
+  EXPECT_EQ(copy->result(), WebRequest::Result::Success);
+  std::ifstream in(root_ / "data" / "g1.html");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<html>");
 }
 
 TEST_F(WebRequestTest, AbortAndDisposeCancelWithoutCallback) {
