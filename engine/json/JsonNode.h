@@ -1,0 +1,169 @@
+#pragma once
+// Lenient read-only view of a JSON document. A missing key or index gives a
+// missing node that equals nullptr and reads as 0, 0.0, false, "" or an empty
+// array, so chart readers can walk a document without checks at every step.
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+using OrderedJson = nlohmann::ordered_json;
+
+// A value or an error text (with the byte position for parse errors).
+template <class T>
+struct JsonResult {
+  std::optional<T> value;
+  std::string error;
+  size_t position = 0;
+
+  bool ok() const { return value.has_value(); }
+  explicit operator bool() const { return ok(); }
+  T& operator*() { return *value; }
+  const T& operator*() const { return *value; }
+  T* operator->() { return &*value; }
+  const T* operator->() const { return &*value; }
+
+  static JsonResult Ok(T v) { return JsonResult{std::move(v), {}, 0}; }
+  static JsonResult Fail(std::string e, size_t pos = 0) { return JsonResult{std::nullopt, std::move(e), pos}; }
+};
+
+// Raised by AsArray/AsObject where another kind of value stands.
+class JsonKindError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A float as the JSON number of its shortest round-trip text (0.1f -> 0.1).
+OrderedJson FloatJson(float v);
+
+class JsonNode {
+ public:
+  JsonNode() = default;  // missing
+  explicit JsonNode(OrderedJson value);
+  JsonNode(std::shared_ptr<const OrderedJson> doc, const OrderedJson* node) : doc_(std::move(doc)), node_(node) {}
+
+  JsonNode operator[](std::string_view key) const;
+  JsonNode operator[](const char* key) const { return (*this)[std::string_view(key)]; }
+  JsonNode operator[](const std::string& key) const { return (*this)[std::string_view(key)]; }
+  template <class I>
+    requires std::is_integral_v<I>
+  JsonNode operator[](I index) const {
+    return At(static_cast<long long>(index));
+  }
+  JsonNode At(long long index) const;
+
+  bool IsMissing() const { return node_ == nullptr; }
+  bool IsObject() const { return node_ && node_->is_object(); }
+  bool IsArray() const { return node_ && node_->is_array(); }
+  bool IsString() const { return node_ && node_->is_string(); }
+  bool IsNumber() const { return node_ && node_->is_number(); }
+  bool IsBool() const { return node_ && node_->is_boolean(); }
+  bool IsNull() const { return node_ && node_->is_null(); }
+
+  bool operator==(std::nullptr_t) const { return IsMissing(); }
+  bool operator!=(std::nullptr_t) const { return !IsMissing(); }
+  explicit operator bool() const { return !IsMissing(); }
+
+  // Members of an object or elements of an array; 0 otherwise.
+  size_t Count() const;
+  bool HasKey(std::string_view key) const;
+  std::vector<std::string> Keys() const;
+
+  // Numbers as they are, texts that hold a number (invariant form) as that
+  // number, true/false as 1/0, anything else 0. AsInt truncates toward zero
+  // and clamps to the int range.
+  int AsInt() const;
+  std::int64_t AsInt64() const;
+  float AsFloat() const;
+  double AsDouble() const;
+  // true/false as such; null and missing false; a text "true"/"false" in any
+  // case; otherwise true exactly when Value() is not empty.
+  bool AsBool() const;
+  // A text's own characters; the JSON text of a number, bool or null; "" for
+  // a missing node, an object or an array.
+  std::string Value() const;
+  // Elements of an array; empty for a missing node; JsonKindError otherwise.
+  std::vector<JsonNode> AsArray() const;
+  // Members of an object in order; empty for a missing node; JsonKindError otherwise.
+  std::vector<std::pair<std::string, JsonNode>> AsObject() const;
+
+  // Compact JSON; texts keep their quotes. "" for a missing node.
+  std::string ToString() const;
+  std::string ToString(int indent) const;
+
+  const OrderedJson* raw() const { return node_; }
+
+  // Walks array elements or object values in member order.
+  class Iterator {
+   public:
+    Iterator(const JsonNode* owner, OrderedJson::const_iterator it) : owner_(owner), it_(it) {}
+    JsonNode operator*() const { return JsonNode(owner_->doc_, &*it_); }
+    Iterator& operator++() {
+      ++it_;
+      return *this;
+    }
+    bool operator==(const Iterator& o) const { return it_ == o.it_; }
+    bool operator!=(const Iterator& o) const { return !(*this == o); }
+
+   private:
+    const JsonNode* owner_;
+    OrderedJson::const_iterator it_;
+  };
+  Iterator begin() const;
+  Iterator end() const;
+
+ private:
+  std::shared_ptr<const OrderedJson> doc_;
+  const OrderedJson* node_ = nullptr;
+};
+
+// Builds a document member by member, in insertion order.
+class JsonBuilder {
+ public:
+  static JsonBuilder Object() { return JsonBuilder(OrderedJson::object()); }
+  static JsonBuilder Array() { return JsonBuilder(OrderedJson::array()); }
+
+  JsonBuilder& Add(const std::string& key, bool v) { return Put(key, OrderedJson(v)); }
+  JsonBuilder& Add(const std::string& key, int v) { return Put(key, OrderedJson(v)); }
+  JsonBuilder& Add(const std::string& key, std::int64_t v) { return Put(key, OrderedJson(v)); }
+  // Floats are written in their shortest form that reads back as the same float.
+  JsonBuilder& Add(const std::string& key, float v);
+  JsonBuilder& Add(const std::string& key, double v) { return Put(key, OrderedJson(v)); }
+  JsonBuilder& Add(const std::string& key, const char* v) { return Put(key, OrderedJson(v)); }
+  JsonBuilder& Add(const std::string& key, const std::string& v) { return Put(key, OrderedJson(v)); }
+  JsonBuilder& Add(const std::string& key, const JsonBuilder& v) { return Put(key, v.value_); }
+  JsonBuilder& Add(const std::string& key, const JsonNode& v) {
+    return Put(key, v.raw() ? *v.raw() : OrderedJson());
+  }
+  JsonBuilder& AddNull(const std::string& key) { return Put(key, OrderedJson()); }
+  // Appends to an array.
+  template <class V>
+  JsonBuilder& Push(const V& v) {
+    if constexpr (std::is_same_v<V, JsonBuilder>) value_.push_back(v.value_);
+    else if constexpr (std::is_same_v<V, float>) value_.push_back(FloatJson(v));
+    else value_.push_back(OrderedJson(v));
+    return *this;
+  }
+  JsonBuilder& PushNull() {
+    value_.push_back(OrderedJson());
+    return *this;
+  }
+
+  std::string ToString() const;
+  std::string ToString(int indent) const;
+  JsonNode Build() const { return JsonNode(value_); }
+  const OrderedJson& raw() const { return value_; }
+
+ private:
+  explicit JsonBuilder(OrderedJson v) : value_(std::move(v)) {}
+  JsonBuilder& Put(const std::string& key, OrderedJson v);
+  OrderedJson value_;
+};
+
+}  // namespace engine

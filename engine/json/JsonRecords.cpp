@@ -1,0 +1,110 @@
+#include "engine/json/JsonRecords.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine::detail {
+
+namespace {
+
+bool ReadInt(const OrderedJson& j, void* value, const TypeOps& t) {
+  if (t.kind == FieldKind::Bool) {
+    if (!j.is_boolean()) return false;
+    t.setInt(value, j.get<bool>() ? 1 : 0);
+    return true;
+  }
+  if (!j.is_number()) return false;
+  std::int64_t v;
+  if (j.is_number_unsigned()) {
+    auto u = j.get<std::uint64_t>();
+    v = u > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(u);
+  } else if (j.is_number_integer()) {
+    v = j.get<std::int64_t>();
+  } else {
+    double d = std::trunc(j.get<double>());
+    if (std::isnan(d)) return false;
+    v = d <= -9.2233720368547758e18 ? INT64_MIN : d >= 9.2233720368547758e18 ? INT64_MAX : static_cast<std::int64_t>(d);
+  }
+  t.setInt(value, v);
+  return true;
+}
+
+}  // namespace
+
+bool ReadJsonValue(const OrderedJson& j, void* value, const TypeOps& t) {
+  switch (t.kind) {
+    case FieldKind::Int:
+    case FieldKind::Int64:
+    case FieldKind::Enum:
+    case FieldKind::Bool: return ReadInt(j, value, t);
+    case FieldKind::Float:
+    case FieldKind::Double:
+      if (!j.is_number()) return false;
+      t.setReal(value, j.get<double>());
+      return true;
+    case FieldKind::String:
+      if (!j.is_string()) return false;
+      t.setString(value, j.get_ref<const std::string&>());
+      return true;
+    case FieldKind::Record: {
+      if (!j.is_object()) return false;
+      const FieldTable& table = t.record();
+      for (const FieldInfo& f : table.fields) {
+        if (!f.serialized) continue;
+        auto it = j.find(f.name);
+        if (it == j.end()) continue;
+        ReadJsonValue(*it, f.Address(value), *f.type);
+      }
+      return true;
+    }
+    case FieldKind::List: {
+      if (!j.is_array()) return false;
+      t.listResize(value, 0);
+      t.listResize(value, j.size());
+      // An element of the wrong kind stays default, so positions hold.
+      for (size_t i = 0; i < j.size(); ++i) ReadJsonValue(j[i], t.listAt(value, i), *t.element);
+      return true;
+    }
+    case FieldKind::Reference:
+    case FieldKind::Other: return false;
+  }
+  return false;
+}
+
+OrderedJson WriteJsonValue(const void* value, const TypeOps& t) {
+  switch (t.kind) {
+    case FieldKind::Bool: return OrderedJson(t.getInt(value) != 0);
+    case FieldKind::Int:
+    case FieldKind::Int64:
+    case FieldKind::Enum: return OrderedJson(t.getInt(value));
+    case FieldKind::Float: return FloatJson(static_cast<float>(t.getReal(value)));
+    case FieldKind::Double: {
+      double d = t.getReal(value);
+      return std::isfinite(d) ? OrderedJson(d) : OrderedJson();
+    }
+    case FieldKind::String: return OrderedJson(t.getString(value));
+    case FieldKind::Record: {
+      OrderedJson o = OrderedJson::object();
+      for (const FieldInfo& f : t.record().fields) {
+        if (!f.serialized || f.kind == FieldKind::Reference || f.kind == FieldKind::Other) continue;
+        o[f.name] = WriteJsonValue(f.Address(value), *f.type);
+      }
+      return o;
+    }
+    case FieldKind::List: {
+      OrderedJson a = OrderedJson::array();
+      size_t n = t.listSize(value);
+      for (size_t i = 0; i < n; ++i) a.push_back(WriteJsonValue(t.listAt(const_cast<void*>(value), i), *t.element));
+      return a;
+    }
+    case FieldKind::Reference:
+    case FieldKind::Other: return OrderedJson();
+  }
+  return OrderedJson();
+}
+
+std::string DumpJson(const OrderedJson& json, bool pretty) {
+  return json.dump(pretty ? 4 : -1, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,171 @@
+#include "engine/resources/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <system_error>
+
+#include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/files/Path.h"
+#include "engine/files/SafePath.h"
+#include "engine/log/Debug.h"
+#include "engine/resources/TextAsset.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LoaderEntry {
+  std::vector<std::string> extensions;
+  std::function<std::shared_ptr<Object>(const std::string&)> load;
+};
+
+struct State {
+  std::map<std::type_index, std::vector<LoaderEntry>> loaders;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Object>> cache;
+};
+
+void AddBuiltIns(State& s) {
+  s.loaders[typeid(TextAsset)].push_back(
+      {{".txt", ".json", ".bytes", ".csv", ".tsv", ".xml", ".html", ".htm", ".yaml", ".yml", ".md", ".fnt"},
+       [](const std::string& file) -> std::shared_ptr<Object> {
+         auto bytes = File::ReadAllBytes(file);
+         if (!bytes) return nullptr;
+         return std::make_shared<TextAsset>(Path::GetFileNameWithoutExtension(file), std::move(*bytes));
+       }});
+}
+
+State& S() {
+  static State s = [] {
+    State st;
+    AddBuiltIns(st);
+    return st;
+  }();
+  return s;
+}
+
+}  // namespace
+
+TextAsset::TextAsset(std::string name_, Bytes bytes_) : Object(std::move(name_)), bytes(std::move(bytes_)) {
+  text = File::DecodeText(bytes.data(), bytes.size());
+}
+
+void Resources::RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader) {
+  S().loaders[type].push_back({std::move(extensions), std::move(loader)});
+}
+
+std::shared_ptr<Object> Resources::LoadErased(std::type_index type, const std::string& path) {
+  State& s = S();
+  auto key = std::make_pair(type, path);
+  auto cached = s.cache.find(key);
+  if (cached != s.cache.end()) {
+    if (cached->second->IsAlive()) return cached->second;
+    s.cache.erase(cached);  // destroyed elsewhere: load anew
+  }
+  auto loaders = s.loaders.find(type);
+  if (loaders == s.loaders.end()) return nullptr;
+  auto base = SafePath::JoinRelative(Application::streamingAssetsPath(), path);
+  if (!base) return nullptr;
+  for (const LoaderEntry& entry : loaders->second) {
+    for (const std::string& ext : entry.extensions) {
+      std::string file = *base + ext;
+      if (!File::Exists(file)) continue;
+      std::shared_ptr<Object> asset;
+      try {
+        asset = entry.load(file);
+      } catch (const std::exception& e) {
+        Debug::LogException(e, "Loading \"" + path + ext + "\"");
+      }
+      if (!asset) {
+        Debug::LogWarning("Could not load asset \"" + path + ext + "\"");
+        continue;
+      }
+      if (asset->name.empty()) asset->name = Path::GetFileName(path);
+      s.cache[key] = asset;
+      return asset;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<Object>> Resources::LoadAllErased(std::type_index type, const std::string& folder) {
+  std::vector<std::shared_ptr<Object>> out;
+  State& s = S();
+  auto loaders = s.loaders.find(type);
+  if (loaders == s.loaders.end()) return out;
+  std::string root = Application::streamingAssetsPath();
+  std::string dir = root;
+  if (!folder.empty()) {
+    auto joined = SafePath::JoinRelative(root, folder);
+    if (!joined) return out;
+    dir = *joined;
+  }
+  std::set<std::string> extensions;
+  for (const auto& e : loaders->second) extensions.insert(e.extensions.begin(), e.extensions.end());
+
+  std::vector<std::string> paths;
+  std::error_code ec;
+  fs::recursive_directory_iterator it(dir, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::error_code sec;
+    if (!it->is_regular_file(sec)) continue;
+    std::string ext = it->path().extension().string();
+    if (!extensions.count(ext)) continue;
+    fs::path rel = fs::relative(it->path(), root, sec);
+    if (sec) continue;
+    std::string p = rel.string();
+    p.resize(p.size() - ext.size());
+    paths.push_back(p);
+  }
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  for (const auto& p : paths)
+    if (auto a = LoadErased(type, p)) out.push_back(std::move(a));
+  return out;
+}
+
+bool Resources::UnloadAsset(const Object* asset) {
+  if (!asset) return false;
+  State& s = S();
+  bool found = false;
+  for (auto it = s.cache.begin(); it != s.cache.end();) {
+    if (it->second.get() == asset) {
+      it->second->MarkDestroyed();
+      it = s.cache.erase(it);
+      found = true;
+    } else {
+      ++it;
+    }
+  }
+  return found;
+}
+
+int Resources::UnloadUnusedAssets() {
+  State& s = S();
+  int dropped = 0;
+  for (auto it = s.cache.begin(); it != s.cache.end();) {
+    if (it->second.use_count() == 1) {
+      it->second->MarkDestroyed();
+      it = s.cache.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  return dropped;
+}
+
+void Resources::ResetForTests() {
+  State& s = S();
+  for (auto& [key, asset] : s.cache) asset->MarkDestroyed();
+  s = State{};
+  AddBuiltIns(s);
+}
+
+size_t Resources::CachedCount() { return S().cache.size(); }
+
+}  // namespace engine

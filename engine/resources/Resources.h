@@ -1,0 +1,62 @@
+#pragma once
+// Assets under Application::streamingAssetsPath(), named by their path
+// without extension ("Audio/intro1"). Each asset type has loaders registered
+// with the extensions they read; the same type and path give the same shared
+// instance until it is unloaded.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/objects/Object.h"
+
+namespace engine {
+
+class Resources {
+ public:
+  template <class T>
+  using Loader = std::function<std::shared_ptr<T>(const std::string& filePath)>;
+
+  // Extensions with the dot (".wav"). Later registrations for the same type
+  // are tried after earlier ones.
+  template <class T>
+  static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader) {
+    static_assert(std::is_base_of_v<Object, T>, "assets derive from Object");
+    RegisterErased(typeid(T), std::move(extensions),
+                   [loader = std::move(loader)](const std::string& file) -> std::shared_ptr<Object> {
+                     return loader(file);
+                   });
+  }
+
+  // None when no file of a kind T reads is there, or the path is unsafe.
+  template <class T>
+  static std::shared_ptr<T> Load(const std::string& path) {
+    return std::dynamic_pointer_cast<T>(LoadErased(typeid(T), path));
+  }
+
+  // Every asset of type T under the folder and its sub-folders, by path.
+  template <class T>
+  static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
+    std::vector<std::shared_ptr<T>> out;
+    for (auto& o : LoadAllErased(typeid(T), folder))
+      if (auto t = std::dynamic_pointer_cast<T>(o)) out.push_back(std::move(t));
+    return out;
+  }
+
+  // Drops the asset from the cache and destroys it (its handles read none).
+  static bool UnloadAsset(const Object* asset);
+  // Drops and destroys cached assets that nobody else holds. Returns how many.
+  static int UnloadUnusedAssets();
+  // Forgets every cached asset and loader registered outside the engine; for tests.
+  static void ResetForTests();
+  static size_t CachedCount();
+
+ private:
+  using ErasedLoader = std::function<std::shared_ptr<Object>(const std::string&)>;
+  static void RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader);
+  static std::shared_ptr<Object> LoadErased(std::type_index type, const std::string& path);
+  static std::vector<std::shared_ptr<Object>> LoadAllErased(std::type_index type, const std::string& folder);
+};
+
+}  // namespace engine

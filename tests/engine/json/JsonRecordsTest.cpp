@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/json/Json.h"
+
+namespace engine {
+namespace json_test {
+
+enum class Lane { Left, Right, Up = 7 };
+
+struct Note {
+  float time = 0;
+  Lane lane = Lane::Left;
+  bool hold = false;
+  static void DescribeFields(FieldList<Note>& f) {
+    f.Add("time", &Note::time);
+    f.Add("lane", &Note::lane);
+    f.Add("hold", &Note::hold);
+  }
+};
+
+struct Named {
+  std::string name = "untitled";
+  static void DescribeFields(FieldList<Named>& f) { f.Add("name", &Named::name); }
+};
+
+struct Chart : Named {
+  int bpm = 120;
+  std::int64_t ticks = 0;
+  double offset = 0.5;
+  std::vector<Note> notes;
+  std::vector<std::string> tags = {"default"};
+  std::vector<std::vector<int>> grid;
+  Note first;
+  int cache = 42;  // run-time only
+  static void DescribeFields(FieldList<Chart>& f) {
+    f.Base<Named>();
+    f.Add("bpm", &Chart::bpm);
+    f.Add("ticks", &Chart::ticks);
+    f.Add("offset", &Chart::offset);
+    f.Add("notes", &Chart::notes);
+    f.Add("tags", &Chart::tags);
+    f.Add("grid", &Chart::grid);
+    f.Add("first", &Chart::first);
+    f.Add("cache", &Chart::cache).NotSerialized();
+  }
+};
+
+TEST(JsonRecordsTest, WriteThenReadGivesTheSameRecord) {
+  Chart c;
+  c.name = "Song \"1\"";
+  c.bpm = 180;
+  c.ticks = 638000000000000001LL;
+  c.offset = -0.1;
+  c.notes = {{0.1f, Lane::Right, true}, {2.5f, Lane::Up, false}};
+  c.tags = {};
+  c.grid = {{1, 2}, {}};
+  c.first = {1.25f, Lane::Up, true};
+  c.cache = 7;
+
+  std::string text = Json::ToJson(c);
+  EXPECT_EQ(text.find("cache"), std::string::npos);
+  EXPECT_EQ(text.rfind("{\"name\":", 0), 0u) << "base fields first: " << text;
+  EXPECT_NE(text.find("\"time\":0.1,\"lane\":1,"), std::string::npos) << "short floats, enums as ints: " << text;
+
+  auto back = Json::FromJson<Chart>(text);
+  ASSERT_TRUE(back.ok()) << back.error;
+  EXPECT_EQ(back->name, c.name);
+  EXPECT_EQ(back->bpm, 180);
+  EXPECT_EQ(back->ticks, c.ticks);
+  EXPECT_EQ(back->offset, -0.1);
+  ASSERT_EQ(back->notes.size(), 2u);
+  EXPECT_EQ(back->notes[0].time, 0.1f);
+  EXPECT_EQ(back->notes[1].lane, Lane::Up);
+  EXPECT_TRUE(back->tags.empty());
+  EXPECT_EQ(back->grid, c.grid);
+  EXPECT_EQ(back->first.time, 1.25f);
+  EXPECT_EQ(back->cache, 42) << "not read: keeps the default";
+
+  std::string pretty = Json::ToJson(c, true);
+  EXPECT_NE(pretty.find("\n    \"bpm\": 180"), std::string::npos) << pretty;
+  EXPECT_EQ(Json::ToJson(*Json::FromJson<Chart>(pretty)), text);
+}
+
+TEST(JsonRecordsTest, UnknownMissingAndWrongKindMembers) {
+  auto r = Json::FromJson<Chart>(R"({
+    "unknown": {"deep": [1, 2]},
+    "bpm": "fast",
+    "ticks": 12.9,
+    "offset": 3,
+    "name": null,
+    "notes": [{"time": 1, "lane": 7, "extra": 1}, "not a note", {"hold": 1, "lane": "Up", "time": "2"}],
+    "first": [],
+    "grid": {"a": 1},
+    "cache": 5
+  })");
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r->bpm, 120) << "text for an int keeps the default";
+  EXPECT_EQ(r->ticks, 12) << "numbers truncate into integer fields";
+  EXPECT_EQ(r->offset, 3.0);
+  EXPECT_EQ(r->name, "untitled") << "null keeps the default";
+  EXPECT_EQ(r->tags, std::vector<std::string>{"default"}) << "missing list stays as constructed";
+  ASSERT_EQ(r->notes.size(), 3u) << "wrong-kind elements keep their places";
+  EXPECT_EQ(r->notes[0].lane, Lane::Up);
+  EXPECT_EQ(r->notes[1].time, 0.0f);
+  EXPECT_FALSE(r->notes[2].hold) << "1 is not a bool";
+  EXPECT_EQ(r->notes[2].lane, Lane::Left);
+  EXPECT_EQ(r->notes[2].time, 0.0f);
+  EXPECT_EQ(r->first.time, 0.0f);
+  EXPECT_TRUE(r->grid.empty());
+  EXPECT_EQ(r->cache, 42);
+}
+
+TEST(JsonRecordsTest, IntegerFieldsClampAndBadInputIsAnError) {
+  auto big = Json::FromJson<Chart>(R"({"bpm": 1e12, "ticks": -1e30})");
+  ASSERT_TRUE(big.ok());
+  EXPECT_EQ(big->bpm, 2147483647);
+  EXPECT_EQ(big->ticks, INT64_MIN);
+
+  auto bad = Json::FromJson<Chart>(R"({"bpm": )");
+  EXPECT_FALSE(bad.ok());
+  EXPECT_NE(bad.error.find("line 1"), std::string::npos) << bad.error;
+
+  auto wrongRoot = Json::FromJson<Chart>("[1, 2]");
+  EXPECT_FALSE(wrongRoot.ok());
+
+  Chart keep;
+  keep.bpm = 99;
+  EXPECT_FALSE(Json::FromJsonOverwrite("\"text\"", keep));
+  EXPECT_EQ(keep.bpm, 99);
+  EXPECT_TRUE(Json::FromJsonOverwrite(R"({"bpm": 100})", keep));
+  EXPECT_EQ(keep.bpm, 100);
+  EXPECT_EQ(keep.name, "untitled");
+
+  auto list = Json::FromJson<std::vector<Note>>(R"([{"time": 0.5}])");
+  ASSERT_TRUE(list.ok());
+  ASSERT_EQ(list->size(), 1u);
+  EXPECT_EQ((*list)[0].time, 0.5f);
+}
+
+}  // namespace json_test
+}  // namespace engine
