@@ -11,6 +11,7 @@
 #include "engine/archives/ArchiveAssets.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/resources/TextAsset.h"
 #include "engine/web/WebDispatch.h"
 
 namespace engine {
@@ -44,9 +45,7 @@ std::map<std::string, AssetArchive::Loader>& Loaders() {
   static std::map<std::string, AssetArchive::Loader> loaders = [] {
     std::map<std::string, AssetArchive::Loader> m;
     auto text = [](const std::string&, const std::vector<uint8_t>& bytes, std::string&) -> std::shared_ptr<Object> {
-      auto t = std::make_shared<ArchiveText>();
-      t->bytes = bytes;
-      return t;
+      return std::make_shared<TextAsset>("", bytes);
     };
     m["text"] = text;
     m["bytes"] = text;

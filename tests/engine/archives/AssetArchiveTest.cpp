@@ -6,6 +6,7 @@
 #include "engine/archives/ArchiveAssets.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/archives/AssetArchiveWriter.h"
+#include "engine/resources/TextAsset.h"
 #include "engine/files/File.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
@@ -59,10 +60,10 @@ TEST_F(AssetArchiveTest, OpensAndLoadsEveryKindByFullOrShortName) {
   EXPECT_EQ(tex->GetPixel32(1, 0), Color32(1, 2, 3, 4));
   EXPECT_EQ(a->LoadAsset<Texture2D>("hero"), tex);  // short name, same object again
 
-  auto text = a->LoadAsset<ArchiveText>("hero.asset");
+  auto text = a->LoadAsset<TextAsset>("hero.asset");
   ASSERT_TRUE(text);
-  EXPECT_EQ(text->text(), "{\"hp\":10}");
-  EXPECT_EQ(a->LoadAsset<ArchiveText>("RAW")->bytes, (std::vector<uint8_t>{0, 1, 2, 255}));
+  EXPECT_EQ(text->text, "{\"hp\":10}");
+  EXPECT_EQ(a->LoadAsset<TextAsset>("RAW")->bytes, (std::vector<uint8_t>{0, 1, 2, 255}));
   auto tmpl = a->LoadAsset<ArchiveTemplate>("HeroStage");
   ASSERT_TRUE(tmpl);
   EXPECT_EQ(tmpl->data["children"][0]["name"], "Body");
@@ -176,7 +177,7 @@ TEST_F(AssetArchiveTest, EntriesThatCouldLeaveTheArchiveAreRefused) {
   EXPECT_EQ(log.Count(LogLevel::Error), 7u);
   for (const char* q : {"evil", "evil2", "evil3", "evil4.txt", "evil5", "evil6", "evil7", "hidden"})
     EXPECT_EQ(a->LoadAsset(q), nullptr) << q;
-  EXPECT_EQ(a->LoadAsset<ArchiveText>("ok")->text(), "fine");
+  EXPECT_EQ(a->LoadAsset<TextAsset>("ok")->text, "fine");
 }
 
 class FakeClip : public Object {
@@ -223,7 +224,7 @@ TEST_F(AssetArchiveTest, AsyncOpenAndLoadFinishOnALaterDrain) {
 
   auto load = open->archive->LoadAssetAsync("hero.asset");
   bool completed = false;
-  load->OnCompleted([&](AssetArchiveRequest& r) { completed = r.Get<ArchiveText>() != nullptr; });
+  load->OnCompleted([&](AssetArchiveRequest& r) { completed = r.Get<TextAsset>() != nullptr; });
   EXPECT_FALSE(load->isDone());
   webdetail::DrainMain();
   EXPECT_TRUE(load->isDone());

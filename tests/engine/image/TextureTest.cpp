@@ -3,10 +3,17 @@
 
 #include <cstring>
 
+#include <filesystem>
+
+#include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/image/ImageResources.h"
 #include "engine/image/PngCodec.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
+#include "tests/engine/files/TempDir.h"
 
 using namespace engine;
 
@@ -120,4 +127,31 @@ TEST(SpriteTest, CreateRefusesMissingTextureAndOutOfRangeRects) {
   EXPECT_EQ(Sprite::Create(tex, Rect(0, 0, 8, 8), {}, 0.0f), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 5u);
   EXPECT_NE(Sprite::Create(tex, Rect(0, 0, 64, 64), {0.5f, 0.5f}), nullptr);
+}
+
+TEST(ImageResourcesTest, ResourcesLoadPngAsTextureAndSprite) {
+  engine::testutil::TempDir dir;
+  Application::set_streamingAssetsPath(dir.path());
+  std::filesystem::create_directories(dir / "icons");
+  Texture2D src(4, 2);
+  src.SetPixel32(3, 1, Color32(5, 6, 7, 8));
+  ASSERT_TRUE(File::WriteAllBytes(dir / "icons/star.png", src.EncodeToPNG()));
+  ASSERT_TRUE(File::WriteAllText(dir / "icons/broken.png", "not a png"));
+  Resources::ResetForTests();
+  RegisterImageLoaders();
+
+  auto tex = Resources::Load<Texture2D>("icons/star");
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->name, "star");
+  EXPECT_EQ(tex->GetPixel32(3, 1), Color32(5, 6, 7, 8));
+  auto sprite = Resources::Load<Sprite>("icons/star");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->rect(), Rect(0, 0, 4, 2));
+  EXPECT_FLOAT_EQ(sprite->pivot().x, 2.0f);
+  LogCapture log;
+  EXPECT_EQ(Resources::Load<Texture2D>("icons/broken"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "LoadImage"));
+
+  Resources::ResetForTests();
+  Application::ResetForTests();
 }

@@ -7,6 +7,7 @@
 #include "engine/archives/ArchiveAssets.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/archives/AssetArchiveWriter.h"
+#include "engine/resources/TextAsset.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/web/WebAddress.h"
@@ -278,7 +279,7 @@ TEST_F(WebRequestTest, GetArchiveOpensPackagedAndDownloadedArchives) {
     auto archive = DownloadHandlerArchive::GetContent(*r);
     ASSERT_TRUE(archive);
     EXPECT_EQ(archive->name, "maps");
-    EXPECT_EQ(archive->LoadAsset<ArchiveText>("song1_hard")->text(), "notes");
+    EXPECT_EQ(archive->LoadAsset<TextAsset>("song1_hard")->text, "notes");
   }
   LogCapture log;
   auto junk = WebRequest::GetArchive(server_.Url("/files/junk.bundle"));
