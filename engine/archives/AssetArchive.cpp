@@ -72,6 +72,11 @@ std::map<std::string, AssetArchive::Loader>& Loaders() {
   return loaders;
 }
 
+std::map<std::type_index, AssetArchive::Loader>& TypeLoaders() {
+  static std::map<std::type_index, AssetArchive::Loader> loaders;
+  return loaders;
+}
+
 // Open archives by source, so the same file is not opened twice.
 std::map<std::string, std::shared_ptr<AssetArchive>>& Registry() {
   static std::map<std::string, std::shared_ptr<AssetArchive>> r;
@@ -98,6 +103,13 @@ void AssetArchive::RegisterLoader(const std::string& kind, Loader loader) {
   if (loader) Loaders()[Lower(kind)] = std::move(loader);
   else Loaders().erase(Lower(kind));
 }
+
+void AssetArchive::RegisterTypeErased(std::type_index type, Loader loader) {
+  if (loader) TypeLoaders()[type] = std::move(loader);
+  else TypeLoaders().erase(type);
+}
+
+bool AssetArchive::HasTypeLoader(std::type_index type) { return TypeLoaders().count(type) > 0; }
 
 std::shared_ptr<AssetArchive> AssetArchive::LoadFromFile(const std::string& address) {
   std::string path = address;
@@ -260,28 +272,48 @@ std::shared_ptr<Object> AssetArchive::LoadAsset(const std::string& name) {
   }
   const Entry* e = Find(name);
   if (!e) return nullptr;
-  if (auto it = loaded_.find(e->name); it != loaded_.end() && it->second->IsAlive()) return it->second;
   auto loader = Loaders().find(e->kind);
   if (loader == Loaders().end()) {
     Debug::LogError("AssetArchive: no loader for kind '" + e->kind + "' (" + e->name + ")");
     return nullptr;
   }
+  return LoadWith(*e, loader->second, e->name);
+}
+
+std::shared_ptr<Object> AssetArchive::LoadTyped(std::type_index type, const std::string& name) {
+  if (!IsAlive()) {
+    Debug::LogError("AssetArchive: load of '" + name + "' from an unloaded archive");
+    return nullptr;
+  }
+  const Entry* e = Find(name);
+  auto loader = TypeLoaders().find(type);
+  if (!e || loader == TypeLoaders().end()) return nullptr;
+  return LoadWith(*e, loader->second, e->name + "#" + type.name());
+}
+
+std::shared_ptr<Object> AssetArchive::LoadWith(const Entry& e, const Loader& loader, const std::string& cacheKey) {
+  if (auto it = loaded_.find(cacheKey); it != loaded_.end() && it->second->IsAlive()) return it->second;
   std::vector<uint8_t> bytes;
   std::string why;
-  if (!ReadMember(e->member, bytes, why)) {
-    Debug::LogError("AssetArchive: '" + source_ + "' entry '" + e->name + "': " + why);
+  if (!ReadMember(e.member, bytes, why)) {
+    Debug::LogError("AssetArchive: '" + source_ + "' entry '" + e.name + "': " + why);
     return nullptr;
   }
-  auto asset = loader->second(e->name, bytes, why);
+  std::shared_ptr<Object> asset;
+  try {
+    asset = loader(e.name, bytes, why);
+  } catch (const std::exception& ex) {
+    why = ex.what();
+  }
   if (!asset) {
-    Debug::LogError("AssetArchive: '" + source_ + "' entry '" + e->name + "': " + (why.empty() ? "load failed" : why));
+    Debug::LogError("AssetArchive: '" + source_ + "' entry '" + e.name + "': " + (why.empty() ? "load failed" : why));
     return nullptr;
   }
-  auto slash = e->name.find_last_of('/');
-  std::string file = slash == std::string::npos ? e->name : e->name.substr(slash + 1);
+  auto slash = e.name.find_last_of('/');
+  std::string file = slash == std::string::npos ? e.name : e.name.substr(slash + 1);
   auto dot = file.find_last_of('.');
   asset->name = dot == std::string::npos ? file : file.substr(0, dot);
-  loaded_[e->name] = asset;
+  loaded_[cacheKey] = asset;
   return asset;
 }
 

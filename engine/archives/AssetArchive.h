@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/objects/Object.h"
@@ -31,6 +32,21 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
   using Loader =
       std::function<std::shared_ptr<Object>(const std::string& name, const std::vector<uint8_t>& bytes, std::string& error)>;
   static void RegisterLoader(const std::string& kind, Loader loader);
+  // A loader for one C++ type, used by LoadAsset<T> whatever the entry's
+  // kind (data records such as a song catalogue read from JSON).
+  template <class T>
+  static void RegisterTypeLoader(
+      std::function<std::shared_ptr<T>(const std::string& name, const std::vector<uint8_t>& bytes, std::string& error)>
+          loader) {
+    if (!loader) {
+      RegisterTypeErased(typeid(T), nullptr);
+      return;
+    }
+    RegisterTypeErased(typeid(T), [loader = std::move(loader)](const std::string& n, const std::vector<uint8_t>& b,
+                                                                std::string& e) -> std::shared_ptr<Object> {
+      return loader(n, b, e);
+    });
+  }
 
   // None with a logged error when the file is missing, not an archive,
   // corrupt or truncated, or already open. Takes a path or a "file://" /
@@ -59,6 +75,7 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
   std::shared_ptr<Object> LoadAsset(const std::string& name);
   template <class T>
   std::shared_ptr<T> LoadAsset(const std::string& name) {
+    if (HasTypeLoader(typeid(T))) return std::dynamic_pointer_cast<T>(LoadTyped(typeid(T), name));
     return std::dynamic_pointer_cast<T>(LoadAsset(name));
   }
   std::shared_ptr<AssetArchiveRequest> LoadAssetAsync(const std::string& name);
@@ -76,6 +93,10 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
     std::string kind;
   };
   AssetArchive() = default;
+  static void RegisterTypeErased(std::type_index type, Loader loader);
+  static bool HasTypeLoader(std::type_index type);
+  std::shared_ptr<Object> LoadTyped(std::type_index type, const std::string& name);
+  std::shared_ptr<Object> LoadWith(const Entry& e, const Loader& loader, const std::string& cacheKey);
   static std::shared_ptr<AssetArchive> Open(zip* archive, const std::string& source, const std::string& key,
                                             std::vector<uint8_t> buffer);
   const Entry* Find(const std::string& name) const;

@@ -4,8 +4,10 @@
 #include <fstream>
 
 #include "engine/archives/ArchiveAssets.h"
+#include "engine/archives/ArchiveDataAsset.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/archives/AssetArchiveWriter.h"
+#include "engine/resources/DataAsset.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/files/File.h"
 #include "engine/image/Texture2D.h"
@@ -208,6 +210,37 @@ TEST_F(AssetArchiveTest, OtherKindsLoadThroughRegisteredLoaders) {
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->size, 40u);
   EXPECT_EQ(clip->name, "hello");
+}
+
+struct Catalogue : DataAsset {
+  int count = 0;
+  std::vector<std::string> songs;
+  static void DescribeFields(FieldList<Catalogue>& f) {
+    f.Add("count", &Catalogue::count);
+    f.Add("songs", &Catalogue::songs);
+  }
+};
+
+TEST_F(AssetArchiveTest, DataRecordsLoadByTheirType) {
+  std::string json = R"({"count": 2, "songs": ["a", "b"], "extra": true})";
+  AssetArchiveWriter w;
+  w.Add("assets/data/SongData.asset", "data", {json.begin(), json.end()});
+  w.AddText("assets/data/bad.asset", "[1, 2");
+  RegisterArchiveDataAsset<Catalogue>();
+  auto a = AssetArchive::LoadFromMemory(w.ToBytes(), "data");
+  ASSERT_TRUE(a);
+  auto cat = a->LoadAsset<Catalogue>("songdata");
+  ASSERT_TRUE(cat);
+  EXPECT_EQ(cat->name, "songdata");
+  EXPECT_EQ(cat->count, 2);
+  EXPECT_EQ(cat->songs, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(a->LoadAsset<Catalogue>("assets/data/songdata.asset"), cat);
+  LogCapture log;
+  EXPECT_EQ(a->LoadAsset<Catalogue>("bad"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "does not read as Catalogue"));
+  // The same entry asked as text still reads by its kind.
+  EXPECT_EQ(a->LoadAsset<TextAsset>("bad")->text, "[1, 2");
+  AssetArchive::RegisterTypeLoader<Catalogue>(nullptr);
 }
 
 TEST_F(AssetArchiveTest, AsyncOpenAndLoadFinishOnALaterDrain) {
