@@ -1,0 +1,151 @@
+#include "engine/objects/Instantiate.h"
+
+#include "engine/log/Debug.h"
+#include "engine/objects/ObjectsAccess.h"
+#include "engine/objects/World.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+using A = ObjectsAccess;
+
+namespace detail {
+
+std::vector<GameObject*> LiveObjects() {
+  std::vector<GameObject*> out;
+  for (SceneData* s : LoadedScenes()) {
+    auto roots = s->roots;
+    for (GameObject* r : roots)
+      for (GameObject* g : r->Subtree(true))
+        if (g->IsAlive()) out.push_back(g);
+  }
+  return out;
+}
+
+namespace {
+
+GameObject* CopyNode(GameObject* src, Transform* parent, RefRemap& remap, std::vector<Component*>& copies) {
+  bool rect = dynamic_cast<RectTransform*>(src->transform()) != nullptr;
+  GameObject* go = rect ? GameObject::CreateUI(src->name, parent) : GameObject::Create(src->name, parent);
+  go->tag = src->tag;
+  go->layer = src->layer;
+  A::activeSelf(*go) = src->activeSelf();
+  go->transform()->CopyPoseFrom(*src->transform());
+  remap.Add(src, go);
+  remap.Add(src->transform(), go->transform());
+  for (Component* c : src->GetAllComponents()) {
+    if (c == src->transform()) continue;
+    std::unique_ptr<Component> copy = c->Clone();
+    if (!copy) {
+      Debug::LogError("Instantiate: " + c->TypeName() + " on " + src->name + " can't be copied; left out");
+      continue;
+    }
+    Component* raw = copy.get();
+    A::owner(*raw) = go;
+    raw->name = go->name;
+    A::components(*go).push_back(std::move(copy));
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) World::Get().RegisterBehaviour(b);
+    remap.Add(c, raw);
+    copies.push_back(raw);
+  }
+  for (Transform* child : A::children(*src->transform()))
+    if (child->gameObject() && child->gameObject()->IsAlive())
+      CopyNode(child->gameObject(), go->transform(), remap, copies);
+  return go;
+}
+
+}  // namespace
+
+Object* InstantiateTree(Object* source, const CopyPlacement& placement) {
+  if (!source || !source->IsAlive()) {
+    Debug::LogError("The Object you want to instantiate is null.");
+    return nullptr;
+  }
+  GameObject* srcRoot = dynamic_cast<GameObject*>(source);
+  if (!srcRoot) {
+    if (auto* c = dynamic_cast<Component*>(source)) srcRoot = c->gameObject();
+  }
+  if (!srcRoot) {
+    Debug::LogError("Instantiate: " + source->TypeName() + " is not a scene object");
+    return nullptr;
+  }
+  Transform* parent = placement.parent && placement.parent->IsAlive() ? placement.parent : nullptr;
+  if (parent && !parent->gameObject()->isLive()) parent = nullptr;
+
+  // Copy dormant first so references are fixed before any callback runs.
+  World& world = World::Get();
+  ++world.dormantDepth;
+  RefRemap remap;
+  std::vector<Component*> copies;
+  GameObject* root = CopyNode(srcRoot, nullptr, remap, copies);
+  --world.dormantDepth;
+  root->name = srcRoot->name + "(Clone)";
+  for (Component* c : root->GetAllComponents()) c->name = root->name;
+  for (Component* c : copies) GuardedCall(c, [&] { c->RemapRefs(remap); });
+
+  // Place: a root of the active scene, or under the parent.
+  Transform* t = root->transform();
+  detail::SceneData* scene = parent ? A::scene(*parent->gameObject()) : ActiveSceneData();
+  for (GameObject* g : root->Subtree(true)) A::scene(*g) = scene;
+  if (parent) {
+    A::parent(*t) = parent;
+    A::children(*parent).push_back(t);
+    if (placement.worldPositionStays && !placement.hasPose) {
+      // Keep the source's world pose under the new parent.
+      Vector3 wp = srcRoot->transform()->position();
+      Quaternion wr = srcRoot->transform()->rotation();
+      t->set_position(wp);
+      t->set_rotation(wr);
+    }
+  } else {
+    scene->roots.push_back(root);
+  }
+  if (placement.hasPose) {
+    t->set_position(placement.position);
+    t->set_rotation(placement.rotation);
+  }
+  world.Sync(root);
+
+  if (source == srcRoot) return root;
+  Object* mapped = remap.Find(source);
+  return mapped && mapped->IsAlive() ? mapped : nullptr;
+}
+
+}  // namespace detail
+
+// ---- Destroy and friends ----
+
+void Object::Destroy(Object* obj, float delaySeconds) {
+  if (!obj || !obj->IsAlive()) return;
+  if (delaySeconds > 0.0f) detail::World::Get().DeferAfter(obj, Time::timeAsDouble() + delaySeconds);
+  else detail::World::Get().Defer(obj);
+}
+
+void Object::DestroyImmediate(Object* obj) {
+  if (!obj || !obj->IsAlive()) return;
+  if (auto* go = dynamic_cast<GameObject*>(obj)) detail::World::Get().Teardown(go);
+  else if (auto* c = dynamic_cast<Component*>(obj)) detail::World::Get().TeardownComponent(c);
+  else obj->MarkDestroyed();
+}
+
+void Object::DontDestroyOnLoad(Object* obj) {
+  if (!obj || !obj->IsAlive()) return;
+  GameObject* go = dynamic_cast<GameObject*>(obj);
+  if (!go)
+    if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
+  if (!go) return;
+  if (go->ParentObject()) {
+    Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+    return;
+  }
+  detail::SceneData* from = A::scene(*go);
+  if (!from) return;  // a template is never unloaded anyway
+  detail::SceneData* kept = detail::KeptSceneData();
+  A::kept(*go) = true;
+  if (from == kept) return;
+  std::erase(from->roots, go);
+  kept->roots.push_back(go);
+  for (GameObject* g : go->Subtree(true)) A::scene(*g) = kept;
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// Instantiate and the scene-wide lookups (templates of Object). Included by
+// GameObject.h; no need to include it directly.
+#include <type_traits>
+#include <vector>
+
+#include "engine/objects/GameObject.h"
+
+namespace engine {
+
+namespace detail {
+struct CopyPlacement {
+  Transform* parent = nullptr;
+  bool worldPositionStays = false;
+  bool hasPose = false;
+  Vector3 position;
+  Quaternion rotation;
+};
+// Copies source's tree, remaps references, places the copy and runs the
+// copies' Awake/OnEnable. Returns the copy of `want` (an object or component
+// of the source tree), or nullptr after an error log.
+Object* InstantiateTree(Object* source, const CopyPlacement& placement);
+// Live objects of every loaded scene in scene order (kept objects last).
+std::vector<GameObject*> LiveObjects();
+}  // namespace detail
+
+template <class T>
+T* Object::Instantiate(T* source) {
+  return dynamic_cast<T*>(detail::InstantiateTree(source, {}));
+}
+
+template <class T>
+T* Object::Instantiate(T* source, Transform* parent, bool worldPositionStays) {
+  detail::CopyPlacement p;
+  p.parent = parent;
+  p.worldPositionStays = worldPositionStays;
+  return dynamic_cast<T*>(detail::InstantiateTree(source, p));
+}
+
+template <class T>
+T* Object::Instantiate(T* source, Vector3 position, Quaternion rotation, Transform* parent) {
+  detail::CopyPlacement p;
+  p.parent = parent;
+  p.hasPose = true;
+  p.position = position;
+  p.rotation = rotation;
+  return dynamic_cast<T*>(detail::InstantiateTree(source, p));
+}
+
+template <class T>
+std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  for (GameObject* g : detail::LiveObjects()) {
+    if (!includeInactive && !g->activeInHierarchy()) continue;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      out.push_back(g);
+    } else {
+      for (Component* c : g->GetAllComponents())
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+  }
+  return out;
+}
+
+template <class T>
+T* Object::FindObjectOfType(bool includeInactive) {
+  for (GameObject* g : detail::LiveObjects()) {
+    if (!includeInactive && !g->activeInHierarchy()) continue;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      return g;
+    } else {
+      if (T* t = g->GetComponent<T>()) return t;
+    }
+  }
+  return nullptr;
+}
+
+// Free forms for code outside any object.
+template <class T, class... Rest>
+auto Instantiate(T&& source, Rest&&... rest) {
+  return Object::Instantiate(std::forward<T>(source), std::forward<Rest>(rest)...);
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  return Object::FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return Object::FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Templates: dormant object trees that Instantiate copies. A builder,
+// registered by name, fills in a fresh dormant root (named after the
+// template); anything it creates under that root is dormant too: no scene,
+// no callbacks. The tree is built on first Get and kept until a reset.
+//   Templates::Register("Note", [](GameObject& root) {
+//     root.AddComponent<NoteView>()->speed = 3;
+//     GameObject::Create("Glow", root.transform());
+//   });
+//   auto* note = Instantiate(Templates::Get("Note"));
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/objects/GameObject.h"
+
+namespace engine {
+
+class Templates {
+ public:
+  using Builder = std::function<void(GameObject& root)>;
+  // Registrations outlive test resets; registering again replaces the builder.
+  static void Register(const std::string& name, Builder builder);
+  static bool Has(const std::string& name);
+  // The dormant root, or nullptr (error log) for an unknown name.
+  static GameObject* Get(const std::string& name);
+  static std::vector<std::string> Names();
+  // A new dormant root for callers that build trees of their own (data
+  // files, archives). Freed at the next reset unless destroyed before.
+  static GameObject* CreateDormant(const std::string& name, bool rect = false);
+  // Drops every built tree (the builders stay).
+  static void ClearBuilt();
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/threads/MainThread.h"
+
+#include <atomic>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "engine/log/Debug.h"
+
+namespace engine {
+
+namespace {
+struct Queue {
+  std::mutex mutex;
+  std::deque<std::function<void()>> items;
+  std::atomic<bool> ownerSet{false};
+  std::thread::id owner;
+};
+Queue& Q() {
+  static Queue q;
+  return q;
+}
+}  // namespace
+
+void MainThread::Post(std::function<void()> fn) {
+  if (!fn) return;
+  std::lock_guard<std::mutex> lock(Q().mutex);
+  Q().items.push_back(std::move(fn));
+}
+
+size_t MainThread::Drain() {
+  auto& q = Q();
+  if (!q.ownerSet.load()) {
+    q.owner = std::this_thread::get_id();
+    q.ownerSet = true;
+  }
+  std::deque<std::function<void()>> batch;
+  {
+    std::lock_guard<std::mutex> lock(q.mutex);
+    batch.swap(q.items);
+  }
+  size_t n = 0;
+  for (auto& fn : batch) {
+    ++n;
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      Debug::LogException(e, "MainThread");
+    } catch (...) {
+      Debug::LogError("MainThread: unknown exception");
+    }
+  }
+  return n;
+}
+
+size_t MainThread::Pending() {
+  std::lock_guard<std::mutex> lock(Q().mutex);
+  return Q().items.size();
+}
+
+void MainThread::Clear() {
+  std::lock_guard<std::mutex> lock(Q().mutex);
+  Q().items.clear();
+}
+
+bool MainThread::IsMainThread() {
+  auto& q = Q();
+  return !q.ownerSet.load() || q.owner == std::this_thread::get_id();
+}
+
+}  // namespace engine

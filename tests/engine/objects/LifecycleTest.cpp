@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/log/Debug.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/testing/EngineTest.h"
+#include "tests/engine/objects/Recorder.h"
+
+namespace engine {
+namespace {
+
+using test::CallLog;
+using test::Recorder;
+using Log = std::vector<std::string>;
+
+class LifecycleTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    CallLog().clear();
+    Time::set_fixedDeltaTime(1.0f / 60.0f);  // one fixed step per frame
+  }
+};
+
+TEST_F(LifecycleTest, CallbacksRunInFrameOrder) {
+  auto* go = Create("A");
+  Ref<Recorder> ref = go->AddComponent<Recorder>();
+  EXPECT_EQ(CallLog(), (Log{"R.Awake", "R.OnEnable"}));  // inside AddComponent
+  CallLog().clear();
+  RunFrame();
+  EXPECT_EQ(CallLog(), (Log{"R.Start", "R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+  CallLog().clear();
+  RunFrame();
+  EXPECT_EQ(CallLog(), (Log{"R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+  CallLog().clear();
+  Destroy(go);
+  EXPECT_TRUE(CallLog().empty());  // deferred to the end of the frame
+  RunFrame();
+  EXPECT_EQ(CallLog(), (Log{"R.FixedUpdate", "R.Update", "R.LateUpdate", "R.OnDisable", "R.OnDestroy"}));
+  EXPECT_TRUE(ref == nullptr);
+  EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST_F(LifecycleTest, SetActiveDeliversEnableAndDisableSynchronously) {
+  auto* parent = Create("P");
+  auto* child = Create("C", parent->transform());
+  auto* r = child->AddComponent<Recorder>();
+  CallLog().clear();
+  parent->SetActive(false);
+  EXPECT_EQ(CallLog(), (Log{"R.OnDisable"}));
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  parent->SetActive(false);  // same value: nothing
+  EXPECT_EQ(CallLog().size(), 1u);
+  parent->SetActive(true);
+  EXPECT_EQ(CallLog(), (Log{"R.OnDisable", "R.OnEnable"}));
+  EXPECT_TRUE(r->isActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, AwakeWaitsForFirstActivationAndStartForFirstFrame) {
+  auto* go = Create("A");
+  go->SetActive(false);
+  go->AddComponent<Recorder>();
+  EXPECT_TRUE(CallLog().empty());
+  RunFrame();
+  EXPECT_TRUE(CallLog().empty());
+  go->SetActive(true);
+  EXPECT_EQ(CallLog(), (Log{"R.Awake", "R.OnEnable"}));
+  CallLog().clear();
+  RunFrame();
+  EXPECT_EQ(CallLog().front(), "R.Start");
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourGetsAwakeButNoStartOrUpdate) {
+  auto* go = Create("A");
+  go->SetActive(false);
+  auto* r = go->AddComponent<Recorder>();
+  r->set_enabled(false);
+  go->SetActive(true);
+  EXPECT_EQ(CallLog(), (Log{"R.Awake"}));
+  RunFrames(2);
+  EXPECT_EQ(CallLog(), (Log{"R.Awake"}));
+  r->set_enabled(true);
+  RunFrame();
+  EXPECT_EQ(CallLog(), (Log{"R.Awake", "R.OnEnable", "R.Start", "R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+}
+
+class Thrower : public Behaviour {
+ public:
+  void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(LifecycleTest, ExceptionInOneCallbackIsLoggedAndFrameGoesOn) {
+  LogCapture logs;
+  Create("Bad")->AddComponent<Thrower>();
+  Create("Good")->AddComponent<Recorder>();
+  RunFrames(2);
+  EXPECT_TRUE(logs.Contains(LogLevel::Error, "Bad"));
+  EXPECT_TRUE(logs.Contains(LogLevel::Error, "boom"));
+  EXPECT_EQ(std::count(CallLog().begin(), CallLog().end(), "R.LateUpdate"), 2);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateRunsCallbacksOnWholeSubtreeAtOnce) {
+  auto* root = Create("Root");
+  auto* child = Create("Child", root->transform());
+  root->AddComponent<Recorder>()->label = "root";
+  child->AddComponent<Recorder>()->label = "child";
+  Ref<GameObject> childRef = child;
+  CallLog().clear();
+  DestroyImmediate(root);
+  EXPECT_EQ(CallLog(), (Log{"root.OnDisable", "child.OnDisable", "root.OnDestroy", "child.OnDestroy"}));
+  EXPECT_TRUE(childRef == nullptr);
+  EXPECT_FALSE(childRef.IsAlive());
+  EXPECT_TRUE(childRef.IsSet());
+  EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+}
+
+TEST_F(LifecycleTest, DeferredDestroyKeepsObjectFindableUntilFrameEnd) {
+  auto* parent = Create("P");
+  auto* child = Create("C", parent->transform());
+  Destroy(child);
+  EXPECT_EQ(parent->transform()->childCount(), 1);
+  EXPECT_EQ(parent->transform()->Find("C"), child->transform());
+  RunFrame();
+  EXPECT_EQ(parent->transform()->childCount(), 0);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyCountsScaledSeconds) {
+  Ref<GameObject> go = Create("A");
+  Destroy(go, 0.5f);
+  RunSeconds(0.4);
+  EXPECT_TRUE(go.IsAlive());
+  SetTimeScale(0);
+  RunSeconds(1.0);
+  EXPECT_TRUE(go.IsAlive());
+  SetTimeScale(1);
+  RunSeconds(0.12);
+  EXPECT_FALSE(go.IsAlive());
+}
+
+TEST_F(LifecycleTest, DestroyComponentLeavesObject) {
+  auto* go = Create("A");
+  auto* r = go->AddComponent<Recorder>();
+  CallLog().clear();
+  Destroy(r);
+  EXPECT_EQ(go->GetComponent<Recorder>(), r);
+  RunFrame();
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  EXPECT_TRUE(go->IsAlive());
+  EXPECT_EQ(CallLog().back(), "R.OnDestroy");
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndStopAtZeroScale) {
+  Time::set_fixedDeltaTime(0.02f);
+  Create("A")->AddComponent<Recorder>();
+  RunSeconds(1.0);  // 60 frames of 1/60 s
+  auto fixed = [] { return std::count(CallLog().begin(), CallLog().end(), "R.FixedUpdate"); };
+  EXPECT_EQ(fixed(), 50);
+  CallLog().clear();
+  SetTimeScale(0);
+  RunFrames(30);
+  EXPECT_EQ(fixed(), 0);
+  EXPECT_EQ(std::count(CallLog().begin(), CallLog().end(), "R.Update"), 30);
+  SetTimeScale(2);
+  RunSeconds(0.5);
+  EXPECT_EQ(fixed(), 50);
+}
+
+class SelfDestroyer : public Behaviour {
+ public:
+  void Update() override {
+    DestroyImmediate(gameObject());
+    touched = name;  // memory still valid until the frame ends
+  }
+  std::string touched;
+};
+
+TEST_F(LifecycleTest, ObjectMayDestroyItselfImmediatelyInsideItsCallback) {
+  Ref<GameObject> go = Create("Self");
+  go->AddComponent<SelfDestroyer>();
+  RunFrame();
+  EXPECT_FALSE(go.IsAlive());
+}
+
+class Quitter : public Behaviour {
+ public:
+  int pauses = 0, focus = 0, quits = 0;
+  void OnApplicationPause(bool p) override { pauses += p ? 1 : 0; }
+  void OnApplicationFocus(bool f) override { focus += f ? 0 : 1; }
+  void OnApplicationQuit() override { ++quits; }
+};
+
+TEST_F(LifecycleTest, ApplicationEventsReachActiveBehaviours) {
+  auto* q = Create("Q")->AddComponent<Quitter>();
+  auto* off = Create("Off");
+  auto* q2 = off->AddComponent<Quitter>();
+  off->SetActive(false);
+  EngineLoop::RaiseApplicationPause(true);
+  EngineLoop::RaiseApplicationFocus(false);
+  EngineLoop::RaiseApplicationQuit();
+  EXPECT_EQ(q->pauses, 1);
+  EXPECT_EQ(q->focus, 1);
+  EXPECT_EQ(q->quits, 1);
+  EXPECT_EQ(q2->pauses + q2->focus + q2->quits, 0);
+  EXPECT_TRUE(EngineLoop::isQuitting());
+}
+
+}  // namespace
+}  // namespace engine
