@@ -12,7 +12,7 @@
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/TextAsset.h"
-#include "engine/web/WebDispatch.h"
+#include "engine/threads/MainThread.h"
 
 namespace engine {
 
@@ -320,7 +320,7 @@ std::shared_ptr<Object> AssetArchive::LoadWith(const Entry& e, const Loader& loa
 std::shared_ptr<AssetArchiveRequest> AssetArchive::LoadAssetAsync(const std::string& name) {
   auto req = std::make_shared<AssetArchiveRequest>();
   std::weak_ptr<AssetArchive> weak = weak_from_this();
-  webdetail::PostToMain([req, weak, name] {
+  MainThread::Post([req, weak, name] {
     auto self = weak.lock();
     req->Finish(self && self->IsAlive() ? self->LoadAsset(name) : nullptr);
   });
@@ -363,7 +363,7 @@ void AssetArchive::UnloadAllAssetArchives(bool unloadAllLoadedObjects) {
 
 std::shared_ptr<AssetArchiveCreateRequest> AssetArchive::LoadFromFileAsync(const std::string& path) {
   auto req = std::make_shared<AssetArchiveCreateRequest>();
-  webdetail::PostToMain([req, path] { req->Finish(LoadFromFile(path)); });
+  MainThread::Post([req, path] { req->Finish(LoadFromFile(path)); });
   return req;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/objects/Object.h"
+#include "engine/routines/AsyncOperation.h"
 
 struct zip;
 
@@ -111,10 +112,9 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
 };
 
 // Progress of LoadFromFileAsync.
-class AssetArchiveCreateRequest {
+class AssetArchiveCreateRequest : public AsyncOperation {
  public:
-  bool isDone() const { return done_; }
-  float progress() const { return done_ ? 1.0f : 0.0f; }
+  bool isDone() const override { return done_; }
   std::shared_ptr<AssetArchive> archive;
   void OnCompleted(std::function<void(AssetArchiveCreateRequest&)> fn);
 
@@ -126,10 +126,9 @@ class AssetArchiveCreateRequest {
 };
 
 // Progress of LoadAssetAsync.
-class AssetArchiveRequest {
+class AssetArchiveRequest : public AsyncOperation {
  public:
-  bool isDone() const { return done_; }
-  float progress() const { return done_ ? 1.0f : 0.0f; }
+  bool isDone() const override { return done_; }
   std::shared_ptr<Object> asset;
   template <class T>
   std::shared_ptr<T> Get() const {

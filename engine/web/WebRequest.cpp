@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/log/Debug.h"
-#include "engine/web/WebDispatch.h"
+#include "engine/threads/MainThread.h"
 #include "engine/web/WebTransfer.h"
 
 namespace engine {
@@ -174,7 +174,9 @@ void WebRequest::Start(std::function<void(WebRequest&)> onDone) {
   }
   started_ = true;
   onDone_ = std::move(onDone);
-  keepAlive_ = weak_from_this().lock();
+  // A callback request may be dropped by its sender and still run; an
+  // awaited one lives only as long as someone holds it.
+  if (onDone_) keepAlive_ = weak_from_this().lock();
 
   auto job = std::make_shared<webdetail::Job>();
   job->address = WebAddress::Parse(url);
@@ -194,7 +196,7 @@ void WebRequest::Start(std::function<void(WebRequest&)> onDone) {
     job->result = Result::ConnectionError;
     job->error = job->address.error;
     job->finished = true;
-    webdetail::PostToMain([job] { job->Deliver(); });
+    MainThread::Post([job] { job->Deliver(); });
     return;
   }
   webdetail::StartJob(job);

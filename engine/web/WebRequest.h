@@ -4,9 +4,11 @@
 // queue. Only http/https leave the machine; local "file://" and package
 // addresses read files inside the data folders (see WebAddress).
 //
-// Lifetime: factories return a shared handle. A sent request keeps itself
-// alive until its completion is delivered, so fire-and-forget with a callback
-// works. Abort() or Dispose() cancel the transfer and no callback runs.
+// Lifetime: factories return a shared handle. SendWithCallback keeps the
+// request alive until its completion is delivered, so fire-and-forget works.
+// A request sent with Send() is aborted when its last holder lets go (a
+// routine that awaits it is stopped, its host destroyed). Abort() or
+// Dispose() cancel the transfer and no callback runs.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/routines/AsyncOperation.h"
 #include "engine/web/DownloadHandler.h"
 
 namespace engine {
@@ -132,11 +135,11 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 };
 
 // What Send() returns: poll it or await it from a routine.
-class WebRequestAsyncOperation {
+class WebRequestAsyncOperation : public AsyncOperation {
  public:
   explicit WebRequestAsyncOperation(WebRequest* request) : request_(request) {}
-  bool isDone() const { return done_; }
-  float progress() const;
+  bool isDone() const override { return done_; }
+  float progress() const override;
   // None once the request itself is gone.
   WebRequest* webRequest() const { return request_; }
   // Runs at once when already done.

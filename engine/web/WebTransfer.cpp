@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/web/WebDispatch.h"
+#include "engine/threads/MainThread.h"
 
 namespace engine::webdetail {
 
@@ -25,7 +25,7 @@ class Workers {
   Workers() {
     // Workers post until they are joined in our destructor, so the queue
     // must be destroyed after us.
-    TouchMainQueue();
+    MainThread::Pending();
     curl_global_init(CURL_GLOBAL_DEFAULT);
   }
   ~Workers() {
@@ -52,7 +52,7 @@ class Workers {
         std::lock_guard<std::mutex> lock(mutex_);
         closing = closing_;
       }
-      if (!closing && !job->aborted) PostToMain([job] { job->Deliver(); });
+      if (!closing && !job->aborted) MainThread::Post([job] { job->Deliver(); });
       job->finished = true;
     });
   }

@@ -13,7 +13,7 @@
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Ref.h"
-#include "engine/web/WebDispatch.h"
+#include "engine/threads/MainThread.h"
 #include "tests/engine/files/TempDir.h"
 
 using namespace engine;
@@ -249,7 +249,7 @@ TEST_F(AssetArchiveTest, AsyncOpenAndLoadFinishOnALaterDrain) {
   auto bad = AssetArchive::LoadFromFileAsync(dir_ / "none.bundle");
   EXPECT_FALSE(open->isDone());
   LogCapture log;
-  webdetail::DrainMain();
+  MainThread::Drain();
   ASSERT_TRUE(open->isDone());
   ASSERT_TRUE(open->archive);
   EXPECT_TRUE(bad->isDone());
@@ -259,7 +259,7 @@ TEST_F(AssetArchiveTest, AsyncOpenAndLoadFinishOnALaterDrain) {
   bool completed = false;
   load->OnCompleted([&](AssetArchiveRequest& r) { completed = r.Get<TextAsset>() != nullptr; });
   EXPECT_FALSE(load->isDone());
-  webdetail::DrainMain();
+  MainThread::Drain();
   EXPECT_TRUE(load->isDone());
   EXPECT_TRUE(completed);
   EXPECT_FLOAT_EQ(load->progress(), 1.0f);

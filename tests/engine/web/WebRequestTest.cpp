@@ -10,6 +10,9 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/routines/Routine.h"
+#include "engine/testing/EngineTest.h"
 #include "engine/web/WebAddress.h"
 #include "engine/web/WebRequest.h"
 #include "tests/engine/web/TestHttpServer.h"
@@ -333,6 +336,56 @@ TEST_F(WebRequestTest, LinkOutOfTheDataFolderIsRefused) {
   Run(r);
   EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError);
   EXPECT_TRUE(r->data().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class WebRoutineTest : public engine::EngineTest {
+ protected:
+  // Frames on the virtual clock; the transfer itself needs real time.
+  bool FramesUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 10000; ++i) {
+      RunFrame();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  TestHttpServer server_;
+};
+
+class Fetcher : public Behaviour {
+ public:
+  std::string body;
+  bool finished = false;
+  std::weak_ptr<WebRequest> inFlight;
+  Routine Fetch(std::string url) {
+    auto r = WebRequest::Get(url);
+    inFlight = r;
+    co_await r->Send();
+    body = r->text();
+    finished = true;
+  }
+};
+
+TEST_F(WebRoutineTest, RoutineAwaitsTheRequestAndStopsItWhenItsHostGoes) {
+  auto* go = Create("Fetcher");
+  auto* f = go->AddComponent<Fetcher>();
+  f->StartCoroutine(f->Fetch(server_.Url("/json")));
+  ASSERT_TRUE(FramesUntil([&] { return f->finished; }));
+  EXPECT_EQ(f->body, R"({"name":"hero","level":3})");
+
+  f->finished = false;
+  f->StartCoroutine(f->Fetch(server_.Url("/stall")));
+  ASSERT_TRUE(server_.WaitForStalledRequest());
+  EXPECT_FALSE(f->inFlight.expired());
+  auto weak = f->inFlight;
+  Object::Destroy(go);
+  RunFrame();
+  EXPECT_TRUE(weak.expired());  // released, so its transfer was aborted
+  server_.ReleaseStall();
 }
 
 }  // namespace
