@@ -11,6 +11,7 @@
 #include "engine/archives/ArchiveAssets.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Templates.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/threads/MainThread.h"
 
@@ -72,6 +73,11 @@ std::map<std::string, AssetArchive::Loader>& Loaders() {
   return loaders;
 }
 
+std::map<std::string, AssetArchive::TemplateBuilder>& TemplateBuilders() {
+  static std::map<std::string, AssetArchive::TemplateBuilder> builders;
+  return builders;
+}
+
 std::map<std::type_index, AssetArchive::Loader>& TypeLoaders() {
   static std::map<std::type_index, AssetArchive::Loader> loaders;
   return loaders;
@@ -107,6 +113,11 @@ void AssetArchive::RegisterLoader(const std::string& kind, Loader loader) {
 void AssetArchive::RegisterTypeErased(std::type_index type, Loader loader) {
   if (loader) TypeLoaders()[type] = std::move(loader);
   else TypeLoaders().erase(type);
+}
+
+void AssetArchive::RegisterTemplateBuilder(const std::string& type, TemplateBuilder builder) {
+  if (builder) TemplateBuilders()[type] = std::move(builder);
+  else TemplateBuilders().erase(type);
 }
 
 bool AssetArchive::HasTypeLoader(std::type_index type) { return TypeLoaders().count(type) > 0; }
@@ -317,6 +328,37 @@ std::shared_ptr<Object> AssetArchive::LoadWith(const Entry& e, const Loader& loa
   return asset;
 }
 
+GameObject* AssetArchive::LoadTemplate(const std::string& name) {
+  const Entry* e = IsAlive() ? Find(name) : nullptr;
+  if (!e || e->kind != "template") return nullptr;
+  if (auto it = templates_.find(e->name); it != templates_.end() && it->second) return it->second.get();
+  auto data = std::dynamic_pointer_cast<ArchiveTemplate>(LoadAsset(e->name));
+  if (!data) return nullptr;
+  const std::string type = data->data.is_object() && data->data.contains("type") && data->data["type"].is_string()
+                               ? data->data["type"].get<std::string>()
+                               : "";
+  auto builder = TemplateBuilders().find(type);
+  if (builder == TemplateBuilders().end()) {
+    Debug::LogError("AssetArchive: no template builder for type '" + type + "' (" + e->name + ")");
+    return nullptr;
+  }
+  GameObject* root = Templates::CreateDormant(data->name);
+  std::string why;
+  bool ok = false;
+  try {
+    ok = builder->second(*root, data->data, why);
+  } catch (const std::exception& ex) {
+    why = ex.what();
+  }
+  if (!ok) {
+    Object::DestroyImmediate(root);
+    Debug::LogError("AssetArchive: '" + source_ + "' template '" + e->name + "': " + (why.empty() ? "build failed" : why));
+    return nullptr;
+  }
+  templates_[e->name] = root;
+  return root;
+}
+
 std::shared_ptr<AssetArchiveRequest> AssetArchive::LoadAssetAsync(const std::string& name) {
   auto req = std::make_shared<AssetArchiveRequest>();
   std::weak_ptr<AssetArchive> weak = weak_from_this();
@@ -329,9 +371,13 @@ std::shared_ptr<AssetArchiveRequest> AssetArchive::LoadAssetAsync(const std::str
 
 void AssetArchive::Unload(bool unloadAllLoadedObjects) {
   if (!IsAlive()) return;
-  if (unloadAllLoadedObjects)
+  if (unloadAllLoadedObjects) {
     for (auto& [n, obj] : loaded_) obj->MarkDestroyed();
+    for (auto& [n, root] : templates_)
+      if (root) Object::DestroyImmediate(root.get());
+  }
   loaded_.clear();
+  templates_.clear();
   entries_.clear();
   MarkDestroyed();
   if (zip_) {

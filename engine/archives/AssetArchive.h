@@ -14,7 +14,11 @@
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/Ref.h"
 #include "engine/routines/AsyncOperation.h"
 
 struct zip;
@@ -49,6 +53,11 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
     });
   }
 
+  // Builds the object tree of a "template" entry whose JSON has this "type";
+  // false (with `error`) when the data does not fit.
+  using TemplateBuilder = std::function<bool(GameObject& root, const nlohmann::json& data, std::string& error)>;
+  static void RegisterTemplateBuilder(const std::string& type, TemplateBuilder builder);
+
   // None with a logged error when the file is missing, not an archive,
   // corrupt or truncated, or already open. Takes a path or a "file://" /
   // "jar:file://" package address.
@@ -80,6 +89,15 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
     return std::dynamic_pointer_cast<T>(LoadAsset(name));
   }
   std::shared_ptr<AssetArchiveRequest> LoadAssetAsync(const std::string& name);
+  // The dormant object tree (a template for Instantiate) a "template" entry
+  // describes, built once by its type's builder; none when unknown.
+  GameObject* LoadTemplate(const std::string& name);
+  // A component of the template, for callers that ask for one by type.
+  template <class T>
+  T* LoadComponent(const std::string& name) {
+    GameObject* root = LoadTemplate(name);
+    return root ? root->GetComponentInChildren<T>(true) : nullptr;
+  }
   // Kind of the named entry ("" when absent).
   std::string KindOf(const std::string& name) const;
 
@@ -109,6 +127,7 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
   std::string key_;
   std::vector<Entry> entries_;
   std::map<std::string, std::shared_ptr<Object>> loaded_;
+  std::map<std::string, Ref<GameObject>> templates_;
 };
 
 // Progress of LoadFromFileAsync.

@@ -12,6 +12,9 @@
 #include "engine/files/File.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/testing/EngineTest.h"
 #include "engine/objects/Ref.h"
 #include "engine/threads/MainThread.h"
 #include "tests/engine/files/TempDir.h"
@@ -263,6 +266,66 @@ TEST_F(AssetArchiveTest, AsyncOpenAndLoadFinishOnALaterDrain) {
   EXPECT_TRUE(load->isDone());
   EXPECT_TRUE(completed);
   EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class StageCharacter : public CopyableComponent<StageCharacter, Behaviour> {
+ public:
+  std::string voice;
+};
+
+class ArchiveTemplateTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    AssetArchive::RegisterTemplateBuilder("character", [](GameObject& root, const nlohmann::json& d, std::string& e) {
+      if (!d.contains("voice")) {
+        e = "no voice";
+        return false;
+      }
+      auto* body = GameObject::Create("Body", root.transform());
+      body->AddComponent<StageCharacter>()->voice = d["voice"].get<std::string>();
+      return true;
+    });
+  }
+  void TearDown() override {
+    AssetArchive::RegisterTemplateBuilder("character", nullptr);
+    AssetArchive::UnloadAllAssetArchives(true);
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(ArchiveTemplateTest, TemplatesBuildOnceAndCopyIntoTheScene) {
+  AssetArchiveWriter w;
+  w.AddTemplate("assets/characters/Hero.prefab", R"({"type":"character","voice":"high"})");
+  w.AddTemplate("assets/characters/mute.prefab", R"({"type":"character"})");
+  w.AddTemplate("assets/characters/alien.prefab", R"({"type":"spaceship"})");
+  auto a = AssetArchive::LoadFromMemory(w.ToBytes(), "chars");
+  ASSERT_TRUE(a);
+  auto* hero = a->LoadComponent<StageCharacter>("hero");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->voice, "high");
+  EXPECT_FALSE(hero->gameObject()->isLive());
+  EXPECT_EQ(a->LoadComponent<StageCharacter>("HERO"), hero);
+
+  auto* copy = Object::Instantiate(hero);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->gameObject()->isLive());
+  EXPECT_EQ(copy->voice, "high");
+
+  LogCapture log;
+  EXPECT_EQ(a->LoadTemplate("mute"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no voice"));
+  EXPECT_EQ(a->LoadTemplate("alien"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no template builder for type 'spaceship'"));
+
+  Ref<GameObject> root(a->LoadTemplate("hero"));
+  a->Unload(true);
+  EXPECT_TRUE(root == nullptr);
+  EXPECT_TRUE(copy->IsAlive());  // scene copies are the scene's
 }
 
 }  // namespace
