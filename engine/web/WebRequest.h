@@ -64,7 +64,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   static std::shared_ptr<WebRequest> GetTexture(const std::string& url);
   // GET whose body is opened as an asset archive.
   static std::shared_ptr<WebRequest> GetArchive(const std::string& url);
-  // GET with a caller-made handler (audio clips and other typed downloads).
+  // GET with a caller-made handler: the hook for typed downloads that live in
+  // other modules (the audio module's GetAudioClip builds on this).
   static std::shared_ptr<WebRequest> GetWith(const std::string& url, std::shared_ptr<DownloadHandler> handler);
 
   std::string url;
