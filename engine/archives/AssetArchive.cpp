@@ -11,6 +11,7 @@
 #include "engine/archives/ArchiveAssets.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/EngineStatics.h"
 #include "engine/objects/Templates.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/threads/MainThread.h"
@@ -86,6 +87,9 @@ std::map<std::type_index, AssetArchive::Loader>& TypeLoaders() {
 // Open archives by source, so the same file is not opened twice.
 std::map<std::string, std::shared_ptr<AssetArchive>>& Registry() {
   static std::map<std::string, std::shared_ptr<AssetArchive>> r;
+  // Tests start with nothing open.
+  static const int reset = EngineStatics::OnReset([] { AssetArchive::UnloadAllAssetArchives(true); });
+  (void)reset;
   return r;
 }
 

@@ -329,3 +329,21 @@ TEST_F(ArchiveTemplateTest, TemplatesBuildOnceAndCopyIntoTheScene) {
 }
 
 }  // namespace
+
+namespace {
+
+class ArchiveResetTest : public EngineTest {};
+
+TEST_F(ArchiveResetTest, EngineResetClosesOpenArchives) {
+  AssetArchiveWriter w;
+  w.AddText("assets/a.txt", "a");
+  auto bytes = w.ToBytes();
+  auto a = AssetArchive::LoadFromMemory(bytes, "kept-open");
+  ASSERT_TRUE(a);
+  EngineLoop::ResetEngine();
+  EXPECT_FALSE(a->IsAlive());
+  EXPECT_TRUE(AssetArchive::GetAllLoadedAssetArchives().empty());
+  EXPECT_TRUE(AssetArchive::LoadFromMemory(bytes, "kept-open"));
+}
+
+}  // namespace
