@@ -45,7 +45,10 @@ WebRequest::~WebRequest() {
     job_->aborted = true;
     job_->owner = nullptr;
   }
-  if (operation_) operation_->request_ = nullptr;
+  if (operation_) {
+    operation_->request_ = nullptr;
+    operation_->done_ = true;
+  }
 }
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) { return std::make_shared<WebRequest>(url, "GET"); }
@@ -239,6 +242,9 @@ void WebRequest::Abort() {
   if (started_ && !done_) {
     result_ = Result::ConnectionError;
     error_ = "Request aborted";
+    done_ = true;
+    // A routine awaiting it resumes; completion listeners do not run.
+    if (operation_) operation_->done_ = true;
   }
   keepAlive_.reset();  // may destroy us: nothing after this line
 }

@@ -103,7 +103,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string GetResponseHeader(const std::string& name) const;
   const std::vector<std::pair<std::string, std::string>>& responseHeaders() const { return responseHeaders_; }
 
-  // Cancels the transfer; no callback runs and the operation never completes.
+  // Cancels the transfer: the request reads done with ConnectionError
+  // "Request aborted", awaiting routines resume, and no callback runs.
   void Abort();
   // Abort plus release of the body and any decoded result.
   void Dispose();
@@ -141,7 +142,7 @@ class WebRequestAsyncOperation : public AsyncOperation {
   explicit WebRequestAsyncOperation(WebRequest* request) : request_(request) {}
   bool isDone() const override { return done_; }
   float progress() const override;
-  // None once the request itself is gone.
+  // None once the request itself is gone (the operation then reads done).
   WebRequest* webRequest() const { return request_; }
   // Runs at once when already done.
   void OnCompleted(std::function<void(WebRequestAsyncOperation&)> fn);

@@ -209,7 +209,9 @@ TEST_F(WebRequestTest, AbortAndDisposeCancelWithoutCallback) {
     r->SendWithCallback([&](WebRequest&) { called = true; });
     ASSERT_TRUE(server_.WaitForStalledRequest());
     r->Abort();
-    EXPECT_FALSE(r->isDone());
+    EXPECT_TRUE(r->isDone());
+    EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError);
+    EXPECT_EQ(r->error(), "Request aborted");
   }
   EXPECT_TRUE(weak.expired());  // the in-flight self-hold was released
   server_.ReleaseStall();
@@ -217,14 +219,21 @@ TEST_F(WebRequestTest, AbortAndDisposeCancelWithoutCallback) {
   Run(later);  // lets anything the aborted transfer might post arrive first
   EXPECT_FALSE(called);
 
-  bool called2 = false;
+  bool called2 = false, listened = false;
   auto d = WebRequest::Get(server_.Url("/json"));
-  d->SendWithCallback([&](WebRequest&) { called2 = true; });
+  auto op = d->Send();
+  op->OnCompleted([&](WebRequestAsyncOperation&) { listened = true; });
   d->Dispose();
+  EXPECT_TRUE(op->isDone());  // an awaiting routine would go on
+  auto d2 = WebRequest::Get(server_.Url("/json"));
+  d2->SendWithCallback([&](WebRequest&) { called2 = true; });
+  d2->Dispose();
   auto after = WebRequest::Get(server_.Url("/json"));
   Run(after);
   EXPECT_FALSE(called2);
+  EXPECT_FALSE(listened);
   EXPECT_TRUE(d->isDisposed());
+  EXPECT_TRUE(d->data().empty());
 }
 
 TEST_F(WebRequestTest, FireAndForgetCallbackRunsOnceOnTheMainThread) {
