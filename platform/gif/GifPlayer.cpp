@@ -39,6 +39,10 @@ GifHandle GifPlayer::Play(const std::vector<uint8_t>& bytes, const std::string& 
   anim->texture = std::make_shared<engine::Texture2D>(anim->image.width, anim->image.height);
   anim->texture->name = key;
   anim->texture->filterMode = engine::FilterMode::Point;
+  anim->sprite = engine::Sprite::Create(
+      anim->texture,
+      engine::Rect(0, 0, static_cast<float>(anim->image.width), static_cast<float>(anim->image.height)),
+      engine::Vector2(0.5f, 0.5f), 100.0f);
   anim->playing_ = true;
   anim->ShowFrame(0);
   byKey_[key] = anim;

@@ -1,8 +1,9 @@
 #pragma once
 // Plays decoded GIFs: frames advance with the time given to Update, looping.
 // Animations are kept by key, so playing a key again restarts it without
-// decoding the data again. The current frame is copied into `texture`;
-// `onFrame` lets a renderer follow frame changes.
+// decoding the data again. The current frame is copied into `texture`, which
+// `sprite` covers whole, so a renderer given `sprite` shows the animation;
+// `onFrame` reports frame changes.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "platform/gif/GifDecoder.h"
 
@@ -20,6 +22,7 @@ class GifAnimation {
   std::string key;
   GifImage image;
   std::shared_ptr<engine::Texture2D> texture;
+  std::shared_ptr<engine::Sprite> sprite;  // centred pivot, 100 pixels per unit
   std::function<void(const GifAnimation&)> onFrame;
 
   bool isPlaying() const { return playing_; }

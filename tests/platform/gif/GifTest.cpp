@@ -183,6 +183,8 @@ TEST(GifPlayerTest, FramesAdvanceLoopAndFollowSpeed) {
   EXPECT_FLOAT_EQ(progress, 1.0f);
   EXPECT_FLOAT_EQ(player.TotalTime(h), 0.4f);
   EXPECT_EQ(h->texture->GetPixel32(0, 0), kRed);
+  ASSERT_TRUE(h->sprite);
+  EXPECT_EQ(h->sprite->texture().get(), h->texture.get());
 
   player.Update(0.15f);
   EXPECT_EQ(h->currentFrame(), 1);
