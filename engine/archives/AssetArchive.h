@@ -2,8 +2,10 @@
 // Our own asset package: a zip of data files plus "manifest.json":
 //   {"name": "characters", "version": "3",
 //    "entries": [{"name": "assets/characters/hero.png", "kind": "texture"}, ...]}
-// Kinds: "text", "bytes", "texture" (PNG), "template" (JSON), "audio" (through
-// a loader the audio module registers) and any kind another module registers.
+// Kinds: "text", "bytes" (TextAsset), "texture" (PNG), "template" (JSON that a
+// registered builder turns into a dormant object tree), "audio" (through a
+// loader the audio module registers) and any kind another module registers.
+// LoadAsset<T> for a type with a type loader (data records) reads any kind.
 // Archives carry data only; entry names that could leave the archive (".."
 // parts, backslashes, absolute paths) are refused.
 #include <cstdint>
