@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-std::shared_ptr<Texture2D> ReadPng(const std::string& file) {
+std::shared_ptr<Texture2D> ReadImage(const std::string& file) {
   auto bytes = File::ReadAllBytes(file);
   if (!bytes) return nullptr;
   auto tex = std::make_shared<Texture2D>(2, 2);
@@ -20,9 +20,9 @@ std::shared_ptr<Texture2D> ReadPng(const std::string& file) {
 }  // namespace
 
 void RegisterImageLoaders() {
-  Resources::RegisterLoader<Texture2D>({".png"}, ReadPng);
-  Resources::RegisterLoader<Sprite>({".png"}, [](const std::string& file) -> std::shared_ptr<Sprite> {
-    auto tex = ReadPng(file);
+  Resources::RegisterLoader<Texture2D>({".png", ".jpg", ".jpeg"}, ReadImage);
+  Resources::RegisterLoader<Sprite>({".png", ".jpg", ".jpeg"}, [](const std::string& file) -> std::shared_ptr<Sprite> {
+    auto tex = ReadImage(file);
     if (!tex) return nullptr;
     return Sprite::Create(tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
                           Vector2(0.5f, 0.5f), 100.0f);
