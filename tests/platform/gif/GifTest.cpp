@@ -13,7 +13,7 @@ namespace {
 // Palette: 0 red, 1 green, 2 blue, 3 white.
 const Color32 kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kWhite(255, 255, 255), kClear(0, 0, 0, 0);
 
-struct FrameSpec {
+struct FrameDesc {
   int left = 0, top = 0, width = 0, height = 0;
   std::vector<uint8_t> indices;  // top-down rows
   int delayCs = 10;
@@ -29,7 +29,7 @@ int Write(GifFileType* gif, const GifByteType* data, int n) {
 }
 
 // Encodes a GIF with giflib's own writer.
-std::vector<uint8_t> MakeGif(int w, int h, const std::vector<FrameSpec>& frames) {
+std::vector<uint8_t> MakeGif(int w, int h, const std::vector<FrameDesc>& frames) {
   std::vector<uint8_t> out;
   int err = 0;
   GifFileType* gif = EGifOpen(&out, Write, &err);
@@ -57,8 +57,8 @@ std::vector<uint8_t> MakeGif(int w, int h, const std::vector<FrameSpec>& frames)
   return out;
 }
 
-FrameSpec Full(int w, int h, uint8_t index, int delayCs = 10, int disposal = DISPOSAL_UNSPECIFIED) {
-  FrameSpec f;
+FrameDesc Full(int w, int h, uint8_t index, int delayCs = 10, int disposal = DISPOSAL_UNSPECIFIED) {
+  FrameDesc f;
   f.width = w;
   f.height = h;
   f.indices.assign(w * h, index);
@@ -73,7 +73,7 @@ Color32 At(const GifImage& img, int frame, int x, int yTop) {
 }
 
 TEST(GifDecoderTest, FramesCarryDelaysAndKeepTheTopRowOnTop) {
-  FrameSpec first;
+  FrameDesc first;
   first.width = 2;
   first.height = 2;
   first.indices = {0, 1, 2, 3};  // top: red green; bottom: blue white
@@ -92,7 +92,7 @@ TEST(GifDecoderTest, FramesCarryDelaysAndKeepTheTopRowOnTop) {
 }
 
 TEST(GifDecoderTest, PartialFramesComposeWithTransparencyAndDisposal) {
-  FrameSpec dot;  // top-left pixel blue, the rest of its 2x1 rect transparent
+  FrameDesc dot;  // top-left pixel blue, the rest of its 2x1 rect transparent
   dot.width = 2;
   dot.height = 1;
   dot.indices = {2, 3};
@@ -117,8 +117,8 @@ TEST(GifDecoderTest, PartialFramesComposeWithTransparencyAndDisposal) {
   }
 
   // Restore-to-previous: the green middle frame leaves no trace.
-  FrameSpec green = Full(1, 2, 1, 10, DISPOSE_PREVIOUS);
-  FrameSpec blue = Full(1, 1, 2);
+  FrameDesc green = Full(1, 2, 1, 10, DISPOSE_PREVIOUS);
+  FrameDesc blue = Full(1, 1, 2);
   blue.left = 1;
   auto img = GifDecoder::Decode(MakeGif(2, 2, {Full(2, 2, 0), green, blue}));
   ASSERT_TRUE(img);
@@ -129,7 +129,7 @@ TEST(GifDecoderTest, PartialFramesComposeWithTransparencyAndDisposal) {
 }
 
 TEST(GifDecoderTest, InterlacedRowsLandInOrder) {
-  FrameSpec f;
+  FrameDesc f;
   f.width = 1;
   f.height = 9;
   f.interlace = true;
@@ -142,7 +142,7 @@ TEST(GifDecoderTest, InterlacedRowsLandInOrder) {
 
 TEST(GifDecoderTest, BadDataAndBrokenLimitsGiveErrors) {
   auto good = MakeGif(4, 4, {Full(4, 4, 0), Full(4, 4, 1)});
-  std::vector<FrameSpec> many(6, Full(2, 2, 0));
+  std::vector<FrameDesc> many(6, Full(2, 2, 0));
   GifLimits tight;
   tight.maxFrames = 5;
   tight.maxSide = 64;
