@@ -3,8 +3,9 @@
 // access, serialised and public flags), base class fields first. They drive
 // JSON records, data assets and CopyPublicFields.
 //
-// Declare once per class, either as a static member or as a free function
-// beside the class (found by argument-dependent lookup):
+// Declare once per class, as a static member or as a free function in the
+// same header as the class (found by argument-dependent lookup; every user of
+// the type must see the same declaration):
 //
 //   struct Song : Named {
 //     int id = 0;
@@ -24,6 +25,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 #include "engine/objects/Ref.h"
 
 namespace engine {
@@ -253,6 +256,40 @@ class FieldList {
  private:
   FieldTable& table_;
 };
+
+// The maths types read and write as records ({"x": 1, "y": 2}). They are
+// declared here so every user of a field table sees the same description.
+inline void DescribeFields(FieldList<Vector2>& f) {
+  f.Add("x", &Vector2::x);
+  f.Add("y", &Vector2::y);
+}
+inline void DescribeFields(FieldList<Vector3>& f) {
+  f.Add("x", &Vector3::x);
+  f.Add("y", &Vector3::y);
+  f.Add("z", &Vector3::z);
+}
+inline void DescribeFields(FieldList<Vector4>& f) {
+  f.Add("x", &Vector4::x);
+  f.Add("y", &Vector4::y);
+  f.Add("z", &Vector4::z);
+  f.Add("w", &Vector4::w);
+}
+inline void DescribeFields(FieldList<Vector2Int>& f) {
+  f.Add("x", &Vector2Int::x);
+  f.Add("y", &Vector2Int::y);
+}
+inline void DescribeFields(FieldList<Color>& f) {
+  f.Add("r", &Color::r);
+  f.Add("g", &Color::g);
+  f.Add("b", &Color::b);
+  f.Add("a", &Color::a);
+}
+inline void DescribeFields(FieldList<Color32>& f) {
+  f.Add("r", &Color32::r);
+  f.Add("g", &Color32::g);
+  f.Add("b", &Color32::b);
+  f.Add("a", &Color32::a);
+}
 
 template <class T>
 struct Fields {

@@ -67,16 +67,18 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
   if (!parent.empty()) fs::create_directories(parent, ec);
 
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-            SQLITE_OK &&
-        store->Load()) {
-      return store;
-    }
+    store->damaged_ = false;
+    int rc = sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) rc = store->Load();
+    if (rc == SQLITE_OK) return store;
     std::string reason = store->db_ ? sqlite3_errmsg(store->db_) : "cannot open";
+    if (store->damaged_ && reason == "not an error") reason = "integrity check failed";
     sqlite3_close(store->db_);
     store->db_ = nullptr;
     store->values_.clear();
-    if (attempt == 1 || !fs::exists(path, ec)) {
+    // Only a file that is not a sound database is moved aside; a locked or
+    // unreadable one is left alone.
+    if (attempt == 1 || !store->damaged_ || !fs::exists(path, ec)) {
       Debug::LogError("Settings: cannot open \"" + path + "\": " + reason);
       return nullptr;
     }
@@ -97,18 +99,28 @@ SqliteSettingsStore::~SqliteSettingsStore() {
   if (db_) sqlite3_close(db_);
 }
 
-bool SqliteSettingsStore::Load() {
+int SqliteSettingsStore::Load() {
   sqlite3_busy_timeout(db_, 2000);
+  auto failed = [this]() {
+    int code = sqlite3_errcode(db_);
+    int primary = code & 0xFF;
+    // A foreign schema (no such table/column) counts as damaged too.
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR) damaged_ = true;
+    return code == SQLITE_OK ? SQLITE_ERROR : code;
+  };
   {
     Statement check(db_, "PRAGMA quick_check");
-    if (!check.ok() || sqlite3_step(check.get()) != SQLITE_ROW) return false;
+    if (!check.ok() || sqlite3_step(check.get()) != SQLITE_ROW) return failed();
     const unsigned char* verdict = sqlite3_column_text(check.get(), 0);
-    if (!verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok") return false;
+    if (!verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok") {
+      damaged_ = true;
+      return SQLITE_CORRUPT;
+    }
   }
   if (!Exec(db_, "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
-    return false;
+    return failed();
   Statement read(db_, "SELECT key, kind, value FROM settings");
-  if (!read.ok()) return false;
+  if (!read.ok()) return failed();
   int rc;
   while ((rc = sqlite3_step(read.get())) == SQLITE_ROW) {
     sqlite3_stmt* s = read.get();
@@ -126,7 +138,7 @@ bool SqliteSettingsStore::Load() {
       default: break;  // a kind this build does not know: leave the row alone
     }
   }
-  return rc == SQLITE_DONE;
+  return rc == SQLITE_DONE ? SQLITE_OK : failed();
 }
 
 const SettingValue* SqliteSettingsStore::Find(const std::string& key) const {

@@ -31,7 +31,9 @@ class SqliteSettingsStore : public SettingsStore {
 
  private:
   SqliteSettingsStore() = default;
-  bool Load();
+  // SQLITE_OK, or the code that stopped the load; damaged_ tells a bad file apart.
+  int Load();
+  bool damaged_ = false;
 
   std::string path_;
   std::string movedAside_;

@@ -118,6 +118,21 @@ TEST(JsonNodeTest, ParseErrorsCarryPosition) {
   }
 }
 
+TEST(JsonNodeTest, DeepNestingIsRefusedBeforeItCanOverflowTheStack) {
+  std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  auto r = Json::Parse(deep);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.position, 513u);
+  EXPECT_NE(r.error.find("nested deeper"), std::string::npos);
+
+  std::string fine = std::string(512, '[') + std::string(512, ']');
+  auto ok = Json::Parse(fine);
+  ASSERT_TRUE(ok.ok());
+  EXPECT_EQ(ok->ToString(), fine);
+  // Brackets inside texts do not count.
+  EXPECT_TRUE(Json::Parse("[\"" + std::string(1000, '[') + "\\\"\"]").ok());
+}
+
 TEST(JsonNodeTest, BuilderKeepsInsertionOrderAndShortFloats) {
   auto inner = JsonBuilder::Array().Push(1).Push(0.1f).Push("x").PushNull();
   std::string text = JsonBuilder::Object()

@@ -137,5 +137,30 @@ TEST(JsonRecordsTest, IntegerFieldsClampAndBadInputIsAnError) {
   EXPECT_EQ((*list)[0].time, 0.5f);
 }
 
+struct Stage {
+  Vector3 position{1, 2, 3};
+  Color tint{1, 1, 1, 1};
+  std::vector<Vector2Int> cells;
+  static void DescribeFields(FieldList<Stage>& f) {
+    f.Add("position", &Stage::position);
+    f.Add("tint", &Stage::tint);
+    f.Add("cells", &Stage::cells);
+  }
+};
+
+TEST(JsonRecordsTest, MathsTypesAreRecords) {
+  Stage s;
+  s.position = {0.5f, -1, 2};
+  s.tint = {0.25f, 0.5f, 0.75f, 0};
+  s.cells = {{1, 2}};
+  std::string text = Json::ToJson(s);
+  EXPECT_EQ(text, R"({"position":{"x":0.5,"y":-1.0,"z":2.0},"tint":{"r":0.25,"g":0.5,"b":0.75,"a":0.0},"cells":[{"x":1,"y":2}]})");
+  auto back = Json::FromJson<Stage>(R"({"position": {"y": 9}, "tint": {"a": 0.5}})");
+  ASSERT_TRUE(back.ok());
+  EXPECT_EQ(back->position, (Vector3{1, 9, 3})) << "missing members keep their defaults";
+  EXPECT_EQ(back->tint.a, 0.5f);
+  EXPECT_EQ(back->tint.r, 1.0f);
+}
+
 }  // namespace json_test
 }  // namespace engine

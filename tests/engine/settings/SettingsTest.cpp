@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 
 #include "engine/files/Directory.h"
@@ -167,6 +169,43 @@ TEST(SettingsFileTest, TruncatedDatabaseIsKeptAside) {
   EXPECT_TRUE(File::Exists(s->movedAsidePath()));
   EXPECT_EQ(File::ReadAllBytes(s->movedAsidePath())->size(), bytes.size());
   EXPECT_EQ(s->Find("key1"), nullptr);
+}
+
+TEST(SettingsFileTest, UnusableOrForeignFiles) {
+  TempDir dir;
+  // A folder where the file should be: nothing is moved, settings stay in memory.
+  Directory::CreateDirectory(dir / "taken.db/inner");
+  {
+    LogCapture log;
+    EXPECT_FALSE(Settings::Open(dir / "taken.db"));
+    EXPECT_NE(Settings::InMemory(), nullptr);
+    Settings::SetInt("still", 1);
+    EXPECT_EQ(Settings::GetInt("still"), 1);
+    EXPECT_TRUE(Directory::Exists(dir / "taken.db/inner"));
+    EXPECT_TRUE(Directory::GetFiles(dir.path(), "*damaged*").empty());
+  }
+  // A sound database of some other program: kept aside, not rewritten.
+  std::string path = dir / "settings.db";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE settings (name TEXT); INSERT INTO settings VALUES ('theirs');", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  LogCapture log;
+  auto store = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(store);
+  ASSERT_FALSE(store->movedAsidePath().empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged"));
+  sqlite3* kept = nullptr;
+  ASSERT_EQ(sqlite3_open(store->movedAsidePath().c_str(), &kept), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(kept, "SELECT name FROM settings", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "theirs");
+  sqlite3_finalize(st);
+  sqlite3_close(kept);
+  Settings::UseInMemory();
 }
 
 }  // namespace
