@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/EngineLoop.h"
@@ -76,12 +77,15 @@ int main(int argc, char** argv) {
   if (parsed == 2) return 0;
   if (parsed != 0) return 2;
 
+  if (!options.assets.empty()) engine::Application::set_streamingAssetsPath(options.assets);
+  if (!options.dataDir.empty()) engine::Application::set_persistentDataPath(options.dataDir);
+
   RegisterBootScene();
   auto names = engine::SceneManager::RegisteredNames();
   const std::string first = names.front();
   engine::SceneManager::LoadSceneNow(first);
   engine::EngineLoop::RunFrames(options.frames);
-  engine::EngineLoop::RaiseApplicationQuit();
+  engine::Application::Quit();
   std::printf("boot: scene %s, %d frames, %.3f s virtual\n", engine::SceneManager::GetActiveScene().name.c_str(),
               engine::Time::frameCount(), engine::Time::realtimeAsDouble());
   return 0;

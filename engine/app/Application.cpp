@@ -9,7 +9,9 @@
 
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
+#include "engine/time/EngineLoop.h"
 
 namespace engine {
 
@@ -28,7 +30,11 @@ struct AppState {
 };
 
 AppState& State() {
-  static AppState s;
+  static AppState s = [] {
+    // Between tests only the quit mark goes; folders and handlers are wiring.
+    EngineStatics::OnReset([] { State().quitting = false; });
+    return AppState{};
+  }();
   return s;
 }
 
@@ -156,12 +162,15 @@ Application::UrlOpener Application::SetUrlOpener(UrlOpener opener) {
   return old;
 }
 
-bool Application::isQuitting() { return State().quitting; }
+bool Application::isQuitting() { return State().quitting || EngineLoop::isQuitting(); }
 
 void Application::Quit() {
   auto& s = State();
   if (s.quitting) return;
   s.quitting = true;
+  // Behaviours hear OnApplicationQuit first, then the handlers run, then the
+  // settings are committed.
+  if (!EngineLoop::isQuitting()) EngineLoop::RaiseApplicationQuit();
   // Copy: a handler may remove itself.
   auto handlers = s.quitHandlers;
   for (auto& [id, h] : handlers) {
@@ -184,7 +193,12 @@ int Application::AddQuitHandler(QuitHandler handler) {
 void Application::RemoveQuitHandler(int id) { State().quitHandlers.erase(id); }
 
 void Application::ResetForTests() {
-  State() = AppState{};
+  State().persistent.reset();
+  State().data.reset();
+  State().assets.reset();
+  State().opener = nullptr;
+  State().quitHandlers.clear();
+  State().quitting = false;
   version = "1.0.0";
   identifier = "com.rhythmbattle.game";
   productName = "Rhythm Battle";

@@ -70,9 +70,11 @@ class Application {
   // Replaces the opener (the platform layer plugs its own in); returns the old one.
   static UrlOpener SetUrlOpener(UrlOpener opener);
 
+  // True once Quit ran or the loop raised the quit (EngineLoop::RaiseApplicationQuit).
   static bool isQuitting();
-  // Runs the quit handlers in registration order, saves the settings and marks
-  // the application as quitting; the loop ends when it sees the mark. Runs once.
+  // Marks the application as quitting, raises OnApplicationQuit through the
+  // loop, runs the quit handlers in registration order and saves the
+  // settings; the loop's owner stops when it sees isQuitting(). Runs once.
   static void Quit();
   static int AddQuitHandler(QuitHandler handler);
   static void RemoveQuitHandler(int id);

@@ -43,14 +43,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) if (t->IsAlive()) return t;
+      if (auto* t = dynamic_cast<T*>(c.get())) if (c->IsAlive()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) if (t->IsAlive()) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get())) if (c->IsAlive()) out.push_back(t);
     return out;
   }
   // Self included, depth-first pre-order; skips objects inactive in the
@@ -66,7 +66,7 @@ class GameObject final : public Object {
     std::vector<T*> out;
     for (GameObject* go : Subtree(includeInactive))
       for (auto& c : go->components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) if (t->IsAlive()) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get())) if (c->IsAlive()) out.push_back(t);
     return out;
   }
   // Self or the nearest ancestor that has one.
@@ -90,7 +90,7 @@ class GameObject final : public Object {
       T* raw = owned.get();
       if constexpr (std::is_copy_constructible_v<T>) {
         SetCloner(*raw, [](const Component& c) -> std::unique_ptr<Component> {
-          return std::make_unique<T>(static_cast<const T&>(c));
+          return detail::TrackedCopy<T>(static_cast<const T&>(c));
         });
       }
       Attach(std::move(owned));

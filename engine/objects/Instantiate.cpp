@@ -11,6 +11,10 @@ using A = ObjectsAccess;
 
 namespace detail {
 
+std::pair<const Object*, Object*> RemapByLife(const RefRemap& remap, const Life* life) {
+  return remap.FindByLife(life);
+}
+
 std::vector<GameObject*> LiveObjects() {
   std::vector<GameObject*> out;
   for (SceneData* s : LoadedScenes()) {
@@ -35,7 +39,8 @@ GameObject* CopyNode(GameObject* src, Transform* parent, RefRemap& remap, std::v
   remap.Add(src->transform(), go->transform());
   for (Component* c : src->GetAllComponents()) {
     if (c == src->transform()) continue;
-    std::unique_ptr<Component> copy = c->Clone();
+    std::unique_ptr<Component> copy;
+    GuardedCall(c, [&] { copy = c->Clone(); });
     if (!copy) {
       Debug::LogError("Instantiate: " + c->TypeName() + " on " + src->name + " can't be copied; left out");
       continue;
@@ -70,22 +75,35 @@ Object* InstantiateTree(Object* source, const CopyPlacement& placement) {
     return nullptr;
   }
   Transform* parent = placement.parent && placement.parent->IsAlive() ? placement.parent : nullptr;
-  if (parent && !parent->gameObject()->isLive()) parent = nullptr;
+  World& world = World::Get();
+  // Inside a template builder (or under a dormant parent) the copy stays dormant.
+  const bool dormant = parent ? !parent->gameObject()->isLive() : world.dormantDepth > 0;
 
   // Copy dormant first so references are fixed before any callback runs.
-  World& world = World::Get();
   ++world.dormantDepth;
   RefRemap remap;
   std::vector<Component*> copies;
-  GameObject* root = CopyNode(srcRoot, nullptr, remap, copies);
+  std::vector<CopyFixup> fixups;
+  auto* outerPending = CopyScope::pending;
+  CopyScope::pending = &fixups;
+  GameObject* root = nullptr;
+  try {
+    root = CopyNode(srcRoot, nullptr, remap, copies);
+  } catch (...) {
+    CopyScope::pending = outerPending;
+    --world.dormantDepth;
+    throw;
+  }
+  CopyScope::pending = outerPending;
   --world.dormantDepth;
+  for (const CopyFixup& f : fixups) f.fix(f.self, remap);
   root->name = srcRoot->name + "(Clone)";
   for (Component* c : root->GetAllComponents()) c->name = root->name;
   for (Component* c : copies) GuardedCall(c, [&] { c->RemapRefs(remap); });
 
   // Place: a root of the active scene, or under the parent.
   Transform* t = root->transform();
-  detail::SceneData* scene = parent ? A::scene(*parent->gameObject()) : ActiveSceneData();
+  detail::SceneData* scene = dormant ? nullptr : parent ? A::scene(*parent->gameObject()) : ActiveSceneData();
   for (GameObject* g : root->Subtree(true)) A::scene(*g) = scene;
   if (parent) {
     A::parent(*t) = parent;
@@ -97,7 +115,7 @@ Object* InstantiateTree(Object* source, const CopyPlacement& placement) {
       t->set_position(wp);
       t->set_rotation(wr);
     }
-  } else {
+  } else if (scene) {
     scene->roots.push_back(root);
   }
   if (placement.hasPose) {

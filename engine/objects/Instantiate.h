@@ -1,6 +1,7 @@
 #pragma once
 // Instantiate and the scene-wide lookups (templates of Object). Included by
 // GameObject.h; no need to include it directly.
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -73,6 +74,16 @@ T* Object::FindObjectOfType(bool includeInactive) {
     }
   }
   return nullptr;
+}
+
+// A copy of an asset (a data record, not a scene object): the fields by its
+// copy constructor, a fresh identity, name + "(Clone)".
+template <class T>
+  requires(std::is_base_of_v<Object, T> && std::is_copy_constructible_v<T>)
+std::shared_ptr<T> InstantiateAsset(const T& source) {
+  auto copy = std::make_shared<T>(source);
+  copy->name = source.name + "(Clone)";
+  return copy;
 }
 
 // Free forms for code outside any object.

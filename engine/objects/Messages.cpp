@@ -1,11 +1,19 @@
 #include "engine/objects/Messages.h"
 
+#include "engine/objects/Behaviour.h"
+
 #include <algorithm>
 
 namespace engine {
 
 std::unordered_map<std::string, std::vector<Messages::Entry>>& Messages::Table() {
   static std::unordered_map<std::string, std::vector<Entry>> table;
+  static bool builtIns = false;
+  if (!builtIns) {
+    builtIns = true;  // set first: Register comes back here
+    Register<GameObject>("SetActive", &GameObject::SetActive);
+    Register<Behaviour>("set_enabled", &Behaviour::set_enabled);
+  }
   return table;
 }
 

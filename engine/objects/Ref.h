@@ -5,10 +5,32 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/objects/Object.h"
 
 namespace engine {
+
+class RefRemap;
+
+namespace detail {
+// While Instantiate copies one component, handles and scene events copied
+// into it note themselves here, so they can be pointed at the copies after.
+struct CopyFixup {
+  void* self;
+  void (*fix)(void* self, const RefRemap& remap);
+};
+struct CopyScope {
+  static inline thread_local std::vector<CopyFixup>* fixups = nullptr;  // one component's copy
+  static inline thread_local std::vector<CopyFixup>* pending = nullptr;  // the whole tree's
+  static void Note(void* self, void (*fix)(void*, const RefRemap&)) {
+    if (fixups) fixups->push_back(CopyFixup{self, fix});
+  }
+};
+// The (source, copy) pair of the object whose life record is given, or nulls.
+std::pair<const Object*, Object*> RemapByLife(const RefRemap& remap, const Life* life);
+}  // namespace detail
 
 template <class T>
 class Ref {
@@ -16,10 +38,15 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* p) { Assign(p); }
+  Ref(const Ref& o) : ptr_(o.ptr_), life_(o.life_) { detail::CopyScope::Note(this, &Ref::Fix); }
+  Ref(Ref&& o) noexcept = default;
+  Ref& operator=(const Ref&) = default;
+  Ref& operator=(Ref&&) noexcept = default;
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& o) {
     ptr_ = o.Raw();
     life_ = o.Life();
+    detail::CopyScope::Note(this, &Ref::Fix);
   }
 
   Ref& operator=(std::nullptr_t) {
@@ -58,6 +85,18 @@ class Ref {
   }
 
  private:
+  // Points a handle copied into an Instantiate copy at the copy of its
+  // object when that object was copied too. Source and copy have the same
+  // class, so the handle keeps its offset from the object's base.
+  static void Fix(void* self, const RefRemap& remap) {
+    auto* r = static_cast<Ref*>(self);
+    if (!r->IsAlive()) return;
+    auto [from, to] = detail::RemapByLife(remap, r->life_.get());
+    if (!from || !to || typeid(*from) != typeid(*to)) return;
+    auto offset = reinterpret_cast<const char*>(r->ptr_) - reinterpret_cast<const char*>(from);
+    r->ptr_ = reinterpret_cast<T*>(reinterpret_cast<char*>(to) + offset);
+    r->life_ = to->life();
+  }
   void Assign(T* p) {
     ptr_ = p;
     if (p) life_ = static_cast<const Object*>(p)->life();

@@ -10,7 +10,14 @@ namespace engine {
 
 class RefRemap {
  public:
-  void Add(const Object* from, Object* to) { map_[from] = to; }
+  void Add(const Object* from, Object* to) {
+    map_[from] = to;
+    byLife_[from->life().get()] = {from, to};
+  }
+  std::pair<const Object*, Object*> FindByLife(const detail::Life* life) const {
+    auto it = byLife_.find(life);
+    return it == byLife_.end() ? std::pair<const Object*, Object*>{nullptr, nullptr} : it->second;
+  }
   // The copy of obj, or nullptr when obj is not part of the copied tree.
   Object* Find(const Object* obj) const {
     auto it = map_.find(obj);
@@ -29,6 +36,7 @@ class RefRemap {
 
  private:
   std::unordered_map<const Object*, Object*> map_;
+  std::unordered_map<const detail::Life*, std::pair<const Object*, Object*>> byLife_;
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include "engine/files/Path.h"
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/EngineStatics.h"
+#include "engine/threads/MainThread.h"
 #include "engine/resources/TextAsset.h"
 
 namespace engine {
@@ -43,6 +45,7 @@ State& S() {
   static State s = [] {
     State st;
     AddBuiltIns(st);
+    EngineStatics::OnReset([] { Resources::ClearCache(); });
     return st;
   }();
   return s;
@@ -159,10 +162,26 @@ int Resources::UnloadUnusedAssets() {
   return dropped;
 }
 
-void Resources::ResetForTests() {
+std::shared_ptr<ResourceRequest> Resources::LoadAsyncErased(std::type_index type, const std::string& path) {
+  auto request = std::make_shared<ResourceRequest>();
+  // Posts made now run at the next frame's first step, never in this one.
+  MainThread::Post([request, type, path] {
+    request->asset = LoadErased(type, path);
+    request->done_ = true;
+  });
+  return request;
+}
+
+void Resources::ClearCache() {
   State& s = S();
   for (auto& [key, asset] : s.cache) asset->MarkDestroyed();
-  s = State{};
+  s.cache.clear();
+}
+
+void Resources::ResetForTests() {
+  ClearCache();
+  State& s = S();
+  s.loaders.clear();
   AddBuiltIns(s);
 }
 

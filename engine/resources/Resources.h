@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/objects/Object.h"
+#include "engine/resources/ResourceRequest.h"
 
 namespace engine {
 
@@ -35,6 +36,13 @@ class Resources {
     return std::dynamic_pointer_cast<T>(LoadErased(typeid(T), path));
   }
 
+  // Loads at the start of the next frame, so the request is never done in
+  // the frame that made it.
+  template <class T>
+  static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path) {
+    return LoadAsyncErased(typeid(T), path);
+  }
+
   // Every asset of type T under the folder and its sub-folders, by path.
   template <class T>
   static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
@@ -48,7 +56,9 @@ class Resources {
   static bool UnloadAsset(const Object* asset);
   // Drops and destroys cached assets that nobody else holds. Returns how many.
   static int UnloadUnusedAssets();
-  // Forgets every cached asset and loader registered outside the engine; for tests.
+  // Forgets every cached asset (the engine's reset between tests does this).
+  static void ClearCache();
+  // Also forgets the loaders registered outside the engine; for tests.
   static void ResetForTests();
   static size_t CachedCount();
 
@@ -56,6 +66,7 @@ class Resources {
   using ErasedLoader = std::function<std::shared_ptr<Object>(const std::string&)>;
   static void RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader);
   static std::shared_ptr<Object> LoadErased(std::type_index type, const std::string& path);
+  static std::shared_ptr<ResourceRequest> LoadAsyncErased(std::type_index type, const std::string& path);
   static std::vector<std::shared_ptr<Object>> LoadAllErased(std::type_index type, const std::string& folder);
 };
 

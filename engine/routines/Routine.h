@@ -254,4 +254,8 @@ class Coroutine {
   std::weak_ptr<detail::RoutineEntry> entry_;
 };
 
+// Waits until a started routine has ended (checked once a frame, like Until).
+Wait WaitFor(const Coroutine& started);
+inline Wait operator co_await(const Coroutine& started) { return WaitFor(started); }
+
 }  // namespace engine

@@ -48,6 +48,10 @@ Wait WaitFor(std::shared_ptr<AsyncOperation> operation) {
   return w;
 }
 
+Wait WaitFor(const Coroutine& started) {
+  return Until([c = started] { return !c.IsRunning(); });
+}
+
 void detail::RoutineState::SetWait(Wait w) {
   current = std::move(w);
   if (current.kind == WaitKind::Seconds) due = Time::timeAsDouble() + current.seconds;
@@ -193,8 +197,13 @@ void RoutineScheduler::RunPass(RoutinePass pass) {
   ++pass_;
   const size_t n = entries_.size();
   for (size_t i = 0; i < n && i < entries_.size(); ++i) {
-    std::shared_ptr<RoutineEntry> e = entries_[i];
-    if (e->finished || e->running) continue;
+    RoutineEntry* raw = entries_[i].get();
+    if (raw->finished || raw->running) continue;
+    // Cheap skip for waits this pass never resumes.
+    const WaitKind kind = raw->routine.Current().kind;
+    if ((kind == WaitKind::EndOfFrame) != (pass == RoutinePass::EndOfFrame)) continue;
+    if ((kind == WaitKind::FixedStep) != (pass == RoutinePass::Fixed)) continue;
+    std::shared_ptr<RoutineEntry> e = entries_[i];  // a step may reshape the list
     if (!e->hostRef.IsAlive()) {
       Finish(e);
       continue;

@@ -1,17 +1,25 @@
 #pragma once
 // Headless test fixture: every test starts from a fresh engine (objects,
 // scenes, routines, time, main-thread queue and registered statics reset)
-// on the virtual clock.
+// on the virtual clock, with in-memory settings, a temporary data folder
+// (Application::persistentDataPath) and default application values.
 //   class MyTest : public engine::EngineTest {};
 //   TEST_F(MyTest, Works) { auto* go = Create("A"); RunFrames(3); ... }
 // Header-only so the engine library itself never links the test framework.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "engine/app/Application.h"
+
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 
@@ -19,8 +27,32 @@ namespace engine {
 
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override { EngineLoop::ResetEngine(); }
-  void TearDown() override { EngineLoop::ResetEngine(); }
+  void SetUp() override {
+    EngineLoop::ResetEngine();
+    Application::ResetForTests();
+    static std::atomic<int> n{0};
+    dataDir_ = (std::filesystem::temp_directory_path() /
+                ("rb-engine-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++)))
+                   .string();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+    std::filesystem::create_directories(dataDir_, ec);
+    Application::set_persistentDataPath(dataDir_);
+    settings_ = &Settings::UseInMemory();
+  }
+  void TearDown() override {
+    EngineLoop::ResetEngine();
+    Settings::UseInMemory();  // nothing of this test reaches a file later
+    settings_ = nullptr;
+    Application::ResetForTests();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
+
+  // The in-memory settings store of this test (kinds, commit count).
+  MemorySettingsStore& settings() { return *settings_; }
+  // This test's empty data folder, removed afterwards.
+  const std::string& dataDir() const { return dataDir_; }
 
   static GameObject* Create(const std::string& name = "Test", Transform* parent = nullptr) {
     return GameObject::Create(name, parent);
@@ -39,6 +71,10 @@ class EngineTest : public ::testing::Test {
   static int RunSeconds(double s) { return EngineLoop::RunSeconds(s); }
   static void SetTimeScale(float s) { Time::set_timeScale(s); }
   static void SetFrameStep(double s) { EngineLoop::set_frameStep(s); }
+
+ private:
+  std::string dataDir_;
+  MemorySettingsStore* settings_ = nullptr;
 };
 
 }  // namespace engine

@@ -91,3 +91,41 @@ TEST_F(ApplicationTest, PackagedUrlsMapToFilesUnderTheDataFolder) {
 
 }  // namespace
 }  // namespace engine
+
+#include "engine/objects/Behaviour.h"
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+struct QuitListener : Behaviour {
+  std::vector<std::string>* order = nullptr;
+  void OnApplicationQuit() override { order->push_back("behaviour"); }
+};
+
+class ApplicationLoopTest : public EngineTest {
+ protected:
+  void TearDown() override {
+    Application::ResetForTests();
+    Settings::UseInMemory();
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(ApplicationLoopTest, QuitTellsBehavioursThenHandlersThenSaves) {
+  auto& store = Settings::UseInMemory();
+  std::vector<std::string> order;
+  Create("Listener")->AddComponent<QuitListener>()->order = &order;
+  Application::AddQuitHandler([&] { order.push_back(store.commitCount() == 0 ? "handler" : "late handler"); });
+  Application::Quit();
+  EXPECT_EQ(order, (std::vector<std::string>{"behaviour", "handler"}));
+  EXPECT_EQ(store.commitCount(), 1);
+  EXPECT_TRUE(EngineLoop::isQuitting());
+
+  // The engine's reset between tests clears the mark.
+  EngineLoop::ResetEngine();
+  EXPECT_FALSE(Application::isQuitting());
+}
+
+}  // namespace
+}  // namespace engine

@@ -125,3 +125,73 @@ TEST_F(ResourcesTest, DataAssetsReadThroughTheirFields) {
 
 }  // namespace resources_test
 }  // namespace engine
+
+#include "engine/objects/Behaviour.h"
+#include "engine/routines/Routine.h"
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace resources_test {
+
+class ResourcesAsyncTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Resources::ResetForTests();
+    Application::set_streamingAssetsPath(assets.path());
+    ASSERT_TRUE(File::WriteAllText(assets / "hello.txt", "hi"));
+  }
+  void TearDown() override {
+    Resources::ResetForTests();
+    Application::ResetForTests();
+    EngineTest::TearDown();
+  }
+  TempDir assets;
+};
+
+TEST_F(ResourcesAsyncTest, LoadAsyncCompletesInALaterFrameWithTheCachedAsset) {
+  auto request = Resources::LoadAsync<TextAsset>("hello");
+  auto missing = Resources::LoadAsync<TextAsset>("absent");
+  EXPECT_FALSE(request->isDone());
+  EXPECT_EQ(request->progress(), 0.0f);
+  RunFrame();
+  ASSERT_TRUE(request->isDone());
+  EXPECT_EQ(request->progress(), 1.0f);
+  EXPECT_EQ(request->Get<TextAsset>()->text, "hi");
+  EXPECT_EQ(request->Get<TextAsset>(), Resources::Load<TextAsset>("hello"));
+  EXPECT_TRUE(missing->isDone());
+  EXPECT_EQ(missing->asset, nullptr);
+}
+
+struct Loader : Behaviour {
+  std::string got = "(waiting)";
+  int frameDone = -1;
+  Routine Load() {
+    auto request = Resources::LoadAsync<TextAsset>("hello");
+    co_await request;
+    got = request->Get<TextAsset>() ? request->Get<TextAsset>()->text : "(none)";
+    frameDone = Time::frameCount();
+  }
+};
+
+TEST_F(ResourcesAsyncTest, RoutinesAwaitTheRequest) {
+  auto* loader = Create("Loader")->AddComponent<Loader>();
+  int started = Time::frameCount();
+  loader->StartCoroutine(loader->Load());
+  EXPECT_EQ(loader->got, "(waiting)");
+  ASSERT_TRUE(RunUntil([&] { return loader->frameDone >= 0; }, 10));
+  EXPECT_EQ(loader->got, "hi");
+  EXPECT_GT(loader->frameDone, started);
+}
+
+TEST_F(ResourcesAsyncTest, EngineResetDropsCachedAssets) {
+  auto first = Resources::Load<TextAsset>("hello");
+  Ref<TextAsset> handle(first.get());
+  EngineLoop::ResetEngine();
+  EXPECT_TRUE(handle == nullptr);
+  EXPECT_EQ(Resources::CachedCount(), 0u);
+  EXPECT_NE(Resources::Load<TextAsset>("hello"), first);
+}
+
+}  // namespace resources_test
+}  // namespace engine

@@ -133,6 +133,21 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineRunsItToItsEnd) {
   EXPECT_EQ(order.back(), "parent end");
 }
 
+TEST_F(RoutineTest, AwaitingAStartedRoutineWaitsForItsEnd) {
+  int steps = 0;
+  bool after = false;
+  auto r = [&]() -> Routine {
+    co_await host->StartCoroutine(Stepper(steps, [] { return Seconds(0.25f); }, 2));
+    after = true;
+  };
+  host->StartCoroutine(r());
+  RunSeconds(0.4);
+  EXPECT_FALSE(after);
+  RunSeconds(0.2);
+  EXPECT_EQ(steps, 3);
+  EXPECT_TRUE(after);
+}
+
 struct FakeOp : AsyncOperation {
   bool done = false;
   bool isDone() const override { return done; }

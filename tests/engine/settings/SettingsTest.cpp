@@ -4,6 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/files/Directory.h"
@@ -112,6 +116,28 @@ TEST(SettingsFileTest, ValuesSurviveReopening) {
   ASSERT_TRUE(Settings::Open(path));
   EXPECT_FALSE(Settings::HasKey("coins"));
   EXPECT_EQ(Settings::GetInt("after"), 1);
+  Settings::UseInMemory();
+}
+
+TEST(SettingsFileTest, AnotherProcessReadsWhatANormalExitLeft) {
+  TempDir dir;
+  std::string path = dir / "settings.db";
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Set but never saved: the normal exit commits it.
+    if (!Settings::Open(path)) _exit(3);
+    Settings::SetString("written by", "child");
+    Settings::SetInt("pid", static_cast<int>(getpid()));
+    std::exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(Settings::Open(path));
+  EXPECT_EQ(Settings::GetString("written by"), "child");
+  EXPECT_EQ(Settings::GetInt("pid"), static_cast<int>(child));
   Settings::UseInMemory();
 }
 

@@ -1,0 +1,127 @@
+#pragma once
+// Listener list of a scene-authored event (a button's onClick, a custom
+// event field). Persistent listeners are bound when the scene or template is
+// built, by target object and method name (see Messages); run-time listeners
+// are added by code. Invoke calls the persistent ones first, then the
+// run-time ones, each in order. RemoveAllListeners clears run-time ones only.
+// Copying a component copies its persistent listeners (Instantiate remaps
+// their targets into the copy) but not its run-time ones.
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/log/Debug.h"
+#include "engine/objects/Event.h"
+#include "engine/objects/MessageArg.h"
+#include "engine/objects/Messages.h"
+#include "engine/objects/RefRemap.h"
+
+namespace engine {
+
+enum class ListenerState { Off, RuntimeOnly };
+
+template <class T>
+MessageArg ToMessageArg(const T& v) {
+  using P = std::remove_cvref_t<T>;
+  if constexpr (std::is_same_v<P, bool>) return MessageArg(v);
+  else if constexpr (std::is_integral_v<P>) return MessageArg(static_cast<int>(v));
+  else if constexpr (std::is_floating_point_v<P>) return MessageArg(static_cast<float>(v));
+  else if constexpr (std::is_convertible_v<P, std::string>) return MessageArg(std::string(v));
+  else if constexpr (std::is_pointer_v<P> && std::is_base_of_v<Object, std::remove_pointer_t<P>>)
+    return MessageArg(Ref<Object>(static_cast<Object*>(v)));
+  else return MessageArg();
+}
+
+template <class... Args>
+class SceneEvent {
+  static_assert(sizeof...(Args) <= 1, "scene events carry at most one argument");
+
+ public:
+  using Fn = std::function<void(Args...)>;
+
+  SceneEvent() = default;
+  // A copy keeps the persistent listeners only; inside Instantiate their
+  // targets follow the copied tree.
+  SceneEvent(const SceneEvent& o) : persistent_(o.persistent_) { detail::CopyScope::Note(this, &SceneEvent::Fix); }
+  SceneEvent& operator=(const SceneEvent& o) {
+    persistent_ = o.persistent_;
+    return *this;
+  }
+
+  struct PersistentListener {
+    Ref<Object> target;
+    std::string method;
+    bool hasArgument = false;  // a fixed argument set with the binding
+    MessageArg argument;
+    ListenerState state = ListenerState::RuntimeOnly;
+  };
+
+  void AddPersistentListener(Object* target, std::string method) {
+    persistent_.push_back(PersistentListener{target, std::move(method), false, {}, ListenerState::RuntimeOnly});
+  }
+  void AddPersistentListener(Object* target, std::string method, MessageArg argument) {
+    persistent_.push_back(
+        PersistentListener{target, std::move(method), true, std::move(argument), ListenerState::RuntimeOnly});
+  }
+  int GetPersistentEventCount() const { return static_cast<int>(persistent_.size()); }
+  Object* GetPersistentTarget(int i) const { return InRange(i) ? persistent_[i].target.get() : nullptr; }
+  std::string GetPersistentMethodName(int i) const { return InRange(i) ? persistent_[i].method : std::string(); }
+  void SetPersistentListenerState(int i, ListenerState state) {
+    if (InRange(i)) persistent_[i].state = state;
+  }
+  const std::vector<PersistentListener>& persistentListeners() const { return persistent_; }
+
+  int AddListener(Fn fn) { return runtime_.Add(std::move(fn)); }
+  int AddListener(const Object* owner, Fn fn) { return runtime_.Add(owner, std::move(fn)); }
+  template <class C, class R, class... P>
+  int AddListener(C* owner, R (C::*method)(P...)) {
+    return runtime_.Add(owner, method);
+  }
+  bool RemoveListener(int id) { return runtime_.Remove(id); }
+  template <class C, class R, class... P>
+  bool RemoveListener(C* owner, R (C::*method)(P...)) {
+    return runtime_.Remove(owner, method);
+  }
+  void RemoveAllListeners() { runtime_.Clear(); }
+  int runtimeListenerCount() const { return runtime_.Count(); }
+
+  // Both lists as they stand at this call.
+  void Invoke(Args... args) {
+    auto persistent = persistent_;
+    for (auto& p : persistent) {
+      if (p.state == ListenerState::Off || !p.target) continue;
+      MessageArg arg = p.hasArgument ? p.argument : EventArg(args...);
+      bool found = false;
+      try {
+        found = Messages::Invoke(p.target.get(), p.method, arg);
+      } catch (const std::exception& e) {
+        found = true;
+        Debug::LogException(e, p.target->name + "." + p.method);
+      }
+      if (!found) Debug::LogError("Method " + p.method + " not found on " + p.target->name);
+    }
+    runtime_.Invoke(args...);
+  }
+
+  void RemapRefs(const RefRemap& remap) {
+    for (auto& p : persistent_) {
+      remap(p.target);
+      if (std::holds_alternative<Ref<Object>>(p.argument)) remap(std::get<Ref<Object>>(p.argument));
+    }
+  }
+
+ private:
+  static void Fix(void* self, const RefRemap& remap) { static_cast<SceneEvent*>(self)->RemapRefs(remap); }
+  bool InRange(int i) const { return i >= 0 && i < static_cast<int>(persistent_.size()); }
+  static MessageArg EventArg() { return {}; }
+  template <class A>
+  static MessageArg EventArg(const A& a) {
+    return ToMessageArg(a);
+  }
+
+  std::vector<PersistentListener> persistent_;
+  Event<Args...> runtime_;  // copies start empty
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Debug.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Event.h"
+#include "engine/objects/Messages.h"
+#include "engine/objects/SceneEvent.h"
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class Listener : public Behaviour {
+ public:
+  std::vector<int> got;
+  void On(int v) { got.push_back(v); }
+  void Other(int v) { got.push_back(-v); }
+  void Clicked() { got.push_back(0); }
+};
+const bool listenerMessages = Messages::Register<Listener>("Clicked", &Listener::Clicked) &&
+                              Messages::Register<Listener>("On", &Listener::On);
+
+class EventTest : public EngineTest {};
+
+TEST_F(EventTest, OrderRemovalByIdentityAndSnapshot) {
+  Event<int> e;
+  auto* a = Create("A")->AddComponent<Listener>();
+  std::vector<std::string> order;
+  int id = e.Add([&](int) { order.push_back("lambda"); });
+  e.Add(a, &Listener::On);
+  e.Add(a, &Listener::Other);
+  e.Add([&](int) {
+    order.push_back("adder");
+    e.Add([&](int) { order.push_back("late"); });  // not in this call
+    e.Remove(id);                                    // still runs this call
+  });
+  e.Invoke(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"lambda", "adder"}));
+  EXPECT_EQ(a->got, (std::vector<int>{1, -1}));
+  EXPECT_TRUE(e.Remove(a, &Listener::On));
+  EXPECT_FALSE(e.Remove(a, &Listener::On));
+  order.clear();
+  e.Invoke(2);
+  EXPECT_EQ(a->got, (std::vector<int>{1, -1, -2}));
+  EXPECT_EQ(order, (std::vector<std::string>{"adder", "late"}));
+}
+
+TEST_F(EventTest, DestroyedOwnerIsSkippedAndDroppedAndThrowingHandlerIsIsolated) {
+  LogCapture logs;
+  Event<> e;
+  auto* go = Create("A");
+  auto* a = go->AddComponent<Listener>();
+  int calls = 0;
+  e.Add([] { throw std::runtime_error("handler failed"); });
+  e.Add(a, &Listener::Clicked);
+  e.Add(a, [&] { ++calls; });
+  e.Add([&] { ++calls; });
+  e.Invoke();
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(logs.Contains(LogLevel::Error, "handler failed"));
+  DestroyImmediate(go);
+  e.Invoke();
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(e.Count(), 2);
+}
+
+TEST_F(EventTest, SceneEventPersistentFirstAndRemoveAllKeepsThem) {
+  ASSERT_TRUE(listenerMessages);
+  auto* a = Create("A")->AddComponent<Listener>();
+  SceneEvent<int> onValue;
+  onValue.AddPersistentListener(a, "On");
+  onValue.AddPersistentListener(a, "On", MessageArg(42));  // fixed argument
+  onValue.AddListener([&](int v) { a->got.push_back(v * 100); });
+  onValue.Invoke(3);
+  EXPECT_EQ(a->got, (std::vector<int>{3, 42, 300}));
+  onValue.RemoveAllListeners();
+  onValue.SetPersistentListenerState(1, ListenerState::Off);
+  a->got.clear();
+  onValue.Invoke(5);
+  EXPECT_EQ(a->got, (std::vector<int>{5}));
+  EXPECT_EQ(onValue.GetPersistentEventCount(), 2);
+  EXPECT_EQ(onValue.GetPersistentMethodName(0), "On");
+
+  SceneEvent<> toggle;
+  auto* panel = Create("Panel");
+  toggle.AddPersistentListener(panel, "SetActive", MessageArg(false));
+  toggle.Invoke();
+  EXPECT_FALSE(panel->activeSelf());
+}
+
+}  // namespace
+}  // namespace engine
