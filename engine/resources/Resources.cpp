@@ -29,6 +29,7 @@ struct LoaderEntry {
 struct State {
   std::map<std::type_index, std::vector<LoaderEntry>> loaders;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Object>> cache;
+  std::map<std::pair<std::type_index, std::string>, std::function<std::shared_ptr<Object>()>> builtins;
 };
 
 void AddBuiltIns(State& s) {
@@ -147,7 +148,7 @@ bool Resources::UnloadAsset(const Object* asset) {
   return found;
 }
 
-int Resources::UnloadUnusedAssets() {
+std::shared_ptr<AssetUnloadOperation> Resources::UnloadUnusedAssets() {
   State& s = S();
   int dropped = 0;
   for (auto it = s.cache.begin(); it != s.cache.end();) {
@@ -159,7 +160,24 @@ int Resources::UnloadUnusedAssets() {
       ++it;
     }
   }
-  return dropped;
+  auto op = std::make_shared<AssetUnloadOperation>();
+  op->unloadedCount = dropped;
+  return op;
+}
+
+void Resources::RegisterBuiltinErased(std::type_index type, const std::string& name,
+                                      std::function<std::shared_ptr<Object>()> factory) {
+  S().builtins[{type, name}] = std::move(factory);
+}
+
+std::shared_ptr<Object> Resources::GetBuiltinErased(std::type_index type, const std::string& name) {
+  auto& b = S().builtins;
+  auto it = b.find({type, name});
+  if (it == b.end() || !it->second) {
+    Debug::LogWarning("No built-in resource \"" + name + "\"");
+    return nullptr;
+  }
+  return it->second();
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsyncErased(std::type_index type, const std::string& path) {
@@ -182,6 +200,7 @@ void Resources::ResetForTests() {
   ClearCache();
   State& s = S();
   s.loaders.clear();
+  s.builtins.clear();
   AddBuiltIns(s);
 }
 

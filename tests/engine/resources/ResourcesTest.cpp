@@ -105,10 +105,26 @@ TEST_F(ResourcesTest, LoadAllAndUnloadUnused) {
   std::shared_ptr<Tone> kept = tones[1];
   Ref<Tone> dropped(tones[0].get());
   tones.clear();
-  EXPECT_EQ(Resources::UnloadUnusedAssets(), 1);
+  EXPECT_EQ(Resources::UnloadUnusedAssets()->unloadedCount, 1);
   EXPECT_TRUE(dropped == nullptr);
   EXPECT_TRUE(kept->IsAlive());
   EXPECT_EQ(Resources::Load<Tone>("Audio/intro1"), kept);
+}
+
+TEST_F(ResourcesTest, BuiltinResourcesComeFromTheirFactory) {
+  Resources::RegisterBuiltin<Tone>("Fallback.ttf", [] {
+    auto t = std::make_shared<Tone>();
+    t->name = "Fallback";
+    return t;
+  });
+  auto a = Resources::GetBuiltinResource<Tone>("Fallback.ttf");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->name, "Fallback");
+  EXPECT_NE(Resources::GetBuiltinResource<Tone>("Fallback.ttf"), a) << "fetched anew each time";
+  LogCapture log;
+  EXPECT_EQ(Resources::GetBuiltinResource<TextAsset>("Fallback.ttf"), nullptr) << "other type";
+  EXPECT_EQ(Resources::GetBuiltinResource<Tone>("Other.ttf"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
 }
 
 TEST_F(ResourcesTest, DataAssetsReadThroughTheirFields) {
