@@ -42,7 +42,8 @@ struct Closer {
 }  // namespace
 
 std::optional<GifImage> GifDecoder::Decode(const std::vector<uint8_t>& bytes, std::string* error,
-                                           const GifLimits& limits, const std::function<void(float)>& onProgress) {
+                                           const GifLimits& limits, const std::function<void(float)>& onProgress,
+                                           const std::atomic<bool>* cancel) {
   auto fail = [&](const std::string& why) -> std::optional<GifImage> {
     if (error) *error = why;
     return std::nullopt;
@@ -85,6 +86,7 @@ std::optional<GifImage> GifDecoder::Decode(const std::vector<uint8_t>& bytes, st
       continue;
     }
     if (type != IMAGE_DESC_RECORD_TYPE) continue;
+    if (cancel && *cancel) return fail("cancelled");
 
     if (static_cast<int>(img.frames.size()) >= limits.maxFrames) return fail("GIF has too many frames");
     if ((img.frames.size() + 1) * frameBytes > limits.maxTotalBytes) return fail("GIF too large");

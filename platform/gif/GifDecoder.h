@@ -3,6 +3,7 @@
 // full canvas as shown at that step (partial frames, transparency and the
 // disposal methods already applied). Rows run bottom-up like Texture2D.
 // The data is user-made, so size, frame count and total memory are capped.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,10 +38,12 @@ class GifDecoder {
   static constexpr float kShortDelay = 0.1f;
 
   // None with `error` set for data that is not a whole, valid GIF or breaks
-  // a limit. `onProgress` gets the share of the data read after each frame.
+  // a limit. `onProgress` gets the share of the data read after each frame;
+  // setting `cancel` stops at the next frame with the error "cancelled".
   static std::optional<GifImage> Decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr,
                                         const GifLimits& limits = {},
-                                        const std::function<void(float)>& onProgress = nullptr);
+                                        const std::function<void(float)>& onProgress = nullptr,
+                                        const std::atomic<bool>* cancel = nullptr);
 };
 
 }  // namespace platform

@@ -1,7 +1,11 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/log/Debug.h"
+#include "engine/threads/MainThread.h"
 #include "platform/gif/GifDecoder.h"
 #include "platform/gif/GifPlayer.h"
 
@@ -245,6 +249,72 @@ TEST(GifPlayerTest, BadDataReportsErrorAndKeepsNothing) {
   EXPECT_FALSE(reported.empty());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "broken"));
   EXPECT_EQ(player.Find("broken"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs main-thread work until `done` holds; false after ~10 s of real time.
+template <class Pred>
+bool PumpUntil(Pred done) {
+  for (int i = 0; i < 10000; ++i) {
+    engine::MainThread::Drain();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+TEST(GifPlayerTest, WorkerDecodeDeliversOnTheMainThread) {
+  auto bytes = MakeGif(2, 2, {Full(2, 2, 0, 10), Full(2, 2, 1, 10), Full(2, 2, 2, 10)});
+  GifPlayer player;
+  player.decodeOnWorker = true;
+  std::vector<float> progress;
+  auto main = std::this_thread::get_id();
+  bool offMain = false;
+  auto h = player.Play(bytes, "sticker", [&](float p) {
+    progress.push_back(p);
+    offMain |= std::this_thread::get_id() != main;
+  });
+  ASSERT_TRUE(h);
+  EXPECT_FALSE(h->isLoaded());
+  player.Update(0.5f);  // nothing to show yet
+  ASSERT_TRUE(PumpUntil([&] { return h->isLoaded(); }));
+  EXPECT_FALSE(offMain);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+  EXPECT_EQ(h->image.frames.size(), 3u);
+  EXPECT_EQ(h->currentFrame(), 0);
+  player.Update(0.15f);
+  EXPECT_EQ(h->texture->GetPixel32(0, 0), kGreen);
+}
+
+TEST(GifPlayerTest, WorkerDecodeFailureAndReleaseLeaveNothingBehind) {
+  GifPlayer player;
+  player.decodeOnWorker = true;
+  std::string reported;
+  engine::LogCapture log;
+  auto bad = player.Play({'G', 'I', 'F', '8', '9', 'a', 0, 0}, "k", nullptr,
+                         [&](const std::string& e) { reported = e; });
+  ASSERT_TRUE(PumpUntil([&] { return !reported.empty(); }));
+  EXPECT_FALSE(bad->isLoaded());
+  EXPECT_EQ(player.Find("k"), nullptr);
+  // The key is free again: good data under it decodes anew.
+  auto good = player.Play(MakeGif(1, 1, {Full(1, 1, 3)}), "k");
+  EXPECT_NE(good, bad);
+  ASSERT_TRUE(PumpUntil([&] { return good->isLoaded(); }));
+  EXPECT_EQ(player.decodeCount(), 2u);
+
+  bool called = false;
+  auto gone = player.Play(MakeGif(1, 1, {Full(1, 1, 0)}), "gone", [&](float) { called = true; },
+                          [&](const std::string&) { called = true; });
+  player.Release("gone");
+  auto other = player.Play(MakeGif(1, 1, {Full(1, 1, 0)}), "after");
+  ASSERT_TRUE(PumpUntil([&] { return other->isLoaded(); }));
+  engine::MainThread::Drain();
+  EXPECT_FALSE(gone->isLoaded());
+  EXPECT_FALSE(called);
 }
 
 }  // namespace
