@@ -30,6 +30,18 @@ class Resources {
                    });
   }
 
+  // Assets of T that come from somewhere other than files (templates built
+  // in code). A provider answers for a path or gives none; providers are asked
+  // before files and keep their own identity (nothing is cached for them).
+  // Load<GameObject> asks the registered templates this way; the pointer it
+  // gives does not own the template, so keep a Ref<GameObject> across frames.
+  template <class T>
+  static void RegisterProvider(std::function<std::shared_ptr<T>(const std::string& path)> provider) {
+    RegisterProviderErased(typeid(T), [provider = std::move(provider)](const std::string& path) -> std::shared_ptr<Object> {
+      return provider(path);
+    });
+  }
+
   // None when no file of a kind T reads is there, or the path is unsafe.
   template <class T>
   static std::shared_ptr<T> Load(const std::string& path) {
@@ -79,6 +91,7 @@ class Resources {
   using ErasedLoader = std::function<std::shared_ptr<Object>(const std::string&)>;
   static void RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader);
   static std::shared_ptr<Object> LoadErased(std::type_index type, const std::string& path);
+  static void RegisterProviderErased(std::type_index type, ErasedLoader provider);
   static void RegisterBuiltinErased(std::type_index type, const std::string& name,
                                     std::function<std::shared_ptr<Object>()> factory);
   static std::shared_ptr<Object> GetBuiltinErased(std::type_index type, const std::string& name);

@@ -143,6 +143,7 @@ TEST_F(ResourcesTest, DataAssetsReadThroughTheirFields) {
 }  // namespace engine
 
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Templates.h"
 #include "engine/routines/Routine.h"
 #include "engine/testing/EngineTest.h"
 
@@ -198,6 +199,16 @@ TEST_F(ResourcesAsyncTest, RoutinesAwaitTheRequest) {
   ASSERT_TRUE(RunUntil([&] { return loader->frameDone >= 0; }, 10));
   EXPECT_EQ(loader->got, "hi");
   EXPECT_GT(loader->frameDone, started);
+}
+
+TEST_F(ResourcesAsyncTest, TemplatesAnswerLoadOfGameObject) {
+  Templates::Register("Prefabs/Box", [](GameObject& root) { GameObject::Create("Lid", root.transform()); });
+  auto box = Resources::Load<GameObject>("Prefabs/Box");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box.get(), Templates::Get("Prefabs/Box"));
+  EXPECT_EQ(Resources::Load<GameObject>("Prefabs/Box"), box);
+  EXPECT_EQ(Resources::Load<GameObject>("Prefabs/None"), nullptr);
+  EXPECT_EQ(Resources::Load<TextAsset>("Prefabs/Box"), nullptr);
 }
 
 TEST_F(ResourcesAsyncTest, EngineResetDropsCachedAssets) {
