@@ -11,9 +11,10 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: objects torn down at exit still unregister through these.
 std::unique_ptr<AudioDevice>& Device() {
-  static std::unique_ptr<AudioDevice> device = std::make_unique<HeadlessAudioDevice>();
-  return device;
+  static auto* device = new std::unique_ptr<AudioDevice>(std::make_unique<HeadlessAudioDevice>());
+  return *device;
 }
 
 // Keeps dspTime continuous across device changes.
@@ -28,13 +29,13 @@ struct TickListeners {
 };
 
 TickListeners& Ticks() {
-  static TickListeners t;
-  return t;
+  static auto* t = new TickListeners;
+  return *t;
 }
 
 }  // namespace
 
-Event<bool> AudioSettings::OnAudioConfigurationChanged;
+Event<bool>& AudioSettings::OnAudioConfigurationChanged = *new Event<bool>;
 
 namespace {
 // Unscaled clock time the device was last advanced to.

@@ -26,7 +26,7 @@ class AudioSettings {
   static void Tick(double unscaledDelta);
 
   // Output configuration changed (true: another device was chosen).
-  static Event<bool> OnAudioConfigurationChanged;
+  static Event<bool>& OnAudioConfigurationChanged;
   // What the desktop device does when outputs change; tests call it directly.
   static void RaiseConfigurationChanged(bool deviceWasChanged);
 

@@ -11,9 +11,10 @@ namespace {
 double Now() { return AudioSettings::dspTime(); }
 constexpr float kMaxPitch = 3.0f;
 
+// Never destroyed, so sources torn down at exit can still leave it.
 std::vector<const AudioSource*>& Live() {
-  static std::vector<const AudioSource*> live;
-  return live;
+  static auto* live = new std::vector<const AudioSource*>;
+  return *live;
 }
 
 void MixVoice(const AudioPlayback& v, float gain, std::span<float> out, int channels, int rate, double start) {

@@ -11,9 +11,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed, so players torn down at exit can still leave it.
 std::vector<VideoPlayer*>& Live() {
-  static std::vector<VideoPlayer*> live;
-  return live;
+  static auto* live = new std::vector<VideoPlayer*>;
+  return *live;
 }
 
 // Players advance at the start of each frame by the unscaled delta, so a

@@ -265,5 +265,20 @@ TEST_F(AudioSourceTest, ScheduledPlayAndEnd) {
   EXPECT_FALSE(s->isPlaying());
 }
 
+TEST(AudioSourceExit, SourcesStillAliveAtExitTearDownCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        EngineLoop::ResetEngine();
+        static auto clip = AudioClip::Create("c", 100, 1, 44100);
+        auto* s = GameObject::Create("Left over")->AddComponent<AudioSource>();
+        s->set_clip(clip.get());
+        s->Play();
+        AudioSettings::OnAudioConfigurationChanged.Add(s, [](bool) {});
+        std::exit(0);  // the world is torn down by static destructors
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace engine
