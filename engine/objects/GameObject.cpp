@@ -131,6 +131,19 @@ void ForEachLive(Pred&& pred) {
 }  // namespace
 
 GameObject* GameObject::Find(const std::string& name) {
+  // "Root/Child/Leaf" walks a path from a root object ("/Root/..." too).
+  std::string path = !name.empty() && name[0] == '/' ? name.substr(1) : name;
+  if (auto slash = path.find('/'); slash != std::string::npos) {
+    std::string rootName = path.substr(0, slash), rest = path.substr(slash + 1);
+    for (detail::SceneData* s : detail::LoadedScenes()) {
+      for (GameObject* r : s->roots) {
+        if (!r->IsAlive() || r->name != rootName) continue;
+        Transform* t = r->transform()->Find(rest);
+        if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+      }
+    }
+    return nullptr;
+  }
   GameObject* found = nullptr;
   ForEachLive([&](GameObject* g) {
     if (g->IsAlive() && g->activeInHierarchy() && g->name == name) {

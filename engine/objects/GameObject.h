@@ -99,7 +99,8 @@ class GameObject final : public Object {
   }
   std::vector<Component*> GetAllComponents() const;
 
-  // Active objects only, by exact name, first in scene order.
+  // Active objects only, by exact name, first in scene order; a name with
+  // "/" is a path from a root object ("Canvas/Panel/Title").
   static GameObject* Find(const std::string& name);
   static GameObject* FindWithTag(const std::string& tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);

@@ -1,6 +1,7 @@
 #include "engine/routines/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
@@ -54,8 +55,10 @@ Wait WaitFor(const Coroutine& started) {
 
 void detail::RoutineState::SetWait(Wait w) {
   current = std::move(w);
-  if (current.kind == WaitKind::Seconds) due = Time::timeAsDouble() + current.seconds;
-  else if (current.kind == WaitKind::RealSeconds) due = Time::realtimeAsDouble() + current.seconds;
+  // Not-a-number waits one frame, as zero does, instead of never ending.
+  double t = std::isnan(current.seconds) ? 0.0 : current.seconds;
+  if (current.kind == WaitKind::Seconds) due = Time::timeAsDouble() + t;
+  else if (current.kind == WaitKind::RealSeconds) due = Time::realtimeAsDouble() + t;
 }
 
 bool Coroutine::IsRunning() const {
@@ -73,7 +76,8 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
   }
   if (!routine.valid()) return Coroutine();
   auto& list = routines_;
-  list.erase(std::remove_if(list.begin(), list.end(), [](auto& e) { return e->finished; }), list.end());
+  if (list.size() >= 16 && (list.size() & (list.size() - 1)) == 0)  // now and then, not on every start
+    list.erase(std::remove_if(list.begin(), list.end(), [](auto& e) { return e->finished; }), list.end());
   return Coroutine(detail::RoutineScheduler::Get().Start(this, std::move(routine)));
 }
 

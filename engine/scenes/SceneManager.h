@@ -56,6 +56,7 @@ class SceneManager {
   static Scene GetSceneAt(int index);
   static Scene GetSceneByName(const std::string& name);
 
+  // Handlers are dropped by a test reset like any other run-time state.
   static Event<Scene, LoadSceneMode> sceneLoaded;
   static Event<Scene> sceneUnloaded;
 

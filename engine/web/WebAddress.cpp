@@ -3,21 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <mutex>
+
+#include "engine/app/Application.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
-std::mutex& RootsMutex() {
-  static std::mutex m;
-  return m;
-}
-WebAddress::RootsProvider& Provider() {
-  static WebAddress::RootsProvider p;
-  return p;
-}
 bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
   if (s.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i)
@@ -27,29 +20,10 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
 }
 }  // namespace
 
-void WebAddress::SetLocalRoots(RootsProvider provider) {
-  std::lock_guard<std::mutex> lock(RootsMutex());
-  Provider() = std::move(provider);
-}
-
 std::vector<std::string> WebAddress::LocalRoots() {
-  RootsProvider p;
-  {
-    std::lock_guard<std::mutex> lock(RootsMutex());
-    p = Provider();
-  }
-  return p ? p() : std::vector<std::string>{};
-}
-
-std::string WebAddress::MapPackageAddress(const std::string& url) {
-  if (!StartsWithNoCase(url, "jar:file://")) return {};
-  const std::string marker = "!/assets/";
-  auto at = url.find(marker);
-  if (at == std::string::npos) return {};
-  auto roots = LocalRoots();
-  // The package's assets folder is the installed assets folder (the second root).
-  if (roots.size() < 2 || roots[1].empty()) return {};
-  return (fs::path(roots[1]) / url.substr(at + marker.size())).string();
+  std::vector<std::string> roots = {Application::persistentDataPath(), Application::streamingAssetsPath()};
+  if (!Application::dataPath().empty()) roots.push_back(Application::dataPath() + "/assets");
+  return roots;
 }
 
 bool WebAddress::IsUnderRoots(const std::string& path, std::string* canonical) {
@@ -87,18 +61,12 @@ WebAddress WebAddress::Parse(const std::string& url) {
       return a;
     }
   }
-  std::string path;
-  if (StartsWithNoCase(url, "jar:file://")) {
-    path = MapPackageAddress(url);
-    if (path.empty()) return refuse("Unsupported package address");
-  } else if (StartsWithNoCase(url, "file://")) {
-    path = url.substr(7);
-    if (StartsWithNoCase(path, "localhost/")) path = path.substr(9);
-  } else {
-    return refuse("Unsupported URL scheme");
+  auto path = Application::MapFileUrl(url);
+  if (!path) {
+    return refuse(url.rfind("jar:file://", 0) == 0 ? "Unsupported package address" : "Unsupported URL scheme");
   }
   std::string canonical;
-  if (!IsUnderRoots(path, &canonical)) return refuse("Local address outside the data folders");
+  if (!IsUnderRoots(*path, &canonical)) return refuse("Local address outside the data folders");
   a.kind = Kind::LocalFile;
   a.path = canonical;
   return a;

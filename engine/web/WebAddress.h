@@ -3,7 +3,6 @@
 // Local files: "file://" paths and "jar:file://...!/assets/..." package
 // addresses, and only inside the data folders, so an address taken from
 // downloaded data cannot read arbitrary files.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,12 +17,9 @@ struct WebAddress {
 
   static WebAddress Parse(const std::string& url);
 
-  // Folders local addresses may read from; the data folders by default.
-  using RootsProvider = std::function<std::vector<std::string>()>;
-  static void SetLocalRoots(RootsProvider provider);
+  // Folders local addresses may read from: the user data folder, the
+  // installed assets folder and the package's assets folder.
   static std::vector<std::string> LocalRoots();
-  // Maps a "jar:file://" package address to a path (empty when it is not one).
-  static std::string MapPackageAddress(const std::string& url);
   static bool IsUnderRoots(const std::string& path, std::string* canonical);
 };
 

@@ -117,6 +117,10 @@ TEST_F(HierarchyTest, SceneWideFindsSkipTemplatesAndInactiveByDefault) {
   EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
   EXPECT_EQ(GameObject::Find("Kept"), kept);
   EXPECT_EQ(GameObject::Find("T"), nullptr);
+  auto* leaf = Create("Leaf", Create("Mid", a->transform())->transform());
+  EXPECT_EQ(GameObject::Find("A/Mid/Leaf"), leaf);
+  EXPECT_EQ(GameObject::Find("/A/Mid"), leaf->ParentObject());
+  EXPECT_EQ(GameObject::Find("Hidden/Leaf"), nullptr);
   EXPECT_FALSE(Templates::Get("T")->scene().IsValid());
   EXPECT_TRUE(a->scene().IsValid());
 }

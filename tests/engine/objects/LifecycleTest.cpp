@@ -208,3 +208,65 @@ TEST_F(LifecycleTest, ApplicationEventsReachActiveBehaviours) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Callbacks that reshape the tree while the engine walks it.
+class Meddler : public Behaviour {
+ public:
+  enum class Act { None, DeactivateSelfInAwake, DestroySelfInOnEnable, AddChildInOnDestroy, DestroyParentInOnDisable };
+  Act act = Act::None;
+  void Awake() override {
+    if (act == Act::DeactivateSelfInAwake) gameObject()->SetActive(false);
+  }
+  void OnEnable() override {
+    if (act == Act::DestroySelfInOnEnable) DestroyImmediate(gameObject());
+  }
+  void OnDisable() override {
+    if (act == Act::DestroyParentInOnDisable && transform()->parent())
+      DestroyImmediate(transform()->parent()->gameObject());
+  }
+  void OnDestroy() override {
+    if (act == Act::AddChildInOnDestroy) GameObject::Create("Late", transform())->AddComponent<test::Recorder>();
+  }
+};
+
+class ReentrancyTest : public EngineTest {};
+
+TEST_F(ReentrancyTest, TreeChangesInsideCallbacksStayConsistent) {
+  CallLog().clear();
+  auto* a = Create("A");
+  a->SetActive(false);
+  a->AddComponent<Meddler>()->act = Meddler::Act::DeactivateSelfInAwake;
+  auto* r = a->AddComponent<test::Recorder>();
+  a->SetActive(true);  // Meddler's Awake switches it straight off again
+  EXPECT_FALSE(a->activeSelf());
+  EXPECT_FALSE(r->isActiveAndEnabled());
+
+  Ref<GameObject> b = Create("B");
+  b->SetActive(false);
+  b->AddComponent<Meddler>()->act = Meddler::Act::DestroySelfInOnEnable;
+  b->AddComponent<test::Recorder>()->label = "b";
+  b->SetActive(true);
+  EXPECT_FALSE(b.IsAlive());
+  EXPECT_TRUE(CallLog().empty());  // b's recorder never woke, so it gets no OnDestroy either
+
+  Ref<GameObject> c = Create("C");
+  c->AddComponent<Meddler>()->act = Meddler::Act::AddChildInOnDestroy;
+  CallLog().clear();
+  DestroyImmediate(c.get());
+  EXPECT_FALSE(c.IsAlive());
+  EXPECT_EQ(GameObject::Find("Late"), nullptr);  // went with its dying parent
+
+  Ref<GameObject> parent = Create("Parent");
+  auto* child = Create("Child", parent->transform());
+  child->AddComponent<Meddler>()->act = Meddler::Act::DestroyParentInOnDisable;
+  parent->SetActive(false);
+  EXPECT_FALSE(parent.IsAlive());
+  RunFrames(2);
+  EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 1);  // only A is left
+}
+
+}  // namespace
+}  // namespace engine

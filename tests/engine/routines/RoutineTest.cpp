@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
@@ -55,6 +56,7 @@ TEST_F(RoutineTest, EveryWaitResumesWhenDue) {
       {"next frame", NextFrame, 1},
       {"seconds", [] { return Seconds(0.5f); }, 30},
       {"zero seconds", [] { return Seconds(0); }, 1},
+      {"not-a-number seconds", [] { return Seconds(std::nanf("")); }, 1},
       {"real seconds", [] { return RealSeconds(0.25f); }, 15},
       {"until", [&] { return Until([&] { return flag; }); }, 5},
       {"while", [&] { return While([&] { return !flag; }); }, 5},
