@@ -6,20 +6,15 @@
 #include "engine/files/FileTask.h"
 #include "engine/files/Path.h"
 #include "engine/log/Debug.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "content/util/DebugLogger.h"
 
 namespace game {
 
 namespace {
 
-// Developer lines: written only while debug mode is on.
-void DevLog(const std::string& text) {
-  if (PlayerDataStore::debugMode) engine::Debug::Log("[DEBUG] " + text);
-}
-
 void EnsureFolder(const std::string& folder) {
   if (folder.empty() || engine::Directory::Exists(folder)) return;
-  DevLog("Create directory: " + folder);
+  DebugLogger::LogInfo("Create directory: " + folder);
   if (!engine::Directory::CreateDirectory(folder)) throw std::runtime_error("Cannot create directory " + folder);
 }
 
@@ -30,7 +25,7 @@ engine::Generator<engine::Bytes> ReadRoutine(std::string path) {
 }
 
 engine::Routine WriteRoutine(std::string path, engine::Bytes content) {
-  DevLog(path);
+  DebugLogger::LogInfo(path);
   EnsureFolder(engine::Path::GetDirectoryName(path));
   auto task = engine::FileTasks::WriteAllBytesAsync(path, std::move(content));
   while (!task->isDone()) co_await engine::FixedStep();
@@ -63,7 +58,7 @@ engine::Generator<engine::Bytes> LocalFileStore::ReadAllBytesAsync(const std::st
 
 std::string LocalFileStore::WriteAllText(const std::string& absoluteFilePath, const std::string& content) {
   try {
-    DevLog(absoluteFilePath);
+    DebugLogger::LogInfo(absoluteFilePath);
     std::string full = engine::Path::GetFullPath(absoluteFilePath);
     EnsureFolder(engine::Path::GetDirectoryName(full));
     if (!engine::File::WriteAllText(absoluteFilePath, content)) {
