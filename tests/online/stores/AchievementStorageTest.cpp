@@ -63,7 +63,7 @@ TEST_F(AchievementStorageTest, NoMissListsPerWeekKeepOrderAndDropRepeats) {
   EXPECT_TRUE(store.GetNoMissSongs("x", 2).empty());
 }
 
-TEST_F(AchievementStorageTest, EmptyPiecesAndEmptyIds) {
+TEST_F(AchievementStorageTest, EmptyItemsAndEmptyIds) {
   Settings::SetString("NoMissedSongsInWeekKey_1", "a,,b,");
   EXPECT_EQ(store.GetNoMissSongs("x", 1), (Ids{"a", "b"}));
   EXPECT_EQ(store.AddNoMissSong("x", 1, ""), (Ids{"a", "b"}));
