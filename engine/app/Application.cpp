@@ -97,8 +97,8 @@ std::string Application::persistentDataPath() {
   std::string xdg = EnvOr("XDG_DATA_HOME");
   if (!xdg.empty()) return (fs::path(xdg) / "rhythmbattle").string();
   std::string home = EnvOr("HOME");
-  if (home.empty()) home = ".";
-  return (fs::path(home) / ".local" / "share" / "rhythmbattle").string();
+  if (home.empty()) return ".local/share/rhythmbattle";
+  return (fs::path(home) / ".local/share/rhythmbattle").string();
 }
 
 void Application::set_persistentDataPath(const std::string& path) { State().persistent = path; }
@@ -107,7 +107,9 @@ std::string Application::dataPath() {
   auto& s = State();
   if (s.data) return *s.data;
   // The folder that holds assets/.
-  return fs::path(streamingAssetsPath()).parent_path().string();
+  std::string assets = streamingAssetsPath();
+  while (assets.size() > 1 && assets.back() == '/') assets.pop_back();
+  return fs::path(assets).parent_path().string();
 }
 
 void Application::set_dataPath(const std::string& path) { State().data = path; }
@@ -136,7 +138,11 @@ std::optional<std::string> Application::MapFileUrl(const std::string& url) {
     size_t bang = rest.find("!/assets/");
     if (bang == std::string::npos) return std::nullopt;
     // The inner part names a packaged asset: it may not climb out of assets/.
-    return SafePath::JoinRelative(rest.substr(0, bang) + "/assets", rest.substr(bang + 9));
+    // Leading slashes ("!/assets//maps/x") still mean the assets folder.
+    std::string inner = rest.substr(bang + 9);
+    size_t start = inner.find_first_not_of('/');
+    return SafePath::JoinRelative(rest.substr(0, bang) + "/assets",
+                                  start == std::string::npos ? std::string() : inner.substr(start));
   }
   const std::string file = "file://";
   if (url.rfind(file, 0) == 0) return url.substr(file.size());

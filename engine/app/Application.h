@@ -11,7 +11,8 @@ namespace engine {
 
 enum class NetworkReachability { NotReachable, ViaCarrierData, ViaLocalNetwork };
 
-enum class RuntimePlatform { LinuxPlayer, Headless, Android, IPhonePlayer, WindowsPlayer, OSXPlayer };
+// Where the game runs; the desktop and headless builds are not mobile.
+enum class RuntimePlatform { Headless, Desktop, Mobile };
 
 // Languages the device may report. The three Chinese entries are distinct.
 enum class SystemLanguage {

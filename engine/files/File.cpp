@@ -89,9 +89,13 @@ std::string DecodeUtf32(const std::uint8_t* d, size_t n, bool big) {
 std::string TempNameFor(const std::string& path) {
   static std::atomic<unsigned> counter{0};
   fs::path p(path);
-  return (p.parent_path() / ("." + p.filename().string() + ".tmp-" + std::to_string(::getpid()) +
-                             "-" + std::to_string(counter++)))
-      .string();
+  std::string name = ".";
+  name += p.filename().string();
+  name += ".tmp-";
+  name += std::to_string(::getpid());
+  name += '-';
+  name += std::to_string(counter++);
+  return (p.parent_path() / name).string();
 }
 
 }  // namespace

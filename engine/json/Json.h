@@ -19,7 +19,8 @@ class Json {
   static std::optional<double> ParseNumber(std::string_view text);
 
   // Records over field tables (engine/reflect/Fields.h). A root of the wrong
-  // kind is an error; members of the wrong kind keep their defaults.
+  // kind is an error; members of the wrong kind keep their defaults. Objects
+  // (which cannot be moved) read through FromJsonOverwrite.
   template <class T>
   static JsonResult<T> FromJson(std::string_view text);
   template <class T>

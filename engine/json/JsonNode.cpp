@@ -101,7 +101,6 @@ std::vector<std::string> JsonNode::Keys() const {
 double JsonNode::AsDouble() const {
   if (!node_) return 0.0;
   if (node_->is_number()) return node_->get<double>();
-  if (node_->is_boolean()) return node_->get<bool>() ? 1.0 : 0.0;
   if (node_->is_string()) return Json::ParseNumber(node_->get_ref<const std::string&>()).value_or(0.0);
   return 0.0;
 }

@@ -76,7 +76,7 @@ class JsonNode {
   std::vector<std::string> Keys() const;
 
   // Numbers as they are, texts that hold a number (invariant form) as that
-  // number, true/false as 1/0, anything else 0. AsInt truncates toward zero
+  // number, anything else (true and false too) 0. AsInt truncates toward zero
   // and clamps to the int range.
   int AsInt() const;
   std::int64_t AsInt64() const;

@@ -24,4 +24,12 @@ class ResourceRequest : public AsyncOperation {
   bool done_ = false;
 };
 
+// Returned by Resources::UnloadUnusedAssets: the work is done at once; the
+// operation is there so routines can wait on it.
+class AssetUnloadOperation : public AsyncOperation {
+ public:
+  bool isDone() const override { return true; }
+  int unloadedCount = 0;
+};
+
 }  // namespace engine

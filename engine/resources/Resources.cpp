@@ -12,6 +12,8 @@
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Templates.h"
 #include "engine/threads/MainThread.h"
 #include "engine/resources/TextAsset.h"
 
@@ -29,9 +31,19 @@ struct LoaderEntry {
 struct State {
   std::map<std::type_index, std::vector<LoaderEntry>> loaders;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Object>> cache;
+  std::map<std::pair<std::type_index, std::string>, std::function<std::shared_ptr<Object>()>> builtins;
+  std::map<std::type_index, std::vector<std::function<std::shared_ptr<Object>(const std::string&)>>> providers;
 };
 
 void AddBuiltIns(State& s) {
+  // Templates registered by name answer Load<GameObject>(name). They live in
+  // the template store, so the handle does not own them.
+  s.providers[typeid(GameObject)].push_back([](const std::string& path) -> std::shared_ptr<Object> {
+    if (!Templates::Has(path)) return nullptr;
+    GameObject* root = Templates::Get(path);
+    if (!root) return nullptr;
+    return std::shared_ptr<Object>(root, [](Object*) {});
+  });
   s.loaders[typeid(TextAsset)].push_back(
       {{".txt", ".json", ".bytes", ".csv", ".tsv", ".xml", ".html", ".htm", ".yaml", ".yml", ".md", ".fnt"},
        [](const std::string& file) -> std::shared_ptr<Object> {
@@ -63,6 +75,16 @@ void Resources::RegisterErased(std::type_index type, std::vector<std::string> ex
 
 std::shared_ptr<Object> Resources::LoadErased(std::type_index type, const std::string& path) {
   State& s = S();
+  auto providers = s.providers.find(type);
+  if (providers != s.providers.end()) {
+    for (const auto& provide : providers->second) {
+      try {
+        if (auto asset = provide(path)) return asset;
+      } catch (const std::exception& e) {
+        Debug::LogException(e, "Providing \"" + path + "\"");
+      }
+    }
+  }
   auto key = std::make_pair(type, path);
   auto cached = s.cache.find(key);
   if (cached != s.cache.end()) {
@@ -147,7 +169,7 @@ bool Resources::UnloadAsset(const Object* asset) {
   return found;
 }
 
-int Resources::UnloadUnusedAssets() {
+std::shared_ptr<AssetUnloadOperation> Resources::UnloadUnusedAssets() {
   State& s = S();
   int dropped = 0;
   for (auto it = s.cache.begin(); it != s.cache.end();) {
@@ -159,7 +181,28 @@ int Resources::UnloadUnusedAssets() {
       ++it;
     }
   }
-  return dropped;
+  auto op = std::make_shared<AssetUnloadOperation>();
+  op->unloadedCount = dropped;
+  return op;
+}
+
+void Resources::RegisterProviderErased(std::type_index type, ErasedLoader provider) {
+  S().providers[type].push_back(std::move(provider));
+}
+
+void Resources::RegisterBuiltinErased(std::type_index type, const std::string& name,
+                                      std::function<std::shared_ptr<Object>()> factory) {
+  S().builtins[{type, name}] = std::move(factory);
+}
+
+std::shared_ptr<Object> Resources::GetBuiltinErased(std::type_index type, const std::string& name) {
+  auto& b = S().builtins;
+  auto it = b.find({type, name});
+  if (it == b.end() || !it->second) {
+    Debug::LogWarning("No built-in resource \"" + name + "\"");
+    return nullptr;
+  }
+  return it->second();
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsyncErased(std::type_index type, const std::string& path) {
@@ -182,6 +225,8 @@ void Resources::ResetForTests() {
   ClearCache();
   State& s = S();
   s.loaders.clear();
+  s.builtins.clear();
+  s.providers.clear();
   AddBuiltIns(s);
 }
 

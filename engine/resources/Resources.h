@@ -30,6 +30,18 @@ class Resources {
                    });
   }
 
+  // Assets of T that come from somewhere other than files (templates built
+  // in code). A provider answers for a path or gives none; providers are asked
+  // before files and keep their own identity (nothing is cached for them).
+  // Load<GameObject> asks the registered templates this way; the pointer it
+  // gives does not own the template, so keep a Ref<GameObject> across frames.
+  template <class T>
+  static void RegisterProvider(std::function<std::shared_ptr<T>(const std::string& path)> provider) {
+    RegisterProviderErased(typeid(T), [provider = std::move(provider)](const std::string& path) -> std::shared_ptr<Object> {
+      return provider(path);
+    });
+  }
+
   // None when no file of a kind T reads is there, or the path is unsafe.
   template <class T>
   static std::shared_ptr<T> Load(const std::string& path) {
@@ -43,6 +55,19 @@ class Resources {
     return LoadAsyncErased(typeid(T), path);
   }
 
+  // Assets that ship inside the engine rather than as files (the fallback
+  // font): the factory runs on each call, as the caller asks for a fresh one.
+  template <class T>
+  static void RegisterBuiltin(const std::string& name, std::function<std::shared_ptr<T>()> factory) {
+    RegisterBuiltinErased(typeid(T), name, [factory = std::move(factory)]() -> std::shared_ptr<Object> {
+      return factory();
+    });
+  }
+  template <class T>
+  static std::shared_ptr<T> GetBuiltinResource(const std::string& name) {
+    return std::dynamic_pointer_cast<T>(GetBuiltinErased(typeid(T), name));
+  }
+
   // Every asset of type T under the folder and its sub-folders, by path.
   template <class T>
   static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
@@ -54,8 +79,8 @@ class Resources {
 
   // Drops the asset from the cache and destroys it (its handles read none).
   static bool UnloadAsset(const Object* asset);
-  // Drops and destroys cached assets that nobody else holds. Returns how many.
-  static int UnloadUnusedAssets();
+  // Drops and destroys cached assets that nobody else holds.
+  static std::shared_ptr<AssetUnloadOperation> UnloadUnusedAssets();
   // Forgets every cached asset (the engine's reset between tests does this).
   static void ClearCache();
   // Also forgets the loaders registered outside the engine; for tests.
@@ -66,6 +91,10 @@ class Resources {
   using ErasedLoader = std::function<std::shared_ptr<Object>(const std::string&)>;
   static void RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader);
   static std::shared_ptr<Object> LoadErased(std::type_index type, const std::string& path);
+  static void RegisterProviderErased(std::type_index type, ErasedLoader provider);
+  static void RegisterBuiltinErased(std::type_index type, const std::string& name,
+                                    std::function<std::shared_ptr<Object>()> factory);
+  static std::shared_ptr<Object> GetBuiltinErased(std::type_index type, const std::string& name);
   static std::shared_ptr<ResourceRequest> LoadAsyncErased(std::type_index type, const std::string& path);
   static std::vector<std::shared_ptr<Object>> LoadAllErased(std::type_index type, const std::string& folder);
 };

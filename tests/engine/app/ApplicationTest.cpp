@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/app/QualitySettings.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 
@@ -23,6 +24,8 @@ TEST_F(ApplicationTest, CommandLineSetsFoldersAndKeepsTheRest) {
   EXPECT_EQ(Application::persistentDataPath(), "/tmp/d");
   EXPECT_EQ(Application::streamingAssetsPath(), "/opt/a");
   EXPECT_EQ(Application::dataPath(), "/opt");
+  Application::set_streamingAssetsPath("/srv/game/assets/");
+  EXPECT_EQ(Application::dataPath(), "/srv/game");
   // A flag without its value is left alone.
   EXPECT_EQ(Application::ParseCommandLine(std::vector<std::string>{"--data-dir"}),
             std::vector<std::string>{"--data-dir"});
@@ -79,10 +82,24 @@ TEST_F(ApplicationTest, QuitRunsHandlersOnceAndSavesSettings) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
 }
 
+TEST_F(ApplicationTest, QualityLevelsClampToTheNames) {
+  QualitySettings::ResetForTests();
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 3);
+  QualitySettings::SetQualityLevel(99);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 5);
+  QualitySettings::SetQualityLevel(-4);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+  QualitySettings::SetQualityLevel(2);
+  QualitySettings::names = {"Low", "High"};
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 1) << "fewer names than the level";
+  QualitySettings::ResetForTests();
+}
+
 TEST_F(ApplicationTest, PackagedUrlsMapToFilesUnderTheDataFolder) {
   Application::set_dataPath("/opt/game");
   EXPECT_EQ(Application::MapFileUrl("jar:file://" + Application::dataPath() + "!/assets/songs/a.ogg"),
             "/opt/game/assets/songs/a.ogg");
+  EXPECT_EQ(Application::MapFileUrl("jar:file:///opt/game!/assets//maps/abc"), "/opt/game/assets/maps/abc");
   EXPECT_EQ(Application::MapFileUrl("file:///tmp/x.png"), "/tmp/x.png");
   EXPECT_FALSE(Application::MapFileUrl("jar:file:///opt/game!/assets/../../etc/passwd").has_value());
   EXPECT_FALSE(Application::MapFileUrl("jar:file:///opt/game!/other/x").has_value());

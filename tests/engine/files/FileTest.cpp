@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -185,6 +187,43 @@ TEST(DirectoryTest, PatternMatch) {
       {"aXbXc", "a*b*c", true},     {"abd", "a*c", false},
   };
   for (const auto& c : cases) EXPECT_EQ(Directory::MatchPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+}
+
+}  // namespace
+}  // namespace engine
+
+#include "engine/files/ExclusiveFile.h"
+
+namespace engine {
+namespace {
+
+TEST(ExclusiveFileTest, OneHolderAtATimeAndNoTruncation) {
+  testutil::TempDir dir;
+  std::string path = dir / "players.dat";
+  auto first = ExclusiveFile::Open(path);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(File::Exists(path)) << "created when missing";
+  EXPECT_EQ(first->ReadAll(), Bytes{});
+  EXPECT_EQ(ExclusiveFile::Open(path), nullptr) << "held";
+
+  ASSERT_TRUE(first->Write(Bytes{1, 2, 3, 4, 5}));
+  ASSERT_TRUE(first->Write(Bytes{9, 9}));
+  EXPECT_EQ(first->ReadAll(), (Bytes{9, 9, 3, 4, 5})) << "stray bytes after the content stay";
+  EXPECT_EQ(first->Length(), 5u);
+
+  // Another process is refused as well.
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(ExclusiveFile::Open(path) ? 1 : 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  first.reset();
+  auto second = ExclusiveFile::Open(path);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->ReadAll(), (Bytes{9, 9, 3, 4, 5}));
+  EXPECT_EQ(ExclusiveFile::Open(dir / "missing/dir/x"), nullptr);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(JsonNodeTest, LenientReads) {
       {"s", 12, 12.5, true, "12.5"},
       {"sneg", -3, -3.0, true, " -3 "},
       {"word", 0, 0.0, true, "abc"},
-      {"t", 1, 1.0, true, "true"},
+      {"t", 0, 0.0, true, "true"},
       {"f0", 0, 0.0, false, "false"},
       {"n", 0, 0.0, false, "null"},
       {"tx", 0, 0.0, true, "TRUE"},

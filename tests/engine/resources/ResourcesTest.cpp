@@ -105,10 +105,26 @@ TEST_F(ResourcesTest, LoadAllAndUnloadUnused) {
   std::shared_ptr<Tone> kept = tones[1];
   Ref<Tone> dropped(tones[0].get());
   tones.clear();
-  EXPECT_EQ(Resources::UnloadUnusedAssets(), 1);
+  EXPECT_EQ(Resources::UnloadUnusedAssets()->unloadedCount, 1);
   EXPECT_TRUE(dropped == nullptr);
   EXPECT_TRUE(kept->IsAlive());
   EXPECT_EQ(Resources::Load<Tone>("Audio/intro1"), kept);
+}
+
+TEST_F(ResourcesTest, BuiltinResourcesComeFromTheirFactory) {
+  Resources::RegisterBuiltin<Tone>("Fallback.ttf", [] {
+    auto t = std::make_shared<Tone>();
+    t->name = "Fallback";
+    return t;
+  });
+  auto a = Resources::GetBuiltinResource<Tone>("Fallback.ttf");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->name, "Fallback");
+  EXPECT_NE(Resources::GetBuiltinResource<Tone>("Fallback.ttf"), a) << "fetched anew each time";
+  LogCapture log;
+  EXPECT_EQ(Resources::GetBuiltinResource<TextAsset>("Fallback.ttf"), nullptr) << "other type";
+  EXPECT_EQ(Resources::GetBuiltinResource<Tone>("Other.ttf"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
 }
 
 TEST_F(ResourcesTest, DataAssetsReadThroughTheirFields) {
@@ -127,6 +143,7 @@ TEST_F(ResourcesTest, DataAssetsReadThroughTheirFields) {
 }  // namespace engine
 
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Templates.h"
 #include "engine/routines/Routine.h"
 #include "engine/testing/EngineTest.h"
 
@@ -182,6 +199,16 @@ TEST_F(ResourcesAsyncTest, RoutinesAwaitTheRequest) {
   ASSERT_TRUE(RunUntil([&] { return loader->frameDone >= 0; }, 10));
   EXPECT_EQ(loader->got, "hi");
   EXPECT_GT(loader->frameDone, started);
+}
+
+TEST_F(ResourcesAsyncTest, TemplatesAnswerLoadOfGameObject) {
+  Templates::Register("Prefabs/Box", [](GameObject& root) { GameObject::Create("Lid", root.transform()); });
+  auto box = Resources::Load<GameObject>("Prefabs/Box");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box.get(), Templates::Get("Prefabs/Box"));
+  EXPECT_EQ(Resources::Load<GameObject>("Prefabs/Box"), box);
+  EXPECT_EQ(Resources::Load<GameObject>("Prefabs/None"), nullptr);
+  EXPECT_EQ(Resources::Load<TextAsset>("Prefabs/Box"), nullptr);
 }
 
 TEST_F(ResourcesAsyncTest, EngineResetDropsCachedAssets) {

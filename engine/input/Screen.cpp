@@ -1,0 +1,89 @@
+#include "engine/input/Screen.h"
+
+#include "engine/input/Input.h"
+
+#include <optional>
+#include <utility>
+
+namespace engine {
+
+namespace {
+struct ScreenState {
+  int width = 720;
+  int height = 1280;
+  float dpi = 320;
+  std::optional<Rect> safeArea;
+  ScreenOrientation orientation = ScreenOrientation::Portrait;
+  std::optional<ScreenOrientation> pending;
+  std::vector<Resolution> resolutions{{720, 1280, 60}};
+};
+
+ScreenState& S() {
+  static ScreenState s;
+  return s;
+}
+
+bool IsLandscape(ScreenOrientation o) {
+  return o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
+}
+bool IsPortrait(ScreenOrientation o) {
+  return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+}
+}  // namespace
+
+int Screen::width() { return S().width; }
+int Screen::height() { return S().height; }
+float Screen::dpi() { return S().dpi; }
+void Screen::set_dpi(float v) {
+  Input::InstallLoopHook();  // engine resets then restore the default screen
+  S().dpi = v;
+}
+
+Rect Screen::safeArea() {
+  auto& s = S();
+  return s.safeArea ? *s.safeArea : Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
+}
+void Screen::set_safeArea(Rect r) {
+  Input::InstallLoopHook();
+  S().safeArea = r;
+}
+
+ScreenOrientation Screen::orientation() { return S().orientation; }
+void Screen::set_orientation(ScreenOrientation o) {
+  Input::InstallLoopHook();  // the turn lands at the next frame's input stage
+  S().pending = o;
+}
+
+std::vector<Resolution> Screen::resolutions() { return S().resolutions; }
+void Screen::set_resolutions(std::vector<Resolution> r) { S().resolutions = std::move(r); }
+Resolution Screen::currentResolution() {
+  auto& s = S();
+  int rate = s.resolutions.empty() ? 60 : s.resolutions.front().refreshRate;
+  return {s.width, s.height, rate};
+}
+
+void Screen::SetResolution(int width, int height) {
+  Input::InstallLoopHook();
+  auto& s = S();
+  s.width = width > 0 ? width : 1;
+  s.height = height > 0 ? height : 1;
+}
+
+void Screen::BeginFrame() {
+  auto& s = S();
+  if (!s.pending) return;
+  ScreenOrientation o = *s.pending;
+  s.pending.reset();
+  if (o == ScreenOrientation::AutoRotation || o == ScreenOrientation::Unknown) return;
+  // A landscape screen is wider than tall, a portrait one taller than wide.
+  bool swap = (IsLandscape(o) && s.width < s.height) || (IsPortrait(o) && s.width > s.height);
+  if (swap) {
+    std::swap(s.width, s.height);
+    if (s.safeArea) s.safeArea = Rect(s.safeArea->y, s.safeArea->x, s.safeArea->height, s.safeArea->width);
+  }
+  s.orientation = o;
+}
+
+void Screen::Reset() { S() = ScreenState{}; }
+
+}  // namespace engine

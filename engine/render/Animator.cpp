@@ -1,0 +1,77 @@
+#include "engine/render/Animator.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Messages.h"
+#include "engine/objects/Ref.h"
+#include "engine/time/Time.h"
+#include "engine/time/EngineLoop.h"
+
+namespace engine {
+
+namespace {
+std::vector<Animator*>& Live() {
+  static std::vector<Animator*> live;
+  return live;
+}
+
+void EnsureLoopHook() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  EngineLoop::AddHook(FrameStage::Tweens, [] { Animator::AdvanceAll(); });
+}
+}  // namespace
+
+Animator::Animator(const Animator& other)
+    : CopyableComponent<Animator, Behaviour>(other), AnimatorStateMachine(other),
+      updateMode(other.updateMode), keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable) {
+  ClearCalls();
+}
+
+Animator::~Animator() { std::erase(Live(), this); }
+
+void Animator::Hook() {
+  onAnimationEvent = [this](const AnimationEvent& e) {
+    if (!gameObject()) return;
+    MessageArg arg;
+    switch (e.parameterKind) {
+      case AnimationEvent::Kind::None: break;
+      case AnimationEvent::Kind::String: arg = e.stringParameter; break;
+      case AnimationEvent::Kind::Int: arg = e.intParameter; break;
+      case AnimationEvent::Kind::Float: arg = e.floatParameter; break;
+      case AnimationEvent::Kind::Object: arg = e.objectReferenceParameter; break;
+    }
+    gameObject()->SendMessage(e.functionName, arg, SendMessageOptions::DontRequireReceiver);
+  };
+}
+
+void Animator::OnEnable() {
+  EnsureLoopHook();
+  Hook();
+  if (wasDisabled_ && !keepAnimatorStateOnDisable) set_runtimeAnimatorController(runtimeAnimatorController());
+  wasDisabled_ = false;
+  if (std::find(Live().begin(), Live().end(), this) == Live().end()) Live().push_back(this);
+}
+
+void Animator::OnDisable() {
+  wasDisabled_ = true;
+  std::erase(Live(), this);
+}
+
+int Animator::CurrentFrame() const { return Time::frameCount(); }
+
+std::string Animator::OwnerName() const { return gameObject() ? gameObject()->name : std::string("Animator"); }
+
+void Animator::AdvanceAll() {
+  std::vector<Ref<Animator>> snapshot(Live().begin(), Live().end());
+  for (auto& a : snapshot) {
+    if (!a || !a->isActiveAndEnabled()) continue;
+    float dt = a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    a->Advance(dt);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,304 @@
+#include "engine/render/AnimatorStateMachine.h"
+
+#include <cmath>
+
+#include "engine/log/Debug.h"
+
+namespace engine {
+
+bool AnimatorStateInfo::IsName(const std::string& n) const {
+  return !name.empty() && (n == name || n == layerName + "." + name);
+}
+
+void AnimatorStateMachine::set_runtimeAnimatorController(std::shared_ptr<AnimatorController> c) {
+  controller_ = std::move(c);
+  params_.clear();
+  layers_.clear();
+  if (!controller_) return;
+  for (const auto& p : controller_->parameters) {
+    Param q;
+    q.def = p;
+    q.f = p.defaultFloat;
+    q.i = p.defaultInt;
+    q.b = p.defaultBool;
+    params_.push_back(q);
+  }
+  layers_.resize(controller_->layers.size());
+  for (size_t i = 0; i < controller_->layers.size(); ++i) {
+    const auto& layer = controller_->layers[i];
+    int index = layer.states.empty() ? -1 : 0;
+    for (size_t k = 0; k < layer.states.size(); ++k)
+      if (!layer.defaultState.empty() && layer.states[k].name == layer.defaultState) index = static_cast<int>(k);
+    if (index >= 0) Enter(static_cast<int>(i), index, 0, 0);
+  }
+}
+
+const AnimatorState* AnimatorStateMachine::Current(size_t layer) const {
+  if (!controller_ || layer >= layers_.size() || layer >= controller_->layers.size()) return nullptr;
+  int s = layers_[layer].state;
+  const auto& states = controller_->layers[layer].states;
+  return s >= 0 && s < static_cast<int>(states.size()) ? &states[static_cast<size_t>(s)] : nullptr;
+}
+
+void AnimatorStateMachine::Record(const std::string& method, const std::string& name, float value, int layer) {
+  AnimatorCall c;
+  c.frame = CurrentFrame();
+  c.method = method;
+  c.name = name;
+  c.value = value;
+  c.layer = layer;
+  calls_.push_back(c);
+}
+
+AnimatorStateMachine::Param* AnimatorStateMachine::FindParam(const std::string& name, AnimatorControllerParameterType type,
+                                                             const char* method) {
+  if (!controller_) {
+    Debug::LogWarning(OwnerName() + ": " + method + " on an animator that has no controller");
+    return nullptr;
+  }
+  for (auto& p : params_)
+    if (p.def.name == name) {
+      if (p.def.type != type) {
+        Debug::LogWarning(OwnerName() + ": parameter '" + name + "' is not of the kind " + method + " sets");
+        return nullptr;
+      }
+      return &p;
+    }
+  Debug::LogWarning(OwnerName() + ": Parameter '" + name + "' does not exist.");
+  return nullptr;
+}
+
+const AnimatorStateMachine::Param* AnimatorStateMachine::FindParamConst(const std::string& name) const {
+  for (const auto& p : params_)
+    if (p.def.name == name) return &p;
+  return nullptr;
+}
+
+void AnimatorStateMachine::SetTrigger(const std::string& name) {
+  Record("SetTrigger", name, 1, -1);
+  if (auto* p = FindParam(name, AnimatorControllerParameterType::Trigger, "SetTrigger")) p->b = true;
+}
+
+void AnimatorStateMachine::ResetTrigger(const std::string& name) {
+  Record("ResetTrigger", name, 0, -1);
+  if (auto* p = FindParam(name, AnimatorControllerParameterType::Trigger, "ResetTrigger")) p->b = false;
+}
+
+void AnimatorStateMachine::SetBool(const std::string& name, bool v) {
+  Record("SetBool", name, v ? 1.0f : 0.0f, -1);
+  if (auto* p = FindParam(name, AnimatorControllerParameterType::Bool, "SetBool")) p->b = v;
+}
+
+void AnimatorStateMachine::SetInteger(const std::string& name, int v) {
+  Record("SetInteger", name, static_cast<float>(v), -1);
+  if (auto* p = FindParam(name, AnimatorControllerParameterType::Int, "SetInteger")) p->i = v;
+}
+
+void AnimatorStateMachine::SetFloat(const std::string& name, float v) {
+  Record("SetFloat", name, v, -1);
+  if (auto* p = FindParam(name, AnimatorControllerParameterType::Float, "SetFloat")) p->f = v;
+}
+
+bool AnimatorStateMachine::GetBool(const std::string& name) const {
+  auto* p = FindParamConst(name);
+  return p && p->def.type == AnimatorControllerParameterType::Bool && p->b;
+}
+int AnimatorStateMachine::GetInteger(const std::string& name) const {
+  auto* p = FindParamConst(name);
+  return p && p->def.type == AnimatorControllerParameterType::Int ? p->i : 0;
+}
+float AnimatorStateMachine::GetFloat(const std::string& name) const {
+  auto* p = FindParamConst(name);
+  return p && p->def.type == AnimatorControllerParameterType::Float ? p->f : 0.0f;
+}
+bool AnimatorStateMachine::IsTriggerSet(const std::string& name) const {
+  auto* p = FindParamConst(name);
+  return p && p->def.type == AnimatorControllerParameterType::Trigger && p->b;
+}
+
+std::vector<AnimatorControllerParameter> AnimatorStateMachine::parameters() const {
+  std::vector<AnimatorControllerParameter> out;
+  for (const auto& p : params_) out.push_back(p.def);
+  return out;
+}
+
+int AnimatorStateMachine::layerCount() const { return static_cast<int>(layers_.size()); }
+
+bool AnimatorStateMachine::HasState(int layer, int hash) const {
+  if (!controller_ || layer < 0 || layer >= static_cast<int>(controller_->layers.size())) return false;
+  return controller_->layers[static_cast<size_t>(layer)].FindState(hash) != nullptr;
+}
+
+bool AnimatorStateMachine::Enter(int layer, int stateIndex, float normalizedTime, float fade) {
+  auto& ls = layers_[static_cast<size_t>(layer)];
+  bool same = ls.state == stateIndex;
+  ls.state = stateIndex;
+  const AnimatorState* s = Current(static_cast<size_t>(layer));
+  if (normalizedTime != kNoTime && !std::isnan(normalizedTime)) {
+    ls.time = normalizedTime * s->length();
+    ls.entered = true;
+  } else if (!same) {
+    ls.time = 0;
+    ls.entered = true;
+  }
+  ls.transitionLeft = fade;
+  return true;
+}
+
+void AnimatorStateMachine::PlayFound(int layer, float normalizedTime, float fade,
+                                     const std::function<bool(const AnimatorState&)>& match) {
+  if (!controller_) {
+    Debug::LogWarning(OwnerName() + ": Play on an animator that has no controller");
+    return;
+  }
+  int first = layer < 0 ? 0 : layer;
+  int last = layer < 0 ? static_cast<int>(controller_->layers.size()) - 1 : layer;
+  for (int l = first; l <= last && l < static_cast<int>(controller_->layers.size()); ++l) {
+    const auto& states = controller_->layers[static_cast<size_t>(l)].states;
+    for (size_t k = 0; k < states.size(); ++k)
+      if (match(states[k])) {
+        Enter(l, static_cast<int>(k), normalizedTime, fade);
+        return;
+      }
+  }
+  Debug::LogWarning(OwnerName() + ": Animator.GotoState: State could not be found");
+}
+
+void AnimatorStateMachine::Play(const std::string& state, int layer, float normalizedTime) {
+  Record("Play", state, normalizedTime == kNoTime ? 0.0f : normalizedTime, layer);
+  PlayFound(layer, normalizedTime, 0, [&](const AnimatorState& s) { return s.name == state; });
+}
+
+void AnimatorStateMachine::Play(int hash, int layer, float normalizedTime) {
+  Record("Play", std::to_string(hash), normalizedTime == kNoTime ? 0.0f : normalizedTime, layer);
+  PlayFound(layer, normalizedTime, 0, [&](const AnimatorState& s) { return StringToHash(s.name) == hash; });
+}
+
+void AnimatorStateMachine::CrossFade(const std::string& state, float duration, int layer, float normalizedTime) {
+  Record("CrossFade", state, duration, layer);
+  PlayFound(layer, normalizedTime, duration > 0 ? duration : 0,
+            [&](const AnimatorState& s) { return s.name == state; });
+}
+
+void AnimatorStateMachine::StopPlayback() { Record("StopPlayback", "", 0, -1); }
+
+AnimatorStateInfo AnimatorStateMachine::GetCurrentAnimatorStateInfo(int layer) const {
+  AnimatorStateInfo info;
+  info.speedMultiplier = speed;
+  if (layer < 0) return info;
+  const AnimatorState* s = Current(static_cast<size_t>(layer));
+  if (!s) return info;
+  const auto& ls = layers_[static_cast<size_t>(layer)];
+  info.layerName = controller_->layers[static_cast<size_t>(layer)].name;
+  info.name = s->name;
+  info.shortNameHash = StringToHash(s->name);
+  info.fullPathHash = StringToHash(info.layerName + "." + s->name);
+  info.length = s->length();
+  info.speed = s->speed;
+  info.loop = s->loop();
+  info.normalizedTime = info.length > 0 ? ls.time / info.length : 1.0f;
+  return info;
+}
+
+std::vector<AnimatorClipInfo> AnimatorStateMachine::GetCurrentAnimatorClipInfo(int layer) const {
+  if (layer < 0) return {};
+  const AnimatorState* s = Current(static_cast<size_t>(layer));
+  if (!s || !s->motion) return {};
+  return {AnimatorClipInfo{s->motion, 1.0f}};
+}
+
+bool AnimatorStateMachine::IsInTransition(int layer) const {
+  return layer >= 0 && layer < static_cast<int>(layers_.size()) && layers_[static_cast<size_t>(layer)].transitionLeft > 0;
+}
+
+bool AnimatorStateMachine::Conditions(const AnimatorTransition& t) const {
+  for (const auto& c : t.conditions) {
+    const Param* p = FindParamConst(c.parameter);
+    if (!p) return false;
+    float v = p->def.type == AnimatorControllerParameterType::Float ? p->f
+              : p->def.type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i)
+                                                                   : (p->b ? 1.0f : 0.0f);
+    bool ok = false;
+    switch (c.mode) {
+      case AnimatorConditionMode::If: ok = p->b; break;
+      case AnimatorConditionMode::IfNot: ok = !p->b; break;
+      case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
+      case AnimatorConditionMode::Less: ok = v < c.threshold; break;
+      case AnimatorConditionMode::Equals: ok = v == c.threshold; break;
+      case AnimatorConditionMode::NotEqual: ok = v != c.threshold; break;
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
+void AnimatorStateMachine::Consume(const AnimatorTransition& t) {
+  for (const auto& c : t.conditions)
+    for (auto& p : params_)
+      if (p.def.name == c.parameter && p.def.type == AnimatorControllerParameterType::Trigger) p.b = false;
+}
+
+void AnimatorStateMachine::FireEvents(const AnimatorState& s, float from, float to, bool inclusive) {
+  if (!s.motion || s.motion->events.empty() || to < from) return;
+  float len = s.motion->length;
+  auto fire = [&](const AnimationEvent& e) {
+    if (onAnimationEvent) onAnimationEvent(e);
+  };
+  if (!s.loop() || len <= 0) {
+    for (const auto& e : s.motion->events)
+      if ((inclusive ? e.time >= from : e.time > from) && e.time <= to) fire(e);
+    return;
+  }
+  // A looping clip fires its events once per pass; a huge step is capped.
+  long first = static_cast<long>(std::floor(from / len));
+  long last = static_cast<long>(std::floor(to / len));
+  if (last - first > 1000) first = last - 1000;
+  for (long k = first; k <= last; ++k)
+    for (const auto& e : s.motion->events) {
+      float t = e.time + static_cast<float>(k) * len;
+      if ((inclusive ? t >= from : t > from) && t <= to) fire(e);
+    }
+}
+
+void AnimatorStateMachine::Advance(float dt) {
+  if (!controller_ || dt < 0 || std::isnan(dt)) return;
+  auto held = controller_;  // an event handler may swap the controller
+  for (size_t l = 0; l < layers_.size(); ++l) {
+    const AnimatorState* s = Current(l);
+    if (!s) continue;
+    auto& ls = layers_[l];
+    float from = ls.time;
+    ls.time += dt * speed * s->speed;
+    if (ls.transitionLeft > 0) ls.transitionLeft = std::max(0.0f, ls.transitionLeft - dt * std::fabs(speed));
+    int stateBefore = ls.state;
+    bool inclusive = ls.entered;
+    ls.entered = false;
+    FireEvents(*s, from, ls.time, inclusive);
+    if (controller_ != held) return;
+    // An event handler may have changed the state: its choice stands this step.
+    if (ls.state != stateBefore || !Current(l)) continue;
+
+    float nt = s->length() > 0 ? ls.time / s->length() : 1.0f;
+    const auto& layer = controller_->layers[l];
+    auto pick = [&](const std::vector<AnimatorTransition>& list) -> const AnimatorTransition* {
+      for (const auto& t : list) {
+        if (!t.hasExitTime && t.conditions.empty()) continue;  // would fire every step
+        if (t.hasExitTime && nt < t.exitTime) continue;
+        if (Conditions(t)) return &t;
+      }
+      return nullptr;
+    };
+    const AnimatorTransition* t = pick(layer.anyStateTransitions);
+    if (!t) t = pick(s->transitions);
+    if (!t) continue;
+    for (size_t k = 0; k < layer.states.size(); ++k)
+      if (layer.states[k].name == t->destination) {
+        Consume(*t);
+        ls.state = -1;  // an any-state transition into itself restarts it
+        Enter(static_cast<int>(l), static_cast<int>(k), 0, t->duration);
+        break;
+      }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// A button: a click runs onClick (scene-bound handlers first, then run-time ones).
+#include "engine/objects/SceneEvent.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Button : public CopyableComponent<Button, Selectable>, public IPointerClickHandler {
+ public:
+  SceneEvent<> onClick;
+
+  // A press as a player makes it: runs onClick only when the button is
+  // interactable (see Selectable); returns whether it ran.
+  bool Press();
+  void OnPointerClick(PointerEventData& e) override;
+  void RemapRefs(const RefRemap& remap) override {
+    Selectable::RemapRefs(remap);
+    onClick.RemapRefs(remap);
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/input/Input.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectGeometry.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+  std::map<int, PointerEventData> pointers;
+  Ref<GameObject> selected;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+// A component takes events while it is an enabled behaviour on an active object
+// (plain components always do).
+bool Receives(Component* c) {
+  if (auto* b = dynamic_cast<Behaviour*>(c)) return b->isActiveAndEnabled();
+  return c->gameObject() && c->gameObject()->activeInHierarchy();
+}
+
+template <class H>
+bool Handles(GameObject* go) {
+  if (!go || !go->activeInHierarchy()) return false;
+  for (Component* c : go->GetAllComponents())
+    if (dynamic_cast<H*>(c) && Receives(c)) return true;
+  return false;
+}
+
+template <class H>
+GameObject* HandlerFor(GameObject* go) {
+  for (GameObject* o = go; o; o = o->ParentObject())
+    if (Handles<H>(o)) return o;
+  return nullptr;
+}
+
+template <class H, class F>
+bool Execute(GameObject* go, F&& call) {
+  if (!go) return false;
+  bool any = false;
+  Ref<GameObject> keep(go);
+  auto comps = go->GetAllComponents();
+  std::vector<Ref<Component>> refs(comps.begin(), comps.end());
+  for (auto& r : refs) {
+    if (!r || !keep) continue;
+    if (auto* h = dynamic_cast<H*>(r.get()); h && Receives(r.get())) {
+      call(*h);
+      any = true;
+    }
+  }
+  return any;
+}
+
+bool IsUnder(GameObject* go, GameObject* ancestor) {
+  for (GameObject* o = go; o; o = o->ParentObject())
+    if (o == ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
+void EventSystem::PointerDown(GameObject* obj, Vector2 position, int pointerId) {
+  auto& e = S().pointers[pointerId];
+  e = PointerEventData{};
+  e.pointerId = pointerId;
+  e.position = e.pressPosition = position;
+  e.rawPointerPress = obj;
+  e.pointerEnter = obj;
+  e.eligibleForClick = true;
+  GameObject* target = HandlerFor<IPointerDownHandler>(obj);
+  if (target) Execute<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+  if (!target) target = HandlerFor<IPointerClickHandler>(obj);
+  e.pointerPress = target;
+  if (target) S().selected = target;
+}
+
+void EventSystem::PointerUp(GameObject* obj, Vector2 position, int pointerId) {
+  auto it = S().pointers.find(pointerId);
+  if (it == S().pointers.end()) return;
+  PointerEventData e = it->second;
+  S().pointers.erase(it);
+  e.position = position;
+  e.pointerEnter = obj;
+  GameObject* pressed = e.pointerPress.get();
+  if (!pressed) return;
+  Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+  GameObject* clickTarget = HandlerFor<IPointerClickHandler>(obj);
+  if (e.eligibleForClick && e.pointerPress && clickTarget == pressed && IsUnder(obj, pressed)) {
+    e.clickCount = 1;
+    Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+  }
+}
+
+void EventSystem::PointerClick(GameObject* obj, Vector2 position, int pointerId) {
+  Ref<GameObject> keep(obj);
+  PointerDown(obj, position, pointerId);
+  PointerUp(keep.get(), position, pointerId);
+}
+
+void EventSystem::Drag(Vector2 delta, int pointerId) {
+  auto it = S().pointers.find(pointerId);
+  if (it == S().pointers.end()) return;
+  auto& e = it->second;
+  e.delta = delta;
+  e.position += delta;
+  GameObject* target = HandlerFor<IDragHandler>(e.rawPointerPress.get());
+  if (!target) return;
+  if (e.eligibleForClick) {
+    e.eligibleForClick = false;  // a drag is no click
+    Execute<IBeginDragHandler>(target, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+  }
+  Execute<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(e); });
+}
+
+std::vector<GameObject*> EventSystem::RaycastAll(Vector2 p) {
+  struct Hit {
+    GameObject* go;
+    int order;
+    size_t index;
+  };
+  std::vector<Hit> hits;
+  auto graphics = Object::FindObjectsOfType<Graphic>();
+  for (size_t i = 0; i < graphics.size(); ++i) {
+    Graphic* g = graphics[i];
+    if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+    auto* rt = g->rectTransform();
+    Canvas* canvas = g->GetComponentInParent<Canvas>();
+    if (!rt || !canvas || canvas->renderMode == RenderMode::WorldSpace) continue;
+    if (!CanvasGroup::BlocksRaycasts(g->gameObject())) continue;
+    Rect wr = RectGeometry::WorldRect(rt);
+    Vector3 a(wr.xMin(), wr.yMin(), 0);
+    Vector3 b(wr.xMax(), wr.yMax(), 0);
+    Camera* cam = canvas->rootCanvas()->worldCamera.get();
+    if (canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceCamera && cam) {
+      a = cam->WorldToScreenPoint(a);
+      b = cam->WorldToScreenPoint(b);
+    }
+    float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    if (p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1) hits.push_back({g->gameObject(), canvas->effectiveSortingOrder(), i});
+  }
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
+    return x.order != y.order ? x.order > y.order : x.index > y.index;
+  });
+  std::vector<GameObject*> out;
+  for (auto& h : hits) out.push_back(h.go);
+  return out;
+}
+
+void EventSystem::ProcessInput() {
+  auto top = [](Vector2 p) -> GameObject* {
+    auto hits = RaycastAll(p);
+    return hits.empty() ? nullptr : hits.front();
+  };
+  if (Input::touchCount() > 0) {
+    const std::vector<Touch> touches = Input::touches();  // handlers may read input too
+    for (const Touch& t : touches) {
+      if (t.phase == TouchPhase::Began) PointerDown(top(t.position), t.position, t.fingerId);
+      else if (t.phase == TouchPhase::Moved) Drag(t.deltaPosition, t.fingerId);
+      else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) PointerUp(top(t.position), t.position, t.fingerId);
+    }
+    return;
+  }
+  Vector2 m(Input::mousePosition().x, Input::mousePosition().y);
+  if (Input::GetMouseButtonDown(0)) PointerDown(top(m), m, -1);
+  if (Input::GetMouseButtonUp(0)) PointerUp(top(m), m, -1);
+}
+
+GameObject* EventSystem::currentSelectedGameObject() { return S().selected.get(); }
+void EventSystem::SetSelectedGameObject(GameObject* obj) { S().selected = obj; }
+void EventSystem::Reset() { S() = State{}; }
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// Pointer events for UI elements. The event system sends a press to the
+// nearest object (self or ancestor) that handles it; releasing over the
+// object the press went to is a click. Tests drive it by object; the loop
+// can also feed it from Input through RaycastAll.
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/objects/Ref.h"
+
+namespace engine {
+
+class GameObject;
+
+struct PointerEventData {
+  enum class InputButton { Left = 0, Right = 1, Middle = 2 };
+  int pointerId = -1;
+  InputButton button = InputButton::Left;
+  Vector2 position;
+  Vector2 pressPosition;
+  Vector2 delta;
+  int clickCount = 0;
+  bool eligibleForClick = false;
+  Ref<GameObject> pointerPress;  // what took the press
+  Ref<GameObject> pointerEnter;  // what the pointer is over
+  Ref<GameObject> rawPointerPress;
+};
+
+struct IPointerDownHandler {
+  virtual ~IPointerDownHandler() = default;
+  virtual void OnPointerDown(PointerEventData& e) = 0;
+};
+struct IPointerUpHandler {
+  virtual ~IPointerUpHandler() = default;
+  virtual void OnPointerUp(PointerEventData& e) = 0;
+};
+struct IPointerClickHandler {
+  virtual ~IPointerClickHandler() = default;
+  virtual void OnPointerClick(PointerEventData& e) = 0;
+};
+struct IPointerEnterHandler {
+  virtual ~IPointerEnterHandler() = default;
+  virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+struct IPointerExitHandler {
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(PointerEventData& e) = 0;
+};
+struct IBeginDragHandler {
+  virtual ~IBeginDragHandler() = default;
+  virtual void OnBeginDrag(PointerEventData& e) = 0;
+};
+struct IDragHandler {
+  virtual ~IDragHandler() = default;
+  virtual void OnDrag(PointerEventData& e) = 0;
+};
+struct IEndDragHandler {
+  virtual ~IEndDragHandler() = default;
+  virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+
+class EventSystem {
+ public:
+  // Press on obj (or the nearest ancestor with a down or click handler).
+  static void PointerDown(GameObject* obj, Vector2 position = {}, int pointerId = -1);
+  // Release of that pointer's press while over obj: up handlers of the pressed
+  // object, then a click when obj is (under) the object that took the press.
+  static void PointerUp(GameObject* obj, Vector2 position = {}, int pointerId = -1);
+  // Down and up on the same object.
+  static void PointerClick(GameObject* obj, Vector2 position = {}, int pointerId = -1);
+  // Drag of the pressed object by delta.
+  static void Drag(Vector2 delta, int pointerId = -1);
+
+  // Objects whose enabled raycast-target graphic covers the screen point,
+  // topmost first (later in hierarchy order draws on top), on screen-space
+  // canvases; canvas groups that block nothing let the point through.
+  static std::vector<GameObject*> RaycastAll(Vector2 screenPoint);
+  // Feeds Input's first touch (or mouse button 0) through RaycastAll into
+  // PointerDown/PointerUp. Call once a frame after input is sampled.
+  static void ProcessInput();
+
+  // The object a selection key would act on; set by presses.
+  static GameObject* currentSelectedGameObject();
+  static void SetSelectedGameObject(GameObject* obj);
+  static void Reset();
+};
+
+}  // namespace engine

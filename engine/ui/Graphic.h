@@ -1,0 +1,29 @@
+#pragma once
+// Base of drawn UI elements: a tint, a material, and whether pointer hits
+// stop on it. Widgets live on objects with a RectTransform.
+#include <memory>
+
+#include "engine/math/Color.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Graphic : public Behaviour {
+ public:
+  Color color = Color::white();
+  bool raycastTarget = true;
+  std::shared_ptr<Material> material;
+
+  RectTransform* rectTransform() const;
+  // The tint as drawn: colour alpha times the canvas groups above.
+  float EffectiveAlpha() const;
+
+ protected:
+  Graphic() = default;
+  Graphic(const Graphic&) = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// A text label. Rich-text markup stays in `text`; PlainText() is what reads
+// on screen. Headless measuring gives every UTF-16 unit the same advance, so
+// widths are stable across machines.
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "engine/objects/Object.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Font : public Object {
+ public:
+  Font() = default;
+  explicit Font(std::string name_) : Object(std::move(name_)) {}
+  std::string TypeName() const override { return "Font"; }
+};
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+// What both label kinds share: the text, its markup and its measuring.
+class TextLabel : public Graphic {
+ public:
+  static constexpr float kAdvancePerUnit = 0.5f;  // of the font size, per UTF-16 unit
+
+  std::string text;
+  int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool richText = true;  // markup is read as markup
+  float lineSpacing = 1;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  bool resizeTextForBestFit = false;
+
+  // The text without markup (as is when richText is off).
+  std::string PlainText() const;
+  // Widest line of the plain text, and the height of its lines.
+  float preferredWidth() const;
+  float preferredHeight() const;
+
+ protected:
+  TextLabel() = default;
+  TextLabel(const TextLabel&) = default;
+};
+
+class Text : public CopyableComponent<Text, TextLabel> {
+ public:
+  std::shared_ptr<Font> font;
+};
+
+// The font type of the second label kind.
+class FontAsset : public Object {
+ public:
+  FontAsset() = default;
+  explicit FontAsset(std::string name_) : Object(std::move(name_)) {}
+  std::string TypeName() const override { return "FontAsset"; }
+  // The label package's own default; the same object for the whole run.
+  static std::shared_ptr<FontAsset> defaultFontAsset();
+};
+
+// The second label kind: the same contract as Text with its own font type.
+class RichText : public CopyableComponent<RichText, TextLabel> {
+ public:
+  std::shared_ptr<FontAsset> font;
+};
+
+// A drop shadow behind a label or image; Outline draws it on four sides.
+class Shadow : public CopyableComponent<Shadow, Behaviour> {
+ public:
+  Color effectColor{0, 0, 0, 0.5f};
+  Vector2 effectDistance{1, -1};
+  bool useGraphicAlpha = true;
+};
+
+class Outline : public CopyableComponent<Outline, Shadow> {};
+
+// Makes its object's rect follow the preferred size of its label (either kind).
+class ContentSizeFitter : public CopyableComponent<ContentSizeFitter, Behaviour> {
+ public:
+  enum class FitMode { Unconstrained, MinSize, PreferredSize };
+  FitMode horizontalFit = FitMode::Unconstrained;
+  FitMode verticalFit = FitMode::Unconstrained;
+  // Applies the fit now (the loop applies it every LateUpdate).
+  void SetLayout();
+  void LateUpdate() override { SetLayout(); }
+};
+
+// Counts UTF-16 code units of UTF-8 text (invalid bytes count one each).
+size_t Utf16Length(const std::string& utf8);
+
+}  // namespace engine

@@ -1,0 +1,330 @@
+#include "engine/web/WebTransfer.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include "engine/threads/MainThread.h"
+
+namespace engine::webdetail {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Owns the worker threads so none outlives the program: at exit every job is
+// aborted and joined.
+class Workers {
+ public:
+  Workers() {
+    // Workers post until they are joined in our destructor, so the queue
+    // must be destroyed after us.
+    MainThread::Pending();
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+  }
+  ~Workers() {
+    std::list<Entry> all;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      closing_ = true;
+      all.swap(entries_);
+    }
+    for (auto& e : all) e.job->aborted = true;
+    for (auto& e : all)
+      if (e.thread.joinable()) e.thread.join();
+  }
+
+  void Start(std::shared_ptr<Job> job) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Reap();
+    entries_.push_back(Entry{job, {}});
+    Entry& e = entries_.back();
+    e.thread = std::thread([this, job] {
+      job->Run();
+      bool closing;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        closing = closing_;
+      }
+      if (!closing && !job->aborted) MainThread::Post([job] { job->Deliver(); });
+      job->finished = true;
+    });
+  }
+
+ private:
+  struct Entry {
+    std::shared_ptr<Job> job;
+    std::thread thread;
+  };
+  void Reap() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      if (it->job->finished) {
+        it->thread.join();
+        it = entries_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  std::mutex mutex_;
+  std::list<Entry> entries_;
+  bool closing_ = false;
+};
+
+Workers& TheWorkers() {
+  static Workers w;
+  return w;
+}
+
+struct Sink {
+  Job* job;
+  std::FILE* file = nullptr;
+  bool writeFailed = false;
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  auto* sink = static_cast<Sink*>(user);
+  Job& job = *sink->job;
+  const size_t n = size * count;
+  if (job.aborted) return 0;
+  // Error replies stay in memory so their text can be read.
+  if (sink->file && job.responseCode < 400) {
+    if (std::fwrite(data, 1, n, sink->file) != n) {
+      sink->writeFailed = true;
+      return 0;
+    }
+  } else {
+    job.body.insert(job.body.end(), data, data + n);
+  }
+  job.received += n;
+  return n;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+  auto* job = static_cast<Job*>(user);
+  const size_t n = size * count;
+  std::string line(data, n);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  if (line.rfind("HTTP/", 0) == 0) {
+    // A new reply (after a redirect or 100-continue) starts over.
+    job->statusLine = line;
+    job->responseHeaders.clear();
+    auto sp = line.find(' ');
+    if (sp != std::string::npos) job->responseCode = std::strtol(line.c_str() + sp + 1, nullptr, 10);
+  } else if (auto colon = line.find(':'); colon != std::string::npos) {
+    std::string value = line.substr(colon + 1);
+    size_t b = value.find_first_not_of(" \t");
+    value = b == std::string::npos ? "" : value.substr(b);
+    job->responseHeaders.emplace_back(line.substr(0, colon), value);
+  }
+  return n;
+}
+
+int OnProgress(void* user, curl_off_t dltotal, curl_off_t, curl_off_t ultotal, curl_off_t ulnow) {
+  auto* job = static_cast<Job*>(user);
+  if (dltotal > 0) job->expected = static_cast<uint64_t>(dltotal);
+  if (ultotal > 0) job->toSend = static_cast<uint64_t>(ultotal);
+  job->sent = static_cast<uint64_t>(ulnow);
+  return job->aborted ? 1 : 0;
+}
+
+std::string ConnectionText(CURLcode code) {
+  switch (code) {
+    case CURLE_OPERATION_TIMEDOUT: return "Request timeout";
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return "Cannot resolve destination host";
+    case CURLE_COULDNT_CONNECT: return "Cannot connect to destination host";
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CACERT_BADFILE: return "Unable to complete SSL connection";
+    case CURLE_UNSUPPORTED_PROTOCOL: return "Unsupported URL scheme";
+    case CURLE_URL_MALFORMAT: return "Malformed URL";
+    case CURLE_TOO_MANY_REDIRECTS: return "Redirect limit exceeded";
+    default: return curl_easy_strerror(code);
+  }
+}
+
+bool HasHeader(const std::vector<std::pair<std::string, std::string>>& headers, const char* name) {
+  for (const auto& [k, v] : headers) {
+    if (k.size() != std::char_traits<char>::length(name)) continue;
+    bool same = true;
+    for (size_t i = 0; i < k.size() && same; ++i)
+      same = std::tolower(static_cast<unsigned char>(k[i])) == std::tolower(static_cast<unsigned char>(name[i]));
+    if (same) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void StartJob(std::shared_ptr<Job> job) { TheWorkers().Start(std::move(job)); }
+
+void Job::Deliver() {
+  if (owner) owner->Complete(*this);
+}
+
+void Job::Run() {
+  if (address.kind == WebAddress::Kind::LocalFile) RunLocalFile();
+  else RunNetwork();
+}
+
+void Job::RunLocalFile() {
+  std::ifstream in(address.path, std::ios::binary);
+  if (!in || fs::is_directory(address.path)) {
+    result = WebRequest::Result::ConnectionError;
+    error = "Cannot connect to destination host";
+    return;
+  }
+  std::error_code ec;
+  auto size = fs::file_size(address.path, ec);
+  if (!ec) expected = size;
+  std::vector<char> chunk(64 * 1024);
+  std::ofstream out;
+  std::string side = downloadPath.empty() ? "" : downloadPath + ".download";
+  if (!side.empty()) out.open(side, std::ios::binary | std::ios::trunc);
+  while (in && !aborted) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    auto n = static_cast<size_t>(in.gcount());
+    if (n == 0) break;
+    if (!side.empty()) out.write(chunk.data(), static_cast<std::streamsize>(n));
+    else body.insert(body.end(), chunk.data(), chunk.data() + n);
+    received += n;
+  }
+  if (!side.empty()) {
+    out.close();
+    if (!out || aborted) {
+      fs::remove(side, ec);
+      result = WebRequest::Result::DataProcessingError;
+      error = "Failed to write the download file";
+      return;
+    }
+    fs::rename(side, downloadPath, ec);
+    if (ec) {
+      fs::remove(side, ec);
+      result = WebRequest::Result::DataProcessingError;
+      error = "Failed to write the download file";
+      return;
+    }
+  }
+  responseCode = 200;
+  result = WebRequest::Result::Success;
+}
+
+void Job::RunNetwork() {
+  CURL* curl = curl_easy_init();
+  if (!curl) {
+    result = WebRequest::Result::ConnectionError;
+    error = "Out of memory";
+    return;
+  }
+  Sink sink{this};
+  std::string side;
+  if (!downloadPath.empty()) {
+    side = downloadPath + ".download";
+    sink.file = std::fopen(side.c_str(), "wb");
+    if (!sink.file) {
+      curl_easy_cleanup(curl);
+      result = WebRequest::Result::DataProcessingError;
+      error = "Failed to open the download file";
+      return;
+    }
+  }
+
+  curl_easy_setopt(curl, CURLOPT_URL, address.url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+
+  curl_mime* mime = nullptr;
+  const bool hasBody = !upload.empty() || method == "POST" || method == "PUT";
+  if (hasForm) {
+    mime = curl_mime_init(curl);
+    for (const auto& part : form) {
+      curl_mimepart* p = curl_mime_addpart(mime);
+      curl_mime_name(p, part.name.c_str());
+      curl_mime_data(p, reinterpret_cast<const char*>(part.data.data()), part.data.size());
+      if (part.isFile) curl_mime_filename(p, part.fileName.c_str());
+      if (!part.contentType.empty()) curl_mime_type(p, part.contentType.c_str());
+    }
+    curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
+    if (method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+  } else if (method == "HEAD") {
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  } else if (hasBody) {
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.size()));
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, upload.empty() ? "" : reinterpret_cast<const char*>(upload.data()));
+    if (method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+  } else if (method != "GET") {
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+  }
+
+  curl_slist* list = nullptr;
+  for (const auto& [k, v] : headers) list = curl_slist_append(list, (k + ": " + v).c_str());
+  if (!hasForm && hasBody && !HasHeader(headers, "Content-Type")) {
+    // Without a type curl would claim a url-encoded form.
+    std::string type = uploadType.empty() ? "application/octet-stream" : uploadType;
+    list = curl_slist_append(list, ("Content-Type: " + type).c_str());
+  }
+  list = curl_slist_append(list, "Expect:");
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
+
+  CURLcode code = curl_easy_perform(curl);
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  if (status) responseCode = status;
+  curl_easy_cleanup(curl);
+  curl_slist_free_all(list);
+  if (mime) curl_mime_free(mime);
+
+  bool fileOk = true;
+  if (sink.file) fileOk = std::fclose(sink.file) == 0 && !sink.writeFailed;
+
+  std::error_code ec;
+  if (code == CURLE_OK && responseCode >= 400) {
+    result = WebRequest::Result::ProtocolError;
+    error = statusLine.empty() ? "HTTP/1.1 " + std::to_string(responseCode) : statusLine;
+  } else if (code == CURLE_OK) {
+    result = WebRequest::Result::Success;
+  } else if (sink.writeFailed) {
+    result = WebRequest::Result::DataProcessingError;
+    error = "Failed to write the download file";
+  } else {
+    result = WebRequest::Result::ConnectionError;
+    error = ConnectionText(code);
+    responseCode = status;
+  }
+  if (!side.empty()) {
+    if (result == WebRequest::Result::Success && fileOk) {
+      fs::rename(side, downloadPath, ec);
+      if (ec) {
+        result = WebRequest::Result::DataProcessingError;
+        error = "Failed to write the download file";
+      }
+    } else if (result == WebRequest::Result::Success) {
+      result = WebRequest::Result::DataProcessingError;
+      error = "Failed to write the download file";
+    }
+    fs::remove(side, ec);
+  }
+}
+
+}  // namespace engine::webdetail

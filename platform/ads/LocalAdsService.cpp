@@ -1,0 +1,150 @@
+#include "platform/ads/LocalAdsService.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Debug.h"
+
+namespace platform {
+namespace {
+
+const AdError kNoFill{3, "No fill."};
+const AdError kInvalidUnit{1, "Invalid ad unit id."};
+
+class LocalBannerView : public BannerView, public std::enable_shared_from_this<LocalBannerView> {
+ public:
+  LocalBannerView(std::weak_ptr<LocalAdsService::State> state, float density)
+      : state_(std::move(state)), density_(density) {}
+
+  void Load() override {
+    auto state = state_.lock();
+    if (destroyed_ || !state) return;
+    auto self = shared_from_this();
+    if (adUnitId.empty() || state->config.outcome == AdOutcome::NoFill) {
+      AdError error = adUnitId.empty() ? kInvalidUnit : kNoFill;
+      state->delivery.Deliver([self, error] { if (self->onLoadFailed) self->onLoadFailed(error); });
+      return;
+    }
+    state->delivery.Deliver([self] {
+      if (self->onLoaded) self->onLoaded();
+      if (self->onImpression) self->onImpression();
+    });
+  }
+  void Show() override { if (!destroyed_) visible_ = true; }
+  void Hide() override { visible_ = false; }
+  void Destroy() override {
+    destroyed_ = true;
+    visible_ = false;
+  }
+  float GetHeightInPixels() const override { return destroyed_ ? 0.0f : size.height * density_; }
+  float GetWidthInPixels() const override { return destroyed_ ? 0.0f : size.width * density_; }
+
+ private:
+  std::weak_ptr<LocalAdsService::State> state_;
+  float density_;
+  bool visible_ = false;
+  bool destroyed_ = false;
+};
+
+class LocalFullScreenAd : public FullScreenAd, public std::enable_shared_from_this<LocalFullScreenAd> {
+ public:
+  explicit LocalFullScreenAd(std::weak_ptr<LocalAdsService::State> state) : state_(std::move(state)) {}
+
+  bool CanShowAd() const override { return !shown_ && !destroyed_; }
+
+  void Show(std::function<void(const AdReward&)> onReward) override {
+    auto state = state_.lock();
+    if (!state) return;
+    Delivery* delivery = &state->delivery;
+    auto self = shared_from_this();
+    if (!CanShowAd()) {
+      AdError error{4, destroyed_ ? "The ad was destroyed." : "The ad has already been shown."};
+      delivery->Deliver([self, error] { if (self->onFailedToShow) self->onFailedToShow(error); });
+      return;
+    }
+    shown_ = true;
+    AdOutcome outcome = state->config.outcome;
+    engine::Debug::Log(std::string("Local ad shown: ") + AdFormatName(format) + " " + adUnitId + " (" +
+                       AdOutcomeName(outcome) + ")");
+    if (outcome == AdOutcome::Failed || outcome == AdOutcome::NoFill) {
+      AdError error{5, "The ad failed to show."};
+      delivery->Deliver([self, error] { if (self->onFailedToShow) self->onFailedToShow(error); });
+      return;
+    }
+    bool rewarded = format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
+    bool grant = rewarded && outcome == AdOutcome::Completed;
+    AdValue paid = state->config.paidValue;
+    // Reward comes before close, as the networks send them.
+    delivery->Deliver([self, onReward, grant, paid] {
+      if (self->onOpened) self->onOpened();
+      if (self->onImpression) self->onImpression();
+      if (self->onPaid) self->onPaid(paid);
+      if (grant && onReward) onReward(AdReward{"coins", 1});
+      if (self->onClosed) self->onClosed();
+    });
+  }
+
+  void Destroy() override { destroyed_ = true; }
+  std::string GetResponseInfo() const override {
+    return std::string("{\"adapter\":\"local\",\"format\":\"") + AdFormatName(format) + "\"}";
+  }
+
+ private:
+  std::weak_ptr<LocalAdsService::State> state_;
+  bool shown_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace
+
+LocalAdsService::LocalAdsService(LocalAdsConfig config, Poster poster)
+    : state_(std::make_shared<State>(config, poster)) {
+  set_poster(std::move(poster));
+}
+
+LocalAdsService::~LocalAdsService() = default;
+
+void LocalAdsService::Initialize(std::function<void()> onComplete) {
+  initialized_ = true;
+  if (onComplete) state_->delivery.Deliver(std::move(onComplete));
+}
+
+void LocalAdsService::SetApplicationVolume(float volume) {
+  volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
+AdSize LocalAdsService::GetAdaptiveBannerSize() const {
+  const LocalAdsConfig& config = state_->config;
+  float density = config.density > 0 ? config.density : 1.0f;
+  int width = static_cast<int>(config.screenWidthPixels / density);
+  // Adaptive banners keep the 320x50 ratio, between 50 and 90 units high.
+  int height = std::clamp(static_cast<int>(std::lround(width * 50.0 / 320.0)), 50, 90);
+  return AdSize{width, height, true};
+}
+
+std::shared_ptr<BannerView> LocalAdsService::CreateBanner(const std::string& adUnitId, AdSize size,
+                                                          BannerPosition position) {
+  auto view = std::make_shared<LocalBannerView>(state_, state_->config.density > 0 ? state_->config.density : 1.0f);
+  view->adUnitId = adUnitId;
+  view->size = size;
+  view->position = position;
+  return view;
+}
+
+void LocalAdsService::Load(AdFormat format, const std::string& adUnitId, LoadCallback onLoaded) {
+  if (!onLoaded) return;
+  if (format == AdFormat::Banner || adUnitId.empty()) {
+    state_->delivery.Deliver([onLoaded] { onLoaded(nullptr, kInvalidUnit); });
+    return;
+  }
+  if (state_->config.outcome == AdOutcome::NoFill) {
+    state_->delivery.Deliver([onLoaded] { onLoaded(nullptr, kNoFill); });
+    return;
+  }
+  auto ad = std::make_shared<LocalFullScreenAd>(state_);
+  ad->format = format;
+  ad->adUnitId = adUnitId;
+  state_->delivery.Deliver([onLoaded, ad] { onLoaded(ad, std::nullopt); });
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+// Ads on this machine: every ad "shows" at once and ends with the configured
+// outcome. Nothing leaves the process.
+#include <memory>
+
+#include "platform/ads/AdsService.h"
+
+namespace platform {
+
+struct LocalAdsConfig {
+  AdOutcome outcome = AdOutcome::Completed;
+  DeliveryMode delivery = DeliveryMode::Immediate;
+  int screenWidthPixels = 1080;
+  int screenHeightPixels = 1920;
+  float density = 2.75f;  // pixels per density-independent unit
+  AdValue paidValue{"USD", 1500};
+};
+
+class LocalAdsService : public AdsService {
+ public:
+  explicit LocalAdsService(LocalAdsConfig config = {}, Poster poster = {});
+  ~LocalAdsService() override;
+
+  void Initialize(std::function<void()> onComplete) override;
+  bool isInitialized() const override { return initialized_; }
+  void SetApplicationVolume(float volume) override;
+  float applicationVolume() const override { return volume_; }
+  AdSize GetAdaptiveBannerSize() const override;
+  std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size,
+                                           BannerPosition position) override;
+  void Load(AdFormat format, const std::string& adUnitId, LoadCallback onLoaded) override;
+
+  // The outcome may change between shows; it is read when a load or show starts.
+  AdOutcome outcome() const { return state_->config.outcome; }
+  void set_outcome(AdOutcome o) { state_->config.outcome = o; }
+  const LocalAdsConfig& config() const { return state_->config; }
+  // Waits until events handed to the worker have been delivered.
+  void FlushEvents() { state_->delivery.Flush(); }
+  Delivery& delivery() { return state_->delivery; }
+
+  struct State {
+    State(LocalAdsConfig c, Poster p) : config(c), delivery(c.delivery, std::move(p)) {}
+    LocalAdsConfig config;
+    Delivery delivery;
+  };
+
+ private:
+  // Handles hold it weakly: once the service is gone they go quiet, and the
+  // worker thread never ends up owning (and joining) itself.
+  std::shared_ptr<State> state_;
+  bool initialized_ = false;
+  float volume_ = 1.0f;
+};
+
+}  // namespace platform

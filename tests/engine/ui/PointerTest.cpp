@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Canvas.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+
+using namespace engine;
+
+namespace {
+
+struct PointerLog : public CopyableComponent<PointerLog, Behaviour>, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler {
+  std::vector<std::string>* log = nullptr;
+  void OnPointerDown(PointerEventData&) override { log->push_back(gameObject()->name + ":down"); }
+  void OnPointerUp(PointerEventData&) override { log->push_back(gameObject()->name + ":up"); }
+  void OnPointerClick(PointerEventData&) override { log->push_back(gameObject()->name + ":click"); }
+};
+
+class PointerTest : public EngineTest {
+ protected:
+  static GameObject* UI(const std::string& name, Transform* parent = nullptr) { return GameObject::CreateUI(name, parent); }
+  static RectTransform* RT(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }
+};
+
+TEST_F(PointerTest, PressGoesToNearestHandlerAndReleaseOverItClicks) {
+  std::vector<std::string> log;
+  auto* bar = UI("TimeBar");
+  bar->AddComponent<PointerLog>()->log = &log;
+  auto* knob = UI("Knob", bar->transform());
+  auto* other = UI("Other");
+  other->AddComponent<PointerLog>()->log = &log;
+
+  EventSystem::PointerDown(knob);  // the knob has no handler: its parent takes it
+  EventSystem::PointerUp(knob);
+  EXPECT_EQ(log, (std::vector<std::string>{"TimeBar:down", "TimeBar:up", "TimeBar:click"}));
+  EXPECT_EQ(EventSystem::currentSelectedGameObject(), bar);
+
+  log.clear();
+  EventSystem::PointerDown(bar);
+  EventSystem::PointerUp(other);  // released elsewhere: no click
+  EXPECT_EQ(log, (std::vector<std::string>{"TimeBar:down", "TimeBar:up"}));
+
+  log.clear();
+  bar->GetComponent<PointerLog>()->set_enabled(false);
+  EventSystem::PointerClick(knob);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PointerTest, TouchesPressTheTopmostButtonUnderThem) {
+  SetFrameStep(0.1);
+  Screen::SetResolution(720, 1280);
+  auto* canvasGo = UI("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  auto make = [&](const std::string& name, Vector2 pos, Vector2 size) {
+    auto* go = UI(name, canvasGo->transform());
+    RT(go)->anchoredPosition = pos;
+    RT(go)->sizeDelta = size;
+    go->AddComponent<Image>();
+    return go->AddComponent<Button>();
+  };
+  Button* back = make("Back", {0, 0}, {400, 400});
+  Button* front = make("Front", {100, 100}, {100, 100});  // later sibling: drawn on top
+  int backClicks = 0, frontClicks = 0;
+  back->onClick.AddListener([&] { ++backClicks; });
+  front->onClick.AddListener([&] { ++frontClicks; });
+  RunFrame();
+
+  // Screen centre is the canvas centre; Front spans 410..510 x 690..790.
+  auto hits = EventSystem::RaycastAll({460, 740});
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0], front->gameObject());
+
+  Input::Inject(InputEvent::TouchDown(0, {460, 740}));
+  RunFrame();
+  Input::Inject(InputEvent::TouchUp(0, {460, 740}));
+  RunFrame();
+  Input::Inject(InputEvent::TouchDown(1, {200, 500}));
+  Input::Inject(InputEvent::TouchUp(1, {200, 500}));
+  RunFrames(2);
+  EXPECT_EQ(frontClicks, 1);
+  EXPECT_EQ(backClicks, 1);
+
+  front->GetComponent<Image>()->raycastTarget = false;  // lets the touch through
+  EXPECT_EQ(EventSystem::RaycastAll({460, 740}).front(), back->gameObject());
+}
+
+TEST_F(PointerTest, ScreenPointsIntoRects) {
+  Screen::SetResolution(720, 1280);
+  auto* canvasGo = UI("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  auto* scaler = canvasGo->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ConstantPixelSize;
+  scaler->scaleFactor = 2;
+  Canvas::ForceUpdateCanvases();
+  auto* box = UI("Box", canvasGo->transform());
+  RT(box)->anchoredPosition = {50, 0};
+  RT(box)->sizeDelta = {100, 40};
+  // Canvas units are two pixels: the box spans 360 + 2 * (0..100) by 640 +- 40.
+  Vector2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RT(box), {460, 660}, nullptr, local));
+  EXPECT_NEAR(local.x, 0, 1e-3f);
+  EXPECT_NEAR(local.y, 10, 1e-3f);
+  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(RT(box), {361, 601}));
+  EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(RT(box), {359, 640}));
+
+  // A world-space rect seen through a camera.
+  auto* camGo = Create("Cam");
+  camGo->transform()->set_position({0, 0, -10});
+  auto* cam = camGo->AddComponent<Camera>();
+  auto* sign = UI("Sign");
+  RT(sign)->sizeDelta = {2, 2};
+  Vector2 s = RectTransformUtility::WorldToScreenPoint(cam, {1, 1, 0});
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RT(sign), s, cam, local));
+  EXPECT_NEAR(local.x, 1, 1e-3f);
+  EXPECT_NEAR(local.y, 1, 1e-3f);
+}
+
+TEST_F(PointerTest, CameraCanvasFillsTheViewAndTakesTouches) {
+  Screen::SetResolution(720, 1280);
+  auto* camGo = Create("UiCamera");
+  camGo->transform()->set_position({0, 0, -10});
+  auto* cam = camGo->AddComponent<Camera>();
+  auto* canvasGo = UI("Canvas");
+  auto* canvas = canvasGo->AddComponent<Canvas>();
+  canvas->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = cam;
+  canvas->planeDistance = 5;
+  Canvas::ForceUpdateCanvases();
+  // The canvas's corners land on the screen's corners.
+  Rect r = RT(canvasGo)->rect();
+  Vector3 lo = cam->WorldToScreenPoint(RectGeometry::TransformPoint(RT(canvasGo), Vector3(r.xMin(), r.yMin(), 0)));
+  Vector3 hi = cam->WorldToScreenPoint(RectGeometry::TransformPoint(RT(canvasGo), Vector3(r.xMax(), r.yMax(), 0)));
+  EXPECT_NEAR(lo.x, 0, 1e-2f);
+  EXPECT_NEAR(lo.y, 0, 1e-2f);
+  EXPECT_NEAR(hi.x, 720, 1e-2f);
+  EXPECT_NEAR(hi.y, 1280, 1e-2f);
+  EXPECT_NEAR(lo.z, 5, 1e-3f);
+
+  auto* go = UI("Ok", canvasGo->transform());
+  RT(go)->sizeDelta = {100, 100};  // the middle of the screen
+  go->AddComponent<Image>();
+  auto* button = go->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  EXPECT_EQ(EventSystem::RaycastAll({360, 640}).front(), go);
+  EXPECT_TRUE(EventSystem::RaycastAll({200, 640}).empty());
+  EventSystem::PointerClick(EventSystem::RaycastAll({400, 600}).front());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, SliderFollowsPressAndDrag) {
+  Screen::SetResolution(720, 1280);
+  auto* canvasGo = UI("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  Canvas::ForceUpdateCanvases();
+  auto* go = UI("Seek", canvasGo->transform());
+  RT(go)->sizeDelta = {200, 20};  // screen x 260..460
+  auto* s = go->AddComponent<Slider>();
+  s->set_maxValue(100);
+  std::vector<float> seen;
+  s->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+  EventSystem::PointerDown(go, {310, 640});
+  EventSystem::Drag({100, 5});
+  EventSystem::Drag({500, 0});  // past the end: clamped
+  EventSystem::PointerUp(go, {910, 645});
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_NEAR(seen[0], 25, 1e-3f);
+  EXPECT_NEAR(seen[1], 75, 1e-3f);
+  EXPECT_FLOAT_EQ(s->value(), 100);
+  s->interactable = false;
+  EventSystem::PointerDown(go, {260, 640});
+  EXPECT_FLOAT_EQ(s->value(), 100);
+}
+
+TEST_F(PointerTest, ScrollRectNormalizedPositions) {
+  auto* view = UI("View");
+  RT(view)->sizeDelta = {200, 300};
+  auto* content = UI("Content", view->transform());
+  auto* crt = RT(content);
+  crt->anchorMin = {0, 1};
+  crt->anchorMax = {0, 1};
+  crt->pivot = {0, 1};
+  crt->anchoredPosition = {0, 0};
+  crt->sizeDelta = {600, 1300};
+  auto* sr = view->AddComponent<ScrollRect>();
+  sr->content = crt;
+  sr->viewport = RT(view);
+  std::vector<Vector2> seen;
+  sr->onValueChanged.AddListener([&](Vector2 v) { seen.push_back(v); });
+
+  EXPECT_FLOAT_EQ(sr->verticalNormalizedPosition(), 1);  // top shown
+  EXPECT_FLOAT_EQ(sr->horizontalNormalizedPosition(), 0);
+  sr->set_verticalNormalizedPosition(0);  // scrolled to the bottom: 1000 px up
+  EXPECT_FLOAT_EQ(crt->anchoredPosition.y, 1000);
+  sr->set_horizontalNormalizedPosition(0.5f);
+  EXPECT_FLOAT_EQ(crt->anchoredPosition.x, -200);
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_NEAR(sr->normalizedPosition().x, 0.5f, 1e-5f);
+  sr->set_verticalNormalizedPosition(0);
+  EXPECT_EQ(seen.size(), 2u);  // no move, no event
+
+  sr->velocity = {0, -5000};  // flick back towards the top; clamped there
+  RunFrames(60);
+  EXPECT_FLOAT_EQ(sr->verticalNormalizedPosition(), 1);
+  EXPECT_EQ(sr->velocity, Vector2());
+  sr->velocity = {0, 100};
+  sr->StopMovement();
+  EXPECT_EQ(sr->velocity, Vector2());
+}
+
+}  // namespace
