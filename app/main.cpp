@@ -84,5 +84,7 @@ int main(int argc, char** argv) {
   if (!engine::Application::isQuitting()) engine::Application::Quit();
   std::printf("boot: scene %s, %d frames, %.3f s virtual\n", engine::SceneManager::GetActiveScene().name.c_str(),
               engine::Time::frameCount(), engine::Time::realtimeAsDouble());
+  // Tear the objects down while every service they may call still exists.
+  engine::EngineLoop::ResetEngine();
   return 0;
 }
