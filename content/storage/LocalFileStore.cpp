@@ -12,9 +12,11 @@ namespace game {
 
 namespace {
 
-void EnsureFolder(const std::string& folder) {
+// Creates the folder with its parents when missing; `shown` is the path the
+// log line names.
+void EnsureFolder(const std::string& folder, const std::string& shown) {
   if (folder.empty() || engine::Directory::Exists(folder)) return;
-  DebugLogger::LogInfo("Create directory: " + folder);
+  DebugLogger::LogInfo("Create directory: " + shown);
   if (!engine::Directory::CreateDirectory(folder)) throw std::runtime_error("Cannot create directory " + folder);
 }
 
@@ -26,7 +28,8 @@ engine::Generator<engine::Bytes> ReadRoutine(std::string path) {
 
 engine::Routine WriteRoutine(std::string path, engine::Bytes content) {
   DebugLogger::LogInfo(path);
-  EnsureFolder(engine::Path::GetDirectoryName(path));
+  const std::string folder = engine::Path::GetDirectoryName(path);
+  EnsureFolder(folder, folder);
   auto task = engine::FileTasks::WriteAllBytesAsync(path, std::move(content));
   while (!task->isDone()) co_await engine::FixedStep();
   if (task->failed()) engine::Debug::LogError("Write failed: " + path + ": " + task->error());
@@ -60,7 +63,7 @@ std::string LocalFileStore::WriteAllText(const std::string& absoluteFilePath, co
   try {
     DebugLogger::LogInfo(absoluteFilePath);
     std::string full = engine::Path::GetFullPath(absoluteFilePath);
-    EnsureFolder(engine::Path::GetDirectoryName(full));
+    EnsureFolder(engine::Path::GetDirectoryName(full), full);
     if (!engine::File::WriteAllText(absoluteFilePath, content)) {
       throw std::runtime_error("Cannot write file " + absoluteFilePath);
     }
