@@ -15,6 +15,7 @@ PACKAGES=(
   libsqlite3-dev
   libsndfile1-dev
   libpng-dev
+  libjpeg-dev
   libzip-dev
   libcurl4-openssl-dev
   libcpp-httplib-dev

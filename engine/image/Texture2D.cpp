@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/image/JpegCodec.h"
 #include "engine/image/PngCodec.h"
 #include "engine/log/Debug.h"
 
@@ -82,7 +83,10 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, bool markNonReadabl
 
 bool Texture2D::LoadImage(const uint8_t* data, size_t size, bool) {
   std::string why;
-  auto img = PngCodec::Decode(data, size, &why);
+  std::optional<DecodedImage> img;
+  if (JpegCodec::IsJpeg(data, size)) img = JpegCodec::Decode(data, size, &why);
+  else if (PngCodec::IsPng(data, size)) img = PngCodec::Decode(data, size, &why);
+  else why = "not PNG or JPEG data";
   if (!img || img->width > kMaxSide || img->height > kMaxSide) {
     Debug::LogError("Texture2D.LoadImage failed for '" + name + "': " + (img ? "image too large" : why));
     return false;
@@ -94,5 +98,9 @@ bool Texture2D::LoadImage(const uint8_t* data, size_t size, bool) {
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const { return PngCodec::Encode(width_, height_, pixels_); }
+
+std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
+  return JpegCodec::Encode(width_, height_, pixels_, quality);
+}
 
 }  // namespace engine

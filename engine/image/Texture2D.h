@@ -55,11 +55,14 @@ class Texture2D : public Object {
   // Resizes (contents cleared to transparent black).
   bool Reinitialize(int width, int height);
 
-  // Decodes PNG bytes into this texture and takes their size. Bad data leaves
-  // the texture as it was, logs an error and returns false.
+  // Decodes PNG or JPEG bytes (told apart by their content) into this
+  // texture and takes their size. Bad data leaves the texture as it was,
+  // logs an error and returns false.
   bool LoadImage(const std::vector<uint8_t>& bytes, bool markNonReadable = false);
   bool LoadImage(const uint8_t* data, size_t size, bool markNonReadable = false);
   std::vector<uint8_t> EncodeToPNG() const;
+  // Alpha is dropped; quality 1..100.
+  std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
 
  private:
   bool Wrap(int& x, int& y) const;

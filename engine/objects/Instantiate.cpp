@@ -164,6 +164,8 @@ void Object::DontDestroyOnLoad(Object* obj) {
   std::erase(from->roots, go);
   kept->roots.push_back(go);
   for (GameObject* g : go->Subtree(true)) A::scene(*g) = kept;
+  // Made by a scene builder, its callbacks were still waiting.
+  detail::World::Get().Sync(go);
 }
 
 }  // namespace engine

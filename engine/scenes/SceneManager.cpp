@@ -31,8 +31,8 @@ struct State {
 };
 
 State& S() {
-  static State s;
-  return s;
+  static State* s = new State;  // never destroyed, as the objects
+  return *s;
 }
 
 SceneManager::Builder* FindBuilder(const std::string& name) {
@@ -93,8 +93,11 @@ void Activate(const std::string& name) {
   scene->building = true;
   GuardedCall(nullptr, [&] { builder(); });
   scene->building = false;
-  auto roots = scene->roots;
-  for (GameObject* r : roots) world.Sync(r);
+  // Kept objects the builder made wait for their callbacks like the rest.
+  for (detail::SceneData* d : detail::LoadedScenes()) {
+    auto roots = d->roots;
+    for (GameObject* r : roots) world.Sync(r);
+  }
   SceneManager::sceneLoaded.Invoke(ToScene(scene), LoadSceneMode::Single);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/web/DownloadHandler.h"
 
+#include "engine/archives/AssetArchive.h"
 #include "engine/image/Texture2D.h"
 #include "engine/web/WebRequest.h"
 
@@ -21,6 +22,21 @@ std::shared_ptr<Texture2D> DownloadHandlerTexture::GetContent(const WebRequest& 
   if (request.result() != WebRequest::Result::Success) return nullptr;
   auto h = std::dynamic_pointer_cast<DownloadHandlerTexture>(request.downloadHandler);
   return h ? h->texture : nullptr;
+}
+
+bool DownloadHandlerArchive::Process(const std::vector<uint8_t>& body, const std::string& url, std::string& error) {
+  archive = AssetArchive::LoadFromMemory(body, url);
+  if (!archive) {
+    error = "Failed to open the asset archive";
+    return false;
+  }
+  return true;
+}
+
+std::shared_ptr<AssetArchive> DownloadHandlerArchive::GetContent(const WebRequest& request) {
+  if (request.result() != WebRequest::Result::Success) return nullptr;
+  auto h = std::dynamic_pointer_cast<DownloadHandlerArchive>(request.downloadHandler);
+  return h ? h->archive : nullptr;
 }
 
 }  // namespace engine

@@ -32,4 +32,14 @@ class DownloadHandlerTexture : public DownloadHandler {
   static std::shared_ptr<Texture2D> GetContent(const WebRequest& request);
 };
 
+// Opens the body as an asset archive, keyed by the address for the
+// already-open check.
+class DownloadHandlerArchive : public DownloadHandler {
+ public:
+  bool Process(const std::vector<uint8_t>& body, const std::string& url, std::string& error) override;
+  void Release() override { archive.reset(); }
+  std::shared_ptr<AssetArchive> archive;
+  static std::shared_ptr<AssetArchive> GetContent(const WebRequest& request);
+};
+
 }  // namespace engine

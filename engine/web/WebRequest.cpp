@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/log/Debug.h"
-#include "engine/web/WebDispatch.h"
+#include "engine/threads/MainThread.h"
 #include "engine/web/WebTransfer.h"
 
 namespace engine {
@@ -45,7 +45,10 @@ WebRequest::~WebRequest() {
     job_->aborted = true;
     job_->owner = nullptr;
   }
-  if (operation_) operation_->request_ = nullptr;
+  if (operation_) {
+    operation_->request_ = nullptr;
+    operation_->done_ = true;
+  }
 }
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) { return std::make_shared<WebRequest>(url, "GET"); }
@@ -86,6 +89,10 @@ std::shared_ptr<WebRequest> WebRequest::Head(const std::string& url, int timeout
 
 std::shared_ptr<WebRequest> WebRequest::GetTexture(const std::string& url) {
   return GetWith(url, std::make_shared<DownloadHandlerTexture>());
+}
+
+std::shared_ptr<WebRequest> WebRequest::GetArchive(const std::string& url) {
+  return GetWith(url, std::make_shared<DownloadHandlerArchive>());
 }
 
 std::shared_ptr<WebRequest> WebRequest::GetWith(const std::string& url, std::shared_ptr<DownloadHandler> handler) {
@@ -170,7 +177,9 @@ void WebRequest::Start(std::function<void(WebRequest&)> onDone) {
   }
   started_ = true;
   onDone_ = std::move(onDone);
-  keepAlive_ = weak_from_this().lock();
+  // A callback request may be dropped by its sender and still run; an
+  // awaited one lives only as long as someone holds it.
+  if (onDone_) keepAlive_ = weak_from_this().lock();
 
   auto job = std::make_shared<webdetail::Job>();
   job->address = WebAddress::Parse(url);
@@ -190,7 +199,7 @@ void WebRequest::Start(std::function<void(WebRequest&)> onDone) {
     job->result = Result::ConnectionError;
     job->error = job->address.error;
     job->finished = true;
-    webdetail::PostToMain([job] { job->Deliver(); });
+    MainThread::Post([job] { job->Deliver(); });
     return;
   }
   webdetail::StartJob(job);
@@ -233,6 +242,9 @@ void WebRequest::Abort() {
   if (started_ && !done_) {
     result_ = Result::ConnectionError;
     error_ = "Request aborted";
+    done_ = true;
+    // A routine awaiting it resumes; completion listeners do not run.
+    if (operation_) operation_->done_ = true;
   }
   keepAlive_.reset();  // may destroy us: nothing after this line
 }

@@ -4,9 +4,11 @@
 // queue. Only http/https leave the machine; local "file://" and package
 // addresses read files inside the data folders (see WebAddress).
 //
-// Lifetime: factories return a shared handle. A sent request keeps itself
-// alive until its completion is delivered, so fire-and-forget with a callback
-// works. Abort() or Dispose() cancel the transfer and no callback runs.
+// Lifetime: factories return a shared handle. SendWithCallback keeps the
+// request alive until its completion is delivered, so fire-and-forget works.
+// A request sent with Send() is aborted when its last holder lets go (a
+// routine that awaits it is stopped, its host destroyed). Abort() or
+// Dispose() cancel the transfer and no callback runs.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/routines/AsyncOperation.h"
 #include "engine/web/DownloadHandler.h"
 
 namespace engine {
@@ -61,7 +64,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   static std::shared_ptr<WebRequest> GetTexture(const std::string& url);
   // GET whose body is opened as an asset archive.
   static std::shared_ptr<WebRequest> GetArchive(const std::string& url);
-  // GET with a caller-made handler (audio clips and other typed downloads).
+  // GET with a caller-made handler: the hook for typed downloads that live in
+  // other modules (the audio module's GetAudioClip builds on this).
   static std::shared_ptr<WebRequest> GetWith(const std::string& url, std::shared_ptr<DownloadHandler> handler);
 
   std::string url;
@@ -99,7 +103,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string GetResponseHeader(const std::string& name) const;
   const std::vector<std::pair<std::string, std::string>>& responseHeaders() const { return responseHeaders_; }
 
-  // Cancels the transfer; no callback runs and the operation never completes.
+  // Cancels the transfer: the request reads done with ConnectionError
+  // "Request aborted", awaiting routines resume, and no callback runs.
   void Abort();
   // Abort plus release of the body and any decoded result.
   void Dispose();
@@ -132,12 +137,12 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 };
 
 // What Send() returns: poll it or await it from a routine.
-class WebRequestAsyncOperation {
+class WebRequestAsyncOperation : public AsyncOperation {
  public:
   explicit WebRequestAsyncOperation(WebRequest* request) : request_(request) {}
-  bool isDone() const { return done_; }
-  float progress() const;
-  // None once the request itself is gone.
+  bool isDone() const override { return done_; }
+  float progress() const override;
+  // None once the request itself is gone (the operation then reads done).
   WebRequest* webRequest() const { return request_; }
   // Runs at once when already done.
   void OnCompleted(std::function<void(WebRequestAsyncOperation&)> fn);

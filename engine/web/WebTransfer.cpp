@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/web/WebDispatch.h"
+#include "engine/threads/MainThread.h"
 
 namespace engine::webdetail {
 
@@ -22,7 +22,12 @@ namespace {
 // aborted and joined.
 class Workers {
  public:
-  Workers() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+  Workers() {
+    // Workers post until they are joined in our destructor, so the queue
+    // must be destroyed after us.
+    MainThread::Pending();
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+  }
   ~Workers() {
     std::list<Entry> all;
     {
@@ -47,7 +52,7 @@ class Workers {
         std::lock_guard<std::mutex> lock(mutex_);
         closing = closing_;
       }
-      if (!closing && !job->aborted) PostToMain([job] { job->Deliver(); });
+      if (!closing && !job->aborted) MainThread::Post([job] { job->Deliver(); });
       job->finished = true;
     });
   }

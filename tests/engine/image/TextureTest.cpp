@@ -3,10 +3,17 @@
 
 #include <cstring>
 
+#include <filesystem>
+
+#include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/image/ImageResources.h"
 #include "engine/image/PngCodec.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
+#include "tests/engine/files/TempDir.h"
 
 using namespace engine;
 
@@ -120,4 +127,70 @@ TEST(SpriteTest, CreateRefusesMissingTextureAndOutOfRangeRects) {
   EXPECT_EQ(Sprite::Create(tex, Rect(0, 0, 8, 8), {}, 0.0f), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 5u);
   EXPECT_NE(Sprite::Create(tex, Rect(0, 0, 64, 64), {0.5f, 0.5f}), nullptr);
+}
+
+TEST(ImageResourcesTest, ResourcesLoadPngAsTextureAndSprite) {
+  engine::testutil::TempDir dir;
+  Application::set_streamingAssetsPath(dir.path());
+  std::filesystem::create_directories(dir / "icons");
+  Texture2D src(4, 2);
+  src.SetPixel32(3, 1, Color32(5, 6, 7, 8));
+  ASSERT_TRUE(File::WriteAllBytes(dir / "icons/star.png", src.EncodeToPNG()));
+  ASSERT_TRUE(File::WriteAllText(dir / "icons/broken.png", "not a png"));
+  Resources::ResetForTests();
+  RegisterImageLoaders();
+
+  auto tex = Resources::Load<Texture2D>("icons/star");
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->name, "star");
+  EXPECT_EQ(tex->GetPixel32(3, 1), Color32(5, 6, 7, 8));
+  auto sprite = Resources::Load<Sprite>("icons/star");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->rect(), Rect(0, 0, 4, 2));
+  EXPECT_FLOAT_EQ(sprite->pivot().x, 2.0f);
+  LogCapture log;
+  EXPECT_EQ(Resources::Load<Texture2D>("icons/broken"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "LoadImage"));
+
+  Resources::ResetForTests();
+  Application::ResetForTests();
+}
+
+TEST(Texture2DTest, JpegRoundTripKeepsColoursNearlyAndDropsAlpha) {
+  // Top half red, bottom half blue, half transparent: 16x16 blocks survive
+  // JPEG's 8x8 blocks almost exactly.
+  Texture2D src(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) src.SetPixel32(x, y, y >= 8 ? Color32(250, 10, 10, 128) : Color32(10, 10, 250, 128));
+  auto jpg = src.EncodeToJPG(90);
+  ASSERT_FALSE(jpg.empty());
+  EXPECT_EQ(jpg[0], 0xFF);
+  EXPECT_EQ(jpg[1], 0xD8);
+  Texture2D back(1, 1);
+  ASSERT_TRUE(back.LoadImage(jpg));
+  EXPECT_EQ(back.width(), 16);
+  EXPECT_EQ(back.height(), 16);
+  Color32 top = back.GetPixel32(4, 12), bottom = back.GetPixel32(4, 3);
+  EXPECT_GT(top.r, 230);
+  EXPECT_LT(top.b, 30);
+  EXPECT_GT(bottom.b, 230);
+  EXPECT_LT(bottom.r, 30);
+  EXPECT_EQ(top.a, 255);
+  EXPECT_LT(src.EncodeToJPG(10).size(), src.EncodeToJPG(100).size());
+
+  // Cut inside the scan data of a bigger picture: libjpeg alone would fill
+  // the rest with grey and call it a success.
+  Texture2D big(128, 128);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) big.SetPixel32(x, y, Color32(x * 2, y * 2, 7));
+  auto bigJpg = big.EncodeToJPG();
+  auto truncated = std::vector<uint8_t>(bigJpg.begin(), bigJpg.begin() + bigJpg.size() * 2 / 3);
+  auto junkBody = std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01};
+  for (const auto& bad : {truncated, junkBody}) {
+    LogCapture log;
+    Texture2D tex(2, 2);
+    EXPECT_FALSE(tex.LoadImage(bad));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "LoadImage"));
+    EXPECT_EQ(tex.width(), 2);
+  }
 }

@@ -131,6 +131,19 @@ TEST_F(SceneTest, AwaitedSceneLoadCompletesAndOldSceneRoutinesEnd) {
   EXPECT_EQ(FindObjectsOfType<Loader>().size(), 0u);
 }
 
+TEST_F(SceneTest, KeptObjectMadeByABuilderStillWakesUp) {
+  SceneManager::Register("WithKept", [] {
+    auto* go = GameObject::Create("Service");
+    go->AddComponent<test::Recorder>()->label = "service";
+    DontDestroyOnLoad(go);
+  });
+  SceneManager::LoadSceneNow("WithKept");
+  EXPECT_EQ(CallLog(), (Log{"service.Awake", "service.OnEnable"}));
+  SceneManager::LoadScene("Game");
+  RunFrame();
+  EXPECT_NE(GameObject::Find("Service"), nullptr);
+}
+
 TEST_F(SceneTest, ReloadingActiveSceneIsAllowed) {
   SceneManager::LoadSceneNow("Game");
   Ref<GameObject> board = GameObject::Find("Board");

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/text/OrderedMap.h"
-#include "engine/text/Sequence.h"
+#include "engine/text/Ordering.h"
 
 using namespace engine;
 
@@ -37,11 +37,11 @@ TEST(OrderedMap, IteratesInInsertionOrderThroughUpdatesAndRemovals) {
   EXPECT_TRUE(m.empty());
 }
 
-TEST(Sequence, StableOrderAndDistinct) {
+TEST(Ordering, StableOrderAndDistinct) {
   struct Item { std::string name; int rank; };
   std::vector<Item> items{{"a", 2}, {"b", 1}, {"c", 2}, {"d", 1}, {"e", 0}};
   auto names = [](const std::vector<Item>& v) { std::string s; for (auto& i : v) s += i.name; return s; };
-  EXPECT_EQ(names(Sequence::OrderBy(items, [](const Item& i) { return i.rank; })), "ebdac");
-  EXPECT_EQ(names(Sequence::OrderByDescending(items, [](const Item& i) { return i.rank; })), "acbde");
-  EXPECT_EQ(Sequence::Distinct(std::vector<int>{3, 1, 3, 2, 1, 4}), (std::vector<int>{3, 1, 2, 4}));
+  EXPECT_EQ(names(Ordering::OrderBy(items, [](const Item& i) { return i.rank; })), "ebdac");
+  EXPECT_EQ(names(Ordering::OrderByDescending(items, [](const Item& i) { return i.rank; })), "acbde");
+  EXPECT_EQ(Ordering::Distinct(std::vector<int>{3, 1, 3, 2, 1, 4}), (std::vector<int>{3, 1, 2, 4}));
 }

@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/web/WebDispatch.h"
+#include "engine/threads/MainThread.h"
 
 namespace testing_web {
 
@@ -34,7 +34,7 @@ namespace testing_web {
 template <class Pred>
 bool PumpUntil(Pred done) {
   for (int i = 0; i < 10000; ++i) {
-    engine::webdetail::DrainMain();
+    engine::MainThread::Drain();
     if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

@@ -4,8 +4,15 @@
 #include <fstream>
 
 #include "engine/app/Application.h"
+#include "engine/archives/ArchiveAssets.h"
+#include "engine/archives/AssetArchive.h"
+#include "engine/archives/AssetArchiveWriter.h"
+#include "engine/resources/TextAsset.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/routines/Routine.h"
+#include "engine/testing/EngineTest.h"
 #include "engine/web/WebAddress.h"
 #include "engine/web/WebRequest.h"
 #include "tests/engine/web/TestHttpServer.h"
@@ -182,6 +189,15 @@ TEST_F(WebRequestTest, DownloadToFileOnlyLeavesAWholeFile) {
   EXPECT_EQ(bad->text(), "not here");
   EXPECT_FALSE(fs::exists(gone));
   EXPECT_FALSE(fs::exists(gone.string() + ".download"));
+
+  // Copying a packaged file out to the data folder.
+  Write(root_ / "assets" / "games" / "g1.html", "<html>");
+  auto copy = WebRequest::Get("jar:file://" + root_.string() + "!/assets/games/g1.html");
+  copy->downloadPath = (root_ / "data" / "g1.html").string();
+  Run(copy);
+  EXPECT_EQ(copy->result(), WebRequest::Result::Success);
+  std::ifstream in(root_ / "data" / "g1.html");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<html>");
 }
 
 TEST_F(WebRequestTest, AbortAndDisposeCancelWithoutCallback) {
@@ -193,7 +209,9 @@ TEST_F(WebRequestTest, AbortAndDisposeCancelWithoutCallback) {
     r->SendWithCallback([&](WebRequest&) { called = true; });
     ASSERT_TRUE(server_.WaitForStalledRequest());
     r->Abort();
-    EXPECT_FALSE(r->isDone());
+    EXPECT_TRUE(r->isDone());
+    EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError);
+    EXPECT_EQ(r->error(), "Request aborted");
   }
   EXPECT_TRUE(weak.expired());  // the in-flight self-hold was released
   server_.ReleaseStall();
@@ -201,14 +219,21 @@ TEST_F(WebRequestTest, AbortAndDisposeCancelWithoutCallback) {
   Run(later);  // lets anything the aborted transfer might post arrive first
   EXPECT_FALSE(called);
 
-  bool called2 = false;
+  bool called2 = false, listened = false;
   auto d = WebRequest::Get(server_.Url("/json"));
-  d->SendWithCallback([&](WebRequest&) { called2 = true; });
+  auto op = d->Send();
+  op->OnCompleted([&](WebRequestAsyncOperation&) { listened = true; });
   d->Dispose();
+  EXPECT_TRUE(op->isDone());  // an awaiting routine would go on
+  auto d2 = WebRequest::Get(server_.Url("/json"));
+  d2->SendWithCallback([&](WebRequest&) { called2 = true; });
+  d2->Dispose();
   auto after = WebRequest::Get(server_.Url("/json"));
   Run(after);
   EXPECT_FALSE(called2);
+  EXPECT_FALSE(listened);
   EXPECT_TRUE(d->isDisposed());
+  EXPECT_TRUE(d->data().empty());
 }
 
 TEST_F(WebRequestTest, FireAndForgetCallbackRunsOnceOnTheMainThread) {
@@ -246,6 +271,34 @@ TEST_F(WebRequestTest, GetTextureDecodesOrReportsDataProcessingError) {
   Run(bad);
   EXPECT_EQ(bad->result(), WebRequest::Result::DataProcessingError);
   EXPECT_EQ(DownloadHandlerTexture::GetContent(*bad), nullptr);
+}
+
+TEST_F(WebRequestTest, GetArchiveOpensPackagedAndDownloadedArchives) {
+  AssetArchiveWriter w;
+  w.name = "maps";
+  w.AddText("assets/maps/song1_hard.asset", "notes");
+  auto bytes = w.ToBytes();
+  server_.Serve("maps.bundle", bytes, "application/octet-stream");
+  server_.Serve("junk.bundle", {'x', 'y'}, "application/octet-stream");
+  Write(root_ / "assets" / "maps" / "local.bundle", std::string(bytes.begin(), bytes.end()));
+
+  for (const std::string& url : {server_.Url("/files/maps.bundle"),
+                                 "jar:file://" + root_.string() + "!/assets/maps/local.bundle"}) {
+    SCOPED_TRACE(url);
+    auto r = WebRequest::GetArchive(url);
+    Run(r);
+    ASSERT_EQ(r->result(), WebRequest::Result::Success);
+    auto archive = DownloadHandlerArchive::GetContent(*r);
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(archive->name, "maps");
+    EXPECT_EQ(archive->LoadAsset<TextAsset>("song1_hard")->text, "notes");
+  }
+  LogCapture log;
+  auto junk = WebRequest::GetArchive(server_.Url("/files/junk.bundle"));
+  Run(junk);
+  EXPECT_EQ(junk->result(), WebRequest::Result::DataProcessingError);
+  EXPECT_EQ(DownloadHandlerArchive::GetContent(*junk), nullptr);
+  AssetArchive::UnloadAllAssetArchives(true);
 }
 
 TEST_F(WebRequestTest, LocalAddressesReadOnlyInsideTheDataFolders) {
@@ -292,6 +345,56 @@ TEST_F(WebRequestTest, LinkOutOfTheDataFolderIsRefused) {
   Run(r);
   EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError);
   EXPECT_TRUE(r->data().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class WebRoutineTest : public engine::EngineTest {
+ protected:
+  // Frames on the virtual clock; the transfer itself needs real time.
+  bool FramesUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 10000; ++i) {
+      RunFrame();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  TestHttpServer server_;
+};
+
+class Fetcher : public Behaviour {
+ public:
+  std::string body;
+  bool finished = false;
+  std::weak_ptr<WebRequest> inFlight;
+  Routine Fetch(std::string url) {
+    auto r = WebRequest::Get(url);
+    inFlight = r;
+    co_await r->Send();
+    body = r->text();
+    finished = true;
+  }
+};
+
+TEST_F(WebRoutineTest, RoutineAwaitsTheRequestAndStopsItWhenItsHostGoes) {
+  auto* go = Create("Fetcher");
+  auto* f = go->AddComponent<Fetcher>();
+  f->StartCoroutine(f->Fetch(server_.Url("/json")));
+  ASSERT_TRUE(FramesUntil([&] { return f->finished; }));
+  EXPECT_EQ(f->body, R"({"name":"hero","level":3})");
+
+  f->finished = false;
+  f->StartCoroutine(f->Fetch(server_.Url("/stall")));
+  ASSERT_TRUE(server_.WaitForStalledRequest());
+  EXPECT_FALSE(f->inFlight.expired());
+  auto weak = f->inFlight;
+  Object::Destroy(go);
+  RunFrame();
+  EXPECT_TRUE(weak.expired());  // released, so its transfer was aborted
+  server_.ReleaseStall();
 }
 
 }  // namespace

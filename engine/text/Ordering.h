@@ -7,7 +7,7 @@
 
 namespace engine {
 
-struct Sequence {
+struct Ordering {
   // Stable ascending sort by key, returning a sorted copy.
   template <class T, class KeyFn>
   static std::vector<T> OrderBy(std::vector<T> items, KeyFn key) {

@@ -1,0 +1,121 @@
+#include "engine/audio/AudioPlayback.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Clock times carry last-bit rounding; these absorb it so a whole number of
+// ideal samples never floors one short and a due end is not missed by a hair.
+constexpr double kEpsilon = 1e-4;      // samples
+constexpr double kTimeEpsilon = 1e-9;  // seconds
+
+int64_t Frames(const Ref<AudioClip>& clip) { return clip ? clip->samples() : 0; }
+}  // namespace
+
+double AudioPlayback::RawPosition(double now) const {
+  if (state_ != State::Playing) return anchorPos_;
+  const AudioClip* c = clip.get();
+  if (!c) return anchorPos_;
+  double until = std::min(now, scheduledEnd_);
+  double elapsed = std::max(0.0, until - anchorDsp_);
+  return anchorPos_ + elapsed * c->frequency() * pitch_;
+}
+
+bool AudioPlayback::Ended(double now) const {
+  if (state_ == State::Stopped) return false;
+  if (!clip) return true;
+  if (state_ == State::Playing && now + kTimeEpsilon >= scheduledEnd_) return true;
+  if (state_ != State::Playing || loop) return false;
+  double raw = RawPosition(now);
+  if (pitch_ >= 0) return std::floor(raw + kEpsilon) >= static_cast<double>(Frames(clip));
+  return raw <= kEpsilon;
+}
+
+int64_t AudioPlayback::TimeSamples(double now) const {
+  int64_t frames = Frames(clip);
+  if (frames <= 0 || Ended(now)) return 0;
+  double raw = RawPosition(now);
+  int64_t pos = pitch_ >= 0 ? static_cast<int64_t>(std::floor(raw + kEpsilon))
+                            : static_cast<int64_t>(std::ceil(raw - kEpsilon));
+  if (state_ == State::Playing && loop) {
+    pos %= frames;
+    if (pos < 0) pos += frames;
+  }
+  return std::clamp<int64_t>(pos, 0, frames);
+}
+
+double AudioPlayback::Time(double now) const {
+  const AudioClip* c = clip.get();
+  if (!c || c->frequency() <= 0) return 0.0;
+  return static_cast<double>(TimeSamples(now)) / c->frequency();
+}
+
+bool AudioPlayback::IsPlaying(double now) const { return state_ == State::Playing && !Ended(now); }
+
+void AudioPlayback::Play(double now, double startDsp) {
+  // A voice that ended or is running starts over; a stopped one keeps its seek.
+  if (state_ != State::Stopped || Ended(now)) anchorPos_ = 0.0;
+  if (anchorPos_ >= static_cast<double>(Frames(clip)) && pitch_ >= 0) anchorPos_ = 0.0;
+  // Backwards from the start means from the end.
+  if (anchorPos_ <= 0.0 && pitch_ < 0) anchorPos_ = static_cast<double>(Frames(clip));
+  state_ = State::Playing;
+  anchorDsp_ = std::max(now, startDsp);
+  scheduledEnd_ = std::numeric_limits<double>::infinity();
+}
+
+void AudioPlayback::Pause(double now) {
+  if (!IsPlaying(now)) return;
+  // Keep the fraction so pause/unpause does not lose time.
+  double raw = RawPosition(now);
+  if (!loop) anchorPos_ = raw;
+  else {
+    double frames = static_cast<double>(Frames(clip));
+    anchorPos_ = std::fmod(raw, frames);
+    if (anchorPos_ < 0) anchorPos_ += frames;
+  }
+  state_ = State::Paused;
+}
+
+void AudioPlayback::UnPause(double now) {
+  if (state_ != State::Paused) return;
+  state_ = State::Playing;
+  anchorDsp_ = now;
+}
+
+void AudioPlayback::Stop() {
+  state_ = State::Stopped;
+  anchorPos_ = 0.0;
+  scheduledEnd_ = std::numeric_limits<double>::infinity();
+}
+
+void AudioPlayback::set_pitch(double now, double pitch) {
+  if (!std::isfinite(pitch)) return;
+  if (state_ == State::Playing && !Ended(now)) {
+    double raw = RawPosition(now);
+    if (loop) {
+      double frames = static_cast<double>(Frames(clip));
+      raw = std::fmod(raw, frames);
+      if (raw < 0) raw += frames;
+    }
+    anchorPos_ = raw;
+    anchorDsp_ = std::max(now, anchorDsp_);
+  }
+  pitch_ = pitch;
+}
+
+void AudioPlayback::SetTimeSamples(double now, int64_t position) {
+  int64_t frames = Frames(clip);
+  Settle(now);
+  anchorPos_ = static_cast<double>(std::clamp<int64_t>(position, 0, std::max<int64_t>(frames, 0)));
+  if (state_ == State::Playing) anchorDsp_ = std::max(now, anchorDsp_);
+}
+
+bool AudioPlayback::Settle(double now) {
+  if (!Ended(now)) return false;
+  Stop();
+  return true;
+}
+
+}  // namespace engine

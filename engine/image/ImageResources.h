@@ -1,0 +1,9 @@
+#pragma once
+// Lets Resources::Load read PNG and JPEG files as Texture2D and as whole-picture
+// Sprites (centred pivot, 100 pixels per unit). Call at start-up, and again
+// after Resources::ResetForTests.
+namespace engine {
+
+void RegisterImageLoaders();
+
+}  // namespace engine

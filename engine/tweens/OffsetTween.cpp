@@ -1,0 +1,77 @@
+#include "engine/tweens/OffsetTween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Random.h"
+#include "engine/tweens/ValueTween.h"
+
+namespace engine {
+
+OffsetTween::OffsetTween(Key, Getter getter, Setter setter, PathMaker path, float duration)
+    : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), maker_(std::move(path)) {
+  ease_ = Ease::Linear;
+}
+
+std::shared_ptr<OffsetTween> OffsetTween::Create(Getter getter, Setter setter, PathMaker path, float duration) {
+  return std::make_shared<OffsetTween>(Key{}, std::move(getter), std::move(setter), std::move(path), duration);
+}
+
+std::vector<Vector3> OffsetTween::PunchPath(Vector3 punch, int vibrato, float elasticity) {
+  int swings = std::clamp(vibrato, 1, 1000);
+  float e = Mathf::Clamp01(elasticity);
+  std::vector<Vector3> keys;
+  keys.push_back(punch);
+  for (int i = 1; i < swings; ++i) {
+    float decay = 1.0f - static_cast<float>(i) / swings;
+    float sign = i % 2 == 1 ? -1.0f : 1.0f;
+    keys.push_back(punch * (sign * e * decay));
+  }
+  keys.push_back(Vector3::zero());
+  return keys;
+}
+
+std::vector<Vector3> OffsetTween::ShakePath(Vector3 strength, float duration, int vibrato, float randomness,
+                                            bool fadeOut) {
+  int shakes = std::clamp(static_cast<int>(std::lround(std::max(0.0f, duration) * std::max(0, vibrato))), 1, 10000);
+  float spread = Mathf::Clamp(randomness, 0.0f, 180.0f);
+  std::vector<Vector3> keys;
+  float angle = Random::Range(0.0f, 360.0f);
+  for (int i = 0; i < shakes; ++i) {
+    if (i > 0) angle += 180.0f + Random::Range(-spread, spread);
+    float size = fadeOut ? 1.0f - static_cast<float>(i) / shakes : 1.0f;
+    float rad = angle * Mathf::Deg2Rad;
+    // Depth swings to alternate sides too, by a random share.
+    float depth = (i % 2 == 0 ? 1.0f : -1.0f) * Random::Range(0.5f, 1.0f);
+    keys.push_back(Vector3{std::cos(rad) * strength.x, std::sin(rad) * strength.y, depth * strength.z} * size);
+  }
+  keys.push_back(Vector3::zero());
+  return keys;
+}
+
+void OffsetTween::Startup() {
+  base_ = getter_ ? getter_() : Vector3::zero();
+  path_ = maker_ ? maker_() : std::vector<Vector3>{};
+  if (path_.empty() || path_.back() != Vector3::zero()) path_.push_back(Vector3::zero());
+}
+
+void OffsetTween::ApplyCycle(int cycle, double fraction) {
+  if (TargetGone()) {
+    KillRootQuietly();
+    return;
+  }
+  float f = static_cast<float>(Forward(cycle) ? fraction : 1.0 - fraction);
+  float e = Easing::Evaluate(ease_, f, overshoot_, period_);
+  // Segment k runs from key k-1 (the start value for k = 0) to key k.
+  const int n = static_cast<int>(path_.size());
+  float x = std::clamp(e, 0.0f, 1.0f) * n;
+  int k = std::min(static_cast<int>(x), n - 1);
+  float local = x - k;
+  Vector3 from = k == 0 ? Vector3::zero() : path_[k - 1];
+  Vector3 offset = from + (path_[k] - from) * local;
+  Vector3 v = base_ + offset;
+  if (snapping_) v = TweenMath<Vector3>::Snap(v);
+  if (setter_) setter_(v);
+}
+
+}  // namespace engine

@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/archives/ArchiveAssets.h"
+#include "engine/archives/ArchiveDataAsset.h"
+#include "engine/archives/AssetArchive.h"
+#include "engine/archives/AssetArchiveWriter.h"
+#include "engine/resources/DataAsset.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/files/File.h"
+#include "engine/image/Texture2D.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/objects/Ref.h"
+#include "engine/threads/MainThread.h"
+#include "tests/engine/files/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+class AssetArchiveTest : public ::testing::Test {
+ protected:
+  void TearDown() override { AssetArchive::UnloadAllAssetArchives(true); }
+
+  // Four kinds, mixed-case names, in a deliberate order.
+  AssetArchiveWriter Sample() {
+    AssetArchiveWriter w;
+    w.name = "characters";
+    w.version = "7";
+    Texture2D tex(2, 1);
+    tex.SetPixel32(1, 0, Color32(1, 2, 3, 4));
+    w.AddTexture("Assets/Characters/Hero.png", tex);
+    w.AddText("assets/characters/hero.asset", "{\"hp\":10}");
+    w.Add("assets/sfx/raw.bin", "bytes", {0, 1, 2, 255});
+    w.AddTemplate("assets/characters/HeroStage.prefab", R"({"children":[{"name":"Body"}]})");
+    return w;
+  }
+  std::string Write(const AssetArchiveWriter& w, const std::string& file = "a.bundle") {
+    std::string path = dir_ / file;
+    EXPECT_TRUE(w.WriteToFile(path));
+    return path;
+  }
+
+  testutil::TempDir dir_;
+};
+
+TEST_F(AssetArchiveTest, OpensAndLoadsEveryKindByFullOrShortName) {
+  auto a = AssetArchive::LoadFromFile(Write(Sample()));
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->name, "characters");
+  EXPECT_EQ(a->version, "7");
+  EXPECT_EQ(a->GetAllAssetNames(),
+            (std::vector<std::string>{"assets/characters/hero.png", "assets/characters/hero.asset",
+                                      "assets/sfx/raw.bin", "assets/characters/herostage.prefab"}));
+
+  auto tex = a->LoadAsset<Texture2D>("ASSETS/characters/hero.PNG");
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->name, "hero");
+  EXPECT_EQ(tex->width(), 2);
+  EXPECT_EQ(tex->GetPixel32(1, 0), Color32(1, 2, 3, 4));
+  EXPECT_EQ(a->LoadAsset<Texture2D>("hero"), tex);  // short name, same object again
+
+  auto text = a->LoadAsset<TextAsset>("hero.asset");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text, "{\"hp\":10}");
+  EXPECT_EQ(a->LoadAsset<TextAsset>("RAW")->bytes, (std::vector<uint8_t>{0, 1, 2, 255}));
+  auto tmpl = a->LoadAsset<ArchiveTemplate>("HeroStage");
+  ASSERT_TRUE(tmpl);
+  EXPECT_EQ(tmpl->data["children"][0]["name"], "Body");
+
+  EXPECT_EQ(a->LoadAsset<Texture2D>("hero.asset"), nullptr);  // wrong type
+  EXPECT_EQ(a->LoadAsset("villain"), nullptr);
+  EXPECT_EQ(a->KindOf("herostage"), "template");
+}
+
+TEST_F(AssetArchiveTest, BadFilesGiveNoneAndALoggedError) {
+  auto good = Sample().ToBytes();
+  ASSERT_FALSE(good.empty());
+  AssetArchiveWriter noManifest = Sample();
+  noManifest.OmitManifest();
+  AssetArchiveWriter badJson = Sample();
+  badJson.OverrideManifest("{\"entries\": [");
+  AssetArchiveWriter missingMember;
+  missingMember.OverrideManifest(R"({"name":"x","entries":[{"name":"assets/gone.txt","kind":"text"}]})");
+
+  struct Case {
+    std::string label;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"plain text", {'h', 'e', 'l', 'l', 'o'}},
+      {"empty", {}},
+      {"truncated", std::vector<uint8_t>(good.begin(), good.begin() + good.size() * 2 / 3)},
+      {"no manifest", noManifest.ToBytes()},
+      {"bad manifest", badJson.ToBytes()},
+      {"missing member", missingMember.ToBytes()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string path = dir_ / ("bad-" + std::to_string(&c - cases) + ".bundle");
+    ASSERT_TRUE(File::WriteAllBytes(path, c.bytes));
+    LogCapture log;
+    EXPECT_EQ(AssetArchive::LoadFromFile(path), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, path));
+    EXPECT_EQ(AssetArchive::LoadFromMemory(c.bytes, "mem:" + c.label), nullptr);
+  }
+  LogCapture log;
+  EXPECT_EQ(AssetArchive::LoadFromFile(dir_ / "nowhere.bundle"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(AssetArchive::GetAllLoadedAssetArchives().empty());
+}
+
+TEST_F(AssetArchiveTest, DamagedEntryDataFailsAtLoadNotWithGarbage) {
+  AssetArchiveWriter w;
+  std::string noise;
+  uint32_t x = 12345;
+  for (int i = 0; i < 20000; ++i) noise += static_cast<char>('a' + ((x = x * 1103515245 + 12345) >> 16) % 26);
+  w.AddText("assets/noise.txt", noise);
+  auto bytes = w.ToBytes();
+  // The manifest sits first; the noise's compressed data fills the middle.
+  for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 16; ++i) bytes[i] ^= 0xff;
+  LogCapture log;
+  auto a = AssetArchive::LoadFromMemory(bytes, "damaged");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->LoadAsset("noise"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "noise.txt"));
+}
+
+TEST_F(AssetArchiveTest, SecondOpenOfTheSameFileIsRefusedUntilUnloaded) {
+  std::string path = Write(Sample());
+  auto first = AssetArchive::LoadFromFile(path);
+  ASSERT_TRUE(first);
+  LogCapture log;
+  EXPECT_EQ(AssetArchive::LoadFromFile(dir_.path() + "/./a.bundle"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "already loaded"));
+  first->Unload(false);
+  auto again = AssetArchive::LoadFromFile(path);
+  EXPECT_TRUE(again);
+  again->Unload(false);
+
+  // A package address names the same file.
+  std::filesystem::create_directories(dir_ / "assets");
+  std::filesystem::copy_file(path, dir_ / "assets/maps.bundle");
+  auto packaged = AssetArchive::LoadFromFile("jar:file://" + dir_.path() + "!/assets/maps.bundle");
+  ASSERT_TRUE(packaged);
+  EXPECT_EQ(AssetArchive::LoadFromFile(dir_ / "assets/maps.bundle"), nullptr);
+}
+
+TEST_F(AssetArchiveTest, UnloadKeepsOrDestroysLoadedAssets) {
+  std::string p1 = Write(Sample(), "one.bundle"), p2 = Write(Sample(), "two.bundle");
+  for (bool all : {false, true}) {
+    SCOPED_TRACE(all);
+    auto a = AssetArchive::LoadFromFile(all ? p2 : p1);
+    ASSERT_TRUE(a);
+    auto tex = a->LoadAsset<Texture2D>("hero");
+    Ref<AssetArchive> handle(a.get());
+    Ref<Texture2D> texHandle(tex.get());
+    a->Unload(all);
+    EXPECT_TRUE(handle == nullptr);
+    EXPECT_TRUE(a->GetAllAssetNames().empty());
+    LogCapture log;
+    EXPECT_EQ(a->LoadAsset("hero"), nullptr);
+    EXPECT_EQ(texHandle == nullptr, all);
+  }
+}
+
+TEST_F(AssetArchiveTest, EntriesThatCouldLeaveTheArchiveAreRefused) {
+  AssetArchiveWriter w;
+  w.AddText("assets/ok.txt", "fine");
+  for (const char* bad : {"../evil.txt", "assets/../../evil2.txt", "/abs/evil3.txt", "assets\\evil4.txt",
+                          "C:/evil5.txt", "assets//evil6.txt", "./evil7.txt"})
+    w.AddText(bad, "bad");
+  w.AddUnlisted("assets/hidden.txt", {'h'});
+  LogCapture log;
+  auto a = AssetArchive::LoadFromMemory(w.ToBytes(), "unsafe");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->GetAllAssetNames(), std::vector<std::string>{"assets/ok.txt"});
+  EXPECT_EQ(log.Count(LogLevel::Error), 7u);
+  for (const char* q : {"evil", "evil2", "evil3", "evil4.txt", "evil5", "evil6", "evil7", "hidden"})
+    EXPECT_EQ(a->LoadAsset(q), nullptr) << q;
+  EXPECT_EQ(a->LoadAsset<TextAsset>("ok")->text, "fine");
+}
+
+class FakeClip : public Object {
+ public:
+  size_t size = 0;
+};
+
+TEST_F(AssetArchiveTest, OtherKindsLoadThroughRegisteredLoaders) {
+  AssetArchiveWriter w;
+  w.Add("assets/voice/hello.ogg", "audio", std::vector<uint8_t>(40, 1));
+  w.AddTemplate("assets/broken.prefab", "{not json");
+  auto a = AssetArchive::LoadFromMemory(w.ToBytes(), "kinds");
+  ASSERT_TRUE(a);
+  {
+    LogCapture log;
+    EXPECT_EQ(a->LoadAsset("hello"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no loader for kind 'audio'"));
+    EXPECT_EQ(a->LoadAsset("broken"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not valid JSON"));
+  }
+  AssetArchive::RegisterLoader("audio", [](const std::string&, const std::vector<uint8_t>& b, std::string&) {
+    auto c = std::make_shared<FakeClip>();
+    c->size = b.size();
+    return c;
+  });
+  auto clip = a->LoadAsset<FakeClip>("hello.ogg");
+  AssetArchive::RegisterLoader("audio", nullptr);
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->size, 40u);
+  EXPECT_EQ(clip->name, "hello");
+}
+
+struct Catalogue : DataAsset {
+  int count = 0;
+  std::vector<std::string> songs;
+  static void DescribeFields(FieldList<Catalogue>& f) {
+    f.Add("count", &Catalogue::count);
+    f.Add("songs", &Catalogue::songs);
+  }
+};
+
+TEST_F(AssetArchiveTest, DataRecordsLoadByTheirType) {
+  std::string json = R"({"count": 2, "songs": ["a", "b"], "extra": true})";
+  AssetArchiveWriter w;
+  w.Add("assets/data/SongData.asset", "data", {json.begin(), json.end()});
+  w.AddText("assets/data/bad.asset", "[1, 2");
+  RegisterArchiveDataAsset<Catalogue>();
+  auto a = AssetArchive::LoadFromMemory(w.ToBytes(), "data");
+  ASSERT_TRUE(a);
+  auto cat = a->LoadAsset<Catalogue>("songdata");
+  ASSERT_TRUE(cat);
+  EXPECT_EQ(cat->name, "songdata");
+  EXPECT_EQ(cat->count, 2);
+  EXPECT_EQ(cat->songs, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(a->LoadAsset<Catalogue>("assets/data/songdata.asset"), cat);
+  LogCapture log;
+  EXPECT_EQ(a->LoadAsset<Catalogue>("bad"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "does not read as Catalogue"));
+  // The same entry asked as text still reads by its kind.
+  EXPECT_EQ(a->LoadAsset<TextAsset>("bad")->text, "[1, 2");
+  AssetArchive::RegisterTypeLoader<Catalogue>(nullptr);
+}
+
+TEST_F(AssetArchiveTest, AsyncOpenAndLoadFinishOnALaterDrain) {
+  std::string path = Write(Sample());
+  auto open = AssetArchive::LoadFromFileAsync(path);
+  auto bad = AssetArchive::LoadFromFileAsync(dir_ / "none.bundle");
+  EXPECT_FALSE(open->isDone());
+  LogCapture log;
+  MainThread::Drain();
+  ASSERT_TRUE(open->isDone());
+  ASSERT_TRUE(open->archive);
+  EXPECT_TRUE(bad->isDone());
+  EXPECT_EQ(bad->archive, nullptr);
+
+  auto load = open->archive->LoadAssetAsync("hero.asset");
+  bool completed = false;
+  load->OnCompleted([&](AssetArchiveRequest& r) { completed = r.Get<TextAsset>() != nullptr; });
+  EXPECT_FALSE(load->isDone());
+  MainThread::Drain();
+  EXPECT_TRUE(load->isDone());
+  EXPECT_TRUE(completed);
+  EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class StageCharacter : public CopyableComponent<StageCharacter, Behaviour> {
+ public:
+  std::string voice;
+};
+
+class ArchiveTemplateTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    AssetArchive::RegisterTemplateBuilder("character", [](GameObject& root, const nlohmann::json& d, std::string& e) {
+      if (!d.contains("voice")) {
+        e = "no voice";
+        return false;
+      }
+      auto* body = GameObject::Create("Body", root.transform());
+      body->AddComponent<StageCharacter>()->voice = d["voice"].get<std::string>();
+      return true;
+    });
+  }
+  void TearDown() override {
+    AssetArchive::RegisterTemplateBuilder("character", nullptr);
+    AssetArchive::UnloadAllAssetArchives(true);
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(ArchiveTemplateTest, TemplatesBuildOnceAndCopyIntoTheScene) {
+  AssetArchiveWriter w;
+  w.AddTemplate("assets/characters/Hero.prefab", R"({"type":"character","voice":"high"})");
+  w.AddTemplate("assets/characters/mute.prefab", R"({"type":"character"})");
+  w.AddTemplate("assets/characters/alien.prefab", R"({"type":"spaceship"})");
+  auto a = AssetArchive::LoadFromMemory(w.ToBytes(), "chars");
+  ASSERT_TRUE(a);
+  auto* hero = a->LoadComponent<StageCharacter>("hero");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->voice, "high");
+  EXPECT_FALSE(hero->gameObject()->isLive());
+  EXPECT_EQ(a->LoadComponent<StageCharacter>("HERO"), hero);
+
+  auto* copy = Object::Instantiate(hero);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->gameObject()->isLive());
+  EXPECT_EQ(copy->voice, "high");
+
+  LogCapture log;
+  EXPECT_EQ(a->LoadTemplate("mute"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no voice"));
+  EXPECT_EQ(a->LoadTemplate("alien"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no template builder for type 'spaceship'"));
+
+  Ref<GameObject> root(a->LoadTemplate("hero"));
+  a->Unload(true);
+  EXPECT_TRUE(root == nullptr);
+  EXPECT_TRUE(copy->IsAlive());  // scene copies are the scene's
+}
+
+}  // namespace
+
+namespace {
+
+class ArchiveResetTest : public EngineTest {};
+
+TEST_F(ArchiveResetTest, EngineResetClosesOpenArchives) {
+  AssetArchiveWriter w;
+  w.AddText("assets/a.txt", "a");
+  auto bytes = w.ToBytes();
+  auto a = AssetArchive::LoadFromMemory(bytes, "kept-open");
+  ASSERT_TRUE(a);
+  EngineLoop::ResetEngine();
+  EXPECT_FALSE(a->IsAlive());
+  EXPECT_TRUE(AssetArchive::GetAllLoadedAssetArchives().empty());
+  EXPECT_TRUE(AssetArchive::LoadFromMemory(bytes, "kept-open"));
+}
+
+}  // namespace

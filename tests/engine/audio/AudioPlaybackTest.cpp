@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/AudioPlayback.h"
+#include "engine/audio/AudioSettings.h"
+
+namespace engine {
+namespace {
+
+// A clip with its shape only: positions need no PCM.
+std::shared_ptr<AudioClip> ShapeClip(double seconds, int rate = 44100) {
+  auto clip = AudioClip::Create("song", static_cast<int>(std::llround(seconds * rate)), 1, rate);
+  clip->UnloadAudioData();
+  return clip;
+}
+
+class AudioPlaybackTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AudioSettings::ResetForTests(); }
+  double now() const { return AudioSettings::dspTime(); }
+  void Run(int frames, double dt = 1.0 / 60) {
+    for (int i = 0; i < frames; ++i) AudioSettings::Tick(dt);
+  }
+  std::shared_ptr<AudioClip> clip = ShapeClip(10.0);
+  AudioPlayback voice;
+};
+
+TEST_F(AudioPlaybackTest, PositionFollowsClockTimesPitch) {
+  struct Case {
+    double pitch;
+    int frames;
+    int64_t expected;
+  };
+  // 60 frames of 1/60 s = 1 s of clock.
+  for (Case c : {Case{1.0, 60, 44100}, Case{0.5, 60, 22050}, Case{2.0, 60, 88200}, Case{0.0, 60, 0},
+                 Case{std::pow(2.0, 3.0 / 12), 60, static_cast<int64_t>(44100 * std::pow(2.0, 3.0 / 12))}}) {
+    AudioSettings::ResetForTests();
+    voice = AudioPlayback{};
+    voice.clip = clip.get();
+    voice.set_pitch(now(), c.pitch);
+    voice.Play(now(), now());
+    Run(c.frames);
+    EXPECT_EQ(voice.TimeSamples(now()), c.expected) << "pitch " << c.pitch;
+    EXPECT_TRUE(voice.IsPlaying(now()));
+  }
+}
+
+TEST_F(AudioPlaybackTest, NoDriftOverAThreeMinuteSong) {
+  auto song = ShapeClip(181.0);
+  voice.clip = song.get();
+  voice.Play(now(), now());
+  Run(180 * 60);
+  EXPECT_EQ(voice.TimeSamples(now()), 180LL * 44100);
+  EXPECT_DOUBLE_EQ(voice.Time(now()), 180.0);
+
+  // A step that is not a whole number of samples (17 ms = 749.7 samples):
+  // per-frame rounding would lose 0.7 samples a frame.
+  AudioSettings::ResetForTests();
+  voice.Stop();
+  voice.Play(now(), now());
+  Run(10000, 0.017);
+  EXPECT_EQ(voice.TimeSamples(now()), 7497000);
+}
+
+TEST_F(AudioPlaybackTest, PitchChangeKeepsPosition) {
+  voice.clip = clip.get();
+  voice.Play(now(), now());
+  Run(30);  // 0.5 s
+  voice.set_pitch(now(), 2.0);
+  EXPECT_EQ(voice.TimeSamples(now()), 22050);
+  Run(30);  // 0.5 s at double speed
+  EXPECT_EQ(voice.TimeSamples(now()), 22050 + 44100);
+}
+
+TEST_F(AudioPlaybackTest, PauseUnPauseStopAndSeek) {
+  voice.clip = clip.get();
+  voice.Play(now(), now());
+  Run(60);
+  voice.Pause(now());
+  EXPECT_FALSE(voice.IsPlaying(now()));
+  Run(120);
+  EXPECT_EQ(voice.TimeSamples(now()), 44100);  // held while paused
+  voice.UnPause(now());
+  Run(60);
+  EXPECT_EQ(voice.TimeSamples(now()), 88200);
+
+  voice.SetTimeSamples(now(), 441000 + 5000);  // past the end clamps to it
+  voice.Settle(now());
+  EXPECT_FALSE(voice.IsPlaying(now()));
+
+  voice.Stop();
+  voice.SetTimeSamples(now(), 3 * 44100);  // a seek while stopped is where Play starts
+  voice.Play(now(), now());
+  Run(60);
+  EXPECT_EQ(voice.TimeSamples(now()), 4 * 44100);
+  voice.SetTimeSamples(now(), -10);
+  EXPECT_EQ(voice.TimeSamples(now()), 0);
+
+  voice.Stop();
+  EXPECT_EQ(voice.TimeSamples(now()), 0);
+  EXPECT_EQ(voice.state(), AudioPlayback::State::Stopped);
+  voice.UnPause(now());  // not paused: nothing happens
+  EXPECT_FALSE(voice.IsPlaying(now()));
+}
+
+TEST_F(AudioPlaybackTest, EndStopsUnlessLooping) {
+  auto shortClip = ShapeClip(1.0);
+  voice.clip = shortClip.get();
+  voice.Play(now(), now());
+  Run(59);
+  EXPECT_TRUE(voice.IsPlaying(now()));
+  Run(1);
+  EXPECT_FALSE(voice.IsPlaying(now()));
+  EXPECT_EQ(voice.TimeSamples(now()), 0);
+  EXPECT_TRUE(voice.Settle(now()));
+
+  voice.loop = true;
+  voice.Play(now(), now());
+  Run(90);  // 1.5 s into a 1 s clip
+  EXPECT_TRUE(voice.IsPlaying(now()));
+  EXPECT_EQ(voice.TimeSamples(now()), 22050);
+  voice.Pause(now());
+  voice.UnPause(now());
+  Run(30);
+  EXPECT_EQ(voice.TimeSamples(now()), 0);  // wrapped exactly onto the start
+}
+
+TEST_F(AudioPlaybackTest, NegativePitchPlaysBackFromTheEnd) {
+  auto shortClip = ShapeClip(1.0);
+  voice.clip = shortClip.get();
+  voice.set_pitch(now(), -1.0);
+  voice.Play(now(), now());
+  Run(15);
+  EXPECT_EQ(voice.TimeSamples(now()), 44100 - 11025);
+  Run(45);
+  EXPECT_FALSE(voice.IsPlaying(now()));
+}
+
+TEST_F(AudioPlaybackTest, ScheduledStartAndEnd) {
+  voice.clip = clip.get();
+  voice.Play(now(), now() + 0.5);
+  Run(15);
+  EXPECT_TRUE(voice.IsPlaying(now()));  // counts as playing while it waits
+  EXPECT_EQ(voice.TimeSamples(now()), 0);
+  Run(45);
+  EXPECT_EQ(voice.TimeSamples(now()), 22050);
+
+  voice.SetScheduledEnd(now() + 0.25);
+  Run(10);
+  EXPECT_TRUE(voice.IsPlaying(now()));
+  Run(10);
+  EXPECT_FALSE(voice.IsPlaying(now()));
+}
+
+TEST_F(AudioPlaybackTest, DestroyedClipEndsTheVoice) {
+  auto temp = ShapeClip(5.0);
+  voice.clip = temp.get();
+  voice.Play(now(), now());
+  Run(10);
+  temp.reset();
+  EXPECT_FALSE(voice.IsPlaying(now()));
+  EXPECT_EQ(voice.TimeSamples(now()), 0);
+}
+
+TEST_F(AudioPlaybackTest, ClockKeepsRunningAcrossDeviceChange) {
+  Run(60);
+  double before = AudioSettings::dspTime();
+  AudioSettings::SetDevice(std::make_unique<HeadlessAudioDevice>(44100));
+  EXPECT_DOUBLE_EQ(AudioSettings::dspTime(), before);
+  EXPECT_EQ(AudioSettings::outputSampleRate(), 44100);
+  AudioSettings::Tick(0.5);
+  EXPECT_DOUBLE_EQ(AudioSettings::dspTime(), before + 0.5);
+}
+
+TEST_F(AudioPlaybackTest, ConfigurationEventReachesListenersUntilRemoved) {
+  std::vector<bool> seen;
+  int token = AudioSettings::OnAudioConfigurationChanged.Add([&](bool changed) { seen.push_back(changed); });
+  AudioSettings::RaiseConfigurationChanged(true);
+  AudioSettings::OnAudioConfigurationChanged.Remove(token);
+  AudioSettings::RaiseConfigurationChanged(false);
+  EXPECT_EQ(seen, std::vector<bool>{true});
+}
+
+}  // namespace
+}  // namespace engine
