@@ -3,6 +3,7 @@
 #include "content/charts/ChartFileData.h"
 #include "content/charts/ChartFileWriter.h"
 #include "engine/files/File.h"
+#include "engine/files/FileTask.h"
 #include "engine/json/JsonNode.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
@@ -143,8 +144,22 @@ ChartFileData ChartFileData::Parse(std::string text) {
   return chart;
 }
 
-std::shared_ptr<engine::FileTask<ChartFileData>> ChartFileData::Load(const std::string& path) {
-  auto task = std::make_shared<engine::FileTask<ChartFileData>>();
+void ChartLoad::Then(std::function<void(ChartLoad&)> fn) {
+  if (done_) fn(*this);
+  else then_.push_back(std::move(fn));
+}
+
+void ChartLoad::Complete(std::optional<ChartFileData> value, std::string error) {
+  if (done_) return;
+  done_ = true;
+  result_ = std::move(value);
+  error_ = std::move(error);
+  auto pending = std::move(then_);
+  for (auto& fn : pending) fn(*this);
+}
+
+std::shared_ptr<ChartLoad> ChartFileData::Load(const std::string& path) {
+  auto task = std::make_shared<ChartLoad>();
   if (!engine::File::Exists(path)) {
     task->Complete(std::nullopt, "File not found");
     return task;
