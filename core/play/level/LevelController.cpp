@@ -15,6 +15,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/text/Str.h"
 #include "progression/economy/LevelState.h"
+#include "progression/economy/RandomPick.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -33,17 +34,6 @@ bool IsStory(GameMode m) { return m == GameMode::StoryMode || m == GameMode::Sto
 
 bool Contains(const std::vector<std::string>& list, const std::string& v) {
   return std::find(list.begin(), list.end(), v) != list.end();
-}
-
-// A shuffled copy cut to count (the shared random source).
-template <class T>
-std::vector<T> PickRandom(std::vector<T> items, int count) {
-  for (int i = static_cast<int>(items.size()) - 1; i >= 1; --i) {
-    int j = engine::Random::Range(0, i + 1);
-    std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
-  }
-  if (static_cast<int>(items.size()) > count) items.resize(static_cast<size_t>(std::max(count, 0)));
-  return items;
 }
 
 LevelController::SongList NewestSongs(const LevelController::SongList& list) {
@@ -479,17 +469,17 @@ LevelController::SongList LevelController::GetListSongRecommend(const SongPtr& c
   if (!current) return out;
   for (const auto& s : listSong)
     if (s->weekId == current->weekId && s->id != current->id) out.push_back(s);
-  for (const auto& s : PickRandom(NewestSongs(listSong), 3)) out.push_back(s);
+  for (const auto& s : RandomPick::TakeRandom(NewestSongs(listSong), 3)) out.push_back(s);
   SongList hot;
   if (songData)
     for (const auto& s : listSong)
       if (Contains(songData->listHotSongsID, s->id) && s->id != current->id) hot.push_back(s);
-  for (const auto& s : PickRandom(hot, 3)) out.push_back(s);
+  for (const auto& s : RandomPick::TakeRandom(hot, 3)) out.push_back(s);
   if (out.size() < 10) {
     SongList rest;
     for (const auto& s : listSong)
       if (s->id != current->id && std::find(out.begin(), out.end(), s) == out.end()) rest.push_back(s);
-    for (const auto& s : PickRandom(rest, 10 - static_cast<int>(out.size()))) out.push_back(s);
+    for (const auto& s : RandomPick::TakeRandom(rest, 10 - static_cast<int>(out.size()))) out.push_back(s);
   }
   if (SongPtr next = GetNextSong()) {
     auto it = std::find(out.begin(), out.end(), next);
