@@ -26,7 +26,6 @@ namespace {
 
 [[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { LevelController::ins = nullptr; });
 
-
 // Debug-mode lines of the level controller.
 void Info(const std::string& text) { DebugLogger::LogInfo(text); }
 
@@ -36,14 +35,15 @@ bool Contains(const std::vector<std::string>& list, const std::string& v) {
   return std::find(list.begin(), list.end(), v) != list.end();
 }
 
+// Newest first (equal dates keep list order), cut to the configured count.
 LevelController::SongList NewestSongs(const LevelController::SongList& list) {
-  LevelController::SongList sorted = list;
-  std::vector<engine::DateTime> dates;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const auto& a, const auto& b) { return a->CreatedDate() > b->CreatedDate(); });
-  int n = std::max(0, GameConfig::NUM_SONGS_NEW_IN_LIST);
-  if (static_cast<int>(sorted.size()) > n) sorted.resize(static_cast<size_t>(n));
-  return sorted;
+  std::vector<std::pair<engine::DateTime, LevelController::SongPtr>> dated;
+  for (const auto& s : list) dated.emplace_back(s->CreatedDate(), s);
+  std::stable_sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  size_t n = static_cast<size_t>(std::max(0, GameConfig::NUM_SONGS_NEW_IN_LIST));
+  LevelController::SongList out;
+  for (size_t i = 0; i < dated.size() && i < n; ++i) out.push_back(dated[i].second);
+  return out;
 }
 
 }  // namespace
