@@ -11,6 +11,7 @@
 #include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Str.h"
+#include "progression/economy/PlayerDataStore.h"
 
 namespace game {
 
@@ -40,7 +41,10 @@ const LevelController::SongList& CurrentList() {
   static const LevelController::SongList empty;
   return LevelController::ins ? LevelController::ins->listSong : empty;
 }
-bool Unlocked(GameMode mode, const Song& s) { return GameStatic::isSongUnlocked && GameStatic::isSongUnlocked(mode, s); }
+bool Unlocked(GameMode mode, const Song& s) {
+  if (GameStatic::isSongUnlocked) return GameStatic::isSongUnlocked(mode, s);
+  return PlayerDataStore::IsSongUnlocked(mode, s.id, static_cast<int>(s.unlockType));
+}
 }  // namespace
 
 void GameStatic::Awake() { ins = this; }

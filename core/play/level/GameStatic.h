@@ -36,7 +36,7 @@ class GameStatic : public engine::Behaviour {
 
   // Ids the song-list screen ships with (its built-in list).
   static inline std::vector<std::string> builtInSongIds;
-  // Asks whether a song is unlocked in a mode (the player store's rule).
+  // Whether a song is unlocked in a mode; unset: the player store's rule.
   static inline std::function<bool(GameMode, const Song&)> isSongUnlocked;
 
   GameStatic() = default;

@@ -69,6 +69,13 @@ TEST_F(GameStaticTest, WalksOverTheCurrentSongList) {
   EXPECT_EQ(g->getFirstSongLock(GameMode::FreePlay), 2);  // the fourth is
   unlocked = {"x", "y", "z", "w"};
   EXPECT_EQ(g->getFirstSongLock(GameMode::FreePlay), 0);  // none is
+
+  // Without a rule of its own it asks the player store, whose keys decide.
+  GameStatic::isSongUnlocked = nullptr;
+  GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 2;
+  for (const auto& s : LevelController::ins->listSong) s->unlockType = SongUnlockType::BY_ADS;
+  Settings::SetInt("unlock_song_FreePlay_x", 1);
+  EXPECT_EQ(g->getListSongIDToUnlock(GameMode::FreePlay, "", 5), (std::vector<std::string>{"y", "z", "w"}));
 }
 
 TEST_F(GameStaticTest, SongFilesStayInsideTheDataFolder) {
