@@ -370,7 +370,7 @@ void WriteCatalogue(Writer& out, const std::vector<SongPlan>& songs) {
   c["numSongBuild"] = static_cast<int>(songs.size());
   c["localAdsBanners"] = OrderedJson::array();
   c["eventDataMasters"] = OrderedJson::array();
-  out.Json("SongData/SongData.json", c);
+  out.Json("SongData.json", c);
 }
 
 }  // namespace

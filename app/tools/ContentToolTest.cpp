@@ -264,7 +264,7 @@ class AssetsTest : public ::testing::Test {
  protected:
   fs::path root = AssetsDir();
   void SetUp() override {
-    if (!fs::exists(root / "SongData/SongData.json")) GTEST_SKIP() << "no generated assets in " << root;
+    ASSERT_TRUE(fs::exists(root / "SongData.json")) << "no generated assets in " << root;
   }
   bool Has(const std::string& resource, const std::vector<std::string>& exts) const {
     for (const auto& e : exts)
@@ -286,7 +286,7 @@ TEST_F(AssetsTest, CheckedInFilesMatchTheGenerator) {
 }
 
 TEST_F(AssetsTest, CatalogueWeekHoldsBothSongsAndTheirFilesExist) {
-  JsonNode cat = ParseOrFail(ReadFile(root / "SongData/SongData.json"));
+  JsonNode cat = ParseOrFail(ReadFile(root / "SongData.json"));
   auto songs = cat["listSong"].AsArray();
   ASSERT_EQ(songs.size(), 2u);
   EXPECT_EQ(songs[0]["weekId"].Value(), songs[1]["weekId"].Value());
@@ -397,13 +397,22 @@ TEST_F(AssetsTest, MusicDecodesToThePlannedLengthAndVoicesStartWithTheMelody) {
       const auto& clip = *loaded.clip;
       EXPECT_EQ(clip.channels(), 1);
       EXPECT_EQ(clip.frequency(), kSampleRate);
-      EXPECT_NEAR(clip.lengthExact(), plan.TotalSeconds(), 0.15) << name;
+      EXPECT_NEAR(clip.lengthExact(), plan.TotalSeconds(), 0.01) << name;
       const double firstSung = plan.NoteTime(plan.melody.front());
       if (name.ends_with("_Voices")) {
         EXPECT_LT(Rms(clip.data(), kSampleRate, 0.2, firstSung - 0.1), 0.005) << "voices before the first note";
         EXPECT_GT(Rms(clip.data(), kSampleRate, firstSung, firstSung + 2.0), 0.03) << "voices with the melody";
       } else {
-        EXPECT_GT(Rms(clip.data(), kSampleRate, 0.0, firstSung), 0.02) << "the intro drums";
+        // Each kick of the intro is heard right on its step, not before it.
+        int kicks = 0;
+        for (const auto& h : plan.drums) {
+          if (h.kind != DrumKind::Kick || h.bar >= 2 || h.AbsStep() == 0) continue;
+          double at = plan.tempo.TimeAtStep(h.AbsStep());
+          EXPECT_GT(Rms(clip.data(), kSampleRate, at, at + 0.03), 4 * Rms(clip.data(), kSampleRate, at - 0.03, at))
+              << name << " kick at " << at;
+          ++kicks;
+        }
+        EXPECT_GT(kicks, 0);
       }
     }
   }
