@@ -23,6 +23,34 @@ std::vector<std::string> MusicFileNames(const SongPlan& plan) {
 
 namespace {
 
+// The Ogg writer picks a random stream serial number; a fixed one (with each
+// page's checksum redone) keeps regenerated files byte for byte the same.
+void FixOggSerial(std::vector<uint8_t>& b, uint32_t serial) {
+  auto crc = [](const uint8_t* p, size_t n) {
+    uint32_t c = 0;
+    for (size_t i = 0; i < n; ++i) {
+      c ^= static_cast<uint32_t>(p[i]) << 24;
+      for (int k = 0; k < 8; ++k) c = (c & 0x80000000u) ? (c << 1) ^ 0x04C11DB7u : c << 1;
+    }
+    return c;
+  };
+  size_t pos = 0;
+  while (pos + 27 <= b.size() && b[pos] == 'O' && b[pos + 1] == 'g' && b[pos + 2] == 'g' && b[pos + 3] == 'S') {
+    size_t segs = b[pos + 26];
+    if (pos + 27 + segs > b.size()) return;
+    size_t len = 27 + segs;
+    for (size_t i = 0; i < segs; ++i) len += b[pos + 27 + i];
+    if (pos + len > b.size()) return;
+    for (int i = 0; i < 4; ++i) {
+      b[pos + 14 + i] = static_cast<uint8_t>(serial >> (8 * i));
+      b[pos + 22 + i] = 0;
+    }
+    uint32_t c = crc(b.data() + pos, len);
+    for (int i = 0; i < 4; ++i) b[pos + 22 + i] = static_cast<uint8_t>(c >> (8 * i));
+    pos += len;
+  }
+}
+
 class Writer {
  public:
   explicit Writer(std::string root) : root_(std::move(root)) {}
@@ -53,6 +81,7 @@ class Writer {
       result.error = rel + ": " + err;
       return false;
     }
+    if (format == engine::AudioFileFormat::Ogg) FixOggSerial(bytes, 0x52424331u);
     return Bytes(rel, bytes);
   }
 
