@@ -217,6 +217,33 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingHostEndsItsRoutinesButDisablingDoesN
   EXPECT_EQ(cleanups, 2);
 }
 
+Routine Failing() {
+  co_await NextFrame();
+  throw std::runtime_error("child failed");
+}
+
+Routine Parent(int& cleanups, int& steps, std::string& caught) {
+  Cleanup c{&cleanups};
+  try {
+    co_await Failing();
+  } catch (const std::exception& e) {
+    caught = e.what();
+  }
+  co_await Guarded(cleanups, steps);  // suspended inside the child from here on
+}
+
+TEST_F(RoutineTest, NestedRoutinesPassExceptionsUpAndDieWithTheirParent) {
+  int cleanups = 0, steps = 0;
+  std::string caught;
+  auto handle = host->StartCoroutine(Parent(cleanups, steps, caught));
+  RunFrames(3);
+  EXPECT_EQ(caught, "child failed");
+  EXPECT_EQ(steps, 3);
+  host->StopCoroutine(handle);
+  EXPECT_EQ(cleanups, 2);  // child's and parent's
+  EXPECT_FALSE(handle.IsRunning());
+}
+
 TEST_F(RoutineTest, NothingStartsOnInactiveHost) {
   LogCapture logs;
   host->gameObject()->SetActive(false);
