@@ -89,6 +89,8 @@ class Writer {
   std::string root_;
 };
 
+const char* const kDemoWeek = "week-demo";
+
 struct Anim {
   std::string name;
   Pose pose;
@@ -347,14 +349,14 @@ OrderedJson SongEntry(const SongPlan& plan, int week) {
   s["speedMultipleHell"] = 1.3;
   s["hasVocal"] = plan.hasVoice;
   s["week"] = week;
-  s["weekId"] = "week1";
+  s["weekId"] = kDemoWeek;
   s["myCharacterIcon"] = "characters/hero/icon";
   s["opCharacterIcon"] = "characters/rival/icon";
   s["isIncludeInBuild"] = true;
   s["hasNoteUpMode"] = true;
   s["isFreePlayOnly"] = false;
   s["startTime"] = 0;
-  s["endTime"] = plan.MusicSeconds();
+  s["endTime"] = 0;  // the whole song
   s["numCoinBonusEasy"] = -1;
   s["numCoinBonusNormal"] = -1;
   s["numCoinBonusHard"] = -1;
@@ -375,31 +377,44 @@ OrderedJson SongEntry(const SongPlan& plan, int week) {
   return s;
 }
 
-void WriteCatalogue(Writer& out, const std::vector<SongPlan>& songs) {
-  OrderedJson list = OrderedJson::array();
-  OrderedJson ids = OrderedJson::array();
-  for (const auto& p : songs) {
-    list.push_back(SongEntry(p, 1));
-    ids.push_back(p.id);
-  }
+// The shipped catalogue may list other songs too: the demo week's entries
+// replace their earlier copies and everything else stays as it was.
+void WriteCatalogue(Writer& out, const std::string& root, const std::vector<SongPlan>& songs) {
+  const std::string rel = "SongData.json";
   OrderedJson c = OrderedJson::object();
-  c["listSong"] = list;
-  c["listNewSongsID"] = ids;
-  c["listHotSongsID"] = OrderedJson::array({songs.front().id});
-  c["weeksRelationships"] = OrderedJson::array(
-      {{{"weekId", "week1"}, {"nextWeeksId", OrderedJson::array()}, {"previousWeeksId", OrderedJson::array()},
-        {"nextWeeksIdCanUnlock", OrderedJson::array()}}});
-  c["modInfos"] = OrderedJson::array();
-  c["cloudSongDataUrl"] = "";
-  c["cloudSongDataBackupUrl"] = "";
-  c["cloudSongDataGamePackageId"] = "";
-  c["cloudSongDataGameVersion"] = "";
-  c["bundleFileSize"] = 0;
-  c["buildVersion"] = 1;
-  c["numSongBuild"] = static_cast<int>(songs.size());
-  c["localAdsBanners"] = OrderedJson::array();
-  c["eventDataMasters"] = OrderedJson::array();
-  out.Json("SongData.json", c);
+  {
+    std::ifstream in(fs::path(root) / rel, std::ios::binary);
+    if (in) {
+      OrderedJson old = OrderedJson::parse(in, nullptr, false);
+      if (old.is_object()) c = std::move(old);
+    }
+  }
+  std::set<std::string> ids;
+  for (const auto& p : songs) ids.insert(p.id);
+  auto keepOthers = [&](const char* key, auto isOurs) {
+    OrderedJson kept = OrderedJson::array();
+    if (c.contains(key) && c[key].is_array())
+      for (auto& e : c[key])
+        if (!isOurs(e)) kept.push_back(e);
+    c[key] = kept;
+  };
+  keepOthers("listSong", [&](const OrderedJson& e) { return e.is_object() && ids.count(e.value("id", "")); });
+  keepOthers("weeksRelationships", [&](const OrderedJson& e) { return e.is_object() && e.value("weekId", "") == kDemoWeek; });
+  keepOthers("listNewSongsID", [&](const OrderedJson& e) { return e.is_string() && ids.count(e.get<std::string>()); });
+  for (const auto& p : songs) {
+    c["listSong"].push_back(SongEntry(p, 1));
+    c["listNewSongsID"].push_back(p.id);
+  }
+  c["weeksRelationships"].push_back({{"weekId", kDemoWeek}, {"nextWeeksId", OrderedJson::array()},
+                                     {"previousWeeksId", OrderedJson::array()},
+                                     {"nextWeeksIdCanUnlock", OrderedJson::array()}});
+  for (const char* key : {"listHotSongsID", "modInfos", "localAdsBanners", "eventDataMasters"})
+    if (!c.contains(key)) c[key] = OrderedJson::array();
+  for (const char* key : {"cloudSongDataUrl", "cloudSongDataBackupUrl"})
+    if (!c.contains(key)) c[key] = "";
+  if (!c.contains("buildVersion")) c["buildVersion"] = 1;
+  c["numSongBuild"] = static_cast<int>(c["listSong"].size());
+  out.Text(rel, c.dump(2) + "\n");
 }
 
 }  // namespace
@@ -431,7 +446,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
       if (plan.hasVoice) out.Audio("MusicData/" + names[1] + ".mp3", engine::AudioFileFormat::Mp3, RenderVoice(plan));
     }
   }
-  WriteCatalogue(out, songs);
+  WriteCatalogue(out, outDir, songs);
   out.result.ok = out.result.error.empty();
   return out.result;
 }

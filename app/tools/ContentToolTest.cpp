@@ -260,6 +260,29 @@ TEST(ChartTest, EventListGroupsCuesByTimeAndKeysThemByTag) {
   EXPECT_LT(events.Count(), plan.events.size());
 }
 
+TEST(CatalogueTest, UpdateKeepsOtherSongsAndReplacesEarlierDemoEntries) {
+  fs::path tmp = fs::temp_directory_path() / ("rb_catalogue_" + std::to_string(::getpid()));
+  fs::remove_all(tmp);
+  fs::create_directories(tmp);
+  {
+    std::ofstream f(tmp / "SongData.json");
+    f << R"({"listSong": [{"id": "tutorial", "weekId": "w0"}, {"id": "echo-bloom", "songName": "old copy"}],
+             "listNewSongsID": ["echo-bloom"], "weeksRelationships": [{"weekId": "w0"}], "buildVersion": 7})";
+  }
+  ASSERT_TRUE(BuildContent(tmp.string(), BuildOptions{false}).ok);
+  JsonNode cat = ParseOrFail(ReadFile(tmp / "SongData.json"));
+  std::vector<std::string> ids;
+  for (const JsonNode& s : cat["listSong"].AsArray()) ids.push_back(s["id"].Value());
+  EXPECT_EQ(ids, (std::vector<std::string>{"tutorial", "neon-stride", "echo-bloom"}));
+  EXPECT_EQ(cat["listSong"][2]["songName"].Value(), "Echo Bloom");
+  EXPECT_EQ(cat["listNewSongsID"].Count(), 2u);
+  EXPECT_EQ(cat["weeksRelationships"].Count(), 2u);
+  EXPECT_EQ(cat["weeksRelationships"][0]["weekId"].Value(), "w0");
+  EXPECT_EQ(cat["buildVersion"].AsInt(), 7);
+  EXPECT_EQ(cat["numSongBuild"].AsInt(), 3);
+  fs::remove_all(tmp);
+}
+
 class AssetsTest : public ::testing::Test {
  protected:
   fs::path root = AssetsDir();
@@ -276,6 +299,9 @@ class AssetsTest : public ::testing::Test {
 TEST_F(AssetsTest, CheckedInFilesMatchTheGenerator) {
   fs::path tmp = fs::temp_directory_path() / ("rb_content_" + std::to_string(::getpid()));
   fs::remove_all(tmp);
+  // The catalogue update keeps other songs: starting from the shipped one gives it back.
+  fs::create_directories(tmp);
+  fs::copy_file(root / "SongData.json", tmp / "SongData.json");
   auto result = BuildContent(tmp.string(), BuildOptions{false});
   ASSERT_TRUE(result.ok) << result.error;
   for (const auto& rel : result.files) {
@@ -287,13 +313,16 @@ TEST_F(AssetsTest, CheckedInFilesMatchTheGenerator) {
 
 TEST_F(AssetsTest, CatalogueWeekHoldsBothSongsAndTheirFilesExist) {
   JsonNode cat = ParseOrFail(ReadFile(root / "SongData.json"));
-  auto songs = cat["listSong"].AsArray();
-  ASSERT_EQ(songs.size(), 2u);
-  EXPECT_EQ(songs[0]["weekId"].Value(), songs[1]["weekId"].Value());
-  EXPECT_EQ(cat["weeksRelationships"][0]["weekId"].Value(), songs[0]["weekId"].Value());
+  std::map<std::string, JsonNode> byId;
+  for (const JsonNode& s : cat["listSong"].AsArray()) byId[s["id"].Value()] = s;
+  EXPECT_EQ(cat["numSongBuild"].AsInt(), static_cast<int>(cat["listSong"].Count()));
+  std::set<std::string> weeks;
   std::set<bool> vocal;
-  for (const JsonNode& s : songs) {
-    std::string id = s["id"].Value();
+  for (const SongPlan& plan : DemoSongs()) {
+    ASSERT_TRUE(byId.count(plan.id)) << plan.id << " missing from the catalogue";
+    const JsonNode s = byId[plan.id];
+    const std::string& id = plan.id;
+    weeks.insert(s["weekId"].Value());
     std::string file = s["fileId"].Value().empty() ? id : s["fileId"].Value();
     bool hasVocal = s["hasVocal"].AsBool();
     vocal.insert(hasVocal);
@@ -305,8 +334,13 @@ TEST_F(AssetsTest, CatalogueWeekHoldsBothSongsAndTheirFilesExist) {
     for (const char* suffix : {"-easy", "", "-hard"}) EXPECT_TRUE(Has("Level/" + file + suffix, {".json"})) << id << suffix;
     EXPECT_TRUE(Has("maps/" + id, {".json"})) << id;
     EXPECT_TRUE(s["isIncludeInBuild"].AsBool());
+    EXPECT_EQ(s["bpm"].AsInt(), plan.tempo.BpmAtBar(0));
     for (const char* icon : {"myCharacterIcon", "opCharacterIcon"}) EXPECT_TRUE(Has(s[icon].Value(), {".png"})) << id << icon;
   }
+  ASSERT_EQ(weeks.size(), 1u) << "both songs in one week";
+  bool linked = false;
+  for (const JsonNode& w : cat["weeksRelationships"].AsArray()) linked |= w["weekId"].Value() == *weeks.begin();
+  EXPECT_TRUE(linked);
   EXPECT_EQ(vocal.size(), 2u) << "one song with a voice track, one without";
 }
 

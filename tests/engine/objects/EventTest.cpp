@@ -16,6 +16,8 @@ class Listener : public Behaviour {
   void On(int v) { got.push_back(v); }
   void Other(int v) { got.push_back(-v); }
   void Clicked() { got.push_back(0); }
+  void Peek(int v) const { peeked += v; }
+  mutable int peeked = 0;
 };
 const bool listenerMessages = Messages::Register<Listener>("Clicked", &Listener::Clicked) &&
                               Messages::Register<Listener>("On", &Listener::On);
@@ -43,6 +45,10 @@ TEST_F(EventTest, OrderRemovalByIdentityAndSnapshot) {
   e.Invoke(2);
   EXPECT_EQ(a->got, (std::vector<int>{1, -1, -2}));
   EXPECT_EQ(order, (std::vector<std::string>{"adder", "late"}));
+  e.Add(a, &Listener::Peek);
+  e.Invoke(4);
+  EXPECT_EQ(a->peeked, 4);
+  EXPECT_TRUE(e.Remove(a, &Listener::Peek));
 }
 
 TEST_F(EventTest, DestroyedOwnerIsSkippedAndDroppedAndThrowingHandlerIsIsolated) {
@@ -80,6 +86,15 @@ TEST_F(EventTest, SceneEventPersistentFirstAndRemoveAllKeepsThem) {
   EXPECT_EQ(a->got, (std::vector<int>{5}));
   EXPECT_EQ(onValue.GetPersistentEventCount(), 2);
   EXPECT_EQ(onValue.GetPersistentMethodName(0), "On");
+
+  SceneEvent<int> direct;
+  direct.AddPersistentListener(a, &Listener::Other, "Other");
+  direct.AddPersistentListener(a, &Listener::Clicked);
+  direct.RemoveAllListeners();
+  a->got.clear();
+  direct.Invoke(7);
+  EXPECT_EQ(a->got, (std::vector<int>{-7, 0}));
+  EXPECT_EQ(direct.GetPersistentMethodName(0), "Other");
 
   SceneEvent<> toggle;
   auto* panel = Create("Panel");

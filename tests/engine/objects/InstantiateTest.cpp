@@ -42,6 +42,8 @@ struct IPing {
 class Pinger : public IPing, public Behaviour {
  public:
   int Ping() override { return 1; }
+  void Count() { ++count; }
+  int count = 0;
 };
 
 // No hook at all: direct Ref and SceneEvent members follow the copy;
@@ -118,6 +120,7 @@ TEST_F(InstantiateTest, DirectHandleMembersAreRemappedWithoutAHook) {
   links->pinger = pinger;
   links->outside = outside;
   links->onUse.AddPersistentListener(child, "SetActive", MessageArg(false));
+  links->onUse.AddPersistentListener(pinger, &Pinger::Count);
   links->listed = {child};
 
   GameObject* copy = Instantiate(src);
@@ -129,6 +132,8 @@ TEST_F(InstantiateTest, DirectHandleMembersAreRemappedWithoutAHook) {
   EXPECT_EQ(cl->outside.get(), outside);
   EXPECT_EQ(cl->listed[0].get(), child);
   cl->onUse.Invoke();
+  EXPECT_EQ(pinger->count, 0);  // the member-bound listener followed the copy too
+  EXPECT_EQ(cl->pinger->count, 1);
   EXPECT_FALSE(copiedChild->activeSelf());
   EXPECT_TRUE(child->activeSelf());
   EXPECT_EQ(links->child.get(), child);  // the source is untouched
@@ -145,6 +150,14 @@ TEST_F(InstantiateTest, CopyOfCopyKeepsActiveMarkAndPlacement) {
   EXPECT_TRUE(CallLog().empty());  // inactive copy: no Awake yet
   a->SetActive(true);
   EXPECT_EQ(CallLog().front(), "barrel.Awake");
+  a->transform()->localPosition = {5, 0, 0};  // world x 105
+  auto* other = Create("Other");
+  other->transform()->localPosition = {200, 0, 0};
+  GameObject* kept = Instantiate(a, other->transform(), true);  // keeps the world pose
+  EXPECT_EQ(kept->transform()->position(), Vector3(105, 0, 0));
+  EXPECT_EQ(kept->transform()->localPosition, Vector3(-95, 0, 0));
+  GameObject* local = Instantiate(a, other->transform());  // keeps the local values
+  EXPECT_EQ(local->transform()->position(), Vector3(205, 0, 0));
   GameObject* b = Instantiate(a, Vector3(1, 2, 3), Quaternion::identity());
   EXPECT_EQ(b->name, "Cannon(Clone)(Clone)");
   EXPECT_TRUE(b->activeSelf());
