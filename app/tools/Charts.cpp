@@ -129,7 +129,7 @@ OrderedJson ChartSectionFormat(const SongPlan& plan, Difficulty d) {
   OrderedJson song = OrderedJson::object();
   song["song"] = plan.songName;
   song["bpm"] = plan.tempo.BpmAtBar(0);
-  song["speed"] = d == Difficulty::Easy ? 1.0 : d == Difficulty::Normal ? 1.2 : d == Difficulty::Hard ? 1.4 : 1.6;
+  song["speed"] = d == Difficulty::Hard ? 1.1 : d == Difficulty::Hell ? 1.2 : 1.0;
   song["needsVoices"] = plan.hasVoice ? "true" : "false";
   song["player1"] = "hero";
   song["player2"] = "rival";

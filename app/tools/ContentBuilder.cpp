@@ -292,21 +292,22 @@ OrderedJson StageCharacterEntry(const std::string& name, double x, double y, boo
   return c;
 }
 
-void WriteStageMap(Writer& out, const SongPlan& plan, bool withPartner, bool withVoiceChart) {
+// Every stage has the partner; only charts with partner sections let her sing.
+void WriteStageMap(Writer& out, const SongPlan& plan, bool partnerSings, bool withVoiceChart) {
   OrderedJson m = OrderedJson::object();
   m["name"] = plan.id;
   m["background"] = "stages/" + plan.id + "/background";
   OrderedJson chars = OrderedJson::array();
   chars.push_back(StageCharacterEntry("hero", 1.0, -0.9, false, 3));
   chars.push_back(StageCharacterEntry("rival", -1.0, -0.9, false, 2));
-  if (withPartner) chars.push_back(StageCharacterEntry("pal", 0.0, -0.7, false, 1));
+  chars.push_back(StageCharacterEntry("pal", 0.0, -0.7, false, 1));
   m["characters"] = chars;
   m["myPlayer"] = "hero";
   m["opPlayer"] = "rival";
-  m["partnerPlayer"] = withPartner ? OrderedJson("pal") : OrderedJson(nullptr);
+  m["partnerPlayer"] = "pal";
   m["myPlayers"] = OrderedJson::array({"hero"});
   m["opPlayers"] = OrderedJson::array({"rival"});
-  m["partnerPlayers"] = withPartner ? OrderedJson::array({"pal"}) : OrderedJson::array();
+  m["partnerPlayers"] = OrderedJson::array({"pal"});
   OrderedJson charts = OrderedJson::array();
   for (Difficulty d : kDifficulties) charts.push_back("Level/" + plan.id + DifficultySuffix(d));
   m["noteDatas"] = charts;
@@ -314,7 +315,7 @@ void WriteStageMap(Writer& out, const SongPlan& plan, bool withPartner, bool wit
   auto names = MusicFileNames(plan);
   m["musicInst"] = "MusicData/" + names[0];
   m["musicVoice"] = plan.hasVoice ? OrderedJson("MusicData/" + names[1]) : OrderedJson(nullptr);
-  m["isUsePartnerSection"] = withPartner;
+  m["isUsePartnerSection"] = partnerSings;
   m["hasCharacterShadow"] = true;
   m["isAllowChangeCharacter"] = true;
   m["isShowOpNote"] = true;

@@ -204,6 +204,10 @@ std::vector<float> RenderInstrumental(const SongPlan& plan, int sr) {
       Lead(buf, sr, at, plan.NoteEnd(n) - at, n.midi, plan.PartnerOf(n) ? 0.16f : 0.2f);
       if (plan.PartnerOf(n)) Lead(buf, sr, at, plan.NoteEnd(n) - at, n.midi + 7, 0.08f);
     }
+  // Gentle saturation: the kick peaks no longer decide how quiet the rest is.
+  Normalize(buf, 1.0f);
+  const float k = std::tanh(2.0f);
+  for (float& v : buf) v = std::tanh(2.0f * v) / k;
   Normalize(buf);
   return buf;
 }
