@@ -383,13 +383,18 @@ OrderedJson SongEntry(const SongPlan& plan, int week) {
 void WriteCatalogue(Writer& out, const std::string& root, const std::vector<SongPlan>& songs) {
   const std::string rel = "SongData.json";
   OrderedJson c = OrderedJson::object();
-  {
-    std::ifstream in(fs::path(root) / rel, std::ios::binary);
-    if (in) {
-      OrderedJson old = OrderedJson::parse(in, nullptr, false);
-      if (old.is_object()) c = std::move(old);
+  if (std::ifstream in(fs::path(root) / rel, std::ios::binary); in) {
+    OrderedJson old = OrderedJson::parse(in, nullptr, false);
+    if (!old.is_object()) {
+      // Never overwrite a catalogue we cannot read: its other songs would be lost.
+      out.result.error = rel + " does not read as a catalogue; left as it is";
+      return;
     }
+    c = std::move(old);
   }
+  auto text = [](const OrderedJson& e, const char* key) {
+    return e.is_object() && e.contains(key) && e[key].is_string() ? e[key].get<std::string>() : std::string();
+  };
   std::set<std::string> ids;
   for (const auto& p : songs) ids.insert(p.id);
   auto keepOthers = [&](const char* key, auto isOurs) {
@@ -399,8 +404,8 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
         if (!isOurs(e)) kept.push_back(e);
     c[key] = kept;
   };
-  keepOthers("listSong", [&](const OrderedJson& e) { return e.is_object() && ids.count(e.value("id", "")); });
-  keepOthers("weeksRelationships", [&](const OrderedJson& e) { return e.is_object() && e.value("weekId", "") == kDemoWeek; });
+  keepOthers("listSong", [&](const OrderedJson& e) { return ids.count(text(e, "id")) > 0; });
+  keepOthers("weeksRelationships", [&](const OrderedJson& e) { return text(e, "weekId") == kDemoWeek; });
   keepOthers("listNewSongsID", [&](const OrderedJson& e) { return e.is_string() && ids.count(e.get<std::string>()); });
   for (const auto& p : songs) {
     c["listSong"].push_back(SongEntry(p, 1));

@@ -260,7 +260,7 @@ TEST(ChartTest, EventListGroupsCuesByTimeAndKeysThemByTag) {
   EXPECT_LT(events.Count(), plan.events.size());
 }
 
-TEST(CatalogueTest, UpdateKeepsOtherSongsAndReplacesEarlierDemoEntries) {
+TEST(CatalogueTest, UpdateKeepsOtherSongsReplacesEarlierDemoEntriesAndRefusesADamagedFile) {
   fs::path tmp = fs::temp_directory_path() / ("rb_catalogue_" + std::to_string(::getpid()));
   fs::remove_all(tmp);
   fs::create_directories(tmp);
@@ -280,6 +280,13 @@ TEST(CatalogueTest, UpdateKeepsOtherSongsAndReplacesEarlierDemoEntries) {
   EXPECT_EQ(cat["weeksRelationships"][0]["weekId"].Value(), "w0");
   EXPECT_EQ(cat["buildVersion"].AsInt(), 7);
   EXPECT_EQ(cat["numSongBuild"].AsInt(), 3);
+
+  // A catalogue that does not read is an error and stays untouched.
+  { std::ofstream(tmp / "SongData.json") << R"({"listSong": [{"id": "tutorial"})"; }
+  auto damaged = BuildContent(tmp.string(), BuildOptions{false});
+  EXPECT_FALSE(damaged.ok);
+  EXPECT_NE(damaged.error.find("SongData.json"), std::string::npos) << damaged.error;
+  EXPECT_EQ(ReadFile(tmp / "SongData.json"), R"({"listSong": [{"id": "tutorial"})");
   fs::remove_all(tmp);
 }
 
