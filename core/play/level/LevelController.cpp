@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/songs/SongServices.h"
+#include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelProgress.h"
@@ -26,7 +27,7 @@ namespace {
 
 
 // Debug-mode lines of the level controller.
-void Info(const std::string& text) { Debug::Log("[DEBUG] " + text); }
+void Info(const std::string& text) { DebugLogger::LogInfo(text); }
 
 bool IsStory(GameMode m) { return m == GameMode::StoryMode || m == GameMode::StoryModeNoteUp; }
 
@@ -87,6 +88,10 @@ void LevelController::Awake() {
   ApplyDefaultDifficulty();
   UnlockFirstWeek();
   ConvertHighScoreOldToNew();
+  engine::Ref<LevelController> self(this);
+  LevelServices::Host().AddRemoteConfigLoadedListener([self] {
+    if (LevelController* c = self.get()) c->OnRemoteConfigLoaded();
+  });
 }
 
 void LevelController::OnDestroy() {
