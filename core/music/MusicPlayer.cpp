@@ -74,7 +74,7 @@ Routine MusicPlayer::WaitFixedThenLoaded() {
 }
 
 std::optional<std::string> MusicPlayer::MusicFileAddress(const std::string& fileName) {
-  if (!SafePath::IsSafeId(fileName + ".mp3")) return std::nullopt;
+  if (!SafePath::IsSafeId(fileName) || !SafePath::IsSafeId(fileName + ".mp3")) return std::nullopt;
   const std::string relative = "/MusicData/" + fileName + ".mp3";
   const std::string local = Application::persistentDataPath() + relative;
   if (File::Exists(local)) return "file://" + local;
