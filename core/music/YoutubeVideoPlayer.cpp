@@ -100,7 +100,7 @@ void YoutubeVideoPlayer::Play() {
 }
 
 Routine YoutubeVideoPlayer::PlayWhenSeeked(Ref<YoutubeVideoPlayer> self) {
-  co_await Until([self] { return self == nullptr || self->isVideoPlayerSeekComplete; });
+  while (self != nullptr && !self->isVideoPlayerSeekComplete) co_await NextFrame();
   if (self == nullptr) co_return;
   if (self->isVideoOnly) self->MusicPlayer::Play();
   if (self->youtubePlayer) self->youtubePlayer->Play();
