@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/Game.h"
 #include "engine/app/Application.h"
-#include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
@@ -64,11 +64,6 @@ int Parse(int argc, char** argv, Options& o) {
   return 0;
 }
 
-void RegisterBootScene() {
-  if (engine::SceneManager::IsRegistered("Boot")) return;
-  engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,13 +75,16 @@ int main(int argc, char** argv) {
   if (!options.assets.empty()) engine::Application::set_streamingAssetsPath(options.assets);
   if (!options.dataDir.empty()) engine::Application::set_persistentDataPath(options.dataDir);
 
-  RegisterBootScene();
+  app::RegisterGame();
   auto names = engine::SceneManager::RegisteredNames();
   const std::string first = names.front();
   engine::SceneManager::LoadSceneNow(first);
-  engine::EngineLoop::RunFrames(options.frames);
-  engine::Application::Quit();
+  // The game may quit on its own (Application::Quit); stop with it.
+  for (int i = 0; i < options.frames && !engine::Application::isQuitting(); ++i) engine::EngineLoop::RunFrame();
+  if (!engine::Application::isQuitting()) engine::Application::Quit();
   std::printf("boot: scene %s, %d frames, %.3f s virtual\n", engine::SceneManager::GetActiveScene().name.c_str(),
               engine::Time::frameCount(), engine::Time::realtimeAsDouble());
+  // Tear the objects down while every service they may call still exists.
+  engine::EngineLoop::ResetEngine();
   return 0;
 }

@@ -44,3 +44,28 @@ void BM_FrameWithSuspendedRoutines(benchmark::State& state) {
 BENCHMARK(BM_FrameWithSuspendedRoutines)->Arg(10000);
 
 }  // namespace
+
+namespace {
+
+// Destroying a pool's worth of children in one frame.
+void BM_DestroyManyChildren(benchmark::State& state) {
+  EngineLoop::ResetEngine();
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto* parent = GameObject::Create("Pool");
+    std::vector<GameObject*> items;
+    for (int i = 0; i < n; ++i) items.push_back(GameObject::Create("Item", parent->transform()));
+    state.ResumeTiming();
+    for (GameObject* g : items) Object::Destroy(g);
+    EngineLoop::RunFrame();
+    state.PauseTiming();
+    Object::DestroyImmediate(parent);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  EngineLoop::ResetEngine();
+}
+BENCHMARK(BM_DestroyManyChildren)->Arg(10000);
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/files/Path.h"
+#include "engine/text/Str.h"
 
 namespace engine {
 
@@ -35,24 +36,6 @@ bool WriteFully(int fd, const std::uint8_t* data, size_t size) {
   return true;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 std::string DecodeUtf16(const std::uint8_t* d, size_t n, bool big) {
   std::string out;
@@ -64,12 +47,12 @@ std::string DecodeUtf16(const std::uint8_t* d, size_t n, bool big) {
     if (u >= 0xD800 && u <= 0xDBFF && i + 3 < n) {
       std::uint32_t lo = unit(i + 2);
       if (lo >= 0xDC00 && lo <= 0xDFFF) {
-        AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+        Str::AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
         i += 2;
         continue;
       }
     }
-    AppendUtf8(out, u);
+    Str::AppendUtf8(out, u);
   }
   return out;
 }
@@ -81,7 +64,7 @@ std::string DecodeUtf32(const std::uint8_t* d, size_t n, bool big) {
                                  (std::uint32_t(d[i + 2]) << 8) | d[i + 3]
                            : (std::uint32_t(d[i + 3]) << 24) | (std::uint32_t(d[i + 2]) << 16) |
                                  (std::uint32_t(d[i + 1]) << 8) | d[i];
-    AppendUtf8(out, cp);
+    Str::AppendUtf8(out, cp);
   }
   return out;
 }

@@ -34,6 +34,7 @@ class Input {
   static int touchCount();
   // Out of range gives a default touch and an error log, never a crash.
   static Touch GetTouch(int index);
+  // The current touches; the reference is rebuilt by the next call.
   static const std::vector<Touch>& touches();
   static bool touchSupported();
   static void set_touchSupported(bool v);

@@ -11,8 +11,10 @@ namespace engine::detail {
 using A = ObjectsAccess;
 
 World& World::Get() {
-  static World world;
-  return world;
+  // Never destroyed: objects must not be torn down during static
+  // destruction, after the services their destructors may call are gone.
+  static World* world = new World;
+  return *world;
 }
 
 GameObject* World::Adopt(std::unique_ptr<GameObject> go) {
@@ -118,12 +120,12 @@ void World::StopRoutinesOf(GameObject* go) {
 void World::Teardown(GameObject* go) {
   if (!go || !go->IsAlive()) return;
   std::vector<GameObject*> done;
-  auto contains = [&](GameObject* g) { return std::find(done.begin(), done.end(), g) != done.end(); };
+  std::unordered_set<GameObject*> seen;
   // Callbacks may add children to the dying tree; those go with it.
   for (int round = 0; round < 8; ++round) {
     std::vector<GameObject*> fresh;
     for (GameObject* g : go->Subtree(true))
-      if (!contains(g)) fresh.push_back(g);
+      if (seen.insert(g).second) fresh.push_back(g);
     if (fresh.empty()) break;
     for (GameObject* g : fresh) {
       for (Behaviour* b : BehavioursOf(g)) {
@@ -147,14 +149,20 @@ void World::Teardown(GameObject* go) {
     done.insert(done.end(), fresh.begin(), fresh.end());
     if (!go->IsAlive()) break;
   }
-  // Unlink the root from its parent or scene.
+  // Unlink the root from its parent or scene; in a batch of deferred
+  // destroys, once for the whole batch (see ProcessDestroys).
   Transform* t = go->transform();
   if (Transform* p = A::parent(*t)) {
-    auto& sib = A::children(*p);
-    sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
-    A::parent(*t) = nullptr;
+    if (batching_) {
+      sweepParents_.insert(p);
+    } else {
+      auto& sib = A::children(*p);
+      sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
+      A::parent(*t) = nullptr;
+    }
   } else if (SceneData* s = A::scene(*go)) {
-    s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), go), s->roots.end());
+    if (batching_) sweepScenes_.insert(s);
+    else s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), go), s->roots.end());
   }
   for (GameObject* g : done) {
     if (!g->IsAlive()) continue;
@@ -206,8 +214,8 @@ void World::TeardownComponent(Component* c) {
 
 void World::Defer(Object* obj) {
   if (!obj || !obj->IsAlive()) return;
-  for (auto& r : deferred_)
-    if (r.Raw() == obj && r.IsAlive()) return;
+  // Keyed by life record: the listed handle keeps it, so it is never reused meanwhile.
+  if (!deferredSet_.insert(obj->life().get()).second) return;
   deferred_.push_back(obj);
 }
 
@@ -282,6 +290,8 @@ void World::ProcessDestroys() {
   for (int guard = 0; !deferred_.empty() && guard < 64; ++guard) {
     auto batch = std::move(deferred_);
     deferred_.clear();
+    deferredSet_.clear();
+    batching_ = true;
     for (auto& r : batch) {
       Object* o = r.get();
       if (!o) continue;
@@ -289,8 +299,26 @@ void World::ProcessDestroys() {
       else if (auto* c = dynamic_cast<Component*>(o)) TeardownComponent(c);
       else o->MarkDestroyed();
     }
+    batching_ = false;
+    SweepUnlinked();
   }
   Compact();
+}
+
+void World::SweepUnlinked() {
+  auto dead = [](auto* x) { return !x->IsAlive(); };
+  for (Transform* p : sweepParents_) {
+    auto& kids = A::children(*p);
+    for (Transform* c : kids)
+      if (!c->IsAlive()) A::parent(*c) = nullptr;
+    std::erase_if(kids, dead);
+  }
+  sweepParents_.clear();
+  // A callback may have replaced the scene meanwhile: sweep loaded ones only.
+  auto loaded = LoadedScenes();
+  for (SceneData* s : sweepScenes_)
+    if (std::find(loaded.begin(), loaded.end(), s) != loaded.end()) std::erase_if(s->roots, dead);
+  sweepScenes_.clear();
 }
 
 void World::DestroyAll() {
@@ -311,6 +339,7 @@ void World::DestroyAll() {
   }
   startQueue_.clear();
   deferred_.clear();
+  deferredSet_.clear();
   delayed_.clear();
   Compact();
   FlushGraveyard();

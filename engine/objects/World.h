@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,7 @@ class World {
   template <class F>
   void ForEachBehaviour(F&& f);
   void Compact();
+  void SweepUnlinked();
 
   std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned_;
   std::vector<std::unique_ptr<Object>> graveyard_;
@@ -85,8 +87,12 @@ class World {
   size_t holes_ = 0;
   std::vector<Ref<Behaviour>> startQueue_;
   std::vector<Ref<Object>> deferred_;
+  std::unordered_set<const Life*> deferredSet_;
   std::vector<std::pair<Ref<Object>, double>> delayed_;
   bool destroyingAll_ = false;
+  bool batching_ = false;
+  std::unordered_set<Transform*> sweepParents_;
+  std::unordered_set<SceneData*> sweepScenes_;
 };
 
 }  // namespace detail

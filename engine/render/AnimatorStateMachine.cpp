@@ -200,6 +200,13 @@ AnimatorStateInfo AnimatorStateMachine::GetCurrentAnimatorStateInfo(int layer) c
   return info;
 }
 
+std::vector<AnimatorClipInfo> AnimatorStateMachine::GetCurrentAnimatorClipInfo(int layer) const {
+  if (layer < 0) return {};
+  const AnimatorState* s = Current(static_cast<size_t>(layer));
+  if (!s || !s->motion) return {};
+  return {AnimatorClipInfo{s->motion, 1.0f}};
+}
+
 bool AnimatorStateMachine::IsInTransition(int layer) const {
   return layer >= 0 && layer < static_cast<int>(layers_.size()) && layers_[static_cast<size_t>(layer)].transitionLeft > 0;
 }

@@ -26,6 +26,11 @@ struct AnimatorStateInfo {
   std::string layerName;
 };
 
+struct AnimatorClipInfo {
+  std::shared_ptr<AnimationClip> clip;
+  float weight = 1;
+};
+
 // One recorded call, for tests: what was asked in which frame.
 struct AnimatorCall {
   int frame = 0;
@@ -72,6 +77,8 @@ class AnimatorStateMachine {
   int layerCount() const;
 
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  // The clip of the current state (none when it has no clip).
+  std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
   bool IsInTransition(int layer) const;
 
   // Moves every layer on by dt seconds times `speed` and the state's speed;

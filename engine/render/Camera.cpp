@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Screen.h"
@@ -21,15 +22,30 @@ float Camera::aspect() const {
   return p.height > 0 ? p.width / p.height : 1.0f;
 }
 
+namespace {
+std::vector<Camera*>& Enabled() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+Camera::~Camera() { std::erase(Enabled(), this); }
+
+void Camera::OnEnable() {
+  if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
+}
+
+void Camera::OnDisable() { std::erase(Enabled(), this); }
+
 Camera* Camera::main() {
-  for (Camera* c : Object::FindObjectsOfType<Camera>())
+  for (Camera* c : Enabled())
     if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  for (Camera* c : Object::FindObjectsOfType<Camera>())
+  for (Camera* c : Enabled())
     if (c->isActiveAndEnabled()) out.push_back(c);
   return out;
 }

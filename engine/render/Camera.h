@@ -35,9 +35,17 @@ class Camera : public CopyableComponent<Camera, Behaviour> {
   int pixelWidth() const;
   int pixelHeight() const;
 
-  // First enabled camera tagged "MainCamera" in scene order; none when there is none.
+  // First enabled camera tagged "MainCamera" (in the order they were
+  // enabled); none when there is none. Cheap: cameras keep a short list.
   static Camera* main();
+  // Enabled cameras on active objects, in the order they were enabled.
   static std::vector<Camera*> allCameras();
+
+  Camera() = default;
+  Camera(const Camera&) = default;
+  ~Camera() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   // Screen points are pixels from the bottom-left; z is the distance in front
   // of the camera. Viewport points run 0..1 across the camera's rect.

@@ -63,13 +63,29 @@ void Canvas::Fit() {
   auto* rt = dynamic_cast<RectTransform*>(transform());
   if (!rt) return;
   float s = scaleFactor();
+  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   rt->anchorMin = rt->anchorMax = Vector2(0, 0);
   rt->pivot = Vector2(0.5f, 0.5f);
-  rt->sizeDelta = Vector2(static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s);
+  rt->sizeDelta = Vector2(w / s, h / s);
+  Camera* cam = worldCamera.get();
+  if (renderMode == RenderMode::ScreenSpaceCamera && cam && cam->transform() && h > 0) {
+    // A plane planeDistance in front of the camera, filling its view.
+    Transform* ct = cam->transform();
+    float viewHeight = cam->orthographic ? 2 * cam->orthographicSize
+                                         : 2 * planeDistance * std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float unit = viewHeight / h * s;
+    Vector3 at = ct->position() + ct->forward() * planeDistance;
+    rt->set_position(at);
+    rt->anchoredPosition = Vector2(rt->localPosition.x, rt->localPosition.y);
+    rt->set_rotation(ct->rotation());
+    rt->localScale = Vector3(unit, unit, unit);
+    return;
+  }
   // Screen pixels in world space: the root's centre sits at the screen's centre.
-  Vector2 centre(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f);
+  Vector2 centre(w * 0.5f, h * 0.5f);
   rt->anchoredPosition = centre;
   rt->localPosition = Vector3(centre.x, centre.y, 0);
+  rt->localRotation = Quaternion::identity();
   rt->localScale = Vector3(s, s, s);
 }
 

@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 struct Contact {
   Ref<Collider2D> a, b;
+  std::pair<int, int> key;  // instance ids: never reused, so a dead pair cannot alias a new one
 };
 std::vector<Contact>& Contacts() {
   static std::vector<Contact> contacts;
@@ -34,16 +35,20 @@ void Collider2D::OnEnable() {
   EngineStatics::OnReset([] { Physics2D::ResetContacts(); });
 }
 
-bool Collider2D::Overlaps(const Collider2D& o) const {
-  auto* c1 = dynamic_cast<const CircleCollider2D*>(this);
-  auto* c2 = dynamic_cast<const CircleCollider2D*>(&o);
-  Bounds a = bounds(), b = o.bounds();
-  if (c1 && c2) {
+namespace {
+bool BoxesOverlap(const Bounds& a, bool circleA, const Bounds& b, bool circleB) {
+  if (circleA && circleB) {
     float r = a.extents.x + b.extents.x;
     Vector2 d(a.center.x - b.center.x, a.center.y - b.center.y);
     return d.sqrMagnitude() < r * r;
   }
   return a.min().x < b.max().x && a.max().x > b.min().x && a.min().y < b.max().y && a.max().y > b.min().y;
+}
+}  // namespace
+
+bool Collider2D::Overlaps(const Collider2D& o) const {
+  return BoxesOverlap(bounds(), dynamic_cast<const CircleCollider2D*>(this) != nullptr, o.bounds(),
+                      dynamic_cast<const CircleCollider2D*>(&o) != nullptr);
 }
 
 Bounds BoxCollider2D::bounds() const {
@@ -243,31 +248,54 @@ void Physics2D::ProcessMouse() {
 }
 
 void Physics2D::Step() {
-  std::vector<Collider2D*> live;
+  struct Entry {
+    Collider2D* c;
+    Bounds b;
+    bool circle;
+  };
+  std::vector<Entry> live;
+  bool anyTrigger = false;
   for (Collider2D* c : Object::FindObjectsOfType<Collider2D>())
-    if (c->isActiveAndEnabled()) live.push_back(c);
-  std::vector<Contact> now;
-  for (size_t i = 0; i < live.size(); ++i)
-    for (size_t j = i + 1; j < live.size(); ++j) {
-      Collider2D *a = live[i], *b = live[j];
-      if (!a->isTrigger && !b->isTrigger) continue;
-      if (a->gameObject() == b->gameObject()) continue;
-      if (a->Overlaps(*b)) now.push_back({a, b});
+    if (c->isActiveAndEnabled()) {
+      live.push_back({c, c->bounds(), dynamic_cast<CircleCollider2D*>(c) != nullptr});
+      anyTrigger = anyTrigger || c->isTrigger;
     }
-  auto same = [](const Contact& x, const Contact& y) { return x.a.Raw() == y.a.Raw() && x.b.Raw() == y.b.Raw(); };
+  std::vector<Contact> now;
+  if (anyTrigger) {
+    // Sweep along x: only boxes whose x ranges meet are tested further.
+    std::stable_sort(live.begin(), live.end(), [](const Entry& a, const Entry& b) { return a.b.min().x < b.b.min().x; });
+    for (size_t i = 0; i < live.size(); ++i) {
+      float maxX = live[i].b.max().x;
+      for (size_t j = i + 1; j < live.size() && live[j].b.min().x < maxX; ++j) {
+        Collider2D *a = live[i].c, *b = live[j].c;
+        if (!a->isTrigger && !b->isTrigger) continue;
+        if (!BoxesOverlap(live[i].b, live[i].circle, live[j].b, live[j].circle)) continue;
+        if (a->gameObject() == b->gameObject()) continue;
+        // The same order inside a pair every step, so enter and exit pair up.
+        if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
+        now.push_back({a, b, {a->GetInstanceID(), b->GetInstanceID()}});
+      }
+    }
+  }
   auto send = [](const Ref<Collider2D>& to, const Ref<Collider2D>& other, const char* message) {
     if (!to || !other || !to->gameObject()) return;
     to->gameObject()->SendMessage(message, Ref<Object>(other.get()), SendMessageOptions::DontRequireReceiver);
   };
-  std::vector<Contact> before = Contacts();
+  // Both lists sorted by key, so each look-up is a binary search.
+  auto byKey = [](const Contact& x, const Contact& y) { return x.key < y.key; };
+  std::sort(now.begin(), now.end(), byKey);
+  std::vector<Contact> before = std::move(Contacts());
   Contacts() = now;
+  auto has = [&](const std::vector<Contact>& list, const Contact& c) {
+    return std::binary_search(list.begin(), list.end(), c, byKey);
+  };
   for (const auto& c : before)
-    if (std::none_of(now.begin(), now.end(), [&](const Contact& n) { return same(n, c); })) {
+    if (!has(now, c)) {
       send(c.a, c.b, "OnTriggerExit2D");
       send(c.b, c.a, "OnTriggerExit2D");
     }
   for (const auto& c : now)
-    if (std::none_of(before.begin(), before.end(), [&](const Contact& p) { return same(p, c) && p.a && p.b; })) {
+    if (!has(before, c)) {
       send(c.a, c.b, "OnTriggerEnter2D");
       send(c.b, c.a, "OnTriggerEnter2D");
     }

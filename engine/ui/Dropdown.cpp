@@ -8,6 +8,7 @@
 namespace engine {
 
 void Dropdown::Set(int v, bool notify) {
+  if (options.empty()) return;  // nothing to pick from
   v = std::clamp(v, -1, static_cast<int>(options.size()) - 1);
   if (v == value_) return;
   value_ = v;

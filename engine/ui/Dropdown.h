@@ -30,7 +30,7 @@ class Dropdown : public CopyableComponent<Dropdown, Selectable> {
 
   int value() const { return value_; }
   // Clamped to -1 (nothing picked) .. the last option; a change refreshes the
-  // caption and raises onValueChanged.
+  // caption and raises onValueChanged. Ignored while there are no options.
   void set_value(int v) { Set(v, true); }
   void SetValueWithoutNotify(int v) { Set(v, false); }
 

@@ -165,7 +165,8 @@ void EventSystem::ProcessInput() {
     return hits.empty() ? nullptr : hits.front();
   };
   if (Input::touchCount() > 0) {
-    for (const Touch& t : Input::touches()) {
+    const std::vector<Touch> touches = Input::touches();  // handlers may read input too
+    for (const Touch& t : touches) {
       if (t.phase == TouchPhase::Began) PointerDown(top(t.position), t.position, t.fingerId);
       else if (t.phase == TouchPhase::Moved) Drag(t.deltaPosition, t.fingerId);
       else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) PointerUp(top(t.position), t.position, t.fingerId);

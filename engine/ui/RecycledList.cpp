@@ -147,6 +147,11 @@ void RecycledList::Place(RecycledCellView* v, int dataIndex) {
 }
 
 void RecycledList::ReloadData(float scrollPositionFactor) {
+  if (refreshing_) {
+    // Asked from inside a cell fill: the layout is in use, reload next update.
+    needsReload_ = true;
+    return;
+  }
   needsReload_ = false;
   tween_ = Tween{};
   ClearActive();
@@ -206,6 +211,7 @@ void RecycledList::set_scrollPosition(float p) {
 }
 
 void RecycledList::RefreshVisible() {
+  if (refreshing_) return;  // a fill moved the list: the running refresh finishes the job
   if (layout_.count() == 0) {
     ClearActive();
     return;
@@ -220,6 +226,11 @@ void RecycledList::RefreshVisible() {
     if (r) Recycle(r.get());
   }
   IRecycledListDataSource* src = Delegate();
+  refreshing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{refreshing_};
   for (int i = first; i <= last && src; ++i) {
     if (active_.count(i)) continue;
     RecycledCellView* v = src->GetCellView(this, i, i);

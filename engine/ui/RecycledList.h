@@ -135,6 +135,7 @@ class RecycledList : public CopyableComponent<RecycledList, Behaviour> {
   Tween tween_;
   // Views of the list this one was copied from; their copies join this pool.
   std::vector<std::pair<Ref<RecycledCellView>, std::string>> adopt_;
+  bool refreshing_ = false;  // inside the source's GetCellView
 };
 
 }  // namespace engine

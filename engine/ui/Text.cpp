@@ -19,9 +19,9 @@ size_t Utf16Length(const std::string& s) {
   return units;
 }
 
-std::string Text::PlainText() const { return richText ? RichTextMarkup::Strip(text) : text; }
+std::string TextLabel::PlainText() const { return richText ? RichTextMarkup::Strip(text) : text; }
 
-float Text::preferredWidth() const {
+float TextLabel::preferredWidth() const {
   std::string plain = PlainText();
   float widest = 0;
   size_t start = 0;
@@ -35,16 +35,21 @@ float Text::preferredWidth() const {
   return widest;
 }
 
-float Text::preferredHeight() const {
+float TextLabel::preferredHeight() const {
   std::string plain = PlainText();
   if (plain.empty()) return 0;
   float lines = static_cast<float>(std::count(plain.begin(), plain.end(), '\n') + 1);
   return lines * static_cast<float>(fontSize) * lineSpacing;
 }
 
+std::shared_ptr<FontAsset> FontAsset::defaultFontAsset() {
+  static const std::shared_ptr<FontAsset> font = std::make_shared<FontAsset>("Default Font Asset");
+  return font;
+}
+
 void ContentSizeFitter::SetLayout() {
   auto* rt = dynamic_cast<RectTransform*>(transform());
-  auto* label = GetComponent<Text>();
+  auto* label = GetComponent<TextLabel>();
   if (!rt || !label) return;
   if (horizontalFit == FitMode::PreferredSize) rt->sizeDelta.x = label->preferredWidth();
   if (verticalFit == FitMode::PreferredSize) rt->sizeDelta.y = label->preferredHeight();

@@ -27,12 +27,12 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
-class Text : public CopyableComponent<Text, Graphic> {
+// What both label kinds share: the text, its markup and its measuring.
+class TextLabel : public Graphic {
  public:
   static constexpr float kAdvancePerUnit = 0.5f;  // of the font size, per UTF-16 unit
 
   std::string text;
-  std::shared_ptr<Font> font;
   int fontSize = 14;
   FontStyle fontStyle = FontStyle::Normal;
   TextAnchor alignment = TextAnchor::UpperLeft;
@@ -47,6 +47,31 @@ class Text : public CopyableComponent<Text, Graphic> {
   // Widest line of the plain text, and the height of its lines.
   float preferredWidth() const;
   float preferredHeight() const;
+
+ protected:
+  TextLabel() = default;
+  TextLabel(const TextLabel&) = default;
+};
+
+class Text : public CopyableComponent<Text, TextLabel> {
+ public:
+  std::shared_ptr<Font> font;
+};
+
+// The font type of the second label kind.
+class FontAsset : public Object {
+ public:
+  FontAsset() = default;
+  explicit FontAsset(std::string name_) : Object(std::move(name_)) {}
+  std::string TypeName() const override { return "FontAsset"; }
+  // The label package's own default; the same object for the whole run.
+  static std::shared_ptr<FontAsset> defaultFontAsset();
+};
+
+// The second label kind: the same contract as Text with its own font type.
+class RichText : public CopyableComponent<RichText, TextLabel> {
+ public:
+  std::shared_ptr<FontAsset> font;
 };
 
 // A drop shadow behind a label or image; Outline draws it on four sides.
@@ -59,7 +84,7 @@ class Shadow : public CopyableComponent<Shadow, Behaviour> {
 
 class Outline : public CopyableComponent<Outline, Shadow> {};
 
-// Makes its object's rect follow the preferred size of its label.
+// Makes its object's rect follow the preferred size of its label (either kind).
 class ContentSizeFitter : public CopyableComponent<ContentSizeFitter, Behaviour> {
  public:
   enum class FitMode { Unconstrained, MinSize, PreferredSize };

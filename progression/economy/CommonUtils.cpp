@@ -41,6 +41,27 @@ void CommonUtils::DestroyChildren(GameObject* object) {
   for (int i = 0; i < t->childCount(); ++i) Object::Destroy(t->GetChild(i)->gameObject());
 }
 
+float CommonUtils::FitSpriteInArea(SpriteRenderer* renderer, float width, float height, float unitScale) {
+  const Vector3 size = renderer->sprite ? renderer->sprite->bounds().size() : Vector3::zero();
+  const float kx = width / (size.x * unitScale) * unitScale;
+  const float ky = height / (size.y * unitScale) * unitScale;
+  const float k = ky < kx ? ky : kx;
+  renderer->transform()->localScale = Vector3(k, k, 1);
+  return k;
+}
+
+void CommonUtils::ShowInsideMask(SpriteRenderer* renderer) {
+  renderer->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+}
+
+void CommonUtils::SetAlpha(Image* image, float alpha) { image->color.a = alpha; }
+
+void CommonUtils::DisableButtonClicks(Button* button) {
+  for (int i = 0; i < button->onClick.GetPersistentEventCount(); ++i)
+    button->onClick.SetPersistentListenerState(i, ListenerState::Off);
+  button->onClick.RemoveAllListeners();
+}
+
 std::string CommonUtils::FormatRemainingTime(TimeSpan span) {
   if (span.Days() < 1) return Format("{0:00}:{1:00}:{2:00}", span.Hours(), span.Minutes(), span.Seconds());
   return Format("{3:00}d - {0:00}:{1:00}:{2:00}", span.Hours(), span.Minutes(), span.Seconds(), span.Days());

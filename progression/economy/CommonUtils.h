@@ -13,7 +13,10 @@
 #include "engine/objects/Ref.h"
 #include "engine/reflect/EnumTable.h"
 #include "engine/resources/DataAsset.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/DateTime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/text/TimeSpan.h"
 #include "progression/economy/CompareMode.h"
 
@@ -46,6 +49,15 @@ class CommonUtils {
     if (T* c = go->GetComponent<T>()) return c;
     return go->AddComponent<T>();
   }
+  // Scales the renderer's object to (k, k, 1) so its sprite fits the area,
+  // k the smaller of the two axis factors; returns k.
+  static float FitSpriteInArea(SpriteRenderer* renderer, float width, float height, float unitScale);
+  static void ShowInsideMask(SpriteRenderer* renderer);
+  // Same colour, new alpha.
+  static void SetAlpha(Image* image, float alpha);
+  // Turns off the scene-bound click handlers and drops the run-time ones;
+  // the button stays visible and interactable.
+  static void DisableButtonClicks(Button* button);
   // A copy named like the template. A missing (or destroyed) template is
   // logged and answered with a new default instance of its type.
   template <class T>

@@ -2,28 +2,13 @@
 
 #include "engine/text/Format.h"
 
-#if __has_include("core/play/config/GameConfig.h")
 #include "core/play/config/GameConfig.h"
-#define RB_HAS_GAME_CONFIG 1
-#endif
 
 namespace game {
 
 namespace {
-int ConfiguredModeSelect() {
-#ifdef RB_HAS_GAME_CONFIG
-  return GameConfig::MODE_SELECT_3;
-#else
-  return 5;  // the configuration's default until its table is linked in
-#endif
-}
-int ConfiguredGameResult() {
-#ifdef RB_HAS_GAME_CONFIG
-  return GameConfig::GAME_RESULT;
-#else
-  return 0;
-#endif
-}
+int ConfiguredModeSelect() { return GameConfig::MODE_SELECT_3; }
+int ConfiguredGameResult() { return GameConfig::GAME_RESULT; }
 std::string ModeSelectName(int modeSelect3) { return Format("ModeSelect{0}", modeSelect3); }
 std::string GameResultName(int gameResult) {
   return gameResult <= 0 ? std::string("GameResult") : Format("GameResult{0}", gameResult);

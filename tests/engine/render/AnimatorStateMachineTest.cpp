@@ -37,6 +37,8 @@ TEST(AnimatorStateMachineTest, TriggersMoveThroughStatesAndClipEndReturns) {
   a.Advance(0.1f);
   auto hit = a.GetCurrentAnimatorStateInfo(0);
   EXPECT_TRUE(hit.IsName("Hit"));
+  ASSERT_EQ(a.GetCurrentAnimatorClipInfo(0).size(), 1u);
+  EXPECT_EQ(a.GetCurrentAnimatorClipInfo(0)[0].clip->name, "hit");
   EXPECT_FLOAT_EQ(hit.length, 0.5f);
   EXPECT_EQ(hit.shortNameHash, StringToHash("Hit"));
   EXPECT_FALSE(a.IsTriggerSet("Touch"));  // consumed

@@ -42,6 +42,8 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartCoroutine) {
   RunFrames(3);
   EXPECT_EQ(steps, 3);
   EXPECT_FALSE(c.IsRunning());
+  EXPECT_TRUE(c.IsSet());
+  EXPECT_FALSE(Coroutine().IsSet());
 }
 
 struct WaitCase {
@@ -74,6 +76,26 @@ TEST_F(RoutineTest, EveryWaitResumesWhenDue) {
     }
     EXPECT_EQ(frames, c.framesUntilSecondStep);
   }
+}
+
+TEST_F(RoutineTest, ANamedWaitCanBeAwaitedAgain) {
+  bool open = false;
+  int resumed = 0;
+  auto r = [&]() -> Routine {
+    Wait gate = Until([&] { return open; });
+    for (int i = 0; i < 3; ++i) {
+      co_await gate;
+      ++resumed;
+      open = false;  // closed again: the next await must hold
+    }
+  };
+  host->StartCoroutine(r());
+  open = true;
+  RunFrames(5);
+  EXPECT_EQ(resumed, 1);
+  open = true;
+  RunFrames(5);
+  EXPECT_EQ(resumed, 2);
 }
 
 TEST_F(RoutineTest, ScaledWaitFreezesAtZeroScaleButRealWaitDoesNot) {
@@ -215,6 +237,33 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingHostEndsItsRoutinesButDisablingDoesN
   Destroy(host->gameObject());
   RunFrame();
   EXPECT_EQ(cleanups, 2);
+}
+
+Routine Failing() {
+  co_await NextFrame();
+  throw std::runtime_error("child failed");
+}
+
+Routine Parent(int& cleanups, int& steps, std::string& caught) {
+  Cleanup c{&cleanups};
+  try {
+    co_await Failing();
+  } catch (const std::exception& e) {
+    caught = e.what();
+  }
+  co_await Guarded(cleanups, steps);  // suspended inside the child from here on
+}
+
+TEST_F(RoutineTest, NestedRoutinesPassExceptionsUpAndDieWithTheirParent) {
+  int cleanups = 0, steps = 0;
+  std::string caught;
+  auto handle = host->StartCoroutine(Parent(cleanups, steps, caught));
+  RunFrames(3);
+  EXPECT_EQ(caught, "child failed");
+  EXPECT_EQ(steps, 3);
+  host->StopCoroutine(handle);
+  EXPECT_EQ(cleanups, 2);  // child's and parent's
+  EXPECT_FALSE(handle.IsRunning());
 }
 
 TEST_F(RoutineTest, NothingStartsOnInactiveHost) {

@@ -122,6 +122,39 @@ TEST_F(PointerTest, ScreenPointsIntoRects) {
   EXPECT_NEAR(local.y, 1, 1e-3f);
 }
 
+TEST_F(PointerTest, CameraCanvasFillsTheViewAndTakesTouches) {
+  Screen::SetResolution(720, 1280);
+  auto* camGo = Create("UiCamera");
+  camGo->transform()->set_position({0, 0, -10});
+  auto* cam = camGo->AddComponent<Camera>();
+  auto* canvasGo = UI("Canvas");
+  auto* canvas = canvasGo->AddComponent<Canvas>();
+  canvas->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = cam;
+  canvas->planeDistance = 5;
+  Canvas::ForceUpdateCanvases();
+  // The canvas's corners land on the screen's corners.
+  Rect r = RT(canvasGo)->rect();
+  Vector3 lo = cam->WorldToScreenPoint(RectGeometry::TransformPoint(RT(canvasGo), Vector3(r.xMin(), r.yMin(), 0)));
+  Vector3 hi = cam->WorldToScreenPoint(RectGeometry::TransformPoint(RT(canvasGo), Vector3(r.xMax(), r.yMax(), 0)));
+  EXPECT_NEAR(lo.x, 0, 1e-2f);
+  EXPECT_NEAR(lo.y, 0, 1e-2f);
+  EXPECT_NEAR(hi.x, 720, 1e-2f);
+  EXPECT_NEAR(hi.y, 1280, 1e-2f);
+  EXPECT_NEAR(lo.z, 5, 1e-3f);
+
+  auto* go = UI("Ok", canvasGo->transform());
+  RT(go)->sizeDelta = {100, 100};  // the middle of the screen
+  go->AddComponent<Image>();
+  auto* button = go->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  EXPECT_EQ(EventSystem::RaycastAll({360, 640}).front(), go);
+  EXPECT_TRUE(EventSystem::RaycastAll({200, 640}).empty());
+  EventSystem::PointerClick(EventSystem::RaycastAll({400, 600}).front());
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, SliderFollowsPressAndDrag) {
   Screen::SetResolution(720, 1280);
   auto* canvasGo = UI("Canvas");

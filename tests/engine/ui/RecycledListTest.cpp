@@ -181,3 +181,31 @@ TEST_F(RecycledListTest, CopyUsesItsOwnSourceAndViews) {
 }
 
 }  // namespace
+
+namespace {
+
+// A source that reloads its list from inside a fill, as a data change can.
+struct ReloadingSource : Source {
+  bool reloadOnce = true;
+  RecycledCellView* GetCellView(RecycledList* list, int dataIndex, int cellIndex) override {
+    if (reloadOnce) {
+      reloadOnce = false;
+      count = 3;
+      list->ReloadData();
+    }
+    return Source::GetCellView(list, dataIndex, cellIndex);
+  }
+};
+
+TEST_F(RecycledListTest, ReloadAskedDuringAFillWaitsForTheNextUpdate) {
+  auto* src = list->gameObject()->AddComponent<ReloadingSource>();
+  src->rowTemplate = rowTemplate;
+  list->set_Delegate(src);
+  list->ReloadData();
+  EXPECT_EQ(list->NumberOfCells(), 50);  // the running reload finished first
+  RunFrame();
+  EXPECT_EQ(list->NumberOfCells(), 3);
+  EXPECT_EQ(Shown(), (std::set<int>{0, 1, 2}));
+}
+
+}  // namespace

@@ -108,6 +108,13 @@ TEST_F(WidgetsTest, TextPlainTextAndStableWidth) {
   fit->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
   fit->SetLayout();
   EXPECT_FLOAT_EQ(dynamic_cast<RectTransform*>(t->transform())->sizeDelta.x, 60);
+
+  auto* rich = UI("Rich")->AddComponent<RichText>();  // the second kind measures alike
+  rich->fontSize = 20;
+  rich->text = "<b>Miss</b>";
+  EXPECT_EQ(rich->PlainText(), "Miss");
+  EXPECT_FLOAT_EQ(rich->preferredWidth(), 40);
+  EXPECT_EQ(FontAsset::defaultFontAsset(), FontAsset::defaultFontAsset());
 }
 
 TEST_F(WidgetsTest, ImageFillClampsAndNativeSize) {

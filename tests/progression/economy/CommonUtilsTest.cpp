@@ -6,7 +6,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"
+#include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Messages.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/Culture.h"
 #include "progression/economy/CommonUtils.h"
@@ -36,6 +38,12 @@ struct Payload {
 };
 
 class Tag : public Behaviour {};
+class ClickCounter : public Behaviour {
+ public:
+  int clicks = 0;
+  void OnClicked() { ++clicks; }
+};
+const bool kClickRegistered = Messages::Register("OnClicked", &ClickCounter::OnClicked);
 class Other : public Behaviour {};
 
 class CommonUtilsTest : public EngineTest {};
@@ -160,6 +168,41 @@ TEST_F(CommonUtilsTest, SceneChores) {
   Object::DestroyImmediate(gone.get());
   EXPECT_EQ(CommonUtils::FindOrAddComponent<Tag>(gone), nullptr);
   EXPECT_EQ(CommonUtils::FindOrAddComponent<Tag>(Ref<GameObject>()), nullptr);
+}
+
+TEST_F(CommonUtilsTest, SpriteImageAndButtonChores) {
+  auto texture = std::make_shared<Texture2D>(200, 100);
+  auto* renderer = Create("Icon")->AddComponent<SpriteRenderer>();
+  renderer->sprite = Sprite::Create(texture, Rect(0, 0, 200, 100), Vector2(0.5f, 0.5f), 100.0f);
+  ASSERT_NE(renderer->sprite, nullptr);  // two units wide, one high
+  EXPECT_FLOAT_EQ(CommonUtils::FitSpriteInArea(renderer, 4, 4, 1), 2.0f);
+  EXPECT_EQ(renderer->transform()->localScale, Vector3(2, 2, 1));
+  EXPECT_FLOAT_EQ(CommonUtils::FitSpriteInArea(renderer, 4, 1, 0.5f), 1.0f);
+  CommonUtils::ShowInsideMask(renderer);
+  EXPECT_EQ(renderer->maskInteraction, SpriteMaskInteraction::VisibleInsideMask);
+
+  auto* image = GameObject::CreateUI("Img")->AddComponent<Image>();
+  image->color = Color(0.2f, 0.4f, 0.6f, 1.0f);
+  CommonUtils::SetAlpha(image, 0.25f);
+  EXPECT_FLOAT_EQ(image->color.r, 0.2f);
+  EXPECT_FLOAT_EQ(image->color.b, 0.6f);
+  EXPECT_FLOAT_EQ(image->color.a, 0.25f);
+
+  ASSERT_TRUE(kClickRegistered);
+  GameObject* go = GameObject::CreateUI("Play");
+  auto* counter = go->AddComponent<ClickCounter>();
+  auto* button = go->AddComponent<Button>();
+  button->onClick.AddPersistentListener(counter, "OnClicked");
+  int runtimeCalls = 0;
+  button->onClick.AddListener([&] { ++runtimeCalls; });
+  button->onClick.Invoke();
+  ASSERT_EQ(counter->clicks, 1);
+  ASSERT_EQ(runtimeCalls, 1);
+  CommonUtils::DisableButtonClicks(button);
+  button->onClick.Invoke();
+  EXPECT_EQ(counter->clicks, 1);
+  EXPECT_EQ(runtimeCalls, 1);
+  EXPECT_TRUE(button->interactable);
 }
 
 TEST_F(CommonUtilsTest, CloneDataAssetKeepsTheNameOrFallsBackToADefault) {
