@@ -23,7 +23,8 @@ constexpr double kFrame = 1.0 / 60.0;
 class BenchHost : public MusicPlayHost {
  public:
   MusicController* controller = nullptr;
-  MusicChartData chart;
+  std::vector<BoxBaseData> boxes;
+  std::vector<BPMInfo> spans;
   MusicMapData map;
   void SkipTime(float) override {}
   void startGame(int) override {
@@ -31,7 +32,13 @@ class BenchHost : public MusicPlayHost {
     controller->PlayMusic();
   }
   MusicMapData* musicMapData() override { return &map; }
-  IMusicChart* LoadChart(const MusicSong&, const std::string&) override { return &chart; }
+  ChartReadResult LoadChart(LevelData& chart, const Song&, const std::string&) override {
+    chart.boxes = boxes;
+    chart.bpm = 150;
+    chart.numNote = static_cast<int>(boxes.size());
+    chart.listBPMChanged = spans;
+    return {};
+  }
 };
 
 // A play set up on a fresh engine: 4,000 notes spread over the song, with a
@@ -39,24 +46,23 @@ class BenchHost : public MusicPlayHost {
 struct Play {
   std::shared_ptr<engine::AudioClip> clip;
   BenchHost host;
-  MusicSong song;
+  Song song;
   MusicController* controller = nullptr;
 
   Play() {
     engine::EngineLoop::ResetEngine();
     engine::Settings::UseInMemory();
     clip = engine::AudioClip::Create("bench-song", static_cast<int>((kSongSeconds + 2) * kRate), 1, kRate);
-    host.chart.chartBpm = 150;
     for (int i = 0; i < 4000; ++i) {
-      ChartNote n;
+      BoxBaseData n;
       n.start_time = 1.0f + static_cast<float>(i) * 0.044f;
       n.length = (i % 7 == 0) ? 0.3f : 0.0f;
       n.mustHitSection = (i % 2) == 0;
-      host.chart.boxes.push_back(n);
+      host.boxes.push_back(n);
     }
     BPMInfo a(0, 90, 150, 150), b(90, 999999, 150, 180);
     b.curStepAtStartTime = 900;
-    host.chart.spans = {a, b};
+    host.spans = {a, b};
     host.map.musicInst = Ref<engine::AudioClip>(clip.get());
     auto* go = engine::GameObject::Create("Music");
     controller = go->AddComponent<MusicController>();

@@ -1,6 +1,6 @@
 #include "core/timing/BeatTriggers.h"
 
-#include "core/timing/GameDebugLog.h"
+#include "content/util/DebugLogger.h"
 #include "core/timing/PlayClock.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
@@ -62,7 +62,7 @@ void TimeMusicTrigger::SkipAll(float time) {
 }
 
 void TimeMusicTrigger::TriggerAll() {
-  GameDebugLog::Log("TimeMusicTrigger Trigger :  - time : " + Number::ToString(timeTrigger, {}, Culture::Invariant) +
+  DebugLogger::LogInfo("TimeMusicTrigger Trigger :  - time : " + Number::ToString(timeTrigger, {}, Culture::Invariant) +
                     " name : " + gameObject()->name);
   FireAll(listTrigger);
 }
