@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/Game.h"
 #include "engine/app/Application.h"
-#include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
@@ -64,11 +64,6 @@ int Parse(int argc, char** argv, Options& o) {
   return 0;
 }
 
-void RegisterBootScene() {
-  if (engine::SceneManager::IsRegistered("Boot")) return;
-  engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,7 +75,7 @@ int main(int argc, char** argv) {
   if (!options.assets.empty()) engine::Application::set_streamingAssetsPath(options.assets);
   if (!options.dataDir.empty()) engine::Application::set_persistentDataPath(options.dataDir);
 
-  RegisterBootScene();
+  app::RegisterGame();
   auto names = engine::SceneManager::RegisteredNames();
   const std::string first = names.front();
   engine::SceneManager::LoadSceneNow(first);

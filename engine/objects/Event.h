@@ -44,6 +44,14 @@ class Event {
     if constexpr (std::is_base_of_v<Object, C>) life = static_cast<const Object*>(owner)->life();
     return Push(std::move(fn), owner, std::move(life), Key(method), typeid(method));
   }
+  template <class C, class R, class... P>
+  int Add(C* owner, R (C::*method)(P...) const) {
+    if (!owner) return 0;
+    Fn fn = [owner, method](Args... a) { (owner->*method)(a...); };
+    std::shared_ptr<detail::Life> life;
+    if constexpr (std::is_base_of_v<Object, C>) life = static_cast<const Object*>(owner)->life();
+    return Push(std::move(fn), owner, std::move(life), Key(method), typeid(method));
+  }
   bool Remove(int id) {
     for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
       if ((*it)->id == id) {
@@ -66,6 +74,19 @@ class Event {
     }
     return false;
   }
+  template <class C, class R, class... P>
+  bool Remove(C* owner, R (C::*method)(P...) const) {
+    auto key = Key(method);
+    for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it) {
+      auto& h = **it;
+      if (h.owner == owner && h.hasMethod && h.method == key && h.methodType == std::type_index(typeid(method))) {
+        handlers_.erase(std::next(it).base());
+        return true;
+      }
+    }
+    return false;
+  }
+  // Every subscription made with this owner.
   void RemoveAll(const void* owner) {
     std::erase_if(handlers_, [owner](auto& h) { return h->owner == owner; });
   }

@@ -25,7 +25,7 @@ template <class T>
 MessageArg ToMessageArg(const T& v) {
   using P = std::remove_cvref_t<T>;
   if constexpr (std::is_same_v<P, bool>) return MessageArg(v);
-  else if constexpr (std::is_integral_v<P>) return MessageArg(static_cast<int>(v));
+  else if constexpr (std::is_integral_v<P> || std::is_enum_v<P>) return MessageArg(static_cast<int>(v));
   else if constexpr (std::is_floating_point_v<P>) return MessageArg(static_cast<float>(v));
   else if constexpr (std::is_convertible_v<P, std::string>) return MessageArg(std::string(v));
   else if constexpr (std::is_pointer_v<P> && std::is_base_of_v<Object, std::remove_pointer_t<P>>)

@@ -9,8 +9,10 @@
 // Waits: NextFrame(), EndOfFrame(), FixedStep(), Seconds(t) (scaled),
 // RealSeconds(t), Until(pred), While(pred), an AsyncOperation (shared_ptr), or
 // another Routine (co_await std::move(r) runs it to its end inline; its waits
-// become this routine's waits). A caller may also drive a routine itself with
-// MoveNext()/Current(); Dispose() destroys its frame, running RAII cleanups.
+// become this routine's waits), or a started one (co_await StartCoroutine(r)).
+// A caller may also drive a routine itself with MoveNext()/Current();
+// Dispose() destroys its frame, running RAII cleanups. Generator<T> routines
+// also co_yield values to the caller that pumps them (see PassThrough).
 //
 // A coroutine lambda's captures live in the lambda object, not in the
 // routine: keep the lambda alive as long as the routine, or use a function
@@ -238,20 +240,23 @@ Routine PassThrough(Generator<T> generator, std::function<void(const T&)> onValu
 
 template <class P>
 void Wait::await_suspend(std::coroutine_handle<P> h) {
-  h.promise().state->SetWait(std::move(*this));
+  h.promise().state->SetWait(*this);  // a copy: a named wait may be awaited again
 }
 
 // The handle StartCoroutine returns; empty when nothing started.
 class Coroutine {
  public:
   Coroutine() = default;
-  explicit Coroutine(std::weak_ptr<detail::RoutineEntry> e) : entry_(std::move(e)) {}
+  explicit Coroutine(std::weak_ptr<detail::RoutineEntry> e) : entry_(std::move(e)), set_(true) {}
   // True while the routine has steps left.
   bool IsRunning() const;
+  // True for a handle that StartCoroutine filled in, finished or not.
+  bool IsSet() const { return set_; }
   const std::weak_ptr<detail::RoutineEntry>& entry() const { return entry_; }
 
  private:
   std::weak_ptr<detail::RoutineEntry> entry_;
+  bool set_ = false;
 };
 
 // Waits until a started routine has ended (checked once a frame, like Until).

@@ -2,7 +2,8 @@
 // Headless test fixture: every test starts from a fresh engine (objects,
 // scenes, routines, time, main-thread queue and registered statics reset)
 // on the virtual clock, with in-memory settings, a temporary data folder
-// (Application::persistentDataPath) and default application values.
+// (Application::persistentDataPath), default application values, a fresh
+// seed-0 random generator and the system date clock (tests may fake it).
 //   class MyTest : public engine::EngineTest {};
 //   TEST_F(MyTest, Works) { auto* go = Create("A"); RunFrames(3); ... }
 // Header-only so the engine library itself never links the test framework.
@@ -16,10 +17,12 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/math/Random.h"
 
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
+#include "engine/text/DateTime.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 
@@ -39,12 +42,16 @@ class EngineTest : public ::testing::Test {
     std::filesystem::create_directories(dataDir_, ec);
     Application::set_persistentDataPath(dataDir_);
     settings_ = &Settings::UseInMemory();
+    Random::SetGenerator(nullptr);
+    Random::InitState(0);
+    Clock::Reset();
   }
   void TearDown() override {
     EngineLoop::ResetEngine();
     Settings::UseInMemory();  // nothing of this test reaches a file later
     settings_ = nullptr;
     Application::ResetForTests();
+    Clock::Reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
   }

@@ -16,6 +16,8 @@ class Listener : public Behaviour {
   void On(int v) { got.push_back(v); }
   void Other(int v) { got.push_back(-v); }
   void Clicked() { got.push_back(0); }
+  void Peek(int v) const { peeked += v; }
+  mutable int peeked = 0;
 };
 const bool listenerMessages = Messages::Register<Listener>("Clicked", &Listener::Clicked) &&
                               Messages::Register<Listener>("On", &Listener::On);
@@ -43,6 +45,10 @@ TEST_F(EventTest, OrderRemovalByIdentityAndSnapshot) {
   e.Invoke(2);
   EXPECT_EQ(a->got, (std::vector<int>{1, -1, -2}));
   EXPECT_EQ(order, (std::vector<std::string>{"adder", "late"}));
+  e.Add(a, &Listener::Peek);
+  e.Invoke(4);
+  EXPECT_EQ(a->peeked, 4);
+  EXPECT_TRUE(e.Remove(a, &Listener::Peek));
 }
 
 TEST_F(EventTest, DestroyedOwnerIsSkippedAndDroppedAndThrowingHandlerIsIsolated) {

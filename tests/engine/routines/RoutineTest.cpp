@@ -42,6 +42,8 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartCoroutine) {
   RunFrames(3);
   EXPECT_EQ(steps, 3);
   EXPECT_FALSE(c.IsRunning());
+  EXPECT_TRUE(c.IsSet());
+  EXPECT_FALSE(Coroutine().IsSet());
 }
 
 struct WaitCase {
@@ -74,6 +76,26 @@ TEST_F(RoutineTest, EveryWaitResumesWhenDue) {
     }
     EXPECT_EQ(frames, c.framesUntilSecondStep);
   }
+}
+
+TEST_F(RoutineTest, ANamedWaitCanBeAwaitedAgain) {
+  bool open = false;
+  int resumed = 0;
+  auto r = [&]() -> Routine {
+    Wait gate = Until([&] { return open; });
+    for (int i = 0; i < 3; ++i) {
+      co_await gate;
+      ++resumed;
+      open = false;  // closed again: the next await must hold
+    }
+  };
+  host->StartCoroutine(r());
+  open = true;
+  RunFrames(5);
+  EXPECT_EQ(resumed, 1);
+  open = true;
+  RunFrames(5);
+  EXPECT_EQ(resumed, 2);
 }
 
 TEST_F(RoutineTest, ScaledWaitFreezesAtZeroScaleButRealWaitDoesNot) {

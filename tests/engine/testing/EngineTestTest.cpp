@@ -15,6 +15,8 @@ TEST_F(FixtureTest, NextTestSeesNoneOfThisOnesState) {
   SetTimeScale(0.25f);
   Settings::SetInt("left", 1);
   RunFrames(3);
+  const int firstDraw = Random::Range(0, 1000000);
+  Clock::SetFakeUtcNow(DateTime::MinValue);
   const std::string oldDir = dataDir();
   // What the framework does between two tests.
   TearDown();
@@ -26,6 +28,8 @@ TEST_F(FixtureTest, NextTestSeesNoneOfThisOnesState) {
   EXPECT_FALSE(std::filesystem::exists(oldDir));
   EXPECT_EQ(Application::persistentDataPath(), dataDir());
   EXPECT_TRUE(std::filesystem::is_empty(dataDir()));
+  EXPECT_EQ(Random::Range(0, 1000000), firstDraw);  // same seed every test
+  EXPECT_FALSE(Clock::IsFake());
 }
 
 TEST_F(FixtureTest, BuildSceneMakesItActiveAtOnce) {

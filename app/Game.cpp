@@ -1,0 +1,14 @@
+#include "app/Game.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/scenes/SceneManager.h"
+
+namespace app {
+
+void RegisterGame() {
+  // A small first scene until the game's own scenes are registered ahead of it.
+  if (!engine::SceneManager::IsRegistered("Boot"))
+    engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
+}
+
+}  // namespace app

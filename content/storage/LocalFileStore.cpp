@@ -1,0 +1,83 @@
+#include "content/storage/LocalFileStore.h"
+
+#include <stdexcept>
+
+#include "engine/files/Directory.h"
+#include "engine/files/FileTask.h"
+#include "engine/files/Path.h"
+#include "engine/log/Debug.h"
+#include "progression/economy/PlayerDataStore.h"
+
+namespace game {
+
+namespace {
+
+// Developer lines: written only while debug mode is on.
+void DevLog(const std::string& text) {
+  if (PlayerDataStore::debugMode) engine::Debug::Log("[DEBUG] " + text);
+}
+
+void EnsureFolder(const std::string& folder) {
+  if (folder.empty() || engine::Directory::Exists(folder)) return;
+  DevLog("Create directory: " + folder);
+  if (!engine::Directory::CreateDirectory(folder)) throw std::runtime_error("Cannot create directory " + folder);
+}
+
+engine::Generator<engine::Bytes> ReadRoutine(std::string path) {
+  auto task = engine::FileTasks::ReadAllBytesAsync(path);
+  while (!task->isDone()) co_await engine::NextFrame();
+  co_yield task->Get();  // throws the read error here
+}
+
+engine::Routine WriteRoutine(std::string path, engine::Bytes content) {
+  DevLog(path);
+  EnsureFolder(engine::Path::GetDirectoryName(path));
+  auto task = engine::FileTasks::WriteAllBytesAsync(path, std::move(content));
+  while (!task->isDone()) co_await engine::FixedStep();
+  if (task->failed()) engine::Debug::LogError("Write failed: " + path + ": " + task->error());
+}
+
+}  // namespace
+
+bool LocalFileStore::FileExists(const std::string& path) { return engine::File::Exists(path); }
+
+void LocalFileStore::DeleteFile(const std::string& path) {
+  if (!engine::File::Exists(path)) return;
+  if (!engine::File::Delete(path)) throw std::runtime_error("Cannot delete file " + path);
+}
+
+void LocalFileStore::DeleteDirectory(const std::string& path) {
+  if (!engine::Directory::Exists(path)) return;
+  if (!engine::Directory::Delete(path, true)) throw std::runtime_error("Cannot delete directory " + path);
+}
+
+std::string LocalFileStore::ReadAllText(const std::string& path) {
+  auto text = engine::File::ReadAllText(path);
+  if (!text) throw std::runtime_error("Cannot read file " + path);
+  return *text;
+}
+
+engine::Generator<engine::Bytes> LocalFileStore::ReadAllBytesAsync(const std::string& absoluteFilePath) {
+  return ReadRoutine(absoluteFilePath);
+}
+
+std::string LocalFileStore::WriteAllText(const std::string& absoluteFilePath, const std::string& content) {
+  try {
+    DevLog(absoluteFilePath);
+    std::string full = engine::Path::GetFullPath(absoluteFilePath);
+    EnsureFolder(engine::Path::GetDirectoryName(full));
+    if (!engine::File::WriteAllText(absoluteFilePath, content)) {
+      throw std::runtime_error("Cannot write file " + absoluteFilePath);
+    }
+    return absoluteFilePath;
+  } catch (const std::exception& e) {
+    engine::Debug::LogException(e);
+    return {};
+  }
+}
+
+engine::Routine LocalFileStore::WriteAllBytesAsync(const std::string& absoluteFilePath, engine::Bytes content) {
+  return WriteRoutine(absoluteFilePath, std::move(content));
+}
+
+}  // namespace game

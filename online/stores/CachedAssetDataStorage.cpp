@@ -1,0 +1,33 @@
+#include "online/stores/CachedAssetDataStorage.h"
+
+#include <cctype>
+
+#include "online/stores/StoreTimeText.h"
+#include "progression/economy/StoreConfig.h"
+
+namespace game {
+
+std::string CachedAssetDataStorage::KeyFor(const std::string& id) {
+  std::string key = "CachedAssetDataKey/";
+  for (unsigned char c : id) {
+    if (std::isalnum(c) || c == '_' || c == '.') key.push_back(static_cast<char>(c));
+  }
+  return key;
+}
+
+bool CachedAssetDataStorage::IsExpired(const std::string& id) {
+  return IsExpired(id, StoreConfig::Int("NUM_HOUR_EXPIRE_SONGDATA"));
+}
+
+bool CachedAssetDataStorage::IsExpired(const std::string& id, int hours) {
+  const std::string key = KeyFor(id);
+  auto stored = ParseStoreTime(key, GetValue(key, ""));
+  if (!stored) return true;
+  return (engine::DateTime::UtcNow() - *stored).TotalHours() > hours;
+}
+
+void CachedAssetDataStorage::SetCachedTime(const engine::DateTime& time, const std::string& id) {
+  SetValue(KeyFor(id), FormatStoreTime(time));
+}
+
+}  // namespace game

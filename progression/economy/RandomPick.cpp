@@ -1,0 +1,7 @@
+#include "progression/economy/RandomPick.h"
+
+namespace game {
+
+SystemRandom RandomPick::SharedRandom;
+
+}  // namespace game

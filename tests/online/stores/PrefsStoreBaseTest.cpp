@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Debug.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/text/Culture.h"
+#include "online/stores/BackupData.h"
+#include "online/stores/PrefsStoreBase.h"
+
+namespace game {
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Settings;
+using engine::SettingKind;
+
+class PlainStore : public PrefsStoreBase {};
+
+class PrefsStoreBaseTest : public engine::EngineTest {
+ protected:
+  PlainStore store;
+};
+
+TEST_F(PrefsStoreBaseTest, SupportedKindsWriteTheirEntryAndLogTheirCode) {
+  struct Case {
+    StoredValue value;
+    SettingKind kind;
+    std::string line;
+  } cases[] = {
+      {int32_t{5}, SettingKind::Int, "typecode: Int32, 9"},
+      {int16_t{-3}, SettingKind::Int, "typecode: Int16, 7"},
+      {int64_t{12}, SettingKind::Int, "typecode: Int64, 11"},
+      {1.5f, SettingKind::Float, "typecode: Single, 13"},
+      {std::string("x"), SettingKind::String, "typecode: String, 18"},
+  };
+  for (const auto& c : cases) {
+    LogCapture log;
+    store.SetValue("k", c.value);
+    EXPECT_EQ(settings().KindOf("k"), c.kind) << c.line;
+    EXPECT_EQ(log.Texts(LogLevel::Info), std::vector<std::string>{c.line});
+  }
+  store.SetValue("i", int16_t{-3});
+  EXPECT_EQ(store.GetValue<int16_t>("i", 0), -3);
+  EXPECT_EQ(store.GetValue<int32_t>("missing", 4), 4);
+  EXPECT_EQ(store.GetValue("missing", "d"), "d");
+}
+
+TEST_F(PrefsStoreBaseTest, UnsupportedKindsFailAndKeepTheEntry) {
+  store.SetValue("k", int32_t{1});
+  LogCapture log;
+  try {
+    store.SetValue("k", 2.5);
+    FAIL() << "a double is refused";
+  } catch (const UnsupportedTypeError& e) {
+    EXPECT_STREQ(e.what(), "Unsupport type: Double");
+  }
+  EXPECT_TRUE(log.Contains("typecode: Double, 14"));
+  EXPECT_THROW(store.SetValue("k", StoredValue{}), UnsupportedTypeError);
+  EXPECT_EQ(Settings::GetInt("k"), 1);
+  try {
+    store.GetValue<bool>("k", false);
+    FAIL() << "a bool read is refused";
+  } catch (const UnsupportedTypeError& e) {
+    EXPECT_STREQ(e.what(), "Unsupport type: Boolean, Boolean");
+  }
+}
+
+TEST_F(PrefsStoreBaseTest, WideIntegersAreClampedWithAWarning) {
+  LogCapture log;
+  store.SetValue("big", int64_t{5000000000});
+  EXPECT_EQ(Settings::GetInt("big"), 2147483647);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "big"));
+}
+
+TEST_F(PrefsStoreBaseTest, ReadAndWriteByTypeCode) {
+  Settings::SetString("s", "text");
+  EXPECT_EQ(std::get<std::string>(PrefsStoreBase::ReadValueByTypeCode("s", TypeCode::Boolean)), "text");
+  EXPECT_EQ(std::get<int32_t>(PrefsStoreBase::ReadValueByTypeCode("none", TypeCode::Int64)), 0);
+
+  struct Case {
+    std::string text;
+    TypeCode code;
+    SettingKind kind;
+    std::string asText;
+  } cases[] = {
+      {"abc", TypeCode::Int32, SettingKind::Int, "0"},
+      {" 12 ", TypeCode::Int64, SettingKind::Int, "12"},
+      {"99999999999", TypeCode::Int64, SettingKind::Int, "0"},
+      {"0.5", TypeCode::Single, SettingKind::Float, "0.5"},
+      {"x", TypeCode::Single, SettingKind::Float, "0"},
+      {"", TypeCode::String, SettingKind::String, ""},
+      {"hi", TypeCode::UInt64, SettingKind::String, "hi"},
+  };
+  for (const auto& c : cases) {
+    PrefsStoreBase::WriteValueFromText("w", c.text, c.code);
+    EXPECT_EQ(settings().KindOf("w"), c.kind) << c.text;
+    auto item = BackupData::ReadFromSettings("w", static_cast<int>(c.code));
+    EXPECT_EQ(item->data, c.asText) << c.text;
+    Settings::DeleteKey("w");
+  }
+}
+
+TEST_F(PrefsStoreBaseTest, BackupRecordsOfPresentAndAbsentKeys) {
+  EXPECT_TRUE(store.CollectBackupData().empty());
+  EXPECT_TRUE(BackupData::ReadFromSettings("absent", 9)->IsEmpty());
+  Settings::SetString("", "v");
+  auto emptyKey = BackupData::ReadFromSettings("", 9);
+  EXPECT_TRUE(emptyKey->IsEmpty());
+  EXPECT_EQ(emptyKey->typeCode, 18);
+
+  Settings::SetString("name", "");
+  auto blank = BackupData::ReadFromSettings("name", 18);
+  EXPECT_FALSE(blank->IsEmpty()) << "a present empty text is an ordinary record";
+  Settings::SetString("name", "kept");
+  blank->WriteToSettings();
+  EXPECT_EQ(Settings::GetString("name"), "kept") << "empty data writes nothing";
+
+  Settings::SetFloat("f", 0.25f);
+  engine::Culture::SetCurrent(engine::Culture::CommaDecimal);
+  auto f = BackupData::ReadFromSettings("f", 13);
+  EXPECT_EQ(f->data, "0,25");
+  Settings::DeleteKey("f");
+  f->WriteToSettings();
+  EXPECT_FLOAT_EQ(Settings::GetFloat("f"), 0.25f) << "read back in the culture it was written in";
+  engine::Culture::SetCurrent(engine::Culture::Invariant);
+  f->DeleteFromSettings();
+  EXPECT_FALSE(Settings::HasKey("f"));
+}
+
+}  // namespace
+}  // namespace game
