@@ -122,3 +122,47 @@ TEST_F(GameConfigTest, GameUrlEndsWithTheRunningIdentifier) {
   EXPECT_NE(url.find("?id=org.example.play"), std::string::npos);
   EXPECT_EQ(url.size() - url.rfind("org.example.play"), std::string("org.example.play").size());
 }
+
+#include "core/play/config/ObjectEnableByMultiGameConfig.h"
+#include "core/play/config/TestGameConfig.h"
+#include "engine/json/Json.h"
+
+TEST_F(GameConfigTest, EnableConditionOverNamedSwitches) {
+  GameConfig::PRACTICE_MODE_ENABLE = 1;
+  GameConfig::CUSTOM_SONG_OPTION_ENABLE = 0;
+  struct Case {
+    ConditionMode mode;
+    std::vector<std::string> names;
+    bool expected;
+  };
+  const std::vector<Case> cases = {
+      {ConditionMode::AND, {"PRACTICE_MODE_ENABLE", "CUSTOM_SONG_OPTION_ENABLE"}, false},
+      {ConditionMode::OR, {"PRACTICE_MODE_ENABLE", "CUSTOM_SONG_OPTION_ENABLE"}, true},
+      {ConditionMode::AND, {"PRACTICE_MODE_ENABLE"}, true},
+      {ConditionMode::OR, {"CUSTOM_SONG_OPTION_ENABLE"}, false},
+      {ConditionMode::AND, {"PRACTISE_MODE_ENABLE"}, true},  // misspelled: passed over
+      {ConditionMode::OR, {"PRACTISE_MODE_ENABLE"}, false},
+      {ConditionMode::AND, {}, true},
+      {ConditionMode::OR, {}, false},
+      {static_cast<ConditionMode>(7), {"CUSTOM_SONG_OPTION_ENABLE"}, true},
+  };
+  ObjectEnableByMultiGameConfig condition;
+  for (const auto& c : cases) {
+    condition.conditionMode = c.mode;
+    condition.gameConfigVariableName = c.names;
+    EXPECT_EQ(condition.IsEnabled(), c.expected) << EnumTable<ConditionMode>::ToString(c.mode);
+  }
+  condition.conditionMode = ConditionMode::AND;
+  condition.gameConfigVariableName = {"DEFAULT_BOX_SPEED"};  // a float: a data error
+  EXPECT_THROW(condition.IsEnabled(), GameConfigKindError);
+}
+
+TEST_F(GameConfigTest, EventSkipSettingsDefaultAndRead) {
+  TestGameConfig created;
+  EXPECT_FLOAT_EQ(created.timeOffsetEventSkip, 2.0f);
+  TestGameConfig read;
+  ASSERT_TRUE(Json::FromJsonOverwrite(R"({"skipEventList": ["Hey", "Zoom"]})", read));
+  EXPECT_FLOAT_EQ(read.timeOffsetEventSkip, 2.0f);
+  EXPECT_TRUE(read.IsSkipped("Zoom"));
+  EXPECT_FALSE(read.IsSkipped("zoom"));
+}

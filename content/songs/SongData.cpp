@@ -1,0 +1,182 @@
+#include "content/songs/SongData.h"
+
+#include "content/songs/SongServices.h"
+#include "core/play/config/GameConfig.h"
+#include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/json/Json.h"
+#include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
+
+namespace game {
+
+std::string SongData::CloudSongDataUrl() const {
+  return GameConfig::SONG_DATA_URL.empty() ? cloudSongDataUrl : GameConfig::SONG_DATA_URL;
+}
+
+// The catalogue has no ads address of its own; the main one stands in.
+std::string SongData::CloudSongDataAdsUrl() const {
+  return GameConfig::SONG_DATA_ADS_URL.empty() ? cloudSongDataUrl : GameConfig::SONG_DATA_ADS_URL;
+}
+
+std::string SongData::CloudSongDataBackupUrl() const {
+  return GameConfig::SONG_DATA_BACKUP_URL.empty() ? cloudSongDataBackupUrl : GameConfig::SONG_DATA_BACKUP_URL;
+}
+
+std::string SongData::AbsoluteCachedSongDataAssetPath() {
+  return engine::Application::persistentDataPath() + "/" + ResourceCachedSongDataAssetPath;
+}
+
+std::string SongData::AbsoluteCachedSongDataAdsAssetPath() {
+  return engine::Application::persistentDataPath() + "/" + ResourceCachedSongDataAdsAssetPath;
+}
+
+bool SongData::IsExpired() const { return SongServices::IsSongDataExpired(); }
+bool SongData::IsSongDataAdsExpired() const { return SongServices::IsSongDataAdsExpired(); }
+
+std::vector<std::shared_ptr<Song>> SongData::listSongOffline() const {
+  std::vector<std::shared_ptr<Song>> out;
+  for (const auto& s : listSong)
+    if (s && (s->isIncludeInBuild || SongServices::IsDownloaded(*s))) out.push_back(s);
+  return out;
+}
+
+void SongData::ClearExpiredSongAssets() const {
+  for (const auto& s : listSong) {
+    if (!s || !s->IsAssetExpired()) continue;
+    s->ClearCachedAssets();
+    engine::Debug::Log("ClearExpiredSongAssets: " + s->songName);
+  }
+}
+
+void SongData::ClearAllSongAssets() const {
+  for (const auto& s : listSong)
+    if (s) s->ClearCachedAssets();
+}
+
+const std::vector<CharacterIconData>& SongData::CharacterIconDatas() {
+  if (!characterIconDatas_.empty()) return characterIconDatas_;
+  for (const auto& s : listSong) {
+    if (!s) continue;
+    if (s->myCharacterIcon)
+      AddCharacterIconData(s->myCharacterIcon, s->myCharacterIcon->name, s->id, s->songName, s->singer, s->weekId,
+                           s->modId);
+    if (s->opCharacterIcon)
+      AddCharacterIconData(s->opCharacterIcon, s->opCharacterIcon->name, s->id, s->songName, s->singer, s->weekId,
+                           s->modId);
+  }
+  return characterIconDatas_;
+}
+
+const std::vector<std::shared_ptr<engine::Sprite>>& SongData::CharacterIcons() {
+  if (!characterIcons_.empty()) return characterIcons_;
+  for (const auto& d : CharacterIconDatas()) characterIcons_.push_back(d.icon);
+  return characterIcons_;
+}
+
+std::shared_ptr<engine::Sprite> SongData::GetCharacterIcon(const std::string& iconId) {
+  const auto& icons = CharacterIcons();
+  for (const auto& i : icons)
+    if (i && i->name == iconId) return i;
+  return icons.empty() ? nullptr : icons.front();
+}
+
+void SongData::AddCharacterIconData(std::shared_ptr<engine::Sprite> icon, const std::string& iconName,
+                                    const std::string& songId, const std::string& songName,
+                                    const std::string& singer, const std::string& weekId, const std::string& modId) {
+  try {
+    if (characterIconsHash_.count(iconName)) return;
+    characterIconDatas_.push_back({std::move(icon), iconName, songName, singer, songId, weekId, modId});
+    characterIconsHash_.insert(iconName);
+  } catch (const std::exception& e) {
+    engine::Debug::LogException(e);
+  }
+}
+
+namespace {
+
+std::shared_ptr<engine::Sprite> Icon(const engine::JsonNode& node) {
+  if (!node.IsString() || !SongData::iconLoader) return nullptr;
+  std::string path = node.Value();
+  if (path.empty()) return nullptr;
+  return SongData::iconLoader(path);
+}
+
+std::shared_ptr<Song> ReadSong(const engine::JsonNode& node) {
+  auto song = std::make_shared<Song>();
+  if (!engine::Json::FromJsonOverwrite(node, *song)) return nullptr;
+  if (auto urls = node["songUrlCollection"]; urls.IsObject()) {
+    auto collection = std::make_shared<SongUrlCollection>();
+    collection->songUrls.clear();
+    engine::Json::FromJsonOverwrite(urls, *collection);
+    song->songUrlCollection = collection;
+  }
+  song->myCharacterIcon = Icon(node["myCharacterIcon"]);
+  song->opCharacterIcon = Icon(node["opCharacterIcon"]);
+  song->modIcon = Icon(node["modIcon"]);
+  return song;
+}
+
+template <class T>
+void ReadField(const engine::JsonNode& doc, const char* key, T& field) {
+  if (auto n = doc[key]; !n.IsMissing()) engine::Json::FromJsonOverwrite(n, field);
+}
+
+}  // namespace
+
+std::shared_ptr<SongData> SongData::FromJson(std::string_view text, std::string* error) {
+  auto doc = engine::Json::Parse(text);
+  if (!doc || !doc->IsObject()) {
+    if (error) *error = doc ? "the catalogue is not a JSON object" : doc.error;
+    return nullptr;
+  }
+  const engine::JsonNode& d = *doc;
+  auto data = std::make_shared<SongData>();
+  for (const auto& n : d["listSong"].AsArray()) {
+    auto s = ReadSong(n);
+    if (!s) {
+      if (error) *error = "a song entry is not an object";
+      return nullptr;
+    }
+    data->listSong.push_back(std::move(s));
+  }
+  if (auto t = d["tempSong"]; t.IsObject())
+    if (auto s = ReadSong(t)) data->tempSong = *s;
+  ReadField(d, "eventData", data->eventData);
+  ReadField(d, "listNewSongsID", data->listNewSongsID);
+  ReadField(d, "listHotSongsID", data->listHotSongsID);
+  ReadField(d, "weeksRelationships", data->weeksRelationships);
+  ReadField(d, "modInfos", data->modInfos);
+  ReadField(d, "cloudSongDataUrl", data->cloudSongDataUrl);
+  ReadField(d, "cloudSongDataBackupUrl", data->cloudSongDataBackupUrl);
+  ReadField(d, "cloudSongDataGamePackageId", data->cloudSongDataGamePackageId);
+  ReadField(d, "cloudSongDataGameVersion", data->cloudSongDataGameVersion);
+  ReadField(d, "bundleFileSize", data->bundleFileSize);
+  ReadField(d, "buildVersion", data->buildVersion);
+  ReadField(d, "numSongBuild", data->numSongBuild);
+  ReadField(d, "localAdsBanners", data->localAdsBanners);
+  for (const auto& n : d["eventDataMasters"].AsArray()) {
+    auto e = std::make_shared<EventDataMaster>();
+    if (engine::Json::FromJsonOverwrite(n, *e)) data->eventDataMasters.push_back(std::move(e));
+  }
+  return data;
+}
+
+std::shared_ptr<SongData> SongData::LoadFile(const std::string& path) {
+  auto text = engine::File::ReadAllText(path);
+  if (!text) return nullptr;
+  std::string error;
+  auto data = FromJson(*text, &error);
+  if (!data) {
+    engine::Debug::LogError("Song catalogue \"" + path + "\" does not read: " + error);
+    return nullptr;
+  }
+  data->name = path.substr(path.find_last_of('/') + 1);
+  return data;
+}
+
+void SongData::RegisterResourceLoader() {
+  engine::Resources::RegisterLoader<SongData>({".asset", ".json"}, [](const std::string& file) { return LoadFile(file); });
+}
+
+}  // namespace game

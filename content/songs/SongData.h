@@ -1,0 +1,79 @@
+#pragma once
+// The song catalogue: every song in catalogue order, the week links, mods,
+// events, local banners and the addresses of newer copies of itself. Read
+// from a JSON file (assets/SongData.json and the cached downloads).
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "content/songs/Song.h"
+#include "content/songs/SongCatalogueRecords.h"
+#include "engine/objects/Object.h"
+
+namespace game {
+
+class SongData : public engine::Object {
+ public:
+  std::string TypeName() const override { return "SongData"; }
+
+  std::vector<std::shared_ptr<Song>> listSong;
+  Song tempSong;
+  EventData eventData;
+  std::vector<std::string> listNewSongsID;
+  std::vector<std::string> listHotSongsID;
+  std::vector<WeekRelationship> weeksRelationships;
+  std::vector<ModInfo> modInfos;
+  std::string cloudSongDataUrl;
+  std::string cloudSongDataBackupUrl;
+  std::string cloudSongDataGamePackageId;
+  std::string cloudSongDataGameVersion;
+  float bundleFileSize = 0;
+  int buildVersion = 0;
+  int numSongBuild = 0;
+  std::vector<RawCloudAdsBanner> localAdsBanners;
+  std::vector<std::shared_ptr<EventDataMaster>> eventDataMasters;
+
+  // Download addresses; a configured address wins over the catalogue's own.
+  std::string CloudSongDataUrl() const;
+  std::string CloudSongDataAdsUrl() const;
+  std::string CloudSongDataBackupUrl() const;
+
+  static inline const std::string ResourceCachedSongDataAssetPath = "Cached/SongData/cachedSongData";
+  static inline const std::string ResourceCachedSongDataAdsAssetPath = "Cached/SongDataAds/cachedSongDataAds";
+  static std::string AbsoluteCachedSongDataAssetPath();
+  static std::string AbsoluteCachedSongDataAdsAssetPath();
+
+  bool IsExpired() const;
+  bool IsSongDataAdsExpired() const;
+
+  // Songs playable without a download (a new list on every call).
+  std::vector<std::shared_ptr<Song>> listSongOffline() const;
+
+  void ClearExpiredSongAssets() const;
+  void ClearAllSongAssets() const;
+
+  // Character icon index, built on first use.
+  const std::vector<CharacterIconData>& CharacterIconDatas();
+  const std::vector<std::shared_ptr<engine::Sprite>>& CharacterIcons();
+  std::shared_ptr<engine::Sprite> GetCharacterIcon(const std::string& iconId);
+  void AddCharacterIconData(std::shared_ptr<engine::Sprite> icon, const std::string& iconName,
+                            const std::string& songId, const std::string& songName, const std::string& singer,
+                            const std::string& weekId, const std::string& modId);
+
+  // Reading the stored form. Icons are named by resource path and resolved
+  // through iconLoader (none when it is unset or finds nothing).
+  static std::shared_ptr<SongData> FromJson(std::string_view text, std::string* error = nullptr);
+  static std::shared_ptr<SongData> LoadFile(const std::string& path);
+  static inline std::function<std::shared_ptr<engine::Sprite>(const std::string&)> iconLoader;
+  // Lets Resources::Load<SongData>("SongData") read assets/SongData.json.
+  static void RegisterResourceLoader();
+
+ private:
+  std::vector<std::shared_ptr<engine::Sprite>> characterIcons_;
+  std::vector<CharacterIconData> characterIconDatas_;
+  std::unordered_set<std::string> characterIconsHash_;
+};
+
+}  // namespace game

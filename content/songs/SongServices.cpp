@@ -1,0 +1,46 @@
+#include "content/songs/SongServices.h"
+
+#include "content/storage/ApplicationStorageRegistry.h"
+#include "engine/objects/EngineStatics.h"
+
+namespace game {
+
+namespace {
+[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { SongServices::Reset(); });
+}
+
+bool SongServices::IsDownloaded(const Song& song) { return isDownloaded ? isDownloaded(song) : false; }
+
+bool SongServices::IsUseMainServer() { return isUseMainServer ? isUseMainServer() : true; }
+
+bool SongServices::IsSongAssetExpired(const std::string& songId) {
+  if (isSongAssetExpired) return isSongAssetExpired(songId);
+  return ApplicationStorageRegistry::Instance().PlayerData().IsSongAssetExpired(songId);
+}
+
+void SongServices::ClearSongAssetTime(const std::string& songId) {
+  if (clearSongAssetTime) return clearSongAssetTime(songId);
+  ApplicationStorageRegistry::Instance().PlayerData().DeleteSongAssetCachedTime(songId);
+}
+
+bool SongServices::IsSongDataExpired() {
+  if (isSongDataExpired) return isSongDataExpired();
+  return ApplicationStorageRegistry::Instance().PlayerData().IsSongDataExpired();
+}
+
+bool SongServices::IsSongDataAdsExpired() {
+  if (isSongDataAdsExpired) return isSongDataAdsExpired();
+  return ApplicationStorageRegistry::Instance().PlayerData().IsSongDataAdsExpired();
+}
+
+void SongServices::Reset() {
+  isDownloaded = nullptr;
+  isUseMainServer = nullptr;
+  isSongAssetExpired = nullptr;
+  clearSongAssetTime = nullptr;
+  isSongDataExpired = nullptr;
+  isSongDataAdsExpired = nullptr;
+  swapCharacterDefaultUnlockIds.clear();
+}
+
+}  // namespace game

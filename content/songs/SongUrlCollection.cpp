@@ -1,0 +1,99 @@
+#include "content/songs/SongUrlCollection.h"
+
+#include <algorithm>
+
+#include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/files/SafePath.h"
+
+namespace game {
+
+std::string SongDifficultySuffix(Difficulty d) {
+  switch (d) {
+    case Difficulty::easy: return "-easy";
+    case Difficulty::hard: return "-hard";
+    case Difficulty::hell: return "-hell";
+    default: return "";
+  }
+}
+
+std::optional<std::string> SongUrl::GetCachedAssetPath(const std::string& songId, Difficulty d) {
+  return engine::SafePath::Join(engine::Application::persistentDataPath() + "/bundles",
+                                songId + SongDifficultySuffix(d));
+}
+
+void SongUrl::DeleteCachedFile(const std::string& songId) const {
+  auto path = GetCachedAssetPath(songId, difficultMode);
+  if (path && engine::File::Exists(*path)) engine::File::Delete(*path);
+}
+
+SongUrlCollection::SongUrlCollection() {
+  for (Difficulty d : {Difficulty::easy, Difficulty::normal, Difficulty::hard, Difficulty::hell}) {
+    SongUrl u;
+    u.difficultMode = d;
+    songUrls.push_back(u);
+  }
+}
+
+std::vector<std::string> SongUrlCollection::AssetUrls() const {
+  std::vector<std::string> out;
+  for (const auto& u : songUrls)
+    if (!u.assetUrl.empty()) out.push_back(u.assetUrl);
+  return out;
+}
+
+std::vector<std::string> SongUrlCollection::BackupAssetUrls() const {
+  std::vector<std::string> out;
+  for (const auto& u : songUrls)
+    if (!u.backupAssetUrl.empty()) out.push_back(u.backupAssetUrl);
+  return out;
+}
+
+std::vector<std::string> SongUrlCollection::AllUrls() const {
+  std::vector<std::string> out;
+  auto add = [&](const std::vector<std::string>& urls) {
+    for (const auto& u : urls)
+      if (std::find(out.begin(), out.end(), u) == out.end()) out.push_back(u);
+  };
+  add(AssetUrls());
+  add(BackupAssetUrls());
+  return out;
+}
+
+const SongUrl* SongUrlCollection::Select(Difficulty d) const {
+  for (const auto& u : songUrls)
+    if (u.difficultMode == d) {
+      if (u.IsValid()) return &u;
+      break;
+    }
+  for (const auto& u : songUrls)
+    if (u.difficultMode == Difficulty::normal) return &u;
+  return nullptr;
+}
+
+std::optional<std::string> SongUrlCollection::GetAssetUrl(Difficulty d) const {
+  if (const SongUrl* u = Select(d)) return u->assetUrl;
+  return std::nullopt;
+}
+
+std::optional<std::string> SongUrlCollection::GetBackupAssetUrl(Difficulty d) const {
+  if (const SongUrl* u = Select(d)) return u->backupAssetUrl;
+  return std::nullopt;
+}
+
+std::optional<std::string> SongUrlCollection::GetCachedAssetPath(const std::string& songId, Difficulty d) const {
+  if (const SongUrl* u = Select(d)) return SongUrl::GetCachedAssetPath(songId, u->difficultMode);
+  return std::nullopt;
+}
+
+std::optional<std::string> SongUrlCollection::GetChartFileName(const std::string& songId, Difficulty d) const {
+  if (const SongUrl* u = Select(d)) return songId + SongDifficultySuffix(u->difficultMode);
+  return std::nullopt;
+}
+
+void SongUrlCollection::DeleteCachedFiles(const std::string& songId) const {
+  for (const auto& u : songUrls)
+    if (u.IsValid()) u.DeleteCachedFile(songId);
+}
+
+}  // namespace game

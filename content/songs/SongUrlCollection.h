@@ -1,0 +1,63 @@
+#pragma once
+// Download addresses of a song's chart bundles, one entry per difficulty, and
+// the names derived from a song id and a difficulty (cache file, chart file).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/play/level/LevelModes.h"
+#include "engine/reflect/Fields.h"
+
+namespace game {
+
+// "-easy", "-hard", "-hell"; normal and anything else give the empty text.
+std::string SongDifficultySuffix(Difficulty d);
+
+struct SongUrl {
+  Difficulty difficultMode = Difficulty::normal;
+  std::string assetUrl;
+  std::string backupAssetUrl;
+
+  bool IsValid() const { return !assetUrl.empty() || !backupAssetUrl.empty(); }
+  bool HasBackupUrl() const { return !backupAssetUrl.empty(); }
+
+  // persistent data folder + "/bundles/" + songId + suffix; none (logged)
+  // when the id could leave the folder.
+  static std::optional<std::string> GetCachedAssetPath(const std::string& songId, Difficulty d);
+  void DeleteCachedFile(const std::string& songId) const;
+
+  static void DescribeFields(engine::FieldList<SongUrl>& f) {
+    f.Add("difficultMode", &SongUrl::difficultMode);
+    f.Add("assetUrl", &SongUrl::assetUrl);
+    f.Add("backupAssetUrl", &SongUrl::backupAssetUrl);
+  }
+};
+
+class SongUrlCollection {
+ public:
+  // Four empty entries: easy, normal, hard, hell.
+  SongUrlCollection();
+
+  std::vector<SongUrl> songUrls;
+
+  std::vector<SongUrl>& SongUrls() { return songUrls; }
+  std::vector<std::string> AssetUrls() const;
+  std::vector<std::string> BackupAssetUrls() const;
+  // Main then backup addresses, each distinct address once.
+  std::vector<std::string> AllUrls() const;
+
+  // The entry used for d: its own when valid, else the normal one (valid or
+  // not); none when there is no normal entry.
+  const SongUrl* Select(Difficulty d) const;
+
+  std::optional<std::string> GetAssetUrl(Difficulty d) const;
+  std::optional<std::string> GetBackupAssetUrl(Difficulty d) const;
+  // Both follow the selected entry's difficulty, not d; none without an entry.
+  std::optional<std::string> GetCachedAssetPath(const std::string& songId, Difficulty d) const;
+  std::optional<std::string> GetChartFileName(const std::string& songId, Difficulty d) const;
+  void DeleteCachedFiles(const std::string& songId) const;
+
+  static void DescribeFields(engine::FieldList<SongUrlCollection>& f) { f.Add("songUrls", &SongUrlCollection::songUrls); }
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// Shows its object only while named int settings of the game configuration
+// are on (above 0): all of them (AND) or any one (OR). Scene data names the
+// settings, so the names are looked up at run time.
+#include <string>
+#include <vector>
+
+#include "core/play/config/ConditionMode.h"
+#include "engine/objects/Behaviour.h"
+
+namespace game {
+
+class ObjectEnableByMultiGameConfig : public engine::Behaviour {
+ public:
+  std::vector<std::string> gameConfigVariableName;
+  ConditionMode conditionMode = ConditionMode::AND;
+
+  // Unknown names are passed over; a name of a setting that is not an int
+  // is a data error and throws GameConfigKindError to the caller.
+  virtual bool IsEnabled() const;
+};
+
+}  // namespace game

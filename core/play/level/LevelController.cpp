@@ -1,0 +1,518 @@
+#include "core/play/level/LevelController.h"
+
+#include <algorithm>
+
+#include "content/songs/SongServices.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/GameStatic.h"
+#include "core/play/level/LevelProgress.h"
+#include "engine/files/File.h"
+#include "engine/log/Debug.h"
+#include "engine/math/Random.h"
+#include "engine/objects/EngineStatics.h"
+#include "engine/resources/Resources.h"
+#include "engine/routines/Routine.h"
+#include "engine/text/Str.h"
+#include "progression/economy/LevelState.h"
+#include "progression/economy/StoreConfig.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace game {
+
+using engine::Debug;
+
+namespace {
+
+[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { LevelController::ins = nullptr; });
+
+
+// Debug-mode lines of the level controller.
+void Info(const std::string& text) { Debug::Log("[DEBUG] " + text); }
+
+bool IsStory(GameMode m) { return m == GameMode::StoryMode || m == GameMode::StoryModeNoteUp; }
+
+bool Contains(const std::vector<std::string>& list, const std::string& v) {
+  return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+// A shuffled copy cut to count (the shared random source).
+template <class T>
+std::vector<T> PickRandom(std::vector<T> items, int count) {
+  for (int i = static_cast<int>(items.size()) - 1; i >= 1; --i) {
+    int j = engine::Random::Range(0, i + 1);
+    std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
+  }
+  if (static_cast<int>(items.size()) > count) items.resize(static_cast<size_t>(std::max(count, 0)));
+  return items;
+}
+
+LevelController::SongList NewestSongs(const LevelController::SongList& list) {
+  LevelController::SongList sorted = list;
+  std::vector<engine::DateTime> dates;
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto& a, const auto& b) { return a->CreatedDate() > b->CreatedDate(); });
+  int n = std::max(0, GameConfig::NUM_SONGS_NEW_IN_LIST);
+  if (static_cast<int>(sorted.size()) > n) sorted.resize(static_cast<size_t>(n));
+  return sorted;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- creation
+
+void LevelController::Awake() {
+  if (ins && ins != this) {
+    // A second copy hands over what the first lacks and goes.
+    if (eventSongData) ins->eventSongData = eventSongData;
+    if (!ins->songData || !ins->songDataAds) {
+      if (!ins->songData) ins->songData = songData;
+      if (!ins->songDataAds) ins->songDataAds = songDataAds;
+    }
+    engine::Object::Destroy(gameObject());
+    return;
+  }
+  engine::Object::DontDestroyOnLoad(gameObject());
+  ins = this;
+  InstallStoreLinks();
+  if (!eventService && LevelServices::makeEventService) eventService = LevelServices::makeEventService();
+
+  game::SongData::RegisterResourceLoader();
+  songDataCharacterTest = engine::Resources::Load<game::SongData>("SongDataCharacterTest");
+  songDataAds = engine::Resources::Load<game::SongData>("SongDataAds");
+  LoadCachedSongData();
+  if (!songData) songData = engine::Resources::Load<game::SongData>("SongData");
+
+  LevelServices::Host().InitialiseAnalytics();
+  PrepareListSong();
+  BuildWeekRelationships();
+  ApplyDefaultDifficulty();
+  UnlockFirstWeek();
+  ConvertHighScoreOldToNew();
+}
+
+void LevelController::OnDestroy() {
+  if (ins != this) return;
+  ins = nullptr;
+  LevelState::Reset();
+}
+
+void LevelController::InstallStoreLinks() {
+  // The stores read the current song list and event id from here, and the
+  // settings they need from the game configuration.
+  LevelState::SetProviders(
+      [] {
+        std::vector<LevelSongRef> out;
+        if (ins)
+          for (const auto& s : ins->listSong) out.push_back({s->id, s->weekId});
+        return out;
+      },
+      [] { return ins ? ins->EventIdText() : std::string(); });
+  StoreConfig::SetReaders(
+      [](const std::string& name) -> std::optional<int> {
+        try {
+          return GameConfig::GetInt(name);
+        } catch (const GameConfigKindError&) {
+          return std::nullopt;
+        }
+      },
+      [](const std::string& name) -> std::optional<std::string> {
+        try {
+          return GameConfig::GetString(name);
+        } catch (const GameConfigKindError&) {
+          return std::nullopt;
+        }
+      });
+}
+
+void LevelController::LoadCachedSongData() {
+  std::string path = game::SongData::AbsoluteCachedSongDataAssetPath();
+  if (!engine::File::Exists(path)) return;
+  // A cache that does not read counts as absent.
+  auto cached = game::SongData::LoadFile(path);
+  if (!cached) return;
+  songData = cached;
+  songData->ClearExpiredSongAssets();
+  Info("Load list song from cache");
+}
+
+void LevelController::ApplyDefaultDifficulty() {
+  gameDifficultMode = static_cast<Difficulty>(GameConfig::DEFAULT_GAME_DIFFICULT_MODE);
+}
+
+void LevelController::OnRemoteConfigLoaded() {
+  PrepareListSong();
+  ApplyDefaultDifficulty();
+  LevelServices::Host().ApplySetting();
+}
+
+const EventDataMaster* LevelController::CurrentEvent() const {
+  return eventService ? eventService->currentEvent() : nullptr;
+}
+
+// ---------------------------------------------------------------- mode checks
+
+void LevelController::SetGameMode(GameMode mode) {
+  if (mode == gameMode) return;
+  gameMode = mode;
+  UpdateListSong();
+}
+
+bool LevelController::IsStoryMode() const { return IsStory(gameMode); }
+bool LevelController::IsPracticeMode() const { return gameMode == GameMode::PracticeFreePlay; }
+bool LevelController::IsPCMode() const {
+  return gameMode == GameMode::FreePlayLandscape || gameMode == GameMode::FreePlayNoteUpLandscape;
+}
+bool LevelController::CanCustomMusicSong() const {
+  return !(gameMode == GameMode::StoryMode || gameMode == GameMode::Challenge ||
+           gameMode == GameMode::StoryModeNoteUp);
+}
+bool LevelController::CanShowRecommendAdjustLatencyAudioDialog() const {
+  return !(gameMode == GameMode::FreePlayLandscape || gameMode == GameMode::Food ||
+           gameMode == GameMode::FreePlayNoteUpLandscape);
+}
+bool LevelController::GameModeHasSongOption(GameMode mode) {
+  return mode == GameMode::FreePlay || mode == GameMode::FreePlayNoteUp;
+}
+bool LevelController::CanShowListSongRecommend() const {
+  return gameMode == GameMode::FreePlay || gameMode == GameMode::FreePlayShottingGame ||
+         gameMode == GameMode::FreePlayNoteUp || gameMode == GameMode::FreePlayLandscape;
+}
+bool LevelController::HasGhostTappingItem() const {
+  auto no = [](GameMode m) { return m == GameMode::BouncewayFreePlay || m == GameMode::FreePlayShottingGame; };
+  if (no(gameMode)) return false;
+  if (gameMode == GameMode::Challenge && no(gameModeChallenge)) return false;
+  return true;
+}
+bool LevelController::HasLuckyStarBoostItem() const {
+  int remote = LevelServices::Host().GetRemoteInt("OLSBT").value_or(1);
+  return remote >= 1 && gameMode != GameMode::BouncewayFreePlay;
+}
+bool LevelController::IsIgnoreHealthChangeFromTool() const {
+  switch (gameMode) {
+    case GameMode::BouncewayFreePlay:
+    case GameMode::FreePlayShottingGame:
+    case GameMode::CharacterTest:
+    case GameMode::TwoDrummel:
+    case GameMode::Food:
+    case GameMode::CharacterTestV2: return true;
+    case GameMode::Challenge:
+      switch (gameModeChallenge) {
+        case GameMode::BouncewayFreePlay:
+        case GameMode::FreePlayShottingGame:
+        case GameMode::CharacterTest:
+        case GameMode::TwoDrummel:
+        case GameMode::Food: return true;
+        default: return false;
+      }
+    default: return false;
+  }
+}
+bool LevelController::IsIgnnoreSubCharacterInMap() const { return gameMode == GameMode::Food; }
+bool LevelController::CanUnlockSong() const {
+  if (isTryWeek) return false;
+  return IsStory(gameMode) && GameConfig::CAN_UNLOCK_SONG_WHEN_PLAY_STORY_MODE > 0;
+}
+bool LevelController::IsDefaultEventID() const {
+  return eventId && (eventId->empty() || *eventId == "note-up");
+}
+
+// ---------------------------------------------------------------- scenes
+
+std::string LevelController::GetSceneGameName() {
+  GameMode mode = ins ? ins->gameMode : GameMode::FreePlay;
+  switch (mode) {
+    case GameMode::FreePlay:
+    case GameMode::StoryMode:
+    case GameMode::EventMode:
+    case GameMode::PracticeFreePlay: return SceneController::SCENE_GAME;
+    case GameMode::Challenge: return GetSceneGameChallengeName();
+    case GameMode::BouncewayFreePlay: return SceneController::SCENE_GAME_BOUNCEWAY;
+    case GameMode::FreePlayShottingGame: return SceneController::SCENE_GAME_SHOTTING_GAME;
+    case GameMode::CharacterTest: return SceneController::SCENE_GAME_CHARACTER_TEST;
+    case GameMode::FreePlayNoteUp:
+    case GameMode::StoryModeNoteUp: return SceneController::SCENE_GAME_NOTE_UP;
+    case GameMode::TwoDrummel: return SceneController::SCENE_GAME_TWO_DRUMMEL;
+    case GameMode::CharacterTestV2: return SceneController::SCENE_GAME_CHARACTER_TEST_V2;
+    case GameMode::FreePlayLandscape: return SceneController::SCENE_GAME_LANDSCAPE;
+    case GameMode::FreePlayNoteUpLandscape: return SceneController::SCENE_GAME_NOTE_UP_LANDSCAPE;
+    default: return SceneController::SCENE_GAME + GameModeName(mode);  // Food and unknown values
+  }
+}
+
+std::string LevelController::GetSceneGameChallengeName() {
+  GameMode mode = ins ? ins->gameModeChallenge : GameMode::FreePlay;
+  switch (mode) {
+    case GameMode::FreePlay:
+    case GameMode::StoryMode: return SceneController::SCENE_GAME_CHALLENGE;
+    case GameMode::BouncewayFreePlay: return SceneController::SCENE_GAME_CHALLENGE_BOUNCEWAY;
+    case GameMode::FreePlayShottingGame: return SceneController::SCENE_GAME_CHALLENGE_SHOOTING_GAME;
+    case GameMode::FreePlayNoteUp: return SceneController::SCENE_GAME_CHALLENGE_NOTE_UP;
+    default: return SceneController::SCENE_GAME_CHALLENGE + GameModeName(mode);
+  }
+}
+
+std::string LevelController::GetDifficultyText(Difficulty d) {
+  switch (d) {
+    case Difficulty::easy: return "-easy";
+    case Difficulty::hard:
+    case Difficulty::hell: return "-hard";  // hell plays the hard chart
+    default: return "";
+  }
+}
+
+bool LevelController::CanUpdateListSongInScene(const std::string& sceneName) const {
+  if (sceneName == SceneController::SCENE_GAME || sceneName == SceneController::SCENE_GAME_NOTE_UP || sceneName == SceneController::SCENE_GAME_RESULT) return false;
+  return needUpdateListSong;
+}
+
+// ---------------------------------------------------------------- catalogues
+
+void LevelController::UpdateSongDataAds(std::shared_ptr<game::SongData> data) {
+  songDataAds = std::move(data);
+  if (!songDataAds) return;
+  for (auto& s : songDataAds->listSong)
+    if (s) s->songType = SongType::ADS;
+}
+
+void LevelController::ResetCustomSong() {
+  isBotPlay = false;
+  startTimeCustom = 0;
+  endTimeCustom = 0;
+  isCustomSong = false;
+}
+
+void LevelController::ClearAllCachedSongAssets() {
+  for (const std::string& path :
+       {game::SongData::AbsoluteCachedSongDataAssetPath(), game::SongData::AbsoluteCachedSongDataAdsAssetPath()})
+    if (engine::File::Exists(path)) engine::File::Delete(path);
+  // Either catalogue may be missing (no ads catalogue shipped, say).
+  if (songData) songData->ClearAllSongAssets();
+  if (songDataAds) songDataAds->ClearAllSongAssets();
+}
+
+// ---------------------------------------------------------------- song lists
+
+void LevelController::PrepareListSong(std::shared_ptr<game::SongData> data) {
+  songData = std::move(data);
+  PrepareListSong();
+  BuildWeekRelationships();
+}
+
+void LevelController::PrepareListSong() {
+  if (!songData) {
+    UpdateListSong();
+    return;
+  }
+  const SongList& catalogue = songData->listSong;
+  if (GameConfig::LIST_MOD_ID_SORTED.empty()) {
+    allSongs = catalogue;
+  } else {
+    allSongs.clear();
+    for (const auto& modId : engine::Str::Split(GameConfig::LIST_MOD_ID_SORTED, ','))
+      for (const auto& s : catalogue)
+        if (s->ModOrWeekId() == modId && std::find(allSongs.begin(), allSongs.end(), s) == allSongs.end())
+          allSongs.push_back(s);
+    for (const auto& s : catalogue)
+      if (std::find(allSongs.begin(), allSongs.end(), s) == allSongs.end()) allSongs.push_back(s);
+  }
+
+  int n = GameConfig::NUM_SONG_BEFORE_SONG_MUST_UNLOCK_BY_COIN;
+  if (GameConfig::IS_COIN_SYSTEM_ENABLED > 0 && n > 0) {
+    int cap = GameConfig::MAX_COIN_NEED_TO_UNLOCK_SONG < 1 ? 99999999 : GameConfig::MAX_COIN_NEED_TO_UNLOCK_SONG;
+    for (size_t i = 1; i < allSongs.size(); ++i) {
+      Song& s = *allSongs[i];
+      int pos = static_cast<int>(i);
+      if (pos % n != 0) {
+        s.unlockType = SongUnlockType::BY_ADS;
+        s.NumCoinUnlockRuntime = -1;
+      } else {
+        s.unlockType = SongUnlockType::BY_COIN;
+        long long price = GameConfig::NUM_COIN_UNLOCK_EACH_SONG +
+                          static_cast<long long>(GameConfig::NUM_COIN_INCREASE_FOR_EACH_SONG_NEED_UNLOCK) * (pos - n) / n;
+        s.NumCoinUnlockRuntime = static_cast<int>(std::min<long long>(price, cap));
+      }
+    }
+  }
+
+  int counter = -1;
+  std::string previous;
+  for (auto& s : allSongs) {
+    if (s->weekId != previous) {
+      ++counter;
+      previous = s->weekId;
+    }
+    s->week = counter;
+  }
+
+  UpdateListSong();
+
+  SongList newest = NewestSongs(listSong);
+  NewSongCreatedDate = newest.empty() ? engine::DateTime::Now() : newest.back()->CreatedDate();
+  Info("Prepare list song done  new songs " + std::to_string(newest.size()));
+}
+
+void LevelController::UpdateListSong() {
+  std::vector<std::string> ignored = eventService ? eventService->GetActiveEventWeekIds() : std::vector<std::string>{};
+  auto notIgnored = [&](const SongPtr& s) { return !Contains(ignored, s->weekId); };
+  auto filter = [&](auto keep) {
+    SongList out;
+    for (const auto& s : allSongs)
+      if (s && keep(s)) out.push_back(s);
+    return out;
+  };
+  switch (gameMode) {
+    case GameMode::StoryMode:
+      listSong = filter([&](const SongPtr& s) { return !s->isFreePlayOnly && notIgnored(s); });
+      break;
+    case GameMode::StoryModeNoteUp:
+      listSong = filter([&](const SongPtr& s) { return s->hasNoteUpMode && !s->isFreePlayOnly && notIgnored(s); });
+      break;
+    case GameMode::FreePlayNoteUp:
+      listSong = filter([&](const SongPtr& s) { return s->hasNoteUpMode && !s->isFreePlayOnly; });
+      break;
+    case GameMode::EventMode: {
+      const EventDataMaster* event = CurrentEvent();
+      if (!event) break;
+      SongList out;
+      for (size_t i = 0; i < event->eventWeeksData.size(); ++i)
+        for (const auto& s : allSongs)
+          if (s && s->weekId == event->eventWeeksData[i].weekId) {
+            auto copy = Song::MakeCopy(*s);
+            copy->week = static_cast<int>(i);
+            out.push_back(copy);
+          }
+      listSong = std::move(out);
+      break;
+    }
+    case GameMode::CharacterTest:
+      listSong = songDataCharacterTest ? songDataCharacterTest->listSong : SongList{};
+      break;
+    case GameMode::PracticeFreePlay: {
+      SongPtr remembered;
+      if (currentSongId >= 0 && currentSongId < static_cast<int>(listSong.size())) remembered = listSong[currentSongId];
+      listSong = filter(notIgnored);
+      currentSongId = remembered ? IndexOfId(remembered->id) : 0;
+      break;
+    }
+    default: listSong = filter(notIgnored); break;
+  }
+}
+
+void LevelController::ChangeListSongWeek(const std::string& spec) {
+  size_t colon = spec.find(':');
+  if (colon == std::string::npos) {
+    Debug::LogError("Week list change without ':': " + spec);
+    return;
+  }
+  std::string weekId = spec.substr(0, colon);
+  SongList chosen;
+  if (songData)
+    for (const auto& id : engine::Str::Split(spec.substr(colon + 1), ','))
+      for (const auto& s : songData->listSong)
+        if (s->id == id) {
+          chosen.push_back(s);
+          break;
+        }
+  if (weekId == "all") {
+    listSong = chosen;
+    return;
+  }
+  auto first = std::find_if(listSong.begin(), listSong.end(), [&](const SongPtr& s) { return s->weekId == weekId; });
+  // A week the list does not hold gets its songs at the end.
+  size_t at = first == listSong.end() ? std::string::npos : static_cast<size_t>(first - listSong.begin());
+  std::erase_if(listSong, [&](const SongPtr& s) { return s->weekId == weekId; });
+  if (at == std::string::npos || at > listSong.size()) at = listSong.size();
+  listSong.insert(listSong.begin() + static_cast<std::ptrdiff_t>(at), chosen.begin(), chosen.end());
+}
+
+LevelController::SongPtr LevelController::GetCurrentSong() const {
+  if (currentSongId < 0 || currentSongId >= static_cast<int>(listSong.size())) return nullptr;
+  return listSong[static_cast<size_t>(currentSongId)];
+}
+
+LevelController::SongPtr LevelController::GetNextSong() const {
+  int next = currentSongId + 1;
+  if (next < 1 || next >= static_cast<int>(listSong.size())) return nullptr;
+  return listSong[static_cast<size_t>(next)];
+}
+
+LevelController::SongPtr LevelController::GetSong(const std::string& songId) const {
+  for (const auto& s : listSong)
+    if (s->id == songId) return s;
+  return nullptr;
+}
+
+LevelController::SongPtr LevelController::GetSongByIndex(int index) const {
+  if (listSong.empty()) return nullptr;
+  int n = static_cast<int>(listSong.size());
+  return listSong[static_cast<size_t>(((index % n) + n) % n)];
+}
+
+int LevelController::GetCurrentSongIndex(const std::string& songId) const {
+  for (size_t i = 0; i < listSong.size(); ++i)
+    if (engine::Str::Contains(listSong[i]->id, songId)) return static_cast<int>(i);
+  return -1;
+}
+
+LevelController::SongPtr LevelController::SetRandomSong() const {
+  if (listSong.empty()) return nullptr;
+  return listSong[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listSong.size())))];
+}
+
+LevelController::SongList LevelController::GetWeekSong(int week) const {
+  SongList out;
+  for (const auto& s : listSong)
+    if (s->week == week) out.push_back(s);
+  return out;
+}
+
+LevelController::SongList LevelController::GetWeekSong(int week, GameMode mode) const {
+  SongList out;
+  for (const auto& s : listSong)
+    if (s->week == week && (mode != GameMode::CharacterTestV2 || s->hasVocal)) out.push_back(s);
+  return out;
+}
+
+LevelController::SongList LevelController::GetWeekSong(const std::string& weekId) const {
+  SongList out;
+  for (const auto& s : listSong)
+    if (s->weekId == weekId) out.push_back(s);
+  return out;
+}
+
+LevelController::SongList LevelController::GetWeekSong(const std::string& weekId, GameMode) const {
+  return GetWeekSong(weekId);
+}
+
+LevelController::SongList LevelController::GetListSongRecommend(const SongPtr& current) const {
+  SongList out;
+  if (!current) return out;
+  for (const auto& s : listSong)
+    if (s->weekId == current->weekId && s->id != current->id) out.push_back(s);
+  for (const auto& s : PickRandom(NewestSongs(listSong), 3)) out.push_back(s);
+  SongList hot;
+  if (songData)
+    for (const auto& s : listSong)
+      if (Contains(songData->listHotSongsID, s->id) && s->id != current->id) hot.push_back(s);
+  for (const auto& s : PickRandom(hot, 3)) out.push_back(s);
+  if (out.size() < 10) {
+    SongList rest;
+    for (const auto& s : listSong)
+      if (s->id != current->id && std::find(out.begin(), out.end(), s) == out.end()) rest.push_back(s);
+    for (const auto& s : PickRandom(rest, 10 - static_cast<int>(out.size()))) out.push_back(s);
+  }
+  if (SongPtr next = GetNextSong()) {
+    auto it = std::find(out.begin(), out.end(), next);
+    if (it != out.end()) out.erase(it);
+    out.insert(out.begin(), next);
+  }
+  return out;
+}
+
+int LevelController::IndexOfId(const std::string& id) const {
+  for (size_t i = 0; i < listSong.size(); ++i)
+    if (listSong[i]->id == id) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace game

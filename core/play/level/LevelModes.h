@@ -1,0 +1,38 @@
+#pragma once
+// The enumerations the level controller declares (reached as
+// LevelController::GameMode etc.). Their names are part of stored keys.
+#include "engine/reflect/EnumTable.h"
+
+namespace game {
+
+enum class GameMode : int {
+  FreePlay = 0,
+  StoryMode = 1,
+  EventMode = 2,
+  Challenge = 3,
+  BouncewayFreePlay = 4,
+  FreePlayShottingGame = 5,
+  CharacterTest = 6,
+  FreePlayNoteUp = 7,
+  StoryModeNoteUp = 8,
+  TwoDrummel = 9,
+  Food = 10,
+  CharacterTestV2 = 11,
+  FreePlayLandscape = 12,
+  FreePlayNoteUpLandscape = 13,
+  PracticeFreePlay = 14,
+};
+RB_ENUM(GameMode, FreePlay, StoryMode, EventMode, Challenge, BouncewayFreePlay, FreePlayShottingGame, CharacterTest,
+        FreePlayNoteUp, StoryModeNoteUp, TwoDrummel, Food, CharacterTestV2, FreePlayLandscape, FreePlayNoteUpLandscape,
+        PracticeFreePlay)
+
+enum class Difficulty : int { easy = 0, normal = 1, hard = 2, hell = 3 };
+RB_ENUM(Difficulty, easy, normal, hard, hell)
+
+enum class NoteDirection : int { UP_TO_DOWN = 0, DOWN_TO_UP = 1 };
+RB_ENUM(NoteDirection, UP_TO_DOWN, DOWN_TO_UP)
+
+// The mode's name as stored keys write it; a value without a name gives its number.
+inline std::string GameModeName(GameMode mode) { return engine::EnumTable<GameMode>::ToString(mode); }
+
+}  // namespace game

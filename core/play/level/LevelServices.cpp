@@ -1,0 +1,33 @@
+#include "core/play/level/LevelServices.h"
+
+#include "engine/objects/EngineStatics.h"
+#include "engine/objects/Templates.h"
+
+namespace game {
+
+namespace {
+[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { LevelServices::Reset(); });
+}
+
+std::shared_ptr<MapLoad> ILevelHost::BeginMapLoad(const std::string& path) {
+  auto load = std::make_shared<MapLoad>();
+  load->isDone = true;
+  if (engine::Templates::Has(path)) {
+    load->asset = engine::Ref<engine::GameObject>(engine::Templates::Get(path));
+    load->produced = true;
+  }
+  return load;
+}
+
+ILevelHost& LevelServices::Host() {
+  static ILevelHost neutral;
+  return host ? *host : neutral;
+}
+
+void LevelServices::Reset() {
+  songLeaderboard.reset();
+  host.reset();
+  makeEventService = nullptr;
+}
+
+}  // namespace game
