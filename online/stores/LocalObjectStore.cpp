@@ -1,0 +1,59 @@
+#include "online/stores/LocalObjectStore.h"
+
+#include "engine/app/Application.h"
+#include "engine/files/ExclusiveFile.h"
+#include "engine/files/SafePath.h"
+#include "engine/log/Debug.h"
+
+namespace game {
+
+using engine::Debug;
+
+LocalObjectStore& LocalObjectStore::Instance() {
+  static LocalObjectStore instance;
+  return instance;
+}
+
+std::optional<std::string> LocalObjectStore::PathFor(const std::optional<std::string>& name) {
+  std::string file = name ? *name + ".dat" : "gamedata.dat";
+  auto path = engine::SafePath::Join(engine::Application::persistentDataPath(), file);
+  if (!path) Debug::LogError("Refused object file name: \"" + file + "\"");
+  return path;
+}
+
+engine::ObjectValuePtr LocalObjectStore::LoadGraph(const std::optional<std::string>& name) {
+  auto path = PathFor(name);
+  if (!path || !engine::File::Exists(*path)) return nullptr;
+  std::optional<engine::Bytes> bytes;
+  {
+    auto file = engine::ExclusiveFile::Open(*path);
+    if (!file) return nullptr;
+    bytes = file->ReadAll();
+  }
+  if (!bytes) return nullptr;
+  try {
+    return engine::ObjectFile::Parse(*bytes);
+  } catch (const engine::ObjectFileError& e) {
+    const std::string aside = *path + ".bad";
+    engine::File::Delete(aside);
+    bool moved = engine::File::Move(*path, aside);
+    Debug::LogError("Object file " + *path + " is not readable (" + e.what() + "); " +
+                    (moved ? "moved to " + aside : std::string("left in place")));
+    return nullptr;
+  }
+}
+
+void LocalObjectStore::SaveGraph(const engine::ObjectValue& graph, const std::optional<std::string>& name) {
+  auto path = PathFor(name);
+  if (!path) throw ObjectStoreError("refused object file name");
+  engine::Bytes bytes = engine::ObjectFile::Serialize(graph);
+  const bool existed = engine::File::Exists(*path);
+  auto file = engine::ExclusiveFile::Open(*path);
+  if (!file) throw ObjectStoreError("cannot open " + *path);
+  if (!engine::File::WriteAllBytes(*path, bytes)) {
+    if (!existed) engine::File::Delete(*path);  // no empty file where there was none
+    throw ObjectStoreError("cannot write " + *path);
+  }
+}
+
+}  // namespace game
