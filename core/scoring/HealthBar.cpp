@@ -164,9 +164,12 @@ void HealthBar::ResetHealthIncreaseRatio() { healthIncreaseRatio = static_cast<f
 void HealthBar::UpdateBar(bool) {
   auto* controller = ScoringPlay::Controller();
   IHealthBarStage* map = controller ? controller->mapData() : nullptr;
-  const float f = (MAX_HEALTH - currentHealth) / MAX_HEALTH;
-  if (fillImage) Tweens::FillAmount(fillImage.get(), f, kBarTweenTime);
-  if (iconSlider) Tweens::Value(iconSlider.get(), 1 - f, kBarTweenTime, false);
+  // Before the first Init or Reset the maximum is 0: there is no share to show.
+  if (MAX_HEALTH > 0) {
+    const float f = (MAX_HEALTH - currentHealth) / MAX_HEALTH;
+    if (fillImage) Tweens::FillAmount(fillImage.get(), f, kBarTweenTime);
+    if (iconSlider) Tweens::Value(iconSlider.get(), 1 - f, kBarTweenTime, false);
+  }
   IHealthBarCharacter* my = map ? map->CurrentMyPlayer() : nullptr;
   IHealthBarCharacter* op = map ? map->CurrentOpPlayer() : nullptr;
   UpdateIcons(my, op);

@@ -64,6 +64,14 @@ TEST_F(HealthBarTest, MissingIconsAreLoggedAndSkipped) {
   PlayerDataStore::debugMode = false;
 }
 
+TEST_F(HealthBarTest, RefreshBeforeAnyMaximumLeavesTheBarAlone) {
+  bar->fillImage->set_fillAmount(0.25f);
+  bar->UpdateBar(true);  // maximum still 0
+  RunSeconds(0.6);
+  EXPECT_FLOAT_EQ(bar->fillImage->fillAmount(), 0.25f);
+  EXPECT_EQ(HealthText(), "30");
+}
+
 TEST_F(HealthBarTest, InitShowsHalfOfTheConfiguredMaximum) {
   bar->Init();
   RunSeconds(0.6);

@@ -111,6 +111,18 @@ TEST_F(SceneObjectPoolTest, GrowthChoosesItsSourceAndParentByTheRules) {
   EXPECT_EQ(fromUsed.templateObject.get(), u);
   EXPECT_EQ(fromUsed.usedItems.size(), 2u);
 
+  // A copy destroyed as it is made leaves the growing call with nothing, once.
+  int made = 0;
+  SceneObjectPool selfDestroying([&](GameObject* g) {
+    ++made;
+    Object::DestroyImmediate(g);
+  });
+  selfDestroying.CreateInstance(tmpl, parent->transform());
+  const int children = parent->transform()->childCount();
+  EXPECT_EQ(selfDestroying.Get(true), nullptr);
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(parent->transform()->childCount(), children);
+
   // A top-level template with nothing in use has no parent to grow under.
   SceneObjectPool topLevel;
   GameObject* top = Create("Top");
