@@ -143,6 +143,14 @@ TEST_F(TextScoreBonusEffectTest, TimelineRisesSettlesFadesThenRestoresAndReturns
   GameObject* copyObject = pool.Get(false);
   effect = copyObject->GetComponent<TextScoreBonusEffect>();
   ASSERT_TRUE(effect->pool == &pool);
+  // The copy's slots and pictures are its own, not the template's.
+  auto under = [&](engine::Transform* t) {
+    for (; t; t = t->parent())
+      if (t == copyObject->transform()) return true;
+    return false;
+  };
+  EXPECT_TRUE(under(effect->numSprites[0]->transform()));
+  EXPECT_NE(effect->gTextPerfect.get(), root->GetComponent<TextScoreBonusEffect>()->gTextPerfect.get());
   RunFrame();
 
   effect->PlayEffectByState(RatingState::PERFECT, "42", "", 3);
