@@ -145,6 +145,14 @@ TEST_F(InstantiateTest, CopyOfCopyKeepsActiveMarkAndPlacement) {
   EXPECT_TRUE(CallLog().empty());  // inactive copy: no Awake yet
   a->SetActive(true);
   EXPECT_EQ(CallLog().front(), "barrel.Awake");
+  a->transform()->localPosition = {5, 0, 0};  // world x 105
+  auto* other = Create("Other");
+  other->transform()->localPosition = {200, 0, 0};
+  GameObject* kept = Instantiate(a, other->transform(), true);  // keeps the world pose
+  EXPECT_EQ(kept->transform()->position(), Vector3(105, 0, 0));
+  EXPECT_EQ(kept->transform()->localPosition, Vector3(-95, 0, 0));
+  GameObject* local = Instantiate(a, other->transform());  // keeps the local values
+  EXPECT_EQ(local->transform()->position(), Vector3(205, 0, 0));
   GameObject* b = Instantiate(a, Vector3(1, 2, 3), Quaternion::identity());
   EXPECT_EQ(b->name, "Cannon(Clone)(Clone)");
   EXPECT_TRUE(b->activeSelf());

@@ -139,6 +139,18 @@ TEST_F(LifecycleTest, DelayedDestroyCountsScaledSeconds) {
   EXPECT_FALSE(go.IsAlive());
 }
 
+TEST_F(LifecycleTest, AssetsAreMarkedDestroyedAtFrameEndOrAtOnce) {
+  struct Clip : Object {};
+  Clip a, b;
+  Ref<Clip> ra = &a, rb = &b;
+  Destroy(&a);
+  DestroyImmediate(&b);
+  EXPECT_TRUE(ra.IsAlive());
+  EXPECT_FALSE(rb.IsAlive());
+  RunFrame();
+  EXPECT_FALSE(ra.IsAlive());
+}
+
 TEST_F(LifecycleTest, DestroyComponentLeavesObject) {
   auto* go = Create("A");
   auto* r = go->AddComponent<Recorder>();
