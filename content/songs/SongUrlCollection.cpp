@@ -4,22 +4,15 @@
 
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
-#include "engine/files/SafePath.h"
+#include "content/songs/SongFiles.h"
+#include "progression/economy/CommonUtils.h"
 
 namespace game {
 
-std::string SongDifficultySuffix(Difficulty d) {
-  switch (d) {
-    case Difficulty::easy: return "-easy";
-    case Difficulty::hard: return "-hard";
-    case Difficulty::hell: return "-hell";
-    default: return "";
-  }
-}
+std::string SongDifficultySuffix(Difficulty d) { return CommonUtils::DifficultySuffix(d); }
 
 std::optional<std::string> SongUrl::GetCachedAssetPath(const std::string& songId, Difficulty d) {
-  return engine::SafePath::Join(engine::Application::persistentDataPath() + "/bundles",
-                                songId + SongDifficultySuffix(d));
+  return SongFiles::Join(engine::Application::persistentDataPath() + "/bundles", songId + SongDifficultySuffix(d));
 }
 
 void SongUrl::DeleteCachedFile(const std::string& songId) const {
