@@ -1,13 +1,13 @@
+#include "content/util/DebugLogger.h"
 #include "core/play/chart/ChartDebugLog.h"
 #include "core/play/chart/ChartPlayContext.h"
+#include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 
 namespace game {
 
-void ChartDebugLog::Info(const std::string& text) {
-  if (enabled) engine::Debug::Log("[DEBUG] " + text);
-}
+void ChartDebugLog::Info(const std::string& text) { DebugLogger::LogInfo(text); }
 
 bool ChartPlayContext::StoredCombineNote() { return engine::Settings::GetInt("is_combine_note", 1) > 0; }
 bool ChartPlayContext::StoredMultiNoteHitEffect() {
@@ -17,6 +17,13 @@ bool ChartPlayContext::StoredMultiNoteHitEffect() {
 ChartPlayContext ChartPlayContext::Current() {
   if (provider) return provider();
   ChartPlayContext c;
+  if (const LevelController* level = LevelController::ins) {
+    c.hasLevelController = true;
+    c.gameDifficultMode = static_cast<int>(level->gameDifficultMode);
+    c.isSwapCharacter = level->isSwapCharacter;
+    c.isCharacterTestMode = level->gameMode == GameMode::CharacterTest;
+    c.isIgnoreSubCharacter = level->IsIgnnoreSubCharacterInMap();
+  }
   c.isCombineNote = StoredCombineNote();
   c.multiNoteHitEffectEnable = StoredMultiNoteHitEffect();
   return c;
