@@ -378,16 +378,16 @@ void LevelController::UpdateListSong() {
   }
 }
 
-void LevelController::ChangeListSongWeek(const std::string& spec) {
-  size_t colon = spec.find(':');
+void LevelController::ChangeListSongWeek(const std::string& change) {
+  size_t colon = change.find(':');
   if (colon == std::string::npos) {
-    Debug::LogError("Week list change without ':': " + spec);
+    Debug::LogError("Week list change without ':': " + change);
     return;
   }
-  std::string weekId = spec.substr(0, colon);
+  std::string weekId = change.substr(0, colon);
   SongList chosen;
   if (songData)
-    for (const auto& id : engine::Str::Split(spec.substr(colon + 1), ','))
+    for (const auto& id : engine::Str::Split(change.substr(colon + 1), ','))
       for (const auto& s : songData->listSong)
         if (s->id == id) {
           chosen.push_back(s);
