@@ -1,0 +1,25 @@
+#include "core/play/chart/ChartDebugLog.h"
+#include "core/play/chart/ChartPlayContext.h"
+#include "engine/log/Debug.h"
+#include "engine/settings/Settings.h"
+
+namespace game {
+
+void ChartDebugLog::Info(const std::string& text) {
+  if (enabled) engine::Debug::Log("[DEBUG] " + text);
+}
+
+bool ChartPlayContext::StoredCombineNote() { return engine::Settings::GetInt("is_combine_note", 1) > 0; }
+bool ChartPlayContext::StoredMultiNoteHitEffect() {
+  return engine::Settings::GetInt("multi_note_hit_effect", 1) > 0;
+}
+
+ChartPlayContext ChartPlayContext::Current() {
+  if (provider) return provider();
+  ChartPlayContext c;
+  c.isCombineNote = StoredCombineNote();
+  c.multiNoteHitEffectEnable = StoredMultiNoteHitEffect();
+  return c;
+}
+
+}  // namespace game
