@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/objects/EngineStatics.h"
+#include "progression/economy/StoreConfig.h"
 
 namespace game {
 
@@ -32,8 +33,30 @@ GameConfigKindError::GameConfigKindError(const std::string& name_, GameConfigKin
 
 namespace {
 // Each fresh engine (a test, a boot) starts from the compiled defaults.
-[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { GameConfig::ResetToDefaults(); });
+[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] {
+  GameConfig::ResetToDefaults();
+  GameConfig::LinkToStores();
+});
 }  // namespace
+
+void GameConfig::LinkToStores() {
+  // A name of another kind is simply not answered: the store keeps its default.
+  StoreConfig::SetReaders(
+      [](const std::string& name) -> std::optional<int> {
+        try {
+          return GetInt(name);
+        } catch (const GameConfigKindError&) {
+          return std::nullopt;
+        }
+      },
+      [](const std::string& name) -> std::optional<std::string> {
+        try {
+          return GetString(name);
+        } catch (const GameConfigKindError&) {
+          return std::nullopt;
+        }
+      });
+}
 
 std::string GameConfig::GAME_URL() { return STORE_APP_DETAILS_URL + Application::identifier; }
 

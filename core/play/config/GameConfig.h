@@ -99,6 +99,9 @@ class GameConfig {
   static bool SetFloatList(std::string_view name, const FloatList& value);
   static bool SetIntGrid(std::string_view name, const IntGrid& value);
 
+  // Lets the player stores read these settings by name.
+  static void LinkToStores();
+
   // Back to the compiled defaults (start of a run; tests).
   static void ResetToDefaults();
 };

@@ -14,7 +14,6 @@
 #include "engine/routines/Routine.h"
 #include "engine/text/Str.h"
 #include "progression/economy/LevelState.h"
-#include "progression/economy/StoreConfig.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -107,21 +106,7 @@ void LevelController::InstallStoreLinks() {
         return out;
       },
       [] { return ins ? ins->EventIdText() : std::string(); });
-  StoreConfig::SetReaders(
-      [](const std::string& name) -> std::optional<int> {
-        try {
-          return GameConfig::GetInt(name);
-        } catch (const GameConfigKindError&) {
-          return std::nullopt;
-        }
-      },
-      [](const std::string& name) -> std::optional<std::string> {
-        try {
-          return GameConfig::GetString(name);
-        } catch (const GameConfigKindError&) {
-          return std::nullopt;
-        }
-      });
+  GameConfig::LinkToStores();
 }
 
 void LevelController::LoadCachedSongData() {

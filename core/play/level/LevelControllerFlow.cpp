@@ -212,7 +212,7 @@ engine::Routine LevelController::PreloadMap(SongPtr song, bool isPlayBgMusic, st
     co_return;
   }
   auto load = LevelServices::Host().BeginMapLoad("maps/" + song->id);
-  if (load) co_await engine::Until([load] { return load->isDone; });
+  while (load && !load->isDone) co_await engine::NextFrame();
   if (load && load->produced) {
     mapPreload = load->asset;
     mapPreloadId = song->id;

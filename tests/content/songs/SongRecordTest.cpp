@@ -1,0 +1,297 @@
+// Song records: names, per-difficulty values, address choice, cache paths,
+// stored unlock keys and the catalogue's reading.
+#include <gtest/gtest.h>
+
+#include "content/songs/AnimationData.h"
+#include "content/songs/Song.h"
+#include "content/songs/SongData.h"
+#include "content/songs/SongServices.h"
+#include "content/songs/TimeData.h"
+#include "core/play/config/GameConfig.h"
+#include "engine/app/Application.h"
+#include "engine/files/Directory.h"
+#include "engine/files/File.h"
+#include "engine/image/Texture2D.h"
+#include "engine/log/Debug.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/EngineTest.h"
+
+namespace game {
+
+using engine::Settings;
+
+class SongRecordTest : public engine::EngineTest {
+ protected:
+  void TearDown() override {
+    GameConfig::ResetToDefaults();
+    EngineTest::TearDown();
+  }
+  static SongUrl Url(Difficulty d, std::string main, std::string backup) { return SongUrl{d, std::move(main), std::move(backup)}; }
+};
+
+TEST_F(SongRecordTest, FileNamesFollowTheFileIdAndVocals) {
+  Song s;
+  s.id = "s1";
+  EXPECT_EQ(s.GetFileName(), "s1");
+  EXPECT_EQ(s.GetVoicesFileName(), "s1_Voices");
+  EXPECT_EQ(s.GetInstFileName(), "s1_Inst");
+  s.fileId = "track";
+  s.hasVocal = false;
+  EXPECT_EQ(s.GetVoicesFileName(), "track");
+  EXPECT_EQ(s.GetInstFileName(), "track");
+  s.modId = "";
+  s.weekId = "w";
+  EXPECT_EQ(s.ModOrWeekId(), "w");
+  s.modId = "m";
+  EXPECT_EQ(s.ModOrWeekId(), "m");
+}
+
+TEST_F(SongRecordTest, AddressSelectionPerDifficulty) {
+  SongUrlCollection fresh;
+  EXPECT_EQ(fresh.GetAssetUrl(Difficulty::hard), "");  // the empty normal entry
+  EXPECT_EQ(fresh.GetChartFileName("s1", Difficulty::hell), "s1");
+
+  SongUrlCollection c;
+  c.songUrls = {Url(Difficulty::easy, "e", ""), Url(Difficulty::normal, "n", "nb"), Url(Difficulty::hard, "", "hb"),
+                Url(Difficulty::hell, "", "")};
+  struct Case {
+    Difficulty d;
+    std::string asset, backup, chart, cacheEnd;
+  };
+  const std::vector<Case> cases = {
+      {Difficulty::easy, "e", "", "s1-easy", "/bundles/s1-easy"},
+      {Difficulty::normal, "n", "nb", "s1", "/bundles/s1"},
+      {Difficulty::hard, "", "hb", "s1-hard", "/bundles/s1-hard"},  // only a backup: still its own entry
+      {Difficulty::hell, "n", "nb", "s1", "/bundles/s1"},           // empty entry: the normal one
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(c.GetAssetUrl(k.d), k.asset);
+    EXPECT_EQ(c.GetBackupAssetUrl(k.d), k.backup);
+    EXPECT_EQ(c.GetChartFileName("s1", k.d), k.chart);
+    auto path = c.GetCachedAssetPath("s1", k.d);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(*path, engine::Application::persistentDataPath() + k.cacheEnd);
+  }
+  EXPECT_EQ(c.AllUrls(), (std::vector<std::string>{"e", "n", "nb", "hb"}));
+
+  // Without a normal entry nothing is selected.
+  SongUrlCollection partial;
+  partial.songUrls = {Url(Difficulty::hard, "h", "")};
+  EXPECT_FALSE(partial.GetAssetUrl(Difficulty::easy).has_value());
+  EXPECT_FALSE(partial.GetCachedAssetPath("s1", Difficulty::easy).has_value());
+  SongUrlCollection shared;
+  shared.songUrls = {Url(Difficulty::normal, "x", "y"), Url(Difficulty::hard, "y", "x")};
+  EXPECT_EQ(shared.AllUrls(), (std::vector<std::string>{"x", "y"}));
+}
+
+TEST_F(SongRecordTest, UnsafeIdsNeverBecomePaths) {
+  engine::LogCapture log;
+  for (const std::string id : {"../escape", "a/b", "/etc/passwd", "..", "a\\b"}) {
+    Song s;
+    s.id = id;
+    s.isIncludeInBuild = false;
+    s.songUrlCollection->songUrls[1].assetUrl = "https://cdn.example/x";
+    EXPECT_FALSE(s.GetCachedAssetPath(Difficulty::normal).has_value()) << id;
+    EXPECT_FALSE(s.HasCachedAsset()) << id;
+    EXPECT_FALSE(s.GetChartResourceUrl(Difficulty::normal).has_value()) << id;
+    s.ClearCachedAssets();  // nothing outside the cache folder is touched
+  }
+  EXPECT_GT(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(SongRecordTest, CachedBundleIsFoundAndClearedWithItsStamp) {
+  Song s;
+  s.id = "s1";
+  s.isIncludeInBuild = false;
+  s.songUrlCollection->songUrls[1].assetUrl = "https://cdn.example/s1";
+  EXPECT_TRUE(s.NeedToDownloadAsset());
+  EXPECT_FALSE(s.NeedToAddDownloadLink());
+  auto path = s.GetCachedAssetPath(Difficulty::normal);
+  ASSERT_TRUE(path);
+  engine::Directory::CreateDirectory(engine::Application::persistentDataPath() + "/bundles");
+  ASSERT_TRUE(engine::File::WriteAllText(*path, "bundle"));
+  EXPECT_TRUE(s.HasCachedAsset());
+  Settings::SetString("SongAssetKey_s1", "01/01/2020 10:00");
+  s.ClearCachedAssets();
+  EXPECT_FALSE(engine::File::Exists(*path));
+  EXPECT_FALSE(Settings::HasKey("SongAssetKey_s1"));
+
+  s.isIncludeInBuild = true;  // built in: never downloaded, whatever the addresses
+  EXPECT_FALSE(s.NeedToDownloadAsset());
+  EXPECT_FALSE(s.NeedToAddDownloadLink());
+  EXPECT_EQ(*s.GetChartResourceUrl(Difficulty::easy),
+            "jar:file://" + engine::Application::dataPath() + "!/assets/maps/s1");
+}
+
+TEST_F(SongRecordTest, PreviewAddressPrefersTheServerInUse) {
+  EXPECT_TRUE(Song::IsAudioFileUrl("https://x/a.mp3?sig=1"));
+  EXPECT_FALSE(Song::IsAudioFileUrl("https://x/a.MP3"));
+  EXPECT_FALSE(Song::IsAudioFileUrl(""));
+  Song s;
+  s.musicPreviewAssetUrl = "https://main/p.ogg";
+  s.musicPreviewAssetBackupUrl = "https://backup/p.wav";
+  EXPECT_EQ(s.MusicPreviewAssetUrl(), "https://main/p.ogg");
+  SongServices::isUseMainServer = [] { return false; };
+  EXPECT_EQ(s.MusicPreviewAssetUrl(), "https://backup/p.wav");
+  s.musicPreviewAssetBackupUrl = "";
+  EXPECT_EQ(s.MusicPreviewAssetUrl(), "https://main/p.ogg");
+  s.musicPreviewAssetUrl = "https://main/page";
+  EXPECT_EQ(s.MusicPreviewAssetUrl(), "");
+}
+
+TEST_F(SongRecordTest, CopyKeepsIdentityAndSharesAddresses) {
+  Song s;
+  s.id = "s1";
+  s.speedMultipleHell = 2.5f;
+  s.createdDate = "2024-01-01";
+  s.numCoinBonusNormal = 9;
+  s.week = 3;
+  s.bpm = 140;
+  Song copy = Song::CopyOf(s);
+  EXPECT_FLOAT_EQ(copy.GetSpeedMultiple(Difficulty::hell), 2.5f);
+  EXPECT_EQ(copy.createdDate, "");
+  EXPECT_EQ(copy.numCoinBonusNormal, -1);
+  EXPECT_EQ(copy.bpm, 0);
+  EXPECT_EQ(copy.week, 3);
+  EXPECT_EQ(copy.name, "☑3 - " + copy.songName + " - " + copy.singer + " - " + copy.weekId + " -  - " + " - ");
+  copy.songUrlCollection->songUrls[0].assetUrl = "changed";
+  EXPECT_EQ(s.songUrlCollection->songUrls[0].assetUrl, "changed");
+}
+
+TEST_F(SongRecordTest, DifficultyValuesAndPrice) {
+  Song s;
+  s.numCoinBonusEasy = 1;
+  s.numCoinBonusNormal = 2;
+  s.numCoinBonusHard = 3;
+  s.numCoinBonusHell = 4;
+  EXPECT_EQ(s.GetCoinBonus(Difficulty::easy), 1);
+  EXPECT_EQ(s.GetCoinBonus(Difficulty::hell), 4);
+  EXPECT_EQ(s.GetCoinBonus(static_cast<Difficulty>(8)), 2);
+  EXPECT_EQ(s.GetCoinToUnlock(), 0);  // never priced
+  s.NumCoinUnlockRuntime = -1;
+  EXPECT_EQ(s.GetCoinToUnlock(), 120);
+  s.NumCoinUnlockRuntime = 55;
+  EXPECT_EQ(s.GetCoinToUnlock(), 55);
+  EXPECT_EQ(Song::gameDifficultMode(), Difficulty::normal);  // no level controller
+  EXPECT_FALSE(s.IsNew());
+}
+
+TEST_F(SongRecordTest, StoredUnlockKeys) {
+  Song s;
+  s.id = "s1";
+  EXPECT_EQ(s.NoteUpKey(GameMode::FreePlay), "unlock-note_up-s1");
+  EXPECT_EQ(s.NoteUpKey(GameMode::StoryModeNoteUp), "StoryModeNoteUp-unlock-note_up-s1");
+  EXPECT_FALSE(s.IsNoteUpUnlocked(GameMode::FreePlay));
+  s.UnlockNoteUp(GameMode::StoryModeNoteUp);
+  EXPECT_FALSE(s.IsNoteUpUnlocked(GameMode::FreePlay));
+  EXPECT_TRUE(s.IsNoteUpUnlocked(GameMode::StoryModeNoteUp));
+  GameConfig::IS_LOCK_NOTE_UP = 0;
+  EXPECT_TRUE(s.IsNoteUpUnlocked(GameMode::FreePlay));
+  s.UnlockNoteUp(GameMode::FreePlay);
+  EXPECT_EQ(Settings::GetInt("unlock-note_up-s1", 0), 1);
+
+  EXPECT_FALSE(s.IsSwapCharacterUnlocked());
+  SongServices::swapCharacterDefaultUnlockIds = {"s1"};
+  EXPECT_TRUE(s.IsSwapCharacterUnlocked());
+  SongServices::swapCharacterDefaultUnlockIds.clear();
+  s.UnlockSwapCharacter();
+  EXPECT_EQ(Settings::GetInt("IsUnlockChar2s1", 0), 1);
+  EXPECT_TRUE(s.IsSwapCharacterUnlocked());
+}
+
+TEST_F(SongRecordTest, CatalogueReadsFromItsStoredForm) {
+  const char* text = R"({
+    "listSong": [
+      {"id": "s1", "songName": "One", "weekId": "w1", "unlockType": 2, "numCoinUnlock": 50,
+       "createdDate": "2024-05-01", "isIncludeInBuild": false,
+       "songUrlCollection": {"songUrls": [{"difficultMode": 1, "assetUrl": "https://cdn.example/s1"}]},
+       "opCharacterIcon": "icons/op"},
+      {"id": "s2", "songName": "Two", "weekId": "w1", "myCharacterIcon": "icons/op"}
+    ],
+    "listHotSongsID": ["s2"],
+    "weeksRelationships": [{"weekId": "w1", "nextWeeksId": ["w2"]}],
+    "eventDataMasters": [{"eventId": "e7", "eventWeeksData": [{"weekId": "w9", "gameDifficultMode": 2}]}],
+    "cloudSongDataUrl": "https://cdn.example/catalogue",
+    "somethingNew": 1
+  })";
+  SongData::iconLoader = [](const std::string& path) {
+    auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4), engine::Vector2(0.5f, 0.5f));
+    sprite->name = path;
+    return sprite;
+  };
+  auto data = SongData::FromJson(text);
+  SongData::iconLoader = nullptr;
+  ASSERT_TRUE(data);
+  ASSERT_EQ(data->listSong.size(), 2u);
+  const Song& s1 = *data->listSong[0];
+  EXPECT_EQ(s1.unlockType, SongUnlockType::BY_COIN);
+  EXPECT_EQ(s1.numCoinUnlock, 50);
+  ASSERT_EQ(s1.songUrlCollection->songUrls.size(), 1u);
+  EXPECT_EQ(s1.AssetUrl(), "https://cdn.example/s1");
+  EXPECT_TRUE(data->listSong[1]->songUrlCollection->songUrls.size() == 4u);  // none stored: four empty entries
+  EXPECT_EQ(data->weeksRelationships[0].nextWeeksId, (std::vector<std::string>{"w2"}));
+  ASSERT_EQ(data->eventDataMasters.size(), 1u);
+  EXPECT_EQ(data->eventDataMasters[0]->eventWeeksData[0].gameDifficultMode, Difficulty::hard);
+
+  // The offline list: built-in songs and downloaded ones.
+  EXPECT_EQ(data->listSongOffline().size(), 1u);
+  SongServices::isDownloaded = [](const Song& s) { return s.id == "s1"; };
+  EXPECT_EQ(data->listSongOffline().size(), 2u);
+
+  // One index entry per icon name, from the first song that shows it.
+  ASSERT_EQ(data->CharacterIconDatas().size(), 1u);
+  EXPECT_EQ(data->CharacterIconDatas()[0].songId, "s1");
+  EXPECT_EQ(data->GetCharacterIcon("unknown")->name, "icons/op");
+
+  // Addresses: a configured one wins; the ads address falls back to the main one.
+  EXPECT_EQ(data->CloudSongDataUrl(), "https://cdn.example/catalogue");
+  GameConfig::SONG_DATA_URL = "https://remote.example/catalogue";
+  EXPECT_EQ(data->CloudSongDataUrl(), "https://remote.example/catalogue");
+  GameConfig::SONG_DATA_ADS_URL = "";
+  EXPECT_EQ(data->CloudSongDataAdsUrl(), "https://cdn.example/catalogue");
+
+  std::string error;
+  EXPECT_EQ(SongData::FromJson("[1,2]", &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(SongData::FromJson("{\"listSong\": [3]}", &error), nullptr);
+}
+
+TEST_F(SongRecordTest, ExpiredAssetsAreClearedAndTheRestKept) {
+  auto data = std::make_shared<SongData>();
+  for (const char* id : {"old", "fresh"}) {
+    auto s = std::make_shared<Song>();
+    s->id = id;
+    data->listSong.push_back(s);
+  }
+  Settings::SetString("SongAssetKey_old", "01/01/2000 10:00");
+  Settings::SetString("SongAssetKey_fresh", engine::DateTime::Now().ToString("MM/dd/yyyy HH:mm"));
+  GameConfig::NUM_HOUR_EXPIRE_DOWNLOAD_DATA = 24;
+  data->ClearExpiredSongAssets();
+  EXPECT_FALSE(Settings::HasKey("SongAssetKey_old"));
+  EXPECT_TRUE(Settings::HasKey("SongAssetKey_fresh"));
+  EXPECT_TRUE(data->IsExpired());  // no catalogue stamp yet
+  data->ClearAllSongAssets();
+  EXPECT_FALSE(Settings::HasKey("SongAssetKey_fresh"));
+}
+
+TEST_F(SongRecordTest, SmallRecords) {
+  std::vector<AnimationData> steps = {{"idle", 0.5f}, {"wave", 0.5f}, {"bow", 1.25f}};
+  EXPECT_FLOAT_EQ(AnimationData::WaitAfter(steps, 0), 0.5f);
+  EXPECT_FLOAT_EQ(AnimationData::WaitAfter(steps, 1), 0.0f);
+  EXPECT_FLOAT_EQ(AnimationData::WaitAfter(steps, 2), 0.75f);
+
+  TimeData t = TimeData::FromResponse(true, R"({"year": 2025, "month": 7, "day": 14, "zone": "x"})");
+  EXPECT_EQ(t.year, 2025);
+  EXPECT_EQ(t.month, 7);
+  EXPECT_EQ(t.day, 14);
+  TimeData today = TimeData::Today();
+  TimeData failed = TimeData::FromResponse(false, "");
+  EXPECT_EQ(failed.day, today.day);
+  engine::LogCapture log;
+  TimeData damaged = TimeData::FromResponse(true, R"({"year": 2025, "month": 13})");
+  EXPECT_EQ(damaged.month, today.month);
+  EXPECT_TRUE(log.Contains("not a date"));
+}
+
+}  // namespace game
