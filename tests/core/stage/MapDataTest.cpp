@@ -355,5 +355,43 @@ TEST_F(MapDataTest, ReplacementWithTheSameFormatReskinsTheCurrentObject) {
   EXPECT_EQ(map->myPlayer.get(), current);
 }
 
+// Stands in for stage components of other kinds, known to the map by kind name.
+class NamedPart : public engine::Behaviour {
+ public:
+  explicit NamedPart(std::string kind) : kind_(std::move(kind)) {}
+  std::string TypeName() const override { return kind_; }
+
+ private:
+  std::string kind_;
+};
+
+TEST_F(MapDataTest, StartCollectsHandlersAndTheVideoPositionAndTextAnimationsCanBeHidden) {
+  auto mapping = std::make_shared<NoteMappingData>();
+  mapping->listRuntime.resize(2);
+  map->noteMappingData = mapping.get();
+  auto* video = Create("Video", mapObject->transform())->AddComponent<engine::VideoPlayer>();
+  video->transform()->set_position(Vector3(1, 2, 3));
+  map->videoPlayer = video;
+  auto* hidden = Create("Hidden", mapObject->transform());
+  hidden->AddComponent<NamedPart>("GameAccuracyHandler");
+  hidden->SetActive(false);
+  Create("Health", mapObject->transform())->AddComponent<NamedPart>("GameHealthChangeEventHandler");
+  auto* text = Create("Text", mapObject->transform());
+  text->AddComponent<NamedPart>("TextAnimation");
+
+  RunFrame();
+  EXPECT_TRUE(mapping->listRuntime.empty());
+  EXPECT_EQ(map->listGameAccuracyChangeHandlers.size(), 1u);  // inactive ones too
+  EXPECT_EQ(map->listGameHealthChangeHandlers.size(), 1u);
+  EXPECT_EQ(map->videoDefaultPosition, Vector3(1, 2, 3));
+
+  video->transform()->set_position(Vector3(9, 9, 9));
+  map->ResetVideoPlayerPositionToDefault();
+  EXPECT_EQ(video->transform()->position(), Vector3(1, 2, 3));
+  map->DisableAllInGameTextAnimation();
+  EXPECT_FALSE(text->activeSelf());
+  EXPECT_TRUE(mapObject->activeSelf());
+}
+
 }  // namespace
 }  // namespace game::testing
