@@ -79,9 +79,12 @@ int main(int argc, char** argv) {
   auto names = engine::SceneManager::RegisteredNames();
   const std::string first = names.front();
   engine::SceneManager::LoadSceneNow(first);
-  engine::EngineLoop::RunFrames(options.frames);
-  engine::Application::Quit();
+  // The game may quit on its own (Application::Quit); stop with it.
+  for (int i = 0; i < options.frames && !engine::Application::isQuitting(); ++i) engine::EngineLoop::RunFrame();
+  if (!engine::Application::isQuitting()) engine::Application::Quit();
   std::printf("boot: scene %s, %d frames, %.3f s virtual\n", engine::SceneManager::GetActiveScene().name.c_str(),
               engine::Time::frameCount(), engine::Time::realtimeAsDouble());
+  // Tear the objects down while every service they may call still exists.
+  engine::EngineLoop::ResetEngine();
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 
+#include <stdexcept>
+
 #include "engine/objects/EngineStatics.h"
 
 namespace game {
@@ -71,6 +73,10 @@ IApplicationStorage& ApplicationStorageRegistry::AtWalkPosition(int position) {
 ApplicationStorageRegistry::StorageSequence::iterator::iterator(ApplicationStorageRegistry* r, int position)
     : registry_(r), position_(position) {
   if (position_ < kWalkedStorages) current_ = &registry_->AtWalkPosition(position_);
+}
+
+void ApplicationStorageRegistry::StorageSequence::iterator::Reset() const {
+  throw std::logic_error("A storage walk cannot be rewound");
 }
 
 ApplicationStorageRegistry::StorageSequence::iterator&

@@ -62,6 +62,8 @@ class ApplicationStorageRegistry {
       iterator& operator++();
       void operator++(int) { ++*this; }
       bool operator==(const iterator& o) const { return position_ == o.position_; }
+      // A walk cannot be rewound; start a new one instead. The position stays.
+      [[noreturn]] void Reset() const;
 
      private:
       ApplicationStorageRegistry* registry_ = nullptr;

@@ -6,20 +6,17 @@
 #include "engine/files/FileTask.h"
 #include "engine/files/Path.h"
 #include "engine/log/Debug.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "content/util/DebugLogger.h"
 
 namespace game {
 
 namespace {
 
-// Developer lines: written only while debug mode is on.
-void DevLog(const std::string& text) {
-  if (PlayerDataStore::debugMode) engine::Debug::Log("[DEBUG] " + text);
-}
-
-void EnsureFolder(const std::string& folder) {
+// Creates the folder with its parents when missing; `shown` is the path the
+// log line names.
+void EnsureFolder(const std::string& folder, const std::string& shown) {
   if (folder.empty() || engine::Directory::Exists(folder)) return;
-  DevLog("Create directory: " + folder);
+  DebugLogger::LogInfo("Create directory: " + shown);
   if (!engine::Directory::CreateDirectory(folder)) throw std::runtime_error("Cannot create directory " + folder);
 }
 
@@ -30,8 +27,9 @@ engine::Generator<engine::Bytes> ReadRoutine(std::string path) {
 }
 
 engine::Routine WriteRoutine(std::string path, engine::Bytes content) {
-  DevLog(path);
-  EnsureFolder(engine::Path::GetDirectoryName(path));
+  DebugLogger::LogInfo(path);
+  const std::string folder = engine::Path::GetDirectoryName(path);
+  EnsureFolder(folder, folder);
   auto task = engine::FileTasks::WriteAllBytesAsync(path, std::move(content));
   while (!task->isDone()) co_await engine::FixedStep();
   if (task->failed()) engine::Debug::LogError("Write failed: " + path + ": " + task->error());
@@ -63,9 +61,9 @@ engine::Generator<engine::Bytes> LocalFileStore::ReadAllBytesAsync(const std::st
 
 std::string LocalFileStore::WriteAllText(const std::string& absoluteFilePath, const std::string& content) {
   try {
-    DevLog(absoluteFilePath);
+    DebugLogger::LogInfo(absoluteFilePath);
     std::string full = engine::Path::GetFullPath(absoluteFilePath);
-    EnsureFolder(engine::Path::GetDirectoryName(full));
+    EnsureFolder(engine::Path::GetDirectoryName(full), full);
     if (!engine::File::WriteAllText(absoluteFilePath, content)) {
       throw std::runtime_error("Cannot write file " + absoluteFilePath);
     }

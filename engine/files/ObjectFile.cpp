@@ -37,7 +37,14 @@ enum BinType : uint8_t { kPrimitive = 0, kString = 1, kObject = 2, kSystemClass 
 enum Prim : uint8_t { kBoolean = 1, kByte = 2, kDouble = 6, kInt16 = 7, kInt32 = 8, kInt64 = 9, kSByte = 10,
                       kSingle = 11, kUInt16 = 14, kUInt32 = 15, kUInt64 = 16 };
 
-constexpr const char* kCoreLibrary = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+// Library named in the element type of core generic types. Readers match
+// the type up to its library, so files naming another core library load too.
+constexpr const char* kCoreLibrary = "CoreLibrary, Version=4.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+// Whether a list's type names that core element type, whatever library.
+bool IsListOf(const std::string& listType, const std::string& element) {
+  return listType.rfind("System.Collections.Generic.List`1[[System." + element + ",", 0) == 0;
+}
 constexpr int kMaxDepth = 256;
 
 std::string PrimName(uint8_t p) {
@@ -733,7 +740,7 @@ ObjectValuePtr ObjectFileTraits<std::vector<float>>::ToGraph(const std::vector<f
 }
 
 std::vector<float> ObjectFileTraits<std::vector<float>>::FromGraph(const ObjectValue& g) {
-  if (g.typeName != "System.Collections.Generic.List`1[[" + ObjectList::CoreType("Single") + "]]") {
+  if (!IsListOf(g.typeName, "Single")) {
     throw ObjectFileError("not a list of float: " + g.typeName);
   }
   std::vector<float> out;
@@ -751,7 +758,7 @@ ObjectValuePtr ObjectFileTraits<std::vector<std::string>>::ToGraph(const std::ve
 }
 
 std::vector<std::string> ObjectFileTraits<std::vector<std::string>>::FromGraph(const ObjectValue& g) {
-  if (g.typeName != "System.Collections.Generic.List`1[[" + ObjectList::CoreType("String") + "]]") {
+  if (!IsListOf(g.typeName, "String")) {
     throw ObjectFileError("not a list of string: " + g.typeName);
   }
   std::vector<std::string> out;

@@ -64,13 +64,13 @@ struct ObjectValue {
 
 // The platform's generic list: List`1 with _items, _size and _version.
 struct ObjectList {
-  // elementAssemblyType: "System.Single, mscorlib, ..." or the element's
+  // elementAssemblyType: "System.Single, <core library>" or the element's
   // "Class, Library" text; items: an Array node.
   static ObjectValuePtr Make(const std::string& elementAssemblyType, ObjectValuePtr items);
   // The list's first _size items; throws ObjectFileError when the node is not
   // a list or its size does not fit its items.
   static std::vector<ObjectValuePtr> Items(const ObjectValue& list);
-  static std::string CoreType(const std::string& name);  // "System.Single, mscorlib, ..."
+  static std::string CoreType(const std::string& name);  // "System.Single, <core library>"
   static bool IsList(const ObjectValue& v);
 };
 

@@ -11,8 +11,10 @@ namespace engine::detail {
 using A = ObjectsAccess;
 
 World& World::Get() {
-  static World world;
-  return world;
+  // Never destroyed: objects must not be torn down during static
+  // destruction, after the services their destructors may call are gone.
+  static World* world = new World;
+  return *world;
 }
 
 GameObject* World::Adopt(std::unique_ptr<GameObject> go) {

@@ -98,8 +98,8 @@ void Behaviour::set_enabled(bool value) {
 namespace detail {
 
 RoutineScheduler& RoutineScheduler::Get() {
-  static RoutineScheduler s;
-  return s;
+  static RoutineScheduler* s = new RoutineScheduler;  // never destroyed, as the objects
+  return *s;
 }
 
 std::shared_ptr<RoutineEntry> RoutineScheduler::Start(Behaviour* host, Routine routine,

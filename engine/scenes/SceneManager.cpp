@@ -31,8 +31,8 @@ struct State {
 };
 
 State& S() {
-  static State s;
-  return s;
+  static State* s = new State;  // never destroyed, as the objects
+  return *s;
 }
 
 SceneManager::Builder* FindBuilder(const std::string& name) {

@@ -139,17 +139,21 @@ bool EngineLoop::inFrame() { return L().inFrame; }
 
 void EngineLoop::ResetEngine() {
   auto& st = L();
+  auto& routines = detail::RoutineScheduler::Get();
   st.inFrame = false;
-  detail::RoutineScheduler::Get().Reset();
+  routines.Reset();
   SceneManager::Reset();  // tears every object down (callbacks run)
-  detail::RoutineScheduler::Get().Reset();
+  // Teardown callbacks may have started routines or posted work: drop them
+  // before the statics they may point at are reset.
+  routines.Reset();
   MainThread::Clear();
   EngineStatics::ResetAll();
-  detail::World::Get().DestroyAll();
   detail::GetClock() = detail::Clock{};
   st.frameStep = 1.0 / 60.0;
   st.quitting = false;
-  SceneManager::Reset();
+  SceneManager::Reset();  // whatever the resets made, then a fresh "Untitled" scene
+  routines.Reset();
+  MainThread::Clear();
 }
 
 }  // namespace engine

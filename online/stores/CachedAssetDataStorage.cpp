@@ -1,18 +1,13 @@
 #include "online/stores/CachedAssetDataStorage.h"
 
-#include <cctype>
-
 #include "online/stores/StoreTimeText.h"
+#include "progression/economy/CommonUtils.h"
 #include "progression/economy/StoreConfig.h"
 
 namespace game {
 
 std::string CachedAssetDataStorage::KeyFor(const std::string& id) {
-  std::string key = "CachedAssetDataKey/";
-  for (unsigned char c : id) {
-    if (std::isalnum(c) || c == '_' || c == '.') key.push_back(static_cast<char>(c));
-  }
-  return key;
+  return "CachedAssetDataKey/" + CommonUtils::ToStorageKey(id);
 }
 
 bool CachedAssetDataStorage::IsExpired(const std::string& id) {

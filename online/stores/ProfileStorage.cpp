@@ -1,12 +1,11 @@
 #include "online/stores/ProfileStorage.h"
 
-#include "engine/log/Debug.h"
+#include "content/util/DebugLogger.h"
 #include "engine/text/Guid.h"
 #include "engine/text/Number.h"
 #include "online/stores/BackupData.h"
 #include "online/stores/StoreTimeText.h"
 #include "progression/economy/LevelState.h"
-#include "progression/economy/PlayerDataStore.h"
 #include "progression/economy/StoreConfig.h"
 
 namespace game {
@@ -44,8 +43,8 @@ bool ProfileStorage::IsSongAssetExpired(const std::string& songId) {
   const int limit = StoreConfig::Int("NUM_HOUR_EXPIRE_DOWNLOAD_DATA");
   std::optional<double> hours;
   bool expired = IsStampExpired(SongAssetKey(songId), limit, false, &hours);
-  if (PlayerDataStore::debugMode && hours) {
-    engine::Debug::Log("[DEBUG] IsSongAssetExpired  " + songId + " : " + engine::Number::ToString(*hours) + " - " +
+  if (hours) {
+    DebugLogger::LogInfo("IsSongAssetExpired  " + songId + " : " + engine::Number::ToString(*hours) + " - " +
                        std::to_string(limit));
   }
   return expired;

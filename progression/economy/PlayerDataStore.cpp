@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
 #include "progression/economy/BackupKeySequence.h"
@@ -68,6 +69,9 @@ GunIdField& GunIdField::operator=(std::string id) {
   loaded_ = true;
   return *this;
 }
+
+// The run flags start over with the engine's statics (a fresh engine in tests).
+[[maybe_unused]] const int kRunFlagsReset = engine::EngineStatics::OnReset([] { PlayerDataStore::ResetRunFlags(); });
 
 void PlayerDataStore::ResetRunFlags() {
   freeRevivalUsed = false;

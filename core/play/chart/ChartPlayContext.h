@@ -1,8 +1,8 @@
 #pragma once
 // What chart preparation reads of the running game: the level controller's
-// difficulty, swap flag and mode, and the two note settings. The level
-// controller installs a provider; without one there is no level controller
-// and the settings come from the stored values.
+// difficulty, swap flag and mode, and the two note settings. Read from
+// LevelController::ins (none: no level controller) and the stored settings,
+// unless a provider is installed (tests, tools).
 #include <functional>
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "core/play/chart/ChartDebugLog.h"
 #include "core/play/chart/ChartPlayContext.h"
+#include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 
@@ -17,6 +18,13 @@ bool ChartPlayContext::StoredMultiNoteHitEffect() {
 ChartPlayContext ChartPlayContext::Current() {
   if (provider) return provider();
   ChartPlayContext c;
+  if (const LevelController* level = LevelController::ins) {
+    c.hasLevelController = true;
+    c.gameDifficultMode = static_cast<int>(level->gameDifficultMode);
+    c.isSwapCharacter = level->isSwapCharacter;
+    c.isCharacterTestMode = level->gameMode == GameMode::CharacterTest;
+    c.isIgnoreSubCharacter = level->IsIgnnoreSubCharacterInMap();
+  }
   c.isCombineNote = StoredCombineNote();
   c.multiNoteHitEffectEnable = StoredMultiNoteHitEffect();
   return c;

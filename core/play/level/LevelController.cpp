@@ -87,6 +87,10 @@ void LevelController::Awake() {
   ApplyDefaultDifficulty();
   UnlockFirstWeek();
   ConvertHighScoreOldToNew();
+  engine::Ref<LevelController> self(this);
+  LevelServices::Host().AddRemoteConfigLoadedListener([self] {
+    if (LevelController* c = self.get()) c->OnRemoteConfigLoaded();
+  });
 }
 
 void LevelController::OnDestroy() {

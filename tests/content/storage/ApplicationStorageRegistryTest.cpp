@@ -42,7 +42,9 @@ TEST_F(ApplicationStorageRegistryTest, WalkYieldsSevenStoragesLazilyInOrder) {
   auto it = seq.begin();
   EXPECT_TRUE(r.HasChallengeProgress());
   EXPECT_FALSE(r.HasHardModeUnlocks()) << "each storage is made when the walk reaches it";
-  (void)it;
+  ++it;
+  EXPECT_THROW(it.Reset(), std::logic_error);
+  EXPECT_EQ(&*it, static_cast<IApplicationStorage*>(&r.AchievementProgress())) << "the position stays";
 
   auto first = Walk(seq);
   const std::vector<IApplicationStorage*> expected = {

@@ -57,7 +57,7 @@ TEST_F(LocalFileStoreTest, WriteAllTextMakesFoldersAndReturnsThePath) {
   const std::string path = P("a/b/c/file.txt");
   EXPECT_EQ(store.WriteAllText(path, "héllo"), path);
   EXPECT_EQ(store.ReadAllText(path), "héllo");
-  EXPECT_TRUE(log.Contains("[DEBUG] Create directory: "));
+  EXPECT_TRUE(log.Contains("[DEBUG] Create directory: " + path)) << "names the file's full path";
 
   EXPECT_EQ(store.WriteAllText(P("empty.txt"), ""), P("empty.txt"));
   EXPECT_EQ(fs::file_size(P("empty.txt")), 0u) << "no byte-order mark";

@@ -30,7 +30,9 @@ struct Bytes8 {
   Bytes8& header() { return u8(0).i32(1).i32(-1).i32(1).i32(0); }
 };
 
-const std::string kStringList = "System.Collections.Generic.List`1[[" + ObjectList::CoreType("String") + "]]";
+// As another writer names it: the element's core library differs from ours.
+const std::string kStringList =
+    "System.Collections.Generic.List`1[[System.String, OtherCore, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null]]";
 
 // A list of string whose array has room for four items and holds a string,
 // a null, a second reference to the first string and one null of a null run,

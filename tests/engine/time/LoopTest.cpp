@@ -113,16 +113,36 @@ TEST_F(LoopTest, SingletonFoundOrCreatedKeptAndNoneAfterQuit) {
 
 int g_counter = 0;
 
+struct CountOnExit {
+  int* n;
+  ~CountOnExit() { ++*n; }
+};
+Routine HoldForever(int* cleanups) {
+  CountOnExit c{cleanups};
+  for (;;) co_await NextFrame();
+}
+// Starts a routine from its own teardown, as careless game code may.
+class Restarter : public Behaviour {
+ public:
+  int* cleanups = nullptr;
+  void OnDestroy() override { StartCoroutine(HoldForever(cleanups)); }
+};
+
 TEST_F(LoopTest, ResetRunsRegisteredStaticResetsAndClearsObjects) {
   static int id = EngineStatics::OnReset([] { g_counter = 0; });
   (void)id;
   g_counter = 5;
   Create("Leftover");
+  int cleanups = 0;
+  Create("Restarter")->AddComponent<Restarter>()->cleanups = &cleanups;
+  MainThread::Post([] { g_counter = 99; });
   EngineLoop::ResetEngine();
-  EXPECT_EQ(g_counter, 0);
+  EXPECT_EQ(cleanups, 1);  // the late routine is gone with the rest
   EXPECT_EQ(GameObject::Find("Leftover"), nullptr);
   EXPECT_EQ(Time::frameCount(), 0);
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Untitled");
+  RunFrame();
+  EXPECT_EQ(g_counter, 0);  // the post was dropped too
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ TEST_F(AchievementStorageTest, CounterCounts) {
   for (int i = 0; i < 3; ++i) store.IncrementCounter("c");
   EXPECT_EQ(store.GetCounter("c"), 3);
   EXPECT_EQ(Settings::GetInt("AchievementCounterKey_c"), 3);
+  EXPECT_EQ(settings().KindOf("AchievementCounterKey_c"), engine::SettingKind::Int);
 }
 
 TEST_F(AchievementStorageTest, NoMissListsPerWeekKeepOrderAndDropRepeats) {
@@ -50,6 +51,7 @@ TEST_F(AchievementStorageTest, NoMissListsPerWeekKeepOrderAndDropRepeats) {
   store.AddNoMissSong("x", 2, "b");
   EXPECT_EQ(store.AddNoMissSong("x", 2, "a"), (Ids{"a", "b"}));
   EXPECT_EQ(Settings::GetString("NoMissedSongsInWeekKey_2"), "a,b");
+  EXPECT_EQ(settings().KindOf("NoMissedSongsInWeekKey_2"), engine::SettingKind::String);
   EXPECT_EQ(store.GetNoMissSongs("other", 2), (Ids{"a", "b"})) << "the week key is shared";
   EXPECT_EQ(store.AddNoMissSong("x", 2, "A"), (Ids{"a", "b", "A"})) << "case-sensitive";
 
@@ -61,7 +63,7 @@ TEST_F(AchievementStorageTest, NoMissListsPerWeekKeepOrderAndDropRepeats) {
   EXPECT_TRUE(store.GetNoMissSongs("x", 2).empty());
 }
 
-TEST_F(AchievementStorageTest, EmptyPiecesAndEmptyIds) {
+TEST_F(AchievementStorageTest, EmptyItemsAndEmptyIds) {
   Settings::SetString("NoMissedSongsInWeekKey_1", "a,,b,");
   EXPECT_EQ(store.GetNoMissSongs("x", 1), (Ids{"a", "b"}));
   EXPECT_EQ(store.AddNoMissSong("x", 1, ""), (Ids{"a", "b"}));

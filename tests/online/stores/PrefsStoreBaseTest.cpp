@@ -40,6 +40,7 @@ TEST_F(PrefsStoreBaseTest, SupportedKindsWriteTheirEntryAndLogTheirCode) {
     EXPECT_EQ(settings().KindOf("k"), c.kind) << c.line;
     EXPECT_EQ(log.Texts(LogLevel::Info), std::vector<std::string>{c.line});
   }
+  EXPECT_EQ(settings().commitCount(), 0) << "stores leave committing to the settings";
   store.SetValue("i", int16_t{-3});
   EXPECT_EQ(store.GetValue<int16_t>("i", 0), -3);
   EXPECT_EQ(store.GetValue<int32_t>("missing", 4), 4);

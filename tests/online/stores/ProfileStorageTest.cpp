@@ -88,7 +88,12 @@ TEST_F(ProfileStorageTest, NameAvatarAndWeekKeysPerEvent) {
   EXPECT_FALSE(store.HasPlayerName());
   EXPECT_EQ(store.GetPlayerAvatarId(), "");
   store.SetPlayerAvatarIndex(3);
+  store.SetPlayerAvatarId("av9");
   EXPECT_EQ(Settings::GetInt("PlayerAvatarKey"), 3);
+  EXPECT_EQ(store.GetPlayerAvatarId(), "av9");
+  EXPECT_EQ(settings().KindOf("PlayerNameKey"), engine::SettingKind::String);
+  EXPECT_EQ(settings().KindOf("PlayerAvatarKey"), engine::SettingKind::Int);
+  EXPECT_EQ(settings().KindOf("PlayerAvatarIdKey"), engine::SettingKind::String);
 
   store.SetWeekUnlock(1);
   store.SetNoteUpWeekUnlock(4);
@@ -98,6 +103,7 @@ TEST_F(ProfileStorageTest, NameAvatarAndWeekKeysPerEvent) {
   store.SetWeekUnlock(3);
   store.SetNoteUpWeekUnlock(2);
   EXPECT_EQ(Settings::GetInt("e7current-week-unlock"), 3);
+  EXPECT_EQ(settings().KindOf("e7current-week-unlock"), engine::SettingKind::Int);
   EXPECT_EQ(Settings::GetInt("current-week-unlock_e7note-up"), 2);
   EXPECT_EQ(store.GetWeekUnlock(), 3);
   SetEvent("");
@@ -125,6 +131,7 @@ TEST_F(ProfileStorageTest, SongDataStampsAgainstLocalTime) {
 
 TEST_F(ProfileStorageTest, SongAssetStampAndDebugLine) {
   store.SetSongAssetCachedTime("s1", DateTime(1950, 1, 1));
+  EXPECT_EQ(Settings::GetString("SongAssetKey_s1"), "01/01/1950 00:00");
   EXPECT_FALSE(store.IsSongAssetExpired("s1")) << "999999 hours by default";
   PlayerDataStore::debugMode = true;
   engine::LogCapture log;

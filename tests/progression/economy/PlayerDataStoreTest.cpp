@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/log/Debug.h"
+#include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Culture.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -66,6 +67,13 @@ TEST_F(PlayerDataStoreTest, RunFlagsStartValuesAndGunIdReadOnce) {
   P::currentGunId = "gun-5";
   EXPECT_TRUE(P::currentGunId == "gun-5");
   EXPECT_EQ(Settings::GetString("current_gun_id"), "gun-4") << "the field is never stored";
+
+  P::debugMode = true;
+  P::firstHomeLoad = false;
+  engine::EngineStatics::ResetAll();
+  EXPECT_FALSE(P::debugMode) << "a fresh engine starts a fresh run";
+  EXPECT_TRUE(P::firstHomeLoad);
+  EXPECT_EQ(P::currentGunId.get(), "gun-4") << "read again on first use";
 }
 
 TEST_F(PlayerDataStoreTest, LegacyKeyForms) {

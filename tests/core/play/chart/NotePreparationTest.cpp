@@ -1,6 +1,7 @@
 #include <set>
 
 #include "tests/core/play/chart/ChartFixture.h"
+#include "core/play/level/LevelController.h"
 #include "engine/math/Random.h"
 
 namespace game::test {
@@ -128,7 +129,7 @@ TEST_F(NotePreparationTest, RowThinningOnlyOnEasyAndNormalWithTheSettingOn) {
   }
 }
 
-TEST_F(NotePreparationTest, StoredCombineSettingIsReadWithoutAProvider) {
+TEST_F(NotePreparationTest, WithoutAProviderTheLevelControllerAndStoredSettingsAreRead) {
   ChartPlayContext::provider = nullptr;
   EXPECT_TRUE(ChartPlayContext::Current().isCombineNote);
   engine::Settings::SetInt("is_combine_note", 0);
@@ -136,6 +137,20 @@ TEST_F(NotePreparationTest, StoredCombineSettingIsReadWithoutAProvider) {
   EXPECT_FALSE(ChartPlayContext::Current().isCombineNote);
   EXPECT_FALSE(ChartPlayContext::Current().multiNoteHitEffectEnable);
   EXPECT_FALSE(ChartPlayContext::Current().hasLevelController);
+
+  LevelController* level = Create("Level")->AddComponent<LevelController>();
+  ASSERT_EQ(LevelController::ins, level);
+  level->gameDifficultMode = LevelController::Difficulty::hell;
+  level->isSwapCharacter = true;
+  level->gameMode = LevelController::GameMode::Food;
+  ChartPlayContext c = ChartPlayContext::Current();
+  EXPECT_TRUE(c.hasLevelController);
+  EXPECT_EQ(c.gameDifficultMode, ChartPlayContext::kHell);
+  EXPECT_TRUE(c.isSwapCharacter);
+  EXPECT_TRUE(c.isIgnoreSubCharacter);
+  EXPECT_FALSE(c.isCharacterTestMode);
+  level->gameMode = LevelController::GameMode::CharacterTest;
+  EXPECT_TRUE(ChartPlayContext::Current().isCharacterTestMode);
 }
 
 TEST_F(NotePreparationTest, ChordMainNoteIsTheOneThatEndsLast) {
