@@ -323,7 +323,7 @@ void Character::InitSoundFont(const LevelData* level, bool forceVoice) {
   if (auto* player = PianoSoundController::Instance()) player->sampleRate = soundFontSampleRate;
 }
 
-void Character::Sing(ChartNote& note) {
+void Character::Sing(BoxBaseData& note) {
   if (!HasVoiceData()) return;
   auto* player = PianoSoundController::Instance();
   if (!player) return;

@@ -156,7 +156,7 @@ class Character : public engine::CopyableComponent<Character, engine::Behaviour>
   bool HasVoiceData() const { return SoundFontClip && SoundFontTextAsset; }
   bool IsVoiceEnabled() const;
   void InitSoundFont(const LevelData* level, bool forceVoice);
-  void Sing(ChartNote& note);
+  void Sing(BoxBaseData& note);
   // This character as the note player sees a singer.
   ISoundFontSinger* Singer() {
     singer_.c_ = this;  // a copied character must not answer for its source

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/taps/DoTrigger.h"
+#include "core/timing/DoTrigger.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Stage and interface pieces that move with the music: an animator trigger
+// Stage and interface parts that move with the music: an animator trigger
 // or a size pulse on every beat, clip animations fired by a trigger list,
 // and the collectible star.
 #include <vector>

@@ -9,6 +9,13 @@ namespace {
 
 using engine::Vector3;
 
+// Counts its firings into a shared counter.
+class CountingTrigger : public DoTrigger {
+ public:
+  int* counter = nullptr;
+  void Trigger() override { ++*counter; }
+};
+
 class TouchEffectTest : public engine::EngineTest {
  protected:
   // An effect with `hits` hit triggers, each counting its firings.
@@ -20,10 +27,10 @@ class TouchEffectTest : public engine::EngineTest {
       effect->particle = Create("Emitter", go->transform())->AddComponent<engine::ParticleSystem>();
       effect->colorLane = {engine::Color::red(), engine::Color::green(), engine::Color::blue(), engine::Color::white()};
     }
-    fired.assign(static_cast<size_t>(hits), 0);
+    fired.assign(static_cast<size_t>(hits), 0);  // counts of the latest effect only
     for (int i = 0; i < hits; ++i) {
-      auto* t = Create("t" + std::to_string(i), go->transform())->AddComponent<DoTrigger>();
-      t->onTrigger.Add([this, i] { ++fired[static_cast<size_t>(i)]; });
+      auto* t = Create("t" + std::to_string(i), go->transform())->AddComponent<CountingTrigger>();
+      t->counter = &fired[static_cast<size_t>(i)];
       effect->listTrigger.emplace_back(t);
     }
     return effect;
@@ -62,8 +69,8 @@ TEST_F(TouchEffectTest, HoldAndStopTriggers) {
   TouchEffect* e = Make(0);
   int start = 0, end = 0, stop = 0;
   auto trigger = [&](int& counter) {
-    auto* t = Create("t")->AddComponent<DoTrigger>();
-    t->onTrigger.Add([&counter] { ++counter; });
+    auto* t = Create("t")->AddComponent<CountingTrigger>();
+    t->counter = &counter;
     return engine::Ref<DoTrigger>(t);
   };
   e->listTriggerLongStart = {trigger(start), trigger(start)};
