@@ -26,3 +26,30 @@ class IStagePlay {
 };
 
 }  // namespace game
+
+#include <functional>
+
+#include "core/timing/BPMTick.h"
+
+namespace game {
+
+// The stage's view of a play driven by a beat ticker (the song clock).
+class BeatTickerStagePlay : public IStagePlay {
+ public:
+  BeatTickerStagePlay(BPMTick* ticker, std::function<void()> redrawHealthBar)
+      : ticker_(ticker), redraw_(std::move(redrawHealthBar)) {}
+  int32_t BeatIndex() const override { return ticker_ ? ticker_->beatIndex : 0; }
+  float StepDuration() const override { return ticker_ ? ticker_->stepCrochet() : 0.5f; }
+  void AddBeatListener(engine::GameObject* object) override {
+    if (ticker_) ticker_->Add(object);
+  }
+  void RedrawHealthBar() override {
+    if (redraw_) redraw_();
+  }
+
+ private:
+  engine::Ref<BPMTick> ticker_;
+  std::function<void()> redraw_;
+};
+
+}  // namespace game
