@@ -1,5 +1,5 @@
 #pragma once
-// The splash shown on a lane when a note is hit, with optional pieces for the
+// The splash shown on a lane when a note is hit, with optional extras for the
 // start and end of a hold. Instances come from the play's pools; the play
 // places and turns them and calls Play.
 #include <string>

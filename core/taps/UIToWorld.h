@@ -1,6 +1,6 @@
 #pragma once
-// Puts a world object under an interface element, so a stage piece lines up
-// with a piece of the interface.
+// Puts a world object under an interface element, so a stage object lines up
+// with an element of the interface.
 #include <string>
 
 #include "engine/objects/Behaviour.h"

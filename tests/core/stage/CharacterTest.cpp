@@ -16,11 +16,11 @@ using ::testing::IsEmpty;
 
 class CharacterTest : public StageTest {
  protected:
-  ControllerSpec Poses(int directions = 4) {
-    ControllerSpec spec;
-    spec.triggers = DirectionTriggers({"Sing", "SingLongStart", "SingLongEnd", "MissNote"}, directions);
-    spec.triggers.push_back("Idle");
-    return spec;
+  AnimSetup Poses(int directions = 4) {
+    AnimSetup setup;
+    setup.triggers = DirectionTriggers({"Sing", "SingLongStart", "SingLongEnd", "MissNote"}, directions);
+    setup.triggers.push_back("Idle");
+    return setup;
   }
 };
 
@@ -43,9 +43,9 @@ TEST_F(CharacterTest, MirroredCharacterSwapsOuterDirectionsAndHighDirectionsFall
 }
 
 TEST_F(CharacterTest, MissShowsMissMaterialUntilTheNextSingEvenWithoutThatTrigger) {
-  ControllerSpec spec = Poses();
-  std::erase(spec.triggers, "Sing2");
-  Character* c = MakeCharacter("Hero", spec);
+  AnimSetup setup = Poses();
+  std::erase(setup.triggers, "Sing2");
+  Character* c = MakeCharacter("Hero", setup);
   auto normal = c->spriteRenderer->sharedMaterial();
   ASSERT_TRUE(c->materialMiss);
   EXPECT_NE(c->materialMiss->shader, normal->shader);
@@ -80,10 +80,10 @@ TEST_F(CharacterTest, IdlesOnEvenBeatsWhileAGameRuns) {
 TEST_F(CharacterTest, DanceCharacterDancesEveryBeatStartingRight) {
   FakeStagePlay play;
   IStagePlay::current = &play;
-  ControllerSpec spec = Poses();
-  spec.triggers.insert(spec.triggers.end(), {"danceLeft", "danceRight"});
-  spec.states = {{"idle_stop", 1}, {"danceLeft", 1}, {"danceRight", 1}};
-  Character* c = MakeCharacter("Dancer", spec);
+  AnimSetup setup = Poses();
+  setup.triggers.insert(setup.triggers.end(), {"danceLeft", "danceRight"});
+  setup.states = {{"idle_stop", 1}, {"danceLeft", 1}, {"danceRight", 1}};
+  Character* c = MakeCharacter("Dancer", setup);
   ASSERT_TRUE(c->danceIdle);
   for (int beat = 0; beat < 4; ++beat) {
     play.beatIndex = beat;
@@ -96,10 +96,10 @@ TEST_F(CharacterTest, DanceCharacterDancesEveryBeatStartingRight) {
 TEST_F(CharacterTest, DanceEveryBeatBelowTwoStillDances) {
   FakeStagePlay play;
   IStagePlay::current = &play;
-  ControllerSpec spec = Poses();
-  spec.triggers.insert(spec.triggers.end(), {"danceLeft", "danceRight"});
-  spec.states = {{"idle_stop", 1}, {"danceLeft", 1}, {"danceRight", 1}};
-  Character* c = MakeCharacter("Dancer", spec, [](Character& ch) { ch.danceEveryNumBeats = 1; });
+  AnimSetup setup = Poses();
+  setup.triggers.insert(setup.triggers.end(), {"danceLeft", "danceRight"});
+  setup.states = {{"idle_stop", 1}, {"danceLeft", 1}, {"danceRight", 1}};
+  Character* c = MakeCharacter("Dancer", setup, [](Character& ch) { ch.danceEveryNumBeats = 1; });
   for (int beat = 0; beat < 3; ++beat) {
     play.beatIndex = beat;
     c->Tick(100);
@@ -128,9 +128,9 @@ TEST_F(CharacterTest, SpeedsAreComputedOncePerTempo) {
 }
 
 TEST_F(CharacterTest, MissingIdleSpeedIsLoggedInDebugMode) {
-  ControllerSpec spec = Poses();
-  spec.floats.clear();
-  Character* c = MakeCharacter("Plain", spec);
+  AnimSetup setup = Poses();
+  setup.floats.clear();
+  Character* c = MakeCharacter("Plain", setup);
   PlayerDataStore::debugMode = true;
   engine::LogCapture log;
   c->Idle(100);
@@ -141,7 +141,7 @@ TEST_F(CharacterTest, MissingIdleSpeedIsLoggedInDebugMode) {
 TEST_F(CharacterTest, BeatNeverCutsASingPoseShort) {
   Character* c = MakeCharacter("Hero", Poses(), [](Character&) {});
   c->animator->set_runtimeAnimatorController(MakeController([&] {
-    ControllerSpec s = Poses();
+    AnimSetup s = Poses();
     s.states = {{"Sing1", 1}, {"Idle", 1}};
     return s;
   }()));
@@ -176,9 +176,9 @@ TEST_F(CharacterTest, HeldNoteRetriggersEverySingTime) {
 }
 
 TEST_F(CharacterTest, NamedAnimationFoundByContainmentBlocksPosesForItsLength) {
-  ControllerSpec spec = Poses();
-  spec.states = {{"Idle", 1}, {"HeyCombo", 0.5f}};
-  Character* c = MakeCharacter("Hero", spec);
+  AnimSetup setup = Poses();
+  setup.states = {{"Idle", 1}, {"HeyCombo", 0.5f}};
+  Character* c = MakeCharacter("Hero", setup);
   c->PlayAnimationByName("Hey");
   ASSERT_TRUE(c->isPlayingNamedAnimation);
   EXPECT_EQ(c->curAnim, "Hey");
@@ -198,9 +198,9 @@ TEST_F(CharacterTest, NamedAnimationFoundByContainmentBlocksPosesForItsLength) {
 }
 
 TEST_F(CharacterTest, DisablingEndsANamedAnimation) {
-  ControllerSpec spec = Poses();
-  spec.states = {{"Idle", 1}, {"Hey", 5}};
-  Character* c = MakeCharacter("Hero", spec);
+  AnimSetup setup = Poses();
+  setup.states = {{"Idle", 1}, {"Hey", 5}};
+  Character* c = MakeCharacter("Hero", setup);
   c->PlayAnimationByName("Hey");
   ASSERT_TRUE(c->isPlayingNamedAnimation);
   c->gameObject()->SetActive(false);

@@ -31,10 +31,10 @@ class MapDataTest : public StageTest {
   }
 
   Character* Singer(const std::string& name, std::string tag = "", std::vector<std::string> tags = {}) {
-    ControllerSpec spec;
-    spec.triggers = DirectionTriggers({"Sing"});
+    AnimSetup setup;
+    setup.triggers = DirectionTriggers({"Sing"});
     return MakeCharacter(
-        name, spec,
+        name, setup,
         [&](Character& c) {
           c.tag = tag;
           c.tags = tags;
@@ -174,7 +174,7 @@ TEST_F(MapDataTest, ShadowCopiesDoNotShareTheirTint) {
 TEST_F(MapDataTest, ShadowCopyIsHiddenWhileItsLastTriggerWasADance) {
   Stage();
   auto* sub = map->GetPlayers(Note(true, "", false))[0];
-  ControllerSpec dance;
+  AnimSetup dance;
   dance.states = {{"danceRight", 1}};
   sub->animator->set_runtimeAnimatorController(MakeController(dance));
   sub->SetAlpha(1);
@@ -325,9 +325,9 @@ TEST_F(MapDataTest, ReplacementWithTheSameFormatReskinsTheCurrentObject) {
     go->SetActive(false);
     Create(name + "Sprite", go->transform())->AddComponent<engine::SpriteRenderer>();
     auto* anim = go->AddComponent<engine::Animator>();
-    ControllerSpec spec;
-    spec.triggers = std::move(triggers);
-    anim->set_runtimeAnimatorController(MakeController(spec));
+    AnimSetup setup;
+    setup.triggers = std::move(triggers);
+    anim->set_runtimeAnimatorController(MakeController(setup));
     auto* c = go->AddComponent<Character>();
     c->animator = anim;
     go->SetActive(true);

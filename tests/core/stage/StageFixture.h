@@ -26,17 +26,17 @@ class FakeStagePlay : public IStagePlay {
   void RedrawHealthBar() override { ++healthBarRedraws; }
 };
 
-struct ControllerSpec {
+struct AnimSetup {
   std::vector<std::string> triggers;     // trigger parameters
   std::vector<std::string> floats{"IdleSpeed"};
   std::vector<std::pair<std::string, float>> states{{"Idle", 1.0f}};  // first is the default
 };
 
-inline std::shared_ptr<engine::AnimatorController> MakeController(const ControllerSpec& spec) {
+inline std::shared_ptr<engine::AnimatorController> MakeController(const AnimSetup& setup) {
   auto c = std::make_shared<engine::AnimatorController>();
-  for (auto& [name, length] : spec.states) c->AddState(name, std::make_shared<engine::AnimationClip>(name, length, true));
-  for (auto& t : spec.triggers) c->AddParameter(t, engine::AnimatorControllerParameterType::Trigger);
-  for (auto& f : spec.floats) c->AddParameter(f, engine::AnimatorControllerParameterType::Float);
+  for (auto& [name, length] : setup.states) c->AddState(name, std::make_shared<engine::AnimationClip>(name, length, true));
+  for (auto& t : setup.triggers) c->AddParameter(t, engine::AnimatorControllerParameterType::Trigger);
+  for (auto& f : setup.floats) c->AddParameter(f, engine::AnimatorControllerParameterType::Float);
   return c;
 }
 
@@ -58,14 +58,14 @@ class StageTest : public engine::EngineTest {
   // A character with a sprite on its own object and the given animations;
   // `setup` runs before creation, as the template's values would.
   template <class Setup>
-  Character* MakeCharacter(const std::string& name, const ControllerSpec& spec, Setup setup,
+  Character* MakeCharacter(const std::string& name, const AnimSetup& animSetup, Setup setup,
                            engine::Transform* parent = nullptr) {
     engine::GameObject* go = Create(name, parent);
     go->SetActive(false);
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
     sr->set_sharedMaterial(std::make_shared<engine::Material>("Sprites/Default"));
     auto* anim = go->AddComponent<engine::Animator>();
-    anim->set_runtimeAnimatorController(MakeController(spec));
+    anim->set_runtimeAnimatorController(MakeController(animSetup));
     auto* c = go->AddComponent<Character>();
     c->animator = anim;
     setup(*c);
@@ -73,8 +73,8 @@ class StageTest : public engine::EngineTest {
     anim->ClearCalls();
     return c;
   }
-  Character* MakeCharacter(const std::string& name, const ControllerSpec& spec = {}) {
-    return MakeCharacter(name, spec, [](Character&) {});
+  Character* MakeCharacter(const std::string& name, const AnimSetup& animSetup = {}) {
+    return MakeCharacter(name, animSetup, [](Character&) {});
   }
 
   // Names passed to SetTrigger, in order.

@@ -103,7 +103,7 @@ TEST_F(StagePositionTest, InterfaceElementPlacesTheWorldObject) {
   auto* element = static_cast<engine::RectTransform*>(canvas->transform());
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
   element->set_position(Vector3(w / 2, h / 2, 0));  // screen centre, drawn without a camera
-  auto* piece = Create("Piece");
+  auto* prop = Create("Prop");
   auto* helper = Create("Helper")->AddComponent<UIToWorld>();
   helper->uiElement = element;
   helper->targetCamera = worldCam;
@@ -112,9 +112,9 @@ TEST_F(StagePositionTest, InterfaceElementPlacesTheWorldObject) {
   helper->UpdatePosition();  // no world object: nothing, no line
   EXPECT_FALSE(log.Contains("World position: "));
 
-  helper->worldObject = piece;
+  helper->worldObject = prop;
   helper->UpdatePosition();
-  ExpectNear(piece->transform()->position(), Vector3(0, 0, 0));
+  ExpectNear(prop->transform()->position(), Vector3(0, 0, 0));
   EXPECT_TRUE(log.Contains("World position: (0.00, 0.00, 0.00) desiredZPosition: 0 planeDistance: 10"));
 }
 
