@@ -103,7 +103,7 @@ class MusicControllerTest : public engine::EngineTest {
     ASSERT_FALSE(testing::WriteMusicFile(dataDir(), "song", seconds).empty());
     controller->Init(song, &host);
     controller->LoadMusic(song);
-    ASSERT_TRUE(RunUntil([this] { return controller->CanStartGame() || controller->isLoadMusicError; }, 600));
+    ASSERT_TRUE(testing::FramesUntil([this] { return controller->CanStartGame() || controller->isLoadMusicError; }));
     ASSERT_TRUE(controller->CanStartGame());
   }
   // The same from a clip made in memory (faster for long songs).
@@ -345,7 +345,7 @@ TEST_F(MusicControllerTest, LoadFailureIsReportedAndThePlayDoesNotStart) {
   engine::LogCapture log;
   controller->Init(song, &host);
   controller->LoadMusic(song);  // no such music file
-  ASSERT_TRUE(RunUntil([this] { return controller->isLoadMusicError; }, 600));
+  ASSERT_TRUE(testing::FramesUntil([this] { return controller->isLoadMusicError; }));
   EXPECT_EQ(failed, 1);
   EXPECT_TRUE(log.Contains("SongAudioLoadError"));
   EXPECT_FALSE(controller->CanStartGame());

@@ -26,7 +26,7 @@ class MusicPlayerTest : public engine::EngineTest {
     EngineTest::TearDown();
   }
   bool WaitForLoad() {
-    return RunUntil([this] { return completed > 0 || errors > 0; }, 600);
+    return testing::FramesUntil([this] { return completed > 0 || errors > 0; });
   }
   MusicPlayer* player = nullptr;
   int completed = 0;
@@ -152,7 +152,7 @@ TEST_F(MusicPlayerTest, SecondTrackFailureIsReported) {
   song.id = "half";
   song.hasVocal = true;
   player->LoadSongAudio(&song, static_cast<const MusicMapData*>(nullptr));
-  ASSERT_TRUE(RunUntil([this] { return errors > 0; }, 600));
+  ASSERT_TRUE(testing::FramesUntil([this] { return errors > 0; }));
   RunFrames(5);
   EXPECT_EQ(completed, 0);
   EXPECT_FALSE(player->IsSongAudioReady());
