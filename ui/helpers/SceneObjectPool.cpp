@@ -181,6 +181,7 @@ void SceneObjectPool::DestroyAll() {
     if (item) Object::DestroyImmediate(item.get());
   usedItems.clear();
   freeItems.clear();
+  handOuts_.clear();  // every listed object is gone
 }
 
 }  // namespace game

@@ -218,6 +218,19 @@ TEST_F(SceneObjectPoolTest, DelayedReturnNeverTakesBackAnObjectHandedOutAgain) {
   EXPECT_TRUE(pool.freeItems.empty());
 }
 
+TEST_F(SceneObjectPoolTest, DelayedReturnHappensAcrossASceneLoad) {
+  SceneObjectPool pool;
+  GameObject* kept = Create("kept");
+  Object::DontDestroyOnLoad(kept);
+  pool.AddInUse(kept);
+  pool.ReturnAfterDelay(kept, 0.3f);
+  BuildScene("Next", [] { GameObject::Create("next-root"); });
+  RunSeconds(0.5);
+  EXPECT_TRUE(pool.usedItems.empty());
+  ASSERT_EQ(pool.freeItems.size(), 1u);
+  EXPECT_EQ(pool.freeItems[0].get(), kept);
+}
+
 TEST_F(SceneObjectPoolTest, DelayedReturnIsDroppedWithItsPool) {
   GameObject* x = Create("X");
   {
