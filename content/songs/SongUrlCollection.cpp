@@ -4,7 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
-#include "engine/files/SafePath.h"
+#include "content/songs/SongFiles.h"
 
 namespace game {
 
@@ -18,8 +18,7 @@ std::string SongDifficultySuffix(Difficulty d) {
 }
 
 std::optional<std::string> SongUrl::GetCachedAssetPath(const std::string& songId, Difficulty d) {
-  return engine::SafePath::Join(engine::Application::persistentDataPath() + "/bundles",
-                                songId + SongDifficultySuffix(d));
+  return SongFiles::Join(engine::Application::persistentDataPath() + "/bundles", songId + SongDifficultySuffix(d));
 }
 
 void SongUrl::DeleteCachedFile(const std::string& songId) const {

@@ -26,7 +26,6 @@ struct ObjectsAccess {
   static Transform*& parent(Transform& t) { return t.parent_; }
   static std::vector<Transform*>& children(Transform& t) { return t.children_; }
 
-  static GameObject* NewGameObject(const std::string& name) { return new GameObject(name); }
   static Transform* NewTransform(bool rect);
 };
 

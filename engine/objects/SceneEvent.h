@@ -55,14 +55,31 @@ class SceneEvent {
     bool hasArgument = false;  // a fixed argument set with the binding
     MessageArg argument;
     ListenerState state = ListenerState::RuntimeOnly;
+    // Bound to a member function instead of a name (applied to whatever
+    // target holds then, so a copy's listener calls the copy).
+    std::function<void(Object*, Args...)> direct;
   };
 
   void AddPersistentListener(Object* target, std::string method) {
-    persistent_.push_back(PersistentListener{target, std::move(method), false, {}, ListenerState::RuntimeOnly});
+    persistent_.push_back(PersistentListener{target, std::move(method), false, {}, ListenerState::RuntimeOnly, nullptr});
   }
   void AddPersistentListener(Object* target, std::string method, MessageArg argument) {
     persistent_.push_back(
-        PersistentListener{target, std::move(method), true, std::move(argument), ListenerState::RuntimeOnly});
+        PersistentListener{target, std::move(method), true, std::move(argument), ListenerState::RuntimeOnly, nullptr});
+  }
+  // The same with the member function itself: no name registration needed.
+  // The method takes no argument or the event's own.
+  template <class C, class... P>
+  void AddPersistentListener(C* target, void (C::*method)(P...), std::string methodName = "") {
+    static_assert(sizeof...(P) == 0 || sizeof...(P) == sizeof...(Args), "method takes nothing or the event's argument");
+    PersistentListener p{target, std::move(methodName), false, {}, ListenerState::RuntimeOnly, nullptr};
+    p.direct = [method](Object* t, Args... a) {
+      auto* c = dynamic_cast<C*>(t);
+      if (!c) return;
+      if constexpr (sizeof...(P) == 0) (c->*method)();
+      else (c->*method)(a...);
+    };
+    persistent_.push_back(std::move(p));
   }
   int GetPersistentEventCount() const { return static_cast<int>(persistent_.size()); }
   Object* GetPersistentTarget(int i) const { return InRange(i) ? persistent_[i].target.get() : nullptr; }
@@ -91,6 +108,14 @@ class SceneEvent {
     auto persistent = persistent_;
     for (auto& p : persistent) {
       if (p.state == ListenerState::Off || !p.target) continue;
+      if (p.direct) {
+        try {
+          p.direct(p.target.get(), args...);
+        } catch (const std::exception& e) {
+          Debug::LogException(e, p.target->name + (p.method.empty() ? std::string() : "." + p.method));
+        }
+        continue;
+      }
       MessageArg arg = p.hasArgument ? p.argument : EventArg(args...);
       bool found = false;
       try {

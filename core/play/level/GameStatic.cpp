@@ -6,7 +6,7 @@
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
-#include "engine/files/SafePath.h"
+#include "content/songs/SongFiles.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
@@ -136,15 +136,14 @@ int GameStatic::getFirstSongLock(GameMode mode) const {
 }
 
 bool GameStatic::HasSongAudioFile(const Song& song) const {
-  auto path = engine::SafePath::Join(engine::Application::persistentDataPath() + "/MusicData",
-                                     song.GetFileName() + ".mp3");
+  auto path = SongFiles::Join(engine::Application::persistentDataPath() + "/MusicData", song.GetFileName() + ".mp3");
   return path && engine::File::Exists(*path);
 }
 
 bool GameStatic::hasSongData(const std::string& id) const {
   for (const auto& known : builtInSongIds)
     if (engine::Str::EqualsIgnoreCase(known, id)) return true;
-  auto path = engine::SafePath::Join(engine::Application::persistentDataPath(), id + ".json");
+  auto path = SongFiles::Join(engine::Application::persistentDataPath(), id + ".json");
   return path && engine::File::Exists(*path);
 }
 

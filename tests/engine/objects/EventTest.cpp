@@ -87,6 +87,15 @@ TEST_F(EventTest, SceneEventPersistentFirstAndRemoveAllKeepsThem) {
   EXPECT_EQ(onValue.GetPersistentEventCount(), 2);
   EXPECT_EQ(onValue.GetPersistentMethodName(0), "On");
 
+  SceneEvent<int> direct;
+  direct.AddPersistentListener(a, &Listener::Other, "Other");
+  direct.AddPersistentListener(a, &Listener::Clicked);
+  direct.RemoveAllListeners();
+  a->got.clear();
+  direct.Invoke(7);
+  EXPECT_EQ(a->got, (std::vector<int>{-7, 0}));
+  EXPECT_EQ(direct.GetPersistentMethodName(0), "Other");
+
   SceneEvent<> toggle;
   auto* panel = Create("Panel");
   toggle.AddPersistentListener(panel, "SetActive", MessageArg(false));

@@ -42,6 +42,8 @@ struct IPing {
 class Pinger : public IPing, public Behaviour {
  public:
   int Ping() override { return 1; }
+  void Count() { ++count; }
+  int count = 0;
 };
 
 // No hook at all: direct Ref and SceneEvent members follow the copy;
@@ -118,6 +120,7 @@ TEST_F(InstantiateTest, DirectHandleMembersAreRemappedWithoutAHook) {
   links->pinger = pinger;
   links->outside = outside;
   links->onUse.AddPersistentListener(child, "SetActive", MessageArg(false));
+  links->onUse.AddPersistentListener(pinger, &Pinger::Count);
   links->listed = {child};
 
   GameObject* copy = Instantiate(src);
@@ -129,6 +132,8 @@ TEST_F(InstantiateTest, DirectHandleMembersAreRemappedWithoutAHook) {
   EXPECT_EQ(cl->outside.get(), outside);
   EXPECT_EQ(cl->listed[0].get(), child);
   cl->onUse.Invoke();
+  EXPECT_EQ(pinger->count, 0);  // the member-bound listener followed the copy too
+  EXPECT_EQ(cl->pinger->count, 1);
   EXPECT_FALSE(copiedChild->activeSelf());
   EXPECT_TRUE(child->activeSelf());
   EXPECT_EQ(links->child.get(), child);  // the source is untouched

@@ -1,0 +1,47 @@
+#pragma once
+// The record of one chart note as the chart reader fills it, plus the flags
+// that note preparation and the play set on it.
+#include <optional>
+#include <string>
+
+#include "core/notes/NoteMappingItem.h"
+
+namespace game {
+
+class BoxBaseData {
+ public:
+  int note_id = 0;  // lane code; the lane is note_id mod 4; -1: no lane
+  bool mustHitSection = false;  // player side
+  bool partnerSection = false;
+  std::string note_tag;
+  float length = 0;      // seconds; above 0 makes a long note
+  float start_time = 0;  // seconds from the start of the music
+  int bpm = -1;          // tempo that takes effect at this note; -1: none
+  int midi = 0;
+  bool isGenerate = false;
+  bool isPlayed = false;
+  bool isSkip = false;
+  bool isMapped = false;
+  bool isHeroVoice = false;
+  bool isOpVoice = false;
+  std::optional<NoteMappingItem> mappingItem;  // the rule applied last
+  std::string voiceDebugInfo;
+  int offsetSortingOrder = 0;
+  bool isMainNote = true;
+  bool isCombineNote = false;
+  int turnIndex = 0;
+  bool isLastNoteOfTurn = false;
+
+  BoxBaseData() = default;
+  // The working copy of a chart note: everything but the per-play marks
+  // isCombineNote, turnIndex and isLastNoteOfTurn, which start afresh.
+  BoxBaseData(const BoxBaseData& other);
+  BoxBaseData& operator=(const BoxBaseData& other) = default;
+  BoxBaseData(BoxBaseData&&) noexcept = default;
+  BoxBaseData& operator=(BoxBaseData&&) noexcept = default;
+
+  bool IsLongNote() const { return length > 0; }
+  float end_time() const { return start_time + length; }
+};
+
+}  // namespace game

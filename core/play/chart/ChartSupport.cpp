@@ -1,0 +1,33 @@
+#include "core/play/chart/ChartDebugLog.h"
+#include "core/play/chart/ChartPlayContext.h"
+#include "core/play/level/LevelController.h"
+#include "engine/log/Debug.h"
+#include "engine/settings/Settings.h"
+
+namespace game {
+
+void ChartDebugLog::Info(const std::string& text) {
+  if (enabled) engine::Debug::Log("[DEBUG] " + text);
+}
+
+bool ChartPlayContext::StoredCombineNote() { return engine::Settings::GetInt("is_combine_note", 1) > 0; }
+bool ChartPlayContext::StoredMultiNoteHitEffect() {
+  return engine::Settings::GetInt("multi_note_hit_effect", 1) > 0;
+}
+
+ChartPlayContext ChartPlayContext::Current() {
+  if (provider) return provider();
+  ChartPlayContext c;
+  if (const LevelController* level = LevelController::ins) {
+    c.hasLevelController = true;
+    c.gameDifficultMode = static_cast<int>(level->gameDifficultMode);
+    c.isSwapCharacter = level->isSwapCharacter;
+    c.isCharacterTestMode = level->gameMode == GameMode::CharacterTest;
+    c.isIgnoreSubCharacter = level->IsIgnnoreSubCharacterInMap();
+  }
+  c.isCombineNote = StoredCombineNote();
+  c.multiNoteHitEffectEnable = StoredMultiNoteHitEffect();
+  return c;
+}
+
+}  // namespace game

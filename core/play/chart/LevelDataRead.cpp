@@ -1,0 +1,331 @@
+// Chart lookup, the version rule and both format readers.
+#include <algorithm>
+#include <cmath>
+
+#include "core/play/chart/ChartDebugLog.h"
+#include "core/play/chart/LevelData.h"
+#include "core/play/config/GameConfig.h"
+#include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/files/SafePath.h"
+#include "engine/json/Json.h"
+#include "engine/log/Debug.h"
+#include "engine/math/Mathf.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Str.h"
+
+namespace game {
+using engine::Debug;
+using engine::Json;
+using engine::JsonNode;
+using engine::Mathf;
+using engine::Str;
+
+namespace {
+
+// Short keys of the compact format, expanded over the whole text in this order.
+constexpr std::pair<const char*, const char*> kShortKeys[] = {
+    {"a1", "singer"},   {"b1", "start_time"},     {"c1", "min_length"},  {"d1", "max_length"},
+    {"e1", "num_note"}, {"f1", "mustHitSection"}, {"g1", "track_1"},     {"h1", "note_id"},
+    {"i1", "sub_size_y"}, {"k1", "size_y"},       {"l1", "extra_notes"}, {"n1", "length"},
+    {"o1", "notes"},    {"p1", "num"},            {"q1", "note_tag"},
+};
+
+// A value's compact JSON text without its double quotes.
+std::string TagText(const JsonNode& node) { return Str::Replace(node.ToString(), "\"", ""); }
+
+bool MissingOrNull(const JsonNode& n) { return n.IsMissing() || n.IsNull(); }
+
+int GuardBpm(int value, const char* what) {
+  if (value > 0) return value;
+  Debug::LogWarning(std::string("Chart ") + what + " " + std::to_string(value) + " is not a tempo; using " +
+                    std::to_string(LevelData::kDefaultBpm));
+  return LevelData::kDefaultBpm;
+}
+
+std::vector<JsonNode> ArrayOf(const JsonNode& node, const char* what) {
+  try {
+    return node.AsArray();
+  } catch (const engine::JsonKindError&) {
+    throw ChartFormatError(std::string("\"") + what + "\" is not an array");
+  }
+}
+
+}  // namespace
+
+bool LevelData::SanitiseNote(BoxBaseData& note, const char* format) {
+  if (!std::isfinite(note.start_time) || !std::isfinite(note.length)) {
+    Debug::LogWarning(std::string("Chart note dropped (") + format + "): its time is not a number");
+    return false;
+  }
+  if (note.note_id < -1) {
+    Debug::LogWarning(std::string("Chart note dropped (") + format + "): lane code " +
+                      std::to_string(note.note_id) + " at " + std::to_string(note.start_time));
+    return false;
+  }
+  if (note.length < 0) {
+    Debug::LogWarning(std::string("Chart note length ") + std::to_string(note.length) + " at " +
+                      std::to_string(note.start_time) + " read as 0 (" + format + ")");
+    note.length = 0;
+  }
+  return true;
+}
+
+void LevelData::SortByStartTime(std::vector<BoxBaseData>& notes) {
+  // Ascending start time; notes at the same time keep no particular order.
+  std::sort(notes.begin(), notes.end(),
+            [](const BoxBaseData& a, const BoxBaseData& b) { return a.start_time < b.start_time; });
+}
+
+ChartReadResult LevelData::Init(const engine::TextAsset* resource) {
+  boxesOriginal.clear();
+  level.reset();
+  std::string name = resource ? resource->name : std::string();
+  ChartDebugLog::Info("Load file name " + name);
+  if (!resource) return {ChartReadStatus::Empty, "no chart resource"};
+  return ReadText(resource->text, name);
+}
+
+ChartReadResult LevelData::Init(const std::string& songId, const std::string& chartName, MapData* map) {
+  (void)songId;
+  boxesOriginal.clear();
+  level.reset();
+  mapData = map;
+  ChartDebugLog::Info("Load file name " + chartName);
+
+  if (map && !map->noteDatas.empty()) {
+    int count = static_cast<int>(map->noteDatas.size());
+    int index = std::clamp(ChartPlayContext::Current().gameDifficultMode, 0, count - 1);
+    if (const engine::TextAsset* entry = map->noteDatas[index].get()) return ReadText(entry->text, chartName);
+  }
+
+  // Past the map the name becomes a file name and a resource path.
+  if (!engine::SafePath::IsSafeId(chartName)) {
+    Debug::LogError("Chart name \"" + chartName + "\" is not a safe file name");
+    return {ChartReadStatus::UnsafeName, "unsafe chart name: " + chartName};
+  }
+  if (auto path = engine::SafePath::Join(engine::Application::persistentDataPath(), chartName + ".json");
+      path && engine::File::Exists(*path)) {
+    // A failed read gives the empty text, which is not read.
+    return ReadText(engine::File::ReadAllText(*path).value_or(std::string()), chartName);
+  }
+  std::string folder = ChartPlayContext::Current().isCharacterTestMode ? "LevelCharacterTest/" : "Level/";
+  if (auto asset = engine::Resources::Load<engine::TextAsset>(folder + chartName)) {
+    return ReadText(asset->text, chartName);
+  }
+  Debug::LogError("Khong tim thay Level " + chartName);
+  return {ChartReadStatus::NotFound, "no chart named " + chartName};
+}
+
+ChartReadResult LevelData::ReadText(const std::string& text, const std::string& chartName) {
+  if (text.empty()) {
+    Debug::LogError("Chart " + chartName + " is empty");
+    return {ChartReadStatus::Empty, "empty chart text: " + chartName};
+  }
+  try {
+    if (Str::Contains(text, "sectionNotes")) {
+      if (!LoadV2(text)) return {ChartReadStatus::BadFormat, "Wrong format of level data"};
+    } else {
+      LoadV1(text);
+    }
+  } catch (const ChartFormatError& e) {
+    Debug::LogError("Chart " + chartName + " does not read: " + e.what());
+    return {ChartReadStatus::BadFormat, e.what()};
+  }
+  if (boxesOriginal.empty()) {
+    Debug::LogWarning("Chart " + chartName + " has no notes");
+    return {ChartReadStatus::NoNotes, "chart without notes: " + chartName};
+  }
+  return {};
+}
+
+void LevelData::LoadV1(const std::string& source) {
+  std::string text = source;
+  for (const auto& [from, to] : kShortKeys) text = Str::Replace(text, from, to);
+
+  auto doc = Json::Parse(text);
+  if (!doc) throw ChartFormatError(doc.error);
+  const JsonNode& root = *doc;
+  if (!root.IsObject()) throw ChartFormatError("the chart's root is not an object");
+
+  minLength = root["min_length"].AsInt();
+  numNote = root["num_note"].AsInt();
+  bpm = GuardBpm(root["bpm"].AsInt(), "bpm");
+  offsetSpeed = root["speed_offset"].AsFloat();
+
+  for (const JsonNode& segment : ArrayOf(root["track_1"], "track_1")) {
+    for (const JsonNode& group : ArrayOf(segment["notes"], "notes")) {
+      if (!group.IsArray() && !group.IsObject()) throw ChartFormatError("a note group is not an array");
+      for (JsonNode item : group) {
+        BoxBaseData note;
+        note.note_id = item["note_id"].AsInt();
+        note.mustHitSection = item["mustHitSection"].AsBool();
+        JsonNode tag = item["note_tag"];
+        note.note_tag = MissingOrNull(tag) ? std::string() : TagText(tag);
+        note.length = item["length"].AsFloat();
+        note.start_time = item["start_time"].AsFloat();
+        JsonNode noteBpm = item["bpm"];
+        note.bpm = MissingOrNull(noteBpm) ? -1 : noteBpm.AsInt();
+        note.midi = item["midi"].AsInt();
+        if (SanitiseNote(note, "compact")) boxesOriginal.push_back(std::move(note));
+      }
+    }
+  }
+
+  SortByStartTime(boxesOriginal);
+  BuildPlayNotes();
+  BuildBpmSpansFromNotes();
+  ProcessData();
+}
+
+const LevelSong* LevelData::LoadV2(const std::string& text) {
+  ChartDebugLog::Info("Loading data v2...");
+  auto doc = Json::Parse(text);
+  if (!doc) throw ChartFormatError(doc.error);
+  level = ReadLevelSong(*doc);
+  if (!level) {
+    Debug::LogError("Wrong format of level data");
+    return nullptr;
+  }
+  Level& song = level->song;
+
+  minLength = 0;
+  int songBpm = Mathf::TruncToInt(song.bpm);
+  bpm = songBpm == 0 ? kDefaultBpm : GuardBpm(songBpm, "bpm");
+  offsetSpeed = (song.speed - 1) * GameConfig::DEFAULT_BOX_SPEED;
+
+  int pendingBpm = -1;
+  auto sections = ArrayOf((*doc)["song"]["notes"], "notes");
+  for (size_t i = 0; i < sections.size(); ++i) {
+    // ReadLevelSong makes one record per element, so the two walks stay in step.
+    if (i >= song.notes.size()) throw ChartFormatError("section records and sections differ");
+    const Note& section = song.notes[i];
+    if (section.changeBPM) {
+      if (section.bpm > 0) pendingBpm = section.bpm;
+      else Debug::LogWarning("Chart section " + std::to_string(i) + " changes to tempo " +
+                             std::to_string(section.bpm) + "; change ignored");
+    }
+    for (const JsonNode& entry : ArrayOf(sections[i]["sectionNotes"], "sectionNotes")) {
+      if (!entry.IsArray() || entry.Count() < 2) {
+        Debug::LogWarning("Chart note dropped (section): " + entry.ToString() + " is not a note entry");
+        continue;
+      }
+      BoxBaseData note;
+      note.start_time = static_cast<float>(entry[0].AsDouble() / 1000.0);
+      note.note_id = entry[1].AsInt();
+      note.length = static_cast<float>(entry[2].AsDouble() / 1000.0);
+      note.note_tag = entry.Count() >= 4 ? TagText(entry[3]) : std::string();
+      note.midi = entry.Count() >= 5 ? entry[4].AsInt() : note.note_id;
+      note.mustHitSection = section.mustHitSection;
+      note.partnerSection = section.partnerSection && note.note_id < 4;
+      note.bpm = pendingBpm;
+      if (!SanitiseNote(note, "section")) continue;
+      boxesOriginal.push_back(std::move(note));
+      pendingBpm = -1;
+    }
+  }
+  numNote = static_cast<int>(boxesOriginal.size());
+
+  if (!song.partnerVersion && song.partner) song.partnerVersion = song.partner;
+  if (!song.song.empty()) song.song = Str::ToLower(Str::Replace(song.song, " ", "-"));
+
+  SortByStartTime(boxesOriginal);
+  BuildPlayNotes();
+  BuildBpmSpansFromSections();
+  ProcessData();
+  return &*level;
+}
+
+void LevelData::BuildPlayNotes() {
+  if (mapData && mapData->noteMappingData) {
+    for (auto& note : boxesOriginal) mapData->noteMappingData->ConvertSide(note);
+  }
+  boxes.clear();
+  boxes.reserve(boxesOriginal.size());
+  for (const auto& note : boxesOriginal) boxes.emplace_back(note);
+}
+
+void LevelData::BuildBpmSpansFromNotes() {
+  listBPMChanged.clear();
+  auto span = [](const BPMInfo& b, float divisor) {
+    return Mathf::TruncToInt(static_cast<double>(b.endTime - b.startTime) * b.fromBpm / divisor);
+  };
+  for (const auto& note : boxesOriginal) {
+    if (note.bpm <= 0) continue;
+    if (listBPMChanged.empty()) {
+      listBPMChanged.emplace_back(0.0f, note.start_time, bpm, note.bpm);
+      continue;
+    }
+    BPMInfo& p = listBPMChanged.back();
+    BPMInfo n(p.endTime, note.start_time, p.toBpm, note.bpm);
+    n.curStepAtStartTime = p.curStepAtStartTime + span(p, 15);
+    n.curBeatAtStartTime = p.curBeatAtStartTime + span(p, 60);
+    n.curStepAtEndTime = span(n, 15) + n.curStepAtStartTime;
+    n.curBeatAtEndTime = span(n, 60) + n.curBeatAtStartTime;
+    if (p.curBeatAtEndTime == 0) p.curBeatAtEndTime = n.curBeatAtStartTime;
+    if (p.curStepAtEndTime == 0) p.curStepAtEndTime = n.curStepAtStartTime;
+    listBPMChanged.push_back(n);
+  }
+  if (!listBPMChanged.empty()) {
+    const BPMInfo last = listBPMChanged.back();
+    BPMInfo close(last.endTime, 999999.0f, last.toBpm, last.toBpm);
+    close.curStepAtStartTime = last.curStepAtEndTime;
+    close.curBeatAtStartTime = last.curBeatAtEndTime;
+    close.curStepAtEndTime = 999999;
+    close.curBeatAtEndTime = 999999;
+    listBPMChanged.push_back(close);
+  }
+}
+
+void LevelData::BuildBpmSpansFromSections() {
+  listBPMChanged.clear();
+  if (!level) return;
+  int current = bpm;  // the guarded chart tempo: a song tempo of 0 would divide by zero below
+  float elapsed = 0;
+  int steps = 0, beats = 0;
+  int index = 0;
+  for (Note& section : level->song.notes) {
+    if (section.sectionBeats <= 0) {
+      if (section.sectionBeats < 0)
+        Debug::LogWarning("Chart section " + std::to_string(index) + " has " + std::to_string(section.sectionBeats) +
+                          " beats; read as 4");
+      section.sectionBeats = 4;
+    }
+    if (section.changeBPM && section.bpm > 0 && section.bpm != current) {
+      BPMInfo span(elapsed, elapsed, current, section.bpm);
+      span.curStepAtStartTime = steps;
+      span.curBeatAtStartTime = beats;
+      listBPMChanged.push_back(span);
+      current = section.bpm;
+    }
+    int sectionSteps = 4 * section.sectionBeats;
+    elapsed += 60.0f / static_cast<float>(current) * 0.25f * static_cast<float>(sectionSteps);
+    if (!listBPMChanged.empty()) listBPMChanged.back().endTime = elapsed;
+    steps += sectionSteps;
+    beats += section.sectionBeats;
+    ++index;
+  }
+  if (!listBPMChanged.empty() && listBPMChanged.front().startTime > 0) {
+    int from = listBPMChanged.front().fromBpm;
+    listBPMChanged.insert(listBPMChanged.begin(), BPMInfo(0.0f, listBPMChanged.front().startTime, from, from));
+  }
+  for (size_t k = 0; k < listBPMChanged.size(); ++k) {
+    bool last = k + 1 == listBPMChanged.size();
+    listBPMChanged[k].curStepAtEndTime = last ? 999999 : listBPMChanged[k + 1].curStepAtStartTime;
+    listBPMChanged[k].curBeatAtEndTime = last ? 999999 : listBPMChanged[k + 1].curBeatAtStartTime;
+  }
+}
+
+float LevelData::BpmByTime(float t) const {
+  for (const auto& span : listBPMChanged) {
+    if (span.startTime <= t && t <= span.endTime) {
+      float duration = span.endTime - span.startTime;
+      // An instant change has no glide: the next span (which starts here) holds the tempo.
+      if (duration <= 0) continue;
+      return span.fromBpm + (t - span.startTime) * static_cast<float>(span.toBpm - span.fromBpm) / duration;
+    }
+  }
+  return static_cast<float>(bpm);
+}
+
+}  // namespace game

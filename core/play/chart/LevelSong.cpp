@@ -1,0 +1,65 @@
+#include "core/play/chart/LevelSong.h"
+
+#include "engine/json/JsonNode.h"
+
+namespace game {
+using engine::JsonNode;
+
+namespace {
+void ReadText(const JsonNode& node, const char* key, std::optional<std::string>& out) {
+  JsonNode v = node[key];
+  if (v.IsString()) out = v.Value();
+}
+void ReadInt(const JsonNode& node, const char* key, int& out) {
+  JsonNode v = node[key];
+  if (v.IsNumber()) out = v.AsInt();
+}
+void ReadBool(const JsonNode& node, const char* key, bool& out) {
+  JsonNode v = node[key];
+  if (v.IsBool()) out = v.AsBool();
+}
+void ReadFloat(const JsonNode& node, const char* key, float& out) {
+  JsonNode v = node[key];
+  if (v.IsNumber()) out = v.AsFloat();
+}
+
+Note ReadSection(const JsonNode& node) {
+  Note n;
+  if (!node.IsObject()) return n;
+  ReadInt(node, "sectionBeats", n.sectionBeats);
+  ReadInt(node, "typeOfSection", n.typeOfSection);
+  ReadBool(node, "partnerSection", n.partnerSection);
+  ReadBool(node, "altAnim", n.altAnim);
+  ReadBool(node, "mustHitSection", n.mustHitSection);
+  ReadBool(node, "changeBPM", n.changeBPM);
+  ReadInt(node, "bpm", n.bpm);
+  return n;
+}
+}  // namespace
+
+std::optional<LevelSong> ReadLevelSong(const JsonNode& root) {
+  if (!root.IsObject()) return std::nullopt;
+  LevelSong record;
+  JsonNode song = root["song"];
+  if (!song.IsObject()) return record;
+  Level& l = record.song;
+  ReadText(song, "player1", l.player1);
+  ReadText(song, "partnerVersion", l.partnerVersion);
+  ReadText(song, "partner", l.partner);
+  if (JsonNode notes = song["notes"]; notes.IsArray())
+    for (JsonNode section : notes) l.notes.push_back(ReadSection(section));
+  ReadText(song, "player2", l.player2);
+  ReadText(song, "player3", l.player3);
+  ReadText(song, "player4", l.player4);
+  ReadText(song, "splashSkin", l.splashSkin);
+  if (JsonNode name = song["song"]; name.IsString()) l.song = name.Value();
+  ReadText(song, "needsVoices", l.needsVoices);
+  ReadText(song, "arrowSkin", l.arrowSkin);
+  ReadText(song, "stage", l.stage);
+  ReadText(song, "validScore", l.validScore);
+  ReadFloat(song, "bpm", l.bpm);
+  ReadFloat(song, "speed", l.speed);
+  return record;
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// The record a section chart's text is read into by field names: the song
+// header and its sections.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/notes/Note.h"
+#include "engine/json/JsonNode.h"
+
+namespace game {
+
+class Level {
+ public:
+  std::optional<std::string> player1;
+  std::optional<std::string> partnerVersion;
+  std::optional<std::string> partner;
+  std::vector<Note> notes;
+  std::optional<std::string> player2;
+  std::optional<std::string> player3;
+  std::optional<std::string> player4;
+  std::optional<std::string> splashSkin;
+  std::string song;
+  std::optional<std::string> needsVoices;
+  std::optional<std::string> arrowSkin;
+  std::optional<std::string> stage;
+  std::optional<std::string> validScore;
+  float bpm = 0;
+  float speed = 0;
+};
+
+class LevelSong {
+ public:
+  Level song;
+};
+
+// Reads the record from a parsed chart; none when the root is not an object.
+// Keys without a field are ignored, missing keys and values of another kind
+// keep the defaults.
+std::optional<LevelSong> ReadLevelSong(const engine::JsonNode& root);
+
+}  // namespace game

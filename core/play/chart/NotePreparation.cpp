@@ -1,0 +1,167 @@
+// Preparation of the play notes after a reading, and the chart lookups the
+// play asks for.
+#include <cmath>
+
+#include "core/play/chart/ChartDebugLog.h"
+#include "core/play/chart/LevelData.h"
+#include "core/play/chart/NoteWindow.h"
+#include "core/play/config/GameConfig.h"
+#include "engine/math/Random.h"
+
+namespace game {
+using chart_detail::ForEachInWindow;
+using chart_detail::SortedByStart;
+
+void LevelData::ProcessData() {
+  ChartPlayContext context = ChartPlayContext::Current();
+  ApplyNoteMapping();
+  CombineRows(context);
+  SetupNoteMainOrSub();
+  SetupTurnInfo();
+}
+
+void LevelData::ApplyNoteMapping() {
+  if (!mapData || !mapData->noteMappingData) return;
+  const NoteMappingData& mapping = *mapData->noteMappingData;
+  size_t count = std::min(boxes.size(), boxesOriginal.size());
+  for (size_t i = 0; i < count; ++i) {
+    if (boxes[i].isGenerate) continue;
+    // Rules match the unmapped note, never what an earlier mapping wrote.
+    const BoxBaseData& original = boxesOriginal[i];
+    if (const NoteMappingItem* rule =
+            mapping.FindMappingItem(original.note_id, original.note_tag, original.mustHitSection))
+      rule->ApplyTo(boxes[i]);
+  }
+}
+
+void LevelData::CombineRows(const ChartPlayContext& context) {
+  if (!context.isCombineNote || !context.hasLevelController) return;
+  if (context.gameDifficultMode != ChartPlayContext::kEasy && context.gameDifficultMode != ChartPlayContext::kNormal)
+    return;
+  bool playerSide = !context.isSwapCharacter;
+  std::vector<BoxBaseData*> candidates;
+  for (auto& n : boxes)
+    if (!n.isGenerate && n.mustHitSection == playerSide) candidates.push_back(&n);
+
+  for (size_t k = 0; k < candidates.size(); ++k) {
+    BoxBaseData& head = *candidates[k];
+    if (head.isGenerate || head.isSkip || head.isCombineNote) continue;
+    float window = 60.0f / BpmByTime(head.start_time) * GameConfig::NUM_BEAT_COMBINE_NOTE;
+    std::vector<BoxBaseData*> row;
+    for (BoxBaseData* n : GetNextBoxsByTag(candidates, head.note_tag, static_cast<int>(k), 4))
+      if (!n->isSkip && n->start_time >= head.start_time - window && n->start_time <= head.start_time + window)
+        row.push_back(n);
+    if (row.size() <= 2) continue;
+    int count = static_cast<int>(row.size());
+    int keepA = engine::Random::Range(0, 2);
+    int keepB = engine::Random::Range(2, count);
+    while (keepB == keepA) keepB = engine::Random::Range(0, count);
+    ChartDebugLog::Info("There are " + std::to_string(count) + " boxes at same row, keep box " +
+                        std::to_string(keepA) + " " + std::to_string(keepB));
+    for (int i = 0; i < count; ++i) {
+      if (i != keepA && i != keepB) row[i]->isSkip = true;
+      row[i]->isCombineNote = true;
+    }
+  }
+}
+
+std::vector<BoxBaseData*> LevelData::GetNextBoxsByTag(const std::vector<BoxBaseData*>& notes, const std::string& tag,
+                                                      int startIndex, int count) {
+  std::vector<BoxBaseData*> out;
+  if (startIndex < 0) startIndex = 0;
+  for (size_t i = static_cast<size_t>(startIndex); i < notes.size() && static_cast<int>(out.size()) < count; ++i)
+    if (notes[i]->note_tag == tag) out.push_back(notes[i]);
+  return out;
+}
+
+void LevelData::SetupNoteMainOrSub() {
+  if (GameConfig::MULTI_NOTE_HIT_FADE_EFFECT_ENABLE == 0) return;
+  ChartPlayContext context = ChartPlayContext::Current();
+  if (!context.hasLevelController || context.isIgnoreSubCharacter) return;
+  for (auto& n : boxes) n.isMainNote = true;
+  if (!context.multiNoteHitEffectEnable) return;
+
+  float window = GameConfig::MIN_TIME_SHOW_MULTI_NOTE_HIT_FADE_EFFECT;
+  bool sorted = SortedByStart(boxes);
+  std::vector<BoxBaseData*> chord;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    BoxBaseData& head = boxes[i];
+    if (!head.isMainNote) continue;
+    chord.clear();
+    BoxBaseData* main = nullptr;
+    ForEachInWindow(boxes, sorted, i, head.start_time - window, head.start_time + window, true, [&](BoxBaseData& n) {
+      if (n.isSkip || n.mustHitSection != head.mustHitSection || n.note_tag != head.note_tag) return;
+      chord.push_back(&n);
+      if (!main || n.end_time() > main->end_time()) main = &n;
+    });
+    for (BoxBaseData* n : chord) n->isMainNote = n == main;
+  }
+}
+
+void LevelData::SetupTurnInfo() {
+  for (bool side : {true, false}) {
+    BoxBaseData* previous = nullptr;
+    int turn = 0;
+    float previousTime = 0;
+    for (auto& n : boxes) {
+      if (n.mustHitSection != side) continue;
+      if (!previous) previousTime = n.start_time;
+      if (n.start_time - previousTime > GameConfig::MIN_TIME_BETWEEN_TWO_TURN) {
+        ++turn;
+        if (previous) previous->isLastNoteOfTurn = true;
+      }
+      n.turnIndex = turn;
+      previousTime = n.start_time;
+      previous = &n;
+    }
+    if (previous) previous->isLastNoteOfTurn = true;
+  }
+}
+
+void LevelData::CalculateOffsetSortingOrderForEachNote(float speed) {
+  struct LaneEntry {
+    const BoxBaseData* last = nullptr;
+    int counter = 0;
+  };
+  LaneEntry tables[2][4];
+  for (size_t i = boxesOriginal.size(); i-- > 1;) {
+    BoxBaseData& n = boxesOriginal[i];
+    if (n.isSkip || n.note_id < 0) continue;
+    LaneEntry& entry = tables[n.mustHitSection ? 1 : 0][n.note_id % 4];
+    bool overlaps =
+        entry.last && GameConfig::DEFAULT_BOX_SIZE > (entry.last->start_time * speed - n.start_time * speed);
+    entry.counter = overlaps ? entry.counter + 1 : 0;
+    n.offsetSortingOrder = entry.counter;
+    entry.last = &n;
+    if (i < boxes.size()) boxes[i].offsetSortingOrder = entry.counter;
+  }
+}
+
+std::optional<float> LevelData::CalculateAvarageTimeBetweenTwoNote() const {
+  double sum = 0;
+  int pairs = 0;
+  for (size_t i = 1; i < boxesOriginal.size(); ++i) {
+    if (boxesOriginal[i - 1].note_id == -1 || boxesOriginal[i].note_id == -1) continue;
+    sum += boxesOriginal[i].start_time - boxesOriginal[i - 1].start_time;
+    ++pairs;
+  }
+  if (pairs == 0) return std::nullopt;
+  return static_cast<float>(sum / pairs);
+}
+
+void LevelData::CaculateMidi() {
+  for (auto& n : boxes) {
+    if (n.mustHitSection) {
+      averageHeroMidi += n.midi;
+      ++heroMidiNoteCount;
+    } else {
+      averageOpMidi += n.midi;
+      ++opMidiNoteCount;
+    }
+    n.note_id = n.midi % 4;
+  }
+  if (heroMidiNoteCount > 0) averageHeroMidi /= heroMidiNoteCount;
+  if (opMidiNoteCount > 0) averageOpMidi /= opMidiNoteCount;
+}
+
+}  // namespace game

@@ -1,0 +1,357 @@
+#include <cmath>
+
+#include "tests/core/play/chart/ChartFixture.h"
+#include "engine/log/Debug.h"
+
+namespace game::test {
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+
+class ChartReadTest : public ChartTest {};
+
+TEST_F(ChartReadTest, CompactChartWithShortKeysReadsIntoSortedNotesAndSpans) {
+  // The second group is an object whose values are notes; "b1" as a tag is expanded too.
+  const std::string text = R"({"c1":3,"e1":4,"bpm":100,"speed_offset":0.5,"g1":[{"segment_name":"s","o1":[
+      [{"h1":1,"f1":true,"b1":1.5,"n1":0.25,"q1":"b1"},{"h1":5,"f1":"false","b1":0.5,"bpm":150}],
+      {"x":{"h1":2,"b1":2.0,"midi":64,"q1":7,"o1":[{"h1":1}],"l1":[]}}]}]})";
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init(Text("song-easy", text)));
+
+  EXPECT_EQ(chart->minLength, 3);
+  EXPECT_EQ(chart->numNote, 4) << "as the file states it";
+  EXPECT_EQ(chart->bpm, 100);
+  EXPECT_FLOAT_EQ(chart->offsetSpeed, 0.5f);
+  EXPECT_FALSE(chart->level.has_value());
+
+  const auto& n = chart->boxesOriginal;
+  ASSERT_EQ(n.size(), 3u);
+  EXPECT_EQ(n[0].note_id, 5);
+  EXPECT_FALSE(n[0].mustHitSection);
+  EXPECT_EQ(n[0].bpm, 150);
+  EXPECT_EQ(n[0].note_tag, "");
+  EXPECT_EQ(n[1].note_id, 1);
+  EXPECT_TRUE(n[1].mustHitSection);
+  EXPECT_FLOAT_EQ(n[1].length, 0.25f);
+  EXPECT_EQ(n[1].note_tag, "start_time");
+  EXPECT_EQ(n[1].bpm, -1);
+  EXPECT_EQ(n[1].midi, 0);
+  EXPECT_EQ(n[2].note_tag, "7") << "a number tag is its JSON text";
+  EXPECT_EQ(n[2].midi, 64);
+  EXPECT_FALSE(n[2].partnerSection);
+
+  ASSERT_EQ(chart->boxes.size(), 3u);
+  EXPECT_FLOAT_EQ(chart->boxes[2].start_time, 2.0f);
+
+  // One tempo note: a glide up to it, then a closing span at its tempo.
+  const auto& s = chart->listBPMChanged;
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].ToString(),
+            "BPMInfo: startTime = 0, endTime = 0.5, fromBpm = 100, toBpm = 150, curStepAtStartTime = 0, "
+            "curBeatAtStartTime = 0, curStepAtEndTime = 0, curBeatAtEndTime = 0");
+  EXPECT_EQ(s[1].ToString(),
+            "BPMInfo: startTime = 0.5, endTime = 999999, fromBpm = 150, toBpm = 150, curStepAtStartTime = 0, "
+            "curBeatAtStartTime = 0, curStepAtEndTime = 999999, curBeatAtEndTime = 999999");
+  EXPECT_FLOAT_EQ(chart->BpmByTime(0.25f), 125.0f);
+  EXPECT_FLOAT_EQ(chart->BpmByTime(10.0f), 150.0f);
+}
+
+TEST_F(ChartReadTest, CompactTempoNotesChainTheirStepAndBeatCounters) {
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init(Text("c", CompactChart(R"({"b1":4,"bpm":60},{"b1":1},{"b1":2,"bpm":180})", 120))));
+  const auto& s = chart->listBPMChanged;
+  ASSERT_EQ(s.size(), 3u);
+  // 0..2 s at 120 is 16 steps and 4 beats; 2..4 s counted at 180 adds 24 steps and 6 beats.
+  EXPECT_EQ(s[0].curStepAtEndTime, 16);
+  EXPECT_EQ(s[0].curBeatAtEndTime, 4);
+  EXPECT_EQ(s[1].fromBpm, 180);
+  EXPECT_EQ(s[1].toBpm, 60);
+  EXPECT_EQ(s[1].curStepAtStartTime, 16);
+  EXPECT_EQ(s[1].curBeatAtStartTime, 4);
+  EXPECT_EQ(s[1].curStepAtEndTime, 40);
+  EXPECT_EQ(s[1].curBeatAtEndTime, 10);
+  EXPECT_EQ(s[2].curStepAtStartTime, 40);
+  EXPECT_EQ(s[2].curBeatAtStartTime, 10);
+  EXPECT_FLOAT_EQ(chart->BpmByTime(1.0f), 150.0f);
+  EXPECT_FLOAT_EQ(chart->BpmByTime(3.0f), 120.0f);
+  EXPECT_FLOAT_EQ(chart->BpmByTime(5.0f), 60.0f);
+}
+
+TEST_F(ChartReadTest, ChartsWithoutATempoReadAtTheDefaultWithAWarning) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"compact without bpm", R"({"track_1":[{"notes":[[{"b1":1}]]}]})"},
+      {"compact bpm 0", CompactChart(R"({"b1":1})", 0)},
+      {"compact bpm negative", CompactChart(R"({"b1":1})", -90)},
+      {"section bpm negative", R"({"song":{"bpm":-5,"notes":[{"sectionNotes":[[0,1,0]]}]}})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    LevelData* chart = NewChart();
+    ASSERT_TRUE(chart->Init(Text("c", c.text)));
+    EXPECT_EQ(chart->bpm, 120);
+    EXPECT_FLOAT_EQ(chart->TimePerBeat(), 0.5f);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "using 120"));
+  }
+  // A section song tempo of 0 reads as 120 by rule, without a warning.
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init(Text("c", R"({"song":{"notes":[{"changeBPM":true,"bpm":90,"sectionNotes":[[0,1,0]]}]}})")));
+  EXPECT_EQ(chart->bpm, 120);
+  ASSERT_EQ(chart->listBPMChanged.size(), 1u);
+  EXPECT_FLOAT_EQ(chart->listBPMChanged[0].endTime, 60.0f / 90.0f * 4.0f) << "spans counted from 120";
+}
+
+TEST_F(ChartReadTest, TempoChangeAtTimeZeroHasNoGlideAndNoDivisionByZero) {
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init(Text("c", CompactChart(R"({"b1":0,"bpm":150},{"b1":1})", 100))));
+  ASSERT_EQ(chart->listBPMChanged.size(), 2u);
+  EXPECT_EQ(chart->listBPMChanged[0].endTime, 0.0f);
+  EXPECT_FLOAT_EQ(chart->BpmByTime(0.0f), 150.0f);
+  EXPECT_TRUE(std::isfinite(chart->BpmByTime(0.0f)));
+}
+
+TEST_F(ChartReadTest, SectionChartReadsSidesTagsPitchesTemposAndSpans) {
+  const std::string text = R"({"song":{"song":"My Test Song","bpm":150.7,"speed":1.2,"player1":"bf",
+    "partner":"gf","needsVoices":"true","stage":"street","notes":[
+    {"sectionBeats":4,"mustHitSection":true,"sectionNotes":[[1500,2,0],[2000,5,375,"alt",70]]},
+    {"mustHitSection":false,"partnerSection":true,"changeBPM":true,"bpm":100,"sectionNotes":[]},
+    {"mustHitSection":false,"partnerSection":true,"sectionNotes":[[3000,1,0,7],[3100,6,0]]},
+    {"changeBPM":true,"bpm":100,"sectionNotes":[]},
+    {"sectionBeats":2,"changeBPM":true,"bpm":200,"sectionNotes":[[5000,3,0,{"k":"v"}]]}]}})";
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init(Text("c", text)));
+
+  EXPECT_EQ(chart->bpm, 150);
+  EXPECT_NEAR(chart->offsetSpeed, 0.2f * 6.25f, 1e-5);
+  EXPECT_EQ(chart->minLength, 0);
+  EXPECT_EQ(chart->numNote, 5);
+  ASSERT_TRUE(chart->level.has_value());
+  const Level& song = chart->level->song;
+  EXPECT_EQ(song.song, "my-test-song");
+  EXPECT_EQ(song.partnerVersion, "gf");
+  EXPECT_EQ(song.player1, "bf");
+  EXPECT_FALSE(song.player2.has_value());
+  EXPECT_EQ(song.needsVoices, "true");
+  ASSERT_EQ(song.notes.size(), 5u);
+  EXPECT_EQ(song.notes[1].sectionBeats, 4) << "0 is written back as 4";
+
+  struct Want {
+    float time;
+    int id;
+    bool player;
+    bool partner;
+    const char* tag;
+    int midi;
+    int bpm;
+    float length;
+  };
+  const Want want[] = {
+      {1.5f, 2, true, false, "", 2, -1, 0},
+      {2.0f, 5, true, false, "alt", 70, -1, 0.375f},
+      {3.0f, 1, false, true, "7", 1, 100, 0},      // carries the change of the empty section before
+      {3.1f, 6, false, false, "", 6, -1, 0},       // ids 4 and up are never partner notes
+      {5.0f, 3, false, false, "{k:v}", 3, 200, 0},  // a later change overrides the pending one
+  };
+  ASSERT_EQ(chart->boxesOriginal.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const auto& n = chart->boxesOriginal[i];
+    EXPECT_FLOAT_EQ(n.start_time, want[i].time);
+    EXPECT_EQ(n.note_id, want[i].id);
+    EXPECT_EQ(n.mustHitSection, want[i].player);
+    EXPECT_EQ(n.partnerSection, want[i].partner);
+    EXPECT_EQ(n.note_tag, want[i].tag);
+    EXPECT_EQ(n.midi, want[i].midi);
+    EXPECT_EQ(n.bpm, want[i].bpm);
+    EXPECT_FLOAT_EQ(n.length, want[i].length);
+  }
+
+  // 150 for 16 steps (1.6 s); 100 from there (the repeated 100 adds nothing); 200 for the last 2 beats.
+  const auto& s = chart->listBPMChanged;
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0].fromBpm, 150);
+  EXPECT_EQ(s[0].toBpm, 150);
+  EXPECT_FLOAT_EQ(s[0].startTime, 0.0f);
+  EXPECT_NEAR(s[0].endTime, 1.6f, 1e-5);
+  EXPECT_EQ(s[0].curStepAtStartTime, 0);
+  EXPECT_EQ(s[0].curStepAtEndTime, 16);
+  EXPECT_EQ(s[0].curBeatAtEndTime, 4);
+  EXPECT_EQ(s[1].fromBpm, 150);
+  EXPECT_EQ(s[1].toBpm, 100);
+  EXPECT_NEAR(s[1].startTime, 1.6f, 1e-5);
+  EXPECT_NEAR(s[1].endTime, 8.8f, 1e-4);
+  EXPECT_EQ(s[1].curStepAtStartTime, 16);
+  EXPECT_EQ(s[1].curBeatAtStartTime, 4);
+  EXPECT_EQ(s[1].curStepAtEndTime, 64);
+  EXPECT_EQ(s[1].curBeatAtEndTime, 16);
+  EXPECT_EQ(s[2].fromBpm, 100);
+  EXPECT_EQ(s[2].toBpm, 200);
+  EXPECT_NEAR(s[2].endTime, 9.4f, 1e-4);
+  EXPECT_EQ(s[2].curStepAtStartTime, 64);
+  EXPECT_EQ(s[2].curStepAtEndTime, 999999);
+  EXPECT_NEAR(chart->BpmByTime(5.2f), 125.0f, 1e-3);
+}
+
+TEST_F(ChartReadTest, VersionRuleLooksForSectionNotesAnywhere) {
+  // A compact chart whose tag mentions it is read as a section chart (and has no "song" notes).
+  LevelData* chart = NewChart();
+  auto result = chart->Init(Text("c", CompactChart(R"({"b1":1,"q1":"sectionNotes"})")));
+  EXPECT_EQ(result.status, ChartReadStatus::NoNotes);
+  EXPECT_TRUE(chart->level.has_value());
+  EXPECT_TRUE(chart->boxesOriginal.empty());
+}
+
+TEST_F(ChartReadTest, UnusableNotesAreDroppedOrClampedWithAWarning) {
+  LogCapture log;
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init(Text("c", R"({"song":{"bpm":100,"notes":[{"mustHitSection":true,"sectionNotes":[
+      [3000,-1,0],[1000,-3,0],[2000,2,-500],[500],"x",[1e300,1,0],[4000,9,0]]}]}})")));
+  const auto& n = chart->boxesOriginal;
+  ASSERT_EQ(n.size(), 3u);
+  EXPECT_EQ(n[0].note_id, 2);
+  EXPECT_EQ(n[0].length, 0.0f) << "a negative hold is a tap";
+  EXPECT_EQ(n[1].note_id, -1) << "a note without lane stays";
+  EXPECT_EQ(n[2].note_id, 9);
+  EXPECT_EQ(chart->numNote, 3);
+  EXPECT_GE(log.Count(LogLevel::Warning), 4u);
+}
+
+TEST_F(ChartReadTest, SideConversionOfIds4To7FollowsTheMapsFlags) {
+  auto mapping = std::make_shared<NoteMappingData>();
+  mapping->isConvertHeroToOpId4_7 = true;
+  mapping->isConvertOpToHeroId4_7 = true;
+  MapData* map = Create("Map")->AddComponent<MapData>();
+  map->noteMappingData = mapping.get();
+  map->noteDatas = {Text("normal", R"({"song":{"bpm":100,"notes":[
+      {"mustHitSection":true,"sectionNotes":[[0,5,0],[100,3,0],[200,8,0]]},
+      {"mustHitSection":false,"sectionNotes":[[300,6,0],[400,7,0],[500,2,0]]}]}})")};
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init("song", "song", map));
+  std::vector<bool> sides;
+  for (const auto& n : chart->boxes) sides.push_back(n.mustHitSection);
+  EXPECT_EQ(sides, (std::vector<bool>{false, true, true, true, true, false}));
+  EXPECT_FALSE(chart->boxesOriginal[0].mustHitSection) << "converted on the chart as read";
+}
+
+// Where the text of a named chart comes from, first match wins.
+class ChartLookupTest : public ChartTest {
+ protected:
+  static std::string Chart(int lane) { return CompactChart(R"({"b1":1,"h1":)" + std::to_string(lane) + "}"); }
+  static int Lane(const LevelData* chart) { return chart->boxes.empty() ? -100 : chart->boxes[0].note_id; }
+};
+
+TEST_F(ChartLookupTest, MapChartOfTheDifficultyComesFirstClampedToTheList) {
+  MapData* map = Create("Map")->AddComponent<MapData>();
+  map->noteDatas = {Text("e", Chart(0)), Text("n", Chart(1)), Text("h", Chart(2))};
+  WriteFile(dataDir() + "/song.json", Chart(3));
+  struct Case {
+    int difficulty;
+    int lane;
+  };
+  for (Case c : {Case{0, 0}, Case{1, 1}, Case{3, 2}, Case{-1, 0}}) {
+    SCOPED_TRACE(c.difficulty);
+    context.gameDifficultMode = c.difficulty;
+    LevelData* chart = NewChart();
+    ASSERT_TRUE(chart->Init("1", "song", map));
+    EXPECT_EQ(Lane(chart), c.lane);
+    EXPECT_EQ(chart->mapData.get(), map);
+  }
+}
+
+TEST_F(ChartLookupTest, MissingMapEntryFallsToTheDownloadedFileThenTheBuiltInChart) {
+  MapData* map = Create("Map")->AddComponent<MapData>();
+  map->noteDatas = {nullptr, nullptr};
+  WriteFile(assetsDir + "/Level/song-hard.json", Chart(2));
+  WriteFile(assetsDir + "/LevelCharacterTest/song-hard.json", Chart(3));
+
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init("1", "song-hard", map));
+  EXPECT_EQ(Lane(chart), 2) << "built-in chart";
+
+  context.isCharacterTestMode = true;
+  chart = NewChart();
+  ASSERT_TRUE(chart->Init("1", "song-hard", map));
+  EXPECT_EQ(Lane(chart), 3) << "the character test charts";
+
+  WriteFile(dataDir() + "/song-hard.json", Chart(1));
+  chart = NewChart();
+  ASSERT_TRUE(chart->Init("1", "song-hard", nullptr));
+  EXPECT_EQ(Lane(chart), 1) << "downloaded file before the built-in one";
+}
+
+TEST_F(ChartLookupTest, MissingChartIsAReportedFailureNotTheTutorial) {
+  WriteFile(assetsDir + "/Level/tutorial.json", Chart(0));
+  LogCapture log;
+  LevelData* chart = NewChart();
+  auto result = chart->Init("1", "nowhere", nullptr);
+  EXPECT_EQ(result.status, ChartReadStatus::NotFound);
+  EXPECT_FALSE(result.ok());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Khong tim thay Level nowhere"));
+  EXPECT_TRUE(chart->boxes.empty());
+}
+
+TEST_F(ChartLookupTest, UnsafeChartNamesNeverReachAPath) {
+  WriteFile(dataDir() + "/../outside.json", Chart(0));
+  WriteFile(assetsDir + "/Level/sub/x.json", Chart(0));
+  for (const char* name : {"../outside", "sub/x", "/etc/passwd", ""}) {
+    SCOPED_TRACE(name);
+    LevelData* chart = NewChart();
+    EXPECT_EQ(chart->Init("1", name, nullptr).status, ChartReadStatus::UnsafeName);
+    EXPECT_TRUE(chart->boxesOriginal.empty());
+  }
+}
+
+TEST_F(ChartLookupTest, EmptyOrBrokenTextsAreReportedFailures) {
+  struct Case {
+    const char* name;
+    std::string text;
+    ChartReadStatus status;
+  };
+  const Case cases[] = {
+      {"empty text", "", ChartReadStatus::Empty},
+      {"not JSON", R"({"track_1":[{"notes":[[{"b1":1}]]})", ChartReadStatus::BadFormat},
+      {"root array", R"([{"b1":1}])", ChartReadStatus::BadFormat},
+      {"track not an array", R"({"track_1":{"a":1}})", ChartReadStatus::BadFormat},
+      {"segment notes not an array", R"({"track_1":[{"notes":5}]})", ChartReadStatus::BadFormat},
+      {"group of another kind", R"({"track_1":[{"notes":[7]}]})", ChartReadStatus::BadFormat},
+      {"section root array", R"(["sectionNotes"])", ChartReadStatus::BadFormat},
+      {"section notes not an array", R"({"song":{"notes":{"sectionNotes":[]}}})", ChartReadStatus::BadFormat},
+      {"sectionNotes not an array", R"({"song":{"notes":[{"sectionNotes":3}]}})", ChartReadStatus::BadFormat},
+      {"no notes", R"({"bpm":100,"track_1":[]})", ChartReadStatus::NoNotes},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelData* chart = NewChart();
+    auto result = chart->Init(Text("c", c.text));
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_FALSE(result.ok());
+  }
+  // The downloaded file that reads as empty is a failure too.
+  WriteFile(dataDir() + "/blank.json", "");
+  EXPECT_EQ(NewChart()->Init("1", "blank", nullptr).status, ChartReadStatus::Empty);
+}
+
+TEST_F(ChartLookupTest, SectionChartThatIsNoObjectLogsTheWrongFormat) {
+  LogCapture log;
+  LevelData* chart = NewChart();
+  EXPECT_EQ(chart->Init(Text("c", R"(["sectionNotes"])")).status, ChartReadStatus::BadFormat);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Wrong format of level data"));
+}
+
+TEST_F(ChartLookupTest, DebugLinesOnlyInDebugMode) {
+  LogCapture log;
+  NewChart()->Init(Text("named", Chart(1)));
+  EXPECT_FALSE(log.Contains("[DEBUG]"));
+  ChartDebugLog::enabled = true;
+  NewChart()->Init(Text("named", R"({"song":{"notes":[{"sectionNotes":[[0,1,0]]}]}})"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "[DEBUG] Load file name named"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "[DEBUG] Loading data v2..."));
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,328 @@
+#include <set>
+
+#include "tests/core/play/chart/ChartFixture.h"
+#include "core/play/level/LevelController.h"
+#include "engine/math/Random.h"
+
+namespace game::test {
+namespace {
+
+// Builds a section chart with one section per side from (time ms, lane, length ms, tag) entries.
+struct N {
+  N(int ms_, int lane_, int lengthMs_ = 0, std::string tag_ = "") : ms(ms_), lane(lane_), lengthMs(lengthMs_), tag(std::move(tag_)) {}
+  int ms;
+  int lane;
+  int lengthMs;
+  std::string tag;
+};
+
+std::string Entries(const std::vector<N>& notes) {
+  std::string out;
+  for (const auto& n : notes) {
+    if (!out.empty()) out += ",";
+    out += "[" + std::to_string(n.ms) + "," + std::to_string(n.lane) + "," + std::to_string(n.lengthMs) + ",\"" +
+           n.tag + "\"]";
+  }
+  return out;
+}
+
+std::string Sides(const std::vector<N>& player, const std::vector<N>& opponent, int bpm = 100) {
+  return R"({"song":{"bpm":)" + std::to_string(bpm) + R"(,"notes":[{"mustHitSection":true,"sectionNotes":[)" +
+         Entries(player) + R"(]},{"mustHitSection":false,"sectionNotes":[)" + Entries(opponent) + "]}]}}";
+}
+
+class NotePreparationTest : public ChartTest {
+ protected:
+  LevelData* Read(const std::string& text) {
+    LevelData* chart = NewChart();
+    EXPECT_TRUE(chart->Init(Text("c", text)));
+    return chart;
+  }
+  static std::vector<bool> Flags(const LevelData* chart, bool BoxBaseData::*flag) {
+    std::vector<bool> out;
+    for (const auto& n : chart->boxes) out.push_back(n.*flag);
+    return out;
+  }
+};
+
+TEST_F(NotePreparationTest, CrowdedRowKeepsOneOfTheFirstTwoAndOneOfTheRest) {
+  // At 100 bpm the window is 0.6 s x 0.36 = 0.216 s.
+  const std::vector<N> row3 = {{1000, 0}, {1050, 1}, {1100, 2}};
+  std::set<std::vector<bool>> seen;
+  for (int seed = 0; seed < 24; ++seed) {
+    engine::Random::InitState(seed);
+    Playing(ChartPlayContext::kEasy);
+    LevelData* chart = Read(Sides(row3, {{1000, 0}, {1050, 1}, {1100, 2}}));
+    auto skip = Flags(chart, &BoxBaseData::isSkip);
+    // The three player notes come first in time order with the opponent's interleaved; pick them by side.
+    std::vector<bool> playerSkip;
+    for (const auto& n : chart->boxes)
+      if (n.mustHitSection) {
+        playerSkip.push_back(n.isSkip);
+        EXPECT_TRUE(n.isCombineNote);
+      } else {
+        EXPECT_FALSE(n.isSkip) << "the side the player does not play is left alone";
+        EXPECT_FALSE(n.isCombineNote);
+      }
+    ASSERT_EQ(playerSkip.size(), 3u);
+    EXPECT_FALSE(playerSkip[2]) << "the third note always stays";
+    EXPECT_NE(playerSkip[0], playerSkip[1]) << "exactly one of the first two is dropped";
+    seen.insert(playerSkip);
+  }
+  EXPECT_EQ(seen.size(), 2u) << "the kept one of the first two is drawn at random";
+
+  // The same seed draws the same notes.
+  engine::Random::InitState(7);
+  auto first = Flags(Read(Sides(row3, {})), &BoxBaseData::isSkip);
+  engine::Random::InitState(7);
+  EXPECT_EQ(Flags(Read(Sides(row3, {})), &BoxBaseData::isSkip), first);
+}
+
+TEST_F(NotePreparationTest, RowOfFourKeepsTwoAndRowsOfTwoOrOtherTagsStay) {
+  Playing(ChartPlayContext::kNormal);
+  for (int seed = 0; seed < 12; ++seed) {
+    engine::Random::InitState(seed);
+    LevelData* chart = Read(Sides({{1000, 0}, {1010, 1}, {1020, 2}, {1030, 3}, {1040, 0}}, {}));
+    auto skip = Flags(chart, &BoxBaseData::isSkip);
+    EXPECT_EQ(std::count(skip.begin(), skip.end(), false), 3) << "two of the first four, and the fifth";
+    EXPECT_TRUE(!skip[0] || !skip[1]);
+    EXPECT_TRUE(!skip[2] || !skip[3]);
+    EXPECT_FALSE(skip[4]) << "only 4 notes form a row";
+    EXPECT_FALSE(chart->boxes[4].isCombineNote);
+  }
+  // Two notes, a note outside the window, and notes of another tag are no crowded row.
+  LevelData* chart = Read(Sides({{1000, 0}, {1100, 1}, {1300, 2}, {1000, 3, 0, "x"}}, {}));
+  EXPECT_EQ(Flags(chart, &BoxBaseData::isSkip), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(Flags(chart, &BoxBaseData::isCombineNote), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(NotePreparationTest, RowThinningOnlyOnEasyAndNormalWithTheSettingOn) {
+  const std::string text = Sides({{1000, 0}, {1050, 1}, {1100, 2}}, {{1000, 0}, {1050, 1}, {1100, 2}});
+  struct Case {
+    const char* name;
+    bool controller;
+    int difficulty;
+    bool setting;
+    bool swap;
+    bool thinsPlayer;
+    bool thinsOpponent;
+  };
+  const Case cases[] = {
+      {"hard", true, ChartPlayContext::kHard, true, false, false, false},
+      {"hell", true, ChartPlayContext::kHell, true, false, false, false},
+      {"setting off", true, ChartPlayContext::kEasy, false, false, false, false},
+      {"no level controller", false, ChartPlayContext::kEasy, true, false, false, false},
+      {"swapped sides", true, ChartPlayContext::kEasy, true, true, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    context = {};
+    context.hasLevelController = c.controller;
+    context.gameDifficultMode = c.difficulty;
+    context.isCombineNote = c.setting;
+    context.isSwapCharacter = c.swap;
+    LevelData* chart = Read(text);
+    bool player = false, opponent = false;
+    for (const auto& n : chart->boxes) (n.mustHitSection ? player : opponent) |= n.isCombineNote;
+    EXPECT_EQ(player, c.thinsPlayer);
+    EXPECT_EQ(opponent, c.thinsOpponent);
+  }
+}
+
+TEST_F(NotePreparationTest, WithoutAProviderTheLevelControllerAndStoredSettingsAreRead) {
+  ChartPlayContext::provider = nullptr;
+  EXPECT_TRUE(ChartPlayContext::Current().isCombineNote);
+  engine::Settings::SetInt("is_combine_note", 0);
+  engine::Settings::SetInt("multi_note_hit_effect", 0);
+  EXPECT_FALSE(ChartPlayContext::Current().isCombineNote);
+  EXPECT_FALSE(ChartPlayContext::Current().multiNoteHitEffectEnable);
+  EXPECT_FALSE(ChartPlayContext::Current().hasLevelController);
+
+  LevelController* level = Create("Level")->AddComponent<LevelController>();
+  ASSERT_EQ(LevelController::ins, level);
+  level->gameDifficultMode = LevelController::Difficulty::hell;
+  level->isSwapCharacter = true;
+  level->gameMode = LevelController::GameMode::Food;
+  ChartPlayContext c = ChartPlayContext::Current();
+  EXPECT_TRUE(c.hasLevelController);
+  EXPECT_EQ(c.gameDifficultMode, ChartPlayContext::kHell);
+  EXPECT_TRUE(c.isSwapCharacter);
+  EXPECT_TRUE(c.isIgnoreSubCharacter);
+  EXPECT_FALSE(c.isCharacterTestMode);
+  level->gameMode = LevelController::GameMode::CharacterTest;
+  EXPECT_TRUE(ChartPlayContext::Current().isCharacterTestMode);
+}
+
+TEST_F(NotePreparationTest, ChordMainNoteIsTheOneThatEndsLast) {
+  Playing(ChartPlayContext::kHard);
+  // A chord of lengths 0, 500 and 200 ms; 50 ms apart still one chord, 100 ms apart not.
+  LevelData* chart = Read(Sides({{1000, 0}, {1000, 1, 500}, {1000, 2, 200}, {3000, 0}, {3050, 1, 100},
+                                 {5000, 0, 300}, {5100, 1}},
+                                {{1000, 3}}));
+  std::vector<std::pair<float, bool>> main;
+  for (const auto& n : chart->boxes)
+    if (n.mustHitSection) main.emplace_back(n.length, n.isMainNote);
+  EXPECT_EQ(main, (std::vector<std::pair<float, bool>>{{0, false}, {0.5f, true}, {0.2f, false}, {0, false},
+                                                         {0.1f, true}, {0.3f, true}, {0, true}}));
+  for (const auto& n : chart->boxes) {
+    if (!n.mustHitSection) {
+      EXPECT_TRUE(n.isMainNote) << "another side is another chord";
+    }
+  }
+
+  // Equal end times: the first in list order; a skipped note stays main and takes no part.
+  for (auto& n : chart->boxes) n.isSkip = false;
+  chart->boxes[0].isSkip = true;
+  chart->SetupNoteMainOrSub();
+  EXPECT_TRUE(chart->boxes[0].isMainNote);
+}
+
+TEST_F(NotePreparationTest, MainNoteMarkingNeedsTheSettingAControllerAndNoFoodMode) {
+  const std::string text = Sides({{1000, 0}, {1000, 1, 500}}, {});
+  struct Case {
+    const char* name;
+    bool controller;
+    bool food;
+    bool setting;
+    std::vector<bool> main;
+  };
+  const Case cases[] = {
+      {"on", true, false, true, {false, true}},
+      {"setting off marks every note main", true, false, false, {true, true}},
+      {"food mode leaves the notes as they are", true, true, true, {false, true}},
+      {"no level controller", false, false, true, {false, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    context = {};
+    context.hasLevelController = c.controller;
+    context.isIgnoreSubCharacter = c.food;
+    context.multiNoteHitEffectEnable = c.setting;
+    LevelData* chart = Read(text);
+    // A note left false by an earlier run shows whether the pass ran at all.
+    chart->boxes[0].isMainNote = false;
+    chart->SetupNoteMainOrSub();
+    EXPECT_EQ(Flags(chart, &BoxBaseData::isMainNote), c.main);
+  }
+}
+
+TEST_F(NotePreparationTest, TurnsSplitEachSideAtGapsOverTwoSeconds) {
+  LevelData* chart = Read(Sides({{0, 0}, {1000, 1}, {3500, 2}, {5500, 3}}, {{0, 0}, {1000, 1}, {2500, 2}, {3000, 3}}));
+  std::vector<std::pair<int, bool>> player, opponent;
+  for (const auto& n : chart->boxes)
+    (n.mustHitSection ? player : opponent).emplace_back(n.turnIndex, n.isLastNoteOfTurn);
+  EXPECT_EQ(player, (std::vector<std::pair<int, bool>>{{0, false}, {0, true}, {1, false}, {1, true}}))
+      << "a gap of exactly 2 s is no new turn";
+  EXPECT_EQ(opponent, (std::vector<std::pair<int, bool>>{{0, false}, {0, false}, {0, false}, {0, true}}));
+}
+
+TEST_F(NotePreparationTest, OverlappingNotesOfALaneCountUpTowardsTheEarlier) {
+  // Lane 1 player notes 0.3 s apart (1.2 units at speed 4), then a 0.5 s gap (2.0 units).
+  LevelData* chart = Read(Sides({{0, 0}, {1000, 1}, {1300, 5}, {1600, 1}, {2100, 1}}, {{1300, 1}}));
+  chart->CalculateOffsetSortingOrderForEachNote(4.0f);
+  std::vector<int> player;
+  for (const auto& n : chart->boxes)
+    if (n.mustHitSection) player.push_back(n.offsetSortingOrder);
+  EXPECT_EQ(player, (std::vector<int>{0, 2, 1, 0, 0}));
+  for (size_t i = 0; i < chart->boxes.size(); ++i)
+    EXPECT_EQ(chart->boxes[i].offsetSortingOrder, chart->boxesOriginal[i].offsetSortingOrder);
+}
+
+TEST_F(NotePreparationTest, NotesByTagAndMeanGap) {
+  LevelData* chart = Read(Sides({{0, 0, 0, "a"}, {1000, 1}, {1500, 2, 0, "a"}, {4000, -1, 0, "a"}}, {}));
+  std::vector<BoxBaseData*> all;
+  for (auto& n : chart->boxes) all.push_back(&n);
+  auto tagged = LevelData::GetNextBoxsByTag(all, "a", 1, 4);
+  ASSERT_EQ(tagged.size(), 2u);
+  EXPECT_FLOAT_EQ(tagged[0]->start_time, 1.5f);
+  EXPECT_EQ(LevelData::GetNextBoxsByTag(all, "a", 0, 1).size(), 1u);
+  EXPECT_TRUE(LevelData::GetNextBoxsByTag(all, "a", 9, 4).empty());
+  EXPECT_TRUE(LevelData::GetNextBoxsByTag(all, "A", 0, 4).empty());
+
+  // Pairs with a note without lane are left out: (1.0 + 0.5) / 2.
+  ASSERT_TRUE(chart->CalculateAvarageTimeBetweenTwoNote().has_value());
+  EXPECT_FLOAT_EQ(*chart->CalculateAvarageTimeBetweenTwoNote(), 0.75f);
+  LevelData* single = Read(Sides({{0, 1}}, {}));
+  EXPECT_FALSE(single->CalculateAvarageTimeBetweenTwoNote().has_value()) << "no 0 / 0";
+}
+
+TEST_F(NotePreparationTest, LanesAndAveragePitchFromMidi) {
+  LevelData* chart = Read(R"({"song":{"bpm":100,"notes":[{"mustHitSection":true,"sectionNotes":[
+      [0,0,0,"",62],[100,0,0,"",65]]},{"sectionNotes":[[200,0,0,"",-3],[300,0,0,"",50]]}]}})");
+  chart->CaculateMidi();
+  std::vector<int> lanes;
+  for (const auto& n : chart->boxes) lanes.push_back(n.note_id);
+  EXPECT_EQ(lanes, (std::vector<int>{2, 1, -3, 2})) << "the remainder keeps the sign";
+  EXPECT_EQ(chart->averageHeroMidi, 63);
+  EXPECT_EQ(chart->averageOpMidi, 23) << "47 / 2 toward zero";
+  EXPECT_EQ(chart->heroMidiNoteCount, 2);
+  EXPECT_EQ(chart->opMidiNoteCount, 2);
+}
+
+TEST_F(NotePreparationTest, MappingRulesMatchTheUnmappedNotesOfNotYetReleasedNotes) {
+  auto mapping = std::make_shared<NoteMappingData>();
+  NoteMappingItem toLane3;
+  toLane3.id = 1;
+  toLane3.mappingId = 3;
+  toLane3.mappingTag = "x";
+  toLane3.noteType = 2;
+  NoteMappingItem skipTagged;
+  skipTagged.id = NoteMappingData::ID_FOR_ALL_NOTE;
+  skipTagged.tag = "x";
+  skipTagged.mappingId = NoteMappingData::ID_FOR_ALL_NOTE;
+  skipTagged.mappingTag = "x";
+  skipTagged.mappingNoteType = -1;
+  mapping->list = {toLane3, skipTagged};
+  MapData* map = Create("Map")->AddComponent<MapData>();
+  map->noteMappingData = mapping.get();
+  map->noteDatas = {Text("n", Sides({{0, 1}, {1000, 1}}, {{500, 1}}))};
+
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init("s", "s", map));
+  ASSERT_EQ(chart->boxes.size(), 3u);
+  // The rewritten tag "x" does not make the skip rule apply: rules see the unmapped note.
+  EXPECT_EQ(chart->boxes[0].note_id, 3);
+  EXPECT_EQ(chart->boxes[0].note_tag, "x");
+  EXPECT_FALSE(chart->boxes[0].isSkip);
+  EXPECT_TRUE(chart->boxes[0].isMapped);
+  ASSERT_TRUE(chart->boxes[0].mappingItem.has_value());
+  EXPECT_EQ(chart->boxes[0].mappingItem->mappingId, 3);
+  EXPECT_EQ(chart->boxes[1].note_id, 1) << "opponent note: the player-only rule does not match";
+  EXPECT_FALSE(chart->boxes[1].isMapped);
+  EXPECT_EQ(chart->boxesOriginal[0].note_id, 1);
+
+  // Run-time rules come first; released notes keep their mapping.
+  NoteMappingItem runtime;
+  runtime.id = 1;
+  runtime.mappingId = 0;
+  mapping->listRuntime = {runtime};
+  chart->boxes[2].isGenerate = true;
+  chart->ProcessData();
+  EXPECT_EQ(chart->boxes[0].note_id, 0);
+  EXPECT_EQ(chart->boxes[1].note_id, 0);
+  EXPECT_EQ(chart->boxes[2].note_id, 3) << "already released";
+}
+
+TEST_F(NotePreparationTest, WorkingCopiesStartTheirPlayMarksAfresh) {
+  BoxBaseData original;
+  original.note_id = 4;
+  original.note_tag = "t";
+  original.isSkip = true;
+  original.isMainNote = false;
+  original.offsetSortingOrder = 3;
+  original.isCombineNote = true;
+  original.turnIndex = 5;
+  original.isLastNoteOfTurn = true;
+  BoxBaseData copy(original);
+  EXPECT_EQ(copy.note_id, 4);
+  EXPECT_EQ(copy.note_tag, "t");
+  EXPECT_TRUE(copy.isSkip);
+  EXPECT_FALSE(copy.isMainNote);
+  EXPECT_EQ(copy.offsetSortingOrder, 3);
+  EXPECT_FALSE(copy.isCombineNote);
+  EXPECT_EQ(copy.turnIndex, 0);
+  EXPECT_FALSE(copy.isLastNoteOfTurn);
+}
+
+}  // namespace
+}  // namespace game::test
