@@ -1,6 +1,9 @@
 // Level controller state, modes, scenes and song lists.
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
+#include "engine/files/Directory.h"
+#include "engine/files/File.h"
 #include "engine/log/Debug.h"
 #include "tests/core/play/level/LevelFixture.h"
 
@@ -308,6 +311,54 @@ TEST_F(LevelTest, RecommendationsStartWithTheNextSong) {
   small->currentSongId = 2;
   auto few = small->GetListSongRecommend(small->GetCurrentSong());
   EXPECT_LT(few.size(), 10u);
+}
+
+}  // namespace game
+
+namespace game {
+
+TEST_F(LevelTest, ShippedCatalogueIsTheLastFallback) {
+  auto* go = Create("Level");
+  auto* c = go->AddComponent<LevelController>();
+  ASSERT_NE(c->songData, nullptr) << "assets/SongData.json";
+  EXPECT_FALSE(c->listSong.empty());
+  EXPECT_FALSE(c->weeksInfo.empty());
+  EXPECT_EQ(c->listSong.front()->id, "tutorial");
+  EXPECT_EQ(c->gameDifficultMode, Difficulty::normal);
+}
+
+TEST_F(LevelTest, CachedCatalogueWinsAndADamagedOneIsIgnored) {
+  engine::Directory::CreateDirectory(engine::Application::persistentDataPath() + "/Cached/SongData");
+  std::string path = SongData::AbsoluteCachedSongDataAssetPath();
+  engine::File::WriteAllText(path, R"({"listSong": [{"id": "cached", "weekId": "wc"}]})");
+  auto* c = Create("Level")->AddComponent<LevelController>();
+  ASSERT_EQ(c->listSong.size(), 1u);
+  EXPECT_EQ(c->listSong[0]->id, "cached");
+  c->ClearAllCachedSongAssets();
+  EXPECT_FALSE(engine::File::Exists(path));  // no ads catalogue: nothing else to clear
+
+  engine::Object::DestroyImmediate(c->gameObject());
+  engine::File::WriteAllText(path, "{damaged");
+  engine::LogCapture log;
+  auto* again = Create("Level2")->AddComponent<LevelController>();
+  ASSERT_NE(again->songData, nullptr);
+  EXPECT_EQ(again->listSong.front()->id, "tutorial");
+  EXPECT_TRUE(log.Contains("does not read"));
+}
+
+TEST_F(LevelTest, RemoteConfigurationReappliesTheDefaultDifficulty) {
+  struct Recording : FakeHost {
+    int applied = 0;
+    void ApplySetting() override { ++applied; }
+  };
+  auto recording = std::make_shared<Recording>();
+  LevelServices::host = recording;
+  auto* c = ThreeWeeks();
+  c->gameDifficultMode = Difficulty::hell;
+  GameConfig::DEFAULT_GAME_DIFFICULT_MODE = 2;
+  c->OnRemoteConfigLoaded();
+  EXPECT_EQ(c->gameDifficultMode, Difficulty::hard);
+  EXPECT_EQ(recording->applied, 1);
 }
 
 }  // namespace game
