@@ -195,6 +195,10 @@ void GameController::ApplySpeed(float v) {
   if (!(v >= kMinBoxSpeed)) v = kMinBoxSpeed;
   boxSpeed = v;
   timeMoving = distanceMoving / v;
+  // The generation clock leads the music by the travel time; take the new
+  // travel time now, or the re-layout below would place every live note as if
+  // the old lead still held and the notes would miss their beat.
+  if (musicController && scrollTime >= timeMoving) generateTime = musicController->GetCurrentTimePlay() + timeMoving;
   RelayoutBoxes();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/time/Time.h"
+
 namespace game {
 
 void ChartPlayMusic::Play(float delay) {
@@ -60,6 +62,10 @@ int ChartPlayMusic::GetMaxNoteByTag(const std::string& tag, int kind, float wind
     best = std::max(best, i - j + 1);
   }
   return static_cast<int>(best) + 1;
+}
+
+void ChartMusicClock::Update() {
+  if (music) music->Advance(Time::deltaTime());
 }
 
 void PlayHealthBar::Increase(float amount) {

@@ -8,6 +8,7 @@
 
 #include "core/notes/BoxBaseData.h"
 #include "core/notes/box/BoxBase.h"
+#include "engine/objects/Behaviour.h"
 
 namespace game {
 
@@ -101,6 +102,15 @@ class ChartPlayMusic : public IPlayMusic {
   float delay_ = 0;
   float time_ = 0;
   size_t next_ = 0;
+};
+
+// Feeds a ChartPlayMusic the scaled frame time; create it before the
+// controller so the music time of a frame is known when the controller runs.
+class ChartMusicClock : public Behaviour {
+ public:
+  std::string TypeName() const override { return "ChartMusicClock"; }
+  ChartPlayMusic* music = nullptr;
+  void Update() override;
 };
 
 // A health bar without drawing: current and maximum health with the clamp rule.
