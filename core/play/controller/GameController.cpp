@@ -7,6 +7,7 @@
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -29,6 +30,7 @@ void GameController::Awake() {
 }
 
 void GameController::OnDestroy() {
+  feedback = nullptr;  // the score panel goes with the scene
   StopAutoPlay();
   if (THIS.get() == this) THIS = Ref<GameController>();
 }
@@ -171,7 +173,12 @@ void GameController::EndSong() {
   if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] Song end. Start bonus time");
   gameState = GameState::PRE_GAME_OVER;
   if (musicController) musicController->PauseMusic();
-  if (outcomeSink) outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
+  if (outcomeSink) {
+    outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
+  } else if (LevelController* level = LevelController::ins; level && !isUnrankedPlay) {
+    // An unranked play records no totals and posts no high score.
+    level->AddScore(score, hasCustomSong);
+  }
   OnEndAnimationsFinished();
 }
 
@@ -181,11 +188,18 @@ void GameController::GoToWinResult() { GoToResultScreen(GameResult::WIN); }
 
 void GameController::GoToResultScreen(GameResult result) {
   if (isTutorialDialogShown) {
-    if (outcomeSink) outcomeSink->LoadScene(SCENE_HOME);
+    LoadOutcomeScene(SCENE_HOME);
     return;
   }
   SaveGameResult(result);
-  if (outcomeSink) outcomeSink->LoadScene(SCENE_GAME_RESULT);
+  LoadOutcomeScene(SCENE_GAME_RESULT);
+}
+
+void GameController::LoadOutcomeScene(const std::string& name) {
+  if (outcomeSink)
+    outcomeSink->LoadScene(name);
+  else
+    SceneManager::LoadScene(name);
 }
 
 // ---------------------------------------------------------------- boxes and pools

@@ -161,6 +161,8 @@ class GameController : public SceneController {
   std::shared_ptr<MatchRecorder> playResultRecord;
   PlayerPPSystem playerPPSystem;
   Event<BoxBase*> onTouchBox, onMissOrWrongTapBox;
+  // The map's accuracy and health listeners (percent values).
+  Event<float> onAccuracyChange, onHealthChange;
   int playCountResets = 0;  // resets of this controller (each counts one song play)
 
   // --- creation and configuration ---
@@ -185,6 +187,7 @@ class GameController : public SceneController {
   virtual void OnEndAnimationsFinished();
   virtual void GoToWinResult();
   virtual void GoToResultScreen(GameResult result);
+  void LoadOutcomeScene(const std::string& name);
 
   // --- boxes, lanes and pools ---
   BoxBase* CreateBox(const BoxBaseData& data, float startTime, float length, float size, bool playerNote, int noteId,
@@ -272,7 +275,7 @@ class GameController : public SceneController {
   static RatingLevel GetRatingLevel(int clearPercent, const std::string& ratingFC, bool isWin, bool isBotPlay,
                                     bool isPracticeMode);
   virtual void CheckAndShowComboInTurn(BoxBase* box);
-  virtual void OnUpdateAccuracy() {}
+  virtual void OnUpdateAccuracy() { onAccuracyChange.Invoke(GetAccuracy()); }
   int DifficultyValue() const;
 
   // --- health ---
@@ -280,6 +283,7 @@ class GameController : public SceneController {
   virtual void ResetHpReduceWhenMissNote(Difficulty difficulty);
   virtual void ResetHPReduceWhenPressWrongNote(Difficulty difficulty);
   void DecreaseHP(float amount, int minRemain);
+  virtual void OnUpdateHealthBar();
   virtual void HandleMiss(int lane, int damage, const std::string& tag);
   // Maximum health the bar is reset to at level start.
   float StartMaxHealth(float mapMaxHealth) const;

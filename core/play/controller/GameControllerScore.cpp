@@ -53,6 +53,7 @@ void GameController::updateScore(int newScore) {
   if (IsBotPlay() || IsPracticeMode()) return;
   score = newScore;
   if (playResultRecord) playResultRecord->Score = score;
+  if (feedback) feedback->UpdateScoreInfo();
 }
 
 float GameController::GetAccuracy() const {
@@ -110,6 +111,7 @@ void GameController::CheckAndShowComboInTurn(BoxBase* box) {
   }
   if (!box->isTouched) return;
   ++comboInTurn;
+  if (box->boxBaseData.isLastNoteOfTurn && feedback) feedback->ShowComboInTurn(comboInTurn);
 }
 
 // ---------------------------------------------------------------- health
@@ -154,8 +156,16 @@ float GameController::StartMaxHealth(float mapMaxHealth) const {
 void GameController::DecreaseHP(float amount, int minRemain) {
   if (notDie || IsUnDying()) return;
   if (luckyItemManager && luckyItemManager->IsNotLoseHpWhenMissNote()) return;
-  if (healthBar) healthBar->Decrease(amount, minRemain);
+  if (healthBar) {
+    healthBar->Decrease(amount, minRemain);
+    OnUpdateHealthBar();
+  }
   if (amount > 0 && luckyItemManager) luckyItemManager->GenerateLuckyItem(0);
+}
+
+void GameController::OnUpdateHealthBar() {
+  if (!healthBar || healthBar->maxHealth() <= 0) return;
+  onHealthChange.Invoke(healthBar->currentHealth() / healthBar->maxHealth());
 }
 
 void GameController::HandleMiss(int lane, int damage, const std::string& tag) {
@@ -164,6 +174,7 @@ void GameController::HandleMiss(int lane, int damage, const std::string& tag) {
   if (musicController) musicController->SetVoiceVolume(0);
   ++missCount;
   if (playResultRecord) playResultRecord->MissCount = missCount;
+  if (feedback) feedback->UpdateScoreInfo();
   combo = 0;
   onMissOrWrongTapBox.Invoke(nullptr);
   OnUpdateAccuracy();

@@ -341,8 +341,10 @@ void GameController::HandleTouchSuccessNote(BoxBase* box) {
   if (!box->isOpponent) {
     lastHitBox = Ref<BoxBase>(box);
     if (healthBar) healthBar->Increase(static_cast<float>(GameConfig::HEALTH_INCREASE_AMOUNT));
+    OnUpdateHealthBar();
   } else if (mapConfig.enemyDamage > 0 && healthBar) {
     healthBar->Decrease(mapConfig.enemyDamage * heroDamageReceivedRatio, mapConfig.minHPRemainWhenEnemyDamage);
+    OnUpdateHealthBar();
   }
 }
 
@@ -404,25 +406,25 @@ void GameController::RemoveObjectPreventTouchUp(const Rect& r) { std::erase(prev
 // ---------------------------------------------------------------- feedback
 
 void GameController::PlayTouchAnim(int lane, bool secondRow) {
-  if (!feedback) return;
+  if (!feedback || lane < 0) return;
   feedback->PlayTouchAnim(lane, false);
   if (secondRow) feedback->PlayTouchAnim(lane, true);
 }
 
 void GameController::PlayTouchAnimMiss(int lane, bool secondRow) {
-  if (!feedback) return;
+  if (!feedback || lane < 0) return;
   feedback->PlayMissAnim(lane, false);
   if (secondRow) feedback->PlayMissAnim(lane, true);
 }
 
 void GameController::StartLoopTouchAnim(int lane, bool secondRow) {
-  if (!feedback) return;
+  if (!feedback || lane < 0) return;
   feedback->StartLongTouchAnim(lane, false);
   if (secondRow) feedback->StartLongTouchAnim(lane, true);
 }
 
 void GameController::StopLoopTouchAnime(int lane, bool secondRow) {
-  if (!feedback) return;
+  if (!feedback || lane < 0) return;
   feedback->EndLongTouchAnim(lane, false);
   if (secondRow) feedback->EndLongTouchAnim(lane, true);
 }
@@ -439,11 +441,13 @@ void GameController::AutoPlay() {
   GameConfig::AUTO_PLAY = true;
   TRIGGERED_AUTO_PLAY = true;
   isUnrankedPlay = true;
+  if (feedback) feedback->UpdateScoreInfo();
 }
 
 void GameController::StopAutoPlay() {
   GameConfig::AUTO_PLAY = false;
   TRIGGERED_AUTO_PLAY = false;
+  if (feedback) feedback->UpdateScoreInfo();
 }
 
 }  // namespace game

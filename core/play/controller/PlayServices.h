@@ -65,6 +65,10 @@ class IPlayFeedback {
   virtual void TouchEffect(int lane, Vector3 localPosition, bool remember) = 0;
   virtual void HitText(JudgementKind kind, const std::string& comboText, const std::string& timingText,
                        int sortingOrder) = 0;
+  // The per-turn combo text at the last note of an unbroken turn.
+  virtual void ShowComboInTurn(int count) { (void)count; }
+  // The score panel redraws (score, misses, the auto play mark).
+  virtual void UpdateScoreInfo() {}
 };
 
 // Hand-over of a finished play's score and of the result scene.

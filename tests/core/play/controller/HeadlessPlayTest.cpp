@@ -29,6 +29,33 @@ TEST_F(HeadlessPlayTest, NoteIsCreatedTravelTimeAheadAndReachesTheLineOnItsTime)
   EXPECT_NEAR(box->boxPosition.y, kPerfectY, 6.25f * kFrame + 1e-3f);
 }
 
+TEST_F(HeadlessPlayTest, GeneratorDropsCrowdedNotesAndPlaysTheOpponentsItself) {
+  music.notes = {Note(1.0f, 0), Note(1.005f, 0),        // a duplicate in lane 0
+                 Note(1.3f, 1, false),                   // opponent right after the player's note: hidden
+                 Note(2.5f, 2, false), Note(3.0f, 3)};  // opponent shown, then the last (player) note
+  StartPlay();
+  ASSERT_TRUE(RunUntil([&] { return gc->generatedNoteCount == 5; }));
+  std::vector<BoxBase*> boxes = LiveBoxes();
+  ASSERT_EQ(boxes.size(), 4u);
+  int shownOpponents = 0, hiddenOpponents = 0;
+  for (BoxBase* b : boxes) {
+    if (b->isOpponent) (b->isShowNote ? shownOpponents : hiddenOpponents)++;
+    EXPECT_EQ(b->isLastBox, b->noteStartTime == 3.0f);
+  }
+  EXPECT_EQ(shownOpponents, 1);
+  EXPECT_EQ(hiddenOpponents, 1);
+  EXPECT_EQ(gc->playerPPSystem.totalNotes, 2);
+  Tap(HitTime(1.0f), 0);
+  Tap(HitTime(3.0f), 3);
+  RunTo(HitTime(3.0f, 1.3f));  // the last note has left through the bottom
+  // Opponent notes were touched at the line by themselves and add nothing.
+  EXPECT_EQ(gc->perfectCount, 2);
+  EXPECT_EQ(gc->missCount, 0);
+  EXPECT_EQ(gc->score, 5 + 6);
+  EXPECT_EQ(gc->passedNoteCount, 4);
+  EXPECT_EQ(gc->passedPlayerNoteCount, 2);
+}
+
 TEST_F(HeadlessPlayTest, TapsAtChosenOffsetsGetEachJudgement) {
   // +0.1 s late is 0.625 units (GOOD), 0.13 s early 0.81 (COOL), 0.175 s late 1.09 (BAD).
   music.notes = {Note(1.0f, 0), Note(2.0f, 1), Note(3.0f, 2), Note(4.0f, 3)};

@@ -106,6 +106,28 @@ TEST_F(TouchJudgementTest, OddTouchesNeverIndexOutOfRange) {
   EXPECT_EQ(feedback.Count("miss"), pressAnims);
 }
 
+TEST_F(TouchJudgementTest, MouseHoldKeepsALongNoteHeldAcrossFrames) {
+  Input::set_touchSupported(false);
+  gc->BeginPlay();
+  gc->tTapArea = Ref<Transform>();
+  gc->tTapAreaPosition = Vector3(0, 0, 0);
+  GameObject* go = gc->TakeBoxObject(1.0f, "");
+  BoxBase* b = go->GetComponent<BoxBase>();
+  b->initBox(1, 0, 0, false, true, "", 0, 1.0f, Vector3(-3, 0, 0), 0, 0);
+  b->setScaleBox(6.25f);
+  RunFrames(5);  // past the box's re-arm step
+  Input::Inject(InputEvent::MouseMove(Vector2(-3, -1)));
+  Input::Inject(InputEvent::MouseDown(0));
+  RunFrames(30);
+  EXPECT_TRUE(b->isTouched);
+  EXPECT_FALSE(b->isTouchEnded);
+  EXPECT_GT(b->heldLength, 0.5f);
+  Input::Inject(InputEvent::MouseUp(0));
+  RunFrames(2);
+  EXPECT_TRUE(b->isTouchEnded);
+  EXPECT_EQ(gc->perfectCount, 1);
+}
+
 TEST_F(TouchJudgementTest, PreventionAreasSwallowPresses) {
   gc->BeginPlay();
   gc->tTapArea = Ref<Transform>();
