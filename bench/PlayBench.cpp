@@ -26,6 +26,8 @@ std::atomic<long long> gAllocs{0};
 }  // namespace
 
 #if RB_COUNT_ALLOCS
+// A counting global allocator; malloc/free stand under it on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   gAllocs.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
@@ -124,6 +126,23 @@ void BM_AutoPlayFrame(benchmark::State& state) {
   state.counters["missed"] = scene.gc->missCount;
   state.counters["still_playing"] = scene.gc->isPlaying() ? 1 : 0;
 }
+// The same scene with the play paused: what the engine loop itself costs.
+void BM_PausedFrame(benchmark::State& state) {
+  PlayScene scene;
+  EngineLoop::RunFrames(600);
+  scene.gc->gameState = GameState::PAUSE;
+  EngineLoop::RunFrames(10);
+  const long long before = gAllocs.load();
+  long long frames = 0;
+  for (auto _ : state) {
+    EngineLoop::RunFrame();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      RB_COUNT_ALLOCS ? static_cast<double>(gAllocs.load() - before) / static_cast<double>(frames ? frames : 1) : -1.0;
+}
+BENCHMARK(BM_PausedFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
 // 10 s warm-up + 280 s measured: the steady state of the song, within its length.
 BENCHMARK(BM_AutoPlayFrame)->Iterations(60 * 280)->Unit(benchmark::kMicrosecond);
 
