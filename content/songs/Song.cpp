@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/songs/SongServices.h"
+#include "content/util/FileUtils.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
@@ -145,7 +146,7 @@ std::optional<std::string> Song::GetChartResourceUrl(Difficulty d) const {
     engine::Debug::LogError("Song id \"" + id + "\" is not a safe file name");
     return std::nullopt;
   }
-  return "jar:file://" + engine::Application::dataPath() + "!/assets/maps/" + *chart;
+  return FileUtils::GetStreamingAssetUrl("maps/" + *chart);
 }
 
 bool Song::IsAssetExpired() const { return SongServices::IsSongAssetExpired(id); }

@@ -1,6 +1,7 @@
 #include "content/songs/SongData.h"
 
 #include "content/songs/SongServices.h"
+#include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
@@ -45,7 +46,7 @@ void SongData::ClearExpiredSongAssets() const {
   for (const auto& s : listSong) {
     if (!s || !s->IsAssetExpired()) continue;
     s->ClearCachedAssets();
-    engine::Debug::Log("ClearExpiredSongAssets: " + s->songName);
+    DebugLogger::LogInfo("ClearExpiredSongAssets: " + s->songName);
   }
 }
 

@@ -5,17 +5,11 @@
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "content/songs/SongFiles.h"
+#include "progression/economy/CommonUtils.h"
 
 namespace game {
 
-std::string SongDifficultySuffix(Difficulty d) {
-  switch (d) {
-    case Difficulty::easy: return "-easy";
-    case Difficulty::hard: return "-hard";
-    case Difficulty::hell: return "-hell";
-    default: return "";
-  }
-}
+std::string SongDifficultySuffix(Difficulty d) { return CommonUtils::DifficultySuffix(d); }
 
 std::optional<std::string> SongUrl::GetCachedAssetPath(const std::string& songId, Difficulty d) {
   return SongFiles::Join(engine::Application::persistentDataPath() + "/bundles", songId + SongDifficultySuffix(d));

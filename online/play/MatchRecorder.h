@@ -35,6 +35,14 @@ class MatchRecorder {
   // Lane numbers pressed during the play, each once, in first-press order.
   std::vector<int> pressedLanes;
 
+  // Plays the player did not play alone. Their scores, PP and rankings are
+  // never posted to a leaderboard; the play controller sets these as the
+  // play runs.
+  bool isAutoPlay = false;
+  bool isBotPlay = false;
+  bool usedDebugSkip = false;
+  bool CanPostScore() const { return !isAutoPlay && !isBotPlay && !usedDebugSkip; }
+
   // Every reader of the mode goes through here, so a variant can pin it.
   virtual ::game::GameMode GameMode() const { return gameMode_; }
   void SetGameMode(::game::GameMode mode) { gameMode_ = mode; }

@@ -167,6 +167,20 @@ std::optional<PlayerPPData> PlayerPPSystem::GetMaxPPSong() {
   return best;
 }
 
+PPPlayFacts PlayerPPSystem::FactsFrom(const MatchRecorder& record) {
+  PPPlayFacts f;
+  f.isWin = record.IsWin;
+  f.gameMode = record.GameMode();
+  f.difficulty = record.Difficulty;
+  f.songId = record.SongId;
+  f.accuracy = record.Accuracy;
+  f.topPercent = record.TopPercent;
+  f.isAutoPlay = record.isAutoPlay;
+  f.isBotPlay = record.isBotPlay;
+  f.usedDebugSkip = record.usedDebugSkip;
+  return f;
+}
+
 int PlayerPPSystem::ApplyPlayResult(const PPPlayFacts& play, IPPLeaderboard* leaderboard) {
   auto finish = [](int pp) {
     if (auto* record = DataTransaction::Instance()) record->playerPP = pp;
@@ -190,7 +204,7 @@ int PlayerPPSystem::ApplyPlayResult(const PPPlayFacts& play, IPPLeaderboard* lea
   const int pp = CalculatePP(play.accuracy, basePP);
 
   if (UpdateTopPP(play.songId, pp) && leaderboard) {
-    PlayerPPPost post{play.songId, pp, basePP, play.difficulty, play.noteSpeedRatio};
+    PlayerPPPost post{play.songId, pp, basePP, play.difficulty, std::trunc(play.noteSpeedRatio * 10.0f) / 10.0f};
     leaderboard->PostPlayerPP(
         post, [this, leaderboard] { leaderboard->PostTotalPP(CalculateTotalPP(), nullptr, nullptr); }, nullptr);
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/play/level/LevelModes.h"
+#include "online/play/MatchRecorder.h"
 #include "online/stores/PlayerPPData.h"
 
 namespace game {
@@ -52,7 +53,7 @@ struct PPPlayFacts {
   int specialMaxPPBonus = 0;
   Difficulty difficulty = Difficulty::easy;
   float accuracy = 0;           // percent
-  float noteSpeedRatio = 1;     // already cut to one decimal
+  float noteSpeedRatio = 1;     // note speed over the default; posted cut to one decimal
 };
 
 class PlayerPPSystem {
@@ -88,6 +89,10 @@ class PlayerPPSystem {
   // when the top list changed, and writes it to the play-result record.
   // Returns the play's PP (0 on every path that stops early).
   int ApplyPlayResult(const PPPlayFacts& play, IPPLeaderboard* leaderboard);
+
+  // Fills the facts the play record carries (result, mode, difficulty,
+  // song, accuracy, top percent and the not-postable marks).
+  static PPPlayFacts FactsFrom(const MatchRecorder& record);
 
  private:
   void SaveTopPPList(const ListPlayerPPData& list) const;

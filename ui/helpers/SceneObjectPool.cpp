@@ -90,6 +90,9 @@ GameObject* SceneObjectPool::Get(bool createIfEmpty) {
       parent = templateObject->transform()->parent();
     if (!sourceChosen || source == nullptr || parent == nullptr) return nullptr;
     CreateInstance(source, parent);
+    // One copy per growing call: a copy that failed or was destroyed at
+    // once must not make the pool copy forever.
+    createIfEmpty = false;
   }
 }
 
@@ -178,6 +181,7 @@ void SceneObjectPool::DestroyAll() {
     if (item) Object::DestroyImmediate(item.get());
   usedItems.clear();
   freeItems.clear();
+  handOuts_.clear();  // every listed object is gone
 }
 
 }  // namespace game

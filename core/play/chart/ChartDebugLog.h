@@ -1,13 +1,12 @@
 #pragma once
-// Debug lines of chart reading: "[DEBUG] " + text, written only while the
-// debug mode is on. The game's debug logger switches it.
+// Debug lines of chart reading, through the game's debug logger:
+// "[DEBUG] " + text, written only while the debug mode is on.
 #include <string>
 
 namespace game {
 
 class ChartDebugLog {
  public:
-  static inline bool enabled = false;
   static void Info(const std::string& text);
 };
 

@@ -1,3 +1,4 @@
+#include "content/util/DebugLogger.h"
 #include "core/play/chart/ChartDebugLog.h"
 #include "core/play/chart/ChartPlayContext.h"
 #include "core/play/level/LevelController.h"
@@ -6,9 +7,7 @@
 
 namespace game {
 
-void ChartDebugLog::Info(const std::string& text) {
-  if (enabled) engine::Debug::Log("[DEBUG] " + text);
-}
+void ChartDebugLog::Info(const std::string& text) { DebugLogger::LogInfo(text); }
 
 bool ChartPlayContext::StoredCombineNote() { return engine::Settings::GetInt("is_combine_note", 1) > 0; }
 bool ChartPlayContext::StoredMultiNoteHitEffect() {

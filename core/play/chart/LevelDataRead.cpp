@@ -253,6 +253,8 @@ void LevelData::BuildBpmSpansFromNotes() {
   for (const auto& note : boxesOriginal) {
     if (note.bpm <= 0) continue;
     if (listBPMChanged.empty()) {
+      if (note.start_time <= 0)
+        Debug::LogWarning("Chart tempo change to " + std::to_string(note.bpm) + " at the start takes effect at once");
       listBPMChanged.emplace_back(0.0f, note.start_time, bpm, note.bpm);
       continue;
     }
@@ -264,6 +266,9 @@ void LevelData::BuildBpmSpansFromNotes() {
     n.curBeatAtEndTime = span(n, 60) + n.curBeatAtStartTime;
     if (p.curBeatAtEndTime == 0) p.curBeatAtEndTime = n.curBeatAtStartTime;
     if (p.curStepAtEndTime == 0) p.curStepAtEndTime = n.curStepAtStartTime;
+    if (n.endTime <= n.startTime)
+      Debug::LogWarning("Chart tempo change to " + std::to_string(note.bpm) + " at " + std::to_string(note.start_time) +
+                        " has no time to glide; it takes effect at once");
     listBPMChanged.push_back(n);
   }
   if (!listBPMChanged.empty()) {

@@ -11,6 +11,7 @@
 #include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Str.h"
+#include "progression/economy/PlayerDataStore.h"
 
 namespace game {
 
@@ -40,7 +41,10 @@ const LevelController::SongList& CurrentList() {
   static const LevelController::SongList empty;
   return LevelController::ins ? LevelController::ins->listSong : empty;
 }
-bool Unlocked(GameMode mode, const Song& s) { return GameStatic::isSongUnlocked && GameStatic::isSongUnlocked(mode, s); }
+bool Unlocked(GameMode mode, const Song& s) {
+  if (GameStatic::isSongUnlocked) return GameStatic::isSongUnlocked(mode, s);
+  return PlayerDataStore::IsSongUnlocked(mode, s.id, static_cast<int>(s.unlockType));
+}
 }  // namespace
 
 void GameStatic::Awake() { ins = this; }
@@ -162,15 +166,15 @@ std::string GameStatic::getSingerName(const std::string& songId) const {
 void GameStatic::setSongInfo(const std::string& songId, const std::string& json) {
   SetStringSaved("song_info_" + songId, json);
 }
-std::optional<std::string> GameStatic::getSongInfo(const std::string& songId) {
+std::optional<engine::JsonNode> GameStatic::getSongInfo(const std::string& songId) {
   std::string text = Settings::GetString("song_info_" + songId, "");
   if (text.empty()) return std::nullopt;
-  auto parsed = nlohmann::json::parse(text, nullptr, false);
+  auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) {
     engine::Debug::LogWarning("Stored song info of " + songId + " is not a JSON object");
     return std::nullopt;
   }
-  return text;
+  return engine::JsonNode(std::move(parsed));
 }
 
 void GameStatic::SetRecentAddNewSongsFlag(int value) { SetIntSaved("recent_add_new_songs", value); }
@@ -192,20 +196,24 @@ bool GameStatic::isClickAdsID(int id) { return Settings::GetInt("click_ads_" + s
 void GameStatic::setBannedStatus(int value) { SetIntSaved("is_banned", value); }
 bool GameStatic::isBanned() const { return Settings::GetInt("is_banned", 0) == 1; }
 
-std::string GameStatic::getLogBuyCoinData() {
+namespace {
+nlohmann::ordered_json StoredCoinLog() {
   std::string text = Settings::GetString("log_buy_coin_data", "");
-  if (text.empty()) return "[]";
+  if (text.empty()) return nlohmann::ordered_json::array();
   auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_array()) {
     // A damaged log starts over rather than stopping the purchase flow.
     engine::Debug::LogWarning("Stored coin purchase log is not a JSON array");
-    return "[]";
+    return nlohmann::ordered_json::array();
   }
-  return text;
+  return parsed;
 }
+}  // namespace
+
+engine::JsonNode GameStatic::getLogBuyCoinData() { return engine::JsonNode(StoredCoinLog()); }
 
 void GameStatic::logBuyCoin(const std::string& packId, int coinAdd, int playerCoin, const std::string& transactionId) {
-  auto log = nlohmann::ordered_json::parse(getLogBuyCoinData());
+  auto log = StoredCoinLog();
   nlohmann::ordered_json entry;
   entry["pack_id"] = packId;
   entry["coin_add"] = coinAdd;

@@ -11,6 +11,7 @@
 #include "content/songs/Song.h"
 #include "core/play/level/LevelModes.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/json/JsonNode.h"
 #include "engine/objects/Ref.h"
 
 namespace game {
@@ -35,7 +36,7 @@ class GameStatic : public engine::Behaviour {
 
   // Ids the song-list screen ships with (its built-in list).
   static inline std::vector<std::string> builtInSongIds;
-  // Asks whether a song is unlocked in a mode (the player store's rule).
+  // Whether a song is unlocked in a mode; unset: the player store's rule.
   static inline std::function<bool(GameMode, const Song&)> isSongUnlocked;
 
   GameStatic() = default;
@@ -80,8 +81,8 @@ class GameStatic : public engine::Behaviour {
   void setSingerName(const std::string& songId, const std::string& name);
   std::string getSingerName(const std::string& songId) const;
   static void setSongInfo(const std::string& songId, const std::string& json);
-  // The stored object text, none when absent, empty or not a JSON object.
-  static std::optional<std::string> getSongInfo(const std::string& songId);
+  // The stored object, none when absent, empty or not a JSON object.
+  static std::optional<engine::JsonNode> getSongInfo(const std::string& songId);
 
   // Flags and lists.
   static void SetRecentAddNewSongsFlag(int value);
@@ -97,7 +98,8 @@ class GameStatic : public engine::Behaviour {
 
   // Coin purchase log: a JSON array of {pack_id, coin_add, player_coin, transaction_id}.
   static void logBuyCoin(const std::string& packId, int coinAdd, int playerCoin, const std::string& transactionId);
-  static std::string getLogBuyCoinData();
+  // The log; a new empty array when none is stored or the stored one is damaged.
+  static engine::JsonNode getLogBuyCoinData();
   static void clearLogBuyCoinData();
 
   static void openStore();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/songs/SongServices.h"
+#include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelProgress.h"
@@ -14,6 +15,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/text/Str.h"
 #include "progression/economy/LevelState.h"
+#include "progression/economy/RandomPick.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -24,9 +26,8 @@ namespace {
 
 [[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { LevelController::ins = nullptr; });
 
-
 // Debug-mode lines of the level controller.
-void Info(const std::string& text) { Debug::Log("[DEBUG] " + text); }
+void Info(const std::string& text) { DebugLogger::LogInfo(text); }
 
 bool IsStory(GameMode m) { return m == GameMode::StoryMode || m == GameMode::StoryModeNoteUp; }
 
@@ -34,25 +35,15 @@ bool Contains(const std::vector<std::string>& list, const std::string& v) {
   return std::find(list.begin(), list.end(), v) != list.end();
 }
 
-// A shuffled copy cut to count (the shared random source).
-template <class T>
-std::vector<T> PickRandom(std::vector<T> items, int count) {
-  for (int i = static_cast<int>(items.size()) - 1; i >= 1; --i) {
-    int j = engine::Random::Range(0, i + 1);
-    std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
-  }
-  if (static_cast<int>(items.size()) > count) items.resize(static_cast<size_t>(std::max(count, 0)));
-  return items;
-}
-
+// Newest first (equal dates keep list order), cut to the configured count.
 LevelController::SongList NewestSongs(const LevelController::SongList& list) {
-  LevelController::SongList sorted = list;
-  std::vector<engine::DateTime> dates;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const auto& a, const auto& b) { return a->CreatedDate() > b->CreatedDate(); });
-  int n = std::max(0, GameConfig::NUM_SONGS_NEW_IN_LIST);
-  if (static_cast<int>(sorted.size()) > n) sorted.resize(static_cast<size_t>(n));
-  return sorted;
+  std::vector<std::pair<engine::DateTime, LevelController::SongPtr>> dated;
+  for (const auto& s : list) dated.emplace_back(s->CreatedDate(), s);
+  std::stable_sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  size_t n = static_cast<size_t>(std::max(0, GameConfig::NUM_SONGS_NEW_IN_LIST));
+  LevelController::SongList out;
+  for (size_t i = 0; i < dated.size() && i < n; ++i) out.push_back(dated[i].second);
+  return out;
 }
 
 }  // namespace
@@ -87,6 +78,10 @@ void LevelController::Awake() {
   ApplyDefaultDifficulty();
   UnlockFirstWeek();
   ConvertHighScoreOldToNew();
+  engine::Ref<LevelController> self(this);
+  LevelServices::Host().AddRemoteConfigLoadedListener([self] {
+    if (LevelController* c = self.get()) c->OnRemoteConfigLoaded();
+  });
 }
 
 void LevelController::OnDestroy() {
@@ -383,16 +378,16 @@ void LevelController::UpdateListSong() {
   }
 }
 
-void LevelController::ChangeListSongWeek(const std::string& spec) {
-  size_t colon = spec.find(':');
+void LevelController::ChangeListSongWeek(const std::string& change) {
+  size_t colon = change.find(':');
   if (colon == std::string::npos) {
-    Debug::LogError("Week list change without ':': " + spec);
+    Debug::LogError("Week list change without ':': " + change);
     return;
   }
-  std::string weekId = spec.substr(0, colon);
+  std::string weekId = change.substr(0, colon);
   SongList chosen;
   if (songData)
-    for (const auto& id : engine::Str::Split(spec.substr(colon + 1), ','))
+    for (const auto& id : engine::Str::Split(change.substr(colon + 1), ','))
       for (const auto& s : songData->listSong)
         if (s->id == id) {
           chosen.push_back(s);
@@ -474,17 +469,17 @@ LevelController::SongList LevelController::GetListSongRecommend(const SongPtr& c
   if (!current) return out;
   for (const auto& s : listSong)
     if (s->weekId == current->weekId && s->id != current->id) out.push_back(s);
-  for (const auto& s : PickRandom(NewestSongs(listSong), 3)) out.push_back(s);
+  for (const auto& s : RandomPick::TakeRandom(NewestSongs(listSong), 3)) out.push_back(s);
   SongList hot;
   if (songData)
     for (const auto& s : listSong)
       if (Contains(songData->listHotSongsID, s->id) && s->id != current->id) hot.push_back(s);
-  for (const auto& s : PickRandom(hot, 3)) out.push_back(s);
+  for (const auto& s : RandomPick::TakeRandom(hot, 3)) out.push_back(s);
   if (out.size() < 10) {
     SongList rest;
     for (const auto& s : listSong)
       if (s->id != current->id && std::find(out.begin(), out.end(), s) == out.end()) rest.push_back(s);
-    for (const auto& s : PickRandom(rest, 10 - static_cast<int>(out.size()))) out.push_back(s);
+    for (const auto& s : RandomPick::TakeRandom(rest, 10 - static_cast<int>(out.size()))) out.push_back(s);
   }
   if (SongPtr next = GetNextSong()) {
     auto it = std::find(out.begin(), out.end(), next);

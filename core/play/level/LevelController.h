@@ -154,7 +154,7 @@ class LevelController : public engine::Behaviour {
   void PrepareListSong();
   void PrepareListSong(std::shared_ptr<game::SongData> data);
   void UpdateListSong();
-  void ChangeListSongWeek(const std::string& spec);
+  void ChangeListSongWeek(const std::string& change);
   SongPtr GetCurrentSong() const;
   SongPtr GetNextSong() const;
   SongPtr GetSong(const std::string& songId) const;

@@ -59,6 +59,9 @@ class ILevelHost {
     (void)key;
     return std::nullopt;
   }
+  // Calls listener each time the remote configuration has loaded (nothing
+  // when there is no remote configuration).
+  virtual void AddRemoteConfigLoadedListener(std::function<void()> listener) { (void)listener; }
   // Re-applies the player's settings (after remote configuration arrives).
   virtual void ApplySetting() {}
   // Week banners shown after the game's own weeks.

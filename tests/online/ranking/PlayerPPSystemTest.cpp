@@ -56,7 +56,7 @@ class PlayerPPSystemTest : public engine::EngineTest {
     f.songMaxPP = 120;
     f.difficulty = Difficulty::normal;
     f.accuracy = 90.5f;
-    f.noteSpeedRatio = 1.2f;
+    f.noteSpeedRatio = 1.25f;
     return f;
   }
 };
@@ -171,13 +171,34 @@ TEST_F(PlayerPPSystemTest, WonPlayEarnsStoresAndPosts) {
   ASSERT_EQ(board.playerPosts.size(), 1u);
   EXPECT_EQ(board.playerPosts[0].basePP, 180);
   EXPECT_EQ(board.playerPosts[0].pp, 82);
-  EXPECT_FLOAT_EQ(board.playerPosts[0].noteSpeedRatio, 1.2f);
+  EXPECT_FLOAT_EQ(board.playerPosts[0].noteSpeedRatio, 1.2f);  // 1.25 cut to one decimal
   EXPECT_EQ(board.totalPosts, std::vector<int>{82});
   EXPECT_EQ(PlayerPPSystem::LoadAllSongPP().listPlayerPP, (std::vector<PlayerPPData>{{"s1", 82}}));
 
   // The same result again changes no top entry: nothing posted.
   EXPECT_EQ(pp.ApplyPlayResult(WonPlay(), &board), 82);
   EXPECT_EQ(board.playerPosts.size(), 1u);
+}
+
+TEST_F(PlayerPPSystemTest, FactsComeFromThePlayRecord) {
+  MatchRecorder record;
+  record.IsWin = true;
+  record.SetGameMode(GameMode::StoryMode);
+  record.Difficulty = Difficulty::hell;
+  record.SongId = "s9";
+  record.Accuracy = 99.5f;
+  record.TopPercent = 3;
+  EXPECT_TRUE(record.CanPostScore());
+  record.usedDebugSkip = true;
+  EXPECT_FALSE(record.CanPostScore());
+  const PPPlayFacts f = PlayerPPSystem::FactsFrom(record);
+  EXPECT_TRUE(f.isWin);
+  EXPECT_EQ(f.gameMode, GameMode::StoryMode);
+  EXPECT_EQ(f.difficulty, Difficulty::hell);
+  EXPECT_EQ(f.songId, "s9");
+  EXPECT_FLOAT_EQ(f.accuracy, 99.5f);
+  EXPECT_EQ(f.topPercent, 3);
+  EXPECT_TRUE(f.usedDebugSkip);
 }
 
 TEST_F(PlayerPPSystemTest, FailedPlayerPostSendsNoTotal) {

@@ -111,6 +111,18 @@ TEST_F(SceneObjectPoolTest, GrowthChoosesItsSourceAndParentByTheRules) {
   EXPECT_EQ(fromUsed.templateObject.get(), u);
   EXPECT_EQ(fromUsed.usedItems.size(), 2u);
 
+  // A copy destroyed as it is made leaves the growing call with nothing, once.
+  int made = 0;
+  SceneObjectPool selfDestroying([&](GameObject* g) {
+    ++made;
+    Object::DestroyImmediate(g);
+  });
+  selfDestroying.CreateInstance(tmpl, parent->transform());
+  const int children = parent->transform()->childCount();
+  EXPECT_EQ(selfDestroying.Get(true), nullptr);
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(parent->transform()->childCount(), children);
+
   // A top-level template with nothing in use has no parent to grow under.
   SceneObjectPool topLevel;
   GameObject* top = Create("Top");
@@ -204,6 +216,19 @@ TEST_F(SceneObjectPoolTest, DelayedReturnNeverTakesBackAnObjectHandedOutAgain) {
   RunSeconds(1);
   EXPECT_EQ(pool.usedItems.size(), 1u);
   EXPECT_TRUE(pool.freeItems.empty());
+}
+
+TEST_F(SceneObjectPoolTest, DelayedReturnHappensAcrossASceneLoad) {
+  SceneObjectPool pool;
+  GameObject* kept = Create("kept");
+  Object::DontDestroyOnLoad(kept);
+  pool.AddInUse(kept);
+  pool.ReturnAfterDelay(kept, 0.3f);
+  BuildScene("Next", [] { GameObject::Create("next-root"); });
+  RunSeconds(0.5);
+  EXPECT_TRUE(pool.usedItems.empty());
+  ASSERT_EQ(pool.freeItems.size(), 1u);
+  EXPECT_EQ(pool.freeItems[0].get(), kept);
 }
 
 TEST_F(SceneObjectPoolTest, DelayedReturnIsDroppedWithItsPool) {

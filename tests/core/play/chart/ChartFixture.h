@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/play/chart/ChartDebugLog.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
@@ -29,7 +29,7 @@ class ChartTest : public engine::EngineTest {
   }
   void TearDown() override {
     ChartPlayContext::provider = nullptr;
-    ChartDebugLog::enabled = false;
+    PlayerDataStore::debugMode = false;
     assets.clear();
     EngineTest::TearDown();
   }

@@ -107,12 +107,14 @@ TEST_F(ChartReadTest, ChartsWithoutATempoReadAtTheDefaultWithAWarning) {
 }
 
 TEST_F(ChartReadTest, TempoChangeAtTimeZeroHasNoGlideAndNoDivisionByZero) {
+  LogCapture log;
   LevelData* chart = NewChart();
   ASSERT_TRUE(chart->Init(Text("c", CompactChart(R"({"b1":0,"bpm":150},{"b1":1})", 100))));
   ASSERT_EQ(chart->listBPMChanged.size(), 2u);
   EXPECT_EQ(chart->listBPMChanged[0].endTime, 0.0f);
   EXPECT_FLOAT_EQ(chart->BpmByTime(0.0f), 150.0f);
   EXPECT_TRUE(std::isfinite(chart->BpmByTime(0.0f)));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "takes effect at once"));
 }
 
 TEST_F(ChartReadTest, SectionChartReadsSidesTagsPitchesTemposAndSpans) {
@@ -347,7 +349,7 @@ TEST_F(ChartLookupTest, DebugLinesOnlyInDebugMode) {
   LogCapture log;
   NewChart()->Init(Text("named", Chart(1)));
   EXPECT_FALSE(log.Contains("[DEBUG]"));
-  ChartDebugLog::enabled = true;
+  PlayerDataStore::debugMode = true;
   NewChart()->Init(Text("named", R"({"song":{"notes":[{"sectionNotes":[[0,1,0]]}]}})"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "[DEBUG] Load file name named"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "[DEBUG] Loading data v2..."));

@@ -69,6 +69,13 @@ TEST_F(GameStaticTest, WalksOverTheCurrentSongList) {
   EXPECT_EQ(g->getFirstSongLock(GameMode::FreePlay), 2);  // the fourth is
   unlocked = {"x", "y", "z", "w"};
   EXPECT_EQ(g->getFirstSongLock(GameMode::FreePlay), 0);  // none is
+
+  // Without a rule of its own it asks the player store, whose keys decide.
+  GameStatic::isSongUnlocked = nullptr;
+  GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 2;
+  for (const auto& s : LevelController::ins->listSong) s->unlockType = SongUnlockType::BY_ADS;
+  Settings::SetInt("unlock_song_FreePlay_x", 1);
+  EXPECT_EQ(g->getListSongIDToUnlock(GameMode::FreePlay, "", 5), (std::vector<std::string>{"y", "z", "w"}));
 }
 
 TEST_F(GameStaticTest, SongFilesStayInsideTheDataFolder) {
@@ -112,16 +119,19 @@ TEST_F(GameStaticTest, FlagsListsAndSongInfo) {
 
   EXPECT_FALSE(GameStatic::getSongInfo("s1").has_value());
   GameStatic::setSongInfo("s1", R"({"song_id": "s1"})");
-  EXPECT_TRUE(GameStatic::getSongInfo("s1").has_value());
+  auto info = GameStatic::getSongInfo("s1");
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ((*info)["song_id"].Value(), "s1");
   GameStatic::setSongInfo("s2", "{broken");
   EXPECT_FALSE(GameStatic::getSongInfo("s2").has_value());
 }
 
 TEST_F(GameStaticTest, CoinPurchaseLogAppendsInOrder) {
-  EXPECT_EQ(GameStatic::getLogBuyCoinData(), "[]");
+  EXPECT_TRUE(GameStatic::getLogBuyCoinData().IsArray());
+  EXPECT_EQ(GameStatic::getLogBuyCoinData().Count(), 0u);
   GameStatic::logBuyCoin("pack-s", 100, 150, "t1");
   GameStatic::logBuyCoin("pack-l", 500, 650, "t2");
-  auto log = nlohmann::ordered_json::parse(GameStatic::getLogBuyCoinData());
+  auto log = nlohmann::ordered_json::parse(Settings::GetString("log_buy_coin_data", ""));
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0]["pack_id"], "pack-s");
   EXPECT_EQ(log[1]["player_coin"], 650);
@@ -130,7 +140,7 @@ TEST_F(GameStaticTest, CoinPurchaseLogAppendsInOrder) {
   EXPECT_FALSE(Settings::HasKey("log_buy_coin_data"));
   Settings::SetString("log_buy_coin_data", "not json");
   GameStatic::logBuyCoin("pack-s", 1, 2, "t3");  // a damaged log starts over
-  EXPECT_EQ(nlohmann::ordered_json::parse(GameStatic::getLogBuyCoinData()).size(), 1u);
+  EXPECT_EQ(GameStatic::getLogBuyCoinData().Count(), 1u);
 }
 
 }  // namespace game

@@ -486,3 +486,41 @@ TEST_F(LevelTest, WeekMapPreloadsOnceAfterASecond) {
 }
 
 }  // namespace game
+
+namespace game {
+
+// Progress survives a restart when the settings live in their SQLite file.
+TEST_F(LevelTest, ProgressSurvivesARestartOnTheSettingsFile) {
+  std::string file = dataDir() + "/settings.db";
+  ASSERT_TRUE(engine::Settings::Open(file));
+  {
+    auto* c = ThreeWeeks();
+    Settings::SetString("PlayerNameKey", "Nova");
+    c->currentWeek = 0;
+    c->StartGame(GameMode::StoryMode, "a1", false);
+    c->AddScore(120, false);
+    c->NextSong();
+    c->AddScore(80, false);
+    ASSERT_TRUE(c->IsClearWeek());
+    c->SetWeekCompleteStatus(GameMode::StoryMode, 0, 1);
+    c->ClearWeek();
+    ASSERT_EQ(c->NextSong()->id, "b1");  // week wa done: wb opens
+    engine::Settings::Save();
+  }
+  engine::Settings::Close();
+  engine::EngineLoop::ResetEngine();  // a new run
+  LevelServices::makeEventService = [this] { return events; };
+  ASSERT_TRUE(engine::Settings::Open(file));
+  auto* c = ThreeWeeks();
+  EXPECT_TRUE(c->IsWeekUnlocked(GameMode::StoryMode, 1));
+  EXPECT_FALSE(c->IsWeekUnlocked(GameMode::StoryMode, 2));
+  EXPECT_TRUE(c->IsWeekCompleted(GameMode::StoryMode, 0));
+  EXPECT_EQ(Settings::GetInt("high_score_StoryMode_week-wa", 0), 200);
+  EXPECT_EQ(Settings::GetInt("high_score_FreePlay_a1", 0), 120);
+  EXPECT_EQ(Settings::GetInt("PlayerCoin", 0), GameConfig::DEFAULT_PLAYER_COIN + 2 * 5);
+  c->gameMode = GameMode::FreePlay;
+  EXPECT_EQ(c->GetHighScore(0, "a2"), 80);
+  engine::Settings::UseInMemory();
+}
+
+}  // namespace game

@@ -349,15 +349,23 @@ TEST_F(LevelTest, CachedCatalogueWinsAndADamagedOneIsIgnored) {
 TEST_F(LevelTest, RemoteConfigurationReappliesTheDefaultDifficulty) {
   struct Recording : FakeHost {
     int applied = 0;
+    std::vector<std::function<void()>> listeners;
     void ApplySetting() override { ++applied; }
+    void AddRemoteConfigLoadedListener(std::function<void()> l) override { listeners.push_back(std::move(l)); }
   };
   auto recording = std::make_shared<Recording>();
   LevelServices::host = recording;
   auto* c = ThreeWeeks();
+  ASSERT_EQ(recording->listeners.size(), 1u);
   c->gameDifficultMode = Difficulty::hell;
   GameConfig::DEFAULT_GAME_DIFFICULT_MODE = 2;
-  c->OnRemoteConfigLoaded();
+  GameConfig::LIST_MOD_ID_SORTED = "wc";  // the list is prepared again
+  recording->listeners[0]();
   EXPECT_EQ(c->gameDifficultMode, Difficulty::hard);
+  EXPECT_EQ(recording->applied, 1);
+  EXPECT_EQ(c->allSongs.front()->id, "c1");
+  engine::Object::DestroyImmediate(c->gameObject());
+  recording->listeners[0]();  // a controller that is gone hears nothing
   EXPECT_EQ(recording->applied, 1);
 }
 
