@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "engine/app/Application.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
+#include "platform/PlatformServices.h"
 
 namespace {
 
@@ -16,14 +18,24 @@ struct Options {
   std::string assets;
   std::string dataDir;
   int frames = 10;
+  std::vector<std::string> platformArgs;  // handed to the platform services
 };
+
+// Options the platform services read for themselves.
+bool IsPlatformOption(const std::string& a) {
+  for (const char* prefix : {"--platform=", "--ads=", "--ads-delivery=", "--remote-config=", "--cloud-config="})
+    if (a.rfind(prefix, 0) == 0) return true;
+  return a == "--debug-console";
+}
 
 void PrintUsage(std::FILE* to) {
   std::fprintf(to,
                "usage: rhythmbattle [--assets DIR] [--data-dir DIR] [--frames N] [--help]\n"
                "  --assets DIR    installed assets folder\n"
                "  --data-dir DIR  user data folder\n"
-               "  --frames N      frames to run headless (default 10)\n");
+               "  --frames N      frames to run headless (default 10)\n"
+               "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --remote-config=SRC,\n"
+               "  --cloud-config=SRC, --debug-console: platform service options\n");
 }
 
 // Returns 0 to go on, 1 for a bad option, 2 after --help.
@@ -55,6 +67,8 @@ int Parse(int argc, char** argv, Options& o) {
         return 1;
       }
       o.frames = static_cast<int>(v);
+    } else if (IsPlatformOption(a)) {
+      o.platformArgs.push_back(a);
     } else {
       std::fprintf(stderr, "rhythmbattle: unknown option '%s'\n", a.c_str());
       PrintUsage(stderr);
@@ -75,6 +89,7 @@ int main(int argc, char** argv) {
   if (!options.assets.empty()) engine::Application::set_streamingAssetsPath(options.assets);
   if (!options.dataDir.empty()) engine::Application::set_persistentDataPath(options.dataDir);
 
+  platform::PlatformServices::Start(options.platformArgs);
   app::RegisterGame();
   auto names = engine::SceneManager::RegisteredNames();
   const std::string first = names.front();

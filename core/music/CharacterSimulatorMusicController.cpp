@@ -1,29 +1,29 @@
 #include "core/music/CharacterSimulatorMusicController.h"
 
-#include "core/timing/GameDebugLog.h"
+#include "content/util/DebugLogger.h"
 #include "engine/time/Time.h"
 
 namespace game {
 
-void CharacterSimulatorMusicController::Init(MusicSong& song, MusicPlayHost* host) {
+void CharacterSimulatorMusicController::Init(Song& song, MusicPlayHost* host) {
   MusicController::Init(song, host);
   ComputeTotalTimePlay();
 }
 
 void CharacterSimulatorMusicController::ComputeTotalTimePlay() {
   // A chart without notes ends one second in.
-  if (!levelData || levelData->NoteCount() == 0) {
+  if (!levelData || levelData->boxes.empty()) {
     totalTimePlay = 1;
     return;
   }
-  const ChartNote& last = levelData->NoteAt(levelData->NoteCount() - 1);
+  const BoxBaseData& last = levelData->boxes.back();
   totalTimePlay = last.start_time + last.length + 1;
 }
 
-void CharacterSimulatorMusicController::LoadMusic(MusicSong&) {
+void CharacterSimulatorMusicController::LoadMusic(Song&) {
   canStartGame = true;
   canGenerateNextNote = true;
-  GameDebugLog::Log("SongAudioLoadFinished");
+  DebugLogger::LogInfo("SongAudioLoadFinished");
   if (gameController) gameController->startGame(1);
   beatIndex = 0;
   preBeatIndex = 0;

@@ -14,11 +14,11 @@ class CharacterSimulatorMusicController : public MusicController {
 
   float GetCurrentTimePlay() override { return simulatedTime; }
   void PauseMusic() override { isSimulating = false; }
-  void Init(MusicSong& song, MusicPlayHost* host) override;
+  void Init(Song& song, MusicPlayHost* host) override;
   bool CheckEndSong() override { return simulatedTime > totalTimePlay; }
   void PlayMusic() override { isSimulating = true; }
   void SetTimePlayMusic(float time) override { simulatedTime = time; }
-  void LoadMusic(MusicSong& song) override;
+  void LoadMusic(Song& song) override;
   void Update() override;
 
   void ComputeTotalTimePlay();

@@ -4,7 +4,7 @@
 
 #include "core/music/YoutubeVideoPlayer.h"
 #include "core/play/config/GameConfig.h"
-#include "core/timing/GameDebugLog.h"
+#include "content/util/DebugLogger.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 std::string Num(float v) { return Number::ToString(v, {}, Culture::Invariant); }
-bool SideMatches(const ChartNote& n, int side) {
+bool SideMatches(const BoxBaseData& n, int side) {
   return side == 0 || (side == 1 && !n.mustHitSection) || (side == 2 && n.mustHitSection);
 }
 }  // namespace
@@ -41,15 +41,15 @@ void MusicController::PauseMusicAudio() {
   if (musicPlayer) musicPlayer->PauseAudio();
 }
 
-void MusicController::Init(MusicSong& song, MusicPlayHost* host) {
-  GameDebugLog::Log("Song info: id = " + song.id + ", fileId = " + song.fileId);
+void MusicController::Init(Song& song, MusicPlayHost* host) {
+  DebugLogger::LogInfo("Song info: id = " + song.id + ", fileId = " + song.fileId);
   gameController = host;
   currentSong = song;
   ApplyCustomTimeRange(song);
   resetData();
   SetupLevelData(song);
   limitRound = 10;
-  if (levelData) bpm = levelData->bpm();
+  if (levelData) bpm = levelData->bpm;
   timePerBeat = SecondsPerBeat(bpm);
   MusicMapData* map = host ? host->musicMapData() : nullptr;
   if (map != nullptr && map->videoPlayer) {
@@ -61,7 +61,7 @@ void MusicController::Init(MusicSong& song, MusicPlayHost* host) {
   }
 }
 
-void MusicController::ApplyCustomTimeRange(const MusicSong& song) {
+void MusicController::ApplyCustomTimeRange(const Song& song) {
   float startCustom = gameController ? gameController->startTimeCustom() : 0;
   float endCustom = gameController ? gameController->endTimeCustom() : 0;
   float start = startCustom >= 1 ? startCustom : song.startTime;
@@ -74,28 +74,36 @@ void MusicController::resetData() {
   currentNoteBonus = 0;
   canStartGame = false;
   canGenerateNextNote = true;
-  GameDebugLog::Log("Reset music controller");
+  DebugLogger::LogInfo("Reset music controller");
 }
 
-void MusicController::SetupLevelData(MusicSong& song) {
+void MusicController::SetupLevelData(Song& song) {
   if (gameController == nullptr) return;
-  std::string mapName = song.GetFileKey() + gameController->gameDifficultyText();
-  levelData = gameController->LoadChart(song, mapName);
+  std::string mapName = song.GetFileName() + gameController->gameDifficultyText();
+  LevelData* chart = GetComponent<LevelData>();
+  if (chart == nullptr) chart = gameObject()->AddComponent<LevelData>();
+  levelData = Ref<LevelData>(chart);
+  ChartReadResult read = gameController->LoadChart(*chart, song, mapName);
+  if (!read) Debug::LogError("Chart " + mapName + " not read: " + read.error);
   MusicMapData* map = gameController->musicMapData();
-  voiceData = nullptr;
-  if (map != nullptr && map->HasVoicePlayer() && levelData != nullptr) {
-    voiceData = gameController->LoadVoiceChart(*levelData);
+  if (map != nullptr && map->HasVoicePlayer()) {
+    // One vocal chart component, reused by later set-ups of the same play.
+    if (!voiceData) voiceData = Ref<LevelData>(gameObject()->AddComponent<LevelData>());
+    ChartReadResult voiceRead = gameController->LoadVoiceChart(*voiceData, *chart);
+    if (!voiceRead) Debug::LogError("Voice chart not read: " + voiceRead.error);
+    if (map->myPlayer) map->myPlayer->InitSoundFont(*voiceData, 0);
+    if (map->opPlayer) map->opPlayer->InitSoundFont(*voiceData, 0);
     if (auto* piano = PianoSoundController::Instance()) {
       piano->Init();
-      piano->minLength = 20.0f / static_cast<float>(levelData->bpm());
+      piano->minLength = 20.0f / static_cast<float>(chart->bpm);
     }
   }
   song.hasVocal = map != nullptr && map->musicVoice.IsSet() && !map->HasBothVoicePlayer();
-  maxNoteBonus = levelData ? levelData->numNote() * 150 / 400 : 0;
+  maxNoteBonus = chart->numNote * 150 / 400;
 }
 
-void MusicController::LoadMusic(MusicSong& song) {
-  GameDebugLog::Log("StartLoadMusic :: " + Num(Time::realtimeSinceStartup()));
+void MusicController::LoadMusic(Song& song) {
+  DebugLogger::LogInfo("StartLoadMusic :: " + Num(Time::realtimeSinceStartup()));
   if (!musicPlayer) {
     OnMusicLoadError();
     return;
@@ -125,8 +133,8 @@ void MusicController::OnMusicLoaded() {
   if (currentSong.startTime >= totalTimePlay) currentSong.startTime = 0;
   if (currentSong.endTime > totalTimePlay) currentSong.endTime = totalTimePlay;
   if (currentSong.startTime > 0 && gameController) gameController->SkipTime(currentSong.startTime);
-  GameDebugLog::Log("SongAudioLoadFinished");
-  GameDebugLog::Log("totalTime :: " + Num(totalTimePlay) + " -- startTime :: " +
+  DebugLogger::LogInfo("SongAudioLoadFinished");
+  DebugLogger::LogInfo("totalTime :: " + Num(totalTimePlay) + " -- startTime :: " +
                     Num(musicPlayer ? musicPlayer->GetTime() : 0));
   if (gameController) gameController->startGame(1);
   beatIndex = 0;
@@ -167,14 +175,14 @@ void MusicController::Update() {
     }
     MusicMapData* map = gameController ? gameController->musicMapData() : nullptr;
     if (map != nullptr && map->HasVoicePlayer() && voiceData != nullptr) {
-      for (ChartNote* n : voiceData->GetNextNote(t)) SingVoiceNote(*n, p);
+      for (BoxBaseData* n : voiceData->GetNextNote(t)) SingVoiceNote(*n, p);
     }
   }
   UpdateBpmByTime(currentTime);
   if (levelData) UpdateBeatPosition();
 }
 
-void MusicController::SingVoiceNote(ChartNote& note, float p) {
+void MusicController::SingVoiceNote(BoxBaseData& note, float p) {
   note.isGenerate = true;
   MusicMapData* map = gameController ? gameController->musicMapData() : nullptr;
   if (map == nullptr) return;
@@ -197,7 +205,7 @@ void MusicController::SingVoiceNote(ChartNote& note, float p) {
 
 void MusicController::UpdateBpmByTime(float time) {
   if (!levelData) return;
-  for (const BPMInfo& span : levelData->listBPMChanged()) {
+  for (const BPMInfo& span : levelData->listBPMChanged) {
     if (span.startTime <= time && time <= span.endTime) {
       ChangeBPM(span.toBpm);
       return;
@@ -207,7 +215,7 @@ void MusicController::UpdateBpmByTime(float time) {
 
 void MusicController::ChangeBPM(int newBpm) {
   if (newBpm < 1 || newBpm == bpm) return;
-  GameDebugLog::Log(">>>> Change BPM from " + std::to_string(bpm) + " to " + std::to_string(newBpm) +
+  DebugLogger::LogInfo(">>>> Change BPM from " + std::to_string(bpm) + " to " + std::to_string(newBpm) +
                     " at time " + Num(GetCurrentTimePlay()));
   beatIndex = 0;
   bpm = newBpm;
@@ -215,7 +223,7 @@ void MusicController::ChangeBPM(int newBpm) {
 
 int32_t MusicController::GetStepAtTime(float time) {
   if (levelData) {
-    for (const BPMInfo& span : levelData->listBPMChanged()) {
+    for (const BPMInfo& span : levelData->listBPMChanged) {
       if (span.startTime <= time && time < span.endTime)
         return span.curStepAtStartTime +
                Mathf::TruncToInt((time - span.startTime) * static_cast<float>(bpm) / 15.0f);
@@ -224,10 +232,10 @@ int32_t MusicController::GetStepAtTime(float time) {
   return Mathf::TruncToInt(time * static_cast<float>(bpm) / 15.0f);
 }
 
-ChartNote* MusicController::GetNextNote(float time) {
-  if (!levelData || currentNoteIndex < 0 || static_cast<size_t>(currentNoteIndex) >= levelData->NoteCount())
+BoxBaseData* MusicController::GetNextNote(float time) {
+  if (!levelData || currentNoteIndex < 0 || static_cast<size_t>(currentNoteIndex) >= levelData->boxes.size())
     return nullptr;
-  ChartNote& n = levelData->NoteAt(static_cast<size_t>(currentNoteIndex));
+  BoxBaseData& n = levelData->boxes[static_cast<size_t>(currentNoteIndex)];
   if (n.isGenerate || time < n.start_time) return nullptr;
   n.isGenerate = true;
   ++currentNoteIndex;
@@ -236,8 +244,8 @@ ChartNote* MusicController::GetNextNote(float time) {
 
 void MusicController::SkipNoteToTime(float time) {
   if (!levelData) return;
-  while (currentNoteIndex >= 0 && static_cast<size_t>(currentNoteIndex) < levelData->NoteCount()) {
-    ChartNote& n = levelData->NoteAt(static_cast<size_t>(currentNoteIndex));
+  while (currentNoteIndex >= 0 && static_cast<size_t>(currentNoteIndex) < levelData->boxes.size()) {
+    BoxBaseData& n = levelData->boxes[static_cast<size_t>(currentNoteIndex)];
     if (n.start_time > time) break;
     n.isGenerate = true;
     ++currentNoteIndex;
@@ -247,8 +255,8 @@ void MusicController::SkipNoteToTime(float time) {
 void MusicController::DebugSeekNoteToTime(float time) {
   currentNoteIndex = 0;
   if (!levelData) return;
-  for (size_t i = 0; i < levelData->NoteCount(); ++i) {
-    ChartNote& n = levelData->NoteAt(i);
+  for (size_t i = 0; i < levelData->boxes.size(); ++i) {
+    BoxBaseData& n = levelData->boxes[i];
     if (time >= n.start_time) {
       n.isGenerate = true;
       ++currentNoteIndex;
@@ -271,26 +279,26 @@ bool MusicController::CheckEndSong() {
   return false;
 }
 
-ChartNote* MusicController::GetNoteByTime(float time, int side) {
+BoxBaseData* MusicController::GetNoteByTime(float time, int side) {
   if (!levelData) return nullptr;
-  for (size_t i = 0; i < levelData->NoteCount(); ++i) {
-    ChartNote& n = levelData->NoteAt(i);
+  for (size_t i = 0; i < levelData->boxes.size(); ++i) {
+    BoxBaseData& n = levelData->boxes[i];
     if (n.start_time > time && SideMatches(n, side)) return &n;
   }
   return nullptr;
 }
 
-ChartNote* MusicController::GetNextNoteSwap(float time, int side) {
-  ChartNote* n = GetNoteByTime(time, side);
+BoxBaseData* MusicController::GetNextNoteSwap(float time, int side) {
+  BoxBaseData* n = GetNoteByTime(time, side);
   if (n == nullptr) return nullptr;
   return GetNoteByTime(n->start_time, n->mustHitSection ? 1 : 2);
 }
 
 int MusicController::GetMaxNoteByTag(const std::string& tag, int filter, float gap) {
-  std::vector<ChartNote*> notes;
+  std::vector<BoxBaseData*> notes;
   if (levelData) {
-    for (size_t i = 0; i < levelData->NoteCount(); ++i) {
-      ChartNote& n = levelData->NoteAt(i);
+    for (size_t i = 0; i < levelData->boxes.size(); ++i) {
+      BoxBaseData& n = levelData->boxes[i];
       if (n.note_tag != tag) continue;
       if (filter == -1 || (filter == 1 && n.IsLongNote()) || (filter == 0 && !n.IsLongNote())) notes.push_back(&n);
     }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "core/music/MusicChart.h"
 #include "core/music/MusicPlayHost.h"
 #include "core/music/MusicPlayer.h"
 #include "core/timing/BPMTick.h"
@@ -18,8 +17,8 @@ class MusicController : public BPMTick {
   std::string TypeName() const override { return "MusicController"; }
 
   MusicPlayHost* gameController = nullptr;
-  IMusicChart* levelData = nullptr;
-  IMusicChart* voiceData = nullptr;
+  Ref<LevelData> levelData;
+  Ref<LevelData> voiceData;
   int currentNoteIndex = 0;
   int currentNoteBonus = 0;
   int maxNoteBonus = 0;
@@ -27,7 +26,7 @@ class MusicController : public BPMTick {
   bool canStartGame = false;
   bool canGenerateNextNote = false;
   float totalTimePlay = 0;
-  MusicSong currentSong;
+  Song currentSong;
   Ref<MusicPlayer> musicPlayer;
   int preBeatIndex = 0;
   float currentTime = 0;
@@ -41,7 +40,7 @@ class MusicController : public BPMTick {
 
   virtual void SetCanGenerateNextNote(bool value) { canGenerateNextNote = value; }
   virtual float GetTotalTimePlay() { return totalTimePlay; }
-  virtual ChartNote* GetNextNote(float time);
+  virtual BoxBaseData* GetNextNote(float time);
   virtual void PauseMusic();
   virtual bool IsOnlineSong() { return false; }
   virtual void PauseMusicAudio();
@@ -51,30 +50,30 @@ class MusicController : public BPMTick {
   virtual bool CanStartGame() { return canStartGame; }
   virtual void resetData();
   virtual void SetCanStartGame(bool value) { canStartGame = value; }
-  virtual void Init(MusicSong& song, MusicPlayHost* host);
+  virtual void Init(Song& song, MusicPlayHost* host);
   virtual void OnMusicLoaded();
   virtual bool CheckEndSong();
   virtual int GetGameStarByNotePass(int ignored);
-  virtual void ApplyCustomTimeRange(const MusicSong& song);
+  virtual void ApplyCustomTimeRange(const Song& song);
   virtual void PlayMusic();
   virtual void SetTimePlayMusic(float time);
-  virtual void LoadMusic(MusicSong& song);
+  virtual void LoadMusic(Song& song);
   // The per-frame step.
   void Update() override;
-  virtual void SetupLevelData(MusicSong& song);
+  virtual void SetupLevelData(Song& song);
 
   void OnMusicLoadError();
   void ChangeBPM(int newBpm);
   void UpdateBpmByTime(float time);
-  ChartNote* GetNoteByTime(float time, int side);
-  ChartNote* GetNextNoteSwap(float time, int side);
+  BoxBaseData* GetNoteByTime(float time, int side);
+  BoxBaseData* GetNextNoteSwap(float time, int side);
   int GetMaxNoteByTag(const std::string& tag, int filter, float gap);
   void Dispose();
 
   void OnDestroy() override;
 
  protected:
-  void SingVoiceNote(ChartNote& note, float p);
+  void SingVoiceNote(BoxBaseData& note, float p);
   // Start delays of the beat clock: DELAY_TIME_PLAY_MUSIC + DELAY_TIME_CUSTOM_DEFAULT.
   static float BeatDelay();
 

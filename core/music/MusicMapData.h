@@ -11,14 +11,17 @@
 namespace game {
 using namespace engine;
 
-class ChartNote;
+class BoxBaseData;
+class LevelData;
 
 // A stage character that can sing vocal notes.
 class IVoiceSinger {
  public:
   virtual ~IVoiceSinger() = default;
   virtual bool IsVoiceEnabled() const = 0;
-  virtual void Sing(ChartNote& note) = 0;
+  virtual void Sing(BoxBaseData& note) = 0;
+  // Sets up the sound-font voice for the vocal chart.
+  virtual void InitSoundFont(LevelData& voice, int variant) { (void)voice; (void)variant; }
 };
 
 struct MusicMapData {

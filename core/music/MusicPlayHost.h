@@ -4,9 +4,10 @@
 // chart loading. The play controller implements it.
 #include <string>
 
-#include "core/music/MusicChart.h"
+#include "content/songs/Song.h"
 #include "core/music/MusicMapData.h"
-#include "core/music/MusicSong.h"
+#include "core/play/chart/LevelData.h"
+#include "core/stage/MapData.h"
 
 namespace game {
 
@@ -15,19 +16,21 @@ class MusicPlayHost {
   virtual ~MusicPlayHost() = default;
   virtual void SkipTime(float time) = 0;
   virtual void startGame(int mode) = 0;
-  // The play's map; none while there is no map.
+  // The play's map record (charts, voice chart); none without a map.
+  virtual MapData* mapData() { return nullptr; }
+  // The play's map as the music reads it (clips, video, singers); none
+  // without a map.
   virtual MusicMapData* musicMapData() = 0;
   // The level's custom play range in whole seconds (below 1: none).
-  virtual float startTimeCustom() const { return 0; }
-  virtual float endTimeCustom() const { return 0; }
-  virtual std::string gameDifficultyText() const { return ""; }
+  virtual float startTimeCustom() const;
+  virtual float endTimeCustom() const;
+  virtual std::string gameDifficultyText() const;
   // A clip supplied for a custom song; none otherwise.
-  virtual AudioClip* customAudioClip() const { return nullptr; }
-  // Loads the chart named mapName for the song; it stays the host's.
-  virtual IMusicChart* LoadChart(const MusicSong& song, const std::string& mapName) = 0;
-  // The map's vocal chart prepared against the chart, and the singers set up
-  // with it; none when the map has none.
-  virtual IMusicChart* LoadVoiceChart(IMusicChart& chart) { (void)chart; return nullptr; }
+  virtual AudioClip* customAudioClip() const;
+  // Reads the chart named mapName into chart (by default through the map).
+  virtual ChartReadResult LoadChart(LevelData& chart, const Song& song, const std::string& mapName);
+  // Reads the map's vocal chart into voice and prepares it against chart.
+  virtual ChartReadResult LoadVoiceChart(LevelData& voice, LevelData& chart);
 };
 
 }  // namespace game

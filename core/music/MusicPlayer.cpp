@@ -1,7 +1,7 @@
 #include "core/music/MusicPlayer.h"
 
 #include "core/music/AudioClipDownload.h"
-#include "core/timing/GameDebugLog.h"
+#include "content/util/DebugLogger.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/files/SafePath.h"
@@ -23,7 +23,7 @@ void MusicPlayer::Awake() {
   voiceSource = MakeSource(gameObject(), "VoiceSource");
   SetVolume(true, 1);
   SetVolume(false, 1);
-  GameDebugLog::Log("Init audio source");
+  DebugLogger::LogInfo("Init audio source");
 }
 
 float MusicPlayer::GetTime() { return mainSource ? mainSource->time() : 0.0f; }
@@ -34,7 +34,7 @@ float MusicPlayer::GetLength() {
 
 float MusicPlayer::GetClipLength() { return MusicPlayer::GetLength(); }
 
-void MusicPlayer::LoadSongAudio(MusicSong* song_, AudioClip* clip) {
+void MusicPlayer::LoadSongAudio(Song* song_, AudioClip* clip) {
   song = song_;
   paused_ = false;
   if (song) song->hasVocal = false;  // a handed-over clip is always one track
@@ -44,7 +44,7 @@ void MusicPlayer::LoadSongAudio(MusicSong* song_, AudioClip* clip) {
   isClipFromFile = false;
 }
 
-void MusicPlayer::LoadSongAudio(MusicSong* song_, const MusicMapData* mapData) {
+void MusicPlayer::LoadSongAudio(Song* song_, const MusicMapData* mapData) {
   song = song_;
   isClipFromFile = false;
   isLoadReported = false;
@@ -65,7 +65,7 @@ void MusicPlayer::LoadSongAudio(MusicSong* song_, const MusicMapData* mapData) {
     return;
   }
   StartCoroutine(LoadFileRoutine(mainSource, song->GetInstFileName(), true));
-  if (HasVocal()) StartCoroutine(LoadFileRoutine(voiceSource, song->GetVoiceFileName(), false));
+  if (HasVocal()) StartCoroutine(LoadFileRoutine(voiceSource, song->GetVoicesFileName(), false));
 }
 
 Routine MusicPlayer::WaitFixedThenLoaded() {
@@ -93,7 +93,7 @@ Routine MusicPlayer::LoadFileRoutine(Ref<AudioSource> source, std::string fileNa
     RaiseLoadError("Unsafe music file name: " + fileName);
     co_return;
   }
-  GameDebugLog::Log("load from directory :: path :: " + *address);
+  DebugLogger::LogInfo("load from directory :: path :: " + *address);
   WebAddress parsed = WebAddress::Parse(*address);
   if (parsed.kind == WebAddress::Kind::Refused) {
     RaiseLoadError(parsed.error + ": " + *address);
@@ -120,7 +120,7 @@ Routine MusicPlayer::LoadFileRoutine(Ref<AudioSource> source, std::string fileNa
 void MusicPlayer::OnSongAudioLoaded() {
   bool a1 = mainSource && mainSource->clip();
   bool a2 = voiceSource && voiceSource->clip();
-  GameDebugLog::Log(std::string("Load song complete ") + (a1 ? " audio 1 " : " ") + (a2 ? " audio 2" : ""));
+  DebugLogger::LogInfo(std::string("Load song complete ") + (a1 ? " audio 1 " : " ") + (a2 ? " audio 2" : ""));
   if (IsSongAudioReady()) {
     onLoadMusicCompleted.Invoke();
     isLoadReported = true;
@@ -189,7 +189,7 @@ void MusicPlayer::Dispose() {
   isClipFromFile = false;
 }
 
-void MusicVideoPlayer::LoadSongAudio(MusicSong* song_, const MusicMapData* mapData) {
+void MusicVideoPlayer::LoadSongAudio(Song* song_, const MusicMapData* mapData) {
   MusicPlayer::LoadSongAudio(song_, mapData);
   if (mapData != nullptr && mapData->videoPlayer) {
     videoPlayer = mapData->videoPlayer;

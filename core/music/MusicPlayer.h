@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/music/MusicMapData.h"
-#include "core/music/MusicSong.h"
+#include "content/songs/Song.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Event.h"
@@ -25,7 +25,7 @@ class MusicPlayer : public Behaviour {
   Event<> onLoadMusicCompleted;
   Event<> onLoadMusicError;
   // The caller's song record (it must outlive the load and the play).
-  MusicSong* song = nullptr;
+  Song* song = nullptr;
   bool isLoadReported = false;
   bool isClipFromFile = false;
   // Why the last load failed (empty while none has).
@@ -39,11 +39,11 @@ class MusicPlayer : public Behaviour {
   virtual float GetTime();
   virtual void OnSongAudioLoaded();
   virtual bool IsSongAudioReady();
-  virtual void LoadSongAudio(MusicSong* song, AudioClip* clip);
+  virtual void LoadSongAudio(Song* song, AudioClip* clip);
   virtual void PauseAudio();
   virtual void SetVolume(bool isVoice, float volume);
   virtual float GetClipLength();
-  virtual void LoadSongAudio(MusicSong* song, const MusicMapData* mapData);
+  virtual void LoadSongAudio(Song* song, const MusicMapData* mapData);
   virtual void ChangePlaybackSpeed(float speed);
   virtual void Pause();
   virtual void Play();
@@ -76,7 +76,7 @@ class MusicVideoPlayer : public MusicPlayer {
   std::string TypeName() const override { return "MusicVideoPlayer"; }
   Ref<VideoPlayer> videoPlayer;
 
-  void LoadSongAudio(MusicSong* song, const MusicMapData* mapData) override;
+  void LoadSongAudio(Song* song, const MusicMapData* mapData) override;
   using MusicPlayer::LoadSongAudio;
   void Play() override;
   void Pause() override;

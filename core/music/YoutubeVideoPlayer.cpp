@@ -1,7 +1,7 @@
 #include "core/music/YoutubeVideoPlayer.h"
 
 #include "core/play/config/GameConfig.h"
-#include "core/timing/GameDebugLog.h"
+#include "content/util/DebugLogger.h"
 #include "engine/routines/Routines.h"
 
 namespace game {
@@ -41,7 +41,7 @@ bool YoutubeVideoPlayer::IsSongAudioReady() {
   return isYoutubeReadyToStart && (!isVideoOnly || MusicPlayer::IsSongAudioReady());
 }
 
-void YoutubeVideoPlayer::LoadSongAudio(MusicSong* song_, AudioClip* clip) {
+void YoutubeVideoPlayer::LoadSongAudio(Song* song_, AudioClip* clip) {
   if (isVideoOnly) MusicPlayer::LoadSongAudio(song_, clip);
 }
 
@@ -49,7 +49,7 @@ void YoutubeVideoPlayer::SetVolume(bool isVoice, float volume) {
   if (isVideoOnly) MusicPlayer::SetVolume(isVoice, volume);
 }
 
-void YoutubeVideoPlayer::LoadSongAudio(MusicSong* song_, const MusicMapData* mapData) {
+void YoutubeVideoPlayer::LoadSongAudio(Song* song_, const MusicMapData* mapData) {
   isVideoOnly = mapData != nullptr && mapData->isYoutubeVideoOnly;
   if (isVideoOnly) MusicPlayer::LoadSongAudio(song_, mapData);
   if (mapData != nullptr && mapData->videoPlayer) {
@@ -75,14 +75,14 @@ void YoutubeVideoPlayer::LoadSongAudio(MusicSong* song_, const MusicMapData* map
 
 void YoutubeVideoPlayer::OnVideoReadyToStart() {
   if (isYoutubeReadyToStart) return;
-  GameDebugLog::Log("OnVideoReadyToStart");
+  DebugLogger::LogInfo("OnVideoReadyToStart");
   isYoutubeReadyToStart = true;
   ChangeTime(0);
   OnSongAudioLoaded();
 }
 
 void YoutubeVideoPlayer::OnSeekComplete(VideoPlayer*) {
-  GameDebugLog::Log("OnSeekComplete");
+  DebugLogger::LogInfo("OnSeekComplete");
   isVideoPlayerSeekComplete = true;
   if (gLoadingError) gLoadingError->SetActive(false);
 }

@@ -26,9 +26,9 @@ class YoutubeVideoPlayer : public MusicPlayer {
 
   float GetTime() override;
   bool IsSongAudioReady() override;
-  void LoadSongAudio(MusicSong* song, AudioClip* clip) override;
+  void LoadSongAudio(Song* song, AudioClip* clip) override;
   void SetVolume(bool isVoice, float volume) override;
-  void LoadSongAudio(MusicSong* song, const MusicMapData* mapData) override;
+  void LoadSongAudio(Song* song, const MusicMapData* mapData) override;
   void ChangePlaybackSpeed(float speed) override;
   void Pause() override;
   void Play() override;

@@ -82,7 +82,7 @@ void PianoSoundController::ReleaseToPool(const std::shared_ptr<VoicePool>& pool,
   pool->free.emplace_back(voice);
 }
 
-void PianoSoundController::PlaySound(ChartNote& note, ISoundFontSinger* character, int instrument) {
+void PianoSoundController::PlaySound(BoxBaseData& note, ISoundFontSinger* character, int instrument) {
   if (character != nullptr && character->IsVoiceEnabled()) {
     PlaySoundFont(note, character);
     return;
@@ -103,7 +103,7 @@ void PianoSoundController::PlaySound(ChartNote& note, ISoundFontSinger* characte
   ReleaseVoice(voice, note.length);
 }
 
-void PianoSoundController::PlaySoundFont(ChartNote& note, ISoundFontSinger* character) {
+void PianoSoundController::PlaySoundFont(BoxBaseData& note, ISoundFontSinger* character) {
   SoundFontData* font = character ? character->soundFont() : nullptr;
   float length = note.length <= 0.01f ? minLength : note.length;
   int key = note.midi + (font ? font->offsetKey : 0);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/soundfont/SoundFontData.h"
-#include "core/music/MusicChart.h"
+#include "core/notes/BoxBaseData.h"
 #include "engine/audio/AudioSource.h"
 #include "ui/toolkit/SingletonComponent.h"
 
@@ -39,8 +39,8 @@ class PianoSoundController : public SingletonComponent<PianoSoundController> {
 
   void Awake() override;
   void Init();
-  void PlaySound(ChartNote& note, ISoundFontSinger* character, int instrument);
-  void PlaySoundFont(ChartNote& note, ISoundFontSinger* character);
+  void PlaySound(BoxBaseData& note, ISoundFontSinger* character, int instrument);
+  void PlaySoundFont(BoxBaseData& note, ISoundFontSinger* character);
   void playSound(int key, float length, int unused, float volume);
   void StopSound();
   void SetInstOffsets(const std::vector<int>& offsets);

@@ -5,7 +5,7 @@
 #include "core/music/CharacterSimulatorMusicController.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
-#include "core/timing/GameDebugLog.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "tests/core/music/MusicTestAudio.h"
 #include "tests/core/timing/TickRecorder.h"
 
@@ -15,9 +15,14 @@ namespace {
 // The play around the clock: starts the music as soon as it may.
 class FakeHost : public MusicPlayHost {
  public:
+  struct Chart {
+    int chartBpm = 120;
+    std::vector<BoxBaseData> boxes;
+    std::vector<BPMInfo> spans;
+  };
   MusicController* controller = nullptr;
-  MusicChartData chart;
-  MusicChartData voiceChart;
+  Chart chart;
+  Chart voiceChart;
   MusicMapData map;
   bool withMap = false;
   bool withVoice = false;
@@ -41,22 +46,32 @@ class FakeHost : public MusicPlayHost {
   float startTimeCustom() const override { return customStart; }
   float endTimeCustom() const override { return customEnd; }
   std::string gameDifficultyText() const override { return "-hard"; }
-  IMusicChart* LoadChart(const MusicSong&, const std::string& mapName) override {
-    lastMapName = mapName;
-    return &chart;
+  static ChartReadResult Fill(LevelData& into, const Chart& from) {
+    into.boxes = from.boxes;
+    into.bpm = from.chartBpm;
+    into.numNote = static_cast<int>(from.boxes.size());
+    into.listBPMChanged = from.spans;
+    return {};
   }
-  IMusicChart* LoadVoiceChart(IMusicChart&) override { return withVoice ? &voiceChart : nullptr; }
+  ChartReadResult LoadChart(LevelData& into, const Song&, const std::string& mapName) override {
+    lastMapName = mapName;
+    return Fill(into, chart);
+  }
+  ChartReadResult LoadVoiceChart(LevelData& into, LevelData&) override {
+    if (!withVoice) return {ChartReadStatus::NotFound, "none"};
+    return Fill(into, voiceChart);
+  }
 };
 
 class Singer : public IVoiceSinger {
  public:
   std::vector<float> sungLengths;
   bool IsVoiceEnabled() const override { return true; }
-  void Sing(ChartNote& note) override { sungLengths.push_back(note.length); }
+  void Sing(BoxBaseData& note) override { sungLengths.push_back(note.length); }
 };
 
-ChartNote Note(float start, float length = 0, bool player = true, const std::string& tag = "") {
-  ChartNote n;
+BoxBaseData Note(float start, float length = 0, bool player = true, const std::string& tag = "") {
+  BoxBaseData n;
   n.start_time = start;
   n.length = length;
   n.mustHitSection = player;
@@ -69,7 +84,8 @@ class MusicControllerTest : public engine::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     host = FakeHost{};
-    song = MusicSong{};
+    song = Song{};
+    song.hasVocal = false;
     auto* go = Create("Music");
     controller = go->AddComponent<MusicController>();
     player = Create("Player")->AddComponent<MusicPlayer>();
@@ -78,7 +94,7 @@ class MusicControllerTest : public engine::EngineTest {
     song.id = "song";
   }
   void TearDown() override {
-    GameDebugLog::enabled = false;
+    PlayerDataStore::debugMode = false;
     EngineTest::TearDown();
   }
   // Loads a generated song of the given length from a music file and lets
@@ -87,7 +103,7 @@ class MusicControllerTest : public engine::EngineTest {
     ASSERT_FALSE(testing::WriteMusicFile(dataDir(), "song", seconds).empty());
     controller->Init(song, &host);
     controller->LoadMusic(song);
-    ASSERT_TRUE(RunUntil([this] { return controller->CanStartGame() || controller->isLoadMusicError; }, 600));
+    ASSERT_TRUE(testing::FramesUntil([this] { return controller->CanStartGame() || controller->isLoadMusicError; }));
     ASSERT_TRUE(controller->CanStartGame());
   }
   // The same from a clip made in memory (faster for long songs).
@@ -100,10 +116,12 @@ class MusicControllerTest : public engine::EngineTest {
     ASSERT_TRUE(RunUntil([this] { return controller->CanStartGame(); }, 10));
   }
 
+  std::vector<BoxBaseData>& Boxes() { return controller->levelData->boxes; }
+
   MusicController* controller = nullptr;
   MusicPlayer* player = nullptr;
   FakeHost host;
-  MusicSong song;
+  Song song;
   std::shared_ptr<AudioClip> clip;
 };
 
@@ -166,7 +184,7 @@ TEST_F(MusicControllerTest, TempoSpansChangeTheTempoAndTheStepCount) {
   span.curStepAtStartTime = 80;
   host.chart.spans = {span};
   controller->Init(song, &host);
-  GameDebugLog::enabled = true;
+  PlayerDataStore::debugMode = true;
   engine::LogCapture log;
   controller->UpdateBpmByTime(9.99f);
   EXPECT_EQ(controller->bpm, 120);
@@ -210,27 +228,27 @@ TEST_F(MusicControllerTest, NotesAreReleasedOneAtATimeInChartOrder) {
   host.chart.boxes = {Note(1.0f), Note(1.0f), Note(2.0f)};
   controller->Init(song, &host);
   EXPECT_EQ(controller->GetNextNote(0.99f), nullptr);
-  ChartNote* a = controller->GetNextNote(1.0f);
-  ChartNote* b = controller->GetNextNote(1.0f);
-  EXPECT_EQ(a, &host.chart.boxes[0]);
-  EXPECT_EQ(b, &host.chart.boxes[1]);
+  BoxBaseData* a = controller->GetNextNote(1.0f);
+  BoxBaseData* b = controller->GetNextNote(1.0f);
+  EXPECT_EQ(a, &Boxes()[0]);
+  EXPECT_EQ(b, &Boxes()[1]);
   EXPECT_EQ(controller->GetNextNote(1.5f), nullptr);
-  EXPECT_EQ(controller->GetNextNote(2.0f), &host.chart.boxes[2]);
+  EXPECT_EQ(controller->GetNextNote(2.0f), &Boxes()[2]);
   EXPECT_EQ(controller->GetNextNote(99.0f), nullptr);
 
   controller->DebugSeekNoteToTime(0.5f);
   EXPECT_EQ(controller->currentNoteIndex, 0);
-  EXPECT_FALSE(host.chart.boxes[0].isGenerate);
+  EXPECT_FALSE(Boxes()[0].isGenerate);
   controller->DebugSeekNoteToTime(5.0f);
   EXPECT_EQ(controller->currentNoteIndex, 3);
   EXPECT_EQ(controller->GetNextNote(9.0f), nullptr);
 
   controller->DebugSeekNoteToTime(0.0f);
-  host.chart.boxes[1].isGenerate = true;
+  Boxes()[1].isGenerate = true;
   controller->SkipNoteToTime(1.0f);
   EXPECT_EQ(controller->currentNoteIndex, 2);
-  EXPECT_TRUE(host.chart.boxes[0].isGenerate);
-  EXPECT_FALSE(host.chart.boxes[2].isGenerate);
+  EXPECT_TRUE(Boxes()[0].isGenerate);
+  EXPECT_FALSE(Boxes()[2].isGenerate);
 
   // An empty chart releases nothing.
   host.chart.boxes.clear();
@@ -244,11 +262,11 @@ TEST_F(MusicControllerTest, NotesAreReleasedOneAtATimeInChartOrder) {
 TEST_F(MusicControllerTest, NoteQueries) {
   host.chart.boxes = {Note(1.0f, 0, false), Note(2.0f, 0, true), Note(3.0f, 0, false), Note(4.0f, 0, true)};
   controller->Init(song, &host);
-  EXPECT_EQ(controller->GetNoteByTime(1.0f, 0), &host.chart.boxes[1]) << "strictly after";
-  EXPECT_EQ(controller->GetNoteByTime(0.0f, 2), &host.chart.boxes[1]);
-  EXPECT_EQ(controller->GetNoteByTime(0.0f, 1), &host.chart.boxes[0]);
+  EXPECT_EQ(controller->GetNoteByTime(1.0f, 0), &Boxes()[1]) << "strictly after";
+  EXPECT_EQ(controller->GetNoteByTime(0.0f, 2), &Boxes()[1]);
+  EXPECT_EQ(controller->GetNoteByTime(0.0f, 1), &Boxes()[0]);
   EXPECT_EQ(controller->GetNoteByTime(0.0f, 3), nullptr);
-  EXPECT_EQ(controller->GetNextNoteSwap(0.0f, 2), &host.chart.boxes[2]);
+  EXPECT_EQ(controller->GetNextNoteSwap(0.0f, 2), &Boxes()[2]);
   EXPECT_EQ(controller->GetNextNoteSwap(3.5f, 1), nullptr);
 
   // Pool sizes.
@@ -327,7 +345,7 @@ TEST_F(MusicControllerTest, LoadFailureIsReportedAndThePlayDoesNotStart) {
   engine::LogCapture log;
   controller->Init(song, &host);
   controller->LoadMusic(song);  // no such music file
-  ASSERT_TRUE(RunUntil([this] { return controller->isLoadMusicError; }, 600));
+  ASSERT_TRUE(testing::FramesUntil([this] { return controller->isLoadMusicError; }));
   EXPECT_EQ(failed, 1);
   EXPECT_TRUE(log.Contains("SongAudioLoadError"));
   EXPECT_FALSE(controller->CanStartGame());
@@ -354,9 +372,9 @@ TEST_F(MusicControllerTest, VocalNotesAreSungAndMuteTheVocalTrack) {
   host.map.opPlayer = &op;
   host.map.voiceBpmMaxTime = 2;  // two beats at most
   host.chart.chartBpm = 120;
-  ChartNote heroNote = Note(0.5f, 5.0f);
+  BoxBaseData heroNote = Note(0.5f, 5.0f);
   heroNote.isHeroVoice = true;
-  ChartNote duet = Note(1.0f, -1.0f);
+  BoxBaseData duet = Note(1.0f, -1.0f);
   duet.isHeroVoice = duet.isOpVoice = true;
   host.voiceChart.boxes = {heroNote, duet};
   clip = testing::MakeClip("clip", 4);
@@ -368,7 +386,7 @@ TEST_F(MusicControllerTest, VocalNotesAreSungAndMuteTheVocalTrack) {
   EXPECT_FLOAT_EQ(hero.sungLengths[0], 1.0f) << "capped at 2 beats of 0.5 s";
   EXPECT_FLOAT_EQ(hero.sungLengths[1], 0.0f);
   ASSERT_EQ(op.sungLengths.size(), 1u);
-  EXPECT_TRUE(host.voiceChart.boxes[0].isGenerate);
+  EXPECT_TRUE(controller->voiceData->boxes[0].isGenerate);
   EXPECT_FLOAT_EQ(player->voiceSource->volume, 0.0f);
 }
 

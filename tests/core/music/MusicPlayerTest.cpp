@@ -26,7 +26,7 @@ class MusicPlayerTest : public engine::EngineTest {
     EngineTest::TearDown();
   }
   bool WaitForLoad() {
-    return RunUntil([this] { return completed > 0 || errors > 0; }, 600);
+    return testing::FramesUntil([this] { return completed > 0 || errors > 0; });
   }
   MusicPlayer* player = nullptr;
   int completed = 0;
@@ -36,8 +36,9 @@ class MusicPlayerTest : public engine::EngineTest {
 TEST_F(MusicPlayerTest, MapClipsReportOnceAFixedStepLater) {
   auto inst = testing::MakeClip("inst", 3);
   auto voice = testing::MakeClip("voice", 3);
-  MusicSong song;
+  Song song;
   song.id = "s";
+  song.hasVocal = false;
   MusicMapData map;
   map.musicInst = Ref<AudioClip>(inst.get());
   map.musicVoice = Ref<AudioClip>(voice.get());
@@ -67,7 +68,7 @@ TEST_F(MusicPlayerTest, MapClipsReportOnceAFixedStepLater) {
 
 TEST_F(MusicPlayerTest, HandedClipIsOneTrackAndReportsAtOnce) {
   auto clip = testing::MakeClip("custom", 2);
-  MusicSong song;
+  Song song;
   song.hasVocal = true;
   player->LoadSongAudio(&song, clip.get());
   EXPECT_EQ(completed, 1);
@@ -80,7 +81,7 @@ TEST_F(MusicPlayerTest, HandedClipIsOneTrackAndReportsAtOnce) {
 TEST_F(MusicPlayerTest, TwoTrackFilesReportOnceAfterBothAndDisposeFreesThem) {
   ASSERT_FALSE(testing::WriteMusicFile(dataDir(), "duet_Inst", 2.0).empty());
   ASSERT_FALSE(testing::WriteMusicFile(dataDir(), "duet_Voices", 2.0).empty());
-  MusicSong song;
+  Song song;
   song.id = "ignored";
   song.fileId = "duet";
   song.hasVocal = true;
@@ -132,7 +133,8 @@ TEST_F(MusicPlayerTest, BadFilesAreReportedErrorsNeverReady) {
     if (std::string(c.name) != "truncated") std::filesystem::remove(path);
     if (std::string(c.name) == "garbage") path = dataDir() + "/MusicData/victim.mp3";
     c.make(path);
-    MusicSong song;
+    Song song;
+    song.hasVocal = false;
     song.id = std::string(c.name) == "unsafe/../../id" ? c.name : "victim";
     player->LoadSongAudio(&song, static_cast<const MusicMapData*>(nullptr));
     ASSERT_TRUE(WaitForLoad());
@@ -146,11 +148,11 @@ TEST_F(MusicPlayerTest, BadFilesAreReportedErrorsNeverReady) {
 
 TEST_F(MusicPlayerTest, SecondTrackFailureIsReported) {
   testing::WriteMusicFile(dataDir(), "half_Inst", 1.0);
-  MusicSong song;
+  Song song;
   song.id = "half";
   song.hasVocal = true;
   player->LoadSongAudio(&song, static_cast<const MusicMapData*>(nullptr));
-  ASSERT_TRUE(RunUntil([this] { return errors > 0; }, 600));
+  ASSERT_TRUE(testing::FramesUntil([this] { return errors > 0; }));
   RunFrames(5);
   EXPECT_EQ(completed, 0);
   EXPECT_FALSE(player->IsSongAudioReady());
@@ -159,7 +161,7 @@ TEST_F(MusicPlayerTest, SecondTrackFailureIsReported) {
 TEST_F(MusicPlayerTest, TransportVolumesAndSpeedReachBothTracks) {
   auto inst = testing::MakeClip("inst", 10);
   auto voice = testing::MakeClip("voice", 10);
-  MusicSong song;
+  Song song;
   song.hasVocal = true;
   MusicMapData map;
   map.musicInst = Ref<AudioClip>(inst.get());
@@ -207,7 +209,8 @@ TEST_F(MusicPlayerTest, VideoBackendDrivesTheMapVideoButKeepsTheAudioClock) {
   auto* vplayer = Create("Video")->AddComponent<MusicVideoPlayer>();
   auto* video = Create("MapVideo")->AddComponent<engine::VideoPlayer>();
   auto inst = testing::MakeClip("inst", 5);
-  MusicSong song;
+  Song song;
+  song.hasVocal = false;
   MusicMapData map;
   map.musicInst = Ref<AudioClip>(inst.get());
   map.videoPlayer = Ref<engine::VideoPlayer>(video);

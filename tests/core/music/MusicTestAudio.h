@@ -2,11 +2,15 @@
 // Generated song audio for the music tests: tones written as real files.
 #include <cmath>
 #include <filesystem>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFile.h"
+#include "engine/time/EngineLoop.h"
 
 namespace game::testing {
 
@@ -29,6 +33,17 @@ inline std::string WriteMusicFile(const std::string& dataDir, const std::string&
 
 inline std::shared_ptr<engine::AudioClip> MakeClip(const std::string& name, double seconds, int rate = 48000) {
   return engine::AudioClip::Create(name, static_cast<int>(seconds * rate), 1, rate);
+}
+
+// Frames on the virtual clock until done; file reads and decoding run on a
+// worker and need real time, so each frame leaves it a millisecond.
+inline bool FramesUntil(const std::function<bool()>& done, int maxFrames = 10000) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    engine::EngineLoop::RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return done();
 }
 
 }  // namespace game::testing

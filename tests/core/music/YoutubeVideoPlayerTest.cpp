@@ -19,6 +19,7 @@ class YoutubeVideoPlayerTest : public engine::EngineTest {
     yt = videoObject->AddComponent<YoutubeVideoPlayer>();
     yt->onLoadMusicCompleted.Add([this] { ++completed; });
     map.videoPlayer = Ref<engine::VideoPlayer>(video);
+    song.hasVocal = false;
   }
   void Script(const std::string& address, double length, double readyDelay, std::string error = "") {
     stream->videoAddress = address;
@@ -29,7 +30,7 @@ class YoutubeVideoPlayerTest : public engine::EngineTest {
   engine::VideoPlayer* video = nullptr;
   YoutubeVideoPlayer* yt = nullptr;
   MusicMapData map;
-  MusicSong song;
+  Song song;
   int completed = 0;
 };
 

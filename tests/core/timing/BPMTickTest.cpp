@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/timing/BPMInfo.h"
+#include "core/notes/BPMInfo.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/core/timing/TickRecorder.h"
 

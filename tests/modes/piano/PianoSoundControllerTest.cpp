@@ -21,8 +21,8 @@ class FontSinger : public ISoundFontSinger {
   bool IsVoiceEnabled() const override { return voiceOn; }
 };
 
-ChartNote SungNote(int midi, float length) {
-  ChartNote n;
+BoxBaseData SungNote(int midi, float length) {
+  BoxBaseData n;
   n.midi = midi;
   n.length = length;
   return n;
@@ -52,7 +52,7 @@ TEST_F(PianoSoundControllerTest, VoicePoolStartsWithFourAndGrowsByOne) {
   auto inst = AudioClip::Create("inst", 48000 * 5, 1, 48000);
   piano->customInstruments = {Ref<AudioClip>(inst.get())};
   for (int i = 0; i < 5; ++i) {
-    ChartNote n = SungNote(60, 2.0f);
+    BoxBaseData n = SungNote(60, 2.0f);
     piano->PlaySound(n, nullptr, 0);
   }
   EXPECT_EQ(piano->InUseVoiceCount(), 5);
@@ -67,7 +67,7 @@ TEST_F(PianoSoundControllerTest, SoundFontPitchFoldsIntoTwoOctaves) {
   struct Case { int midi; float pitch; } cases[] = {{80, std::pow(2.0f, 8.0f / 12)}, {72, 2.0f}, {60, 1.0f}, {41, std::pow(2.0f, -7.0f / 12)}};
   FontSinger singer(R"([{"key":60,"offset":4800,"end":48000}])", oneSecond);
   for (auto c : cases) {
-    ChartNote n = SungNote(c.midi, 0.5f);
+    BoxBaseData n = SungNote(c.midi, 0.5f);
     piano->PlaySound(n, &singer, 0);
     AudioSource* src = LastVoice();
     ASSERT_NE(src, nullptr);
@@ -79,7 +79,7 @@ TEST_F(PianoSoundControllerTest, SoundFontPitchFoldsIntoTwoOctaves) {
 
 TEST_F(PianoSoundControllerTest, ShortNoteSoundsForTheMinimumThenFades) {
   FontSinger singer(R"([{"key":60,"end":48000}])", oneSecond);
-  ChartNote n = SungNote(60, 0);
+  BoxBaseData n = SungNote(60, 0);
   piano->PlaySound(n, &singer, 0);
   AudioSource* src = LastVoice();
   ASSERT_NE(src, nullptr);
@@ -97,7 +97,7 @@ TEST_F(PianoSoundControllerTest, ShortNoteSoundsForTheMinimumThenFades) {
 TEST_F(PianoSoundControllerTest, LongNoteLoopsBetweenLoopStartAndRegionEnd) {
   // loop_end 0: the loop runs from loop_start (0.5 s) to the region's end (1 s).
   FontSinger singer(R"([{"key":60,"offset":0,"end":48000,"loop_start":24000,"loop_end":0}])", oneSecond);
-  ChartNote n = SungNote(60, 3.0f);
+  BoxBaseData n = SungNote(60, 3.0f);
   piano->PlaySound(n, &singer, 0);
   AudioSource* src = LastVoice();
   ASSERT_NE(src, nullptr);
@@ -148,7 +148,7 @@ TEST_F(PianoSoundControllerTest, InstrumentsAndTheirBaseKeys) {
 
   auto inst = AudioClip::Create("inst", 48000, 1, 48000);
   piano->customInstruments = {Ref<AudioClip>(inst.get()), Ref<AudioClip>(inst.get())};
-  ChartNote n = SungNote(53, 0.3f);
+  BoxBaseData n = SungNote(53, 0.3f);
   piano->PlaySound(n, nullptr, 1);
   AudioSource* src = LastVoice();
   ASSERT_NE(src, nullptr);

@@ -1,0 +1,460 @@
+#include "app/tools/ContentBuilder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/tools/Charts.h"
+#include "app/tools/Pictures.h"
+#include "app/tools/Synth.h"
+#include "engine/audio/AudioFile.h"
+
+namespace content {
+
+namespace fs = std::filesystem;
+using engine::Color32;
+
+std::vector<SongPlan> DemoSongs() { return {MakeNeonStride(), MakeEchoBloom()}; }
+
+std::vector<std::string> MusicFileNames(const SongPlan& plan) {
+  if (plan.hasVoice) return {plan.id + "_Inst", plan.id + "_Voices"};
+  return {plan.id};
+}
+
+namespace {
+
+// The Ogg writer picks a random stream serial number; a fixed one (with each
+// page's checksum redone) keeps regenerated files byte for byte the same.
+void FixOggSerial(std::vector<uint8_t>& b, uint32_t serial) {
+  auto crc = [](const uint8_t* p, size_t n) {
+    uint32_t c = 0;
+    for (size_t i = 0; i < n; ++i) {
+      c ^= static_cast<uint32_t>(p[i]) << 24;
+      for (int k = 0; k < 8; ++k) c = (c & 0x80000000u) ? (c << 1) ^ 0x04C11DB7u : c << 1;
+    }
+    return c;
+  };
+  size_t pos = 0;
+  while (pos + 27 <= b.size() && b[pos] == 'O' && b[pos + 1] == 'g' && b[pos + 2] == 'g' && b[pos + 3] == 'S') {
+    size_t segs = b[pos + 26];
+    if (pos + 27 + segs > b.size()) return;
+    size_t len = 27 + segs;
+    for (size_t i = 0; i < segs; ++i) len += b[pos + 27 + i];
+    if (pos + len > b.size()) return;
+    for (int i = 0; i < 4; ++i) {
+      b[pos + 14 + i] = static_cast<uint8_t>(serial >> (8 * i));
+      b[pos + 22 + i] = 0;
+    }
+    uint32_t c = crc(b.data() + pos, len);
+    for (int i = 0; i < 4; ++i) b[pos + 22 + i] = static_cast<uint8_t>(c >> (8 * i));
+    pos += len;
+  }
+}
+
+class Writer {
+ public:
+  explicit Writer(std::string root) : root_(std::move(root)) {}
+  BuildResult result;
+
+  bool Text(const std::string& rel, const std::string& text) {
+    return Bytes(rel, std::vector<uint8_t>(text.begin(), text.end()));
+  }
+  bool Json(const std::string& rel, const OrderedJson& j) { return Text(rel, j.dump(1, '\t') + "\n"); }
+  bool Bytes(const std::string& rel, const std::vector<uint8_t>& bytes) {
+    if (!result.error.empty()) return false;
+    fs::path p = fs::path(root_) / rel;
+    std::error_code ec;
+    fs::create_directories(p.parent_path(), ec);
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    if (!f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+      result.error = "cannot write " + p.string();
+      return false;
+    }
+    result.files.push_back(rel);
+    return true;
+  }
+  bool Audio(const std::string& rel, engine::AudioFileFormat format, const std::vector<float>& pcm) {
+    if (!result.error.empty()) return false;
+    std::string err;
+    auto bytes = engine::AudioFile::Encode(format, pcm, 1, kSampleRate, &err);
+    if (bytes.empty()) {
+      result.error = rel + ": " + err;
+      return false;
+    }
+    if (format == engine::AudioFileFormat::Ogg) FixOggSerial(bytes, 0x52424331u);
+    return Bytes(rel, bytes);
+  }
+
+ private:
+  std::string root_;
+};
+
+const char* const kDemoWeek = "week-demo";
+
+struct Anim {
+  std::string name;
+  Pose pose;
+  bool miss;
+};
+
+// Sheet rows, top to bottom. Directions: 0 left, 1 down, 2 up, 3 right.
+const std::vector<Anim>& Anims() {
+  static const std::vector<Anim> a = {
+      {"idle", Pose::Idle, false},     {"Sing0", Pose::Left, false},     {"Sing1", Pose::Down, false},
+      {"Sing2", Pose::Up, false},      {"Sing3", Pose::Right, false},    {"MissNote0", Pose::Left, true},
+      {"MissNote1", Pose::Down, true}, {"MissNote2", Pose::Up, true},    {"MissNote3", Pose::Right, true},
+  };
+  return a;
+}
+
+constexpr int kFramesPerAnim = 2;
+
+struct StageCharacter {
+  CharacterLook look;
+  bool isHero = false;
+  std::vector<std::string> tags;
+  std::string colorHex;
+};
+
+StageCharacter MakeCharacter(const char* name, Color32 body, Color32 accent, Color32 skin, bool hero, float height,
+                             const char* tag, const char* colorHex) {
+  StageCharacter c;
+  c.look.name = name;
+  c.look.body = body;
+  c.look.accent = accent;
+  c.look.skin = skin;
+  c.look.facesLeft = hero;  // the player stands on the right, facing the opponent
+  c.look.height = height;
+  c.isHero = hero;
+  if (tag[0] != '\0') c.tags.push_back(tag);
+  c.colorHex = colorHex;
+  return c;
+}
+
+std::vector<StageCharacter> Characters() {
+  std::vector<StageCharacter> out;
+  out.push_back(MakeCharacter("hero", Color32(49, 132, 232, 255), Color32(250, 250, 250, 255), Color32(255, 214, 170, 255),
+                              true, 0.95f, "hey", "31B0FF"));
+  out.push_back(MakeCharacter("rival", Color32(206, 52, 72, 255), Color32(40, 40, 48, 255), Color32(238, 196, 160, 255),
+                              false, 1.05f, "echo", "E8405A"));
+  out.push_back(MakeCharacter("pal", Color32(246, 196, 48, 255), Color32(236, 92, 160, 255), Color32(255, 224, 190, 255),
+                              false, 0.85f, "", "FFC830"));
+  return out;
+}
+
+OrderedJson Rect(int x, int y, int w, int h) { return OrderedJson::array({x, y, w, h}); }
+
+void WriteCharacter(Writer& out, const StageCharacter& ch) {
+  const std::string dir = "characters/" + ch.look.name + "/";
+  const int rows = static_cast<int>(Anims().size());
+  Canvas sheet(kFrameW * kFramesPerAnim, kFrameH * rows);
+  OrderedJson clips = OrderedJson::array();
+  for (int r = 0; r < rows; ++r) {
+    const Anim& a = Anims()[static_cast<size_t>(r)];
+    OrderedJson frames = OrderedJson::array();
+    for (int f = 0; f < kFramesPerAnim; ++f) {
+      sheet.Paste(DrawCharacter(ch.look, a.pose, a.miss, f), f * kFrameW, r * kFrameH);
+      // Frame rectangles count rows from the bottom of the sheet, as textures do.
+      frames.push_back(Rect(f * kFrameW, (rows - 1 - r) * kFrameH, kFrameW, kFrameH));
+    }
+    OrderedJson clip = OrderedJson::object();
+    clip["name"] = a.name;
+    clip["frames"] = frames;
+    clip["frameRate"] = a.pose == Pose::Idle ? 6 : 12;
+    clip["length"] = a.pose == Pose::Idle ? 0.5 : 0.25;
+    clip["loop"] = false;
+    clips.push_back(clip);
+  }
+  out.Bytes(dir + ch.look.name + "_sheet.png", sheet.EncodePNG());
+  const char* moods[] = {"icon", "iconDie", "iconFull"};
+  for (int m = 0; m < 3; ++m) out.Bytes(dir + moods[m] + ".png", DrawIcon(ch.look, m).EncodePNG());
+
+  // Animator: a trigger per pose from any state; poses return to idle at their end.
+  OrderedJson params = OrderedJson::array();
+  OrderedJson transitions = OrderedJson::array();
+  auto trigger = [&](const std::string& name, const std::string& to) {
+    params.push_back({{"name", name}, {"type", "Trigger"}});
+    transitions.push_back({{"from", ""}, {"trigger", name}, {"to", to}});
+  };
+  trigger("Idle", "idle");
+  for (int d = 0; d < 4; ++d) {
+    std::string n = std::to_string(d);
+    trigger("Sing" + n, "Sing" + n);
+    trigger("SingLongStart" + n, "Sing" + n);
+    trigger("SingLongEnd" + n, "idle");
+    trigger("MissNote" + n, "MissNote" + n);
+  }
+  params.push_back({{"name", "IdleSpeed"}, {"type", "Float"}, {"default", 1}});
+  for (int d = 0; d < 4; ++d) params.push_back({{"name", "SingLongSpeed" + std::to_string(d)}, {"type", "Float"}, {"default", 1}});
+  OrderedJson states = OrderedJson::array();
+  for (const auto& a : Anims()) {
+    states.push_back({{"name", a.name}, {"clip", a.name}, {"speedParameter", a.pose == Pose::Idle ? "IdleSpeed" : ""}});
+    if (a.pose != Pose::Idle) transitions.push_back({{"from", a.name}, {"exitTime", 1}, {"to", "idle"}});
+  }
+
+  OrderedJson j = OrderedJson::object();
+  j["name"] = ch.look.name;
+  j["sheet"] = dir + ch.look.name + "_sheet";
+  j["frameWidth"] = kFrameW;
+  j["frameHeight"] = kFrameH;
+  j["pixelsPerUnit"] = 100;
+  j["pivot"] = OrderedJson::array({0.5, 0.0});
+  j["isHeroPrefab"] = ch.isHero;
+  j["characterSelectionScale"] = 1;
+  j["danceEveryNumBeats"] = 2;
+  j["tag"] = "";
+  j["tags"] = ch.tags;
+  j["hasShadow"] = true;
+  j["animComboName"] = "Hey";
+  j["isCustomHealthBarColor"] = true;
+  j["healthBarColor"] = "#" + ch.colorHex;
+  j["icon"] = dir + "icon";
+  j["iconDie"] = dir + "iconDie";
+  j["iconFull"] = dir + "iconFull";
+  j["clips"] = clips;
+  j["defaultState"] = "idle";
+  j["states"] = states;
+  j["parameters"] = params;
+  j["transitions"] = transitions;
+  out.Json(dir + ch.look.name + ".json", j);
+}
+
+void WriteCountIn(Writer& out, const BuildOptions& options) {
+  out.Bytes("Countdown/countdown3.png", DrawCountIn("3").EncodePNG());
+  out.Bytes("Countdown/countdown2.png", DrawCountIn("2").EncodePNG());
+  out.Bytes("Countdown/countdown1.png", DrawCountIn("1").EncodePNG());
+  out.Bytes("Countdown/countdownGo.png", DrawCountIn("GO!").EncodePNG());
+  OrderedJson intro = OrderedJson::object();
+  intro["firstSprite"] = "Countdown/countdown3";
+  intro["readySprite"] = "Countdown/countdown2";
+  intro["setSprite"] = "Countdown/countdown1";
+  intro["goSprite"] = "Countdown/countdownGo";
+  intro["intro3Clip"] = "Audio/intro3";
+  intro["intro2Clip"] = "Audio/intro2";
+  intro["intro1Clip"] = "Audio/intro1";
+  intro["introGoClip"] = "Audio/intro4";
+  intro["originScale"] = OrderedJson::array({1, 1, 1});
+  out.Json("Countdown/IntroData.json", intro);
+  if (!options.audio) return;
+  // intro3 is the first count ("three"), intro4 the "go".
+  out.Audio("Audio/intro3.ogg", engine::AudioFileFormat::Ogg, RenderCountIn(3));
+  out.Audio("Audio/intro2.ogg", engine::AudioFileFormat::Ogg, RenderCountIn(2));
+  out.Audio("Audio/intro1.ogg", engine::AudioFileFormat::Ogg, RenderCountIn(1));
+  out.Audio("Audio/intro4.ogg", engine::AudioFileFormat::Ogg, RenderCountIn(0));
+}
+
+int TriggerTypeOf(const std::string& eventName) {
+  if (eventName == "Add Camera Zoom") return 1;
+  if (eventName == "Play Animation") return 2;
+  if (eventName == "Screen Shake") return 5;
+  if (eventName == "Set Cam Zoom") return 8;
+  return 0;  // the rest act through their listeners only
+}
+
+OrderedJson NoteEventItems(const SongPlan& plan) {
+  OrderedJson items = OrderedJson::array();
+  std::set<std::string> seen;
+  for (const auto& cue : plan.events) {
+    std::string tag = EventTag(cue);
+    if (!seen.insert(tag).second) continue;
+    OrderedJson it = OrderedJson::object();
+    it["name"] = tag;
+    it["eventType"] = 2;  // timed chart event
+    it["delayTime"] = 0;
+    it["noteID"] = -2;    // any note
+    it["noteTag"] = tag;  // the event list's key: name-value1-value2
+    it["mustHitSection"] = true;
+    it["ignoreGenerateNote"] = false;
+    it["triggerType"] = TriggerTypeOf(cue.name);
+    it["mappingEventData1"] = cue.value1;
+    it["mappingEventData2"] = cue.value2;
+    it["mappingEventData3"] = "";
+    OrderedJson listeners = OrderedJson::array();
+    if (cue.name == "Focus Character")
+      listeners.push_back({{"target", "GameController"}, {"method", "FocusCharacter"}, {"argument", cue.value1}});
+    it["onTrigger"] = listeners;
+    // No times here: the handler then reads the chart's event list.
+    it["startTimes"] = OrderedJson::array();
+    it["curSteps"] = OrderedJson::array();
+    it["curBeats"] = OrderedJson::array();
+    items.push_back(it);
+  }
+  return items;
+}
+
+OrderedJson StageCharacterEntry(const std::string& name, double x, double y, bool flip, int order) {
+  OrderedJson c = OrderedJson::object();
+  c["name"] = name;
+  c["resource"] = "characters/" + name + "/" + name;
+  c["position"] = OrderedJson::array({x, y, 0});
+  c["scale"] = OrderedJson::array({flip ? -1 : 1, 1, 1});
+  c["sortingOrder"] = order;
+  return c;
+}
+
+// Every stage has the partner; only charts with partner sections let her sing.
+void WriteStageMap(Writer& out, const SongPlan& plan, bool partnerSings, bool withVoiceChart) {
+  OrderedJson m = OrderedJson::object();
+  m["name"] = plan.id;
+  m["background"] = "stages/" + plan.id + "/background";
+  OrderedJson chars = OrderedJson::array();
+  chars.push_back(StageCharacterEntry("hero", 1.0, -0.9, false, 3));
+  chars.push_back(StageCharacterEntry("rival", -1.0, -0.9, false, 2));
+  chars.push_back(StageCharacterEntry("pal", 0.0, -0.7, false, 1));
+  m["characters"] = chars;
+  m["myPlayer"] = "hero";
+  m["opPlayer"] = "rival";
+  m["partnerPlayer"] = "pal";
+  m["myPlayers"] = OrderedJson::array({"hero"});
+  m["opPlayers"] = OrderedJson::array({"rival"});
+  m["partnerPlayers"] = OrderedJson::array({"pal"});
+  OrderedJson charts = OrderedJson::array();
+  for (Difficulty d : kDifficulties) charts.push_back("Level/" + plan.id + DifficultySuffix(d));
+  m["noteDatas"] = charts;
+  m["voiceData"] = withVoiceChart ? OrderedJson("Level/" + plan.id + "-voice") : OrderedJson(nullptr);
+  auto names = MusicFileNames(plan);
+  m["musicInst"] = "MusicData/" + names[0];
+  m["musicVoice"] = plan.hasVoice ? OrderedJson("MusicData/" + names[1]) : OrderedJson(nullptr);
+  m["isUsePartnerSection"] = partnerSings;
+  m["hasCharacterShadow"] = true;
+  m["isAllowChangeCharacter"] = true;
+  m["isShowOpNote"] = true;
+  m["enemyDamage"] = 0;
+  m["maxHealth"] = 0;
+  m["hpReduceWhenPressWrong"] = 1;
+  m["cameraWidth"] = -1;
+  m["bpm"] = plan.tempo.BpmAtBar(0);
+  m["introAsset"] = "Countdown/IntroData";
+  OrderedJson handler = OrderedJson::object();
+  handler["eventJsonV2"] = "Level/" + plan.id + "-events";
+  handler["isShakePostion"] = true;
+  handler["isShakeRotation"] = false;
+  handler["isShakeScale"] = false;
+  handler["listNoteEvents"] = NoteEventItems(plan);
+  m["dataEventHandler"] = handler;
+  out.Json("maps/" + plan.id + ".json", m);
+}
+
+OrderedJson SongEntry(const SongPlan& plan, int week) {
+  OrderedJson s = OrderedJson::object();
+  s["name"] = plan.songName;
+  s["modId"] = "";
+  s["modName"] = "";
+  s["songName"] = plan.songName;
+  s["singer"] = plan.singer;
+  s["id"] = plan.id;
+  s["fileId"] = "";
+  s["speedMultipleEasy"] = 0.9;
+  s["speedMultiple"] = 1.0;
+  s["speedMultipleHard"] = 1.15;
+  s["speedMultipleHell"] = 1.3;
+  s["hasVocal"] = plan.hasVoice;
+  s["week"] = week;
+  s["weekId"] = kDemoWeek;
+  s["myCharacterIcon"] = "characters/hero/icon";
+  s["opCharacterIcon"] = "characters/rival/icon";
+  s["isIncludeInBuild"] = true;
+  s["hasNoteUpMode"] = true;
+  s["isFreePlayOnly"] = false;
+  s["startTime"] = 0;
+  s["endTime"] = 0;  // the whole song
+  s["numCoinBonusEasy"] = -1;
+  s["numCoinBonusNormal"] = -1;
+  s["numCoinBonusHard"] = -1;
+  s["numCoinBonusHell"] = -1;
+  s["unlockType"] = 0;  // open from the start
+  s["numCoinUnlock"] = -1;
+  s["songType"] = 0;
+  s["songAdsUrl"] = "";
+  OrderedJson urls = OrderedJson::array();
+  for (int d = 0; d < 4; ++d) urls.push_back({{"difficultMode", d}, {"assetUrl", ""}, {"backupAssetUrl", ""}});
+  s["songUrlCollection"] = {{"songUrls", urls}};
+  s["StartAnimationPrefabId"] = "";
+  s["bundleFileSize"] = 0;
+  s["createdDate"] = "12/01/2026";
+  s["specialMaxPPBonus"] = 0;
+  s["maxPP"] = 100;
+  s["bpm"] = plan.tempo.BpmAtBar(0);
+  return s;
+}
+
+// The shipped catalogue may list other songs too: the demo week's entries
+// replace their earlier copies and everything else stays as it was.
+void WriteCatalogue(Writer& out, const std::string& root, const std::vector<SongPlan>& songs) {
+  const std::string rel = "SongData.json";
+  OrderedJson c = OrderedJson::object();
+  if (std::ifstream in(fs::path(root) / rel, std::ios::binary); in) {
+    OrderedJson old = OrderedJson::parse(in, nullptr, false);
+    if (!old.is_object()) {
+      // Never overwrite a catalogue we cannot read: its other songs would be lost.
+      out.result.error = rel + " does not read as a catalogue; left as it is";
+      return;
+    }
+    c = std::move(old);
+  }
+  auto text = [](const OrderedJson& e, const char* key) {
+    return e.is_object() && e.contains(key) && e[key].is_string() ? e[key].get<std::string>() : std::string();
+  };
+  std::set<std::string> ids;
+  for (const auto& p : songs) ids.insert(p.id);
+  auto keepOthers = [&](const char* key, auto isOurs) {
+    OrderedJson kept = OrderedJson::array();
+    if (c.contains(key) && c[key].is_array())
+      for (auto& e : c[key])
+        if (!isOurs(e)) kept.push_back(e);
+    c[key] = kept;
+  };
+  keepOthers("listSong", [&](const OrderedJson& e) { return ids.count(text(e, "id")) > 0; });
+  keepOthers("weeksRelationships", [&](const OrderedJson& e) { return text(e, "weekId") == kDemoWeek; });
+  keepOthers("listNewSongsID", [&](const OrderedJson& e) { return e.is_string() && ids.count(e.get<std::string>()); });
+  for (const auto& p : songs) {
+    c["listSong"].push_back(SongEntry(p, 1));
+    c["listNewSongsID"].push_back(p.id);
+  }
+  c["weeksRelationships"].push_back({{"weekId", kDemoWeek}, {"nextWeeksId", OrderedJson::array()},
+                                     {"previousWeeksId", OrderedJson::array()},
+                                     {"nextWeeksIdCanUnlock", OrderedJson::array()}});
+  for (const char* key : {"listHotSongsID", "modInfos", "localAdsBanners", "eventDataMasters"})
+    if (!c.contains(key)) c[key] = OrderedJson::array();
+  for (const char* key : {"cloudSongDataUrl", "cloudSongDataBackupUrl"})
+    if (!c.contains(key)) c[key] = "";
+  if (!c.contains("buildVersion")) c["buildVersion"] = 1;
+  c["numSongBuild"] = static_cast<int>(c["listSong"].size());
+  out.Text(rel, c.dump(2) + "\n");
+}
+
+}  // namespace
+
+BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
+  Writer out(outDir);
+  for (const auto& ch : Characters()) WriteCharacter(out, ch);
+  WriteCountIn(out, options);
+  auto songs = DemoSongs();
+  for (const auto& plan : songs) {
+    // The tempo-changing song uses the section format, the voiced one the compact format.
+    bool sectionFormat = !plan.hasVoice;
+    for (Difficulty d : kDifficulties) {
+      std::string rel = "Level/" + plan.id + DifficultySuffix(d) + ".json";
+      if (sectionFormat)
+        out.Text(rel, ChartSectionFormat(plan, d).dump() + "\n");
+      else
+        out.Text(rel, ChartCompactFormat(plan, d) + "\n");
+    }
+    out.Json("Level/" + plan.id + "-events.json", EventList(plan));
+    if (plan.hasVoice) out.Text("Level/" + plan.id + "-voice.json", VoiceChart(plan) + "\n");
+    WriteStageMap(out, plan, sectionFormat, plan.hasVoice);
+    Color32 top = sectionFormat ? Color32(36, 18, 84, 255) : Color32(250, 150, 110, 255);
+    Color32 bottom = sectionFormat ? Color32(230, 60, 160, 255) : Color32(80, 40, 120, 255);
+    out.Bytes("stages/" + plan.id + "/background.png", DrawBackground(plan.seed, top, bottom).EncodePNG());
+    if (options.audio) {
+      auto names = MusicFileNames(plan);
+      out.Audio("MusicData/" + names[0] + ".mp3", engine::AudioFileFormat::Mp3, RenderInstrumental(plan));
+      if (plan.hasVoice) out.Audio("MusicData/" + names[1] + ".mp3", engine::AudioFileFormat::Mp3, RenderVoice(plan));
+    }
+  }
+  WriteCatalogue(out, outDir, songs);
+  out.result.ok = out.result.error.empty();
+  return out.result;
+}
+
+}  // namespace content

@@ -1,0 +1,33 @@
+// rb_make_content: writes the demo songs, charts, stage, characters, count-in
+// and catalogue into an assets folder. Everything comes from fixed seeds, so
+// running it again gives the same files.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/tools/ContentBuilder.h"
+
+int main(int argc, char** argv) {
+  std::string out = "assets";
+  content::BuildOptions options;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--no-audio") == 0) {
+      options.audio = false;
+    } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::printf("usage: rb_make_content [--no-audio] [OUT_DIR]  (default OUT_DIR: assets)\n");
+      return 0;
+    } else if (argv[i][0] == '-') {
+      std::fprintf(stderr, "rb_make_content: unknown option %s\n", argv[i]);
+      return 1;
+    } else {
+      out = argv[i];
+    }
+  }
+  auto result = content::BuildContent(out, options);
+  for (const auto& f : result.files) std::printf("%s/%s\n", out.c_str(), f.c_str());
+  if (!result.ok) {
+    std::fprintf(stderr, "rb_make_content: %s\n", result.error.c_str());
+    return 1;
+  }
+  return 0;
+}

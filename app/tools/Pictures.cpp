@@ -1,0 +1,242 @@
+#include "app/tools/Pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/tools/SongPlan.h"
+#include "engine/image/Texture2D.h"
+
+namespace content {
+
+using engine::Color32;
+
+Canvas::Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * h, Color32(0, 0, 0, 0)) {}
+
+void Canvas::Blend(int x, int y, Color32 c, float coverage) {
+  if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
+  float a = std::clamp(coverage, 0.0f, 1.0f) * (c.a / 255.0f);
+  if (a <= 0) return;
+  Color32& d = px_[static_cast<size_t>(y) * w_ + x];
+  float da = d.a / 255.0f;
+  float oa = a + da * (1 - a);
+  auto mix = [&](uint8_t s, uint8_t t) {
+    float v = (s * a + t * da * (1 - a)) / (oa > 0 ? oa : 1);
+    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+  };
+  d = Color32(mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), static_cast<uint8_t>(std::lround(oa * 255)));
+}
+
+void Canvas::FillRect(int x0, int y0, int x1, int y1, Color32 c) {
+  for (int y = std::max(0, y0); y < std::min(h_, y1); ++y)
+    for (int x = std::max(0, x0); x < std::min(w_, x1); ++x) Blend(x, y, c);
+}
+
+void Canvas::FillEllipse(float cx, float cy, float rx, float ry, Color32 c) {
+  if (rx <= 0 || ry <= 0) return;
+  float edge = 1.0f / std::min(rx, ry);
+  for (int y = static_cast<int>(cy - ry - 1); y <= static_cast<int>(cy + ry + 1); ++y)
+    for (int x = static_cast<int>(cx - rx - 1); x <= static_cast<int>(cx + rx + 1); ++x) {
+      float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+      float d = std::sqrt(dx * dx + dy * dy);
+      Blend(x, y, c, (1.0f - d) / edge + 0.5f);
+    }
+}
+
+void Canvas::Line(float x0, float y0, float x1, float y1, float thickness, Color32 c) {
+  float r = thickness * 0.5f;
+  float vx = x1 - x0, vy = y1 - y0;
+  float len2 = vx * vx + vy * vy;
+  for (int y = static_cast<int>(std::min(y0, y1) - r - 1); y <= static_cast<int>(std::max(y0, y1) + r + 1); ++y)
+    for (int x = static_cast<int>(std::min(x0, x1) - r - 1); x <= static_cast<int>(std::max(x0, x1) + r + 1); ++x) {
+      float px = x + 0.5f - x0, py = y + 0.5f - y0;
+      float t = len2 > 0 ? std::clamp((px * vx + py * vy) / len2, 0.0f, 1.0f) : 0.0f;
+      float dx = px - t * vx, dy = py - t * vy;
+      Blend(x, y, c, r - std::sqrt(dx * dx + dy * dy) + 0.5f);
+    }
+}
+
+namespace {
+
+// Rows top to bottom, bit 4 is the left column.
+const uint8_t* Glyph(char ch) {
+  static const uint8_t kDigits[10][7] = {
+      {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}, {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E},
+      {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}, {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E},
+      {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}, {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E},
+      {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08},
+      {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}, {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}};
+  static const uint8_t kG[7] = {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F};
+  static const uint8_t kO[7] = {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E};
+  static const uint8_t kBang[7] = {0x04, 0x04, 0x04, 0x04, 0x04, 0x00, 0x04};
+  if (ch >= '0' && ch <= '9') return kDigits[ch - '0'];
+  if (ch == 'G') return kG;
+  if (ch == 'O') return kO;
+  if (ch == '!') return kBang;
+  return nullptr;
+}
+
+Color32 Mix(Color32 a, Color32 b, float t) {
+  auto m = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
+  return Color32(m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a));
+}
+
+const Color32 kInk(24, 20, 36, 255);
+const Color32 kMissTint(85, 40, 193, 255);
+const Color32 kWhite(250, 250, 250, 255);
+
+}  // namespace
+
+void Canvas::Text(const std::string& s, int x, int y, int scale, Color32 c) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const uint8_t* g = Glyph(s[i]);
+    if (!g) continue;
+    int gx = x + static_cast<int>(i) * 6 * scale;
+    for (int row = 0; row < 7; ++row)
+      for (int col = 0; col < 5; ++col)
+        if (g[row] & (0x10 >> col)) FillRect(gx + col * scale, y + row * scale, gx + (col + 1) * scale, y + (row + 1) * scale, c);
+  }
+}
+
+void Canvas::Paste(const Canvas& src, int x, int y) {
+  for (int sy = 0; sy < src.h_; ++sy)
+    for (int sx = 0; sx < src.w_; ++sx) {
+      int dx = x + sx, dy = y + sy;
+      if (dx >= 0 && dy >= 0 && dx < w_ && dy < h_) px_[static_cast<size_t>(dy) * w_ + dx] = src.At(sx, sy);
+    }
+}
+
+std::vector<uint8_t> Canvas::EncodePNG() const {
+  engine::Texture2D tex(w_, h_);
+  std::vector<Color32> rows(px_.size());
+  for (int y = 0; y < h_; ++y)  // the texture's row 0 is the bottom one
+    std::copy_n(px_.begin() + static_cast<std::ptrdiff_t>(y) * w_, w_,
+                rows.begin() + static_cast<std::ptrdiff_t>(h_ - 1 - y) * w_);
+  tex.SetPixels32(rows);
+  return tex.EncodeToPNG();
+}
+
+Canvas DrawCharacter(const CharacterLook& look, Pose pose, bool miss, int frame) {
+  Canvas c(kFrameW, kFrameH);
+  Color32 body = miss ? Mix(look.body, kMissTint, 0.55f) : look.body;
+  Color32 accent = miss ? Mix(look.accent, kMissTint, 0.55f) : look.accent;
+  Color32 skin = miss ? Mix(look.skin, kMissTint, 0.4f) : look.skin;
+  const float s = look.height;
+  const float foot = 92;
+  float bob = (pose == Pose::Idle && frame % 2 == 1) ? 2.0f : 0.0f;
+  if (pose == Pose::Down) bob += 5;
+  if (pose == Pose::Up) bob -= 2;
+  auto Y = [&](float y) { return foot - (foot - y) * s + bob; };
+  const float hipY = Y(70), chestY = Y(57), shoulderY = Y(47), headY = Y(30);
+
+  // Legs stay on the floor.
+  c.Line(32, hipY, 25, foot, 8, kInk);
+  c.Line(32, hipY, 39, foot, 8, kInk);
+  c.Line(32, hipY, 25, foot - 1, 5, accent);
+  c.Line(32, hipY, 39, foot - 1, 5, accent);
+
+  // Arms: where the hands go for each pose.
+  float lx = 15, ly = Y(66), rx = 49, ry = Y(66);
+  switch (pose) {
+    case Pose::Idle: break;
+    case Pose::Left: lx = 3, ly = shoulderY - 2; break;
+    case Pose::Right: rx = 61, ry = shoulderY - 2; break;
+    case Pose::Up: rx = 42, ry = std::max(3.0f, headY - 22); break;
+    case Pose::Down: lx = 11, ly = Y(84), rx = 53, ry = Y(84); break;
+  }
+  if (miss) ly += 6, ry += 6;  // slumped
+  for (auto [hx, hy] : {std::pair{lx, ly}, std::pair{rx, ry}}) {
+    float sx = hx < 32 ? 22.0f : 42.0f;
+    c.Line(sx, shoulderY, hx, hy, 7, kInk);
+    c.Line(sx, shoulderY, hx, hy, 4, body);
+    c.FillEllipse(hx, hy, 3.5f, 3.5f, kInk);
+    c.FillEllipse(hx, hy, 2.5f, 2.5f, skin);
+  }
+
+  // Torso and head.
+  c.FillEllipse(32, chestY, 14.5f, 16 * s, kInk);
+  c.FillEllipse(32, chestY, 13, 14.5f * s, body);
+  c.FillRect(24, static_cast<int>(chestY), 40, static_cast<int>(chestY + 3), accent);
+  c.FillEllipse(32, headY, 14.5f, 14.5f, kInk);
+  c.FillEllipse(32, headY, 13, 13, skin);
+  // Cap in the accent colour, brim towards where the character faces.
+  c.FillEllipse(32, headY - 7, 13, 7, accent);
+  float dir = look.facesLeft ? -1.0f : 1.0f;
+  c.Line(32, headY - 4, 32 + dir * 16, headY - 4, 3, accent);
+
+  // Face.
+  float ex = 32 + dir * 4;
+  if (miss) {
+    for (float off : {-4.0f, 4.0f}) {
+      c.Line(ex + off - 2, headY - 1, ex + off + 2, headY + 3, 1.5f, kInk);
+      c.Line(ex + off + 2, headY - 1, ex + off - 2, headY + 3, 1.5f, kInk);
+    }
+    c.Line(ex - 4, headY + 9, ex, headY + 7, 1.5f, kInk);
+    c.Line(ex, headY + 7, ex + 4, headY + 9, 1.5f, kInk);
+  } else {
+    c.FillEllipse(ex - 4, headY + 1, 2, 2.5f, kInk);
+    c.FillEllipse(ex + 4, headY + 1, 2, 2.5f, kInk);
+    if (pose == Pose::Idle) {
+      c.Line(ex - 3, headY + 8, ex + 3, headY + 8, 1.5f, kInk);
+    } else {
+      float open = frame % 2 == 0 ? 3.5f : 2.5f;
+      c.FillEllipse(ex, headY + 8, 3, open, kInk);
+    }
+  }
+  return c;
+}
+
+Canvas DrawIcon(const CharacterLook& look, int mood) {
+  Canvas c(48, 48);
+  Color32 skin = mood == 1 ? Mix(look.skin, Color32(120, 120, 130, 255), 0.5f) : look.skin;
+  c.FillEllipse(24, 26, 19, 19, kInk);
+  c.FillEllipse(24, 26, 17, 17, skin);
+  c.FillEllipse(24, 15, 17, 9, look.accent);
+  float dir = look.facesLeft ? -1.0f : 1.0f;
+  float ex = 24 + dir * 4;
+  if (mood == 1) {
+    c.Line(ex - 8, 24, ex - 3, 26, 2, kInk);
+    c.Line(ex + 3, 26, ex + 8, 24, 2, kInk);
+    c.Line(ex - 5, 37, ex, 34, 2, kInk);
+    c.Line(ex, 34, ex + 5, 37, 2, kInk);
+  } else {
+    c.FillEllipse(ex - 5, 26, 2.5f, 3, kInk);
+    c.FillEllipse(ex + 5, 26, 2.5f, 3, kInk);
+    if (mood == 2) {
+      c.FillEllipse(ex, 35, 6, 4, kInk);
+      c.FillRect(static_cast<int>(ex - 6), 30, static_cast<int>(ex + 7), 35, skin);
+    } else {
+      c.Line(ex - 4, 35, ex + 4, 35, 2, kInk);
+    }
+  }
+  return c;
+}
+
+Canvas DrawCountIn(const std::string& text) {
+  const int scale = 8;
+  int w = Canvas::TextWidth(text, scale) + 16, h = 7 * scale + 16;
+  Canvas c(w, h);
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) c.Text(text, 8 + dx, 8 + dy, scale, kInk);
+  c.Text(text, 8, 8, scale, text == "GO!" ? Color32(255, 214, 64, 255) : kWhite);
+  return c;
+}
+
+Canvas DrawBackground(uint64_t seed, Color32 top, Color32 bottom) {
+  const int w = 320, h = 180;
+  Canvas c(w, h);
+  for (int y = 0; y < h; ++y) c.FillRect(0, y, w, y + 1, Mix(top, bottom, static_cast<float>(y) / (h - 1)));
+  Rng rng(seed);
+  for (int i = 0; i < 24; ++i) {  // distant lights
+    float x = static_cast<float>(rng.Unit() * w), y = static_cast<float>(rng.Unit() * h * 0.6);
+    float r = 1.0f + static_cast<float>(rng.Unit() * 2.5);
+    c.FillEllipse(x, y, r, r, Color32(255, 255, 255, static_cast<uint8_t>(80 + rng.Below(120))));
+  }
+  const int floorY = 132;
+  c.FillRect(0, floorY, w, h, Mix(bottom, kInk, 0.6f));
+  for (int x = -w; x < 2 * w; x += 32)  // floor lines towards a vanishing point
+    c.Line(static_cast<float>(w / 2), static_cast<float>(floorY), static_cast<float>(x), static_cast<float>(h), 1, Mix(top, kWhite, 0.3f));
+  c.Line(0, floorY, static_cast<float>(w), floorY, 2, Mix(top, kWhite, 0.5f));
+  return c;
+}
+
+}  // namespace content

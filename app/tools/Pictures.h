@@ -1,0 +1,56 @@
+#pragma once
+// Pictures drawn in code: stage characters (sprite sheets of idle, sing and
+// miss poses), health-bar icons, count-in signs and stage backgrounds.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace content {
+
+// Top-down drawing surface; converted to the engine's bottom-up rows on export.
+class Canvas {
+ public:
+  Canvas(int w, int h);
+  int width() const { return w_; }
+  int height() const { return h_; }
+  engine::Color32 At(int x, int y) const { return px_[static_cast<size_t>(y) * w_ + x]; }
+  void Blend(int x, int y, engine::Color32 c, float coverage = 1.0f);
+  void FillRect(int x0, int y0, int x1, int y1, engine::Color32 c);
+  void FillEllipse(float cx, float cy, float rx, float ry, engine::Color32 c);
+  void Line(float x0, float y0, float x1, float y1, float thickness, engine::Color32 c);
+  // Blocky 5x7 text (digits, "G", "O", "!"), each font pixel `scale` wide.
+  void Text(const std::string& s, int x, int y, int scale, engine::Color32 c);
+  static int TextWidth(const std::string& s, int scale) { return static_cast<int>(s.size()) * 6 * scale - scale; }
+  void Paste(const Canvas& src, int x, int y);
+  std::vector<uint8_t> EncodePNG() const;
+
+ private:
+  int w_, h_;
+  std::vector<engine::Color32> px_;
+};
+
+struct CharacterLook {
+  std::string name;
+  engine::Color32 body;
+  engine::Color32 accent;
+  engine::Color32 skin;
+  bool facesLeft = false;  // the player's character looks at the opponent on the left
+  float height = 1.0f;     // relative figure height
+};
+
+enum class Pose { Idle, Left, Down, Up, Right };
+
+constexpr int kFrameW = 64;
+constexpr int kFrameH = 96;
+
+// One frame of a character. `frame` animates small things (bob, mouth).
+Canvas DrawCharacter(const CharacterLook& look, Pose pose, bool miss, int frame);
+// Health-bar icon: 0 normal, 1 losing, 2 winning.
+Canvas DrawIcon(const CharacterLook& look, int mood);
+// Count-in sign: "3", "2", "1" or "GO!".
+Canvas DrawCountIn(const std::string& text);
+Canvas DrawBackground(uint64_t seed, engine::Color32 top, engine::Color32 bottom);
+
+}  // namespace content

@@ -1,0 +1,32 @@
+#pragma once
+// Sound made from nothing: oscillators, noise drums and a vowel singer,
+// rendered from a song's beat plan into mono float PCM.
+#include <string>
+#include <vector>
+
+#include "app/tools/SongPlan.h"
+
+namespace content {
+
+constexpr int kSampleRate = 22050;
+
+struct Vowel {
+  float f1, f2, f3;  // formant centres, Hz
+};
+Vowel VowelFor(char v);  // 'a' 'e' 'i' 'o' 'u'
+
+// Drums, bass and chords; the melody too when the song has no voice track.
+std::vector<float> RenderInstrumental(const SongPlan& plan, int sampleRate = kSampleRate);
+// The sung melody alone (both sides), for songs with a voice track.
+std::vector<float> RenderVoice(const SongPlan& plan, int sampleRate = kSampleRate);
+// Count-in calls: 3 -> "three", 2, 1, 0 -> "go".
+std::vector<float> RenderCountIn(int count, int sampleRate = kSampleRate);
+
+// Adds one sung note into buf (used by the voice track and the count-in).
+void SingNote(std::vector<float>& buf, int sampleRate, double start, double length, double midi, Vowel vowel,
+              float gain, double vibratoDepth = 0.25);
+
+// Scales so the loudest sample is `peak`.
+void Normalize(std::vector<float>& buf, float peak = 0.89f);
+
+}  // namespace content

@@ -1,0 +1,129 @@
+// The checked-in demo content read by the game's own readers: the charts by
+// the play's chart loader (built-in lookup by chart name, as a play finds
+// them), and the catalogue by the song catalogue reader.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "app/tools/Charts.h"
+#include "app/tools/ContentBuilder.h"
+#include "content/songs/SongData.h"
+#include "core/play/chart/LevelData.h"
+#include "core/play/config/GameConfig.h"
+#include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/testing/EngineTest.h"
+
+namespace content {
+namespace {
+
+std::string AssetsDir() {
+  const char* env = std::getenv("RB_ASSETS");
+  return env && *env ? env : "assets";
+}
+
+class GameReadsContentTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    game::GameConfig::ResetToDefaults();
+    game::ChartPlayContext::provider = [] { return game::ChartPlayContext{}; };
+    engine::Application::set_streamingAssetsPath(AssetsDir());
+  }
+  void TearDown() override {
+    game::ChartPlayContext::provider = nullptr;
+    EngineTest::TearDown();
+  }
+  game::LevelData* NewChart() { return Create("Music")->AddComponent<game::LevelData>(); }
+};
+
+TEST_F(GameReadsContentTest, ChartLoaderReadsEveryDifficultyAsPlanned) {
+  for (const SongPlan& plan : DemoSongs()) {
+    for (Difficulty d : kDifficulties) {
+      const std::string chartName = plan.id + DifficultySuffix(d);
+      SCOPED_TRACE(chartName);
+      game::LevelData* chart = NewChart();
+      ASSERT_TRUE(chart->Init(plan.id, chartName, nullptr)) << "built-in Level/" << chartName;
+      auto want = ChartNotes(plan, d);
+      EXPECT_EQ(chart->numNote, static_cast<int>(want.size()));
+      ASSERT_EQ(chart->boxesOriginal.size(), want.size());
+      EXPECT_EQ(chart->bpm, plan.tempo.BpmAtBar(0));
+
+      // Sorted by time as the loader leaves them; notes at one time in any order.
+      auto byTime = [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : a.second < b.second; };
+      std::vector<std::pair<float, int>> got, expected;
+      int partner = 0, tagged = 0, holds = 0;
+      for (const auto& n : chart->boxesOriginal) {
+        got.emplace_back(n.start_time, n.note_id);
+        partner += n.partnerSection;
+        tagged += !n.note_tag.empty();
+        holds += n.IsLongNote();
+      }
+      for (const auto& n : want) expected.emplace_back(static_cast<float>(plan.tempo.TimeAtStep(n.step)), n.id);
+      std::sort(got.begin(), got.end(), byTime);
+      std::sort(expected.begin(), expected.end(), byTime);
+      for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].first, expected[i].first, 1e-4) << i;
+        EXPECT_EQ(got[i].second, expected[i].second) << i;
+      }
+      EXPECT_GT(tagged, 0);
+      EXPECT_GT(holds, 0);
+      if (plan.hasVoice) {
+        EXPECT_EQ(partner, 0) << "compact charts have no partner notes";
+        EXPECT_FALSE(chart->level.has_value());
+      } else {
+        EXPECT_GT(partner, 0);
+        ASSERT_TRUE(chart->level.has_value()) << "section format";
+        EXPECT_EQ(chart->level->song.song, "neon-stride");
+        // The tempo change at bar 16 (32 s) as a span from 120 to 150.
+        const auto& spans = chart->listBPMChanged;
+        auto change = std::find_if(spans.begin(), spans.end(), [](const auto& s) { return s.toBpm == 150; });
+        ASSERT_NE(change, spans.end());
+        EXPECT_EQ(change->fromBpm, 120);
+        EXPECT_NEAR(change->startTime, 32.0f, 1e-4);
+        EXPECT_EQ(change->curBeatAtStartTime, 64);
+      }
+    }
+  }
+}
+
+TEST_F(GameReadsContentTest, VoiceChartReadsWithThePitchesSung) {
+  SongPlan plan = MakeEchoBloom();
+  auto text = engine::File::ReadAllText(AssetsDir() + "/Level/" + plan.id + "-voice.json");
+  ASSERT_TRUE(text);
+  auto asset = std::make_shared<engine::TextAsset>();
+  asset->name = plan.id + "-voice";
+  asset->text = *text;
+  game::LevelData* voice = NewChart();
+  ASSERT_TRUE(voice->Init(asset.get()));
+  ASSERT_EQ(voice->boxesOriginal.size(), plan.melody.size());
+  int lowest = 1000, highest = 0;
+  for (const auto& n : voice->boxesOriginal) lowest = std::min(lowest, n.midi), highest = std::max(highest, n.midi);
+  EXPECT_GE(lowest, plan.keyRoot - 12);
+  EXPECT_LE(highest, plan.keyRoot + 30);
+}
+
+TEST_F(GameReadsContentTest, CatalogueReaderFindsTheDemoWeek) {
+  auto data = game::SongData::LoadFile(AssetsDir() + "/SongData.json");
+  ASSERT_NE(data, nullptr);
+  std::string week;
+  for (const SongPlan& plan : DemoSongs()) {
+    auto it = std::find_if(data->listSong.begin(), data->listSong.end(), [&](const auto& s) { return s->id == plan.id; });
+    ASSERT_NE(it, data->listSong.end()) << plan.id;
+    const game::Song& s = **it;
+    if (week.empty()) week = s.weekId;
+    EXPECT_EQ(s.weekId, week);
+    EXPECT_TRUE(s.isIncludeInBuild);
+    EXPECT_EQ(s.hasVocal, plan.hasVoice);
+    auto names = MusicFileNames(plan);
+    EXPECT_EQ(s.GetInstFileName(), names[0]);
+    if (plan.hasVoice) {
+      EXPECT_EQ(s.GetVoicesFileName(), names[1]);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace content

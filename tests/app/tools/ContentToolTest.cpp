@@ -1,0 +1,469 @@
+// Checks the generated demo content the way the game reads it: charts through
+// the lenient JSON view (with the compact format's key expansion), notes on
+// the beat grid of the music, stage and catalogue references that resolve,
+// and audio that decodes to the planned length.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/tools/Charts.h"
+#include "app/tools/ContentBuilder.h"
+#include "app/tools/Synth.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/image/Texture2D.h"
+#include "engine/json/Json.h"
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Json;
+using engine::JsonNode;
+
+std::string AssetsDir() {
+  const char* env = std::getenv("RB_ASSETS");
+  return env && *env ? env : "assets";
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+JsonNode ParseOrFail(const std::string& text) {
+  auto r = Json::Parse(text);
+  EXPECT_TRUE(r.ok()) << r.error;
+  return r.ok() ? *r : JsonNode();
+}
+
+// The reader's expansion of the compact format's short keys, in its order.
+std::string ExpandShortKeys(std::string text) {
+  static const std::pair<const char*, const char*> kKeys[] = {
+      {"a1", "singer"},       {"b1", "start_time"}, {"c1", "min_length"}, {"d1", "max_length"},
+      {"e1", "num_note"},     {"f1", "mustHitSection"}, {"g1", "track_1"}, {"h1", "note_id"},
+      {"i1", "sub_size_y"},   {"k1", "size_y"},     {"l1", "extra_notes"}, {"n1", "length"},
+      {"o1", "notes"},        {"p1", "num"},        {"q1", "note_tag"}};
+  for (auto [from, to] : kKeys) {
+    std::string out;
+    size_t pos = 0, hit;
+    while ((hit = text.find(from, pos)) != std::string::npos) {
+      out.append(text, pos, hit - pos);
+      out += to;
+      pos = hit + 2;
+    }
+    out.append(text, pos, std::string::npos);
+    text = std::move(out);
+  }
+  return text;
+}
+
+struct ReadNote {
+  double start = 0;
+  double length = 0;
+  int id = 0;
+  bool mustHit = false;
+  bool partner = false;
+  std::string tag;
+  double secondsPerStep = 0;  // at the note's tempo
+  double gridOrigin = 0;      // time from which its tempo's 16ths are counted
+};
+
+// Reads a section-format chart as the loader does: sections back to back,
+// each lasting sectionBeats at the tempo in force, tempo changes at sections.
+std::vector<ReadNote> ReadSectionChart(const JsonNode& doc, std::vector<std::pair<double, int>>* tempoChanges) {
+  std::vector<ReadNote> out;
+  const JsonNode song = doc["song"];
+  int bpm = song["bpm"].AsInt();
+  if (bpm == 0) bpm = 120;
+  double t = 0;
+  for (const JsonNode& section : song["notes"].AsArray()) {
+    if (section["changeBPM"].AsBool() && section["bpm"].AsInt() != bpm) {
+      bpm = section["bpm"].AsInt();
+      if (tempoChanges) tempoChanges->emplace_back(t, bpm);
+    }
+    int beats = section["sectionBeats"].AsInt();
+    if (beats == 0) beats = 4;
+    double step = 60.0 / bpm / 4.0;
+    for (const JsonNode& n : section["sectionNotes"].AsArray()) {
+      ReadNote r;
+      r.start = n[0].AsDouble() / 1000.0;
+      r.id = n[1].AsInt();
+      r.length = n[2].AsDouble() / 1000.0;
+      r.mustHit = section["mustHitSection"].AsBool();
+      r.partner = section["partnerSection"].AsBool() && r.id < 4;
+      if (n.Count() >= 4) r.tag = n[3].Value();
+      r.secondsPerStep = step;
+      r.gridOrigin = t;
+      EXPECT_GE(r.start, t - 1e-9) << "note before its section";
+      EXPECT_LT(r.start, t + beats * 4 * step - 1e-9) << "note after its section";
+      out.push_back(r);
+    }
+    t += step * 4 * beats;
+  }
+  return out;
+}
+
+std::vector<ReadNote> ReadCompactChart(const std::string& text, int* numNote) {
+  std::vector<ReadNote> out;
+  JsonNode doc = ParseOrFail(ExpandShortKeys(text));
+  const int bpm = doc["bpm"].AsInt();
+  if (numNote) *numNote = doc["num_note"].AsInt();
+  for (const JsonNode& segment : doc["track_1"].AsArray())
+    for (const JsonNode& group : segment["notes"].AsArray())
+      for (const JsonNode& n : group.AsArray()) {
+        ReadNote r;
+        r.start = n["start_time"].AsDouble();
+        r.length = n["length"].AsDouble();
+        r.id = n["note_id"].AsInt();
+        r.mustHit = n["mustHitSection"].AsBool();
+        r.tag = n["note_tag"].Value();
+        r.secondsPerStep = 60.0 / bpm / 4.0;
+        out.push_back(r);
+      }
+  return out;
+}
+
+bool OnGrid(double t, double origin, double step) {
+  double k = (t - origin) / step;
+  return std::abs(k - std::round(k)) < 1e-6;
+}
+
+// What every chart of a song must offer, whatever its format.
+void ExpectPlayableChart(const std::vector<ReadNote>& notes, const std::string& what) {
+  ASSERT_FALSE(notes.empty()) << what;
+  int holds = 0, tagged = 0, player = 0, opponent = 0;
+  for (const auto& n : notes) {
+    EXPECT_TRUE(n.id >= 0 && n.id < 4) << what << " lane " << n.id;
+    EXPECT_TRUE(OnGrid(n.start, n.gridOrigin, n.secondsPerStep)) << what << " note off the 16th grid at " << n.start;
+    if (n.length > 0) {
+      ++holds;
+      EXPECT_TRUE(OnGrid(n.start + n.length, n.gridOrigin, n.secondsPerStep)) << what << " hold end at " << n.start;
+    }
+    tagged += !n.tag.empty();
+    (n.mustHit ? player : opponent)++;
+  }
+  EXPECT_GT(holds, 0) << what;
+  EXPECT_GT(tagged, 0) << what;
+  EXPECT_GT(player, 0) << what;
+  EXPECT_GT(opponent, 0) << what;
+}
+
+TEST(SongPlanTest, TempoMapTimesAcrossTheChange) {
+  SongPlan neon = MakeNeonStride();
+  SongPlan echo = MakeEchoBloom();
+  struct Case {
+    const SongPlan* plan;
+    double beat;
+    double seconds;
+  } cases[] = {
+      {&neon, 0, 0},      {&neon, 4, 2.0},      {&neon, 64, 32.0},   {&neon, 65, 32.4},
+      {&neon, 152, 67.2}, {&echo, 4, 2.5},      {&echo, 112, 70.0},  {&echo, 0.25, 0.15625},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(c.plan->tempo.TimeAtBeat(c.beat), c.seconds, 1e-9) << c.plan->id << " beat " << c.beat;
+  EXPECT_NEAR(neon.MusicSeconds(), 67.2, 1e-9);
+  EXPECT_NEAR(echo.MusicSeconds(), 70.0, 1e-9);
+}
+
+TEST(ChartTest, SectionFormatChartsReadOnTheBeatGridWithTheTempoChange) {
+  SongPlan plan = MakeNeonStride();
+  size_t previous = 0;
+  for (Difficulty d : kDifficulties) {
+    std::string text = ChartSectionFormat(plan, d).dump();
+    ASSERT_NE(text.find("sectionNotes"), std::string::npos);
+    std::vector<std::pair<double, int>> changes;
+    auto notes = ReadSectionChart(ParseOrFail(text), &changes);
+    const std::string what = "neon-stride" + DifficultySuffix(d);
+    ExpectPlayableChart(notes, what);
+    ASSERT_EQ(changes.size(), 1u) << what;
+    EXPECT_NEAR(changes[0].first, 32.0, 1e-9);
+    EXPECT_EQ(changes[0].second, 150);
+    bool partner = false;
+    for (const auto& n : notes) partner |= n.partner;
+    EXPECT_TRUE(partner) << what;
+    EXPECT_GT(notes.size(), previous) << what << " should be denser than the easier chart";
+    previous = notes.size();
+  }
+}
+
+TEST(ChartTest, CompactFormatChartsExpandToTheirNotesOnTheBeatGrid) {
+  SongPlan plan = MakeEchoBloom();
+  size_t previous = 0;
+  for (Difficulty d : kDifficulties) {
+    std::string text = ChartCompactFormat(plan, d);
+    // Read as the compact format only when the section marker is absent.
+    ASSERT_EQ(text.find("sectionNotes"), std::string::npos);
+    int numNote = -1;
+    auto notes = ReadCompactChart(text, &numNote);
+    const std::string what = "echo-bloom" + DifficultySuffix(d);
+    ExpectPlayableChart(notes, what);
+    EXPECT_EQ(numNote, static_cast<int>(notes.size())) << what;
+    for (const auto& n : notes) EXPECT_TRUE(n.tag.empty() || n.tag == "echo") << what << " tag " << n.tag;
+    EXPECT_GT(notes.size(), previous) << what;
+    previous = notes.size();
+  }
+}
+
+TEST(ChartTest, EveryNoteStartsOnANoteOrHitThatSounds) {
+  for (const SongPlan& plan : DemoSongs()) {
+    std::set<int64_t> audible;
+    for (const auto& n : plan.melody) audible.insert(n.AbsStep());
+    for (const auto& h : plan.drums) audible.insert(h.AbsStep());
+    for (Difficulty d : kDifficulties)
+      for (const auto& n : ChartNotes(plan, d))
+        EXPECT_TRUE(audible.count(n.step)) << plan.id << DifficultySuffix(d) << " silent step " << n.step;
+  }
+}
+
+TEST(ChartTest, VoiceChartFollowsTheSungMelody) {
+  SongPlan plan = MakeEchoBloom();
+  int numNote = -1;
+  auto notes = ReadCompactChart(VoiceChart(plan), &numNote);
+  ASSERT_EQ(notes.size(), plan.melody.size());
+  JsonNode doc = ParseOrFail(ExpandShortKeys(VoiceChart(plan)));
+  size_t i = 0;
+  for (const JsonNode& seg : doc["track_1"].AsArray())
+    for (const JsonNode& group : seg["notes"].AsArray())
+      for (const JsonNode& n : group.AsArray()) {
+        const PlanNote& m = plan.melody[i++];
+        EXPECT_NEAR(n["start_time"].AsDouble(), plan.NoteTime(m), 1e-9);
+        int sung = m.midi - (plan.SideOf(m) == Side::Player ? 0 : 12);
+        EXPECT_EQ(n["midi"].AsInt(), sung);
+      }
+}
+
+TEST(ChartTest, EventListGroupsCuesByTimeAndKeysThemByTag) {
+  SongPlan plan = MakeNeonStride();
+  JsonNode events = ParseOrFail(EventList(plan).dump())["song"]["events"];
+  size_t cues = 0;
+  double last = -1;
+  for (const JsonNode& entry : events.AsArray()) {
+    double t = entry[0].AsDouble() / 1000.0;
+    EXPECT_GT(t, last);
+    last = t;
+    for (const JsonNode& sub : entry[1].AsArray()) {
+      const EventCue& cue = plan.events[cues++];
+      EXPECT_NEAR(t, plan.tempo.TimeAtStep(cue.AbsStep()), 1e-9);
+      EXPECT_EQ(sub[0].Value() + "-" + sub[1].Value() + "-" + sub[2].Value(), EventTag(cue));
+    }
+  }
+  EXPECT_EQ(cues, plan.events.size());
+  // Both cues of the tempo change share one entry.
+  EXPECT_LT(events.Count(), plan.events.size());
+}
+
+TEST(CatalogueTest, UpdateKeepsOtherSongsReplacesEarlierDemoEntriesAndRefusesADamagedFile) {
+  fs::path tmp = fs::temp_directory_path() / ("rb_catalogue_" + std::to_string(::getpid()));
+  fs::remove_all(tmp);
+  fs::create_directories(tmp);
+  {
+    std::ofstream f(tmp / "SongData.json");
+    f << R"({"listSong": [{"id": "tutorial", "weekId": "w0"}, {"id": "echo-bloom", "songName": "old copy"}],
+             "listNewSongsID": ["echo-bloom"], "weeksRelationships": [{"weekId": "w0"}], "buildVersion": 7})";
+  }
+  ASSERT_TRUE(BuildContent(tmp.string(), BuildOptions{false}).ok);
+  JsonNode cat = ParseOrFail(ReadFile(tmp / "SongData.json"));
+  std::vector<std::string> ids;
+  for (const JsonNode& s : cat["listSong"].AsArray()) ids.push_back(s["id"].Value());
+  EXPECT_EQ(ids, (std::vector<std::string>{"tutorial", "neon-stride", "echo-bloom"}));
+  EXPECT_EQ(cat["listSong"][2]["songName"].Value(), "Echo Bloom");
+  EXPECT_EQ(cat["listNewSongsID"].Count(), 2u);
+  EXPECT_EQ(cat["weeksRelationships"].Count(), 2u);
+  EXPECT_EQ(cat["weeksRelationships"][0]["weekId"].Value(), "w0");
+  EXPECT_EQ(cat["buildVersion"].AsInt(), 7);
+  EXPECT_EQ(cat["numSongBuild"].AsInt(), 3);
+
+  // A catalogue that does not read is an error and stays untouched.
+  { std::ofstream(tmp / "SongData.json") << R"({"listSong": [{"id": "tutorial"})"; }
+  auto damaged = BuildContent(tmp.string(), BuildOptions{false});
+  EXPECT_FALSE(damaged.ok);
+  EXPECT_NE(damaged.error.find("SongData.json"), std::string::npos) << damaged.error;
+  EXPECT_EQ(ReadFile(tmp / "SongData.json"), R"({"listSong": [{"id": "tutorial"})");
+  fs::remove_all(tmp);
+}
+
+class AssetsTest : public ::testing::Test {
+ protected:
+  fs::path root = AssetsDir();
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(root / "SongData.json")) << "no generated assets in " << root;
+  }
+  bool Has(const std::string& resource, const std::vector<std::string>& exts) const {
+    for (const auto& e : exts)
+      if (fs::exists(root / (resource + e))) return true;
+    return false;
+  }
+};
+
+TEST_F(AssetsTest, CheckedInFilesMatchTheGenerator) {
+  fs::path tmp = fs::temp_directory_path() / ("rb_content_" + std::to_string(::getpid()));
+  fs::remove_all(tmp);
+  // The catalogue update keeps other songs: starting from the shipped one gives it back.
+  fs::create_directories(tmp);
+  fs::copy_file(root / "SongData.json", tmp / "SongData.json");
+  auto result = BuildContent(tmp.string(), BuildOptions{false});
+  ASSERT_TRUE(result.ok) << result.error;
+  for (const auto& rel : result.files) {
+    ASSERT_TRUE(fs::exists(root / rel)) << rel << " is not checked in";
+    EXPECT_TRUE(ReadFile(root / rel) == ReadFile(tmp / rel)) << rel << " differs: run scripts/make_content.sh";
+  }
+  fs::remove_all(tmp);
+}
+
+TEST_F(AssetsTest, CatalogueWeekHoldsBothSongsAndTheirFilesExist) {
+  JsonNode cat = ParseOrFail(ReadFile(root / "SongData.json"));
+  std::map<std::string, JsonNode> byId;
+  for (const JsonNode& s : cat["listSong"].AsArray()) byId[s["id"].Value()] = s;
+  EXPECT_EQ(cat["numSongBuild"].AsInt(), static_cast<int>(cat["listSong"].Count()));
+  std::set<std::string> weeks;
+  std::set<bool> vocal;
+  for (const SongPlan& plan : DemoSongs()) {
+    ASSERT_TRUE(byId.count(plan.id)) << plan.id << " missing from the catalogue";
+    const JsonNode s = byId[plan.id];
+    const std::string& id = plan.id;
+    weeks.insert(s["weekId"].Value());
+    std::string file = s["fileId"].Value().empty() ? id : s["fileId"].Value();
+    bool hasVocal = s["hasVocal"].AsBool();
+    vocal.insert(hasVocal);
+    // Music names as the song record derives them.
+    EXPECT_TRUE(fs::exists(root / ("MusicData/" + file + (hasVocal ? "_Inst" : "") + ".mp3"))) << id;
+    if (hasVocal) {
+      EXPECT_TRUE(fs::exists(root / ("MusicData/" + file + "_Voices.mp3"))) << id;
+    }
+    for (const char* suffix : {"-easy", "", "-hard"}) EXPECT_TRUE(Has("Level/" + file + suffix, {".json"})) << id << suffix;
+    EXPECT_TRUE(Has("maps/" + id, {".json"})) << id;
+    EXPECT_TRUE(s["isIncludeInBuild"].AsBool());
+    EXPECT_EQ(s["bpm"].AsInt(), plan.tempo.BpmAtBar(0));
+    for (const char* icon : {"myCharacterIcon", "opCharacterIcon"}) EXPECT_TRUE(Has(s[icon].Value(), {".png"})) << id << icon;
+  }
+  ASSERT_EQ(weeks.size(), 1u) << "both songs in one week";
+  bool linked = false;
+  for (const JsonNode& w : cat["weeksRelationships"].AsArray()) linked |= w["weekId"].Value() == *weeks.begin();
+  EXPECT_TRUE(linked);
+  EXPECT_EQ(vocal.size(), 2u) << "one song with a voice track, one without";
+}
+
+TEST_F(AssetsTest, StageMapReferencesResolveAndEventsHaveItems) {
+  for (const SongPlan& plan : DemoSongs()) {
+    JsonNode map = ParseOrFail(ReadFile(root / ("maps/" + plan.id + ".json")));
+    EXPECT_EQ(map["noteDatas"].Count(), 4u);
+    for (const JsonNode& c : map["noteDatas"].AsArray()) EXPECT_TRUE(Has(c.Value(), {".json"})) << c.Value();
+    EXPECT_TRUE(Has(map["musicInst"].Value(), {".mp3"}));
+    if (plan.hasVoice) {
+      EXPECT_TRUE(Has(map["musicVoice"].Value(), {".mp3"}));
+      EXPECT_TRUE(Has(map["voiceData"].Value(), {".json"}));
+    }
+    EXPECT_TRUE(Has(map["background"].Value(), {".png"}));
+    EXPECT_TRUE(Has(map["introAsset"].Value(), {".json"}));
+    std::set<std::string> onStage;
+    for (const JsonNode& c : map["characters"].AsArray()) {
+      onStage.insert(c["name"].Value());
+      EXPECT_TRUE(Has(c["resource"].Value(), {".json"})) << c["resource"].Value();
+    }
+    for (const char* side : {"myPlayer", "opPlayer"}) EXPECT_TRUE(onStage.count(map[side].Value())) << side;
+    if (map["isUsePartnerSection"].AsBool()) {
+      EXPECT_TRUE(onStage.count(map["partnerPlayer"].Value()));
+    }
+
+    // Each cue of the event list finds an item keyed by its tag; items carry
+    // no times of their own, so the event list is what gets read.
+    const JsonNode handler = map["dataEventHandler"];
+    std::set<std::string> itemTags;
+    for (const JsonNode& it : handler["listNoteEvents"].AsArray()) {
+      itemTags.insert(it["noteTag"].Value());
+      EXPECT_EQ(it["startTimes"].Count() + it["curSteps"].Count() + it["curBeats"].Count(), 0u);
+      EXPECT_TRUE(it["mustHitSection"].AsBool());
+    }
+    JsonNode events = ParseOrFail(ReadFile(root / (handler["eventJsonV2"].Value() + ".json")));
+    std::set<int> kinds;
+    for (const JsonNode& entry : events["song"]["events"].AsArray())
+      for (const JsonNode& sub : entry[1].AsArray())
+        EXPECT_TRUE(itemTags.count(sub[0].Value() + "-" + sub[1].Value() + "-" + sub[2].Value())) << sub.ToString();
+    for (const JsonNode& it : handler["listNoteEvents"].AsArray()) kinds.insert(it["triggerType"].AsInt());
+    EXPECT_TRUE(kinds.count(1) || kinds.count(8)) << "a camera zoom";
+    EXPECT_TRUE(kinds.count(5)) << "a screen shake";
+  }
+}
+
+TEST_F(AssetsTest, CharacterSheetsHoldEveryPoseInsideTheSheet) {
+  for (const char* name : {"hero", "rival", "pal"}) {
+    std::string dir = std::string("characters/") + name + "/";
+    JsonNode ch = ParseOrFail(ReadFile(root / (dir + name + ".json")));
+    auto bytes = ReadFile(root / (ch["sheet"].Value() + ".png"));
+    engine::Texture2D sheet(2, 2);
+    ASSERT_TRUE(sheet.LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << name;
+    std::set<std::string> clips;
+    for (const JsonNode& clip : ch["clips"].AsArray()) {
+      clips.insert(clip["name"].Value());
+      ASSERT_GT(clip["frames"].Count(), 0u);
+      for (const JsonNode& f : clip["frames"].AsArray()) {
+        EXPECT_GE(f[0].AsInt(), 0);
+        EXPECT_GE(f[1].AsInt(), 0);
+        EXPECT_LE(f[0].AsInt() + f[2].AsInt(), sheet.width());
+        EXPECT_LE(f[1].AsInt() + f[3].AsInt(), sheet.height());
+        // Something is drawn in the frame.
+        EXPECT_GT(sheet.GetPixel32(f[0].AsInt() + f[2].AsInt() / 2, f[1].AsInt() + f[3].AsInt() / 2).a, 0) << name;
+      }
+    }
+    for (const char* pose : {"idle", "Sing0", "Sing1", "Sing2", "Sing3", "MissNote0", "MissNote1", "MissNote2", "MissNote3"})
+      EXPECT_TRUE(clips.count(pose)) << name << " " << pose;
+    std::set<std::string> triggers;
+    for (const JsonNode& t : ch["transitions"].AsArray()) triggers.insert(t["trigger"].Value());
+    for (const char* t : {"Idle", "Sing0", "SingLongStart3", "SingLongEnd2", "MissNote1"})
+      EXPECT_TRUE(triggers.count(t)) << name << " " << t;
+    for (const char* icon : {"icon", "iconDie", "iconFull"}) EXPECT_TRUE(Has(ch[icon].Value(), {".png"}));
+  }
+}
+
+double Rms(const std::vector<float>& pcm, int sr, double from, double to) {
+  size_t a = static_cast<size_t>(from * sr), b = std::min(pcm.size(), static_cast<size_t>(to * sr));
+  double sum = 0;
+  for (size_t i = a; i < b; ++i) sum += pcm[i] * pcm[i];
+  return b > a ? std::sqrt(sum / static_cast<double>(b - a)) : 0.0;
+}
+
+TEST_F(AssetsTest, MusicDecodesToThePlannedLengthAndVoicesStartWithTheMelody) {
+  for (const SongPlan& plan : DemoSongs()) {
+    for (const auto& name : MusicFileNames(plan)) {
+      auto loaded = engine::AudioClip::LoadFromFile((root / ("MusicData/" + name + ".mp3")).string());
+      ASSERT_TRUE(loaded.ok()) << name << ": " << loaded.error;
+      const auto& clip = *loaded.clip;
+      EXPECT_EQ(clip.channels(), 1);
+      EXPECT_EQ(clip.frequency(), kSampleRate);
+      EXPECT_NEAR(clip.lengthExact(), plan.TotalSeconds(), 0.01) << name;
+      const double firstSung = plan.NoteTime(plan.melody.front());
+      if (name.ends_with("_Voices")) {
+        EXPECT_LT(Rms(clip.data(), kSampleRate, 0.2, firstSung - 0.1), 0.005) << "voices before the first note";
+        EXPECT_GT(Rms(clip.data(), kSampleRate, firstSung, firstSung + 2.0), 0.03) << "voices with the melody";
+      } else {
+        // Each kick of the intro is heard right on its step, not before it.
+        int kicks = 0;
+        for (const auto& h : plan.drums) {
+          if (h.kind != DrumKind::Kick || h.bar >= 2 || h.AbsStep() == 0) continue;
+          double at = plan.tempo.TimeAtStep(h.AbsStep());
+          EXPECT_GT(Rms(clip.data(), kSampleRate, at, at + 0.03), 4 * Rms(clip.data(), kSampleRate, at - 0.03, at))
+              << name << " kick at " << at;
+          ++kicks;
+        }
+        EXPECT_GT(kicks, 0);
+      }
+    }
+  }
+  for (const char* intro : {"intro1", "intro2", "intro3", "intro4"}) {
+    auto loaded = engine::AudioClip::LoadFromFile((root / (std::string("Audio/") + intro + ".ogg")).string());
+    ASSERT_TRUE(loaded.ok()) << intro << ": " << loaded.error;
+    EXPECT_GT(loaded.clip->length(), 0.3f);
+    EXPECT_LT(loaded.clip->length(), 0.7f);
+  }
+}
+
+}  // namespace
+}  // namespace content
