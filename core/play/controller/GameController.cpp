@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/play/config/GameConfig.h"
+#include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
+#include "core/stage/BoostState.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
@@ -26,6 +28,7 @@ GameController::GameController() : playResultRecord(std::make_shared<MatchRecord
 
 void GameController::Awake() {
   THIS = Ref<GameController>(this);
+  if (GameStatic* registry = GameStatic::ins) registry->gameController = Ref<Behaviour>(this);
   if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] Debug command dst: Debug Skip Time");
 }
 
@@ -182,7 +185,10 @@ void GameController::EndSong() {
   OnEndAnimationsFinished();
 }
 
-void GameController::OnEndAnimationsFinished() { GoToWinResult(); }
+void GameController::OnEndAnimationsFinished() {
+  BoostState::ResetBoosts();  // the boosts armed for this play are used up
+  GoToWinResult();
+}
 
 void GameController::GoToWinResult() { GoToResultScreen(GameResult::WIN); }
 
