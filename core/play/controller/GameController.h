@@ -13,6 +13,8 @@
 #include "core/notes/box/BoxBase.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/level/LevelModes.h"
+#include "core/stage/MapData.h"
+#include "core/timing/BPMTick.h"
 #include "core/scoring/PlayOutcome.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -261,6 +263,10 @@ class GameController : public SceneController {
   // --- auto play ---
   virtual void AutoPlay();
   virtual void StopAutoPlay();
+  // Beat listeners of a level map go to the beat ticker (the music controller).
+  Ref<BPMTick> beatTicker;
+  virtual void AddTick(MapData* map);
+  void RemoveTick(MapData* map);
   // A debug jump in time: marks the play unranked.
   void MarkDebugSkip() { isUnrankedPlay = true; }
 

@@ -5,6 +5,7 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/BoostState.h"
+#include "core/stage/Character.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
@@ -442,6 +443,41 @@ void GameController::AutoPlay() {
   TRIGGERED_AUTO_PLAY = true;
   isUnrankedPlay = true;
   if (feedback) feedback->UpdateScoreInfo();
+}
+
+void GameController::AddTick(MapData* map) {
+  BPMTick* ticker = beatTicker.get();
+  if (!map || !ticker) return;
+  auto obj = [](const Ref<Character>& c) -> GameObject* { return c ? c->gameObject() : nullptr; };
+  ticker->Add(obj(map->myPlayer));
+  ticker->Add(obj(map->opPlayer));
+  for (const Ref<Character>& c : map->myPlayers)
+    if (c && c != map->myPlayer) ticker->Add(obj(c));
+  for (const Ref<Character>& c : map->opPlayers)
+    if (c && c != map->opPlayer) ticker->Add(obj(c));
+  ticker->Add(map->gameObject());
+  std::vector<GameObject*> extra;
+  for (const Ref<GameObject>& g : map->listTick) extra.push_back(g.get());
+  ticker->AddRange(extra);
+  if (map->partnerPlayer && map->partnerPlayer != map->opPlayer) ticker->Add(obj(map->partnerPlayer));
+  for (const Ref<Character>& c : map->partnerPlayers)
+    if (c && c != map->partnerPlayer) ticker->Add(obj(c));
+}
+
+void GameController::RemoveTick(MapData* map) {
+  BPMTick* ticker = beatTicker.get();
+  if (!map || !ticker) return;
+  auto obj = [](const Ref<Character>& c) -> GameObject* { return c ? c->gameObject() : nullptr; };
+  ticker->Remove(obj(map->myPlayer));
+  ticker->Remove(obj(map->opPlayer));
+  for (const Ref<Character>& c : map->myPlayers)
+    if (c != map->myPlayer) ticker->Remove(obj(c));
+  for (const Ref<Character>& c : map->opPlayers)
+    if (c != map->opPlayer) ticker->Remove(obj(c));
+  ticker->Remove(map->gameObject());
+  for (const Ref<GameObject>& g : map->listTick) ticker->Remove(g.get());
+  if (map->partnerPlayer && map->partnerPlayer != map->opPlayer) ticker->Remove(obj(map->partnerPlayer));
+  // The further partner characters stay registered.
 }
 
 void GameController::StopAutoPlay() {

@@ -1,4 +1,5 @@
 // A new controller's state, the note delay setting and the per-turn combo.
+#include "core/stage/Character.h"
 #include "engine/settings/Settings.h"
 #include "tests/core/play/controller/PlayFixture.h"
 
@@ -63,6 +64,34 @@ TEST_F(ControllerSetupTest, TurnComboShowsOnlyForAnUnbrokenTurn) {
   pass(3, false, true);
   pass(3, true, false);
   EXPECT_EQ(combo.shown, std::vector<int>{3});
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ControllerSetupTest, BeatListenersOfTheMapAreRegisteredOnce) {
+  BPMTick* ticker = Create("Ticker")->AddComponent<BPMTick>();
+  gc->beatTicker = ticker;
+  GameObject* mapObject = Create("Map");
+  MapData* map = mapObject->AddComponent<MapData>();
+  Character* hero = Create("Hero", mapObject->transform())->AddComponent<Character>();
+  Character* op = Create("Op", mapObject->transform())->AddComponent<Character>();
+  Character* extraOp = Create("Op2", mapObject->transform())->AddComponent<Character>();
+  map->myPlayer = hero;
+  map->opPlayer = op;
+  map->partnerPlayer = op;  // the opponent also sings the partner's part
+  map->myPlayers = {Ref<Character>(hero)};
+  map->opPlayers = {Ref<Character>(op), Ref<Character>(extraOp)};
+  gc->AddTick(map);
+  gc->AddTick(map);
+  ASSERT_EQ(ticker->listTick.size(), 3u);  // the map itself carries no beat listener
+  EXPECT_EQ(ticker->listTick[0].get(), hero->gameObject());
+  EXPECT_EQ(ticker->listTick[2].get(), extraOp->gameObject());
+  gc->RemoveTick(map);
+  EXPECT_TRUE(ticker->listTick.empty());
 }
 
 }  // namespace
