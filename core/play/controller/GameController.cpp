@@ -102,7 +102,7 @@ void GameController::GenerateNotes() {
   if (!musicController) return;
   if (generatedNoteCount >= musicController->numNote() || !musicController->CanGenerateNextNote()) return;
   const float t = generateTime - (GameConfig::DELAY_TIME_CUSTOM_DEFAULT + GameConfig::DELAY_TIME_PLAY_MUSIC +
-                                  (timeNoteDelay + mapConfig.dataOffsetTime) / 1000.0f);
+                                  (timeNoteDelay + DataOffsetTime()) / 1000.0f);
   LevelController* level = LevelController::ins;
   const bool swap = level && level->isSwapCharacter;
   while (BoxBaseData* note = musicController->GetNextNote(t)) {
@@ -115,8 +115,10 @@ void GameController::GenerateNotes() {
     note->mustHitSection = note->mustHitSection != swap;
     note->mustHitSection = note->mustHitSection != isDataSwap;
     const bool player = note->mustHitSection;
-    // Mapped notes need the note mapping of the stage; without one every note is plain.
-    const bool special = false;
+    NoteMappingData* mapping = NoteMapping();
+    const bool special = !note->note_tag.empty() && mapping &&
+                         mapping->GetNotePrefabObject(note->note_id, note->note_tag, note->mustHitSection,
+                                                      note->length > 0).get() != nullptr;
     const int lane = note->note_id % kLanes;
     const float start = note->start_time;
     const float length = note->length;
@@ -217,10 +219,20 @@ float GameController::AnchorLocalY() const {
 
 float GameController::GetNoteTimeOffset() {
   return GameConfig::DELAY_TIME_CUSTOM_DEFAULT + (scrollTime - generateTime + GameConfig::DELAY_TIME_PLAY_MUSIC) +
-         (timeNoteDelay + mapConfig.dataOffsetTime) / 1000.0f;
+         (timeNoteDelay + DataOffsetTime()) / 1000.0f;
 }
 
-GameObject* GameController::TakeBoxObject(float length, const std::string& tag) {
+NoteMappingData* GameController::NoteMapping() const {
+  MapData* map = mapData.get();
+  return map ? map->noteMappingData.get() : nullptr;
+}
+
+float GameController::DataOffsetTime() const {
+  if (MapData* map = mapData.get()) return map->DataOffsetTime();
+  return mapConfig.dataOffsetTime;
+}
+
+GameObject* GameController::TakeBoxObject(float length, const std::string& tag, int noteId, bool playerNote) {
   const bool isLong = length > 0;
   SceneObjectPool* pool = nullptr;
   if (tag.empty()) {
@@ -236,6 +248,8 @@ GameObject* GameController::TakeBoxObject(float length, const std::string& tag) 
   GameObject* go = pool->Get(true);
   if (!go) {
     GameObject* source = isLong ? boxSquareLongPrefab.get() : boxSquarePrefab.get();
+    if (NoteMappingData* mapping = NoteMapping())
+      if (GameObject* mapped = mapping->GetNotePrefabObject(noteId, tag, playerNote, isLong).get()) source = mapped;
     if (!source) return nullptr;
     pool->CreateInstance(source, boxsContainer.get());
     go = pool->Get(true);
@@ -247,7 +261,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
                                    bool playerNote, int noteId, bool continuation, bool showNote,
                                    const std::string& tag, int midi) {
   (void)continuation;
-  GameObject* go = TakeBoxObject(length, tag);
+  GameObject* go = TakeBoxObject(length, tag, noteId, playerNote);
   BoxBase* box = go ? go->GetComponent<BoxBase>() : nullptr;
   if (!box) {
     ++generatedNoteCount;  // the note is spent even when no object could be had
@@ -263,6 +277,13 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
   box->isNoteDownToUp = rising;
   if (Transform* parent = GetBoxsContainer(rising); parent && go->transform()->parent() != parent)
     go->transform()->SetParent(parent, false);
+  if (NoteMappingData* mapping = NoteMapping()) {
+    const NoteMappingPrefab* entry = mapping->FindNotePrefab(noteId, tag, playerNote);
+    if (entry && entry->isShortNoteOnly) {
+      length = 0;
+      size = 0.5f;
+    }
+  }
   const bool side = !playerNote;
   const float offset = GetNoteTimeOffset();
   const float anchorY = AnchorLocalY();

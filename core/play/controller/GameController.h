@@ -95,6 +95,7 @@ class GameController : public SceneController {
   Ref<Transform> tTapArea, topTransform, bottom1Transform;
   Ref<Camera> mainCamera;
   Ref<GameObject> boxSquarePrefab, boxSquareLongPrefab;
+  Ref<MapData> mapData;  // the level's map; its note mapping picks the special note templates
 
   // --- services (seams) ---
   IPlayMusic* musicController = nullptr;
@@ -194,7 +195,9 @@ class GameController : public SceneController {
   // --- boxes, lanes and pools ---
   BoxBase* CreateBox(const BoxBaseData& data, float startTime, float length, float size, bool playerNote, int noteId,
                      bool continuation, bool showNote, const std::string& tag, int midi);
-  GameObject* TakeBoxObject(float length, const std::string& tag);
+  GameObject* TakeBoxObject(float length, const std::string& tag, int noteId = 0, bool playerNote = true);
+  NoteMappingData* NoteMapping() const;
+  float DataOffsetTime() const;
   virtual float GetNoteTimeOffset();
   virtual Transform* GetBoxsContainer(bool rising) { (void)rising; return boxsContainer.get(); }
   virtual Vector3 GetBoxesContainerPosition(bool rising) { (void)rising; return boxContainerPosition; }

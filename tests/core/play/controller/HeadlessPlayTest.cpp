@@ -1,6 +1,7 @@
 // Whole plays of small fixture charts against a scripted touch timeline.
 #include <cmath>
 
+#include "core/notes/NoteMappingData.h"
 #include "engine/settings/Settings.h"
 #include "online/backup/DataTransaction.h"
 #include "tests/core/play/controller/PlayFixture.h"
@@ -54,6 +55,36 @@ TEST_F(HeadlessPlayTest, GeneratorDropsCrowdedNotesAndPlaysTheOpponentsItself) {
   EXPECT_EQ(gc->score, 5 + 6);
   EXPECT_EQ(gc->passedNoteCount, 4);
   EXPECT_EQ(gc->passedPlayerNoteCount, 2);
+}
+
+TEST_F(HeadlessPlayTest, MappedNotesUseTheirOwnTemplatesAndPools) {
+  NoteMappingData mapping;
+  GameObject* bomb = Create("Bomb");
+  bomb->AddComponent<BoxBase>()->priorityCheckTouch = 1;
+  bomb->SetActive(false);
+  NoteMappingPrefab entry;
+  entry.tag = "bomb";
+  entry.id = 0;
+  entry.prefab = bomb;
+  entry.isShortNoteOnly = true;
+  mapping.listNotePrefab.push_back(entry);
+  MapData* map = Create("Map")->AddComponent<MapData>();
+  map->noteMappingData = &mapping;
+  gc->mapData = map;
+  BoxBaseData tagged = Note(1.0f, 0, true, 1.0f);  // long in the chart, short-only by its mapping
+  tagged.note_tag = "bomb";
+  music.notes = {tagged, Note(1.5f, 1)};
+  StartPlay();
+  ASSERT_TRUE(RunUntil([&] { return gc->generatedNoteCount == 2; }));
+  ASSERT_EQ(gc->specialBoxPoolHash.count("bomb-long"), 1u);
+  SceneObjectPool& pool = *gc->specialBoxPoolHash.at("bomb-long");
+  ASSERT_EQ(pool.usedItems.size(), 1u);
+  BoxBase* b = pool.usedItems[0]->GetComponent<BoxBase>();
+  EXPECT_EQ(b->priorityCheckTouch, 1);  // made from the mapped template
+  EXPECT_FALSE(b->IsLongNote());
+  EXPECT_FLOAT_EQ(b->sizeY, 0.5f);
+  EXPECT_EQ(gc->boxSquarePool.usedItems.size(), 1u);
+  gc->mapData = Ref<MapData>();  // the mapping dies with this test's scope
 }
 
 TEST_F(HeadlessPlayTest, TapsAtChosenOffsetsGetEachJudgement) {
