@@ -108,6 +108,12 @@ TEST_F(HeadlessPlayTest, TapsAtChosenOffsetsGetEachJudgement) {
   EXPECT_EQ(gc->GetRatingFC(), "FC");
   ASSERT_EQ(feedback.texts.size(), 4u);
   EXPECT_EQ(std::get<1>(feedback.texts[3]), "4");
+  // The timing text: milliseconds late (positive) or early (negative).
+  const std::string late = std::get<2>(feedback.texts[1]);
+  ASSERT_GE(late.size(), 3u);
+  EXPECT_EQ(late.substr(late.size() - 2), "ms");
+  EXPECT_NEAR(std::stof(late), 100.0f, 6.0f);
+  EXPECT_NEAR(std::stof(std::get<2>(feedback.texts[2])), -130.0f, 6.0f);
   EXPECT_EQ(std::get<3>(feedback.texts[3]), 124);
   EXPECT_EQ(gc->playResult()->PerfectCount, 1);
   EXPECT_EQ(gc->playResult()->Score, 14);
@@ -212,6 +218,23 @@ TEST_F(HeadlessPlayTest, RankedWinPostsPerformancePoints) {
   EXPECT_EQ(leaderboard.posts[0].basePP, 150);
   EXPECT_EQ(leaderboard.posts[0].pp, 150);
   EXPECT_EQ(DataTransaction::Instance()->playerPP, 150);
+}
+
+TEST_F(HeadlessPlayTest, BotPlayPlaysItselfScoresNothingAndIsUnranked) {
+  level->isBotPlay = true;
+  for (int i = 0; i < 4; ++i) music.notes.push_back(Note(1.0f + static_cast<float>(i), i));
+  gc->song.maxPP = 100;
+  StartPlay();
+  Tap(HitTime(1.0f, -0.3f), 1);  // touches are not read in bot play
+  ASSERT_TRUE(RunUntil([&] { return !outcome.scenes.empty(); }, 100000));
+  EXPECT_EQ(gc->perfectCount, 4);
+  EXPECT_EQ(gc->missCount, 0);
+  EXPECT_EQ(gc->score, 0);
+  EXPECT_FALSE(std::get<2>(outcome.scores.at(0)));
+  EXPECT_TRUE(leaderboard.posts.empty());
+  DataTransaction* dt = DataTransaction::Instance();
+  EXPECT_EQ(dt->ratingLevel, RatingLevel::None);
+  EXPECT_EQ(dt->coinBonus, 0);
 }
 
 TEST_F(HeadlessPlayTest, DebugSkipMarksThePlayUnranked) {

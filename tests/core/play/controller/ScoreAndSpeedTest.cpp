@@ -158,6 +158,16 @@ TEST_F(ScoreAndSpeedTest, SpeedOfZeroOrBelowIsHeldPositive) {
   EXPECT_EQ(gc->GetScoreBonusByGameSpeed(), 5);
 }
 
+TEST_F(ScoreAndSpeedTest, TimedSlowMotionLastsItsGameTime) {
+  gc->SetSlowMotionInTime(2);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
+  RunSeconds(3.9);  // real seconds: 1.95 s of game time
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
+  RunSeconds(0.2);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(gc->gameSpeed, 1.0f);  // slow motion is not a game speed
+}
+
 TEST_F(ScoreAndSpeedTest, CoinsOfAWinFollowSongDifficultyAndMultiplier) {
   level->gameDifficultMode = Difficulty::hard;
   gc->song.coinMultiplier = 2;
