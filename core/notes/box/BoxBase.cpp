@@ -24,7 +24,7 @@ Routine Rearm(Ref<BoxBase> box) {
 }  // namespace
 
 void BoxBase::SetInfo(GameController* owner) {
-  controller = owner;
+  controller = Ref<GameController>(owner);
   if (owner && owner->boxsContainer) transform()->SetParent(owner->boxsContainer.get(), false);
 }
 
@@ -135,7 +135,7 @@ void BoxBase::Update() {
 }
 
 bool BoxBase::touchedBox(float distance, float containerY) {
-  if (isTouched) return false;
+  if (isTouched || !controller) return false;
   controller->TruePressButton(isOpponent);
   controller->HandleTouchSuccessNote(this);
   headVisible = false;
@@ -164,7 +164,7 @@ bool BoxBase::touchedBox(float distance, float containerY) {
 }
 
 void BoxBase::longTouchedBox(float held) {
-  if (isTouchEnded || !IsLongNote()) return;
+  if (isTouchEnded || !IsLongNote() || !controller) return;
   heldLength = std::max(heldLength, held);
   if ((!isOpponent || controller->isTwoDrummelMode) && judgement == JudgementKind::PERFECT &&
       held > lastRepeatHeldLength + SIZE_Y_SHOW_EFFECT) {
@@ -176,7 +176,7 @@ void BoxBase::longTouchedBox(float held) {
 }
 
 void BoxBase::touchEnd() {
-  if (!isTouched || isTouchEnded) return;
+  if (!isTouched || isTouchEnded || !controller) return;
   isTouchEnded = true;  // first, so re-entry through the score step is harmless
   if (!isOpponent) controller->AddScore(calculateScore());
   if (IsLongNote()) {
@@ -220,7 +220,7 @@ int BoxBase::calculateLength(float length) {
 
 void BoxBase::endMoving() {
   tailVisible = false;
-  GameController* owner = controller;
+  GameController* owner = controller.get();
   if (SceneObjectPool* p = pool.get()) {
     p->Return(gameObject(), false);
   } else {
@@ -265,6 +265,7 @@ void BoxBase::ReportMiss() {
 }
 
 void BoxBase::JudgeTouch() {
+  if (!controller) return;
   judgement = controller->PlayBoxTouchedEffectText(this);
   if (judgement == JudgementKind::PERFECT) {
     const float p = controller->GetPerfectAreaPosition(isNoteDownToUp).y;

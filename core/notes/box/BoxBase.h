@@ -46,7 +46,7 @@ class BoxBase : public PoolItemComponent {
   int midi = 0;
   float midiLengthNote = 0;
   bool isLastBox = false;
-  GameController* controller = nullptr;
+  Ref<GameController> controller;
   float touchDistance = 0;
   float touchContainerY = 0;
   float heldLength = 0;

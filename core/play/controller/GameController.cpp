@@ -268,7 +268,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
     return nullptr;
   }
   box->boxBaseData = data;
-  box->controller = this;
+  box->controller = Ref<GameController>(this);
   bool rising = isNoteDownToUp;
   if (!rising && isTwoDrummelMode) {
     LevelController* level = LevelController::ins;
