@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "content/util/DebugLogger.h"
+#include "content/util/GameUtils.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/stage/StagePlay.h"
@@ -154,10 +155,7 @@ void Character::SetTrigger(const std::string& name) {
 }
 
 bool Character::HasParameter(const std::string& name) const {
-  if (!animator) return false;
-  for (const auto& p : animator->parameters())
-    if (p.name == name) return true;
-  return false;
+  return GameUtils::HasAnimatorParameter(name, animator.get());
 }
 
 bool Character::HasAnimation(const std::string& name) const {

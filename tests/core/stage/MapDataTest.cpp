@@ -355,6 +355,36 @@ TEST_F(MapDataTest, ReplacementWithTheSameFormatReskinsTheCurrentObject) {
   EXPECT_EQ(map->myPlayer.get(), current);
 }
 
+TEST_F(MapDataTest, BeatTickerDrivesCharactersAndTheirShadowCopies) {
+  auto* ticker = Create("Music")->AddComponent<BPMTick>();
+  int redraws = 0;
+  BeatTickerStagePlay play(ticker, [&] { ++redraws; });
+  IStagePlay::current = &play;
+  Stage();
+  hero->animator->set_runtimeAnimatorController(MakeController([] {
+    AnimSetup s;
+    s.triggers = DirectionTriggers({"Sing"});
+    s.triggers.push_back("Idle");
+    return s;
+  }()));
+  ticker->Add(hero->gameObject());
+  auto* sub = map->GetPlayers(Note(true, "", false))[0];
+  ASSERT_EQ(ticker->listTick.size(), 2u);  // the copy was registered with the ticker
+  EXPECT_EQ(ticker->listTick[1].get(), sub->gameObject());
+
+  hero->animator->ClearCalls();
+  for (int beat = 1; beat <= 2; ++beat) {
+    ticker->beatIndex = beat;
+    ticker->TickAll(120);
+  }
+  EXPECT_EQ(CountCalls(hero, "SetTrigger", "Idle"), 1);  // even beats only
+  ticker->timePerBeat = 0.5f;  // 120 BPM
+  EXPECT_NEAR(hero->SingTime(), 0.165f, 1e-6f);
+  map->ChangePartnerInMap(Singer("Gf")->gameObject());
+  map->ChangeMyPlayerInMap(hero->gameObject());
+  EXPECT_EQ(redraws, 1);
+}
+
 // Stands in for stage components of other kinds, known to the map by kind name.
 class NamedPart : public engine::Behaviour {
  public:
