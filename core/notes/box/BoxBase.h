@@ -1,0 +1,112 @@
+#pragma once
+// One note on the play field. The box never moves itself: the controller
+// scrolls its container. Each frame the box reads its world position, asks
+// the controller which lines it has crossed, and carries the touch, hold and
+// release of its note.
+#include <string>
+
+#include "core/notes/BoxBaseData.h"
+#include "engine/math/Vector.h"
+#include "engine/objects/Event.h"
+#include "engine/objects/Ref.h"
+#include "ui/toolkit/ObjectPool.h"
+
+namespace game {
+using namespace engine;
+
+class GameController;
+
+// Judgement of one touch (PERFECT 0, GOOD 1, COOL 2, BAD 3); a miss is no kind.
+enum class JudgementKind : int { PERFECT = 0, GOOD = 1, COOL = 2, BAD = 3 };
+using TouchState = JudgementKind;
+
+class BoxBase : public PoolItemComponent {
+ public:
+  static constexpr float SIZE_X = 0.79f;
+  static constexpr float EXTRA_X = 0.3f;
+  static constexpr float EXTRA_Y = 0.5f;
+  static constexpr float OFFSET_Y_END_LONG_NOTE = 0;
+  static constexpr float OFFSET_Y_SHOW_TOUCH = 0.5f;
+  static constexpr float SIZE_Y_SHOW_EFFECT = 3;
+  static constexpr float TOP_Y_OFFSET = 0;
+
+  std::string TypeName() const override { return "BoxBase"; }
+
+  int boxID = 0;
+  bool isTouched = false;
+  float lengthNote = 0;
+  bool canTouchLong = false;
+  float sizeY = 0;
+  bool isBoxTouchFail = false;
+  float timeDelay = 0;
+  float startTouchPositionY = 0;
+  std::string noteTag;
+  float noteStartTime = 0;
+  int noteId = -1;
+  int midi = 0;
+  float midiLengthNote = 0;
+  bool isLastBox = false;
+  Ref<GameController> controller;
+  float touchDistance = 0;
+  float touchContainerY = 0;
+  float heldLength = 0;
+  bool isTouchEnded = false;
+  bool isExitedBottom = false;
+  bool isTriggerPerfect = false;
+  bool isTriggerMissed = false;
+  bool isJudged = false;
+  JudgementKind judgement = JudgementKind::BAD;
+  int lane = 0;
+  bool isOpponent = false;
+  Ref<BoxBase> nextBox;
+  Ref<BoxBase> previousBox;
+  bool isShowNote = true;
+  bool headVisible = true;  // stands in for the head sprite
+  bool tailVisible = false;
+  int animIndex = 0;
+  bool isMustTouch = true;
+  float lastRepeatHeldLength = 0;
+  bool isMustTouchExactly = false;
+  int priorityCheckTouch = 10;
+  bool isNoteDownToUp = false;
+  bool ignoreTouch = false;
+  int touchIndex = -1;
+  BoxBaseData boxBaseData;
+  Vector3 boxPosition;
+  Event<> onInit, onPerfectLine, onMiss, onTap;
+
+  void SetInfo(GameController* owner);
+  void initBox(int id, int laneIndex, int anim, bool opponent, bool showNote, const std::string& tag, int chartNoteId,
+               float length, Vector3 localPosition, float startTime, int midiKey);
+  void setScaleBox(float size);
+  void SetScaleBoxForLongNote(float size);
+  bool touchedBox(float distance, float containerY);
+  void longTouchedBox(float held);
+  void touchEnd();
+  bool IsTouchEnd() const { return isTouched && isTouchEnded; }
+  bool IsLongNote() const { return lengthNote > 0; }
+  static bool IsLongNote(float length) { return length > 0; }
+  bool IsMustTouch() const { return isMustTouch && !ignoreTouch; }
+  bool isBonus() const { return false; }
+  JudgementKind GetBoxState() const { return judgement; }
+  int TotalTouchedNotes() const;
+  int calculateScore() const;
+  int CalculateScorePP() const;
+  static int calculateLength(float length);
+  void endMoving();
+  void reset();
+  // The hold of a long note has reached its tail.
+  bool IsHoldEndReached() const;
+  // Refreshes boxPosition from the transform.
+  void RefreshPosition();
+  virtual void OnTriggerPerfect();
+
+  void Update() override;
+
+ protected:
+  void ReportMiss();
+  void JudgeTouch();
+  int DifficultyValue() const;
+};
+
+}  // namespace game

@@ -1,0 +1,339 @@
+#include "core/play/controller/GameController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/GameStatic.h"
+#include "core/play/level/LevelController.h"
+#include "core/stage/BoostState.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Transform.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/time/Time.h"
+#include "progression/economy/PlayerDataStore.h"
+
+namespace game {
+
+GameController::GameController() : playResultRecord(std::make_shared<MatchRecorder>()) {
+  fingerLanes.fill(-1);
+  // Every box a note pool creates belongs to this controller.
+  auto adopt = [this](GameObject* go) {
+    if (BoxBase* b = go->GetComponent<BoxBase>()) b->SetInfo(this);
+  };
+  boxSquarePool.onCreate = adopt;
+  boxSquareLongPool.onCreate = adopt;
+}
+
+void GameController::Awake() {
+  THIS = Ref<GameController>(this);
+  if (GameStatic* registry = GameStatic::ins) registry->gameController = Ref<Behaviour>(this);
+  if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] Debug command dst: Debug Skip Time");
+}
+
+void GameController::OnDestroy() {
+  feedback = nullptr;  // the score panel goes with the scene
+  StopAutoPlay();
+  if (THIS.get() == this) THIS = Ref<GameController>();
+}
+
+void GameController::LoadConfig() {
+  LoadTapAreaPositionConfig();
+  defaultBoxSpeed = GameConfig::DEFAULT_BOX_SPEED;
+  LoadNoteTimeDelayConfig();
+}
+
+void GameController::LoadTapAreaPositionConfig() {
+  tapAreaPositionY = CalculateTapAreaPositionY();
+  perfectLinePositionY = GameConfig::PERFECT_LINE_POS_Y;
+}
+
+void GameController::LoadNoteTimeDelayConfig() {
+  std::string route;
+  if (GameConfig::ADJUST_LATENCY_ENABLE >= 1) {
+    const bool connected = isBluetoothConnected ? isBluetoothConnected() : false;
+    if (PlayerDataStore::debugMode)
+      Debug::Log(std::string("[DEBUG] isConnectedBluetooth : ") + (connected ? "True" : "False"));
+    if (connected) route = "bluetooth";
+  }
+  const float def = route.empty() ? GameConfig::DEFAULT_LATENCY_TIME : GameConfig::DEFAULT_LATENCY_BLUETOOTH_TIME;
+  timeNoteDelay = Settings::GetFloat("timeNoteDelay" + route, def);
+}
+
+void GameController::BeginPlay() {
+  if (tTapArea) tTapAreaPosition = tTapArea->position();
+  if (topTransform) topPosition = topTransform->position();
+  if (bottom1Transform) bottom1Position = bottom1Transform->position();
+  if (LevelController* level = LevelController::ins; level && level->isBotPlay) isUnrankedPlay = true;
+  if (TRIGGERED_AUTO_PLAY || GameConfig::AUTO_PLAY) isUnrankedPlay = true;
+  gameState = GameState::PLAYING;
+  currentTimeMusic = static_cast<float>(timeWaitBeforStart);
+  timeWaitPlayMusic = timeMoving;
+}
+
+// ---------------------------------------------------------------- frame
+
+void GameController::Update() {
+  if (gameState == GameState::PLAYING) {
+    if (tTapArea) tTapAreaPosition = tTapArea->position();
+    const float dt = Time::deltaTime();
+    timeWaitPlayMusic -= dt;
+    currentTimeMusic += dt;
+    timeSinceFocusChange += dt;
+    if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
+      scrollTime += dt;
+      if (scrollTime < timeMoving || !musicController)
+        generateTime = scrollTime;
+      else
+        generateTime = musicController->GetCurrentTimePlay() + timeMoving;
+      GenerateNotes();
+      MoveBoxes();
+      if (musicController && musicController->CheckEndSong()) EndSong();
+    }
+    if (gameState != GameState::PLAYING && gameState != GameState::PAUSE_TUTORIAL) return;
+  } else if (gameState != GameState::PAUSE_TUTORIAL) {
+    return;
+  }
+  if (canTouchedNote) HandleTouch();
+}
+
+void GameController::GenerateNotes() {
+  if (!musicController) return;
+  if (generatedNoteCount >= musicController->numNote() || !musicController->CanGenerateNextNote()) return;
+  const float t = generateTime - (GameConfig::DELAY_TIME_CUSTOM_DEFAULT + GameConfig::DELAY_TIME_PLAY_MUSIC +
+                                  (timeNoteDelay + DataOffsetTime()) / 1000.0f);
+  LevelController* level = LevelController::ins;
+  const bool swap = level && level->isSwapCharacter;
+  while (BoxBaseData* note = musicController->GetNextNote(t)) {
+    if (note->isSkip) continue;
+    if (note->note_id < 0) {
+      if (PlayerDataStore::debugMode) Debug::LogWarning("[DEBUG] Anim index error " + std::to_string(note->note_id));
+      note->note_id = 0;
+      continue;
+    }
+    note->mustHitSection = note->mustHitSection != swap;
+    note->mustHitSection = note->mustHitSection != isDataSwap;
+    const bool player = note->mustHitSection;
+    NoteMappingData* mapping = NoteMapping();
+    const bool special = !note->note_tag.empty() && mapping &&
+                         mapping->GetNotePrefabObject(note->note_id, note->note_tag, note->mustHitSection,
+                                                      note->length > 0).get() != nullptr;
+    const int lane = note->note_id % kLanes;
+    const float start = note->start_time;
+    const float length = note->length;
+    if (player) {
+      bool drop = false;
+      if (!special) {
+        if (start - lastNoteStartTimes[lane] <= GameConfig::TIME_BETWEEN_2_NOTE_CAN_IGNORE) drop = true;
+        if (start < lastNoteStartTimes[lane] + lastNoteLengths[lane] - length) drop = true;
+        if (start - lastMyNoteStartTime < minTimeBetweenTwoNote) drop = true;
+      } else if (auto it = lastSpecialNoteTimes.find(note->note_tag);
+                 it != lastSpecialNoteTimes.end() && start - it->second < minTimeBetweenTwoSpecialNote) {
+        drop = true;
+      }
+      BoxBase* last = lastNoteBoxes[lane].get();
+      if (last && !last->isOpponent && last->noteStartTime == start) drop = true;
+      if (drop) {
+        ++generatedNoteCount;
+        continue;
+      }
+      if (last && start < lastNoteStartTimes[lane] + lastNoteLengths[lane] && last->IsLongNote() && length > 0)
+        last->SetScaleBoxForLongNote((start - last->noteStartTime) * boxSpeed * GameConfig::NOTE_SCALE_RATIO);
+      lastMyNoteStartTime = start;
+      lastMyNoteEndTime = start + length;
+    }
+    bool shown = true;
+    if (!player && !isTwoDrummelMode) {
+      const bool tutorialHides = songID == "tutorial" && GameConfig::IS_SHOW_OP_NOTE_IN_TUTORIAL != 1;
+      shown = start - lastMyNoteEndTime > GameConfig::MIN_TIME_SHOW_OP_AFTER_MY_NOTE &&
+              Settings::GetInt("IsShowOpponentNote", 1) > 0 && !tutorialHides && mapConfig.isShowOpNote;
+    }
+    const float size = std::max(GameConfig::DEFAULT_BOX_SIZE, length * boxSpeed);
+    BoxBase* box = CreateBox(*note, start, length, size, player, note->note_id, false, shown, note->note_tag,
+                             note->midi);
+    if (player) {
+      lastNoteStartTimes[lane] = start;
+      lastNoteLengths[lane] = length;
+      lastNoteBoxes[lane] = Ref<BoxBase>(box);
+      if (special) lastSpecialNoteTimes[note->note_tag] = start;
+      ++playerPPSystem.totalNotes;
+    }
+  }
+}
+
+void GameController::MoveBoxes() {
+  if (isScrollSpeedChanging || !boxsContainer) return;
+  boxsContainer->localPosition += Vector3(0, -1, 0) * (boxSpeed * Time::deltaTime());
+  boxContainerPosition = boxsContainer->position();
+  RefreshLiveBoxPositions();
+}
+
+void GameController::RefreshLiveBoxPositions() {
+  // Hit tests read the cached positions: keep them in step with the container.
+  ForEachLiveBox([](BoxBase* b) { b->RefreshPosition(); });
+}
+
+void GameController::EndSong() {
+  if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] Song end. Start bonus time");
+  gameState = GameState::PRE_GAME_OVER;
+  if (musicController) musicController->PauseMusic();
+  if (outcomeSink) {
+    outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
+  } else if (LevelController* level = LevelController::ins; level && !isUnrankedPlay) {
+    // An unranked play records no totals and posts no high score.
+    level->AddScore(score, hasCustomSong);
+  }
+  OnEndAnimationsFinished();
+}
+
+void GameController::OnEndAnimationsFinished() {
+  BoostState::ResetBoosts();  // the boosts armed for this play are used up
+  GoToWinResult();
+}
+
+void GameController::GoToWinResult() { GoToResultScreen(GameResult::WIN); }
+
+void GameController::GoToResultScreen(GameResult result) {
+  if (isTutorialDialogShown) {
+    LoadOutcomeScene(SCENE_HOME);
+    return;
+  }
+  SaveGameResult(result);
+  LoadOutcomeScene(SCENE_GAME_RESULT);
+}
+
+void GameController::LoadOutcomeScene(const std::string& name) {
+  if (outcomeSink)
+    outcomeSink->LoadScene(name);
+  else
+    SceneManager::LoadScene(name);
+}
+
+// ---------------------------------------------------------------- boxes and pools
+
+float GameController::AnchorLocalY() const {
+  if (defaulBoxPos.empty() || !defaulBoxPos[0]) return 0;
+  return defaulBoxPos[0]->localPosition.y;
+}
+
+float GameController::GetNoteTimeOffset() {
+  return GameConfig::DELAY_TIME_CUSTOM_DEFAULT + (scrollTime - generateTime + GameConfig::DELAY_TIME_PLAY_MUSIC) +
+         (timeNoteDelay + DataOffsetTime()) / 1000.0f;
+}
+
+NoteMappingData* GameController::NoteMapping() const {
+  MapData* map = mapData.get();
+  return map ? map->noteMappingData.get() : nullptr;
+}
+
+float GameController::DataOffsetTime() const {
+  if (MapData* map = mapData.get()) return map->DataOffsetTime();
+  return mapConfig.dataOffsetTime;
+}
+
+GameObject* GameController::TakeBoxObject(float length, const std::string& tag, int noteId, bool playerNote) {
+  const bool isLong = length > 0;
+  SceneObjectPool* pool = nullptr;
+  if (tag.empty()) {
+    pool = isLong ? &boxSquareLongPool : &boxSquarePool;
+  } else {
+    auto& slot = specialBoxPoolHash[isLong ? tag + "-long" : tag];
+    if (!slot) {
+      slot = std::make_unique<SceneObjectPool>();
+      slot->onCreate = boxSquarePool.onCreate;
+    }
+    pool = slot.get();
+  }
+  GameObject* go = pool->Get(true);
+  if (!go) {
+    GameObject* source = isLong ? boxSquareLongPrefab.get() : boxSquarePrefab.get();
+    if (NoteMappingData* mapping = NoteMapping())
+      if (GameObject* mapped = mapping->GetNotePrefabObject(noteId, tag, playerNote, isLong).get()) source = mapped;
+    if (!source) return nullptr;
+    pool->CreateInstance(source, boxsContainer.get());
+    go = pool->Get(true);
+  }
+  return go;
+}
+
+BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, float length, float size,
+                                   bool playerNote, int noteId, bool continuation, bool showNote,
+                                   const std::string& tag, int midi) {
+  (void)continuation;
+  GameObject* go = TakeBoxObject(length, tag, noteId, playerNote);
+  BoxBase* box = go ? go->GetComponent<BoxBase>() : nullptr;
+  if (!box) {
+    ++generatedNoteCount;  // the note is spent even when no object could be had
+    return nullptr;
+  }
+  box->boxBaseData = data;
+  box->controller = Ref<GameController>(this);
+  bool rising = isNoteDownToUp;
+  if (!rising && isTwoDrummelMode) {
+    LevelController* level = LevelController::ins;
+    rising = level && playerNote != level->isSelectPlayer1;
+  }
+  box->isNoteDownToUp = rising;
+  if (Transform* parent = GetBoxsContainer(rising); parent && go->transform()->parent() != parent)
+    go->transform()->SetParent(parent, false);
+  if (NoteMappingData* mapping = NoteMapping()) {
+    const NoteMappingPrefab* entry = mapping->FindNotePrefab(noteId, tag, playerNote);
+    if (entry && entry->isShortNoteOnly) {
+      length = 0;
+      size = 0.5f;
+    }
+  }
+  const bool side = !playerNote;
+  const float offset = GetNoteTimeOffset();
+  const float anchorY = AnchorLocalY();
+  const float y = rising ? anchorY - (offset + startTime) * boxSpeed : (offset + startTime) * boxSpeed + anchorY;
+  int lane = noteId % kLanes;
+  if (lane < 0) lane = 0;
+  Vector3 anchor;
+  if (lane < static_cast<int>(defaulBoxPos.size()) && defaulBoxPos[lane]) anchor = defaulBoxPos[lane]->localPosition;
+  ++generatedNoteCount;
+  box->initBox(generatedNoteCount, lane, noteId, side, showNote, tag, noteId, length, Vector3(anchor.x, y, anchor.z),
+               startTime, midi);
+  box->setScaleBox(size * GameConfig::NOTE_SCALE_RATIO);
+  box->isLastBox = musicController && generatedNoteCount == musicController->numNote();
+  if (playerNote && !showNote) box->ignoreTouch = true;
+  box->previousBox = lastCreatedBox;
+  if (BoxBase* prev = lastCreatedBox.get()) prev->nextBox = Ref<BoxBase>(box);
+  lastCreatedBox = Ref<BoxBase>(box);
+  return box;
+}
+
+void GameController::UpdateBoxPosition(float dy) {
+  if (!boxsContainer) return;
+  boxsContainer->localPosition.y += dy;
+  boxContainerPosition = boxsContainer->position();
+}
+
+void GameController::UpdateDistanceMoving() {
+  const float perfectY = tTapArea ? tTapArea->position().y : tTapAreaPosition.y;
+  distanceMoving = std::fabs(AnchorLocalY() - perfectY);
+  if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] distanceMoving :: " + std::to_string(distanceMoving));
+}
+
+void GameController::UpdateTimeMoving() {
+  UpdateDistanceMoving();
+  timeMoving = distanceMoving / boxSpeed;
+}
+
+void GameController::countBoxPass(bool playerNote) {
+  ++passedNoteCount;
+  if (playerNote) ++passedPlayerNoteCount;
+}
+
+void GameController::PrewarmPools() {
+  if (!musicController) return;
+  const float onScreen = boxSpeed > 0 ? std::fabs(AnchorLocalY() - bottom1Position.y) / boxSpeed : 0;
+  auto fill = [&](SceneObjectPool& pool, GameObject* source, int count) {
+    if (source) StartCoroutine(pool.Prewarm(source, boxsContainer.get(), count));
+  };
+  fill(boxSquarePool, boxSquarePrefab.get(), musicController->GetMaxNoteByTag("", 0, onScreen));
+  fill(boxSquareLongPool, boxSquareLongPrefab.get(), musicController->GetMaxNoteByTag("", 1, onScreen));
+}
+
+}  // namespace game

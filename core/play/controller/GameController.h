@@ -1,0 +1,359 @@
+#pragma once
+// The play controller of one song play: creates note boxes ahead of the
+// music, scrolls them to the tap areas, reads touches, judges hits against
+// the music clock, keeps score, combo, accuracy and health, changes speed and
+// fills the play result.
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/notes/box/BoxBase.h"
+#include "core/play/controller/PlayServices.h"
+#include "core/play/level/LevelModes.h"
+#include "core/stage/MapData.h"
+#include "core/timing/BPMTick.h"
+#include "core/scoring/PlayOutcome.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Event.h"
+#include "engine/objects/Ref.h"
+#include "engine/render/Camera.h"
+#include "online/play/MatchRecorder.h"
+#include "online/ranking/PlayerPPSystem.h"
+#include "ui/helpers/SceneObjectPool.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace game {
+using namespace engine;
+
+enum class GameState : int { PREPARING = 0, PLAYING = 1, PAUSE = 2, GAME_OVER = 3, PRE_GAME_OVER = 4, PAUSE_TUTORIAL = 5 };
+
+// Per-difficulty health and spacing values of the level's map (index = Difficulty).
+struct PlayMapTuning {
+  std::array<float, 4> heroDamageReceivedRatio{1, 1, 1, 1};
+  std::array<float, 4> minTimeBetweenTwoNote{0, 0, 0, 0};
+  std::array<float, 4> minTimeBetweenTwoSpecialNote{0, 0, 0, 0};
+  std::array<float, 4> maxHealth{0, 0, 0, 0};
+  std::array<float, 4> damageReceivedWhenMissNote{-1, -1, -1, -1};
+  std::array<float, 4> damageReceivedWhenPressWrongNote{-1, -1, -1, -1};
+  int hpReduceWhenPressWrong = -1;
+  float enemyDamage = 0;
+  int minHPRemainWhenEnemyDamage = 0;
+  float minSpeed = 0;  // in units of the default speed; 0 = none
+  float dataOffsetTime = 0;  // ms
+  bool isShowOpNote = true;
+};
+
+// What the song contributes to the speed and the rewards.
+struct PlaySongTuning {
+  std::string songID = "tutorial-free";
+  float speedMultiple = 1, speedMultipleEasy = 1, speedMultipleHard = 1, speedMultipleHell = 1;
+  float offsetSpeed = 0;  // of the level data
+  std::array<int, 4> numCoinBonus{-1, -1, -1, -1};
+  int maxPP = 0;
+  int specialMaxPPBonus = 0;
+  float coinMultiplier = 1;  // of the player character's resource
+  float averageNoteGap = 0;
+};
+
+class GameController : public SceneController {
+ public:
+  using RatingLevel = ::game::RatingLevel;
+
+  static constexpr int SCORE_NOTE_SINGLE = 1;
+  static constexpr int SCORE_NOTE_BONUS = 5;
+  static constexpr int NUMBER_NOTE_BONUS = 150;
+  static constexpr int NUMBER_NOTE_GEN_BEFORE = 5;
+  static constexpr int TOTAL_NOTE_ABS_PER_SONG = 400;
+  static constexpr int NEXT_ROUND_STATE = 1;
+  static constexpr int NEXT_BONUS_TIME = 2;
+  static constexpr int PREVIEW_MODE = 99;
+  static constexpr float DEFAULT_BOX_SIZE_OF_NOTE_SINGLE = 2.8f;
+  static constexpr float TIME_CHECK_GEN_NOTE = 0.2f;
+  static constexpr float TIME_RESET_DELAY = 0.25f;
+  static constexpr int kLanes = 4;
+  static constexpr int kFingers = 20;
+
+  static inline bool notDie = false;
+  static inline int SCORE_TOUCHED_PERFECT = 3;
+  static inline int SCORE_TOUCHED_GOOD = 2;
+  static inline int SCORE_TOUCHED_COOL = 1;
+  static inline Ref<GameController> THIS;
+  // Set by the auto play skill: the boxes touch the player's notes themselves.
+  static inline bool TRIGGERED_AUTO_PLAY = false;
+
+  GameController();
+  std::string TypeName() const override { return "GameController"; }
+
+  // --- scene references ---
+  Ref<Transform> boxsContainer;
+  std::vector<Ref<Transform>> defaulBoxPos;  // lane anchors
+  Ref<Transform> tTapArea, topTransform, bottom1Transform;
+  Ref<Camera> mainCamera;
+  Ref<GameObject> boxSquarePrefab, boxSquareLongPrefab;
+  Ref<MapData> mapData;  // the level's map; its note mapping picks the special note templates
+
+  // --- services (seams) ---
+  IPlayMusic* musicController = nullptr;
+  IHealthBar* healthBar = nullptr;
+  ILuckyItems* luckyItemManager = nullptr;
+  IPlayFeedback* feedback = nullptr;
+  IPlayOutcomeSink* outcomeSink = nullptr;
+  IPPLeaderboard* ppLeaderboard = nullptr;
+  std::function<bool()> playerHasName;  // the player has set a name (PP posting needs one)
+  float musicLength = 0;  // seconds, as the music player reports
+  PlayMapTuning mapConfig;
+  PlaySongTuning song;
+
+  // --- state ---
+  GameState gameState = GameState::PREPARING;
+  std::string songID = "tutorial-free";
+  int score = 0;
+  int perfectCount = 0, goodCount = 0, coolCount = 0, badCount = 0, missCount = 0;
+  int combo = 0;
+  int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
+  int generatedNoteCount = 0;
+  int comboTurnIndex = 0, comboInTurn = 0;
+  bool isTurnComboUnbroken = true;
+  float gameSpeed = 1;
+  int timeWaitBeforStart = 4;
+  float safePositionY = 1000;
+  int hitTextSortingOrder = 120;
+  float currentTimeMusic = 0;
+  float scrollTime = 0, generateTime = 0;
+  float timeMoving = 1, distanceMoving = 0;
+  float timeWaitPlayMusic = 0;
+  float timeSinceFocusChange = 0;
+  float boxSpeed = 0, defaultBoxSpeed = 0;
+  float tapAreaPositionY = 0, perfectLinePositionY = 0;
+  float timeNoteDelay = 0;  // ms
+  Vector3 tTapAreaPosition, topPosition, bottom1Position, boxContainerPosition;
+  bool canTouchedNote = true;
+  bool isNoteDownToUp = false;
+  bool isTwoDrummelMode = false;
+  bool isDataSwap = false;
+  bool opNoteSameWithPlayer = false;
+  bool isScrollSpeedChanging = false;
+  bool isFocusLocked = false;
+  bool hasCustomSong = false;
+  bool isTutorialDialogShown = false;
+  float undyingUntilTime = 0;
+  float heroDamageReceivedRatio = 1;
+  float minTimeBetweenTwoNote = 0, minTimeBetweenTwoSpecialNote = 0;
+  float maxHealth = 0;
+  float damageReceivedWhenMissNote = 0, damageReceivedWhenPressWrongNote = 0;
+  float hpBonusByLongNoteRatio = 1;
+  float slowMotionDuration = 0;
+  // The play is not ranked: auto play, bot play or a debug skip touched it.
+  bool isUnrankedPlay = false;
+  float lastMyNoteStartTime = -10, lastMyNoteEndTime = -10;
+  std::array<float, 4> lastNoteStartTimes{-10, -10, -10, -10};
+  std::array<float, 4> lastNoteLengths{-10, -10, -10, -10};
+  std::map<std::string, float> lastSpecialNoteTimes;
+  std::array<Ref<BoxBase>, 4> lastNoteBoxes;
+  Ref<BoxBase> lastCreatedBox, lastHitBox;
+  std::array<int, kFingers> fingerLanes;
+  std::vector<Rect> preventTouchDownColliders, preventTouchUpColliders;
+  std::vector<Ref<GameObject>> heldBoxObjects;
+  SceneObjectPool boxSquarePool, boxSquareLongPool;
+  std::map<std::string, std::unique_ptr<SceneObjectPool>> specialBoxPoolHash;
+  std::shared_ptr<MatchRecorder> playResultRecord;
+  PlayerPPSystem playerPPSystem;
+  Event<BoxBase*> onTouchBox, onMissOrWrongTapBox;
+  // The map's accuracy and health listeners (percent values).
+  Event<float> onAccuracyChange, onHealthChange;
+  int playCountResets = 0;  // resets of this controller (each counts one song play)
+
+  // --- creation and configuration ---
+  void Awake() override;
+  void OnDestroy() override;
+  virtual void LoadConfig();
+  virtual void LoadTapAreaPositionConfig();
+  virtual void LoadNoteTimeDelayConfig();
+  virtual float CalculateTapAreaPositionY() { return tapAreaPositionY; }
+  // The platform answer to "is a wireless audio output connected".
+  std::function<bool()> isBluetoothConnected;
+  // Starts the play: PLAYING with the lead-in (what the count-in does).
+  void BeginPlay();
+
+  // --- frame ---
+  void Update() override;
+  bool isPlaying() const { return gameState == GameState::PLAYING; }
+  bool isPreparing() const { return gameState == GameState::PREPARING; }
+  void GenerateNotes();
+  virtual void MoveBoxes();
+  void EndSong();
+  virtual void OnEndAnimationsFinished();
+  virtual void GoToWinResult();
+  virtual void GoToResultScreen(GameResult result);
+  void LoadOutcomeScene(const std::string& name);
+
+  // --- boxes, lanes and pools ---
+  BoxBase* CreateBox(const BoxBaseData& data, float startTime, float length, float size, bool playerNote, int noteId,
+                     bool continuation, bool showNote, const std::string& tag, int midi);
+  GameObject* TakeBoxObject(float length, const std::string& tag, int noteId = 0, bool playerNote = true);
+  NoteMappingData* NoteMapping() const;
+  float DataOffsetTime() const;
+  virtual float GetNoteTimeOffset();
+  virtual Transform* GetBoxsContainer(bool rising) { (void)rising; return boxsContainer.get(); }
+  virtual Vector3 GetBoxesContainerPosition(bool rising) { (void)rising; return boxContainerPosition; }
+  virtual Vector3 GetPerfectAreaPosition(bool rising) { (void)rising; return tTapAreaPosition; }
+  virtual bool IsHasNoteDownToUp() { return isNoteDownToUp || isTwoDrummelMode; }
+  virtual bool IsOpNoteSameWithPlayer() { return opNoteSameWithPlayer; }
+  float AnchorLocalY() const;
+  void UpdateBoxPosition(float dy);
+  void UpdateDistanceMoving();
+  void UpdateTimeMoving();
+  void countBoxPass(bool playerNote);
+  void countBoxInScreen() { ++boxInScreenCount; }
+  // Every in-use box of every note pool (short, special, long).
+  template <class F>
+  void ForEachLiveBox(F&& f);
+  void PrewarmPools();
+
+  // --- touch and judgement ---
+  virtual void HandleTouch();
+  virtual int GetLanePress(float x, int side = 0);
+  virtual std::vector<BoxBase*> FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery);
+  virtual bool IsBoxUnderTouch(Vector3 p, BoxBase* box, bool longPool, bool releaseQuery);
+  virtual bool IsBoxNearTouch(Vector3 p, BoxBase* box, bool longPool, bool releaseQuery);
+  virtual Vector3 ProjectOnPerfectLine(Vector3 p) { return {p.x, tTapAreaPosition.y, p.z}; }
+  virtual void TouchBox(BoxBase* box, int touchIndex, Vector3 projected, Vector2 touch);
+  virtual void HoldLongBox(BoxBase* box, int touchIndex, Vector3 projected);
+  virtual void ReleaseBox(BoxBase* box, int touchIndex);
+  virtual void HandlePressFeedback(Vector2 touch, const std::vector<Ref<GameObject>>& touched, bool slide);
+  virtual bool HasPlayerNoteOnScreen();
+  bool HasMissedNotePending();
+  virtual bool IsInsideColliders(const std::vector<Rect>& colliders, Vector3 p);
+  virtual bool CanSlideToLane() { return true; }
+  virtual bool IsPressLine(float x, float y) { (void)x; return y <= 0; }
+  float GetTouchRangeScale() const;
+  virtual JudgementKind JudgeBox(BoxBase* box);
+  virtual JudgementKind PlayBoxTouchedEffectText(BoxBase* box);
+  void PlayBoxTouchedEffectTextByState(JudgementKind kind);
+  virtual void TruePressButton(bool opponentNote);
+  virtual void HandleTouchSuccessNote(BoxBase* box);
+  virtual void HandleEndTouchSuccessNote(BoxBase* box) { (void)box; }
+  virtual void OnTouchedBox(BoxBase* box) { onTouchBox.Invoke(box); }
+  virtual void MissNote(int lane, int damage, const std::string& tag);
+  virtual void HandleMissNote(BoxBase* box) { (void)box; }
+  virtual void MissPressButton(int lane, bool noteDownToUp);
+  virtual bool IsBoxPassTouchArea(BoxBase* box);
+  virtual bool IsBoxTouchLine(BoxBase* box);
+  virtual bool IsBoxOverLine(BoxBase* box, float distance);
+  virtual bool isTriggerPerfect(BoxBase* box);
+  virtual bool isTriggerEnterTop(BoxBase* box) { return topPosition.y >= box->boxPosition.y; }
+  virtual bool isTriggerEnterBottom1(BoxBase* box) { return bottom1Position.y >= box->boxPosition.y; }
+  virtual bool isTriggerExitBottom1(BoxBase* box) { return box->sizeY <= bottom1Position.y - box->boxPosition.y; }
+  virtual void OnBoxTriggerPrefectLine(BoxBase* box);
+  virtual bool IsUnDying();
+  void PushObjectPreventTouchDown(const Rect& r);
+  void PushObjectPreventTouchUp(const Rect& r);
+  void RemoveObjectPreventTouchDown(const Rect& r);
+  void RemoveObjectPreventTouchUp(const Rect& r);
+
+  // --- feedback ---
+  virtual void PlayTouchAnim(int lane, bool secondRow);
+  virtual void PlayTouchAnimMiss(int lane, bool secondRow);
+  virtual void StartLoopTouchAnim(int lane, bool secondRow);
+  virtual void StopLoopTouchAnime(int lane, bool secondRow);
+  virtual void addTouchEffect(BoxBase* box, Vector3 localPosition, int lane, bool remember);
+
+  // --- auto play ---
+  virtual void AutoPlay();
+  virtual void StopAutoPlay();
+  // Beat listeners of a level map go to the beat ticker (the music controller).
+  Ref<BPMTick> beatTicker;
+  virtual void AddTick(MapData* map);
+  void RemoveTick(MapData* map);
+  // A debug jump in time: marks the play unranked.
+  void MarkDebugSkip() { isUnrankedPlay = true; }
+
+  // --- score, accuracy, rating ---
+  int GetScoreTouchedBonus(JudgementKind kind) const;
+  void AddScore(int points);
+  virtual void updateScore(int newScore);
+  float GetAccuracy() const;
+  float GetPerfectPercent() const;
+  int GetTopPercent() const;
+  std::string GetRatingFC() const;
+  static RatingLevel GetRatingLevel(int clearPercent, const std::string& ratingFC, bool isWin, bool isBotPlay,
+                                    bool isPracticeMode);
+  virtual void CheckAndShowComboInTurn(BoxBase* box);
+  virtual void OnUpdateAccuracy() { onAccuracyChange.Invoke(GetAccuracy()); }
+  int DifficultyValue() const;
+
+  // --- health ---
+  virtual void LoadDifficultyConfig(Difficulty difficulty);
+  virtual void ResetHpReduceWhenMissNote(Difficulty difficulty);
+  virtual void ResetHPReduceWhenPressWrongNote(Difficulty difficulty);
+  void DecreaseHP(float amount, int minRemain);
+  virtual void OnUpdateHealthBar();
+  virtual void HandleMiss(int lane, int damage, const std::string& tag);
+  // Maximum health the bar is reset to at level start.
+  float StartMaxHealth(float mapMaxHealth) const;
+
+  // --- speed ---
+  float GetStartSpeed() const;
+  void resetSpeed();
+  void ChangeSpeed(float speed);
+  void ChangeScrollSpeed(float multiplier, float duration);
+  void AddScrollSpeed(float delta, float duration);
+  virtual void RelayoutBoxes();
+  float GetSpeedRate() const;
+  float GetMaxSpeedRate() const;
+  bool changeGameSpeed(float speed);
+  int GetScoreBonusBySpeed() const;
+  int GetScoreBonusByGameSpeed() const;
+  void StartSlowMotion();
+  void FinishSlowMotion();
+  void SetSlowMotionInTime(float seconds);
+  float SpeedMultipleOfDifficulty() const;
+
+  // --- result ---
+  virtual std::shared_ptr<MatchRecorder> playResult() { return playResultRecord; }
+  void FillPlayResult();
+  virtual void SaveGameResult(GameResult result);
+  virtual void GrantCoinBonus(GameResult result);
+  virtual int GetCoinBonus(GameResult result);
+  virtual int GetDefaultCoinBonus(Difficulty difficulty);
+  virtual void SubmitPlayerPP(GameResult result);
+
+  // --- reset ---
+  virtual void ResetPlayState();
+  virtual void ResetNotes(bool destroy);
+
+ protected:
+  Difficulty CurrentDifficulty() const;
+  bool IsBotPlay() const;
+  bool IsPracticeMode() const;
+  void Tap(int touchIndex, float x, float y, std::vector<Ref<GameObject>>& touched, bool recordLane);
+  std::vector<BoxBase*> HeldCandidates(float x);
+  void EndOfInputFrame(std::vector<Ref<GameObject>>& touched);
+  void ApplySpeed(float v);
+  void StartSpeedTransition(float target, float duration, bool setsFlag);
+  Routine SpeedTransition(float from, float to, float duration, bool setsFlag);
+  void RefreshLiveBoxPositions();
+
+  std::vector<BoxBase*> scratch_;
+};
+
+template <class F>
+void GameController::ForEachLiveBox(F&& f) {
+  auto visit = [&](SceneObjectPool& pool) {
+    for (size_t i = 0; i < pool.usedItems.size(); ++i) {
+      GameObject* go = pool.usedItems[i].get();
+      if (!go) continue;
+      if (BoxBase* b = go->GetComponent<BoxBase>()) f(b);
+    }
+  };
+  visit(boxSquarePool);
+  for (auto& [key, pool] : specialBoxPoolHash) visit(*pool);
+  visit(boxSquareLongPool);
+}
+
+}  // namespace game

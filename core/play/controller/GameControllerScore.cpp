@@ -1,0 +1,471 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/level/LevelController.h"
+#include "core/stage/BoostState.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Transform.h"
+#include "engine/routines/Routines.h"
+#include "engine/settings/Settings.h"
+#include "engine/text/DateTime.h"
+#include "engine/time/Time.h"
+#include "online/backup/DataTransaction.h"
+#include "progression/economy/PlayerDataStore.h"
+
+namespace game {
+
+namespace {
+int DifficultyIndex(Difficulty d) { return static_cast<int>(d); }
+bool IsKnownDifficulty(Difficulty d) { return DifficultyIndex(d) >= 0 && DifficultyIndex(d) <= 3; }
+// Two decimals, truncated toward zero.
+float Percent2(float ratio) { return std::trunc(ratio * 10000.0f) / 100.0f; }
+// Below this a speed leaves the travel time without a finite value.
+constexpr float kMinBoxSpeed = 0.01f;
+}  // namespace
+
+Difficulty GameController::CurrentDifficulty() const {
+  LevelController* level = LevelController::ins;
+  return level ? level->gameDifficultMode : Difficulty::normal;
+}
+bool GameController::IsBotPlay() const { return LevelController::ins && LevelController::ins->isBotPlay; }
+bool GameController::IsPracticeMode() const { return LevelController::ins && LevelController::ins->IsPracticeMode(); }
+int GameController::DifficultyValue() const { return DifficultyIndex(CurrentDifficulty()); }
+
+// ---------------------------------------------------------------- score
+
+int GameController::GetScoreTouchedBonus(JudgementKind kind) const {
+  switch (kind) {
+    case JudgementKind::PERFECT: return combo + SCORE_TOUCHED_PERFECT - 1;
+    case JudgementKind::GOOD: return SCORE_TOUCHED_GOOD;
+    case JudgementKind::COOL: return SCORE_TOUCHED_COOL;
+    default: return 0;
+  }
+}
+
+void GameController::AddScore(int points) {
+  if (luckyItemManager) points = static_cast<int>(luckyItemManager->GetScoreBoost() * static_cast<float>(points));
+  updateScore(score + points);
+}
+
+void GameController::updateScore(int newScore) {
+  if (IsBotPlay() || IsPracticeMode()) return;
+  score = newScore;
+  if (playResultRecord) playResultRecord->Score = score;
+  if (feedback) feedback->UpdateScoreInfo();
+}
+
+float GameController::GetAccuracy() const {
+  const int total = perfectCount + goodCount + coolCount + badCount + missCount;
+  if (total == 0) return 100;
+  float weighted = static_cast<float>(goodCount) * 0.75f;
+  weighted += static_cast<float>(perfectCount);
+  weighted += static_cast<float>(coolCount) * 0.5f;
+  weighted += static_cast<float>(badCount) * 0.25f;
+  return Percent2(weighted / static_cast<float>(total));
+}
+
+float GameController::GetPerfectPercent() const {
+  if (passedPlayerNoteCount == 0) return 0;
+  return Percent2(static_cast<float>(perfectCount) / static_cast<float>(passedPlayerNoteCount));
+}
+
+int GameController::GetTopPercent() const {
+  const float a = GetAccuracy();
+  const float p = GetPerfectPercent() * 0.5f;
+  int n = static_cast<int>(std::trunc(200.0f - (a + a) - p));
+  n = std::min(n, 99);
+  return n > 1 ? n : 1;
+}
+
+std::string GameController::GetRatingFC() const {
+  if (missCount >= 10) return "Clear";
+  if (missCount >= 1) return "SDCB";
+  if (coolCount > 0 || badCount > 0) return "FC";
+  if (goodCount > 0) return "GFC";
+  if (perfectCount > 0) return "SFC";
+  return "?";
+}
+
+GameController::RatingLevel GameController::GetRatingLevel(int clearPercent, const std::string& ratingFC, bool isWin,
+                                                          bool isBotPlay, bool isPracticeMode) {
+  if (isBotPlay || isPracticeMode) return RatingLevel::None;
+  if (!isWin) return RatingLevel::Bad;
+  if (clearPercent >= 100) return ratingFC == "SFC" ? RatingLevel::PerfectGold : RatingLevel::Perfect;
+  if (clearPercent >= 90) return RatingLevel::Excellent;
+  if (clearPercent >= 70) return RatingLevel::Great;
+  if (clearPercent >= 50) return RatingLevel::Good;
+  return RatingLevel::Bad;
+}
+
+void GameController::CheckAndShowComboInTurn(BoxBase* box) {
+  if (GameConfig::SHOW_COMBO_IN_TURN_ENABLE < 1 || box->isOpponent) return;
+  const int t = box->boxBaseData.turnIndex;
+  if (t > comboTurnIndex) {
+    comboTurnIndex = t;
+    comboInTurn = 0;
+    isTurnComboUnbroken = true;
+  } else if (!isTurnComboUnbroken) {
+    return;
+  }
+  if (!box->isTouched) return;
+  ++comboInTurn;
+  if (box->boxBaseData.isLastNoteOfTurn && feedback) feedback->ShowComboInTurn(comboInTurn);
+}
+
+// ---------------------------------------------------------------- health
+
+void GameController::LoadDifficultyConfig(Difficulty difficulty) {
+  hpBonusByLongNoteRatio = GameConfig::HP_BONUS_BY_LONG_NOTE_RATIO;
+  if (IsKnownDifficulty(difficulty)) {
+    const int i = DifficultyIndex(difficulty);
+    heroDamageReceivedRatio = mapConfig.heroDamageReceivedRatio[i];
+    minTimeBetweenTwoNote = mapConfig.minTimeBetweenTwoNote[i];
+    minTimeBetweenTwoSpecialNote = mapConfig.minTimeBetweenTwoSpecialNote[i];
+    maxHealth = mapConfig.maxHealth[i];
+  }
+  ResetHpReduceWhenMissNote(difficulty);
+  ResetHPReduceWhenPressWrongNote(difficulty);
+}
+
+void GameController::ResetHpReduceWhenMissNote(Difficulty difficulty) {
+  if (!IsKnownDifficulty(difficulty)) return;
+  float v = mapConfig.damageReceivedWhenMissNote[DifficultyIndex(difficulty)];
+  if (v == -1) v = static_cast<float>(GameConfig::HEALTH_DESCREASE_AMOUNT);
+  damageReceivedWhenMissNote = v;
+}
+
+void GameController::ResetHPReduceWhenPressWrongNote(Difficulty difficulty) {
+  if (!IsKnownDifficulty(difficulty)) return;
+  float v = mapConfig.damageReceivedWhenPressWrongNote[DifficultyIndex(difficulty)];
+  if (v == -1) v = static_cast<float>(mapConfig.hpReduceWhenPressWrong);
+  if (v == -1) v = static_cast<float>(GameConfig::HEALTH_DESCREASE_AMOUNT);
+  damageReceivedWhenPressWrongNote = v;
+}
+
+float GameController::StartMaxHealth(float mapMaxHealth) const {
+  float base = static_cast<float>(GameConfig::MAX_HEALTH);
+  if (maxHealth > 0)
+    base = maxHealth;
+  else if (mapMaxHealth >= 1)
+    base = mapMaxHealth;
+  return BoostState::GetHealthRate() * base;
+}
+
+void GameController::DecreaseHP(float amount, int minRemain) {
+  if (notDie || IsUnDying()) return;
+  if (luckyItemManager && luckyItemManager->IsNotLoseHpWhenMissNote()) return;
+  if (healthBar) {
+    healthBar->Decrease(amount, minRemain);
+    OnUpdateHealthBar();
+  }
+  if (amount > 0 && luckyItemManager) luckyItemManager->GenerateLuckyItem(0);
+}
+
+void GameController::OnUpdateHealthBar() {
+  if (!healthBar || healthBar->maxHealth() <= 0) return;
+  onHealthChange.Invoke(healthBar->currentHealth() / healthBar->maxHealth());
+}
+
+void GameController::HandleMiss(int lane, int damage, const std::string& tag) {
+  (void)lane, (void)tag;
+  DecreaseHP(static_cast<float>(damage), 0);
+  if (musicController) musicController->SetVoiceVolume(0);
+  ++missCount;
+  if (playResultRecord) playResultRecord->MissCount = missCount;
+  if (feedback) feedback->UpdateScoreInfo();
+  combo = 0;
+  onMissOrWrongTapBox.Invoke(nullptr);
+  OnUpdateAccuracy();
+  isTurnComboUnbroken = false;
+}
+
+// ---------------------------------------------------------------- speed
+
+float GameController::SpeedMultipleOfDifficulty() const {
+  switch (CurrentDifficulty()) {
+    case Difficulty::easy: return song.speedMultipleEasy;
+    case Difficulty::hard: return song.speedMultipleHard;
+    case Difficulty::hell: return song.speedMultipleHell;
+    default: return song.speedMultiple;
+  }
+}
+
+float GameController::GetStartSpeed() const {
+  float s = (defaultBoxSpeed + song.offsetSpeed) * SpeedMultipleOfDifficulty() * BoostState::GetSpeedRate();
+  float minSpeed = mapConfig.minSpeed;
+  if (minSpeed <= 0 && CurrentDifficulty() == Difficulty::hell) minSpeed = static_cast<float>(GameConfig::HELL_MODE_MIN_SPEED);
+  if (minSpeed > 0) s = std::max(s, minSpeed * defaultBoxSpeed);
+  return s;
+}
+
+void GameController::ApplySpeed(float v) {
+  // A speed of 0 or below would stop the notes and leave the travel time
+  // without a value: hold it at a small positive speed instead.
+  if (!(v >= kMinBoxSpeed)) v = kMinBoxSpeed;
+  boxSpeed = v;
+  timeMoving = distanceMoving / v;
+  // The generation clock leads the music by the travel time; take the new
+  // travel time now, or the re-layout below would place every live note as if
+  // the old lead still held and the notes would miss their beat.
+  if (musicController && scrollTime >= timeMoving) generateTime = musicController->GetCurrentTimePlay() + timeMoving;
+  RelayoutBoxes();
+}
+
+void GameController::ChangeSpeed(float speed) { ApplySpeed(speed); }
+
+void GameController::resetSpeed() {
+  ApplySpeed(GetStartSpeed());
+  if (PlayerDataStore::debugMode)
+    Debug::Log("[DEBUG] resetSpeed :: " + std::to_string(boxSpeed) + " - timeMoving :: " + std::to_string(timeMoving) +
+               " - distanceMoving :: " + std::to_string(distanceMoving) +
+               "--- speed multiple : " + std::to_string(SpeedMultipleOfDifficulty()));
+}
+
+Routine GameController::SpeedTransition(float from, float to, float duration, bool setsFlag) {
+  float elapsed = 0;
+  while (elapsed < duration) {
+    co_await NextFrame();
+    elapsed += Time::deltaTime();
+    const float k = std::min(elapsed / duration, 1.0f);
+    ApplySpeed(from + (to - from) * k);
+  }
+  if (setsFlag) isScrollSpeedChanging = false;
+}
+
+void GameController::StartSpeedTransition(float target, float duration, bool setsFlag) {
+  if (PlayerDataStore::debugMode)
+    Debug::Log("[DEBUG] Change scroll speed from " + std::to_string(boxSpeed) + " to " + std::to_string(target) +
+               "in " + std::to_string(duration));
+  if (duration <= 0) {
+    ApplySpeed(target);
+    return;
+  }
+  if (setsFlag) isScrollSpeedChanging = true;
+  StartCoroutine(SpeedTransition(boxSpeed, target, duration, setsFlag));
+}
+
+void GameController::ChangeScrollSpeed(float multiplier, float duration) {
+  StartSpeedTransition(GetStartSpeed() * multiplier, duration, true);
+}
+
+void GameController::AddScrollSpeed(float delta, float duration) {
+  StartSpeedTransition(boxSpeed + delta, duration, false);
+}
+
+void GameController::RelayoutBoxes() {
+  if (boxsContainer) {
+    boxsContainer->localPosition = Vector3(0, -scrollTime * boxSpeed, 0);
+    boxContainerPosition = boxsContainer->position();
+  }
+  const float t0 = GetNoteTimeOffset();
+  const float a = AnchorLocalY();
+  auto place = [&](BoxBase* b, bool keepXZ) {
+    Transform* tr = b->transform();
+    float y;
+    if (b->isNoteDownToUp)
+      y = a - (t0 + b->noteStartTime) * boxSpeed - b->sizeY + GameConfig::DEFAULT_BOX_SIZE;
+    else
+      y = (t0 + b->noteStartTime) * boxSpeed + a;
+    (void)keepXZ;  // every kind keeps its x and z; only the height follows the speed
+    tr->localPosition.y = y;
+    b->RefreshPosition();
+  };
+  ForEachLiveBox([&](BoxBase* b) { place(b, true); });
+}
+
+float GameController::GetSpeedRate() const {
+  if (defaultBoxSpeed <= 0) return 0;
+  return std::trunc(boxSpeed / defaultBoxSpeed * 10.0f) / 10.0f;
+}
+
+float GameController::GetMaxSpeedRate() const {
+  const float base = GameConfig::DEFAULT_BOX_SPEED;
+  float s = (base + song.offsetSpeed) * song.speedMultipleHell * GameConfig::BOOST_SPEED_UP_RATE;
+  s = std::max(s, base * static_cast<float>(GameConfig::HELL_MODE_MIN_SPEED));
+  return std::trunc(s / base * 10.0f) / 10.0f;
+}
+
+bool GameController::changeGameSpeed(float speed) {
+  if (speed <= 0 || speed == gameSpeed) return false;
+  Time::set_timeScale(speed);
+  gameSpeed = speed;
+  return true;
+}
+
+int GameController::GetScoreBonusBySpeed() const {
+  return static_cast<int>(std::floor(std::max(0.0f, boxSpeed - defaultBoxSpeed)));
+}
+
+int GameController::GetScoreBonusByGameSpeed() const { return static_cast<int>(std::trunc((gameSpeed - 1) * 10.0f)); }
+
+void GameController::StartSlowMotion() { Time::set_timeScale(0.5f); }
+void GameController::FinishSlowMotion() { Time::set_timeScale(1.0f); }
+
+void GameController::SetSlowMotionInTime(float seconds) {
+  slowMotionDuration = seconds;
+  Time::set_timeScale(0.5f);
+  Routines::RunAfter(seconds, [] { Time::set_timeScale(1.0f); });
+}
+
+// ---------------------------------------------------------------- result
+
+void GameController::FillPlayResult() {
+  if (!playResultRecord) return;
+  MatchRecorder& r = *playResultRecord;
+  if (LevelController* level = LevelController::ins) {
+    r.SetGameMode(level->gameMode);
+    r.IsClearWeek = level->IsClearWeek();
+    r.IsTryWeek = level->IsTryWeek();
+  }
+  r.MissCount = missCount;
+  r.Accuracy = GetAccuracy();
+  r.Score = score;
+  r.CoolCount = coolCount;
+  r.GoodCount = goodCount;
+  r.PerfectCount = perfectCount;
+  r.TopPercent = GetTopPercent();
+  r.Date = DateTime::Now();
+}
+
+void GameController::SaveGameResult(GameResult result) {
+  FillPlayResult();
+  if (playResultRecord) playResultRecord->IsWin = result == GameResult::WIN;
+  DataTransaction* dt = DataTransaction::Instance();
+  if (!dt) return;
+  dt->perfectCount = perfectCount;
+  dt->goodCount = goodCount;
+  dt->coolCount = coolCount;
+  dt->badCount = badCount;
+  dt->missCount = missCount;
+  dt->gameAccuracy = GetAccuracy();
+  dt->topPercent = GetTopPercent();
+  dt->matchRecorder = playResultRecord;
+  dt->ratingFC = GetRatingFC();
+  LevelController* level = LevelController::ins;
+  const std::string modeName = level ? std::string(EnumTable<GameMode>::ToString(level->gameMode)) : "FreePlay";
+  const std::string key = "Rating_" + modeName + "_" + songID + "_" +
+                          std::string(EnumTable<Difficulty>::ToString(CurrentDifficulty()));
+  const int before = Settings::GetInt(key, 0);
+  dt->ratingLevel = GetRatingLevel(dt->ClearPercent(), dt->ratingFC, result == GameResult::WIN, IsBotPlay(),
+                                   IsPracticeMode());
+  const int now = static_cast<int>(dt->ratingLevel);
+  if (before == 0 || before < now) {
+    Settings::SetInt(key, now);
+    if (!hasCustomSong) {
+      dt->ratingLevelFreePlay = dt->ratingLevel;
+      dt->difficultModeFreePlay = CurrentDifficulty();
+      dt->songIdNewRatingFreePlay = songID;
+      dt->ratingLevelFreeplayBefore = static_cast<RatingLevel>(before);
+    }
+  }
+  dt->gameResult = result;
+  GrantCoinBonus(result);
+  SubmitPlayerPP(result);
+}
+
+void GameController::GrantCoinBonus(GameResult result) {
+  if (GameConfig::IS_COIN_SYSTEM_ENABLED == 0) return;
+  DataTransaction* dt = DataTransaction::Instance();
+  if (!dt) return;
+  if (IsBotPlay() || IsPracticeMode()) {
+    dt->coinBonus = 0;
+    return;
+  }
+  dt->coinBonus = GetCoinBonus(result);
+  PlayerDataStore::AddPlayerCoin(dt->coinBonus);
+}
+
+int GameController::GetCoinBonus(GameResult result) {
+  DataTransaction* dt = DataTransaction::Instance();
+  if (dt) dt->xCoinTimes = 1;
+  int n = 0;
+  if (result == GameResult::WIN) {
+    const Difficulty d = CurrentDifficulty();
+    n = IsKnownDifficulty(d) ? song.numCoinBonus[DifficultyIndex(d)] : -1;
+    if (n == -1) n = GetDefaultCoinBonus(d);
+  }
+  const int m = static_cast<int>(song.coinMultiplier);
+  if (dt) dt->xCoinTimes = m;
+  return n * m;
+}
+
+int GameController::GetDefaultCoinBonus(Difficulty difficulty) {
+  switch (difficulty) {
+    case Difficulty::easy: return GameConfig::NUM_COIN_BONUS_EACH_SONG_EASY;
+    case Difficulty::hard: return GameConfig::NUM_COIN_BONUS_EACH_SONG_HARD;
+    case Difficulty::hell: return GameConfig::NUM_COIN_BONUS_EACH_SONG_HELL;
+    default: return GameConfig::NUM_COIN_BONUS_EACH_SONG;
+  }
+}
+
+void GameController::SubmitPlayerPP(GameResult result) {
+  LevelController* level = LevelController::ins;
+  PPPlayFacts facts;
+  facts.isWin = result == GameResult::WIN;
+  facts.gameMode = level ? level->gameMode : GameMode::FreePlay;
+  facts.isBotPlay = IsBotPlay();
+  facts.isPractice = IsPracticeMode();
+  facts.isAutoPlay = isUnrankedPlay || TRIGGERED_AUTO_PLAY || GameConfig::AUTO_PLAY;
+  facts.usedDebugSkip = isUnrankedPlay;
+  facts.hasPlayerName = playerHasName ? playerHasName() : false;
+  facts.songId = songID;
+  facts.topPercent = GetTopPercent();
+  facts.hasCustomSong = hasCustomSong;
+  facts.songMaxPP = song.maxPP;
+  facts.songLength = musicLength;
+  facts.hellSpeedRatio = GetMaxSpeedRate();
+  facts.chartNoteCount = musicController ? musicController->numNote() : 0;
+  facts.averageNoteGap = song.averageNoteGap;
+  facts.specialMaxPPBonus = song.specialMaxPPBonus;
+  facts.difficulty = CurrentDifficulty();
+  facts.accuracy = GetAccuracy();
+  facts.noteSpeedRatio = GetSpeedRate();
+  playerPPSystem.ApplyPlayResult(facts, ppLeaderboard);
+}
+
+// ---------------------------------------------------------------- reset
+
+void GameController::ResetPlayState() {
+  resetSpeed();
+  ResetNotes(true);
+  score = 0;
+  passedPlayerNoteCount = 0;
+  Settings::SetInt("number_time_play_song", Settings::GetInt("number_time_play_song", 0) + 1);
+  Settings::Save();
+  ++playCountResets;
+  combo = 0;
+  isFocusLocked = false;
+  safePositionY = 1000;
+  perfectCount = goodCount = coolCount = badCount = missCount = 0;
+  if (DataTransaction* dt = DataTransaction::Instance()) dt->songScore = 0;
+}
+
+void GameController::ResetNotes(bool destroy) {
+  auto each = [&](SceneObjectPool& pool) {
+    if (destroy)
+      pool.DestroyAll();
+    else
+      pool.ReturnAll();
+  };
+  each(boxSquarePool);
+  each(boxSquareLongPool);
+  for (auto& [key, pool] : specialBoxPoolHash) each(*pool);
+  currentTimeMusic = 0;
+  scrollTime = 0;
+  boxInScreenCount = 0;
+  passedNoteCount = 0;
+  generatedNoteCount = 0;
+  if (boxsContainer) boxsContainer->set_position(Vector3(0, 0, 0));
+  boxContainerPosition = boxsContainer ? boxsContainer->position() : Vector3();
+  heldBoxObjects.clear();
+  lastMyNoteStartTime = lastMyNoteEndTime = -10;
+  lastNoteStartTimes = {-10, -10, -10, -10};
+  lastNoteLengths = {-10, -10, -10, -10};
+  lastSpecialNoteTimes.clear();
+  lastNoteBoxes = {};
+  lastCreatedBox = Ref<BoxBase>();
+}
+
+}  // namespace game

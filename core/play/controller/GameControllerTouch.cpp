@@ -1,0 +1,489 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/level/LevelController.h"
+#include "core/stage/BoostState.h"
+#include "core/stage/Character.h"
+#include "engine/input/Input.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Transform.h"
+#include "progression/economy/PlayerDataStore.h"
+
+namespace game {
+
+float GameController::GetTouchRangeScale() const {
+  if (defaultBoxSpeed <= 0) return 1;
+  return std::min(GameConfig::MAX_MULTI_TOUCH_AREA, boxSpeed / defaultBoxSpeed);
+}
+
+int GameController::GetLanePress(float x, int side) {
+  (void)side;
+  int best = -1;
+  float bestDistance = 0;
+  for (size_t i = 0; i < defaulBoxPos.size(); ++i) {
+    if (!defaulBoxPos[i]) continue;
+    const float d = std::fabs(defaulBoxPos[i]->position().x - x);
+    if (best < 0 || d < bestDistance) {
+      best = static_cast<int>(i);
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+bool GameController::IsBoxUnderTouch(Vector3 p, BoxBase* b, bool longPool, bool releaseQuery) {
+  if (longPool && releaseQuery && b->isTouched) return false;
+  const Vector3 bp = b->boxPosition;
+  if (p.x < bp.x - BoxBase::SIZE_X || p.x > bp.x + BoxBase::SIZE_X) return false;
+  const float h = GameConfig::DEFAULT_BOX_SIZE * 0.5f;
+  if (p.y < bp.y - h || p.y > bp.y + std::max(h, b->sizeY - h)) return false;
+  return !b->isOpponent && (longPool || !b->isTouched);
+}
+
+bool GameController::IsBoxNearTouch(Vector3 p, BoxBase* b, bool longPool, bool releaseQuery) {
+  if (longPool && releaseQuery && b->isTouched) return false;
+  const Vector3 bp = b->boxPosition;
+  const float sx = BoxBase::SIZE_X + BoxBase::EXTRA_X;
+  if (p.x < bp.x - sx || p.x > bp.x + sx) return false;
+  const float h = GameConfig::DEFAULT_BOX_SIZE * 0.5f;
+  const float r = GameConfig::OFFSET_BOX_TOUCHED * GetTouchRangeScale();
+  if (p.y < bp.y - r || p.y > bp.y + std::max({r, h, b->sizeY - h})) return false;
+  return !b->isOpponent && (longPool || !b->isTouched);
+}
+
+std::vector<BoxBase*> GameController::FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery) {
+  const Vector3 p = ProjectOnPerfectLine(point);
+  std::vector<BoxBase*> found;
+  auto scan = [&](SceneObjectPool& pool, bool longPool, bool loose) {
+    for (size_t i = 0; i < pool.usedItems.size(); ++i) {
+      GameObject* go = pool.usedItems[i].get();
+      BoxBase* b = go ? go->GetComponent<BoxBase>() : nullptr;
+      if (!b || b->ignoreTouch) continue;
+      if (loose) {
+        if (!b->isMustTouchExactly && IsBoxNearTouch(p, b, longPool, releaseQuery)) found.push_back(b);
+      } else if (IsBoxUnderTouch(p, b, longPool, releaseQuery)) {
+        found.push_back(b);
+      }
+    }
+  };
+  auto pass = [&](bool loose) {
+    if (!longOnly) scan(boxSquarePool, false, loose);
+    for (auto& [key, pool] : specialBoxPoolHash) {
+      const bool longPool = key.find("long") != std::string::npos;
+      if (longOnly && !longPool) continue;
+      scan(*pool, longPool, loose);
+    }
+    scan(boxSquareLongPool, true, loose);
+  };
+  pass(false);
+  if (found.empty() && !releaseQuery) pass(true);
+  std::stable_sort(found.begin(), found.end(), [](BoxBase* a, BoxBase* b) {
+    if (a->priorityCheckTouch != b->priorityCheckTouch) return a->priorityCheckTouch < b->priorityCheckTouch;
+    return a->transform()->localPosition.y < b->transform()->localPosition.y;
+  });
+  return found;
+}
+
+void GameController::TouchBox(BoxBase* box, int touchIndex, Vector3 projected, Vector2 touch) {
+  (void)touchIndex, (void)projected;
+  if (!IsPressLine(touch.x, touch.y)) return;
+  if (!box->isOpponent) {
+    const float containerY = boxsContainer ? boxsContainer->localPosition.y : 0;
+    box->touchedBox(tTapAreaPosition.y - box->boxPosition.y, containerY);
+  }
+}
+
+void GameController::HoldLongBox(BoxBase* box, int touchIndex, Vector3 projected) {
+  (void)touchIndex, (void)projected;
+  if (!box->canTouchLong) return;
+  const float held = box->isNoteDownToUp ? box->boxPosition.y - tTapAreaPosition.y
+                                         : tTapAreaPosition.y - box->boxPosition.y;
+  box->longTouchedBox(held);
+}
+
+void GameController::ReleaseBox(BoxBase* box, int touchIndex) {
+  (void)touchIndex;
+  if (!box) return;
+  box->touchEnd();
+  GameObject* go = box->gameObject();
+  heldBoxObjects.erase(std::remove_if(heldBoxObjects.begin(), heldBoxObjects.end(),
+                                      [&](const Ref<GameObject>& r) { return r.Raw() == go; }),
+                       heldBoxObjects.end());
+}
+
+std::vector<BoxBase*> GameController::HeldCandidates(float x) {
+  std::vector<BoxBase*> held = FindBoxesAtTouch(Vector3(x, 0, 0), true, false);
+  held.erase(std::remove_if(held.begin(), held.end(), [](BoxBase* b) { return !b->canTouchLong; }), held.end());
+  return held;
+}
+
+void GameController::Tap(int touchIndex, float x, float y, std::vector<Ref<GameObject>>& touched, bool recordLane) {
+  std::vector<BoxBase*> found = FindBoxesAtTouch(Vector3(x, 0, 0), false, false);
+  if (found.empty()) return;
+  BoxBase* hit = found.front();
+  if (recordLane && playResultRecord) playResultRecord->AddPressedLane(hit->lane);
+  TouchBox(hit, touchIndex, Vector3(x, 0, 0), Vector2(x, y));
+  touched.emplace_back(hit->gameObject());
+}
+
+void GameController::EndOfInputFrame(std::vector<Ref<GameObject>>& touched) {
+  for (const Ref<GameObject>& held : heldBoxObjects) {
+    GameObject* go = held.get();
+    BoxBase* b = go ? go->GetComponent<BoxBase>() : nullptr;
+    if (!b) continue;
+    const bool still = std::any_of(touched.begin(), touched.end(), [&](const Ref<GameObject>& t) {
+      BoxBase* o = t ? t->GetComponent<BoxBase>() : nullptr;
+      return o && o->boxID == b->boxID;
+    });
+    if (!still) b->touchEnd();
+  }
+  heldBoxObjects = std::move(touched);
+}
+
+static Vector3 ToWorld(Camera* camera, Vector2 screen) {
+  if (camera) return camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0));
+  return Vector3(screen.x, screen.y, 0);  // no camera: positions are world units
+}
+
+void GameController::HandleTouch() {
+  if (LevelController* level = LevelController::ins; level && level->isBotPlay) return;
+  Camera* camera = mainCamera.get();
+  if (Input::touchSupported()) {
+    const int count = Input::touchCount();
+    if (count == 0) {
+      heldBoxObjects.clear();
+      preventTouchDownColliders.clear();
+      preventTouchUpColliders.clear();
+      return;
+    }
+    std::vector<Ref<GameObject>> touched;
+    bool active = false;
+    for (int i = 0; i < count; ++i) {
+      const Touch t = Input::GetTouch(i);
+      const Vector3 w = ToWorld(camera, t.position);
+      const int lane = GetLanePress(w.x);
+      // A finger past the lane memory still plays; it just has no lane to remember.
+      const bool hasSlot = t.fingerId >= 0 && t.fingerId < kFingers;
+      switch (t.phase) {
+        case TouchPhase::Began:
+          active = true;
+          if (IsInsideColliders(preventTouchDownColliders, w)) break;
+          Tap(i, w.x, w.y, touched, true);
+          HandlePressFeedback(Vector2(w.x, w.y), touched, false);
+          if (hasSlot) fingerLanes[t.fingerId] = lane;
+          break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary: {
+          active = true;
+          if (IsInsideColliders(preventTouchDownColliders, w)) break;
+          std::vector<BoxBase*> held = HeldCandidates(w.x);
+          for (BoxBase* b : held) {
+            HoldLongBox(b, i, Vector3(w.x, 0, 0));
+            touched.emplace_back(b->gameObject());
+          }
+          const int remembered = hasSlot ? fingerLanes[t.fingerId] : lane;
+          if (held.empty() && CanSlideToLane() && lane != remembered) {
+            Tap(i, w.x, w.y, touched, true);
+            HandlePressFeedback(Vector2(w.x, w.y), touched, true);
+            if (hasSlot) fingerLanes[t.fingerId] = lane;
+          }
+          break;
+        }
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+          if (IsInsideColliders(preventTouchUpColliders, w)) break;
+          for (BoxBase* b : FindBoxesAtTouch(Vector3(w.x, 0, 0), false, true)) ReleaseBox(b, i);
+          break;
+      }
+    }
+    EndOfInputFrame(touched);
+    if (!active) {
+      preventTouchDownColliders.clear();
+      preventTouchUpColliders.clear();
+    }
+    return;
+  }
+  std::vector<Ref<GameObject>> touched;
+  const Vector3 m = Input::mousePosition();
+  const Vector3 w = ToWorld(camera, Vector2(m.x, m.y));
+  const int lane = GetLanePress(w.x);
+  if (Input::GetMouseButtonDown(0)) {
+    if (IsInsideColliders(preventTouchDownColliders, w)) return;
+    Tap(0, w.x, w.y, touched, false);
+    HandlePressFeedback(Vector2(w.x, w.y), touched, false);
+    fingerLanes[0] = lane;
+  }
+  if (Input::GetMouseButton(0)) {
+    if (IsInsideColliders(preventTouchDownColliders, w)) return;
+    std::vector<BoxBase*> held = HeldCandidates(w.x);
+    for (BoxBase* b : held) {
+      HoldLongBox(b, 0, Vector3(w.x, 0, 0));
+      touched.emplace_back(b->gameObject());
+    }
+    if (held.empty() && CanSlideToLane() && lane != fingerLanes[0]) {
+      fingerLanes[0] = lane;
+      Tap(0, w.x, w.y, touched, false);
+      HandlePressFeedback(Vector2(w.x, w.y), touched, true);
+    }
+  }
+  if (Input::GetMouseButtonUp(0)) {
+    if (IsInsideColliders(preventTouchUpColliders, w)) return;
+    for (BoxBase* b : FindBoxesAtTouch(Vector3(w.x, 0, 0), false, true)) ReleaseBox(b, 0);
+    preventTouchDownColliders.clear();
+    preventTouchUpColliders.clear();
+  }
+  EndOfInputFrame(touched);
+}
+
+void GameController::HandlePressFeedback(Vector2 touch, const std::vector<Ref<GameObject>>& touched, bool slide) {
+  const bool onLine = IsPressLine(touch.x, touch.y);
+  if (luckyItemManager && onLine &&
+      luckyItemManager->HandleTouch(touch.x, tTapAreaPosition.y, 0, isNoteDownToUp)) {
+    const int lane = GetLanePress(touch.x);
+    if (lane >= 0) PlayTouchAnim(lane, isNoteDownToUp);
+    return;
+  }
+  if (!touched.empty() || !onLine) return;
+  const int lane = GetLanePress(touch.x);
+  if (!HasPlayerNoteOnScreen() || slide) {
+    if (lane >= 0) PlayTouchAnimMiss(lane, isNoteDownToUp);
+    return;
+  }
+  if (playResultRecord) playResultRecord->AddPressedLane(lane);
+  if (lane < 0 || lane >= static_cast<int>(defaulBoxPos.size()) || HasMissedNotePending()) return;
+  MissPressButton(lane, isNoteDownToUp);
+}
+
+bool GameController::HasPlayerNoteOnScreen() {
+  bool any = false;
+  const float lo = isNoteDownToUp ? topPosition.y : bottom1Position.y;
+  const float hi = isNoteDownToUp ? bottom1Position.y : topPosition.y;
+  ForEachLiveBox([&](BoxBase* b) {
+    if (!b->isOpponent && b->boxPosition.y >= lo && b->boxPosition.y <= hi) any = true;
+  });
+  return any;
+}
+
+bool GameController::HasMissedNotePending() {
+  bool any = false;
+  ForEachLiveBox([&](BoxBase* b) {
+    if (any || b->isOpponent || b->isTouched || !IsBoxPassTouchArea(b)) return;
+    any = true;
+    if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] have box miss press " + b->gameObject()->name);
+  });
+  return any;
+}
+
+bool GameController::IsInsideColliders(const std::vector<Rect>& colliders, Vector3 p) {
+  return std::any_of(colliders.begin(), colliders.end(), [&](const Rect& r) {
+    return p.x > r.xMin() && p.x < r.xMax() && p.y > r.yMin() && p.y < r.yMax();
+  });
+}
+
+JudgementKind GameController::JudgeBox(BoxBase* box) {
+  const float d = std::fabs(box->boxPosition.y - tTapAreaPosition.y);
+  const float w = GetTouchRangeScale();
+  if (d <= 0.5f * w) return JudgementKind::PERFECT;
+  if (d <= 0.75f * w) return JudgementKind::GOOD;
+  if (d <= 0.9f * w) return JudgementKind::COOL;
+  return JudgementKind::BAD;
+}
+
+static void CountJudgement(GameController& c, JudgementKind k) {
+  switch (k) {
+    case JudgementKind::PERFECT: ++c.perfectCount; break;
+    case JudgementKind::GOOD: ++c.goodCount; break;
+    case JudgementKind::COOL: ++c.coolCount; break;
+    case JudgementKind::BAD: ++c.badCount; break;
+  }
+  ++c.combo;
+  c.playerPPSystem.maxCombo = std::max(c.playerPPSystem.maxCombo, c.combo);
+}
+
+JudgementKind GameController::PlayBoxTouchedEffectText(BoxBase* box) {
+  const JudgementKind k = JudgeBox(box);
+  CountJudgement(*this, k);
+  if (playResultRecord) {
+    playResultRecord->CoolCount = coolCount;
+    playResultRecord->GoodCount = goodCount;
+    playResultRecord->PerfectCount = perfectCount;
+  }
+  if (feedback) {
+    const float now = musicController ? musicController->GetCurrentTimePlay() : 0;
+    const float t = now - (box->noteStartTime + GameConfig::DELAY_TIME_PLAY_MUSIC +
+                           GameConfig::DELAY_TIME_CUSTOM_DEFAULT + timeNoteDelay / 1000.0f);
+    const float shown = std::trunc(t * 100000.0f) / 100.0f;
+    std::string text = std::to_string(shown);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    ++hitTextSortingOrder;
+    feedback->HitText(k, std::to_string(combo), text + "ms", hitTextSortingOrder);
+  } else {
+    ++hitTextSortingOrder;
+  }
+  return k;
+}
+
+void GameController::PlayBoxTouchedEffectTextByState(JudgementKind kind) {
+  CountJudgement(*this, kind);
+  ++hitTextSortingOrder;
+  if (feedback) feedback->HitText(kind, std::to_string(combo), "", hitTextSortingOrder);
+}
+
+void GameController::TruePressButton(bool opponentNote) {
+  (void)opponentNote;
+  if (musicController) musicController->SetVoiceVolume(1.0f);
+  timeSinceFocusChange = 0;
+}
+
+void GameController::HandleTouchSuccessNote(BoxBase* box) {
+  if (!box->isOpponent) {
+    lastHitBox = Ref<BoxBase>(box);
+    if (healthBar) healthBar->Increase(static_cast<float>(GameConfig::HEALTH_INCREASE_AMOUNT));
+    OnUpdateHealthBar();
+  } else if (mapConfig.enemyDamage > 0 && healthBar) {
+    healthBar->Decrease(mapConfig.enemyDamage * heroDamageReceivedRatio, mapConfig.minHPRemainWhenEnemyDamage);
+    OnUpdateHealthBar();
+  }
+}
+
+void GameController::MissNote(int lane, int damage, const std::string& tag) { HandleMiss(lane, damage, tag); }
+
+void GameController::MissPressButton(int lane, bool noteDownToUp) {
+  PlayTouchAnimMiss(lane, noteDownToUp);
+  if (BoostState::ghostTapBoost) return;
+  if (luckyItemManager && luckyItemManager->IsNotLoseHpWhenTouchWrong()) return;
+  const std::string tag = lastHitBox ? lastHitBox->tag() : std::string();
+  HandleMiss(lane, static_cast<int>(damageReceivedWhenPressWrongNote), tag);
+}
+
+bool GameController::IsBoxPassTouchArea(BoxBase* b) {
+  const float h = GameConfig::DEFAULT_BOX_SIZE * 0.5f;
+  return b->boxPosition.y + std::max(h, b->sizeY - h) + GameConfig::OFFSET_BOX_TOUCHED * GetTouchRangeScale() <
+         tTapAreaPosition.y;
+}
+
+bool GameController::IsBoxTouchLine(BoxBase* b) {
+  const float p = tTapAreaPosition.y;
+  return p - GameConfig::OFFSET_BOX_TOUCHED <= b->boxPosition.y && b->boxPosition.y <= p + GameConfig::OFFSET_BOX_TOUCHED;
+}
+
+bool GameController::IsBoxOverLine(BoxBase* b, float distance) { return b->boxPosition.y <= tTapAreaPosition.y - distance; }
+
+bool GameController::isTriggerPerfect(BoxBase* b) {
+  if (tTapAreaPosition.y >= b->boxPosition.y) {
+    OnBoxTriggerPrefectLine(b);
+    return true;
+  }
+  return false;
+}
+
+void GameController::OnBoxTriggerPrefectLine(BoxBase* b) {
+  if (b->isTriggerPerfect) return;
+  BoxBase* prev = b->previousBox.get();
+  if (!b->isTouched && prev && !prev->isTouched && musicController) musicController->SetVoiceVolume(0);
+  b->OnTriggerPerfect();
+}
+
+bool GameController::IsUnDying() {
+  return musicController && musicController->GetCurrentTimePlay() < undyingUntilTime;
+}
+
+void GameController::PushObjectPreventTouchDown(const Rect& r) {
+  if (std::find(preventTouchDownColliders.begin(), preventTouchDownColliders.end(), r) == preventTouchDownColliders.end())
+    preventTouchDownColliders.push_back(r);
+}
+void GameController::PushObjectPreventTouchUp(const Rect& r) {
+  if (std::find(preventTouchUpColliders.begin(), preventTouchUpColliders.end(), r) == preventTouchUpColliders.end())
+    preventTouchUpColliders.push_back(r);
+}
+void GameController::RemoveObjectPreventTouchDown(const Rect& r) {
+  std::erase(preventTouchDownColliders, r);
+}
+void GameController::RemoveObjectPreventTouchUp(const Rect& r) { std::erase(preventTouchUpColliders, r); }
+
+// ---------------------------------------------------------------- feedback
+
+void GameController::PlayTouchAnim(int lane, bool secondRow) {
+  if (!feedback || lane < 0) return;
+  feedback->PlayTouchAnim(lane, false);
+  if (secondRow) feedback->PlayTouchAnim(lane, true);
+}
+
+void GameController::PlayTouchAnimMiss(int lane, bool secondRow) {
+  if (!feedback || lane < 0) return;
+  feedback->PlayMissAnim(lane, false);
+  if (secondRow) feedback->PlayMissAnim(lane, true);
+}
+
+void GameController::StartLoopTouchAnim(int lane, bool secondRow) {
+  if (!feedback || lane < 0) return;
+  feedback->StartLongTouchAnim(lane, false);
+  if (secondRow) feedback->StartLongTouchAnim(lane, true);
+}
+
+void GameController::StopLoopTouchAnime(int lane, bool secondRow) {
+  if (!feedback || lane < 0) return;
+  feedback->EndLongTouchAnim(lane, false);
+  if (secondRow) feedback->EndLongTouchAnim(lane, true);
+}
+
+void GameController::addTouchEffect(BoxBase* box, Vector3 localPosition, int lane, bool remember) {
+  (void)box;
+  if (feedback) feedback->TouchEffect(lane, localPosition, remember);
+}
+
+// ---------------------------------------------------------------- auto play
+
+void GameController::AutoPlay() {
+  if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] AUTO PLAY");
+  GameConfig::AUTO_PLAY = true;
+  TRIGGERED_AUTO_PLAY = true;
+  isUnrankedPlay = true;
+  if (feedback) feedback->UpdateScoreInfo();
+}
+
+void GameController::AddTick(MapData* map) {
+  BPMTick* ticker = beatTicker.get();
+  if (!map || !ticker) return;
+  auto obj = [](const Ref<Character>& c) -> GameObject* { return c ? c->gameObject() : nullptr; };
+  ticker->Add(obj(map->myPlayer));
+  ticker->Add(obj(map->opPlayer));
+  for (const Ref<Character>& c : map->myPlayers)
+    if (c && c != map->myPlayer) ticker->Add(obj(c));
+  for (const Ref<Character>& c : map->opPlayers)
+    if (c && c != map->opPlayer) ticker->Add(obj(c));
+  ticker->Add(map->gameObject());
+  std::vector<GameObject*> extra;
+  for (const Ref<GameObject>& g : map->listTick) extra.push_back(g.get());
+  ticker->AddRange(extra);
+  if (map->partnerPlayer && map->partnerPlayer != map->opPlayer) ticker->Add(obj(map->partnerPlayer));
+  for (const Ref<Character>& c : map->partnerPlayers)
+    if (c && c != map->partnerPlayer) ticker->Add(obj(c));
+}
+
+void GameController::RemoveTick(MapData* map) {
+  BPMTick* ticker = beatTicker.get();
+  if (!map || !ticker) return;
+  auto obj = [](const Ref<Character>& c) -> GameObject* { return c ? c->gameObject() : nullptr; };
+  ticker->Remove(obj(map->myPlayer));
+  ticker->Remove(obj(map->opPlayer));
+  for (const Ref<Character>& c : map->myPlayers)
+    if (c != map->myPlayer) ticker->Remove(obj(c));
+  for (const Ref<Character>& c : map->opPlayers)
+    if (c != map->opPlayer) ticker->Remove(obj(c));
+  ticker->Remove(map->gameObject());
+  for (const Ref<GameObject>& g : map->listTick) ticker->Remove(g.get());
+  if (map->partnerPlayer && map->partnerPlayer != map->opPlayer) ticker->Remove(obj(map->partnerPlayer));
+  // The further partner characters stay registered.
+}
+
+void GameController::StopAutoPlay() {
+  GameConfig::AUTO_PLAY = false;
+  TRIGGERED_AUTO_PLAY = false;
+  if (feedback) feedback->UpdateScoreInfo();
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+// The play's music seam over the scene's music controller.
+#include "core/music/MusicController.h"
+#include "core/play/chart/LevelData.h"
+#include "core/play/controller/PlayServices.h"
+#include "engine/objects/Ref.h"
+
+namespace game {
+
+class MusicControllerLink : public IPlayMusic {
+ public:
+  explicit MusicControllerLink(MusicController* music) : music_(music) {}
+  float GetCurrentTimePlay() override { return music_ ? music_->GetCurrentTimePlay() : 0.0f; }
+  bool CanGenerateNextNote() override { return music_ && music_->CanGenerateNextNote(); }
+  BoxBaseData* GetNextNote(float time) override { return music_ ? music_->GetNextNote(time) : nullptr; }
+  bool CheckEndSong() override { return music_ && music_->CheckEndSong(); }
+  int numNote() const override {
+    MusicController* m = music_.get();
+    LevelData* chart = m ? m->levelData.get() : nullptr;
+    return chart ? chart->numNote : 0;
+  }
+  void PauseMusic() override {
+    if (MusicController* m = music_.get()) m->PauseMusic();
+  }
+  void SetVoiceVolume(float volume) override {
+    MusicController* m = music_.get();
+    if (MusicPlayer* p = m ? m->musicPlayer.get() : nullptr) p->SetVolume(true, volume);
+  }
+  int GetMaxNoteByTag(const std::string& tag, int kind, float window) override {
+    return music_ ? music_->GetMaxNoteByTag(tag, kind, window) : 1;
+  }
+
+ private:
+  Ref<MusicController> music_;
+};
+
+}  // namespace game

@@ -1,0 +1,135 @@
+#pragma once
+// Narrow seams between the play controller and services that live elsewhere
+// (music clock, health bar, lucky items, tap-area feedback, result posting).
+// Each has a plain default or none; tests plug recording doubles in.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/notes/BoxBaseData.h"
+#include "core/notes/box/BoxBase.h"
+#include "engine/objects/Behaviour.h"
+
+namespace game {
+
+// The music side of a play: its clock, the chart's notes in order and the
+// end of the song.
+class IPlayMusic {
+ public:
+  virtual ~IPlayMusic() = default;
+  virtual float GetCurrentTimePlay() = 0;
+  virtual bool CanGenerateNextNote() = 0;
+  // The next chart note if it is due at time and not taken yet; marks it taken.
+  virtual BoxBaseData* GetNextNote(float time) = 0;
+  virtual bool CheckEndSong() = 0;
+  virtual int numNote() const = 0;
+  virtual void PauseMusic() {}
+  virtual void SetVoiceVolume(float volume) { (void)volume; }
+  // Most notes of a tag and kind (0 short, 1 long, -1 any) within a window after one note, plus one.
+  virtual int GetMaxNoteByTag(const std::string& tag, int kind, float window) {
+    (void)tag, (void)kind, (void)window;
+    return 1;
+  }
+};
+
+// The player's health bar: stores, clamps and reports health.
+class IHealthBar {
+ public:
+  virtual ~IHealthBar() = default;
+  virtual float currentHealth() const = 0;
+  virtual float maxHealth() const = 0;
+  virtual void Increase(float amount) = 0;
+  // floor = min(trunc(current), minRemain); health = clamp(current - amount, floor, max).
+  virtual void Decrease(float amount, int minRemain) = 0;
+};
+
+// Lucky items of a play (score boost, no-damage items, item presses).
+class ILuckyItems {
+ public:
+  virtual ~ILuckyItems() = default;
+  virtual float GetScoreBoost() = 0;
+  virtual bool IsNotLoseHpWhenMissNote() = 0;
+  virtual bool IsNotLoseHpWhenTouchWrong() = 0;
+  virtual bool HandleTouch(float x, float y, int touchIndex, bool noteDownToUp) = 0;
+  virtual void GenerateLuckyItem(int kind) = 0;
+};
+
+// Visual feedback of presses and hits (tap areas, touch effects, hit texts).
+class IPlayFeedback {
+ public:
+  virtual ~IPlayFeedback() = default;
+  virtual void PlayTouchAnim(int lane, bool secondRow) = 0;
+  virtual void PlayMissAnim(int lane, bool secondRow) = 0;
+  virtual void StartLongTouchAnim(int lane, bool secondRow) = 0;
+  virtual void EndLongTouchAnim(int lane, bool secondRow) = 0;
+  virtual void TouchEffect(int lane, Vector3 localPosition, bool remember) = 0;
+  virtual void HitText(JudgementKind kind, const std::string& comboText, const std::string& timingText,
+                       int sortingOrder) = 0;
+  // The per-turn combo text at the last note of an unbroken turn.
+  virtual void ShowComboInTurn(int count) { (void)count; }
+  // The score panel redraws (score, misses, the auto play mark).
+  virtual void UpdateScoreInfo() {}
+};
+
+// Hand-over of a finished play's score and of the result scene.
+class IPlayOutcomeSink {
+ public:
+  virtual ~IPlayOutcomeSink() = default;
+  // The level controller's score step (totals, high score, leaderboard post);
+  // ranked is false for auto play, bot play and debug skips.
+  virtual void AddScore(int score, bool hasCustomSong, bool ranked) = 0;
+  virtual void LoadScene(const std::string& name) = 0;
+};
+
+// A chart played against its own clock: the music time is the scaled time
+// since Play, starting after a delay. Serves headless plays and benchmarks.
+class ChartPlayMusic : public IPlayMusic {
+ public:
+  std::vector<BoxBaseData> notes;
+  float songLength = 0;  // seconds; the song ends here
+
+  void Play(float delay);
+  void Advance(float dt);  // the owner feeds it scaled frame time
+  float GetCurrentTimePlay() override { return playing_ ? time_ : 0.0f; }
+  bool CanGenerateNextNote() override { return canGenerate_; }
+  BoxBaseData* GetNextNote(float time) override;
+  bool CheckEndSong() override;
+  int numNote() const override { return static_cast<int>(notes.size()); }
+  void PauseMusic() override { paused_ = true; }
+  int GetMaxNoteByTag(const std::string& tag, int kind, float window) override;
+  size_t nextIndex() const { return next_; }
+
+ private:
+  bool playing_ = false;
+  bool paused_ = false;
+  bool canGenerate_ = true;
+  float delay_ = 0;
+  float time_ = 0;
+  size_t next_ = 0;
+};
+
+// Feeds a ChartPlayMusic the scaled frame time; create it before the
+// controller so the music time of a frame is known when the controller runs.
+class ChartMusicClock : public Behaviour {
+ public:
+  std::string TypeName() const override { return "ChartMusicClock"; }
+  ChartPlayMusic* music = nullptr;
+  void Update() override;
+};
+
+// A health bar without drawing: current and maximum health with the clamp rule.
+class PlayHealthBar : public IHealthBar {
+ public:
+  float health = 15;
+  float maximum = 30;
+  int dieCount = 0;  // times health reached 0
+  std::function<void()> onChanged;
+
+  float currentHealth() const override { return health; }
+  float maxHealth() const override { return maximum; }
+  void Increase(float amount) override;
+  void Decrease(float amount, int minRemain) override;
+  void Reset(float max) { maximum = max; health = max / 2; }
+};
+
+}  // namespace game

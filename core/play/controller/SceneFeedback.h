@@ -1,0 +1,50 @@
+#pragma once
+// Press animations, touch effects and hit texts of a play scene: the tap
+// area controllers play the lane triggers, pooled touch effects splash at
+// the perfect line and pooled hit texts show each judgement.
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/play/controller/PlayServices.h"
+#include "core/scoring/TextScoreBonusEffect.h"
+#include "core/taps/TapAreaController.h"
+#include "core/taps/TouchEffect.h"
+#include "ui/helpers/SceneObjectPool.h"
+
+namespace game {
+
+class SceneFeedback : public IPlayFeedback {
+ public:
+  Ref<TapAreaController> tapAreaController, tapAreaController2;
+  Ref<GameObject> touchEffectPrefab;      // holds a TouchEffect
+  Ref<GameObject> textScoreBonusEffect;   // holds a TextScoreBonusEffect
+  Ref<Transform> effectParent, textParent;
+  Vector3 textScoreBonusEffectPosition;
+  Vector3 textScoreBonusEffectScale = Vector3::one();
+  bool isShowNoteSplash = true;
+  bool isTouchEffectRepeatingEnable = true;
+  // Last touch effect started per lane (lane mod 4); loop triggers go to it.
+  std::array<Ref<game::TouchEffect>, 4> laneTouchEffects;
+  std::map<std::string, std::unique_ptr<SceneObjectPool>> touchEffectPoolHash, textScoreBonusEffectPoolHash;
+
+  void PlayTouchAnim(int lane, bool secondRow) override;
+  void PlayMissAnim(int lane, bool secondRow) override;
+  void StartLongTouchAnim(int lane, bool secondRow) override;
+  void EndLongTouchAnim(int lane, bool secondRow) override;
+  void TouchEffect(int lane, Vector3 localPosition, bool remember) override;
+  void HitText(JudgementKind kind, const std::string& comboText, const std::string& timingText,
+               int sortingOrder) override;
+
+  SceneObjectPool* GetTouchEffectPool(GameObject* effect);
+  SceneObjectPool* GetTextScoreBonusEffectPool(GameObject* effect);
+  static int Slot(int lane) { return ((lane % 4) + 4) % 4; }
+
+ private:
+  TapAreaController* Row(bool second) const {
+    return second ? tapAreaController2.get() : tapAreaController.get();
+  }
+};
+
+}  // namespace game

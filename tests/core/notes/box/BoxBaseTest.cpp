@@ -1,0 +1,84 @@
+// The note box: touch, hold and release, its score and health values.
+#include "tests/core/play/controller/PlayFixture.h"
+
+namespace game {
+namespace {
+
+class BoxBaseTest : public PlayFixture {
+ protected:
+  BoxBase* Spawn(float length, bool opponent = false) {
+    GameObject* go = gc->TakeBoxObject(length, "");
+    BoxBase* b = go->GetComponent<BoxBase>();
+    b->initBox(1, 0, 0, opponent, true, "", 0, length, Vector3(-3, 0, 0), 0, 0);
+    b->setScaleBox(std::max(GameConfig::DEFAULT_BOX_SIZE, length * 6.25f));
+    return b;
+  }
+  void SetUp() override {
+    PlayFixture::SetUp();
+    gc->LoadConfig();
+    gc->ChangeSpeed(gc->defaultBoxSpeed);
+    gc->tTapAreaPosition = Vector3(0, 0, 0);
+  }
+};
+
+TEST_F(BoxBaseTest, HealthUnitsOfAHoldAreClamped) {
+  const std::pair<float, int> rows[] = {{0, 1}, {1.6f, 1}, {3.3f, 2}, {4.8f, 2}, {4.9f, 2}, {6.5f, 3}, {100, 3}};
+  for (auto [length, units] : rows) EXPECT_EQ(BoxBase::calculateLength(length), units) << length;
+}
+
+TEST_F(BoxBaseTest, TouchAndReleaseHappenOnce) {
+  BoxBase* b = Spawn(0);
+  int taps = 0;
+  b->onTap.Add([&] { ++taps; });
+  EXPECT_TRUE(b->touchedBox(0, 0));
+  EXPECT_FALSE(b->touchedBox(0, 0));
+  b->touchEnd();
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(gc->perfectCount, 1);
+  EXPECT_EQ(gc->score, 5);  // PERFECT at combo 1, normal: 1 + 2 + 1 + 1
+  EXPECT_TRUE(b->IsTouchEnd());
+}
+
+TEST_F(BoxBaseTest, LongNoteScoresHeldUnitsWithoutTheBoost) {
+  BoostState::speedBoost = true;
+  BoostState::speedValue = 2;
+  BoxBase* b = Spawn(2.0f);
+  ASSERT_TRUE(b->touchedBox(0, 0));
+  EXPECT_TRUE(b->canTouchLong);
+  b->longTouchedBox(3.3f);
+  b->longTouchedBox(1.0f);  // the longest hold counts
+  EXPECT_EQ(b->TotalTouchedNotes(), 3);
+  EXPECT_EQ(b->calculateScore(), 3 + 3 + 1);  // PERFECT at combo 1 is worth 3
+  const float before = health.health;
+  b->touchEnd();
+  EXPECT_EQ(gc->score, 7);
+  EXPECT_FLOAT_EQ(health.health, before + 1);  // calculateLength(3.3) - 1
+}
+
+TEST_F(BoxBaseTest, ShortNoteScoreUsesTheBoostMultiplier) {
+  BoostState::speedBoost = true;
+  BoostState::speedValue = 2;
+  const float m = BoostState::GetSpeedRate();
+  BoxBase* b = Spawn(0);
+  b->touchedBox(0, 0);
+  EXPECT_EQ(gc->score, static_cast<int>(m * 5.0f));
+}
+
+TEST_F(BoxBaseTest, LongNoteWhoseTailHasPassedEndsAtTheTouch) {
+  BoxBase* b = Spawn(0.1f);  // tail 1.6 units, head 2 units below the line
+  b->transform()->localPosition.y = -2;
+  b->RefreshPosition();
+  b->touchedBox(2, 0);
+  EXPECT_TRUE(b->isTouchEnded);
+}
+
+TEST_F(BoxBaseTest, OpponentNotesAddNothingAndNeverMiss) {
+  BoxBase* b = Spawn(0, true);
+  b->touchedBox(0, 0);
+  EXPECT_EQ(gc->score, 0);
+  EXPECT_EQ(gc->perfectCount, 0);
+  EXPECT_EQ(feedback.Count("touch"), 0);
+}
+
+}  // namespace
+}  // namespace game
