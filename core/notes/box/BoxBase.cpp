@@ -30,20 +30,9 @@ void BoxBase::SetInfo(GameController* owner) {
 
 void BoxBase::initBox(int id, int laneIndex, int anim, bool opponent, bool showNote, const std::string& tag,
                       int chartNoteId, float length, Vector3 localPosition, float startTime, int midiKey) {
-  canTouchLong = false;
-  isJudged = false;
-  touchDistance = 0;
-  touchContainerY = 0;
-  heldLength = 0;
-  isTouchEnded = false;
-  isLastBox = false;
-  lastRepeatHeldLength = 0;
+  reset();
   timeDelay = 0;
-  isTouched = false;
   ignoreTouch = false;
-  isExitedBottom = false;
-  isTriggerPerfect = false;
-  isTriggerMissed = false;
   boxID = id;
   lane = laneIndex;
   isOpponent = opponent;
