@@ -1,0 +1,75 @@
+#include "core/events/EventHandler.h"
+
+#include "content/util/DebugLogger.h"
+#include "content/util/GameUtils.h"
+#include "core/events/IChartEventTarget.h"
+#include "core/play/level/GameStatic.h"
+#include "engine/objects/EngineStatics.h"
+
+namespace game::Kez {
+
+namespace {
+[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { EventHandler::ins = nullptr; });
+}  // namespace
+
+void EventHandler::AppendNoteEventListener(const std::vector<std::shared_ptr<NoteEventItem>>& items) {
+  noteEvents.insert(noteEvents.end(), items.begin(), items.end());
+}
+
+void EventHandler::AppendEventListener(const std::vector<std::shared_ptr<EventItem>>& items) {
+  events.insert(events.end(), items.begin(), items.end());
+}
+
+std::shared_ptr<NoteEventItem> EventHandler::FindItem(EventType type, const JsonNode& data) const {
+  if (type != EventType::GENERATE_NOTE && type != EventType::TOUCHED_NOTE && type != EventType::DATA_MUSIC_TRIGGER &&
+      type != EventType::MISS_NOTE)
+    return nullptr;
+  const int noteId = data["note_id"].AsInt();
+  const std::string tag = data["note_tag"].Value();
+  const bool side = data["mustHitSection"].AsBool();
+  for (const auto& item : noteEvents) {
+    if (!item || item->eventType != type) continue;
+    if (item->noteID != ID_FOR_ALL_NOTE && item->noteID != noteId) continue;
+    if (item->noteTag != tag || item->mustHitSection != side) continue;
+    return item;
+  }
+  return nullptr;
+}
+
+NoteEventItem* EventHandler::GetEvent(EventType type, const JsonNode& data) const { return FindItem(type, data).get(); }
+
+bool EventHandler::HandleEvent(const Object* sender, EventType type, const JsonNode& data) {
+  (void)sender;
+  std::shared_ptr<NoteEventItem> item = FindItem(type, data);
+  if (item == nullptr) return false;
+  if (type == EventType::DATA_MUSIC_TRIGGER) {
+    Fire(item, true);
+    return true;
+  }
+  Fire(item, false);
+  return type == EventType::GENERATE_NOTE ? item->ignoreGenerateNote : true;
+}
+
+void EventHandler::Fire(const std::shared_ptr<NoteEventItem>& item, bool timed) {
+  // The routine keeps the item alive; a deactivated handler drops it unfired.
+  auto run = [this, item, timed] {
+    if (timed)
+      HandleEvent(*item);
+    else
+      item->onTrigger.Invoke();
+  };
+  if (item->delayTime > 0)
+    StartCoroutine(GameUtils::RunAfterDelay(run, item->delayTime));
+  else
+    run();
+}
+
+void EventHandler::HandleEvent(NoteEventItem& item) {
+  if (GameStatic::ins == nullptr) return;
+  auto* target = dynamic_cast<IChartEventTarget*>(GameStatic::ins->gameController.get());
+  if (target != nullptr) target->HandleEvent(item);
+}
+
+void EventHandler::SampleEvent() { DebugLogger::LogInfo("Trigger Sample Event"); }
+
+}  // namespace game::Kez

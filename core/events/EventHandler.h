@@ -1,0 +1,49 @@
+#pragma once
+// Answers the gameplay events raised during a song (a note about to be made,
+// touched or missed, a timed chart event due) with the first configured note
+// event item that fits the note's id, tag and side.
+#include <memory>
+#include <vector>
+
+#include "core/notes/NoteEventItem.h"
+#include "engine/json/JsonNode.h"
+#include "engine/objects/Behaviour.h"
+
+namespace game {
+namespace Kez {
+using namespace engine;
+
+class EventHandler : public Behaviour {
+ public:
+  static constexpr int ID_FOR_ALL_NOTE = -2;
+  // The last handler created; never cleared by the handler itself.
+  static inline EventHandler* ins = nullptr;
+
+  // Items are shared with whoever configured them, never copied.
+  std::vector<std::shared_ptr<EventItem>> events;
+  std::vector<std::shared_ptr<NoteEventItem>> noteEvents;
+
+  EventHandler() = default;
+  EventHandler(const EventHandler& other) : Behaviour(other), events(other.events), noteEvents(other.noteEvents) {}
+
+  void Awake() override { ins = this; }
+
+  void AppendNoteEventListener(const std::vector<std::shared_ptr<NoteEventItem>>& items);
+  void AppendEventListener(const std::vector<std::shared_ptr<EventItem>>& items);
+
+  // Data: "note_id", "note_tag", "mustHitSection" (and "startTime" for timed events).
+  NoteEventItem* GetEvent(EventType type, const JsonNode& data) const;
+  // True: the raiser skips its default handling (for a generated note: the
+  // item's ignoreGenerateNote). Decided at once, even when firing is deferred.
+  bool HandleEvent(const Object* sender, EventType type, const JsonNode& data);
+  // Hands a due timed event to the running play, when there is one.
+  void HandleEvent(NoteEventItem& item);
+  void SampleEvent();
+
+ private:
+  std::shared_ptr<NoteEventItem> FindItem(EventType type, const JsonNode& data) const;
+  void Fire(const std::shared_ptr<NoteEventItem>& item, bool timed);
+};
+
+}  // namespace Kez
+}  // namespace game

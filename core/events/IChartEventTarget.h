@@ -1,0 +1,15 @@
+#pragma once
+// What the chart event handler asks of the running play: perform the effect
+// a timed chart event names (zoom, focus, shake, ...). The play controller
+// implements it; the handler finds it on GameStatic's gameController.
+namespace game {
+
+class NoteEventItem;
+
+class IChartEventTarget {
+ public:
+  virtual ~IChartEventTarget() = default;
+  virtual void HandleEvent(NoteEventItem& item) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// The pause screen's replay button: time runs again, the music and the
+// play's boosts are cleared, the play scene starts loading, and after a
+// short pause the level is played from the start.
+#include "engine/objects/Behaviour.h"
+
+namespace game {
+using namespace engine;
+
+class PauseGameUI : public Behaviour {
+ public:
+  PauseGameUI() = default;
+  PauseGameUI(const PauseGameUI&) = default;
+
+  void OnBtnReplayClick();
+  Routine ReplayRoutine();
+};
+
+}  // namespace game

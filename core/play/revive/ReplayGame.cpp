@@ -1,0 +1,100 @@
+#include "core/play/revive/ReplayGame.h"
+
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/revive/PlayPanelServices.h"
+#include "progression/economy/PlayerDataStore.h"
+
+namespace game {
+
+namespace {
+
+void Revive(bool halfHealth) {
+  if (auto* controller = PlayPanelServices::RevivalController()) controller->Revival(halfHealth);
+}
+
+void GameOver() {
+  if (auto* controller = PlayPanelServices::RevivalController()) controller->gameOver();
+}
+
+bool IsFoodMode() { return LevelController::ins != nullptr && LevelController::ins->gameMode == GameMode::Food; }
+
+bool IsEarlyFail() {
+  return PlayPanelServices::SongTime() <= static_cast<float>(GameConfig::TIME_PLAY_SONG_FREE_REVIVAL);
+}
+
+}  // namespace
+
+bool ReplayGame::IsFreeRevivalOffered() {
+  if (IsFoodMode()) return false;
+  if (!PlayerDataStore::freeRevivalUsed &&
+      PlayerDataStore::GetNumTimePlayGame() <= GameConfig::TIME_PLAY_GAME_FREE_REVIVAL)
+    return true;
+  return IsEarlyFail();
+}
+
+void ReplayGame::OnEnable() {
+  if (txtCountDown != nullptr) {
+    // The label may outlive the panel: the end callback checks it is still there.
+    Ref<ReplayGame> self(this);
+    txtCountDown->StartRun(
+        COUNT_DOWN_SECONDS,
+        [self](bool finished) {
+          if (self != nullptr) self->OnCountDownFinished(finished);
+        },
+        [](int) {});
+  }
+  if (btnRevival == nullptr || btnFreeRevival == nullptr) return;
+  const bool free = IsFreeRevivalOffered();
+  btnFreeRevival->SetActive(free);
+  btnRevival->SetActive(!free);
+}
+
+void ReplayGame::OnCountDownFinished(bool finished) {
+  (void)finished;
+  ShowAdsRewardToRevival();
+  gameObject()->SetActive(false);
+}
+
+void ReplayGame::BuildAdCallbacks() {
+  if (callbacksBuilt_) return;
+  callbacksBuilt_ = true;
+  auto revive = [] {
+    Revive(false);
+    PlayPanelServices::EndLoading(0.5f);
+    PlayPanelServices::StopBGM();
+  };
+  auto lose = [] {
+    GameOver();
+    PlayPanelServices::EndLoading(0.5f);
+  };
+  onPracticeShown_ = [revive](bool shown) {
+    if (!shown) revive();
+  };
+  onPracticeClosed_ = revive;
+  onRewardSuccess_ = revive;
+  onRewardFailed_ = lose;
+  onRewardSkipped_ = lose;
+}
+
+void ReplayGame::ShowAdsRewardToRevival() {
+  BuildAdCallbacks();
+  if (LevelController::ins != nullptr && LevelController::ins->IsPracticeMode())
+    PlayPanelServices::Ads().ShowAdsAndLoading(true, onPracticeShown_, onPracticeClosed_);
+  else
+    PlayPanelServices::Ads().ShowRewardedInterstitialAd(onRewardSuccess_, onRewardFailed_, onRewardSkipped_);
+}
+
+void ReplayGame::FreeRevival() {
+  gameObject()->SetActive(false);
+  Revive(IsEarlyFail());
+  PlayPanelServices::StopBGM();
+}
+
+void ReplayGame::Skip() {
+  gameObject()->SetActive(false);
+  GameOver();
+  if (txtCountDown != nullptr) txtCountDown->Stop();
+}
+
+}  // namespace game

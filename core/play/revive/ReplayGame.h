@@ -1,0 +1,44 @@
+#pragma once
+// The second-chance panel after a failed song: either a short countdown
+// that then starts a revival advert, or a choice between the advert and a
+// free revival (new players and early fails get the free one).
+#include <functional>
+
+#include "core/play/countin/TimeCountDown.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+
+namespace game {
+using namespace engine;
+
+class ReplayGame : public Behaviour {
+ public:
+  Ref<TimeCountDown> txtCountDown;
+  Ref<GameObject> btnRevival;
+  Ref<GameObject> btnFreeRevival;
+
+  static constexpr int COUNT_DOWN_SECONDS = 3;
+
+  ReplayGame() = default;
+  ReplayGame(const ReplayGame& other)
+      : Behaviour(other), txtCountDown(other.txtCountDown), btnRevival(other.btnRevival),
+        btnFreeRevival(other.btnFreeRevival) {}
+
+  // Panel shown.
+  void OnEnable() override;
+  void OnCountDownFinished(bool finished);
+  void ShowAdsRewardToRevival();
+  void FreeRevival();
+  void Skip();
+
+  // Whether a fail now earns the free revive button.
+  static bool IsFreeRevivalOffered();
+
+ private:
+  void BuildAdCallbacks();
+  bool callbacksBuilt_ = false;
+  std::function<void(bool)> onPracticeShown_;
+  std::function<void()> onPracticeClosed_, onRewardSuccess_, onRewardFailed_, onRewardSkipped_;
+};
+
+}  // namespace game

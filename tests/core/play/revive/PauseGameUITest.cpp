@@ -1,0 +1,38 @@
+#include "core/play/revive/PauseGameUI.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+#include "tests/core/play/revive/RevivePanelFixture.h"
+
+namespace game {
+namespace {
+
+class PauseGameUITest : public PlayPanelTest {};
+
+TEST_F(PauseGameUITest, ReplayRestoresTimeThenReplaysAfterTheAnimationTime) {
+  SetFrameStep(0.03);
+  auto* pause = Create("Pause")->AddComponent<PauseGameUI>();
+  RunFrame();
+  SetTimeScale(0);  // the pause screen is up
+  pause->OnBtnReplayClick();
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"StopBGM", "ResetBoosts", "StartLoadNextLevel"}));
+  RunFrames(3);  // 0.09 s
+  EXPECT_EQ(calls.size(), 3u);
+  RunFrame();  // 0.12 s: the first frame past ANIM_TIME
+  EXPECT_EQ(calls.back(), "ReplayLevel");
+  RunFrames(10);
+  EXPECT_EQ(calls.size(), 4u);
+}
+
+TEST_F(PauseGameUITest, WithoutAPlayControllerNothingBreaks) {
+  GameStatic::ins->gameController = nullptr;
+  auto* pause = Create("Pause")->AddComponent<PauseGameUI>();
+  pause->OnBtnReplayClick();
+  RunSeconds(0.5);
+  EXPECT_EQ(calls, (std::vector<std::string>{"StopBGM", "ResetBoosts"}));
+}
+
+}  // namespace
+}  // namespace game
