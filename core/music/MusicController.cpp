@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/music/YoutubeVideoPlayer.h"
+#include "core/music/SongStreamVideoPlayer.h"
 #include "core/play/config/GameConfig.h"
 #include "content/util/DebugLogger.h"
 #include "engine/math/Mathf.h"
@@ -53,7 +53,7 @@ void MusicController::Init(Song& song, MusicPlayHost* host) {
   timePerBeat = SecondsPerBeat(bpm);
   MusicMapData* map = host ? host->musicMapData() : nullptr;
   if (map != nullptr && map->videoPlayer) {
-    if (auto* yt = map->videoPlayer->gameObject()->GetComponent<YoutubeVideoPlayer>()) {
+    if (auto* yt = map->videoPlayer->gameObject()->GetComponent<SongStreamVideoPlayer>()) {
       musicPlayer = Ref<MusicPlayer>(yt);
     } else {
       musicPlayer = Ref<MusicPlayer>(gameObject()->AddComponent<MusicVideoPlayer>());

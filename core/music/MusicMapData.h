@@ -28,7 +28,7 @@ struct MusicMapData {
   Ref<AudioClip> musicInst;
   Ref<AudioClip> musicVoice;
   Ref<VideoPlayer> videoPlayer;
-  bool isYoutubeVideoOnly = false;
+  bool isStreamVideoOnly = false;
   // Singing characters (may be none).
   IVoiceSinger* myPlayer = nullptr;
   IVoiceSinger* opPlayer = nullptr;

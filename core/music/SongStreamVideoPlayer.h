@@ -8,17 +8,17 @@
 
 namespace game {
 
-class YoutubeVideoPlayer : public MusicPlayer {
+class SongStreamVideoPlayer : public MusicPlayer {
  public:
-  std::string TypeName() const override { return "YoutubeVideoPlayer"; }
+  std::string TypeName() const override { return "SongStreamVideoPlayer"; }
 
-  Ref<platform::StreamedVideoEvents> youtubeEvents;
-  Ref<platform::StreamedVideoPlayer> youtubePlayer;
+  Ref<platform::StreamedVideoEvents> streamEvents;
+  Ref<platform::StreamedVideoPlayer> streamPlayer;
   Ref<VideoPlayer> videoPlayer;
   bool isVideoOnly = false;
-  bool isYoutubeReadyToStart = false;
+  bool isStreamReadyToStart = false;
   bool isVideoPlayerSeekComplete = false;
-  bool isYoutubeLoadError = false;
+  bool isStreamLoadError = false;
   int startTime = 0;
   int endTime = 0;
   Ref<GameObject> gLoadingError;
@@ -46,8 +46,8 @@ class YoutubeVideoPlayer : public MusicPlayer {
   static bool IsAllowedAddress(const std::string& address);
 
  private:
-  Routine CheckYoutubeError();
-  static Routine PlayWhenSeeked(Ref<YoutubeVideoPlayer> self);
+  Routine CheckStreamError();
+  static Routine PlayWhenSeeked(Ref<SongStreamVideoPlayer> self);
   bool PreloadChecked();
 };
 

@@ -1,4 +1,4 @@
-#include "core/music/YoutubeVideoPlayer.h"
+#include "core/music/SongStreamVideoPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-class YoutubeVideoPlayerTest : public engine::EngineTest {
+class SongStreamVideoPlayerTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -16,7 +16,7 @@ class YoutubeVideoPlayerTest : public engine::EngineTest {
     videoObject = Create("MapVideo");
     stream = videoObject->AddComponent<platform::StreamedVideoPlayer>();
     video = stream->videoPlayer();
-    yt = videoObject->AddComponent<YoutubeVideoPlayer>();
+    yt = videoObject->AddComponent<SongStreamVideoPlayer>();
     yt->onLoadMusicCompleted.Add([this] { ++completed; });
     map.videoPlayer = Ref<engine::VideoPlayer>(video);
     song.hasVocal = false;
@@ -28,17 +28,17 @@ class YoutubeVideoPlayerTest : public engine::EngineTest {
   engine::GameObject* videoObject = nullptr;
   platform::StreamedVideoPlayer* stream = nullptr;
   engine::VideoPlayer* video = nullptr;
-  YoutubeVideoPlayer* yt = nullptr;
+  SongStreamVideoPlayer* yt = nullptr;
   MusicMapData map;
   Song song;
   int completed = 0;
 };
 
-TEST_F(YoutubeVideoPlayerTest, VideoClockAndLength) {
+TEST_F(SongStreamVideoPlayerTest, VideoClockAndLength) {
   Script("abc", 200, 0.1);
   yt->LoadSongAudio(&song, &map);
   ASSERT_TRUE(RunUntil([this] { return completed > 0; }, 60));
-  EXPECT_TRUE(yt->isYoutubeReadyToStart);
+  EXPECT_TRUE(yt->isStreamReadyToStart);
   EXPECT_EQ(completed, 1);
 
   struct Case { int start, end; float length; } cases[] = {{30, 0, 170}, {30, 120, 90}, {0, 250, 200}};
@@ -65,7 +65,7 @@ TEST_F(YoutubeVideoPlayerTest, VideoClockAndLength) {
   EXPECT_EQ(completed, 1);
 }
 
-TEST_F(YoutubeVideoPlayerTest, PlayWaitsForThePendingSeek) {
+TEST_F(SongStreamVideoPlayerTest, PlayWaitsForThePendingSeek) {
   Script("abc", 60, 0.1);
   yt->LoadSongAudio(&song, &map);
   ASSERT_TRUE(RunUntil([this] { return completed > 0; }, 60));
@@ -81,7 +81,7 @@ TEST_F(YoutubeVideoPlayerTest, PlayWaitsForThePendingSeek) {
   EXPECT_FALSE(video->isPlaying());
 }
 
-TEST_F(YoutubeVideoPlayerTest, GivesUpWaitingAndStartsWithoutTheVideo) {
+TEST_F(SongStreamVideoPlayerTest, GivesUpWaitingAndStartsWithoutTheVideo) {
   Script("slow", 60, 100);
   auto* notice = Create("Notice");
   notice->SetActive(false);
@@ -91,16 +91,16 @@ TEST_F(YoutubeVideoPlayerTest, GivesUpWaitingAndStartsWithoutTheVideo) {
   EXPECT_EQ(completed, 0);
   RunSeconds(0.2);
   EXPECT_EQ(completed, 1);
-  EXPECT_TRUE(yt->isYoutubeReadyToStart);
+  EXPECT_TRUE(yt->isStreamReadyToStart);
   EXPECT_TRUE(yt->isVideoPlayerSeekComplete);
-  EXPECT_FALSE(yt->isYoutubeLoadError);
+  EXPECT_FALSE(yt->isStreamLoadError);
   EXPECT_TRUE(notice->activeSelf());
 }
 
-TEST_F(YoutubeVideoPlayerTest, PictureOnlyVideoNeedsTheAudioToo) {
+TEST_F(SongStreamVideoPlayerTest, PictureOnlyVideoNeedsTheAudioToo) {
   Script("pic", 60, 0.05);
   auto inst = testing::MakeClip("inst", 8);
-  map.isYoutubeVideoOnly = true;
+  map.isStreamVideoOnly = true;
   map.musicInst = Ref<AudioClip>(inst.get());
   yt->LoadSongAudio(&song, &map);
   EXPECT_TRUE(yt->isVideoOnly);
@@ -120,35 +120,35 @@ TEST_F(YoutubeVideoPlayerTest, PictureOnlyVideoNeedsTheAudioToo) {
   EXPECT_FLOAT_EQ(yt->mainSource->volume, before);
 }
 
-TEST_F(YoutubeVideoPlayerTest, StandAlonePreloadAndItsErrors) {
+TEST_F(SongStreamVideoPlayerTest, StandAlonePreloadAndItsErrors) {
   Script("clip", 12, 0.1);
   yt->Preload();
-  ASSERT_TRUE(RunUntil([this] { return yt->isYoutubeReadyToStart && yt->isVideoPlayerSeekComplete; }, 60));
-  EXPECT_FALSE(yt->isYoutubeLoadError);
+  ASSERT_TRUE(RunUntil([this] { return yt->isStreamReadyToStart && yt->isVideoPlayerSeekComplete; }, 60));
+  EXPECT_FALSE(yt->isStreamLoadError);
   EXPECT_FLOAT_EQ(yt->GetLength(), 12.0f);
 
   auto* other = Create("Broken");
   auto* s2 = other->AddComponent<platform::StreamedVideoPlayer>();
-  auto* y2 = other->AddComponent<YoutubeVideoPlayer>();
+  auto* y2 = other->AddComponent<SongStreamVideoPlayer>();
   s2->videoAddress = "broken";
   platform::StreamedVideoPlayer::Script("broken", {0, 0.1, "gone"});
   y2->Preload();
-  ASSERT_TRUE(RunUntil([y2] { return y2->isYoutubeLoadError; }, 60));
-  EXPECT_TRUE(y2->isYoutubeReadyToStart);
+  ASSERT_TRUE(RunUntil([y2] { return y2->isStreamLoadError; }, 60));
+  EXPECT_TRUE(y2->isStreamReadyToStart);
   EXPECT_TRUE(y2->isVideoPlayerSeekComplete);
 
   // Only plain ids and web addresses are streamed.
   auto* third = Create("Local");
   auto* s3 = third->AddComponent<platform::StreamedVideoPlayer>();
-  auto* y3 = third->AddComponent<YoutubeVideoPlayer>();
+  auto* y3 = third->AddComponent<SongStreamVideoPlayer>();
   s3->videoAddress = "file:///etc/passwd";
   y3->Preload();
-  EXPECT_TRUE(y3->isYoutubeLoadError);
+  EXPECT_TRUE(y3->isStreamLoadError);
   EXPECT_FALSE(s3->videoPlayer()->isPrepared());
   for (const char* ok : {"dQw4w9WgXcQ", "https://v.example/x", "HTTP://v.example/y"})
-    EXPECT_TRUE(YoutubeVideoPlayer::IsAllowedAddress(ok)) << ok;
+    EXPECT_TRUE(SongStreamVideoPlayer::IsAllowedAddress(ok)) << ok;
   for (const char* bad : {"file:///x", "javascript:alert(1)", "jar:file:///a!/assets/b", "ftp://h/x"})
-    EXPECT_FALSE(YoutubeVideoPlayer::IsAllowedAddress(bad)) << bad;
+    EXPECT_FALSE(SongStreamVideoPlayer::IsAllowedAddress(bad)) << bad;
 }
 
 }  // namespace
