@@ -2,10 +2,12 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
+#include "ui/sceneflow/LoadingTemplates.h"
 
 namespace app {
 
 void RegisterGame() {
+  game::RegisterLoadingTemplates();
   // A small first scene until the game's own scenes are registered ahead of it.
   if (!engine::SceneManager::IsRegistered("Boot"))
     engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });

@@ -2,7 +2,20 @@
 
 #include "engine/text/Format.h"
 
+#include "content/songs/Song.h"
+#include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "core/timing/DoTrigger.h"
+#include "engine/app/Application.h"
+#include "engine/input/Screen.h"
+#include "engine/log/Debug.h"
+#include "engine/settings/Settings.h"
+#include "engine/time/Time.h"
+#include "platform/PlatformServices.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/sceneflow/SceneLoading.h"
 
 namespace game {
 
@@ -64,5 +77,261 @@ void SceneController::SetUpSceneNames(int modeSelect3, int gameResult) {
 }
 
 void SceneController::SetUpSceneNames() { SetUpSceneNames(ConfiguredModeSelect(), ConfiguredGameResult()); }
+
+// ---- scene changes ----
+
+namespace {
+std::string SubScreenKey() { return SceneManager::GetActiveScene().name + "subScene"; }
+
+void RaiseLoading() {
+  if (auto* loading = SceneLoading::Instance()) loading->StartLoading();
+}
+void EndLoading() {
+  if (auto* loading = SceneLoading::Instance()) loading->EndLoading();
+}
+}  // namespace
+
+void SceneController::RemapRefs(const RefRemap& remap) {
+  for (auto& t : listTrigger) remap(t);
+  for (auto& s : subScenes) remap(s);
+}
+
+void SceneController::Awake() {
+  LevelController* level = LevelController::ins;
+  if (level && level->CanUpdateListSongInScene(SceneManager::GetActiveScene().name)) {
+    level->UpdateListSong();
+    level->needUpdateListSong = false;
+  }
+}
+
+void SceneController::Start() { OpenSubScreen(""); }
+
+void SceneController::LoadScene(const std::string& scene) { StartCoroutine(LoadSceneRoutine(scene)); }
+
+void SceneController::FireTriggers() {
+  for (auto& trigger : listTrigger)
+    if (trigger != nullptr) trigger->Trigger();
+}
+
+Routine SceneController::LoadSceneRoutine(std::string scene) {
+  if (isLoadingScene) co_return;
+  isLoadingScene = true;
+  StartCoroutine(PreloadScene(scene));
+  SceneFlowServices::PlaySfx("confirmMenu");
+  FireTriggers();
+  co_await Seconds(delayTimeBeforeLoading);
+  RaiseLoading();
+  co_await Seconds(GameConfig::ANIM_TIME);
+  if (!loadOperation) {
+    // Nothing to activate: say so and offer the way home.
+    ShowSceneLoadFailed(scene);
+    co_return;
+  }
+  AllowActiveScene();
+}
+
+Routine SceneController::PreloadScene(std::string scene) {
+  SetScreenOrientation(scene);
+  loadOperation = SceneManager::LoadSceneAsync(scene);
+  if (!loadOperation) co_return;
+  loadOperation->allowSceneActivation = false;
+  while (!loadOperation->isDone()) co_await NextFrame();
+}
+
+void SceneController::AllowActivation() {
+  if (loadOperation) loadOperation->allowSceneActivation = true;
+}
+
+void SceneController::AllowActiveScene() {
+  if (PlayerDataStore::GetNumTimePlayGame() < GameConfig::TIME_PLAY_GAME_SHOW_CHANGE_SCREEN_ADS) {
+    AllowActivation();
+    return;
+  }
+  auto ads = SceneFlowServices::ads;
+  if (!ads) {
+    // No advertising here: nothing can be shown, so go on at once.
+    AllowActivation();
+    return;
+  }
+  Ref<SceneController> self(this);
+  ads->ShowAdsAndLoading(
+      false,
+      [self](bool shown) {
+        if (!shown && self != nullptr) self->AllowActivation();
+      },
+      [self] {
+        if (self != nullptr) self->AllowActivation();
+      });
+}
+
+void SceneController::ShowSceneLoadFailed(const std::string& scene) {
+  auto* loading = SceneLoading::Instance();
+  std::string message = SceneFlowServices::Translate("scene_load_failed", "Loading failed, please try again.");
+  if (loading) {
+    loading->ShowLoadFailed(message);
+  } else {
+    Debug::LogError("Scene could not be loaded: " + scene);
+    SceneManager::LoadScene(SCENE_HOME);
+  }
+}
+
+void SceneController::ChangeScene(const std::string& scene) {
+  SetScreenOrientation(scene);
+  SceneManager::LoadScene(scene);
+}
+
+void SceneController::ReloadScene() { SceneManager::LoadScene(SceneManager::GetActiveScene().name); }
+
+void SceneController::SetScreenOrientation(const std::string& scene) {
+  bool landscape = scene == SCENE_GAME_LANDSCAPE || scene == SCENE_GAME_HTML5;
+  Screen::set_orientation(landscape ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+}
+
+bool SceneController::IsSceneCanGetRewardFromBannerAd(const std::string& scene) {
+  for (const std::string* name :
+       {&SCENE_GAME, &SCENE_GAME_LANDSCAPE, &SCENE_GAME_NOTE_UP, &SCENE_GAME_NOTE_UP_LANDSCAPE, &SCENE_GAME_CHALLENGE,
+        &SCENE_GAME_BOUNCEWAY, &SCENE_GAME_SHOTTING_GAME, &SCENE_GAME_CHARACTER_TEST, &SCENE_GAME_CHALLENGE_NOTE_UP,
+        &SCENE_GAME_CHALLENGE_BOUNCEWAY, &SCENE_GAME_CHALLENGE_SHOOTING_GAME, &SCENE_GAME_CHARACTER_TEST_V2})
+    if (scene == *name) return true;
+  return false;
+}
+
+// ---- sub-screens ----
+
+void SceneController::OpenSubScreen(const std::string& subScene) {
+  std::string key = SubScreenKey();
+  std::string name = subScene;
+  if (name.empty()) name = Settings::GetString(key, "");
+  else Settings::SetString(key, name);
+  currentSubScreen = name;
+  for (auto& panel : subScenes)
+    if (panel != nullptr && panel->name == name) {
+      panel->SetActive(true);
+      break;
+    }
+}
+
+void SceneController::OnCloseSubScreen() { Settings::SetString(SubScreenKey(), ""); }
+
+// ---- song start ----
+
+namespace {
+struct SongStartState {
+  std::function<void(float)> onProgress;
+  bool isShowAds = false;
+};
+
+void RequestSongAds(const std::shared_ptr<SongStartState>& state, bool showCustomTextOnClose) {
+  auto ads = SceneFlowServices::ads;
+  if (!ads) {
+    state->isShowAds = true;
+    return;
+  }
+  ads->ShowAdsAndLoading(
+      true, [state](bool shown) { state->isShowAds = !shown; },
+      [state, showCustomTextOnClose] {
+        state->isShowAds = true;
+        if (showCustomTextOnClose)
+          if (auto* loading = SceneLoading::Instance()) loading->ShowCustomLoadingText("100%");
+      });
+}
+}  // namespace
+
+Routine SceneController::LoadGameScene(std::shared_ptr<Song> song, GameMode mod, Difficulty mode, bool isTryWeek,
+                                       bool isContinueGame, bool isChangeSceneAfterLoaded,
+                                       std::function<void()> onLoadedSceneCb, bool isShowShortAds,
+                                       std::function<void(float)> onProgress) {
+  auto state = std::make_shared<SongStartState>();
+  state->onProgress = std::move(onProgress);
+  if (isLoadingScene) co_return;
+  isLoadingScene = isChangeSceneAfterLoaded;
+  FireTriggers();
+  co_await Seconds(delayTimeBeforeLoading);
+  RaiseLoading();
+  co_await Seconds(GameConfig::ANIM_TIME);
+  LevelController* level = LevelController::ins;
+  if (level) level->gameDifficultMode = mode;
+  state->isShowAds = false;
+  if (!song->isIncludeInBuild) {
+    auto downloader = SceneFlowServices::downloader;
+    if (downloader) {
+      SongStartState* run = state.get();  // the frame keeps it alive
+      std::function<void(float)> forward = [run](float p) {
+        if (run->onProgress) run->onProgress(p);
+      };
+      Routine download = downloader->CheckAndDownloadMap(song, true, true, forward);
+      Coroutine running = StartCoroutine(std::move(download));
+      if (isShowShortAds) RequestSongAds(state, true);
+      else state->isShowAds = true;
+      co_await running;
+    }
+    if (!downloader || !downloader->IsLoaded(*song)) {
+      EndLoading();
+      DownloadSongFailPopup(*song);
+      co_return;
+    }
+  } else {
+    if (isShowShortAds) RequestSongAds(state, false);
+    else state->isShowAds = true;
+    if (state->onProgress) state->onProgress(1.0f);
+  }
+  {
+    // A named wait: temporaries inside co_await expressions are not safe here.
+    SongStartState* run = state.get();
+    Wait adsDone = Until([run] { return run->isShowAds; });
+    co_await adsDone;
+  }
+  level = LevelController::ins;
+  if (level) {
+    DebugLogger::LogInfo("Time CheckAndDownloadMapData : " +
+                         std::to_string(Time::realtimeSinceStartup() - level->timeStartLoadGame));
+    if (isContinueGame) level->ContinueGame(mod, song->id, isTryWeek);
+    else level->StartGame(mod, song->id, isTryWeek);
+  } else {
+    Debug::LogError("No level controller to start the song " + song->id);
+  }
+  if (onLoadedSceneCb) onLoadedSceneCb();
+  if (!isChangeSceneAfterLoaded) co_return;
+  std::string gameScene = LevelController::GetSceneGameName();
+  SetScreenOrientation(gameScene);
+  SceneFlowServices::PlaySfx("confirmMenu");
+  auto operation = SceneManager::LoadSceneAsync(gameScene);
+  if (!operation) {
+    ShowSceneLoadFailed(gameScene);
+    co_return;
+  }
+  co_await operation;
+}
+
+// ---- download failure ----
+
+void SceneController::DownloadSongFailPopup(const Song& song) {
+  std::string country = PlayerDataStore::GetCountryCode();
+  std::string message = "<color=#f54900>gId: " + Application::productName + "\nsId: " + song.id +
+                        (country.empty() ? std::string() : "\ncId: " + country) + "</color>\n\n" +
+                        SceneFlowServices::TranslateContent(
+                            "Download song fail, please turn on internet connection or use VPN to download again!"
+                            "\n\nContact us via discord to request song and feature!");
+  static const std::function<void()> goHome = [] {
+    if (auto popup = SceneFlowServices::popup) popup->Hide();
+    SceneManager::LoadScene(SCENE_HOME);
+  };
+  static const std::function<void()> contactUs = [] { Application::OpenURL(GameConfig::DISCORD_URL); };
+  static const std::function<void()> useVpn = [] { Application::OpenURL(GameConfig::GUIDE_USE_VPN_URL); };
+  if (auto popup = SceneFlowServices::popup) {
+    popup->ShowWithIcon("", message,
+                        {{SceneFlowServices::Translate("text_3014", "OK"), goHome},
+                         {SceneFlowServices::Translate("text_3015", "Contact Us"), contactUs},
+                         {SceneFlowServices::TranslateContent("Use VPN"), useVpn}},
+                        false);
+  } else if (auto* loading = SceneLoading::Instance()) {
+    // No common popup in this build: the loading screen's own failure popup
+    // tells the player and leads home.
+    loading->ShowLoadFailed(message);
+  } else {
+    SceneManager::LoadScene(SCENE_HOME);
+  }
+  platform::PlatformServices::analytics().NewDesignEvent("DownloadSongFail:" + song.id, 1);
+}
 
 }  // namespace game

@@ -2,12 +2,22 @@
 // Base of every screen controller. This file holds the one table of scene
 // names: no other code spells a scene name. The scene-change operations are
 // added beside it.
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/play/level/LevelModes.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
+#include "engine/routines/Routine.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace game {
 using namespace engine;
+
+class DoTrigger;
+class Song;
 
 class SceneController : public Behaviour {
  public:
@@ -40,9 +50,63 @@ class SceneController : public Behaviour {
   static void SetUpSceneNames(int modeSelect3, int gameResult);
   static void SetUpSceneNames();
 
+  // Set in the scene: fired before leaving, then the wait before the
+  // loading screen comes up.
+  std::vector<Ref<DoTrigger>> listTrigger;
+  float delayTimeBeforeLoading = 0;
+  // The sub-screen panels of this scene, found by object name.
+  std::vector<Ref<GameObject>> subScenes;
+
+  // Scene change behind the loading screen; at most one per controller.
+  void LoadScene(const std::string& scene);
+  // At once: no loading screen, triggers or advertisement.
+  void ChangeScene(const std::string& scene);
+  virtual void ReloadScene();
+  // A non-empty name opens and remembers that panel; empty text re-opens
+  // the one remembered for the active scene.
+  virtual void OpenSubScreen(const std::string& subScene);
+  void OnCloseSubScreen();
+  // The preloaded scene may become active (after an advertisement, maybe).
+  virtual void AllowActiveScene();
+
+  static void SetScreenOrientation(const std::string& scene);
+  static bool IsSceneCanGetRewardFromBannerAd(const std::string& scene);
+  static void DownloadSongFailPopup(const Song& song);
+
+  bool isLoadingSceneStarted() const { return isLoadingScene; }
+  const std::shared_ptr<SceneLoadOperation>& currentLoadOperation() const { return loadOperation; }
+  const std::string& currentSubScreenName() const { return currentSubScreen; }
+
+  void RemapRefs(const RefRemap& remap) override;
+
  protected:
   SceneController() = default;
-  SceneController(const SceneController& other) : Behaviour(other) {}
+  SceneController(const SceneController& other)
+      : Behaviour(other),
+        listTrigger(other.listTrigger),
+        delayTimeBeforeLoading(other.delayTimeBeforeLoading),
+        subScenes(other.subScenes) {}
+
+  void Awake() override;
+  void Start() override;
+
+  // The song start: prepare the song (download, advertisement), hand it to
+  // the level controller and, when asked, change to the mode's game scene.
+  // Returned unstarted; the caller runs it on its own component.
+  Routine LoadGameScene(std::shared_ptr<Song> song, GameMode mod, Difficulty mode, bool isTryWeek,
+                        bool isContinueGame, bool isChangeSceneAfterLoaded, std::function<void()> onLoadedSceneCb,
+                        bool isShowShortAds, std::function<void(float)> onProgress);
+
+  bool isLoadingScene = false;
+  std::shared_ptr<SceneLoadOperation> loadOperation;
+  std::string currentSubScreen;
+
+ private:
+  Routine LoadSceneRoutine(std::string scene);
+  Routine PreloadScene(std::string scene);
+  void FireTriggers();
+  void AllowActivation();
+  static void ShowSceneLoadFailed(const std::string& scene);
 };
 
 }  // namespace game

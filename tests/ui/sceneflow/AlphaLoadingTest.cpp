@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/objects/Templates.h"
+#include "tests/ui/sceneflow/SceneFlowTestSupport.h"
+#include "ui/sceneflow/AlphaLoading.h"
+
+namespace game {
+namespace {
+
+class AlphaLoadingTest : public SceneFlowTest {
+ protected:
+  static float Alpha(AlphaLoading* o) { return o->bg->color.a; }
+};
+
+TEST_F(AlphaLoadingTest, FadesInWhilePercentCreepsToNinetyNine) {
+  AlphaLoading* overlay = AlphaLoading::Instance();
+  overlay->StartLoading(0.5f);  // same frame as creation: its start must not undo the fade
+  EXPECT_EQ(overlay->loadingText->text, "0%");
+  RunSeconds(0.25);
+  EXPECT_GT(Alpha(overlay), 0.2f);
+  EXPECT_LT(Alpha(overlay), 0.95f);
+  RunSeconds(0.3);
+  EXPECT_FLOAT_EQ(Alpha(overlay), 1.0f);
+  RunSeconds(5);
+  EXPECT_EQ(overlay->loadingText->text, "99%");
+}
+
+TEST_F(AlphaLoadingTest, EndFadesOutDestroysAndTheNextIsFresh) {
+  Ref<AlphaLoading> overlay = AlphaLoading::Instance();
+  overlay->StartLoading(0.5f);
+  RunUntil([&] { return overlay->percent >= 40; });
+  overlay->ShowCustomLoadingText("Loading map 1 - progress 40");
+  overlay->EndLoading(0.5f);
+  RunFrame();
+  EXPECT_EQ(overlay->loadingText->text, "Loading map 1 - progress 40");
+  EXPECT_EQ(overlay->percent, 100);
+  RunSeconds(0.4);
+  ASSERT_TRUE(overlay != nullptr);
+  EXPECT_LT(Alpha(overlay.get()), 0.5f);
+  RunSeconds(0.15);
+  EXPECT_TRUE(overlay == nullptr);
+  AlphaLoading* next = AlphaLoading::Instance();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->percent, 0);
+  EXPECT_FALSE(next->isCustomText);
+  EXPECT_EQ(next->loadingText->text, "0%");
+}
+
+TEST_F(AlphaLoadingTest, PercentTextShowsHundredAfterEnd) {
+  Ref<AlphaLoading> overlay = AlphaLoading::Instance();
+  overlay->StartLoading(0.5f);
+  RunFrames(10);
+  overlay->EndLoading(0.5f);
+  RunFrame();
+  EXPECT_EQ(overlay->loadingText->text, "100%");
+}
+
+TEST_F(AlphaLoadingTest, EndWhileTimeStandsStillDestroysAtOnce) {
+  Ref<AlphaLoading> overlay = AlphaLoading::Instance();
+  overlay->StartLoading(0.5f);
+  RunFrame();
+  SetTimeScale(0);
+  overlay->EndLoading(0.5f);
+  RunFrame();
+  EXPECT_TRUE(overlay == nullptr);
+}
+
+TEST_F(AlphaLoadingTest, EndsItselfAfterMaxTimeSinceLastReset) {
+  Ref<AlphaLoading> overlay = AlphaLoading::Instance();
+  overlay->maxTimeDestroy = 10;
+  overlay->StartLoading(0.5f);
+  RunSeconds(6);
+  overlay->StartLoading(0.5f);  // resets the clock
+  RunSeconds(9);
+  EXPECT_TRUE(overlay != nullptr);
+  RunSeconds(1.6);
+  EXPECT_TRUE(overlay == nullptr);
+}
+
+TEST_F(AlphaLoadingTest, ASecondCopyRemovesItself) {
+  AlphaLoading* first = AlphaLoading::Instance();
+  Ref<AlphaLoading> second = Object::Instantiate(Templates::Get(AlphaLoading::kTemplateName))->GetComponent<AlphaLoading>();
+  RunFrame();
+  EXPECT_TRUE(second == nullptr);
+  EXPECT_EQ(AlphaLoading::Instance(), first);
+}
+
+}  // namespace
+}  // namespace game

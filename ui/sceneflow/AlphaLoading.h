@@ -1,0 +1,50 @@
+#pragma once
+// A full-screen overlay that fades in over the current screen while the game
+// waits for something that does not change the scene. Ending it fades it out
+// and destroys it; the next Instance() makes a fresh one at 0%.
+#include <string>
+#include <vector>
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+using namespace engine;
+
+class AlphaLoading : public CopyableComponent<AlphaLoading, Behaviour> {
+ public:
+  static constexpr const char* kTemplateName = "AlphaLoadingCanvas";
+  std::string TypeName() const override { return "AlphaLoading"; }
+
+  // Seconds up after which the overlay ends itself.
+  int maxTimeDestroy = 999999;
+  static inline Ref<AlphaLoading> instance;
+  static AlphaLoading* Instance();
+
+  Ref<Text> loadingText;
+  Ref<Image> bg;
+  int percent = 0;
+  std::string percentSuffix = "%";
+  std::vector<int> percentSteps{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5};
+  float elapsed = 0;
+  bool isCustomText = false;
+
+  void StartLoading(float fadeTime);
+  void EndLoading(float fadeTime);
+  void ShowCustomLoadingText(const std::string& text);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void ResetOverlay();
+  void FadeOutAndDestroy(float fadeTime);
+  void AdvancePercent();
+  void FadeTo(float alpha, float duration);
+  Routine DestroyAfterDelay(float loadingTime);
+};
+
+}  // namespace game

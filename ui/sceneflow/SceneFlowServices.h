@@ -1,0 +1,74 @@
+#pragma once
+// What the scene flow reaches outside itself, behind small replaceable hooks.
+// Each has a working default on this machine; tests install recording doubles.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/routines/Routine.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+using namespace engine;
+
+class Song;
+
+// Full-screen advertisements around a scene change or a song start.
+class ISceneAds {
+ public:
+  virtual ~ISceneAds() = default;
+  // cb(shown) says whether an advertisement is on screen; cbClose follows
+  // when a shown one is closed.
+  virtual void ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, std::function<void()> cbClose) = 0;
+};
+
+// Fetches a song's chart when it is not installed with the game.
+class ISongDownloader {
+ public:
+  virtual ~ISongDownloader() = default;
+  virtual Routine CheckAndDownloadMap(std::shared_ptr<Song> song, bool autoUnloadAsset, bool unloadAllLoadedObjects,
+                                      std::function<void(float)> onProgress) = 0;
+  virtual bool IsLoaded(const Song& song) = 0;
+};
+
+// The game's common popup with an icon and labelled buttons.
+class ICommonPopup {
+ public:
+  using Buttons = std::vector<std::pair<std::string, std::function<void()>>>;
+  virtual ~ICommonPopup() = default;
+  virtual void ShowWithIcon(const std::string& title, const std::string& message, const Buttons& buttons,
+                            bool closeWhenTouchOutside) = 0;
+  virtual void Hide() = 0;
+};
+
+class SceneFlowServices {
+ public:
+  // None: no advertisement can be shown, the caller goes on at once.
+  static inline std::shared_ptr<ISceneAds> ads;
+  // None: every song counts as installed-less and never loads.
+  static inline std::shared_ptr<ISongDownloader> downloader;
+  // None: the loading screen's own failure popup serves.
+  static inline std::shared_ptr<ICommonPopup> popup;
+  // Translation by key with a default, and by content; identity by default.
+  static inline std::function<std::string(const std::string& key, const std::string& def)> translateKey;
+  static inline std::function<std::string(const std::string& text)> translateContent;
+  // The font for the current language given the template's font.
+  static inline std::function<std::shared_ptr<Font>(std::shared_ptr<Font>)> fontForLanguage;
+  // Plays a named effect; the audio manager when unset.
+  static inline std::function<void(const std::string& name)> playSfx;
+  // Plays a clip once as an effect; the audio manager when unset.
+  static inline std::function<void(AudioClip* clip)> playClip;
+
+  static std::string Translate(const std::string& key, const std::string& def);
+  static std::string TranslateContent(const std::string& text);
+  static std::shared_ptr<Font> FontFor(std::shared_ptr<Font> font);
+  static void PlaySfx(const std::string& name);
+  static void PlayClip(AudioClip* clip);
+  // Drops every hook (test harness).
+  static void Reset();
+};
+
+}  // namespace game
