@@ -1,5 +1,7 @@
 #include "content/util/GameUtils.h"
 
+#include "engine/render/Animator.h"
+
 #include <map>
 #include <memory>
 
@@ -161,6 +163,56 @@ std::string GameUtils::GetSourceBranchName() {
   std::string branch = first.substr(16);
   Debug::Log(branch);
   return Str::Replace(Str::Replace(branch, '/', '.'), '\\', '.');
+}
+
+bool GameUtils::HasAnimatorParameter(const std::string& name, const Animator* animator) {
+  if (animator == nullptr) return false;
+  for (const auto& p : animator->parameters())
+    if (p.name == name) return true;
+  return false;
+}
+
+bool GameUtils::ContainsIgnoreCase(const std::vector<std::string>& list, const std::string& value) {
+  const std::string wanted = Str::ToLower(value);
+  for (const auto& e : list)
+    if (Str::ToLower(e) == wanted) return true;
+  return false;
+}
+
+namespace {
+struct ClockParts {
+  int d, h, m, x;
+};
+ClockParts SplitSeconds(int s) {
+  ClockParts p;
+  p.d = s / 86400;
+  p.h = s / 3600 - 24 * p.d;
+  p.m = (s - 3600 * p.h) / 60 - 1440 * p.d;
+  p.x = s - 86400 * p.d - 3600 * p.h - 60 * p.m;
+  return p;
+}
+}  // namespace
+
+std::string GameUtils::FormatClock(int seconds) {
+  const ClockParts p = SplitSeconds(seconds);
+  std::string out;
+  if (seconds >= 86400) out += std::to_string(p.d) + ":";
+  if (p.h > 0) out += std::to_string(p.h) + ":";
+  if (p.m >= 1 && p.m <= 9) out += "0";
+  if (p.m > 0) out += std::to_string(p.m) + ":";
+  if (p.x <= 9) out += "0";
+  out += std::to_string(p.x);
+  return out;
+}
+
+std::string GameUtils::FormatDuration(int seconds) {
+  const ClockParts p = SplitSeconds(seconds);
+  std::string out;
+  if (seconds >= 86400) out += std::to_string(p.d) + "d ";
+  if (p.h > 0) out += std::to_string(p.h) + "h ";
+  if (p.m > 0) out += std::to_string(p.m) + "m ";
+  out += std::to_string(p.x) + "sec";
+  return out;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -14,6 +15,10 @@
 #include "engine/reflect/Fields.h"
 #include "engine/routines/Routine.h"
 #include "engine/text/DateTime.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace game {
 using namespace engine;
@@ -99,6 +104,15 @@ class GameUtils {
   // ---- Stage-animation helpers ----
   // HasAnimatorParameter, case-insensitive contains, FormatClock and
   // FormatDuration are added here with the character stage animation.
+
+  // ---- Animator probe, membership and clock texts ----
+  // True when the animator is present and has a parameter of exactly this name.
+  static bool HasAnimatorParameter(const std::string& name, const Animator* animator);
+  static bool ContainsIgnoreCase(const std::vector<std::string>& list, const std::string& value);
+  // "1:02:05"-style clock; minutes that are zero are left out.
+  static std::string FormatClock(int seconds);
+  // "1h 2m 5sec"-style duration.
+  static std::string FormatDuration(int seconds);
 };
 
 }  // namespace game

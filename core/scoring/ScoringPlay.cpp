@@ -1,0 +1,25 @@
+#include "core/scoring/ScoringPlay.h"
+
+#include "core/play/level/GameStatic.h"
+#include "engine/settings/Settings.h"
+
+namespace game {
+
+IScoringPlayController* ScoringPlay::Controller() {
+  if (GameStatic::ins == nullptr) return nullptr;
+  return dynamic_cast<IScoringPlayController*>(GameStatic::ins->gameController.get());
+}
+
+void ScoringPlay::Fire(const engine::Ref<engine::Component>& trigger) {
+  if (auto* t = dynamic_cast<ITriggerable*>(trigger.get())) t->Trigger();
+}
+
+bool ScoringDisplay::IsShowRatingStatus() {
+  return isShowRatingStatus ? isShowRatingStatus() : engine::Settings::GetInt("is_show_rating", 1) == 1;
+}
+bool ScoringDisplay::IsShowComboStatus() {
+  return isShowComboStatus ? isShowComboStatus() : engine::Settings::GetInt("is_show_combo", 1) == 1;
+}
+bool ScoringDisplay::IsShowHUD() { return isShowHUD ? isShowHUD() : engine::Settings::GetInt("is_show_hud", 1) == 1; }
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#pragma once
+// What the scoring widgets need of the running play, the stage and the
+// characters, as small interfaces: the play controller, the map and the
+// characters implement them, and tests put recording doubles in their place.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/image/Sprite.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
+
+namespace game {
+
+class HealthBar;
+
+// A character's health-bar icons: one sprite and one frame list per state.
+struct HealthIconSet {
+  std::shared_ptr<engine::Sprite> icon, iconFull, iconDie;
+  std::vector<std::shared_ptr<engine::Sprite>> iconAnimated, iconFullAnimated, iconDieAnimated;
+};
+
+class IHealthBarCharacter {
+ public:
+  virtual ~IHealthBarCharacter() = default;
+  virtual const HealthIconSet& HealthIcons() const = 0;
+  // Gets the character's icons ready before a level's first refresh.
+  virtual void PrepareCharacterIcon() = 0;
+};
+
+// The level's stage as the health bar reads it.
+class IHealthBarStage {
+ public:
+  virtual ~IHealthBarStage() = default;
+  virtual float maxHealth() const = 0;
+  virtual IHealthBarCharacter* CurrentMyPlayer() const = 0;
+  virtual IHealthBarCharacter* CurrentOpPlayer() const = 0;
+  virtual IHealthBarCharacter* CurrentPartnerPlayer() const = 0;
+};
+
+// The play controller as the scoring widgets reach it.
+class IScoringPlayController {
+ public:
+  virtual ~IScoringPlayController() = default;
+  virtual bool IsPlaying() const = 0;  // its state is PLAYING
+  virtual float maxHealth() const = 0;
+  virtual IHealthBarStage* mapData() const = 0;
+  virtual HealthBar* healthBar() const = 0;
+  // Hands the health fraction to the level's health-change handlers.
+  virtual void OnUpdateHealthBar() = 0;
+  // Tints the bar's coloured parts from characters with their own bar colour.
+  virtual void LoadCustomCharacterHealthBar(IHealthBarCharacter* my, IHealthBarCharacter* op) = 0;
+  virtual void PreGameOver() = 0;
+  // Accuracy in percent, 100 before the first judgement.
+  virtual float GetAccuracy() const = 0;
+};
+
+// A frame animation of an image whose frames can be replaced (restarting it).
+class ISpriteListAnimation {
+ public:
+  virtual ~ISpriteListAnimation() = default;
+  virtual void UpdateSpriteList(const std::vector<std::shared_ptr<engine::Sprite>>& sprites) = 0;
+};
+
+// A scene trigger component fired by the health bands and the counter.
+class ITriggerable {
+ public:
+  virtual ~ITriggerable() = default;
+  virtual void Trigger() = 0;
+};
+
+class ScoringPlay {
+ public:
+  // The running play's controller; none when no play runs.
+  static IScoringPlayController* Controller();
+  static void Fire(const engine::Ref<engine::Component>& trigger);
+};
+
+// The player's display switches for the judgement pop-up; each reads the
+// stored setting unless a settings screen put its own rule in.
+class ScoringDisplay {
+ public:
+  static inline std::function<bool()> isShowRatingStatus;
+  static inline std::function<bool()> isShowComboStatus;
+  static inline std::function<bool()> isShowHUD;
+  static bool IsShowRatingStatus();
+  static bool IsShowComboStatus();
+  static bool IsShowHUD();
+};
+
+}  // namespace game
