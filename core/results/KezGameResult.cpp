@@ -9,8 +9,8 @@
 #include "core/results/ResultServices.h"
 #include "core/results/ResultText.h"
 #include "engine/log/Debug.h"
-#include "engine/routines/Routines.h"
 #include "engine/time/Time.h"
+#include "engine/tweens/TransformTweens.h"
 #include "engine/text/Str.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/economy/GameClock.h"
@@ -137,7 +137,7 @@ void KezGameResult::OnAccuracyCountFinished() {
   // The counter gives way to the decoration once its punch is over.
   if (auto* counter = accuracyNumberRunning.get()) {
     Ref<GameObject> go(counter->gameObject());
-    Routines::RunAfter(0.5f, [go] {
+    Tweens::PunchScale(counter->transform(), Vector3(1.1f, 1.1f, 1.1f), 0.5f, 10, 1)->OnComplete([go] {
       if (auto* g = go.get()) g->SetActive(false);
     });
   }
@@ -274,7 +274,7 @@ void KezGameResult::OnClickButtonLeaderboardPP() { Show(ppRankingPanel, true); }
 
 // ---- navigation ----
 
-void KezGameResult::NextSongButtons(bool) {
+void KezGameResult::NextSongButtons() {
   auto next = NextSong();
   const GameMode mode = Mode();
   if (!next || PlayerDataStore::IsSongUnlocked(mode, *next)) {

@@ -103,7 +103,8 @@ class KezGameResult : public Behaviour {
   void Gate(const std::shared_ptr<Song>& song, std::function<void()> action);
   // Counts a watched ad for song and unlocks it when paid.
   void CountWatchedAd(const std::shared_ptr<Song>& song);
-  void NextSongButtons(bool adsOnly = false);
+  // The next-song rule: next, or the unlock buttons with their counters.
+  void NextSongButtons();
 
   std::shared_ptr<Song> adSong_;
   // One move to another song or replay per screen: taps after the first are ignored.

@@ -47,6 +47,11 @@ void BuildResultScene() {
   screen->groupShit = Panel("GroupShit", t, false);
   screen->container = GameObject::CreateUI("Recommended", t)->transform();
   screen->songPrefab = Panel("SongRow", t, false);
+  screen->landscapeSongPrefab = Panel("SongRowLandscape", t, false);
+  screen->shootingSongPrefab = Panel("SongRowShooting", t, false);
+  for (auto* row : {screen->songPrefab.get(), screen->landscapeSongPrefab.get(), screen->shootingSongPrefab.get()})
+    GameObject::CreateUI("btnPreviewMusic", row->transform());
+  screen->accuracyNumberRunning = Label("txtAccuracy", t);
   auto call = [s](void (KezGameResult::*fn)()) {
     return [s, fn] {
       if (auto* k = s.get()) (k->*fn)();

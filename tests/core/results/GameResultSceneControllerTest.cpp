@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/play/config/GameConfig.h"
+#include "engine/log/Debug.h"
+#include "engine/ui/Button.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/core/results/ResultFixture.h"
 
@@ -99,7 +101,12 @@ TEST_F(GameResultSceneControllerTest, LostReplayWithEveryBoostActiveOrWonReplayA
     BoostState::healthBoost = BoostState::ghostTapBoost = BoostState::luckyStarBoost = !won;
     controller->isReplayPress = true;
     controller->StartLoadNextLevel();
+    PlayerDataStore::debugMode = true;
+    engine::LogCapture capture;
     controller->NextLevelCorFinish();
+    PlayerDataStore::debugMode = false;
+    EXPECT_TRUE(capture.Contains(std::string("NextLevelCorFinish :: isWin = ") + (won ? "True" : "False") +
+                                 " -- isReplayPress = True"));
     EXPECT_TRUE(controller->pendingSceneLoad->allowSceneActivation) << won;
     EXPECT_FALSE(Active(controller->itemBoostUseAutoPopup));
     EXPECT_FALSE(Active(controller->itemGhostTappingBoostUseAutoPopup));
@@ -189,6 +196,41 @@ TEST_F(GameResultSceneControllerTest, WeekClearPanelIsSeasonalOnlyWithTheEventAn
     EXPECT_EQ(Active(controller->gWeekClear), !c.seasonal);
     EXPECT_FALSE(Active(controller->gGameResult));
   }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(GameResultSceneControllerTest, LastSongOfAStoryWeekShowsWeekClearThenItsButtonMovesOn) {
+  GameConfig::IS_COIN_SYSTEM_ENABLED = 1;
+  level->SetGameMode(GameMode::StoryMode);
+  level->currentSongId = level->GetCurrentSongIndex("a2");  // last song of its week
+  SetPlay(true);
+  OpenResult();
+  const int coins = PlayerDataStore::GetPlayerCoin();
+  controller->OnBtnNextClick();
+  EXPECT_TRUE(Active(controller->gWeekClear));
+  EXPECT_TRUE(played.empty());
+  controller->gWeekClear->transform()->Find("btnClearWeek")->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins + level->GetCoinBonusWhenClearWeek());
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0].song->id, "b1");
+}
+
+TEST_F(GameResultSceneControllerTest, NoteUpNextSongStillLockedPlaysInFreePlay) {
+  level->SetGameMode(GameMode::FreePlayNoteUp);
+  level->currentSongId = 0;
+  SetPlay(true);
+  OpenResult();
+  auto next = level->GetNextSong();
+  ASSERT_TRUE(next);
+  ASSERT_FALSE(next->IsNoteUpUnlocked(GameMode::FreePlay));
+  controller->NextLevel();
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0].mode, GameMode::FreePlay);
 }
 
 }  // namespace

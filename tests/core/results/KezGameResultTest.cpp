@@ -374,3 +374,75 @@ TEST_F(KezButtonsTest, NewVersionGateRunsTheActionOnlyWhenThePlayerDeclines) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(KezGameResultTest, AccuracyCountEndsOnTheDecorationAndGivesWay) {
+  SetPlay(true, 0, 0, 0, 0, 0);  // nothing cleared: the count ends at once
+  data->topPercent = 40;
+  data->ratingLevel = RatingLevel::Great;
+  OpenResult();
+  RunFrame();  // the screen's start-up
+  EXPECT_TRUE(Active(screen->groupGreat));
+  EXPECT_EQ(services->Count("SFX:confirmMenu"), 1);
+  auto* counter = screen->accuracyNumberRunning->gameObject();
+  EXPECT_EQ(screen->accuracyNumberRunning->text, "COMPLETE\n0");
+  RunSeconds(0.6);
+  EXPECT_FALSE(counter->activeSelf());
+
+  SetPlay(true, 3, 0, 0, 1, 0);  // 75 %
+  OpenResult();
+  RunFrame();
+  EXPECT_FALSE(Active(screen->groupGreat));
+  RunSeconds(screen->accuracyTimeRun + 0.1);
+  EXPECT_TRUE(Active(screen->groupGreat));
+  EXPECT_EQ(screen->accuracyNumberRunning->text, "COMPLETE\n75");
+}
+
+TEST_F(KezGameResultTest, RecommendedRowsUseTheModesTemplateOnce) {
+  level->SetGameMode(GameMode::FreePlayShottingGame);
+  level->currentSongId = 0;
+  SetPlay(true);
+  OpenResult();
+  RunSeconds(10);
+  ASSERT_FALSE(screen->recommendedRows.empty());
+  EXPECT_EQ(screen->recommendedRows.front().song, level->GetNextSong());
+  for (const auto& row : screen->recommendedRows) {
+    ASSERT_TRUE(row.row.get());
+    EXPECT_TRUE(engine::Str::StartsWith(row.row->name, "SongRowShooting")) << row.row->name;
+    EXPECT_EQ(row.row->transform()->parent(), screen->container.get());
+    EXPECT_FALSE(row.row->transform()->Find("btnPreviewMusic")->gameObject()->activeSelf());
+    EXPECT_EQ(row.adsTotal, 3);
+  }
+  const size_t made = screen->recommendedRows.size();
+  screen->ShowRecommendedSongs(level->GetCurrentSong());
+  EXPECT_EQ(screen->recommendedRows.size(), made);
+
+  level->SetGameMode(GameMode::StoryMode);
+  OpenResult();
+  RunSeconds(10);
+  EXPECT_TRUE(screen->isResultShown);
+  EXPECT_TRUE(screen->recommendedRows.empty());
+}
+
+TEST_F(KezButtonsTest, PressedButtonsLoadTheirScenes) {
+  ResultServices::playSong = nullptr;  // the real play-song step
+  PrepareFreePlay(SongUnlockType::ALL, true);
+  SetPlay(true);
+  OpenResult();
+  RunFrame();
+  screen->btnNext->GetComponent<engine::Button>()->onClick.Invoke();
+  RunFrames(2);
+  EXPECT_EQ(ActiveScene(), SceneController::SCENE_GAME);
+  EXPECT_EQ(level->GetCurrentSong()->id, "a2");
+
+  OpenResult();
+  RunFrame();
+  screen->btnHome->GetComponent<engine::Button>()->onClick.Invoke();
+  RunSeconds(1.0);
+  EXPECT_EQ(ActiveScene(), SceneController::SCENE_MODE_SELECT);
+}
+
+}  // namespace
+}  // namespace game::testing
