@@ -51,6 +51,9 @@ Wait EndOfFrame();
 Wait FixedStep();
 Wait Seconds(float t);
 Wait RealSeconds(float t);
+// g++ 12 destroys temporaries that are built inside a co_await expression's
+// arguments twice (a lambda capturing a text or a Ref converted to the
+// predicate, for one). Name such a wait first: `auto w = Until(...); co_await w;`
 Wait Until(std::function<bool()> predicate);
 Wait While(std::function<bool()> predicate);
 Wait WaitFor(std::shared_ptr<AsyncOperation> operation);

@@ -1,6 +1,7 @@
 #include "core/play/level/LevelController.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "content/songs/SongServices.h"
 #include "content/util/DebugLogger.h"
@@ -288,12 +289,14 @@ void LevelController::PrepareListSong() {
     allSongs = catalogue;
   } else {
     allSongs.clear();
+    std::unordered_set<const Song*> taken;
+    auto take = [&](const SongPtr& s) {
+      if (taken.insert(s.get()).second) allSongs.push_back(s);
+    };
     for (const auto& modId : engine::Str::Split(GameConfig::LIST_MOD_ID_SORTED, ','))
       for (const auto& s : catalogue)
-        if (s->ModOrWeekId() == modId && std::find(allSongs.begin(), allSongs.end(), s) == allSongs.end())
-          allSongs.push_back(s);
-    for (const auto& s : catalogue)
-      if (std::find(allSongs.begin(), allSongs.end(), s) == allSongs.end()) allSongs.push_back(s);
+        if (s->ModOrWeekId() == modId) take(s);
+    for (const auto& s : catalogue) take(s);
   }
 
   int n = GameConfig::NUM_SONG_BEFORE_SONG_MUST_UNLOCK_BY_COIN;

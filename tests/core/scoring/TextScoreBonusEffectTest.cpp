@@ -12,8 +12,8 @@ namespace {
 using namespace game::testing;
 using RatingState = TextScoreBonusEffect::RatingState;
 
-// A pop-up template: four judgement pictures under the rating part, digit
-// slots under the combo part (a fourth child under the digit parent when
+// A pop-up template: four judgement pictures under the rating group, digit
+// slots under the combo group (a fourth child under the digit parent when
 // asked), and a main text.
 class TextScoreBonusEffectTest : public engine::EngineTest {
  protected:

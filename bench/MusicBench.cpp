@@ -1,0 +1,136 @@
+// The song clock on the headless device: drift of the music position against
+// the ideal sample count over a three-minute song, and the per-frame cost of
+// the music controller (beat ticks, tempo spans, note release) on a
+// 4,000-note chart.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "core/music/MusicController.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/settings/Settings.h"
+#include "engine/time/EngineLoop.h"
+
+namespace {
+
+using namespace game;
+
+constexpr int kRate = 48000;
+constexpr double kSongSeconds = 180.0;
+constexpr double kFrame = 1.0 / 60.0;
+
+class BenchHost : public MusicPlayHost {
+ public:
+  MusicController* controller = nullptr;
+  std::vector<BoxBaseData> boxes;
+  std::vector<BPMInfo> spans;
+  MusicMapData map;
+  void SkipTime(float) override {}
+  void startGame(int) override {
+    controller->SetCanGenerateNextNote(true);
+    controller->PlayMusic();
+  }
+  MusicMapData* musicMapData() override { return &map; }
+  ChartReadResult LoadChart(LevelData& chart, const Song&, const std::string&) override {
+    chart.boxes = boxes;
+    chart.bpm = 150;
+    chart.numNote = static_cast<int>(boxes.size());
+    chart.listBPMChanged = spans;
+    return {};
+  }
+};
+
+// A play set up on a fresh engine: 4,000 notes spread over the song, with a
+// tempo change half way.
+struct Play {
+  std::shared_ptr<engine::AudioClip> clip;
+  BenchHost host;
+  Song song;
+  MusicController* controller = nullptr;
+
+  Play() {
+    engine::EngineLoop::ResetEngine();
+    engine::Settings::UseInMemory();
+    clip = engine::AudioClip::Create("bench-song", static_cast<int>((kSongSeconds + 2) * kRate), 1, kRate);
+    for (int i = 0; i < 4000; ++i) {
+      BoxBaseData n;
+      n.start_time = 1.0f + static_cast<float>(i) * 0.044f;
+      n.length = (i % 7 == 0) ? 0.3f : 0.0f;
+      n.mustHitSection = (i % 2) == 0;
+      host.boxes.push_back(n);
+    }
+    BPMInfo a(0, 90, 150, 150), b(90, 999999, 150, 180);
+    b.curStepAtStartTime = 900;
+    host.spans = {a, b};
+    host.map.musicInst = Ref<engine::AudioClip>(clip.get());
+    auto* go = engine::GameObject::Create("Music");
+    controller = go->AddComponent<MusicController>();
+    controller->musicPlayer = Ref<MusicPlayer>(engine::GameObject::Create("Player")->AddComponent<MusicPlayer>());
+    host.controller = controller;
+    song.id = "bench";
+    controller->Init(song, &host);
+    controller->LoadMusic(song);
+    engine::EngineLoop::set_frameStep(kFrame);
+    engine::EngineLoop::RunUntil([this] { return controller->CanStartGame(); }, 10);
+  }
+  // What the play controller does each frame with the clock.
+  int ReleaseDue() {
+    int released = 0;
+    while (controller->CanGenerateNextNote() && controller->GetNextNote(controller->GetCurrentTimePlay() + 1.5f))
+      ++released;
+    return released;
+  }
+};
+
+void BM_ThreeMinuteSongDrift(benchmark::State& state) {
+  double worstDrift = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Play play;
+    double startDsp = engine::AudioSettings::dspTime();
+    state.ResumeTiming();
+    int released = 0;
+    while (play.controller->GetCurrentTimePlay() < 179.0f) {
+      engine::EngineLoop::RunFrame();
+      released += play.ReleaseDue();
+      ++frames;
+      play.controller->CheckEndSong();
+    }
+    state.PauseTiming();
+    // The music has run since the first frame after the start; the headless
+    // device moves it exactly with the audio clock.
+    double elapsed = engine::AudioSettings::dspTime() - startDsp;
+    double ideal = std::round(elapsed * kRate);
+    auto* src = play.controller->musicPlayer->GetAudioSource();
+    double drift = std::fabs(static_cast<double>(src->timeSamples()) - ideal);
+    worstDrift = std::max(worstDrift, drift);
+    benchmark::DoNotOptimize(released);
+    state.ResumeTiming();
+  }
+  state.counters["drift_samples"] = worstDrift;
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ThreeMinuteSongDrift)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MusicControllerFrame(benchmark::State& state) {
+  Play play;
+  auto* controller = play.controller;
+  for (auto _ : state) {
+    engine::AudioSettings::Tick(kFrame);
+    controller->Update();
+    benchmark::DoNotOptimize(play.ReleaseDue());
+    if (controller->GetCurrentTimePlay() > 178.0f) {
+      state.PauseTiming();
+      controller->SetTimePlayMusic(0);
+      controller->DebugSeekNoteToTime(0);
+      controller->SetCanGenerateNextNote(true);
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MusicControllerFrame);
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "content/soundfont/SoundFontData.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Debug.h"
+
+namespace game {
+
+namespace {
+void ReadInt(const nlohmann::json& j, const char* name, int& out) {
+  auto it = j.find(name);
+  if (it != j.end() && it->is_number()) out = it->get<int>();
+}
+void ReadText(const nlohmann::json& j, const char* name, std::optional<std::string>& out) {
+  auto it = j.find(name);
+  if (it != j.end() && it->is_string()) out = it->get<std::string>();
+}
+SFZItem ReadItem(const nlohmann::json& j) {
+  SFZItem s;
+  ReadInt(j, "key", s.key);
+  ReadInt(j, "lokey", s.lokey);
+  ReadInt(j, "hikey", s.hikey);
+  ReadInt(j, "pan", s.pan);
+  ReadText(j, "loop_mode", s.loop_mode);
+  ReadInt(j, "pitch_keycenter", s.pitch_keycenter);
+  ReadText(j, "region_label", s.region_label);
+  ReadInt(j, "tune", s.tune);
+  ReadInt(j, "offset", s.offset);
+  ReadInt(j, "end", s.end);
+  ReadInt(j, "loop_start", s.loop_start);
+  ReadInt(j, "loop_end", s.loop_end);
+  ReadText(j, "sample", s.sample);
+  ReadInt(j, "lfo06_wave", s.lfo06_wave);
+  ReadInt(j, "lfo06_pitch", s.lfo06_pitch);
+  ReadInt(j, "lfo06_pitch_oncc129", s.lfo06_pitch_oncc129);
+  ReadInt(j, "lfo06_pitch_oncc1", s.lfo06_pitch_oncc1);
+  ReadText(j, "lfo06_freq", s.lfo06_freq);
+  ReadInt(j, "amplitude_oncc11", s.amplitude_oncc11);
+  ReadInt(j, "amplitude_curvecc11", s.amplitude_curvecc11);
+  return s;
+}
+}  // namespace
+
+SoundFontData::SoundFontData(AudioClip* clip, TextAsset* textAsset) : SfzClip(clip), SfzTextAsset(textAsset) {
+  if (textAsset == nullptr) return;
+  Load(textAsset->text);
+}
+
+SoundFontData::SoundFontData(AudioClip* clip, const std::string& regionsJson) : SfzClip(clip) { Load(regionsJson); }
+
+void SoundFontData::Load(const std::string& text) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_array()) throw std::invalid_argument("Sound font regions are not a JSON array");
+  std::vector<SFZItem> items;
+  for (const auto& e : j) {
+    if (!e.is_object()) throw std::invalid_argument("Sound font region is not an object");
+    SFZItem s = ReadItem(e);
+    if (s.key != -1) {
+      if (s.key > maxKey) maxKey = s.key;
+      if (s.key < minKey) minKey = s.key;
+    }
+    items.push_back(std::move(s));
+  }
+  std::erase_if(items, [](const SFZItem& s) { return s.pitch_keycenter == 0 && s.key == -1; });
+  bool anyKey = std::any_of(items.begin(), items.end(), [](const SFZItem& s) { return s.key != -1; });
+  if (anyKey) std::erase_if(items, [](const SFZItem& s) { return s.key == -1; });
+  Items = std::vector<SFZItem>();
+  if (items.empty()) {
+    Debug::LogError("ERROR SOUNDFONT " + (SfzClip ? SfzClip->name : std::string()));
+    return;
+  }
+  for (const auto& s : items) AddToAverage(s);
+  averageKey /= static_cast<int>(items.size());
+  if (averageKey == 0) averageKey = items.front().EffectiveKey();
+  Debug::Log("Sfz item count " + std::to_string(items.size()) + " average key " + std::to_string(averageKey));
+  std::stable_sort(items.begin(), items.end(), [](const SFZItem& a, const SFZItem& b) { return a.key < b.key; });
+  Items = std::move(items);
+}
+
+const SFZItem* SoundFontData::FindRegion(int k) const {
+  if (!Items || Items->empty()) return nullptr;
+  const auto& v = *Items;
+  for (const auto& s : v)
+    if (s.key == k) return &s;
+  for (const auto& s : v)
+    if (s.lokey <= k && k <= s.hikey) return &s;
+  for (const auto& s : v)
+    if (s.key >= k) return &s;
+  return k < v.front().key ? &v.front() : &v.back();
+}
+
+void SoundFontData::SetOctaveOffset(int averageHeroMidi) { offsetKey = ((averageKey - averageHeroMidi) / 12) * 12; }
+
+}  // namespace game

@@ -1,0 +1,343 @@
+#include "core/music/MusicController.h"
+
+#include <algorithm>
+
+#include "core/music/SongStreamVideoPlayer.h"
+#include "core/play/config/GameConfig.h"
+#include "content/util/DebugLogger.h"
+#include "engine/math/Mathf.h"
+#include "engine/text/Number.h"
+#include "engine/time/Time.h"
+#include "modes/piano/PianoSoundController.h"
+
+namespace game {
+
+namespace {
+std::string Num(float v) { return Number::ToString(v, {}, Culture::Invariant); }
+bool SideMatches(const BoxBaseData& n, int side) {
+  return side == 0 || (side == 1 && !n.mustHitSection) || (side == 2 && n.mustHitSection);
+}
+}  // namespace
+
+float MusicController::BeatDelay() {
+  return GameConfig::DELAY_TIME_PLAY_MUSIC + GameConfig::DELAY_TIME_CUSTOM_DEFAULT;
+}
+
+float MusicController::GetCurrentTimePlay() { return musicPlayer ? musicPlayer->GetTime() : 0.0f; }
+
+void MusicController::SetTimePlayMusic(float time) {
+  if (musicPlayer) musicPlayer->ChangeTime(time);
+}
+
+void MusicController::PlayMusic() {
+  if (musicPlayer) musicPlayer->Play();
+}
+
+void MusicController::PauseMusic() {
+  if (musicPlayer) musicPlayer->Pause();
+}
+
+void MusicController::PauseMusicAudio() {
+  if (musicPlayer) musicPlayer->PauseAudio();
+}
+
+void MusicController::Init(Song& song, MusicPlayHost* host) {
+  DebugLogger::LogInfo("Song info: id = " + song.id + ", fileId = " + song.fileId);
+  gameController = host;
+  currentSong = song;
+  ApplyCustomTimeRange(song);
+  resetData();
+  SetupLevelData(song);
+  limitRound = 10;
+  if (levelData) bpm = levelData->bpm;
+  timePerBeat = SecondsPerBeat(bpm);
+  MusicMapData* map = host ? host->musicMapData() : nullptr;
+  if (map != nullptr && map->videoPlayer) {
+    if (auto* yt = map->videoPlayer->gameObject()->GetComponent<SongStreamVideoPlayer>()) {
+      musicPlayer = Ref<MusicPlayer>(yt);
+    } else {
+      musicPlayer = Ref<MusicPlayer>(gameObject()->AddComponent<MusicVideoPlayer>());
+    }
+  }
+}
+
+void MusicController::ApplyCustomTimeRange(const Song& song) {
+  float startCustom = gameController ? gameController->startTimeCustom() : 0;
+  float endCustom = gameController ? gameController->endTimeCustom() : 0;
+  float start = startCustom >= 1 ? startCustom : song.startTime;
+  currentSong.startTime = start;
+  currentSong.endTime = (endCustom >= 1 && start < endCustom) ? endCustom : song.endTime;
+}
+
+void MusicController::resetData() {
+  currentNoteIndex = 0;
+  currentNoteBonus = 0;
+  canStartGame = false;
+  canGenerateNextNote = true;
+  DebugLogger::LogInfo("Reset music controller");
+}
+
+void MusicController::SetupLevelData(Song& song) {
+  if (gameController == nullptr) return;
+  std::string mapName = song.GetFileName() + gameController->gameDifficultyText();
+  LevelData* chart = GetComponent<LevelData>();
+  if (chart == nullptr) chart = gameObject()->AddComponent<LevelData>();
+  levelData = Ref<LevelData>(chart);
+  ChartReadResult read = gameController->LoadChart(*chart, song, mapName);
+  if (!read) Debug::LogError("Chart " + mapName + " not read: " + read.error);
+  MusicMapData* map = gameController->musicMapData();
+  if (map != nullptr && map->HasVoicePlayer()) {
+    // One vocal chart component, reused by later set-ups of the same play.
+    if (!voiceData) voiceData = Ref<LevelData>(gameObject()->AddComponent<LevelData>());
+    ChartReadResult voiceRead = gameController->LoadVoiceChart(*voiceData, *chart);
+    if (!voiceRead) Debug::LogError("Voice chart not read: " + voiceRead.error);
+    if (map->myPlayer) map->myPlayer->InitSoundFont(*voiceData, 0);
+    if (map->opPlayer) map->opPlayer->InitSoundFont(*voiceData, 0);
+    if (auto* piano = PianoSoundController::Instance()) {
+      piano->Init();
+      piano->minLength = 20.0f / static_cast<float>(chart->bpm);
+    }
+  }
+  song.hasVocal = map != nullptr && map->musicVoice.IsSet() && !map->HasBothVoicePlayer();
+  maxNoteBonus = chart->numNote * 150 / 400;
+}
+
+void MusicController::LoadMusic(Song& song) {
+  DebugLogger::LogInfo("StartLoadMusic :: " + Num(Time::realtimeSinceStartup()));
+  if (!musicPlayer) {
+    OnMusicLoadError();
+    return;
+  }
+  isLoadMusicError = false;
+  loadError.clear();
+  if (subscribed_ && subscribedPlayer_) {
+    subscribedPlayer_->onLoadMusicCompleted.Remove(this, &MusicController::OnMusicLoaded);
+    subscribedPlayer_->onLoadMusicError.Remove(this, &MusicController::OnMusicLoadError);
+  }
+  musicPlayer->onLoadMusicCompleted.Add(this, &MusicController::OnMusicLoaded);
+  musicPlayer->onLoadMusicError.Add(this, &MusicController::OnMusicLoadError);
+  subscribed_ = true;
+  subscribedPlayer_ = musicPlayer;
+  AudioClip* custom = gameController ? gameController->customAudioClip() : nullptr;
+  if (custom != nullptr) {
+    musicPlayer->LoadSongAudio(&song, custom);
+  } else {
+    musicPlayer->LoadSongAudio(&song, gameController ? gameController->musicMapData() : nullptr);
+  }
+}
+
+void MusicController::OnMusicLoaded() {
+  canStartGame = true;
+  canGenerateNextNote = true;
+  totalTimePlay = musicPlayer ? musicPlayer->GetLength() : 0;
+  if (currentSong.startTime >= totalTimePlay) currentSong.startTime = 0;
+  if (currentSong.endTime > totalTimePlay) currentSong.endTime = totalTimePlay;
+  if (currentSong.startTime > 0 && gameController) gameController->SkipTime(currentSong.startTime);
+  DebugLogger::LogInfo("SongAudioLoadFinished");
+  DebugLogger::LogInfo("totalTime :: " + Num(totalTimePlay) + " -- startTime :: " +
+                    Num(musicPlayer ? musicPlayer->GetTime() : 0));
+  if (gameController) gameController->startGame(1);
+  beatIndex = 0;
+  preBeatIndex = 0;
+}
+
+void MusicController::OnMusicLoadError() {
+  Debug::Log("SongAudioLoadError");
+  // Reported, so the play can say so instead of waiting for a start that
+  // will never come.
+  isLoadMusicError = true;
+  loadError = musicPlayer && !musicPlayer->loadError.empty() ? musicPlayer->loadError : "No music player";
+  onMusicLoadFailed.Invoke();
+}
+
+void MusicController::Update() {
+  if (!musicPlayer) return;
+  float t = musicPlayer->GetTime();
+  currentTime = t;
+  const float D = BeatDelay();
+  if (t < 0.1f || t >= musicPlayer->GetLength() - GameConfig::DELAY_TIME_PLAY_MUSIC) {
+    float L = Time::timeSinceLevelLoad();
+    float p = SecondsPerBeat(bpm);
+    if (L - D > p * static_cast<float>(preBeatIndex)) {
+      preBeatIndex = Mathf::TruncToInt(L / p) + 1;
+      beatIndex = preBeatIndex;
+      TickAll(bpm);
+    }
+  } else if (canStartGame) {
+    float p = SecondsPerBeat(bpm);
+    if (preBeatIndex > 0) {
+      preBeatIndex = 0;
+      beatIndex = 0;
+    }
+    if (t - D > p * static_cast<float>(beatIndex)) {
+      beatIndex = Mathf::TruncToInt(t / p) + 1;
+      TickAll(bpm);
+    }
+    MusicMapData* map = gameController ? gameController->musicMapData() : nullptr;
+    if (map != nullptr && map->HasVoicePlayer() && voiceData != nullptr) {
+      for (BoxBaseData* n : voiceData->GetNextNote(t)) SingVoiceNote(*n, p);
+    }
+  }
+  UpdateBpmByTime(currentTime);
+  if (levelData) UpdateBeatPosition();
+}
+
+void MusicController::SingVoiceNote(BoxBaseData& note, float p) {
+  note.isGenerate = true;
+  MusicMapData* map = gameController ? gameController->musicMapData() : nullptr;
+  if (map == nullptr) return;
+  auto clampLength = [&] {
+    float cap = p * map->voiceBpmMaxTime;
+    if (note.length < 0) note.length = 0;
+    if (note.length > cap) note.length = cap;
+  };
+  if (map->myPlayer && map->myPlayer->IsVoiceEnabled() && note.isHeroVoice) {
+    if (!note.isOpVoice && musicPlayer) musicPlayer->SetVolume(true, 0);
+    clampLength();
+    map->myPlayer->Sing(note);
+  }
+  if (map->opPlayer && map->opPlayer->IsVoiceEnabled() && note.isOpVoice) {
+    if (!note.isHeroVoice && musicPlayer) musicPlayer->SetVolume(true, 0);
+    clampLength();
+    map->opPlayer->Sing(note);
+  }
+}
+
+void MusicController::UpdateBpmByTime(float time) {
+  if (!levelData) return;
+  for (const BPMInfo& span : levelData->listBPMChanged) {
+    if (span.startTime <= time && time <= span.endTime) {
+      ChangeBPM(span.toBpm);
+      return;
+    }
+  }
+}
+
+void MusicController::ChangeBPM(int newBpm) {
+  if (newBpm < 1 || newBpm == bpm) return;
+  DebugLogger::LogInfo(">>>> Change BPM from " + std::to_string(bpm) + " to " + std::to_string(newBpm) +
+                    " at time " + Num(GetCurrentTimePlay()));
+  beatIndex = 0;
+  bpm = newBpm;
+}
+
+int32_t MusicController::GetStepAtTime(float time) {
+  if (levelData) {
+    for (const BPMInfo& span : levelData->listBPMChanged) {
+      if (span.startTime <= time && time < span.endTime)
+        return span.curStepAtStartTime +
+               Mathf::TruncToInt((time - span.startTime) * static_cast<float>(bpm) / 15.0f);
+    }
+  }
+  return Mathf::TruncToInt(time * static_cast<float>(bpm) / 15.0f);
+}
+
+BoxBaseData* MusicController::GetNextNote(float time) {
+  if (!levelData || currentNoteIndex < 0 || static_cast<size_t>(currentNoteIndex) >= levelData->boxes.size())
+    return nullptr;
+  BoxBaseData& n = levelData->boxes[static_cast<size_t>(currentNoteIndex)];
+  if (n.isGenerate || time < n.start_time) return nullptr;
+  n.isGenerate = true;
+  ++currentNoteIndex;
+  return &n;
+}
+
+void MusicController::SkipNoteToTime(float time) {
+  if (!levelData) return;
+  while (currentNoteIndex >= 0 && static_cast<size_t>(currentNoteIndex) < levelData->boxes.size()) {
+    BoxBaseData& n = levelData->boxes[static_cast<size_t>(currentNoteIndex)];
+    if (n.start_time > time) break;
+    n.isGenerate = true;
+    ++currentNoteIndex;
+  }
+}
+
+void MusicController::DebugSeekNoteToTime(float time) {
+  currentNoteIndex = 0;
+  if (!levelData) return;
+  for (size_t i = 0; i < levelData->boxes.size(); ++i) {
+    BoxBaseData& n = levelData->boxes[i];
+    if (time >= n.start_time) {
+      n.isGenerate = true;
+      ++currentNoteIndex;
+    } else {
+      n.isGenerate = false;
+    }
+  }
+}
+
+bool MusicController::CheckEndSong() {
+  if (!musicPlayer) return false;
+  float end = currentSong.endTime > 0 ? currentSong.endTime : musicPlayer->GetLength();
+  float threshold = end - 2.0f * Time::deltaTime() - 0.1f;
+  float t = musicPlayer->GetTime();
+  if (canGenerateNextNote && t > threshold - 1.0f) canGenerateNextNote = false;
+  if (t >= threshold) {
+    PauseMusic();
+    return true;
+  }
+  return false;
+}
+
+BoxBaseData* MusicController::GetNoteByTime(float time, int side) {
+  if (!levelData) return nullptr;
+  for (size_t i = 0; i < levelData->boxes.size(); ++i) {
+    BoxBaseData& n = levelData->boxes[i];
+    if (n.start_time > time && SideMatches(n, side)) return &n;
+  }
+  return nullptr;
+}
+
+BoxBaseData* MusicController::GetNextNoteSwap(float time, int side) {
+  BoxBaseData* n = GetNoteByTime(time, side);
+  if (n == nullptr) return nullptr;
+  return GetNoteByTime(n->start_time, n->mustHitSection ? 1 : 2);
+}
+
+int MusicController::GetMaxNoteByTag(const std::string& tag, int filter, float gap) {
+  std::vector<BoxBaseData*> notes;
+  if (levelData) {
+    for (size_t i = 0; i < levelData->boxes.size(); ++i) {
+      BoxBaseData& n = levelData->boxes[i];
+      if (n.note_tag != tag) continue;
+      if (filter == -1 || (filter == 1 && n.IsLongNote()) || (filter == 0 && !n.IsLongNote())) notes.push_back(&n);
+    }
+  }
+  int count = 1;
+  for (size_t i = 0; i < notes.size(); ++i) {
+    float endI = notes[i]->start_time + notes[i]->length;
+    int c = 0;
+    for (size_t k = i + 1; k < notes.size() && notes[k]->start_time - endI < gap; ++k) ++c;
+    count = std::max(count, c + 1);
+  }
+  return count + 1;
+}
+
+int MusicController::GetGameStarByNotePass(int) {
+  // No music length yet: nothing has been played.
+  if (!(totalTimePlay > 0) || !musicPlayer) return 0;
+  float f = (musicPlayer->GetTime() + 1) / totalTimePlay * 100;
+  if (f > 99) return 3;
+  if (f > 60) return 2;
+  if (f > 30) return 1;
+  return 0;
+}
+
+void MusicController::Dispose() {
+  if (subscribedPlayer_) {
+    subscribedPlayer_->onLoadMusicCompleted.Remove(this, &MusicController::OnMusicLoaded);
+    subscribedPlayer_->onLoadMusicError.Remove(this, &MusicController::OnMusicLoadError);
+  }
+  subscribed_ = false;
+  if (musicPlayer) musicPlayer->Dispose();
+}
+
+void MusicController::OnDestroy() {
+  // Leave no handler behind on a player that outlives this controller.
+  if (subscribedPlayer_) {
+    subscribedPlayer_->onLoadMusicCompleted.Remove(this, &MusicController::OnMusicLoaded);
+    subscribedPlayer_->onLoadMusicError.Remove(this, &MusicController::OnMusicLoadError);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#pragma once
+// The song clock of a play: reads the music player's position every frame,
+// ticks beats (late by the start delays), follows the chart's tempo spans,
+// releases chart notes one at a time and decides when the song has ended.
+#include <memory>
+#include <string>
+
+#include "core/music/MusicPlayHost.h"
+#include "core/music/MusicPlayer.h"
+#include "core/timing/BPMTick.h"
+
+namespace game {
+
+class MusicController : public BPMTick {
+ public:
+  MusicController() : limitRound(99999999) {}
+  std::string TypeName() const override { return "MusicController"; }
+
+  MusicPlayHost* gameController = nullptr;
+  Ref<LevelData> levelData;
+  Ref<LevelData> voiceData;
+  int currentNoteIndex = 0;
+  int currentNoteBonus = 0;
+  int maxNoteBonus = 0;
+  int limitRound;
+  bool canStartGame = false;
+  bool canGenerateNextNote = false;
+  float totalTimePlay = 0;
+  Song currentSong;
+  Ref<MusicPlayer> musicPlayer;
+  int preBeatIndex = 0;
+  float currentTime = 0;
+  // Set when the music could not be loaded; the play shows loadError.
+  bool isLoadMusicError = false;
+  std::string loadError;
+  Event<> onMusicLoadFailed;
+
+  int32_t GetStepAtTime(float time) override;
+  float GetCurrentTimePlay() override;
+
+  virtual void SetCanGenerateNextNote(bool value) { canGenerateNextNote = value; }
+  virtual float GetTotalTimePlay() { return totalTimePlay; }
+  virtual BoxBaseData* GetNextNote(float time);
+  virtual void PauseMusic();
+  virtual bool IsOnlineSong() { return false; }
+  virtual void PauseMusicAudio();
+  virtual void DebugSeekNoteToTime(float time);
+  virtual void SkipNoteToTime(float time);
+  virtual bool CanGenerateNextNote() { return canGenerateNextNote; }
+  virtual bool CanStartGame() { return canStartGame; }
+  virtual void resetData();
+  virtual void SetCanStartGame(bool value) { canStartGame = value; }
+  virtual void Init(Song& song, MusicPlayHost* host);
+  virtual void OnMusicLoaded();
+  virtual bool CheckEndSong();
+  virtual int GetGameStarByNotePass(int ignored);
+  virtual void ApplyCustomTimeRange(const Song& song);
+  virtual void PlayMusic();
+  virtual void SetTimePlayMusic(float time);
+  virtual void LoadMusic(Song& song);
+  // The per-frame step.
+  void Update() override;
+  virtual void SetupLevelData(Song& song);
+
+  void OnMusicLoadError();
+  void ChangeBPM(int newBpm);
+  void UpdateBpmByTime(float time);
+  BoxBaseData* GetNoteByTime(float time, int side);
+  BoxBaseData* GetNextNoteSwap(float time, int side);
+  int GetMaxNoteByTag(const std::string& tag, int filter, float gap);
+  void Dispose();
+
+  void OnDestroy() override;
+
+ protected:
+  void SingVoiceNote(BoxBaseData& note, float p);
+  // Start delays of the beat clock: DELAY_TIME_PLAY_MUSIC + DELAY_TIME_CUSTOM_DEFAULT.
+  static float BeatDelay();
+
+ private:
+  bool subscribed_ = false;
+  Ref<MusicPlayer> subscribedPlayer_;
+};
+
+}  // namespace game

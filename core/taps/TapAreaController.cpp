@@ -1,0 +1,123 @@
+#include "core/taps/TapAreaController.h"
+
+#include <algorithm>
+
+#include "core/play/config/GameConfig.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+// Lanes fold onto 0..3; a negative lane folds the same way instead of giving a negative digit.
+int FoldLane(int lane) { return ((lane % 4) + 4) % 4; }
+}  // namespace
+
+std::string TapAreaController::TriggerName(const std::string& kind, int lane, bool noteUp) {
+  return (noteUp ? "NoteUp" : "") + kind + std::to_string(FoldLane(lane));
+}
+
+void TapAreaController::Awake() {
+  PrepareSortingOrderLayer();
+  ApplyNoteScale();
+}
+
+void TapAreaController::Start() {
+  if (!animator) animator = GetComponent<Animator>();
+}
+
+void TapAreaController::ApplyNoteScale() {
+  const float ratio = GameConfig::NOTE_SCALE_RATIO;
+  for (auto* layer : {&sNotesLayer1, &sNotesLayer2})
+    for (auto& r : *layer)
+      if (r) {
+        Vector3& s = r->transform()->localScale;
+        s.x *= ratio;
+        s.y *= ratio;
+      }
+}
+
+void TapAreaController::Set(const std::string& kind, int lane, bool noteUp) {
+  if (animator) animator->SetTrigger(TriggerName(kind, lane, noteUp));
+}
+
+void TapAreaController::PlayTouchAnim(int lane, bool noteUp) { Set("Touch", lane, noteUp); }
+void TapAreaController::PlayMissAnim(int lane, bool noteUp) { Set("Miss", lane, noteUp); }
+
+void TapAreaController::StartLongTouchAnim(int lane, bool noteUp) {
+  ResetLongTouchTriggers(lane);
+  Set("LongTouch", lane, noteUp);
+}
+
+void TapAreaController::EndLongTouchAnim(int lane, bool noteUp) {
+  ResetLongTouchTriggers(lane);
+  Set("EndLongTouch", lane, noteUp);
+}
+
+void TapAreaController::ResetLongTouchTriggers(int lane) {
+  if (!animator) return;
+  auto params = animator->parameters();
+  for (const char* kind : {"LongTouch", "EndLongTouch", "NoteUpLongTouch", "NoteUpEndLongTouch"}) {
+    std::string name = kind + std::to_string(FoldLane(lane));
+    bool has = std::any_of(params.begin(), params.end(), [&](const auto& p) { return p.name == name; });
+    if (has) animator->ResetTrigger(name);
+  }
+}
+
+void TapAreaController::UpdateTransparent(float alpha) {
+  for (auto* layer : {&sNotesLayer1, &sNotesLayer2})
+    for (auto& r : *layer)
+      if (r) r->color.a = alpha;
+}
+
+void TapAreaController::PrepareSortingOrderLayer() {
+  auto record = [](const std::vector<Ref<SpriteRenderer>>& layer, std::vector<int32_t>& orders) {
+    orders.clear();
+    for (auto& r : layer) orders.push_back(r ? r->sortingOrder : 0);
+  };
+  record(sNotesLayer1, sortingOrdersLayer1);
+  record(sNotesLayer2, sortingOrdersLayer2);
+}
+
+int32_t TapAreaController::Lowest(const std::vector<int32_t>& orders) {
+  if (orders.empty()) return 0;
+  return *std::min_element(orders.begin(), orders.end());
+}
+
+void TapAreaController::ApplyOffset(std::vector<Ref<SpriteRenderer>>& layer, const std::vector<int32_t>& orders,
+                                    int32_t offset) {
+  // Only renderers with a recorded order move.
+  size_t n = std::min(layer.size(), orders.size());
+  for (size_t i = 0; i < n; ++i)
+    if (layer[i]) layer[i]->sortingOrder = offset + orders[i];
+}
+
+void TapAreaController::ChangeLayer1(int32_t order) {
+  for (auto& r : sNotesLayer1)
+    if (r) r->sortingOrder = order;
+}
+
+void TapAreaController::ChangeLayer2(int32_t order) {
+  for (auto& r : sNotesLayer2)
+    if (r) r->sortingOrder = order;
+}
+
+void TapAreaGroupButton::Awake() {
+  ins = this;
+  SetGroupLeftActive(false);
+  SetGroupRightActive(false);
+}
+
+void TapAreaGroupButton::OnDestroy() {
+  if (ins == this) ins = nullptr;
+}
+
+void TapAreaGroupButton::SetGroupLeftActive(bool show) {
+  if (groupButtonLeft) groupButtonLeft->SetActive(show);
+}
+
+void TapAreaGroupButton::SetGroupRightActive(bool show) {
+  if (groupButtonRight) groupButtonRight->SetActive(show);
+}
+
+}  // namespace game

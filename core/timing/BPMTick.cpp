@@ -1,0 +1,63 @@
+#include "core/timing/BPMTick.h"
+
+#include <algorithm>
+
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+int32_t BPMTick::GetStepAtTime(float time) {
+  return Mathf::TruncToInt(static_cast<float>(bpm) * time / 15.0f);
+}
+
+float BPMTick::GetCurrentTimePlay() { return timePlay; }
+
+void BPMTick::Start() { timePerBeat = SecondsPerBeat(bpm); }
+
+void BPMTick::Update() {
+  timePerBeat = SecondsPerBeat(bpm);
+  timePlay += Time::deltaTime();
+  if (timePlay > timePerBeat * static_cast<float>(beatIndex)) {
+    beatIndex = Mathf::TruncToInt(timePlay / timePerBeat) + 1;
+    TickAll(bpm);
+  }
+  UpdateBeatPosition();
+}
+
+void BPMTick::Add(GameObject* obj) {
+  if (obj == nullptr || !obj->IsAlive() || obj->GetComponent<ITickable>() == nullptr) return;
+  for (auto& r : listTick)
+    if (r.get() == obj) return;
+  listTick.emplace_back(obj);
+}
+
+void BPMTick::AddRange(const std::vector<GameObject*>& objs) {
+  for (GameObject* o : objs) Add(o);
+}
+
+void BPMTick::Remove(GameObject* obj) {
+  if (obj == nullptr || !obj->IsAlive() || obj->GetComponent<ITickable>() == nullptr) return;
+  auto it = std::find_if(listTick.begin(), listTick.end(), [obj](const Ref<GameObject>& r) { return r.get() == obj; });
+  if (it != listTick.end()) listTick.erase(it);
+}
+
+void BPMTick::TickAll(int32_t tempo) {
+  // A snapshot, so listeners that add or remove during the pass neither shift
+  // the walk nor make it read past the end.
+  std::vector<Ref<GameObject>> snapshot = listTick;
+  for (auto& r : snapshot) {
+    GameObject* go = r.get();
+    if (go == nullptr || !go->activeInHierarchy()) continue;
+    if (ITickable* t = go->GetComponent<ITickable>()) t->Tick(tempo);
+  }
+}
+
+void BPMTick::UpdateBeatPosition() {
+  int32_t step = GetStepAtTime(GetCurrentTimePlay());
+  currentStep = step;
+  currentBeat = step / 4;
+  currentSection = currentBeat / 4;
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+// The game's note player: sings a note on a character's sound-font voice,
+// plays it on a custom instrument, or plays a piano key. Each sounding note
+// holds a pooled voice (an object with one audio source) until it has faded.
+#include <array>
+#include <vector>
+
+#include "content/soundfont/SoundFontData.h"
+#include "core/notes/BoxBaseData.h"
+#include "engine/audio/AudioSource.h"
+#include "ui/toolkit/SingletonComponent.h"
+
+namespace game {
+
+// A stage character with a sound-font voice.
+class ISoundFontSinger {
+ public:
+  virtual ~ISoundFontSinger() = default;
+  virtual SoundFontData* soundFont() = 0;
+  virtual AudioClip* SoundFontClip() = 0;
+  virtual bool IsVoiceEnabled() const = 0;
+};
+
+class PianoSoundController : public SingletonComponent<PianoSoundController> {
+ public:
+  std::string TypeName() const override { return "PianoSoundController"; }
+
+  static inline int START_INDEX_NOTE = 21;
+  static inline int END_INDEX_NOTE = 108;
+  Ref<AudioClip> Instrument1;
+  std::vector<Ref<AudioClip>> customInstruments;
+  int fallbackBaseKey = 60;
+  std::vector<int> defaultInstOffsets{60, 62, 64, 66};
+  std::vector<int> InstOffsets{48, 50, 52, 54};
+  std::array<Ref<AudioClip>, 88> listPianoNotes;
+  float keyVolume = 0;
+  float minLength = 0.2f;
+  int sampleRate = 48000;
+
+  void Awake() override;
+  void Init();
+  void PlaySound(BoxBaseData& note, ISoundFontSinger* character, int instrument);
+  void PlaySoundFont(BoxBaseData& note, ISoundFontSinger* character);
+  void playSound(int key, float length, int unused, float volume);
+  void StopSound();
+  void SetInstOffsets(const std::vector<int>& offsets);
+  bool checkInit() const { return true; }
+  GameObject* CreateVoiceObject();
+  float SamplesToSeconds(float samples) const { return samples / static_cast<float>(sampleRate); }
+  void ReleaseSoundFontVoice(GameObject* voice, float length, const SFZItem& item);
+  void ReleaseVoice(GameObject* voice, float length);
+
+  // Pool state, for the play and tests.
+  int FreeVoiceCount() const;
+  int InUseVoiceCount() const;
+  int VoiceCount() const { return FreeVoiceCount() + InUseVoiceCount(); }
+
+ private:
+  struct VoicePool {
+    Ref<GameObject> templateVoice;
+    std::vector<Ref<GameObject>> free;
+    std::vector<Ref<GameObject>> inUse;
+  };
+  GameObject* TakeVoice();
+  void PlayPianoKey(int key, float length);
+  static void ReleaseToPool(const std::shared_ptr<VoicePool>& pool, GameObject* voice);
+  void FadeAndRelease(GameObject* voice);
+  Routine Prefill(std::shared_ptr<VoicePool> pool, int count);
+  Routine SoundFontTimer(Ref<GameObject> voice, float length, SFZItem item);
+  Routine PlainTimer(Ref<GameObject> voice, float length);
+
+  std::shared_ptr<VoicePool> voicePool;
+};
+
+}  // namespace game
