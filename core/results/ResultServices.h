@@ -4,7 +4,8 @@
 // and challenges, leaderboards, the device's store review and toasts,
 // analytics, the new-version notice and the text translator. Each is a small
 // interface whose defaults do nothing (ads report "nothing shown", lookups
-// report "none"), so the scene runs before the owners install theirs.
+// report "none"), so the scene runs before the owners install theirs;
+// music and effects default to the game's audio manager.
 #include <functional>
 #include <memory>
 #include <optional>
