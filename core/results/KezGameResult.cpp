@@ -182,7 +182,7 @@ Routine KezGameResult::RevealResult() {
   if (data) {
     block = ResultText::FormatTranslated(
         RESULT_FORMAT, {data->perfectCount, data->goodCount, data->coolCount, data->badCount, data->missCount,
-                        static_cast<double>(data->gameAccuracy), data->ratingFC, data->TotalNote()});
+                        data->gameAccuracy, data->ratingFC, data->TotalNote()});
   }
   const std::string topLine = ResultText::FormatTranslated("\n<color=#4BCEFF>Top {0}% player</color>", {topPercent});
   const std::string ppLine = "\n<color=#4bff99>PP: " + std::to_string(data ? data->playerPP : 0) + "</color>";

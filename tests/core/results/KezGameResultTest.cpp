@@ -20,7 +20,7 @@ class KezGameResultTest : public ResultTest {
 
 TEST_F(KezGameResultTest, RevealShowsTheJudgementBlockOneLineEveryStep) {
   SetPlay(true, 120, 30, 7, 2, 1);
-  data->gameAccuracy = 93.5f;
+  data->gameAccuracy = 93.33f;  // shown as the float's own short text
   data->ratingFC = "FC";
   data->topPercent = 95;  // no top line
   OpenResult();
@@ -34,7 +34,7 @@ TEST_F(KezGameResultTest, RevealShowsTheJudgementBlockOneLineEveryStep) {
       "<color=#E3BD54>BAD               7</color> ",
       "<color=#CA4B44>SHIT              2</color> ",
       "<color=#8B4BBB>MISSED          1</color> ",
-      "ACCURACY:    93.5% ",
+      "ACCURACY:    93.33% ",
       "RATING:         FC",
   };
   std::string expected;
@@ -49,6 +49,8 @@ TEST_F(KezGameResultTest, RevealShowsTheJudgementBlockOneLineEveryStep) {
   EXPECT_EQ(Result(), expected);
   EXPECT_EQ(screen->gameResultText->text, "<color=#FBEF73>VICTORY</color>");
   EXPECT_EQ(screen->txtSongName->text, "Singer wa - Song a1 - ");
+  EXPECT_EQ(services->Count("Banner:result-Singer wa"), 1);
+  EXPECT_EQ(services->Count("HoldAppOpen"), 1);
 }
 
 TEST_F(KezGameResultTest, PracticeAndBotPlaysLeadWithTheirNoteAndDropTheTopLine) {

@@ -54,6 +54,7 @@ struct RecordingServices : IResultAds, IResultLoading, IResultAudio, IGameActivi
     rewards.push_back(std::move(onRewarded));
   }
   void HoldAppOpenAds() override { log.push_back("HoldAppOpen"); }
+  void ShowBanner(const std::string& id) override { log.push_back("Banner:" + id); }
   void StartLoading() override { log.push_back("StartLoading"); }
   void EndLoading() override { log.push_back("EndLoading"); }
   void StartLoadingIcon() override { log.push_back("StartLoadingIcon"); }
