@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "core/results/ResultScene.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "ui/sceneflow/LoadingTemplates.h"
@@ -11,6 +12,7 @@ void RegisterGame() {
   // A small first scene until the game's own scenes are registered ahead of it.
   if (!engine::SceneManager::IsRegistered("Boot"))
     engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
+  game::RegisterResultScene();
 }
 
 }  // namespace app

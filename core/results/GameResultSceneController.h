@@ -1,0 +1,64 @@
+#pragma once
+// Controller of the result scene: which panel shows, the won/lost activity
+// queued at start, and every way out (home, next song, replay). A replay
+// loads the game scene in the background with activation held until the
+// advertisement step and any boost offer are done.
+#include <memory>
+#include <string>
+
+#include "core/stage/BoostState.h"
+#include "engine/objects/Ref.h"
+#include "engine/render/Animator.h"
+#include "engine/scenes/SceneManager.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace game {
+
+class GameResultSceneController : public SceneController {
+ public:
+  // The controller of the current result scene; a destroyed one reads as none.
+  static inline Ref<GameResultSceneController> ins;
+
+  Ref<GameObject> gGameResult;
+  Ref<GameObject> gGameOver;
+  Ref<GameObject> gWeekClear;
+  Ref<GameObject> gWeekClearXmas;  // optional
+  Ref<GameObject> itemBoostUseAutoPopup;
+  Ref<GameObject> itemGhostTappingBoostUseAutoPopup;
+  Ref<GameObject> itemLuckyStarBoostUseAutoPopup;
+  std::shared_ptr<SceneLoadOperation> pendingSceneLoad;
+  bool isReplayPress = false;
+  std::string pendingSceneName;
+
+  GameResultSceneController() = default;
+  GameResultSceneController(const GameResultSceneController& other) = default;
+
+  void Awake() override;
+  void Start() override;
+
+  virtual void ShowResult();
+  virtual void StartLoadNextLevel();
+  virtual void NextLevel();
+
+  void ShowResultScreen();
+  void ShowGameOverScreen(Animator* animator = nullptr);
+  void ShowWeekClearScreen();
+  void OnBtnNextClick();
+  void OnBtnClearWeekClick();
+  void OnBtnHomeClick();
+  void OnBtnReplayClick();
+  void ReplayLevel();
+  void NextLevelCorFinish();
+  void ShowBoostItemAutoUse(BoostType type);
+  void AllowActiveScene();
+
+  // The scene the go-home routine loads for the current mode.
+  static std::string HomeSceneName();
+
+ private:
+  Routine GoHomeRoutine();
+  Routine ReplayWithAdsRoutine();
+  Routine ReplayButtonRoutine();
+};
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#pragma once
+// The result panel: win/lose title, score with the new-best badge, song
+// title, coin reward, a counting clear percentage ending on the rating
+// decoration and its music, and the judgement block revealed line by line.
+// It also lays out and handles the navigation buttons: home, next, replay,
+// practice replay, and unlocking a locked song by ads or coins.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/songs/Song.h"
+#include "core/play/level/LevelModes.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+using namespace engine;
+
+class KezGameResult : public Behaviour {
+ public:
+  // What one recommended-song row was filled with.
+  struct RecommendedRow {
+    Ref<GameObject> row;
+    std::shared_ptr<Song> song;
+    int stars = 0;
+    int adsRemaining = 0;
+    bool favourite = false;
+    bool unlocked = false;
+    int adsTotal = 0;
+  };
+
+  // Seconds between two revealed lines.
+  static constexpr float REVEAL_STEP = 0.535f;
+
+  Ref<Text> txtResult;
+  Ref<Text> txtScore;     // optional
+  Ref<Text> txtSongName;  // optional
+  bool isResultShown = false;
+  Ref<GameObject> btnHome, btnNext, btnUnlockAndNext, btnReplay, btnUnlockAndReplay, btnUnlockByCoinAndNext;
+  Ref<Text> txtNumAdsRemainCurrentSong, txtNumAdsRemainNextSong, txtNumCoinNeedNextSong;
+  Ref<Text> gameResultText;         // optional
+  Ref<GameObject> coinRewardInfo;   // optional
+  Ref<Transform> container;
+  Ref<GameObject> songPrefab, landscapeSongPrefab, shootingSongPrefab;
+  bool isRecommendListBuilt = false;
+  Ref<GameObject> buttonLeaderboard;    // optional
+  Ref<GameObject> buttonLeaderboardPP;  // optional
+  Ref<GameObject> ppRankingPanel;       // optional; opened by buttonLeaderboardPP
+  Ref<GameObject> btnReplayPractice;    // optional
+  Ref<GameObject> gNewHighScore;
+  Ref<GameObject> groupLose, groupWin;  // optional
+  Ref<GameObject> groupPerfect, groupExcellent, groupGreat, groupGood, groupShit;  // optional
+  std::shared_ptr<AudioClip> bgmNormal, bgmPerfect, bgmShit;                       // optional
+  // The counting clear percentage (optional) and how long it counts.
+  Ref<Text> accuracyNumberRunning;
+  float accuracyTimeRun = 1.0f;
+  std::string accuracyPrefix;
+
+  std::vector<RecommendedRow> recommendedRows;
+
+  KezGameResult() = default;
+  KezGameResult(const KezGameResult&) = default;
+
+  void OnEnable() override;
+  void Start() override;
+
+  virtual void SetupButtons();
+  virtual void OnClickButtonUnlockByCoinAndNext();
+  virtual void OnClickBtnUnlockAndNext();
+  virtual void OnClickBtnNext();
+  virtual Routine RevealResult();
+  virtual void OnClickBtnReplay();
+  virtual void OnClickBtnReplayPractice();
+  void OnClickBtnHome();
+  void OnClickBtnUnlockAndReplay();
+
+  void ShowRatingGroup();
+  void OnAccuracyCountFinished();
+  void ShowRecommendedSongs(const std::shared_ptr<Song>& song);
+  void OnClickButtonLeaderboard();
+  void OnClickButtonLeaderboardPP();
+
+  // The judgement block's English template.
+  static const std::string RESULT_FORMAT;
+  // "<color=#0A09AB>000..</color>score", ten characters in all.
+  static std::string ScoreText(int score);
+  // Whether the stored time of the last rating prompt lets a new one be asked now.
+  static bool RatePromptDue(const std::string& storedTime, const DateTime& now);
+
+ private:
+  void UnlockNextSongByCoin();
+  void UnlockNextSongByAd();
+  void OnNextSongAdRewarded();
+  void UnlockCurrentSongByAd();
+  void OnCurrentSongAdRewarded();
+  void OnAdUnavailable();
+  void StartReplay();
+  Routine ReplayRoutine();
+  Routine AccuracyCount(float target);
+  // Passes the new-version notice, then runs action.
+  void Gate(const std::shared_ptr<Song>& song, std::function<void()> action);
+  // Counts a watched ad for song and unlocks it when paid.
+  void CountWatchedAd(const std::shared_ptr<Song>& song);
+  // The next-song rule: next, or the unlock buttons with their counters.
+  void NextSongButtons();
+
+  std::shared_ptr<Song> adSong_;
+  // One move to another song or replay per screen: taps after the first are ignored.
+  bool moveStarted_ = false;
+};
+
+// Ad price and ads remaining of a song in the current mode.
+int SongAdPrice(const Song& song);
+int SongAdsRemaining(const Song& song, GameMode mode);
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#include "core/results/ResultScene.h"
+
+#include "core/results/GameResultSceneController.h"
+#include "core/results/KezGameResult.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+
+namespace game {
+
+namespace {
+GameObject* Panel(const std::string& name, Transform* parent, bool active) {
+  auto* go = GameObject::CreateUI(name, parent);
+  go->SetActive(active);
+  return go;
+}
+
+Text* Label(const std::string& name, Transform* parent) {
+  return GameObject::CreateUI(name, parent)->AddComponent<Text>();
+}
+
+template <class Handler>
+GameObject* ButtonObject(const std::string& name, Transform* parent, Handler handler) {
+  auto* go = GameObject::CreateUI(name, parent);
+  go->AddComponent<Button>()->onClick.AddListener(handler);
+  return go;
+}
+
+void BuildResultScene() {
+  auto* root = GameObject::Create("GameResultScene");
+  // The result panel stays hidden until the controller shows it.
+  auto* resultPanel = Panel("GameResult", root->transform(), false);
+  auto* screen = resultPanel->AddComponent<KezGameResult>();
+  Ref<KezGameResult> s(screen);
+  auto* t = resultPanel->transform();
+  screen->gameResultText = Label("txtTitle", t);
+  screen->txtScore = Label("txtScore", t);
+  screen->txtSongName = Label("txtSongName", t);
+  screen->txtResult = Label("txtResult", t);
+  screen->gNewHighScore = Panel("NewHighScore", t, false);
+  screen->coinRewardInfo = Panel("CoinReward", t, false);
+  screen->groupWin = Panel("GroupWin", t, false);
+  screen->groupLose = Panel("GroupLose", t, false);
+  screen->groupPerfect = Panel("GroupPerfect", t, false);
+  screen->groupExcellent = Panel("GroupExcellent", t, false);
+  screen->groupGreat = Panel("GroupGreat", t, false);
+  screen->groupGood = Panel("GroupGood", t, false);
+  screen->groupShit = Panel("GroupShit", t, false);
+  screen->container = GameObject::CreateUI("Recommended", t)->transform();
+  screen->songPrefab = Panel("SongRow", t, false);
+  screen->landscapeSongPrefab = Panel("SongRowLandscape", t, false);
+  screen->shootingSongPrefab = Panel("SongRowShooting", t, false);
+  for (auto* row : {screen->songPrefab.get(), screen->landscapeSongPrefab.get(), screen->shootingSongPrefab.get()})
+    GameObject::CreateUI("btnPreviewMusic", row->transform());
+  screen->accuracyNumberRunning = Label("txtAccuracy", t);
+  auto call = [s](void (KezGameResult::*fn)()) {
+    return [s, fn] {
+      if (auto* k = s.get()) (k->*fn)();
+    };
+  };
+  screen->btnHome = ButtonObject("btnHome", t, call(&KezGameResult::OnClickBtnHome));
+  screen->btnNext = ButtonObject("btnNext", t, call(&KezGameResult::OnClickBtnNext));
+  screen->btnUnlockAndNext = ButtonObject("btnUnlockAndNext", t, call(&KezGameResult::OnClickBtnUnlockAndNext));
+  screen->btnReplay = ButtonObject("btnReplay", t, call(&KezGameResult::OnClickBtnReplay));
+  screen->btnUnlockAndReplay = ButtonObject("btnUnlockAndReplay", t, call(&KezGameResult::OnClickBtnUnlockAndReplay));
+  screen->btnUnlockByCoinAndNext =
+      ButtonObject("btnUnlockByCoinAndNext", t, call(&KezGameResult::OnClickButtonUnlockByCoinAndNext));
+  screen->btnReplayPractice = ButtonObject("btnReplayPractice", t, call(&KezGameResult::OnClickBtnReplayPractice));
+  screen->txtNumAdsRemainCurrentSong = Label("txtNumAdsRemainCurrentSong", screen->btnUnlockAndReplay->transform());
+  screen->txtNumAdsRemainNextSong = Label("txtNumAdsRemainNextSong", screen->btnUnlockAndNext->transform());
+  screen->txtNumCoinNeedNextSong = Label("txtNumCoinNeedNextSong", screen->btnUnlockByCoinAndNext->transform());
+  screen->buttonLeaderboard = ButtonObject("btnLeaderboard", t, call(&KezGameResult::OnClickButtonLeaderboard));
+  screen->buttonLeaderboardPP = ButtonObject("btnLeaderboardPP", t, call(&KezGameResult::OnClickButtonLeaderboardPP));
+  screen->ppRankingPanel = Panel("PPRanking", t, false);
+
+  auto* controller = root->AddComponent<GameResultSceneController>();
+  controller->gGameResult = resultPanel;
+  controller->gGameOver = Panel("GameOver", root->transform(), false);
+  controller->gWeekClear = Panel("WeekClear", root->transform(), false);
+  auto* weekClearNext = ButtonObject("btnClearWeek", controller->gWeekClear->transform(), [] {
+    if (auto* c = GameResultSceneController::ins.get()) c->OnBtnClearWeekClick();
+  });
+  (void)weekClearNext;
+  controller->gWeekClearXmas = Panel("WeekClearXmas", root->transform(), false);
+  // Each boost popup lets the waiting game scene go on when it closes.
+  auto popup = [&](const std::string& name) {
+    auto* go = Panel(name, root->transform(), false);
+    ButtonObject("btnClose", go->transform(), [] {
+      if (auto* c = GameResultSceneController::ins.get()) c->AllowActiveScene();
+    });
+    return go;
+  };
+  controller->itemBoostUseAutoPopup = popup("BoostHealthPopup");
+  controller->itemGhostTappingBoostUseAutoPopup = popup("BoostGhostTapPopup");
+  controller->itemLuckyStarBoostUseAutoPopup = popup("BoostLuckyStarPopup");
+}
+}  // namespace
+
+void RegisterResultScene() { SceneManager::Register(SceneController::SCENE_GAME_RESULT, BuildResultScene); }
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "core/results/ResultServices.h"
+
+#include "core/play/level/LevelController.h"
+#include "engine/scenes/SceneManager.h"
+#include "ui/audio/AudioManager2.h"
+
+namespace game {
+
+namespace {
+template <class T>
+T& OrDefault(const std::shared_ptr<T>& installed) {
+  static T fallback;
+  return installed ? *installed : fallback;
+}
+// Music and effects through the game's audio manager.
+class ManagerAudio : public IResultAudio {
+ public:
+  void PlaySFX(const std::string& name, const std::string& folder, float volume) override {
+    if (auto* audio = AudioManager2::Instance()) audio->PlaySFX(name, folder, volume);
+  }
+  void StopBGM() override {
+    if (auto* audio = AudioManager2::Instance()) audio->StopBGM();
+  }
+  void FadeInBGM(std::shared_ptr<engine::AudioClip> clip) override {
+    if (auto* audio = AudioManager2::Instance()) audio->PlayBGMusic(clip.get(), true);
+  }
+};
+}  // namespace
+
+IResultAds& ResultServices::Ads() { return OrDefault(ads); }
+IResultLoading& ResultServices::Loading() { return OrDefault(loading); }
+IResultAudio& ResultServices::Audio() {
+  static ManagerAudio manager;
+  return audio ? *audio : manager;
+}
+IGameActivityQueue& ResultServices::Activities() { return OrDefault(activities); }
+IResultLeaderboards& ResultServices::Leaderboards() { return OrDefault(leaderboards); }
+IResultPlatform& ResultServices::Platform() { return OrDefault(platform); }
+
+void ResultServices::PlaySong(const PlaySongRequest& request) {
+  if (playSong) {
+    playSong(request);
+    return;
+  }
+  auto* level = LevelController::ins;
+  if (level == nullptr || !request.song) return;
+  level->gameDifficultMode = request.difficulty;
+  if (request.continueGame)
+    level->ContinueGame(request.mode, request.song->id, request.isTryWeek);
+  else
+    level->StartGame(request.mode, request.song->id, request.isTryWeek);
+  engine::SceneManager::LoadScene(LevelController::GetSceneGameName());
+}
+
+void ResultServices::Reset() {
+  ads.reset();
+  loading.reset();
+  audio.reset();
+  activities.reset();
+  leaderboards.reset();
+  platform.reset();
+  notice.reset();
+  translator.reset();
+  playSong = nullptr;
+  replayRunningPlay = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,171 @@
+#pragma once
+// What the result scene asks of the rest of the game: advertising, the
+// loading screens, music and effects, the activity queue of achievements
+// and challenges, leaderboards, the device's store review and toasts,
+// analytics, the new-version notice and the text translator. Each is a small
+// interface whose defaults do nothing (ads report "nothing shown", lookups
+// report "none"), so the scene runs before the owners install theirs;
+// music and effects default to the game's audio manager.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "content/songs/Song.h"
+#include "core/play/level/LevelModes.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/objects/GameObject.h"
+#include "online/play/MatchRecorder.h"
+
+namespace game {
+
+class IResultAds {
+ public:
+  virtual ~IResultAds() = default;
+  // A full-screen ad; onDone(false) at once when none was shown, onDone(true)
+  // when the shown one closes.
+  virtual void ShowAdsAndLoading(bool mainPlacement, std::function<void(bool shown)> onDone) {
+    (void)mainPlacement;
+    onDone(false);
+  }
+  // A rewarded video: onRewarded after the reward, onFailed when none is available.
+  virtual void ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onFailed, bool hideLoading) {
+    (void)onRewarded;
+    (void)hideLoading;
+    onFailed();
+  }
+  // Keeps app-open ads from following the result at once.
+  virtual void HoldAppOpenAds() {}
+  // Shows the cross-promotion banner with this id.
+  virtual void ShowBanner(const std::string& id) { (void)id; }
+};
+
+// The full loading screen and the small loading icon.
+class IResultLoading {
+ public:
+  virtual ~IResultLoading() = default;
+  virtual void StartLoading() {}
+  virtual void EndLoading() {}
+  virtual void StartLoadingIcon() {}
+  virtual void EndLoadingIcon() {}
+  // The icon's animTime: how long a move waits for the icon to come in.
+  virtual float IconAnimTime() { return 0.5f; }
+};
+
+class IResultAudio {
+ public:
+  virtual ~IResultAudio() = default;
+  // folder "" = default effect folder; volume -1 = default effect volume.
+  virtual void PlaySFX(const std::string& name, const std::string& folder, float volume) {
+    (void)name;
+    (void)folder;
+    (void)volume;
+  }
+  virtual void StopBGM() {}
+  virtual void FadeInBGM(std::shared_ptr<engine::AudioClip> clip) { (void)clip; }
+};
+
+// The game-activity queue of achievements and challenges.
+class IGameActivityQueue {
+ public:
+  virtual ~IGameActivityQueue() = default;
+  // A finished-song activity when won, else a lost-game activity; id is fresh per activity.
+  virtual void PushPlayActivity(std::shared_ptr<MatchRecorder> record, bool won, const std::string& id) {
+    (void)record;
+    (void)won;
+    (void)id;
+  }
+};
+
+class IResultLeaderboards {
+ public:
+  virtual ~IResultLeaderboards() = default;
+  virtual bool HasPlayerName() { return false; }
+  // The mode provider's player list is not empty.
+  virtual bool HasPlayers(GameMode mode) {
+    (void)mode;
+    return false;
+  }
+  virtual void PostScore(GameMode mode, int best) {
+    (void)mode;
+    (void)best;
+  }
+  virtual bool IsSongLeaderboardEnable() { return false; }
+  virtual bool IsSongLeaderboardMode(GameMode mode) {
+    (void)mode;
+    return false;
+  }
+  virtual void OpenSongLeaderboard(const Song& song) { (void)song; }
+  virtual bool IsPPRankingEnabled() { return false; }
+};
+
+class IResultPlatform {
+ public:
+  virtual ~IResultPlatform() = default;
+  virtual void RequestStoreReview() {}
+  virtual void Toast(const std::string& text) { (void)text; }
+  virtual void DesignEvent(const std::string& name) { (void)name; }
+  virtual void SetScreenOrientation(const std::string& sceneName) { (void)sceneName; }
+  // Shows the coins and item rewards of the play on the reward panel.
+  virtual void ShowCoinReward(engine::GameObject* panel, int coinBonus, int xCoinTimes) {
+    (void)panel;
+    (void)coinBonus;
+    (void)xCoinTimes;
+  }
+  // The selected hero collection still holds a locked, ad-unlockable character
+  // whose id has no "default-".
+  virtual bool HasLockedAdUnlockHero() { return false; }
+};
+
+// The new-version notice. Without one every action runs at once.
+class INewVersionNotice {
+ public:
+  virtual ~INewVersionNotice() = default;
+  // Runs action at once, after the player declines the offer, or never when
+  // they accept it.
+  virtual void CheckAndShowNewGameVersionPopup(const std::shared_ptr<Song>& song, const std::string& url,
+                                               std::function<void()> action) = 0;
+};
+
+// Translated texts by their English content.
+class ITextTranslator {
+ public:
+  virtual ~ITextTranslator() = default;
+  virtual std::optional<std::string> Lookup(const std::string& english) = 0;
+};
+
+// The play-song step: loads the chart, starts or continues the level and
+// loads the game scene.
+struct PlaySongRequest {
+  std::shared_ptr<Song> song;
+  GameMode mode = GameMode::FreePlay;
+  Difficulty difficulty = Difficulty::normal;
+  bool isTryWeek = false;
+  bool continueGame = false;
+};
+
+struct ResultServices {
+  static inline std::shared_ptr<IResultAds> ads;
+  static inline std::shared_ptr<IResultLoading> loading;
+  static inline std::shared_ptr<IResultAudio> audio;
+  static inline std::shared_ptr<IGameActivityQueue> activities;
+  static inline std::shared_ptr<IResultLeaderboards> leaderboards;
+  static inline std::shared_ptr<IResultPlatform> platform;
+  static inline std::shared_ptr<INewVersionNotice> notice;  // none: no gate
+  static inline std::shared_ptr<ITextTranslator> translator;  // none: English
+  // Default: start or continue the level and load its game scene.
+  static inline std::function<void(const PlaySongRequest&)> playSong;
+  // The running play's replay (the play controller's ReplayLevel).
+  static inline std::function<void()> replayRunningPlay;
+
+  static IResultAds& Ads();
+  static IResultLoading& Loading();
+  static IResultAudio& Audio();
+  static IGameActivityQueue& Activities();
+  static IResultLeaderboards& Leaderboards();
+  static IResultPlatform& Platform();
+  static void PlaySong(const PlaySongRequest& request);
+  static void Reset();
+};
+
+}  // namespace game

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include "core/play/config/GameConfig.h"
+#include "engine/log/Debug.h"
+#include "engine/ui/Button.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "tests/core/results/ResultFixture.h"
+
+namespace game::testing {
+namespace {
+
+class GameResultSceneControllerTest : public ResultTest {};
+
+TEST_F(GameResultSceneControllerTest, StartShowsTheResultPanelAndQueuesOneActivityPerPlay) {
+  for (bool won : {true, false}) {
+    services->activities.clear();
+    SetPlay(won);
+    OpenResult();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(Active(controller->gGameResult));
+    ASSERT_EQ(services->activities.size(), 1u);
+    EXPECT_EQ(services->activities[0].won, won);
+    EXPECT_EQ(services->activities[0].record, data->matchRecorder);
+    EXPECT_FALSE(services->activities[0].id.empty());
+  }
+}
+
+TEST_F(GameResultSceneControllerTest, HomeLoadsTheModesHomeSceneAndClearsTheEventIdOnlyInSomeModes) {
+  struct Case {
+    GameMode mode;
+    std::string scene;
+    bool clearsEvent;
+  };
+  const std::vector<Case> cases = {
+      {GameMode::EventMode, SceneController::SCENE_EVENT_REGULAR, false},
+      {GameMode::StoryMode, SceneController::SCENE_MODE_SELECT, false},
+      {GameMode::Food, SceneController::SCENE_MODE_SELECT, true},
+      {GameMode::BouncewayFreePlay, SceneController::SCENE_MODE_SELECT, true},
+      {GameMode::CharacterTestV2, SceneController::SCENE_MODE_SELECT, true},
+  };
+  for (const auto& c : cases) {
+    SetPlay(true);
+    OpenResult();
+    level->gameMode = c.mode;
+    level->eventId = "ev-1";
+    services->adShown = true;
+    controller->OnBtnHomeClick();
+    RunSeconds(1.0);
+    // The advertisement is up: nothing loads until it closes.
+    EXPECT_EQ(ActiveScene(), SceneController::SCENE_GAME_RESULT) << GameModeName(c.mode);
+    services->CloseAd();
+    RunFrame();
+    EXPECT_EQ(ActiveScene(), c.scene) << GameModeName(c.mode);
+    EXPECT_EQ(level->eventId.value_or("?"), c.clearsEvent ? "" : "ev-1") << GameModeName(c.mode);
+  }
+}
+
+TEST_F(GameResultSceneControllerTest, ReplayHoldsTheGameSceneUntilTheAdvertisementCloses) {
+  SetPlay(true);
+  OpenResult();
+  services->adShown = true;
+  controller->StartLoadNextLevel();
+  auto load = controller->pendingSceneLoad;
+  controller->StartLoadNextLevel();
+  EXPECT_EQ(controller->pendingSceneLoad, load);  // one load only
+  controller->ReplayLevel();
+  RunSeconds(1.0);
+  EXPECT_EQ(ActiveScene(), SceneController::SCENE_GAME_RESULT);
+  EXPECT_FALSE(load->allowSceneActivation);
+  services->CloseAd();
+  RunFrames(3);
+  EXPECT_EQ(ActiveScene(), SceneController::SCENE_GAME);
+  EXPECT_EQ(services->Count("StartLoading"), 1);
+}
+
+TEST_F(GameResultSceneControllerTest, LostReplayOffersABoostAndKeepsTheSceneHeld) {
+  SetPlay(false);
+  OpenResult();
+  controller->isReplayPress = true;
+  controller->StartLoadNextLevel();
+  controller->ReplayLevel();
+  RunSeconds(1.0);
+  // The ghost-tap and lucky-star offers depend on the mode and remote switches;
+  // the health boost is always a candidate while inactive.
+  const bool anyPopup = Active(controller->itemBoostUseAutoPopup) ||
+                        Active(controller->itemGhostTappingBoostUseAutoPopup) ||
+                        Active(controller->itemLuckyStarBoostUseAutoPopup);
+  EXPECT_TRUE(anyPopup);
+  EXPECT_FALSE(controller->pendingSceneLoad->allowSceneActivation);
+  EXPECT_EQ(services->Count("EndLoadingIcon"), 1);
+  // The popup's close button lets the game scene in.
+  controller->AllowActiveScene();
+  RunFrames(3);
+  EXPECT_EQ(ActiveScene(), SceneController::SCENE_GAME);
+}
+
+TEST_F(GameResultSceneControllerTest, LostReplayWithEveryBoostActiveOrWonReplayActivatesDirectly) {
+  for (bool won : {false, true}) {
+    SetPlay(won);
+    OpenResult();
+    BoostState::healthBoost = BoostState::ghostTapBoost = BoostState::luckyStarBoost = !won;
+    controller->isReplayPress = true;
+    controller->StartLoadNextLevel();
+    PlayerDataStore::debugMode = true;
+    engine::LogCapture capture;
+    controller->NextLevelCorFinish();
+    PlayerDataStore::debugMode = false;
+    EXPECT_TRUE(capture.Contains(std::string("NextLevelCorFinish :: isWin = ") + (won ? "True" : "False") +
+                                 " -- isReplayPress = True"));
+    EXPECT_TRUE(controller->pendingSceneLoad->allowSceneActivation) << won;
+    EXPECT_FALSE(Active(controller->itemBoostUseAutoPopup));
+    EXPECT_FALSE(Active(controller->itemGhostTappingBoostUseAutoPopup));
+    EXPECT_FALSE(Active(controller->itemLuckyStarBoostUseAutoPopup));
+  }
+}
+
+TEST_F(GameResultSceneControllerTest, OnlyTheHealthCandidateIsAlwaysShown) {
+  SetPlay(false);
+  OpenResult();
+  level->gameMode = GameMode::BouncewayFreePlay;  // no ghost-tap or lucky-star offers here
+  controller->isReplayPress = true;
+  controller->StartLoadNextLevel();
+  controller->NextLevelCorFinish();
+  EXPECT_TRUE(Active(controller->itemBoostUseAutoPopup));
+  controller->ShowBoostItemAutoUse(BoostType::SpeedUp);  // no popup for this type
+  EXPECT_FALSE(Active(controller->itemGhostTappingBoostUseAutoPopup));
+  EXPECT_FALSE(Active(controller->itemLuckyStarBoostUseAutoPopup));
+}
+
+TEST_F(GameResultSceneControllerTest, LandscapeActivationTurnsTheScreenAndWaitsOneSecond) {
+  SetPlay(true);
+  level->gameMode = GameMode::FreePlayLandscape;
+  OpenResult();
+  controller->StartLoadNextLevel();
+  controller->AllowActiveScene();
+  EXPECT_EQ(services->Count("Orientation:" + SceneController::SCENE_GAME_LANDSCAPE), 1);
+  RunSeconds(0.9);
+  EXPECT_FALSE(controller->pendingSceneLoad->allowSceneActivation);
+  RunSeconds(0.2);
+  RunFrames(2);
+  EXPECT_EQ(ActiveScene(), SceneController::SCENE_GAME_LANDSCAPE);
+}
+
+TEST_F(GameResultSceneControllerTest, AllowWithoutAPendingLoadDoesNothing) {
+  SetPlay(true);
+  OpenResult();
+  controller->AllowActiveScene();
+  RunFrames(2);
+  EXPECT_EQ(ActiveScene(), SceneController::SCENE_GAME_RESULT);
+}
+
+TEST_F(GameResultSceneControllerTest, NextPlaysTheNextSongOrGoesHome) {
+  SetPlay(true);
+  OpenResult();
+  level->currentSongId = 0;
+  controller->NextLevel();
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0].song->id, "a2");
+  EXPECT_EQ(services->Count("SFX:confirmMenu"), 1);
+
+  level->gameMode = GameMode::CharacterTest;  // never a next song here
+  controller->NextLevel();
+  RunSeconds(1.0);
+  EXPECT_EQ(played.size(), 1u);
+  EXPECT_EQ(ActiveScene(), SceneController::SCENE_MODE_SELECT);
+}
+
+TEST_F(GameResultSceneControllerTest, NextInStoryModeUnlocksTheSongForFreePlay) {
+  GameConfig::CAN_UNLOCK_SONG_WHEN_PLAY_STORY_MODE = 1;
+  level->SetGameMode(GameMode::StoryMode);
+  level->currentSongId = 0;
+  SetPlay(true);
+  OpenResult();
+  auto next = level->GetNextSong();
+  ASSERT_TRUE(next);
+  controller->NextLevel();
+  EXPECT_TRUE(PlayerDataStore::IsSongUnlocked(GameMode::FreePlay, next->id));
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_TRUE(played[0].continueGame);
+}
+
+TEST_F(GameResultSceneControllerTest, WeekClearPanelIsSeasonalOnlyWithTheEventAndALockedHero) {
+  struct Case {
+    int xmas;
+    bool lockedHero;
+    bool seasonal;
+  };
+  for (const auto& c : std::vector<Case>{{1, true, true}, {0, true, false}, {1, false, false}}) {
+    GameConfig::EVENT_XMAS = c.xmas;
+    services->lockedHero = c.lockedHero;
+    SetPlay(true);
+    OpenResult();
+    level->currentWeek = 1;
+    controller->ShowWeekClearScreen();
+    EXPECT_EQ(Active(controller->gWeekClearXmas), c.seasonal);
+    EXPECT_EQ(Active(controller->gWeekClear), !c.seasonal);
+    EXPECT_FALSE(Active(controller->gGameResult));
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(GameResultSceneControllerTest, LastSongOfAStoryWeekShowsWeekClearThenItsButtonMovesOn) {
+  GameConfig::IS_COIN_SYSTEM_ENABLED = 1;
+  level->SetGameMode(GameMode::StoryMode);
+  level->currentSongId = level->GetCurrentSongIndex("a2");  // last song of its week
+  SetPlay(true);
+  OpenResult();
+  const int coins = PlayerDataStore::GetPlayerCoin();
+  controller->OnBtnNextClick();
+  EXPECT_TRUE(Active(controller->gWeekClear));
+  EXPECT_TRUE(played.empty());
+  controller->gWeekClear->transform()->Find("btnClearWeek")->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins + level->GetCoinBonusWhenClearWeek());
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0].song->id, "b1");
+}
+
+TEST_F(GameResultSceneControllerTest, NoteUpNextSongStillLockedPlaysInFreePlay) {
+  level->SetGameMode(GameMode::FreePlayNoteUp);
+  level->currentSongId = 0;
+  SetPlay(true);
+  OpenResult();
+  auto next = level->GetNextSong();
+  ASSERT_TRUE(next);
+  ASSERT_FALSE(next->IsNoteUpUnlocked(GameMode::FreePlay));
+  controller->NextLevel();
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0].mode, GameMode::FreePlay);
+}
+
+}  // namespace
+}  // namespace game::testing

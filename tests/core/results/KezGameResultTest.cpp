@@ -1,0 +1,450 @@
+#include <gtest/gtest.h>
+
+#include "core/play/config/GameConfig.h"
+#include "engine/text/Str.h"
+#include "engine/ui/Button.h"
+#include "progression/economy/GameClock.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "tests/core/results/ResultFixture.h"
+
+namespace game::testing {
+namespace {
+
+class KezGameResultTest : public ResultTest {
+ protected:
+  static std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
+    return engine::AudioClip::Create(name, 10, 1, 44100);
+  }
+  std::string Result() const { return screen->txtResult->text; }
+};
+
+TEST_F(KezGameResultTest, RevealShowsTheJudgementBlockOneLineEveryStep) {
+  SetPlay(true, 120, 30, 7, 2, 1);
+  data->gameAccuracy = 93.33f;  // shown as the float's own short text
+  data->ratingFC = "FC";
+  data->topPercent = 95;  // no top line
+  OpenResult();
+  ASSERT_NE(screen, nullptr);
+  RunFrames(2);  // the fixed step and the preparation
+  EXPECT_EQ(Result(), "");
+  const std::vector<std::string> lines = {
+      "TOTAL NOTES  160",
+      "<color=#53A562>SICK!!            120</color> ",
+      "<color=#5DBAE7>GOOD!            30</color> ",
+      "<color=#E3BD54>BAD               7</color> ",
+      "<color=#CA4B44>SHIT              2</color> ",
+      "<color=#8B4BBB>MISSED          1</color> ",
+      "ACCURACY:    93.33% ",
+      "RATING:         FC",
+  };
+  std::string expected;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    RunSeconds(KezGameResult::REVEAL_STEP);
+    expected += lines[i] + (i + 1 < lines.size() ? "\n" : "");
+    EXPECT_EQ(Result(), expected) << "line " << i;
+  }
+  EXPECT_FALSE(screen->isResultShown);
+  RunSeconds(KezGameResult::REVEAL_STEP * 2);
+  EXPECT_TRUE(screen->isResultShown);
+  EXPECT_EQ(Result(), expected);
+  EXPECT_EQ(screen->gameResultText->text, "<color=#FBEF73>VICTORY</color>");
+  EXPECT_EQ(screen->txtSongName->text, "Singer wa - Song a1 - ");
+  EXPECT_EQ(services->Count("Banner:result-Singer wa"), 1);
+  EXPECT_EQ(services->Count("HoldAppOpen"), 1);
+}
+
+TEST_F(KezGameResultTest, PracticeAndBotPlaysLeadWithTheirNoteAndDropTheTopLine) {
+  struct Case {
+    bool practice, bot;
+    std::string first;
+  };
+  for (const auto& c : std::vector<Case>{{true, true, "PRACTICE MODE\n"}, {false, true, "BOT PLAY\n"},
+                                         {false, false, "TOTAL NOTES"}}) {
+    if (c.practice) level->SetGameMode(GameMode::PracticeFreePlay); else level->SetGameMode(GameMode::FreePlay);
+    level->isBotPlay = c.bot;
+    SetPlay(false);
+    data->topPercent = 90;
+    OpenResult();
+    RunSeconds(10);
+    EXPECT_TRUE(engine::Str::StartsWith(Result(), c.first)) << Result();
+    EXPECT_EQ(engine::Str::Contains(Result(), "Top 90% player"), !c.practice && !c.bot) << Result();
+    EXPECT_EQ(screen->gameResultText->text, "<color=#FF1300>LOSE</color>");
+  }
+}
+
+TEST_F(KezGameResultTest, ScoreShowsDarkZerosUpToTenCharacters) {
+  EXPECT_EQ(KezGameResult::ScoreText(12345), "<color=#0A09AB>00000</color>12345");
+  EXPECT_EQ(KezGameResult::ScoreText(0), "<color=#0A09AB>000000000</color>0");
+  EXPECT_EQ(KezGameResult::ScoreText(1234567890), "<color=#0A09AB></color>1234567890");
+}
+
+TEST_F(KezGameResultTest, MusicFollowsAccuracyAndDecorationFollowsRating) {
+  struct Case {
+    bool won;
+    float accuracy;
+    RatingLevel rating;
+    std::string music;
+    std::string group;
+  };
+  const std::vector<Case> cases = {
+      {true, 90.f, RatingLevel::Excellent, "perfect", "GroupExcellent"},
+      {true, 50.f, RatingLevel::Good, "normal", "GroupGood"},
+      {true, 49.9f, RatingLevel::Bad, "shit", "GroupShit"},
+      {true, 99.f, RatingLevel::PerfectGold, "perfect", "GroupPerfect"},
+      {true, 60.f, RatingLevel::None, "normal", "GroupShit"},
+      {false, 95.f, RatingLevel::Perfect, "shit", "GroupLose"},
+  };
+  for (const auto& c : cases) {
+    SetPlay(c.won);
+    data->matchRecorder->Accuracy = c.accuracy;
+    data->ratingLevel = c.rating;
+    OpenResult();
+    services->log.clear();
+    screen->bgmNormal = Clip("normal");
+    screen->bgmPerfect = Clip("perfect");
+    screen->bgmShit = Clip("shit");
+    screen->ShowRatingGroup();
+    EXPECT_EQ(services->Count("BGM:" + c.music), 1) << c.accuracy;
+    std::vector<std::string> shown;
+    for (auto* g : {screen->groupWin.get(), screen->groupLose.get(), screen->groupPerfect.get(),
+                    screen->groupExcellent.get(), screen->groupGreat.get(), screen->groupGood.get(),
+                    screen->groupShit.get()})
+      if (g->activeSelf()) shown.push_back(g->name);
+    std::vector<std::string> expected = c.won ? std::vector<std::string>{"GroupWin", c.group}
+                                              : std::vector<std::string>{"GroupLose"};
+    std::sort(shown.begin(), shown.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected) << c.accuracy;
+  }
+}
+
+TEST_F(KezGameResultTest, NewBestBadgeAndCoinPanel) {
+  SetPlay(true);
+  level->currentScore = 500;
+  data->coinBonus = 0;
+  OpenResult();
+  RunFrames(3);
+  EXPECT_TRUE(Active(screen->gNewHighScore));  // equal to the stored best counts
+  EXPECT_FALSE(Active(screen->coinRewardInfo));
+
+  data->hasCustomSong = true;
+  data->coinBonus = 3;
+  OpenResult();
+  RunFrames(3);
+  EXPECT_FALSE(Active(screen->gNewHighScore));
+  EXPECT_TRUE(Active(screen->coinRewardInfo));
+}
+
+TEST_F(KezGameResultTest, RatingPromptAsksOncePerIntervalAndStoresAReadableTime) {
+  SetPlay(true);
+  data->topPercent = 5;
+  OpenResult();
+  RunFrame();
+  EXPECT_EQ(services->Count("Review"), 1);
+  const std::string stored = PlayerDataStore::GetLastTimeShowRateGame();
+  EXPECT_FALSE(KezGameResult::RatePromptDue(stored, GameClock::GetNow()));
+  EXPECT_TRUE(KezGameResult::RatePromptDue(stored, GameClock::GetNow().AddHours(25)));
+  // A damaged stored value does not stop the screen.
+  EXPECT_TRUE(KezGameResult::RatePromptDue("not a date", GameClock::GetNow()));
+
+  OpenResult();
+  RunFrame();
+  EXPECT_EQ(services->Count("Review"), 1);
+}
+
+TEST_F(KezGameResultTest, StoryScoreIsPostedOnlyForNamedPlayersOnRealWeeks) {
+  level->SetGameMode(GameMode::StoryMode);
+  level->currentSongId = level->GetCurrentSongIndex("b1");  // week 1; week 0 is never posted
+  ASSERT_EQ(level->GetCurrentSong()->week, 1);
+  level->currentScore = 700;
+  SetPlay(true);
+  data->topPercent = 3;
+  OpenResult();
+  RunFrame();
+  ASSERT_EQ(services->posts.size(), 1u);
+  EXPECT_EQ(services->posts[0], std::make_pair(GameMode::StoryMode, 700));
+
+  services->playerName = false;
+  OpenResult();
+  RunFrame();
+  EXPECT_EQ(services->posts.size(), 1u);
+}
+
+// ---- buttons ----
+
+struct ButtonState {
+  bool home, next, unlockNext, replay, unlockReplay, coinNext;
+};
+
+class KezButtonsTest : public KezGameResultTest {
+ protected:
+  ButtonState Buttons() const {
+    return {Active(screen->btnHome),  Active(screen->btnNext),          Active(screen->btnUnlockAndNext),
+            Active(screen->btnReplay), Active(screen->btnUnlockAndReplay), Active(screen->btnUnlockByCoinAndNext)};
+  }
+  void Expect(const ButtonState& want, const std::string& label) const {
+    auto got = Buttons();
+    EXPECT_EQ(got.home, want.home) << label << " home";
+    EXPECT_EQ(got.next, want.next) << label << " next";
+    EXPECT_EQ(got.unlockNext, want.unlockNext) << label << " unlock-next";
+    EXPECT_EQ(got.replay, want.replay) << label << " replay";
+    EXPECT_EQ(got.unlockReplay, want.unlockReplay) << label << " unlock-replay";
+    EXPECT_EQ(got.coinNext, want.coinNext) << label << " coin-next";
+  }
+  void PrepareFreePlay(SongUnlockType nextType, bool nextUnlocked) {
+    level->SetGameMode(GameMode::FreePlay);
+    level->currentSongId = 0;
+    PlayerDataStore::SetSongUnlocked(GameMode::FreePlay, level->GetCurrentSong()->id, 1);
+    auto next = level->GetNextSong();
+    next->unlockType = nextType;
+    next->IsOnline = true;
+    next->costAds = 3;
+    PlayerDataStore::SetSongUnlocked(GameMode::FreePlay, next->id, nextUnlocked ? 1 : 0);
+  }
+};
+
+TEST_F(KezButtonsTest, FreePlayNextSongRuleByUnlockType) {
+  struct Case {
+    SongUnlockType type;
+    bool unlocked;
+    int coinSystem;
+    ButtonState want;
+  };
+  const std::vector<Case> cases = {
+      {SongUnlockType::BY_ADS, true, 1, {true, true, false, true, false, false}},
+      {SongUnlockType::BY_COIN, false, 0, {true, false, false, true, false, false}},
+      {SongUnlockType::BY_EVENT, false, 1, {true, false, false, true, false, false}},
+      {SongUnlockType::ALL, false, 1, {true, false, true, true, false, true}},
+  };
+  for (const auto& c : cases) {
+    GameConfig::IS_COIN_SYSTEM_ENABLED = c.coinSystem;
+    PrepareFreePlay(c.type, c.unlocked);
+    SetPlay(true);
+    OpenResult();
+    RunFrame();
+    Expect(c.want, EnumTable<SongUnlockType>::ToString(c.type));
+  }
+  // The last case fills both counters.
+  EXPECT_EQ(screen->txtNumAdsRemainNextSong->text, "x3");
+  EXPECT_EQ(screen->txtNumCoinNeedNextSong->text, std::to_string(level->GetNextSong()->GetCoinToUnlock()));
+}
+
+TEST_F(KezButtonsTest, LostFreePlayOffersReplayOrWatchAdReplay) {
+  PrepareFreePlay(SongUnlockType::ALL, false);
+  SetPlay(false);
+  OpenResult();
+  RunFrame();
+  EXPECT_FALSE(Active(screen->btnNext));
+  EXPECT_FALSE(Active(screen->btnUnlockAndNext));
+  EXPECT_TRUE(Active(screen->btnReplay));
+  EXPECT_TRUE(Active(screen->btnReplayPractice));
+
+  PlayerDataStore::SetSongUnlocked(GameMode::FreePlay, level->GetCurrentSong()->id, 0);
+  level->GetCurrentSong()->IsOnline = false;
+  GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 2;
+  OpenResult();
+  RunFrame();
+  EXPECT_FALSE(Active(screen->btnReplay));
+  EXPECT_TRUE(Active(screen->btnUnlockAndReplay));
+  EXPECT_EQ(screen->txtNumAdsRemainCurrentSong->text, "x2");
+}
+
+TEST_F(KezButtonsTest, StoryModeShowsNextAfterAWinAndHomeReplayAfterALoss) {
+  level->SetGameMode(GameMode::StoryMode);
+  SetPlay(true);
+  OpenResult();
+  RunFrame();
+  Expect({false, true, false, false, false, false}, "won");
+  EXPECT_FALSE(Active(screen->btnReplayPractice));
+  SetPlay(false);
+  OpenResult();
+  RunFrame();
+  Expect({true, false, false, true, false, false}, "lost");
+  EXPECT_TRUE(Active(screen->btnReplayPractice));
+}
+
+TEST_F(KezButtonsTest, CoinUnlockSpendsOnceAndMovesOn) {
+  PrepareFreePlay(SongUnlockType::ALL, false);
+  SetPlay(true);
+  OpenResult();
+  RunFrame();
+  auto next = level->GetNextSong();
+  const int price = next->GetCoinToUnlock();
+  PlayerDataStore::SetPlayerCoin(price - 1);
+  screen->OnClickButtonUnlockByCoinAndNext();
+  EXPECT_EQ(services->Count("Toast:Not enough coin!"), 1);
+  EXPECT_FALSE(PlayerDataStore::IsSongUnlocked(GameMode::FreePlay, next->id));
+
+  PlayerDataStore::SetPlayerCoin(price);  // exactly enough
+  screen->OnClickButtonUnlockByCoinAndNext();
+  screen->OnClickButtonUnlockByCoinAndNext();  // a double tap spends nothing more
+  EXPECT_TRUE(PlayerDataStore::IsSongUnlocked(GameMode::FreePlay, next->id));
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), 0);
+  EXPECT_EQ(services->Count("Toast:Unlocked successfully"), 1);
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0].song->id, next->id);
+}
+
+TEST_F(KezButtonsTest, AdUnlockCountsEachAdAndUnlocksOnTheLast) {
+  for (int watchedBefore : {2, 0}) {
+    played.clear();
+    services->log.clear();
+    PrepareFreePlay(SongUnlockType::ALL, false);
+    auto next = level->GetNextSong();
+    PlayerDataStore::SetSongAdsCount(GameMode::FreePlay, next->id, watchedBefore);
+    SetPlay(true);
+    OpenResult();
+    RunFrame();
+    screen->OnClickBtnUnlockAndNext();
+    ASSERT_EQ(services->rewards.size(), 1u);
+    auto reward = services->rewards[0];
+    services->rewards.clear();
+    reward();
+    EXPECT_EQ(PlayerDataStore::GetSongAdsCount(GameMode::FreePlay, next->id), watchedBefore + 1);
+    EXPECT_EQ(PlayerDataStore::IsSongUnlocked(GameMode::FreePlay, next->id), watchedBefore == 2);
+    EXPECT_EQ(services->Count("Toast:Unlocked successfully"), watchedBefore == 2 ? 1 : 0);
+    EXPECT_EQ(services->Count("Event:FreePlay:WatchAds:" + next->id), 1);
+    EXPECT_EQ(played.size(), 1u);  // moves on either way
+    level->currentSongId = 0;
+  }
+}
+
+TEST_F(KezButtonsTest, NoAdAvailableToastsAndStoresNothing) {
+  PrepareFreePlay(SongUnlockType::ALL, false);
+  services->rewardedAvailable = false;
+  SetPlay(true);
+  OpenResult();
+  RunFrame();
+  screen->OnClickBtnUnlockAndNext();
+  EXPECT_EQ(services->Count("Toast:No ads or network is not available, please try again later"), 1);
+  EXPECT_EQ(PlayerDataStore::GetSongAdsCount(GameMode::FreePlay, level->GetNextSong()->id), 0);
+  EXPECT_TRUE(played.empty());
+}
+
+TEST_F(KezButtonsTest, ReplayButtonRunsOnceThroughTheHeldLoad) {
+  PrepareFreePlay(SongUnlockType::ALL, true);
+  SetPlay(true);
+  OpenResult();
+  RunFrame();
+  screen->btnReplay->GetComponent<engine::Button>()->onClick.Invoke();
+  screen->OnClickBtnReplay();  // ignored: a replay is under way
+  EXPECT_TRUE(controller->isReplayPress);
+  RunSeconds(2.0);
+  EXPECT_EQ(services->Count("Ads"), 1);
+  EXPECT_EQ(ActiveScene(), SceneController::SCENE_GAME);
+}
+
+TEST_F(KezButtonsTest, TwoRewardsForTheCurrentSongStartOneReplay) {
+  PrepareFreePlay(SongUnlockType::ALL, true);
+  SetPlay(true);
+  OpenResult();
+  RunFrame();
+  screen->OnClickBtnUnlockAndReplay();
+  screen->OnClickBtnUnlockAndReplay();
+  ASSERT_EQ(services->rewards.size(), 2u);
+  auto rewards = services->rewards;
+  for (auto& r : rewards) r();
+  RunSeconds(2.0);
+  EXPECT_EQ(services->Count("Ads"), 1);
+  EXPECT_EQ(PlayerDataStore::GetSongAdsCount(GameMode::FreePlay, level->GetCurrentSong()->id), 2);
+}
+
+TEST_F(KezButtonsTest, NewVersionGateRunsTheActionOnlyWhenThePlayerDeclines) {
+  struct Notice : INewVersionNotice {
+    bool accept = true;
+    int asked = 0;
+    void CheckAndShowNewGameVersionPopup(const std::shared_ptr<Song>&, const std::string&,
+                                         std::function<void()> action) override {
+      ++asked;
+      if (!accept) action();
+    }
+  };
+  auto notice = std::make_shared<Notice>();
+  ResultServices::notice = notice;
+  GameConfig::NEW_VERSION_GAME_URL = "https://example.org/new";
+  PrepareFreePlay(SongUnlockType::ALL, true);
+  SetPlay(true);
+  OpenResult();
+  RunFrame();
+  screen->OnClickBtnNext();
+  EXPECT_EQ(notice->asked, 1);
+  EXPECT_TRUE(played.empty());
+  notice->accept = false;
+  screen->OnClickBtnNext();
+  EXPECT_EQ(played.size(), 1u);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(KezGameResultTest, AccuracyCountEndsOnTheDecorationAndGivesWay) {
+  SetPlay(true, 0, 0, 0, 0, 0);  // nothing cleared: the count ends at once
+  data->topPercent = 40;
+  data->ratingLevel = RatingLevel::Great;
+  OpenResult();
+  RunFrame();  // the screen's start-up
+  EXPECT_TRUE(Active(screen->groupGreat));
+  EXPECT_EQ(services->Count("SFX:confirmMenu"), 1);
+  auto* counter = screen->accuracyNumberRunning->gameObject();
+  EXPECT_EQ(screen->accuracyNumberRunning->text, "COMPLETE\n0");
+  RunSeconds(0.6);
+  EXPECT_FALSE(counter->activeSelf());
+
+  SetPlay(true, 3, 0, 0, 1, 0);  // 75 %
+  OpenResult();
+  RunFrame();
+  EXPECT_FALSE(Active(screen->groupGreat));
+  RunSeconds(screen->accuracyTimeRun + 0.1);
+  EXPECT_TRUE(Active(screen->groupGreat));
+  EXPECT_EQ(screen->accuracyNumberRunning->text, "COMPLETE\n75");
+}
+
+TEST_F(KezGameResultTest, RecommendedRowsUseTheModesTemplateOnce) {
+  level->SetGameMode(GameMode::FreePlayShottingGame);
+  level->currentSongId = 0;
+  SetPlay(true);
+  OpenResult();
+  RunSeconds(10);
+  ASSERT_FALSE(screen->recommendedRows.empty());
+  EXPECT_EQ(screen->recommendedRows.front().song, level->GetNextSong());
+  for (const auto& row : screen->recommendedRows) {
+    ASSERT_TRUE(row.row.get());
+    EXPECT_TRUE(engine::Str::StartsWith(row.row->name, "SongRowShooting")) << row.row->name;
+    EXPECT_EQ(row.row->transform()->parent(), screen->container.get());
+    EXPECT_FALSE(row.row->transform()->Find("btnPreviewMusic")->gameObject()->activeSelf());
+    EXPECT_EQ(row.adsTotal, 3);
+  }
+  const size_t made = screen->recommendedRows.size();
+  screen->ShowRecommendedSongs(level->GetCurrentSong());
+  EXPECT_EQ(screen->recommendedRows.size(), made);
+
+  level->SetGameMode(GameMode::StoryMode);
+  OpenResult();
+  RunSeconds(10);
+  EXPECT_TRUE(screen->isResultShown);
+  EXPECT_TRUE(screen->recommendedRows.empty());
+}
+
+TEST_F(KezButtonsTest, PressedButtonsLoadTheirScenes) {
+  ResultServices::playSong = nullptr;  // the real play-song step
+  PrepareFreePlay(SongUnlockType::ALL, true);
+  SetPlay(true);
+  OpenResult();
+  RunFrame();
+  screen->btnNext->GetComponent<engine::Button>()->onClick.Invoke();
+  RunFrames(2);
+  EXPECT_EQ(ActiveScene(), SceneController::SCENE_GAME);
+  EXPECT_EQ(level->GetCurrentSong()->id, "a2");
+
+  OpenResult();
+  RunFrame();
+  screen->btnHome->GetComponent<engine::Button>()->onClick.Invoke();
+  RunSeconds(1.0);
+  EXPECT_EQ(ActiveScene(), SceneController::SCENE_MODE_SELECT);
+}
+
+}  // namespace
+}  // namespace game::testing
