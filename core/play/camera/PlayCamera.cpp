@@ -25,6 +25,12 @@ TweenPtr OrthoSizeTween(const Ref<Camera>& camera, float to, float duration) {
 
 }  // namespace
 
+PlayCamera::~PlayCamera() {
+  Tweens::Kill(TweenId(mapCamera));
+  if (hudContainer) Tweens::Kill(TweenId(hudContainer->transform()));
+  if (Transform* bg = BackgroundTransform()) Tweens::Kill(TweenId(bg));
+}
+
 void PlayCamera::SetCameraZoom(float zoom, float duration, Ease ease) {
   if (zoom == 0 || !host_.IsCameraEffectEnable()) return;
   Tweens::Kill(TweenId(mapCamera));

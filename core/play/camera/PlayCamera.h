@@ -31,6 +31,10 @@ struct FocusNote {
 class PlayCamera {
  public:
   explicit PlayCamera(IPlayEffectsHost& host) : host_(host) {}
+  // Stops the tweens whose end steps call back into this object.
+  ~PlayCamera();
+  PlayCamera(const PlayCamera&) = delete;
+  PlayCamera& operator=(const PlayCamera&) = delete;
 
   Ref<Camera> mapCamera;
   Ref<Camera> mainCamera;
@@ -83,6 +87,7 @@ class PlayCamera {
   // After all per-frame updates: keeps a reached object where it was.
   void FollowFocusObject(float deltaTime);
   // The opening zoom: 1.4 at once, then back to 1 over 150 / bpm seconds.
+  // Start it on the owner's behaviour so it cannot outlive this object.
   Routine PlayStartZoom();
 
   // Shake. Texts read "duration,strength"; the first is the map root's, the

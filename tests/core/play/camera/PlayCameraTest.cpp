@@ -52,6 +52,18 @@ TEST_F(PlayCameraTest, PulseReturnKeepsRunningBesideALaterPulse) {
   EXPECT_EQ(engine::Tweens::ActiveCount(), before + 1);
 }
 
+TEST_F(PlayCameraTest, DestroyedRigLeavesNoCallbackBehind) {
+  auto rig = std::make_unique<PlayCamera>(host);
+  rig->mapCamera = mapCam;
+  rig->background = backgroundObject;
+  rig->mapCameraSize = 5;
+  rig->AddCameraZoom(0.2f, 0.2f, 0.2f);
+  rig->FocusObject(Create("Prop"));
+  rig.reset();
+  Advance(0.6f);  // the end steps would reach the freed rig
+  EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
+}
+
 struct MapZoomCase {
   float zoom, baseScale, setting, expected;
 };
