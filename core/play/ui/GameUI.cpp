@@ -150,9 +150,12 @@ IntroData* GameUI::PickIntroData(bool& inMap) {
 
 Routine GameUI::RunCountIn() {
   IGameUIHost* host = PlayScreenServices::Host();
-  const int bpm = host != nullptr ? host->GetBpm() : 0;
+  int bpm = host != nullptr ? host->GetBpm() : 0;
+  // A chart without a tempo reads 0, which would make every beat endless;
+  // such charts are read at 120 elsewhere too.
+  if (bpm <= 0) bpm = DEFAULT_COUNT_IN_BPM;
   // Single precision, as the beat length has always been computed.
-  const float beat = bpm > 0 ? 60.000004f / static_cast<float>(bpm) : 0.0f;
+  const float beat = 60.000004f / static_cast<float>(bpm);
   bool inMap = false;
   IntroData* data = PickIntroData(inMap);
   introData = Ref<IntroData>(data);

@@ -38,6 +38,8 @@ class GameUI : public Behaviour {
   Ref<Transform> hudContainer;
   Coroutine countInRoutine;
 
+  static constexpr int DEFAULT_COUNT_IN_BPM = 120;
+
   // Display settings as the settings screen stores them.
   static bool IsShowHUD();
   static bool IsShowSongLengthStatus();

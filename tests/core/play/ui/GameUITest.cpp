@@ -173,6 +173,16 @@ TEST_F(CountInTest, BuiltInCountInTakesFourBeatsAtTheSongTempo) {
   EXPECT_EQ(60.000004f / 120.0f, 0.50000006f);
 }
 
+TEST_F(CountInTest, SongWithoutTempoCountsInAt120) {
+  ui->gStartGameCountDown = holder;
+  host->bpm = 0;
+  ui->StartGameCount();
+  RunSeconds(0.75);
+  EXPECT_EQ(Shown(ui->introData.get()), "ready");
+  RunSeconds(1.5);
+  EXPECT_FALSE(ui->countInRoutine.IsRunning());
+}
+
 TEST_F(CountInTest, MapCountInWithFirstSpriteHasASilentFirstBeat) {
   auto* map = Create("Map")->AddComponent<MapData>();
   map->transform()->localScale = Vector3(2, 2, 2);
@@ -233,6 +243,7 @@ TEST_F(CountInTest, PauseFreezesTheCountInAndResumeRestartsIt) {
   RunSeconds(1.25);  // the set sprite's beat
   IntroData* d = ui->introData.get();
   EXPECT_EQ(Shown(d), "set");
+  calls.clear();
   ui->OnPauseButtonClick(pause);
   EXPECT_TRUE(pause->activeSelf());
   EXPECT_EQ(Time::timeScale(), 0.0f);

@@ -123,7 +123,7 @@ class PlayScreenTest : public engine::EngineTest {
     host->calls = &calls;
     stat->gameController = host;
     level = Create("Level")->AddComponent<LevelController>();
-    level->listSong.push_back(std::make_shared<Song>("s1", "s1", "Night Run", "Kit", true, false, true, true));
+    level->listSong = {std::make_shared<Song>("s1", "s1", "Night Run", "Kit", true, false, true, true)};
     level->currentSongId = 0;
   }
   void TearDown() override {
