@@ -4,8 +4,13 @@
 #include "content/util/GameUtils.h"
 #include "core/events/IChartEventTarget.h"
 #include "core/play/level/GameStatic.h"
+#include "engine/objects/EngineStatics.h"
 
 namespace game::Kez {
+
+namespace {
+[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { EventHandler::ins = nullptr; });
+}  // namespace
 
 void EventHandler::AppendNoteEventListener(const std::vector<std::shared_ptr<NoteEventItem>>& items) {
   noteEvents.insert(noteEvents.end(), items.begin(), items.end());
@@ -15,7 +20,7 @@ void EventHandler::AppendEventListener(const std::vector<std::shared_ptr<EventIt
   events.insert(events.end(), items.begin(), items.end());
 }
 
-NoteEventItem* EventHandler::GetEvent(EventType type, const JsonNode& data) const {
+std::shared_ptr<NoteEventItem> EventHandler::FindItem(EventType type, const JsonNode& data) const {
   if (type != EventType::GENERATE_NOTE && type != EventType::TOUCHED_NOTE && type != EventType::DATA_MUSIC_TRIGGER &&
       type != EventType::MISS_NOTE)
     return nullptr;
@@ -26,18 +31,17 @@ NoteEventItem* EventHandler::GetEvent(EventType type, const JsonNode& data) cons
     if (!item || item->eventType != type) continue;
     if (item->noteID != ID_FOR_ALL_NOTE && item->noteID != noteId) continue;
     if (item->noteTag != tag || item->mustHitSection != side) continue;
-    return item.get();
+    return item;
   }
   return nullptr;
 }
 
+NoteEventItem* EventHandler::GetEvent(EventType type, const JsonNode& data) const { return FindItem(type, data).get(); }
+
 bool EventHandler::HandleEvent(const Object* sender, EventType type, const JsonNode& data) {
   (void)sender;
-  NoteEventItem* found = GetEvent(type, data);
-  if (found == nullptr) return false;
-  std::shared_ptr<NoteEventItem> item;
-  for (const auto& candidate : noteEvents)
-    if (candidate.get() == found) item = candidate;
+  std::shared_ptr<NoteEventItem> item = FindItem(type, data);
+  if (item == nullptr) return false;
   if (type == EventType::DATA_MUSIC_TRIGGER) {
     Fire(item, true);
     return true;

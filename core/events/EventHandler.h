@@ -41,6 +41,7 @@ class EventHandler : public Behaviour {
   void SampleEvent();
 
  private:
+  std::shared_ptr<NoteEventItem> FindItem(EventType type, const JsonNode& data) const;
   void Fire(const std::shared_ptr<NoteEventItem>& item, bool timed);
 };
 

@@ -3,13 +3,24 @@
 #include <cmath>
 
 #include "core/music/MusicController.h"
+#include "core/play/countin/TimeCountDown.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/objects/EngineStatics.h"
 #include "engine/resources/Resources.h"
 #include "engine/tweens/WidgetTweens.h"
 #include "engine/ui/Image.h"
 #include "ui/audio/AudioManager2.h"
 
 namespace game {
+
+namespace {
+[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] {
+  GameCountIn::songBpm = nullptr;
+  GameCountIn::mapCountIn = nullptr;
+  IntroData::playSfx = nullptr;
+  TimeCountDown::translate = nullptr;
+});
+}  // namespace
 
 float GameCountIn::BeatLength(int bpm) { return 60.000004f / static_cast<float>(bpm); }
 

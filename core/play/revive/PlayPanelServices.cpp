@@ -3,10 +3,15 @@
 #include "core/music/MusicController.h"
 #include "core/play/level/GameStatic.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/EngineStatics.h"
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
 
 namespace game {
+
+namespace {
+[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { PlayPanelServices::Reset(); });
+}  // namespace
 
 void PlatformReviveAds::ShowAdsAndLoading(bool isMain, std::function<void(bool)> onShown,
                                           std::function<void()> onClosed) {

@@ -56,7 +56,7 @@ class PlatformReviveAds : public IReviveAds {
 struct PlayPanelServices {
   // None: a PlatformReviveAds.
   static inline IReviveAds* ads = nullptr;
-  // None: the loading overlay is not part of this scene (nothing to end).
+  // None: no loading overlay in this scene, so nothing to end.
   static inline std::function<void(float)> endLoading;
   // None: the audio manager's StopBGM.
   static inline std::function<void()> stopBGM;
