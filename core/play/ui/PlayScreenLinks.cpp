@@ -17,32 +17,45 @@ void PlatformPlayScreenAds::ShowRewardedAd(std::function<void()> onSuccess, std:
   (void)hideLoading;
   platform::PlatformServices::ads().Load(
       platform::AdFormat::Rewarded, rewardedUnitId,
-      [onSuccess, onFailed, onSkipped](std::shared_ptr<platform::FullScreenAd> ad,
-                                       std::optional<platform::AdError> error) {
+      [this, onSuccess, onFailed, onSkipped](std::shared_ptr<platform::FullScreenAd> ad,
+                                             std::optional<platform::AdError> error) {
         if (error || !ad || !ad->CanShowAd()) {
           if (onFailed) onFailed();
           return;
         }
+        showing_ = ad;
         auto rewarded = std::make_shared<bool>(false);
-        // The ad keeps itself alive through its callbacks until it closes.
-        std::weak_ptr<platform::FullScreenAd> weak = ad;
-        ad->onFailedToShow = [ad, onFailed](const platform::AdError&) mutable {
-          ad->onFailedToShow = nullptr;
+        ad->onFailedToShow = [this, onFailed](const platform::AdError&) {
           if (onFailed) onFailed();
+          showing_.reset();
         };
-        ad->onClosed = [weak, rewarded, onSuccess, onSkipped] {
-          if (auto a = weak.lock()) a->onFailedToShow = nullptr;
+        ad->onClosed = [this, rewarded, onSuccess, onSkipped] {
+          // Closed before the reward: the player skipped it.
           if (*rewarded) {
             if (onSuccess) onSuccess();
           } else if (onSkipped) {
             onSkipped();
           }
+          showing_.reset();
         };
         ad->Show([rewarded](const platform::AdReward&) { *rewarded = true; });
       });
 }
 
-bool PlatformPlayScreenAds::IsRewardedInterstitialAdReady() { return false; }
+bool PlatformPlayScreenAds::IsRewardedInterstitialAdReady() {
+  if (readyRewardedInterstitial_ && readyRewardedInterstitial_->CanShowAd()) return true;
+  readyRewardedInterstitial_.reset();
+  if (!requesting_) {
+    requesting_ = true;
+    platform::PlatformServices::ads().Load(
+        platform::AdFormat::RewardedInterstitial, rewardedInterstitialUnitId,
+        [this](std::shared_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error) {
+          requesting_ = false;
+          if (!error && ad) readyRewardedInterstitial_ = std::move(ad);
+        });
+  }
+  return false;
+}
 
 IPlayScreenAds& PlayScreenServices::Ads() {
   static PlatformPlayScreenAds platformAds;

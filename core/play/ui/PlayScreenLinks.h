@@ -15,6 +15,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "platform/ads/AdsService.h"
 
 namespace game {
 using namespace engine;
@@ -97,12 +98,18 @@ class IPlayScreenAds {
 class PlatformPlayScreenAds : public IPlayScreenAds {
  public:
   std::string rewardedUnitId = "revival-rewarded";
+  std::string rewardedInterstitialUnitId = "revival-rewarded-interstitial";
   void ShowAdsAndLoading(bool isMain, std::function<void(bool)> onShown, std::function<void()> onClosed) override;
   void ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFailed, std::function<void()> onSkipped,
                       bool hideLoading) override;
   bool IsRewardedInterstitialAdReady() override;
   void showBannerView(bool) override {}
   void hideBannerView(bool) override {}
+
+ private:
+  std::shared_ptr<platform::FullScreenAd> showing_;
+  std::shared_ptr<platform::FullScreenAd> readyRewardedInterstitial_;
+  bool requesting_ = false;
 };
 
 struct PlayScreenServices {
