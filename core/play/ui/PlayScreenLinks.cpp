@@ -2,10 +2,16 @@
 
 #include "core/play/level/GameStatic.h"
 #include "core/play/revive/PlayPanelServices.h"
+#include "engine/objects/EngineStatics.h"
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
 
 namespace game {
+
+namespace {
+// Hooks a test installed never reach the next one.
+[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { PlayScreenServices::Reset(); });
+}  // namespace
 
 void PlatformPlayScreenAds::ShowAdsAndLoading(bool isMain, std::function<void(bool)> onShown,
                                               std::function<void()> onClosed) {

@@ -122,7 +122,8 @@ struct PlayScreenServices {
   // Translator lookups; none: the text as given.
   static inline std::function<std::string(const std::string&)> translateContent;
   static inline std::function<std::string(const std::string& key, const std::string& def)> translateKey;
-  // The common popup with one button; none: there is no popup in this scene.
+  // The common popup with one button, closed by the button or a touch outside
+  // it (onButton runs after it hides); none: there is no popup in this scene.
   static inline std::function<void(const std::string& title, const std::string& message, const std::string& button,
                                    std::function<void()> onButton)>
       showCommonPopup;
