@@ -65,9 +65,7 @@ void EventHandler::Fire(const std::shared_ptr<NoteEventItem>& item, bool timed) 
 }
 
 void EventHandler::HandleEvent(NoteEventItem& item) {
-  if (GameStatic::ins == nullptr) return;
-  auto* target = dynamic_cast<IChartEventTarget*>(GameStatic::ins->gameController.get());
-  if (target != nullptr) target->HandleEvent(item);
+  if (auto* target = GameStatic::GameControllerAs<IChartEventTarget>()) target->HandleEvent(item);
 }
 
 void EventHandler::SampleEvent() { DebugLogger::LogInfo("Trigger Sample Event"); }

@@ -6,8 +6,7 @@
 namespace game {
 
 IScoringPlayController* ScoringPlay::Controller() {
-  if (GameStatic::ins == nullptr) return nullptr;
-  return dynamic_cast<IScoringPlayController*>(GameStatic::ins->gameController.get());
+  return GameStatic::GameControllerAs<IScoringPlayController>();
 }
 
 void ScoringPlay::Fire(const engine::Ref<engine::Component>& trigger) {

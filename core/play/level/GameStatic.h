@@ -28,6 +28,12 @@ class GameStatic : public engine::Behaviour {
   static inline GameStatic* ins = nullptr;
   // The play's controller, set when the scene is built.
   engine::Ref<engine::Behaviour> gameController;
+  // The running play's controller seen through one of its interfaces; none
+  // when there is no play or it does not offer that interface.
+  template <class I>
+  static I* GameControllerAs() {
+    return ins == nullptr ? nullptr : dynamic_cast<I*>(ins->gameController.get());
+  }
   static inline const std::string PREFIX_TWO_DRUMMEL = "-2drummel";
   static inline const std::string PREFIX_SHOTTING_GAME = "shotting-";
   static inline const std::string PREFIX_CHARACTER_TEST = "ctest-";

@@ -27,36 +27,36 @@ void PlatformReviveAds::ShowAdsAndLoading(bool isMain, std::function<void(bool)>
         ad->onOpened = [onShown] {
           if (onShown) onShown(true);
         };
-        ad->onFailedToShow = [this, onShown](const platform::AdError&) {
-          showing_.reset();
+        // The advert stays held until the next one replaces it: freeing it
+        // here would free the very callback that is running.
+        ad->onFailedToShow = [onShown](const platform::AdError&) {
           if (onShown) onShown(false);
         };
-        ad->onClosed = [this, onClosed] {
-          showing_.reset();
+        ad->onClosed = [onClosed] {
           if (onClosed) onClosed();
         };
         ad->Show();
       });
 }
 
-void PlatformReviveAds::ShowRewardedInterstitialAd(std::function<void()> onSuccess, std::function<void()> onFailed,
-                                                   std::function<void()> onSkipped) {
+void ShowPlatformRewardedAd(platform::AdFormat format, const std::string& unitId,
+                            std::shared_ptr<platform::FullScreenAd>& holder, std::function<void()> onSuccess,
+                            std::function<void()> onFailed, std::function<void()> onSkipped) {
+  auto* keep = &holder;
   platform::PlatformServices::ads().Load(
-      platform::AdFormat::RewardedInterstitial, rewardedUnitId,
-      [this, onSuccess, onFailed, onSkipped](std::shared_ptr<platform::FullScreenAd> ad,
+      format, unitId,
+      [keep, onSuccess, onFailed, onSkipped](std::shared_ptr<platform::FullScreenAd> ad,
                                              std::optional<platform::AdError> error) {
         if (error || !ad || !ad->CanShowAd()) {
           if (onFailed) onFailed();
           return;
         }
-        showing_ = ad;
+        *keep = ad;
         auto rewarded = std::make_shared<bool>(false);
-        ad->onFailedToShow = [this, onFailed](const platform::AdError&) {
-          showing_.reset();
+        ad->onFailedToShow = [onFailed](const platform::AdError&) {
           if (onFailed) onFailed();
         };
-        ad->onClosed = [this, rewarded, onSuccess, onSkipped] {
-          showing_.reset();
+        ad->onClosed = [rewarded, onSuccess, onSkipped] {
           // Closed before the reward: the player skipped it.
           if (*rewarded) {
             if (onSuccess) onSuccess();
@@ -66,6 +66,12 @@ void PlatformReviveAds::ShowRewardedInterstitialAd(std::function<void()> onSucce
         };
         ad->Show([rewarded](const platform::AdReward&) { *rewarded = true; });
       });
+}
+
+void PlatformReviveAds::ShowRewardedInterstitialAd(std::function<void()> onSuccess, std::function<void()> onFailed,
+                                                   std::function<void()> onSkipped) {
+  ShowPlatformRewardedAd(platform::AdFormat::RewardedInterstitial, rewardedUnitId, showing_, std::move(onSuccess),
+                         std::move(onFailed), std::move(onSkipped));
 }
 
 IReviveAds& PlayPanelServices::Ads() {
@@ -96,13 +102,11 @@ float PlayPanelServices::SongTime() {
 }
 
 IRevivalController* PlayPanelServices::RevivalController() {
-  if (GameStatic::ins == nullptr) return nullptr;
-  return dynamic_cast<IRevivalController*>(GameStatic::ins->gameController.get());
+  return GameStatic::GameControllerAs<IRevivalController>();
 }
 
 IReplayController* PlayPanelServices::ReplayController() {
-  if (GameStatic::ins == nullptr) return nullptr;
-  return dynamic_cast<IReplayController*>(GameStatic::ins->gameController.get());
+  return GameStatic::GameControllerAs<IReplayController>();
 }
 
 void PlayPanelServices::Reset() {

@@ -53,6 +53,14 @@ class PlatformReviveAds : public IReviveAds {
   std::shared_ptr<platform::FullScreenAd> showing_;
 };
 
+// Loads one rewarded advert of `format` from the platform's ad service and shows
+// it: onSuccess after a rewarded close, onSkipped after a close without the
+// reward, onFailed when none can be shown. `holder` keeps the advert alive; it
+// is replaced by the next one rather than freed from inside its own callback.
+void ShowPlatformRewardedAd(platform::AdFormat format, const std::string& unitId,
+                            std::shared_ptr<platform::FullScreenAd>& holder, std::function<void()> onSuccess,
+                            std::function<void()> onFailed, std::function<void()> onSkipped);
+
 struct PlayPanelServices {
   // None: a PlatformReviveAds.
   static inline IReviveAds* ads = nullptr;

@@ -21,31 +21,8 @@ void PlatformPlayScreenAds::ShowAdsAndLoading(bool isMain, std::function<void(bo
 void PlatformPlayScreenAds::ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFailed,
                                            std::function<void()> onSkipped, bool hideLoading) {
   (void)hideLoading;
-  platform::PlatformServices::ads().Load(
-      platform::AdFormat::Rewarded, rewardedUnitId,
-      [this, onSuccess, onFailed, onSkipped](std::shared_ptr<platform::FullScreenAd> ad,
-                                             std::optional<platform::AdError> error) {
-        if (error || !ad || !ad->CanShowAd()) {
-          if (onFailed) onFailed();
-          return;
-        }
-        showing_ = ad;
-        auto rewarded = std::make_shared<bool>(false);
-        ad->onFailedToShow = [this, onFailed](const platform::AdError&) {
-          if (onFailed) onFailed();
-          showing_.reset();
-        };
-        ad->onClosed = [this, rewarded, onSuccess, onSkipped] {
-          // Closed before the reward: the player skipped it.
-          if (*rewarded) {
-            if (onSuccess) onSuccess();
-          } else if (onSkipped) {
-            onSkipped();
-          }
-          showing_.reset();
-        };
-        ad->Show([rewarded](const platform::AdReward&) { *rewarded = true; });
-      });
+  ShowPlatformRewardedAd(platform::AdFormat::Rewarded, rewardedUnitId, showing_, std::move(onSuccess),
+                         std::move(onFailed), std::move(onSkipped));
 }
 
 bool PlatformPlayScreenAds::IsRewardedInterstitialAdReady() {
@@ -102,13 +79,11 @@ std::string PlayScreenServices::TranslateKey(const std::string& key, const std::
 }
 
 IGameUIHost* PlayScreenServices::Host() {
-  if (GameStatic::ins == nullptr) return nullptr;
-  return dynamic_cast<IGameUIHost*>(GameStatic::ins->gameController.get());
+  return GameStatic::GameControllerAs<IGameUIHost>();
 }
 
 IPreGameOverHost* PlayScreenServices::PreGameOverHost() {
-  if (GameStatic::ins == nullptr) return nullptr;
-  return dynamic_cast<IPreGameOverHost*>(GameStatic::ins->gameController.get());
+  return GameStatic::GameControllerAs<IPreGameOverHost>();
 }
 
 void PlayScreenServices::Reset() {
