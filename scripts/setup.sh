@@ -7,7 +7,6 @@ PACKAGES=(
   build-essential
   cmake
   pkg-config
-  python3
   libgtest-dev
   libgmock-dev
   libbenchmark-dev

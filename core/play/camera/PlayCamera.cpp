@@ -1,0 +1,235 @@
+#include "core/play/camera/PlayCamera.h"
+
+#include <cmath>
+
+#include "core/notes/BoxBaseData.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kFocusMoveTime = 0.5f;
+
+// Orthographic size of a camera, read and written through a handle so a
+// destroyed camera ends its tween quietly.
+TweenPtr OrthoSizeTween(const Ref<Camera>& camera, float to, float duration) {
+  Ref<Camera> cam = camera;
+  return Tweens::Float([cam] { return cam ? cam->orthographicSize : 0.0f; },
+                       [cam](float v) {
+                         if (cam) cam->orthographicSize = v;
+                       },
+                       to, duration);
+}
+
+}  // namespace
+
+PlayCamera::~PlayCamera() {
+  Tweens::Kill(TweenId(mapCamera));
+  if (hudContainer) Tweens::Kill(TweenId(hudContainer->transform()));
+  if (Transform* bg = BackgroundTransform()) Tweens::Kill(TweenId(bg));
+}
+
+void PlayCamera::SetCameraZoom(float zoom, float duration, Ease ease) {
+  if (zoom == 0 || !host_.IsCameraEffectEnable()) return;
+  Tweens::Kill(TweenId(mapCamera));
+  mapCameraSize = mapCameraBaseSize / zoom;
+  if (mapCameraSize <= 0 || !mapCamera) return;
+  OrthoSizeTween(mapCamera, mapCameraSize, duration)->SetEase(ease)->SetId(TweenId(mapCamera));
+}
+
+void PlayCamera::AddCameraZoom(float amount, float duration, float returnDuration) {
+  if (!host_.IsCameraEffectEnable()) return;
+  Tweens::Kill(TweenId(mapCamera));
+  float target = mapCameraSize - mapCameraSize * amount;
+  if (target <= 0 || !mapCamera) return;
+  Ref<Camera> cam = mapCamera;
+  OrthoSizeTween(mapCamera, target, duration)->SetId(TweenId(mapCamera))->OnComplete([this, cam, returnDuration] {
+    // The return is untagged: a later pulse does not stop it.
+    if (cam) OrthoSizeTween(cam, mapCameraSize, returnDuration);
+  });
+}
+
+void PlayCamera::SetMapZoom(float zoom, float duration) {
+  if (!host_.IsCameraEffectEnable()) return;
+  Transform* root = MapRoot();
+  Tweens::Kill(TweenId(root));
+  mapZoom = zoom + 1;
+  float setting = host_.GetMapZoomSetting(songID);
+  float s = mapZoom < 0 ? -(mapBaseScale * setting) / mapZoom : mapZoom * mapBaseScale * setting;
+  if (!root) return;
+  Tweens::Sequence()->Append(Tweens::Scale(root, s, duration))->SetId(TweenId(root));
+}
+
+void PlayCamera::SetCameraHudZoom54(float scale, float duration, Ease ease) {
+  if (scale == 0 || !host_.IsCameraEffectEnable() || !hudContainer) return;
+  Transform* hud = hudContainer->transform();
+  Tweens::Kill(TweenId(hud));
+  hudZoom = scale;
+  if (scale <= 0) return;
+  Tweens::Scale(hud, scale, duration)->SetEase(ease)->SetId(TweenId(hud));
+}
+
+void PlayCamera::AddCameraHudZoom54(float add, float duration, float returnDuration, Ease ease) {
+  if (!host_.IsCameraEffectEnable() || !hudContainer) return;
+  Transform* hud = hudContainer->transform();
+  Tweens::Kill(TweenId(hud));
+  if (hudZoom <= 0) return;
+  Ref<GameObject> container = hudContainer;
+  Tweens::Scale(hud, hudZoom + add, duration)
+      ->SetEase(ease)
+      ->SetId(TweenId(hud))
+      ->OnComplete([this, container, returnDuration] {
+        // Untagged and without a target, so a later pulse leaves it running.
+        if (!container) return;
+        Tweens::To<Vector3>(
+            [container] { return container ? container->transform()->localScale : Vector3::one(); },
+            [container](Vector3 v) {
+              if (container) container->transform()->localScale = v;
+            },
+            Vector3::one() * hudZoom, returnDuration);
+      });
+}
+
+void PlayCamera::SetMainCamZoom46(float size, float duration) {
+  if (!host_.IsCameraEffectEnable()) return;
+  Tweens::Kill(TweenId(mainCamera));
+  if (size <= 0 || !mainCamera) return;
+  OrthoSizeTween(mainCamera, size, duration)->SetId(TweenId(mainCamera));
+}
+
+void PlayCamera::FocusCharacter(Character* character) {
+  if (isFocusObject) return;
+  timeSinceFocusChange = 0;
+  Transform* bg = BackgroundTransform();
+  if (!bg) return;
+  Tweens::Kill(TweenId(bg));
+  if (!character || isFocusLocked) {
+    Tweens::MoveX(bg, 0, kFocusMoveTime);
+    return;
+  }
+  focusedCharacter = character;
+
+  Character* my = mapData ? mapData->myPlayer.get() : nullptr;
+  Character* op = mapData ? mapData->opPlayer.get() : nullptr;
+  float cx = character->GetCenterPosition().x;
+  // Aim at the side that faces the other main character.
+  bool aimLeft = (character == my && op && cx > op->GetCenterPosition().x) ||
+                 (character == op && my && cx > my->GetCenterPosition().x);
+  float x = aimLeft ? character->GetLeftPosition().x : character->GetRightPosition().x;
+  float y = 0;
+  if (Transform* anchor = character->GetFocusTransform()) {
+    Vector3 p = anchor->position();
+    x = p.x;
+    y = p.y;
+  }
+  Vector3 bgPos = bg->position();
+  Tweens::Move(bg, Vector3(bgPos.x - x, y == 0 ? 0 : bgPos.y - y, 0), kFocusMoveTime);
+}
+
+void PlayCamera::CheckFocusCharacterChange(const FocusNote& box) {
+  if (!mapData || !box.boxBaseData) return;
+  const BoxBaseData& data = *box.boxBaseData;
+  float now = host_.TimeSinceLevelLoad();
+  if (mapData->isUsePartnerSection && data.partnerSection && mapData->partnerPlayer) {
+    auto partners = mapData->GetPartnerPlayer(data.note_tag);
+    if (!partners.empty()) FocusCharacter(partners.front());
+    lastFocusChangeTime = now;
+    isFocusOnOpponent = data.mustHitSection;
+    return;
+  }
+  Character* focused = focusedCharacter.get();
+  isFocusOnOpponent = focused != nullptr && focused == mapData->opPlayer.get();
+  if (focused && !isFocusOnOpponent)
+    for (auto& c : mapData->opPlayers)
+      if (c.get() == focused) isFocusOnOpponent = true;
+
+  if (isFocusOnOpponent == box.isOpponent) {
+    if (!focused) return;
+    auto owners = mapData->GetPlayer(box.objectTag);
+    if (!owners.empty() && owners.front()->tag == focused->tag) return;
+  }
+  if (now - lastFocusChangeTime <= host_.MinTimeChangeFocus()) return;
+  auto next = box.isOpponent ? mapData->GetOpPlayer(box.noteTag) : mapData->GetMyPlayer(box.noteTag);
+  if (next.empty()) return;
+  FocusCharacter(next.front());
+  lastFocusChangeTime = now;
+  isFocusOnOpponent = box.isOpponent;
+}
+
+void PlayCamera::LockFocusCharacter() {
+  isFocusLocked = true;
+  FocusCharacter(nullptr);
+}
+
+void PlayCamera::UnlockFocusCharacter() { isFocusLocked = false; }
+
+void PlayCamera::FocusObject(GameObject* target) {
+  focusObject = target;
+  isFocusObject = true;
+  isFocusObjectReady = false;
+  Transform* bg = BackgroundTransform();
+  if (!bg || !target) return;
+  Tweens::Kill(TweenId(bg));
+  Vector3 bgPos = bg->position();
+  Vector3 t = target->transform()->position();
+  Tweens::Move(bg, Vector3(bgPos.x - t.x, bgPos.y - t.y, 0), kFocusMoveTime)->OnComplete([this] {
+    OnFocusObjectReached();
+  });
+  focusObjectTime = 0;
+}
+
+void PlayCamera::SetTimeCameraFocusObject(float seconds) { focusObjectDuration = seconds; }
+
+void PlayCamera::OnFocusObjectReached() {
+  if (!focusObject || !background) return;
+  isFocusObjectReady = true;
+  focusBackgroundPosition = background->transform()->position();
+  focusObjectStartPosition = focusObject->transform()->localPosition;
+}
+
+void PlayCamera::UpdateFocusTimer(float deltaTime) {
+  timeSinceFocusChange += deltaTime;
+  if (timeSinceFocusChange <= timeChangeFocusCharacter || !mapData) return;
+  Character* my = mapData->myPlayer.get();
+  FocusCharacter(focusedCharacter.get() == my ? mapData->opPlayer.get() : my);
+}
+
+void PlayCamera::FollowFocusObject(float deltaTime) {
+  if (!isFocusObject || !isFocusObjectReady) return;
+  Transform* bg = BackgroundTransform();
+  if (!bg) return;
+  // A target destroyed meanwhile ends the focus as if its time were up.
+  bool running = focusObject && (focusObjectDuration == -1 || focusObjectTime < focusObjectDuration);
+  if (running) {
+    focusObjectTime += deltaTime;
+    Vector3 moved = focusObject->transform()->localPosition - focusObjectStartPosition;
+    bg->set_position(focusBackgroundPosition - moved * bg->localScale.x);
+    return;
+  }
+  isFocusObject = false;
+  isFocusObjectReady = false;
+  focusObjectDuration = -1;
+  Tweens::Move(bg, Vector3::zero(), kFocusMoveTime);
+}
+
+Routine PlayCamera::PlayStartZoom() {
+  if (isStartZoomDone) {
+    co_await NextFrame();
+    co_return;
+  }
+  isStartZoomDone = true;
+  isFocusLocked = true;
+  SetCameraZoom(1.4f, 0, Ease::Linear);
+  co_await EndOfFrame();
+  float bpm = host_.bpm();
+  // A song without a tempo would otherwise keep the focus locked for ever.
+  float d = bpm > 0 ? 150.0f / bpm : 0.0f;
+  SetCameraZoom(1, d, Ease::Linear);
+  co_await Seconds(d);
+  isFocusLocked = false;
+  co_await NextFrame();
+}
+
+}  // namespace game

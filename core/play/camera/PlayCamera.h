@@ -1,0 +1,110 @@
+#pragma once
+// Camera effects of a play: zooms of the map camera, the map, the HUD and the
+// main camera; pointing the stage at a character or an object (the cameras
+// never move, the background carrying the map does); screen shakes of the
+// map root and the main camera. The play controller owns one and forwards.
+#include <string>
+
+#include "core/play/camera/PlayEffectsHost.h"
+#include "core/stage/Character.h"
+#include "core/stage/MapData.h"
+#include "engine/math/Vector.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/routines/Routine.h"
+#include "engine/tweens/Ease.h"
+
+namespace game {
+using namespace engine;
+
+class BoxBaseData;
+
+// What the note-driven focus rule reads of a note box reaching the line.
+struct FocusNote {
+  const BoxBaseData* boxBaseData = nullptr;
+  bool isOpponent = false;
+  std::string noteTag;    // the box's chart tag
+  std::string objectTag;  // the tag of the box's object
+};
+
+class PlayCamera {
+ public:
+  explicit PlayCamera(IPlayEffectsHost& host) : host_(host) {}
+  // Stops the tweens whose end steps call back into this object.
+  ~PlayCamera();
+  PlayCamera(const PlayCamera&) = delete;
+  PlayCamera& operator=(const PlayCamera&) = delete;
+
+  Ref<Camera> mapCamera;
+  Ref<Camera> mainCamera;
+  Ref<GameObject> background;
+  Ref<MapData> mapData;
+  Ref<GameObject> hudContainer;  // may be absent
+  std::string songID;
+
+  float mapCameraBaseSize = 5;
+  float mapCameraSize = 1;
+  float mapBaseScale = 1;
+  float mapZoom = 1;
+  float hudZoom = 1;
+
+  Ref<Character> focusedCharacter;
+  bool isFocusLocked = false;
+  float timeSinceFocusChange = 0;
+  float lastFocusChangeTime = 0;
+  bool isFocusOnOpponent = true;
+  float timeChangeFocusCharacter = 3;
+
+  Ref<GameObject> focusObject;
+  bool isFocusObject = false;
+  bool isFocusObjectReady = false;
+  float focusObjectDuration = -1;
+  float focusObjectTime = 0;
+  Vector3 focusBackgroundPosition;
+  Vector3 focusObjectStartPosition;
+
+  bool isStartZoomDone = false;
+
+  // Zoom.
+  void SetCameraZoom(float zoom, float duration, Ease ease);
+  void AddCameraZoom(float amount, float duration, float returnDuration);
+  void SetMapZoom(float zoom, float duration);
+  void SetCameraHudZoom54(float scale, float duration, Ease ease);
+  void AddCameraHudZoom54(float add, float duration, float returnDuration, Ease ease);
+  void SetMainCamZoom46(float size, float duration);
+
+  // Focus.
+  void FocusCharacter(Character* character);
+  void CheckFocusCharacterChange(const FocusNote& box);
+  void LockFocusCharacter();
+  void UnlockFocusCharacter();
+  void FocusObject(GameObject* target);
+  void SetTimeCameraFocusObject(float seconds);
+  void OnFocusObjectReached();
+  // Per-frame step of the play loop: idle focus switching between the mains.
+  void UpdateFocusTimer(float deltaTime);
+  // After all per-frame updates: keeps a reached object where it was.
+  void FollowFocusObject(float deltaTime);
+  // The opening zoom: 1.4 at once, then back to 1 over 150 / bpm seconds.
+  // Start it on the owner's behaviour so it cannot outlive this object.
+  Routine PlayStartZoom();
+
+  // Shake. Texts read "duration,strength"; the first is the map root's, the
+  // second the main camera's.
+  void ScreenShake(const std::string& mapShake, const std::string& cameraShake, bool position, bool rotation,
+                   bool scale);
+  void ScreenShakePosition(const std::string& mapShake, const std::string& cameraShake);
+  void ScreenShakeRotation(const std::string& mapShake, const std::string& cameraShake);
+  void ScreenShakeScale(const std::string& mapShake, const std::string& cameraShake);
+  // Duration and strength of a shake text; 0 for a missing or bad value.
+  static void ParseShake(const std::string& text, float& duration, float& strength);
+
+ private:
+  Transform* BackgroundTransform() const { return background ? background->transform() : nullptr; }
+  Transform* MapRoot() const { return mapData ? mapData->transform() : nullptr; }
+
+  IPlayEffectsHost& host_;
+};
+
+}  // namespace game

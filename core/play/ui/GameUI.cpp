@@ -1,0 +1,399 @@
+#include "core/play/ui/GameUI.h"
+
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/revive/PlayPanelServices.h"
+#include "core/play/ui/GameOverController.h"
+#include "core/scoring/HealthBar.h"
+#include "core/stage/BoostState.h"
+#include "core/stage/Character.h"
+#include "core/stage/MapData.h"
+#include "engine/render/Animator.h"
+#include "engine/resources/Resources.h"
+#include "engine/settings/Settings.h"
+#include "engine/text/Format.h"
+#include "engine/time/Time.h"
+#include "engine/tweens/WidgetTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/video/VideoPlayer.h"
+#include "progression/economy/PlayerDataStore.h"
+
+namespace game {
+
+namespace {
+// The music time bar is found by its type name, so the display does not
+// depend on the widget's library.
+bool HasTimeBar(GameObject* go) {
+  for (Component* c : go->GetAllComponents())
+    if (c->TypeName() == "MusicTimeBar") return true;
+  return false;
+}
+bool HasHealthBar(GameObject* go) { return go->GetComponent<HealthBar>() != nullptr; }
+
+void SetActive(const Ref<GameObject>& go, bool active) {
+  if (go != nullptr) go->SetActive(active);
+}
+}  // namespace
+
+bool GameUI::IsShowHUD() { return Settings::GetInt("is_show_hud", 1) > 0; }
+bool GameUI::IsShowSongLengthStatus() { return Settings::GetInt("is_show_song_length", 1) > 0 && IsShowHUD(); }
+bool GameUI::IsShowFPSStatus() { return Settings::GetInt("is_show_fps", 1) > 0 && IsShowHUD(); }
+
+std::string GameUI::FormatScore(int score) { return engine::Format("{0:#,###0}", score); }
+
+void GameUI::Awake() { ApplyHudVisibility(); }
+
+void GameUI::Start() {
+  if (gButtonSkipTutorial != nullptr) {
+    bool tutorial = false;
+    if (auto* level = LevelController::ins) {
+      auto song = level->GetCurrentSong();
+      tutorial = song && song->id == "tutorial" && level->gameMode == GameMode::StoryMode;
+    }
+    gButtonSkipTutorial->SetActive(tutorial);
+  }
+  if (buttonPause != nullptr && PlayScreenServices::isFirstTutorialPlay && PlayScreenServices::isFirstTutorialPlay())
+    buttonPause->SetActive(false);
+}
+
+void GameUI::ApplyHudVisibility() {
+  const bool showHud = IsShowHUD();
+  for (auto& item : listStartGame) {
+    if (item == nullptr) continue;
+    bool visible = true;
+    if (HasTimeBar(item.get())) visible = IsShowSongLengthStatus();
+    if (HasHealthBar(item.get())) visible = visible && showHud;
+    item->SetActive(visible);
+  }
+  if (textInfo != nullptr) {
+    IGameUIHost* host = PlayScreenServices::Host();
+    const bool versus = host != nullptr && host->IsTwoDrummelPlay();
+    textInfo->gameObject()->SetActive(showHud && !versus);
+  }
+}
+
+std::string GameUI::FormatTranslated(const std::string& templ, const std::vector<FormatArg>& args) {
+  const std::string translated = PlayScreenServices::TranslateContent(templ);
+  try {
+    return FormatArgs(Culture::Current(), translated, args);
+  } catch (const FormatError& e) {
+    Debug::LogWarning("Score line translation does not fit its values, using the original: " + std::string(e.what()));
+  }
+  return FormatArgs(Culture::Current(), templ, args);
+}
+
+void GameUI::UpdateScoreInfo() {
+  if (textInfo == nullptr) return;
+  IGameUIHost* host = PlayScreenServices::Host();
+  LevelController* level = LevelController::ins;
+  IGameUIHost::ScoreInfo info = host != nullptr ? host->GetScoreInfo() : IGameUIHost::ScoreInfo{};
+  std::string singer, songName;
+  if (level != nullptr) {
+    if (auto song = level->GetCurrentSong()) {
+      singer = song->singer;
+      songName = song->songName;
+    }
+  }
+  const int levelScore = level != nullptr ? level->currentScore : 0;
+  const bool landscape = level != nullptr && level->gameMode == GameMode::FreePlayLandscape;
+  std::vector<FormatArg> args{FormatArg(FormatScore(levelScore + info.score)), FormatArg(info.missCount),
+                              FormatArg(info.accuracy), FormatArg(singer), FormatArg(songName),
+                              FormatArg(info.speedRate)};
+  if (level != nullptr && level->isBotPlay) {
+    textInfo->text = FormatTranslated("BOT PLAY\n{3} | {4} | Speed:x{5:0.#}", args);
+    return;
+  }
+  if (level != nullptr && level->IsPracticeMode()) {
+    textInfo->text = FormatTranslated("PRACTICE MODE\n{3} | {4} | Speed:x{5:0.#}", args);
+    return;
+  }
+  args.emplace_back(landscape ? " | " : "\n");
+  args.emplace_back(info.ratingFC);
+  std::string line = FormatTranslated(
+      "{3} | {4} | Speed:x{5:0.#}{6}Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}", args);
+  if (PlayScreenServices::autoPlayTriggered && PlayScreenServices::autoPlayTriggered())
+    line = "<color=#00ff00>AUTO PLAY</color>\n" + line;
+  textInfo->text = line;
+}
+
+void GameUI::StartGameCount() {
+  if (countInRoutine.IsSet()) StopCoroutine(countInRoutine);
+  countInRoutine = StartCoroutine(RunCountIn());
+}
+
+IntroData* GameUI::PickIntroData(bool& inMap) {
+  IGameUIHost* host = PlayScreenServices::Host();
+  MapData* map = host != nullptr ? host->GetMapData() : nullptr;
+  GameObject* asset = map != nullptr ? map->introAsset.get() : nullptr;
+  inMap = asset != nullptr && asset->GetComponent<IntroData>() != nullptr;
+  if (!inMap) {
+    if (gStartGameCountDown == nullptr) return nullptr;
+    auto* data = gStartGameCountDown->GetComponent<IntroData>();
+    if (data == nullptr) data = gStartGameCountDown->AddComponent<IntroData>();
+    auto element = [this](size_t i) { return i < listCountDown.size() ? listCountDown[i] : Ref<GameObject>(); };
+    data->readySprite = element(2);
+    data->setSprite = element(1);
+    data->goSprite = element(0);
+    data->intro1Clip = Resources::Load<AudioClip>("Audio/intro1");
+    data->intro2Clip = Resources::Load<AudioClip>("Audio/intro2");
+    data->intro3Clip = Resources::Load<AudioClip>("Audio/intro3");
+    data->introGoClip = Resources::Load<AudioClip>("Audio/intro4");
+    return data;
+  }
+  if (asset->transform()->parent() == nullptr) {
+    // A resource not placed in the scene: each count-in gets its own copy.
+    GameObject* copy = Object::Instantiate(asset, map->transform(), false);
+    return copy != nullptr ? copy->GetComponent<IntroData>() : nullptr;
+  }
+  return asset->GetComponent<IntroData>();
+}
+
+Routine GameUI::RunCountIn() {
+  IGameUIHost* host = PlayScreenServices::Host();
+  int bpm = host != nullptr ? host->GetBpm() : 0;
+  // A chart without a tempo reads 0, which would make every beat endless;
+  // such charts are read at 120 elsewhere too.
+  if (bpm <= 0) bpm = DEFAULT_COUNT_IN_BPM;
+  // Single precision, as the beat length has always been computed.
+  const float beat = 60.000004f / static_cast<float>(bpm);
+  bool inMap = false;
+  IntroData* data = PickIntroData(inMap);
+  introData = Ref<IntroData>(data);
+  if (data == nullptr) co_return;
+  data->gameObject()->SetActive(true);
+  if (inMap) {
+    MapData* map = host->GetMapData();
+    data->transform()->set_position(Vector3::zero());
+    const float sx = map->transform()->localScale.x;
+    data->transform()->localScale = Vector3(data->originScale.x / sx, data->originScale.y / sx, data->originScale.z / sx);
+  }
+  int step = data->firstSprite == nullptr ? 1 : 0;
+  while (step <= 4) {
+    IntroData* d = introData.get();
+    if (d == nullptr) co_return;
+    const std::array<Ref<GameObject>, 4> sprites{d->firstSprite, d->readySprite, d->setSprite, d->goSprite};
+    const std::array<AudioClip*, 4> clips{d->intro3Clip.get(), d->intro2Clip.get(), d->intro1Clip.get(),
+                                          d->introGoClip.get()};
+    for (int i = 0; i < 4; ++i) SetActive(sprites[i], step == i + 1);
+    GameObject* sprite = step >= 1 ? sprites[step - 1].get() : nullptr;
+    AudioClip* clip = step >= 1 ? clips[step - 1] : nullptr;
+    if (clip != nullptr) PlayScreenServices::PlaySFX(clip);
+    if (sprite != nullptr) {
+      if (inMap) {
+        if (auto* r = sprite->GetComponent<SpriteRenderer>()) {
+          r->color.a = 1;
+          Tweens::Fade(r, 0, beat)->SetEase(Ease::Linear);
+        }
+      } else if (auto* image = sprite->GetComponent<Image>()) {
+        image->color.a = 1;
+        Ref<GameObject> shown(sprite);
+        Tweens::Fade(image, 0, beat)->SetEase(Ease::InOutCubic)->OnComplete([shown] {
+          if (shown != nullptr) shown->SetActive(false);
+        });
+      }
+    }
+    co_await Seconds(beat);
+    ++step;
+  }
+  if (IntroData* d = introData.get()) {
+    d->gameObject()->SetActive(false);
+    SetActive(d->readySprite, false);
+    SetActive(d->setSprite, false);
+    SetActive(d->goSprite, false);
+    SetActive(d->firstSprite, false);
+  }
+}
+
+void GameUI::SetTapAreasActive(bool active) {
+  IGameUIHost* host = PlayScreenServices::Host();
+  if (host == nullptr) return;
+  for (int i = 0; i < 2; ++i)
+    if (Transform* t = host->GetTapArea(i)) t->gameObject()->SetActive(active);
+}
+
+void GameUI::StartAnimation() {
+  SetActive(gButtonSkip, true);
+  for (auto& item : listStartGame) SetActive(item, false);
+  SetTapAreasActive(false);
+  IGameUIHost* host = PlayScreenServices::Host();
+  MapData* map = host != nullptr ? host->GetMapData() : nullptr;
+  if (map != nullptr && map->videoPlayer != nullptr) map->videoPlayer->transform()->set_position(Vector3(999, 999, 999));
+  if (PlayScreenServices::setGunActive) PlayScreenServices::setGunActive(false);
+}
+
+void GameUI::EndAnimation() {
+  SetActive(gButtonSkip, false);
+  ApplyHudVisibility();
+  IGameUIHost* host = PlayScreenServices::Host();
+  if (host != nullptr) {
+    for (int i = 0; i < 2; ++i) {
+      Transform* t = host->GetTapArea(i);
+      if (t == nullptr || t->gameObject()->activeSelf()) continue;
+      t->localPosition.y = -10;
+      t->gameObject()->SetActive(true);
+    }
+    host->UpdateTapAreaPosition(0.5f);
+    MapData* map = host->GetMapData();
+    if (map != nullptr && map->videoPlayer != nullptr) map->ResetVideoPlayerPositionToDefault();
+  }
+  if (PlayScreenServices::setGunActive) PlayScreenServices::setGunActive(true);
+  PlayScreenServices::Ads().hideBannerView(false);
+}
+
+void GameUI::HideSkipButton() { SetActive(gButtonSkip, false); }
+
+void GameUI::ApplySetting() {
+  ApplyHudVisibility();
+  if (PlayScreenServices::showFpsCounter) PlayScreenServices::showFpsCounter(IsShowFPSStatus());
+  if (IGameUIHost* host = PlayScreenServices::Host()) {
+    host->SetVolume(true, 1);
+    host->SetVolume(false, 1);
+  }
+}
+
+void GameUI::OnPauseButtonClick(GameObject* pauseScreen) {
+  if (pauseScreen != nullptr) pauseScreen->SetActive(true);
+  if (IGameUIHost* host = PlayScreenServices::Host()) host->PauseGame();
+  PlayScreenServices::Ads().showBannerView(false);
+  Time::set_timeScale(0);
+}
+
+void GameUI::OnPauseScreenPlayButtonClick(GameObject* pauseScreen) {
+  Time::set_timeScale(1);
+  if (pauseScreen != nullptr) pauseScreen->SetActive(false);
+  PlayPanelServices::StopBGM();
+  auto resume = [] {
+    if (IGameUIHost* host = PlayScreenServices::Host()) host->ResumeGame();
+  };
+  PlayScreenServices::Ads().ShowAdsAndLoading(
+      true, [resume](bool shown) { if (!shown) resume(); }, resume);
+  PlayScreenServices::Ads().hideBannerView(false);
+}
+
+void GameUI::OnPauseScreenExitButtonClick() {
+  Time::set_timeScale(1);
+  if (IGameUIHost* host = PlayScreenServices::Host()) host->GoToHome();
+  if (LevelController::ins != nullptr) LevelController::ins->ResetCustomSong();
+  BoostState::ResetBoosts();
+}
+
+// --- end of play ---
+
+void GameUI::ShowResultScreen() {
+  SetActive(gGameResult, true);
+  SetActive(gButtonSkip, false);
+  for (auto& item : listStartGame) SetActive(item, false);
+  SetTapAreasActive(false);
+  if (PlayScreenServices::setGunActive) PlayScreenServices::setGunActive(false);
+}
+
+void GameUI::ShowWeekClearScreen() {
+  SetActive(gWeekClear, true);
+  SetActive(gGameResult, false);
+  PlayScreenServices::Ads().ShowAdsAndLoading(false, nullptr, nullptr);
+}
+
+void GameUI::ShowGameOverScreen(Animator* customAnimator) {
+  IGameUIHost* host = PlayScreenServices::Host();
+  if (gGameOver == nullptr) {
+    if (host != nullptr) host->CheckAndShowRevivalPopup();
+    return;
+  }
+  if (auto* controller = gGameOver->GetComponent<GameOverController>()) {
+    if (customAnimator != nullptr) {
+      controller->animator = Ref<Animator>(customAnimator);
+      customAnimator->gameObject()->SetActive(true);
+    } else if (MapData* map = host != nullptr ? host->GetMapData() : nullptr) {
+      if (map->myPlayer != nullptr) controller->charPosStart = map->myPlayer->transform()->position();
+    }
+  }
+  SetActive(gReplayAutoScreen, false);
+  SetActive(gReplayScreen, false);
+  // The controller's opening reads what was stored above.
+  gGameOver->SetActive(true);
+  GameObject* scoreLine = textInfo != nullptr ? textInfo->gameObject() : nullptr;
+  for (auto& item : listStartGame)
+    if (item != nullptr && item.get() != scoreLine) item->SetActive(false);
+  if (PlayScreenServices::setGunActive) PlayScreenServices::setGunActive(false);
+}
+
+void GameUI::ShowReplayScreen() {
+  LevelController* level = LevelController::ins;
+  if (level != nullptr && level->IsPracticeMode()) {
+    SetActive(gReplayScreen, true);
+    return;
+  }
+  if (!PlayerDataStore::freeRevivalUsed &&
+      PlayerDataStore::GetNumTimePlayGame() <= GameConfig::TIME_PLAY_GAME_FREE_REVIVAL) {
+    SetActive(gReplayScreen, true);
+    PlayerDataStore::freeRevivalUsed = true;
+    return;
+  }
+  if (PlayPanelServices::SongTime() <= static_cast<float>(GameConfig::TIME_PLAY_SONG_FREE_REVIVAL)) {
+    SetActive(gReplayScreen, true);
+    PlayerDataStore::freeRevivalUsed = true;
+    return;
+  }
+  if (PlayScreenServices::Ads().IsRewardedInterstitialAdReady() && GameConfig::REPLAY_DIALOG_TYPE == 0) {
+    SetActive(gReplayAutoScreen, true);
+    return;
+  }
+  SetActive(gReplayScreen, true);
+}
+
+void GameUI::ShowAdsRewardToRevival() {
+  Ref<GameUI> self(this);
+  PlayScreenServices::Ads().ShowRewardedAd(
+      [self] { if (self != nullptr) self->OnRevivalAdRewarded(); },
+      [self] { if (self != nullptr) self->OnRevivalAdFailed(); },
+      [self] { if (self != nullptr) self->OnRevivalAdSkipped(); }, true);
+}
+
+void GameUI::OnRevivalAdRewarded() {
+  SetActive(gReplayAutoScreen, false);
+  SetActive(gReplayScreen, false);
+  if (auto* c = PlayPanelServices::RevivalController()) c->Revival(false);
+  PlayPanelServices::EndLoading(0.5f);
+  PlayPanelServices::StopBGM();
+}
+
+void GameUI::OnRevivalAdFailed() {
+  if (PlayScreenServices::showCommonPopup) {
+    PlayScreenServices::showCommonPopup(
+        PlayScreenServices::TranslateKey("text_3009", "Error"),
+        PlayScreenServices::TranslateKey("text_3001", "No ads or network is not available, please try again later"),
+        PlayScreenServices::TranslateKey("text_3014", "OK"), nullptr);
+  }
+  PlayPanelServices::EndLoading(0.5f);
+}
+
+void GameUI::OnRevivalAdSkipped() {
+  if (auto* c = PlayPanelServices::RevivalController()) c->gameOver();
+  PlayPanelServices::EndLoading(0.5f);
+}
+
+void GameUI::ConfirmGameOver() {
+  PlayPanelServices::StopBGM();
+  PlayScreenServices::PlaySFX("gameOverEnd", -1);
+  if (gGameOver == nullptr) return;
+  if (auto* controller = gGameOver->GetComponent<GameOverController>())
+    if (controller->animator != nullptr) controller->animator->SetTrigger("Confirm");
+}
+
+Routine GameUI::ReplayAfterConfirm() {
+  ConfirmGameOver();
+  if (auto* c = PlayPanelServices::ReplayController()) c->StartLoadNextLevel();
+  co_await Seconds(GameConfig::ANIM_TIME);
+  if (auto* c = PlayPanelServices::ReplayController()) c->ReplayLevel();
+}
+
+Routine GameUI::GoHomeAfterConfirm() {
+  ConfirmGameOver();
+  co_await Seconds(GameConfig::ANIM_TIME);
+  if (IGameUIHost* host = PlayScreenServices::Host()) host->GoToHome();
+}
+
+void GameUI::OnBtnReplayClick() { StartCoroutine(ReplayAfterConfirm()); }
+void GameUI::OnBtnHomeClick() { StartCoroutine(GoHomeAfterConfirm()); }
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "core/play/ui/PlayScreenLinks.h"
+
+#include "core/play/level/GameStatic.h"
+#include "core/play/revive/PlayPanelServices.h"
+#include "engine/objects/EngineStatics.h"
+#include "platform/PlatformServices.h"
+#include "ui/audio/AudioManager2.h"
+
+namespace game {
+
+namespace {
+// Hooks a test installed never reach the next one.
+[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { PlayScreenServices::Reset(); });
+}  // namespace
+
+void PlatformPlayScreenAds::ShowAdsAndLoading(bool isMain, std::function<void(bool)> onShown,
+                                              std::function<void()> onClosed) {
+  PlayPanelServices::Ads().ShowAdsAndLoading(isMain, std::move(onShown), std::move(onClosed));
+}
+
+void PlatformPlayScreenAds::ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFailed,
+                                           std::function<void()> onSkipped, bool hideLoading) {
+  (void)hideLoading;
+  platform::PlatformServices::ads().Load(
+      platform::AdFormat::Rewarded, rewardedUnitId,
+      [this, onSuccess, onFailed, onSkipped](std::shared_ptr<platform::FullScreenAd> ad,
+                                             std::optional<platform::AdError> error) {
+        if (error || !ad || !ad->CanShowAd()) {
+          if (onFailed) onFailed();
+          return;
+        }
+        showing_ = ad;
+        auto rewarded = std::make_shared<bool>(false);
+        ad->onFailedToShow = [this, onFailed](const platform::AdError&) {
+          if (onFailed) onFailed();
+          showing_.reset();
+        };
+        ad->onClosed = [this, rewarded, onSuccess, onSkipped] {
+          // Closed before the reward: the player skipped it.
+          if (*rewarded) {
+            if (onSuccess) onSuccess();
+          } else if (onSkipped) {
+            onSkipped();
+          }
+          showing_.reset();
+        };
+        ad->Show([rewarded](const platform::AdReward&) { *rewarded = true; });
+      });
+}
+
+bool PlatformPlayScreenAds::IsRewardedInterstitialAdReady() {
+  if (readyRewardedInterstitial_ && readyRewardedInterstitial_->CanShowAd()) return true;
+  readyRewardedInterstitial_.reset();
+  if (!requesting_) {
+    requesting_ = true;
+    platform::PlatformServices::ads().Load(
+        platform::AdFormat::RewardedInterstitial, rewardedInterstitialUnitId,
+        [this](std::shared_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error) {
+          requesting_ = false;
+          if (!error && ad) readyRewardedInterstitial_ = std::move(ad);
+        });
+  }
+  return false;
+}
+
+IPlayScreenAds& PlayScreenServices::Ads() {
+  static PlatformPlayScreenAds platformAds;
+  return ads != nullptr ? *ads : platformAds;
+}
+
+void PlayScreenServices::PlaySFX(AudioClip* clip) {
+  if (clip == nullptr) return;
+  if (playSfxClip) {
+    playSfxClip(clip);
+    return;
+  }
+  if (auto* audio = AudioManager2::Instance()) audio->PlaySFX(clip, "");
+}
+
+void PlayScreenServices::PlaySFX(const std::string& name, float volume) {
+  if (playSfx) {
+    playSfx(name, volume);
+    return;
+  }
+  if (auto* audio = AudioManager2::Instance()) audio->PlaySFX(name, "", volume);
+}
+
+void PlayScreenServices::PlayBGMusicTemp(AudioClip* clip) {
+  if (playBgmTemp) {
+    playBgmTemp(clip);
+    return;
+  }
+  if (auto* audio = AudioManager2::Instance()) audio->PlayBGMusicTemp(clip, true);
+}
+
+std::string PlayScreenServices::TranslateContent(const std::string& text) {
+  return translateContent ? translateContent(text) : text;
+}
+
+std::string PlayScreenServices::TranslateKey(const std::string& key, const std::string& def) {
+  return translateKey ? translateKey(key, def) : def;
+}
+
+IGameUIHost* PlayScreenServices::Host() {
+  if (GameStatic::ins == nullptr) return nullptr;
+  return dynamic_cast<IGameUIHost*>(GameStatic::ins->gameController.get());
+}
+
+IPreGameOverHost* PlayScreenServices::PreGameOverHost() {
+  if (GameStatic::ins == nullptr) return nullptr;
+  return dynamic_cast<IPreGameOverHost*>(GameStatic::ins->gameController.get());
+}
+
+void PlayScreenServices::Reset() {
+  ads = nullptr;
+  playSfxClip = nullptr;
+  playSfx = nullptr;
+  playBgmTemp = nullptr;
+  translateContent = nullptr;
+  translateKey = nullptr;
+  showCommonPopup = nullptr;
+  showFpsCounter = nullptr;
+  setGunActive = nullptr;
+  autoPlayTriggered = nullptr;
+  isFirstTutorialPlay = nullptr;
+}
+
+}  // namespace game
