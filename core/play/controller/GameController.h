@@ -334,7 +334,9 @@ class GameController : public SceneController, public IRevivalController, public
 
   // --- start, pause and resume ---
   IPlayScreens* gameUI = nullptr;
-  IPreGameOverSequence* preGameOver = nullptr;  // none: the loss goes straight to PlayLose
+  // None: the scene's lose sequence, or straight to PlayLose without one.
+  IPreGameOverSequence* preGameOver = nullptr;
+  IPreGameOverSequence* PreGameOverSequence();
   bool isAnimationFinished = true;
   bool isGameStarted = false;
   bool isLevelLoaded = true;

@@ -4,6 +4,7 @@
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/PreGameOverLink.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/BoostState.h"
 #include "engine/log/Debug.h"
@@ -162,7 +163,7 @@ void GameController::PreGameOver() {
   gameState = GameState::GAME_OVER;
   if (musicController) musicController->PauseMusic();
   LogLevelFail();
-  if (!preGameOver) {
+  if (!PreGameOverSequence()) {
     PlayLose();
     return;
   }
@@ -178,13 +179,18 @@ void GameController::LogLevelFail() {
   logEvent(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId) + "_fail", score);
 }
 
+IPreGameOverSequence* GameController::PreGameOverSequence() {
+  return preGameOver ? preGameOver : PreGameOverLink::Scene();
+}
+
 void GameController::StartPreGameOverSequence() {
-  if (!preGameOver) {
+  IPreGameOverSequence* sequence = PreGameOverSequence();
+  if (!sequence) {
     PlayLose();
     return;
   }
   Ref<GameController> self(this);
-  preGameOver->PreGameOver([self] {
+  sequence->PreGameOver([self] {
     if (GameController* gc = self.get()) gc->OnPreGameOverFinished();
   });
 }
