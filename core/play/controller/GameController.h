@@ -412,6 +412,7 @@ class GameController : public SceneController, public IRevivalController, public
   void RefreshLiveBoxPositions();
 
   std::vector<BoxBase*> scratch_;
+  int audioChangedListener_ = 0;
 };
 
 template <class F>

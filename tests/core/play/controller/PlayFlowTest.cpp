@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/core/play/controller/PlayFixture.h"
+#include "engine/audio/AudioSettings.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -182,10 +183,11 @@ TEST_F(PlayFlowTest, AudioChangeActsOnlyWhilePreparingOrPlaying) {
   // A lost play stays lost: no popup, so no OK that could restart it.
 }
 
-TEST_F(PlayFlowTest, AudioPopupOkStartsCountIn) {
+TEST_F(PlayFlowTest, EngineAudioChangeAndPopupOkStartCountIn) {
   UseGated();
   gc->gameState = GameState::PLAYING;
-  gc->OnAudioConfigurationChanged(false);
+  AudioSettings::RaiseConfigurationChanged(false);
+  EXPECT_EQ(gc->gameState, GameState::PREPARING);
   RunSeconds(0.6);
   gc->OnAudioChangedPopupOk();
   RunUntil([&] { return gated.plays > 0; });
