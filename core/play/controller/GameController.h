@@ -14,6 +14,7 @@
 #include "core/play/controller/PlayServices.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/scenes/SceneManager.h"
+#include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelModes.h"
 #include "core/stage/MapData.h"
 #include "core/timing/BPMTick.h"
@@ -63,7 +64,10 @@ struct PlaySongTuning {
   float averageNoteGap = 0;
 };
 
-class GameController : public SceneController, public IRevivalController, public IReplayController {
+class GameController : public SceneController,
+                       public IRevivalController,
+                       public IReplayController,
+                       public IGameController {
  public:
   using RatingLevel = ::game::RatingLevel;
 
@@ -395,7 +399,7 @@ class GameController : public SceneController, public IRevivalController, public
   void OnBtnClearWeekClick();
   virtual void GoToHome();
   Routine GoToHomeRoutine();
-  void ReloadScene();
+  void ReloadScene() override;
   // Loads the song scene of the next song (the scene controller's song loading).
   std::function<void(std::shared_ptr<Song>, GameMode)> loadSongScene;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/core/play/controller/PlayFixture.h"
+#include "content/songs/Song.h"
 #include "engine/audio/AudioSettings.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -290,6 +291,29 @@ TEST_F(PlayFlowTest, SecondLoadIsNotStartedAndReplayLeavesPlay) {
   EXPECT_FALSE(gc->nextSceneOperation->allowSceneActivation);
   gc->AllowActiveScene();
   EXPECT_TRUE(gc->nextSceneOperation->allowSceneActivation);
+}
+
+TEST_F(PlayFlowTest, ReplayWithSongActivatesHeldSceneElseGoesHome) {
+  gc->loadSceneAsync = [](const std::string&) { return std::make_shared<SceneLoadOperation>(); };
+  auto song = std::make_shared<Song>();
+  song->id = "song-a";
+  level->listSong = {song};
+  level->currentSongId = 0;
+  level->numRevival = 2;
+  gc->StartLoadNextLevel();
+  gc->ReplayLevel();
+  EXPECT_EQ(gc->gameState, GameState::PRE_GAME_OVER);
+  EXPECT_EQ(level->numRevival, 0);
+  EXPECT_FALSE(gc->nextSceneOperation->allowSceneActivation);
+  RunSeconds(0.2);
+  EXPECT_TRUE(gc->nextSceneOperation->allowSceneActivation);  // no advert shown: the scene goes on
+  EXPECT_TRUE(outcome.scenes.empty());
+
+  level->listSong.clear();
+  gc->ReplayLevel();
+  RunSeconds(0.2);
+  ASSERT_EQ(outcome.scenes.size(), 1u);
+  EXPECT_EQ(outcome.scenes[0], SceneController::SCENE_MODE_SELECT);
 }
 
 TEST_F(PlayFlowTest, LeavingGoesHomeByMode) {
