@@ -400,6 +400,13 @@ class GameController : public SceneController,
   virtual void GoToHome();
   Routine GoToHomeRoutine();
   void ReloadScene() override;
+  // Debug: replays the current song in another game mode.
+  void DebugSwitchMode(GameMode mode);
+  void DebugFreePlayGame() { DebugSwitchMode(GameMode::FreePlay); }
+  void DebugNoteUpGame() { DebugSwitchMode(GameMode::FreePlayNoteUp); }
+  void DebugShootingGame() { DebugSwitchMode(GameMode::FreePlayShottingGame); }
+  void DebugTwoDrummelGame() { DebugSwitchMode(GameMode::TwoDrummel); }
+  void DebugLandscapeGame() { DebugSwitchMode(GameMode::FreePlayLandscape); }
   // Loads the song scene of the next song (the scene controller's song loading).
   std::function<void(std::shared_ptr<Song>, GameMode)> loadSongScene;
 

@@ -379,4 +379,10 @@ void GameController::ReloadScene() {
   LoadOutcomeScene(LevelController::GetSceneGameName());
 }
 
+void GameController::DebugSwitchMode(GameMode mode) {
+  if (LevelController* level = LevelController::ins) level->StartGame(mode, songID, false);
+  StartLoadNextLevel();  // reads the new mode's scene
+  ReplayLevel();
+}
+
 }  // namespace game

@@ -316,6 +316,20 @@ TEST_F(PlayFlowTest, ReplayWithSongActivatesHeldSceneElseGoesHome) {
   EXPECT_EQ(outcome.scenes[0], SceneController::SCENE_MODE_SELECT);
 }
 
+TEST_F(PlayFlowTest, DebugModeSwitchLoadsTheNewModesScene) {
+  std::vector<std::string> loaded;
+  gc->loadSceneAsync = [&](const std::string& name) {
+    loaded.push_back(name);
+    return std::make_shared<SceneLoadOperation>();
+  };
+  level->gameMode = GameMode::FreePlay;
+  gc->DebugNoteUpGame();
+  EXPECT_EQ(level->gameMode, GameMode::FreePlayNoteUp);
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded[0], SceneController::SCENE_GAME_NOTE_UP);
+  EXPECT_EQ(gc->gameState, GameState::PRE_GAME_OVER);
+}
+
 TEST_F(PlayFlowTest, LeavingGoesHomeByMode) {
   struct Case {
     GameMode mode;
