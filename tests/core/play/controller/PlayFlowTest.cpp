@@ -330,6 +330,26 @@ TEST_F(PlayFlowTest, DebugModeSwitchLoadsTheNewModesScene) {
   EXPECT_EQ(gc->gameState, GameState::PRE_GAME_OVER);
 }
 
+TEST_F(PlayFlowTest, NextLevelLogsFinishedSongAndLoadsTheNextOne) {
+  auto a = std::make_shared<Song>();
+  a->id = "song-a";
+  auto b = std::make_shared<Song>();
+  b->id = "song-b";
+  level->listSong = {a, b};
+  level->currentSongId = 0;
+  std::vector<std::pair<std::string, int>> events;
+  gc->logEvent = [&](const std::string& name, int value) { events.emplace_back(name, value); };
+  std::vector<std::string> loads;
+  gc->loadSongScene = [&](std::shared_ptr<Song> song, GameMode) { loads.push_back(song->id); };
+  gc->score = 77;
+  gc->NextLevel();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].first, GameModeName(GameMode::FreePlay) + "_song_index_0");
+  EXPECT_EQ(events[0].second, 77);
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(loads[0], "song-b");
+}
+
 TEST_F(PlayFlowTest, LeavingGoesHomeByMode) {
   struct Case {
     GameMode mode;
