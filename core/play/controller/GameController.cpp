@@ -7,6 +7,7 @@
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/BoostState.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
@@ -29,10 +30,14 @@ GameController::GameController() : playResultRecord(std::make_shared<MatchRecord
 void GameController::Awake() {
   THIS = Ref<GameController>(this);
   if (GameStatic* registry = GameStatic::ins) registry->gameController = Ref<Behaviour>(this);
+  audioChangedListener_ =
+      AudioSettings::OnAudioConfigurationChanged.Add(this, [this](bool changed) { OnAudioConfigurationChanged(changed); });
   if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] Debug command dst: Debug Skip Time");
 }
 
 void GameController::OnDestroy() {
+  if (audioChangedListener_) AudioSettings::OnAudioConfigurationChanged.Remove(audioChangedListener_);
+  audioChangedListener_ = 0;
   feedback = nullptr;  // the score panel goes with the scene
   StopAutoPlay();
   if (THIS.get() == this) THIS = Ref<GameController>();

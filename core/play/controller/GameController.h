@@ -12,6 +12,9 @@
 
 #include "core/notes/box/BoxBase.h"
 #include "core/play/controller/PlayServices.h"
+#include "core/play/revive/PlayPanelServices.h"
+#include "engine/scenes/SceneManager.h"
+#include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelModes.h"
 #include "core/stage/MapData.h"
 #include "core/timing/BPMTick.h"
@@ -29,6 +32,7 @@
 
 namespace game {
 using namespace engine;
+class Song;
 
 enum class GameState : int { PREPARING = 0, PLAYING = 1, PAUSE = 2, GAME_OVER = 3, PRE_GAME_OVER = 4, PAUSE_TUTORIAL = 5 };
 
@@ -60,7 +64,10 @@ struct PlaySongTuning {
   float averageNoteGap = 0;
 };
 
-class GameController : public SceneController {
+class GameController : public SceneController,
+                       public IRevivalController,
+                       public IReplayController,
+                       public IGameController {
  public:
   using RatingLevel = ::game::RatingLevel;
 
@@ -77,6 +84,8 @@ class GameController : public SceneController {
   static constexpr float TIME_RESET_DELAY = 0.25f;
   static constexpr int kLanes = 4;
   static constexpr int kFingers = 20;
+  // Lucky item kind of the lucky star boost (0 is a random item).
+  static constexpr int LUCKY_STAR_ITEM_BOOST = 1;
 
   static inline bool notDie = false;
   static inline int SCORE_TOUCHED_PERFECT = 3;
@@ -327,6 +336,80 @@ class GameController : public SceneController {
   virtual void ResetPlayState();
   virtual void ResetNotes(bool destroy);
 
+  // --- start, pause and resume ---
+  IPlayScreens* gameUI = nullptr;
+  // None: the scene's lose sequence, or straight to PlayLose without one.
+  IPreGameOverSequence* preGameOver = nullptr;
+  IPreGameOverSequence* PreGameOverSequence();
+  bool isAnimationFinished = true;
+  bool isGameStarted = false;
+  bool isLevelLoaded = true;
+  Coroutine musicStartRoutine;
+  int startGameCountCalls = 0;  // count-ins begun in this play
+  void startGame(int mode);
+  Routine StartGameRoutine(bool isPause);
+  Routine WaitAndPlayMusic(float delay, bool isPause);
+  virtual void PlayMapMedia();
+  virtual void PauseGame();
+  virtual void ResumeGame();
+  void PauseTutorial();
+  void ResumeTutorial();
+  virtual void ResumeGameAndGetReward();
+  void ContinueAfterReward();
+  // Notes back by the rollback time plus the lead-in; damage off for a while.
+  void Rollback();
+  virtual void OnAudioConfigurationChanged(bool deviceChanged);
+  void RollbackAfterAudioChange();
+  void OnAudioChangedPopupOk();
+  // Shows the audio-change popup; its OK must call OnAudioChangedPopupOk.
+  std::function<void(const std::string& text, const std::string& button)> showAudioChangedPopup;
+  std::function<void()> hideAudioChangedPopup;
+  virtual void OnStartAnimationsFinished();
+
+  // --- game over and revival ---
+  virtual void PreGameOver();
+  void LogLevelFail();
+  void StartPreGameOverSequence();
+  void OnPreGameOverFinished();
+  virtual void PlayLose();
+  void OnLoseAnimationsFinished();
+  virtual void ShowGameOver();
+  void CheckAndShowRevivalPopup();
+  void gameOver() override;
+  void Revival(bool halfHealth) override;
+  void ContinueAfterRevival();
+  void DebugGameOver();
+  // Analytics hook: (event name, value); none: not reported.
+  std::function<void(const std::string&, int)> logEvent;
+
+  // --- replay, next level and leaving ---
+  std::shared_ptr<SceneLoadOperation> nextSceneOperation;
+  // The background scene load; none: the engine's asynchronous load.
+  std::function<std::shared_ptr<SceneLoadOperation>(const std::string&)> loadSceneAsync;
+  void StartLoadNextLevel() override;
+  void AllowActiveScene();
+  void NextLevelCorFinish() { AllowActiveScene(); }
+  void ReplayLevel() override;
+  Routine LoadReplayScene();
+  void replay();
+  virtual void NextLevel();
+  void LogLevelComplete();
+  void PreviousLevel();
+  void OnBtnNextClick();
+  void OnBtnClearWeekClick();
+  virtual void GoToHome();
+  Routine GoToHomeRoutine();
+  void ReloadScene() override;
+  // Debug: replays the current song in another game mode.
+  void DebugSwitchMode(GameMode mode);
+  void DebugFreePlayGame() { DebugSwitchMode(GameMode::FreePlay); }
+  void DebugNoteUpGame() { DebugSwitchMode(GameMode::FreePlayNoteUp); }
+  void DebugShootingGame() { DebugSwitchMode(GameMode::FreePlayShottingGame); }
+  void DebugTwoDrummelGame() { DebugSwitchMode(GameMode::TwoDrummel); }
+  void DebugLandscapeGame() { DebugSwitchMode(GameMode::FreePlayLandscape); }
+  // Loads the song scene of the next song (the scene controller's song loading).
+  std::function<void(std::shared_ptr<Song>, GameMode)> loadSongScene;
+
  protected:
   Difficulty CurrentDifficulty() const;
   bool IsBotPlay() const;
@@ -340,6 +423,7 @@ class GameController : public SceneController {
   void RefreshLiveBoxPositions();
 
   std::vector<BoxBase*> scratch_;
+  int audioChangedListener_ = 0;
 };
 
 template <class F>

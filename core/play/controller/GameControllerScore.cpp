@@ -161,6 +161,7 @@ void GameController::DecreaseHP(float amount, int minRemain) {
     OnUpdateHealthBar();
   }
   if (amount > 0 && luckyItemManager) luckyItemManager->GenerateLuckyItem(0);
+  if (healthBar && healthBar->currentHealth() <= 0) PreGameOver();
 }
 
 void GameController::OnUpdateHealthBar() {

@@ -17,6 +17,16 @@ void ChartPlayMusic::Play(float delay) {
   for (BoxBaseData& n : notes) n.isGenerate = false;
 }
 
+void ChartPlayMusic::PlayMusic() {
+  playing_ = true;
+  paused_ = false;
+}
+
+void ChartPlayMusic::SetTimePlayMusic(float time) {
+  time_ = time < 0 ? 0 : time;
+  delay_ = 0;
+}
+
 void ChartPlayMusic::Advance(float dt) {
   if (!playing_ || paused_) return;
   if (delay_ > 0) {

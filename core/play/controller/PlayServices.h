@@ -24,6 +24,15 @@ class IPlayMusic {
   virtual bool CheckEndSong() = 0;
   virtual int numNote() const = 0;
   virtual void PauseMusic() {}
+  // Starts or resumes the music at its current play time.
+  virtual void PlayMusic() {}
+  virtual void SetTimePlayMusic(float time) { (void)time; }
+  // The song's audio has loaded: a play may start.
+  virtual bool CanStartGame() { return true; }
+  virtual void SetCanStartGame(bool value) { (void)value; }
+  virtual void SetCanGenerateNextNote(bool value) { (void)value; }
+  // The play time sampled at the last frame.
+  virtual float currentTime() { return GetCurrentTimePlay(); }
   virtual void SetVoiceVolume(float volume) { (void)volume; }
   // Most notes of a tag and kind (0 short, 1 long, -1 any) within a window after one note, plus one.
   virtual int GetMaxNoteByTag(const std::string& tag, int kind, float window) {
@@ -71,6 +80,26 @@ class IPlayFeedback {
   virtual void UpdateScoreInfo() {}
 };
 
+// The in-play screens the play flow drives (count-in, game over, revival offer).
+class IPlayScreens {
+ public:
+  virtual ~IPlayScreens() = default;
+  virtual void StartGameCount() {}
+  // The count-in is over: the HUD and tap areas return, the banner hides.
+  virtual void EndAnimation() {}
+  // False when there is no game-over screen to show.
+  virtual bool ShowGameOverScreen() { return false; }
+  virtual void ShowReplayScreen() {}
+  virtual void ShowWeekClearScreen() {}
+};
+
+// The sequence played between a loss and the game-over screen.
+class IPreGameOverSequence {
+ public:
+  virtual ~IPreGameOverSequence() = default;
+  virtual void PreGameOver(std::function<void()> onFinished) = 0;
+};
+
 // Hand-over of a finished play's score and of the result scene.
 class IPlayOutcomeSink {
  public:
@@ -96,6 +125,10 @@ class ChartPlayMusic : public IPlayMusic {
   bool CheckEndSong() override;
   int numNote() const override { return static_cast<int>(notes.size()); }
   void PauseMusic() override { paused_ = true; }
+  void PlayMusic() override;
+  void SetTimePlayMusic(float time) override;
+  void SetCanGenerateNextNote(bool value) override { canGenerate_ = value; }
+  bool isPaused() const { return paused_; }
   int GetMaxNoteByTag(const std::string& tag, int kind, float window) override;
   size_t nextIndex() const { return next_; }
 

@@ -1,0 +1,388 @@
+// Start, pause and resume; the loss and the revival; leaving the play.
+#include <cmath>
+
+#include "content/songs/Song.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/controller/PreGameOverLink.h"
+#include "core/play/level/LevelController.h"
+#include "core/stage/BoostState.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Transform.h"
+#include "engine/routines/Routines.h"
+#include "engine/time/Time.h"
+#include "progression/economy/PlayerDataStore.h"
+
+namespace game {
+
+// ---------------------------------------------------------------- start
+
+void GameController::startGame(int mode) {
+  if (!isAnimationFinished) return;  // the end of the start animations starts the play
+  if (mode != 2 && musicController && !musicController->CanStartGame()) return;
+  isGameStarted = true;
+  if (mode > 0 && musicController) musicController->SetCanGenerateNextNote(true);
+  StartCoroutine(StartGameRoutine(false));
+}
+
+Routine GameController::StartGameRoutine(bool isPause) {
+  co_await EndOfFrame();
+  // A second start or resume replaces a running one.
+  if (musicStartRoutine.IsRunning()) StopCoroutine(musicStartRoutine);
+  const float delay = isPause ? 2.0f : std::fabs(2.0f - timeMoving);
+  musicStartRoutine = StartCoroutine(WaitAndPlayMusic(delay, isPause));
+  ++startGameCountCalls;
+  if (gameUI) gameUI->StartGameCount();
+}
+
+Routine GameController::WaitAndPlayMusic(float delay, bool isPause) {
+  co_await Seconds(delay);
+  if (gameState == GameState::PAUSE) co_return;
+  if (gameUI) gameUI->EndAnimation();
+  {
+    auto loaded = Until([this] { return isLevelLoaded; });
+    co_await loaded;
+  }
+  if (isPause) {
+    gameState = GameState::PLAYING;
+    if (timeWaitPlayMusic > 0) co_await Seconds(timeWaitPlayMusic);
+  } else {
+    BeginPlay();  // PLAYING, with the lead-in of timeMoving
+    co_await Seconds(timeMoving);
+    if (gameState == GameState::PAUSE) co_return;
+  }
+  if (musicController) musicController->PlayMusic();
+  PlayMapMedia();
+  musicStartRoutine = Coroutine();
+}
+
+void GameController::PlayMapMedia() {
+  if (BoostState::luckyStarBoost && luckyItemManager) {
+    luckyItemManager->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
+    BoostState::luckyStarBoost = false;
+  }
+}
+
+void GameController::OnStartAnimationsFinished() {
+  PlayPanelServices::StopBGM();
+  isAnimationFinished = true;
+  if (!isGameStarted) startGame(1);
+}
+
+// ---------------------------------------------------------------- pause
+
+void GameController::PauseGame() {
+  if (gameState != GameState::PAUSE_TUTORIAL) gameState = GameState::PAUSE;
+  if (musicController) musicController->PauseMusic();
+  canTouchedNote = false;
+}
+
+void GameController::ResumeGame() {
+  canTouchedNote = true;
+  if (gameState == GameState::PAUSE_TUTORIAL) return;  // the tutorial's own resume plays the music
+  gameState = GameState::PREPARING;
+  if (isGameStarted)
+    StartCoroutine(StartGameRoutine(scrollTime > 0));
+  else
+    startGame(1);
+}
+
+void GameController::PauseTutorial() {
+  if (gameState != GameState::PLAYING) return;
+  gameState = GameState::PAUSE_TUTORIAL;
+  if (musicController) musicController->PauseMusic();
+}
+
+void GameController::ResumeTutorial() {
+  if (gameState != GameState::PAUSE_TUTORIAL) return;
+  gameState = GameState::PLAYING;
+  if (musicController) musicController->PlayMusic();
+}
+
+void GameController::Rollback() {
+  const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + timeMoving;
+  scrollTime -= back;
+  if (boxsContainer) {
+    boxsContainer->localPosition.y += (isNoteDownToUp ? -1.0f : 1.0f) * boxSpeed * back;
+    boxContainerPosition = boxsContainer->position();
+    RefreshLiveBoxPositions();
+  }
+  const float now = musicController ? musicController->GetCurrentTimePlay() : 0.0f;
+  undyingUntilTime = now + GameConfig::TIME_UNDYING_AFTER_REVIVAL;
+}
+
+void GameController::ContinueAfterReward() {
+  Rollback();
+  startGame(0);
+}
+
+void GameController::ResumeGameAndGetReward() {
+  canTouchedNote = true;
+  gameState = GameState::PREPARING;
+  if (luckyItemManager) luckyItemManager->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
+  if (musicController)
+    musicController->SetTimePlayMusic(musicController->GetCurrentTimePlay() -
+                                      GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
+  Ref<GameController> self(this);
+  Routines::RunAfter(0.5f, [self] {
+    if (GameController* gc = self.get()) gc->ContinueAfterReward();
+  });
+}
+
+void GameController::OnAudioConfigurationChanged(bool deviceChanged) {
+  (void)deviceChanged;
+  // Only a running play is set back: a lost, finished or paused one would be
+  // restarted by the popup's OK (a lost one at zero health).
+  if (gameState != GameState::PREPARING && gameState != GameState::PLAYING) return;
+  gameState = GameState::PREPARING;
+  if (musicController) musicController->SetTimePlayMusic(musicController->currentTime());
+  Ref<GameController> self(this);
+  Routines::RunAfter(0.5f, [self] {
+    if (GameController* gc = self.get()) gc->RollbackAfterAudioChange();
+  });
+  if (showAudioChangedPopup)
+    showAudioChangedPopup("You have just changed audio device output, please wait a moment to continue", "OK");
+}
+
+void GameController::RollbackAfterAudioChange() { Rollback(); }
+
+void GameController::OnAudioChangedPopupOk() {
+  if (hideAudioChangedPopup) hideAudioChangedPopup();
+  startGame(0);
+}
+
+// ---------------------------------------------------------------- loss
+
+void GameController::PreGameOver() {
+  LevelController* level = LevelController::ins;
+  if (songID == "tutorial" && level &&
+      (level->gameMode == GameMode::StoryMode || level->gameMode == GameMode::StoryModeNoteUp))
+    return;
+  if (gameState == GameState::GAME_OVER) return;
+  if (PlayerDataStore::debugMode) Debug::Log("PreGameOver");
+  gameState = GameState::GAME_OVER;
+  if (musicController) musicController->PauseMusic();
+  LogLevelFail();
+  if (!PreGameOverSequence()) {
+    PlayLose();
+    return;
+  }
+  Ref<GameController> self(this);
+  Routines::RunAfter(Time::deltaTime(), [self] {
+    if (GameController* gc = self.get()) gc->StartPreGameOverSequence();
+  });
+}
+
+void GameController::LogLevelFail() {
+  LevelController* level = LevelController::ins;
+  if (!logEvent || !level) return;
+  logEvent(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId) + "_fail", score);
+}
+
+IPreGameOverSequence* GameController::PreGameOverSequence() {
+  return preGameOver ? preGameOver : PreGameOverLink::Scene();
+}
+
+void GameController::StartPreGameOverSequence() {
+  IPreGameOverSequence* sequence = PreGameOverSequence();
+  if (!sequence) {
+    PlayLose();
+    return;
+  }
+  Ref<GameController> self(this);
+  sequence->PreGameOver([self] {
+    if (GameController* gc = self.get()) gc->OnPreGameOverFinished();
+  });
+}
+
+void GameController::OnPreGameOverFinished() { PlayLose(); }
+
+void GameController::PlayLose() {
+  OnUpdateHealthBar();
+  OnLoseAnimationsFinished();
+}
+
+void GameController::OnLoseAnimationsFinished() {
+  PlayPanelServices::StopBGM();
+  isAnimationFinished = true;
+  if (isTutorialDialogShown) {
+    LoadOutcomeScene(SCENE_HOME);
+    return;
+  }
+  ShowGameOver();
+}
+
+void GameController::ShowGameOver() {
+  gameState = GameState::GAME_OVER;
+  if (!gameUI || !gameUI->ShowGameOverScreen()) CheckAndShowRevivalPopup();
+}
+
+void GameController::CheckAndShowRevivalPopup() {
+  LevelController* level = LevelController::ins;
+  const bool practice = level && level->gameMode == GameMode::PracticeFreePlay;
+  const int taken = level ? level->numRevival : 0;
+  if (practice || taken < GameConfig::NUMBER_REVIVAL_TIME) {
+    if (gameUI) {
+      gameUI->ShowReplayScreen();
+      return;
+    }
+  }
+  gameOver();
+}
+
+void GameController::gameOver() {
+  if (outcomeSink) {
+    outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
+  } else if (LevelController* level = LevelController::ins) {
+    level->AddScore(score, hasCustomSong);
+  }
+  BoostState::ResetBoosts();
+  GoToResultScreen(GameResult::LOSE);
+}
+
+void GameController::Revival(bool halfHealth) {
+  if (LevelController* level = LevelController::ins) ++level->numRevival;
+  if (healthBar) {
+    const float target = healthBar->maxHealth() * (halfHealth ? 0.5f : 1.0f);
+    const float now = healthBar->currentHealth();
+    if (target > now)
+      healthBar->Increase(target - now);
+    else if (target < now)
+      healthBar->Decrease(now - target, 0);
+    OnUpdateHealthBar();
+  }
+  if (musicController)
+    musicController->SetTimePlayMusic(musicController->GetCurrentTimePlay() -
+                                      GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
+  Ref<GameController> self(this);
+  Routines::RunAfter(0.5f, [self] {
+    if (GameController* gc = self.get()) gc->ContinueAfterRevival();
+  });
+}
+
+void GameController::ContinueAfterRevival() {
+  Rollback();
+  startGame(0);
+}
+
+void GameController::DebugGameOver() {
+  if (!PlayerDataStore::debugMode || !healthBar) return;
+  healthBar->Decrease(999, 0);
+  if (healthBar->currentHealth() <= 0) PreGameOver();
+}
+
+// ---------------------------------------------------------------- leaving
+
+void GameController::StartLoadNextLevel() {
+  if (nextSceneOperation) return;
+  const std::string name = LevelController::GetSceneGameName();
+  nextSceneOperation = loadSceneAsync ? loadSceneAsync(name) : SceneManager::LoadSceneAsync(name);
+  if (nextSceneOperation) nextSceneOperation->allowSceneActivation = false;
+}
+
+void GameController::AllowActiveScene() {
+  if (nextSceneOperation) nextSceneOperation->allowSceneActivation = true;
+}
+
+void GameController::ReplayLevel() {
+  gameState = GameState::PRE_GAME_OVER;
+  LevelController* level = LevelController::ins;
+  if (level && level->ReplaySong())
+    StartCoroutine(LoadReplayScene());
+  else
+    GoToHome();
+}
+
+Routine GameController::LoadReplayScene() {
+  co_await Seconds(GameConfig::ANIM_TIME);
+  PlayPanelServices::StopBGM();
+  Ref<GameController> self(this);
+  PlayPanelServices::Ads().ShowAdsAndLoading(
+      true,
+      [self](bool shown) {
+        if (GameController* gc = self.get(); gc && !shown) gc->AllowActiveScene();
+      },
+      [self] {
+        if (GameController* gc = self.get()) gc->AllowActiveScene();
+      });
+}
+
+void GameController::replay() {
+  ResetPlayState();
+  if (musicController) musicController->SetCanStartGame(true);
+}
+
+void GameController::LogLevelComplete() {
+  LevelController* level = LevelController::ins;
+  if (!logEvent || !level) return;
+  logEvent(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId), score);
+}
+
+void GameController::NextLevel() {
+  gameState = GameState::PRE_GAME_OVER;
+  LogLevelComplete();
+  LevelController* level = LevelController::ins;
+  auto next = level ? level->NextSong() : nullptr;
+  if (!next) {
+    GoToHome();
+    return;
+  }
+  if (loadSongScene) loadSongScene(next, level->gameMode);
+}
+
+void GameController::PreviousLevel() {
+  StartLoadNextLevel();
+  gameState = GameState::PRE_GAME_OVER;
+  LevelController* level = LevelController::ins;
+  if (level && level->PreviousSong())
+    StartCoroutine(LoadReplayScene());
+  else
+    GoToHome();
+}
+
+void GameController::OnBtnNextClick() {
+  LevelController* level = LevelController::ins;
+  if (level && level->IsClearWeek() && gameUI)
+    gameUI->ShowWeekClearScreen();
+  else
+    NextLevel();
+}
+
+void GameController::OnBtnClearWeekClick() {
+  if (LevelController* level = LevelController::ins) level->ClearWeek();
+  NextLevel();
+}
+
+void GameController::GoToHome() {
+  PlayPanelServices::StopBGM();
+  StartCoroutine(GoToHomeRoutine());
+}
+
+Routine GameController::GoToHomeRoutine() {
+  co_await Seconds(GameConfig::ANIM_TIME);
+  LevelController* level = LevelController::ins;
+  const std::string target =
+      level && level->gameMode == GameMode::EventMode ? SCENE_EVENT_REGULAR : SCENE_MODE_SELECT;
+  Ref<GameController> self(this);
+  PlayPanelServices::Ads().ShowAdsAndLoading(
+      true,
+      [self, target](bool shown) {
+        if (GameController* gc = self.get(); gc && !shown) gc->LoadOutcomeScene(target);
+      },
+      [self, target] {
+        if (GameController* gc = self.get()) gc->LoadOutcomeScene(target);
+      });
+}
+
+void GameController::ReloadScene() {
+  PlayPanelServices::StopBGM();
+  LoadOutcomeScene(LevelController::GetSceneGameName());
+}
+
+void GameController::DebugSwitchMode(GameMode mode) {
+  if (LevelController* level = LevelController::ins) level->StartGame(mode, songID, false);
+  StartLoadNextLevel();  // reads the new mode's scene
+  ReplayLevel();
+}
+
+}  // namespace game
