@@ -85,7 +85,7 @@ class MapData : public engine::Behaviour {
   float voiceBpmMaxTime = 2;
   engine::Ref<NoteMappingData> noteMappingData;
   engine::Ref<engine::VideoPlayer> videoPlayer;
-  bool isYoutubeVideoOnly = false;
+  bool isStreamVideoOnly = false;
   float enemyDamage = 0;
   int minHPRemainWhenEnemyDamage = 0;
   int hpReduceWhenPressWrong = 1;
@@ -110,9 +110,9 @@ class MapData : public engine::Behaviour {
   engine::Ref<Character> currentOpPlayer;
   engine::Ref<Character> currentPartnerPlayer;
   engine::Ref<engine::GameObject> introAsset;
-  std::string youtubeUrl;
-  int startYoutubeTime = 0;
-  int endYoutubeTime = 0;
+  std::string streamVideoUrl;
+  int startStreamVideoTime = 0;
+  int endStreamVideoTime = 0;
   int bpm = 100;
 
   Character* CurrentMyPlayer() const { return currentMyPlayer ? currentMyPlayer.get() : myPlayer.get(); }
