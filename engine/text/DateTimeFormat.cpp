@@ -119,20 +119,8 @@ std::string Render(const DateTime& dt, std::string_view f, const Culture& c) {
       case 'g': out += "A.D."; break;
       case ':': out.append(c.timeSeparator); run = 1; break;
       case '/': out.append(c.dateSeparator); run = 1; break;
-      case '\'': case '"': {
-        size_t end = f.find(ch, i + 1);
-        if (end == std::string_view::npos) throw FormatError("unterminated quote in date format");
-        out.append(f.substr(i + 1, end - i - 1));
-        run = end - i + 1;
-        break;
-      }
-      case '\\':
-        if (i + 1 >= f.size()) throw FormatError("bad escape in date format");
-        out += f[i + 1];
-        run = 2;
-        break;
-      case '%':
-        run = 1;
+      case '\'': case '"': case '\\': case '%':
+        run = AppendFormatLiteral(f, i, out, "date format");
         break;
       default:
         out += ch;

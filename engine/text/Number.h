@@ -21,6 +21,26 @@ class FormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Custom date and time-span formats share their literal forms: 'quoted' or
+// "quoted" text, a backslash escape, and '%' before a single letter. When
+// format[i] starts one, appends its text and returns the characters it used;
+// otherwise returns 0. `what` names the format in the error.
+inline size_t AppendFormatLiteral(std::string_view format, size_t i, std::string& out, const char* what) {
+  const char ch = format[i];
+  if (ch == '\'' || ch == '"') {
+    size_t end = format.find(ch, i + 1);
+    if (end == std::string_view::npos) throw FormatError(std::string("unterminated quote in ") + what);
+    out.append(format.substr(i + 1, end - i - 1));
+    return end - i + 1;
+  }
+  if (ch == '\\') {
+    if (i + 1 >= format.size()) throw FormatError(std::string("bad escape in ") + what);
+    out += format[i + 1];
+    return 2;
+  }
+  return ch == '%' ? 1 : 0;
+}
+
 enum class NumberStyle : uint32_t {
   None = 0,
   AllowLeadingWhite = 1,

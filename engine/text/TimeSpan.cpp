@@ -108,20 +108,8 @@ std::string TimeSpan::ToString(std::string_view format, const Culture& culture) 
         out += f;
         break;
       }
-      case '\'': case '"': {
-        size_t end = format.find(ch, i + 1);
-        if (end == std::string_view::npos) throw FormatError("unterminated quote in time span format");
-        out.append(format.substr(i + 1, end - i - 1));
-        run = end - i + 1;
-        break;
-      }
-      case '\\':
-        if (i + 1 >= format.size()) throw FormatError("bad escape in time span format");
-        out += format[i + 1];
-        run = 2;
-        break;
-      case '%':
-        run = 1;
+      case '\'': case '"': case '\\': case '%':
+        run = AppendFormatLiteral(format, i, out, "time span format");
         break;
       default:
         throw FormatError("bad time span format");
