@@ -66,6 +66,8 @@ void PreGameOverController::Pulse(GameObject* note, std::function<void()> onEnd)
 }
 
 Routine PreGameOverController::Close(int lane) {
+  auto done = Until([this] { return animationComplete_; });
+  co_await done;
   PlayMissSound();
   PlayerMiss(lane);
   IPreGameOverHost* host = Host();
@@ -107,8 +109,6 @@ Routine PreGameOverController::MissNoteSequence() {
   } else {
     animationComplete_ = true;
   }
-  auto done = Until([this] { return animationComplete_; });
-  co_await done;
   auto close = Close(lane);
   co_await std::move(close);
 }
@@ -141,8 +141,6 @@ Routine PreGameOverController::WrongNoteSequence() {
   } else {
     animationComplete_ = true;
   }
-  auto done = Until([this] { return animationComplete_; });
-  co_await done;
   auto close = Close(lane);
   co_await std::move(close);
 }
@@ -169,8 +167,6 @@ Routine PreGameOverController::HurtNoteSequence() {
   } else {
     animationComplete_ = true;
   }
-  auto done = Until([this] { return animationComplete_; });
-  co_await done;
   auto close = Close(lane);
   co_await std::move(close);
 }

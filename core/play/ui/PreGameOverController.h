@@ -55,6 +55,7 @@ class PreGameOverController : public Behaviour {
   // Pulses the note, then grows it and ends with onEnd and marking the
   // animation complete.
   void Pulse(GameObject* note, std::function<void()> onEnd);
+  // Waits for the note's animation, then the shared close of every sequence.
   Routine Close(int lane);
 
   bool animationComplete_ = false;
