@@ -12,6 +12,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/video/VideoSources.h"
 #include "platform/video/StreamedVideoPlayer.h"
 #include "tests/core/play/controller/PlayFixture.h"
 #include "ui/dialogs/Dialog.h"
@@ -83,6 +84,7 @@ class StageAnimationTest : public PlayFixture {
     PlayPanelServices::Reset();
     PlayScreenServices::Reset();
     platform::StreamedVideoPlayer::ResetForTests();
+    VideoSources::ResetForTests();
     PlayFixture::TearDown();
   }
 
@@ -176,6 +178,19 @@ TEST_F(StageAnimationTest, VideoClipLastsOneSecondMoreAndShowsOnTheMainCamera) {
   EXPECT_FALSE(clip->activeSelf());
   EXPECT_EQ(clip->GetComponent<VideoPlayer>()->targetCamera.get(), gc->mainCamera.get());
   EXPECT_FALSE(clip->GetComponent<VideoPlayer>()->isPlaying());
+
+  // From an address: prepared first, then its length + 1 s; a failing one ends its step.
+  VideoSources::Script("https://cdn.example/outro.mp4", {2.0, 1, 0.5, "", 30});
+  VideoSources::Script("https://cdn.example/missing.mp4", {2.0, 1, 0.5, "not found", 30});
+  for (const auto& [url, seconds] : {std::pair<std::string, double>{"https://cdn.example/outro.mp4", 3.5},
+                                     std::pair<std::string, double>{"https://cdn.example/missing.mp4", 0.5}}) {
+    Ref<GameObject> streamed = VideoClipObject("Remote", 0);
+    auto* vp = streamed->GetComponent<VideoPlayer>();
+    vp->source = VideoSource::Url;
+    vp->url = url;
+    EXPECT_NEAR(PlaySeconds(streamed), seconds, 2 * kTick) << url;
+    EXPECT_FALSE(streamed->activeSelf());
+  }
 }
 
 TEST_F(StageAnimationTest, DialogueHoldsUntilClosedAndIsNamedAfterMapOrSong) {
