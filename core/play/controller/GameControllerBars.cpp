@@ -86,7 +86,8 @@ Routine GameController::LoadCustomHealthBar(MapData* map) {
   }
   HealthBar* current = healthBarWidget.get();
   GameObject* source = mapRef ? mapRef->healthBarCustom.get() : nullptr;
-  if (source && current) {
+  // A map naming the bar in use as its own has nothing to replace.
+  if (source && current && source != current->gameObject()) {
     GameObject* old = current->gameObject();
     GameObject* bar = source->transform()->parent() ? source : Instantiate(source);
     bar->transform()->SetParent(old->transform()->parent(), true);

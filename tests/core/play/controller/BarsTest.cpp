@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/music/MusicTimeBar.h"
+#include "core/timing/BPMTick.h"
+#include "core/timing/ITickable.h"
 #include "engine/objects/Instantiate.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/core/play/controller/PlayFixture.h"
@@ -17,6 +19,12 @@ namespace {
 class HealthListener : public CopyableComponent<HealthListener, Behaviour> {
  public:
   std::string TypeName() const override { return "GameHealthChangeEventHandler"; }
+};
+
+// An icon that moves on the beat.
+class BeatIcon : public CopyableComponent<BeatIcon, Behaviour>, public ITickable {
+ public:
+  void Tick(int32_t) override {}
 };
 
 class HudScreens : public IPlayScreens {
@@ -111,7 +119,14 @@ TEST_F(BarsTest, LoadedTemplateIsCopiedIntoTheOldBarsPlace) {
   oldShow->DefaultPosition = Vector3(10, -20, 0);
   oldShow->showAnimType = 2;
   templ->AddComponent<ShowAnimation>();
+  HealthBar* templBar = templ->GetComponent<HealthBar>();
+  for (Ref<Image>* icon : {&templBar->myIcon, &templBar->opIcon}) {
+    GameObject* go = GameObject::CreateUI("Icon", templ->transform());
+    go->AddComponent<BeatIcon>();
+    *icon = Ref<Image>(go->AddComponent<Image>());
+  }
   selection.loaded = templ;
+  gc->beatTicker = Create("Ticker")->AddComponent<BPMTick>();
   Ref<GameObject> oldRef(oldBar);
 
   Load();
@@ -140,6 +155,10 @@ TEST_F(BarsTest, LoadedTemplateIsCopiedIntoTheOldBarsPlace) {
   EXPECT_EQ(now->MAX_HEALTH, 30);
   gc->healthBar->Decrease(2, 0);
   EXPECT_EQ(now->currentHealth, 10);
+  // The new bar's own icons move on the beat.
+  const std::vector<Ref<GameObject>> ticked = {now->myIcon->gameObject(), now->opIcon->gameObject()};
+  EXPECT_EQ(gc->beatTicker->listTick, ticked);
+  EXPECT_EQ(now->myIcon->transform()->parent(), bar->transform());
   ASSERT_EQ(map->listGameHealthChangeHandlers.size(), 1u);
   EXPECT_EQ(map->listGameHealthChangeHandlers[0]->gameObject()->transform()->parent(), bar->transform());
 }
