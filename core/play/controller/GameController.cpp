@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/events/EventHandler.h"
+#include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/controller/HealthBarLink.h"
+#include "core/play/controller/PlayScoringLink.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/BoostState.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/json/JsonNode.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
@@ -39,6 +44,7 @@ void GameController::OnDestroy() {
   if (audioChangedListener_) AudioSettings::OnAudioConfigurationChanged.Remove(audioChangedListener_);
   audioChangedListener_ = 0;
   feedback = nullptr;  // the score panel goes with the scene
+  LinkHealthBar(nullptr);
   StopAutoPlay();
   if (THIS.get() == this) THIS = Ref<GameController>();
 }
@@ -112,6 +118,14 @@ void GameController::GenerateNotes() {
   const bool swap = level && level->isSwapCharacter;
   while (BoxBaseData* note = musicController->GetNextNote(t)) {
     if (note->isSkip) continue;
+    if (Kez::EventHandler* events = Kez::EventHandler::ins) {
+      JsonNode data = JsonBuilder::Object()
+                          .Add("note_id", note->note_id)
+                          .Add("note_tag", note->note_tag)
+                          .Add("mustHitSection", note->mustHitSection)
+                          .Build();
+      if (events->HandleEvent(this, Kez::EventType::GENERATE_NOTE, data)) continue;  // the item makes no box
+    }
     if (note->note_id < 0) {
       if (PlayerDataStore::debugMode) Debug::LogWarning("[DEBUG] Anim index error " + std::to_string(note->note_id));
       note->note_id = 0;
@@ -330,6 +344,28 @@ void GameController::countBoxPass(bool playerNote) {
   ++passedNoteCount;
   if (playerNote) ++passedPlayerNoteCount;
 }
+
+IScoringPlayController* GameController::ScoringController() {
+  if (!scoringLink_) scoringLink_ = std::make_shared<PlayScoringLink>(*this);
+  return scoringLink_.get();
+}
+
+void GameController::LinkHealthBar(HealthBar* bar) {
+  if (HealthBar* old = linkedHealthBar(); old && healthBarDieListener_) old->onDie.RemoveListener(healthBarDieListener_);
+  healthBarDieListener_ = 0;
+  if (healthBar == healthBarLink_.get()) healthBar = nullptr;
+  healthBarLink_.reset();
+  if (!bar) return;
+  healthBarLink_ = std::make_shared<HealthBarLink>(bar);
+  healthBar = healthBarLink_.get();
+  healthBarDieListener_ = bar->onDie.AddListener(this, [this] { PreGameOver(); });
+}
+
+void GameController::CalculateNoteSortingOrder(LevelData* chart) {
+  if (chart) chart->CalculateOffsetSortingOrderForEachNote(GetStartSpeed());
+}
+
+HealthBar* GameController::linkedHealthBar() const { return healthBarLink_ ? healthBarLink_->bar() : nullptr; }
 
 void GameController::PrewarmPools() {
   if (!musicController) return;
