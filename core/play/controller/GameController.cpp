@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "core/events/EventHandler.h"
+#include "core/notes/NoteMappingData.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/HealthBarLink.h"
@@ -375,6 +377,26 @@ void GameController::PrewarmPools() {
   };
   fill(boxSquarePool, boxSquarePrefab.get(), musicController->GetMaxNoteByTag("", 0, onScreen));
   fill(boxSquareLongPool, boxSquareLongPrefab.get(), musicController->GetMaxNoteByTag("", 1, onScreen));
+  NoteMappingData* mapping = NoteMapping();
+  if (!mapping) return;
+  auto special = [&](const std::string& key) -> SceneObjectPool& {
+    auto& slot = specialBoxPoolHash[key];
+    if (!slot) {
+      slot = std::make_unique<SceneObjectPool>();
+      slot->onCreate = boxSquarePool.onCreate;
+    }
+    return *slot;
+  };
+  std::set<std::string> tags;
+  for (const NoteMappingPrefab& rule : mapping->listNotePrefab) {
+    if (!tags.insert(rule.tag).second) continue;
+    const NoteMappingPrefab* entry = mapping->FindNotePrefab(0, rule.tag, true);
+    if (!entry) continue;
+    if (GameObject* shortTemplate = entry->prefab.get())
+      fill(special(rule.tag), shortTemplate, musicController->GetMaxNoteByTag(rule.tag, 0, onScreen));
+    if (GameObject* longTemplate = entry->prefabLong.get(); longTemplate && !entry->isShortNoteOnly)
+      fill(special(rule.tag + "-long"), longTemplate, musicController->GetMaxNoteByTag(rule.tag, 1, onScreen));
+  }
 }
 
 }  // namespace game

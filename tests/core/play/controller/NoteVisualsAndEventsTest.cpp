@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/events/EventHandler.h"
+#include "core/notes/NoteMappingData.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "engine/image/Texture2D.h"
@@ -100,6 +101,50 @@ TEST_F(NoteVisualsTest, OverlappingNotesOfALaneGetRisingDrawOffsets) {
   std::vector<int> offsets;
   for (const BoxBaseData& n : chart->boxes) offsets.push_back(n.offsetSortingOrder);
   EXPECT_EQ(offsets, (std::vector<int>{0, 1, 0, 0}));
+}
+
+TEST_F(NoteVisualsTest, NamedSpriteSetReplacesTheLaneSpritesOnlyWhenComplete) {
+  BoxBase* box = shortTemplate->GetComponent<BoxBase>();
+  std::map<std::string, std::shared_ptr<Sprite>> set{{"blue0000", theirs[0]}};
+  box->SetSprite(&set, true);
+  EXPECT_EQ(box->iconSpriteList, mine) << "no purple head: the set is not taken";
+  set = {{"purple0000", theirs[0]}, {"green0000", theirs[2]}, {"pruple end hold0000", theirs[1]},
+         {"red hold end0000", theirs[3]}, {"blue hold piece0000", mine[1]}};
+  box->SetSprite(&set, true);
+  EXPECT_EQ(box->iconSpriteList, (BoxBase::SpriteList{theirs[0], nullptr, theirs[2], nullptr}));
+  EXPECT_EQ(box->icon->sprite, theirs[0]);
+  EXPECT_EQ(box->lineSpriteList, (BoxBase::SpriteList{nullptr, mine[1], nullptr, nullptr}));
+  EXPECT_EQ(box->lineEndSpriteList, (BoxBase::SpriteList{theirs[1], nullptr, nullptr, theirs[3]}));
+}
+
+TEST_F(NoteVisualsTest, MappedTemplatesArePrewarmedPerTag) {
+  NoteMappingData mapping;
+  NoteMappingPrefab rule;
+  rule.tag = "bomb";
+  rule.prefab = shortTemplate;
+  rule.prefabLong = longTemplate;
+  mapping.listNotePrefab = {rule, rule};  // the second rule of a tag adds nothing
+  rule.tag = "flat";
+  rule.isShortNoteOnly = true;
+  mapping.listNotePrefab.push_back(rule);
+  MapData* map = Create("Map")->AddComponent<MapData>();
+  map->noteMappingData = &mapping;
+  gc->mapData = map;
+  auto tagged = [](float t, const std::string& tag, float length = 0) {
+    BoxBaseData n = Note(t, 0, true, length);
+    n.note_tag = tag;
+    return n;
+  };
+  // Three bombs inside one screen's travel, one long bomb, one flat note.
+  music.notes = {tagged(1.0f, "bomb"), tagged(1.2f, "bomb"), tagged(1.4f, "bomb"), tagged(2.0f, "bomb", 0.5f),
+                 tagged(3.0f, "flat")};
+  StartPlay();
+  RunFrames(6);
+  EXPECT_EQ(gc->specialBoxPoolHash.at("bomb")->freeItems.size(), 4u);
+  EXPECT_EQ(gc->specialBoxPoolHash.at("bomb-long")->freeItems.size(), 2u);
+  EXPECT_EQ(gc->specialBoxPoolHash.at("flat")->freeItems.size(), 2u);
+  EXPECT_EQ(gc->specialBoxPoolHash.count("flat-long"), 0u) << "a short-only tag has no long pool";
+  gc->mapData = Ref<MapData>();
 }
 
 class NoteEventsTest : public PlayFixture {
