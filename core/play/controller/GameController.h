@@ -24,6 +24,7 @@
 #include "core/timing/BPMTick.h"
 #include "core/scoring/HealthBar.h"
 #include "core/scoring/PlayOutcome.h"
+#include "core/scoring/ScoringPlay.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
@@ -38,6 +39,10 @@
 namespace game {
 using namespace engine;
 class Song;
+class LevelData;
+class HealthBar;
+class HealthBarLink;
+class PlayScoringLink;
 
 enum class GameState : int { PREPARING = 0, PLAYING = 1, PAUSE = 2, GAME_OVER = 3, PRE_GAME_OVER = 4, PAUSE_TUTORIAL = 5 };
 
@@ -72,7 +77,8 @@ struct PlaySongTuning {
 class GameController : public SceneController,
                        public IRevivalController,
                        public IReplayController,
-                       public IGameController {
+                       public IGameController,
+                       public IScoringPlayControllerSource {
  public:
   using RatingLevel = ::game::RatingLevel;
 
@@ -228,6 +234,19 @@ class GameController : public SceneController,
   template <class F>
   void ForEachLiveBox(F&& f);
   void PrewarmPools();
+
+  // --- note visuals and events ---
+  // The scoring widgets' view of this controller (see PlayScoringLink).
+  IScoringPlayController* ScoringController() override;
+  // Makes the scene's bar the play's health: health changes go to it and its
+  // death event starts PreGameOver. None unlinks.
+  void LinkHealthBar(HealthBar* bar);
+  HealthBar* linkedHealthBar() const;
+  // Overlapping notes of a lane and side get rising draw-order offsets, at the start speed.
+  virtual void CalculateNoteSortingOrder(LevelData* chart);
+  // The touch effect template of a hit: the box's own, else the map's, else the play's default (none).
+  GameObject* TouchEffectTemplate(BoxBase* box) const;
+  virtual bool GetTouchEffectDirection(BoxBase* box) { (void)box; return false; }
 
   // --- touch and judgement ---
   virtual void HandleTouch();
@@ -473,6 +492,9 @@ class GameController : public SceneController,
   void RefreshLiveBoxPositions();
 
   std::vector<BoxBase*> scratch_;
+  std::shared_ptr<PlayScoringLink> scoringLink_;
+  std::shared_ptr<HealthBarLink> healthBarLink_;
+  int healthBarDieListener_ = 0;
   int audioChangedListener_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/BoostState.h"
+#include "core/stage/Character.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/routines/Routines.h"
@@ -161,7 +162,8 @@ void GameController::DecreaseHP(float amount, int minRemain) {
     OnUpdateHealthBar();
   }
   if (amount > 0 && luckyItemManager) luckyItemManager->GenerateLuckyItem(0);
-  if (healthBar && healthBar->currentHealth() <= 0) PreGameOver();
+  // A bar with its own death event has already started the game over.
+  if (healthBar && !healthBar->ReportsDeath() && healthBar->currentHealth() <= 0) PreGameOver();
 }
 
 void GameController::OnUpdateHealthBar() {
@@ -170,8 +172,10 @@ void GameController::OnUpdateHealthBar() {
 }
 
 void GameController::HandleMiss(int lane, int damage, const std::string& tag) {
-  (void)lane, (void)tag;
   DecreaseHP(static_cast<float>(damage), 0);
+  if (MapData* map = mapData.get())
+    for (Character* c : map->GetMyPlayer(tag))
+      if (c) c->MissNote(lane);
   if (musicController) musicController->SetVoiceVolume(0);
   ++missCount;
   if (playResultRecord) playResultRecord->MissCount = missCount;
