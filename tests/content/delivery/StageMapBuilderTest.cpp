@@ -115,6 +115,18 @@ TEST_P(DemoMapTest, BuildsTheShippedStage) {
   EXPECT_EQ(events->listNoteEvents[focus.item]->noteTag.rfind("Focus Character-", 0), 0u);
   EXPECT_EQ(focus.target, "GameController");
   EXPECT_EQ(focus.method, "FocusCharacter");
+
+  // A copy on stage wakes with its own singers posing.
+  GameObject* copy = Instantiate(root);
+  copy->SetActive(true);
+  RunFrames(3);
+  auto* live = copy->GetComponent<MapData>();
+  ASSERT_NE(live->myPlayer, nullptr);
+  EXPECT_EQ(live->myPlayer->transform()->parent(), copy->transform());
+  EXPECT_EQ(live->myPlayer->spriteRenderer->gameObject()->transform()->parent(), live->myPlayer->transform());
+  EXPECT_EQ(live->myPlayer->animator->GetCurrentAnimatorStateInfo(0).name, "idle");
+  EXPECT_EQ(live->introAsset->transform()->parent(), copy->transform());
+  EXPECT_NE(copy->GetComponent<DataEventHandler>()->listNoteEvents.size(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoMapTest,
