@@ -208,6 +208,7 @@ void GameController::EndSong() {
   }
   FocusNoCharacter();
   MapData* map = mapData.get();
+  AddLatencyDialogToEndList(map);
   if (!map || map->listEndAnimation.empty()) {
     OnEndAnimationsFinished();
     return;

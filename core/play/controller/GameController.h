@@ -458,6 +458,9 @@ class GameController : public SceneController,
   // Marks a list as playing: not finished, its routine started and kept.
   void StartAnimationList(Routine routine, const std::vector<Ref<GameObject>>& list);
   void FocusNoCharacter();
+  // The latency advice offered once to a player on a wireless audio output,
+  // appended to the end list before it starts.
+  void AddLatencyDialogToEndList(MapData* map);
   // The map's media during a pause, a loss and a rollback.
   void PauseMapVideos();
   void PauseMapMedia();
