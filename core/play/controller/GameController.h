@@ -312,7 +312,7 @@ class GameController : public SceneController,
   static RatingLevel GetRatingLevel(int clearPercent, const std::string& ratingFC, bool isWin, bool isBotPlay,
                                     bool isPracticeMode);
   virtual void CheckAndShowComboInTurn(BoxBase* box);
-  virtual void OnUpdateAccuracy() { onAccuracyChange.Invoke(GetAccuracy()); }
+  virtual void OnUpdateAccuracy();
   int DifficultyValue() const;
 
   // --- health ---
