@@ -12,6 +12,7 @@
 #include "core/play/controller/PlayScoringLink.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/BoostState.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/json/JsonNode.h"
@@ -205,11 +206,21 @@ void GameController::EndSong() {
     // An unranked play records no totals and posts no high score.
     level->AddScore(score, hasCustomSong);
   }
-  OnEndAnimationsFinished();
+  FocusNoCharacter();
+  MapData* map = mapData.get();
+  if (!map || map->listEndAnimation.empty()) {
+    OnEndAnimationsFinished();
+    return;
+  }
+  StartAnimationList(PlayEndAnimations(), map->listEndAnimation);
 }
 
 void GameController::OnEndAnimationsFinished() {
+  PlayPanelServices::StopBGM();
+  isAnimationFinished = true;
+  if (MapData* map = mapData.get(); map && map->musicInst) PlayScreenServices::PlayBGMusicTemp(map->musicInst.get());
   BoostState::ResetBoosts();  // the boosts armed for this play are used up
+  PlayScreenServices::Ads().showBannerView(false);
   GoToWinResult();
 }
 
@@ -353,21 +364,22 @@ IScoringPlayController* GameController::ScoringController() {
 }
 
 void GameController::LinkHealthBar(HealthBar* bar) {
-  if (HealthBar* old = linkedHealthBar(); old && healthBarDieListener_) old->onDie.RemoveListener(healthBarDieListener_);
+  HealthBar* old = healthBarLink_ ? healthBarLink_->bar() : nullptr;
+  if (old && healthBarDieListener_) old->onDie.RemoveListener(healthBarDieListener_);
   healthBarDieListener_ = 0;
   if (healthBar == healthBarLink_.get()) healthBar = nullptr;
+  if (old && healthBarWidget.get() == old) healthBarWidget = Ref<HealthBar>();
   healthBarLink_.reset();
   if (!bar) return;
   healthBarLink_ = std::make_shared<HealthBarLink>(bar);
   healthBar = healthBarLink_.get();
+  healthBarWidget = Ref<HealthBar>(bar);
   healthBarDieListener_ = bar->onDie.AddListener(this, [this] { PreGameOver(); });
 }
 
 void GameController::CalculateNoteSortingOrder(LevelData* chart) {
   if (chart) chart->CalculateOffsetSortingOrderForEachNote(GetStartSpeed());
 }
-
-HealthBar* GameController::linkedHealthBar() const { return healthBarLink_ ? healthBarLink_->bar() : nullptr; }
 
 void GameController::PrewarmPools() {
   if (!musicController) return;
