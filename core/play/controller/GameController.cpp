@@ -365,21 +365,22 @@ IScoringPlayController* GameController::ScoringController() {
 }
 
 void GameController::LinkHealthBar(HealthBar* bar) {
-  if (HealthBar* old = linkedHealthBar(); old && healthBarDieListener_) old->onDie.RemoveListener(healthBarDieListener_);
+  HealthBar* old = healthBarLink_ ? healthBarLink_->bar() : nullptr;
+  if (old && healthBarDieListener_) old->onDie.RemoveListener(healthBarDieListener_);
   healthBarDieListener_ = 0;
   if (healthBar == healthBarLink_.get()) healthBar = nullptr;
+  if (old && healthBarWidget.get() == old) healthBarWidget = Ref<HealthBar>();
   healthBarLink_.reset();
   if (!bar) return;
   healthBarLink_ = std::make_shared<HealthBarLink>(bar);
   healthBar = healthBarLink_.get();
+  healthBarWidget = Ref<HealthBar>(bar);
   healthBarDieListener_ = bar->onDie.AddListener(this, [this] { PreGameOver(); });
 }
 
 void GameController::CalculateNoteSortingOrder(LevelData* chart) {
   if (chart) chart->CalculateOffsetSortingOrderForEachNote(GetStartSpeed());
 }
-
-HealthBar* GameController::linkedHealthBar() const { return healthBarLink_ ? healthBarLink_->bar() : nullptr; }
 
 void GameController::PrewarmPools() {
   if (!musicController) return;

@@ -240,8 +240,8 @@ class GameController : public SceneController,
   IScoringPlayController* ScoringController() override;
   // Makes the scene's bar the play's health: health changes go to it and its
   // death event starts PreGameOver. None unlinks.
+  // The widget is then healthBarWidget.
   void LinkHealthBar(HealthBar* bar);
-  HealthBar* linkedHealthBar() const;
   // Overlapping notes of a lane and side get rising draw-order offsets, at the start speed.
   virtual void CalculateNoteSortingOrder(LevelData* chart);
   // The touch effect template of a hit: the box's own, else the map's, else the play's default (none).
@@ -317,7 +317,7 @@ class GameController : public SceneController,
   static RatingLevel GetRatingLevel(int clearPercent, const std::string& ratingFC, bool isWin, bool isBotPlay,
                                     bool isPracticeMode);
   virtual void CheckAndShowComboInTurn(BoxBase* box);
-  virtual void OnUpdateAccuracy() { onAccuracyChange.Invoke(GetAccuracy()); }
+  virtual void OnUpdateAccuracy();
   int DifficultyValue() const;
 
   // --- health ---
@@ -478,7 +478,6 @@ class GameController : public SceneController,
   static void TakeOverPlace(GameObject* replaced, GameObject* replacement);
 
  protected:
-  std::unique_ptr<HealthBarLink> customHealthBarLink_;
   std::unique_ptr<StoredHealthBarSelection> storedHealthBarSelection_;
   Routine PlayAnimationList(std::vector<Ref<GameObject>> list, bool endOrLose, AudioClip* music,
                             std::function<void()> finish);

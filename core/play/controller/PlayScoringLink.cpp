@@ -1,7 +1,6 @@
 #include "core/play/controller/PlayScoringLink.h"
 
 #include "core/play/controller/GameController.h"
-#include "core/play/controller/HealthBarLink.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 
@@ -46,10 +45,7 @@ IHealthBarStage* PlayScoringLink::mapData() const {
   return stage_.map ? &stage_ : nullptr;
 }
 
-HealthBar* PlayScoringLink::healthBar() const {
-  auto* link = dynamic_cast<HealthBarLink*>(gc_.healthBar);
-  return link ? link->bar() : nullptr;
-}
+HealthBar* PlayScoringLink::healthBar() const { return gc_.healthBarWidget.get(); }
 
 void PlayScoringLink::OnUpdateHealthBar() { gc_.OnUpdateHealthBar(); }
 

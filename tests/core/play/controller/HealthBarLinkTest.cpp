@@ -63,8 +63,7 @@ TEST_F(HealthBarLinkTest, ZeroHealthThroughTheBarStartsTheGameOverOnce) {
   EXPECT_EQ(PreGameOvers(), 1);
   EXPECT_EQ(gc->gameState, GameState::GAME_OVER);
   // Opponent damage goes to the bar directly: its death event alone ends the play.
-  CountingController* other = static_cast<CountingController*>(gc);
-  other->preGameOvers = 0;
+  static_cast<CountingController*>(gc)->preGameOvers = 0;
   gc->gameState = GameState::PLAYING;
   bar->SetPlayerHealth(1);
   gc->mapConfig.enemyDamage = 5;

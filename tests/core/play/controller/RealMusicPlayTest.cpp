@@ -7,6 +7,11 @@
 #include "core/music/MusicController.h"
 #include "core/music/MusicPlayer.h"
 #include "core/play/controller/MusicControllerLink.h"
+#include "core/play/controller/SceneFeedback.h"
+#include "core/play/level/GameStatic.h"
+#include "core/scoring/GameAccuracyHandler.h"
+#include "core/scoring/HealthBar.h"
+#include "core/scoring/ScoringPlay.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 #include "core/stage/StagePlay.h"
@@ -34,6 +39,11 @@ class ChartHost : public MusicPlayHost {
   std::string gameDifficultyText() const override { return "-normal"; }
   ChartReadResult LoadChart(LevelData& into, const Song&, const std::string&) override {
     into.boxes = notes;
+    // A copied note leaves its turn behind; the chart reader sets turns in place.
+    for (size_t i = 0; i < notes.size(); ++i) {
+      into.boxes[i].turnIndex = notes[i].turnIndex;
+      into.boxes[i].isLastNoteOfTurn = notes[i].isLastNoteOfTurn;
+    }
     into.bpm = bpm;
     into.numNote = static_cast<int>(notes.size());
     return {};
@@ -55,6 +65,7 @@ class RealMusicPlayTest : public PlayFixture {
     testing::AnimSetup anims;
     anims.triggers = testing::DirectionTriggers({"Sing", "SingLongStart", "SingLongEnd", "MissNote"});
     anims.triggers.push_back("Idle");
+    anims.states.emplace_back("Hey", 0.2f);  // the turn's combo pose
     map = Create("Map")->AddComponent<MapData>();
     hero = MakeCharacter("Hero", anims);
     villain = MakeCharacter("Villain", anims);
@@ -65,8 +76,35 @@ class RealMusicPlayTest : public PlayFixture {
     gc->mapData = map;
     stage = std::make_unique<BeatTickerStagePlay>(clock, nullptr);
     IStagePlay::current = stage.get();
+
+    // The scene's health bar and judgement pop-ups instead of the recording doubles.
+    GameStatic::ins = Create("Static")->AddComponent<GameStatic>();
+    GameStatic::ins->gameController = Ref<Behaviour>(gc);
+    bar = Create("HealthBar")->AddComponent<HealthBar>();
+    gc->LinkHealthBar(bar);
+    GameObject* pop = Create("HitText");
+    auto* text = pop->AddComponent<TextScoreBonusEffect>();
+    text->gTextPerfect = Create("Perfect", pop->transform());
+    text->gTextGood = Create("Good", pop->transform());
+    text->mainText = Create("Line", pop->transform())->AddComponent<Text>();
+    pop->SetActive(false);
+    fx.textScoreBonusEffect = pop;
+    fx.textParent = Create("Texts")->transform();
+    gc->feedback = &fx;
+
+    // Accuracy bands of the stage: clean while every note so far is perfect.
+    bands = Create("Bands", map->transform())->AddComponent<GameAccuracyHandler>();
+    bands->listEvents.resize(2);
+    bands->listEvents[0].min = 99.99f;
+    bands->listEvents[0].max = 101;
+    bands->listEvents[0].trigger.AddListener([this] { ++cleanBand; });
+    bands->listEvents[1].min = 0;
+    bands->listEvents[1].max = 99.99f;
+    bands->listEvents[1].trigger.AddListener([this] { ++dirtyBand; });
+    map->listGameAccuracyChangeHandlers = {Ref<Component>(bands)};
   }
   void TearDown() override {
+    GameStatic::ins = nullptr;
     IStagePlay::current = nullptr;
     PlayFixture::TearDown();
   }
@@ -104,7 +142,7 @@ class RealMusicPlayTest : public PlayFixture {
     gc->tTapAreaPosition = gc->tTapArea->position();
     gc->UpdateDistanceMoving();
     gc->ResetPlayState();
-    health.Reset(gc->StartMaxHealth(0));
+    bar->Reset(ScoringPlay::Controller()->mapData());
     clock->Init(song, &host);
     gc->CalculateNoteSortingOrder(clock->levelData.get());
     gc->AddTick(map);
@@ -121,7 +159,21 @@ class RealMusicPlayTest : public PlayFixture {
     return musicStart + start + GameConfig::DELAY_TIME_CUSTOM_DEFAULT + GameConfig::DELAY_TIME_PLAY_MUSIC + offset;
   }
 
+  // The pop-up now shown: its judgement picture and its line.
+  TextScoreBonusEffect* ShownHitText() {
+    auto& pools = fx.textScoreBonusEffectPoolHash;
+    if (!pools.count("default-id")) return nullptr;
+    TextScoreBonusEffect* last = nullptr;
+    for (auto& used : pools.at("default-id")->usedItems)
+      if (used) last = used->GetComponent<TextScoreBonusEffect>();
+    return last;
+  }
+
   MusicController* clock = nullptr;
+  HealthBar* bar = nullptr;
+  GameAccuracyHandler* bands = nullptr;
+  int cleanBand = 0, dirtyBand = 0;
+  SceneFeedback fx;
   std::unique_ptr<MusicControllerLink> link;
   std::unique_ptr<BeatTickerStagePlay> stage;
   ChartHost host;
@@ -138,6 +190,11 @@ TEST_F(RealMusicPlayTest, SongPlaysToItsEndWithJudgementsHealthAndSingingCharact
                 Note(5.0f, 0),                 // missed
                 Note(6.0f, 3, true, 0.5f),     // held to its tail
                 Note(7.5f, 2)};                // hit after a speed change
+  // Turns: the first (notes 1 and 3) is broken by the miss; the second ends unbroken.
+  host.notes[0].turnIndex = host.notes[2].turnIndex = 1;
+  host.notes[2].isLastNoteOfTurn = true;
+  host.notes[3].turnIndex = host.notes[4].turnIndex = 2;
+  host.notes[4].isLastNoteOfTurn = true;
   LoadAndStart(9.0);
   EXPECT_EQ(gc->gameState, GameState::PLAYING);
   const float ahead = gc->timeMoving;
@@ -162,8 +219,15 @@ TEST_F(RealMusicPlayTest, SongPlaysToItsEndWithJudgementsHealthAndSingingCharact
   ASSERT_EQ(LiveBoxes().size(), 1u);
   EXPECT_NEAR(LiveBoxes()[0]->boxPosition.y, 10 - (2.3f - (4.225f - ahead)) * 6.25f, 6.25f * 2 * kFrame);
 
+  std::vector<float> healthShown;
+  gc->onHealthChange.Add([&](float f) { healthShown.push_back(f); });
   RunTo(OnLine(4.0f, 0.05f));
   EXPECT_EQ(gc->perfectCount, 1);
+  TextScoreBonusEffect* pop = ShownHitText();
+  ASSERT_NE(pop, nullptr);
+  EXPECT_TRUE(pop->gTextPerfect->activeSelf());
+  EXPECT_EQ(pop->mainText->text, "x1");
+  EXPECT_FLOAT_EQ(bar->currentHealth, 16);
   EXPECT_EQ(Count(hero, "Sing1"), 1);
   RunTo(OnLine(4.6f, 0.05f));
   EXPECT_EQ(Count(villain, "Sing2"), 1);
@@ -172,6 +236,11 @@ TEST_F(RealMusicPlayTest, SongPlaysToItsEndWithJudgementsHealthAndSingingCharact
   EXPECT_EQ(gc->missCount, 1);
   EXPECT_EQ(Count(hero, "MissNote0"), 1);
   EXPECT_EQ(gc->combo, 0);
+  EXPECT_FLOAT_EQ(bar->currentHealth, 15);
+  ASSERT_FALSE(healthShown.empty());
+  EXPECT_FLOAT_EQ(healthShown.back(), 0.5f);
+  EXPECT_EQ(dirtyBand, 1) << "the miss moved the accuracy out of the clean band";
+  EXPECT_EQ(cleanBand, 0);
   RunTo(OnLine(6.0f, 0.3f));
   EXPECT_GE(Count(hero, "SingLongStart3"), 1) << "held: the pose is started again every sing time";
   EXPECT_EQ(Count(hero, "SingLongEnd3"), 0) << "still held";
@@ -182,17 +251,25 @@ TEST_F(RealMusicPlayTest, SongPlaysToItsEndWithJudgementsHealthAndSingingCharact
   // Faster notes are re-placed and still meet the line on their time.
   ASSERT_EQ(gc->generatedNoteCount, 5);
   gc->ChangeSpeed(12.5f);
+  RunTo(OnLine(7.5f, 0.05f));
+  ASSERT_NE(ShownHitText(), nullptr);
+  EXPECT_EQ(ShownHitText()->mainText->text, "x2");
+  EXPECT_TRUE(ShownHitText()->gTextPerfect->activeSelf());
   ASSERT_TRUE(RunUntil([&] { return !outcome.scenes.empty(); }, 20000));
   EXPECT_EQ(gc->perfectCount, 3);
   EXPECT_EQ(Count(hero, "Sing2"), 1);
   EXPECT_GT(Count(hero, "Idle"), idlesEarly) << "back to idling between notes";
+  EXPECT_EQ(dirtyBand, 1) << "75 % stays in its band";
+  int combos = 0;
+  for (const auto& call : hero->animator->calls()) combos += call.method == "Play" && call.name == "Hey";
+  EXPECT_EQ(combos, 1) << "only the unbroken turn shows its combo";
 
   // PERFECT at combo 1 (1+2+1+1); the long note: ceil(3.125 / 1.6) = 2 units +
   // PERFECT at combo 1 (3) + normal 1; PERFECT at combo 2 (2+2+1+1).
   EXPECT_EQ(gc->score, 5 + 6 + 6);
   EXPECT_EQ(gc->combo, 2);
   // 15, +1 hit, -1 miss, +1 long hit (its hold is too short to heal), +1 hit.
-  EXPECT_FLOAT_EQ(health.health, 17);
+  EXPECT_FLOAT_EQ(bar->currentHealth, 17);
   EXPECT_FLOAT_EQ(gc->GetAccuracy(), 75);
   EXPECT_EQ(gc->GetRatingFC(), "SDCB");
   EXPECT_EQ(outcome.scenes.back(), SceneController::SCENE_GAME_RESULT);
