@@ -7,10 +7,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/notes/box/BoxBase.h"
+#include "core/play/controller/LevelLoadServices.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/scenes/SceneManager.h"
@@ -18,6 +20,7 @@
 #include "core/play/level/LevelModes.h"
 #include "core/stage/MapData.h"
 #include "core/timing/BPMTick.h"
+#include "core/scoring/HealthBar.h"
 #include "core/scoring/PlayOutcome.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -188,6 +191,76 @@ class GameController : public SceneController,
   std::function<bool()> isBluetoothConnected;
   // Starts the play: PLAYING with the lead-in (what the count-in does).
   void BeginPlay();
+
+  // --- level loading ---
+  // Seams of the load; none: the asset delivery service, no music to load
+  // (the play is fed its chart directly), the real loading screen.
+  IMapDelivery* mapDelivery = nullptr;
+  ILevelMusic* levelMusic = nullptr;
+  ILevelLoadHost* loadHost = nullptr;
+  ISkillContainer* skillContainer = nullptr;
+  Ref<Transform> background;  // the stage map goes under it; none: the map is already set
+  Ref<HealthBar> healthBarView;  // the drawn bar (colours, reset, onDie); none headless
+  IHealthBarStage* healthBarStage = nullptr;  // the map as that bar reads it
+  Ref<GameObject> defaultTextScoreBonusEffect;
+  std::string customMapId = "default-map";
+  bool isUseCustomMap = false;
+  // The custom intro replaced the map's once; later loads keep it.
+  bool isCustomCountDownLoaded = false;
+  // Set: the start list was chosen (the bundle's, or the map's).
+  std::optional<std::vector<Ref<GameObject>>> listStartAnimation;
+  Coroutine animationRoutine;
+  std::vector<Ref<GameObject>>* currentAnimationList = nullptr;
+  Vector3 textScoreBonusEffectPosition, textScoreBonusEffectScale;
+  float timeChangeFocusCharacter = 0;
+  Ref<GameObject> comboTextEffectEachTurn;
+  Coroutine levelLoadRoutine;
+  // Why the last load stopped short; empty when it did not.
+  std::string levelLoadError;
+  // Debug character switching survives the scene reload it triggers.
+  static inline bool debugCharacterChanged = false;
+  static inline int debugCharacterIndex = 0;
+
+  void Start() override;
+  virtual void initGame(std::shared_ptr<Song> song, const std::string& name, int flag);
+  virtual Routine LoadLevel(std::shared_ptr<Song> song);
+  virtual void BeginStartAnimations();
+  virtual void ClearStartEndAnimations();
+  SceneObjectPool* GetPoolGameObject(const std::string& tag, bool isLong);
+  virtual std::shared_ptr<MatchRecorder> CreatePlayResult(const std::string& songId, int week,
+                                                          const std::string& weekId, Difficulty difficulty);
+  virtual void SetPlayResult(std::shared_ptr<MatchRecorder> record) { playResultRecord = std::move(record); }
+  void SendSongStartEvent();
+  virtual Routine PreloadVideos();
+  virtual void CreateComboTextEachTurn();
+  virtual void ApplyCharacterSwap(const Song& song);
+  virtual void OnMapLoaded(MapData* map) { (void)map; }
+  virtual void OnLevelLoaded() {}
+  virtual void OnDownloadSongFail(std::shared_ptr<Song> song);
+  // The chart or the music cannot be loaded: the failure popup leads home.
+  virtual void OnLevelLoadFailed(const std::string& reason);
+  virtual Routine LoadMyPlayer(MapData* tMapCharacter);
+  virtual Routine LoadPartnerPlayer(MapData* tMapCharacter);
+  virtual Routine LoadOPPlayer(MapData* tMapCharacter);
+  virtual Routine LoadCustomTouchEffect();
+  virtual Routine LoadCustomComboText(MapData* map);
+  virtual Routine LoadCustomCountDown(MapData* map);
+  virtual void LoadCustomCharacterHealthBar(Character* my, Character* op);
+  virtual void DebugSwapCharacter();
+  virtual void DebugChangeCharacter();
+  Routine OnLoadHeroSuccess(GameObject* loaded);
+  Routine OnLoadPartnerSuccess(GameObject* loaded);
+  Routine OnLoadOPSuccess(GameObject* loaded);
+  // Steps other parts of the play fill in; these are their least forms.
+  virtual Routine SetUpTapAreas();  // tap-area placement: records the tap area's position
+  virtual void FitScreen() {}  // screen fit: nothing to fit without a camera layout
+  virtual void CalculateNoteSortingOrder(LevelData* chart) { (void)chart; }  // note visuals
+  virtual Routine LoadCustomHealthBar(MapData* map);  // stage bars
+  virtual void ApplyCustomTimeBar() {}  // stage bars
+  virtual void OnBannerSizeChanged() {}  // tap-area placement
+  // The start list's playback; connect to PlayStartAnimations when the stage
+  // animations land. Until then the list counts as played at once.
+  virtual Routine StartAnimationsPlayback();
 
   // --- frame ---
   void Update() override;
