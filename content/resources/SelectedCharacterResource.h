@@ -45,8 +45,7 @@ class SelectedCharacterResource {
 
   // The characters shipped with the game; the random picks choose among them.
   std::vector<std::string> builtInIds{"hero", "rival", "pal"};
-  // A built-in character's template by id; none: no reader on this build, so
-  // no character is found.
+  // A built-in character's template by id; none: the stage character files.
   std::function<engine::GameObject*(const std::string& id)> builtInCharacter;
 
   std::shared_ptr<SelectedCharacter> Entry(CharacterSlot slot) const;

@@ -3,6 +3,7 @@
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
+#include "content/delivery/StageCharacterReader.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
@@ -71,7 +72,7 @@ GameObject* SelectedCharacterResource::FindCharacter(const std::string& id) cons
     Debug::LogWarning("Character id is not a safe name: " + id);
     return nullptr;
   }
-  return builtInCharacter ? builtInCharacter(id) : nullptr;
+  return builtInCharacter ? builtInCharacter(id) : StageCharacterReader::LoadTemplate(id);
 }
 
 void SelectedCharacterResource::RandomSelect(CharacterSlot slot, int index) {

@@ -56,24 +56,7 @@ void SetActive(const Ref<Character>& c, bool active) {
   if (Character* ch = c.get()) ch->gameObject()->SetActive(active);
 }
 
-// Until the asset delivery is connected no map can be obtained.
-class NoMapDelivery : public IMapDelivery {
- public:
-  Routine CheckAndDownloadMap(std::shared_ptr<Song>, bool, bool, std::function<void(float)> onProgress) override {
-    if (onProgress) onProgress(1);
-    co_return;
-  }
-  GameObject* GetMap(const Song&) override { return nullptr; }
-  GameObject* GetMapAssetFromBunlde(const std::string&) override { return nullptr; }
-  void UnloadAllCurrentAssets(const Song&) override {}
-};
-
 }  // namespace
-
-IMapDelivery& DefaultMapDelivery() {
-  static NoMapDelivery none;
-  return none;
-}
 
 // ---------------------------------------------------------------- start
 

@@ -1,5 +1,6 @@
 #include "core/play/controller/LevelLoadServices.h"
 
+#include "content/delivery/AssetDeliveryDownload.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/log/Debug.h"
 #include "platform/PlatformServices.h"
@@ -33,6 +34,29 @@ void ILevelLoadHost::StopBGM() { PlayPanelServices::StopBGM(); }
 
 void ILevelLoadHost::SendProgressionStart(const std::string& name) {
   platform::PlatformServices::analytics().NewProgressionEvent(platform::ProgressionStatus::Start, name);
+}
+
+namespace {
+
+class AssetMapDelivery : public IMapDelivery {
+ public:
+  Routine CheckAndDownloadMap(std::shared_ptr<Song> song, bool autoUnloadAsset, bool unloadAllLoadedObjects,
+                              std::function<void(float)> onProgress) override {
+    return AssetDeliveryDownload::Instance().CheckAndDownloadMap(std::move(song), autoUnloadAsset,
+                                                                 unloadAllLoadedObjects, std::move(onProgress));
+  }
+  GameObject* GetMap(const Song& song) override { return AssetDeliveryDownload::Instance().GetMap(song); }
+  GameObject* GetMapAssetFromBunlde(const std::string& name) override {
+    return AssetDeliveryDownload::Instance().GetMapAssetFromBunlde(name);
+  }
+  void UnloadAllCurrentAssets(const Song& song) override { AssetDeliveryDownload::Instance().UnloadAllCurrentAssets(song); }
+};
+
+}  // namespace
+
+IMapDelivery& DefaultMapDelivery() {
+  static AssetMapDelivery delivery;
+  return delivery;
 }
 
 ILevelLoadHost& DefaultLevelLoadHost() {

@@ -165,6 +165,24 @@ TEST_F(CharacterLoadTest, CustomHitTextIsTakenFromTheLoadedObject) {
   EXPECT_EQ(gc->mapData->textScoreBonusEffect.get(), text);
 }
 
+TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
+  auto song = std::find_if(catalogue.begin(), catalogue.end(), [](auto& s) { return s->id == "neon-stride"; });
+  ASSERT_NE(song, catalogue.end());
+  level->listSong = {*song};
+  gc->mapDelivery = nullptr;  // the assets folder's stages
+  SelectedCharacterResource::Instance().builtInCharacter = nullptr;  // the character files
+  Select("InUseCharacter", "rival");
+  RunLoad();
+  ASSERT_TRUE(gc->isLevelLoaded) << (host.failures.empty() ? "" : host.failures[0]);
+  Character* hero = gc->mapData->myPlayer.get();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_TRUE(hero->gameObject()->activeSelf());
+  EXPECT_EQ(hero->characterResource, SelectedCharacterResource::Instance().Hero);
+  // The hero wears the rival's look (the rival's health bar colour, not the hero's blue).
+  EXPECT_EQ(hero->healthBarColor, gc->mapData->opPlayer->healthBarColor);
+  EXPECT_FALSE(hero->isHeroPrefab);
+}
+
 class SceneSink : public IPlayOutcomeSink {
  public:
   std::vector<std::string> scenes;

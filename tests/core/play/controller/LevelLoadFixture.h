@@ -123,6 +123,7 @@ class LevelLoadFixture : public engine::EngineTest {
   LoadMusicDouble music{log};
   LoadScreenDouble host{log};
   LevelController* level = nullptr;
+  LevelController::SongList catalogue;  // the built-in songs
   LoadStepController* gc = nullptr;
   Transform* background = nullptr;
   std::vector<std::shared_ptr<AudioClip>> clips;
@@ -149,6 +150,7 @@ class LevelLoadFixture : public engine::EngineTest {
     LevelController::ins = level;
     level->gameDifficultMode = Difficulty::normal;
     level->gameMode = GameMode::FreePlay;
+    catalogue = level->listSong;
     level->listSong.clear();
     for (const char* id : {"song-a", "song-b", "song-c"}) {
       auto s = std::make_shared<Song>();
