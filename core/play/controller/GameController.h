@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/music/MusicTimeBar.h"
+#include "core/music/SongStreamVideoPlayer.h"
 #include "core/notes/box/BoxBase.h"
+#include "core/play/controller/HealthBarLink.h"
+#include "core/play/controller/HealthBarSelection.h"
 #include "core/play/controller/LevelLoadServices.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/revive/PlayPanelServices.h"
@@ -200,17 +204,11 @@ class GameController : public SceneController,
   ILevelLoadHost* loadHost = nullptr;
   ISkillContainer* skillContainer = nullptr;
   Ref<Transform> background;  // the stage map goes under it; none: the map is already set
-  Ref<HealthBar> healthBarView;  // the drawn bar (colours, reset, onDie); none headless
-  IHealthBarStage* healthBarStage = nullptr;  // the map as that bar reads it
+  IHealthBarStage* healthBarStage = nullptr;  // the map as the health bar widget reads it
   Ref<GameObject> defaultTextScoreBonusEffect;
-  std::string customMapId = "default-map";
   bool isUseCustomMap = false;
   // The custom intro replaced the map's once; later loads keep it.
   bool isCustomCountDownLoaded = false;
-  // Set: the start list was chosen (the bundle's, or the map's).
-  std::optional<std::vector<Ref<GameObject>>> listStartAnimation;
-  Coroutine animationRoutine;
-  std::vector<Ref<GameObject>>* currentAnimationList = nullptr;
   Vector3 textScoreBonusEffectPosition, textScoreBonusEffectScale;
   float timeChangeFocusCharacter = 0;
   Ref<GameObject> comboTextEffectEachTurn;
@@ -255,12 +253,7 @@ class GameController : public SceneController,
   virtual Routine SetUpTapAreas();  // tap-area placement: records the tap area's position
   virtual void FitScreen() {}  // screen fit: nothing to fit without a camera layout
   virtual void CalculateNoteSortingOrder(LevelData* chart) { (void)chart; }  // note visuals
-  virtual Routine LoadCustomHealthBar(MapData* map);  // stage bars
-  virtual void ApplyCustomTimeBar() {}  // stage bars
   virtual void OnBannerSizeChanged() {}  // tap-area placement
-  // The start list's playback; connect to PlayStartAnimations when the stage
-  // animations land. Until then the list counts as played at once.
-  virtual Routine StartAnimationsPlayback();
 
   // --- frame ---
   void Update() override;
@@ -483,7 +476,55 @@ class GameController : public SceneController,
   // Loads the song scene of the next song (the scene controller's song loading).
   std::function<void(std::shared_ptr<Song>, GameMode)> loadSongScene;
 
+  // --- stage animations and bars ---
+  // The start list in use (the map's, or a downloaded one), the list that is
+  // playing and its finishing step, which the skip button also reaches.
+  std::vector<Ref<GameObject>> listStartAnimation;
+  std::vector<Ref<GameObject>> currentAnimationList;
+  Coroutine animationRoutine;
+  std::function<void()> skipAnimationAction;
+  Ref<SongStreamVideoPlayer> animationVideoPlayer;  // only while a list's streamed video plays
+  std::string customMapId = "default-map";
+  // Map animator speeds before the first pause, by instance id; never removed.
+  std::map<int, float> pausedAnimatorSpeeds;
+  // Points the stage back at its centre (a focus on no character); none: no camera.
+  std::function<void()> releaseCharacterFocus;
+  virtual Routine PlayStartAnimations();
+  virtual Routine PlayEndAnimations();
+  virtual Routine PlayLoseAnimations();
+  Routine PlayAnimation(Ref<GameObject> anim);
+  virtual void SkipAnimation();
+  Routine PlayRemainingAnimations();
+  void SkipAnimationOld();
+  void DestroyStartAnimations();
+  // Marks a list as playing: not finished, its routine started and kept.
+  void StartAnimationList(Routine routine, const std::vector<Ref<GameObject>>& list);
+  void FocusNoCharacter();
+  // The latency advice offered once to a player on a wireless audio output,
+  // appended to the end list before it starts.
+  void AddLatencyDialogToEndList(MapData* map);
+  // The map's media during a pause, a loss and a rollback.
+  void PauseMapVideos();
+  void PauseMapMedia();
+  void RestoreMapAnimatorSpeeds();
+  void RewindMapVideos(float seconds);
+  // The health bar widget in use (healthBar reads and writes through it) and
+  // the song time bar; none after a custom time bar replaced it.
+  Ref<HealthBar> healthBarWidget;
+  Ref<MusicTimeBar> timeBar;
+  // None: the stored choice of the player's profile.
+  IHealthBarSelection* healthBarSelection = nullptr;
+  virtual Routine LoadCustomHealthBar(MapData* map);
+  virtual void ApplyCustomTimeBar();
+  // R takes over O's anchors, scale, place (or show animation default) and sibling index.
+  static void TakeOverPlace(GameObject* replaced, GameObject* replacement);
+
  protected:
+  std::unique_ptr<HealthBarLink> customHealthBarLink_;
+  std::unique_ptr<StoredHealthBarSelection> storedHealthBarSelection_;
+  Routine PlayAnimationList(std::vector<Ref<GameObject>> list, bool endOrLose, AudioClip* music,
+                            std::function<void()> finish);
+
   Difficulty CurrentDifficulty() const;
   bool IsBotPlay() const;
   bool IsPracticeMode() const;

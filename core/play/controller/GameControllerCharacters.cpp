@@ -196,7 +196,7 @@ Routine GameController::LoadOPPlayer(MapData* tMapCharacter) {
 }
 
 void GameController::LoadCustomCharacterHealthBar(Character* my, Character* op) {
-  HealthBar* bar = healthBarView.get();
+  HealthBar* bar = healthBarWidget.get();
   if (!bar) return;
   if (my && my->isCustomHealthBarColor && bar->myHealthImage) bar->myHealthImage->color = my->healthBarColor;
   if (op && op->isCustomHealthBarColor && bar->opHealthImage) bar->opHealthImage->color = op->healthBarColor;

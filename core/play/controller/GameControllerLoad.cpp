@@ -64,9 +64,9 @@ void GameController::Start() {
   SceneController::Start();
   LevelController* level = LevelController::ins;
   std::shared_ptr<Song> current = level ? level->GetCurrentSong() : nullptr;
-  // A play fed its chart directly (no song, or no stage and no map to load
-  // into) has no level to load.
-  if (!current || (!background && !mapData)) return;
+  // A play fed its chart directly (no song, or no stage to place a map on)
+  // has no level to load; mode controllers start their own loads.
+  if (!current || !background) return;
   if (GameConfig::AUTO_PLAY && bottom1Transform) {
     bottom1Transform->localPosition.y = -2.85f;
     bottom1Position = bottom1Transform->position();
@@ -179,7 +179,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
         if (GameObject* anim = delivery.GetMapAssetFromBunlde(song->StartAnimationPrefabId)) {
           GameObject* copy = Object::Instantiate(anim);
           LogLoad("Load time startAnimation - " + song->StartAnimationPrefabId + " : ");
-          listStartAnimation = std::vector<Ref<GameObject>>{Ref<GameObject>(copy)};
+          listStartAnimation = {Ref<GameObject>(copy)};
           copy->transform()->SetParent(background.get(), false);
           BeginStartAnimations();
         }
@@ -245,7 +245,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     co_await std::move(countDown);
   }
   BeginStartAnimations();
-  if (!listStartAnimation || listStartAnimation->empty()) OnStartAnimationsFinished();
+  if (listStartAnimation.empty()) OnStartAnimationsFinished();
 
   // Custom music: the chosen song's chart and music on this stage.
   std::string musicId = kDefaultSong;
@@ -334,7 +334,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     co_await std::move(comboText);
   }
   if (MapData* map = mapData.get()) LoadCustomCharacterHealthBar(map->myPlayer.get(), map->opPlayer.get());
-  if (HealthBar* bar = healthBarView.get()) bar->onDie.AddListener(this, [this] { PreGameOver(); });
+  if (HealthBar* bar = healthBarWidget.get()) bar->onDie.AddListener(this, [this] { PreGameOver(); });
   ApplyCustomTimeBar();
   CreateComboTextEachTurn();
   {
@@ -353,7 +353,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     level->mapPreloadId.clear();
   }
   LoadDifficultyConfig(level ? level->gameDifficultMode : Difficulty::normal);
-  if (HealthBar* bar = healthBarView.get()) bar->Reset(healthBarStage);
+  if (HealthBar* bar = healthBarWidget.get()) bar->Reset(healthBarStage);
   if (feedback) feedback->UpdateScoreInfo();
   OnLevelLoaded();
 
@@ -367,7 +367,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
       skillContainer->Show(active, true, nullptr);
       for (const auto& s : active) {
         s->Bind(this);
-        if (HealthBar* bar = healthBarView.get()) s->Bind(bar);
+        if (HealthBar* bar = healthBarWidget.get()) s->Bind(bar);
       }
     }
     if (Animator* gameOver = map->animCustomGameOver.get(); gameOver && background) {
@@ -384,29 +384,23 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
 // ---------------------------------------------------------------- steps
 
 void GameController::BeginStartAnimations() {
-  if (mapData && listStartAnimation) return;
+  // A list already chosen (the bundle's own start animation) stays.
+  if (mapData && !listStartAnimation.empty()) return;
   if (mapData) listStartAnimation = mapData->listStartAnimation;
   LevelController* level = LevelController::ins;
   if (GameConfig::IS_SHOW_ANIMATION_START_END_IN_FREEPLAY == 0 && !(level && level->IsStoryMode()))
     ClearStartEndAnimations();
-  if (listStartAnimation && !listStartAnimation->empty()) {
-    isAnimationFinished = false;
-    currentAnimationList = &*listStartAnimation;
-    animationRoutine = StartCoroutine(StartAnimationsPlayback());
-  }
+  if (!listStartAnimation.empty()) StartAnimationList(PlayStartAnimations(), listStartAnimation);
 }
 
 void GameController::ClearStartEndAnimations() {
-  if (listStartAnimation) listStartAnimation->clear();
+  listStartAnimation.clear();
   if (MapData* map = mapData.get()) {
+    // The start list is the map's own: emptied with it.
+    map->listStartAnimation.clear();
     map->listEndAnimation.clear();
     map->listLoseAnimation.clear();
   }
-}
-
-Routine GameController::StartAnimationsPlayback() {
-  co_await NextFrame();
-  OnStartAnimationsFinished();
 }
 
 void GameController::ApplyCharacterSwap(const Song& s) {
@@ -476,11 +470,6 @@ Routine GameController::PreloadVideos() {
 
 Routine GameController::SetUpTapAreas() {
   if (tTapArea) tTapAreaPosition = tTapArea->position();
-  co_return;
-}
-
-Routine GameController::LoadCustomHealthBar(MapData* map) {
-  (void)map;
   co_return;
 }
 
