@@ -23,7 +23,6 @@
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "core/taps/TapAreaController.h"
 #include "core/taps/TouchEffect.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
@@ -39,8 +38,6 @@
 namespace game {
 
 namespace {
-
-[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { PlaySceneServices::Reset(); });
 
 // Lane layout in world units: notes start at the anchors and fall to the tap line.
 constexpr float kLaneX[4] = {-3, -1, 1, 3};
