@@ -1,0 +1,12 @@
+#pragma once
+// The game scene: a complete play of the level controller's current song.
+// Choose the song and difficulty on the level controller (StartGame, then
+// gameDifficultMode) and auto play with GameConfig::AUTO_PLAY before loading
+// it (the loaded play then calls the controller's AutoPlay); the finished
+// play's record is DataTransaction's, and the result scene follows on its own.
+namespace game {
+
+// Registers the builder of SceneController::SCENE_GAME.
+void RegisterPlayScene();
+
+}  // namespace game

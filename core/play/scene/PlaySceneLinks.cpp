@@ -1,0 +1,169 @@
+#include "core/play/scene/PlaySceneLinks.h"
+
+#include "core/events/DataEventHandler.h"
+#include "core/events/EventHandler.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "engine/log/Debug.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+// ---------------------------------------------------------------- screens
+
+void GameUIScreens::StartGameCount() {
+  if (GameUI* ui = ui_.get()) ui->StartGameCount();
+}
+
+void GameUIScreens::EndAnimation() {
+  if (GameUI* ui = ui_.get()) ui->EndAnimation();
+}
+
+bool GameUIScreens::ShowGameOverScreen() {
+  GameUI* ui = ui_.get();
+  if (!ui || !ui->gGameOver) return false;
+  MapData* map = controller_ ? controller_->mapData.get() : nullptr;
+  ui->ShowGameOverScreen(map ? map->animCustomGameOver.get() : nullptr);
+  return true;
+}
+
+void GameUIScreens::ShowReplayScreen() {
+  if (GameUI* ui = ui_.get()) ui->ShowReplayScreen();
+}
+
+void GameUIScreens::ShowWeekClearScreen() {
+  if (GameUI* ui = ui_.get()) ui->ShowWeekClearScreen();
+}
+
+// ---------------------------------------------------------------- music
+
+void SceneMusicLink::PlayMusic() {
+  if (MusicController* m = music_.get()) m->PlayMusic();
+}
+
+void SceneMusicLink::SetTimePlayMusic(float time) {
+  if (MusicController* m = music_.get()) m->SetTimePlayMusic(time);
+}
+
+bool SceneMusicLink::CanStartGame() { return music_ && music_->CanStartGame(); }
+
+void SceneMusicLink::SetCanStartGame(bool value) {
+  if (MusicController* m = music_.get()) m->SetCanStartGame(value);
+}
+
+void SceneMusicLink::SetCanGenerateNextNote(bool value) {
+  if (MusicController* m = music_.get()) m->SetCanGenerateNextNote(value);
+}
+
+float SceneMusicLink::currentTime() { return music_ ? music_->currentTime : 0.0f; }
+
+// ---------------------------------------------------------------- outcome
+
+void LevelOutcomeSink::AddScore(int score, bool hasCustomSong, bool ranked) {
+  // An unranked play records no totals and posts no high score.
+  if (ranked && LevelController::ins) LevelController::ins->AddScore(score, hasCustomSong);
+}
+
+void LevelOutcomeSink::LoadScene(const std::string& name) { SceneManager::LoadScene(name); }
+
+// ---------------------------------------------------------------- music host
+
+void ControllerMusicHost::SkipTime(float time) {
+  GameController* gc = controller_.get();
+  if (!gc) return;
+  if (auto* music = dynamic_cast<MusicController*>(gc->beatTicker.get())) {
+    music->SkipNoteToTime(time);
+    music->SetTimePlayMusic(time);
+  }
+}
+
+void ControllerMusicHost::startGame(int mode) {
+  if (GameController* gc = controller_.get()) gc->startGame(mode);
+}
+
+MapData* ControllerMusicHost::mapData() {
+  GameController* gc = controller_.get();
+  return gc ? gc->mapData.get() : nullptr;
+}
+
+MusicMapData* ControllerMusicHost::musicMapData() {
+  MapData* map = mapData();
+  if (!map) return nullptr;
+  music_.musicInst = map->musicInst;
+  music_.musicVoice = map->musicVoice;
+  music_.videoPlayer = map->videoPlayer;
+  music_.isStreamVideoOnly = map->isStreamVideoOnly;
+  music_.voiceBpmMaxTime = map->voiceBpmMaxTime;
+  // The stage characters do not sing vocal notes in this play.
+  music_.myPlayer = music_.opPlayer = nullptr;
+  music_.hasVoicePlayer = music_.hasBothVoicePlayer = false;
+  return &music_;
+}
+
+// ---------------------------------------------------------------- camera
+
+void PlayCameraDriver::Update() {
+  GameController* gc = controller.get();
+  if (gc && gc->isPlaying()) gc->UpdateCameraFocus(Time::deltaTime());
+}
+
+void PlayCameraDriver::LateUpdate() {
+  if (GameController* gc = controller.get()) gc->FollowCameraFocus(Time::deltaTime());
+}
+
+// ---------------------------------------------------------------- start
+
+void PlaySceneStarter::Start() { StartCoroutine(WaitForLevel()); }
+
+Routine PlaySceneStarter::WaitForLevel() {
+  // The controller's first frame starts its load; wait for its end.
+  co_await NextFrame();
+  {
+    Ref<GameController> gc = controller;
+    auto loaded = Until([gc] { return !gc || gc->isLevelLoaded || !gc->levelLoadError.empty(); });
+    co_await loaded;
+  }
+  GameController* gc = controller.get();
+  if (!gc || !gc->levelLoadError.empty()) co_return;
+  SetUpCamera(gc);
+  BindChartEvents(gc);
+  if (GameConfig::AUTO_PLAY) {
+    gc->AutoPlay();
+    if (gc->playResultRecord) gc->playResultRecord->isAutoPlay = true;
+  }
+  if (LevelController* level = LevelController::ins; level && gc->playResultRecord)
+    gc->playResultRecord->isBotPlay = level->isBotPlay;
+  isStarted = true;
+}
+
+void PlaySceneStarter::SetUpCamera(GameController* gc) {
+  PlayCamera& camera = gc->GetPlayCamera();
+  camera.mainCamera = gc->mainCamera;
+  camera.mapCamera = gc->mapCamera;
+  camera.background = background;
+  camera.mapData = gc->mapData;
+  camera.hudContainer = gc->hudContainer;
+  camera.songID = gc->songID;
+  if (Camera* cam = gc->mapCamera.get()) camera.mapCameraBaseSize = camera.mapCameraSize = cam->orthographicSize;
+  if (gc->timeChangeFocusCharacter > 0) camera.timeChangeFocusCharacter = gc->timeChangeFocusCharacter;
+}
+
+void PlaySceneStarter::BindChartEvents(GameController* gc) {
+  MapData* map = gc->mapData.get();
+  DataEventHandler* data = map ? map->GetComponent<DataEventHandler>() : nullptr;
+  if (map && !data) data = map->GetComponentInChildren<DataEventHandler>(true);
+  if (!data) data = DataEventHandler::ins.get();
+  Kez::EventHandler* handler = Kez::EventHandler::ins;
+  if (!data || !handler) return;
+  DataEventHandler::ins = Ref<DataEventHandler>(data);
+  // The stage names its listeners' target; here that is the play controller.
+  Ref<GameController> self(gc);
+  data->BindListeners([self](const std::string& target) -> Object* {
+    return target == "GameController" ? self.get() : nullptr;
+  });
+  gc->chartShakeAxes = ShakeAxes{data->isShakePostion, data->isShakeRotation, data->isShakeScale};
+  handler->AppendNoteEventListener(data->listNoteEvents);
+}
+
+}  // namespace game

@@ -1,0 +1,190 @@
+// The game scene built and run headless with the demo song: count-in, notes
+// judged against the real music clock, chart events on the camera, pause
+// and resume through the display, and both ends of a play.
+#include <gtest/gtest.h>
+
+#include "core/events/EventHandler.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/scene/PlayScene.h"
+#include "core/play/scene/PlaySceneLinks.h"
+#include "core/stage/MapData.h"
+#include "core/play/ui/GameUI.h"
+#include "core/play/ui/PreGameOverController.h"
+#include "core/results/ResultScene.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "online/backup/DataTransaction.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/image/ImageResources.h"
+#include "engine/testing/EngineTest.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace game {
+namespace {
+
+class PlaySceneTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    static const bool loaders = [] {
+      RegisterImageLoaders();
+      AudioClip::RegisterResourceLoader();
+      return true;
+    }();
+    (void)loaders;
+    GameConfig::ResetToDefaults();
+    SetFrameStep(1.0 / 60.0);
+    RegisterPlayScene();
+    RegisterResultScene();
+    level = GameObject::Create("LevelController")->AddComponent<LevelController>();
+    level->StartGame(GameMode::FreePlay, "neon-stride", false);
+    level->gameDifficultMode = Difficulty::normal;
+  }
+  void TearDown() override {
+    GameConfig::AUTO_PLAY = false;
+    Time::set_timeScale(1);
+    EngineTest::TearDown();
+  }
+
+  void LoadPlay() {
+    ASSERT_TRUE(level->GetCurrentSong());
+    ASSERT_EQ(level->GetCurrentSong()->id, "neon-stride");
+    ASSERT_TRUE(SceneManager::LoadSceneNow(SceneController::SCENE_GAME));
+    gc = GameController::THIS.get();
+    ASSERT_NE(gc, nullptr);
+    ui = Object::FindObjectOfType<GameUI>();
+    ASSERT_NE(ui, nullptr);
+  }
+  bool RunUntilPlaying() {
+    return RunUntil([&] { return gc->isPlaying() && gc->musicController->GetCurrentTimePlay() > 0.5f; }, 60 * 20);
+  }
+  bool RunUntilScene(const std::string& name, int seconds) {
+    return RunUntil([&] { return SceneManager::GetActiveScene().name == name; }, 60 * seconds);
+  }
+  static bool Press(const std::string& path) {
+    for (Button* b : Object::FindObjectsOfType<Button>(true)) {
+      if (b->gameObject()->name != path) continue;
+      if (b->gameObject()->activeInHierarchy() && b->Press()) return true;
+    }
+    return false;
+  }
+
+  LevelController* level = nullptr;
+  GameController* gc = nullptr;
+  GameUI* ui = nullptr;
+};
+
+TEST_F(PlaySceneTest, AutoPlayCountsInJudgesEveryNoteAndWins) {
+  GameConfig::AUTO_PLAY = true;
+  LoadPlay();
+  EXPECT_FALSE(gc->isPlaying());
+  // The count-in shows the stage's signs before the music starts.
+  auto shown = [&](Ref<GameObject> IntroData::*sign) {
+    IntroData* intro = ui->introData.get();
+    return intro && (intro->*sign) && (intro->*sign)->activeSelf();
+  };
+  ASSERT_TRUE(RunUntil([&] { return shown(&IntroData::readySprite); }, 60 * 10));
+  EXPECT_EQ(gc->startGameCountCalls, 1);
+  EXPECT_TRUE(gc->isLevelLoaded);
+  EXPECT_FLOAT_EQ(gc->musicController->GetCurrentTimePlay(), 0.0f);
+  ASSERT_TRUE(RunUntil([&] { return shown(&IntroData::goSprite); }, 60 * 5));
+  EXPECT_EQ(ui->introData->gameObject()->transform()->parent(), gc->mapData->transform());
+  ASSERT_TRUE(RunUntilPlaying());
+  ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > 0; }, 60 * 20));
+
+  ASSERT_TRUE(RunUntilScene(SceneController::SCENE_GAME_RESULT, 200));
+  DataTransaction* dt = DataTransaction::Instance();
+  ASSERT_NE(dt, nullptr);
+  ASSERT_TRUE(dt->matchRecorder);
+  const MatchRecorder& record = *dt->matchRecorder;
+  EXPECT_TRUE(record.IsWin);
+  EXPECT_EQ(record.SongId, "neon-stride");
+  EXPECT_EQ(record.Difficulty, Difficulty::normal);
+  EXPECT_TRUE(record.isAutoPlay);
+  EXPECT_GT(record.PerfectCount, 50);
+  EXPECT_EQ(record.MissCount, 0);
+  EXPECT_GT(record.Score, 0);
+  EXPECT_FLOAT_EQ(record.Accuracy, 100.0f);
+  EXPECT_EQ(dt->perfectCount, record.PerfectCount);
+  EXPECT_EQ(dt->missCount, 0);
+}
+
+TEST_F(PlaySceneTest, MissingEveryNoteLosesAfterTheLoseSequenceAndGameOverScreen) {
+  LoadPlay();
+  ASSERT_TRUE(RunUntilPlaying());
+  // No touches: health runs out, the lose sequence plays, then the game-over screen.
+  ASSERT_TRUE(RunUntil([&] { return gc->gameState == GameState::GAME_OVER; }, 60 * 90));
+  EXPECT_GT(gc->missCount, 0);
+  EXPECT_FALSE(ui->gGameOver->activeSelf());
+  // The lose sequence plays in slow motion before the screen opens.
+  ASSERT_TRUE(RunUntil([&] { return Time::timeScale() < 1.0f; }, 60));
+  EXPECT_TRUE(gc->levelLoadError.empty());
+  ASSERT_TRUE(RunUntil([&] { return ui->gGameOver->activeSelf(); }, 60 * 10));
+  EXPECT_FALSE(SceneManager::GetActiveScene().name == SceneController::SCENE_GAME_RESULT);
+  // Next offers the revival; declining it ends the play.
+  ASSERT_TRUE(RunUntil([&] { return Press("btnNext"); }, 60 * 3));
+  ASSERT_TRUE(RunUntil([&] { return ui->gReplayScreen->activeSelf() || ui->gReplayAutoScreen->activeSelf(); }, 60));
+  ASSERT_TRUE(Press("btnSkip"));
+  ASSERT_TRUE(RunUntilScene(SceneController::SCENE_GAME_RESULT, 10));
+  DataTransaction* dt = DataTransaction::Instance();
+  ASSERT_TRUE(dt && dt->matchRecorder);
+  EXPECT_FALSE(dt->matchRecorder->IsWin);
+  EXPECT_GT(dt->matchRecorder->MissCount, 0);
+  EXPECT_EQ(dt->matchRecorder->PerfectCount, 0);
+}
+
+TEST_F(PlaySceneTest, PauseAndResumeThroughTheDisplayCountInAgain) {
+  GameConfig::AUTO_PLAY = true;
+  LoadPlay();
+  ASSERT_TRUE(RunUntilPlaying());
+  ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > 2; }, 60 * 20));
+  ASSERT_TRUE(Press("btnPause"));
+  EXPECT_EQ(gc->gameState, GameState::PAUSE);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+  const float pausedAt = gc->musicController->GetCurrentTimePlay();
+  const int judged = gc->perfectCount;
+  RunFrames(120);
+  EXPECT_FLOAT_EQ(gc->musicController->GetCurrentTimePlay(), pausedAt);
+  EXPECT_EQ(gc->perfectCount, judged);
+
+  ASSERT_TRUE(Press("btnResume"));
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  ASSERT_TRUE(RunUntil([&] { return gc->startGameCountCalls == 2; }, 60));
+  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->musicController->GetCurrentTimePlay() > pausedAt; }, 60 * 10));
+  ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > judged; }, 60 * 20));
+  EXPECT_EQ(gc->missCount, 0);
+}
+
+TEST_F(PlaySceneTest, ShippedChartEventsZoomTheMapCameraAndFocusTheNamedCharacter) {
+  GameConfig::AUTO_PLAY = true;
+  LoadPlay();
+  ASSERT_TRUE(RunUntilPlaying());
+  MapData* map = gc->mapData.get();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->transform()->parent()->gameObject()->name, "background");
+  ASSERT_NE(map->partnerPlayer, nullptr);
+
+  // The stage's own items, as its data event handler fires them.
+  Kez::EventHandler* handler = Kez::EventHandler::ins;
+  ASSERT_NE(handler, nullptr);
+  auto raise = [&](const std::string& tag) {
+    JsonNode data(OrderedJson{{"note_id", 0}, {"note_tag", tag}, {"mustHitSection", true}});
+    return handler->HandleEvent(nullptr, Kez::EventType::DATA_MUSIC_TRIGGER, data);
+  };
+  const float before = gc->GetPlayCamera().mapCameraSize;
+  ASSERT_TRUE(raise("Set Cam Zoom-1.1-0.4"));
+  RunFrames(40);
+  EXPECT_NEAR(gc->GetPlayCamera().mapCameraSize, before / 1.1f, 1e-4f);
+  EXPECT_NEAR(gc->mapCamera->orthographicSize, before / 1.1f, 1e-3f);
+
+  ASSERT_TRUE(raise("Focus Character-partner-"));
+  EXPECT_EQ(gc->GetPlayCamera().focusedCharacter.get(), map->partnerPlayer.get());
+  ASSERT_TRUE(raise("Focus Character-player-"));
+  EXPECT_EQ(gc->GetPlayCamera().focusedCharacter.get(), map->myPlayer.get());
+}
+
+}  // namespace
+}  // namespace game
