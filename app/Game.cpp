@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "core/play/scene/PlayScene.h"
 #include "core/results/ResultScene.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
@@ -12,6 +13,7 @@ void RegisterGame() {
   // A small first scene until the game's own scenes are registered ahead of it.
   if (!engine::SceneManager::IsRegistered("Boot"))
     engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
+  game::RegisterPlayScene();
   game::RegisterResultScene();
 }
 

@@ -58,6 +58,16 @@ MapConfig MapDataConfigV2::GetCurrentMapConfig() {
 
 // ---------------------------------------------------------------- queries
 
+void MapData::RemapRefs(const RefRemap& remap) {
+  for (auto* list : {&myPlayers, &opPlayers, &partnerPlayers})
+    for (auto& c : *list) remap(c);
+  for (auto* list : {&listStartAnimation, &listEndAnimation, &listLoseAnimation, &listTick})
+    for (auto& o : *list) remap(o);
+  for (auto* list : {&listGameAccuracyChangeHandlers, &listGameHealthChangeHandlers})
+    for (auto& c : *list) remap(c);
+  for (auto& [name, shadow] : subCharactersHash) remap(shadow);
+}
+
 bool MapData::HasVoicePlayer() const {
   return voiceData && ((myPlayer && myPlayer->IsVoiceEnabled()) || (opPlayer && opPlayer->IsVoiceEnabled()));
 }

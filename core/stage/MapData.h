@@ -15,6 +15,7 @@
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/RefRemap.h"
 #include "engine/render/Animator.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/video/VideoPlayer.h"
@@ -150,6 +151,8 @@ class MapData : public engine::Behaviour {
   void ResetVideoPlayerPositionToDefault();
 
   void Start() override;
+  // Copies of a stage keep their lists pointing at their own characters and objects.
+  void RemapRefs(const engine::RefRemap& remap) override;
 
   // The colour asset of every shadow copy.
   static inline const std::string SUB_CHARACTER_COLOR_PATH = "maps/ColorSubCharacter";

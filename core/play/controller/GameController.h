@@ -10,7 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "core/events/IChartEventTarget.h"
 #include "core/notes/box/BoxBase.h"
+#include "core/play/camera/ChartEventEffects.h"
+#include "core/play/camera/PlayCamera.h"
+#include "core/play/camera/PlayEffectsHost.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/scenes/SceneManager.h"
@@ -67,7 +72,11 @@ struct PlaySongTuning {
 class GameController : public SceneController,
                        public IRevivalController,
                        public IReplayController,
-                       public IGameController {
+                       public IGameController,
+                       public IGameUIHost,
+                       public IPreGameOverHost,
+                       public IPlayEffectsHost,
+                       public IChartEventTarget {
  public:
   using RatingLevel = ::game::RatingLevel;
 
@@ -365,6 +374,61 @@ class GameController : public SceneController,
   std::function<void(const std::string& text, const std::string& button)> showAudioChangedPopup;
   std::function<void()> hideAudioChangedPopup;
   virtual void OnStartAnimationsFinished();
+
+  // --- hosts of the play screens ---
+  // Stage pieces the camera effects move; the scene links them.
+  Ref<GameObject> background;
+  Ref<Camera> mapCamera;
+  Ref<GameObject> hudContainer;
+  Ref<Transform> tTapArea2;  // none: one row of tap areas
+  // Touch effect sprites per lane, for the lose sequence's pulsing note.
+  std::vector<std::vector<std::shared_ptr<Sprite>>> touchEffectSprites;
+  ShakeAxes chartShakeAxes;
+  // Adapters the scene plugs into the seams; they live as long as the controller.
+  std::vector<std::shared_ptr<void>> sceneLinks;
+  // Made on first use; they hold this controller as their host.
+  std::unique_ptr<PlayCamera> playCamera;
+  std::unique_ptr<ChartEventEffects> chartEventEffects;
+  PlayCamera& GetPlayCamera();
+  ChartEventEffects& GetChartEventEffects();
+  // The chart's "Focus Character" listener: "player", "opponent" or "partner".
+  void FocusCharacter(const std::string& side);
+  // Per-frame focus switching and the follow of a focused object.
+  void UpdateCameraFocus(float deltaTime);
+  void FollowCameraFocus(float deltaTime);
+
+  // The in-play display.
+  ScoreInfo GetScoreInfo() override;
+  bool IsTwoDrummelPlay() override { return isTwoDrummelMode; }
+  Transform* GetTapArea(int index) override;
+  void UpdateTapAreaPosition(float duration) override;
+  MapData* GetMapData() override { return mapData.get(); }
+  int GetBpm() override;
+  void SetVolume(bool isVoice, float factor) override;
+  // The lose sequence.
+  std::vector<Vector3> GetDefaultBoxPositions() override;
+  std::vector<std::vector<std::shared_ptr<Sprite>>> GetTouchEffectSprites() override { return touchEffectSprites; }
+  bool IsNoteDownToUp() override { return isNoteDownToUp; }
+  Transform* ControllerNode() override { return transform(); }
+  GameObject* CreateSquareNote(int lane) override;
+  PreGameOverNoteInfo DescribeNote(GameObject* note) override;
+  void UpdateHealthBar(float duration) override;
+  void PlayerMissNote(int lane) override;
+  // The camera and chart-event effects.
+  bool IsCameraEffectEnable() const override;
+  float GetMapZoomSetting(const std::string& id) const override;
+  bool IsShowNoteSplash() const override;
+  int CurrentLanguage() const override;
+  int SettingLanguageEnable() const override;
+  float MinTimeChangeFocus() const override;
+  float timePerBeat() const override;
+  float bpm() const override;
+  float TimeSinceLevelLoad() const override;
+  bool isSwapCharacter() const override;
+  ShakeAxes shakeAxes() const override { return chartShakeAxes; }
+  ILyricText* FindTextAnimation(Transform* root, const std::string& nameOrPath) override;
+  // A timed chart event that fired.
+  void HandleEvent(NoteEventItem& item) override;
 
   // --- game over and revival ---
   virtual void PreGameOver();

@@ -1,0 +1,250 @@
+#include "content/delivery/StageCharacterReader.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "content/delivery/StageSpriteFrames.h"
+#include "content/util/TextUtility.h"
+#include "core/stage/Character.h"
+#include "engine/files/SafePath.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
+#include "engine/json/Json.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Templates.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// An asset named by a description field; unsafe or missing names are logged.
+template <class T>
+std::shared_ptr<T> LoadNamed(const JsonNode& doc, const char* field, const std::string& file, StageAssetHold& hold) {
+  if (!doc[field].IsString()) return nullptr;
+  const std::string path = doc[field].Value();
+  if (path.empty()) return nullptr;
+  if (!SafePath::IsSafeRelative(path)) {
+    Debug::LogError(file + ": " + field + " \"" + path + "\" is not a safe asset name");
+    return nullptr;
+  }
+  auto asset = Resources::Load<T>(path);
+  if (!asset) Debug::LogWarning(file + ": " + field + " \"" + path + "\" not found");
+  hold.Keep(asset);
+  return asset;
+}
+
+AnimatorControllerParameterType ParameterType(const std::string& text) {
+  if (text == "Float") return AnimatorControllerParameterType::Float;
+  if (text == "Int") return AnimatorControllerParameterType::Int;
+  if (text == "Bool") return AnimatorControllerParameterType::Bool;
+  return AnimatorControllerParameterType::Trigger;
+}
+
+std::shared_ptr<AnimatorController> ReadController(const JsonNode& doc, const std::string& file,
+                                                   const std::shared_ptr<Texture2D>& sheet, StageSpriteFrames& look,
+                                                   CharacterFields& data) {
+  auto controller = std::make_shared<AnimatorController>();
+  controller->name = doc["name"].Value();
+  Vector2 pivot(0.5f, 0.0f);
+  if (doc["pivot"].IsArray() && doc["pivot"].Count() == 2) pivot = Vector2(doc["pivot"][0].AsFloat(), doc["pivot"][1].AsFloat());
+  const float ppu = doc["pixelsPerUnit"].IsNumber() ? doc["pixelsPerUnit"].AsFloat() : 100.0f;
+
+  std::vector<std::shared_ptr<AnimationClip>> clips;
+  for (const JsonNode& c : doc["clips"]) {
+    auto clip = std::make_shared<AnimationClip>(c["name"].Value(), c["length"].AsFloat(), c["loop"].AsBool());
+    if (c["frameRate"].IsNumber() && c["frameRate"].AsFloat() > 0) clip->frameRate = c["frameRate"].AsFloat();
+    int i = 0;
+    for (const JsonNode& r : c["frames"]) {
+      std::shared_ptr<Sprite> sprite;
+      if (sheet && r.IsArray() && r.Count() == 4)
+        sprite = Sprite::Create(sheet, Rect(r[0].AsFloat(), r[1].AsFloat(), r[2].AsFloat(), r[3].AsFloat()), pivot, ppu);
+      if (!sprite) {
+        if (sheet) Debug::LogWarning(file + ": frame " + std::to_string(i) + " of clip \"" + clip->name + "\" is not on the sheet");
+        ++i;
+        continue;
+      }
+      sprite->name = clip->name + "_" + std::to_string(i);
+      AnimationEvent e;
+      // Frames follow the clip's frame rate; the last one holds to the end.
+      e.time = std::min(static_cast<float>(i) / clip->frameRate, clip->length);
+      e.functionName = StageSpriteFrames::kShowFrame;
+      e.parameterKind = AnimationEvent::Kind::Int;
+      e.intParameter = static_cast<int>(look.frames.size());
+      clip->events.push_back(e);
+      look.frames.push_back(std::move(sprite));
+      ++i;
+    }
+    clips.push_back(std::move(clip));
+  }
+  auto clipNamed = [&](const std::string& name) -> std::shared_ptr<AnimationClip> {
+    for (const auto& c : clips)
+      if (c->name == name) return c;
+    return nullptr;
+  };
+
+  AnimatorControllerLayer& layer = controller->layers[0];
+  for (const JsonNode& s : doc["states"]) {
+    AnimatorState state;
+    state.name = s["name"].Value();
+    state.motion = clipNamed(s["clip"].Value());
+    if (!s["clip"].Value().empty() && !state.motion)
+      Debug::LogWarning(file + ": state \"" + state.name + "\" names a missing clip \"" + s["clip"].Value() + "\"");
+    layer.states.push_back(std::move(state));
+  }
+  layer.defaultState = doc["defaultState"].Value();
+  for (const JsonNode& p : doc["parameters"]) {
+    AnimatorControllerParameter param;
+    param.name = p["name"].Value();
+    param.type = ParameterType(p["type"].Value());
+    param.defaultFloat = p["default"].AsFloat();
+    param.defaultInt = p["default"].AsInt();
+    param.defaultBool = p["default"].AsBool();
+    controller->parameters.push_back(std::move(param));
+  }
+  for (const JsonNode& t : doc["transitions"]) {
+    AnimatorTransition tr;
+    tr.destination = t["to"].Value();
+    if (!layer.FindState(tr.destination)) {
+      Debug::LogWarning(file + ": transition to a missing state \"" + tr.destination + "\"");
+      continue;
+    }
+    if (!t["trigger"].Value().empty()) tr.conditions.push_back({AnimatorConditionMode::If, t["trigger"].Value(), 0});
+    if (t.HasKey("exitTime")) {
+      tr.hasExitTime = true;
+      tr.exitTime = t["exitTime"].AsFloat();
+    }
+    const std::string from = t["from"].Value();
+    if (from.empty()) {
+      layer.anyStateTransitions.push_back(std::move(tr));
+      continue;
+    }
+    bool placed = false;
+    for (auto& st : layer.states)
+      if (st.name == from) {
+        st.transitions.push_back(tr);
+        placed = true;
+        break;
+      }
+    if (!placed) Debug::LogWarning(file + ": transition from a missing state \"" + from + "\"");
+  }
+
+  data.idleClip = clipNamed("idle");
+  data.singLongClip.clear();
+  for (int d = 0; d < 4; ++d) data.singLongClip.push_back(clipNamed("Sing" + std::to_string(d)));
+  return controller;
+}
+
+}  // namespace
+
+std::string StageCharacterReader::PathOf(const std::string& name) {
+  if (!SafePath::IsSafeId(name)) {
+    Debug::LogError("Stage character \"" + name + "\" is not a safe file name");
+    return {};
+  }
+  return "characters/" + name + "/" + name;
+}
+
+bool StageCharacterReader::Fill(GameObject& object, const JsonNode& doc, const std::string& file, StageAssetHold& hold) {
+  if (!doc.IsObject()) {
+    Debug::LogError("Stage character " + file + " is not a JSON object");
+    return false;
+  }
+  StageSpriteFrames::RegisterMessages();
+  GameObject* spriteObject = GameObject::Create("sprite", object.transform());
+  auto* renderer = spriteObject->AddComponent<SpriteRenderer>();
+  auto* look = object.AddComponent<StageSpriteFrames>();
+  look->target = renderer;
+  auto* animator = object.AddComponent<Animator>();
+  auto* character = object.AddComponent<Character>();
+
+  auto sheet = LoadNamed<Texture2D>(doc, "sheet", file, hold);
+  animator->set_runtimeAnimatorController(ReadController(doc, file, sheet, *look, *character));
+  hold.Keep(animator->runtimeAnimatorController());
+  if (!look->frames.empty()) renderer->sprite = look->frames.front();
+  if (auto c = animator->runtimeAnimatorController())
+    if (!c->layers[0].defaultState.empty())
+      if (const AnimatorState* s = c->layers[0].FindState(c->layers[0].defaultState))
+        if (s->motion && !s->motion->events.empty()) look->ShowStageFrame(s->motion->events.front().intParameter);
+
+  character->animator = animator;
+  character->spriteRenderer = renderer;
+  character->spriteRenderers = {Ref<SpriteRenderer>(renderer)};
+  if (doc["isHeroPrefab"].IsBool()) character->isHeroPrefab = doc["isHeroPrefab"].AsBool();
+  if (doc["characterSelectionScale"].IsNumber()) character->characterSelectionScale = doc["characterSelectionScale"].AsFloat();
+  if (doc["danceEveryNumBeats"].IsNumber()) character->danceEveryNumBeats = doc["danceEveryNumBeats"].AsInt();
+  character->beatsPerIdle = character->danceEveryNumBeats;
+  if (doc["tag"].IsString()) character->tag = doc["tag"].Value();
+  if (doc["tags"].IsArray()) {
+    character->tags.clear();
+    for (const JsonNode& t : doc["tags"]) character->tags.push_back(t.Value());
+  }
+  if (doc["hasShadow"].IsBool()) character->hasShadow = doc["hasShadow"].AsBool();
+  if (doc["animComboName"].IsString()) character->animComboName = doc["animComboName"].Value();
+  if (doc["isCustomHealthBarColor"].IsBool()) character->isCustomHealthBarColor = doc["isCustomHealthBarColor"].AsBool();
+  if (doc["healthBarColor"].IsString()) {
+    std::string hex = doc["healthBarColor"].Value();
+    if (!hex.empty() && hex[0] == '#') hex.erase(0, 1);
+    character->healthBarColor = TextUtility::ParseHexColor(hex);
+  }
+  character->icon = LoadNamed<Sprite>(doc, "icon", file, hold);
+  character->iconDie = LoadNamed<Sprite>(doc, "iconDie", file, hold);
+  character->iconFull = LoadNamed<Sprite>(doc, "iconFull", file, hold);
+  return true;
+}
+
+std::optional<JsonNode> StageCharacterReader::ReadDescription(const std::string& path, const std::string& kind) {
+  if (!SafePath::IsSafeRelative(path)) {
+    Debug::LogError(kind + " \"" + path + "\" is not a safe asset name");
+    return std::nullopt;
+  }
+  auto text = Resources::Load<TextAsset>(path);
+  if (!text) {
+    Debug::LogError(kind + " " + path + ".json not found");
+    return std::nullopt;
+  }
+  auto parsed = Json::Parse(text->text);
+  if (!parsed) {
+    Debug::LogError(kind + " " + path + ".json does not read: " + parsed.error);
+    return std::nullopt;
+  }
+  return *parsed;
+}
+
+GameObject* StageCharacterReader::Build(const std::string& path, Transform* parent, StageAssetHold* hold) {
+  auto doc = ReadDescription(path, "Stage character");
+  if (!doc) return nullptr;
+  std::string name = (*doc)["name"].Value();
+  if (name.empty()) name = path.substr(path.find_last_of('/') + 1);
+  GameObject* object = GameObject::Create(name, parent);
+  StageAssetHold* keep = hold ? hold : object->AddComponent<StageAssetHold>();
+  if (!Fill(*object, *doc, path + ".json", *keep)) {
+    DestroyImmediate(object);
+    return nullptr;
+  }
+  return object;
+}
+
+GameObject* StageCharacterReader::LoadTemplate(const std::string& name) {
+  const std::string path = PathOf(name);
+  if (path.empty()) return nullptr;
+  if (!Templates::Has(path)) {
+    Templates::Register(path, [path, name](GameObject& root) {
+      root.SetActive(false);
+      root.name = name;
+      auto doc = ReadDescription(path, "Stage character");
+      if (!doc) return;
+      Fill(root, *doc, path + ".json", *root.AddComponent<StageAssetHold>());
+    });
+  }
+  GameObject* root = Templates::Get(path);
+  return root && root->GetComponent<Character>() ? root : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// Stage characters described by the content tool's files
+// ("characters/<name>/<name>.json"): a character object with its data, a
+// child sprite renderer cut from the sheet, an animator built from the
+// file's clips, states, parameters and transitions, and its icons.
+#include <optional>
+#include <string>
+
+#include "content/delivery/StageAssetHold.h"
+#include "engine/json/JsonNode.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+
+namespace game {
+
+class StageCharacterReader {
+ public:
+  // "characters/<name>/<name>", or empty (logged) when the name is not a safe file name.
+  static std::string PathOf(const std::string& name);
+
+  // Builds the character file at `path` (under the assets, no extension)
+  // under `parent` (a template's part stays dormant). Loaded assets go to
+  // `hold` when given, else to a hold on the new object. Nullptr, with an
+  // error naming the file, when the path is unsafe or the file is missing or
+  // does not read as a character.
+  static engine::GameObject* Build(const std::string& path, engine::Transform* parent,
+                                   StageAssetHold* hold = nullptr);
+
+  // Fills an existing object from a parsed description; false (logged) when
+  // the description is not an object. `file` names it in messages.
+  static bool Fill(engine::GameObject& object, const engine::JsonNode& doc, const std::string& file,
+                   StageAssetHold& hold);
+
+  // The parsed description file at `path`; none (error naming the file and
+  // `kind`) when the path is unsafe, the file missing or not JSON.
+  static std::optional<engine::JsonNode> ReadDescription(const std::string& path, const std::string& kind);
+
+  // The named character as an inactive template the play copies; built on
+  // first use and kept until the engine resets or it is destroyed.
+  static engine::GameObject* LoadTemplate(const std::string& name);
+};
+
+}  // namespace game

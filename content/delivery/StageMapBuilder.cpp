@@ -1,0 +1,222 @@
+#include "content/delivery/StageMapBuilder.h"
+
+#include "content/delivery/StageAssetHold.h"
+#include "content/delivery/StageCharacterReader.h"
+#include "core/events/DataEventHandler.h"
+#include "core/play/countin/IntroData.h"
+#include "core/stage/MapData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/files/SafePath.h"
+#include "engine/image/Sprite.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Templates.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// Behind every character: the file gives the background no order of its own.
+constexpr int kBackgroundSortingOrder = -100;
+
+class Reader {
+ public:
+  Reader(const JsonNode& doc, std::string file, StageAssetHold& hold) : doc_(doc), file_(std::move(file)), hold_(hold) {}
+
+  // An asset named by `node`; null and absent names give none quietly,
+  // unsafe and missing ones are logged.
+  template <class T>
+  std::shared_ptr<T> Asset(const JsonNode& node, const std::string& what) {
+    if (!node.IsString() || node.Value().empty()) return nullptr;
+    const std::string path = node.Value();
+    if (!SafePath::IsSafeRelative(path)) {
+      Debug::LogError(file_ + ": " + what + " \"" + path + "\" is not a safe asset name");
+      return nullptr;
+    }
+    auto asset = Resources::Load<T>(path);
+    if (!asset) Debug::LogWarning(file_ + ": " + what + " \"" + path + "\" not found");
+    hold_.Keep(asset);
+    return asset;
+  }
+
+  void Bool(const char* key, bool& out) const {
+    if (doc_[key].IsBool()) out = doc_[key].AsBool();
+  }
+  void Int(const char* key, int& out) const {
+    if (doc_[key].IsNumber()) out = doc_[key].AsInt();
+  }
+  void Float(const char* key, float& out) const {
+    if (doc_[key].IsNumber()) out = doc_[key].AsFloat();
+  }
+
+  const JsonNode& doc() const { return doc_; }
+  const std::string& file() const { return file_; }
+  StageAssetHold& hold() { return hold_; }
+
+ private:
+  const JsonNode& doc_;
+  std::string file_;
+  StageAssetHold& hold_;
+};
+
+Vector3 ReadVector3(const JsonNode& node, Vector3 fallback) {
+  if (!node.IsArray() || node.Count() != 3) return fallback;
+  return Vector3(node[0].AsFloat(), node[1].AsFloat(), node[2].AsFloat());
+}
+
+void PlaceCharacters(Reader& r, GameObject& root, MapData& map) {
+  std::vector<std::pair<std::string, Ref<Character>>> byName;
+  for (const JsonNode& entry : r.doc()["characters"]) {
+    const std::string name = entry["name"].Value();
+    std::string path = entry["resource"].Value();
+    if (path.empty()) path = StageCharacterReader::PathOf(name);
+    if (path.empty()) continue;
+    GameObject* object = StageCharacterReader::Build(path, root.transform(), &r.hold());
+    if (!object) {
+      Debug::LogError(r.file() + ": character \"" + name + "\" left out");
+      continue;
+    }
+    if (!name.empty()) object->name = name;
+    Transform* t = object->transform();
+    t->localPosition = ReadVector3(entry["position"], Vector3::zero());
+    t->localScale = ReadVector3(entry["scale"], Vector3::one());
+    if (entry["sortingOrder"].IsNumber())
+      for (SpriteRenderer* s : object->GetComponentsInChildren<SpriteRenderer>(true)) s->sortingOrder = entry["sortingOrder"].AsInt();
+    byName.emplace_back(object->name, Ref<Character>(object->GetComponent<Character>()));
+  }
+  auto find = [&](const JsonNode& node, const char* key) -> Ref<Character> {
+    if (!node.IsString()) return {};
+    for (const auto& [n, c] : byName)
+      if (n == node.Value()) return c;
+    Debug::LogWarning(r.file() + ": " + key + " names no character of the map: \"" + node.Value() + "\"");
+    return {};
+  };
+  map.myPlayer = find(r.doc()["myPlayer"], "myPlayer");
+  map.opPlayer = find(r.doc()["opPlayer"], "opPlayer");
+  map.partnerPlayer = find(r.doc()["partnerPlayer"], "partnerPlayer");
+  auto list = [&](const char* key, std::vector<Ref<Character>>& out) {
+    for (const JsonNode& n : r.doc()[key])
+      if (auto c = find(n, key)) out.push_back(c);
+  };
+  list("myPlayers", map.myPlayers);
+  list("opPlayers", map.opPlayers);
+  list("partnerPlayers", map.partnerPlayers);
+}
+
+void ReadEventHandler(Reader& r, GameObject& root) {
+  const JsonNode h = r.doc()["dataEventHandler"];
+  if (!h.IsObject()) return;
+  auto* handler = root.AddComponent<DataEventHandler>();
+  handler->eventJsonV2 = r.Asset<TextAsset>(h["eventJsonV2"], "eventJsonV2");
+  if (h["isShakePostion"].IsBool()) handler->isShakePostion = h["isShakePostion"].AsBool();
+  if (h["isShakeRotation"].IsBool()) handler->isShakeRotation = h["isShakeRotation"].AsBool();
+  if (h["isShakeScale"].IsBool()) handler->isShakeScale = h["isShakeScale"].AsBool();
+  for (const JsonNode& j : h["listNoteEvents"]) {
+    if (!j.IsObject()) continue;
+    auto item = std::make_shared<NoteEventItem>();
+    item->name = j["name"].Value();
+    if (j["eventType"].IsNumber()) {
+      int type = j["eventType"].AsInt();
+      item->eventType = type >= 0 && type <= 4 ? static_cast<Kez::EventType>(type) : Kez::EventType::NONE;
+    }
+    item->delayTime = j["delayTime"].AsFloat();
+    item->noteID = j["noteID"].AsInt();
+    item->noteTag = j["noteTag"].Value();
+    item->mustHitSection = j["mustHitSection"].AsBool();
+    item->ignoreGenerateNote = j["ignoreGenerateNote"].AsBool();
+    int trigger = j["triggerType"].AsInt();
+    item->triggerType = trigger >= 0 && trigger <= 8 ? static_cast<NoteTriggerType>(trigger) : NoteTriggerType::None;
+    item->mappingEventData1 = j["mappingEventData1"].Value();
+    item->mappingEventData2 = j["mappingEventData2"].Value();
+    item->mappingEventData3 = j["mappingEventData3"].Value();
+    for (const JsonNode& t : j["startTimes"]) item->AddStartTime(t.AsFloat());
+    for (const JsonNode& s : j["curSteps"]) item->AddStep(s.AsInt());
+    for (const JsonNode& b : j["curBeats"]) item->AddBeat(b.AsInt());
+    for (const JsonNode& l : j["onTrigger"])
+      handler->listenerBindings.push_back({handler->listNoteEvents.size(), l["target"].Value(), l["method"].Value(),
+                                           l["argument"].Value()});
+    handler->listNoteEvents.push_back(std::move(item));
+  }
+}
+
+}  // namespace
+
+bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::string& file) {
+  if (!doc.IsObject()) {
+    Debug::LogError("Stage map " + file + " is not a JSON object");
+    return false;
+  }
+  auto* hold = root.AddComponent<StageAssetHold>();
+  Reader r(doc, file, *hold);
+  if (doc["name"].IsString() && !doc["name"].Value().empty()) root.name = doc["name"].Value();
+
+  if (auto sprite = r.Asset<Sprite>(doc["background"], "background")) {
+    GameObject* bg = GameObject::Create("background", root.transform());
+    auto* renderer = bg->AddComponent<SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingOrder = kBackgroundSortingOrder;
+  }
+
+  auto* map = root.AddComponent<MapData>();
+  PlaceCharacters(r, root, *map);
+  for (const JsonNode& chart : doc["noteDatas"]) {
+    // A missing chart keeps its slot, so the others stay at their difficulty.
+    map->noteDatas.emplace_back(r.Asset<TextAsset>(chart, "noteDatas").get());
+  }
+  map->voiceData = r.Asset<TextAsset>(doc["voiceData"], "voiceData").get();
+  map->musicInst = r.Asset<AudioClip>(doc["musicInst"], "musicInst").get();
+  map->musicVoice = r.Asset<AudioClip>(doc["musicVoice"], "musicVoice").get();
+  r.Bool("isUsePartnerSection", map->isUsePartnerSection);
+  r.Bool("hasCharacterShadow", map->hasCharacterShadow);
+  r.Bool("isAllowChangeCharacter", map->isAllowChangeCharacter);
+  r.Bool("isShowOpNote", map->isShowOpNote);
+  r.Float("enemyDamage", map->enemyDamage);
+  r.Int("minHPRemainWhenEnemyDamage", map->minHPRemainWhenEnemyDamage);
+  r.Int("maxHealth", map->maxHealth);
+  r.Int("hpReduceWhenPressWrong", map->hpReduceWhenPressWrong);
+  r.Float("cameraWidth", map->cameraWidth);
+  r.Int("bpm", map->bpm);
+  r.Float("voiceBpmDeltaBefore", map->voiceBpmDeltaBefore);
+  r.Float("voiceBpmDeltaAfter", map->voiceBpmDeltaAfter);
+  r.Float("voiceBpmMaxTime", map->voiceBpmMaxTime);
+
+  if (doc["introAsset"].IsString() && !doc["introAsset"].Value().empty()) {
+    const std::string path = doc["introAsset"].Value();
+    GameObject* intro = SafePath::IsSafeRelative(path) ? IntroData::Load(path) : nullptr;
+    if (intro) {
+      // Inside the map so it lives and goes with it; inactive, as the play copies it.
+      intro->SetActive(false);
+      intro->transform()->SetParent(root.transform(), false);
+      intro->name = "introAsset";
+      // A template never wakes, so its scale is taken as the copies will.
+      if (auto* data = intro->GetComponent<IntroData>()) data->originScale = intro->transform()->localScale;
+      map->introAsset = intro;
+    } else {
+      Debug::LogWarning(file + ": introAsset \"" + path + "\" left out");
+    }
+  }
+  ReadEventHandler(r, root);
+  return true;
+}
+
+GameObject* StageMapBuilder::LoadTemplate(const std::string& path) {
+  if (!SafePath::IsSafeRelative(path)) {
+    Debug::LogError("Stage map \"" + path + "\" is not a safe asset name");
+    return nullptr;
+  }
+  if (!Templates::Has(path)) {
+    Templates::Register(path, [path](GameObject& root) {
+      root.SetActive(false);
+      root.name = path.substr(path.find_last_of('/') + 1);
+      if (auto doc = StageCharacterReader::ReadDescription(path, "Stage map")) Fill(root, *doc, path + ".json");
+    });
+  }
+  GameObject* root = Templates::Get(path);
+  return root && root->GetComponent<MapData>() ? root : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// Stage maps described by the content tool's files ("maps/<id>.json"): an
+// inactive map object with its MapData (characters placed under it, the
+// three sides, charts, voice chart, music clips, count-in, health and damage
+// settings), the background, and the data event handler of its chart events.
+#include <string>
+
+#include "engine/json/JsonNode.h"
+#include "engine/objects/GameObject.h"
+
+namespace game {
+
+class StageMapBuilder {
+ public:
+  // The map file at `path` ("maps/<id>", no extension) as an inactive
+  // template, registered under that path so the resources find it too. Built
+  // on first use, kept until destroyed or the engine resets. Nullptr, with an
+  // error naming the file, when the path is unsafe or the file is missing or
+  // does not read as a map.
+  static engine::GameObject* LoadTemplate(const std::string& path);
+
+  // Fills an empty object from a parsed description; false (logged, nothing
+  // added) when it is not an object. `file` names it in messages.
+  static bool Fill(engine::GameObject& root, const engine::JsonNode& doc, const std::string& file);
+};
+
+}  // namespace game

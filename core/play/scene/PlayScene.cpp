@@ -1,0 +1,328 @@
+#include "core/play/scene/PlayScene.h"
+
+#include <memory>
+
+#include "core/events/EventHandler.h"
+#include "core/music/MusicController.h"
+#include "core/music/MusicPlayer.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/controller/HealthBarLink.h"
+#include "core/play/controller/MusicControllerLink.h"
+#include "core/play/controller/SceneFeedback.h"
+#include "core/play/countin/TimeCountDown.h"
+#include "core/play/level/GameStatic.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/revive/PauseGameUI.h"
+#include "core/play/revive/ReplayGame.h"
+#include "core/play/scene/PlaySceneLinks.h"
+#include "core/play/ui/GameOverController.h"
+#include "core/play/ui/GameUI.h"
+#include "core/play/ui/PreGameOverController.h"
+#include "core/scoring/HealthBar.h"
+#include "core/scoring/TextScoreBonusEffect.h"
+#include "core/taps/TapAreaController.h"
+#include "core/taps/TouchEffect.h"
+#include "engine/objects/EngineStatics.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace game {
+
+namespace {
+
+[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { PlaySceneServices::Reset(); });
+
+// Lane layout in world units: notes start at the anchors and fall to the tap line.
+constexpr float kLaneX[4] = {-3, -1, 1, 3};
+constexpr float kAnchorY = 10;
+constexpr float kTapLineY = -3;
+constexpr float kTopY = 12;
+constexpr float kBottomY = -8;
+
+GameObject* Child(const std::string& name, Transform* parent, bool active = true) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->SetActive(active);
+  return go;
+}
+
+GameObject* Panel(const std::string& name, Transform* parent, bool active) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  go->SetActive(active);
+  return go;
+}
+
+template <class Handler>
+GameObject* ButtonObject(const std::string& name, Transform* parent, Handler handler) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  go->AddComponent<Button>()->onClick.AddListener(handler);
+  return go;
+}
+
+// A note template: the box, its head icon and (for long notes) its tail.
+GameObject* NoteTemplate(const std::string& name, Transform* parent, bool isLong) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->AddComponent<BoxBase>();
+  GameObject::Create("icon", go->transform())->AddComponent<SpriteRenderer>();
+  if (isLong) GameObject::Create("tail", go->transform())->AddComponent<SpriteRenderer>();
+  go->SetActive(false);
+  return go;
+}
+
+// One row of lane targets with a hit animator and its two sprite layers.
+TapAreaController* TapAreaRow(GameObject* tapArea) {
+  auto states = std::make_shared<AnimatorController>();
+  states->AddState("Idle", std::make_shared<AnimationClip>("Idle", 1.0f, true));
+  for (const char* kind : {"Touch", "Miss", "LongTouch", "EndLongTouch"})
+    for (int lane = 0; lane < 4; ++lane)
+      for (bool up : {false, true})
+        states->AddParameter(TapAreaController::TriggerName(kind, lane, up), AnimatorControllerParameterType::Trigger);
+  tapArea->AddComponent<Animator>()->set_runtimeAnimatorController(states);
+  for (int lane = 0; lane < 4; ++lane) {
+    GameObject* target = GameObject::Create(TapAreaController::keyList[static_cast<size_t>(lane)], tapArea->transform());
+    target->transform()->localPosition = Vector3(kLaneX[lane], 0, 0);
+    target->AddComponent<SpriteRenderer>();
+    GameObject::Create("glow", target->transform())->AddComponent<SpriteRenderer>();
+  }
+  auto* row = tapArea->AddComponent<TapAreaController>();
+  row->animator = Ref<Animator>(tapArea->GetComponent<Animator>());
+  for (int lane = 0; lane < 4; ++lane) {
+    Transform* target = tapArea->transform()->Find(TapAreaController::keyList[static_cast<size_t>(lane)]);
+    if (!target) continue;
+    row->sNotesLayer1.emplace_back(target->GetComponent<SpriteRenderer>());
+    row->sNotesLayer2.emplace_back(target->Find("glow")->GetComponent<SpriteRenderer>());
+  }
+  return row;
+}
+
+GameObject* TouchEffectTemplate(Transform* parent) {
+  GameObject* go = GameObject::Create("TouchEffect", parent);
+  go->AddComponent<SpriteRenderer>();
+  go->AddComponent<game::TouchEffect>()->time = 0.3f;
+  go->SetActive(false);
+  return go;
+}
+
+GameObject* HitTextTemplate(Transform* parent) {
+  GameObject* go = GameObject::Create("TextScoreBonusEffect", parent);
+  auto* fx = go->AddComponent<TextScoreBonusEffect>();
+  fx->gTextPerfect = Child("Perfect", go->transform(), false);
+  fx->gTextGood = Child("Good", go->transform(), false);
+  fx->gTextCool = Child("Cool", go->transform(), false);
+  fx->gTextBad = Child("Bad", go->transform(), false);
+  fx->mainText = Child("txtCombo", go->transform())->AddComponent<Text>();
+  go->SetActive(false);
+  return go;
+}
+
+void EnsureLevelController() {
+  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  if (!GameStatic::ins) {
+    GameObject* go = GameObject::Create("GameStatic");
+    Object::DontDestroyOnLoad(go);
+    go->AddComponent<GameStatic>();
+  }
+}
+
+HealthBar* BuildHealthBar(Transform* parent) {
+  GameObject* go = GameObject::CreateUI("HealthBar", parent);
+  auto* bar = go->AddComponent<HealthBar>();
+  bar->fillImage = GameObject::CreateUI("Fill", go->transform())->AddComponent<Image>();
+  bar->iconSlider = GameObject::CreateUI("IconSlider", go->transform())->AddComponent<Slider>();
+  bar->myIcon = GameObject::CreateUI("MyIcon", bar->iconSlider->transform())->AddComponent<Image>();
+  bar->opIcon = GameObject::CreateUI("OpIcon", bar->iconSlider->transform())->AddComponent<Image>();
+  bar->txtHealth = GameObject::CreateUI("txtHealth", go->transform())->AddComponent<Text>();
+  return bar;
+}
+
+GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
+  GameObject* root = GameObject::CreateUI("GameUI", canvas);
+  auto* ui = root->AddComponent<GameUI>();
+  Ref<GameUI> u(ui);
+  Ref<GameController> c(gc);
+  Transform* t = root->transform();
+  ui->hudContainer = GameObject::CreateUI("HUD", t)->transform();
+  ui->textInfo = GameObject::CreateUI("txtInfo", ui->hudContainer.get())->AddComponent<Text>();
+  ui->listStartGame = {Ref<GameObject>(ui->textInfo->gameObject()), Ref<GameObject>(bar->gameObject())};
+
+  // Count-in: go, set, ready (the order the display reads them in).
+  GameObject* countIn = Panel("StartGameCountDown", t, false);
+  ui->gStartGameCountDown = countIn;
+  for (const char* name : {"countdownGo", "countdown1", "countdown2"}) {
+    GameObject* sign = Panel(name, countIn->transform(), false);
+    sign->AddComponent<Image>();
+    ui->listCountDown.emplace_back(sign);
+  }
+  ui->gButtonSkip = Panel("btnSkip", t, false);
+
+  // Pause: the pause button opens the screen; resume, replay and exit close it.
+  GameObject* pauseScreen = Panel("PauseScreen", t, false);
+  Ref<GameObject> ps(pauseScreen);
+  ui->buttonPause = ButtonObject("btnPause", ui->hudContainer.get(), [u, ps] {
+    if (u) u->OnPauseButtonClick(ps.get());
+  });
+  ButtonObject("btnResume", pauseScreen->transform(), [u, ps] {
+    if (u) u->OnPauseScreenPlayButtonClick(ps.get());
+  });
+  ButtonObject("btnExit", pauseScreen->transform(), [u] {
+    if (u) u->OnPauseScreenExitButtonClick();
+  });
+  Ref<PauseGameUI> pauseReplay(pauseScreen->AddComponent<PauseGameUI>());
+  ButtonObject("btnReplay", pauseScreen->transform(), [pauseReplay] {
+    if (pauseReplay) pauseReplay->OnBtnReplayClick();
+  });
+
+  // End of play.
+  ui->gGameResult = Panel("GameResult", t, false);
+  ui->gWeekClear = Panel("WeekClear", t, false);
+  GameObject* gameOver = Panel("GameOver", t, false);
+  ui->gGameOver = gameOver;
+  auto* over = gameOver->AddComponent<GameOverController>();
+  Ref<GameOverController> o(over);
+  over->charSprite = GameObject::CreateUI("charSprite", gameOver->transform())->transform();
+  over->btnNext = ButtonObject("btnNext", gameOver->transform(), [o] {
+                    if (o) o->OnClickNextBtn();
+                  })->transform();
+  over->listGameOverObject = {Ref<GameObject>(over->charSprite->gameObject()),
+                              Ref<GameObject>(over->btnNext->gameObject())};
+  ButtonObject("btnReplay", gameOver->transform(), [u] {
+    if (u) u->OnBtnReplayClick();
+  });
+  ButtonObject("btnHome", gameOver->transform(), [u] {
+    if (u) u->OnBtnHomeClick();
+  });
+
+  // Revival offers: the choice panel, and the one that counts down into an advert.
+  auto revivePanel = [&](const std::string& name, bool countDown) {
+    GameObject* panel = Panel(name, t, false);
+    auto* replay = panel->AddComponent<ReplayGame>();
+    Ref<ReplayGame> r(replay);
+    if (countDown) {
+      GameObject* label = GameObject::CreateUI("txtCountDown", panel->transform());
+      label->AddComponent<Text>();
+      auto* timer = label->AddComponent<TimeCountDown>();
+      timer->text = Ref<Text>(label->GetComponent<Text>());
+      replay->txtCountDown = timer;
+    }
+    replay->btnRevival = ButtonObject("btnRevival", panel->transform(), [r] {
+      if (r) r->ShowAdsRewardToRevival();
+    });
+    replay->btnFreeRevival = ButtonObject("btnFreeRevival", panel->transform(), [r] {
+      if (r) r->FreeRevival();
+    });
+    ButtonObject("btnSkip", panel->transform(), [r] {
+      if (r) r->Skip();
+    });
+    return panel;
+  };
+  ui->gReplayScreen = revivePanel("ReplayScreen", false);
+  ui->gReplayAutoScreen = revivePanel("ReplayAutoScreen", true);
+  (void)c;
+  return ui;
+}
+
+void BuildPlayScene() {
+  EnsureLevelController();
+
+  GameObject* mainCamera = GameObject::Create("Main Camera");
+  mainCamera->tag = "MainCamera";
+  auto* cam = mainCamera->AddComponent<Camera>();
+  GameObject* mapCameraObject = GameObject::Create("MapCamera");
+  auto* mapCam = mapCameraObject->AddComponent<Camera>();
+  GameObject* background = GameObject::Create("background");
+
+  // The song clock and its audio come first, so a frame's music time is
+  // known when the controller runs.
+  GameObject* musicObject = GameObject::Create("MusicController");
+  auto* player = musicObject->AddComponent<MusicPlayer>();
+  auto* music = musicObject->AddComponent<MusicController>();
+  music->musicPlayer = Ref<MusicPlayer>(player);
+
+  // The controller and its lanes.
+  GameObject* root = GameObject::Create("GameController");
+  Transform* r = root->transform();
+  Transform* boxes = Child("Boxes", r)->transform();
+  std::vector<Transform*> anchors;
+  for (int i = 0; i < 4; ++i) {
+    Transform* a = Child("Lane" + std::to_string(i), r)->transform();
+    a->localPosition = Vector3(kLaneX[i], kAnchorY, 0);
+    anchors.push_back(a);
+  }
+  GameObject* tapArea = Child("TapArea", r);
+  tapArea->transform()->localPosition = Vector3(0, kTapLineY, 0);
+  TapAreaController* tapRow = TapAreaRow(tapArea);
+  Transform* top = Child("Top", r)->transform();
+  top->localPosition = Vector3(0, kTopY, 0);
+  Transform* bottom = Child("Bottom1", r)->transform();
+  bottom->localPosition = Vector3(0, kBottomY, 0);
+  GameObject* shortNote = NoteTemplate("BoxSquare", r, false);
+  GameObject* longNote = NoteTemplate("BoxSquareLong", r, true);
+  Transform* effects = Child("Effects", r)->transform();
+  GameObject* touchEffect = TouchEffectTemplate(r);
+  GameObject* hitText = HitTextTemplate(r);
+
+  auto* gc = root->AddComponent<GameController>();
+  gc->boxsContainer = boxes;
+  for (Transform* a : anchors) gc->defaulBoxPos.emplace_back(a);
+  gc->tTapArea = tapArea->transform();
+  gc->tapAreaPositionY = kTapLineY;
+  gc->topTransform = top;
+  gc->bottom1Transform = bottom;
+  gc->boxSquarePrefab = shortNote;
+  gc->boxSquareLongPrefab = longNote;
+  gc->mainCamera = cam;
+  gc->mapCamera = mapCam;
+  gc->background = background;
+
+  // The in-play display with the health bar and the lose sequence.
+  GameObject* canvas = GameObject::CreateUI("Canvas");
+  canvas->AddComponent<Canvas>();
+  HealthBar* bar = BuildHealthBar(canvas->transform());
+  GameUI* ui = BuildGameUI(canvas->transform(), gc, bar);
+  gc->hudContainer = Ref<GameObject>(ui->hudContainer->gameObject());
+  GameObject::Create("PreGameOverController")->AddComponent<PreGameOverController>();
+  GameObject::Create("EventHandler")->AddComponent<Kez::EventHandler>();
+
+  // The seams, owned by the controller.
+  auto musicLink = std::make_shared<SceneMusicLink>(music);
+  auto healthLink = std::make_shared<HealthBarLink>(bar);
+  auto screens = std::make_shared<GameUIScreens>(ui, gc);
+  auto outcome = std::make_shared<LevelOutcomeSink>();
+  auto feedback = std::make_shared<SceneFeedback>();
+  feedback->tapAreaController = tapRow;
+  feedback->touchEffectPrefab = touchEffect;
+  feedback->textScoreBonusEffect = hitText;
+  feedback->effectParent = effects;
+  feedback->textParent = effects;
+  feedback->textScoreBonusEffectPosition = Vector3(0, kTapLineY + 2, 0);
+  feedback->isShowNoteSplash = gc->IsShowNoteSplash();
+  gc->musicController = musicLink.get();
+  gc->healthBar = healthLink.get();
+  gc->gameUI = screens.get();
+  gc->outcomeSink = outcome.get();
+  gc->feedback = feedback.get();
+  gc->sceneLinks = {musicLink, healthLink, screens, outcome, feedback};
+
+  auto* driver = root->AddComponent<PlayCameraDriver>();
+  driver->controller = gc;
+  auto* loader = root->AddComponent<PlaySceneLoader>();
+  loader->controller = gc;
+  loader->music = music;
+  loader->healthBar = bar;
+  loader->gameUI = ui;
+}
+
+}  // namespace
+
+void RegisterPlayScene() { SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene); }
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#pragma once
+// The adapters the game scene plugs into the play controller's seams: the
+// in-play display as the play's screens, the level controller and the scene
+// manager as the play's outcome, the controller as the music's host, the
+// per-frame camera focus, and the level load that readies the stage.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/songs/Song.h"
+#include "core/music/MusicController.h"
+#include "core/music/MusicPlayHost.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/controller/MusicControllerLink.h"
+#include "core/play/controller/PlayServices.h"
+#include "core/play/ui/GameUI.h"
+#include "core/scoring/HealthBar.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+
+namespace game {
+
+// The in-play display as the play flow drives it.
+class GameUIScreens : public IPlayScreens {
+ public:
+  GameUIScreens(GameUI* ui, GameController* controller) : ui_(ui), controller_(controller) {}
+  void StartGameCount() override;
+  void EndAnimation() override;
+  bool ShowGameOverScreen() override;
+  void ShowReplayScreen() override;
+  void ShowWeekClearScreen() override;
+
+ private:
+  Ref<GameUI> ui_;
+  Ref<GameController> controller_;
+};
+
+// The whole music seam over the scene's music controller: the base link
+// leaves starting, seeking and the start flags to their do-nothing defaults.
+class SceneMusicLink : public MusicControllerLink {
+ public:
+  explicit SceneMusicLink(MusicController* music) : MusicControllerLink(music), music_(music) {}
+  void PlayMusic() override;
+  void SetTimePlayMusic(float time) override;
+  bool CanStartGame() override;
+  void SetCanStartGame(bool value) override;
+  void SetCanGenerateNextNote(bool value) override;
+  float currentTime() override;
+
+ private:
+  Ref<MusicController> music_;
+};
+
+// A finished play's score goes to the level controller, the next scene to
+// the scene manager.
+class LevelOutcomeSink : public IPlayOutcomeSink {
+ public:
+  void AddScore(int score, bool hasCustomSong, bool ranked) override;
+  void LoadScene(const std::string& name) override;
+};
+
+// The controller as the song clock's host. Its own `mapData` member would
+// hide the host's map query, so this small object answers for it.
+class ControllerMusicHost : public MusicPlayHost {
+ public:
+  explicit ControllerMusicHost(GameController* controller) : controller_(controller) {}
+  void SkipTime(float time) override;
+  void startGame(int mode) override;
+  MapData* mapData() override;
+  MusicMapData* musicMapData() override;
+
+ private:
+  Ref<GameController> controller_;
+  MusicMapData music_;
+};
+
+// Hands the camera its per-frame focus steps while the play runs.
+class PlayCameraDriver : public Behaviour {
+ public:
+  std::string TypeName() const override { return "PlayCameraDriver"; }
+  Ref<GameController> controller;
+  void Update() override;
+  void LateUpdate() override;
+};
+
+// Readies the stage for the current song of the level controller: the map
+// under the background, the chart and the music, the camera, the health bar
+// and the note pools; the music's load starts the count-in.
+class PlaySceneLoader : public Behaviour {
+ public:
+  std::string TypeName() const override { return "PlaySceneLoader"; }
+  Ref<GameController> controller;
+  Ref<MusicController> music;
+  Ref<HealthBar> healthBar;
+  Ref<GameUI> gameUI;
+  // Why the load stopped; empty while it has not.
+  std::string loadError;
+
+  void Start() override;
+  // The song whose music plays (the music keeps a pointer to it).
+  Song& song() { return song_; }
+
+ private:
+  Routine Load();
+  void Fail(const std::string& why);
+  Song song_;
+  std::unique_ptr<ControllerMusicHost> host_;
+};
+
+}  // namespace game

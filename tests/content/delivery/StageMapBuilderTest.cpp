@@ -1,0 +1,199 @@
+#include "content/delivery/StageMapBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include "core/events/DataEventHandler.h"
+#include "core/play/countin/IntroData.h"
+#include "core/stage/MapData.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "tests/content/delivery/DeliveryFixture.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+class StageMapBuilderTest : public DeliveryFixture {};
+
+struct DemoMap {
+  const char* id;
+  int bpm;
+  bool voiceChart;
+  bool voiceTrack;
+  bool partnerSections;
+  size_t noteEvents;
+  const char* firstEventTag;
+};
+
+class DemoMapTest : public StageMapBuilderTest, public ::testing::WithParamInterface<DemoMap> {};
+
+TEST_P(DemoMapTest, BuildsTheShippedStage) {
+  const DemoMap& m = GetParam();
+  UseShippedAssets();
+  const std::string path = std::string("maps/") + m.id;
+  GameObject* root = StageMapBuilder::LoadTemplate(path);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->name, m.id);
+  EXPECT_FALSE(root->activeSelf());
+  EXPECT_FALSE(root->isLive());
+  EXPECT_EQ(Resources::Load<GameObject>(path).get(), root) << "the resources find the same template";
+
+  auto* map = root->GetComponent<MapData>();
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->myPlayer, nullptr);
+  ASSERT_NE(map->opPlayer, nullptr);
+  ASSERT_NE(map->partnerPlayer, nullptr);
+  EXPECT_EQ(map->myPlayer->gameObject()->name, "hero");
+  EXPECT_EQ(map->opPlayer->gameObject()->name, "rival");
+  EXPECT_EQ(map->partnerPlayer->gameObject()->name, "pal");
+  for (Character* c : {map->myPlayer.get(), map->opPlayer.get(), map->partnerPlayer.get()})
+    EXPECT_EQ(c->transform()->parent(), root->transform()) << c->gameObject()->name;
+  EXPECT_EQ(map->myPlayer->transform()->localPosition, Vector3(1.0f, -0.9f, 0));
+  EXPECT_EQ(map->partnerPlayer->transform()->localPosition, Vector3(0, -0.7f, 0));
+  EXPECT_EQ(map->myPlayer->GetComponentInChildren<SpriteRenderer>(true)->sortingOrder, 3);
+  EXPECT_EQ(map->partnerPlayer->GetComponentInChildren<SpriteRenderer>(true)->sortingOrder, 1);
+  ASSERT_EQ(map->myPlayers.size(), 1u);
+  ASSERT_EQ(map->opPlayers.size(), 1u);
+  ASSERT_EQ(map->partnerPlayers.size(), 1u);
+  EXPECT_EQ(map->myPlayers[0], map->myPlayer);
+  EXPECT_EQ(map->opPlayers[0], map->opPlayer);
+  EXPECT_EQ(map->partnerPlayers[0], map->partnerPlayer);
+
+  const char* suffixes[] = {"-easy", "", "-hard", "-hell"};
+  ASSERT_EQ(map->noteDatas.size(), 4u);
+  for (int d = 0; d < 4; ++d) {
+    ASSERT_NE(map->noteDatas[d], nullptr) << d;
+    EXPECT_EQ(map->noteDatas[d]->name, std::string(m.id) + suffixes[d]);
+    EXPECT_FALSE(map->noteDatas[d]->text.empty());
+  }
+  EXPECT_TRUE(map->HasHellDifficulty());
+  EXPECT_EQ(map->voiceData != nullptr, m.voiceChart);
+  ASSERT_NE(map->musicInst, nullptr);
+  EXPECT_GT(map->musicInst->length(), 10.0f);
+  EXPECT_EQ(map->musicVoice != nullptr, m.voiceTrack);
+  EXPECT_EQ(map->bpm, m.bpm);
+  EXPECT_EQ(map->isUsePartnerSection, m.partnerSections);
+  EXPECT_TRUE(map->hasCharacterShadow);
+  EXPECT_TRUE(map->isAllowChangeCharacter);
+  EXPECT_TRUE(map->isShowOpNote);
+  EXPECT_FLOAT_EQ(map->enemyDamage, 0);
+  EXPECT_EQ(map->maxHealth, 0);
+  EXPECT_EQ(map->hpReduceWhenPressWrong, 1);
+  EXPECT_FLOAT_EQ(map->CameraWidth(), 3.2f) << "-1 picks the configured width";
+
+  ASSERT_NE(map->introAsset, nullptr);
+  auto* intro = map->introAsset->GetComponent<IntroData>();
+  ASSERT_NE(intro, nullptr);
+  EXPECT_FALSE(map->introAsset->activeSelf());
+  EXPECT_NE(intro->goSprite, nullptr);
+  EXPECT_NE(intro->introGoClip, nullptr);
+  EXPECT_EQ(intro->originScale, Vector3(1, 1, 1));
+
+  auto* bg = root->transform()->Find("background");
+  ASSERT_NE(bg, nullptr);
+  EXPECT_NE(bg->GetComponent<SpriteRenderer>()->sprite, nullptr);
+
+  auto* events = root->GetComponent<DataEventHandler>();
+  ASSERT_NE(events, nullptr);
+  ASSERT_NE(events->eventJsonV2, nullptr);
+  EXPECT_NE(events->eventJsonV2->text.find("\"events\""), std::string::npos);
+  EXPECT_TRUE(events->isShakePostion);
+  EXPECT_FALSE(events->isShakeRotation);
+  EXPECT_FALSE(events->isShakeScale);
+  ASSERT_EQ(events->listNoteEvents.size(), m.noteEvents);
+  const NoteEventItem& first = *events->listNoteEvents[0];
+  EXPECT_EQ(first.noteTag, m.firstEventTag);
+  EXPECT_EQ(first.eventType, Kez::EventType::DATA_MUSIC_TRIGGER);
+  EXPECT_EQ(first.noteID, -2);
+  EXPECT_EQ(first.triggerType, NoteTriggerType::Add_Camera_Zoom);
+  EXPECT_TRUE(first.mustHitSection);
+  EXPECT_TRUE(first.startTimes.empty());
+  ASSERT_EQ(events->listenerBindings.size(), 1u + (m.partnerSections ? 1u : 0u));
+  const auto& focus = events->listenerBindings[0];
+  EXPECT_EQ(events->listNoteEvents[focus.item]->noteTag.rfind("Focus Character-", 0), 0u);
+  EXPECT_EQ(focus.target, "GameController");
+  EXPECT_EQ(focus.method, "FocusCharacter");
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoMapTest,
+                         ::testing::Values(DemoMap{"neon-stride", 120, false, false, true, 9, "Add Camera Zoom-0.03-0.5"},
+                                           DemoMap{"echo-bloom", 96, true, true, false, 7, "Add Camera Zoom-0.02-0.6"}),
+                         [](const auto& info) { return std::string(info.param.id) == "neon-stride" ? "NeonStride" : "EchoBloom"; });
+
+TEST_F(StageMapBuilderTest, ACopyPointsAtItsOwnCharacters) {
+  UseScratchAssets();
+  Write("characters/a/a.json", R"({"name": "a"})");
+  Write("characters/b/b.json", R"({"name": "b"})");
+  Write("maps/duo.json", R"({"characters": [{"name": "a", "resource": "characters/a/a"}, {"name": "b"}],
+    "myPlayer": "a", "opPlayer": "b", "myPlayers": ["a"], "opPlayers": ["b"]})");
+  GameObject* templ = StageMapBuilder::LoadTemplate("maps/duo");
+  ASSERT_NE(templ, nullptr);
+  GameObject* copy = Instantiate(templ);
+  auto* map = copy->GetComponent<MapData>();
+  ASSERT_NE(map->myPlayer, nullptr);
+  EXPECT_EQ(map->myPlayer->transform()->parent(), copy->transform());
+  ASSERT_EQ(map->myPlayers.size(), 1u);
+  EXPECT_EQ(map->myPlayers[0], map->myPlayer) << "the list follows the copy";
+  EXPECT_EQ(map->opPlayers[0], map->opPlayer);
+  EXPECT_EQ(map->partnerPlayer, nullptr);
+  EXPECT_TRUE(map->partnerPlayers.empty());
+  EXPECT_EQ(map->bpm, 100) << "missing fields keep their defaults";
+  EXPECT_EQ(map->introAsset, nullptr);
+  EXPECT_EQ(copy->GetComponent<DataEventHandler>(), nullptr);
+}
+
+TEST_F(StageMapBuilderTest, BadMapFilesAreLoggedByNameAndGiveNoMap) {
+  UseScratchAssets();
+  Write("maps/broken.json", "{\"name\": \"broken\",");
+  Write("maps/listed.json", "[]");
+  struct Case {
+    std::string path;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"maps/broken", "maps/broken.json does not read"},
+      {"maps/listed", "maps/listed.json is not a JSON object"},
+      {"maps/ghost", "maps/ghost.json not found"},
+      {"maps/../../etc/passwd", "is not a safe asset name"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.path);
+    LogCapture log;
+    EXPECT_EQ(StageMapBuilder::LoadTemplate(k.path), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, k.logged));
+  }
+}
+
+TEST_F(StageMapBuilderTest, BadPartsAreLeftOutAndNamed) {
+  UseScratchAssets();
+  Write("characters/a/a.json", R"({"name": "a"})");
+  Write("Level/s.json", "{}");
+  Write("maps/s.json", R"({"characters": [{"name": "a"}, {"name": "ghost"}, {"name": "x", "resource": "../../x"}],
+    "myPlayer": "a", "opPlayer": "ghost", "noteDatas": ["Level/none", "Level/s", "../Level/s"],
+    "musicInst": "MusicData/none", "introAsset": "../../Countdown/IntroData", "bpm": 140})");
+  LogCapture log;
+  GameObject* root = StageMapBuilder::LoadTemplate("maps/s");
+  ASSERT_NE(root, nullptr) << "the map stands without its broken parts";
+  auto* map = root->GetComponent<MapData>();
+  EXPECT_NE(map->myPlayer, nullptr);
+  EXPECT_EQ(map->opPlayer, nullptr);
+  ASSERT_EQ(map->noteDatas.size(), 3u) << "each chart keeps its difficulty slot";
+  EXPECT_EQ(map->noteDatas[0], nullptr);
+  EXPECT_NE(map->noteDatas[1], nullptr);
+  EXPECT_EQ(map->noteDatas[2], nullptr);
+  EXPECT_EQ(map->musicInst, nullptr);
+  EXPECT_EQ(map->introAsset, nullptr);
+  EXPECT_EQ(map->bpm, 140);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "characters/ghost/ghost.json not found"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "\"../../x\" is not a safe asset name"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "maps/s.json: noteDatas \"Level/none\" not found"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "maps/s.json: noteDatas \"../Level/s\" is not a safe asset name"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "maps/s.json: musicInst \"MusicData/none\" not found"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "opPlayer names no character of the map: \"ghost\""));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "introAsset \"../../Countdown/IntroData\" left out"));
+}
+
+}  // namespace
+}  // namespace game
