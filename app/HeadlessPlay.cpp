@@ -8,6 +8,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/ui/GameUI.h"
 #include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
@@ -15,6 +16,7 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/EngineLoop.h"
+#include "engine/ui/Button.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
 #include "ui/toolkit/SceneController.h"
@@ -26,6 +28,26 @@ namespace {
 game::KezGameResult* ShownResultScreen() {
   if (engine::SceneManager::GetActiveScene().name != game::SceneController::SCENE_GAME_RESULT) return nullptr;
   return engine::Object::FindObjectOfType<game::KezGameResult>(true);
+}
+
+// Presses the active button of that name on a shown panel.
+bool PressOn(const engine::Ref<engine::GameObject>& panel, const std::string& name) {
+  engine::GameObject* p = panel.get();
+  if (!p || !p->activeInHierarchy()) return false;
+  for (engine::Button* b : engine::Object::FindObjectsOfType<engine::Button>()) {
+    engine::GameObject* go = b->gameObject();
+    if (go->name == name && go->activeInHierarchy() && go->transform()->parent() == p->transform()) return b->Press();
+  }
+  return false;
+}
+
+// Nobody is there to take a second chance: a lost play goes on from the
+// game-over screen and declines the revival, so it ends on the result screen.
+void DeclineRevival() {
+  auto* ui = engine::Object::FindObjectOfType<game::GameUI>();
+  if (!ui) return;
+  if (PressOn(ui->gReplayScreen, "btnSkip") || PressOn(ui->gReplayAutoScreen, "btnSkip")) return;
+  PressOn(ui->gGameOver, "btnNext");
 }
 
 }  // namespace
@@ -121,6 +143,7 @@ void HeadlessPlay::Step() {
   if (game::GameController* gc = game::GameController::THIS.get()) {
     maxCombo_ = std::max(maxCombo_, gc->playerPPSystem.maxCombo);
     if (!firstPlayingFrame_ && gc->isPlaying()) firstPlayingFrame_ = frames_;
+    if (gc->gameState == game::GameState::GAME_OVER) DeclineRevival();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/HeadlessPlay.h"
+#include "engine/settings/Settings.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void BM_StartToFirstPlayableFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["frames"] = frames;
+  engine::Settings::UseInMemory();  // let go of the stored settings before their folder goes
   std::error_code ec;
   std::filesystem::remove_all(data, ec);
 }
