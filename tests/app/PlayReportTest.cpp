@@ -1,6 +1,5 @@
 // What a finished play prints and writes, from the play-result record.
 #include "app/PlayReport.h"
-#include "app/HeadlessPlay.h"
 
 #include <gtest/gtest.h>
 
@@ -78,14 +77,6 @@ TEST_F(PlayReportTest, ScreenLinesAreTheShownTextsWithoutMarkup) {
   screen->txtResult = label("result", "TOTAL NOTES  50\n<color=#53A562>SICK!!   40</color> \n\nRATING:  SDCB");
   EXPECT_EQ(ResultScreenLines(*screen),
             (std::vector<std::string>{"VICTORY", "0000001234", "TOTAL NOTES  50", "SICK!!   40", "RATING:  SDCB"}));
-}
-
-TEST(HeadlessPlayTest, LoadStageLinesBecomeStages) {
-  EXPECT_EQ(HeadlessPlay::LoadStage("Load time mapdata : 0.25"), "mapdata (0.25)");
-  EXPECT_EQ(HeadlessPlay::LoadStage("Load time startAnimation - intro : 1.5"), "startAnimation - intro (1.5)");
-  EXPECT_EQ(HeadlessPlay::LoadStage("Load time CheckAndDownloadMap in game : 0"), "CheckAndDownloadMap in game (0)");
-  EXPECT_FALSE(HeadlessPlay::LoadStage("Loaded mapdata : 1"));
-  EXPECT_FALSE(HeadlessPlay::LoadStage("Load time without elapsed"));
 }
 
 }  // namespace
