@@ -6,6 +6,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/BoostState.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/log/Debug.h"
@@ -189,11 +190,21 @@ void GameController::EndSong() {
     // An unranked play records no totals and posts no high score.
     level->AddScore(score, hasCustomSong);
   }
-  OnEndAnimationsFinished();
+  FocusNoCharacter();
+  MapData* map = mapData.get();
+  if (!map || map->listEndAnimation.empty()) {
+    OnEndAnimationsFinished();
+    return;
+  }
+  StartAnimationList(PlayEndAnimations(), map->listEndAnimation);
 }
 
 void GameController::OnEndAnimationsFinished() {
+  PlayPanelServices::StopBGM();
+  isAnimationFinished = true;
+  if (MapData* map = mapData.get(); map && map->musicInst) PlayScreenServices::PlayBGMusicTemp(map->musicInst.get());
   BoostState::ResetBoosts();  // the boosts armed for this play are used up
+  PlayScreenServices::Ads().showBannerView(false);
   GoToWinResult();
 }
 

@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "core/events/IChartEventTarget.h"
+#include "core/music/MusicTimeBar.h"
+#include "core/music/SongStreamVideoPlayer.h"
 #include "core/notes/box/BoxBase.h"
 #include "core/play/camera/ChartEventEffects.h"
 #include "core/play/camera/PlayCamera.h"
 #include "core/play/camera/PlayEffectsHost.h"
+#include "core/play/controller/HealthBarLink.h"
+#include "core/play/controller/HealthBarSelection.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/revive/PlayPanelServices.h"
@@ -23,6 +27,7 @@
 #include "core/play/level/LevelModes.h"
 #include "core/stage/MapData.h"
 #include "core/timing/BPMTick.h"
+#include "core/scoring/HealthBar.h"
 #include "core/scoring/PlayOutcome.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -474,7 +479,52 @@ class GameController : public SceneController,
   // Loads the song scene of the next song (the scene controller's song loading).
   std::function<void(std::shared_ptr<Song>, GameMode)> loadSongScene;
 
+  // --- stage animations and bars ---
+  // The start list in use (the map's, or a downloaded one), the list that is
+  // playing and its finishing step, which the skip button also reaches.
+  std::vector<Ref<GameObject>> listStartAnimation;
+  std::vector<Ref<GameObject>> currentAnimationList;
+  Coroutine animationRoutine;
+  std::function<void()> skipAnimationAction;
+  Ref<SongStreamVideoPlayer> animationVideoPlayer;  // only while a list's streamed video plays
+  std::string customMapId = "default-map";
+  // Map animator speeds before the first pause, by instance id; never removed.
+  std::map<int, float> pausedAnimatorSpeeds;
+  // Points the stage back at its centre (a focus on no character); none: no camera.
+  std::function<void()> releaseCharacterFocus;
+  virtual Routine PlayStartAnimations();
+  virtual Routine PlayEndAnimations();
+  virtual Routine PlayLoseAnimations();
+  Routine PlayAnimation(Ref<GameObject> anim);
+  virtual void SkipAnimation();
+  Routine PlayRemainingAnimations();
+  void SkipAnimationOld();
+  void DestroyStartAnimations();
+  // Marks a list as playing: not finished, its routine started and kept.
+  void StartAnimationList(Routine routine, const std::vector<Ref<GameObject>>& list);
+  void FocusNoCharacter();
+  // The map's media during a pause, a loss and a rollback.
+  void PauseMapVideos();
+  void PauseMapMedia();
+  void RestoreMapAnimatorSpeeds();
+  void RewindMapVideos(float seconds);
+  // The health bar widget in use (healthBar reads and writes through it) and
+  // the song time bar; none after a custom time bar replaced it.
+  Ref<HealthBar> healthBarWidget;
+  Ref<MusicTimeBar> timeBar;
+  // None: the stored choice of the player's profile.
+  IHealthBarSelection* healthBarSelection = nullptr;
+  virtual Routine LoadCustomHealthBar(MapData* map);
+  virtual void ApplyCustomTimeBar();
+  // R takes over O's anchors, scale, place (or show animation default) and sibling index.
+  static void TakeOverPlace(GameObject* replaced, GameObject* replacement);
+
  protected:
+  std::unique_ptr<HealthBarLink> customHealthBarLink_;
+  std::unique_ptr<StoredHealthBarSelection> storedHealthBarSelection_;
+  Routine PlayAnimationList(std::vector<Ref<GameObject>> list, bool endOrLose, AudioClip* music,
+                            std::function<void()> finish);
+
   Difficulty CurrentDifficulty() const;
   bool IsBotPlay() const;
   bool IsPracticeMode() const;

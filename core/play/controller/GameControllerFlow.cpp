@@ -6,11 +6,13 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PreGameOverLink.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/BoostState.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/routines/Routines.h"
 #include "engine/time/Time.h"
+#include "engine/video/VideoPlayer.h"
 #include "progression/economy/PlayerDataStore.h"
 
 namespace game {
@@ -61,11 +63,22 @@ void GameController::PlayMapMedia() {
     luckyItemManager->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
     BoostState::luckyStarBoost = false;
   }
+  MapData* map = mapData.get();
+  if (!map) return;
+  for (SongStreamVideoPlayer* s : map->GetComponentsInChildren<SongStreamVideoPlayer>(true)) {
+    if (s->gameObject()->activeSelf() && s->isPlayed) {
+      s->Play();
+      break;
+    }
+  }
+  for (VideoPlayer* v : map->GetComponentsInChildren<VideoPlayer>()) v->Play();
+  RestoreMapAnimatorSpeeds();
 }
 
 void GameController::OnStartAnimationsFinished() {
   PlayPanelServices::StopBGM();
   isAnimationFinished = true;
+  DestroyStartAnimations();
   if (!isGameStarted) startGame(1);
 }
 
@@ -74,17 +87,22 @@ void GameController::OnStartAnimationsFinished() {
 void GameController::PauseGame() {
   if (gameState != GameState::PAUSE_TUTORIAL) gameState = GameState::PAUSE;
   if (musicController) musicController->PauseMusic();
+  PauseMapMedia();
   canTouchedNote = false;
 }
 
 void GameController::ResumeGame() {
   canTouchedNote = true;
-  if (gameState == GameState::PAUSE_TUTORIAL) return;  // the tutorial's own resume plays the music
+  if (gameState == GameState::PAUSE_TUTORIAL) {
+    RestoreMapAnimatorSpeeds();  // the tutorial's own resume plays the music
+    return;
+  }
   gameState = GameState::PREPARING;
   if (isGameStarted)
     StartCoroutine(StartGameRoutine(scrollTime > 0));
   else
     startGame(1);
+  PlayScreenServices::Ads().hideBannerView(false);
 }
 
 void GameController::PauseTutorial() {
@@ -127,6 +145,7 @@ void GameController::ResumeGameAndGetReward() {
   Routines::RunAfter(0.5f, [self] {
     if (GameController* gc = self.get()) gc->ContinueAfterReward();
   });
+  RewindMapVideos(GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
 }
 
 void GameController::OnAudioConfigurationChanged(bool deviceChanged) {
@@ -162,6 +181,7 @@ void GameController::PreGameOver() {
   if (PlayerDataStore::debugMode) Debug::Log("PreGameOver");
   gameState = GameState::GAME_OVER;
   if (musicController) musicController->PauseMusic();
+  PauseMapVideos();
   LogLevelFail();
   if (!PreGameOverSequence()) {
     PlayLose();
@@ -199,7 +219,12 @@ void GameController::OnPreGameOverFinished() { PlayLose(); }
 
 void GameController::PlayLose() {
   OnUpdateHealthBar();
-  OnLoseAnimationsFinished();
+  MapData* map = mapData.get();
+  if (!map || map->listLoseAnimation.empty()) {
+    OnLoseAnimationsFinished();
+    return;
+  }
+  StartAnimationList(PlayLoseAnimations(), map->listLoseAnimation);
 }
 
 void GameController::OnLoseAnimationsFinished() {
@@ -213,8 +238,13 @@ void GameController::OnLoseAnimationsFinished() {
 }
 
 void GameController::ShowGameOver() {
+  if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] GameOver");
   gameState = GameState::GAME_OVER;
-  if (!gameUI || !gameUI->ShowGameOverScreen()) CheckAndShowRevivalPopup();
+  FocusNoCharacter();
+  MapData* map = mapData.get();
+  Animator* custom = map ? map->animCustomGameOver.get() : nullptr;
+  if (!gameUI || !gameUI->ShowGameOverScreen(custom)) CheckAndShowRevivalPopup();
+  PlayScreenServices::Ads().showBannerView(false);
 }
 
 void GameController::CheckAndShowRevivalPopup() {
@@ -258,6 +288,7 @@ void GameController::Revival(bool halfHealth) {
   Routines::RunAfter(0.5f, [self] {
     if (GameController* gc = self.get()) gc->ContinueAfterRevival();
   });
+  RewindMapVideos(GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
 }
 
 void GameController::ContinueAfterRevival() {

@@ -9,6 +9,9 @@
 #include "core/notes/BoxBaseData.h"
 #include "core/notes/box/BoxBase.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
+#include "engine/render/Animator.h"
 
 namespace game {
 
@@ -85,10 +88,19 @@ class IPlayScreens {
  public:
   virtual ~IPlayScreens() = default;
   virtual void StartGameCount() {}
+  // A stage animation list starts: the skip button shows, the HUD and tap areas hide.
+  virtual void StartAnimation() {}
+  // The HUD objects shown when the play starts (health bar, time bar ...); none without a HUD.
+  virtual std::vector<Ref<GameObject>>* StartGameObjects() { return nullptr; }
   // The count-in is over: the HUD and tap areas return, the banner hides.
   virtual void EndAnimation() {}
   // False when there is no game-over screen to show.
   virtual bool ShowGameOverScreen() { return false; }
+  // With the map's own game-over animator (may be none).
+  virtual bool ShowGameOverScreen(Animator* customAnimator) {
+    (void)customAnimator;
+    return ShowGameOverScreen();
+  }
   virtual void ShowReplayScreen() {}
   virtual void ShowWeekClearScreen() {}
 };

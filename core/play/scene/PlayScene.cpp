@@ -4,6 +4,7 @@
 
 #include "core/events/EventHandler.h"
 #include "core/music/MusicController.h"
+#include "core/music/MusicTimeBar.h"
 #include "core/music/MusicPlayer.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
@@ -23,7 +24,6 @@
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "core/taps/TapAreaController.h"
 #include "core/taps/TouchEffect.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
@@ -39,8 +39,6 @@
 namespace game {
 
 namespace {
-
-[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { PlaySceneServices::Reset(); });
 
 // Lane layout in world units: notes start at the anchors and fall to the tap line.
 constexpr float kLaneX[4] = {-3, -1, 1, 3};
@@ -148,11 +146,17 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   GameObject* root = GameObject::CreateUI("GameUI", canvas);
   auto* ui = root->AddComponent<GameUI>();
   Ref<GameUI> u(ui);
-  Ref<GameController> c(gc);
   Transform* t = root->transform();
   ui->hudContainer = GameObject::CreateUI("HUD", t)->transform();
   ui->textInfo = GameObject::CreateUI("txtInfo", ui->hudContainer.get())->AddComponent<Text>();
-  ui->listStartGame = {Ref<GameObject>(ui->textInfo->gameObject()), Ref<GameObject>(bar->gameObject())};
+  GameObject* timeBar = GameObject::CreateUI("TimeBar", ui->hudContainer.get());
+  auto* time = timeBar->AddComponent<MusicTimeBar>();
+  time->sliderTime = GameObject::CreateUI("Slider", timeBar->transform())->AddComponent<Slider>();
+  time->txtTimeLeft = GameObject::CreateUI("txtTimeLeft", timeBar->transform())->AddComponent<Text>();
+  time->txtTime = GameObject::CreateUI("txtTime", timeBar->transform())->AddComponent<Text>();
+  gc->timeBar = time;
+  ui->listStartGame = {Ref<GameObject>(ui->textInfo->gameObject()), Ref<GameObject>(bar->gameObject()),
+                       Ref<GameObject>(timeBar)};
 
   // Count-in: go, set, ready (the order the display reads them in).
   GameObject* countIn = Panel("StartGameCountDown", t, false);
@@ -226,7 +230,6 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   };
   ui->gReplayScreen = revivePanel("ReplayScreen", false);
   ui->gReplayAutoScreen = revivePanel("ReplayAutoScreen", true);
-  (void)c;
   return ui;
 }
 
@@ -307,6 +310,11 @@ void BuildPlayScene() {
   feedback->isShowNoteSplash = gc->IsShowNoteSplash();
   gc->musicController = musicLink.get();
   gc->healthBar = healthLink.get();
+  gc->healthBarWidget = bar;
+  Ref<GameController> self(gc);
+  gc->releaseCharacterFocus = [self] {
+    if (GameController* c = self.get()) c->GetPlayCamera().FocusCharacter(nullptr);
+  };
   gc->gameUI = screens.get();
   gc->outcomeSink = outcome.get();
   gc->feedback = feedback.get();

@@ -1,8 +1,10 @@
 #include "core/play/scene/PlaySceneLinks.h"
 
+#include "content/delivery/AssetDeliveryDownload.h"
+#include "core/events/DataEventHandler.h"
+#include "core/events/EventHandler.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
-#include "core/play/scene/PlayScene.h"
 #include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
@@ -120,6 +122,23 @@ void PlaySceneLoader::Fail(const std::string& why) {
   Debug::LogError("Play load failed: " + why);
 }
 
+void PlaySceneLoader::BindChartEvents(GameController* gc) {
+  MapData* map = gc->mapData.get();
+  DataEventHandler* data = map ? map->GetComponent<DataEventHandler>() : nullptr;
+  if (map && !data) data = map->GetComponentInChildren<DataEventHandler>(true);
+  if (!data) data = DataEventHandler::ins.get();
+  Kez::EventHandler* handler = Kez::EventHandler::ins;
+  if (!data || !handler) return;
+  DataEventHandler::ins = Ref<DataEventHandler>(data);
+  // The stage names its listeners' target; here that is the play controller.
+  Ref<GameController> self(gc);
+  data->BindListeners([self](const std::string& target) -> Object* {
+    return target == "GameController" ? self.get() : nullptr;
+  });
+  gc->chartShakeAxes = ShakeAxes{data->isShakePostion, data->isShakeRotation, data->isShakeScale};
+  handler->AppendNoteEventListener(data->listNoteEvents);
+}
+
 Routine PlaySceneLoader::Load() {
   GameController* gc = controller.get();
   MusicController* mc = music.get();
@@ -157,7 +176,14 @@ Routine PlaySceneLoader::Load() {
   gc->LoadConfig();
 
   // The stage map, placed under the background with its own pose.
-  if (GameObject* source = PlaySceneServices::StageMap(song_)) {
+  auto delivery = AssetDeliveryDownload::Instance().CheckAndDownloadMap(current, false, false, nullptr);
+  co_await std::move(delivery);
+  GameObject* source = AssetDeliveryDownload::Instance().GetMap(song_);
+  if (!source) {
+    Fail("no stage map for " + song_.id);
+    co_return;
+  }
+  {
     GameObject* placed = source;
     if (!source->transform()->parent()) placed = Object::Instantiate(source);
     Transform* t = placed->transform();
@@ -199,6 +225,7 @@ Routine PlaySceneLoader::Load() {
       if (GameController* c = self.get()) c->PreGameOver();
     });
   }
+  BindChartEvents(gc);
   gc->tTapAreaPosition = gc->tTapArea ? gc->tTapArea->position() : Vector3();
   gc->ResetPlayState();
   gc->UpdateDistanceMoving();

@@ -102,6 +102,9 @@ class PlaySceneLoader : public Behaviour {
 
  private:
   Routine Load();
+  // The map's timed chart events go to the scene's event handler, their
+  // named listeners to the controller.
+  void BindChartEvents(GameController* gc);
   void Fail(const std::string& why);
   Song song_;
   std::unique_ptr<ControllerMusicHost> host_;

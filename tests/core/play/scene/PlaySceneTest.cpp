@@ -9,24 +9,32 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/play/scene/PlaySceneLinks.h"
+#include "core/stage/MapData.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/results/ResultScene.h"
-#include "engine/objects/Messages.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "online/backup/DataTransaction.h"
-#include "tests/core/stage/StageFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/image/ImageResources.h"
+#include "engine/testing/EngineTest.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
 namespace {
 
-class PlaySceneTest : public testing::StageTest {
+class PlaySceneTest : public engine::EngineTest {
  protected:
   void SetUp() override {
-    StageTest::SetUp();
+    EngineTest::SetUp();
+    static const bool loaders = [] {
+      RegisterImageLoaders();
+      AudioClip::RegisterResourceLoader();
+      return true;
+    }();
+    (void)loaders;
     GameConfig::ResetToDefaults();
     SetFrameStep(1.0 / 60.0);
     RegisterPlayScene();
@@ -38,7 +46,7 @@ class PlaySceneTest : public testing::StageTest {
   void TearDown() override {
     GameConfig::AUTO_PLAY = false;
     Time::set_timeScale(1);
-    StageTest::TearDown();
+    EngineTest::TearDown();
   }
 
   void LoadPlay() {
@@ -64,24 +72,6 @@ class PlaySceneTest : public testing::StageTest {
     return false;
   }
 
-  // A stage with the three singers, as a map object placed by the load.
-  GameObject* StageMap() {
-    GameObject* map = GameObject::Create("StageMap");
-    Object::DontDestroyOnLoad(map);  // a template: the load places a copy
-    map->SetActive(false);
-    auto* data = map->AddComponent<MapData>();
-    auto singer = [&](const std::string& name, float x) {
-      Character* c = MakeCharacter(name, {}, [](Character&) {}, map->transform());
-      c->gameObject()->SetActive(true);
-      c->transform()->localPosition = Vector3(x, 0, 0);
-      return c;
-    };
-    data->myPlayer = singer("hero", 2);
-    data->opPlayer = singer("rival", -2);
-    data->partnerPlayer = singer("pal", 0);
-    return map;
-  }
-
   LevelController* level = nullptr;
   GameController* gc = nullptr;
   GameUI* ui = nullptr;
@@ -91,12 +81,17 @@ TEST_F(PlaySceneTest, AutoPlayCountsInJudgesEveryNoteAndWins) {
   GameConfig::AUTO_PLAY = true;
   LoadPlay();
   EXPECT_FALSE(gc->isPlaying());
-  // The count-in shows its signs before the music starts.
-  ASSERT_TRUE(RunUntil([&] { return ui->listCountDown[2]->activeSelf(); }, 60 * 10));
+  // The count-in shows the stage's signs before the music starts.
+  auto shown = [&](Ref<GameObject> IntroData::*sign) {
+    IntroData* intro = ui->introData.get();
+    return intro && (intro->*sign) && (intro->*sign)->activeSelf();
+  };
+  ASSERT_TRUE(RunUntil([&] { return shown(&IntroData::readySprite); }, 60 * 10));
   EXPECT_EQ(gc->startGameCountCalls, 1);
   EXPECT_TRUE(gc->isLevelLoaded);
   EXPECT_FLOAT_EQ(gc->musicController->GetCurrentTimePlay(), 0.0f);
-  ASSERT_TRUE(RunUntil([&] { return ui->listCountDown[0]->activeSelf(); }, 60 * 5));
+  ASSERT_TRUE(RunUntil([&] { return shown(&IntroData::goSprite); }, 60 * 5));
+  EXPECT_EQ(ui->introData->gameObject()->transform()->parent(), gc->mapData->transform());
   ASSERT_TRUE(RunUntilPlaying());
   ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > 0; }, 60 * 20));
 
@@ -163,49 +158,32 @@ TEST_F(PlaySceneTest, PauseAndResumeThroughTheDisplayCountInAgain) {
   EXPECT_EQ(gc->missCount, 0);
 }
 
-TEST_F(PlaySceneTest, ChartEventsZoomTheMapCameraAndFocusTheNamedCharacter) {
+TEST_F(PlaySceneTest, ShippedChartEventsZoomTheMapCameraAndFocusTheNamedCharacter) {
   GameConfig::AUTO_PLAY = true;
-  GameObject* stage = StageMap();
-  PlaySceneServices::stageMap = [stage](const Song&) { return stage; };
   LoadPlay();
   ASSERT_TRUE(RunUntilPlaying());
   MapData* map = gc->mapData.get();
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->transform()->parent(), gc->background->transform());
+  ASSERT_NE(map->partnerPlayer, nullptr);
 
-  // The two demo items, with their listener bound by name as the map ships it.
-  auto zoom = std::make_shared<NoteEventItem>();
-  zoom->eventType = Kez::EventType::DATA_MUSIC_TRIGGER;
-  zoom->noteID = Kez::EventHandler::ID_FOR_ALL_NOTE;
-  zoom->noteTag = "Set Cam Zoom-1.25-0.4";
-  zoom->mustHitSection = true;
-  zoom->triggerType = NoteTriggerType::Set_Cam_Zoom;
-  zoom->mappingEventData1 = "1.25";
-  zoom->mappingEventData2 = "0.4";
-  auto focus = std::make_shared<NoteEventItem>();
-  focus->eventType = Kez::EventType::DATA_MUSIC_TRIGGER;
-  focus->noteID = Kez::EventHandler::ID_FOR_ALL_NOTE;
-  focus->noteTag = "Focus Character-partner-";
-  focus->mustHitSection = true;
-  focus->onTrigger.AddPersistentListener(gc, "FocusCharacter", MessageArg(std::string("partner")));
+  // The stage's own items, as its data event handler fires them.
   Kez::EventHandler* handler = Kez::EventHandler::ins;
   ASSERT_NE(handler, nullptr);
-  handler->AppendNoteEventListener({zoom, focus});
-
   auto raise = [&](const std::string& tag) {
     JsonNode data(OrderedJson{{"note_id", 0}, {"note_tag", tag}, {"mustHitSection", true}});
     return handler->HandleEvent(nullptr, Kez::EventType::DATA_MUSIC_TRIGGER, data);
   };
-  const float before = gc->mapCamera->orthographicSize;
-  ASSERT_TRUE(raise("Set Cam Zoom-1.25-0.4"));
+  const float before = gc->GetPlayCamera().mapCameraSize;
+  ASSERT_TRUE(raise("Set Cam Zoom-1.1-0.4"));
   RunFrames(40);
-  EXPECT_NEAR(gc->GetPlayCamera().mapCameraSize, before / 1.25f, 1e-4f);
-  EXPECT_LT(gc->mapCamera->orthographicSize, before);
+  EXPECT_NEAR(gc->GetPlayCamera().mapCameraSize, before / 1.1f, 1e-4f);
+  EXPECT_NEAR(gc->mapCamera->orthographicSize, before / 1.1f, 1e-3f);
 
   ASSERT_TRUE(raise("Focus Character-partner-"));
   EXPECT_EQ(gc->GetPlayCamera().focusedCharacter.get(), map->partnerPlayer.get());
-  gc->FocusCharacter("opponent");
-  EXPECT_EQ(gc->GetPlayCamera().focusedCharacter.get(), map->opPlayer.get());
+  ASSERT_TRUE(raise("Focus Character-player-"));
+  EXPECT_EQ(gc->GetPlayCamera().focusedCharacter.get(), map->myPlayer.get());
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "core/music/MusicTimeBar.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "core/play/controller/GameController.h"
+#include "core/play/level/GameStatic.h"
+#include "core/play/level/LevelController.h"
+#include "progression/economy/PlayerDataStore.h"
+
+namespace game {
+
+namespace {
+std::string TwoDigits(long long v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+}  // namespace
+
+std::string MusicTimeBar::FormatSeconds(long long s) {
+  if (s < 0) s = 0;
+  const long long days = s / 86400, hours = s / 3600 % 24, minutes = s / 60 % 60, seconds = s % 60;
+  std::string out;
+  if (s >= 86400) out += std::to_string(days) + ":";
+  if (hours > 0) out += std::to_string(hours) + ":";
+  if (minutes > 0) out += TwoDigits(minutes) + ":";
+  return out + TwoDigits(seconds);
+}
+
+GameController* MusicTimeBar::Play() {
+  if (auto* gc = GameStatic::GameControllerAs<GameController>()) return gc;
+  return GameController::THIS.get();
+}
+
+float MusicTimeBar::SongStartTime() {
+  LevelController* level = LevelController::ins;
+  auto song = level ? level->GetCurrentSong() : nullptr;
+  return song ? song->startTime : 0.0f;
+}
+
+float MusicTimeBar::SongDuration(const GameController& play) {
+  LevelController* level = LevelController::ins;
+  auto song = level ? level->GetCurrentSong() : nullptr;
+  const float start = song ? song->startTime : 0.0f;
+  if (song && song->endTime > 0) return song->endTime - start;
+  return play.musicLength - start;
+}
+
+void MusicTimeBar::Start() {
+  if (Slider* s = sliderTime.get()) s->set_value(0);
+  if (Text* t = txtTimeLeft.get()) t->text = "00:00";
+  if (Text* t = txtTime.get()) t->gameObject()->SetActive(PlayerDataStore::debugMode);
+  if (GameObject* b = buttonSkipTime.get()) b->SetActive(false);
+}
+
+void MusicTimeBar::Update() {
+  GameController* play = Play();
+  if (!play || play->gameState != GameState::PLAYING || !play->musicController) return;
+  const float played = play->musicController->GetCurrentTimePlay() - SongStartTime();
+  const float duration = SongDuration(*play);
+  if (Text* t = txtTimeLeft.get()) t->text = FormatSeconds(static_cast<long long>(std::ceil(duration - played)));
+  if (Text* t = txtTime.get()) {
+    std::ostringstream out;
+    out << static_cast<float>(std::trunc(played * 10.0f)) / 10.0f;
+    t->text = out.str();
+  }
+  if (Slider* s = sliderTime.get(); s && duration > 0) s->set_value(played / duration);
+}
+
+void MusicTimeBar::OnBtnSkipTimeClick() {
+  GameController* play = Play();
+  if (!play || !play->musicController) return;
+  play->musicController->SetTimePlayMusic(play->musicController->GetCurrentTimePlay() + timeSkip);
+}
+
+}  // namespace game
