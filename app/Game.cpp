@@ -2,6 +2,7 @@
 
 #include "core/play/scene/PlayScene.h"
 #include "core/results/ResultScene.h"
+#include "engine/image/ImageResources.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "ui/sceneflow/LoadingTemplates.h"
@@ -9,6 +10,9 @@
 namespace app {
 
 void RegisterGame() {
+  // Asset loaders outlive engine resets: once per process.
+  static const bool loaders = (engine::RegisterImageLoaders(), true);
+  (void)loaders;
   game::RegisterLoadingTemplates();
   // A small first scene until the game's own scenes are registered ahead of it.
   if (!engine::SceneManager::IsRegistered("Boot"))

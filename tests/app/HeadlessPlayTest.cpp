@@ -94,5 +94,17 @@ TEST_F(HeadlessSongTest, TouchingTheWrongLanesLosesAfterTheGameOverScreen) {
   EXPECT_EQ(r.coins, 0);
 }
 
+TEST_F(HeadlessSongTest, AutoPlayStopsAtTheFrameLimitShortOfTheResult) {
+  HeadlessPlay play(RunOptions{});
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  EXPECT_FALSE(play.RunToResult(120));
+  EXPECT_EQ(play.frames(), 120);
+  EXPECT_FALSE(play.isResultShown());
+  // Going on from there still finishes the play.
+  EXPECT_TRUE(play.RunToResult());
+  EXPECT_EQ(play.Report().result, "WIN");
+}
+
 }  // namespace
 }  // namespace app
