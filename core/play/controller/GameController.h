@@ -382,7 +382,6 @@ class GameController : public SceneController,
 
   // --- hosts of the play screens ---
   // Stage pieces the camera effects move; the scene links them.
-  Ref<GameObject> background;
   Ref<Camera> mapCamera;
   Ref<GameObject> hudContainer;
   Ref<Transform> tTapArea2;  // none: one row of tap areas

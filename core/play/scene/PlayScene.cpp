@@ -284,7 +284,6 @@ void BuildPlayScene() {
   gc->boxSquareLongPrefab = longNote;
   gc->mainCamera = cam;
   gc->mapCamera = mapCam;
-  gc->background = background;
 
   // The in-play display with the health bar and the lose sequence.
   GameObject* canvas = GameObject::CreateUI("Canvas");
@@ -327,6 +326,7 @@ void BuildPlayScene() {
   loader->music = music;
   loader->healthBar = bar;
   loader->gameUI = ui;
+  loader->background = background;
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ Routine PlaySceneLoader::Load() {
     Transform* t = placed->transform();
     const Vector3 scale = t->localScale, position = t->localPosition;
     const auto rotation = t->localRotation;
-    if (gc->background) t->SetParent(gc->background->transform(), false);
+    if (background) t->SetParent(background->transform(), false);
     t->localScale = scale;
     t->localPosition = position;
     t->localRotation = rotation;
@@ -210,7 +210,7 @@ Routine PlaySceneLoader::Load() {
   PlayCamera& camera = gc->GetPlayCamera();
   camera.mainCamera = gc->mainCamera;
   camera.mapCamera = gc->mapCamera;
-  camera.background = gc->background;
+  camera.background = background;
   camera.mapData = gc->mapData;
   camera.hudContainer = gc->hudContainer;
   camera.songID = gc->songID;

@@ -93,6 +93,7 @@ class PlaySceneLoader : public Behaviour {
   Ref<MusicController> music;
   Ref<HealthBar> healthBar;
   Ref<GameUI> gameUI;
+  Ref<GameObject> background;  // the stage map goes under it
   // Why the load stopped; empty while it has not.
   std::string loadError;
 

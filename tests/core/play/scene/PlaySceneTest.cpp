@@ -164,7 +164,7 @@ TEST_F(PlaySceneTest, ShippedChartEventsZoomTheMapCameraAndFocusTheNamedCharacte
   ASSERT_TRUE(RunUntilPlaying());
   MapData* map = gc->mapData.get();
   ASSERT_NE(map, nullptr);
-  EXPECT_EQ(map->transform()->parent(), gc->background->transform());
+  EXPECT_EQ(map->transform()->parent()->gameObject()->name, "background");
   ASSERT_NE(map->partnerPlayer, nullptr);
 
   // The stage's own items, as its data event handler fires them.
