@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
@@ -56,8 +57,10 @@ HeadlessPlay::HeadlessPlay(RunOptions options) : options_(std::move(options)) {}
 
 HeadlessPlay::~HeadlessPlay() { Stop(); }
 
-std::optional<std::string> HeadlessPlay::LoadStage(const std::string& line) {
+std::optional<std::string> HeadlessPlay::LoadStage(const std::string& logLine) {
+  static const std::string kDebug = "[DEBUG] ";
   static const std::string kPrefix = "Load time ";
+  const std::string line = logLine.rfind(kDebug, 0) == 0 ? logLine.substr(kDebug.size()) : logLine;
   if (line.rfind(kPrefix, 0) != 0) return std::nullopt;
   const size_t colon = line.rfind(" : ");
   if (colon == std::string::npos || colon < kPrefix.size()) return std::nullopt;
@@ -91,6 +94,7 @@ bool HeadlessPlay::Start(std::string& error) {
   }
 
   started_ = true;
+  debugModeBefore_ = game::PlayerDataStore::debugMode;
   previousSink_ = engine::Debug::SetSink([this](engine::LogLevel level, const std::string& text) {
     if (auto stage = LoadStage(text)) {
       if (onStage) onStage(*stage);
@@ -138,11 +142,17 @@ bool HeadlessPlay::Start(std::string& error) {
 void HeadlessPlay::Step() {
   // The game's own settings may be re-read during the load; the choice here wins.
   game::GameConfig::AUTO_PLAY = options_.autoplay();
+  // The load reports its stages through the game's debug log; it stays on
+  // for the load only, so the play itself runs as a player's would.
+  if (!firstPlayingFrame_) game::PlayerDataStore::debugMode = true;
   engine::EngineLoop::RunFrame();
   ++frames_;
   if (game::GameController* gc = game::GameController::THIS.get()) {
     maxCombo_ = std::max(maxCombo_, gc->playerPPSystem.maxCombo);
-    if (!firstPlayingFrame_ && gc->isPlaying()) firstPlayingFrame_ = frames_;
+    if (!firstPlayingFrame_ && gc->isPlaying()) {
+      firstPlayingFrame_ = frames_;
+      game::PlayerDataStore::debugMode = debugModeBefore_;
+    }
     if (gc->gameState == game::GameState::GAME_OVER) DeclineRevival();
   }
 }
@@ -182,6 +192,7 @@ void HeadlessPlay::Stop() {
   // Tear the objects down while every service they may call still exists.
   engine::EngineLoop::ResetEngine();
   game::GameConfig::AUTO_PLAY = false;
+  game::PlayerDataStore::debugMode = debugModeBefore_;
   engine::Input::set_touchSupported(false);
   engine::Debug::SetSink(previousSink_);
 }

@@ -46,7 +46,7 @@ class HeadlessPlay {
   // Tears the engine down (also done by the destructor).
   void Stop();
 
-  // "Load time <stage> : <elapsed>" -> "<stage> (<elapsed>)"; none for other lines.
+  // "[DEBUG] Load time <stage> : <elapsed>" -> "<stage> (<elapsed>)"; none for other lines.
   static std::optional<std::string> LoadStage(const std::string& logLine);
 
  private:
@@ -55,6 +55,7 @@ class HeadlessPlay {
   int frames_ = 0;
   int maxCombo_ = 0;
   std::optional<int> firstPlayingFrame_;
+  bool debugModeBefore_ = false;
   engine::Debug::Sink previousSink_;
 };
 

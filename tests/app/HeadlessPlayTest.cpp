@@ -16,6 +16,7 @@ namespace {
 
 TEST(HeadlessPlayTest, LoadStageLinesBecomeStages) {
   EXPECT_EQ(HeadlessPlay::LoadStage("Load time mapdata : 0.25"), "mapdata (0.25)");
+  EXPECT_EQ(HeadlessPlay::LoadStage("[DEBUG] Load time character : 0.5"), "character (0.5)");
   EXPECT_EQ(HeadlessPlay::LoadStage("Load time startAnimation - intro : 1.5"), "startAnimation - intro (1.5)");
   EXPECT_EQ(HeadlessPlay::LoadStage("Load time CheckAndDownloadMap in game : 0"), "CheckAndDownloadMap in game (0)");
   EXPECT_FALSE(HeadlessPlay::LoadStage("Loaded mapdata : 1"));
