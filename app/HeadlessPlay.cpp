@@ -44,11 +44,13 @@ bool PressOn(const engine::Ref<engine::GameObject>& panel, const std::string& na
 
 // Nobody is there to take a second chance: a lost play goes on from the
 // game-over screen and declines the revival, so it ends on the result screen.
-void DeclineRevival() {
+// Returns what it did, if anything.
+std::optional<std::string> DeclineRevival() {
   auto* ui = engine::Object::FindObjectOfType<game::GameUI>();
-  if (!ui) return;
-  if (PressOn(ui->gReplayScreen, "btnSkip") || PressOn(ui->gReplayAutoScreen, "btnSkip")) return;
-  PressOn(ui->gGameOver, "btnNext");
+  if (!ui) return std::nullopt;
+  if (PressOn(ui->gReplayScreen, "btnSkip") || PressOn(ui->gReplayAutoScreen, "btnSkip")) return "revival declined";
+  if (PressOn(ui->gGameOver, "btnNext")) return "game over screen shown";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -153,7 +155,8 @@ void HeadlessPlay::Step() {
       firstPlayingFrame_ = frames_;
       game::PlayerDataStore::debugMode = debugModeBefore_;
     }
-    if (gc->gameState == game::GameState::GAME_OVER) DeclineRevival();
+    if (gc->gameState == game::GameState::GAME_OVER)
+      if (auto done = DeclineRevival(); done && onEvent) onEvent(*done);
   }
 }
 

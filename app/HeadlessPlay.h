@@ -22,6 +22,8 @@ class HeadlessPlay {
   // Where the load-stage lines and passed-through log lines go.
   std::function<void(const std::string&)> onStage;
   std::function<void(engine::LogLevel, const std::string&)> onLog;
+  // What the headless player did on the play's screens ("revival declined").
+  std::function<void(const std::string&)> onEvent;
 
   explicit HeadlessPlay(RunOptions options);
   ~HeadlessPlay();

@@ -41,6 +41,7 @@ int BootCheck(const app::RunOptions& options) {
 int Play(const app::RunOptions& options) {
   app::HeadlessPlay play(options);
   play.onStage = [](const std::string& stage) { std::printf("load: %s\n", stage.c_str()); };
+  play.onEvent = [](const std::string& what) { std::printf("play: %s\n", what.c_str()); };
   play.onLog = [](engine::LogLevel level, const std::string& text) {
     const char* tag = level == engine::LogLevel::Error ? "error" : level == engine::LogLevel::Warning ? "warning" : "log";
     std::fprintf(stderr, "[%s] %s\n", tag, text.c_str());
