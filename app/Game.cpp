@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
+#include "core/play/scene/PlayScene.h"
 #include "core/results/ResultScene.h"
+#include "engine/image/ImageResources.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "ui/sceneflow/LoadingTemplates.h"
@@ -8,10 +10,14 @@
 namespace app {
 
 void RegisterGame() {
+  // Asset loaders outlive engine resets: once per process.
+  static const bool loaders = (engine::RegisterImageLoaders(), true);
+  (void)loaders;
   game::RegisterLoadingTemplates();
   // A small first scene until the game's own scenes are registered ahead of it.
   if (!engine::SceneManager::IsRegistered("Boot"))
     engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
+  game::RegisterPlayScene();
   game::RegisterResultScene();
 }
 

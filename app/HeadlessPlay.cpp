@@ -1,0 +1,203 @@
+#include "app/HeadlessPlay.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/Game.h"
+#include "app/TouchScriptPlayer.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/ui/GameUI.h"
+#include "core/results/KezGameResult.h"
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/time/EngineLoop.h"
+#include "engine/ui/Button.h"
+#include "online/backup/DataTransaction.h"
+#include "platform/PlatformServices.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace app {
+
+namespace {
+
+game::KezGameResult* ShownResultScreen() {
+  if (engine::SceneManager::GetActiveScene().name != game::SceneController::SCENE_GAME_RESULT) return nullptr;
+  return engine::Object::FindObjectOfType<game::KezGameResult>(true);
+}
+
+// Presses the active button of that name on a shown panel.
+bool PressOn(const engine::Ref<engine::GameObject>& panel, const std::string& name) {
+  engine::GameObject* p = panel.get();
+  if (!p || !p->activeInHierarchy()) return false;
+  for (engine::Button* b : engine::Object::FindObjectsOfType<engine::Button>()) {
+    engine::GameObject* go = b->gameObject();
+    if (go->name == name && go->activeInHierarchy() && go->transform()->parent() == p->transform()) return b->Press();
+  }
+  return false;
+}
+
+// Nobody is there to take a second chance: a lost play goes on from the
+// game-over screen and declines the revival, so it ends on the result screen.
+// Returns what it did, if anything.
+std::optional<std::string> DeclineRevival() {
+  auto* ui = engine::Object::FindObjectOfType<game::GameUI>();
+  if (!ui) return std::nullopt;
+  if (PressOn(ui->gReplayScreen, "btnSkip") || PressOn(ui->gReplayAutoScreen, "btnSkip")) return "revival declined";
+  if (PressOn(ui->gGameOver, "btnNext")) return "game over screen shown";
+  return std::nullopt;
+}
+
+}  // namespace
+
+HeadlessPlay::HeadlessPlay(RunOptions options) : options_(std::move(options)) {}
+
+HeadlessPlay::~HeadlessPlay() { Stop(); }
+
+std::optional<std::string> HeadlessPlay::LoadStage(const std::string& logLine) {
+  static const std::string kDebug = "[DEBUG] ";
+  static const std::string kPrefix = "Load time ";
+  const std::string line = logLine.rfind(kDebug, 0) == 0 ? logLine.substr(kDebug.size()) : logLine;
+  if (line.rfind(kPrefix, 0) != 0) return std::nullopt;
+  const size_t colon = line.rfind(" : ");
+  if (colon == std::string::npos || colon < kPrefix.size()) return std::nullopt;
+  std::string stage = line.substr(kPrefix.size(), colon - kPrefix.size());
+  std::string elapsed = line.substr(colon + 3);
+  return stage + " (" + elapsed + ")";
+}
+
+bool HeadlessPlay::Start(std::string& error) {
+  namespace fs = std::filesystem;
+  std::optional<TouchScript> script;
+  if (!options_.inputFile.empty()) {
+    script = TouchScript::LoadFile(options_.inputFile, &error);
+    if (!script) return false;
+  }
+  std::error_code ec;
+  if (!options_.assets.empty()) {
+    if (!fs::is_directory(options_.assets, ec)) {
+      error = options_.assets + ": no such assets folder";
+      return false;
+    }
+    engine::Application::set_streamingAssetsPath(options_.assets);
+  }
+  if (!options_.dataDir.empty()) {
+    fs::create_directories(options_.dataDir, ec);
+    if (!fs::is_directory(options_.dataDir, ec)) {
+      error = options_.dataDir + ": cannot use this data folder";
+      return false;
+    }
+    engine::Application::set_persistentDataPath(options_.dataDir);
+  }
+
+  started_ = true;
+  debugModeBefore_ = game::PlayerDataStore::debugMode;
+  previousSink_ = engine::Debug::SetSink([this](engine::LogLevel level, const std::string& text) {
+    if (auto stage = LoadStage(text)) {
+      if (onStage) onStage(*stage);
+      return;
+    }
+    if ((level != engine::LogLevel::Info || options_.verbose) && onLog) onLog(level, text);
+  });
+
+  platform::PlatformServices::Start(options_.platformArgs);
+  RegisterGame();
+  // The level controller normally comes with the first scenes; a direct
+  // play makes its own when none is there.
+  if (!game::LevelController::ins) engine::GameObject::Create("LevelController")->AddComponent<game::LevelController>();
+  game::LevelController* level = game::LevelController::ins;
+  if (!level || !level->GetSong(options_.song)) {
+    error = "unknown song '" + options_.song + "'";
+    if (level && !level->listSong.empty()) {
+      error += " (songs:";
+      for (const auto& s : level->listSong) error += " " + s->id;
+      error += ")";
+    }
+    return false;
+  }
+  level->gameDifficultMode = options_.difficulty;
+  level->StartGame(game::GameMode::FreePlay, options_.song, false);
+  level->gameDifficultMode = options_.difficulty;
+
+  if (script) {
+    engine::Input::set_touchSupported(true);
+    auto* holder = engine::GameObject::Create("TouchScript");
+    engine::Object::DontDestroyOnLoad(holder);
+    holder->AddComponent<TouchScriptPlayer>()->script = std::move(*script);
+  }
+  game::GameConfig::AUTO_PLAY = options_.autoplay();
+
+  const std::string scene = game::LevelController::GetSceneGameName();
+  if (!engine::SceneManager::IsRegistered(scene)) {
+    error = "the game scene '" + scene + "' is not part of this build";
+    return false;
+  }
+  engine::SceneManager::LoadScene(scene);
+  return true;
+}
+
+void HeadlessPlay::Step() {
+  // The game's own settings may be re-read during the load; the choice here wins.
+  game::GameConfig::AUTO_PLAY = options_.autoplay();
+  // The load reports its stages through the game's debug log; it stays on
+  // for the load only, so the play itself runs as a player's would.
+  if (!firstPlayingFrame_) game::PlayerDataStore::debugMode = true;
+  engine::EngineLoop::RunFrame();
+  ++frames_;
+  if (game::GameController* gc = game::GameController::THIS.get()) {
+    maxCombo_ = std::max(maxCombo_, gc->playerPPSystem.maxCombo);
+    if (!firstPlayingFrame_ && gc->isPlaying()) {
+      firstPlayingFrame_ = frames_;
+      game::PlayerDataStore::debugMode = debugModeBefore_;
+    }
+    if (gc->gameState == game::GameState::GAME_OVER)
+      if (auto done = DeclineRevival(); done && onEvent) onEvent(*done);
+  }
+}
+
+bool HeadlessPlay::isResultShown() const {
+  game::KezGameResult* screen = ShownResultScreen();
+  return screen && screen->isResultShown;
+}
+
+bool HeadlessPlay::RunToResult(int frameLimit) {
+  while (frames_ < frameLimit && !engine::Application::isQuitting()) {
+    Step();
+    if (isResultShown()) return true;
+  }
+  return false;
+}
+
+PlayReport HeadlessPlay::Report() const {
+  PlayReport r;
+  if (const game::DataTransaction* data = game::DataTransaction::Instance())
+    r = PlayReport::FromFinishedPlay(*data, maxCombo_);
+  r.song = options_.song;
+  r.difficulty = DifficultyName(options_.difficulty);
+  r.autoplay = options_.autoplay();
+  return r;
+}
+
+std::vector<std::string> HeadlessPlay::ScreenLines() const {
+  if (game::KezGameResult* screen = ShownResultScreen()) return ResultScreenLines(*screen);
+  return {};
+}
+
+void HeadlessPlay::Stop() {
+  if (!started_) return;
+  started_ = false;
+  if (!engine::Application::isQuitting()) engine::Application::Quit();
+  // Tear the objects down while every service they may call still exists.
+  engine::EngineLoop::ResetEngine();
+  game::GameConfig::AUTO_PLAY = false;
+  game::PlayerDataStore::debugMode = debugModeBefore_;
+  engine::Input::set_touchSupported(false);
+  engine::Debug::SetSink(previousSink_);
+}
+
+}  // namespace app

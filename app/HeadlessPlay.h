@@ -1,0 +1,64 @@
+#pragma once
+// One song played headless on the virtual clock, from boot to the result
+// screen: boots the game, picks the song and difficulty on the level
+// controller, loads the game scene and steps frames. main() and the start-up
+// benchmark drive it.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/PlayReport.h"
+#include "app/RunOptions.h"
+#include "app/TouchScript.h"
+#include "engine/log/Debug.h"
+
+namespace app {
+
+class HeadlessPlay {
+ public:
+  // Generous: a long song, its count-in, a lost play's sequence and the result reveal.
+  static constexpr int kDefaultFrameLimit = 60 * 60 * 15;
+
+  // Where the load-stage lines and passed-through log lines go.
+  std::function<void(const std::string&)> onStage;
+  std::function<void(engine::LogLevel, const std::string&)> onLog;
+  // What the headless player did on the play's screens ("revival declined").
+  std::function<void(const std::string&)> onEvent;
+
+  explicit HeadlessPlay(RunOptions options);
+  ~HeadlessPlay();
+  HeadlessPlay(const HeadlessPlay&) = delete;
+  HeadlessPlay& operator=(const HeadlessPlay&) = delete;
+
+  // Boots and starts loading the song's game scene; false with a one-line
+  // error when the input file, the song or the game scene is missing.
+  bool Start(std::string& error);
+  void Step();
+  // Steps until the result screen has shown everything; false at the limit.
+  bool RunToResult(int frameLimit = kDefaultFrameLimit);
+
+  // The frame the play controller first entered PLAYING; none before.
+  std::optional<int> firstPlayingFrame() const { return firstPlayingFrame_; }
+  bool isResultShown() const;
+  int frames() const { return frames_; }
+  // The result screen's figures; only meaningful once it is shown.
+  PlayReport Report() const;
+  std::vector<std::string> ScreenLines() const;
+
+  // Tears the engine down (also done by the destructor).
+  void Stop();
+
+  // "[DEBUG] Load time <stage> : <elapsed>" -> "<stage> (<elapsed>)"; none for other lines.
+  static std::optional<std::string> LoadStage(const std::string& logLine);
+
+ private:
+  RunOptions options_;
+  bool started_ = false;
+  int frames_ = 0;
+  int maxCombo_ = 0;
+  std::optional<int> firstPlayingFrame_;
+  bool debugModeBefore_ = false;
+  engine::Debug::Sink previousSink_;
+};
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#include "app/PlayReport.h"
+
+#include <cstdio>
+
+#include "core/results/KezGameResult.h"
+#include "engine/reflect/EnumTable.h"
+#include "engine/text/Str.h"
+#include "engine/ui/RichTextMarkup.h"
+#include "online/backup/DataTransaction.h"
+
+namespace app {
+
+PlayReport PlayReport::FromFinishedPlay(const game::DataTransaction& data, int maxCombo) {
+  PlayReport r;
+  r.perfect = data.perfectCount;
+  r.good = data.goodCount;
+  r.cool = data.coolCount;
+  r.bad = data.badCount;
+  r.miss = data.missCount;
+  r.misses = data.matchRecorder ? data.matchRecorder->MissCount : data.missCount;
+  r.score = data.matchRecorder ? data.matchRecorder->Score : data.songScore;
+  r.accuracy = data.gameAccuracy;
+  r.maxCombo = maxCombo;
+  r.rating = std::string(engine::EnumTable<game::RatingLevel>::ToString(data.ratingLevel));
+  r.fullCombo = data.ratingFC;
+  // A broken challenge is a lost play for whoever reads the result.
+  r.result = data.IsWin() ? "WIN" : "LOSE";
+  r.coins = data.coinBonus;
+  r.performancePoints = data.playerPP;
+  return r;
+}
+
+nlohmann::json PlayReport::ToJson() const {
+  return {{"song", song},
+          {"difficulty", difficulty},
+          {"autoplay", autoplay},
+          {"perfect", perfect},
+          {"good", good},
+          {"cool", cool},
+          {"bad", bad},
+          {"miss", miss},
+          {"misses", misses},
+          {"score", score},
+          {"accuracy", accuracy},
+          {"maxCombo", maxCombo},
+          {"rating", rating},
+          {"fullCombo", fullCombo},
+          {"result", result},
+          {"coins", coins},
+          {"performancePoints", performancePoints}};
+}
+
+std::vector<std::string> PlayReport::SummaryLines() const {
+  char accuracyText[32];
+  std::snprintf(accuracyText, sizeof accuracyText, "%.2f%%", static_cast<double>(accuracy));
+  return {
+      "result: " + result,
+      "score: " + std::to_string(score),
+      std::string("accuracy: ") + accuracyText,
+      "rating: " + rating + (fullCombo.empty() ? "" : " (" + fullCombo + ")"),
+      "judgements: perfect " + std::to_string(perfect) + ", good " + std::to_string(good) + ", cool " +
+          std::to_string(cool) + ", bad " + std::to_string(bad) + ", miss " + std::to_string(miss),
+      "max combo: " + std::to_string(maxCombo),
+      "coins: " + std::to_string(coins) + ", performance points: " + std::to_string(performancePoints),
+  };
+}
+
+std::vector<std::string> ResultScreenLines(const game::KezGameResult& screen) {
+  std::vector<std::string> out;
+  auto add = [&](const engine::Ref<engine::Text>& label) {
+    const engine::Text* t = label.get();
+    if (!t) return;
+    for (std::string line : engine::Str::Split(engine::RichTextMarkup::Strip(t->text), "\n")) {
+      line = engine::Str::Trim(line);
+      if (!line.empty()) out.push_back(line);
+    }
+  };
+  add(screen.gameResultText);
+  add(screen.txtSongName);
+  add(screen.txtScore);
+  add(screen.txtResult);
+  return out;
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+// What a finished headless play prints and writes: the result screen's
+// figures taken from the play-result record, and the screen's own texts.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+class DataTransaction;
+class KezGameResult;
+}  // namespace game
+
+namespace app {
+
+struct PlayReport {
+  std::string song;
+  std::string difficulty;
+  bool autoplay = false;
+  int perfect = 0, good = 0, cool = 0, bad = 0, miss = 0;
+  int misses = 0;  // the record's miss count
+  int score = 0;
+  float accuracy = 0;  // percent
+  int maxCombo = 0;
+  std::string rating;     // rating grade name
+  std::string fullCombo;  // "SFC", "GFC", "FC", "SDCB", "Clear"
+  std::string result;     // "WIN" or "LOSE"
+  int coins = 0;
+  int performancePoints = 0;
+
+  // The figures of the last finished play; maxCombo comes from the play itself.
+  static PlayReport FromFinishedPlay(const game::DataTransaction& data, int maxCombo);
+
+  nlohmann::json ToJson() const;
+  // The summary lines printed after a play.
+  std::vector<std::string> SummaryLines() const;
+};
+
+// The result panel's texts as shown, without markup, one entry a line.
+std::vector<std::string> ResultScreenLines(const game::KezGameResult& screen);
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+// The game executable's command line. Without --frames it plays one song
+// headless (the demo song at normal difficulty unless told otherwise), by
+// auto play unless an input timeline is given.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/play/level/LevelModes.h"
+
+namespace app {
+
+struct RunOptions {
+  static constexpr const char* kDemoSong = "neon-stride";
+
+  std::string song = kDemoSong;
+  game::Difficulty difficulty = game::Difficulty::normal;
+  std::string inputFile;   // empty: auto play
+  std::string resultJson;  // empty: no record file
+  std::string dataDir;
+  std::string assets;
+  std::optional<int> bootFrames;  // --frames: run the boot check instead of a play
+  bool verbose = false;           // pass the game's own log lines through
+  std::vector<std::string> platformArgs;
+
+  bool autoplay() const { return inputFile.empty(); }
+};
+
+enum class ParseOutcome { Run, Help, Error };
+
+// Reads argv[1..]; on Error `error` holds one line saying what is wrong.
+ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& out, std::string& error);
+std::string UsageText();
+
+// "easy", "normal", "hard", "hell"; none for anything else.
+std::optional<game::Difficulty> DifficultyFromName(const std::string& name);
+std::string DifficultyName(game::Difficulty d);
+
+}  // namespace app

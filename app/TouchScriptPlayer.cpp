@@ -1,0 +1,52 @@
+#include "app/TouchScriptPlayer.h"
+
+#include "core/play/controller/GameController.h"
+#include "engine/input/Input.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+
+namespace app {
+
+std::optional<engine::Vector2> TouchScriptPlayer::LaneScreenPoint(game::GameController& controller, int lane) {
+  if (lane < 0 || lane >= static_cast<int>(controller.defaulBoxPos.size())) return std::nullopt;
+  engine::Transform* anchor = controller.defaulBoxPos[static_cast<size_t>(lane)].get();
+  if (!anchor) return std::nullopt;
+  const float tapY = controller.tTapArea ? controller.tTapArea->position().y : controller.tTapAreaPosition.y;
+  const engine::Vector3 world(anchor->position().x, tapY, 0);
+  // Without its camera the play reads screen points as world units.
+  engine::Camera* camera = controller.mainCamera.get();
+  if (!camera) return engine::Vector2(world.x, world.y);
+  const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+  return engine::Vector2(screen.x, screen.y);
+}
+
+void TouchScriptPlayer::Update() {
+  game::GameController* controller = game::GameController::THIS.get();
+  if (!controller || !controller->isPlaying() || !controller->musicController) return;
+  const auto& touches = script.touches();
+  // Input is sampled at the start of a frame, so a touch due before the next
+  // frame's music time goes in now and lands on that frame.
+  const double reach = controller->musicController->GetCurrentTimePlay() + engine::Time::deltaTime();
+  std::array<bool, TouchScript::kLanes> pressedNow{};
+  while (next_ < touches.size() && touches[next_].time <= reach) {
+    const ScriptedTouch& t = touches[next_];
+    const size_t lane = static_cast<size_t>(t.lane);
+    // A press and its release in one sample would never be seen as held.
+    if (!t.down && pressedNow[lane]) break;
+    auto point = LaneScreenPoint(*controller, t.lane);
+    if (!point) {
+      engine::Debug::LogWarning("touch script line " + std::to_string(t.line) + ": the play has no lane " +
+                                std::to_string(t.lane));
+    } else if (t.down) {
+      engine::Input::Inject(engine::InputEvent::TouchDown(t.lane, *point));
+      pressedNow[lane] = true;
+    } else {
+      engine::Input::Inject(engine::InputEvent::TouchUp(t.lane, *point));
+    }
+    ++next_;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// Plays a touch timeline into a running play: each touch lands on the tap
+// area of its lane, as a screen point through the main camera, on the frame
+// the play's music clock reaches its time. Lives across scene loads and
+// follows whichever play controller is current.
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "app/TouchScript.h"
+#include "engine/math/Vector.h"
+#include "engine/objects/Behaviour.h"
+
+namespace game {
+class GameController;
+}
+
+namespace app {
+
+class TouchScriptPlayer : public engine::Behaviour {
+ public:
+  std::string TypeName() const override { return "TouchScriptPlayer"; }
+
+  TouchScript script;
+
+  void Update() override;
+
+  size_t played() const { return next_; }
+  bool finished() const { return next_ >= script.touches().size(); }
+
+  // Screen point of a player lane's tap area; none when the scene lacks it.
+  static std::optional<engine::Vector2> LaneScreenPoint(game::GameController& controller, int lane);
+
+ private:
+  size_t next_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,83 @@
+// What a finished play prints and writes, from the play-result record.
+#include "app/PlayReport.h"
+
+#include <gtest/gtest.h>
+
+#include "core/results/KezGameResult.h"
+#include "engine/testing/EngineTest.h"
+#include "online/backup/DataTransaction.h"
+
+namespace app {
+namespace {
+
+class PlayReportTest : public engine::EngineTest {};
+
+TEST_F(PlayReportTest, TakesTheRecordsFiguresAndWritesThemAsOneObject) {
+  auto* data = game::DataTransaction::Instance();
+  ASSERT_NE(data, nullptr);
+  data->perfectCount = 40;
+  data->goodCount = 3;
+  data->coolCount = 2;
+  data->badCount = 1;
+  data->missCount = 4;
+  data->gameAccuracy = 91.25f;
+  data->ratingLevel = game::RatingLevel::Excellent;
+  data->ratingFC = "SDCB";
+  data->gameResult = game::GameResult::WIN;
+  data->coinBonus = 20;
+  data->playerPP = 57;
+  data->matchRecorder = std::make_shared<game::MatchRecorder>();
+  data->matchRecorder->Score = 1234;
+  data->matchRecorder->MissCount = 4;
+
+  PlayReport r = PlayReport::FromFinishedPlay(*data, 31);
+  r.song = "neon-stride";
+  r.difficulty = "hard";
+  const nlohmann::json j = r.ToJson();
+  EXPECT_EQ(j.at("perfect"), 40);
+  EXPECT_EQ(j.at("good"), 3);
+  EXPECT_EQ(j.at("cool"), 2);
+  EXPECT_EQ(j.at("bad"), 1);
+  EXPECT_EQ(j.at("miss"), 4);
+  EXPECT_EQ(j.at("misses"), 4);
+  EXPECT_EQ(j.at("score"), 1234);
+  EXPECT_FLOAT_EQ(j.at("accuracy").get<float>(), 91.25f);
+  EXPECT_EQ(j.at("maxCombo"), 31);
+  EXPECT_EQ(j.at("rating"), "Excellent");
+  EXPECT_EQ(j.at("fullCombo"), "SDCB");
+  EXPECT_EQ(j.at("result"), "WIN");
+  EXPECT_EQ(j.at("coins"), 20);
+  EXPECT_EQ(j.at("performancePoints"), 57);
+  EXPECT_EQ(j.at("song"), "neon-stride");
+
+  const auto lines = r.SummaryLines();
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "result: WIN");
+  EXPECT_EQ(lines[2], "accuracy: 91.25%");
+  EXPECT_EQ(lines[4], "judgements: perfect 40, good 3, cool 2, bad 1, miss 4");
+
+  // Any result other than a win (a broken challenge too) is a loss.
+  for (auto result : {game::GameResult::LOSE, game::GameResult::CHALLENGE_BROKEN}) {
+    data->gameResult = result;
+    EXPECT_EQ(PlayReport::FromFinishedPlay(*data, 0).result, "LOSE");
+  }
+}
+
+TEST_F(PlayReportTest, ScreenLinesAreTheShownTextsWithoutMarkup) {
+  auto* go = Create("GameResult");
+  go->SetActive(false);  // no reveal starts
+  auto* screen = go->AddComponent<game::KezGameResult>();
+  auto label = [&](const std::string& name, const std::string& text) {
+    auto* t = Create(name, go->transform())->AddComponent<engine::Text>();
+    t->text = text;
+    return t;
+  };
+  screen->gameResultText = label("title", "<color=#FBEF73>VICTORY</color>");
+  screen->txtScore = label("score", "<color=#0A09AB>0000</color>001234");
+  screen->txtResult = label("result", "TOTAL NOTES  50\n<color=#53A562>SICK!!   40</color> \n\nRATING:  SDCB");
+  EXPECT_EQ(ResultScreenLines(*screen),
+            (std::vector<std::string>{"VICTORY", "0000001234", "TOTAL NOTES  50", "SICK!!   40", "RATING:  SDCB"}));
+}
+
+}  // namespace
+}  // namespace app

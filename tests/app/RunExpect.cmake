@@ -1,0 +1,16 @@
+# Runs the game once and checks both its exit and its output:
+#   cmake -DEXE=... -DARGS="a|b" -DEXIT=zero|nonzero -DMATCH=regex [-DNOMATCH=regex] -P RunExpect.cmake
+string(REPLACE "|" ";" ARGS "${ARGS}")
+execute_process(COMMAND ${EXE} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(EXIT STREQUAL "zero" AND NOT rc EQUAL 0)
+  message(FATAL_ERROR "expected exit 0, got ${rc}")
+elseif(EXIT STREQUAL "nonzero" AND rc EQUAL 0)
+  message(FATAL_ERROR "expected a failing exit, got 0")
+endif()
+if(NOT "${out}${err}" MATCHES "${MATCH}")
+  message(FATAL_ERROR "output does not match '${MATCH}'")
+endif()
+if(DEFINED NOMATCH AND "${out}${err}" MATCHES "${NOMATCH}")
+  message(FATAL_ERROR "output matches '${NOMATCH}'")
+endif()
