@@ -202,9 +202,8 @@ void GameController::EndSong() {
   if (musicController) musicController->PauseMusic();
   if (outcomeSink) {
     outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
-  } else if (LevelController* level = LevelController::ins; level && !isUnrankedPlay) {
-    // An unranked play records no totals and posts no high score.
-    level->AddScore(score, hasCustomSong);
+  } else if (LevelController* level = LevelController::ins) {
+    level->AddScore(score, hasCustomSong, !isUnrankedPlay);
   }
   FocusNoCharacter();
   MapData* map = mapData.get();

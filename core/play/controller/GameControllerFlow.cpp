@@ -264,7 +264,7 @@ void GameController::gameOver() {
   if (outcomeSink) {
     outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
   } else if (LevelController* level = LevelController::ins) {
-    level->AddScore(score, hasCustomSong);
+    level->AddScore(score, hasCustomSong, !isUnrankedPlay);
   }
   BoostState::ResetBoosts();
   GoToResultScreen(GameResult::LOSE);

@@ -168,7 +168,9 @@ class LevelController : public engine::Behaviour {
   SongList GetListSongRecommend(const SongPtr& currentSong) const;
 
   // Scores.
-  void AddScore(int score, bool hasCustomSong);
+  // An unranked play (auto play, bot play, debug skips) still counts toward the
+  // scores the result screen shows, but sets no high score and posts nothing.
+  void AddScore(int score, bool hasCustomSong, bool ranked = true);
   int GetHighScore(int score, const std::string& songId) const;
   std::string GetSongIdKey(const std::string& songId) const;
   void ConvertHighScoreOldToNew();

@@ -12,7 +12,7 @@ GameMode LevelController::SongScoreMode() const {
   return gameMode;
 }
 
-void LevelController::AddScore(int score, bool hasCustomSong) {
+void LevelController::AddScore(int score, bool hasCustomSong, bool ranked) {
   if (isBotPlay || gameMode == GameMode::PracticeFreePlay) return;
   SongPtr song = GetCurrentSong();
   if (!song) return;  // nothing to record against
@@ -22,7 +22,7 @@ void LevelController::AddScore(int score, bool hasCustomSong) {
     weekScoreWeek = song->week;
   }
   weekScore += score;
-  if (hasCustomSong) return;
+  if (hasCustomSong || !ranked) return;
 
   const std::string event = EventIdText();
   const GameMode songMode = SongScoreMode();

@@ -61,8 +61,7 @@ float SceneMusicLink::currentTime() { return music_ ? music_->currentTime : 0.0f
 // ---------------------------------------------------------------- outcome
 
 void LevelOutcomeSink::AddScore(int score, bool hasCustomSong, bool ranked) {
-  // An unranked play records no totals and posts no high score.
-  if (ranked && LevelController::ins) LevelController::ins->AddScore(score, hasCustomSong);
+  if (LevelController::ins) LevelController::ins->AddScore(score, hasCustomSong, ranked);
 }
 
 void LevelOutcomeSink::LoadScene(const std::string& name) { SceneManager::LoadScene(name); }

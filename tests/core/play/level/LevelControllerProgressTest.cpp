@@ -215,6 +215,18 @@ TEST_F(LevelTest, BotPracticeAndCustomSectionsStoreNothing) {
   EXPECT_TRUE(leaderboard->posts.empty());
 }
 
+TEST_F(LevelTest, UnrankedPlayIsShownButSetsNoHighScoreAndPostsNothing) {
+  auto* c = ThreeWeeks();
+  Settings::SetString("PlayerNameKey", "Nova");
+  c->StartGame(GameMode::FreePlay, "b1", false);
+  c->AddScore(700, false, /*ranked=*/false);
+  EXPECT_EQ(c->currentScore, 700) << "the result screen shows an auto play's score";
+  EXPECT_EQ(c->weekScore, 700);
+  EXPECT_EQ(Settings::GetInt("high_score_FreePlay_b1", 0), 0);
+  EXPECT_EQ(c->GetHighScore(0, "b1"), 0);
+  EXPECT_TRUE(leaderboard->posts.empty());
+}
+
 TEST_F(LevelTest, NewSongBestIsPostedOnceAndMarkedOnAnswer) {
   auto* c = ThreeWeeks();
   Settings::SetString("PlayerNameKey", "Nova");
