@@ -135,16 +135,18 @@ GameObject* AssetDeliveryDownload::FindMapAsset(const std::string& name, bool bu
   if (!map) return nullptr;
   Bundle& bundle = BundleFor(songId.empty() ? name : songId);
   bool known = false;
-  for (auto& o : bundle.objects) known = known || o.get() == map;
-  if (!known) bundle.objects.emplace_back(map);
+  for (auto& [key, o] : bundle.objects) known = known || (key == name && o.get() == map);
+  if (!known) bundle.objects.emplace_back(name, map);
   return map;
 }
 
 GameObject* AssetDeliveryDownload::GetMapAssetFromBunlde(const std::string& name) {
   if (!currentBundle_ || !currentBundle_->open) return nullptr;
-  for (auto& o : currentBundle_->objects)
-    if (o && o->name == name) return o.get();
-  for (auto& o : currentBundle_->objects)
+  // Templates by their file's id (a difficulty's map file may call its
+  // object anything), then parts of them by object name.
+  for (auto& [key, o] : currentBundle_->objects)
+    if (o && key == name) return o.get();
+  for (auto& [key, o] : currentBundle_->objects)
     if (o)
       if (GameObject* part = FindBelow(o.get(), name)) return part;
   return nullptr;
@@ -153,7 +155,7 @@ GameObject* AssetDeliveryDownload::GetMapAssetFromBunlde(const std::string& name
 void AssetDeliveryDownload::UnloadAllCurrentAssets(const Song& song) {
   if (lastSong && lastSong->id == song.id) return;
   for (auto& b : loadedBundles_) {
-    for (auto& o : b->objects)
+    for (auto& [key, o] : b->objects)
       if (o) DestroyImmediate(o.get());
     b->objects.clear();
     b->open = false;
@@ -184,7 +186,7 @@ bool AssetDeliveryDownload::IsLoaded(const Song& song) {
 std::vector<GameObject*> AssetDeliveryDownload::CurrentObjects() const {
   std::vector<GameObject*> out;
   if (currentBundle_ && currentBundle_->open)
-    for (auto& o : currentBundle_->objects)
+    for (auto& [key, o] : currentBundle_->objects)
       if (o) out.push_back(o.get());
   return out;
 }

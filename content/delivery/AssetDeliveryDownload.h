@@ -30,8 +30,8 @@ class AssetDeliveryDownload {
   // The song's map template (inactive) for the current difficulty, else,
   // off normal, the one under the bare id; none when neither exists.
   engine::GameObject* GetMap(const Song& song);
-  // The object of that name in the open bundle (a map template or a part of
-  // one); none when no bundle is open.
+  // The object of that name in the open bundle: a map template by its file's
+  // id, else a part of one by object name; none when no bundle is open.
   engine::GameObject* GetMapAssetFromBunlde(const std::string& name);
   // The open bundle first, then for a built-in song the map file of that
   // name, kept with the bundle of `songId` (the name itself when empty).
@@ -58,7 +58,8 @@ class AssetDeliveryDownload {
   struct Bundle {
     std::string songId;
     bool open = true;
-    std::vector<engine::Ref<engine::GameObject>> objects;
+    // Each template under the name it was asked for (the map file's id).
+    std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> objects;
   };
 
   AssetDeliveryDownload();

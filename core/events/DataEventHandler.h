@@ -22,7 +22,20 @@ class DataEventHandler : public engine::Behaviour {
   // The shared handler; none until a play makes one current.
   static inline engine::Ref<DataEventHandler> ins;
 
-  // Items are shared with every copy of the stage, as the event handler shares them.
+  DataEventHandler() = default;
+  DataEventHandler(const DataEventHandler& other)
+      : Behaviour(other),
+        eventJsonV2(other.eventJsonV2),
+        isShakePostion(other.isShakePostion),
+        isShakeRotation(other.isShakeRotation),
+        isShakeScale(other.isShakeScale),
+        listenerBindings(other.listenerBindings) {
+    for (const auto& item : other.listNoteEvents)
+      listNoteEvents.push_back(item ? std::make_shared<NoteEventItem>(*item) : nullptr);
+  }
+
+  // Each copy of a stage gets its own items, so listeners bound for one play
+  // stay out of the stage template and of later plays.
   std::vector<std::shared_ptr<NoteEventItem>> listNoteEvents;
   // The chart's event list, read when the items carry no times.
   std::shared_ptr<engine::TextAsset> eventJsonV2;

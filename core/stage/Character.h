@@ -17,6 +17,7 @@
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/RefRemap.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
@@ -195,6 +196,10 @@ class Character : public engine::CopyableComponent<Character, engine::Behaviour>
   void Awake() override;
   void Update() override;
   void OnDisable() override;
+  // A copy's renderer list names the copy's own renderers.
+  void RemapRefs(const engine::RefRemap& remap) override {
+    for (auto& r : spriteRenderers) remap(r);
+  }
 
  protected:
   class SingerView : public ISoundFontSinger {

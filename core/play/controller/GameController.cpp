@@ -192,6 +192,7 @@ void GameController::EndSong() {
   }
   FocusNoCharacter();
   MapData* map = mapData.get();
+  AddLatencyDialogToEndList(map);
   if (!map || map->listEndAnimation.empty()) {
     OnEndAnimationsFinished();
     return;

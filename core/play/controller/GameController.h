@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "core/play/camera/PlayEffectsHost.h"
 #include "core/play/controller/HealthBarLink.h"
 #include "core/play/controller/HealthBarSelection.h"
+#include "core/play/controller/LevelLoadServices.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/revive/PlayPanelServices.h"
@@ -202,6 +204,65 @@ class GameController : public SceneController,
   std::function<bool()> isBluetoothConnected;
   // Starts the play: PLAYING with the lead-in (what the count-in does).
   void BeginPlay();
+
+  // --- level loading ---
+  // Seams of the load; none: the asset delivery service, no music to load
+  // (the play is fed its chart directly), the real loading screen.
+  IMapDelivery* mapDelivery = nullptr;
+  ILevelMusic* levelMusic = nullptr;
+  ILevelLoadHost* loadHost = nullptr;
+  ISkillContainer* skillContainer = nullptr;
+  Ref<Transform> background;  // the stage map goes under it; none: the map is already set
+  IHealthBarStage* healthBarStage = nullptr;  // the map as the health bar widget reads it
+  Ref<GameObject> defaultTextScoreBonusEffect;
+  bool isUseCustomMap = false;
+  // The custom intro replaced the map's once; later loads keep it.
+  bool isCustomCountDownLoaded = false;
+  Vector3 textScoreBonusEffectPosition, textScoreBonusEffectScale;
+  float timeChangeFocusCharacter = 0;
+  Ref<GameObject> comboTextEffectEachTurn;
+  Coroutine levelLoadRoutine;
+  // Why the last load stopped short; empty when it did not.
+  std::string levelLoadError;
+  // Debug character switching survives the scene reload it triggers.
+  static inline bool debugCharacterChanged = false;
+  static inline int debugCharacterIndex = 0;
+
+  void Start() override;
+  virtual void initGame(std::shared_ptr<Song> song, const std::string& name, int flag);
+  virtual Routine LoadLevel(std::shared_ptr<Song> song);
+  virtual void BeginStartAnimations();
+  virtual void ClearStartEndAnimations();
+  SceneObjectPool* GetPoolGameObject(const std::string& tag, bool isLong);
+  virtual std::shared_ptr<MatchRecorder> CreatePlayResult(const std::string& songId, int week,
+                                                          const std::string& weekId, Difficulty difficulty);
+  virtual void SetPlayResult(std::shared_ptr<MatchRecorder> record) { playResultRecord = std::move(record); }
+  void SendSongStartEvent();
+  virtual Routine PreloadVideos();
+  virtual void CreateComboTextEachTurn();
+  virtual void ApplyCharacterSwap(const Song& song);
+  virtual void OnMapLoaded(MapData* map) { (void)map; }
+  virtual void OnLevelLoaded() {}
+  virtual void OnDownloadSongFail(std::shared_ptr<Song> song);
+  // The chart or the music cannot be loaded: the failure popup leads home.
+  virtual void OnLevelLoadFailed(const std::string& reason);
+  virtual Routine LoadMyPlayer(MapData* tMapCharacter);
+  virtual Routine LoadPartnerPlayer(MapData* tMapCharacter);
+  virtual Routine LoadOPPlayer(MapData* tMapCharacter);
+  virtual Routine LoadCustomTouchEffect();
+  virtual Routine LoadCustomComboText(MapData* map);
+  virtual Routine LoadCustomCountDown(MapData* map);
+  virtual void LoadCustomCharacterHealthBar(Character* my, Character* op);
+  virtual void DebugSwapCharacter();
+  virtual void DebugChangeCharacter();
+  Routine OnLoadHeroSuccess(GameObject* loaded);
+  Routine OnLoadPartnerSuccess(GameObject* loaded);
+  Routine OnLoadOPSuccess(GameObject* loaded);
+  // Steps other parts of the play fill in; these are their least forms.
+  virtual Routine SetUpTapAreas();  // tap-area placement: records the tap area's position
+  virtual void FitScreen() {}  // screen fit: nothing to fit without a camera layout
+  virtual void CalculateNoteSortingOrder(LevelData* chart) { (void)chart; }  // note visuals
+  virtual void OnBannerSizeChanged() {}  // tap-area placement
 
   // --- frame ---
   void Update() override;
@@ -502,6 +563,9 @@ class GameController : public SceneController,
   // Marks a list as playing: not finished, its routine started and kept.
   void StartAnimationList(Routine routine, const std::vector<Ref<GameObject>>& list);
   void FocusNoCharacter();
+  // The latency advice offered once to a player on a wireless audio output,
+  // appended to the end list before it starts.
+  void AddLatencyDialogToEndList(MapData* map);
   // The map's media during a pause, a loss and a rollback.
   void PauseMapVideos();
   void PauseMapMedia();

@@ -8,8 +8,12 @@
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage_animation/InGameAnimationControl.h"
 #include "engine/log/Debug.h"
+#include "core/play/level/LevelController.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/render/AnimatorController.h"
+#include "engine/resources/Resources.h"
 #include "engine/routines/Routines.h"
+#include "engine/settings/Settings.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/video/StreamedVideoPlayer.h"
 #include "ui/dialogs/Dialog.h"
@@ -26,6 +30,19 @@ void GameController::StartAnimationList(Routine routine, const std::vector<Ref<G
 
 void GameController::FocusNoCharacter() {
   if (releaseCharacterFocus) releaseCharacterFocus();
+}
+
+void GameController::AddLatencyDialogToEndList(MapData* map) {
+  static const std::string kShownKey = "is-show-dialog-adjust-latency-audio";
+  if (!map || GameConfig::ADJUST_LATENCY_ENABLE <= 0 || Settings::GetInt(kShownKey, 0) > 0) return;
+  if (!isBluetoothConnected || !isBluetoothConnected() || songID == "tutorial") return;
+  LevelController* level = LevelController::ins;
+  if (!level || !level->CanShowRecommendAdjustLatencyAudioDialog()) return;
+  auto templ = Resources::Load<GameObject>("maps/TutorialAdjustLatencyAudioCanvas");
+  if (!templ) return;
+  GameObject* dialog = Instantiate(templ.get(), map->transform());
+  map->listEndAnimation.emplace_back(dialog);
+  Settings::SetInt(kShownKey, 1);
 }
 
 Routine GameController::PlayStartAnimations() {

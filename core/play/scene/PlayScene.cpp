@@ -284,6 +284,9 @@ void BuildPlayScene() {
   gc->boxSquareLongPrefab = longNote;
   gc->mainCamera = cam;
   gc->mapCamera = mapCam;
+  gc->background = background->transform();
+  // Beat listeners of the map go to the song clock.
+  gc->beatTicker = Ref<BPMTick>(music);
 
   // The in-play display with the health bar and the lose sequence.
   GameObject* canvas = GameObject::CreateUI("Canvas");
@@ -317,16 +320,17 @@ void BuildPlayScene() {
   gc->gameUI = screens.get();
   gc->outcomeSink = outcome.get();
   gc->feedback = feedback.get();
-  gc->sceneLinks = {musicLink, healthLink, screens, outcome, feedback};
+  auto musicHost = std::make_shared<ControllerMusicHost>(gc);
+  auto levelMusic = std::make_shared<LevelMusicLink>(music, musicHost.get());
+  gc->levelMusic = levelMusic.get();
+  gc->defaultTextScoreBonusEffect = hitText;
+  gc->sceneLinks = {levelMusic, musicHost, musicLink, healthLink, screens, outcome, feedback};
 
   auto* driver = root->AddComponent<PlayCameraDriver>();
   driver->controller = gc;
-  auto* loader = root->AddComponent<PlaySceneLoader>();
-  loader->controller = gc;
-  loader->music = music;
-  loader->healthBar = bar;
-  loader->gameUI = ui;
-  loader->background = background;
+  auto* starter = root->AddComponent<PlaySceneStarter>();
+  starter->controller = gc;
+  starter->background = background;
 }
 
 }  // namespace

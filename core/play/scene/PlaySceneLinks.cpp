@@ -1,6 +1,5 @@
 #include "core/play/scene/PlaySceneLinks.h"
 
-#include "content/delivery/AssetDeliveryDownload.h"
 #include "core/events/DataEventHandler.h"
 #include "core/events/EventHandler.h"
 #include "core/play/config/GameConfig.h"
@@ -113,16 +112,44 @@ void PlayCameraDriver::LateUpdate() {
   if (GameController* gc = controller.get()) gc->FollowCameraFocus(Time::deltaTime());
 }
 
-// ---------------------------------------------------------------- level load
+// ---------------------------------------------------------------- start
 
-void PlaySceneLoader::Start() { StartCoroutine(Load()); }
+void PlaySceneStarter::Start() { StartCoroutine(WaitForLevel()); }
 
-void PlaySceneLoader::Fail(const std::string& why) {
-  loadError = why;
-  Debug::LogError("Play load failed: " + why);
+Routine PlaySceneStarter::WaitForLevel() {
+  // The controller's first frame starts its load; wait for its end.
+  co_await NextFrame();
+  {
+    Ref<GameController> gc = controller;
+    auto loaded = Until([gc] { return !gc || gc->isLevelLoaded || !gc->levelLoadError.empty(); });
+    co_await loaded;
+  }
+  GameController* gc = controller.get();
+  if (!gc || !gc->levelLoadError.empty()) co_return;
+  SetUpCamera(gc);
+  BindChartEvents(gc);
+  if (GameConfig::AUTO_PLAY) {
+    gc->AutoPlay();
+    if (gc->playResultRecord) gc->playResultRecord->isAutoPlay = true;
+  }
+  if (LevelController* level = LevelController::ins; level && gc->playResultRecord)
+    gc->playResultRecord->isBotPlay = level->isBotPlay;
+  isStarted = true;
 }
 
-void PlaySceneLoader::BindChartEvents(GameController* gc) {
+void PlaySceneStarter::SetUpCamera(GameController* gc) {
+  PlayCamera& camera = gc->GetPlayCamera();
+  camera.mainCamera = gc->mainCamera;
+  camera.mapCamera = gc->mapCamera;
+  camera.background = background;
+  camera.mapData = gc->mapData;
+  camera.hudContainer = gc->hudContainer;
+  camera.songID = gc->songID;
+  if (Camera* cam = gc->mapCamera.get()) camera.mapCameraBaseSize = camera.mapCameraSize = cam->orthographicSize;
+  if (gc->timeChangeFocusCharacter > 0) camera.timeChangeFocusCharacter = gc->timeChangeFocusCharacter;
+}
+
+void PlaySceneStarter::BindChartEvents(GameController* gc) {
   MapData* map = gc->mapData.get();
   DataEventHandler* data = map ? map->GetComponent<DataEventHandler>() : nullptr;
   if (map && !data) data = map->GetComponentInChildren<DataEventHandler>(true);
@@ -137,115 +164,6 @@ void PlaySceneLoader::BindChartEvents(GameController* gc) {
   });
   gc->chartShakeAxes = ShakeAxes{data->isShakePostion, data->isShakeRotation, data->isShakeScale};
   handler->AppendNoteEventListener(data->listNoteEvents);
-}
-
-Routine PlaySceneLoader::Load() {
-  GameController* gc = controller.get();
-  MusicController* mc = music.get();
-  if (!gc || !mc) {
-    Fail("the scene has no play controller or music");
-    co_return;
-  }
-  gc->isLevelLoaded = false;
-  const bool autoPlay = GameConfig::AUTO_PLAY;
-  if (autoPlay && gc->bottom1Transform) {
-    // Auto played notes leave at the line, so held notes count in full.
-    Transform* bottom = gc->bottom1Transform.get();
-    bottom->localPosition.y = -2.85f;
-    gc->bottom1Position = bottom->position();
-  }
-  LevelController* level = LevelController::ins;
-  auto current = level ? level->GetCurrentSong() : nullptr;
-  if (!current) {
-    Fail("no song chosen");
-    co_return;
-  }
-  song_ = *current;
-  gc->songID = song_.id;
-  // A fresh record of this play.
-  auto record = std::make_shared<MatchRecorder>();
-  record->SongId = song_.id;
-  record->Week = song_.week;
-  record->WeekId = song_.weekId;
-  record->Difficulty = level->gameDifficultMode;
-  record->SetGameMode(level->gameMode);
-  record->isBotPlay = level->isBotPlay;
-  gc->playResultRecord = record;
-  gc->isDataSwap = song_.isDataSwap;
-  if (level->startTimeCustom > 0 || level->endTimeCustom > 0) gc->hasCustomSong = true;
-  gc->LoadConfig();
-
-  // The stage map, placed under the background with its own pose.
-  auto delivery = AssetDeliveryDownload::Instance().CheckAndDownloadMap(current, false, false, nullptr);
-  co_await std::move(delivery);
-  GameObject* source = AssetDeliveryDownload::Instance().GetMap(song_);
-  if (!source) {
-    Fail("no stage map for " + song_.id);
-    co_return;
-  }
-  {
-    GameObject* placed = source;
-    if (!source->transform()->parent()) placed = Object::Instantiate(source);
-    Transform* t = placed->transform();
-    const Vector3 scale = t->localScale, position = t->localPosition;
-    const auto rotation = t->localRotation;
-    if (background) t->SetParent(background->transform(), false);
-    t->localScale = scale;
-    t->localPosition = position;
-    t->localRotation = rotation;
-    placed->SetActive(true);
-    gc->mapData = Ref<MapData>(placed->GetComponent<MapData>());
-  }
-  co_await NextFrame();
-
-  host_ = std::make_unique<ControllerMusicHost>(gc);
-  mc->Init(song_, host_.get());
-  if (!mc->levelData || mc->levelData->numNote <= 0) {
-    Fail("the chart of " + song_.id + " could not be read");
-    co_return;
-  }
-  gc->beatTicker = Ref<BPMTick>(mc);
-  if (MapData* map = gc->mapData.get()) gc->AddTick(map);
-
-  PlayCamera& camera = gc->GetPlayCamera();
-  camera.mainCamera = gc->mainCamera;
-  camera.mapCamera = gc->mapCamera;
-  camera.background = background;
-  camera.mapData = gc->mapData;
-  camera.hudContainer = gc->hudContainer;
-  camera.songID = gc->songID;
-  if (Camera* cam = gc->mapCamera.get()) camera.mapCameraBaseSize = camera.mapCameraSize = cam->orthographicSize;
-  if (mc->bpm > 0)
-    camera.timeChangeFocusCharacter =
-        static_cast<float>(GameConfig::NUM_BPM_CHANGE_FOCUS_CHARACTER) * 60.0f / static_cast<float>(mc->bpm);
-
-  if (HealthBar* bar = healthBar.get()) {
-    Ref<GameController> self(gc);
-    bar->onDie.AddListener(gc, [self] {
-      if (GameController* c = self.get()) c->PreGameOver();
-    });
-  }
-  BindChartEvents(gc);
-  gc->tTapAreaPosition = gc->tTapArea ? gc->tTapArea->position() : Vector3();
-  gc->ResetPlayState();
-  gc->UpdateDistanceMoving();
-  gc->resetSpeed();
-  gc->PrewarmPools();
-  gc->LoadDifficultyConfig(level->gameDifficultMode);
-  if (HealthBar* bar = healthBar.get()) bar->Reset(nullptr);
-  if (GameUI* ui = gameUI.get()) ui->UpdateScoreInfo();
-  if (autoPlay) {
-    gc->AutoPlay();
-    record->isAutoPlay = true;
-  }
-  gc->isLevelLoaded = true;
-
-  // The loaded music starts the play (the count-in, then the song).
-  Ref<PlaySceneLoader> self(this);
-  mc->onMusicLoadFailed.Add(this, [self] {
-    if (PlaySceneLoader* l = self.get()) l->Fail(l->music ? l->music->loadError : "music not loaded");
-  });
-  mc->LoadMusic(song_);
 }
 
 }  // namespace game

@@ -2,19 +2,17 @@
 // The adapters the game scene plugs into the play controller's seams: the
 // in-play display as the play's screens, the level controller and the scene
 // manager as the play's outcome, the controller as the music's host, the
-// per-frame camera focus, and the level load that readies the stage.
+// per-frame camera focus, and what follows the controller's level load.
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "content/songs/Song.h"
 #include "core/music/MusicController.h"
 #include "core/music/MusicPlayHost.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/MusicControllerLink.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/ui/GameUI.h"
-#include "core/scoring/HealthBar.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 
@@ -83,32 +81,23 @@ class PlayCameraDriver : public Behaviour {
   void LateUpdate() override;
 };
 
-// Readies the stage for the current song of the level controller: the map
-// under the background, the chart and the music, the camera, the health bar
-// and the note pools; the music's load starts the count-in.
-class PlaySceneLoader : public Behaviour {
+// What the scene adds once the controller's level load is done: the camera
+// pointed at the placed stage, the stage's timed chart events handed to the
+// scene's event handler (their named listeners to the controller), and auto
+// play switched on when the configuration asks for it.
+class PlaySceneStarter : public Behaviour {
  public:
-  std::string TypeName() const override { return "PlaySceneLoader"; }
+  std::string TypeName() const override { return "PlaySceneStarter"; }
   Ref<GameController> controller;
-  Ref<MusicController> music;
-  Ref<HealthBar> healthBar;
-  Ref<GameUI> gameUI;
-  Ref<GameObject> background;  // the stage map goes under it
-  // Why the load stopped; empty while it has not.
-  std::string loadError;
+  Ref<GameObject> background;
+  bool isStarted = false;
 
   void Start() override;
-  // The song whose music plays (the music keeps a pointer to it).
-  Song& song() { return song_; }
 
  private:
-  Routine Load();
-  // The map's timed chart events go to the scene's event handler, their
-  // named listeners to the controller.
+  Routine WaitForLevel();
+  void SetUpCamera(GameController* gc);
   void BindChartEvents(GameController* gc);
-  void Fail(const std::string& why);
-  Song song_;
-  std::unique_ptr<ControllerMusicHost> host_;
 };
 
 }  // namespace game

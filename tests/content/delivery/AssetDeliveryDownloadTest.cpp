@@ -18,9 +18,10 @@ class AssetDeliveryDownloadTest : public DeliveryFixture {
   void SetUp() override {
     DeliveryFixture::SetUp();
     UseScratchAssets();
-    // Each map tells itself apart by its tempo.
-    Write("maps/song.json", R"({"name": "song", "bpm": 101})");
-    Write("maps/song-hard.json", R"({"name": "song-hard", "bpm": 102})");
+    // Each map tells itself apart by its tempo; the hard one calls its object as the song does.
+    Write("characters/a/a.json", R"({"name": "a"})");
+    Write("maps/song.json", R"({"name": "song", "bpm": 101, "characters": [{"name": "singer", "resource": "characters/a/a"}]})");
+    Write("maps/song-hard.json", R"({"name": "song", "bpm": 102})");
     Write("maps/other.json", R"({"name": "other", "bpm": 103})");
     Write("maps/onlyhard-hard.json", R"({"name": "onlyhard-hard", "bpm": 104})");
     level = Create("level")->AddComponent<LevelController>();
@@ -69,6 +70,17 @@ TEST_F(AssetDeliveryDownloadTest, DifficultyMapFirstThenTheSongsOwnOffNormal) {
     level->gameDifficultMode = k.difficulty;
     EXPECT_EQ(BpmOf(delivery.GetMap(*MakeSong(k.id))), k.bpm);
   }
+
+  // With the song's bundle open at hard, normal still gets its own file, not
+  // the hard map whose object bears the song's name.
+  level->gameDifficultMode = Difficulty::hard;
+  auto song = MakeSong("song");
+  Check(song);
+  EXPECT_EQ(BpmOf(delivery.GetMap(*song)), 102);
+  level->gameDifficultMode = Difficulty::normal;
+  EXPECT_EQ(BpmOf(delivery.GetMap(*song)), 101);
+  level->gameDifficultMode = Difficulty::hard;
+  EXPECT_EQ(BpmOf(delivery.GetMap(*song)), 102);
 }
 
 TEST_F(AssetDeliveryDownloadTest, BuiltInSongOpensAtOnceAndKeepsItsTemplate) {
@@ -82,6 +94,9 @@ TEST_F(AssetDeliveryDownloadTest, BuiltInSongOpensAtOnceAndKeepsItsTemplate) {
   EXPECT_EQ(delivery.GetMap(*song), map) << "built once";
   EXPECT_EQ(delivery.GetMapAssetFromBunlde("song"), map);
   EXPECT_EQ(delivery.GetMapAssetFromBunlde("other"), nullptr) << "not part of the open bundle";
+  GameObject* singer = delivery.GetMapAssetFromBunlde("singer");
+  ASSERT_NE(singer, nullptr) << "parts of the bundle's maps by name";
+  EXPECT_EQ(singer->transform()->parent(), map->transform());
 
   GameObject* copy = Instantiate(map);
   EXPECT_NE(copy, map);

@@ -78,6 +78,9 @@ TEST_F(StageCharacterReaderTest, CopyAnswersItsPosesAndReturnsToIdle) {
   GameObject* templ = StageCharacterReader::LoadTemplate("rival");
   ASSERT_NE(templ, nullptr);
   GameObject* copy = Instantiate(templ);
+  ASSERT_EQ(copy->GetComponent<Character>()->spriteRenderers.size(), 1u);
+  EXPECT_EQ(copy->GetComponent<Character>()->spriteRenderers[0].get(), copy->GetComponentInChildren<SpriteRenderer>(true))
+      << "a copy's renderers are its own before it wakes";
   copy->SetActive(true);
   auto* c = copy->GetComponent<Character>();
   auto* renderer = copy->GetComponentInChildren<SpriteRenderer>();

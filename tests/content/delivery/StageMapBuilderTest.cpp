@@ -6,6 +6,7 @@
 #include "core/play/countin/IntroData.h"
 #include "core/stage/MapData.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/objects/Messages.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "tests/content/delivery/DeliveryFixture.h"
@@ -16,6 +17,13 @@ namespace {
 using namespace engine;
 
 class StageMapBuilderTest : public DeliveryFixture {};
+
+// Stands in for the play object a stage's chart events call.
+class FocusRecorder : public Behaviour {
+ public:
+  std::vector<std::string> focused;
+  void FocusCharacter(std::string who) { focused.push_back(std::move(who)); }
+};
 
 struct DemoMap {
   const char* id;
@@ -115,6 +123,18 @@ TEST_P(DemoMapTest, BuildsTheShippedStage) {
   EXPECT_EQ(events->listNoteEvents[focus.item]->noteTag.rfind("Focus Character-", 0), 0u);
   EXPECT_EQ(focus.target, "GameController");
   EXPECT_EQ(focus.method, "FocusCharacter");
+
+  // A copy on stage wakes with its own singers posing.
+  GameObject* copy = Instantiate(root);
+  copy->SetActive(true);
+  RunFrames(3);
+  auto* live = copy->GetComponent<MapData>();
+  ASSERT_NE(live->myPlayer, nullptr);
+  EXPECT_EQ(live->myPlayer->transform()->parent(), copy->transform());
+  EXPECT_EQ(live->myPlayer->spriteRenderer->gameObject()->transform()->parent(), live->myPlayer->transform());
+  EXPECT_EQ(live->myPlayer->animator->GetCurrentAnimatorStateInfo(0).name, "idle");
+  EXPECT_EQ(live->introAsset->transform()->parent(), copy->transform());
+  EXPECT_NE(copy->GetComponent<DataEventHandler>()->listNoteEvents.size(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoMapTest,
@@ -142,6 +162,33 @@ TEST_F(StageMapBuilderTest, ACopyPointsAtItsOwnCharacters) {
   EXPECT_EQ(map->bpm, 100) << "missing fields keep their defaults";
   EXPECT_EQ(map->introAsset, nullptr);
   EXPECT_EQ(copy->GetComponent<DataEventHandler>(), nullptr);
+}
+
+TEST_F(StageMapBuilderTest, NamedListenersReachThePlayOnceBound) {
+  UseScratchAssets();
+  Write("maps/cues.json", R"({"dataEventHandler": {"isShakeScale": true, "listNoteEvents": [
+    {"noteTag": "plain", "triggerType": 5},
+    {"noteTag": "focus", "onTrigger": [{"target": "GameController", "method": "FocusCharacter", "argument": "partner"},
+                                       {"target": "Elsewhere", "method": "FocusCharacter", "argument": "x"}]}]}})");
+  GameObject* root = StageMapBuilder::LoadTemplate("maps/cues");
+  ASSERT_NE(root, nullptr);
+  auto* events = Instantiate(root)->GetComponent<DataEventHandler>();
+  ASSERT_NE(events, nullptr);
+  EXPECT_TRUE(events->isShakeScale);
+  ASSERT_EQ(events->listNoteEvents.size(), 2u);
+  EXPECT_EQ(events->listNoteEvents[0]->triggerType, NoteTriggerType::Screen_Shake);
+  EXPECT_EQ(events->listNoteEvents[1]->eventType, Kez::EventType::NONE) << "no kind given";
+
+  Messages::Register<FocusRecorder, std::string>("FocusCharacter", &FocusRecorder::FocusCharacter);
+  auto* play = Create("GameController")->AddComponent<FocusRecorder>();
+  LogCapture log;
+  events->BindListeners([&](const std::string& name) -> Object* { return name == "GameController" ? play : nullptr; });
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Elsewhere.FocusCharacter has no target"));
+  events->listNoteEvents[1]->onTrigger.Invoke();
+  EXPECT_EQ(play->focused, std::vector<std::string>{"partner"});
+  EXPECT_EQ(events->listNoteEvents[0]->onTrigger.GetPersistentEventCount(), 0);
+  EXPECT_EQ(root->GetComponent<DataEventHandler>()->listNoteEvents[1]->onTrigger.GetPersistentEventCount(), 0)
+      << "the template keeps no play's listeners";
 }
 
 TEST_F(StageMapBuilderTest, BadMapFilesAreLoggedByNameAndGiveNoMap) {

@@ -25,6 +25,10 @@ class DialogTest : public engine::EngineTest {
     label = Create("Text", go->transform())->AddComponent<Text>();
     dialog->txtContent = label;
   }
+  void TearDown() override {
+    Resources::ResetForTests();
+    EngineTest::TearDown();
+  }
   GameObject* go = nullptr;
   Dialog* dialog = nullptr;
   Text* label = nullptr;

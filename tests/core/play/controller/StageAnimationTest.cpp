@@ -12,6 +12,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/settings/Settings.h"
 #include "engine/video/VideoSources.h"
 #include "platform/video/StreamedVideoPlayer.h"
 #include "tests/core/play/controller/PlayFixture.h"
@@ -64,6 +65,7 @@ class StageAnimationTest : public PlayFixture {
     PlayScreenServices::playBgmTemp = [this](AudioClip* c) { audio.push_back("bgm:" + (c ? c->name : "none")); };
     PlayScreenServices::ads = &ads;
     Resources::RegisterProvider<TextAsset>([this](const std::string& path) -> std::shared_ptr<TextAsset> {
+      if (path.rfind("maps/", 0) != 0) return nullptr;
       dialoguesLoaded.push_back(path);
       auto a = std::make_shared<TextAsset>();
       a->text = "Hello\n";
@@ -85,6 +87,7 @@ class StageAnimationTest : public PlayFixture {
     PlayScreenServices::Reset();
     platform::StreamedVideoPlayer::ResetForTests();
     VideoSources::ResetForTests();
+    Resources::ResetForTests();  // the providers hold this fixture
     PlayFixture::TearDown();
   }
 
@@ -294,6 +297,37 @@ TEST_F(StageAnimationTest, EndListAsksForTheEndClipThenGoesToTheResult) {
   EXPECT_EQ(outcome.scenes, std::vector<std::string>{SceneController::SCENE_GAME_RESULT});
   EXPECT_EQ(audio, (std::vector<std::string>{"bgm:end", "stop", "bgm:inst"}));
   EXPECT_TRUE(gc->isAnimationFinished);
+}
+
+TEST_F(StageAnimationTest, LatencyAdviceJoinsTheEndListOnceForWirelessOutput) {
+  Ref<GameObject> templ = AnimatorObject("LatencyTemplate", 0.5f);
+  templ->transform()->SetParent(nullptr);
+  Resources::RegisterProvider<GameObject>([templ](const std::string& path) -> std::shared_ptr<GameObject> {
+    if (path != "maps/TutorialAdjustLatencyAudioCanvas" || !templ) return nullptr;
+    return std::shared_ptr<GameObject>(templ.get(), [](GameObject*) {});
+  });
+  struct Case {
+    bool wireless;
+    std::string song;
+    GameMode mode;
+    bool offered;
+  };
+  for (const Case& c : {Case{false, "neon-stride", GameMode::FreePlay, false},
+                        Case{true, "tutorial", GameMode::FreePlay, false},
+                        Case{true, "neon-stride", GameMode::FreePlayLandscape, false},
+                        Case{true, "neon-stride", GameMode::FreePlay, true},
+                        Case{true, "neon-stride", GameMode::FreePlay, false}}) {  // offered once only
+    map->listEndAnimation.clear();
+    gc->isBluetoothConnected = [&c] { return c.wireless; };
+    gc->songID = c.song;
+    level->gameMode = c.mode;
+    gc->AddLatencyDialogToEndList(map);
+    ASSERT_EQ(map->listEndAnimation.size(), c.offered ? 1u : 0u) << c.song << " " << c.wireless;
+    if (c.offered) {
+      EXPECT_EQ(map->listEndAnimation[0]->transform()->parent(), map->transform());
+    }
+  }
+  EXPECT_EQ(Settings::GetInt("is-show-dialog-adjust-latency-audio", 0), 1);
 }
 
 TEST_F(StageAnimationTest, LoseSequenceRunsTheLoseListThenTheGameOverScreen) {

@@ -121,7 +121,7 @@ TEST_F(PlaySceneTest, MissingEveryNoteLosesAfterTheLoseSequenceAndGameOverScreen
   EXPECT_FALSE(ui->gGameOver->activeSelf());
   // The lose sequence plays in slow motion before the screen opens.
   ASSERT_TRUE(RunUntil([&] { return Time::timeScale() < 1.0f; }, 60));
-  EXPECT_TRUE(Object::FindObjectOfType<PlaySceneLoader>()->loadError.empty());
+  EXPECT_TRUE(gc->levelLoadError.empty());
   ASSERT_TRUE(RunUntil([&] { return ui->gGameOver->activeSelf(); }, 60 * 10));
   EXPECT_FALSE(SceneManager::GetActiveScene().name == SceneController::SCENE_GAME_RESULT);
   // Next offers the revival; declining it ends the play.

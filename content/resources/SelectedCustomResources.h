@@ -1,0 +1,65 @@
+#pragma once
+// The chosen touch effect, hit text and count-in intro. With nothing
+// downloaded their loads find no object unless a source supplies one.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/resources/LoadedObjectResult.h"
+
+namespace game {
+
+class SelectedCustomResource {
+ public:
+  virtual ~SelectedCustomResource() = default;
+  // The object of a resource id; none: nothing can be loaded.
+  std::function<engine::GameObject*(const std::string& id)> source;
+
+  virtual std::string id() const = 0;
+  virtual std::string defaultId() const = 0;
+  bool IsCustom() const { return id() != defaultId(); }
+
+ protected:
+  // Yields the selected object once when the source has it.
+  ResourceLoad LoadSelected();
+  virtual bool IsAvailable(const std::string& resourceId) const { (void)resourceId; return true; }
+};
+
+class SelectedTouchEffectResource : public SelectedCustomResource {
+ public:
+  static SelectedTouchEffectResource& Instance();
+  std::string id() const override;
+  std::string defaultId() const override;
+  ResourceLoad GetCustomTouchEffect() { return LoadSelected(); }
+};
+
+class SelectedComboTextResource : public SelectedCustomResource {
+ public:
+  static SelectedComboTextResource& Instance();
+  std::string id() const override;
+  std::string defaultId() const override;
+  ResourceLoad GetCustomComboText() { return LoadSelected(); }
+};
+
+struct CountDownStartGameResource {
+  std::string Id;
+};
+
+struct CountDownStartGameCollection {
+  std::vector<CountDownStartGameResource> collection;
+};
+
+class SelectedCountDownStartGameResource : public SelectedCustomResource {
+ public:
+  static SelectedCountDownStartGameResource& Instance();
+  // The downloaded count-in resources; only these can be loaded.
+  CountDownStartGameCollection countDownStartGameCollection;
+  std::string id() const override;
+  std::string defaultId() const override;
+  ResourceLoad GetCountDownStartGame() { return LoadSelected(); }
+
+ protected:
+  bool IsAvailable(const std::string& resourceId) const override;
+};
+
+}  // namespace game

@@ -1,0 +1,476 @@
+// The level load: from the song to play to a ready stage (map, custom map
+// and music, characters, resources, chart and music), then the count-in.
+#include <algorithm>
+
+#include "content/resources/CustomObjectCacheManager.h"
+#include "content/resources/SelectedCharacterResource.h"
+#include "content/resources/SelectionStore.h"
+#include "content/util/DebugLogger.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/level/LevelController.h"
+#include "core/scoring/ComboTextEffect.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Transform.h"
+#include "engine/objects/Templates.h"
+#include "engine/text/Number.h"
+#include "engine/time/Time.h"
+#include "engine/video/VideoPlayer.h"
+#include "online/backup/DataTransaction.h"
+#include "progression/economy/PlayerDataStore.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kDefaultMap = "default-map";
+constexpr const char* kDefaultSong = "default-song";
+constexpr const char* kSongKey = "SONG-InUseCharacter";
+
+std::string Elapsed() {
+  const float start = LevelController::ins ? LevelController::ins->timeStartLoadGame : 0.0f;
+  return Number::ToString(Time::realtimeSinceStartup() - start, {}, Culture::Invariant);
+}
+
+void LogLoad(const std::string& what) { DebugLogger::LogInfo(what + Elapsed()); }
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void SetDataTransactionCustomSong(bool value) {
+  if (DataTransaction* t = DataTransaction::Instance()) t->hasCustomSong = value;
+}
+
+// Chart and music of one map go to another (a custom map plays the song's own
+// music; a custom music brings its own).
+void CopyMusic(const MapData& from, MapData& to) {
+  to.musicInst = from.musicInst;
+  to.musicVoice = from.musicVoice;
+  to.noteDatas = from.noteDatas;
+  to.voiceData = from.voiceData;
+  to.noteMappingData = from.noteMappingData;
+}
+
+void SetActive(const Ref<Character>& c, bool active) {
+  if (Character* ch = c.get()) ch->gameObject()->SetActive(active);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- start
+
+void GameController::Start() {
+  SceneController::Start();
+  LevelController* level = LevelController::ins;
+  std::shared_ptr<Song> current = level ? level->GetCurrentSong() : nullptr;
+  // A play fed its chart directly (no song, or no stage to place a map on)
+  // has no level to load; mode controllers start their own loads.
+  if (!current || !background) return;
+  if (GameConfig::AUTO_PLAY && bottom1Transform) {
+    bottom1Transform->localPosition.y = -2.85f;
+    bottom1Position = bottom1Transform->position();
+  }
+  (mapDelivery ? *mapDelivery : DefaultMapDelivery()).UnloadAllCurrentAssets(*current);
+  initGame(current, "", 0);
+  if (feedback) feedback->UpdateScoreInfo();
+  (loadHost ? *loadHost : DefaultLevelLoadHost()).StopBGM();
+  SendSongStartEvent();
+}
+
+void GameController::SendSongStartEvent() {
+  LevelController* level = LevelController::ins;
+  if (!level) return;
+  (loadHost ? *loadHost : DefaultLevelLoadHost())
+      .SendProgressionStart(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId));
+}
+
+std::shared_ptr<MatchRecorder> GameController::CreatePlayResult(const std::string& songId, int week,
+                                                                const std::string& weekId, Difficulty difficulty) {
+  auto record = std::make_shared<MatchRecorder>();
+  record->SongId = songId;
+  record->Week = week;
+  record->WeekId = weekId;
+  record->Difficulty = difficulty;
+  if (LevelController* level = LevelController::ins) record->SetGameMode(level->gameMode);
+  return record;
+}
+
+SceneObjectPool* GameController::GetPoolGameObject(const std::string& tag, bool isLong) {
+  // The plain pools live in the controller and adopt their boxes from the start.
+  if (tag.empty()) return isLong ? &boxSquareLongPool : &boxSquarePool;
+  const std::string key = isLong ? tag + "-long" : tag;
+  auto& slot = specialBoxPoolHash[key];
+  if (!slot) {
+    slot = std::make_unique<SceneObjectPool>();
+    slot->onCreate = [this](GameObject* go) {
+      if (BoxBase* b = go->GetComponent<BoxBase>()) b->SetInfo(this);
+    };
+  }
+  return slot.get();
+}
+
+void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, int flag) {
+  (void)name;
+  (void)flag;
+  if (!s) return;
+  LevelController* level = LevelController::ins;
+  SetPlayResult(CreatePlayResult(s->id, s->week, s->weekId, level ? level->gameDifficultMode : Difficulty::normal));
+  songID = s->id;
+  isDataSwap = s->isDataSwap;
+  GetPoolGameObject("", false);
+  GetPoolGameObject("", true);
+  if (level && (level->startTimeCustom > 0 || level->endTimeCustom > 0)) {
+    hasCustomSong = true;
+    SetDataTransactionCustomSong(true);
+  } else {
+    SetDataTransactionCustomSong(false);
+  }
+  LoadConfig();
+  levelLoadRoutine = StartCoroutine(LoadLevel(s));
+  (loadHost ? *loadHost : DefaultLevelLoadHost()).CountTimePlaySong(s->id);
+}
+
+// ---------------------------------------------------------------- failures
+
+void GameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
+  ILevelLoadHost& host = loadHost ? *loadHost : DefaultLevelLoadHost();
+  Debug::LogError("Stage map of " + (s ? s->id : std::string("?")) + " is not available");
+  host.ShowLoadFailed(host.Translate("text_3006", "Download failed"));
+}
+
+void GameController::OnLevelLoadFailed(const std::string& reason) {
+  // Only the first reason counts; later ones follow from it.
+  if (!levelLoadError.empty()) return;
+  levelLoadError = reason.empty() ? "Level load failed" : reason;
+  isLevelLoaded = false;
+  Debug::LogError("Level load failed: " + levelLoadError);
+  (loadHost ? *loadHost : DefaultLevelLoadHost()).ShowLoadFailed(levelLoadError);
+}
+
+// ---------------------------------------------------------------- load sequence
+
+Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
+  isLevelLoaded = false;
+  levelLoadError.clear();
+  if (!song) co_return;
+  LevelController* level = LevelController::ins;
+  IMapDelivery& delivery = mapDelivery ? *mapDelivery : DefaultMapDelivery();
+  ILevelLoadHost& host = loadHost ? *loadHost : DefaultLevelLoadHost();
+  IProfileStorage& store = SelectionStore::Get();
+  const int customMode = GameConfig::CUSTOM_MAP_OR_SONG_ENABLE;
+  customMapId = customMode == GameConfig::ENABLE_ALL || customMode == GameConfig::CUSTOM_MAP_ENABLE
+                    ? store.GetInUseMap()
+                    : std::string(kDefaultMap);
+  Ref<GameObject> tMap;
+  Ref<MapData> tMapCharacter;  // the song's own map, when a custom map replaced it
+
+  if (background) {
+    if (level && level->mapPreload && EndsWith(level->mapPreloadId, song->id) &&
+        level->gameDifficultMode == Difficulty::normal) {
+      tMap = Object::Instantiate(level->mapPreload.get());
+    } else {
+      {
+        Routine download = delivery.CheckAndDownloadMap(song, false, false, nullptr);
+        co_await std::move(download);
+      }
+      LogLoad("Load time CheckAndDownloadMap in game : ");
+      if (!song->isIncludeInBuild && !song->StartAnimationPrefabId.empty()) {
+        if (GameObject* anim = delivery.GetMapAssetFromBunlde(song->StartAnimationPrefabId)) {
+          GameObject* copy = Object::Instantiate(anim);
+          LogLoad("Load time startAnimation - " + song->StartAnimationPrefabId + " : ");
+          listStartAnimation = {Ref<GameObject>(copy)};
+          copy->transform()->SetParent(background.get(), false);
+          BeginStartAnimations();
+        }
+      }
+      GameObject* map = delivery.GetMap(*song);
+      // A template without map data is as good as no map.
+      if (!map || !map->GetComponent<MapData>()) {
+        OnDownloadSongFail(song);
+        co_return;
+      }
+      tMap = Object::Instantiate(map);
+    }
+    mapData = tMap->GetComponent<MapData>();
+    OnMapLoaded(mapData.get());
+    LogLoad("Load time mapdata : ");
+
+    if (!customMapId.empty() && customMapId != kDefaultMap && mapData && mapData->isAllowChangeCharacter) {
+      std::shared_ptr<Song> mapSong = level ? level->GetSong(customMapId) : nullptr;
+      GameObject* custom = nullptr;
+      if (mapSong) {
+        Routine download = delivery.CheckAndDownloadMap(mapSong, false, false, nullptr);
+        co_await std::move(download);
+        custom = delivery.GetMap(*mapSong);
+      }
+      if (custom && custom->GetComponent<MapData>() && mapData) {
+        tMapCharacter = mapData;
+        tMap->SetActive(false);
+        tMap = Object::Instantiate(custom);
+        mapData = tMap->GetComponent<MapData>();
+        CopyMusic(*tMapCharacter, *mapData);
+        isUseCustomMap = true;
+      } else {
+        host.ShowToast(host.Translate("text_3006", "Download failed"));
+      }
+      store.ResetInUseMap();
+    }
+
+    Transform* t = tMap->transform();
+    const Vector3 scale = t->localScale, position = t->localPosition;
+    const Quaternion rotation = t->localRotation;
+    t->SetParent(background.get(), false);
+    t->localScale = scale;
+    t->localPosition = position;
+    t->localRotation = rotation;
+    tMap->SetActive(true);
+
+    if (mapData && !mapData->textScoreBonusEffect) mapData->textScoreBonusEffect = defaultTextScoreBonusEffect;
+    if (GameObject* hit = mapData ? mapData->textScoreBonusEffect.get() : nullptr) {
+      textScoreBonusEffectPosition = hit->transform()->position();
+      textScoreBonusEffectScale = hit->transform()->localScale;
+    }
+  }
+
+  if (MapData* map = mapData.get()) {
+    SetActive(map->myPlayer, false);
+    SetActive(map->opPlayer, false);
+    SetActive(map->partnerPlayer, false);
+  }
+  host.EndLoading();
+
+  {
+    Routine countDown = LoadCustomCountDown(mapData.get());
+    co_await std::move(countDown);
+  }
+  BeginStartAnimations();
+  if (listStartAnimation.empty()) OnStartAnimationsFinished();
+
+  // Custom music: the chosen song's chart and music on this stage.
+  std::string musicId = kDefaultSong;
+  if ((customMode == GameConfig::ENABLE_ALL || customMode == GameConfig::CUSTOM_SONG_ENABLE) && level &&
+      level->CanCustomMusicSong()) {
+    StoredValue v = store.GetValueOf(kSongKey, std::string(kDefaultSong));
+    if (auto* text = std::get_if<std::string>(&v)) musicId = *text;
+  }
+  std::shared_ptr<Song> playSong = song;
+  if (musicId != kDefaultSong) {
+    std::shared_ptr<Song> mapSong = level ? level->GetSong(musicId) : nullptr;
+    MapData* musicMap = nullptr;
+    if (mapSong) {
+      Routine download = delivery.CheckAndDownloadMap(mapSong, false, false, nullptr);
+      co_await std::move(download);
+      GameObject* m = delivery.GetMap(*mapSong);
+      musicMap = m ? m->GetComponent<MapData>() : nullptr;
+    }
+    if (musicMap && mapData) {
+      playSong = std::make_shared<Song>(Song::CopyOf(*mapSong));
+      mapData->musicInst = musicMap->musicInst;
+      mapData->musicVoice = musicMap->musicVoice;
+      mapData->noteMappingData = musicMap->noteMappingData;
+      mapData->noteDatas = musicMap->noteDatas;
+      mapData->voiceData = musicMap->voiceData;
+      hasCustomSong = true;
+      SetDataTransactionCustomSong(true);
+    } else {
+      // Nothing to copy: the song keeps its own music.
+      Debug::LogWarning("Custom music " + musicId + " is not available; playing the song's own music");
+    }
+    store.DeleteValue(kSongKey);
+  }
+
+  {
+    Routine hero = LoadMyPlayer(tMapCharacter.get());
+    co_await std::move(hero);
+  }
+  {
+    Routine partner = LoadPartnerPlayer(tMapCharacter.get());
+    co_await std::move(partner);
+  }
+  {
+    Routine op = LoadOPPlayer(tMapCharacter.get());
+    co_await std::move(op);
+  }
+
+  LogLoad("Load time character : ");
+  int bpm = 0;
+  if (ILevelMusic* music = levelMusic) {
+    if (!music->Init(*playSong)) {
+      OnLevelLoadFailed(music->loadError());
+      co_return;
+    }
+    Ref<GameController> self(this);
+    music->onLoadFailed = [self](const std::string& reason) {
+      if (GameController* gc = self.get()) gc->OnLevelLoadFailed(reason);
+    };
+    music->LoadMusic(*playSong);
+    if (!levelLoadError.empty()) co_return;
+    CalculateNoteSortingOrder(music->levelData());
+    bpm = music->bpm();
+  }
+  timeChangeFocusCharacter =
+      bpm > 0 ? static_cast<float>(GameConfig::NUM_BPM_CHANGE_FOCUS_CHARACTER) * 60.0f / static_cast<float>(bpm) : 0.0f;
+  DebugLogger::LogInfo(" time change focus num " + std::to_string(GameConfig::NUM_BPM_CHANGE_FOCUS_CHARACTER) +
+                       " + bpm " + std::to_string(bpm) + " ");
+  if (tMapCharacter) Object::Destroy(tMapCharacter->gameObject());
+  ApplyCharacterSwap(*song);
+
+  {
+    Routine tapAreas = SetUpTapAreas();
+    co_await std::move(tapAreas);
+  }
+  {
+    Routine touchEffect = LoadCustomTouchEffect();
+    co_await std::move(touchEffect);
+  }
+  AddTick(mapData.get());
+  {
+    Routine bar = LoadCustomHealthBar(mapData.get());
+    co_await std::move(bar);
+  }
+  {
+    Routine comboText = LoadCustomComboText(mapData.get());
+    co_await std::move(comboText);
+  }
+  if (MapData* map = mapData.get()) LoadCustomCharacterHealthBar(map->myPlayer.get(), map->opPlayer.get());
+  if (HealthBar* bar = healthBarWidget.get()) bar->onDie.AddListener(this, [this] { PreGameOver(); });
+  ApplyCustomTimeBar();
+  CreateComboTextEachTurn();
+  {
+    Routine videos = PreloadVideos();
+    co_await std::move(videos);
+  }
+
+  FitScreen();
+  UpdateDistanceMoving();
+  resetSpeed();
+  OnBannerSizeChanged();
+  PrewarmPools();
+  LogLoad("Load time all level : ");
+  if (level) {
+    level->mapPreload = Ref<GameObject>();
+    level->mapPreloadId.clear();
+  }
+  LoadDifficultyConfig(level ? level->gameDifficultMode : Difficulty::normal);
+  if (HealthBar* bar = healthBarWidget.get()) bar->Reset(healthBarStage);
+  if (feedback) feedback->UpdateScoreInfo();
+  OnLevelLoaded();
+
+  if (MapData* map = mapData.get()) {
+    Character* hero = map->myPlayer.get();
+    auto resource = hero ? std::dynamic_pointer_cast<SelectedCharacter>(hero->characterResource) : nullptr;
+    if (resource && skillContainer) {
+      CharacterSkills active;
+      for (const auto& s : resource->skills)
+        if (s && s->IsActiveSkill()) active.push_back(s);
+      skillContainer->Show(active, true, nullptr);
+      for (const auto& s : active) {
+        s->Bind(this);
+        if (HealthBar* bar = healthBarWidget.get()) s->Bind(bar);
+      }
+    }
+    if (Animator* gameOver = map->animCustomGameOver.get(); gameOver && background) {
+      Transform* t = gameOver->transform();
+      t->SetParent(background->parent(), true);
+      const float zoom = host.GetMapZoomSetting(songID);
+      if (zoom != 0) t->localScale = t->localScale / zoom;
+    }
+  }
+  if (!levelLoadError.empty()) co_return;
+  isLevelLoaded = true;
+}
+
+// ---------------------------------------------------------------- steps
+
+void GameController::BeginStartAnimations() {
+  // A list already chosen (the bundle's own start animation) stays.
+  if (mapData && !listStartAnimation.empty()) return;
+  if (mapData) listStartAnimation = mapData->listStartAnimation;
+  LevelController* level = LevelController::ins;
+  if (GameConfig::IS_SHOW_ANIMATION_START_END_IN_FREEPLAY == 0 && !(level && level->IsStoryMode()))
+    ClearStartEndAnimations();
+  if (!listStartAnimation.empty()) StartAnimationList(PlayStartAnimations(), listStartAnimation);
+}
+
+void GameController::ClearStartEndAnimations() {
+  listStartAnimation.clear();
+  if (MapData* map = mapData.get()) {
+    // The start list is the map's own: emptied with it.
+    map->listStartAnimation.clear();
+    map->listEndAnimation.clear();
+    map->listLoseAnimation.clear();
+  }
+}
+
+void GameController::ApplyCharacterSwap(const Song& s) {
+  (void)s;
+  MapData* map = mapData.get();
+  LevelController* level = LevelController::ins;
+  if (!map) return;
+  if (level && level->isSwapCharacter) {
+    map->SwapCharacter();
+  } else {
+    // Not swapped: every character faces its own side.
+    for (auto* list : {&map->myPlayers, &map->opPlayers})
+      for (auto& c : *list)
+        if (c) c->isSwapCharacter = false;
+    if (map->myPlayer) map->myPlayer->isSwapCharacter = false;
+    if (map->opPlayer) map->opPlayer->isSwapCharacter = false;
+  }
+}
+
+void GameController::CreateComboTextEachTurn() {
+  MapData* map = mapData.get();
+  if (!map) return;
+  if (!map->comboTextEachTurnEffect && Templates::Has("Prefabs/ComboTextEffectEachTurn"))
+    map->comboTextEachTurnEffect = Templates::Get("Prefabs/ComboTextEffectEachTurn");
+  GameObject* source = map->comboTextEachTurnEffect.get();
+  if (!source) return;
+  GameObject* copy = Object::Instantiate(source, map->transform(), false);
+  copy->transform()->localPosition = Vector3(0, 1, 0);
+  copy->transform()->localScale = Vector3(1, 1, 1);
+  if (auto* effect = copy->GetComponent<ComboTextEffect>(); effect && effect->container)
+    effect->container->localScale = Vector3(0, 0, 0);
+  copy->SetActive(true);
+  comboTextEffectEachTurn = copy;
+}
+
+Routine GameController::PreloadVideos() {
+  MapData* map = mapData.get();
+  if (!map) co_return;
+  std::vector<Ref<VideoPlayer>> players;
+  for (VideoPlayer* p : map->gameObject()->GetComponentsInChildren<VideoPlayer>(true)) players.emplace_back(p);
+  for (Ref<VideoPlayer>& ref : players) {
+    VideoPlayer* p = ref.get();
+    if (!p || !p->clip || p->isPlaying()) continue;
+    const bool playOnAwake = p->playOnAwake;
+    GameObject* go = p->gameObject();
+    const bool active = go->activeSelf();
+    Ref<Transform> parent(go->transform()->parent());
+    const std::string clipName = p->clip->name;
+    p->playOnAwake = false;
+    go->SetActive(true);
+    go->transform()->SetParent(transform(), true);
+    DebugLogger::LogInfo("Preload video : " + clipName);
+    p->Prepare();
+    {
+      auto prepared = Until([ref] { return !ref || ref->isPrepared(); });
+      co_await prepared;
+    }
+    DebugLogger::LogInfo("Preload video finished : " + clipName);
+    if (!ref) continue;
+    p->playOnAwake = playOnAwake;
+    go->SetActive(active);
+    go->transform()->SetParent(parent.get(), true);
+  }
+  // Streamed videos are the stage animations' to preload (they know which are played).
+  co_await NextFrame();
+}
+
+Routine GameController::SetUpTapAreas() {
+  if (tTapArea) tTapAreaPosition = tTapArea->position();
+  co_return;
+}
+
+}  // namespace game

@@ -1,0 +1,213 @@
+#include <algorithm>
+
+#include "content/resources/CharacterGif.h"
+#include "core/play/countin/IntroData.h"
+#include "core/scoring/TextScoreBonusEffect.h"
+#include "tests/core/play/controller/LevelLoadFixture.h"
+
+namespace game {
+namespace {
+
+class CharacterLoadTest : public LevelLoadFixture {
+ protected:
+  int Loads(const std::string& id) const {
+    return static_cast<int>(std::count(characterLoads.begin(), characterLoads.end(), id));
+  }
+};
+
+TEST_F(CharacterLoadTest, ChosenHeroIsLoadedAndTakesOverTheHerosLook) {
+  MakeMap("song-a");
+  MakeCharacterTemplate("rival");
+  Select("InUseCharacter", "rival");
+  RunLoad();
+  ASSERT_TRUE(gc->isLevelLoaded);
+  Character* hero = gc->mapData->myPlayer.get();
+  EXPECT_EQ(hero->animComboName, "rival");
+  EXPECT_TRUE(hero->gameObject()->activeSelf());
+  EXPECT_EQ(hero->characterResource, SelectedCharacterResource::Instance().Hero);
+  EXPECT_EQ(Loads("rival"), 1);
+  // The other slots keep the map's own characters.
+  EXPECT_EQ(gc->mapData->opPlayer->animComboName, "song-a-op");
+}
+
+TEST_F(CharacterLoadTest, CachedCharacterIsUsedWithoutALoad) {
+  MakeMap("song-a");
+  GameObject* cached = MakeCharacter("cached-op");
+  cached->SetActive(false);
+  CustomObjectCacheManager::Instance().opponent = cached;
+  Select("OP-InUseCharacter", "rival");
+  RunLoad();
+  EXPECT_EQ(gc->mapData->opPlayer->animComboName, "cached-op");
+  EXPECT_TRUE(characterLoads.empty());
+  EXPECT_EQ(CustomObjectCacheManager::Instance().opponent.get(), cached);
+}
+
+TEST_F(CharacterLoadTest, CharacterThatCannotBeFoundLeavesTheMapsOwnInPlace) {
+  MakeMap("song-a");
+  Select("InUseCharacter", "nobody");
+  RunLoad();
+  Character* hero = gc->mapData->myPlayer.get();
+  EXPECT_EQ(hero->animComboName, "song-a-hero");
+  EXPECT_TRUE(hero->gameObject()->activeSelf());
+  EXPECT_EQ(Loads("nobody"), 1);
+}
+
+TEST_F(CharacterLoadTest, UnsafeStoredIdIsNeverLookedUp) {
+  MakeMap("song-a");
+  Select("InUseCharacter", "../../etc/passwd");
+  RunLoad();
+  EXPECT_TRUE(characterLoads.empty());
+  EXPECT_EQ(gc->mapData->myPlayer->animComboName, "song-a-hero");
+}
+
+TEST_F(CharacterLoadTest, MapThatForbidsChangesKeepsItsCharacters) {
+  MakeMap("song-a")->GetComponent<MapData>()->isAllowChangeCharacter = false;
+  MakeCharacterTemplate("rival");
+  Select("InUseCharacter", "rival");
+  Select("OP-InUseCharacter", "rival");
+  RunLoad();
+  EXPECT_EQ(gc->mapData->myPlayer->animComboName, "song-a-hero");
+  EXPECT_EQ(gc->mapData->opPlayer->animComboName, "song-a-op");
+  EXPECT_TRUE(characterLoads.empty());
+}
+
+TEST_F(CharacterLoadTest, MapWithoutPartnerSkipsThePartnerEvenWhenOneIsChosen) {
+  MakeMap("song-a", /*withPartner=*/false);
+  MakeCharacterTemplate("pal");
+  Select("PT-InUseCharacter", "pal");
+  RunLoad();
+  ASSERT_TRUE(gc->isLevelLoaded);
+  EXPECT_FALSE(gc->mapData->partnerPlayer);
+  EXPECT_EQ(Loads("pal"), 0);
+}
+
+TEST_F(CharacterLoadTest, CustomMapChosenCharacterStillWinsOverTheSongsOwn) {
+  MakeMap("song-a");
+  MakeMap("song-b");
+  MakeCharacterTemplate("pal");
+  Select("MAP-InUseCharacter", "song-b");
+  Select("PT-InUseCharacter", "pal");
+  RunLoad();
+  MapData* map = gc->mapData.get();
+  EXPECT_EQ(map->partnerPlayer->animComboName, "pal");
+  EXPECT_EQ(map->myPlayer->animComboName, "song-a-hero");
+  EXPECT_EQ(map->opPlayer->animComboName, "song-a-op");
+  // The song's own map is gone once its characters are taken.
+  RunFrames(1);
+  for (MapData* m : Object::FindObjectsOfType<MapData>(true)) EXPECT_NE(m->gameObject()->name, "map-song-a(Clone)");
+}
+
+TEST_F(CharacterLoadTest, AnimatedPictureCharacterIsCopiedHiddenAndLoaded) {
+  MakeMap("song-a");
+  GameObject* gif = Create("gif-hero");
+  gif->AddComponent<CharacterGif>()->animComboName = "gif-hero";
+  gif->SetActive(false);
+  characterTemplates["gif-hero"] = gif;
+  Select("InUseCharacter", "gif-hero");
+  RunLoad();
+  // No sprite of its own: it takes the slot instead of lending its look.
+  Character* hero = gc->mapData->myPlayer.get();
+  EXPECT_EQ(hero->animComboName, "gif-hero");
+  EXPECT_NE(hero->gameObject(), gif);
+  EXPECT_TRUE(hero->gameObject()->activeSelf());
+}
+
+TEST_F(CharacterLoadTest, CustomCountDownIsAppliedOnceForTheControllersLife) {
+  MapData* own = MakeMap("song-a")->GetComponent<MapData>();
+  GameObject* ownIntro = Create("own-intro");
+  own->introAsset = ownIntro;
+  GameObject* intro = Create("custom-intro");
+  intro->AddComponent<IntroData>();
+  int sourced = 0;
+  auto& countDown = SelectedCountDownStartGameResource::Instance();
+  countDown.countDownStartGameCollection.collection.push_back({"neon"});
+  countDown.source = [&](const std::string& id) -> GameObject* {
+    ++sourced;
+    return id == "neon" ? intro : nullptr;
+  };
+  Select("countdown-InUseCharacter", "neon");
+  RunLoad();
+  EXPECT_EQ(gc->mapData->introAsset.get(), intro);
+  EXPECT_TRUE(gc->isCustomCountDownLoaded);
+
+  // A second load on the same controller keeps what was applied.
+  MapData* fresh = Object::Instantiate(own);
+  auto again = gc->LoadCustomCountDown(fresh);
+  while (again.MoveNext()) {
+  }
+  EXPECT_EQ(sourced, 1);
+  EXPECT_EQ(fresh->introAsset.get(), ownIntro);
+  countDown.source = nullptr;
+}
+
+TEST_F(CharacterLoadTest, CountDownOutsideTheDownloadedCollectionIsNotLoaded) {
+  MakeMap("song-a");
+  int sourced = 0;
+  auto& countDown = SelectedCountDownStartGameResource::Instance();
+  countDown.source = [&](const std::string&) -> GameObject* {
+    ++sourced;
+    return nullptr;
+  };
+  Select("countdown-InUseCharacter", "neon");
+  RunLoad();
+  EXPECT_EQ(sourced, 0);
+  countDown.source = nullptr;
+}
+
+TEST_F(CharacterLoadTest, CustomHitTextIsTakenFromTheLoadedObject) {
+  MakeMap("song-a");
+  GameObject* cached = Create("combo");
+  GameObject* text = Create("combo-text", cached->transform());
+  text->AddComponent<TextScoreBonusEffect>();
+  CustomObjectCacheManager::Instance().comboText = cached;
+  Select("combotext-InUseCharacter", "sparkle");
+  RunLoad();
+  EXPECT_EQ(gc->mapData->textScoreBonusEffect.get(), text);
+}
+
+TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
+  auto song = std::find_if(catalogue.begin(), catalogue.end(), [](auto& s) { return s->id == "neon-stride"; });
+  ASSERT_NE(song, catalogue.end());
+  level->listSong = {*song};
+  gc->mapDelivery = nullptr;  // the assets folder's stages
+  SelectedCharacterResource::Instance().builtInCharacter = nullptr;  // the character files
+  Select("InUseCharacter", "rival");
+  RunLoad();
+  ASSERT_TRUE(gc->isLevelLoaded) << (host.failures.empty() ? "" : host.failures[0]);
+  Character* hero = gc->mapData->myPlayer.get();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_TRUE(hero->gameObject()->activeSelf());
+  EXPECT_EQ(hero->characterResource, SelectedCharacterResource::Instance().Hero);
+  // The hero wears the rival's look (the rival's health bar colour, not the hero's blue).
+  EXPECT_EQ(hero->healthBarColor, gc->mapData->opPlayer->healthBarColor);
+  EXPECT_FALSE(hero->isHeroPrefab);
+}
+
+class SceneSink : public IPlayOutcomeSink {
+ public:
+  std::vector<std::string> scenes;
+  void AddScore(int, bool, bool) override {}
+  void LoadScene(const std::string& name) override { scenes.push_back(name); }
+};
+
+TEST_F(CharacterLoadTest, DebugChangeCharacterPicksAndThenClearsTheSelections) {
+  MakeMap("song-a");
+  RunLoad();
+  SceneSink sink;
+  gc->outcomeSink = &sink;
+  gc->DebugChangeCharacter();
+  EXPECT_TRUE(GameController::debugCharacterChanged);
+  EXPECT_EQ(GameController::debugCharacterIndex, 1);
+  const std::string hero = Stored("InUseCharacter");
+  const auto& ids = SelectedCharacterResource::Instance().builtInIds;
+  EXPECT_NE(std::find(ids.begin(), ids.end(), hero), ids.end());
+  gc->DebugChangeCharacter();
+  EXPECT_FALSE(GameController::debugCharacterChanged);
+  EXPECT_EQ(Stored("InUseCharacter"), "unset");
+  EXPECT_EQ(Stored("PT-InUseCharacter"), "unset");
+  EXPECT_EQ(sink.scenes.size(), 2u);
+  gc->outcomeSink = nullptr;
+}
+
+}  // namespace
+}  // namespace game
