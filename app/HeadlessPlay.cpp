@@ -1,6 +1,8 @@
 #include "app/HeadlessPlay.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/Game.h"
@@ -15,6 +17,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/text/Str.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Button.h"
 #include "online/backup/DataTransaction.h"
@@ -67,7 +70,15 @@ std::optional<std::string> HeadlessPlay::LoadStage(const std::string& logLine) {
   const size_t colon = line.rfind(" : ");
   if (colon == std::string::npos || colon < kPrefix.size()) return std::nullopt;
   std::string stage = line.substr(kPrefix.size(), colon - kPrefix.size());
-  std::string elapsed = line.substr(colon + 3);
+  std::string elapsed = engine::Str::Trim(line.substr(colon + 3));
+  // Seconds since the load began, shown to the millisecond.
+  char* end = nullptr;
+  const double seconds = std::strtod(elapsed.c_str(), &end);
+  if (!elapsed.empty() && end && *end == '\0') {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.3f s", seconds);
+    elapsed = text;
+  }
   return stage + " (" + elapsed + ")";
 }
 
@@ -154,6 +165,7 @@ void HeadlessPlay::Step() {
     if (!firstPlayingFrame_ && gc->isPlaying()) {
       firstPlayingFrame_ = frames_;
       game::PlayerDataStore::debugMode = debugModeBefore_;
+      if (onEvent) onEvent("playing from frame " + std::to_string(frames_));
     }
     if (gc->gameState == game::GameState::GAME_OVER)
       if (auto done = DeclineRevival(); done && onEvent) onEvent(*done);

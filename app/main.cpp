@@ -54,7 +54,6 @@ int Play(const app::RunOptions& options) {
   if (!play.RunToResult()) {
     return Fail("the play did not reach the result screen within " + std::to_string(play.frames()) + " frames");
   }
-  if (play.firstPlayingFrame()) std::printf("play: playing from frame %d\n", *play.firstPlayingFrame());
   const app::PlayReport report = play.Report();
   for (const std::string& line : play.ScreenLines()) std::printf("screen: %s\n", line.c_str());
   for (const std::string& line : report.SummaryLines()) std::printf("%s\n", line.c_str());

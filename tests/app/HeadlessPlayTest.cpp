@@ -15,10 +15,11 @@ namespace app {
 namespace {
 
 TEST(HeadlessPlayTest, LoadStageLinesBecomeStages) {
-  EXPECT_EQ(HeadlessPlay::LoadStage("Load time mapdata : 0.25"), "mapdata (0.25)");
-  EXPECT_EQ(HeadlessPlay::LoadStage("[DEBUG] Load time character : 0.5"), "character (0.5)");
-  EXPECT_EQ(HeadlessPlay::LoadStage("Load time startAnimation - intro : 1.5"), "startAnimation - intro (1.5)");
-  EXPECT_EQ(HeadlessPlay::LoadStage("Load time CheckAndDownloadMap in game : 0"), "CheckAndDownloadMap in game (0)");
+  EXPECT_EQ(HeadlessPlay::LoadStage("Load time mapdata : 0.25"), "mapdata (0.250 s)");
+  EXPECT_EQ(HeadlessPlay::LoadStage("[DEBUG] Load time character : 0.03333334"), "character (0.033 s)");
+  EXPECT_EQ(HeadlessPlay::LoadStage("Load time startAnimation - intro : 1.5"), "startAnimation - intro (1.500 s)");
+  EXPECT_EQ(HeadlessPlay::LoadStage("Load time CheckAndDownloadMap in game : 0"), "CheckAndDownloadMap in game (0.000 s)");
+  EXPECT_EQ(HeadlessPlay::LoadStage("Load time all level : soon"), "all level (soon)");
   EXPECT_FALSE(HeadlessPlay::LoadStage("Loaded mapdata : 1"));
   EXPECT_FALSE(HeadlessPlay::LoadStage("Load time without elapsed"));
 }
