@@ -206,9 +206,12 @@ Routine GameController::LoadCustomTouchEffect() {
   SelectedTouchEffectResource& selected = SelectedTouchEffectResource::Instance();
   if (GameConfig::CUSTOM_TOUCH_EFFECT_ENABLE >= 1 && selected.IsCustom()) {
     Ref<MapData> map = mapData;
-    // The box templates take the effect too once boxes carry their own.
-    auto apply = [map](GameObject* effect) {
-      if (map && effect) map->tapEffect = Ref<GameObject>(effect);
+    Ref<GameObject> shortBox = boxSquarePrefab, longBox = boxSquareLongPrefab;
+    auto apply = [map, shortBox, longBox](GameObject* effect) {
+      if (!effect) return;
+      if (map) map->tapEffect = Ref<GameObject>(effect);
+      for (const Ref<GameObject>& templ : {shortBox, longBox})
+        if (BoxBase* box = templ ? templ->GetComponent<BoxBase>() : nullptr) box->touchEffPrefab = Ref<GameObject>(effect);
     };
     if (Ref<GameObject> cached = CustomObjectCacheManager::Instance().touchEffect) {
       apply(cached.get());

@@ -6,6 +6,8 @@
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
 #include "content/util/DebugLogger.h"
+#include "core/events/DataEventHandler.h"
+#include "core/events/EventHandler.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
@@ -338,6 +340,16 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   if (HealthBar* bar = healthBarWidget.get()) LinkHealthBar(bar);
   ApplyCustomTimeBar();
   CreateComboTextEachTurn();
+  if (Kez::EventHandler* chartEvents = Kez::EventHandler::ins) {
+    MapData* map = mapData.get();
+    DataEventHandler* data = map ? map->GetComponent<DataEventHandler>() : nullptr;
+    if (map && !data) data = map->GetComponentInChildren<DataEventHandler>(true);
+    if (!data) data = DataEventHandler::ins.get();
+    if (data) {
+      DataEventHandler::ins = Ref<DataEventHandler>(data);
+      chartEvents->AppendNoteEventListener(data->listNoteEvents);
+    }
+  }
   {
     Routine videos = PreloadVideos();
     co_await std::move(videos);

@@ -183,6 +183,25 @@ TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
   EXPECT_FALSE(hero->isHeroPrefab);
 }
 
+TEST_F(CharacterLoadTest, CustomTouchEffectGoesToTheStageAndBothNoteTemplates) {
+  MakeMap("song-a");
+  GameObject* shortBox = Create("box");
+  shortBox->AddComponent<BoxBase>();
+  GameObject* longBox = Create("long-box");
+  longBox->AddComponent<BoxBase>();
+  gc->boxSquarePrefab = shortBox;
+  gc->boxSquareLongPrefab = longBox;
+  GameObject* effect = Create("sparks");
+  auto& touch = SelectedTouchEffectResource::Instance();
+  touch.source = [&](const std::string& id) -> GameObject* { return id == "sparks" ? effect : nullptr; };
+  Select("toucheffect-InUseCharacter", "sparks");
+  RunLoad();
+  touch.source = nullptr;
+  EXPECT_EQ(gc->mapData->tapEffect.get(), effect);
+  EXPECT_EQ(shortBox->GetComponent<BoxBase>()->touchEffPrefab.get(), effect);
+  EXPECT_EQ(longBox->GetComponent<BoxBase>()->touchEffPrefab.get(), effect);
+}
+
 class SceneSink : public IPlayOutcomeSink {
  public:
   std::vector<std::string> scenes;

@@ -1,5 +1,8 @@
 #include "tests/core/play/controller/LevelLoadFixture.h"
 
+#include "core/events/DataEventHandler.h"
+#include "core/events/EventHandler.h"
+
 #include <algorithm>
 
 namespace game {
@@ -132,6 +135,20 @@ TEST_F(LevelLoadTest, PreloadedMapServesOnlyNormalDifficultyOfItsSong) {
     EXPECT_FALSE(level->mapPreload);
     EXPECT_TRUE(level->mapPreloadId.empty());
   }
+}
+
+TEST_F(LevelLoadTest, StageEventItemsJoinTheChartEventHandler) {
+  GameObject* map = MakeMap("song-a");
+  auto item = std::make_shared<NoteEventItem>();
+  Create("events", map->transform())->AddComponent<DataEventHandler>()->listNoteEvents.push_back(item);
+  auto* chartEvents = Create("ChartEvents")->AddComponent<Kez::EventHandler>();
+  RunLoad();
+  ASSERT_TRUE(gc->isLevelLoaded);
+  ASSERT_EQ(chartEvents->noteEvents.size(), 1u);
+  // The stage's copy of the item, made global with the stage's handler.
+  ASSERT_TRUE(DataEventHandler::ins);
+  EXPECT_EQ(DataEventHandler::ins->gameObject()->transform()->parent(), gc->mapData->transform());
+  EXPECT_EQ(chartEvents->noteEvents[0], DataEventHandler::ins->listNoteEvents[0]);
 }
 
 TEST_F(LevelLoadTest, StartAnimationsHoldThePlayUntilTheyEnd) {
