@@ -5,11 +5,16 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
+#include "core/music/MusicController.h"
+#include "core/music/MusicPlayer.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/controller/MusicControllerLink.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Transform.h"
 #include "engine/settings/Settings.h"
@@ -42,19 +47,50 @@ using namespace game;
 
 namespace {
 
+// The real song clock's view of the play: the generated chart, a silent
+// in-memory clip as the map's music, and the controller's count-in on load.
+struct BenchHost : public MusicPlayHost {
+  GameController* gc = nullptr;
+  const std::vector<BoxBaseData>* notes = nullptr;
+  MusicMapData map;
+  void SkipTime(float) override {}
+  void startGame(int mode) override {
+    if (gc) gc->startGame(mode);
+  }
+  MusicMapData* musicMapData() override { return &map; }
+  ChartReadResult LoadChart(LevelData& into, const Song&, const std::string&) override {
+    into.boxes = *notes;
+    into.bpm = 120;
+    into.numNote = static_cast<int>(notes->size());
+    return {};
+  }
+  ChartReadResult LoadVoiceChart(LevelData&, LevelData&) override { return {ChartReadStatus::NotFound, "none"}; }
+};
+
 struct PlayScene {
   GameController* gc = nullptr;
   ChartPlayMusic music;
   PlayHealthBar health;
+  // With the real clock: the music controller, its link and its clip.
+  MusicController* clock = nullptr;
+  std::unique_ptr<MusicControllerLink> link;
+  BenchHost host;
+  std::shared_ptr<AudioClip> clip;
+  Song song;
 
-  PlayScene() {
+  explicit PlayScene(bool realClock = false) {
     EngineLoop::ResetEngine();
     Settings::UseInMemory();
     EngineLoop::set_frameStep(1.0 / 60.0);
     Input::set_touchSupported(false);
     GameObject* lv = GameObject::Create("Level");
     LevelController::ins = lv->AddComponent<LevelController>();
-    GameObject::Create("MusicClock")->AddComponent<ChartMusicClock>()->music = &music;
+    if (realClock) {
+      clock = GameObject::Create("Music")->AddComponent<MusicController>();
+      clock->musicPlayer = GameObject::Create("Player")->AddComponent<MusicPlayer>();
+    } else {
+      GameObject::Create("MusicClock")->AddComponent<ChartMusicClock>()->music = &music;
+    }
     GameObject* root = GameObject::Create("Game");
     Transform* container = GameObject::Create("Boxes", root->transform())->transform();
     gc = root->AddComponent<GameController>();
@@ -82,6 +118,11 @@ struct PlayScene {
     gc->boxSquareLongPrefab = longBox;
     gc->musicController = &music;
     gc->healthBar = &health;
+    if (realClock) {
+      link = std::make_unique<MusicControllerLink>(clock);
+      gc->musicController = link.get();
+      gc->beatTicker = clock;
+    }
 
     // 4,000 notes over 300 s; sides change every 16 notes, every 10th note is held.
     for (int i = 0; i < 4000; ++i) {
@@ -99,9 +140,21 @@ struct PlayScene {
     gc->UpdateDistanceMoving();
     gc->ResetPlayState();
     health.Reset(gc->StartMaxHealth(0));
+    if (realClock) {
+      // 8 kHz keeps the five-minute clip small; the clock reads the player's position.
+      clip = AudioClip::Create("song", 8000 * 302, 1, 8000);
+      host.map.musicInst = Ref<AudioClip>(clip.get());
+      host.gc = gc;
+      host.notes = &music.notes;
+      song.id = "bench";
+      song.hasVocal = false;
+      clock->Init(song, &host);
+      clock->LoadMusic(song);  // the clip is in memory: loaded on the next physics step
+    } else {
+      gc->BeginPlay();
+      music.Play(gc->timeMoving);
+    }
     gc->PrewarmPools();
-    gc->BeginPlay();
-    music.Play(gc->timeMoving);
     gc->AutoPlay();
   }
   ~PlayScene() {
@@ -141,6 +194,24 @@ void BM_PausedFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] =
       RB_COUNT_ALLOCS ? static_cast<double>(gAllocs.load() - before) / static_cast<double>(frames ? frames : 1) : -1.0;
 }
+// The same play driven by the real music controller and player.
+void BM_AutoPlayFrameRealClock(benchmark::State& state) {
+  PlayScene scene(true);
+  EngineLoop::RunFrames(600);
+  const long long before = gAllocs.load();
+  long long frames = 0;
+  for (auto _ : state) {
+    EngineLoop::RunFrame();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      RB_COUNT_ALLOCS ? static_cast<double>(gAllocs.load() - before) / static_cast<double>(frames ? frames : 1) : -1.0;
+  state.counters["perfect"] = scene.gc->perfectCount;
+  state.counters["missed"] = scene.gc->missCount;
+  state.counters["music_time"] = scene.clock->GetCurrentTimePlay();
+}
+BENCHMARK(BM_AutoPlayFrameRealClock)->Iterations(60 * 270)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_PausedFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
 // 10 s warm-up + 280 s measured: the steady state of the song, within its length.

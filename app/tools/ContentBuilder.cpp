@@ -103,6 +103,8 @@ const std::vector<Anim>& Anims() {
       {"idle", Pose::Idle, false},     {"Sing0", Pose::Left, false},     {"Sing1", Pose::Down, false},
       {"Sing2", Pose::Up, false},      {"Sing3", Pose::Right, false},    {"MissNote0", Pose::Left, true},
       {"MissNote1", Pose::Down, true}, {"MissNote2", Pose::Up, true},    {"MissNote3", Pose::Right, true},
+      // The cheer after a combo and on "Play Animation" events.
+      {"Hey", Pose::Up, false},
   };
   return a;
 }
@@ -177,6 +179,7 @@ void WriteCharacter(Writer& out, const StageCharacter& ch) {
     transitions.push_back({{"from", ""}, {"trigger", name}, {"to", to}});
   };
   trigger("Idle", "idle");
+  trigger("Hey", "Hey");
   for (int d = 0; d < 4; ++d) {
     std::string n = std::to_string(d);
     trigger("Sing" + n, "Sing" + n);

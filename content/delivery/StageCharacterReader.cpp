@@ -94,6 +94,7 @@ std::shared_ptr<AnimatorController> ReadController(const JsonNode& doc, const st
     AnimatorState state;
     state.name = s["name"].Value();
     state.motion = clipNamed(s["clip"].Value());
+    state.speedParameter = s["speedParameter"].Value();
     if (!s["clip"].Value().empty() && !state.motion)
       Debug::LogWarning(file + ": state \"" + state.name + "\" names a missing clip \"" + s["clip"].Value() + "\"");
     layer.states.push_back(std::move(state));

@@ -6,7 +6,9 @@
 namespace game {
 
 IScoringPlayController* ScoringPlay::Controller() {
-  return GameStatic::GameControllerAs<IScoringPlayController>();
+  if (auto* direct = GameStatic::GameControllerAs<IScoringPlayController>()) return direct;
+  auto* source = GameStatic::GameControllerAs<IScoringPlayControllerSource>();
+  return source ? source->ScoringController() : nullptr;
 }
 
 void ScoringPlay::Fire(const engine::Ref<engine::Component>& trigger) {

@@ -55,6 +55,14 @@ class IScoringPlayController {
   virtual float GetAccuracy() const = 0;
 };
 
+// A play controller whose own members clash with the interface above hands
+// out an object that answers for it.
+class IScoringPlayControllerSource {
+ public:
+  virtual ~IScoringPlayControllerSource() = default;
+  virtual IScoringPlayController* ScoringController() = 0;
+};
+
 // A frame animation of an image whose frames can be replaced (restarting it).
 class ISpriteListAnimation {
  public:

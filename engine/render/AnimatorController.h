@@ -66,6 +66,8 @@ struct AnimatorState {
   std::string name;
   std::shared_ptr<AnimationClip> motion;
   float speed = 1;
+  // A float parameter that multiplies `speed` (empty: none).
+  std::string speedParameter;
   std::vector<AnimatorTransition> transitions;
   float length() const { return motion ? motion->length : 0.0f; }
   bool loop() const { return motion && motion->isLooping; }

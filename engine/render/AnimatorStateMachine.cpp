@@ -107,6 +107,13 @@ int AnimatorStateMachine::GetInteger(const std::string& name) const {
   auto* p = FindParamConst(name);
   return p && p->def.type == AnimatorControllerParameterType::Int ? p->i : 0;
 }
+float AnimatorStateMachine::StateSpeed(const AnimatorState& s) const {
+  if (s.speedParameter.empty()) return s.speed;
+  // A parameter the controller lacks leaves the state at its own speed.
+  auto* p = FindParamConst(s.speedParameter);
+  return p && p->def.type == AnimatorControllerParameterType::Float ? s.speed * p->f : s.speed;
+}
+
 float AnimatorStateMachine::GetFloat(const std::string& name) const {
   auto* p = FindParamConst(name);
   return p && p->def.type == AnimatorControllerParameterType::Float ? p->f : 0.0f;
@@ -194,7 +201,7 @@ AnimatorStateInfo AnimatorStateMachine::GetCurrentAnimatorStateInfo(int layer) c
   info.shortNameHash = StringToHash(s->name);
   info.fullPathHash = StringToHash(info.layerName + "." + s->name);
   info.length = s->length();
-  info.speed = s->speed;
+  info.speed = StateSpeed(*s);
   info.loop = s->loop();
   info.normalizedTime = info.length > 0 ? ls.time / info.length : 1.0f;
   return info;
@@ -268,7 +275,7 @@ void AnimatorStateMachine::Advance(float dt) {
     if (!s) continue;
     auto& ls = layers_[l];
     float from = ls.time;
-    ls.time += dt * speed * s->speed;
+    ls.time += dt * speed * StateSpeed(*s);
     if (ls.transitionLeft > 0) ls.transitionLeft = std::max(0.0f, ls.transitionLeft - dt * std::fabs(speed));
     int stateBefore = ls.state;
     bool inclusive = ls.entered;

@@ -63,6 +63,8 @@ class AnimatorStateMachine {
   bool GetBool(const std::string& name) const;
   int GetInteger(const std::string& name) const;
   float GetFloat(const std::string& name) const;
+  // The state's speed times its speed parameter's value.
+  float StateSpeed(const AnimatorState& s) const;
   bool IsTriggerSet(const std::string& name) const;
   std::vector<AnimatorControllerParameter> parameters() const;
   int parameterCount() const { return static_cast<int>(parameters().size()); }

@@ -5,7 +5,12 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/events/EventHandler.h"
+#include "core/play/ui/PreGameOverController.h"
 #include "core/stage/BoostState.h"
+#include "core/stage/Character.h"
+#include "core/stage/MapData.h"
+#include "engine/json/JsonNode.h"
 #include "engine/objects/Transform.h"
 
 namespace game {
@@ -18,7 +23,7 @@ Routine Rearm(Ref<BoxBase> box) {
     b->isTouched = false;
     b->isTouchEnded = false;
     b->canTouchLong = false;
-    if (b->isShowNote) b->headVisible = true;
+    if (b->isShowNote) b->ShowHead(true);
   }
 }
 }  // namespace
@@ -48,8 +53,15 @@ void BoxBase::initBox(int id, int laneIndex, int anim, bool opponent, bool showN
   transform()->localPosition = localPosition;
   RefreshPosition();
   if (gameObject()->activeInHierarchy()) StartCoroutine(Rearm(Ref<BoxBase>(this)));
-  headVisible = isShowNote;
-  tailVisible = false;
+  ShowTail(false);
+  UpdateNoteSprite(isOpponent);
+  if (controller && controller->isTwoDrummelMode) {
+    const auto mask = isNoteDownToUp ? SpriteMaskInteraction::VisibleInsideMask : SpriteMaskInteraction::VisibleOutsideMask;
+    for (SpriteRenderer* r : {icon.get(), line.get(), lineEnd.get()})
+      if (r) r->maskInteraction = mask;
+  }
+  ApplyLaneColour();
+  ApplySortingOrders();
   onInit.Invoke();
   if (!isShowNote) boxBaseData.isMainNote = true;
 }
@@ -68,7 +80,106 @@ void BoxBase::SetScaleBoxForLongNote(float size) {
   sizeY = size;
   const float r = GameConfig::NOTE_SCALE_RATIO;
   transform()->localScale = Vector3(r, r, 1);
-  tailVisible = isShowNote;
+  // The body stretches to the note's length; the end cap is scaled back so it keeps its size.
+  if (lineEnd && size != 0) {
+    Transform* t = lineEnd->transform();
+    t->localScale = Vector3(t->localScale.x, (isNoteDownToUp ? 1.0f : -1.0f) / size, 0);
+  }
+  if (GameObject* tail = lineObj.get()) {
+    Transform* t = tail->transform();
+    t->localPosition = Vector3::zero();
+    t->localScale = Vector3(t->localScale.x, size, 0);
+  }
+  ShowTail(isShowNote);
+}
+
+void BoxBase::ShowHead(bool shown) {
+  headVisible = shown;
+  if (SpriteRenderer* r = icon.get()) r->set_enabled(shown);
+}
+
+void BoxBase::ShowTail(bool shown) {
+  tailVisible = shown;
+  if (GameObject* tail = lineObj.get()) tail->SetActive(shown);
+}
+
+void BoxBase::UpdateNoteSprite(bool opponent) {
+  const bool saved = isOpponent;
+  isOpponent = opponent;
+  const bool sameAsPlayer = controller && controller->IsOpNoteSameWithPlayer();
+  const bool useOpponent = isOpponent && !sameAsPlayer;
+  const size_t i = static_cast<size_t>(((lane % 4) + 4) % 4);
+  auto apply = [&](SpriteRenderer* r, const SpriteList& mine, const SpriteList& theirs) {
+    const SpriteList& list = useOpponent ? theirs : mine;
+    if (!r || i >= list.size()) return false;
+    r->sprite = list[i];
+    return true;
+  };
+  apply(icon.get(), iconSpriteList, iconSpriteListOpponent);
+  if (apply(line.get(), lineSpriteList, lineSpriteListOpponent)) line->set_enabled(isShowNote);
+  if (apply(lineEnd.get(), lineEndSpriteList, lineEndSpriteListOpponent)) lineEnd->set_enabled(isShowNote);
+  ShowHead(isShowNote);
+  isOpponent = saved;
+}
+
+void BoxBase::SetSprite(const std::map<std::string, std::shared_ptr<Sprite>>* sprites, bool withLines) {
+  if (!sprites || !sprites->count(colorList[0] + "0000")) return;
+  auto find = [&](const std::string& key) {
+    auto it = sprites->find(key);
+    return it == sprites->end() ? nullptr : it->second;
+  };
+  iconSpriteList.clear();
+  for (const std::string& c : colorList) iconSpriteList.push_back(find(c + "0000"));
+  if (SpriteRenderer* r = icon.get()) r->sprite = iconSpriteList[0];
+  if (!withLines) return;
+  lineSpriteList.clear();
+  lineEndSpriteList.clear();
+  for (size_t k = 0; k < colorList.size(); ++k) {
+    lineSpriteList.push_back(find(colorList[k] + " hold piece0000"));
+    // The first end cap's name is spelled this way in the shipped sets.
+    lineEndSpriteList.push_back(find(k == 0 ? std::string("pruple end hold0000") : colorList[k] + " hold end0000"));
+  }
+  if (SpriteRenderer* r = line.get()) r->sprite = lineSpriteList[0];
+  if (SpriteRenderer* r = lineEnd.get()) r->sprite = lineEndSpriteList[0];
+}
+
+void BoxBase::ApplyLaneColour() {
+  const Color c = customColors[static_cast<size_t>(((lane % 4) + 4) % 4)];
+  for (SpriteRenderer* r : {icon.get(), line.get(), lineEnd.get()})
+    if (r) r->color = Color(c.r, c.g, c.b, r->color.a);
+}
+
+void BoxBase::ApplySortingOrders() {
+  if (!hasBaseSortingOrders) {
+    if (icon) baseIconSortingOrder = icon->sortingOrder;
+    if (line) baseLineSortingOrder = line->sortingOrder;
+    if (lineEnd) baseLineEndSortingOrder = lineEnd->sortingOrder;
+    hasBaseSortingOrders = true;
+  }
+  // Player notes draw over the opponent's; overlapping notes of a lane carry their own offset.
+  const int offset = boxBaseData.offsetSortingOrder + (isOpponent ? 0 : 5);
+  if (icon) icon->sortingOrder = baseIconSortingOrder + offset;
+  if (line) line->sortingOrder = baseLineSortingOrder + offset;
+  if (lineEnd) lineEnd->sortingOrder = baseLineEndSortingOrder + offset;
+}
+
+bool BoxBase::RaiseNoteEvent(int type) {
+  Kez::EventHandler* handler = Kez::EventHandler::ins;
+  if (!handler) return false;
+  JsonNode data = JsonBuilder::Object()
+                      .Add("note_id", animIndex)
+                      .Add("note_tag", noteTag)
+                      .Add("mustHitSection", !isOpponent)
+                      .Build();
+  return handler->HandleEvent(this, static_cast<Kez::EventType>(type), data);
+}
+
+template <class F>
+void BoxBase::ForEachSinger(F&& f) {
+  MapData* map = controller ? controller->mapData.get() : nullptr;
+  if (!map) return;
+  for (Character* c : map->GetPlayers(boxBaseData))
+    if (c) f(c);
 }
 
 void BoxBase::RefreshPosition() { boxPosition = transform()->position(); }
@@ -126,8 +237,14 @@ void BoxBase::Update() {
 bool BoxBase::touchedBox(float distance, float containerY) {
   if (isTouched || !controller) return false;
   controller->TruePressButton(isOpponent);
-  controller->HandleTouchSuccessNote(this);
-  headVisible = false;
+  if (!RaiseNoteEvent(static_cast<int>(Kez::EventType::TOUCHED_NOTE))) {
+    controller->HandleTouchSuccessNote(this);
+  } else if (PreGameOverController* watcher = PreGameOverController::Instance.get()) {
+    // A configured item took the touch: a hurt note, which explains a loss.
+    watcher->touchNoteTarget = Ref<GameObject>(gameObject());
+    watcher->gameOverReason = GameOverReason::HURT_NOTE;
+  }
+  ShowHead(false);
   isTouched = true;
   startTouchPositionY = boxPosition.y;
   touchDistance = distance;
@@ -139,10 +256,14 @@ bool BoxBase::touchedBox(float distance, float containerY) {
   const bool animate = !isOpponent || controller->isTwoDrummelMode;
   if (IsLongNote()) {
     canTouchLong = true;
-    tailVisible = isShowNote;
+    if (line) line->sortingOrder = linePressSortingOrder;
+    if (lineEnd) lineEnd->sortingOrder = lineEndPressSortingOrder;
+    ShowTail(isShowNote);
+    ForEachSinger([&](Character* c) { c->SingLongStart(animIndex); });
     if (animate) controller->StartLoopTouchAnim(lane, isNoteDownToUp);
     if (IsHoldEndReached()) touchEnd();
   } else {
+    ForEachSinger([&](Character* c) { c->Sing(animIndex); });
     if (animate) controller->PlayTouchAnim(lane, isNoteDownToUp);
     touchEnd();
   }
@@ -161,6 +282,19 @@ void BoxBase::longTouchedBox(float held) {
     const float p = controller->GetPerfectAreaPosition(isNoteDownToUp).y;
     controller->addTouchEffect(this, Vector3(boxPosition.x, p, boxPosition.z), animIndex, false);
   }
+  // The tail shrinks from the perfect line as it is held; the end cap keeps its size.
+  if (GameObject* tail = lineObj.get()) {
+    Transform* t = tail->transform();
+    const float p = controller->GetPerfectAreaPosition(isNoteDownToUp).y;
+    const Vector3 at = t->position();
+    t->set_position(Vector3(at.x, p, at.z));
+    const float left = std::max(sizeY - held, 0.0f);
+    t->localScale = Vector3(t->localScale.x, left, 1);
+    if (left != 0 && lineEnd) {
+      Transform* e = lineEnd->transform();
+      e->localScale = Vector3(e->localScale.x, (isNoteDownToUp ? 1.0f : -1.0f) / left, e->localScale.z);
+    }
+  }
   if (IsHoldEndReached()) touchEnd();
 }
 
@@ -170,6 +304,7 @@ void BoxBase::touchEnd() {
   if (!isOpponent) controller->AddScore(calculateScore());
   if (IsLongNote()) {
     if (!isOpponent || controller->isTwoDrummelMode) controller->StopLoopTouchAnime(lane, isNoteDownToUp);
+    ForEachSinger([&](Character* c) { c->SingLongEnd(animIndex); });
     if (!isOpponent) {
       const int extra = std::max(calculateLength(heldLength) - 1, 0);
       if (extra >= 1 && controller->healthBar) {
@@ -179,7 +314,7 @@ void BoxBase::touchEnd() {
     }
   }
   canTouchLong = false;
-  tailVisible = false;
+  ShowTail(false);
 }
 
 int BoxBase::DifficultyValue() const { return controller ? controller->DifficultyValue() : 0; }
@@ -208,7 +343,7 @@ int BoxBase::calculateLength(float length) {
 }
 
 void BoxBase::endMoving() {
-  tailVisible = false;
+  ShowTail(false);
   GameController* owner = controller.get();
   if (SceneObjectPool* p = pool.get()) {
     p->Return(gameObject(), false);
@@ -244,12 +379,15 @@ void BoxBase::OnTriggerPerfect() {
 
 void BoxBase::ReportMiss() {
   if (isOpponent || isTouched || !controller || !controller->isPlaying() || !isMustTouch || ignoreTouch) return;
+  if (RaiseNoteEvent(static_cast<int>(Kez::EventType::MISS_NOTE))) return;  // a configured item took the miss
   int amount = 1;
   if (controller->damageReceivedWhenMissNote > 0)
     amount = static_cast<int>(controller->damageReceivedWhenMissNote);
   else if (IsLongNote())
     amount = calculateLength(sizeY);
   controller->MissNote(lane, amount, boxBaseData.note_tag);
+  if (PreGameOverController* watcher = PreGameOverController::Instance.get())
+    watcher->missNoteTarget = Ref<GameObject>(gameObject());
   onMiss.Invoke();
 }
 

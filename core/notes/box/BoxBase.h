@@ -3,12 +3,19 @@
 // scrolls its container. Each frame the box reads its world position, asks
 // the controller which lines it has crossed, and carries the touch, hold and
 // release of its note.
+#include <array>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/notes/BoxBaseData.h"
+#include "engine/image/Sprite.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Event.h"
 #include "engine/objects/Ref.h"
+#include "engine/render/SpriteRenderer.h"
 #include "ui/toolkit/ObjectPool.h"
 
 namespace game {
@@ -31,6 +38,14 @@ class BoxBase : public PoolItemComponent {
   static constexpr float TOP_Y_OFFSET = 0;
 
   std::string TypeName() const override { return "BoxBase"; }
+
+  // Lane colour names, lanes 0 to 3 (also the keys of a named sprite set).
+  static inline const std::array<std::string, 4> colorList{"purple", "blue", "green", "red"};
+  using SpriteList = std::vector<std::shared_ptr<Sprite>>;
+  // Per lane (lane mod 4): head, tail body and tail end, player and opponent side.
+  SpriteList iconSpriteList, iconSpriteListOpponent;
+  SpriteList lineSpriteList, lineSpriteListOpponent;
+  SpriteList lineEndSpriteList, lineEndSpriteListOpponent;
 
   int boxID = 0;
   bool isTouched = false;
@@ -74,6 +89,16 @@ class BoxBase : public PoolItemComponent {
   BoxBaseData boxBaseData;
   Vector3 boxPosition;
   Event<> onInit, onPerfectLine, onMiss, onTap;
+  // The template's renderers; the tail object holds line and lineEnd. Any may be absent.
+  Ref<GameObject> lineObj;
+  Ref<SpriteRenderer> icon, line, lineEnd;
+  Ref<GameObject> touchEffPrefab;  // none: the map's or the play's touch effect
+  Color customColor = Color::white();
+  std::array<Color, 4> customColors{Color::white(), Color::white(), Color::white(), Color::white()};
+  int baseIconSortingOrder = 0, baseLineSortingOrder = 0, baseLineEndSortingOrder = 0;
+  int linePressSortingOrder = 99;
+  int lineEndPressSortingOrder = 100;
+  bool hasBaseSortingOrders = false;
 
   void SetInfo(GameController* owner);
   void initBox(int id, int laneIndex, int anim, bool opponent, bool showNote, const std::string& tag, int chartNoteId,
@@ -100,6 +125,14 @@ class BoxBase : public PoolItemComponent {
   // Refreshes boxPosition from the transform.
   void RefreshPosition();
   virtual void OnTriggerPerfect();
+  float getTopAnchor() const { return boxPosition.y + sizeY; }
+  // Head and tail visibility (the flags and the renderers).
+  void ShowHead(bool shown);
+  void ShowTail(bool shown);
+  // Applies the lane sprites as if the box were on the given side.
+  void UpdateNoteSprite(bool opponent);
+  // Replaces the sprite lists from a named set ("purple0000", "blue hold piece0000", ...).
+  void SetSprite(const std::map<std::string, std::shared_ptr<Sprite>>* sprites, bool withLines);
 
   void Update() override;
 
@@ -107,6 +140,12 @@ class BoxBase : public PoolItemComponent {
   void ReportMiss();
   void JudgeTouch();
   int DifficultyValue() const;
+  void ApplyLaneColour();
+  void ApplySortingOrders();
+  // Raises a touched or missed note event; true: a configured item took it.
+  bool RaiseNoteEvent(int type);
+  template <class F>
+  void ForEachSinger(F&& f);
 };
 
 }  // namespace game

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
+#include "core/events/EventHandler.h"
+#include "core/notes/NoteMappingData.h"
+#include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/controller/HealthBarLink.h"
+#include "core/play/controller/PlayScoringLink.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/BoostState.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/json/JsonNode.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
@@ -40,6 +47,7 @@ void GameController::OnDestroy() {
   if (audioChangedListener_) AudioSettings::OnAudioConfigurationChanged.Remove(audioChangedListener_);
   audioChangedListener_ = 0;
   feedback = nullptr;  // the score panel goes with the scene
+  LinkHealthBar(nullptr);
   StopAutoPlay();
   if (THIS.get() == this) THIS = Ref<GameController>();
 }
@@ -113,6 +121,14 @@ void GameController::GenerateNotes() {
   const bool swap = level && level->isSwapCharacter;
   while (BoxBaseData* note = musicController->GetNextNote(t)) {
     if (note->isSkip) continue;
+    if (Kez::EventHandler* events = Kez::EventHandler::ins) {
+      JsonNode data = JsonBuilder::Object()
+                          .Add("note_id", note->note_id)
+                          .Add("note_tag", note->note_tag)
+                          .Add("mustHitSection", note->mustHitSection)
+                          .Build();
+      if (events->HandleEvent(this, Kez::EventType::GENERATE_NOTE, data)) continue;  // the item makes no box
+    }
     if (note->note_id < 0) {
       if (PlayerDataStore::debugMode) Debug::LogWarning("[DEBUG] Anim index error " + std::to_string(note->note_id));
       note->note_id = 0;
@@ -343,6 +359,29 @@ void GameController::countBoxPass(bool playerNote) {
   if (playerNote) ++passedPlayerNoteCount;
 }
 
+IScoringPlayController* GameController::ScoringController() {
+  if (!scoringLink_) scoringLink_ = std::make_shared<PlayScoringLink>(*this);
+  return scoringLink_.get();
+}
+
+void GameController::LinkHealthBar(HealthBar* bar) {
+  HealthBar* old = healthBarLink_ ? healthBarLink_->bar() : nullptr;
+  if (old && healthBarDieListener_) old->onDie.RemoveListener(healthBarDieListener_);
+  healthBarDieListener_ = 0;
+  if (healthBar == healthBarLink_.get()) healthBar = nullptr;
+  if (old && healthBarWidget.get() == old) healthBarWidget = Ref<HealthBar>();
+  healthBarLink_.reset();
+  if (!bar) return;
+  healthBarLink_ = std::make_shared<HealthBarLink>(bar);
+  healthBar = healthBarLink_.get();
+  healthBarWidget = Ref<HealthBar>(bar);
+  healthBarDieListener_ = bar->onDie.AddListener(this, [this] { PreGameOver(); });
+}
+
+void GameController::CalculateNoteSortingOrder(LevelData* chart) {
+  if (chart) chart->CalculateOffsetSortingOrderForEachNote(GetStartSpeed());
+}
+
 void GameController::PrewarmPools() {
   if (!musicController) return;
   const float onScreen = boxSpeed > 0 ? std::fabs(AnchorLocalY() - bottom1Position.y) / boxSpeed : 0;
@@ -351,6 +390,26 @@ void GameController::PrewarmPools() {
   };
   fill(boxSquarePool, boxSquarePrefab.get(), musicController->GetMaxNoteByTag("", 0, onScreen));
   fill(boxSquareLongPool, boxSquareLongPrefab.get(), musicController->GetMaxNoteByTag("", 1, onScreen));
+  NoteMappingData* mapping = NoteMapping();
+  if (!mapping) return;
+  auto special = [&](const std::string& key) -> SceneObjectPool& {
+    auto& slot = specialBoxPoolHash[key];
+    if (!slot) {
+      slot = std::make_unique<SceneObjectPool>();
+      slot->onCreate = boxSquarePool.onCreate;
+    }
+    return *slot;
+  };
+  std::set<std::string> tags;
+  for (const NoteMappingPrefab& rule : mapping->listNotePrefab) {
+    if (!tags.insert(rule.tag).second) continue;
+    const NoteMappingPrefab* entry = mapping->FindNotePrefab(0, rule.tag, true);
+    if (!entry) continue;
+    if (GameObject* shortTemplate = entry->prefab.get())
+      fill(special(rule.tag), shortTemplate, musicController->GetMaxNoteByTag(rule.tag, 0, onScreen));
+    if (GameObject* longTemplate = entry->prefabLong.get(); longTemplate && !entry->isShortNoteOnly)
+      fill(special(rule.tag + "-long"), longTemplate, musicController->GetMaxNoteByTag(rule.tag, 1, onScreen));
+  }
 }
 
 }  // namespace game

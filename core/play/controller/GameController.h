@@ -31,6 +31,7 @@
 #include "core/timing/BPMTick.h"
 #include "core/scoring/HealthBar.h"
 #include "core/scoring/PlayOutcome.h"
+#include "core/scoring/ScoringPlay.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
@@ -45,6 +46,10 @@
 namespace game {
 using namespace engine;
 class Song;
+class LevelData;
+class HealthBar;
+class HealthBarLink;
+class PlayScoringLink;
 
 enum class GameState : int { PREPARING = 0, PLAYING = 1, PAUSE = 2, GAME_OVER = 3, PRE_GAME_OVER = 4, PAUSE_TUTORIAL = 5 };
 
@@ -80,6 +85,7 @@ class GameController : public SceneController,
                        public IRevivalController,
                        public IReplayController,
                        public IGameController,
+                       public IScoringPlayControllerSource,
                        public IGameUIHost,
                        public IPreGameOverHost,
                        public IPlayEffectsHost,
@@ -261,7 +267,6 @@ class GameController : public SceneController,
   // Steps other parts of the play fill in; these are their least forms.
   virtual Routine SetUpTapAreas();  // tap-area placement: records the tap area's position
   virtual void FitScreen() {}  // screen fit: nothing to fit without a camera layout
-  virtual void CalculateNoteSortingOrder(LevelData* chart) { (void)chart; }  // note visuals
   virtual void OnBannerSizeChanged() {}  // tap-area placement
 
   // --- frame ---
@@ -298,6 +303,19 @@ class GameController : public SceneController,
   template <class F>
   void ForEachLiveBox(F&& f);
   void PrewarmPools();
+
+  // --- note visuals and events ---
+  // The scoring widgets' view of this controller (see PlayScoringLink).
+  IScoringPlayController* ScoringController() override;
+  // Makes the scene's bar the play's health: health changes go to it and its
+  // death event starts PreGameOver. None unlinks.
+  // The widget is then healthBarWidget.
+  void LinkHealthBar(HealthBar* bar);
+  // Overlapping notes of a lane and side get rising draw-order offsets, at the start speed.
+  virtual void CalculateNoteSortingOrder(LevelData* chart);
+  // The touch effect template of a hit: the box's own, else the map's, else the play's default (none).
+  GameObject* TouchEffectTemplate(BoxBase* box) const;
+  virtual bool GetTouchEffectDirection(BoxBase* box) { (void)box; return false; }
 
   // --- touch and judgement ---
   virtual void HandleTouch();
@@ -368,7 +386,7 @@ class GameController : public SceneController,
   static RatingLevel GetRatingLevel(int clearPercent, const std::string& ratingFC, bool isWin, bool isBotPlay,
                                     bool isPracticeMode);
   virtual void CheckAndShowComboInTurn(BoxBase* box);
-  virtual void OnUpdateAccuracy() { onAccuracyChange.Invoke(GetAccuracy()); }
+  virtual void OnUpdateAccuracy();
   int DifficultyValue() const;
 
   // --- health ---
@@ -583,7 +601,6 @@ class GameController : public SceneController,
   static void TakeOverPlace(GameObject* replaced, GameObject* replacement);
 
  protected:
-  std::unique_ptr<HealthBarLink> customHealthBarLink_;
   std::unique_ptr<StoredHealthBarSelection> storedHealthBarSelection_;
   Routine PlayAnimationList(std::vector<Ref<GameObject>> list, bool endOrLose, AudioClip* music,
                             std::function<void()> finish);
@@ -600,6 +617,9 @@ class GameController : public SceneController,
   void RefreshLiveBoxPositions();
 
   std::vector<BoxBase*> scratch_;
+  std::shared_ptr<PlayScoringLink> scoringLink_;
+  std::shared_ptr<HealthBarLink> healthBarLink_;
+  int healthBarDieListener_ = 0;
   int audioChangedListener_ = 0;
 };
 

@@ -299,7 +299,7 @@ void GameController::ContinueAfterRevival() {
 void GameController::DebugGameOver() {
   if (!PlayerDataStore::debugMode || !healthBar) return;
   healthBar->Decrease(999, 0);
-  if (healthBar->currentHealth() <= 0) PreGameOver();
+  if (!healthBar->ReportsDeath() && healthBar->currentHealth() <= 0) PreGameOver();
 }
 
 // ---------------------------------------------------------------- leaving

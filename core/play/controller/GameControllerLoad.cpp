@@ -334,7 +334,8 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     co_await std::move(comboText);
   }
   if (MapData* map = mapData.get()) LoadCustomCharacterHealthBar(map->myPlayer.get(), map->opPlayer.get());
-  if (HealthBar* bar = healthBarWidget.get()) bar->onDie.AddListener(this, [this] { PreGameOver(); });
+  // Linking again keeps one death listener however often the level loads.
+  if (HealthBar* bar = healthBarWidget.get()) LinkHealthBar(bar);
   ApplyCustomTimeBar();
   CreateComboTextEachTurn();
   {

@@ -5,6 +5,9 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/BoostState.h"
+#include "core/scoring/GameValueChangeEventHandler.h"
+#include "core/stage/Character.h"
+#include "core/stage/MapData.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/routines/Routines.h"
@@ -111,7 +114,10 @@ void GameController::CheckAndShowComboInTurn(BoxBase* box) {
   }
   if (!box->isTouched) return;
   ++comboInTurn;
-  if (box->boxBaseData.isLastNoteOfTurn && feedback) feedback->ShowComboInTurn(comboInTurn);
+  if (!box->boxBaseData.isLastNoteOfTurn) return;
+  if (feedback) feedback->ShowComboInTurn(comboInTurn);
+  MapData* map = mapData.get();
+  if (Character* hero = map ? map->CurrentMyPlayer() : nullptr) hero->PlayAnimationByName(hero->animComboName);
 }
 
 // ---------------------------------------------------------------- health
@@ -161,17 +167,39 @@ void GameController::DecreaseHP(float amount, int minRemain) {
     OnUpdateHealthBar();
   }
   if (amount > 0 && luckyItemManager) luckyItemManager->GenerateLuckyItem(0);
-  if (healthBar && healthBar->currentHealth() <= 0) PreGameOver();
+  // A bar with its own death event has already started the game over.
+  if (healthBar && !healthBar->ReportsDeath() && healthBar->currentHealth() <= 0) PreGameOver();
+}
+
+namespace {
+// The map's band handlers of one value; inactive ones are skipped.
+void TellValueHandlers(MapData* map, const std::vector<Ref<Component>>& handlers, float value) {
+  if (!map) return;
+  for (const Ref<Component>& c : handlers) {
+    auto* h = dynamic_cast<GameValueChangeEventHandler*>(c.get());
+    if (h && h->gameObject()->activeInHierarchy()) h->OnGameValueChange(value);
+  }
+}
+}  // namespace
+
+void GameController::OnUpdateAccuracy() {
+  const float accuracy = GetAccuracy();
+  onAccuracyChange.Invoke(accuracy);
+  if (MapData* map = mapData.get()) TellValueHandlers(map, map->listGameAccuracyChangeHandlers, accuracy);
 }
 
 void GameController::OnUpdateHealthBar() {
   if (!healthBar || healthBar->maxHealth() <= 0) return;
-  onHealthChange.Invoke(healthBar->currentHealth() / healthBar->maxHealth());
+  const float fraction = healthBar->currentHealth() / healthBar->maxHealth();
+  onHealthChange.Invoke(fraction);
+  if (MapData* map = mapData.get()) TellValueHandlers(map, map->listGameHealthChangeHandlers, fraction);
 }
 
 void GameController::HandleMiss(int lane, int damage, const std::string& tag) {
-  (void)lane, (void)tag;
   DecreaseHP(static_cast<float>(damage), 0);
+  if (MapData* map = mapData.get())
+    for (Character* c : map->GetMyPlayer(tag))
+      if (c) c->MissNote(lane);
   if (musicController) musicController->SetVoiceVolume(0);
   ++missCount;
   if (playResultRecord) playResultRecord->MissCount = missCount;

@@ -3,6 +3,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/ui/PreGameOverController.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/BoostState.h"
 #include "core/stage/Character.h"
@@ -349,7 +350,11 @@ void GameController::HandleTouchSuccessNote(BoxBase* box) {
   }
 }
 
-void GameController::MissNote(int lane, int damage, const std::string& tag) { HandleMiss(lane, damage, tag); }
+void GameController::MissNote(int lane, int damage, const std::string& tag) {
+  if (PreGameOverController* watcher = PreGameOverController::Instance.get())
+    watcher->gameOverReason = GameOverReason::MISS_NOTE;
+  HandleMiss(lane, damage, tag);
+}
 
 void GameController::MissPressButton(int lane, bool noteDownToUp) {
   PlayTouchAnimMiss(lane, noteDownToUp);
@@ -357,6 +362,10 @@ void GameController::MissPressButton(int lane, bool noteDownToUp) {
   if (luckyItemManager && luckyItemManager->IsNotLoseHpWhenTouchWrong()) return;
   const std::string tag = lastHitBox ? lastHitBox->tag() : std::string();
   HandleMiss(lane, static_cast<int>(damageReceivedWhenPressWrongNote), tag);
+  if (PreGameOverController* watcher = PreGameOverController::Instance.get()) {
+    watcher->wrongTouchedLane = lane;
+    watcher->gameOverReason = GameOverReason::WRONG_NOTE;
+  }
 }
 
 bool GameController::IsBoxPassTouchArea(BoxBase* b) {
@@ -430,9 +439,15 @@ void GameController::StopLoopTouchAnime(int lane, bool secondRow) {
   if (secondRow) feedback->EndLongTouchAnim(lane, true);
 }
 
+GameObject* GameController::TouchEffectTemplate(BoxBase* box) const {
+  if (box && box->touchEffPrefab) return box->touchEffPrefab.get();
+  MapData* map = mapData.get();
+  return map && map->tapEffect ? map->tapEffect.get() : nullptr;
+}
+
 void GameController::addTouchEffect(BoxBase* box, Vector3 localPosition, int lane, bool remember) {
-  (void)box;
-  if (feedback) feedback->TouchEffect(lane, localPosition, remember);
+  if (!feedback) return;
+  feedback->TouchEffectFrom(TouchEffectTemplate(box), lane, localPosition, remember, GetTouchEffectDirection(box));
 }
 
 // ---------------------------------------------------------------- auto play

@@ -17,6 +17,9 @@ class HealthBarLink : public IHealthBar {
   void Decrease(float amount, int minRemain) override {
     if (HealthBar* b = bar_.get()) b->Decrease(amount, minRemain);
   }
+  // The widget raises onDie itself.
+  bool ReportsDeath() const override { return bar_.get() != nullptr; }
+  HealthBar* bar() const { return bar_.get(); }
 
  private:
   Ref<HealthBar> bar_;

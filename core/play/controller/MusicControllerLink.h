@@ -22,6 +22,21 @@ class MusicControllerLink : public IPlayMusic {
   void PauseMusic() override {
     if (MusicController* m = music_.get()) m->PauseMusic();
   }
+  // The play flow starts, moves and gates the real clock through these.
+  void PlayMusic() override {
+    if (MusicController* m = music_.get()) m->PlayMusic();
+  }
+  void SetTimePlayMusic(float time) override {
+    if (MusicController* m = music_.get()) m->SetTimePlayMusic(time);
+  }
+  bool CanStartGame() override { return music_ && music_->CanStartGame(); }
+  void SetCanStartGame(bool value) override {
+    if (MusicController* m = music_.get()) m->SetCanStartGame(value);
+  }
+  void SetCanGenerateNextNote(bool value) override {
+    if (MusicController* m = music_.get()) m->SetCanGenerateNextNote(value);
+  }
+  float currentTime() override { return music_ ? music_->currentTime : 0.0f; }
   void SetVoiceVolume(float volume) override {
     MusicController* m = music_.get();
     if (MusicPlayer* p = m ? m->musicPlayer.get() : nullptr) p->SetVolume(true, volume);

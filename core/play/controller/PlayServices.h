@@ -53,6 +53,9 @@ class IHealthBar {
   virtual void Increase(float amount) = 0;
   // floor = min(trunc(current), minRemain); health = clamp(current - amount, floor, max).
   virtual void Decrease(float amount, int minRemain) = 0;
+  // True when the bar raises its own death event (the controller listens to
+  // it); false: the controller checks for 0 health after each damage.
+  virtual bool ReportsDeath() const { return false; }
 };
 
 // Lucky items of a play (score boost, no-damage items, item presses).
@@ -75,6 +78,12 @@ class IPlayFeedback {
   virtual void StartLongTouchAnim(int lane, bool secondRow) = 0;
   virtual void EndLongTouchAnim(int lane, bool secondRow) = 0;
   virtual void TouchEffect(int lane, Vector3 localPosition, bool remember) = 0;
+  // A hit's splash from a chosen template (none: the scene's selected effect),
+  // flipped for notes that travel upward.
+  virtual void TouchEffectFrom(GameObject* effectTemplate, int lane, Vector3 localPosition, bool remember, bool up) {
+    (void)effectTemplate, (void)up;
+    TouchEffect(lane, localPosition, remember);
+  }
   virtual void HitText(JudgementKind kind, const std::string& comboText, const std::string& timingText,
                        int sortingOrder) = 0;
   // The per-turn combo text at the last note of an unbroken turn.

@@ -14,14 +14,16 @@ void SceneFeedback::PlayMissAnim(int lane, bool secondRow) {
 
 void SceneFeedback::StartLongTouchAnim(int lane, bool secondRow) {
   if (TapAreaController* c = Row(secondRow)) c->StartLongTouchAnim(lane, secondRow);
-  if (!secondRow && isTouchEffectRepeatingEnable)
-    if (auto* e = laneTouchEffects[static_cast<size_t>(Slot(lane))].get()) e->PlayLongStart(lane);
+  if (isTouchEffectRepeatingEnable)
+    if (auto* e = (secondRow ? laneTouchEffectsUp : laneTouchEffects)[static_cast<size_t>(Slot(lane))].get())
+      e->PlayLongStart(lane);
 }
 
 void SceneFeedback::EndLongTouchAnim(int lane, bool secondRow) {
   if (TapAreaController* c = Row(secondRow)) c->EndLongTouchAnim(lane, secondRow);
-  if (!secondRow && isTouchEffectRepeatingEnable)
-    if (auto* e = laneTouchEffects[static_cast<size_t>(Slot(lane))].get()) e->PlayLongEnd(lane);
+  if (isTouchEffectRepeatingEnable)
+    if (auto* e = (secondRow ? laneTouchEffectsUp : laneTouchEffects)[static_cast<size_t>(Slot(lane))].get())
+      e->PlayLongEnd(lane);
 }
 
 SceneObjectPool* SceneFeedback::GetTouchEffectPool(GameObject* effect) {
@@ -52,17 +54,23 @@ SceneObjectPool* SceneFeedback::GetTextScoreBonusEffectPool(GameObject* effect) 
 }
 
 void SceneFeedback::TouchEffect(int lane, Vector3 localPosition, bool remember) {
+  TouchEffectFrom(nullptr, lane, localPosition, remember, false);
+}
+
+void SceneFeedback::TouchEffectFrom(GameObject* effectTemplate, int lane, Vector3 localPosition, bool remember,
+                                    bool up) {
   if (!isShowNoteSplash) return;
-  SceneObjectPool* pool = GetTouchEffectPool(touchEffectPrefab.get());
+  // Templates with one id share a pool, so a box's own effect and the selected one may be the same.
+  SceneObjectPool* pool = GetTouchEffectPool(effectTemplate ? effectTemplate : touchEffectPrefab.get());
   GameObject* go = pool ? pool->Get(true) : nullptr;
   if (!go) return;
   go->transform()->localPosition = localPosition;
   auto* effect = go->GetComponent<game::TouchEffect>();
   if (!effect) return;
-  effect->SetEffectDirection(false);
+  effect->SetEffectDirection(up);
   effect->Play(lane);
   pool->ReturnAfterDelay(go, effect->time);
-  if (remember) laneTouchEffects[static_cast<size_t>(Slot(lane))] = Ref<game::TouchEffect>(effect);
+  if (remember) (up ? laneTouchEffectsUp : laneTouchEffects)[static_cast<size_t>(Slot(lane))] = Ref<game::TouchEffect>(effect);
 }
 
 void SceneFeedback::HitText(JudgementKind kind, const std::string& comboText, const std::string& timingText,

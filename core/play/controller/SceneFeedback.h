@@ -26,7 +26,7 @@ class SceneFeedback : public IPlayFeedback {
   bool isShowNoteSplash = true;
   bool isTouchEffectRepeatingEnable = true;
   // Last touch effect started per lane (lane mod 4); loop triggers go to it.
-  std::array<Ref<game::TouchEffect>, 4> laneTouchEffects;
+  std::array<Ref<game::TouchEffect>, 4> laneTouchEffects, laneTouchEffectsUp;
   std::map<std::string, std::unique_ptr<SceneObjectPool>> touchEffectPoolHash, textScoreBonusEffectPoolHash;
 
   void PlayTouchAnim(int lane, bool secondRow) override;
@@ -34,6 +34,7 @@ class SceneFeedback : public IPlayFeedback {
   void StartLongTouchAnim(int lane, bool secondRow) override;
   void EndLongTouchAnim(int lane, bool secondRow) override;
   void TouchEffect(int lane, Vector3 localPosition, bool remember) override;
+  void TouchEffectFrom(GameObject* effectTemplate, int lane, Vector3 localPosition, bool remember, bool up) override;
   void HitText(JudgementKind kind, const std::string& comboText, const std::string& timingText,
                int sortingOrder) override;
 

@@ -49,7 +49,7 @@ TEST_F(StageCharacterReaderTest, HeroTemplateCarriesTheFileData) {
   ASSERT_NE(renderer, nullptr);
   ASSERT_NE(renderer->sprite, nullptr);
   EXPECT_EQ(renderer->sprite->name, "idle_0");
-  EXPECT_EQ(renderer->sprite->rect().y, 768);
+  EXPECT_EQ(renderer->sprite->rect().y, 864);
   EXPECT_EQ(renderer->sprite->rect().width, 64);
   EXPECT_EQ(renderer->sprite->rect().height, 96);
   EXPECT_EQ(renderer->sprite->pivot(), Vector2(32, 0));
@@ -58,9 +58,12 @@ TEST_F(StageCharacterReaderTest, HeroTemplateCarriesTheFileData) {
   ASSERT_NE(c->animator, nullptr);
   auto controller = c->animator->runtimeAnimatorController();
   ASSERT_NE(controller, nullptr);
-  EXPECT_EQ(controller->layers[0].states.size(), 9u);
+  EXPECT_EQ(controller->layers[0].states.size(), 10u);
+  EXPECT_NE(controller->layers[0].FindState("Hey"), nullptr) << "the combo cheer has a state";
   EXPECT_EQ(controller->layers[0].defaultState, "idle");
-  EXPECT_EQ(controller->parameters.size(), 22u);
+  EXPECT_EQ(controller->parameters.size(), 23u);
+  EXPECT_TRUE(c->HasParameter("Hey"));
+  EXPECT_EQ(controller->layers[0].FindState("idle")->speedParameter, "IdleSpeed");
   EXPECT_TRUE(c->HasParameter("SingLongStart3"));
   EXPECT_TRUE(c->HasParameter("IdleSpeed"));
   EXPECT_FLOAT_EQ(c->animator->GetFloat("IdleSpeed"), 1);

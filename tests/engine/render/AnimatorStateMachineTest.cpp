@@ -76,6 +76,24 @@ TEST(AnimatorStateMachineTest, SpeedScalesTimeAndZeroPauses) {
   EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(0).speedMultiplier, 0.0f);
 }
 
+TEST(AnimatorStateMachineTest, SpeedParameterMultipliesTheStateSpeed) {
+  auto c = MakeController();
+  c->layers[0].states[0].speedParameter = "IdleSpeed";
+  c->layers[0].states[1].speedParameter = "NoSuchParameter";
+  AnimatorStateMachine a;
+  a.set_runtimeAnimatorController(c);
+  a.SetFloat("IdleSpeed", 0.5f);
+  a.Advance(0.5f);
+  EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+  EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(0).speed, 0.5f);
+  // A parameter the controller lacks leaves the state running at its own speed.
+  a.SetTrigger("Touch");
+  a.Advance(0.0f);
+  a.Advance(0.25f);
+  EXPECT_EQ(a.GetCurrentAnimatorStateInfo(0).name, "Hit");
+  EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(0).speed, 1.0f);
+}
+
 TEST(AnimatorStateMachineTest, PlayKeepsTimeOfTheCurrentStateUnlessGivenOne) {
   AnimatorStateMachine a;
   a.set_runtimeAnimatorController(MakeController());

@@ -181,6 +181,19 @@ TEST_F(BarsTest, BarAlreadyInTheSceneIsUsedItselfEvenWithCustomBarsOff) {
   EXPECT_EQ(map->listGameHealthChangeHandlers.size(), 1u) << "listed once";
 }
 
+TEST_F(BarsTest, ReplacementBarEndsThePlayThroughItsOwnDeathEvent) {
+  HealthBar* first = oldBar->GetComponent<HealthBar>();
+  gc->LinkHealthBar(first);
+  selection.loaded = CustomBar("NeonBar", nullptr);
+  Load();
+  HealthBar* now = gc->healthBarWidget.get();
+  ASSERT_TRUE(now && now != first);
+  EXPECT_FLOAT_EQ(gc->healthBar->currentHealth(), 12) << "the play reads the new bar";
+  gc->gameState = GameState::PLAYING;
+  now->Decrease(100);
+  EXPECT_EQ(gc->gameState, GameState::GAME_OVER);
+}
+
 TEST_F(BarsTest, CachedBarIsTakenAndNoChoiceKeepsTheDefault) {
   selection.custom = false;
   Load();

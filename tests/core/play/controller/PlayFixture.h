@@ -105,7 +105,7 @@ class PlayFixture : public engine::EngineTest {
     longTemplate->AddComponent<BoxBase>();
     longTemplate->SetActive(false);
 
-    gc = root->AddComponent<GameController>();
+    gc = MakeController(root);
     gc->boxsContainer = container;
     for (Transform* a : anchors) gc->defaulBoxPos.emplace_back(a);
     gc->tTapArea = tap;
@@ -120,6 +120,9 @@ class PlayFixture : public engine::EngineTest {
     gc->ppLeaderboard = &leaderboard;
     gc->playerHasName = [] { return true; };
   }
+
+  // A test that overrides controller steps adds its subclass here.
+  virtual GameController* MakeController(GameObject* root) { return root->AddComponent<GameController>(); }
 
   void TearDown() override {
     GameConfig::AUTO_PLAY = false;

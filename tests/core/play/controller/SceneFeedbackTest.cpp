@@ -2,6 +2,7 @@
 #include "core/play/controller/SceneFeedback.h"
 #include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/core/play/controller/PlayFixture.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,68 @@ TEST_F(SceneFeedbackTest, SplashesOffTakeNothing) {
   EXPECT_FALSE(fx.laneTouchEffects[0].IsSet());
   fx.StartLongTouchAnim(0, false);  // empty slots and no tap areas: nothing to do
   fx.HitText(JudgementKind::PERFECT, "1", "0ms", 121);
+}
+
+// Which splash a hit shows: the note's own, else the stage's, else the selected one.
+class TouchEffectChoiceTest : public PlayFixture {
+ protected:
+  SceneFeedback fx;
+  GameObject* Effect(const std::string& id) {
+    GameObject* t = Create("Splash-" + id);
+    t->AddComponent<game::TouchEffect>()->id = id;
+    GameObject* emitter = Create("Emitter", t->transform());
+    t->GetComponent<game::TouchEffect>()->particle = emitter->AddComponent<ParticleSystem>();
+    t->SetActive(false);
+    return t;
+  }
+  void SetUp() override {
+    PlayFixture::SetUp();
+    fx.touchEffectPrefab = Effect("default");
+    fx.effectParent = Create("Effects")->transform();
+    gc->feedback = &fx;
+  }
+  void TearDown() override {
+    gc->mapData = Ref<MapData>();
+    PlayFixture::TearDown();
+  }
+  BoxBase* Box() { return gc->TakeBoxObject(0, "")->GetComponent<BoxBase>(); }
+};
+
+TEST_F(TouchEffectChoiceTest, NoteTemplateThenStageThenSelected) {
+  BoxBase* plain = Box();
+  gc->addTouchEffect(plain, Vector3(), 0, true);
+  EXPECT_EQ(fx.touchEffectPoolHash.count("default"), 1u);
+  MapData* map = Create("Map")->AddComponent<MapData>();
+  map->tapEffect = Effect("stage");
+  gc->mapData = map;
+  gc->addTouchEffect(plain, Vector3(), 1, true);
+  ASSERT_EQ(fx.touchEffectPoolHash.count("stage"), 1u);
+  EXPECT_EQ(fx.touchEffectPoolHash.at("stage")->usedItems.size(), 1u);
+  BoxBase* bomb = Box();
+  bomb->touchEffPrefab = Effect("bomb");
+  gc->addTouchEffect(bomb, Vector3(), 2, true);
+  ASSERT_EQ(fx.touchEffectPoolHash.count("bomb"), 1u);
+  EXPECT_EQ(fx.laneTouchEffects[2].get(), fx.touchEffectPoolHash.at("bomb")->usedItems[0]->GetComponent<game::TouchEffect>());
+}
+
+class RisingEffectsController : public GameController {
+ public:
+  bool GetTouchEffectDirection(BoxBase*) override { return true; }
+};
+
+class RisingTouchEffectTest : public TouchEffectChoiceTest {
+ protected:
+  GameController* MakeController(GameObject* root) override { return root->AddComponent<RisingEffectsController>(); }
+};
+
+TEST_F(RisingTouchEffectTest, UpwardSplashIsFlippedAndKeptInTheUpperSlots) {
+  gc->addTouchEffect(Box(), Vector3(), 5, true);
+  ASSERT_TRUE(fx.laneTouchEffectsUp[1].IsSet());
+  EXPECT_FALSE(fx.laneTouchEffects[1].IsSet());
+  EXPECT_FLOAT_EQ(fx.laneTouchEffectsUp[1]->particle->transform()->localScale.y, -1);
+  // The next plain splash from the same pool is turned back.
+  fx.TouchEffect(0, Vector3(), true);
+  EXPECT_FLOAT_EQ(fx.laneTouchEffects[0]->particle->transform()->localScale.y, 1);
 }
 
 }  // namespace
