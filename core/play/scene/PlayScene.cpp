@@ -8,7 +8,6 @@
 #include "core/music/MusicPlayer.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/controller/HealthBarLink.h"
 #include "core/play/controller/MusicControllerLink.h"
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/countin/TimeCountDown.h"
@@ -299,7 +298,6 @@ void BuildPlayScene() {
 
   // The seams, owned by the controller.
   auto musicLink = std::make_shared<SceneMusicLink>(music);
-  auto healthLink = std::make_shared<HealthBarLink>(bar);
   auto screens = std::make_shared<GameUIScreens>(ui, gc);
   auto outcome = std::make_shared<LevelOutcomeSink>();
   auto feedback = std::make_shared<SceneFeedback>();
@@ -311,8 +309,7 @@ void BuildPlayScene() {
   feedback->textScoreBonusEffectPosition = Vector3(0, kTapLineY + 2, 0);
   feedback->isShowNoteSplash = gc->IsShowNoteSplash();
   gc->musicController = musicLink.get();
-  gc->healthBar = healthLink.get();
-  gc->healthBarWidget = bar;
+  gc->LinkHealthBar(bar);
   Ref<GameController> self(gc);
   gc->releaseCharacterFocus = [self] {
     if (GameController* c = self.get()) c->GetPlayCamera().FocusCharacter(nullptr);
@@ -324,7 +321,7 @@ void BuildPlayScene() {
   auto levelMusic = std::make_shared<LevelMusicLink>(music, musicHost.get());
   gc->levelMusic = levelMusic.get();
   gc->defaultTextScoreBonusEffect = hitText;
-  gc->sceneLinks = {levelMusic, musicHost, musicLink, healthLink, screens, outcome, feedback};
+  gc->sceneLinks = {levelMusic, musicHost, musicLink, screens, outcome, feedback};
 
   auto* driver = root->AddComponent<PlayCameraDriver>();
   driver->controller = gc;
