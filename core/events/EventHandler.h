@@ -16,7 +16,8 @@ using namespace engine;
 class EventHandler : public Behaviour {
  public:
   static constexpr int ID_FOR_ALL_NOTE = -2;
-  // The last handler created; never cleared by the handler itself.
+  // The last handler created; cleared when that one goes, so the chart's
+  // timed events never reach a destroyed dispatcher.
   static inline EventHandler* ins = nullptr;
 
   // Items are shared with whoever configured them, never copied.
@@ -27,6 +28,9 @@ class EventHandler : public Behaviour {
   EventHandler(const EventHandler& other) : Behaviour(other), events(other.events), noteEvents(other.noteEvents) {}
 
   void Awake() override { ins = this; }
+  void OnDestroy() override {
+    if (ins == this) ins = nullptr;
+  }
 
   void AppendNoteEventListener(const std::vector<std::shared_ptr<NoteEventItem>>& items);
   void AppendEventListener(const std::vector<std::shared_ptr<EventItem>>& items);

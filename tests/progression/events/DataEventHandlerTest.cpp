@@ -23,6 +23,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
+#include "engine/tweens/Tweens.h"
 #include "progression/events/DataEventHandler.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -284,7 +285,8 @@ TEST_F(DataEventFiringTest, NoFiringWhenTheFrameCheckHasNothingToDriveIt) {
   handler->TriggerEvent(1);
   EXPECT_EQ(Fired(), (std::vector<std::string>{"a"}));
   handler->listNoteEventsDataRuntime.push_back(At("b", 0));
-  Kez::EventHandler::ins = nullptr;
+  Object::DestroyImmediate(dispatcher->gameObject());
+  EXPECT_EQ(Kez::EventHandler::ins, nullptr);
   handler->TriggerEvent(1);
   EXPECT_EQ(Fired(), (std::vector<std::string>{"a"}));
 }
@@ -392,6 +394,8 @@ TEST_F(DemoStageEventsTest, ChartEventsZoomAndFocusAtTheirTimes) {
   EXPECT_EQ(events->gameObject(), gc->mapData->gameObject());
   // The stage's items carry no times: the list comes from its event list.
   ASSERT_EQ(events->listNoteEventsDataRuntime.size(), 11u);
+  // One tempo for the whole stage: 8 steps at 120 BPM are a second.
+  EXPECT_NEAR(events->GetTimeByCurStep(8), 1.0f, 1e-5f);
   MapData* map = gc->mapData.get();
   Camera* cam = gc->mapCamera.get();
   ASSERT_NE(cam, nullptr);
@@ -413,9 +417,13 @@ TEST_F(DemoStageEventsTest, ChartEventsZoomAndFocusAtTheirTimes) {
   ASSERT_TRUE(RunToMusicTime(24.1f));
   EXPECT_EQ(gc->GetPlayCamera().focusedCharacter.get(), map->myPlayer.get());
 
-  // Set Cam Zoom 1.1 at 32 s, over 0.4 s.
+  // A screen shake with Set Cam Zoom 1.1 (over 0.4 s) at 32 s.
+  auto shaking = [] { return Tweens::IsTweening("ScreenShake1position"); };
   ASSERT_TRUE(RunToMusicTime(31.9f));
   EXPECT_NEAR(gc->GetPlayCamera().mapCameraSize, base, 1e-4f);
+  EXPECT_FALSE(shaking());
+  ASSERT_TRUE(RunToMusicTime(32.1f));
+  EXPECT_TRUE(shaking());
   ASSERT_TRUE(RunToMusicTime(33.0f));
   EXPECT_NEAR(gc->GetPlayCamera().mapCameraSize, base / 1.1f, 1e-4f);
   EXPECT_NEAR(cam->orthographicSize, base / 1.1f, 1e-3f);
