@@ -122,6 +122,9 @@ TEST_F(TouchEffectListTest, SelectingACellMovesTheSelectionNotTheEffectInUse) {
   root->SetActive(false);
   root->SetActive(true);
   EXPECT_FLOAT_EQ(list->scrollPosition(), list->ScrollSize());  // "spark" is last: as far as the list goes
+  ASSERT_NE(CellAt(2), nullptr);  // a reused view, filled again
+  EXPECT_EQ(CellAt(2)->characterModel, "spark");
+  EXPECT_EQ(Marks(CellAt(2)), "LS-");
 }
 
 TEST_F(TouchEffectListTest, EmptyMissingOrUnknownSelectionStartsAtTheTop) {
