@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/selection/CellMarks.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "core/taps/TouchEffectListController.h"
 #include "core/taps/TouchEffectSelectCell.h"
@@ -65,13 +66,7 @@ class TouchEffectListTest : public EngineTest {
   CharacterSelectCell* CellAt(int index) const {
     return dynamic_cast<CharacterSelectCell*>(list->GetCellViewAtDataIndex(index));
   }
-  // "LSU": locked, selected, in use; each mark object must agree with its flag.
-  static std::string Marks(const CharacterSelectCell* c) {
-    EXPECT_EQ(c->gLock->activeSelf(), c->isLock);
-    EXPECT_EQ(c->gSelect->activeSelf(), c->isSelect);
-    EXPECT_EQ(c->gInUse->activeSelf(), c->isInUse);
-    return std::string(c->isLock ? "L" : "-") + (c->isSelect ? "S" : "-") + (c->isInUse ? "U" : "-");
-  }
+  static std::string Marks(const CharacterSelectCell* c) { return CellMarks(c); }
 
   GameObject* root = nullptr;
   RecycledList* list = nullptr;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/ui/selection/CellMarks.h"
 #include "engine/image/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "ui/selection/CharacterSelect.h"
@@ -35,12 +36,7 @@ class CharacterSelectTest : public EngineTest {
       cells.push_back(cell);
     }
   }
-  static std::string Marks(const CharacterSelectCell* c) {
-    EXPECT_EQ(c->gLock->activeSelf(), c->isLock);
-    EXPECT_EQ(c->gSelect->activeSelf(), c->isSelect);
-    EXPECT_EQ(c->gInUse->activeSelf(), c->isInUse);
-    return std::string(c->isLock ? "L" : "-") + (c->isSelect ? "S" : "-") + (c->isInUse ? "U" : "-");
-  }
+  static std::string Marks(const CharacterSelectCell* c) { return CellMarks(c); }
 
   GameObject* root = nullptr;
   CharacterSelect* list = nullptr;
