@@ -2,7 +2,7 @@
 
 #include "content/delivery/StageAssetHold.h"
 #include "content/delivery/StageCharacterReader.h"
-#include "core/events/DataEventHandler.h"
+#include "progression/events/DataEventHandler.h"
 #include "core/play/countin/IntroData.h"
 #include "core/stage/MapData.h"
 #include "engine/audio/AudioClip.h"
@@ -103,7 +103,25 @@ void ReadEventHandler(Reader& r, GameObject& root) {
   const JsonNode h = r.doc()["dataEventHandler"];
   if (!h.IsObject()) return;
   auto* handler = root.AddComponent<DataEventHandler>();
+  handler->asset = r.Asset<TextAsset>(h["asset"], "asset");
+  if (h["isConvertEventV1ToV2"].IsBool()) handler->isConvertEventV1ToV2 = h["isConvertEventV1ToV2"].AsBool();
   handler->eventJsonV2 = r.Asset<TextAsset>(h["eventJsonV2"], "eventJsonV2");
+  handler->eventLua = r.Asset<TextAsset>(h["eventLua"], "eventLua");
+  handler->stageJson = r.Asset<TextAsset>(h["stageJson"], "stageJson");
+  handler->modUrl = h["modUrl"].Value();
+  for (const JsonNode& b : h["listBPMChanged"]) {
+    if (!b.IsObject()) continue;
+    BPMInfo range(b["startTime"].AsFloat(), b["endTime"].AsFloat(), b["fromBpm"].AsInt(), b["toBpm"].AsInt());
+    range.curStepAtStartTime = b["curStepAtStartTime"].AsInt();
+    range.curBeatAtStartTime = b["curBeatAtStartTime"].AsInt();
+    range.curStepAtEndTime = b["curStepAtEndTime"].AsInt();
+    range.curBeatAtEndTime = b["curBeatAtEndTime"].AsInt();
+    // A range without a tempo would turn steps into infinite times.
+    if (range.toBpm > 0) handler->listBPMChanged.push_back(range);
+  }
+  // A map with one tempo gives no ranges: its steps run at the map's tempo from 0.
+  const int mapBpm = r.doc()["bpm"].AsInt();
+  if (handler->listBPMChanged.empty() && mapBpm > 0) handler->listBPMChanged.emplace_back(0.0f, 0.0f, mapBpm, mapBpm);
   if (h["isShakePostion"].IsBool()) handler->isShakePostion = h["isShakePostion"].AsBool();
   if (h["isShakeRotation"].IsBool()) handler->isShakeRotation = h["isShakeRotation"].AsBool();
   if (h["isShakeScale"].IsBool()) handler->isShakeScale = h["isShakeScale"].AsBool();

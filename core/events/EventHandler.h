@@ -35,7 +35,7 @@ class EventHandler : public Behaviour {
   NoteEventItem* GetEvent(EventType type, const JsonNode& data) const;
   // True: the raiser skips its default handling (for a generated note: the
   // item's ignoreGenerateNote). Decided at once, even when firing is deferred.
-  bool HandleEvent(const Object* sender, EventType type, const JsonNode& data);
+  virtual bool HandleEvent(const Object* sender, EventType type, const JsonNode& data);
   // Hands a due timed event to the running play, when there is one.
   void HandleEvent(NoteEventItem& item);
   void SampleEvent();

@@ -6,7 +6,7 @@
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
 #include "content/util/DebugLogger.h"
-#include "core/events/DataEventHandler.h"
+#include "progression/events/DataEventHandler.h"
 #include "core/events/EventHandler.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"

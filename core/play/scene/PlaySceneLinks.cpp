@@ -1,6 +1,6 @@
 #include "core/play/scene/PlaySceneLinks.h"
 
-#include "core/events/DataEventHandler.h"
+#include "progression/events/DataEventHandler.h"
 #include "core/events/EventHandler.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/events/DataEventHandler.h"
+#include "progression/events/DataEventHandler.h"
 #include "core/play/countin/IntroData.h"
 #include "core/stage/MapData.h"
 #include "engine/objects/Instantiate.h"

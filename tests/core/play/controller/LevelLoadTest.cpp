@@ -1,6 +1,6 @@
 #include "tests/core/play/controller/LevelLoadFixture.h"
 
-#include "core/events/DataEventHandler.h"
+#include "progression/events/DataEventHandler.h"
 #include "core/events/EventHandler.h"
 
 #include <algorithm>

@@ -1,0 +1,237 @@
+#include "progression/events/DataEventHandler.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/play/controller/GameController.h"
+#include "engine/json/Json.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/EngineStatics.h"
+#include "engine/settings/Settings.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { DataEventHandler::ins = Ref<DataEventHandler>(); });
+
+// The player can turn flashing lights off; on unless stored as 0 or below.
+bool FlashLightEnabled() { return Settings::GetInt("IsFlashLightEnable", 1) > 0; }
+
+bool MentionsFlash(const std::string& eventName) {
+  std::string lower = eventName;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find("flash") != std::string::npos;
+}
+
+std::string Join3(const JsonNode& list, int first) {
+  return list[first].Value() + "-" + list[first + 1].Value() + "-" + list[first + 2].Value();
+}
+
+std::string WithoutQuotes(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
+  return text;
+}
+
+BPMTick* PlayBeatClock() {
+  GameController* gc = GameController::THIS.get();
+  return gc ? gc->beatTicker.get() : nullptr;
+}
+
+}  // namespace
+
+DataEventHandler::DataEventHandler(const DataEventHandler& other)
+    : Behaviour(other),
+      listNoteEventTemp(other.listNoteEventTemp),
+      asset(other.asset),
+      isConvertEventV1ToV2(other.isConvertEventV1ToV2),
+      eventJsonV2(other.eventJsonV2),
+      eventLua(other.eventLua),
+      stageJson(other.stageJson),
+      listNoteEventsDataRuntime(other.listNoteEventsDataRuntime),
+      eventHandler(other.eventHandler),
+      isShakePostion(other.isShakePostion),
+      isShakeRotation(other.isShakeRotation),
+      isShakeScale(other.isShakeScale),
+      listBPMChanged(other.listBPMChanged),
+      modUrl(other.modUrl),
+      testGameConfig(other.testGameConfig),
+      listenerBindings(other.listenerBindings) {
+  for (const auto& item : other.listNoteEvents)
+    listNoteEvents.push_back(item ? std::make_shared<NoteEventItem>(*item) : nullptr);
+}
+
+void DataEventHandler::Awake() { ins = Ref<DataEventHandler>(this); }
+
+void DataEventHandler::Start() {
+  ExportNoteEventData();
+  // Items with times of their own make the chart's event data unnecessary.
+  if (listNoteEventsDataRuntime.empty()) ExportNoteEventDataFromJson();
+}
+
+void DataEventHandler::Update() {
+  GameController* gc = GameController::THIS.get();
+  // Without items nothing could react, so nothing is fired.
+  if (!gc || !Kez::EventHandler::ins || listNoteEvents.empty() || !gc->isPlaying()) return;
+  TriggerEvent(gc->musicController ? gc->musicController->GetCurrentTimePlay() : 0.0f);
+}
+
+void DataEventHandler::BindListeners(const std::function<Object*(const std::string&)>& find) {
+  for (const auto& b : listenerBindings) {
+    Object* target = find ? find(b.target) : nullptr;
+    if (!target || b.item >= listNoteEvents.size() || !listNoteEvents[b.item]) {
+      Debug::LogWarning("Chart event listener " + b.target + "." + b.method + " has no target");
+      continue;
+    }
+    listNoteEvents[b.item]->onTrigger.AddPersistentListener(target, b.method, MessageArg(b.argument));
+  }
+}
+
+void DataEventHandler::SetData(const std::shared_ptr<TextAsset>& text) {
+  asset = text;
+  eventJsonV2 = text;
+}
+
+void DataEventHandler::ExportNoteEventData() {
+  listNoteEventsDataRuntime.clear();
+  for (const auto& item : listNoteEvents) {
+    if (!item) continue;
+    auto add = [&](float time, int step, int beat) {
+      listNoteEventsDataRuntime.emplace_back(item->noteID, item->noteTag, item->eventName, item->eventData1,
+                                             item->eventData2, item->eventData3, item->mustHitSection, time, step,
+                                             beat);
+    };
+    for (float t : item->startTimes) add(t, -1, -1);
+    for (int s : item->curSteps) add(-1, s, -1);
+    for (int b : item->curBeats) add(-1, -1, b);
+  }
+  std::stable_sort(listNoteEventsDataRuntime.begin(), listNoteEventsDataRuntime.end(),
+                   [](const NoteEventData& a, const NoteEventData& b) { return a.startTime < b.startTime; });
+}
+
+void DataEventHandler::ExportNoteEventDataFromJson() {
+  if (asset && !ReadChartSections(*asset)) return;
+  if (eventJsonV2 && !ReadChartEventList(*eventJsonV2)) return;
+  if (eventLua) Debug::LogWarning("Chart event script " + eventLua->name + " is not read; its events are left out");
+}
+
+bool DataEventHandler::ReadChartSections(const TextAsset& text) {
+  auto doc = Json::Parse(text.text);
+  if (!doc) {
+    Debug::LogError("Chart events " + text.name + " cannot be read: " + doc.error);
+    return false;
+  }
+  const JsonNode sections = (*doc)["song"]["notes"];
+  if (!sections.IsArray()) return true;
+  for (const JsonNode& section : sections) {
+    const JsonNode notes = section["sectionNotes"];
+    if (!notes.IsArray() || notes.Count() == 0) continue;
+    const bool side = section["mustHitSection"].AsBool();
+    for (const JsonNode& note : notes) {
+      std::optional<std::string> tag;
+      if (isConvertEventV1ToV2)
+        tag = Join3(note, 2);
+      else if (note[2] != nullptr)
+        tag = WithoutQuotes(note[2].ToString());
+      listNoteEventsDataRuntime.emplace_back(note[1].AsInt(), std::move(tag), note[2].Value(), note[3].Value(),
+                                             note[4].Value(), note[5].Value(), side, note[0].AsFloat() / 1000.0f, -1,
+                                             -1);
+    }
+  }
+  return true;
+}
+
+bool DataEventHandler::ReadChartEventList(const TextAsset& text) {
+  auto doc = Json::Parse(text.text);
+  if (!doc) {
+    Debug::LogError("Chart events " + text.name + " cannot be read: " + doc.error);
+    return false;
+  }
+  const JsonNode entries = (*doc)["song"]["events"];
+  if (!entries.IsArray()) return true;
+  for (const JsonNode& entry : entries) {
+    const float time = entry[0].AsFloat() / 1000.0f;
+    const JsonNode subEvents = entry[1];
+    if (!subEvents.IsArray()) continue;
+    for (const JsonNode& sub : subEvents) {
+      std::string data3 = sub.Count() >= 4 ? sub[3].ToString() : std::string();
+      listNoteEventsDataRuntime.emplace_back(-1, Join3(sub, 0), sub[0].Value(), sub[1].Value(), sub[2].Value(),
+                                             std::move(data3), true, time, -1, -1);
+    }
+  }
+  return true;
+}
+
+float DataEventHandler::GetTimeByCurStep(float step) const {
+  if (listBPMChanged.empty()) return -1;
+  for (const BPMInfo& r : listBPMChanged) {
+    if (static_cast<float>(r.curStepAtStartTime) <= step && step < static_cast<float>(r.curStepAtEndTime))
+      return r.startTime + (step - static_cast<float>(r.curStepAtStartTime)) * 15.0f / static_cast<float>(r.toBpm);
+  }
+  return step * 15.0f / static_cast<float>(listBPMChanged.front().toBpm);
+}
+
+float DataEventHandler::GetTimeByCurBeat(float beat) const {
+  if (listBPMChanged.empty()) return -1;
+  for (const BPMInfo& r : listBPMChanged) {
+    if (static_cast<float>(r.curBeatAtStartTime) <= beat && beat < static_cast<float>(r.curBeatAtEndTime))
+      return r.startTime + (beat - static_cast<float>(r.curBeatAtStartTime)) * 60.0f / static_cast<float>(r.toBpm);
+  }
+  return beat * 60.0f / static_cast<float>(listBPMChanged.front().toBpm);
+}
+
+bool DataEventHandler::IsDue(const NoteEventData& e, float time) const {
+  if (e.isTrigger) return false;
+  if (e.startTime >= 0 && e.startTime <= time) return true;
+  BPMTick* clock = PlayBeatClock();
+  if (e.curStep >= 0 && clock && clock->currentStep >= e.curStep) return true;
+  return e.curBeat >= 0 && clock && clock->currentBeat >= e.curBeat;
+}
+
+std::vector<size_t> DataEventHandler::DueEvents(float time) const {
+  std::vector<size_t> due;
+  for (size_t i = 0; i < listNoteEventsDataRuntime.size(); ++i)
+    if (IsDue(listNoteEventsDataRuntime[i], time)) due.push_back(i);
+  return due;
+}
+
+void DataEventHandler::TriggerEvent(float time) {
+  if (!Kez::EventHandler::ins) return;
+  // All due events are known before the first reaction runs.
+  // A reaction that checks again must not fire an event twice.
+  for (size_t i : DueEvents(time))
+    if (!listNoteEventsDataRuntime[i].isTrigger) Fire(listNoteEventsDataRuntime[i]);
+}
+
+void DataEventHandler::Fire(NoteEventData& e) {
+  e.isTrigger = true;
+  JsonBuilder data = JsonBuilder::Object();
+  data.Add("note_id", e.id);
+  if (e.tag)
+    data.Add("note_tag", *e.tag);
+  else
+    data.AddNull("note_tag");
+  data.Add("mustHitSection", e.mustHitSection);
+  data.Add("startTime", e.startTime);
+  const bool held = !FlashLightEnabled() && MentionsFlash(e.eventName);
+  Kez::EventHandler* dispatcher = Kez::EventHandler::ins;
+  if (!held && dispatcher) dispatcher->HandleEvent(this, Kez::EventType::DATA_MUSIC_TRIGGER, data.Build());
+  e.name += " - Done";
+}
+
+void DataEventHandler::SkipEventToTime(float time) {
+  for (size_t i : DueEvents(time)) listNoteEventsDataRuntime[i].MarkDone();
+}
+
+NoteEventData* DataEventHandler::GetNextEvent() {
+  for (NoteEventData& e : listNoteEventsDataRuntime) {
+    if (e.isTrigger) continue;
+    if (testGameConfig && testGameConfig->IsSkipped(e.eventName)) continue;
+    return &e;
+  }
+  return nullptr;
+}
+
+}  // namespace game

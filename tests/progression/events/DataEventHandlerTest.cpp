@@ -1,0 +1,427 @@
+// The chart's timed events: how the runtime list is built from the map's
+// items or the chart text, when events fire on the music clock, and a real
+// play of the demo stage reacting to them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/events/EventHandler.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/scene/PlayScene.h"
+#include "core/results/ResultScene.h"
+#include "core/stage/MapData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/image/ImageResources.h"
+#include "engine/log/Debug.h"
+#include "engine/render/Camera.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/time/Time.h"
+#include "progression/events/DataEventHandler.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+// Keeps what each dispatch carried, then matches as usual.
+class RecordingDispatcher : public Kez::EventHandler {
+ public:
+  std::vector<std::string> seen;  // compact JSON of each dispatch
+  using Kez::EventHandler::HandleEvent;
+  bool HandleEvent(const Object* sender, Kez::EventType type, const JsonNode& data) override {
+    if (type == Kez::EventType::DATA_MUSIC_TRIGGER) seen.push_back(data.ToString());
+    return Kez::EventHandler::HandleEvent(sender, type, data);
+  }
+};
+
+// A music clock the test moves by hand.
+class HandClock : public IPlayMusic {
+ public:
+  float time = 0;
+  float GetCurrentTimePlay() override { return time; }
+  bool CanGenerateNextNote() override { return false; }
+  BoxBaseData* GetNextNote(float) override { return nullptr; }
+  bool CheckEndSong() override { return false; }
+  int numNote() const override { return 0; }
+};
+
+std::shared_ptr<TextAsset> Text(const std::string& name, const std::string& text) {
+  auto t = std::make_shared<TextAsset>();
+  t->name = name;
+  t->text = text;
+  return t;
+}
+
+std::shared_ptr<NoteEventItem> Item(const std::string& tag, std::vector<float> times = {}, std::vector<int> steps = {},
+                                    std::vector<int> beats = {}) {
+  auto item = std::make_shared<NoteEventItem>();
+  item->eventType = Kez::EventType::DATA_MUSIC_TRIGGER;
+  item->noteID = Kez::EventHandler::ID_FOR_ALL_NOTE;
+  item->noteTag = tag;
+  item->eventName = tag;
+  item->mustHitSection = true;
+  item->startTimes = std::move(times);
+  item->curSteps = std::move(steps);
+  item->curBeats = std::move(beats);
+  return item;
+}
+
+std::vector<std::string> Tags(const DataEventHandler& h) {
+  std::vector<std::string> out;
+  for (const auto& e : h.listNoteEventsDataRuntime) out.push_back(e.tag.value_or("<none>"));
+  return out;
+}
+
+const char* kSections = R"({"song": {"notes": [
+  {"mustHitSection": true, "sectionNotes": [[1500, 2, 0], [2000, 1, "a", "b", "c"]]},
+  {"mustHitSection": false, "sectionNotes": []},
+  {"mustHitSection": "false", "sectionNotes": [[2500.5, "3", "Hey"]]}
+]}})";
+
+const char* kEventList = R"({"song": {"events": [
+  [4000, [["Add Camera Zoom", "0.03", "0.5"], ["Lyric", "la", "", {"size": 2}]]],
+  [3000, [["Focus Character", "partner", ""]]]
+]}})";
+
+class DataEventHandlerTest : public EngineTest {
+ protected:
+  DataEventHandler* NewHandler() { return Create("map")->AddComponent<DataEventHandler>(); }
+};
+
+TEST_F(DataEventHandlerTest, ItemsWithTimesMakeTheListSortedAndTheChartTextIsNotRead) {
+  DataEventHandler* h = NewHandler();
+  EXPECT_EQ(DataEventHandler::ins.get(), h);
+  h->listNoteEvents = {Item("A", {2.0f, 1.0f}, {8}), Item("B", {1.0f}), Item("C", {}, {}, {3})};
+  h->eventJsonV2 = Text("events", kEventList);
+  RunFrames(1);
+  // Step and beat events (start -1) first in item order; equal times keep item order.
+  EXPECT_EQ(Tags(*h), (std::vector<std::string>{"A", "C", "A", "B", "A"}));
+  const auto& list = h->listNoteEventsDataRuntime;
+  EXPECT_EQ(list[0].curStep, 8);
+  EXPECT_EQ(list[1].curBeat, 3);
+  EXPECT_FLOAT_EQ(list[2].startTime, 1.0f);
+  EXPECT_FLOAT_EQ(list[4].startTime, 2.0f);
+  EXPECT_EQ(list[2].curStep, -1);
+  EXPECT_EQ(list[2].id, Kez::EventHandler::ID_FOR_ALL_NOTE);
+  EXPECT_TRUE(list[2].mustHitSection);
+}
+
+TEST_F(DataEventHandlerTest, ItemsWithoutTimesReadBothChartLayoutsInOrder) {
+  DataEventHandler* h = NewHandler();
+  h->listNoteEvents = {Item("Add Camera Zoom-0.03-0.5")};
+  h->asset = Text("chart", kSections);
+  h->eventJsonV2 = Text("events", kEventList);
+  RunFrames(1);
+  // Sections first, then the event list as written: nothing is sorted.
+  EXPECT_EQ(Tags(*h), (std::vector<std::string>{"0", "a", "Hey", "Add Camera Zoom-0.03-0.5", "Lyric-la-",
+                                                "Focus Character-partner-"}));
+  const auto& l = h->listNoteEventsDataRuntime;
+  EXPECT_FLOAT_EQ(l[0].startTime, 1.5f);
+  EXPECT_EQ(l[0].id, 2);
+  EXPECT_TRUE(l[0].mustHitSection);
+  EXPECT_EQ(l[0].eventName, "0");
+  EXPECT_EQ(l[1].eventData2, "c");
+  EXPECT_FLOAT_EQ(l[2].startTime, 2.5005f);
+  EXPECT_EQ(l[2].id, 3);
+  EXPECT_FALSE(l[2].mustHitSection);
+  EXPECT_EQ(l[2].eventData1, "");
+  for (size_t i = 3; i < 6; ++i) {
+    EXPECT_EQ(l[i].id, -1);
+    EXPECT_TRUE(l[i].mustHitSection);
+  }
+  EXPECT_FLOAT_EQ(l[3].startTime, 4.0f);
+  EXPECT_FLOAT_EQ(l[4].startTime, 4.0f);
+  EXPECT_EQ(l[3].eventData3, "");
+  EXPECT_EQ(l[4].eventData3, R"({"size":2})");
+  EXPECT_EQ(l[5].eventData1, "partner");
+}
+
+TEST_F(DataEventHandlerTest, ConvertedSectionTagsJoinThreeValues) {
+  DataEventHandler* h = NewHandler();
+  h->isConvertEventV1ToV2 = true;
+  h->asset = Text("chart", kSections);
+  h->ExportNoteEventDataFromJson();
+  EXPECT_EQ(Tags(*h), (std::vector<std::string>{"0--", "a-b-c", "Hey--"}));
+}
+
+TEST_F(DataEventHandlerTest, DamagedChartTextIsLoggedAndStopsTheBuildThere) {
+  struct Case {
+    const char* sections;
+    const char* eventList;
+    size_t events;
+  };
+  for (const Case& c : std::vector<Case>{{"{\"song\": {\"notes\": [", kEventList, 0},
+                                          {kSections, "{\"song\": [}", 3},
+                                          {nullptr, "not json", 0}}) {
+    LogCapture log;
+    DataEventHandler* h = NewHandler();
+    if (c.sections) h->asset = Text("chart", c.sections);
+    h->eventJsonV2 = Text("events", c.eventList);
+    h->ExportNoteEventDataFromJson();
+    EXPECT_EQ(h->listNoteEventsDataRuntime.size(), c.events) << c.eventList;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read")) << c.eventList;
+  }
+}
+
+TEST_F(DataEventHandlerTest, AnEventScriptIsLoggedAndLeftOut) {
+  LogCapture log;
+  DataEventHandler* h = NewHandler();
+  h->eventJsonV2 = Text("events", kEventList);
+  h->eventLua = Text("script", "function onStepHit() end");
+  h->ExportNoteEventDataFromJson();
+  EXPECT_EQ(h->listNoteEventsDataRuntime.size(), 3u);
+  EXPECT_TRUE(log.Contains("script"));
+}
+
+TEST_F(DataEventHandlerTest, StepsAndBeatsBecomeSecondsOverTheTempoRanges) {
+  DataEventHandler* h = NewHandler();
+  EXPECT_FLOAT_EQ(h->GetTimeByCurStep(10), -1.0f);
+  EXPECT_FLOAT_EQ(h->GetTimeByCurBeat(10), -1.0f);
+  BPMInfo a(0, 8, 120, 120);
+  a.curStepAtEndTime = 64;
+  a.curBeatAtEndTime = 16;
+  BPMInfo b(8, 14.4f, 150, 150);
+  b.curStepAtStartTime = 64;
+  b.curStepAtEndTime = 128;
+  b.curBeatAtStartTime = 16;
+  b.curBeatAtEndTime = 32;
+  h->listBPMChanged = {a, b};
+  struct Case {
+    bool step;
+    float value, seconds;
+  };
+  for (const Case& c : std::vector<Case>{
+           {true, 70, 8.6f}, {true, 64, 8.0f}, {true, 200, 25.0f}, {true, 4, 0.5f}, {false, 20, 9.6f}, {false, 40, 20.0f}}) {
+    const float got = c.step ? h->GetTimeByCurStep(c.value) : h->GetTimeByCurBeat(c.value);
+    EXPECT_NEAR(got, c.seconds, 1e-4f) << (c.step ? "step " : "beat ") << c.value;
+  }
+  // An event given by beat takes its time from the shared handler.
+  NoteEventData byBeat(1, std::string("t"), "e", "", "", "", true, -1, 20);
+  EXPECT_NEAR(byBeat.startTime, 9.6f, 1e-4f);
+  EXPECT_EQ(byBeat.curBeat, 20);
+}
+
+// A play the test drives: a controller that reports playing, a hand clock
+// and a beat counter the test sets, and a recording dispatcher.
+class DataEventFiringTest : public DataEventHandlerTest {
+ protected:
+  void SetUp() override {
+    DataEventHandlerTest::SetUp();
+    GameObject* play = Create("play");
+    gc = play->AddComponent<GameController>();
+    gc->set_enabled(false);  // only its state and clock are read
+    gc->musicController = &clock;
+    gc->gameState = GameState::PLAYING;
+    beats = Create("beats")->AddComponent<BPMTick>();
+    beats->set_enabled(false);
+    gc->beatTicker = Ref<BPMTick>(beats);
+    dispatcher = Create("dispatcher")->AddComponent<RecordingDispatcher>();
+    handler = NewHandler();
+    RunFrames(1);  // past its own build before the first frame
+  }
+  void TearDown() override {
+    Settings::DeleteKey("IsFlashLightEnable");
+    DataEventHandlerTest::TearDown();
+  }
+  void Fill(std::vector<NoteEventData> events) {
+    handler->listNoteEventsDataRuntime = std::move(events);
+    handler->listNoteEvents = {Item("unused")};
+  }
+  static NoteEventData At(const std::string& tag, float time, const std::string& name = "") {
+    return NoteEventData(-1, tag, name, "", "", "", time, true);
+  }
+  std::vector<std::string> Fired() const {
+    std::vector<std::string> out;
+    for (const auto& e : handler->listNoteEventsDataRuntime)
+      if (e.isTrigger) out.push_back(*e.tag);
+    return out;
+  }
+
+  GameController* gc = nullptr;
+  HandClock clock;
+  BPMTick* beats = nullptr;
+  RecordingDispatcher* dispatcher = nullptr;
+  DataEventHandler* handler = nullptr;
+};
+
+TEST_F(DataEventFiringTest, EachFrameFiresDueEventsOnceInOrderAndNoneEarly) {
+  Fill({At("zero", 0), At("three", 3.0f), At("b", 3.5f), At("a", 3.5f), At("late", 9)});
+  clock.time = 0;
+  RunFrames(1);
+  EXPECT_EQ(Fired(), (std::vector<std::string>{"zero"}));
+  clock.time = 2.99f;
+  RunFrames(3);
+  EXPECT_EQ(Fired(), (std::vector<std::string>{"zero"}));
+  clock.time = 3.0f;  // due exactly at its time
+  RunFrames(1);
+  clock.time = 4.0f;
+  RunFrames(3);
+  EXPECT_EQ(Fired(), (std::vector<std::string>{"zero", "three", "b", "a"}));
+  ASSERT_EQ(dispatcher->seen.size(), 4u);
+  EXPECT_EQ(dispatcher->seen[0], R"({"note_id":-1,"note_tag":"zero","mustHitSection":true,"startTime":0.0})");
+  EXPECT_EQ(dispatcher->seen[2], R"({"note_id":-1,"note_tag":"b","mustHitSection":true,"startTime":3.5})");
+  EXPECT_EQ(handler->listNoteEventsDataRuntime[1].name, "3 - three - Done");
+  EXPECT_EQ(handler->listNoteEventsDataRuntime[4].name, "9 - late");
+}
+
+TEST_F(DataEventFiringTest, NoFiringWhenTheFrameCheckHasNothingToDriveIt) {
+  Fill({At("a", 0)});
+  gc->gameState = GameState::PAUSE;
+  RunFrames(2);
+  gc->gameState = GameState::PLAYING;
+  handler->listNoteEvents.clear();  // nothing could react
+  RunFrames(2);
+  EXPECT_TRUE(Fired().empty());
+  // Called directly it still fires; without a dispatcher it leaves events pending.
+  handler->TriggerEvent(1);
+  EXPECT_EQ(Fired(), (std::vector<std::string>{"a"}));
+  handler->listNoteEventsDataRuntime.push_back(At("b", 0));
+  Kez::EventHandler::ins = nullptr;
+  handler->TriggerEvent(1);
+  EXPECT_EQ(Fired(), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(DataEventFiringTest, AJumpFiresThePassedEventsInTimeOrder) {
+  handler->listNoteEvents = {Item("t5", {5}), Item("t1", {1}), Item("t3", {3}), Item("t9", {9})};
+  handler->ExportNoteEventData();
+  gc->gameState = GameState::PAUSE;  // a seek calls in with successive times
+  for (float t = 0; t <= 6; t += 1) handler->TriggerEvent(t);
+  EXPECT_EQ(Fired(), (std::vector<std::string>{"t1", "t3", "t5"}));
+  ASSERT_EQ(dispatcher->seen.size(), 3u);
+  EXPECT_NE(dispatcher->seen[1].find("\"t3\""), std::string::npos);
+  // A seek back does not re-arm them.
+  handler->TriggerEvent(2);
+  EXPECT_EQ(dispatcher->seen.size(), 3u);
+}
+
+TEST_F(DataEventFiringTest, StepAndBeatEventsFollowTheMusicCounters) {
+  Fill({NoteEventData(1, std::string("step0"), "", "", "", "", true, -1.0f, 0, -1),
+        NoteEventData(1, std::string("step8"), "", "", "", "", true, 99.0f, 8, -1),
+        NoteEventData(1, std::string("beat3"), "", "", "", "", true, -1.0f, -1, 3)});
+  beats->currentStep = -1;
+  beats->currentBeat = -1;
+  handler->TriggerEvent(50);
+  EXPECT_TRUE(Fired().empty());
+  beats->currentStep = 0;
+  handler->TriggerEvent(0);
+  EXPECT_EQ(Fired(), (std::vector<std::string>{"step0"}));
+  beats->currentStep = 12;
+  beats->currentBeat = 3;
+  handler->TriggerEvent(0);
+  EXPECT_EQ(Fired(), (std::vector<std::string>{"step0", "step8", "beat3"}));
+}
+
+TEST_F(DataEventFiringTest, FlashEventsAreConsumedUnsentWhenFlashingLightsAreOff) {
+  Settings::SetInt("IsFlashLightEnable", 0);
+  Fill({At("f", 0, "Camera FLASH"), At("n", 0, ""), At("z", 0, "Add Camera Zoom")});
+  handler->TriggerEvent(0);
+  EXPECT_EQ(Fired(), (std::vector<std::string>{"f", "n", "z"}));
+  ASSERT_EQ(dispatcher->seen.size(), 2u);
+  EXPECT_NE(dispatcher->seen[0].find("\"n\""), std::string::npos);
+  Settings::SetInt("IsFlashLightEnable", 1);
+  handler->listNoteEventsDataRuntime.push_back(At("f2", 0, "flash"));
+  handler->TriggerEvent(0);
+  EXPECT_EQ(dispatcher->seen.size(), 3u);
+}
+
+TEST_F(DataEventFiringTest, NextEventAndSkipPassOverConsumedAndListedEvents) {
+  Fill({At("a", 1, "Lyric"), At("b", 2, "Add Camera Zoom"), At("c", 3, "Lyric"), At("d", 4, "Screen Shake")});
+  auto config = std::make_shared<TestGameConfig>();
+  config->skipEventList = {"Lyric"};
+  handler->testGameConfig = config;
+  ASSERT_NE(handler->GetNextEvent(), nullptr);
+  EXPECT_EQ(*handler->GetNextEvent()->tag, "b");
+  handler->SkipEventToTime(2.5f);
+  EXPECT_TRUE(dispatcher->seen.empty());
+  EXPECT_EQ(Fired(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(*handler->GetNextEvent()->tag, "d");
+  handler->TriggerEvent(10);
+  EXPECT_EQ(handler->GetNextEvent(), nullptr);
+}
+
+// The demo stage in the real game scene: its chart's event list drives the
+// play camera through the stage's items and the controller.
+class DemoStageEventsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    static const bool loaders = [] {
+      RegisterImageLoaders();
+      AudioClip::RegisterResourceLoader();
+      return true;
+    }();
+    (void)loaders;
+    GameConfig::ResetToDefaults();
+    GameConfig::AUTO_PLAY = true;
+    SetFrameStep(1.0 / 60.0);
+    RegisterPlayScene();
+    RegisterResultScene();
+    level = GameObject::Create("LevelController")->AddComponent<LevelController>();
+    level->StartGame(GameMode::FreePlay, "neon-stride", false);
+    level->gameDifficultMode = Difficulty::normal;
+  }
+  void TearDown() override {
+    GameConfig::AUTO_PLAY = false;
+    Time::set_timeScale(1);
+    EngineTest::TearDown();
+  }
+  bool RunToMusicTime(float t) {
+    return RunUntil([&] { return gc->isPlaying() && gc->musicController->GetCurrentTimePlay() >= t; }, 60 * 90);
+  }
+  float MusicTime() const { return gc->musicController->GetCurrentTimePlay(); }
+
+  LevelController* level = nullptr;
+  GameController* gc = nullptr;
+};
+
+TEST_F(DemoStageEventsTest, ChartEventsZoomAndFocusAtTheirTimes) {
+  ASSERT_TRUE(SceneManager::LoadSceneNow(SceneController::SCENE_GAME));
+  gc = GameController::THIS.get();
+  ASSERT_NE(gc, nullptr);
+  ASSERT_TRUE(RunToMusicTime(0.5f));
+  DataEventHandler* events = DataEventHandler::ins.get();
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(events->gameObject(), gc->mapData->gameObject());
+  // The stage's items carry no times: the list comes from its event list.
+  ASSERT_EQ(events->listNoteEventsDataRuntime.size(), 11u);
+  MapData* map = gc->mapData.get();
+  Camera* cam = gc->mapCamera.get();
+  ASSERT_NE(cam, nullptr);
+  const float base = gc->GetPlayCamera().mapCameraSize;
+
+  // Add Camera Zoom at 4 s: a pulse in, not before its time.
+  ASSERT_TRUE(RunToMusicTime(3.9f));
+  EXPECT_NEAR(cam->orthographicSize, base, 1e-4f);
+  EXPECT_FALSE(events->listNoteEventsDataRuntime[0].isTrigger);
+  ASSERT_TRUE(RunToMusicTime(4.3f));
+  EXPECT_TRUE(events->listNoteEventsDataRuntime[0].isTrigger);
+  EXPECT_LT(cam->orthographicSize, base - 1e-3f);
+
+  // Focus on the partner at 20 s, back on the player at 24 s.
+  ASSERT_TRUE(RunToMusicTime(19.9f));
+  EXPECT_NE(gc->GetPlayCamera().focusedCharacter.get(), map->partnerPlayer.get());
+  ASSERT_TRUE(RunToMusicTime(20.1f));
+  EXPECT_EQ(gc->GetPlayCamera().focusedCharacter.get(), map->partnerPlayer.get());
+  ASSERT_TRUE(RunToMusicTime(24.1f));
+  EXPECT_EQ(gc->GetPlayCamera().focusedCharacter.get(), map->myPlayer.get());
+
+  // Set Cam Zoom 1.1 at 32 s, over 0.4 s.
+  ASSERT_TRUE(RunToMusicTime(31.9f));
+  EXPECT_NEAR(gc->GetPlayCamera().mapCameraSize, base, 1e-4f);
+  ASSERT_TRUE(RunToMusicTime(33.0f));
+  EXPECT_NEAR(gc->GetPlayCamera().mapCameraSize, base / 1.1f, 1e-4f);
+  EXPECT_NEAR(cam->orthographicSize, base / 1.1f, 1e-3f);
+  for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(events->listNoteEventsDataRuntime[i].isTrigger) << i;
+  EXPECT_FALSE(events->listNoteEventsDataRuntime[5].isTrigger);
+}
+
+}  // namespace
+}  // namespace game
