@@ -163,18 +163,22 @@ struct PlayScene {
   }
 };
 
-void BM_AutoPlayFrame(benchmark::State& state) {
-  PlayScene scene;
-  EngineLoop::RunFrames(600);  // pools filled, notes flowing
+// Runs the measured frames and reports the heap allocations per frame.
+void MeasureFrames(benchmark::State& state) {
   const long long before = gAllocs.load();
   long long frames = 0;
   for (auto _ : state) {
     EngineLoop::RunFrame();
     ++frames;
   }
-  const long long allocs = gAllocs.load() - before;
   state.counters["allocs_per_frame"] =
-      RB_COUNT_ALLOCS ? static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1) : -1.0;
+      RB_COUNT_ALLOCS ? static_cast<double>(gAllocs.load() - before) / static_cast<double>(frames ? frames : 1) : -1.0;
+}
+
+void BM_AutoPlayFrame(benchmark::State& state) {
+  PlayScene scene;
+  EngineLoop::RunFrames(600);  // pools filled, notes flowing
+  MeasureFrames(state);
   state.counters["perfect"] = scene.gc->perfectCount;
   state.counters["missed"] = scene.gc->missCount;
   state.counters["still_playing"] = scene.gc->isPlaying() ? 1 : 0;
@@ -185,27 +189,13 @@ void BM_PausedFrame(benchmark::State& state) {
   EngineLoop::RunFrames(600);
   scene.gc->gameState = GameState::PAUSE;
   EngineLoop::RunFrames(10);
-  const long long before = gAllocs.load();
-  long long frames = 0;
-  for (auto _ : state) {
-    EngineLoop::RunFrame();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      RB_COUNT_ALLOCS ? static_cast<double>(gAllocs.load() - before) / static_cast<double>(frames ? frames : 1) : -1.0;
+  MeasureFrames(state);
 }
 // The same play driven by the real music controller and player.
 void BM_AutoPlayFrameRealClock(benchmark::State& state) {
   PlayScene scene(true);
   EngineLoop::RunFrames(600);
-  const long long before = gAllocs.load();
-  long long frames = 0;
-  for (auto _ : state) {
-    EngineLoop::RunFrame();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      RB_COUNT_ALLOCS ? static_cast<double>(gAllocs.load() - before) / static_cast<double>(frames ? frames : 1) : -1.0;
+  MeasureFrames(state);
   state.counters["perfect"] = scene.gc->perfectCount;
   state.counters["missed"] = scene.gc->missCount;
   state.counters["music_time"] = scene.clock->GetCurrentTimePlay();

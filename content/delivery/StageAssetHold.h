@@ -3,10 +3,14 @@
 // alive for as long as the object built from it: the components only hold
 // weak handles, and an unused-asset sweep would otherwise destroy them.
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/files/SafePath.h"
+#include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Object.h"
+#include "engine/resources/Resources.h"
 
 namespace game {
 
@@ -17,6 +21,21 @@ class StageAssetHold : public engine::Behaviour {
 
   void Keep(std::shared_ptr<engine::Object> asset) {
     if (asset) assets.push_back(std::move(asset));
+  }
+
+  // Loads and keeps the asset a description field names; an empty name gives
+  // none quietly, unsafe and missing names are logged against `file`.
+  template <class T>
+  std::shared_ptr<T> Load(const std::string& path, const std::string& what, const std::string& file) {
+    if (path.empty()) return nullptr;
+    if (!engine::SafePath::IsSafeRelative(path)) {
+      engine::Debug::LogError(file + ": " + what + " \"" + path + "\" is not a safe asset name");
+      return nullptr;
+    }
+    auto asset = engine::Resources::Load<T>(path);
+    if (!asset) engine::Debug::LogWarning(file + ": " + what + " \"" + path + "\" not found");
+    Keep(asset);
+    return asset;
   }
 };
 

@@ -28,16 +28,7 @@ namespace {
 template <class T>
 std::shared_ptr<T> LoadNamed(const JsonNode& doc, const char* field, const std::string& file, StageAssetHold& hold) {
   if (!doc[field].IsString()) return nullptr;
-  const std::string path = doc[field].Value();
-  if (path.empty()) return nullptr;
-  if (!SafePath::IsSafeRelative(path)) {
-    Debug::LogError(file + ": " + field + " \"" + path + "\" is not a safe asset name");
-    return nullptr;
-  }
-  auto asset = Resources::Load<T>(path);
-  if (!asset) Debug::LogWarning(file + ": " + field + " \"" + path + "\" not found");
-  hold.Keep(asset);
-  return asset;
+  return hold.Load<T>(doc[field].Value(), field, file);
 }
 
 AnimatorControllerParameterType ParameterType(const std::string& text) {

@@ -31,16 +31,8 @@ class Reader {
   // unsafe and missing ones are logged.
   template <class T>
   std::shared_ptr<T> Asset(const JsonNode& node, const std::string& what) {
-    if (!node.IsString() || node.Value().empty()) return nullptr;
-    const std::string path = node.Value();
-    if (!SafePath::IsSafeRelative(path)) {
-      Debug::LogError(file_ + ": " + what + " \"" + path + "\" is not a safe asset name");
-      return nullptr;
-    }
-    auto asset = Resources::Load<T>(path);
-    if (!asset) Debug::LogWarning(file_ + ": " + what + " \"" + path + "\" not found");
-    hold_.Keep(asset);
-    return asset;
+    if (!node.IsString()) return nullptr;
+    return hold_.Load<T>(node.Value(), what, file_);
   }
 
   void Bool(const char* key, bool& out) const {

@@ -2,10 +2,12 @@
 // The chosen touch effect, hit text and count-in intro. With nothing
 // downloaded their loads find no object unless a source supplies one.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/resources/LoadedObjectResult.h"
+#include "content/resources/TouchEffectCollection.h"
 
 namespace game {
 
@@ -28,6 +30,8 @@ class SelectedCustomResource {
 class SelectedTouchEffectResource : public SelectedCustomResource {
  public:
   static SelectedTouchEffectResource& Instance();
+  // The downloaded touch effects; none until the collection has arrived.
+  std::shared_ptr<TouchEffectCollection> touchEffectCollection;
   std::string id() const override;
   std::string defaultId() const override;
   ResourceLoad GetCustomTouchEffect() { return LoadSelected(); }

@@ -476,6 +476,8 @@ class GameController : public SceneController,
   ChartEventEffects& GetChartEventEffects();
   // The chart's "Focus Character" listener: "player", "opponent" or "partner".
   void FocusCharacter(const std::string& side);
+  // The note-driven focus rule, as a note reaches the perfect line.
+  virtual void CheckFocusCharacterChange(BoxBase* box);
   // Per-frame focus switching and the follow of a focused object.
   void UpdateCameraFocus(float deltaTime);
   void FollowCameraFocus(float deltaTime);

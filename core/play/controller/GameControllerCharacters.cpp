@@ -130,6 +130,17 @@ void ActivateMain(const Ref<MapData>& map, CharacterType kind) {
   if (Character* c = SlotOf(*map, kind).main->get()) c->gameObject()->SetActive(true);
 }
 
+// Loads the resources of every character of the side's list, then shows the side's main one.
+Routine LoadSideAndActivate(Ref<MapData> map, CharacterType kind) {
+  if (!map) co_return;
+  const std::vector<Ref<Character>> side = kind == CharacterType::Partner ? map->partnerPlayers : map->opPlayers;
+  for (const Ref<Character>& c : side) {
+    if (!c) continue;
+    Routine resource = c->LoadCharacterResource();
+    co_await std::move(resource);
+  }
+  ActivateMain(map, kind);
+}
 }  // namespace
 
 Routine GameController::OnLoadHeroSuccess(GameObject* loaded) {
@@ -165,14 +176,8 @@ Routine GameController::LoadPartnerPlayer(MapData* tMapCharacter) {
   } else if (own && own->partnerPlayer) {
     ReplaceByOwnMap(*map, map->partnerPlayer.get(), own->partnerPlayer.get(), CharacterType::Partner, false);
   }
-  if (!map) co_return;
-  const std::vector<Ref<Character>> partners = map->partnerPlayers;
-  for (const Ref<Character>& c : partners) {
-    if (!c) continue;
-    Routine resource = c->LoadCharacterResource();
-    co_await std::move(resource);
-  }
-  ActivateMain(map, CharacterType::Partner);
+  Routine finish = LoadSideAndActivate(map, CharacterType::Partner);
+  co_await std::move(finish);
 }
 
 Routine GameController::LoadOPPlayer(MapData* tMapCharacter) {
@@ -185,14 +190,8 @@ Routine GameController::LoadOPPlayer(MapData* tMapCharacter) {
   } else if (own && own->opPlayer) {
     ReplaceByOwnMap(*map, map->opPlayer.get(), own->opPlayer.get(), CharacterType::Opponent, true);
   }
-  if (!map) co_return;
-  const std::vector<Ref<Character>> opponents = map->opPlayers;
-  for (const Ref<Character>& c : opponents) {
-    if (!c) continue;
-    Routine resource = c->LoadCharacterResource();
-    co_await std::move(resource);
-  }
-  ActivateMain(map, CharacterType::Opponent);
+  Routine finish = LoadSideAndActivate(map, CharacterType::Opponent);
+  co_await std::move(finish);
 }
 
 void GameController::LoadCustomCharacterHealthBar(Character* my, Character* op) {

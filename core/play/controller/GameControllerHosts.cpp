@@ -57,6 +57,17 @@ void GameController::FocusCharacter(const std::string& side) {
   if (who) GetPlayCamera().FocusCharacter(who);
 }
 
+void GameController::CheckFocusCharacterChange(BoxBase* box) {
+  // Only a play whose scene set the camera up follows its notes.
+  if (!playCamera || !box) return;
+  FocusNote note;
+  note.boxBaseData = &box->boxBaseData;
+  note.isOpponent = box->isOpponent;
+  note.noteTag = box->noteTag;
+  note.objectTag = box->gameObject() ? box->gameObject()->tag : std::string();
+  playCamera->CheckFocusCharacterChange(note);
+}
+
 void GameController::UpdateCameraFocus(float deltaTime) {
   if (playCamera) playCamera->UpdateFocusTimer(deltaTime);
 }

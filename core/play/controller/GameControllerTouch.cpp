@@ -393,6 +393,7 @@ void GameController::OnBoxTriggerPrefectLine(BoxBase* b) {
   if (b->isTriggerPerfect) return;
   BoxBase* prev = b->previousBox.get();
   if (!b->isTouched && prev && !prev->isTouched && musicController) musicController->SetVoiceVolume(0);
+  CheckFocusCharacterChange(b);
   b->OnTriggerPerfect();
 }
 

@@ -297,7 +297,7 @@ void BuildPlayScene() {
   GameObject::Create("EventHandler")->AddComponent<Kez::EventHandler>();
 
   // The seams, owned by the controller.
-  auto musicLink = std::make_shared<SceneMusicLink>(music);
+  auto musicLink = std::make_shared<MusicControllerLink>(music);
   auto screens = std::make_shared<GameUIScreens>(ui, gc);
   auto outcome = std::make_shared<LevelOutcomeSink>();
   auto feedback = std::make_shared<SceneFeedback>();

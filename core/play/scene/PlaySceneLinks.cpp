@@ -20,11 +20,24 @@ void GameUIScreens::EndAnimation() {
   if (GameUI* ui = ui_.get()) ui->EndAnimation();
 }
 
+void GameUIScreens::StartAnimation() {
+  if (GameUI* ui = ui_.get()) ui->StartAnimation();
+}
+
+std::vector<Ref<GameObject>>* GameUIScreens::StartGameObjects() {
+  GameUI* ui = ui_.get();
+  return ui ? &ui->listStartGame : nullptr;
+}
+
 bool GameUIScreens::ShowGameOverScreen() {
+  MapData* map = controller_ ? controller_->mapData.get() : nullptr;
+  return ShowGameOverScreen(map ? map->animCustomGameOver.get() : nullptr);
+}
+
+bool GameUIScreens::ShowGameOverScreen(Animator* customAnimator) {
   GameUI* ui = ui_.get();
   if (!ui || !ui->gGameOver) return false;
-  MapData* map = controller_ ? controller_->mapData.get() : nullptr;
-  ui->ShowGameOverScreen(map ? map->animCustomGameOver.get() : nullptr);
+  ui->ShowGameOverScreen(customAnimator);
   return true;
 }
 
@@ -35,28 +48,6 @@ void GameUIScreens::ShowReplayScreen() {
 void GameUIScreens::ShowWeekClearScreen() {
   if (GameUI* ui = ui_.get()) ui->ShowWeekClearScreen();
 }
-
-// ---------------------------------------------------------------- music
-
-void SceneMusicLink::PlayMusic() {
-  if (MusicController* m = music_.get()) m->PlayMusic();
-}
-
-void SceneMusicLink::SetTimePlayMusic(float time) {
-  if (MusicController* m = music_.get()) m->SetTimePlayMusic(time);
-}
-
-bool SceneMusicLink::CanStartGame() { return music_ && music_->CanStartGame(); }
-
-void SceneMusicLink::SetCanStartGame(bool value) {
-  if (MusicController* m = music_.get()) m->SetCanStartGame(value);
-}
-
-void SceneMusicLink::SetCanGenerateNextNote(bool value) {
-  if (MusicController* m = music_.get()) m->SetCanGenerateNextNote(value);
-}
-
-float SceneMusicLink::currentTime() { return music_ ? music_->currentTime : 0.0f; }
 
 // ---------------------------------------------------------------- outcome
 

@@ -23,30 +23,17 @@ class GameUIScreens : public IPlayScreens {
  public:
   GameUIScreens(GameUI* ui, GameController* controller) : ui_(ui), controller_(controller) {}
   void StartGameCount() override;
+  void StartAnimation() override;
+  std::vector<Ref<GameObject>>* StartGameObjects() override;
   void EndAnimation() override;
   bool ShowGameOverScreen() override;
+  bool ShowGameOverScreen(Animator* customAnimator) override;
   void ShowReplayScreen() override;
   void ShowWeekClearScreen() override;
 
  private:
   Ref<GameUI> ui_;
   Ref<GameController> controller_;
-};
-
-// The whole music seam over the scene's music controller: the base link
-// leaves starting, seeking and the start flags to their do-nothing defaults.
-class SceneMusicLink : public MusicControllerLink {
- public:
-  explicit SceneMusicLink(MusicController* music) : MusicControllerLink(music), music_(music) {}
-  void PlayMusic() override;
-  void SetTimePlayMusic(float time) override;
-  bool CanStartGame() override;
-  void SetCanStartGame(bool value) override;
-  void SetCanGenerateNextNote(bool value) override;
-  float currentTime() override;
-
- private:
-  Ref<MusicController> music_;
 };
 
 // A finished play's score goes to the level controller, the next scene to

@@ -186,5 +186,28 @@ TEST_F(PlaySceneTest, ShippedChartEventsZoomTheMapCameraAndFocusTheNamedCharacte
   EXPECT_EQ(gc->GetPlayCamera().focusedCharacter.get(), map->myPlayer.get());
 }
 
+TEST_F(PlaySceneTest, AnOpponentNoteReachingTheLineTurnsTheFocusToTheOpponent) {
+  GameConfig::AUTO_PLAY = true;
+  LoadPlay();
+  ASSERT_TRUE(RunUntilPlaying());
+  MapData* map = gc->mapData.get();
+  ASSERT_NE(map, nullptr);
+  BoxBase* opponentNote = nullptr;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        gc->ForEachLiveBox([&](BoxBase* b) {
+          if (!opponentNote && b->isOpponent && !b->isTriggerPerfect) opponentNote = b;
+        });
+        return opponentNote != nullptr;
+      },
+      60 * 30));
+  PlayCamera& camera = gc->GetPlayCamera();
+  camera.FocusCharacter(map->myPlayer.get());
+  camera.lastFocusChangeTime = -100;  // long past the shortest gap between focus changes
+  gc->OnBoxTriggerPrefectLine(opponentNote);
+  EXPECT_EQ(camera.focusedCharacter.get(), map->opPlayer.get());
+  EXPECT_TRUE(opponentNote->isTriggerPerfect);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// The selection list of the downloaded touch effects.
+#include <memory>
+
+#include "content/resources/TouchEffectCollection.h"
+#include "ui/toolkit/BaseObjectListController.h"
+
+namespace game {
+
+class TouchEffectListController
+    : public engine::CopyableComponent<TouchEffectListController,
+                                       BaseObjectListController<TouchEffectCollection, TouchEffectResource>> {
+ public:
+  std::string TypeName() const override { return "TouchEffectListController"; }
+
+  static constexpr float CellSize = 280;
+
+  engine::RecycledCellView* GetCellView(engine::RecycledList* list, int dataIndex, int cellIndex) override;
+  int GetItemCount() override;
+  float GetCellViewSize(engine::RecycledList* list, int dataIndex) override;
+
+ protected:
+  std::shared_ptr<TouchEffectCollection> GetCollection() override;
+};
+
+}  // namespace game

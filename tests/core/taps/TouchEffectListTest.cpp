@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/ui/selection/CellMarks.h"
+#include "content/resources/SelectedCustomResources.h"
+#include "core/taps/TouchEffectListController.h"
+#include "core/taps/TouchEffectSelectCell.h"
+#include "engine/log/Debug.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/ScrollRect.h"
+
+using namespace engine;
+using game::CharacterSelectCell;
+using game::TouchEffectCollection;
+using game::TouchEffectListController;
+using game::TouchEffectResource;
+
+namespace {
+
+// A list 300 high over effects of 280: the in-use entry must be scrolled to.
+class TouchEffectListTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    root = GameObject::CreateUI("TouchEffectList");
+    root->SetActive(false);
+    auto* view = GameObject::CreateUI("Scroller", root->transform());
+    dynamic_cast<RectTransform*>(view->transform())->sizeDelta = {400, 300};
+    auto* content = GameObject::CreateUI("Content", view->transform());
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = dynamic_cast<RectTransform*>(content->transform());
+    scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
+    list = view->AddComponent<RecycledList>();
+    list->scrollRect = scroll;
+
+    auto* cellGo = GameObject::CreateUI("Cell");
+    cellGo->SetActive(false);
+    auto* cell = cellGo->AddComponent<game::TouchEffectSelectCell>();
+    cell->gLock = GameObject::CreateUI("Lock", cellGo->transform());
+    cell->gSelect = GameObject::CreateUI("Select", cellGo->transform());
+    cell->gInUse = GameObject::CreateUI("InUse", cellGo->transform());
+
+    controller = root->AddComponent<TouchEffectListController>();
+    controller->selectId = "toucheffect-";
+    controller->listSpriteDefault = {"fire"};
+    controller->scroller = list;
+    controller->cellView = cell;
+  }
+  void TearDown() override {
+    game::SelectedTouchEffectResource::Instance().touchEffectCollection = nullptr;
+    EngineTest::TearDown();
+  }
+
+  static void Download(const std::vector<std::string>& ids) {
+    auto c = std::make_shared<TouchEffectCollection>();
+    for (const auto& id : ids) c->collection.push_back(TouchEffectResource{{id, "Effect " + id, nullptr}});
+    game::SelectedTouchEffectResource::Instance().touchEffectCollection = c;
+  }
+  void OpenList() {
+    controller->Open();
+    RunFrame();
+  }
+  CharacterSelectCell* CellAt(int index) const {
+    return dynamic_cast<CharacterSelectCell*>(list->GetCellViewAtDataIndex(index));
+  }
+  static std::string Marks(const CharacterSelectCell* c) { return CellMarks(c); }
+
+  GameObject* root = nullptr;
+  RecycledList* list = nullptr;
+  TouchEffectListController* controller = nullptr;
+};
+
+TEST_F(TouchEffectListTest, OpensOnTheEffectInUseWithItsMarks) {
+  Download({"fire", "ice", "spark"});
+  Settings::SetString("toucheffect-InUseCharacter", "ice");
+  Settings::SetInt("toucheffect-UnlockCharacterice", 1);
+  OpenList();
+
+  EXPECT_EQ(Settings::GetInt("toucheffect-UnlockCharacterfire"), 1);  // defaults are stored as unlocked
+  EXPECT_EQ(controller->previewId, "ice");
+  EXPECT_EQ(list->NumberOfCells(), 3);
+  EXPECT_FLOAT_EQ(controller->GetCellViewSize(list, 2), 280);
+  EXPECT_FLOAT_EQ(list->ScrollSize(), 3 * 280 - 300);
+  EXPECT_FLOAT_EQ(list->scrollPosition(), 280);  // jumped to "ice"
+
+  const std::vector<std::string> ids{"fire", "ice", "spark"};
+  const std::vector<std::string> marks{"---", "-SU", "L--"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(ids[i]);
+    CharacterSelectCell* cell = CellAt(i);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NE(cell, controller->cellView.get());  // a copy, not the template
+    EXPECT_EQ(cell->characterModel, ids[i]);
+    EXPECT_EQ(cell->CharacterResource().Name, "Effect " + ids[i]);
+    EXPECT_EQ(Marks(cell), marks[i]);
+  }
+  EXPECT_EQ(controller->lastCellSelected.get(), CellAt(1));
+}
+
+TEST_F(TouchEffectListTest, SelectingACellMovesTheSelectionNotTheEffectInUse) {
+  Download({"fire", "ice", "spark"});
+  Settings::SetString("toucheffect-InUseCharacter", "ice");
+  OpenList();
+
+  CellAt(2)->OnClick();
+  EXPECT_EQ(controller->previewId, "spark");
+  EXPECT_EQ(controller->lastCellSelected.get(), CellAt(2));
+  EXPECT_EQ(Marks(CellAt(1)), "L-U");  // still in use, never unlocked here
+  EXPECT_EQ(Marks(CellAt(2)), "LS-");
+  EXPECT_EQ(Settings::GetString("toucheffect-InUseCharacter"), "ice");
+
+  // Shown again after scrolling away: straight back to the selected entry.
+  list->set_scrollPosition(0);
+  root->SetActive(false);
+  root->SetActive(true);
+  EXPECT_FLOAT_EQ(list->scrollPosition(), list->ScrollSize());  // "spark" is last: as far as the list goes
+  ASSERT_NE(CellAt(2), nullptr);  // a reused view, filled again
+  EXPECT_EQ(CellAt(2)->characterModel, "spark");
+  EXPECT_EQ(Marks(CellAt(2)), "LS-");
+}
+
+TEST_F(TouchEffectListTest, EmptyMissingOrUnknownSelectionStartsAtTheTop) {
+  struct Case {
+    const char* name;
+    bool downloaded;
+    std::vector<std::string> ids;
+    std::string inUse;
+    int cells;
+  };
+  const std::vector<Case> cases{
+      {"not downloaded", false, {}, "ice", 0},
+      {"empty", true, {}, "ice", 0},
+      {"in-use id not in the collection", true, {"fire", "ice", "spark"}, "gone", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    if (c.downloaded) Download(c.ids);
+    Settings::SetString("toucheffect-InUseCharacter", c.inUse);
+    LogCapture log;
+    OpenList();
+    EXPECT_EQ(controller->GetItemCount(), c.cells);
+    EXPECT_EQ(list->NumberOfCells(), c.cells);
+    EXPECT_EQ(list->StartDataIndex(), c.cells ? 0 : -1);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 0);
+    EXPECT_FALSE(controller->lastCellSelected.IsSet());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/ui/selection/CellMarks.h"
+#include "engine/image/Texture2D.h"
+#include "engine/testing/EngineTest.h"
+#include "ui/selection/CharacterSelect.h"
+
+using namespace engine;
+using game::CharacterSelect;
+using game::CharacterSelectCell;
+
+namespace {
+
+// A partner list whose cells sit in the scene under its icon parent.
+class CharacterSelectTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    root = GameObject::CreateUI("PartnerList");
+    root->SetActive(false);
+    auto* icons = GameObject::CreateUI("Icons", root->transform());
+    list = root->AddComponent<CharacterSelect>();
+    list->selectId = "PT-";
+    list->listSpriteDefault = {"pal", "buddy"};
+    list->tParentIcon = icons->transform();
+    for (const char* id : {"pal", "buddy", "ghost"}) {
+      auto* go = GameObject::CreateUI(id, icons->transform());
+      auto* cell = go->AddComponent<CharacterSelectCell>();
+      cell->characterModel = id;
+      cell->gLock = GameObject::CreateUI("Lock", go->transform());
+      cell->gSelect = GameObject::CreateUI("Select", go->transform());
+      cell->gInUse = GameObject::CreateUI("InUse", go->transform());
+      cells.push_back(cell);
+    }
+  }
+  static std::string Marks(const CharacterSelectCell* c) { return CellMarks(c); }
+
+  GameObject* root = nullptr;
+  CharacterSelect* list = nullptr;
+  std::vector<CharacterSelectCell*> cells;
+};
+
+TEST_F(CharacterSelectTest, FirstOpenUnlocksDefaultsAndMarksTheFirstAsInUse) {
+  list->Open();
+  EXPECT_TRUE(root->activeSelf());
+  EXPECT_TRUE(list->isLoaded);
+  EXPECT_EQ(Settings::GetInt("PT-UnlockCharacterpal"), 1);
+  EXPECT_EQ(Settings::GetInt("PT-UnlockCharacterbuddy"), 1);
+  EXPECT_FALSE(Settings::HasKey("PT-InUseCharacter"));  // the default is read, not written
+  EXPECT_EQ(list->InUseId(), "pal");
+  EXPECT_EQ(Marks(cells[0]), "--U");
+  EXPECT_EQ(Marks(cells[1]), "---");
+  EXPECT_EQ(Marks(cells[2]), "L--");
+}
+
+TEST_F(CharacterSelectTest, StoredInUseAndClicksDriveTheMarks) {
+  Settings::SetString("PT-InUseCharacter", "buddy");
+  list->Open();
+  cells[2]->OnClick();  // the cell finds its list up the parents
+  EXPECT_EQ(list->selectedCell.get(), cells[2]);
+  EXPECT_EQ(list->lastCellSelected.get(), cells[2]);
+  EXPECT_EQ(Marks(cells[1]), "--U");
+  EXPECT_EQ(Marks(cells[2]), "LS-");
+
+  cells[2]->gameObject()->SetActive(false);  // hidden cells are left as they are
+  cells[0]->OnClick();
+  EXPECT_EQ(Marks(cells[0]), "-S-");
+  EXPECT_TRUE(cells[2]->isSelect);
+}
+
+TEST_F(CharacterSelectTest, ShowFillsTheCellFromItsResource) {
+  auto* go = GameObject::CreateUI("Cell");
+  auto* cell = go->AddComponent<CharacterSelectCell>();
+  cell->image = go->AddComponent<Image>();
+  cell->txtName = GameObject::CreateUI("Name", go->transform())->AddComponent<Text>();
+  auto icon = Sprite::Create(std::make_shared<Texture2D>(8, 8), Rect(0, 0, 8, 8), {0.5f, 0.5f}, 100);
+  cell->Show(game::SelectableResource{"neon", "Neon Burst", icon});
+  EXPECT_EQ(cell->characterModel, "neon");
+  EXPECT_EQ(cell->GetName(), "neon");
+  EXPECT_EQ(cell->sprite, icon);
+  EXPECT_EQ(cell->image->sprite, icon);
+  EXPECT_TRUE(cell->image->preserveAspect);
+  EXPECT_EQ(cell->txtName->text, "Neon Burst");
+  EXPECT_EQ(cell->CharacterResource().Name, "Neon Burst");
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// One entry of a selection list: icon, name and the locked / selected / in-use
+// marks. Cells of recycled lists are filled through Show each time they are reused.
+#include <memory>
+#include <string>
+
+#include "content/resources/SelectableResource.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class CharacterSelect;
+
+class CharacterSelectCell : public engine::CopyableComponent<CharacterSelectCell, engine::RecycledCellView> {
+ public:
+  std::string TypeName() const override { return "CharacterSelectCell"; }
+
+  engine::Ref<CharacterSelect> BGSelect;  // the owning list; found up the parents when unset
+  engine::Ref<engine::Image> image;
+  engine::Ref<engine::Text> txtName;
+  engine::Ref<engine::GameObject> gLock;
+  engine::Ref<engine::GameObject> gSelect;
+  engine::Ref<engine::GameObject> gInUse;
+  std::string characterModel;  // the item id
+  std::shared_ptr<engine::Sprite> sprite;
+  bool isLock = false;
+  bool isSelect = false;
+  bool isInUse = false;
+
+  const SelectableResource& CharacterResource() const { return resource_; }
+  void set_CharacterResource(const SelectableResource& r) { resource_ = r; }
+  std::string GetName() const { return characterModel; }
+
+  void RefreshCellView() override;
+  void Start() override;
+  virtual void UpdateStatus(bool locked, bool selected, bool inUse);
+  virtual void Show(const SelectableResource& resource);
+  // The cell's button: selects it in its list.
+  void OnClick();
+
+ protected:
+  CharacterSelect* Owner();
+
+ private:
+  SelectableResource resource_;
+};
+
+}  // namespace game
