@@ -140,20 +140,16 @@ void PlaySceneStarter::SetUpCamera(GameController* gc) {
 }
 
 void PlaySceneStarter::BindChartEvents(GameController* gc) {
-  MapData* map = gc->mapData.get();
-  DataEventHandler* data = map ? map->GetComponent<DataEventHandler>() : nullptr;
-  if (map && !data) data = map->GetComponentInChildren<DataEventHandler>(true);
-  if (!data) data = DataEventHandler::ins.get();
-  Kez::EventHandler* handler = Kez::EventHandler::ins;
-  if (!data || !handler) return;
-  DataEventHandler::ins = Ref<DataEventHandler>(data);
+  // The level load made the stage's handler the shared one and gave its
+  // items to the dispatcher; what is left is pointing them at this play.
+  DataEventHandler* data = DataEventHandler::ins.get();
+  if (!data || !Kez::EventHandler::ins) return;
   // The stage names its listeners' target; here that is the play controller.
   Ref<GameController> self(gc);
   data->BindListeners([self](const std::string& target) -> Object* {
     return target == "GameController" ? self.get() : nullptr;
   });
   gc->chartShakeAxes = ShakeAxes{data->isShakePostion, data->isShakeRotation, data->isShakeScale};
-  handler->AppendNoteEventListener(data->listNoteEvents);
 }
 
 }  // namespace game

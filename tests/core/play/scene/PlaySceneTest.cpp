@@ -9,17 +9,18 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/play/scene/PlaySceneLinks.h"
-#include "core/stage/MapData.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/results/ResultScene.h"
+#include "core/stage/MapData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/image/ImageResources.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "online/backup/DataTransaction.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/image/ImageResources.h"
-#include "engine/testing/EngineTest.h"
+#include "progression/events/DataEventHandler.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -170,6 +171,9 @@ TEST_F(PlaySceneTest, ShippedChartEventsZoomTheMapCameraAndFocusTheNamedCharacte
   // The stage's own items, as its data event handler fires them.
   Kez::EventHandler* handler = Kez::EventHandler::ins;
   ASSERT_NE(handler, nullptr);
+  ASSERT_NE(DataEventHandler::ins, nullptr);
+  EXPECT_EQ(handler->noteEvents.size(), DataEventHandler::ins->listNoteEvents.size())
+      << "the stage's items are handed to the dispatcher once";
   auto raise = [&](const std::string& tag) {
     JsonNode data(OrderedJson{{"note_id", 0}, {"note_tag", tag}, {"mustHitSection", true}});
     return handler->HandleEvent(nullptr, Kez::EventType::DATA_MUSIC_TRIGGER, data);
