@@ -25,6 +25,7 @@
 #include "engine/time/Time.h"
 #include "engine/tweens/Tweens.h"
 #include "progression/events/DataEventHandler.h"
+#include "tests/core/play/scene/DemoPlayFixture.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -351,43 +352,20 @@ TEST_F(DataEventFiringTest, NextEventAndSkipPassOverConsumedAndListedEvents) {
 
 // The demo stage in the real game scene: its chart's event list drives the
 // play camera through the stage's items and the controller.
-class DemoStageEventsTest : public EngineTest {
+class DemoStageEventsTest : public DemoPlayFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    static const bool loaders = [] {
-      RegisterImageLoaders();
-      AudioClip::RegisterResourceLoader();
-      return true;
-    }();
-    (void)loaders;
-    GameConfig::ResetToDefaults();
+    DemoPlayFixture::SetUp();
     GameConfig::AUTO_PLAY = true;
-    SetFrameStep(1.0 / 60.0);
-    RegisterPlayScene();
-    RegisterResultScene();
-    level = GameObject::Create("LevelController")->AddComponent<LevelController>();
-    level->StartGame(GameMode::FreePlay, "neon-stride", false);
-    level->gameDifficultMode = Difficulty::normal;
-  }
-  void TearDown() override {
-    GameConfig::AUTO_PLAY = false;
-    Time::set_timeScale(1);
-    EngineTest::TearDown();
   }
   bool RunToMusicTime(float t) {
     return RunUntil([&] { return gc->isPlaying() && gc->musicController->GetCurrentTimePlay() >= t; }, 60 * 90);
   }
   float MusicTime() const { return gc->musicController->GetCurrentTimePlay(); }
-
-  LevelController* level = nullptr;
-  GameController* gc = nullptr;
 };
 
 TEST_F(DemoStageEventsTest, ChartEventsZoomAndFocusAtTheirTimes) {
-  ASSERT_TRUE(SceneManager::LoadSceneNow(SceneController::SCENE_GAME));
-  gc = GameController::THIS.get();
-  ASSERT_NE(gc, nullptr);
+  LoadGameScene();
   ASSERT_TRUE(RunToMusicTime(0.5f));
   DataEventHandler* events = DataEventHandler::ins.get();
   ASSERT_NE(events, nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/EventHandler.h"
+#include "tests/core/play/scene/DemoPlayFixture.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
@@ -26,36 +27,10 @@
 namespace game {
 namespace {
 
-class PlaySceneTest : public engine::EngineTest {
+class PlaySceneTest : public DemoPlayFixture {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    static const bool loaders = [] {
-      RegisterImageLoaders();
-      AudioClip::RegisterResourceLoader();
-      return true;
-    }();
-    (void)loaders;
-    GameConfig::ResetToDefaults();
-    SetFrameStep(1.0 / 60.0);
-    RegisterPlayScene();
-    RegisterResultScene();
-    level = GameObject::Create("LevelController")->AddComponent<LevelController>();
-    level->StartGame(GameMode::FreePlay, "neon-stride", false);
-    level->gameDifficultMode = Difficulty::normal;
-  }
-  void TearDown() override {
-    GameConfig::AUTO_PLAY = false;
-    Time::set_timeScale(1);
-    EngineTest::TearDown();
-  }
-
   void LoadPlay() {
-    ASSERT_TRUE(level->GetCurrentSong());
-    ASSERT_EQ(level->GetCurrentSong()->id, "neon-stride");
-    ASSERT_TRUE(SceneManager::LoadSceneNow(SceneController::SCENE_GAME));
-    gc = GameController::THIS.get();
-    ASSERT_NE(gc, nullptr);
+    LoadGameScene();
     ui = Object::FindObjectOfType<GameUI>();
     ASSERT_NE(ui, nullptr);
   }
@@ -73,8 +48,6 @@ class PlaySceneTest : public engine::EngineTest {
     return false;
   }
 
-  LevelController* level = nullptr;
-  GameController* gc = nullptr;
   GameUI* ui = nullptr;
 };
 
