@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 
 namespace engine {
 
@@ -30,6 +31,17 @@ class Templates {
   static GameObject* CreateDormant(const std::string& name, bool rect = false);
   // Drops every built tree (the builders stay).
   static void ClearBuilt();
+
+  // A live copy of the named template that outlives scene changes, as its
+  // component T; nullptr when the template or the component is missing.
+  template <class T>
+  static T* SpawnPersistent(const std::string& name) {
+    GameObject* source = Get(name);
+    GameObject* copy = source ? Object::Instantiate(source) : nullptr;
+    if (!copy) return nullptr;
+    Object::DontDestroyOnLoad(copy);
+    return copy->GetComponent<T>();
+  }
 };
 
 }  // namespace engine

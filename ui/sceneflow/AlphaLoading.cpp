@@ -10,14 +10,7 @@
 namespace game {
 
 AlphaLoading* AlphaLoading::Instance() {
-  if (instance == nullptr) {
-    GameObject* source = Templates::Get(kTemplateName);
-    if (!source) return nullptr;
-    GameObject* copy = Object::Instantiate(source);
-    if (!copy) return nullptr;
-    Object::DontDestroyOnLoad(copy);
-    instance = copy->GetComponent<AlphaLoading>();
-  }
+  if (instance == nullptr) instance = Templates::SpawnPersistent<AlphaLoading>(kTemplateName);
   return instance.get();
 }
 

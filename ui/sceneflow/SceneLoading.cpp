@@ -11,14 +11,7 @@
 namespace game {
 
 SceneLoading* SceneLoading::Instance() {
-  if (instance == nullptr) {
-    GameObject* source = Templates::Get(kTemplateName);
-    if (!source) return nullptr;
-    GameObject* copy = Object::Instantiate(source);
-    if (!copy) return nullptr;
-    Object::DontDestroyOnLoad(copy);
-    instance = copy->GetComponent<SceneLoading>();
-  }
+  if (instance == nullptr) instance = Templates::SpawnPersistent<SceneLoading>(kTemplateName);
   return instance.get();
 }
 

@@ -18,14 +18,7 @@ int DrawIndex(size_t count) { return count <= 1 ? 0 : Random::Range(0, static_ca
 }  // namespace
 
 SceneLoadingIcon* SceneLoadingIcon::Instance() {
-  if (instance == nullptr) {
-    GameObject* source = Templates::Get(kTemplateName);
-    if (!source) return nullptr;
-    GameObject* copy = Object::Instantiate(source);
-    if (!copy) return nullptr;
-    Object::DontDestroyOnLoad(copy);
-    instance = copy->GetComponent<SceneLoadingIcon>();
-  }
+  if (instance == nullptr) instance = Templates::SpawnPersistent<SceneLoadingIcon>(kTemplateName);
   return instance.get();
 }
 

@@ -5,14 +5,7 @@
 namespace game {
 
 SmallLoadingUI* SmallLoadingUI::Instance() {
-  if (instance == nullptr) {
-    GameObject* source = Templates::Get(kTemplateName);
-    if (!source) return nullptr;
-    GameObject* copy = Object::Instantiate(source);
-    if (!copy) return nullptr;
-    Object::DontDestroyOnLoad(copy);
-    instance = copy->GetComponent<SmallLoadingUI>();
-  }
+  if (instance == nullptr) instance = Templates::SpawnPersistent<SmallLoadingUI>(kTemplateName);
   return instance.get();
 }
 
