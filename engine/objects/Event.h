@@ -64,27 +64,11 @@ class Event {
   // Removes the latest subscription of (owner, method), as a delegate removal does.
   template <class C, class R, class... P>
   bool Remove(C* owner, R (C::*method)(P...)) {
-    auto key = Key(method);
-    for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it) {
-      auto& h = **it;
-      if (h.owner == owner && h.hasMethod && h.method == key && h.methodType == std::type_index(typeid(method))) {
-        handlers_.erase(std::next(it).base());
-        return true;
-      }
-    }
-    return false;
+    return RemoveLatest(owner, Key(method), typeid(method));
   }
   template <class C, class R, class... P>
   bool Remove(C* owner, R (C::*method)(P...) const) {
-    auto key = Key(method);
-    for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it) {
-      auto& h = **it;
-      if (h.owner == owner && h.hasMethod && h.method == key && h.methodType == std::type_index(typeid(method))) {
-        handlers_.erase(std::next(it).base());
-        return true;
-      }
-    }
-    return false;
+    return RemoveLatest(owner, Key(method), typeid(method));
   }
   // Every subscription made with this owner.
   void RemoveAll(const void* owner) {
@@ -126,6 +110,17 @@ class Event {
     MethodKey method;
     std::type_index methodType = typeid(void);
   };
+
+  bool RemoveLatest(const void* owner, const MethodKey& key, std::type_index type) {
+    for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it) {
+      auto& h = **it;
+      if (h.owner == owner && h.hasMethod && h.method == key && h.methodType == type) {
+        handlers_.erase(std::next(it).base());
+        return true;
+      }
+    }
+    return false;
+  }
   template <class M>
   static MethodKey Key(M m) {
     static_assert(sizeof(M) <= sizeof(MethodKey));
