@@ -271,7 +271,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     if (musicMap && mapData) {
       // The copy brings its speed but none of the song's rewards.
       playSong = std::make_shared<Song>(Song::CopyOf(*mapSong));
-      song = playSong;
+      this->song = playSong;
       mapData->musicInst = musicMap->musicInst;
       mapData->musicVoice = musicMap->musicVoice;
       mapData->noteMappingData = musicMap->noteMappingData;
