@@ -240,7 +240,9 @@ class GameController : public SceneController,
   Routine OnLoadOPSuccess(GameObject* loaded);
   // Steps other parts of the play fill in; these are their least forms.
   virtual Routine SetUpTapAreas();  // tap-area placement: records the tap area's position
-  virtual void FitScreen() {}  // screen fit: nothing to fit without a camera layout
+  // Screen fit. The cameras keep the scene's own layout; what every level
+  // load needs of it is a fresh play state.
+  virtual void FitScreen();
   virtual void OnBannerSizeChanged() {}  // tap-area placement
 
   // --- frame ---
@@ -544,7 +546,7 @@ class GameController : public SceneController,
   void DebugShootingGame() { DebugSwitchMode(GameMode::FreePlayShottingGame); }
   void DebugTwoDrummelGame() { DebugSwitchMode(GameMode::TwoDrummel); }
   void DebugLandscapeGame() { DebugSwitchMode(GameMode::FreePlayLandscape); }
-  // Loads the song scene of the next song (the scene controller's song loading).
+  // Loads the game scene of the next song; none: the scene controller's song start.
   std::function<void(std::shared_ptr<Song>, GameMode)> loadSongScene;
 
   // --- stage animations and bars ---

@@ -20,7 +20,9 @@
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
 #include "online/backup/DataTransaction.h"
+#include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 
@@ -138,9 +140,16 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
 // ---------------------------------------------------------------- failures
 
 void GameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
-  ILevelLoadHost& host = loadHost ? *loadHost : DefaultLevelLoadHost();
-  Debug::LogError("Stage map of " + (s ? s->id : std::string("?")) + " is not available");
-  host.ShowLoadFailed(host.Translate("text_3006", "Download failed"));
+  const std::string id = s ? s->id : std::string();
+  if (s && SceneFlowServices::Popup()) {
+    (loadHost ? *loadHost : DefaultLevelLoadHost()).EndLoading();
+    // The popup reports the failure to analytics itself.
+    SceneController::DownloadSongFailPopup(*s);
+  } else {
+    GoToHome();
+    platform::PlatformServices::analytics().NewDesignEvent("DownloadSongFail:" + id, 1);
+  }
+  Debug::LogError("Map is not found from downloaded asset " + id);
 }
 
 void GameController::OnLevelLoadFailed(const std::string& reason) {
@@ -485,6 +494,8 @@ Routine GameController::PreloadVideos() {
   // Streamed videos are the stage animations' to preload (they know which are played).
   co_await NextFrame();
 }
+
+void GameController::FitScreen() { ResetPlayState(); }
 
 Routine GameController::SetUpTapAreas() {
   if (tTapArea) tTapAreaPosition = tTapArea->position();
