@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 
+#include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/app/Application.h"
 #include "engine/testing/EngineTest.h"
+#include "online/ranking/PlayerPPSystem.h"
 
 namespace app {
 namespace {
@@ -84,6 +89,52 @@ TEST_F(HeadlessSongTest, TouchingEveryNoteOnItsLaneWinsWithAFullCombo) {
   EXPECT_GT(r.score, 0);
   ASSERT_FALSE(screen.empty());
   EXPECT_EQ(screen.front(), "VICTORY");
+}
+
+// Keeps the answer to each PP post for later, as a network client does.
+class LateLeaderboard : public game::IPPLeaderboard {
+ public:
+  std::vector<game::PlayerPPPost> posts;
+  std::vector<int> totals;
+  std::vector<std::function<void()>> answers;
+  void PostPlayerPP(const game::PlayerPPPost& post, std::function<void()> onSuccess, std::function<void()>) override {
+    posts.push_back(post);
+    answers.push_back(std::move(onSuccess));
+  }
+  void PostTotalPP(int total, std::function<void()>, std::function<void()>) override { totals.push_back(total); }
+};
+
+TEST_F(HeadlessSongTest, ANamedPlayersWinEarnsPerformancePointsAndItsLateAnswerPostsTheTotal) {
+  auto board = std::make_shared<LateLeaderboard>();
+  game::PPLeaderboardClient() = board;
+  int notes = 0;
+  RunOptions options;
+  options.inputFile = TimelineFromChart(0, &notes);
+  PlayReport r;
+  {
+    HeadlessPlay play(options);
+    std::string error;
+    ASSERT_TRUE(play.Start(error)) << error;
+    game::ApplicationStorageRegistry::Instance().PlayerData().SetPlayerName("hero");
+    ASSERT_TRUE(play.RunToResult());
+    r = play.Report();
+  }  // the play, its scene and its controller are gone
+  game::PPLeaderboardClient().reset();
+  ASSERT_EQ(r.result, "WIN");
+  ASSERT_EQ(r.maxCombo, notes);
+  // The song record's maxPP of 100 at normal (x 1.5) is the base; a full
+  // combo earns it in proportion to the accuracy, rounded up.
+  const int expected = static_cast<int>(
+      std::ceil(static_cast<float>(notes) * r.accuracy * 150.0f / static_cast<float>(notes) / 100.0f));
+  EXPECT_GT(expected, 100);
+  EXPECT_EQ(r.performancePoints, expected);
+  ASSERT_EQ(board->posts.size(), 1u);
+  EXPECT_EQ(board->posts[0].songId, "neon-stride");
+  EXPECT_EQ(board->posts[0].basePP, 150);
+  EXPECT_EQ(board->posts[0].pp, expected);
+  ASSERT_EQ(board->answers.size(), 1u);
+  board->answers[0]();
+  EXPECT_EQ(board->totals, std::vector<int>{expected}) << "the total of the stored best PP";
 }
 
 TEST_F(HeadlessSongTest, TouchingTheWrongLanesLosesAfterTheGameOverScreen) {

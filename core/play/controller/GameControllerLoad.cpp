@@ -8,6 +8,7 @@
 #include "content/util/DebugLogger.h"
 #include "progression/events/DataEventHandler.h"
 #include "core/events/EventHandler.h"
+#include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
@@ -119,6 +120,7 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
   LevelController* level = LevelController::ins;
   SetPlayResult(CreatePlayResult(s->id, s->week, s->weekId, level ? level->gameDifficultMode : Difficulty::normal));
   songID = s->id;
+  song = s;
   isDataSwap = s->isDataSwap;
   GetPoolGameObject("", false);
   GetPoolGameObject("", true);
@@ -268,7 +270,9 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
       musicMap = m ? m->GetComponent<MapData>() : nullptr;
     }
     if (musicMap && mapData) {
+      // The copy brings its speed but none of the song's rewards.
       playSong = std::make_shared<Song>(Song::CopyOf(*mapSong));
+      this->song = playSong;
       mapData->musicInst = musicMap->musicInst;
       mapData->musicVoice = musicMap->musicVoice;
       mapData->noteMappingData = musicMap->noteMappingData;
@@ -309,6 +313,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     };
     music->LoadMusic(*playSong);
     if (!levelLoadError.empty()) co_return;
+    levelData = Ref<LevelData>(music->levelData());
     CalculateNoteSortingOrder(music->levelData());
     bpm = music->bpm();
   }

@@ -93,6 +93,8 @@ TEST_F(LevelLoadTest, CustomMusicPlaysTheChosenSongsChartOnThisStageOnce) {
   ASSERT_TRUE(gc->isLevelLoaded);
   EXPECT_EQ(music.seenSong, "song-c");
   EXPECT_EQ(music.seenMusicInst, "song-c-inst");
+  ASSERT_TRUE(gc->song);
+  EXPECT_EQ(gc->song->id, "song-c") << "the speed follows the music's song";
   EXPECT_TRUE(gc->hasCustomSong);
   EXPECT_EQ(gc->mapData->myPlayer->animComboName, "song-a-hero");
   EXPECT_EQ(Stored("SONG-InUseCharacter"), "unset");
