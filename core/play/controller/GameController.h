@@ -98,6 +98,7 @@ class GameController : public SceneController,
   Ref<Transform> tTapArea, topTransform, bottom1Transform;
   Ref<Camera> mainCamera;
   Ref<GameObject> boxSquarePrefab, boxSquareLongPrefab;
+  Ref<GameObject> touchEffectPrefab;  // the play's touch effect when neither the note nor the map has one
   Ref<MapData> mapData;  // the level's map; its note mapping picks the special note templates
 
   // --- services (seams) ---
@@ -289,8 +290,10 @@ class GameController : public SceneController,
   void LinkHealthBar(HealthBar* bar);
   // Overlapping notes of a lane and side get rising draw-order offsets, at the start speed.
   virtual void CalculateNoteSortingOrder(LevelData* chart);
-  // The touch effect template of a hit: the box's own, else the map's, else the play's default (none).
+  // The touch effect template of a hit: the box's own, else the map's, else the play's default.
   GameObject* TouchEffectTemplate(BoxBase* box) const;
+  // The hit text template of a hit: the box's own, else the map's, else the play's default.
+  GameObject* HitTextTemplate(BoxBase* box) const;
   virtual bool GetTouchEffectDirection(BoxBase* box) { (void)box; return false; }
 
   // --- touch and judgement ---

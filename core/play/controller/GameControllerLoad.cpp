@@ -243,6 +243,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     if (GameObject* hit = mapData ? mapData->textScoreBonusEffect.get() : nullptr) {
       textScoreBonusEffectPosition = hit->transform()->position();
       textScoreBonusEffectScale = hit->transform()->localScale;
+      if (feedback) feedback->PlaceHitTexts(mapData->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
     }
   }
 

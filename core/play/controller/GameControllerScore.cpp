@@ -116,7 +116,9 @@ GameController::RatingLevel GameController::GetRatingLevel(int clearPercent, con
 }
 
 void GameController::CheckAndShowComboInTurn(BoxBase* box) {
-  if (GameConfig::SHOW_COMBO_IN_TURN_ENABLE < 1 || box->isOpponent) return;
+  GameObject* text = comboTextEffectEachTurn.get();
+  ComboTextEffect* effect = text ? text->GetComponent<ComboTextEffect>() : nullptr;
+  if (GameConfig::SHOW_COMBO_IN_TURN_ENABLE < 1 || !effect || box->isOpponent) return;
   const int t = box->boxBaseData.turnIndex;
   if (t > comboTurnIndex) {
     comboTurnIndex = t;
@@ -128,7 +130,10 @@ void GameController::CheckAndShowComboInTurn(BoxBase* box) {
   if (!box->isTouched) return;
   ++comboInTurn;
   if (!box->boxBaseData.isLastNoteOfTurn) return;
-  if (feedback) feedback->ShowComboInTurn(comboInTurn);
+  if (feedback)
+    feedback->ShowComboInTurn(*effect, comboInTurn);
+  else
+    effect->ShowComboText(comboInTurn);
   MapData* map = mapData.get();
   if (Character* hero = map ? map->CurrentMyPlayer() : nullptr) hero->PlayAnimationByName(hero->animComboName);
 }

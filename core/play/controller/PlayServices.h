@@ -8,6 +8,7 @@
 
 #include "core/notes/BoxBaseData.h"
 #include "core/notes/box/BoxBase.h"
+#include "core/scoring/ComboTextEffect.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
@@ -97,8 +98,24 @@ class IPlayFeedback {
   }
   virtual void HitText(JudgementKind kind, const std::string& comboText, const std::string& timingText,
                        int sortingOrder) = 0;
+  // A hit text from a chosen template (the note's, the map's or the play's).
+  virtual void HitTextFrom(GameObject* textTemplate, JudgementKind kind, const std::string& comboText,
+                           const std::string& timingText, int sortingOrder) {
+    (void)textTemplate;
+    HitText(kind, comboText, timingText, sortingOrder);
+  }
+  // Where the level's hit texts show: under `parent`, at a world position
+  // with a local scale. Feedback that draws nothing has nothing to place.
+  virtual void PlaceHitTexts(Transform* parent, Vector3 position, Vector3 scale) {
+    (void)parent, (void)position, (void)scale;
+  }
+  // Fill the pool of a touch effect or hit text template with `count`
+  // copies, one per frame; the controller runs them during the level load.
+  // Feedback without pools has nothing to fill.
+  virtual Routine PrewarmTouchEffects(GameObject* effectTemplate, int count);
+  virtual Routine PrewarmHitTexts(GameObject* textTemplate, int count);
   // The per-turn combo text at the last note of an unbroken turn.
-  virtual void ShowComboInTurn(int count) { (void)count; }
+  virtual void ShowComboInTurn(ComboTextEffect& effect, int count) { effect.ShowComboText(count); }
   // The score panel redraws (score, misses, the auto play mark).
   virtual void UpdateScoreInfo() {}
 };

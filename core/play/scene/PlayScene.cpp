@@ -16,6 +16,7 @@
 #include "core/play/revive/PauseGameUI.h"
 #include "core/play/revive/ReplayGame.h"
 #include "core/play/scene/PlaySceneLinks.h"
+#include "core/play/scene/PlayTemplates.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PreGameOverController.h"
@@ -107,18 +108,6 @@ GameObject* TouchEffectTemplate(Transform* parent) {
   GameObject* go = GameObject::Create("TouchEffect", parent);
   go->AddComponent<SpriteRenderer>();
   go->AddComponent<game::TouchEffect>()->time = 0.3f;
-  go->SetActive(false);
-  return go;
-}
-
-GameObject* HitTextTemplate(Transform* parent) {
-  GameObject* go = GameObject::Create("TextScoreBonusEffect", parent);
-  auto* fx = go->AddComponent<TextScoreBonusEffect>();
-  fx->gTextPerfect = Child("Perfect", go->transform(), false);
-  fx->gTextGood = Child("Good", go->transform(), false);
-  fx->gTextCool = Child("Cool", go->transform(), false);
-  fx->gTextBad = Child("Bad", go->transform(), false);
-  fx->mainText = Child("txtCombo", go->transform())->AddComponent<Text>();
   go->SetActive(false);
   return go;
 }
@@ -250,6 +239,8 @@ void BuildPlayScene() {
   auto* player = musicObject->AddComponent<MusicPlayer>();
   auto* music = musicObject->AddComponent<MusicController>();
   music->musicPlayer = Ref<MusicPlayer>(player);
+  // Before the controller too: tap sprites see a frame's touches before the lanes do.
+  auto* hosts = GameObject::Create("PlayHosts")->AddComponent<PlaySceneHosts>();
 
   // The controller and its lanes.
   GameObject* root = GameObject::Create("GameController");
@@ -272,7 +263,10 @@ void BuildPlayScene() {
   GameObject* longNote = NoteTemplate("BoxSquareLong", r, true);
   Transform* effects = Child("Effects", r)->transform();
   GameObject* touchEffect = TouchEffectTemplate(r);
-  GameObject* hitText = HitTextTemplate(r);
+  // Hit texts show where the level's template stands, at its scale.
+  GameObject* hitText = BuildHitTextTemplate(r);
+  hitText->transform()->localPosition = Vector3(0, kTapLineY + 2, 0);
+  hitText->transform()->localScale = Vector3(0.8f, 0.8f, 1);
 
   auto* gc = root->AddComponent<GameController>();
   gc->boxsContainer = boxes;
@@ -283,11 +277,13 @@ void BuildPlayScene() {
   gc->bottom1Transform = bottom;
   gc->boxSquarePrefab = shortNote;
   gc->boxSquareLongPrefab = longNote;
+  gc->touchEffectPrefab = touchEffect;
   gc->mainCamera = cam;
   gc->mapCamera = mapCam;
   gc->background = background->transform();
   // Beat listeners of the map go to the song clock.
   gc->beatTicker = Ref<BPMTick>(music);
+  hosts->Install(gc);
 
   // The in-play display with the health bar and the lose sequence.
   GameObject* canvas = GameObject::CreateUI("Canvas");
@@ -308,7 +304,6 @@ void BuildPlayScene() {
   feedback->textScoreBonusEffect = hitText;
   feedback->effectParent = effects;
   feedback->textParent = effects;
-  feedback->textScoreBonusEffectPosition = Vector3(0, kTapLineY + 2, 0);
   feedback->isShowNoteSplash = gc->IsShowNoteSplash();
   gc->musicController = musicLink.get();
   gc->LinkHealthBar(bar);
@@ -349,7 +344,11 @@ void BuildPlayScene() {
 }  // namespace
 
 void RegisterPlayScene() {
+<<<<<<< HEAD
   RegisterCommonPopupTemplate();
+=======
+  RegisterPlayTemplates();
+>>>>>>> i12-stage
   SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene);
 }
 
