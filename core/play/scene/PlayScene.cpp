@@ -344,11 +344,8 @@ void BuildPlayScene() {
 }  // namespace
 
 void RegisterPlayScene() {
-<<<<<<< HEAD
   RegisterCommonPopupTemplate();
-=======
   RegisterPlayTemplates();
->>>>>>> i12-stage
   SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene);
 }
 
