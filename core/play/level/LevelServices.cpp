@@ -2,12 +2,15 @@
 
 #include "engine/objects/EngineStatics.h"
 #include "engine/objects/Templates.h"
+#include "platform/PlatformServices.h"
 
 namespace game {
 
 namespace {
 [[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { LevelServices::Reset(); });
 }
+
+void ILevelHost::InitialiseAnalytics() { platform::PlatformServices::analytics().Initialize(); }
 
 std::shared_ptr<MapLoad> ILevelHost::BeginMapLoad(const std::string& path) {
   auto load = std::make_shared<MapLoad>();

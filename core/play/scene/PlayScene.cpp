@@ -15,6 +15,7 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PauseGameUI.h"
 #include "core/play/revive/ReplayGame.h"
+#include "core/play/scene/BuiltInHealthBars.h"
 #include "core/play/scene/PlaySceneLinks.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/play/ui/GameUI.h"
@@ -332,6 +333,9 @@ void BuildPlayScene() {
 
 }  // namespace
 
-void RegisterPlayScene() { SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene); }
+void RegisterPlayScene() {
+  SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene);
+  BuiltInHealthBars::Register();
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/image/ImageResources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
@@ -105,7 +106,9 @@ TEST_F(IntroDataTest, OriginScaleIsTheScaleAtCreation) {
 TEST_F(IntroDataTest, ReadsTheShippedCountdownDescription) {
   const char* env = std::getenv("RB_ASSETS");
   Application::set_streamingAssetsPath(env && *env ? env : "assets");
+  // Another suite may have reset the loaders earlier in this process.
   RegisterImageLoaders();
+  AudioClip::RegisterResourceLoader();
   GameObject* root = IntroData::Load();
   ASSERT_NE(root, nullptr);
   auto* intro = root->GetComponent<IntroData>();
