@@ -252,6 +252,8 @@ void KezGameResult::ShowRecommendedSongs(const std::shared_ptr<Song>& song) {
     const bool unlocked = (s->IsOnline && s->costAds == 0) || PlayerDataStore::IsSongUnlocked(mode, *s);
     auto* copy = Object::Instantiate(templ->gameObject(), container.get(), false);
     copy->transform()->localScale = Vector3(1, 1, 1);
+    // The template waits hidden in the scene; its rows show.
+    copy->SetActive(true);
     SongUI* row = copy->GetComponent<SongUI>();
     if (!row) continue;
     row->SetInfo("", s, GameStatic::getHighScoreStar(s->id), SongAdsRemaining(*s, mode),
