@@ -1,6 +1,7 @@
 #include "ui/toolkit/TextAnimation.h"
 
 #include "engine/routines/Routine.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/tweens/WidgetTweens.h"
 
 namespace game {
@@ -22,6 +23,8 @@ void TextAnimation::Play(const std::string& text) {
   StopCoroutine(hideRoutine);
   Text* label = textUI.get();
   if (!label) return;
+  // A line still being typed gives way: two typings would write over each other.
+  Tweens::Kill(label);
   if (isPlayAnimation) {
     label->text.clear();
     Ref<TextAnimation> self(this);
