@@ -312,6 +312,7 @@ void BoxBase::touchEnd() {
       if (extra >= 1 && controller->healthBar) {
         const int gain = static_cast<int>(controller->hpBonusByLongNoteRatio * static_cast<float>(extra));
         controller->healthBar->Decrease(-static_cast<float>(gain), controller->mapConfig.minHPRemainWhenEnemyDamage);
+        controller->HealthChanged();
       }
     }
   }

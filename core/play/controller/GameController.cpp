@@ -94,7 +94,6 @@ void GameController::Update() {
     const float dt = Time::deltaTime();
     timeWaitPlayMusic -= dt;
     currentTimeMusic += dt;
-    timeSinceFocusChange += dt;
     if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
       scrollTime += dt;
       if (scrollTime < timeMoving || !musicController)

@@ -158,7 +158,6 @@ class GameController : public SceneController,
   float scrollTime = 0, generateTime = 0;
   float timeMoving = 1, distanceMoving = 0;
   float timeWaitPlayMusic = 0;
-  float timeSinceFocusChange = 0;
   float boxSpeed = 0, defaultBoxSpeed = 0;
   float tapAreaPositionY = 0, perfectLinePositionY = 0;
   float timeNoteDelay = 0;  // ms
@@ -169,7 +168,6 @@ class GameController : public SceneController,
   bool isDataSwap = false;
   bool opNoteSameWithPlayer = false;
   bool isScrollSpeedChanging = false;
-  bool isFocusLocked = false;
   bool hasCustomSong = false;
   bool isTutorialDialogShown = false;
   float undyingUntilTime = 0;
@@ -395,6 +393,10 @@ class GameController : public SceneController,
   virtual void ResetHPReduceWhenPressWrongNote(Difficulty difficulty);
   void DecreaseHP(float amount, int minRemain);
   virtual void OnUpdateHealthBar();
+  // After the controller changed health: tells the play unless the bar does.
+  void HealthChanged();
+  // Redraws the scene's bar from its health, without telling the play.
+  void RedrawHealthBar();
   virtual void HandleMiss(int lane, int damage, const std::string& tag);
   // Maximum health the bar is reset to at level start.
   float StartMaxHealth(float mapMaxHealth) const;
@@ -442,6 +444,8 @@ class GameController : public SceneController,
   void startGame(int mode);
   Routine StartGameRoutine(bool isPause);
   Routine WaitAndPlayMusic(float delay, bool isPause);
+  // The opening camera zoom, once per play.
+  virtual Routine PlayStartZoom();
   virtual void PlayMapMedia();
   virtual void PauseGame();
   virtual void ResumeGame();

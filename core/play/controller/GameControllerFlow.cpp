@@ -8,6 +8,7 @@
 #include "core/play/controller/PreGameOverLink.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/PlayScreenLinks.h"
+#include "core/scoring/PlayerHealth2.h"
 #include "core/stage/BoostState.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
@@ -36,6 +37,19 @@ Routine GameController::StartGameRoutine(bool isPause) {
   musicStartRoutine = StartCoroutine(WaitAndPlayMusic(delay, isPause));
   ++startGameCountCalls;
   if (gameUI) gameUI->StartGameCount();
+  StartCoroutine(PlayStartZoom());
+}
+
+Routine GameController::PlayStartZoom() {
+  // The count-in may begin while the level still loads; the scene points the
+  // camera at the stage once it is in place.
+  {
+    auto loaded = Until([this] { return isLevelLoaded; });
+    co_await loaded;
+  }
+  co_await NextFrame();
+  Routine zoom = GetPlayCamera().PlayStartZoom();
+  co_await std::move(zoom);
 }
 
 Routine GameController::WaitAndPlayMusic(float delay, bool isPause) {
@@ -220,7 +234,7 @@ void GameController::StartPreGameOverSequence() {
 void GameController::OnPreGameOverFinished() { PlayLose(); }
 
 void GameController::PlayLose() {
-  OnUpdateHealthBar();
+  RedrawHealthBar();
   MapData* map = mapData.get();
   if (!map || map->listLoseAnimation.empty()) {
     OnLoseAnimationsFinished();
@@ -275,14 +289,10 @@ void GameController::gameOver() {
 void GameController::Revival(bool halfHealth) {
   if (LevelController* level = LevelController::ins) ++level->numRevival;
   if (healthBar) {
-    const float target = healthBar->maxHealth() * (halfHealth ? 0.5f : 1.0f);
-    const float now = healthBar->currentHealth();
-    if (target > now)
-      healthBar->Increase(target - now);
-    else if (target < now)
-      healthBar->Decrease(now - target, 0);
-    OnUpdateHealthBar();
+    healthBar->SetPlayerHealth(healthBar->maxHealth() * (halfHealth ? 0.5f : 1.0f));
+    HealthChanged();
   }
+  if (PlayerHealth2* bands = PlayerHealth2::ins.get()) bands->RecoverFull();
   if (musicController)
     musicController->SetTimePlayMusic(musicController->GetCurrentTimePlay() -
                                       GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
@@ -301,6 +311,7 @@ void GameController::ContinueAfterRevival() {
 void GameController::DebugGameOver() {
   if (!PlayerDataStore::debugMode || !healthBar) return;
   healthBar->Decrease(999, 0);
+  HealthChanged();
   if (!healthBar->ReportsDeath() && healthBar->currentHealth() <= 0) PreGameOver();
 }
 

@@ -164,7 +164,7 @@ void GameController::DecreaseHP(float amount, int minRemain) {
   if (luckyItemManager && luckyItemManager->IsNotLoseHpWhenMissNote()) return;
   if (healthBar) {
     healthBar->Decrease(amount, minRemain);
-    OnUpdateHealthBar();
+    HealthChanged();
   }
   if (amount > 0 && luckyItemManager) luckyItemManager->GenerateLuckyItem(0);
   // A bar with its own death event has already started the game over.
@@ -186,6 +186,14 @@ void GameController::OnUpdateAccuracy() {
   const float accuracy = GetAccuracy();
   onAccuracyChange.Invoke(accuracy);
   if (MapData* map = mapData.get()) TellValueHandlers(map, map->listGameAccuracyChangeHandlers, accuracy);
+}
+
+void GameController::HealthChanged() {
+  if (healthBar && !healthBar->ReportsChanges()) OnUpdateHealthBar();
+}
+
+void GameController::RedrawHealthBar() {
+  if (HealthBar* bar = healthBarWidget.get()) bar->UpdateBar(false);
 }
 
 void GameController::OnUpdateHealthBar() {
@@ -320,6 +328,8 @@ bool GameController::changeGameSpeed(float speed) {
   if (speed <= 0 || speed == gameSpeed) return false;
   Time::set_timeScale(speed);
   gameSpeed = speed;
+  // The notes run on the scaled time; the music must keep pace with them.
+  if (musicController) musicController->ChangePlaybackSpeed(speed);
   return true;
 }
 
@@ -465,7 +475,7 @@ void GameController::ResetPlayState() {
   Settings::Save();
   ++playCountResets;
   combo = 0;
-  isFocusLocked = false;
+  if (playCamera) playCamera->UnlockFocusCharacter();
   safePositionY = 1000;
   perfectCount = goodCount = coolCount = badCount = missCount = 0;
   if (DataTransaction* dt = DataTransaction::Instance()) dt->songScore = 0;

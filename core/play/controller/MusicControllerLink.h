@@ -41,6 +41,10 @@ class MusicControllerLink : public IPlayMusic {
     MusicController* m = music_.get();
     if (MusicPlayer* p = m ? m->musicPlayer.get() : nullptr) p->SetVolume(true, volume);
   }
+  void ChangePlaybackSpeed(float speed) override {
+    MusicController* m = music_.get();
+    if (MusicPlayer* p = m ? m->musicPlayer.get() : nullptr) p->ChangePlaybackSpeed(speed);
+  }
   int GetMaxNoteByTag(const std::string& tag, int kind, float window) override {
     return music_ ? music_->GetMaxNoteByTag(tag, kind, window) : 1;
   }

@@ -37,6 +37,9 @@ class IPlayMusic {
   // The play time sampled at the last frame.
   virtual float currentTime() { return GetCurrentTimePlay(); }
   virtual void SetVoiceVolume(float volume) { (void)volume; }
+  // The game speed changed: the music plays at that rate too. A clock that
+  // runs on the scaled frame time follows the game speed by itself.
+  virtual void ChangePlaybackSpeed(float speed) { (void)speed; }
   // Most notes of a tag and kind (0 short, 1 long, -1 any) within a window after one note, plus one.
   virtual int GetMaxNoteByTag(const std::string& tag, int kind, float window) {
     (void)tag, (void)kind, (void)window;
@@ -50,12 +53,18 @@ class IHealthBar {
   virtual ~IHealthBar() = default;
   virtual float currentHealth() const = 0;
   virtual float maxHealth() const = 0;
-  virtual void Increase(float amount) = 0;
+  // Health steps; the bar turns each into its configured increase amount.
+  virtual void Increase(int steps) = 0;
   // floor = min(trunc(current), minRemain); health = clamp(current - amount, floor, max).
   virtual void Decrease(float amount, int minRemain) = 0;
+  // Health = the value clamped to [0, max].
+  virtual void SetPlayerHealth(float health) = 0;
   // True when the bar raises its own death event (the controller listens to
   // it); false: the controller checks for 0 health after each damage.
   virtual bool ReportsDeath() const { return false; }
+  // True when the bar tells the play after each change of health itself;
+  // false: the controller does it.
+  virtual bool ReportsChanges() const { return false; }
 };
 
 // Lucky items of a play (score boost, no-damage items, item presses).
@@ -181,8 +190,9 @@ class PlayHealthBar : public IHealthBar {
 
   float currentHealth() const override { return health; }
   float maxHealth() const override { return maximum; }
-  void Increase(float amount) override;
+  void Increase(int steps) override;
   void Decrease(float amount, int minRemain) override;
+  void SetPlayerHealth(float value) override;
   void Reset(float max) { maximum = max; health = max / 2; }
 };
 
