@@ -337,6 +337,19 @@ void WriteStageMap(Writer& out, const SongPlan& plan, bool partnerSings, bool wi
   lyric["fontSize"] = 28;
   lyric["timeDisplayBeforeHide"] = 2;
   m["lyricTexts"] = OrderedJson::array({lyric});
+  if (!plan.stageDifficulties.empty()) {
+    OrderedJson configs = OrderedJson::array();
+    for (const StageDifficulty& d : plan.stageDifficulties) {
+      OrderedJson c = OrderedJson::object();
+      c["enemyDamage"] = d.enemyDamage;
+      c["minHPRemainWhenEnemyDamage"] = d.minHPRemainWhenEnemyDamage;
+      c["minSpeed"] = d.minSpeed;
+      configs.push_back(c);
+    }
+    OrderedJson v2 = OrderedJson::object();
+    v2["difficultyConfigs"] = configs;
+    m["mapDataConfigV2"] = v2;
+  }
   OrderedJson handler = OrderedJson::object();
   handler["eventJsonV2"] = "Level/" + plan.id + "-events";
   handler["isShakePostion"] = true;

@@ -15,7 +15,9 @@
 #include "engine/routines/Routines.h"
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
+#include "online/backup/DataTransaction.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 
@@ -169,7 +171,12 @@ void GameController::OnAudioConfigurationChanged(bool deviceChanged) {
   // restarted by the popup's OK (a lost one at zero health).
   if (gameState != GameState::PREPARING && gameState != GameState::PLAYING) return;
   gameState = GameState::PREPARING;
-  if (musicController) musicController->SetTimePlayMusic(musicController->currentTime());
+  if (musicController) {
+    // A new output does not stop the song here as it does on a phone; left
+    // playing it would run on under the popup and start over on its OK.
+    musicController->PauseMusic();
+    musicController->SetTimePlayMusic(musicController->currentTime());
+  }
   Ref<GameController> self(this);
   Routines::RunAfter(0.5f, [self] {
     if (GameController* gc = self.get()) gc->RollbackAfterAudioChange();
@@ -277,6 +284,8 @@ void GameController::CheckAndShowRevivalPopup() {
 }
 
 void GameController::gameOver() {
+  // A replay of a story song takes this score back out of the run's totals.
+  if (DataTransaction* record = DataTransaction::Instance()) record->songScore = score;
   if (outcomeSink) {
     outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
   } else if (LevelController* level = LevelController::ins) {
@@ -368,11 +377,21 @@ void GameController::NextLevel() {
   LogLevelComplete();
   LevelController* level = LevelController::ins;
   auto next = level ? level->NextSong() : nullptr;
+  SceneFlowServices::PlaySfx("confirmMenu");
   if (!next) {
     GoToHome();
     return;
   }
-  if (loadSongScene) loadSongScene(next, level->gameMode);
+  if (level->gameMode == GameMode::FreePlayNoteUp && !next->IsNoteUpUnlocked(GameMode::FreePlay))
+    level->gameMode = GameMode::FreePlay;
+  if (level->CanUnlockSong()) PlayerDataStore::SetSongUnlocked(level->gameMode, next->id, 1);
+  if (loadSongScene) {
+    loadSongScene(next, level->gameMode);
+    return;
+  }
+  const bool story = level->IsStoryMode();
+  StartCoroutine(LoadGameScene(next, level->gameMode, level->gameDifficultMode, story && level->isTryWeek, story,
+                               true, nullptr, true, nullptr));
 }
 
 void GameController::PreviousLevel() {

@@ -349,8 +349,8 @@ void GameController::HandleTouchSuccessNote(BoxBase* box) {
       healthBar->Increase(1);
       HealthChanged();
     }
-  } else if (mapConfig.enemyDamage > 0 && healthBar) {
-    healthBar->Decrease(mapConfig.enemyDamage * heroDamageReceivedRatio, mapConfig.minHPRemainWhenEnemyDamage);
+  } else if (EnemyDamage() > 0 && healthBar) {
+    healthBar->Decrease(EnemyDamage() * heroDamageReceivedRatio, MinHPRemainWhenEnemyDamage());
     HealthChanged();
   }
 }

@@ -26,6 +26,8 @@ class IPlayMusic {
   virtual BoxBaseData* GetNextNote(float time) = 0;
   virtual bool CheckEndSong() = 0;
   virtual int numNote() const = 0;
+  // Seconds of the loaded song audio; 0 before it has loaded.
+  virtual float GetMusicLength() { return 0; }
   virtual void PauseMusic() {}
   // Starts or resumes the music at its current play time.
   virtual void PlayMusic() {}
@@ -154,6 +156,7 @@ class ChartPlayMusic : public IPlayMusic {
   BoxBaseData* GetNextNote(float time) override;
   bool CheckEndSong() override;
   int numNote() const override { return static_cast<int>(notes.size()); }
+  float GetMusicLength() override { return songLength; }
   void PauseMusic() override { paused_ = true; }
   void PlayMusic() override;
   void SetTimePlayMusic(float time) override;

@@ -2,6 +2,7 @@
 
 #include "engine/objects/EngineStatics.h"
 #include "engine/objects/Templates.h"
+#include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
 
 namespace game {
@@ -11,6 +12,11 @@ namespace {
 }
 
 void ILevelHost::InitialiseAnalytics() { platform::PlatformServices::analytics().Initialize(); }
+
+int ILevelHost::LastPlaySongScore() {
+  const DataTransaction* record = DataTransaction::Instance();
+  return record ? record->songScore : 0;
+}
 
 std::shared_ptr<MapLoad> ILevelHost::BeginMapLoad(const std::string& path) {
   auto load = std::make_shared<MapLoad>();

@@ -34,6 +34,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/dialogs/CommonPopup.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -315,6 +317,20 @@ void BuildPlayScene() {
   gc->releaseCharacterFocus = [self] {
     if (GameController* c = self.get()) c->GetPlayCamera().FocusCharacter(nullptr);
   };
+  // Only OK goes on after an audio output change: a touch outside the box
+  // would leave the play waiting with nothing left to press.
+  gc->showAudioChangedPopup = [self](const std::string& text, const std::string& button) {
+    CommonPopup* popup = CommonPopup::ins();
+    if (!popup) return;
+    popup->Show("", SceneFlowServices::TranslateContent(text), SceneFlowServices::TranslateContent(button),
+                [self] {
+                  if (GameController* c = self.get()) c->OnAudioChangedPopupOk();
+                },
+                false);
+  };
+  gc->hideAudioChangedPopup = [] {
+    if (CommonPopup* popup = CommonPopup::ins()) popup->Hide();
+  };
   gc->gameUI = screens.get();
   gc->outcomeSink = outcome.get();
   gc->feedback = feedback.get();
@@ -334,6 +350,7 @@ void BuildPlayScene() {
 }  // namespace
 
 void RegisterPlayScene() {
+  RegisterCommonPopupTemplate();
   SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene);
   BuiltInHealthBars::Register();
 }

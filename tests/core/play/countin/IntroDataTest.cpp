@@ -106,9 +106,8 @@ TEST_F(IntroDataTest, OriginScaleIsTheScaleAtCreation) {
 TEST_F(IntroDataTest, ReadsTheShippedCountdownDescription) {
   const char* env = std::getenv("RB_ASSETS");
   Application::set_streamingAssetsPath(env && *env ? env : "assets");
-  // Another suite may have reset the loaders earlier in this process.
   RegisterImageLoaders();
-  AudioClip::RegisterResourceLoader();
+  AudioClip::RegisterResourceLoader();  // an earlier test may have reset the loaders
   GameObject* root = IntroData::Load();
   ASSERT_NE(root, nullptr);
   auto* intro = root->GetComponent<IntroData>();
