@@ -521,8 +521,6 @@ class GameController : public SceneController,
   void Revival(bool halfHealth) override;
   void ContinueAfterRevival();
   void DebugGameOver();
-  // Analytics hook: (event name, value); none: not reported.
-  std::function<void(const std::string&, int)> logEvent;
 
   // --- replay, next level and leaving ---
   std::shared_ptr<SceneLoadOperation> nextSceneOperation;

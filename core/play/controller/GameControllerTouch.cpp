@@ -3,6 +3,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/PlayAnalytics.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/BoostState.h"
@@ -334,8 +335,8 @@ void GameController::PlayBoxTouchedEffectTextByState(JudgementKind kind) {
 }
 
 void GameController::TruePressButton(bool opponentNote) {
-  (void)opponentNote;
   if (musicController) musicController->SetVoiceVolume(1.0f);
+  if (!opponentNote) PlayHaptics::Play(platform::HapticType::MediumImpact);
   // A correct press holds the camera on whom it shows.
   if (playCamera) playCamera->timeSinceFocusChange = 0;
 }
