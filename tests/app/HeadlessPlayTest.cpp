@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "engine/testing/EngineTest.h"
 
 namespace app {
@@ -29,8 +31,8 @@ class HeadlessSongTest : public engine::EngineTest {
   // A timeline touching each of the player's notes at its time (held for
   // long notes), on the lane moved by `laneShift`.
   std::string TimelineFromChart(int laneShift, int* playerNotes) {
-    std::ifstream in(engine::Application::streamingAssetsPath() + "/Level/neon-stride.json");
-    const nlohmann::json chart = nlohmann::json::parse(in);
+    const auto text = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/Level/neon-stride.json");
+    const nlohmann::json chart = engine::Json::ParseDocument(text.value_or("")).value.value();
     const double delay = 0.225;  // the play's start delays between song time and the chart
     std::vector<std::pair<double, std::string>> lines;
     *playerNotes = 0;
