@@ -160,6 +160,16 @@ int SqliteSettingsStore::Load() {
   }
   // A damaged file is only read (what can be read is kept), never written.
   if (intact && !Exec(db_, kCreateTable)) return failed();
+  if (intact) {
+    // A journal that a killed process left before its header was written is
+    // not rolled back, and would stay beside the file; under the write lock
+    // no other process can be writing one.
+    std::error_code ec;
+    if (fs::exists(path_ + "-journal", ec) && Exec(db_, "BEGIN IMMEDIATE")) {
+      fs::remove(path_ + "-journal", ec);
+      Exec(db_, "COMMIT");
+    }
+  }
   Statement read(db_, "SELECT key, kind, value FROM settings");
   if (!read.ok()) {
     if (!intact) {
