@@ -94,7 +94,6 @@ void GameController::Update() {
     const float dt = Time::deltaTime();
     timeWaitPlayMusic -= dt;
     currentTimeMusic += dt;
-    timeSinceFocusChange += dt;
     if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
       scrollTime += dt;
       if (scrollTime < timeMoving || !musicController)
@@ -169,7 +168,7 @@ void GameController::GenerateNotes() {
     if (!player && !isTwoDrummelMode) {
       const bool tutorialHides = songID == "tutorial" && GameConfig::IS_SHOW_OP_NOTE_IN_TUTORIAL != 1;
       shown = start - lastMyNoteEndTime > GameConfig::MIN_TIME_SHOW_OP_AFTER_MY_NOTE &&
-              Settings::GetInt("IsShowOpponentNote", 1) > 0 && !tutorialHides && mapConfig.isShowOpNote;
+              Settings::GetInt("IsShowOpponentNote", 1) > 0 && !tutorialHides && (!mapData || mapData->isShowOpNote);
     }
     const float size = std::max(GameConfig::DEFAULT_BOX_SIZE, length * boxSpeed);
     BoxBase* box = CreateBox(*note, start, length, size, player, note->note_id, false, shown, note->note_tag,
@@ -260,8 +259,8 @@ NoteMappingData* GameController::NoteMapping() const {
 }
 
 float GameController::DataOffsetTime() const {
-  if (MapData* map = mapData.get()) return map->DataOffsetTime();
-  return mapConfig.dataOffsetTime;
+  MapData* map = mapData.get();
+  return map ? map->DataOffsetTime() : 0.0f;
 }
 
 GameObject* GameController::TakeBoxObject(float length, const std::string& tag, int noteId, bool playerNote) {

@@ -336,17 +336,21 @@ void GameController::PlayBoxTouchedEffectTextByState(JudgementKind kind) {
 void GameController::TruePressButton(bool opponentNote) {
   (void)opponentNote;
   if (musicController) musicController->SetVoiceVolume(1.0f);
-  timeSinceFocusChange = 0;
+  // A correct press holds the camera on whom it shows.
+  if (playCamera) playCamera->timeSinceFocusChange = 0;
 }
 
 void GameController::HandleTouchSuccessNote(BoxBase* box) {
   if (!box->isOpponent) {
     lastHitBox = Ref<BoxBase>(box);
-    if (healthBar) healthBar->Increase(static_cast<float>(GameConfig::HEALTH_INCREASE_AMOUNT));
-    OnUpdateHealthBar();
-  } else if (mapConfig.enemyDamage > 0 && healthBar) {
-    healthBar->Decrease(mapConfig.enemyDamage * heroDamageReceivedRatio, mapConfig.minHPRemainWhenEnemyDamage);
-    OnUpdateHealthBar();
+    // One health step; the bar owns how much health a step is worth.
+    if (healthBar) {
+      healthBar->Increase(1);
+      HealthChanged();
+    }
+  } else if (EnemyDamage() > 0 && healthBar) {
+    healthBar->Decrease(EnemyDamage() * heroDamageReceivedRatio, MinHPRemainWhenEnemyDamage());
+    HealthChanged();
   }
 }
 

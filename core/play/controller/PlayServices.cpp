@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/play/config/GameConfig.h"
 #include "engine/time/Time.h"
 
 namespace game {
@@ -78,8 +79,13 @@ void ChartMusicClock::Update() {
   if (music) music->Advance(Time::deltaTime());
 }
 
-void PlayHealthBar::Increase(float amount) {
-  health = std::min(health + amount, maximum);
+void PlayHealthBar::Increase(int steps) {
+  health = std::clamp(health + static_cast<float>(GameConfig::HEALTH_INCREASE_AMOUNT * steps), 0.0f, maximum);
+  if (onChanged) onChanged();
+}
+
+void PlayHealthBar::SetPlayerHealth(float value) {
+  health = std::clamp(value, 0.0f, maximum);
   if (onChanged) onChanged();
 }
 

@@ -33,6 +33,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/dialogs/CommonPopup.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -314,6 +316,20 @@ void BuildPlayScene() {
   gc->releaseCharacterFocus = [self] {
     if (GameController* c = self.get()) c->GetPlayCamera().FocusCharacter(nullptr);
   };
+  // Only OK goes on after an audio output change: a touch outside the box
+  // would leave the play waiting with nothing left to press.
+  gc->showAudioChangedPopup = [self](const std::string& text, const std::string& button) {
+    CommonPopup* popup = CommonPopup::ins();
+    if (!popup) return;
+    popup->Show("", SceneFlowServices::TranslateContent(text), SceneFlowServices::TranslateContent(button),
+                [self] {
+                  if (GameController* c = self.get()) c->OnAudioChangedPopupOk();
+                },
+                false);
+  };
+  gc->hideAudioChangedPopup = [] {
+    if (CommonPopup* popup = CommonPopup::ins()) popup->Hide();
+  };
   gc->gameUI = screens.get();
   gc->outcomeSink = outcome.get();
   gc->feedback = feedback.get();
@@ -332,6 +348,9 @@ void BuildPlayScene() {
 
 }  // namespace
 
-void RegisterPlayScene() { SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene); }
+void RegisterPlayScene() {
+  RegisterCommonPopupTemplate();
+  SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene);
+}
 
 }  // namespace game
