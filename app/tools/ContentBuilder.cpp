@@ -8,6 +8,7 @@
 #include "app/tools/Pictures.h"
 #include "app/tools/Synth.h"
 #include "engine/audio/AudioFile.h"
+#include "engine/json/Json.h"
 
 namespace content {
 
@@ -409,7 +410,9 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
   const std::string rel = "SongData.json";
   OrderedJson c = OrderedJson::object();
   if (std::ifstream in(fs::path(root) / rel, std::ios::binary); in) {
-    OrderedJson old = OrderedJson::parse(in, nullptr, false);
+    const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto parsed = engine::Json::ParseOrderedDocument(stored);
+    OrderedJson old = parsed ? std::move(*parsed) : OrderedJson();
     if (!old.is_object()) {
       // Never overwrite a catalogue we cannot read: its other songs would be lost.
       out.result.error = rel + " does not read as a catalogue; left as it is";

@@ -17,6 +17,8 @@
 #include "core/play/level/LevelController.h"
 #include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "platform/PlatformServices.h"
@@ -45,8 +47,8 @@ class HeadlessSongTest : public engine::EngineTest {
   // A timeline touching each of the player's notes at its time (held for
   // long notes), on the lane moved by `laneShift`, up to `untilMs` of the chart.
   std::string TimelineFromChart(int laneShift, int* playerNotes, double untilMs = 1e12) {
-    std::ifstream in(engine::Application::streamingAssetsPath() + "/Level/neon-stride.json");
-    const nlohmann::json chart = nlohmann::json::parse(in);
+    const auto text = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/Level/neon-stride.json");
+    const nlohmann::json chart = engine::Json::ParseDocument(text.value_or("")).value.value();
     const double delay = 0.225;  // the play's start delays between song time and the chart
     std::vector<std::pair<double, std::string>> lines;
     *playerNotes = 0;
