@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "content/delivery/AssetBundleCenter.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/files/File.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/DateTime.h"
 #include "online/gateway/ApplicationClient.h"
@@ -86,6 +88,25 @@ TEST_F(FileDownloaderClientTest, CachedMeansTimedFreshAndPresent) {
   EXPECT_FALSE(client().IsCached(url, false, 12));
   times().SetCachedTime(engine::DateTime::UtcNow().AddHours(-13), url);
   EXPECT_FALSE(client().IsCached(url, true, 12));
+}
+
+TEST_F(FileDownloaderClientTest, DownloadTimesLiveInTheSettingsFileAcrossARestart) {
+  const std::string file = dataDir() + "/settings.db";
+  ASSERT_TRUE(engine::Settings::Open(file));
+  const std::string url = server.Url("/files/pack");
+  server.Serve("pack", Pack("timed"));
+  auto got = Run(client().DownloadBundle(url, true, 12));
+  ASSERT_NE(As<DownloaderSuccess>(got->last()), nullptr);
+  const std::string stored = engine::Settings::GetString(CachedAssetDataStorage::KeyFor(url));
+  EXPECT_TRUE(std::regex_match(stored, std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d)"))) << stored;
+  engine::Settings::Close();
+
+  ASSERT_TRUE(engine::Settings::Open(file));  // as the next run finds it
+  EXPECT_TRUE(client().IsCached(url, true, 12));
+  times().SetCachedTime(engine::DateTime::UtcNow().AddHours(-13), url);
+  EXPECT_FALSE(client().IsCached(url, true, 12));
+  EXPECT_TRUE(client().IsCached(url, true, 14));
+  engine::Settings::Close();
 }
 
 TEST_F(FileDownloaderClientTest, DeletingStaysInTheCache) {
