@@ -111,6 +111,8 @@ TEST_F(HttpRequestClientTest, ErrorKindsDependOnTheMethod) {
       {"GET unreachable", [&] { return client.Get(unreachable, std::nullopt, std::nullopt); }, "Connection error!!!", ""},
       {"GET refused scheme", [&] { return client.Get("ftp://127.0.0.1/x", std::nullopt, std::nullopt); },
        "Connection error!!!", ""},
+      {"GET file outside the data folders", [&] { return client.Get("file:///etc/hostname", std::nullopt, std::nullopt); },
+       "Connection error!!!", ""},
       {"POST 500", [&] { return client.PostJson(statuses.Url("/status/500"), record, std::nullopt); }, "", "POST status"},
       {"POST unreachable", [&] { return client.PostJson(unreachable, record, std::nullopt); }, "Connection error!!!", ""},
       {"PUT 404", [&] { return client.PutJson(statuses.Url("/status/404"), record, std::nullopt); }, "", "PUT status"},

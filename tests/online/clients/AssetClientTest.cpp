@@ -137,6 +137,16 @@ TEST_F(AssetClientTest, WithoutCacheHoursEveryCallDownloadsAndNothingIsKept) {
   EXPECT_TRUE(times().IsExpired(url, 12));
 }
 
+TEST_F(AssetClientTest, AFileThatCannotBeWrittenIsAnErrorAndGetsNoTime) {
+  std::filesystem::create_directories(path);  // a folder where the file should go
+  const std::string url = server.Url("/files/song.bin");
+  auto got = Run(client().Download(url, path, 12, true, "", false));
+  ASSERT_NE(As<HttpError>(got->last()), nullptr);
+  EXPECT_EQ(As<HttpError>(got->last())->Message, "Cannot write the downloaded file!");
+  EXPECT_TRUE(times().IsExpired(url, 12));
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
 TEST_F(AssetClientTest, APathOutsideTheDataFolderIsRefusedUntouched) {
   const std::string outside = (std::filesystem::temp_directory_path() / "rb-outside-cache.bin").string();
   std::filesystem::remove(outside);
