@@ -468,6 +468,7 @@ void GameController::ResetPlayState() {
   isFocusLocked = false;
   safePositionY = 1000;
   perfectCount = goodCount = coolCount = badCount = missCount = 0;
+  wrongPressCount = 0;
   if (DataTransaction* dt = DataTransaction::Instance()) dt->songScore = 0;
 }
 
