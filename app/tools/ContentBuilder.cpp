@@ -328,6 +328,19 @@ void WriteStageMap(Writer& out, const SongPlan& plan, bool partnerSings, bool wi
   m["cameraWidth"] = -1;
   m["bpm"] = plan.tempo.BpmAtBar(0);
   m["introAsset"] = "Countdown/IntroData";
+  if (!plan.stageDifficulties.empty()) {
+    OrderedJson configs = OrderedJson::array();
+    for (const StageDifficulty& d : plan.stageDifficulties) {
+      OrderedJson c = OrderedJson::object();
+      c["enemyDamage"] = d.enemyDamage;
+      c["minHPRemainWhenEnemyDamage"] = d.minHPRemainWhenEnemyDamage;
+      c["minSpeed"] = d.minSpeed;
+      configs.push_back(c);
+    }
+    OrderedJson v2 = OrderedJson::object();
+    v2["difficultyConfigs"] = configs;
+    m["mapDataConfigV2"] = v2;
+  }
   OrderedJson handler = OrderedJson::object();
   handler["eventJsonV2"] = "Level/" + plan.id + "-events";
   handler["isShakePostion"] = true;

@@ -228,6 +228,9 @@ SongPlan MakeEchoBloom() {
   for (int b = 18; b < 26; ++b) plan.bars[static_cast<size_t>(b)].intense = true;
   ComposeMelodyAndDrums(plan);
   TagPhraseEnds(plan, Side::Opponent, "echo");
+  // The rival's notes sting here (easy is spared by its damage ratio); hell
+  // hits harder, keeps more health and runs a little slower than the default.
+  plan.stageDifficulties = {{1, 10, -1}, {1, 10, -1}, {1, 10, -1}, {3, 12, 2.5}};
   plan.events = {
       {2, 0, "Add Camera Zoom", "0.02", "0.6"},
       {10, 0, "Focus Character", "opponent", ""},

@@ -83,6 +83,13 @@ struct EventCue {
   int64_t AbsStep() const { return int64_t{bar} * kStepsPerBar + step; }
 };
 
+// What a stage asks of one difficulty; -1 leaves a value to the map and the game.
+struct StageDifficulty {
+  double enemyDamage = -1;
+  int minHPRemainWhenEnemyDamage = -1;
+  double minSpeed = -1;  // in units of the default note speed
+};
+
 struct SongPlan {
   std::string id;
   std::string songName;
@@ -97,6 +104,8 @@ struct SongPlan {
   std::vector<PlanNote> melody;
   std::vector<DrumHit> drums;
   std::vector<EventCue> events;
+  // Easy to hell; empty: every difficulty takes the stage and game defaults.
+  std::vector<StageDifficulty> stageDifficulties;
 
   Side SideOf(const PlanNote& n) const { return bars[static_cast<size_t>(n.bar)].side; }
   bool PartnerOf(const PlanNote& n) const { return bars[static_cast<size_t>(n.bar)].partner; }

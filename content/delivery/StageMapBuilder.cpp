@@ -1,5 +1,7 @@
 #include "content/delivery/StageMapBuilder.h"
 
+#include <utility>
+
 #include "content/delivery/StageAssetHold.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "progression/events/DataEventHandler.h"
@@ -99,6 +101,53 @@ void PlaceCharacters(Reader& r, GameObject& root, MapData& map) {
   list("partnerPlayers", map.partnerPlayers);
 }
 
+// The per-difficulty settings; an absent or non-number value keeps its default.
+void ReadDifficultySettings(const JsonNode& node, MapDataConfig& c) {
+  if (!node.IsObject()) return;
+  using M = MapDataConfig;
+  const std::pair<const char*, float M::*> fields[] = {
+      {"heroDamageReceivedRatioEasy", &M::heroDamageReceivedRatioEasy},
+      {"heroDamageReceivedRatioNormal", &M::heroDamageReceivedRatioNormal},
+      {"heroDamageReceivedRatioHard", &M::heroDamageReceivedRatioHard},
+      {"heroDamageReceivedRatioHell", &M::heroDamageReceivedRatioHell},
+      {"minTimeBetweenTwoNoteEasy", &M::minTimeBetweenTwoNoteEasy},
+      {"minTimeBetweenTwoNoteNormal", &M::minTimeBetweenTwoNoteNormal},
+      {"minTimeBetweenTwoNoteHard", &M::minTimeBetweenTwoNoteHard},
+      {"minTimeBetweenTwoNoteHell", &M::minTimeBetweenTwoNoteHell},
+      {"minTimeBetweenTwoSpecialNoteEasy", &M::minTimeBetweenTwoSpecialNoteEasy},
+      {"minTimeBetweenTwoSpecialNoteNormal", &M::minTimeBetweenTwoSpecialNoteNormal},
+      {"minTimeBetweenTwoSpecialNoteHard", &M::minTimeBetweenTwoSpecialNoteHard},
+      {"minTimeBetweenTwoSpecialNoteHell", &M::minTimeBetweenTwoSpecialNoteHell},
+      {"maxHealthEasy", &M::maxHealthEasy},
+      {"maxHealthNormal", &M::maxHealthNormal},
+      {"maxHealthHard", &M::maxHealthHard},
+      {"maxHealthHell", &M::maxHealthHell},
+      {"damageReceivedWhenMissNoteEasy", &M::damageReceivedWhenMissNoteEasy},
+      {"damageReceivedWhenMissNoteNormal", &M::damageReceivedWhenMissNoteNormal},
+      {"damageReceivedWhenMissNoteHard", &M::damageReceivedWhenMissNoteHard},
+      {"damageReceivedWhenMissNoteHell", &M::damageReceivedWhenMissNoteHell},
+      {"damageReceivedWhenPressWrongNoteEasy", &M::damageReceivedWhenPressWrongNoteEasy},
+      {"damageReceivedWhenPressWrongNoteNormal", &M::damageReceivedWhenPressWrongNoteNormal},
+      {"damageReceivedWhenPressWrongNoteHard", &M::damageReceivedWhenPressWrongNoteHard},
+      {"damageReceivedWhenPressWrongNoteHell", &M::damageReceivedWhenPressWrongNoteHell},
+  };
+  for (const auto& [key, member] : fields)
+    if (node[key].IsNumber()) c.*member = node[key].AsFloat();
+}
+
+// One entry per difficulty, easy first; an entry that is no object keeps its
+// slot with nothing set, so the later ones stay at their difficulty.
+void ReadDifficultyConfigs(const JsonNode& node, MapDataConfigV2& configs) {
+  if (!node.IsObject() || !node["difficultyConfigs"].IsArray()) return;
+  for (const JsonNode& e : node["difficultyConfigs"]) {
+    MapConfig c;
+    if (e["enemyDamage"].IsNumber()) c.enemyDamage = e["enemyDamage"].AsFloat();
+    if (e["minHPRemainWhenEnemyDamage"].IsNumber()) c.minHPRemainWhenEnemyDamage = e["minHPRemainWhenEnemyDamage"].AsInt();
+    if (e["minSpeed"].IsNumber()) c.minSpeed = e["minSpeed"].AsFloat();
+    configs.difficultyConfigs.push_back(c);
+  }
+}
+
 void ReadEventHandler(Reader& r, GameObject& root) {
   const JsonNode h = r.doc()["dataEventHandler"];
   if (!h.IsObject()) return;
@@ -193,6 +242,8 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
   r.Float("voiceBpmDeltaBefore", map->voiceBpmDeltaBefore);
   r.Float("voiceBpmDeltaAfter", map->voiceBpmDeltaAfter);
   r.Float("voiceBpmMaxTime", map->voiceBpmMaxTime);
+  ReadDifficultySettings(doc["mapDataConfig"], map->mapDataConfig);
+  ReadDifficultyConfigs(doc["mapDataConfigV2"], map->mapDataConfigV2);
 
   if (doc["introAsset"].IsString() && !doc["introAsset"].Value().empty()) {
     const std::string path = doc["introAsset"].Value();

@@ -309,7 +309,8 @@ void BoxBase::touchEnd() {
       const int extra = std::max(calculateLength(heldLength) - 1, 0);
       if (extra >= 1 && controller->healthBar) {
         const int gain = static_cast<int>(controller->hpBonusByLongNoteRatio * static_cast<float>(extra));
-        controller->healthBar->Decrease(-static_cast<float>(gain), controller->mapConfig.minHPRemainWhenEnemyDamage);
+        controller->healthBar->Decrease(-static_cast<float>(gain), controller->MinHPRemainWhenEnemyDamage());
+        controller->HealthChanged();
       }
     }
   }

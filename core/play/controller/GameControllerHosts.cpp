@@ -195,7 +195,7 @@ PreGameOverNoteInfo GameController::DescribeNote(GameObject* note) {
 
 void GameController::UpdateHealthBar(float duration) {
   (void)duration;  // the bar eases on its own
-  OnUpdateHealthBar();
+  RedrawHealthBar();
 }
 
 void GameController::PlayerMissNote(int lane) {

@@ -2,11 +2,17 @@
 
 #include "engine/objects/EngineStatics.h"
 #include "engine/objects/Templates.h"
+#include "online/backup/DataTransaction.h"
 
 namespace game {
 
 namespace {
 [[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { LevelServices::Reset(); });
+}
+
+int ILevelHost::LastPlaySongScore() {
+  const DataTransaction* record = DataTransaction::Instance();
+  return record ? record->songScore : 0;
 }
 
 std::shared_ptr<MapLoad> ILevelHost::BeginMapLoad(const std::string& path) {

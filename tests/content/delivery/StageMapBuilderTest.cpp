@@ -242,5 +242,32 @@ TEST_F(StageMapBuilderTest, BadPartsAreLeftOutAndNamed) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "introAsset \"../../Countdown/IntroData\" left out"));
 }
 
+TEST_F(StageMapBuilderTest, DifficultySettingsAreReadAndBadValuesKeepTheirDefaults) {
+  UseScratchAssets();
+  Write("maps/t.json", R"({"mapDataConfig": {"heroDamageReceivedRatioEasy": 0.5, "minTimeBetweenTwoNoteHard": 0.1,
+      "maxHealthHell": 40, "damageReceivedWhenMissNoteNormal": "3", "damageReceivedWhenPressWrongNoteHell": 4},
+    "mapDataConfigV2": {"difficultyConfigs": [{"enemyDamage": 1.5, "minHPRemainWhenEnemyDamage": 8}, 7,
+      {"minSpeed": 2, "enemyDamage": null}]}})");
+  GameObject* root = StageMapBuilder::LoadTemplate("maps/t");
+  ASSERT_NE(root, nullptr);
+  const auto* map = root->GetComponent<MapData>();
+  const MapDataConfig& c = map->mapDataConfig;
+  EXPECT_FLOAT_EQ(c.heroDamageReceivedRatioEasy, 0.5f);
+  EXPECT_FLOAT_EQ(c.heroDamageReceivedRatioNormal, 1) << "absent: the default";
+  EXPECT_FLOAT_EQ(c.minTimeBetweenTwoNoteEasy, 0.2f);
+  EXPECT_FLOAT_EQ(c.minTimeBetweenTwoNoteHard, 0.1f);
+  EXPECT_FLOAT_EQ(c.maxHealthHell, 40);
+  EXPECT_FLOAT_EQ(c.damageReceivedWhenMissNoteNormal, -1) << "a text is no number";
+  EXPECT_FLOAT_EQ(c.damageReceivedWhenPressWrongNoteHell, 4);
+  const auto& configs = map->mapDataConfigV2.difficultyConfigs;
+  ASSERT_EQ(configs.size(), 3u) << "an entry that is no object keeps its difficulty slot";
+  EXPECT_FLOAT_EQ(configs[0].enemyDamage, 1.5f);
+  EXPECT_EQ(configs[0].minHPRemainWhenEnemyDamage, 8);
+  EXPECT_FLOAT_EQ(configs[0].minSpeed, -1);
+  EXPECT_FLOAT_EQ(configs[1].enemyDamage, -1);
+  EXPECT_FLOAT_EQ(configs[2].enemyDamage, -1);
+  EXPECT_FLOAT_EQ(configs[2].minSpeed, 2);
+}
+
 }  // namespace
 }  // namespace game

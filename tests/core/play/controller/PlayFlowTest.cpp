@@ -5,6 +5,7 @@
 
 #include "tests/core/play/controller/PlayFixture.h"
 #include "content/songs/Song.h"
+#include "core/scoring/PlayerHealth2.h"
 #include "engine/audio/AudioSettings.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -250,11 +251,14 @@ TEST_F(PlayFlowTest, PreGameOverSequenceRunsBeforeGameOverScreen) {
 }
 
 TEST_F(PlayFlowTest, RevivalRollsBackRestoresHealthAndProtects) {
+  // A stage's whole-number health beside the bar comes back full either way.
+  auto* bands = Create("Bands")->AddComponent<PlayerHealth2>();
   for (bool half : {false, true}) {
     music.notes = {};
     StartPlay(60);
     RunSeconds(gc->timeMoving + 4);  // music at about 4 s
     health.health = 1;
+    bands->currentHealth = 3;
     gc->PreGameOver();
     const float musicAtLoss = music.GetCurrentTimePlay();
     const float scrollAtLoss = gc->scrollTime;
@@ -263,6 +267,7 @@ TEST_F(PlayFlowTest, RevivalRollsBackRestoresHealthAndProtects) {
     gc->Revival(half);
     EXPECT_EQ(level->numRevival, revivals + 1);
     EXPECT_FLOAT_EQ(health.health, health.maximum * (half ? 0.5f : 1.0f));
+    EXPECT_EQ(bands->currentHealth, bands->maxHealth);
     EXPECT_NEAR(music.GetCurrentTimePlay(), musicAtLoss - 2.0f, 1e-4);
     RunSeconds(0.55);
     const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + gc->timeMoving;
