@@ -43,8 +43,10 @@ engine::Routine AssetBundleCenter::LoadLocalAssetBundleAsync(
     const std::string& absoluteLocalAssetPath, bool isManualRelease,
     std::function<void(std::shared_ptr<AssetArchive>)> onLoaded) {
   // Runs as a routine of its own: the arguments are copied into its frame.
-  return [](AssetBundleCenter* self, std::string path, bool manual,
+  return [](engine::Ref<AssetBundleCenter> center, std::string path, bool manual,
             std::function<void(std::shared_ptr<AssetArchive>)> done) -> engine::Routine {
+    AssetBundleCenter* self = center.get();
+    if (!self) co_return;
     const std::string activatedScene = SceneManager::GetActiveScene().name;
     const bool hadRecord = self->Find(path) != nullptr;
     if (LoadedBundleInfo* found = self->Find(path); found && found->HasBundle()) {
@@ -61,6 +63,11 @@ engine::Routine AssetBundleCenter::LoadLocalAssetBundleAsync(
       co_await operation;
     }
     std::shared_ptr<AssetArchive> bundle = operation->archive;
+    self = center.get();
+    if (!self) {
+      if (done) done(bundle);
+      co_return;
+    }
     // The list may have changed while the file opened: look the record up
     // again rather than keep a pointer into it.
     LoadedBundleInfo* record = hadRecord ? self->Find(path) : nullptr;
@@ -69,7 +76,7 @@ engine::Routine AssetBundleCenter::LoadLocalAssetBundleAsync(
       else self->bundleInfos_.emplace_back(bundle, path, manual, activatedScene);
     }
     if (done) done(record ? (record->HasBundle() ? record->Bundle : nullptr) : bundle);
-  }(this, absoluteLocalAssetPath, isManualRelease, std::move(onLoaded));
+  }(engine::Ref<AssetBundleCenter>(this), absoluteLocalAssetPath, isManualRelease, std::move(onLoaded));
 }
 
 void AssetBundleCenter::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode) {
