@@ -24,7 +24,7 @@ TEST_F(CharacterLoadTest, ChosenHeroIsLoadedAndTakesOverTheHerosLook) {
   Character* hero = gc->mapData->myPlayer.get();
   EXPECT_EQ(hero->animComboName, "rival");
   EXPECT_TRUE(hero->gameObject()->activeSelf());
-  EXPECT_EQ(hero->characterResource, SelectedCharacterResource::Instance().Hero);
+  EXPECT_EQ(hero->characterResource, SelectedCharacterResource::Instance().Hero());
   EXPECT_EQ(Loads("rival"), 1);
   // The other slots keep the map's own characters.
   EXPECT_EQ(gc->mapData->opPlayer->animComboName, "song-a-op");
@@ -177,7 +177,7 @@ TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
   Character* hero = gc->mapData->myPlayer.get();
   ASSERT_NE(hero, nullptr);
   EXPECT_TRUE(hero->gameObject()->activeSelf());
-  EXPECT_EQ(hero->characterResource, SelectedCharacterResource::Instance().Hero);
+  EXPECT_EQ(hero->characterResource, SelectedCharacterResource::Instance().Hero());
   // The hero wears the rival's look (the rival's health bar colour, not the hero's blue).
   EXPECT_EQ(hero->healthBarColor, gc->mapData->opPlayer->healthBarColor);
   EXPECT_FALSE(hero->isHeroPrefab);
