@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "content/delivery/StageSpriteFrames.h"
+#include "engine/image/ImageResources.h"
 #include "content/resources/CharacterGif.h"
 #include "core/play/countin/IntroData.h"
 #include "core/scoring/TextScoreBonusEffect.h"
@@ -171,6 +173,7 @@ TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
   level->listSong = {*song};
   gc->mapDelivery = nullptr;  // the assets folder's stages
   SelectedCharacterResource::Instance().builtInCharacter = nullptr;  // the character files
+  engine::RegisterImageLoaders();                                     // and their sheets
   Select("InUseCharacter", "rival");
   RunLoad();
   ASSERT_TRUE(gc->isLevelLoaded) << (host.failures.empty() ? "" : host.failures[0]);
@@ -181,6 +184,11 @@ TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
   // The hero wears the rival's look (the rival's health bar colour, not the hero's blue).
   EXPECT_EQ(hero->healthBarColor, gc->mapData->opPlayer->healthBarColor);
   EXPECT_FALSE(hero->isHeroPrefab);
+  // Its clips show frames of the rival's own sheet.
+  auto* frames = hero->GetComponent<StageSpriteFrames>();
+  ASSERT_NE(frames, nullptr);
+  ASSERT_FALSE(frames->frames.empty());
+  EXPECT_EQ(frames->frames.front()->texture()->name, "rival_sheet");
 }
 
 TEST_F(CharacterLoadTest, CustomTouchEffectGoesToTheStageAndBothNoteTemplates) {
