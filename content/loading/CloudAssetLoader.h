@@ -25,12 +25,13 @@ class CloudAssetLoader {
   static LoadRoutine DownloadFromServer(const ICloudAsset* resource, const std::string& assetName,
                                         const std::string& url, std::function<void(Loaded<T>)> onSuccess = nullptr,
                                         LoadFailedCallback onFailed = nullptr) {
-    return DownloadFromServer(resource, LoadedType::Of<T>(), assetName, url, IObjectLoader::Typed<T>(std::move(onSuccess)),
-                              std::move(onFailed));
+    return DownloadFromServer(resource, LoadedType::Of<T>(), assetName, url,
+                              IObjectLoader::Typed<T>(std::move(onSuccess)), std::move(onFailed));
   }
   template <class T>
   static LoadRoutine LoadFromCache(const ICloudAsset* resource, const std::string& assetName, const std::string& url,
-                                   std::function<void(Loaded<T>)> onSuccess = nullptr, LoadFailedCallback onFailed = nullptr) {
+                                   std::function<void(Loaded<T>)> onSuccess = nullptr,
+                                   LoadFailedCallback onFailed = nullptr) {
     return LoadFromCache(resource, LoadedType::Of<T>(), assetName, url, IObjectLoader::Typed<T>(std::move(onSuccess)),
                          std::move(onFailed));
   }

@@ -34,7 +34,8 @@ struct LoadedType {
       type.isComponent = true;
       type.fromTemplate = [](engine::GameObject& root) -> engine::Object* { return root.GetComponent<T>(); };
     } else {
-      type.fromArchive = [](engine::AssetArchive& archive, const std::string& entry) -> std::shared_ptr<engine::Object> {
+      type.fromArchive = [](engine::AssetArchive& archive,
+                            const std::string& entry) -> std::shared_ptr<engine::Object> {
         return archive.LoadAsset<T>(entry);
       };
     }

@@ -1,5 +1,4 @@
 #include "content/loading/IObjectLoader.h"
-
 #include "engine/resources/Resources.h"
 
 namespace game {

@@ -19,8 +19,8 @@ std::string Joined(const std::vector<std::string>& names) {
   return out;
 }
 
-LoadRoutine LoadFromPackage(std::string location, std::string assetName, LoadedType type,
-                            LoadSuccessCallback onSuccess, LoadFailedCallback onFailed) {
+LoadRoutine LoadFromPackage(std::string location, std::string assetName, LoadedType type, LoadSuccessCallback onSuccess,
+                            LoadFailedCallback onFailed) {
   if (location.empty()) {
     if (onFailed) onFailed();
     LoadValue failure = LoadFailureResult{};
@@ -63,7 +63,7 @@ LoadRoutine LoadFromPackage(std::string location, std::string assetName, LoadedT
 }  // namespace
 
 std::shared_ptr<PackagedBundleLoader> PackagedBundleLoader::FromPackagedData(const std::string& bundlePath,
-                                                                            const std::string& assetName) {
+                                                                             const std::string& assetName) {
   std::string location;
   if (!bundlePath.empty()) {
     // The path comes with the resource's data: it must stay inside the package's assets.

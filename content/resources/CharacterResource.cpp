@@ -98,7 +98,9 @@ CharacterSkills CharacterResource::Skills() const {
 
 bool CharacterResource::IsVoiceEnabled() const { return engine::Settings::GetInt("CharacterVoice" + Id(), 1) > 0; }
 
-void CharacterResource::SetVoiceEnabled(bool enabled) { engine::Settings::SetInt("CharacterVoice" + Id(), enabled ? 1 : 0); }
+void CharacterResource::SetVoiceEnabled(bool enabled) {
+  engine::Settings::SetInt("CharacterVoice" + Id(), enabled ? 1 : 0);
+}
 
 LoadRoutine CharacterResource::LoadCharacter(engine::Behaviour* host) {
   return LoadFromSources(SourcesOf(*this), engine::Ref<engine::Behaviour>(host), false);

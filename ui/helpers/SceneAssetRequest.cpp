@@ -16,7 +16,8 @@ std::optional<std::vector<uint8_t>> SceneAssetRequest::ReadPackBytes() const {
                       static_cast<uint64_t>(byteOffset) <= size &&
                       static_cast<uint64_t>(byteCount) <= size - static_cast<uint64_t>(byteOffset);
   if (!inside) {
-    engine::Debug::LogWarning(engine::Format("Pack file {0} has no {1} bytes at {2}", packFilePath, byteCount, byteOffset));
+    engine::Debug::LogWarning(
+        engine::Format("Pack file {0} has no {1} bytes at {2}", packFilePath, byteCount, byteOffset));
     return std::nullopt;
   }
   std::ifstream in(packFilePath, std::ios::binary);

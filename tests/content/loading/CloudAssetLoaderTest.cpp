@@ -1,8 +1,7 @@
 // The collections' download helper against a real HTTP server on 127.0.0.1.
-#include "content/loading/CloudAssetLoader.h"
-
 #include <gtest/gtest.h>
 
+#include "content/loading/CloudAssetLoader.h"
 #include "engine/files/File.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/testing/EngineTest.h"
@@ -85,17 +84,34 @@ TEST_F(CloudAssetLoaderTest, EachResultComesTwiceAndItsCallbackOnce) {
     Journal journal;
   };
   const Case cases[] = {
-      {"the cached copy", false, url, "ListNote", {"onSuccess listnoteresourcecollection", asset, asset, "DownloaderSuccess", "end"}},
-      {"not in the archive", false, url, "HealthBarCollection", {"onFailed", "failure", "failure", "DownloaderSuccess", "end"}},
-      {"a failed download", true, server.Url("/files/none"), "ListNote", {"onFailed", "failure", "failure", "HttpError", "end"}},
-      {"no cached copy", false, server.Url("/files/none"), "ListNote", {"onFailed", "failure", "failure", "HttpError", "end"}},
+      {"the cached copy",
+       false,
+       url,
+       "ListNote",
+       {"onSuccess listnoteresourcecollection", asset, asset, "DownloaderSuccess", "end"}},
+      {"not in the archive",
+       false,
+       url,
+       "HealthBarCollection",
+       {"onFailed", "failure", "failure", "DownloaderSuccess", "end"}},
+      {"a failed download",
+       true,
+       server.Url("/files/none"),
+       "ListNote",
+       {"onFailed", "failure", "failure", "HttpError", "end"}},
+      {"no cached copy",
+       false,
+       server.Url("/files/none"),
+       "ListNote",
+       {"onFailed", "failure", "failure", "HttpError", "end"}},
       {"no address", true, "", "ListNote", {"end"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     journal.clear();
-    Run(c.fromServer ? CloudAssetLoader::DownloadFromServer<engine::TextAsset>(nullptr, c.assetName, c.url, Keep(), NoteFailed())
-                     : CloudAssetLoader::LoadFromCache<engine::TextAsset>(nullptr, c.assetName, c.url, Keep(), NoteFailed()));
+    Run(c.fromServer
+            ? CloudAssetLoader::DownloadFromServer<engine::TextAsset>(nullptr, c.assetName, c.url, Keep(), NoteFailed())
+            : CloudAssetLoader::LoadFromCache<engine::TextAsset>(nullptr, c.assetName, c.url, Keep(), NoteFailed()));
     EXPECT_EQ(journal, c.journal);
   }
   EXPECT_EQ(server.Hits("/files/notes"), 1) << "the cached copies are read from the device";

@@ -1,10 +1,9 @@
 #pragma once
 // Stepping load routines by hand in tests, and the little templates and
 // archives the loader tests load.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "content/loading/LoadResults.h"
 #include "engine/archives/AssetArchive.h"
@@ -54,11 +53,11 @@ inline std::vector<std::string> StepAll(game::LoadRoutine& routine, int limit = 
 
 // "template" entries of this type become an object with a Marker labelled by the entry's "label".
 inline void RegisterMarkerTemplates() {
-  engine::AssetArchive::RegisterTemplateBuilder("marker", [](engine::GameObject& root, const nlohmann::json& data,
-                                                             std::string&) {
-    root.AddComponent<Marker>()->label = data.value("label", "");
-    return true;
-  });
+  engine::AssetArchive::RegisterTemplateBuilder("marker",
+                                                [](engine::GameObject& root, const nlohmann::json& data, std::string&) {
+                                                  root.AddComponent<Marker>()->label = data.value("label", "");
+                                                  return true;
+                                                });
 }
 
 inline void AddMarker(engine::AssetArchiveWriter& writer, const std::string& entry, const std::string& label) {

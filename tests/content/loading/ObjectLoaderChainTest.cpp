@@ -16,11 +16,11 @@ using load_test::Marker;
 using Journal = std::vector<std::string>;
 
 enum class Script {
-  Fail,          // onFailed, then a failure
-  FailQuietly,   // a failure without the callback
-  EndSilently,   // neither callback nor result
-  Succeed,       // a wait, then onSuccess and a success
-  FailTwice,     // onFailed twice, then a failure
+  Fail,         // onFailed, then a failure
+  FailQuietly,  // a failure without the callback
+  EndSilently,  // neither callback nor result
+  Succeed,      // a wait, then onSuccess and a success
+  FailTwice,    // onFailed twice, then a failure
 };
 
 class ScriptedLoader : public ObjectLoaderBase, public IObjectLoader {
@@ -47,8 +47,11 @@ class ScriptedLoader : public ObjectLoaderBase, public IObjectLoader {
         if (onFailed) onFailed();
         co_yield failure;
         break;
-      case Script::FailQuietly: co_yield failure; break;
-      case Script::EndSilently: break;
+      case Script::FailQuietly:
+        co_yield failure;
+        break;
+      case Script::EndSilently:
+        break;
       case Script::Succeed: {
         co_await engine::NextFrame();
         LoadSuccessResult result{engine::Ref<engine::Object>(object), nullptr};
@@ -98,7 +101,9 @@ class ObjectLoaderChainTest : public engine::EngineTest {
         [this] { journal.push_back("onFailed"); });
     RunFrames(10);
   }
-  int Count(const std::string& entry) const { return static_cast<int>(std::count(journal.begin(), journal.end(), entry)); }
+  int Count(const std::string& entry) const {
+    return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+  }
 
   Marker* host = nullptr;
   engine::GameObject* found = nullptr;
@@ -113,12 +118,15 @@ TEST_F(ObjectLoaderChainTest, WithCallbacksTheLoadersAreAskedInTurnUntilOneDeliv
   };
   const Case cases[] = {
       {"no loaders", {}, {"onFailed"}},
-      {"the second delivers", {Script::Fail, Script::Succeed, Script::Succeed},
+      {"the second delivers",
+       {Script::Fail, Script::Succeed, Script::Succeed},
        {"first asked", "second asked", "onSuccess found"}},
-      {"all fail", {Script::Fail, Script::Fail, Script::Fail},
+      {"all fail",
+       {Script::Fail, Script::Fail, Script::Fail},
        {"first asked", "second asked", "third asked", "onFailed"}},
       // A loader that gives up without a word must not end the walk.
-      {"a failure without its callback", {Script::FailQuietly, Script::Succeed},
+      {"a failure without its callback",
+       {Script::FailQuietly, Script::Succeed},
        {"first asked", "second asked", "onSuccess found"}},
       {"an end without a result", {Script::EndSilently, Script::Fail}, {"first asked", "second asked", "onFailed"}},
   };
@@ -147,10 +155,14 @@ TEST_F(ObjectLoaderChainTest, ByResultsTheFirstSuccessIsYieldedAndLaterLoadersAr
   };
   const Case cases[] = {
       {"no loaders", {}, {"failure", "end"}, true},
-      {"the second delivers", {Script::Fail, Script::Succeed, Script::Succeed},
-       {"first asked", "second asked", "success GameObject:found", "end"}, false},
-      {"all fail", {Script::Fail, Script::FailQuietly, Script::EndSilently},
-       {"first asked", "second asked", "third asked", "failure", "end"}, true},
+      {"the second delivers",
+       {Script::Fail, Script::Succeed, Script::Succeed},
+       {"first asked", "second asked", "success GameObject:found", "end"},
+       false},
+      {"all fail",
+       {Script::Fail, Script::FailQuietly, Script::EndSilently},
+       {"first asked", "second asked", "third asked", "failure", "end"},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

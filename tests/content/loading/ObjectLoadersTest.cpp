@@ -41,7 +41,8 @@ class ObjectLoadersTest : public engine::EngineTest {
   LoadSuccessCallback NoteSuccess() {
     return [this](const LoadSuccessResult& r) {
       engine::Object* o = r.LoadedObject.get();
-      journal.push_back("onSuccess " + (o ? o->TypeName() : std::string("none"))); };
+      journal.push_back("onSuccess " + (o ? o->TypeName() : std::string("none")));
+    };
   }
   LoadFailedCallback NoteFailed() {
     return [this] { journal.push_back("onFailed"); };
@@ -53,12 +54,15 @@ TEST_F(ObjectLoadersTest, TheBuiltInLoaderHandsOutTheTemplateOrPartOfIt) {
   struct Case {
     const char* name;
     std::string path;
-    bool typed;  // asks for the Marker, else the template
+    bool typed;        // asks for the Marker, else the template
     bool lackingPart;  // asks for a component the template does not have
     std::vector<std::string> journal;
   };
   const Case cases[] = {
-      {"the template", "loader-test/box", false, false,
+      {"the template",
+       "loader-test/box",
+       false,
+       false,
        {"onSuccess GameObject", "success GameObject:loader-test/box", "end"}},
       {"its component", "loader-test/box", true, false, {"onSuccess Marker", "success Marker:loader-test/box", "end"}},
       {"a component it lacks", "loader-test/box", true, true, {"onSuccess none", "success none", "end"}},
@@ -69,10 +73,12 @@ TEST_F(ObjectLoadersTest, TheBuiltInLoaderHandsOutTheTemplateOrPartOfIt) {
     journal.clear();
     engine::LogCapture log;
     BuiltInResourceLoader loader(c.path);
-    LoadRoutine routine = !c.typed      ? loader.LoadObject(NoteSuccess(), NoteFailed())
-                          : c.lackingPart ? loader.LoadTyped(LoadedType::Of<engine::Camera>(), NoteSuccess(), NoteFailed())
-                                          : loader.Load<Marker>([this](Marker* m) { journal.push_back(m ? "onSuccess Marker" : "onSuccess none"); },
-                                                                NoteFailed());
+    LoadRoutine routine =
+        !c.typed ? loader.LoadObject(NoteSuccess(), NoteFailed())
+        : c.lackingPart
+            ? loader.LoadTyped(LoadedType::Of<engine::Camera>(), NoteSuccess(), NoteFailed())
+            : loader.Load<Marker>([this](Marker* m) { journal.push_back(m ? "onSuccess Marker" : "onSuccess none"); },
+                                  NoteFailed());
     EXPECT_TRUE(journal.empty()) << "nothing happens before the first step";
     StepInto(routine, journal);
     EXPECT_EQ(journal, c.journal);
@@ -89,9 +95,7 @@ TEST_F(ObjectLoadersTest, ALoadWritesNothingUntilStepped) {
   PlayerDataStore::debugMode = true;
   engine::LogCapture log;
   BuiltInResourceLoader loader("loader-test/none");
-  {
-    LoadRoutine never = loader.LoadObject(NoteSuccess(), NoteFailed());
-  }
+  { LoadRoutine never = loader.LoadObject(NoteSuccess(), NoteFailed()); }
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_TRUE(journal.empty());
   LoadRoutine routine = loader.LoadObject(nullptr, nullptr);
@@ -134,9 +138,15 @@ TEST_F(PackagedBundleLoaderTest, TheFirstEntryContainingTheNameIsLoaded) {
   };
   const Case cases[] = {
       {"letter case aside", "chars/hero-bundle", "HERO", {"onSuccess Marker", "success Marker:hero", "end"}, "hero"},
-      {"the first of two in listing order", "chars/hero-bundle", "hero-w",
-       {"onSuccess Marker", "success Marker:hero-winter", "end"}, "winter"},
-      {"an empty name takes the first", "chars/hero-bundle", "", {"onSuccess Marker", "success Marker:hero", "end"},
+      {"the first of two in listing order",
+       "chars/hero-bundle",
+       "hero-w",
+       {"onSuccess Marker", "success Marker:hero-winter", "end"},
+       "winter"},
+      {"an empty name takes the first",
+       "chars/hero-bundle",
+       "",
+       {"onSuccess Marker", "success Marker:hero", "end"},
        "hero"},
       {"no such entry", "chars/hero-bundle", "rival", {"failure", "end"}, ""},
       {"an entry that is no template", "chars/hero-bundle", "notes", {"failure", "end"}, ""},
@@ -203,8 +213,9 @@ TEST_F(ObjectLoadersTest, TheDeliveredPackLoaderNeverDelivers) {
     EXPECT_EQ(loader.AssetName(), c.assetName);
     EXPECT_EQ(loader.BundlePath(), c.bundlePath);
     for (bool typed : {false, true}) {
-      LoadRoutine routine = typed ? loader.Load<Marker>([this](Marker*) { journal.push_back("onSuccess"); }, NoteFailed())
-                                  : loader.LoadObject(NoteSuccess(), NoteFailed());
+      LoadRoutine routine = typed
+                                ? loader.Load<Marker>([this](Marker*) { journal.push_back("onSuccess"); }, NoteFailed())
+                                : loader.LoadObject(NoteSuccess(), NoteFailed());
       journal.clear();
       StepInto(routine, journal);
       EXPECT_EQ(journal, c.journal);

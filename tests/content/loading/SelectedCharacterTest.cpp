@@ -1,8 +1,7 @@
 // The character of a stage role: its coin multiplier and its template load.
-#include "content/loading/SelectedCharacter.h"
-
 #include <gtest/gtest.h>
 
+#include "content/loading/SelectedCharacter.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
@@ -60,7 +59,9 @@ TEST_F(SelectedCharacterTest, TheFirstCoinSkillGivesTheMultiplier) {
   };
   auto heal = std::make_shared<Skill>(false, 9);
   const Case cases[] = {
-      {"heal, coins x3, coins x5", 1, {heal, nullptr, std::make_shared<Skill>(true, 3), std::make_shared<Skill>(true, 5)},
+      {"heal, coins x3, coins x5",
+       1,
+       {heal, nullptr, std::make_shared<Skill>(true, 3), std::make_shared<Skill>(true, 5)},
        3},
       {"no skills", 1, {}, 1},
       {"skills switched off", 0, {std::make_shared<Skill>(true, 3)}, 1},
@@ -100,11 +101,12 @@ TEST_F(SelectedCharacterTest, TheTemplateLoadPassesEverythingOnButAFailure) {
     std::vector<std::string> steps;  // what the resource's load got to do
   };
   const Case cases[] = {
-      {"a wait, then the template", {"wait", "success"}, {"wait", "success GameObject:hero", "end"},
+      {"a wait, then the template",
+       {"wait", "success"},
+       {"wait", "success GameObject:hero", "end"},
        {"wait", "success"}},
       {"a failure ends it", {"failure", "success"}, {"end"}, {"failure"}},
-      {"a wait, then a failure", {"wait", "failure", "wait"}, {"wait", "end"},
-       {"wait", "failure"}},
+      {"a wait, then a failure", {"wait", "failure", "wait"}, {"wait", "end"}, {"wait", "failure"}},
   };
   engine::GameObject* hero = Create("hero");
   for (const Case& c : cases) {

@@ -30,10 +30,11 @@ inline std::vector<uint8_t> Bytes(const std::string& id, const std::string& heal
   std::string clips;
   const char* names[] = {"idle", "Sing0", "Sing1", "Sing2", "Sing3"};
   for (int c = 0; c < 5; ++c)
-    clips += (c ? "," : "") + std::string("{\"name\":\"") + names[c] + "\",\"length\":0.4,\"loop\":" +
-             (c == 0 ? "true" : "false") + ",\"frames\":[" + frames + "]}";
+    clips += (c ? "," : "") + std::string("{\"name\":\"") + names[c] +
+             "\",\"length\":0.4,\"loop\":" + (c == 0 ? "true" : "false") + ",\"frames\":[" + frames + "]}";
   std::string states;
-  for (int c = 0; c < 5; ++c) states += (c ? "," : "") + std::string("{\"name\":\"") + names[c] + "\",\"clip\":\"" + names[c] + "\"}";
+  for (int c = 0; c < 5; ++c)
+    states += (c ? "," : "") + std::string("{\"name\":\"") + names[c] + "\",\"clip\":\"" + names[c] + "\"}";
   writer.AddTemplate(folder + id + ".json",
                      "{\"type\":\"character\",\"name\":\"" + id + "\",\"sheet\":\"" + folder + "sheet.png\"," +
                          "\"pixelsPerUnit\":100,\"pivot\":[0.5,0],\"isHeroPrefab\":false,\"danceEveryNumBeats\":2," +

@@ -1,15 +1,13 @@
 // Where a character's and a custom object's template comes from: the chain
 // of packaged archive (debug mode), delivered pack and built-in templates,
 // or the archive at a cloud address.
-#include "content/resources/CharacterResource.h"
-
 #include <gtest/gtest.h>
 
 #include "content/delivery/StageCharacterReader.h"
+#include "content/resources/CharacterResource.h"
 #include "content/resources/CustomObjectResource.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "online/clients/FileDownloaderClient.h"
 #include "core/play/config/GameConfig.h"
 #include "core/stage/Character.h"
 #include "engine/app/Application.h"
@@ -17,6 +15,7 @@
 #include "engine/files/File.h"
 #include "engine/objects/Templates.h"
 #include "engine/testing/EngineTest.h"
+#include "online/clients/FileDownloaderClient.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/content/loading/LoadTestSupport.h"
 #include "tests/content/net/DownloadTestServer.h"
@@ -122,7 +121,7 @@ TEST_F(CharacterResourceTest, ACloudCharacterNeverFallsBackToTheBuiltInOnes) {
   // The download is kept for the characters' own lifetime, not the song data's.
   GameConfig::NUM_HOUR_EXPIRE_SONGDATA = 0;
   ApplicationStorageRegistry::Instance().CacheDates().SetCachedTime(engine::DateTime::UtcNow().AddHours(-48),
-                                                                     volt.cloudAssetUrl);
+                                                                    volt.cloudAssetUrl);
   EXPECT_EQ(Load(volt), loaded);
   EXPECT_EQ(server.Hits("/files/chars/volt"), 1);
   volt.DeleteDownloadedFiles();
@@ -155,8 +154,9 @@ TEST_F(CharacterResourceTest, AChainWithADeliveredPackSwitchedOnStillCallsBack) 
   box.id = "cob-box";
   box.assetBundleFilePath = "bars/cob-box-bundle";
   box.prefabFolder = "bars";
-  box.LoadObject(host, [&](const LoadSuccessResult& r) { journal.push_back("onSuccess " + r.TemplateObject()->name); },
-                 [&] { journal.push_back("onFailed"); });
+  box.LoadObject(
+      host, [&](const LoadSuccessResult& r) { journal.push_back("onSuccess " + r.TemplateObject()->name); },
+      [&] { journal.push_back("onFailed"); });
   RunFrames(5);
   EXPECT_EQ(journal, (Journal{"onSuccess bars/cob-box"}));
   box.id = "";

@@ -1,7 +1,5 @@
 // The cloud bundle loader against a real HTTP server on 127.0.0.1, with the
 // game's own file downloader and its cache under the test's data folder.
-#include "ui/helpers/CloudBundleLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +18,7 @@
 #include "tests/content/loading/LoadTestSupport.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"
+#include "ui/helpers/CloudBundleLoader.h"
 
 namespace game {
 namespace {
@@ -77,7 +76,8 @@ class CloudBundleLoaderTest : public engine::EngineTest {
   LoadSuccessCallback NoteSuccess() {
     return [this](const LoadSuccessResult& r) {
       engine::Object* o = r.LoadedObject.get();
-      journal.push_back("onSuccess " + (o ? o->name : std::string("none"))); };
+      journal.push_back("onSuccess " + (o ? o->name : std::string("none")));
+    };
   }
   LoadFailedCallback NoteFailed() {
     return [this] { journal.push_back("onFailed"); };
@@ -89,8 +89,8 @@ class CloudBundleLoaderTest : public engine::EngineTest {
     run->journal = &journal;
     run->stopAtSuccess = stopAtSuccess;
     host->StartCoroutine(Drive(run));
-    download_test::RunFramesUntil([&] { return run->done || (stopAtSuccess && !journal.empty() &&
-                                                             journal.back().rfind("success", 0) == 0); });
+    download_test::RunFramesUntil(
+        [&] { return run->done || (stopAtSuccess && !journal.empty() && journal.back().rfind("success", 0) == 0); });
     return run;
   }
   ICachedAssetDataStorage& times() { return ApplicationStorageRegistry::Instance().CacheDates(); }
@@ -128,10 +128,18 @@ TEST_F(CloudBundleLoaderTest, WhatEachLoadReports) {
     int requests;
   };
   const Case cases[] = {
-      {"the first of two matching entries", Url(), "volt", false,
-       {"onSuccess volt", "success GameObject:volt", "DownloaderSuccess (closed)", "end"}, 1},
-      {"a component the template lacks", Url(), "winter", true,
-       {"onSuccess none", "success none", "DownloaderSuccess (closed)", "end"}, 0},
+      {"the first of two matching entries",
+       Url(),
+       "volt",
+       false,
+       {"onSuccess volt", "success GameObject:volt", "DownloaderSuccess (closed)", "end"},
+       1},
+      {"a component the template lacks",
+       Url(),
+       "winter",
+       true,
+       {"onSuccess none", "success none", "DownloaderSuccess (closed)", "end"},
+       0},
       {"no such asset", Url(), "rival", false, {"failure", "DownloaderSuccess (closed)", "end"}, 0},
       {"an entry that is no template", Url(), "readme", false, {"failure", "DownloaderSuccess (closed)", "end"}, 0},
       {"a download that fails", Url("chars/missing"), "volt", false, {"onFailed", "failure", "HttpError", "end"}, 1},
@@ -141,15 +149,15 @@ TEST_F(CloudBundleLoaderTest, WhatEachLoadReports) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     journal.clear();
-    const int before = server.Hits("/files/chars/volt") + server.Hits("/files/chars/missing") +
-                       server.Hits("/files/chars/other");
+    const int before =
+        server.Hits("/files/chars/volt") + server.Hits("/files/chars/missing") + server.Hits("/files/chars/other");
     CloudBundleLoader loader(c.url, c.assetName, false, true, 12);
     Run(c.component ? loader.LoadTyped(LoadedType::Of<engine::Camera>(), NoteSuccess(), NoteFailed())
                     : loader.Load<engine::GameObject>(
                           [this](engine::GameObject* o) { journal.push_back("onSuccess " + o->name); }, NoteFailed()));
     EXPECT_EQ(journal, c.journal);
-    const int after = server.Hits("/files/chars/volt") + server.Hits("/files/chars/missing") +
-                      server.Hits("/files/chars/other");
+    const int after =
+        server.Hits("/files/chars/volt") + server.Hits("/files/chars/missing") + server.Hits("/files/chars/other");
     EXPECT_EQ(after - before, c.requests) << "a fresh copy is served from the cache";
   }
 }
@@ -173,9 +181,9 @@ TEST_F(CloudBundleLoaderTest, TheCacheOnlyFormTakesAnyCopyWhenToldToIgnoreItsAge
     CloudBundleLoader cached(Url(), "volt", c.ignoreAge, false, 12);
     Run(cached.Load<engine::GameObject>(nullptr, NoteFailed()));
     EXPECT_EQ(journal, c.journal);
-    EXPECT_EQ(log.Contains("[DEBUG] Couldn't load pack volt : " + HttpRequestClient::LoggableAddress(Url()) +
-                           " from cache"),
-              !c.ignoreAge);
+    EXPECT_EQ(
+        log.Contains("[DEBUG] Couldn't load pack volt : " + HttpRequestClient::LoggableAddress(Url()) + " from cache"),
+        !c.ignoreAge);
   }
   EXPECT_EQ(server.Hits("/files/chars/volt"), 1);
   EXPECT_FALSE(CloudBundleLoader(Url("chars/never"), "volt", false, true, 12).IsDownloaded());

@@ -1,11 +1,10 @@
 // Where an entry of the loading scene's queue takes its bytes from.
-#include "ui/helpers/SceneAssetRequest.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/files/File.h"
 #include "engine/testing/EngineTest.h"
+#include "ui/helpers/SceneAssetRequest.h"
 
 namespace game {
 namespace {
@@ -47,14 +46,16 @@ TEST_F(SceneAssetRequestTest, APackFileGivesExactlyItsStretch) {
     std::optional<std::string> bytes;
   };
   const Case cases[] = {
-      {4, 2, "2345"}, {10, 0, "0123456789"}, {0, 10, ""}, {1, 10, std::nullopt},
+      {4, 2, "2345"},        {10, 0, "0123456789"}, {0, 10, ""},           {1, 10, std::nullopt},
       {11, 0, std::nullopt}, {-1, 0, std::nullopt}, {2, -3, std::nullopt}, {INT64_MAX, 5, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.count) + " at " + std::to_string(c.offset));
     auto got = SceneAssetRequest("cover.png", pack, nullptr, c.count, c.offset).ReadPackBytes();
     ASSERT_EQ(got.has_value(), c.bytes.has_value());
-    if (got) EXPECT_EQ(std::string(got->begin(), got->end()), *c.bytes);
+    if (got) {
+      EXPECT_EQ(std::string(got->begin(), got->end()), *c.bytes);
+    }
   }
   EXPECT_FALSE(SceneAssetRequest("cover.png", dataDir() + "/none.pack", nullptr, 1, 0).ReadPackBytes());
 }
