@@ -33,7 +33,9 @@ class HeadlessPlay {
   // Boots and starts loading the song's game scene; false with a one-line
   // error when the input file, the song or the game scene is missing.
   bool Start(std::string& error);
+  // One frame of the fixed step, or of the given seconds (a window's measured time).
   void Step();
+  void Step(double seconds);
   // Steps until the result screen has shown everything; false at the limit.
   bool RunToResult(int frameLimit = kDefaultFrameLimit);
 
