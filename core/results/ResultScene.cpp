@@ -2,6 +2,7 @@
 
 #include "core/results/GameResultSceneController.h"
 #include "core/results/KezGameResult.h"
+#include "core/results/ResultSceneLooks.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 
@@ -92,6 +93,7 @@ void BuildResultScene() {
   controller->itemBoostUseAutoPopup = popup("BoostHealthPopup");
   controller->itemGhostTappingBoostUseAutoPopup = popup("BoostGhostTapPopup");
   controller->itemLuckyStarBoostUseAutoPopup = popup("BoostLuckyStarPopup");
+  DressResultScreen(*screen);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopPresenter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/image/Sprite.h"
@@ -399,13 +400,20 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
 
   const bool bold = label.fontStyle == engine::FontStyle::Bold || label.fontStyle == engine::FontStyle::BoldAndItalic;
   const bool italic = label.fontStyle == engine::FontStyle::Italic || label.fontStyle == engine::FontStyle::BoldAndItalic;
+  // A font named as an even-width ("mono") face gets the even-width face.
+  const engine::Object* font = nullptr;
+  if (auto* t = dynamic_cast<engine::Text*>(&label)) font = t->font.get();
+  if (auto* t = dynamic_cast<engine::RichText*>(&label)) font = t->font.get();
+  std::string fontName = font ? font->name : "";
+  for (char& c : fontName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool mono = fontName.find("mono") != std::string::npos;
   auto px = [&](int size) { return std::clamp(static_cast<int>(std::lround(size * scale)), 1, DesktopText::kMaxPixelSize); };
   runs_.clear();
   if (label.richText) {
     for (engine::MarkupRun& m : engine::RichTextMarkup::Parse(label.text))
-      runs_.push_back(DesktopText::Run{std::move(m.text), TextStyle{px(m.size.value_or(label.fontSize)), bold || m.bold, italic || m.italic}, m.color});
+      runs_.push_back(DesktopText::Run{std::move(m.text), TextStyle{px(m.size.value_or(label.fontSize)), bold || m.bold, italic || m.italic, mono}, m.color});
   } else {
-    runs_.push_back(DesktopText::Run{label.text, TextStyle{px(label.fontSize), bold, italic}, std::nullopt});
+    runs_.push_back(DesktopText::Run{label.text, TextStyle{px(label.fontSize), bold, italic, mono}, std::nullopt});
   }
   const float boxW = x1 - x0, boxH = y1 - y0;
   const bool wrap = label.horizontalOverflow == engine::HorizontalWrapMode::Wrap;

@@ -11,7 +11,7 @@
 namespace platform {
 
 namespace {
-int StyleBits(const TextStyle& s) { return (s.bold ? 1 : 0) | (s.italic ? 2 : 0); }
+int StyleBits(const TextStyle& s) { return (s.bold ? 1 : 0) | (s.italic ? 2 : 0) | (s.mono ? 4 : 0); }
 
 void AppendKey(std::string& key, const std::string& text, const TextStyle& s) {
   key += text;
@@ -53,8 +53,11 @@ TTF_Font* DesktopText::Font(const TextStyle& style) {
   auto key = std::make_pair(size, StyleBits(style));
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  const auto path = std::filesystem::path(fontDir_) / (style.bold ? kBoldFile : kRegularFile);
+  const char* file = style.mono ? (style.bold ? kMonoBoldFile : kMonoFile) : (style.bold ? kBoldFile : kRegularFile);
+  const auto path = std::filesystem::path(fontDir_) / file;
   TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+  // A missing face falls back to the regular one.
+  if (!font && style.mono) font = TTF_OpenFont((std::filesystem::path(fontDir_) / kRegularFile).c_str(), size);
   if (font && style.italic) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
   fonts_[key] = font;
   return font;

@@ -23,6 +23,7 @@ struct TextStyle {
   int pixelSize = 14;
   bool bold = false;
   bool italic = false;
+  bool mono = false;  // the even-width face
   bool operator==(const TextStyle&) const = default;
 };
 
@@ -49,6 +50,8 @@ class DesktopText {
   static constexpr const char* kDefaultFontDir = "/usr/share/fonts/truetype/dejavu";
   static constexpr const char* kRegularFile = "DejaVuSans.ttf";
   static constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
+  static constexpr const char* kMonoFile = "DejaVuSansMono.ttf";
+  static constexpr const char* kMonoBoldFile = "DejaVuSansMono-Bold.ttf";
   static constexpr int kMaxPixelSize = 400;
 
   // Starts the font library; without it or without the font files, ready() is

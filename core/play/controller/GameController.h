@@ -266,7 +266,18 @@ class GameController : public SceneController,
   Routine OnLoadOPSuccess(GameObject* loaded);
   // Steps other parts of the play fill in; these are their least forms.
   virtual Routine SetUpTapAreas();  // tap-area placement: records the tap area's position
-  virtual void FitScreen() {}  // screen fit: nothing to fit without a camera layout
+  // Screen fit: the cameras to the real screen's aspect, the play field by
+  // the same ratio, and the stage map onto the map camera's layer.
+  virtual void FitScreen();
+  virtual void OnSizeChange(float oldSize, float newSize);
+  virtual void UpdateMapLayers();
+  void UpdateMapSize();
+  // Sets the layer of the object and its descendants; objects in skip, or
+  // tagged "LayerSkip", keep theirs (a skipped root keeps its whole tree).
+  static void SetLayerRecursively(GameObject* object, const std::string& layerName,
+                                  const std::vector<Transform*>* skip);
+  float mainCameraSize = 0;
+  float cameraSizeRatio = 1;
   virtual void OnBannerSizeChanged() {}  // tap-area placement
 
   // --- frame ---

@@ -16,6 +16,7 @@
 #include "core/play/revive/PauseGameUI.h"
 #include "core/play/revive/ReplayGame.h"
 #include "core/play/scene/PlaySceneLinks.h"
+#include "core/play/scene/PlaySceneLooks.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PreGameOverController.h"
@@ -328,6 +329,8 @@ void BuildPlayScene() {
   auto* starter = root->AddComponent<PlaySceneStarter>();
   starter->controller = gc;
   starter->background = background;
+
+  DressPlayScene(PlaySceneParts{gc, tapRow, touchEffect, canvas, bar, ui});
 }
 
 }  // namespace
