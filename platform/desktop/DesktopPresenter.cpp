@@ -246,7 +246,14 @@ void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoin
     v.tex_coord = SDL_FPoint{uv.x + uv.w * p.x, uv.y + uv.h * p.y};
     vertices_.push_back(v);
   }
-  for (int i = 1; i + 1 < static_cast<int>(st.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  if (st.size() == 4) {
+    // A quad as two triangles on its diagonal: the renderers draw this shape
+    // as an exact (and, in software, much faster) textured rectangle when it
+    // is one.
+    indices_ = {0, 1, 3, 3, 1, 2};
+  } else {
+    for (int i = 1; i + 1 < static_cast<int>(st.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  }
   if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
