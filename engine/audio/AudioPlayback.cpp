@@ -52,6 +52,34 @@ double AudioPlayback::Time(double now) const {
   return static_cast<double>(TimeSamples(now)) / c->frequency();
 }
 
+void AudioPlayback::FramesAt(double start, int rate, std::span<int64_t> out) const {
+  std::fill(out.begin(), out.end(), int64_t{-1});
+  const AudioClip* c = clip.get();
+  const int64_t frames = c ? c->samples() : 0;
+  if (state_ != State::Playing || frames <= 0 || rate < 1) return;
+  // The same arithmetic as IsSounding and TimeSamples, frame by frame.
+  const double speed = c->frequency() * pitch_;
+  for (size_t k = 0; k < out.size(); ++k) {
+    const double t = start + static_cast<double>(k) / rate;
+    if (t < anchorDsp_) continue;
+    if (t + kTimeEpsilon >= scheduledEnd_) return;  // ended from here on
+    const double raw = anchorPos_ + (t - anchorDsp_) * speed;
+    int64_t pos;
+    if (pitch_ >= 0) {
+      pos = static_cast<int64_t>(std::floor(raw + kEpsilon));
+      if (!loop && pos >= frames) return;
+    } else {
+      if (!loop && raw <= kEpsilon) return;
+      pos = static_cast<int64_t>(std::ceil(raw - kEpsilon));
+    }
+    if (loop) {
+      pos %= frames;
+      if (pos < 0) pos += frames;
+    }
+    if (pos >= 0 && pos < frames) out[k] = pos;
+  }
+}
+
 bool AudioPlayback::IsPlaying(double now) const { return state_ == State::Playing && !Ended(now); }
 
 void AudioPlayback::Play(double now, double startDsp) {

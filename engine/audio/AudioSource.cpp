@@ -22,12 +22,13 @@ void MixVoice(const AudioPlayback& v, float gain, std::span<float> out, int chan
   if (!c || !c->isLoaded() || gain == 0.0f) return;
   const int clipChannels = c->channels();
   const size_t frames = out.size() / static_cast<size_t>(channels);
+  static auto* at = new std::vector<int64_t>;  // reused: output devices mix every frame
+  at->resize(frames);
+  v.FramesAt(start, rate, *at);
   for (size_t k = 0; k < frames; ++k) {
-    double t = start + static_cast<double>(k) / rate;
-    if (!v.IsPlaying(t)) continue;
-    size_t f = static_cast<size_t>(v.TimeSamples(t));
-    if (f >= static_cast<size_t>(c->samples())) continue;
-    const float* frame = c->data().data() + f * clipChannels;
+    const int64_t f = (*at)[k];
+    if (f < 0) continue;
+    const float* frame = c->data().data() + static_cast<size_t>(f) * clipChannels;
     for (int ch = 0; ch < channels; ++ch)
       out[k * channels + ch] += gain * frame[clipChannels == 1 ? 0 : std::min(ch, clipChannels - 1)];
   }

@@ -105,6 +105,7 @@ void DesktopAudioDevice::Advance(double) {
   const int n = lastCallbackFrames_;
   const double interval = callbackInterval_;
   SDL_UnlockAudioDevice(device_);
+  handedAtClock_ = handed;
   if (last == 0 || n == 0) return;
   // The last buffer is being heard now: it plays out over one callback interval.
   const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last) /

@@ -47,6 +47,8 @@ class DesktopAudioDevice : public engine::AudioDevice {
   // because the mix had fallen behind.
   int64_t framesHanded() const;
   int64_t underrunFrames() const;
+  // The frames handed over when the clock was last read (Advance).
+  int64_t framesHandedAtClock() const { return handedAtClock_; }
 
   // Mixes every source from the device's position to the mix-ahead mark
   // (main thread). The loop does it at the end of each frame.
@@ -65,6 +67,7 @@ class DesktopAudioDevice : public engine::AudioDevice {
   int64_t aheadFrames_ = 0;
   int hook_ = 0;
   double clock_ = 0.0;  // main thread
+  int64_t handedAtClock_ = 0;
 
   // Shared with the callback, under the device lock.
   std::vector<float> ring_;

@@ -1,0 +1,136 @@
+// Sound output through SDL's disk driver, which writes what the device is
+// handed to a file and runs faster than real time.
+#include "platform/desktop/DesktopAudioDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/testing/EngineTest.h"
+
+namespace platform::test {
+namespace {
+
+using namespace engine;
+
+class DesktopAudioTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    file_ = dataDir() + "/handed.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);  // a callback every millisecond: ~10 x real time
+  }
+  void TearDown() override {
+    AudioSettings::SetDevice(nullptr);
+    for (const char* v : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"}) unsetenv(v);
+    EngineTest::TearDown();
+  }
+  std::string file_;
+};
+
+TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSongClock) {
+  // Three minutes of a tone that never crosses zero, so the song's first
+  // sample shows where it starts in the output.
+  const int frames = 180 * 48000;
+  auto clip = AudioClip::Create("tone", frames, 1, 48000);
+  std::vector<float> pcm(frames);
+  for (int k = 0; k < frames; ++k)
+    pcm[k] = 0.5f + 0.4f * static_cast<float>(std::sin(k * 2 * M_PI * 440 / 48000) * std::cos(k * 1e-4));
+  ASSERT_TRUE(clip->SetData(pcm, 0));
+  // The device runs from its opening on: open it once everything is ready.
+  DesktopAudioDevice::Options o;
+  o.rate = 48000;
+  o.channels = 1;
+  o.bufferFrames = 512;
+  o.mixAheadSeconds = 2.0;  // generous: 0.2 s of wall time, as the test machine may be busy
+  std::string error;
+  auto opened = DesktopAudioDevice::Open(o, &error);
+  ASSERT_TRUE(opened) << error;
+  DesktopAudioDevice* device = opened.get();
+  ASSERT_EQ(device->bufferFrames(), 512);
+  EXPECT_NEAR(device->outputLatency(), 512.0 / 48000, 1e-9);
+  AudioSettings::SetDevice(std::move(opened));
+
+  auto* source = Create("music")->AddComponent<AudioSource>();
+  source->playOnAwake = false;
+  source->set_clip(clip.get());
+  source->volume = 0.8f;
+  // Started a little ahead, as the play starts its song, once the clock runs.
+  for (int i = 0; i < 5; ++i) {
+    EngineLoop::RunFrame(0.001);
+    SDL_Delay(1);
+  }
+  const double scheduledAt = AudioSettings::dspTime() + 1.0;
+  source->PlayScheduled(scheduledAt);
+
+  // Frames as fast as the loop goes; the device's own pace sets the clock.
+  double lastClock = -1;
+  int64_t clockSong = -1, clockHanded = -1;
+  while (source->isPlaying() || device->framesHanded() < frames + 48000) {
+    EngineLoop::RunFrame(0.001);
+    const double clock = AudioSettings::dspTime();
+    ASSERT_GE(clock, lastClock) << "the clock never runs backwards";
+    lastClock = clock;
+    // Near the end: where the song is against what the device has been handed.
+    if (clockSong < 0 && source->isPlaying() && source->time() > 175.0f) {
+      clockSong = source->timeSamples();
+      clockHanded = device->framesHandedAtClock();
+    }
+    SDL_Delay(1);
+    ASSERT_LT(device->framesHanded(), int64_t{frames} * 2) << "the song never ended";
+  }
+  const int64_t handed = device->framesHanded();
+  AudioSettings::SetDevice(nullptr);  // closes the device and its file
+
+  std::ifstream in(file_, std::ios::binary);
+  std::vector<float> out(static_cast<size_t>(handed));
+  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size() * sizeof(float)));
+  ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(out.size() * sizeof(float)));
+  size_t start = 0;
+  while (start < out.size() && out[start] == 0.0f) ++start;
+  ASSERT_LT(start + frames, out.size());
+  // Where in the song the output begins: its first sample (give or take the
+  // nearest-sample rounding of the start).
+  int first = -1;
+  for (int k = 0; k < 4 && first < 0; ++k)
+    if (out[start] == 0.8f * pcm[k] && out[start + 1] == 0.8f * pcm[k + 1]) first = k;
+  ASSERT_GE(first, 0) << "the output begins with the song's start, not " << out[start];
+  EXPECT_NEAR(static_cast<double>(start), scheduledAt * 48000, 2) << "where it was scheduled";
+  int wrong = 0;
+  for (int k = first; k < frames; ++k)
+    if (out[start + k - first] != 0.8f * pcm[k] && ++wrong <= 3)
+      ADD_FAILURE() << "song frame " << k << ": " << out[start + k - first] << " for " << 0.8f * pcm[k];
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(out[start + frames - first], 0.0f) << "silence after the song";
+  const int64_t songStart = static_cast<int64_t>(start) - first;  // the device frame of song frame 0
+
+  // The song's position is the frames handed over (less where it started),
+  // within one callback.
+  ASSERT_GE(clockSong, 0);
+  EXPECT_LE(std::llabs(clockHanded - songStart - clockSong), 512);
+}
+
+TEST_F(DesktopAudioTest, WithoutAnOutputTheClockOnlyDeviceTakesOver) {
+  for (const char* driver : {"dummy", "no-such-driver"}) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    std::string error;
+    EXPECT_FALSE(DesktopAudioDevice::Open({}, &error)) << driver;
+    EXPECT_FALSE(error.empty());
+    auto device = DesktopAudioDevice::OpenOrClockOnly({});
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->name(), "headless") << driver;
+    EXPECT_EQ(device->outputSampleRate(), 48000);
+  }
+}
+
+}  // namespace
+}  // namespace platform::test
