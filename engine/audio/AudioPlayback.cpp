@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -78,6 +79,24 @@ void AudioPlayback::FramesAt(double start, int rate, std::span<int64_t> out) con
     }
     if (pos >= 0 && pos < frames) out[k] = pos;
   }
+}
+
+uint64_t AudioPlayback::MixKey() const {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  auto bits = [](double d) {
+    uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    return u;
+  };
+  mix(reinterpret_cast<uintptr_t>(clip.get()));
+  mix(static_cast<uint64_t>(state_));
+  mix(loop ? 1 : 0);
+  mix(bits(pitch_));
+  mix(bits(anchorDsp_));
+  mix(bits(anchorPos_));
+  mix(bits(scheduledEnd_));
+  return h;
 }
 
 bool AudioPlayback::IsPlaying(double now) const { return state_ == State::Playing && !Ended(now); }

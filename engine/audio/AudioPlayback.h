@@ -47,6 +47,9 @@ class AudioPlayback {
   // (TimeSamples where IsSounding), or -1 where the voice is silent. One pass
   // for a whole output buffer.
   void FramesAt(double start, int rate, std::span<int64_t> out) const;
+  // Changes whenever anything that decides what the voice sounds at a given
+  // clock time changes (clip, state, anchor, pitch, loop, scheduled end).
+  uint64_t MixKey() const;
   State state() const { return state_; }
   // Turns an ended voice into Stopped; true when it just ended.
   bool Settle(double now);

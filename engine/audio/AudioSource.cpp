@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/audio/AudioSettings.h"
 #include "engine/log/Debug.h"
@@ -202,6 +203,27 @@ void AudioSource::MixAll(std::span<float> interleaved, int channels, int rate, d
   std::fill(interleaved.begin(), interleaved.end(), 0.0f);
   for (const AudioSource* s : Live())
     if (s->isActiveAndEnabled()) s->MixInto(interleaved, channels, rate, startDsp);
+}
+
+uint64_t AudioSource::MixKeyAll() {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  auto bits = [](float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return static_cast<uint64_t>(u);
+  };
+  for (const AudioSource* s : Live()) {
+    mix(reinterpret_cast<uintptr_t>(s));
+    mix(s->isActiveAndEnabled() ? 1 : 0);
+    mix(bits(s->effectiveVolume()));
+    mix(s->main_.MixKey());
+    for (const OneShot& o : s->oneShots_) {
+      mix(o.voice.MixKey());
+      mix(bits(o.volumeScale));
+    }
+  }
+  return h;
 }
 
 void AudioSource::Settle(double now) {

@@ -117,13 +117,21 @@ void DesktopAudioDevice::Advance(double) {
 
 void DesktopAudioDevice::Fill() {
   SDL_LockAudioDevice(device_);
-  const int64_t from = handed_;
+  const int64_t handed = handed_;
+  const int64_t written = written_;
   SDL_UnlockAudioDevice(device_);
-  const int64_t to = from + aheadFrames_;
-  mix_.resize(static_cast<size_t>(aheadFrames_) * channels_);
-  // Clock time of frame `from` in the audio clock the sources run on.
   const bool installed = &engine::AudioSettings::device() == this;
+  const uint64_t key = installed ? engine::AudioSource::MixKeyAll() : 0;
+  // Unchanged sources: what is in the ring still holds; only the tail is new.
+  const bool same = key == mixKey_ && written > handed;
+  if (!same) ++fullMixes_;
+  mixKey_ = key;
+  const int64_t from = same ? written : handed;
+  const int64_t to = handed + aheadFrames_;
+  if (to <= from) return;
+  mix_.resize(static_cast<size_t>(to - from) * channels_);
   if (installed) {
+    // Clock time of frame `from` in the audio clock the sources run on.
     const double offset = engine::AudioSettings::dspTime() - clock_;
     engine::AudioSource::MixAll(mix_, channels_, rate_, offset + static_cast<double>(from) / rate_);
   } else {

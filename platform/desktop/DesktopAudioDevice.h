@@ -3,8 +3,9 @@
 // sample frames handed to the device over the rate, read once a frame and
 // carried smoothly between the device's callbacks (never backwards). Sources
 // are mixed on the main thread, a little ahead of the device, into a ring the
-// callback drains; each frame re-mixes everything not yet handed over, so a
-// source started or stopped this frame is heard from the next callback on.
+// callback drains. Each frame mixes what the device will need next; when any
+// source changed (started, stopped, volume, ...) it re-mixes everything not
+// yet handed over, so the change is heard from the next callback on.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -42,11 +43,14 @@ class DesktopAudioDevice : public engine::AudioDevice {
   double outputLatency() const override { return static_cast<double>(bufferFrames_) / rate_; }
 
   int bufferFrames() const { return bufferFrames_; }
+  uint32_t deviceId() const { return device_; }  // SDL's id of the open device
   int channels() const { return channels_; }
   // Frames handed to the device so far, and those of them that were silence
   // because the mix had fallen behind.
   int64_t framesHanded() const;
   int64_t underrunFrames() const;
+  // Frames when the sources changed and all that was ahead was mixed anew.
+  int64_t fullMixes() const { return fullMixes_; }
   // The frames handed over when the clock was last read (Advance).
   int64_t framesHandedAtClock() const { return handedAtClock_; }
 
@@ -79,6 +83,8 @@ class DesktopAudioDevice : public engine::AudioDevice {
   int lastCallbackFrames_ = 0;
 
   std::vector<float> mix_;  // main thread
+  uint64_t mixKey_ = 0;      // the sources' state the ring was mixed for
+  int64_t fullMixes_ = 0;
 };
 
 }  // namespace platform

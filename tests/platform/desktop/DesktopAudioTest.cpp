@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/audio/AudioClip.h"
@@ -51,7 +52,7 @@ TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSo
   o.rate = 48000;
   o.channels = 1;
   o.bufferFrames = 512;
-  o.mixAheadSeconds = 2.0;  // generous: 0.2 s of wall time, as the test machine may be busy
+  o.mixAheadSeconds = 2.0;  // 0.2 s of wall time at the disk's pace, should the test machine stall
   std::string error;
   auto opened = DesktopAudioDevice::Open(o, &error);
   ASSERT_TRUE(opened) << error;
@@ -64,9 +65,17 @@ TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSo
   source->playOnAwake = false;
   source->set_clip(clip.get());
   source->volume = 0.8f;
+  // The device runs on at its own pace, faster than real time; each frame
+  // holds it back only while the frame runs, so a busy test machine cannot
+  // make the mix fall behind it (a real device would just drop out then).
+  auto frame = [&] {
+    SDL_LockAudioDevice(device->deviceId());
+    EngineLoop::RunFrame(0.001);
+    SDL_UnlockAudioDevice(device->deviceId());
+  };
   // Started a little ahead, as the play starts its song, once the clock runs.
   for (int i = 0; i < 5; ++i) {
-    EngineLoop::RunFrame(0.001);
+    frame();
     SDL_Delay(1);
   }
   const double scheduledAt = AudioSettings::dspTime() + 1.0;
@@ -75,8 +84,9 @@ TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSo
   // Frames as fast as the loop goes; the device's own pace sets the clock.
   double lastClock = -1;
   int64_t clockSong = -1, clockHanded = -1;
+  double clockAt = 0;
   while (source->isPlaying() || device->framesHanded() < frames + 48000) {
-    EngineLoop::RunFrame(0.001);
+    frame();
     const double clock = AudioSettings::dspTime();
     ASSERT_GE(clock, lastClock) << "the clock never runs backwards";
     lastClock = clock;
@@ -84,15 +94,22 @@ TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSo
     if (clockSong < 0 && source->isPlaying() && source->time() > 175.0f) {
       clockSong = source->timeSamples();
       clockHanded = device->framesHandedAtClock();
+      clockAt = clock;
     }
     SDL_Delay(1);
     ASSERT_LT(device->framesHanded(), int64_t{frames} * 2) << "the song never ended";
   }
   const int64_t handed = device->framesHanded();
+  const int64_t fullMixes = device->fullMixes();
   AudioSettings::SetDevice(nullptr);  // closes the device and its file
 
+  EXPECT_LE(fullMixes, 20) << "between changes of the sources only new frames are mixed";
+  // Everything handed over is in the file, give or take a buffer SDL adds or
+  // drops at the ends.
+  const auto bytes = std::filesystem::file_size(file_);
+  EXPECT_NEAR(static_cast<double>(bytes / sizeof(float)), static_cast<double>(handed), 512);
   std::ifstream in(file_, std::ios::binary);
-  std::vector<float> out(static_cast<size_t>(handed));
+  std::vector<float> out(bytes / sizeof(float));
   in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size() * sizeof(float)));
   ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(out.size() * sizeof(float)));
   size_t start = 0;
@@ -104,19 +121,22 @@ TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSo
   for (int k = 0; k < 4 && first < 0; ++k)
     if (out[start] == 0.8f * pcm[k] && out[start + 1] == 0.8f * pcm[k + 1]) first = k;
   ASSERT_GE(first, 0) << "the output begins with the song's start, not " << out[start];
-  EXPECT_NEAR(static_cast<double>(start), scheduledAt * 48000, 2) << "where it was scheduled";
+  // Where it was scheduled; SDL itself may put one buffer of silence out
+  // before the device's first callback.
+  EXPECT_GE(static_cast<double>(start), scheduledAt * 48000 - 2);
+  EXPECT_LE(static_cast<double>(start), scheduledAt * 48000 + 512 + 2);
   int wrong = 0;
   for (int k = first; k < frames; ++k)
     if (out[start + k - first] != 0.8f * pcm[k] && ++wrong <= 3)
       ADD_FAILURE() << "song frame " << k << ": " << out[start + k - first] << " for " << 0.8f * pcm[k];
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(out[start + frames - first], 0.0f) << "silence after the song";
-  const int64_t songStart = static_cast<int64_t>(start) - first;  // the device frame of song frame 0
 
-  // The song's position is the frames handed over (less where it started),
-  // within one callback.
+  // Near the end the song's position is the audio clock's, and the clock is
+  // the frames handed over within one callback.
   ASSERT_GE(clockSong, 0);
-  EXPECT_LE(std::llabs(clockHanded - songStart - clockSong), 512);
+  EXPECT_NEAR(static_cast<double>(clockSong), (clockAt - scheduledAt) * 48000, 1.0);
+  EXPECT_LE(std::fabs(static_cast<double>(clockHanded) - clockAt * 48000), 512.0);
 }
 
 TEST_F(DesktopAudioTest, WithoutAnOutputTheClockOnlyDeviceTakesOver) {
