@@ -31,6 +31,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& o, std::string
     if (error) *error = why;
     return nullptr;
   };
+  // Without a named display SDL may fall back to drawing nowhere; that is no window.
+  const char* x = std::getenv("DISPLAY");
+  const char* wl = std::getenv("WAYLAND_DISPLAY");
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((!x || !*x) && (!wl || !*wl) && (!asked || !*asked)) return fail("no display (DISPLAY is not set)");
   // Mouse and fingers are read apart; neither is to stand in for the other.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -86,6 +86,14 @@ void DressCameras(GameController& gc) {
     cam->backgroundColor = kStageSky;
     cam->cullingMask = map;
     cam->transform()->localPosition = Vector3(0, kMapCameraY, 0);
+    // Behind the stage, filling the view where the moving stage leaves it.
+    GameObject* backdrop = GameObject::Create("backdrop", cam->transform());
+    backdrop->layer = MapLayer();
+    backdrop->transform()->localPosition = Vector3(0, -kMapCameraY, 50);
+    backdrop->transform()->localScale = Vector3(8, 1.8f, 1);
+    auto* r = backdrop->AddComponent<SpriteRenderer>();
+    r->sprite = PlayPictures::StageBackdrop();
+    r->sortingOrder = -1000;
   }
 }
 
@@ -128,10 +136,11 @@ void DressTapArea(TapAreaController& row) {
     target->sprite = PlayPictures::TapTarget(static_cast<int>(lane));
     target->sortingOrder = kTargetOrder;
     target->transform()->localScale = Vector3(GameConfig::DEFAULT_BOX_SIZE, GameConfig::DEFAULT_BOX_SIZE, 1);
-    // The lane's strip: decoration under the target, from below the screen to above it.
+    // The lane's strip: decoration under the target, from below the screen
+    // up to the stage, which stays clear.
     GameObject* strip = GameObject::Create("strip", area);
-    strip->transform()->localPosition = Vector3(target->transform()->localPosition.x, 6, 0);
-    strip->transform()->localScale = Vector3(1.8f, 24, 1);
+    strip->transform()->localPosition = Vector3(target->transform()->localPosition.x, -0.8f, 0);
+    strip->transform()->localScale = Vector3(1.8f, 9, 1);
     auto* r = strip->AddComponent<SpriteRenderer>();
     r->sprite = PlayPictures::White();
     r->color = Color(0, 0, 0, 0.35f);
