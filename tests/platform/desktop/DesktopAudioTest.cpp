@@ -104,10 +104,10 @@ TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSo
   AudioSettings::SetDevice(nullptr);  // closes the device and its file
 
   EXPECT_LE(fullMixes, 20) << "between changes of the sources only new frames are mixed";
-  // Everything handed over is in the file, give or take a buffer SDL adds or
-  // drops at the ends.
+  // Everything handed over is in the file, after the whole buffers of silence
+  // SDL writes itself until the device's first callback.
   const auto bytes = std::filesystem::file_size(file_);
-  EXPECT_NEAR(static_cast<double>(bytes / sizeof(float)), static_cast<double>(handed), 512);
+  EXPECT_GE(static_cast<int64_t>(bytes / sizeof(float)) + 512, handed);
   std::ifstream in(file_, std::ios::binary);
   std::vector<float> out(bytes / sizeof(float));
   in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size() * sizeof(float)));
@@ -121,10 +121,11 @@ TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSo
   for (int k = 0; k < 4 && first < 0; ++k)
     if (out[start] == 0.8f * pcm[k] && out[start + 1] == 0.8f * pcm[k + 1]) first = k;
   ASSERT_GE(first, 0) << "the output begins with the song's start, not " << out[start];
-  // Where it was scheduled; SDL itself may put one buffer of silence out
-  // before the device's first callback.
-  EXPECT_GE(static_cast<double>(start), scheduledAt * 48000 - 2);
-  EXPECT_LE(static_cast<double>(start), scheduledAt * 48000 + 512 + 2);
+  // Where it was scheduled, after those buffers of SDL's own silence.
+  const double late = static_cast<double>(start) - scheduledAt * 48000;
+  EXPECT_GE(late, -2.0);
+  EXPECT_LE(late, 8 * 512 + 2.0);
+  EXPECT_LE(std::fabs(late - 512 * std::round(late / 512)), 2.0) << late;
   int wrong = 0;
   for (int k = first; k < frames; ++k)
     if (out[start + k - first] != 0.8f * pcm[k] && ++wrong <= 3)
