@@ -4,16 +4,20 @@
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/PlayAnalytics.h"
 #include "core/play/controller/PreGameOverLink.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/PlayScreenLinks.h"
+#include "core/scoring/PlayerHealth2.h"
 #include "core/stage/BoostState.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/routines/Routines.h"
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
+#include "online/backup/DataTransaction.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 
@@ -35,6 +39,19 @@ Routine GameController::StartGameRoutine(bool isPause) {
   musicStartRoutine = StartCoroutine(WaitAndPlayMusic(delay, isPause));
   ++startGameCountCalls;
   if (gameUI) gameUI->StartGameCount();
+  StartCoroutine(PlayStartZoom());
+}
+
+Routine GameController::PlayStartZoom() {
+  // The count-in may begin while the level still loads; the scene points the
+  // camera at the stage once it is in place.
+  {
+    auto loaded = Until([this] { return isLevelLoaded; });
+    co_await loaded;
+  }
+  co_await NextFrame();
+  Routine zoom = GetPlayCamera().PlayStartZoom();
+  co_await std::move(zoom);
 }
 
 Routine GameController::WaitAndPlayMusic(float delay, bool isPause) {
@@ -154,7 +171,12 @@ void GameController::OnAudioConfigurationChanged(bool deviceChanged) {
   // restarted by the popup's OK (a lost one at zero health).
   if (gameState != GameState::PREPARING && gameState != GameState::PLAYING) return;
   gameState = GameState::PREPARING;
-  if (musicController) musicController->SetTimePlayMusic(musicController->currentTime());
+  if (musicController) {
+    // A new output does not stop the song here as it does on a phone; left
+    // playing it would run on under the popup and start over on its OK.
+    musicController->PauseMusic();
+    musicController->SetTimePlayMusic(musicController->currentTime());
+  }
   Ref<GameController> self(this);
   Routines::RunAfter(0.5f, [self] {
     if (GameController* gc = self.get()) gc->RollbackAfterAudioChange();
@@ -183,6 +205,7 @@ void GameController::PreGameOver() {
   if (musicController) musicController->PauseMusic();
   PauseMapVideos();
   LogLevelFail();
+  PlayHaptics::Play(platform::HapticType::Failure);
   if (!PreGameOverSequence()) {
     PlayLose();
     return;
@@ -195,8 +218,8 @@ void GameController::PreGameOver() {
 
 void GameController::LogLevelFail() {
   LevelController* level = LevelController::ins;
-  if (!logEvent || !level) return;
-  logEvent(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId) + "_fail", score);
+  if (!level) return;
+  PlayAnalytics::LevelFail(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId), score);
 }
 
 IPreGameOverSequence* GameController::PreGameOverSequence() {
@@ -218,7 +241,7 @@ void GameController::StartPreGameOverSequence() {
 void GameController::OnPreGameOverFinished() { PlayLose(); }
 
 void GameController::PlayLose() {
-  OnUpdateHealthBar();
+  RedrawHealthBar();
   MapData* map = mapData.get();
   if (!map || map->listLoseAnimation.empty()) {
     OnLoseAnimationsFinished();
@@ -261,6 +284,8 @@ void GameController::CheckAndShowRevivalPopup() {
 }
 
 void GameController::gameOver() {
+  // A replay of a story song takes this score back out of the run's totals.
+  if (DataTransaction* record = DataTransaction::Instance()) record->songScore = score;
   if (outcomeSink) {
     outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
   } else if (LevelController* level = LevelController::ins) {
@@ -273,14 +298,10 @@ void GameController::gameOver() {
 void GameController::Revival(bool halfHealth) {
   if (LevelController* level = LevelController::ins) ++level->numRevival;
   if (healthBar) {
-    const float target = healthBar->maxHealth() * (halfHealth ? 0.5f : 1.0f);
-    const float now = healthBar->currentHealth();
-    if (target > now)
-      healthBar->Increase(target - now);
-    else if (target < now)
-      healthBar->Decrease(now - target, 0);
-    OnUpdateHealthBar();
+    healthBar->SetPlayerHealth(healthBar->maxHealth() * (halfHealth ? 0.5f : 1.0f));
+    HealthChanged();
   }
+  if (PlayerHealth2* bands = PlayerHealth2::ins.get()) bands->RecoverFull();
   if (musicController)
     musicController->SetTimePlayMusic(musicController->GetCurrentTimePlay() -
                                       GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
@@ -299,6 +320,7 @@ void GameController::ContinueAfterRevival() {
 void GameController::DebugGameOver() {
   if (!PlayerDataStore::debugMode || !healthBar) return;
   healthBar->Decrease(999, 0);
+  HealthChanged();
   if (!healthBar->ReportsDeath() && healthBar->currentHealth() <= 0) PreGameOver();
 }
 
@@ -345,8 +367,9 @@ void GameController::replay() {
 
 void GameController::LogLevelComplete() {
   LevelController* level = LevelController::ins;
-  if (!logEvent || !level) return;
-  logEvent(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId), score);
+  if (!level) return;
+  PlayAnalytics::LevelComplete(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId),
+                               score);
 }
 
 void GameController::NextLevel() {
@@ -354,11 +377,21 @@ void GameController::NextLevel() {
   LogLevelComplete();
   LevelController* level = LevelController::ins;
   auto next = level ? level->NextSong() : nullptr;
+  SceneFlowServices::PlaySfx("confirmMenu");
   if (!next) {
     GoToHome();
     return;
   }
-  if (loadSongScene) loadSongScene(next, level->gameMode);
+  if (level->gameMode == GameMode::FreePlayNoteUp && !next->IsNoteUpUnlocked(GameMode::FreePlay))
+    level->gameMode = GameMode::FreePlay;
+  if (level->CanUnlockSong()) PlayerDataStore::SetSongUnlocked(level->gameMode, next->id, 1);
+  if (loadSongScene) {
+    loadSongScene(next, level->gameMode);
+    return;
+  }
+  const bool story = level->IsStoryMode();
+  StartCoroutine(LoadGameScene(next, level->gameMode, level->gameDifficultMode, story && level->isTryWeek, story,
+                               true, nullptr, true, nullptr));
 }
 
 void GameController::PreviousLevel() {

@@ -11,14 +11,18 @@ class HealthBarLink : public IHealthBar {
   explicit HealthBarLink(HealthBar* bar) : bar_(bar) {}
   float currentHealth() const override { return bar_ ? bar_->currentHealth : 0.0f; }
   float maxHealth() const override { return bar_ ? bar_->MAX_HEALTH : 0.0f; }
-  void Increase(float amount) override {
-    if (HealthBar* b = bar_.get()) b->Increase(static_cast<int>(amount));
+  void Increase(int steps) override {
+    if (HealthBar* b = bar_.get()) b->Increase(steps);
   }
   void Decrease(float amount, int minRemain) override {
     if (HealthBar* b = bar_.get()) b->Decrease(amount, minRemain);
   }
-  // The widget raises onDie itself.
+  void SetPlayerHealth(float health) override {
+    if (HealthBar* b = bar_.get()) b->SetPlayerHealth(health);
+  }
+  // The widget raises onDie and tells the play of each change itself.
   bool ReportsDeath() const override { return bar_.get() != nullptr; }
+  bool ReportsChanges() const override { return bar_.get() != nullptr; }
   HealthBar* bar() const { return bar_.get(); }
 
  private:

@@ -19,6 +19,11 @@ class MusicControllerLink : public IPlayMusic {
     LevelData* chart = m ? m->levelData.get() : nullptr;
     return chart ? chart->numNote : 0;
   }
+  float GetMusicLength() override {
+    MusicController* m = music_.get();
+    MusicPlayer* p = m ? m->musicPlayer.get() : nullptr;
+    return p ? p->GetLength() : 0.0f;
+  }
   void PauseMusic() override {
     if (MusicController* m = music_.get()) m->PauseMusic();
   }
@@ -40,6 +45,10 @@ class MusicControllerLink : public IPlayMusic {
   void SetVoiceVolume(float volume) override {
     MusicController* m = music_.get();
     if (MusicPlayer* p = m ? m->musicPlayer.get() : nullptr) p->SetVolume(true, volume);
+  }
+  void ChangePlaybackSpeed(float speed) override {
+    MusicController* m = music_.get();
+    if (MusicPlayer* p = m ? m->musicPlayer.get() : nullptr) p->ChangePlaybackSpeed(speed);
   }
   int GetMaxNoteByTag(const std::string& tag, int kind, float window) override {
     return music_ ? music_->GetMaxNoteByTag(tag, kind, window) : 1;

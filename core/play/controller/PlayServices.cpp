@@ -3,9 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/play/config/GameConfig.h"
 #include "engine/time/Time.h"
 
 namespace game {
+
+Routine IPlayFeedback::PrewarmTouchEffects(GameObject* effectTemplate, int count) {
+  (void)effectTemplate, (void)count;
+  co_return;
+}
+
+Routine IPlayFeedback::PrewarmHitTexts(GameObject* textTemplate, int count) {
+  (void)textTemplate, (void)count;
+  co_return;
+}
 
 void ChartPlayMusic::Play(float delay) {
   playing_ = true;
@@ -78,8 +89,13 @@ void ChartMusicClock::Update() {
   if (music) music->Advance(Time::deltaTime());
 }
 
-void PlayHealthBar::Increase(float amount) {
-  health = std::min(health + amount, maximum);
+void PlayHealthBar::Increase(int steps) {
+  health = std::clamp(health + static_cast<float>(GameConfig::HEALTH_INCREASE_AMOUNT * steps), 0.0f, maximum);
+  if (onChanged) onChanged();
+}
+
+void PlayHealthBar::SetPlayerHealth(float value) {
+  health = std::clamp(value, 0.0f, maximum);
   if (onChanged) onChanged();
 }
 

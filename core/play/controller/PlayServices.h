@@ -8,6 +8,7 @@
 
 #include "core/notes/BoxBaseData.h"
 #include "core/notes/box/BoxBase.h"
+#include "core/scoring/ComboTextEffect.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
@@ -26,6 +27,8 @@ class IPlayMusic {
   virtual BoxBaseData* GetNextNote(float time) = 0;
   virtual bool CheckEndSong() = 0;
   virtual int numNote() const = 0;
+  // Seconds of the loaded song audio; 0 before it has loaded.
+  virtual float GetMusicLength() { return 0; }
   virtual void PauseMusic() {}
   // Starts or resumes the music at its current play time.
   virtual void PlayMusic() {}
@@ -37,6 +40,9 @@ class IPlayMusic {
   // The play time sampled at the last frame.
   virtual float currentTime() { return GetCurrentTimePlay(); }
   virtual void SetVoiceVolume(float volume) { (void)volume; }
+  // The game speed changed: the music plays at that rate too. A clock that
+  // runs on the scaled frame time follows the game speed by itself.
+  virtual void ChangePlaybackSpeed(float speed) { (void)speed; }
   // Most notes of a tag and kind (0 short, 1 long, -1 any) within a window after one note, plus one.
   virtual int GetMaxNoteByTag(const std::string& tag, int kind, float window) {
     (void)tag, (void)kind, (void)window;
@@ -50,12 +56,18 @@ class IHealthBar {
   virtual ~IHealthBar() = default;
   virtual float currentHealth() const = 0;
   virtual float maxHealth() const = 0;
-  virtual void Increase(float amount) = 0;
+  // Health steps; the bar turns each into its configured increase amount.
+  virtual void Increase(int steps) = 0;
   // floor = min(trunc(current), minRemain); health = clamp(current - amount, floor, max).
   virtual void Decrease(float amount, int minRemain) = 0;
+  // Health = the value clamped to [0, max].
+  virtual void SetPlayerHealth(float health) = 0;
   // True when the bar raises its own death event (the controller listens to
   // it); false: the controller checks for 0 health after each damage.
   virtual bool ReportsDeath() const { return false; }
+  // True when the bar tells the play after each change of health itself;
+  // false: the controller does it.
+  virtual bool ReportsChanges() const { return false; }
 };
 
 // Lucky items of a play (score boost, no-damage items, item presses).
@@ -86,8 +98,24 @@ class IPlayFeedback {
   }
   virtual void HitText(JudgementKind kind, const std::string& comboText, const std::string& timingText,
                        int sortingOrder) = 0;
+  // A hit text from a chosen template (the note's, the map's or the play's).
+  virtual void HitTextFrom(GameObject* textTemplate, JudgementKind kind, const std::string& comboText,
+                           const std::string& timingText, int sortingOrder) {
+    (void)textTemplate;
+    HitText(kind, comboText, timingText, sortingOrder);
+  }
+  // Where the level's hit texts show: under `parent`, at a world position
+  // with a local scale. Feedback that draws nothing has nothing to place.
+  virtual void PlaceHitTexts(Transform* parent, Vector3 position, Vector3 scale) {
+    (void)parent, (void)position, (void)scale;
+  }
+  // Fill the pool of a touch effect or hit text template with `count`
+  // copies, one per frame; the controller runs them during the level load.
+  // Feedback without pools has nothing to fill.
+  virtual Routine PrewarmTouchEffects(GameObject* effectTemplate, int count);
+  virtual Routine PrewarmHitTexts(GameObject* textTemplate, int count);
   // The per-turn combo text at the last note of an unbroken turn.
-  virtual void ShowComboInTurn(int count) { (void)count; }
+  virtual void ShowComboInTurn(ComboTextEffect& effect, int count) { effect.ShowComboText(count); }
   // The score panel redraws (score, misses, the auto play mark).
   virtual void UpdateScoreInfo() {}
 };
@@ -145,6 +173,7 @@ class ChartPlayMusic : public IPlayMusic {
   BoxBaseData* GetNextNote(float time) override;
   bool CheckEndSong() override;
   int numNote() const override { return static_cast<int>(notes.size()); }
+  float GetMusicLength() override { return songLength; }
   void PauseMusic() override { paused_ = true; }
   void PlayMusic() override;
   void SetTimePlayMusic(float time) override;
@@ -181,8 +210,9 @@ class PlayHealthBar : public IHealthBar {
 
   float currentHealth() const override { return health; }
   float maxHealth() const override { return maximum; }
-  void Increase(float amount) override;
+  void Increase(int steps) override;
   void Decrease(float amount, int minRemain) override;
+  void SetPlayerHealth(float value) override;
   void Reset(float max) { maximum = max; health = max / 2; }
 };
 

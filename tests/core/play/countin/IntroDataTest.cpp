@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/image/ImageResources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
@@ -105,6 +106,7 @@ TEST_F(IntroDataTest, OriginScaleIsTheScaleAtCreation) {
 TEST_F(IntroDataTest, ReadsTheShippedCountdownDescription) {
   const char* env = std::getenv("RB_ASSETS");
   Application::set_streamingAssetsPath(env && *env ? env : "assets");
+  // The sound loader comes with the engine and outlives other tests' resets.
   RegisterImageLoaders();
   GameObject* root = IntroData::Load();
   ASSERT_NE(root, nullptr);
