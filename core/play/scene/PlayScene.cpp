@@ -17,6 +17,7 @@
 #include "core/play/revive/ReplayGame.h"
 #include "core/play/scene/BuiltInHealthBars.h"
 #include "core/play/scene/PlaySceneLinks.h"
+#include "core/play/scene/PlaySceneLooks.h"
 #include "core/play/scene/PlayTemplates.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/play/ui/GameUI.h"
@@ -340,6 +341,8 @@ void BuildPlayScene() {
   auto* starter = root->AddComponent<PlaySceneStarter>();
   starter->controller = gc;
   starter->background = background;
+
+  DressPlayScene(PlaySceneParts{gc, tapRow, touchEffect, canvas, bar, ui});
 }
 
 }  // namespace
