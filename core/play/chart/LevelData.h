@@ -53,6 +53,8 @@ class LevelData : public engine::Behaviour {
   static constexpr int kMaxBpm = 3000;
   static constexpr int kMaxSectionBeats = 64;
   static constexpr float kMaxNoteTime = 86400.0f;  // seconds
+  // Note speeds a chart may ask, as factors of the default note speed.
+  static constexpr float kMaxSpeedFactor = 10.0f;
 
   std::vector<BoxBaseData> boxes;
   std::vector<BoxBaseData> boxesOriginal;

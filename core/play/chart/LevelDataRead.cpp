@@ -48,6 +48,15 @@ int GuardBpm(int value, const char* what) {
   return LevelData::kDefaultBpm;
 }
 
+// The chart's note speed offset; one that would stop the notes (or send
+// them off at once) is out of range and reads as none.
+float GuardSpeedOffset(float offset, const char* what, float given) {
+  const float factor = 1 + offset / GameConfig::DEFAULT_BOX_SPEED;
+  if (std::isfinite(factor) && factor > 0 && factor <= LevelData::kMaxSpeedFactor) return offset;
+  Debug::LogWarning(std::string("Chart ") + what + " " + std::to_string(given) + " is out of range; using none");
+  return 0;
+}
+
 // A time or length: "NaN", "Infinity" and "-inf" written as texts are no
 // numbers, like the non-finite values the JSON reader can give; other texts
 // read as the number they hold, or 0.
@@ -186,6 +195,7 @@ void LevelData::LoadV1(const std::string& source) {
   numNote = root["num_note"].AsInt();
   bpm = GuardBpm(root["bpm"].AsInt(), "bpm");
   offsetSpeed = root["speed_offset"].AsFloat();
+  offsetSpeed = GuardSpeedOffset(offsetSpeed, "speed_offset", offsetSpeed);
 
   for (const JsonNode& segment : ArrayOf(root["track_1"], "track_1")) {
     for (const JsonNode& group : ArrayOf(segment["notes"], "notes")) {
@@ -234,7 +244,9 @@ const LevelSong* LevelData::LoadV2(const std::string& text) {
   minLength = 0;
   int songBpm = Mathf::TruncToInt(song.bpm);
   bpm = songBpm == 0 ? kDefaultBpm : GuardBpm(songBpm, "bpm");
-  offsetSpeed = (song.speed - 1) * GameConfig::DEFAULT_BOX_SPEED;
+  // A song without a speed plays at the default speed.
+  if ((*doc)["song"]["speed"].IsMissing()) song.speed = 1;
+  offsetSpeed = GuardSpeedOffset((song.speed - 1) * GameConfig::DEFAULT_BOX_SPEED, "speed", song.speed);
 
   int pendingBpm = -1;
   auto sections = ArrayOf((*doc)["song"]["notes"], "notes");
