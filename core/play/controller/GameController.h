@@ -362,6 +362,10 @@ class GameController : public SceneController,
   // of the song up to a time: a skip fires those not fired yet, a seek re-arms
   // them and fires those before the time once more.
   void SweepTimeTriggers(float to, bool seek);
+  // A stage's mid-song note mapping: the rules of `asset` join the map's
+  // run-time rules and the chart's notes not yet released are mapped anew.
+  // Nothing on a custom map or a map without a mapping of its own.
+  void MappingNote(NoteMappingData* asset);
 
   // --- score, accuracy, rating ---
   int GetScoreTouchedBonus(JudgementKind kind) const;

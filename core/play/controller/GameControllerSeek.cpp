@@ -1,6 +1,7 @@
-// Moving a running play in time: forward by some seconds or to a music time.
-// The music, the notes on screen, the chart-note cursor, the note container
-// and the stage's time triggers and chart events all follow the jump.
+// Changes to a running play: moving it in time (forward by some seconds or
+// to a music time; the music, the notes on screen, the chart-note cursor, the
+// note container and the stage's time triggers and chart events all follow
+// the jump) and mapping its notes anew mid-song.
 #include <algorithm>
 
 #include "core/play/controller/GameController.h"
@@ -83,6 +84,13 @@ void GameController::SeekToTime(float time) {
   generateTime = scrollTime < timeMoving ? scrollTime : musicController->GetCurrentTimePlay() + timeMoving;
   musicController->DebugSeekNoteToTime(time);
   SweepTimeTriggers(time, true);
+}
+
+void GameController::MappingNote(NoteMappingData* asset) {
+  NoteMappingData* target = mapData ? mapData->noteMappingData.get() : nullptr;
+  if (isUseCustomMap || !asset || !target) return;
+  target->MergeRuntime(*asset);
+  if (LevelData* chart = levelData.get()) chart->ProcessData();
 }
 
 }  // namespace game

@@ -171,5 +171,45 @@ TEST_F(PlaySceneMusicStageTest, SkipsAndSeeksFireTheTriggersTheySweepOnce) {
   ASSERT_TRUE(RunUntil([&] { return gc->generatedNoteCount > 0; }, 60 * 5));
 }
 
+TEST_F(PlaySceneMusicStageTest, MidSongMappingRemapsOnlyTheNotesStillToCome) {
+  Play();
+  ASSERT_TRUE(RunUntil([&] { return SongTime() > 20.0f; }, 60 * 30));
+  auto own = std::make_shared<NoteMappingData>();
+  gc->mapData->noteMappingData = own.get();
+  // The stage's rule set: every player note without a tag is skipped.
+  auto skipPlayer = std::make_shared<NoteMappingData>();
+  NoteMappingItem rule;
+  rule.id = NoteMappingData::ID_FOR_ALL_NOTE;
+  rule.noteType = 2;
+  rule.mappingNoteType = -1;
+  skipPlayer->list = {rule};
+  gc->MappingNote(skipPlayer.get());
+  gc->MappingNote(skipPlayer.get());
+  EXPECT_EQ(own->listRuntime.size(), 1u) << "a rule set given again replaces its rules";
+  int skipped = 0, kept = 0;
+  const auto& chart = music->levelData->boxes;
+  for (size_t i = 0; i < chart.size(); ++i) {
+    const bool player = music->levelData->boxesOriginal[i].mustHitSection && chart[i].note_tag.empty();
+    if (chart[i].isGenerate) {
+      kept += !chart[i].isSkip;
+      continue;
+    }
+    if (player) {
+      EXPECT_TRUE(chart[i].isSkip) << i;
+      ++skipped;
+    }
+  }
+  EXPECT_GT(skipped, 10);
+  EXPECT_GT(kept, 10) << "notes released before keep their mapping";
+
+  // A custom map keeps its own rules.
+  gc->isUseCustomMap = true;
+  auto other = std::make_shared<NoteMappingData>();
+  other->list = {NoteMappingItem{}};
+  gc->MappingNote(other.get());
+  EXPECT_EQ(own->listRuntime.size(), 1u);
+  gc->mapData->noteMappingData = Ref<NoteMappingData>();
+}
+
 }  // namespace
 }  // namespace game
