@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "content/charts/SideNoteStats.h"
 #include "core/music/MusicController.h"
 #include "core/stage/MapData.h"
 #include "core/timing/BeatTriggers.h"
@@ -209,6 +210,14 @@ TEST_F(PlaySceneMusicStageTest, MidSongMappingRemapsOnlyTheNotesStillToCome) {
   gc->MappingNote(other.get());
   EXPECT_EQ(own->listRuntime.size(), 1u);
   gc->mapData->noteMappingData = Ref<NoteMappingData>();
+}
+
+TEST_F(PlaySceneMusicStageTest, ChartStatisticsWeighLongNotesByTheRunningSpeed) {
+  Play();
+  const int atStart = SideNoteStats(*music->levelData).totalWeight;
+  gc->boxSpeed = 1000;  // every long note now covers many box sizes
+  SideNoteStats stats(*music->levelData);
+  EXPECT_GT(stats.totalWeight, atStart + stats.totalNotes);
 }
 
 }  // namespace
