@@ -15,6 +15,7 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PauseGameUI.h"
 #include "core/play/revive/ReplayGame.h"
+#include "core/play/scene/BuiltInHealthBars.h"
 #include "core/play/scene/PlaySceneLinks.h"
 #include "core/play/scene/PlayTemplates.h"
 #include "core/play/ui/GameOverController.h"
@@ -369,6 +370,7 @@ void RegisterPlayScene() {
     return gc->boxSpeed;
   };
   SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene);
+  BuiltInHealthBars::Register();
 }
 
 }  // namespace game
