@@ -87,7 +87,7 @@ class MainAnimation : public engine::CopyableComponent<MainAnimation, engine::Be
   // Bounds on what one file may make the flattening do: symbols inside
   // symbols, and frame entries plus layout steps.
   static constexpr int kMaxSymbolNesting = 32;
-  static constexpr std::int64_t kMaxFrameEntries = 1'000'000;
+  static constexpr std::int64_t kMaxFrameEntries = 2'000'000;
 
   std::string TypeName() const override { return "MainAnimation"; }
 
@@ -171,6 +171,8 @@ class MainAnimation : public engine::CopyableComponent<MainAnimation, engine::Be
   void PlayAnimation(const std::string& state);
   void PlayAnimationInChild(const std::string& state);
   void HideAllSceneObjects();
+  // Set by HideAllSceneObjects; nothing here shows the sprites again.
+  bool spritesHidden() const { return spritesHidden_; }
   void PlayAnimation(const std::string& clip, engine::GameObject* object);
   void PlaySceneObject(const std::string& name, const std::string& clip);
   engine::Vector3 GetScaling() const;
@@ -237,6 +239,7 @@ class MainAnimation : public engine::CopyableComponent<MainAnimation, engine::Be
   std::map<int, std::vector<Cue>> cuesByFrame_;
 
   bool initialised_ = false;
+  bool spritesHidden_ = false;
   std::string initError_;
   std::int64_t entriesSpent_ = 0;
   std::vector<std::string> symbolPath_;  // symbols being laid out, outermost first

@@ -166,7 +166,7 @@ void MainAnimation::AtlasSpriteInitialize(const AtlasSprite& S, float z, std::in
     }
   }
   CheckSpan(f, n);
-  Spend(n);
+  Spend(4 * std::max<std::int64_t>(n, 0));  // transform, depth, sprite and colour
   const Vector3 position = shortKeys ? S.POS : S.Position;
   const bool mask = IsMaskLayer(R->ownerLayer);
   for (std::int64_t frame = f; frame < f + n; ++frame) {
@@ -204,7 +204,7 @@ int MainAnimation::ProcessSymbolInstance(const Element& E, float z, std::int64_t
   }
 
   CheckSpan(f, n);
-  Spend(n);
+  Spend(4 * std::max<std::int64_t>(n, 0));  // transform, depth, matrix and colour
   std::optional<Matrix3> matrix;
   std::optional<decomposedMat> transform;
   if (n > 0) {

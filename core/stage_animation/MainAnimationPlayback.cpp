@@ -84,6 +84,7 @@ void MainAnimation::PlayAnimationInChild(const std::string& state) {
 }
 
 void MainAnimation::HideAllSceneObjects() {
+  spritesHidden_ = true;
   for (auto& [name, record] : LayerStateObjDICT)
     if (!record->spriteByFrame.empty() && record->spriteRenderer) record->spriteRenderer->set_enabled(false);
 }
