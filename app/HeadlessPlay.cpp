@@ -218,13 +218,15 @@ bool HeadlessPlay::Start(std::string& error) {
   return true;
 }
 
-void HeadlessPlay::Step() {
+void HeadlessPlay::Step() { Step(engine::EngineLoop::frameStep()); }
+
+void HeadlessPlay::Step(double seconds) {
   // The game's own settings may be re-read during the load; the choice here wins.
   game::GameConfig::AUTO_PLAY = options_.autoplay();
   // The load reports its stages through the game's debug log; it stays on
   // for the load only, so the play itself runs as a player's would.
   if (!firstPlayingFrame_) game::PlayerDataStore::debugMode = true;
-  engine::EngineLoop::RunFrame();
+  engine::EngineLoop::RunFrame(seconds);
   ++frames_;
   if (game::GameController* gc = game::GameController::THIS.get()) {
     maxCombo_ = std::max(maxCombo_, gc->playerPPSystem.maxCombo);
