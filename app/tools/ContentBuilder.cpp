@@ -377,7 +377,7 @@ OrderedJson AtlasAnimationEntry(bool shortKeys) {
   e["spritemap"] = files.spriteMap;
   e["atlas"] = files.atlasPicture;
   e["sprites"] = files.spriteFolder;
-  e["position"] = OrderedJson::array({shortKeys ? -0.2 : 0.2, 1.4, 0});
+  e["position"] = OrderedJson::array({shortKeys ? -0.5 : 0.5, -0.25, 0});
   e["scale"] = OrderedJson::array({1, 1, 1});
   e["startFrame"] = 0;
   e["endFrame"] = 7;
