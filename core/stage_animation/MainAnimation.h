@@ -118,7 +118,7 @@ class MainAnimation : public engine::CopyableComponent<MainAnimation, engine::Be
   // A copy takes the settings and inputs only and must be initialised itself.
   MainAnimation(const MainAnimation& other);
 
-  // Stores the inputs, then Init().
+  // Stores the inputs, then Init() (an initialised player refuses and keeps its own).
   bool Init(std::shared_ptr<engine::TextAsset> animation, std::shared_ptr<engine::TextAsset> spriteMap,
             std::shared_ptr<engine::Texture2D> atlas, std::vector<std::shared_ptr<engine::Sprite>> cutSprites);
   // SpriteSlice, AnimationParser and AnimationPreprocessor. False, with one

@@ -49,7 +49,8 @@ void MainAnimation::Spend(std::int64_t entries) {
 
 void MainAnimation::CheckSpan(std::int64_t f, std::int64_t n) const {
   if (n <= 0) return;
-  if (f < 0 - static_cast<std::int64_t>(INT32_MAX) || f + n - 1 > INT32_MAX)
+  // Frames are 32-bit keys; keyframes of negative length can also run before 0.
+  if (f < INT32_MIN || f + n - 1 > INT32_MAX)
     Fail(AnimationFileName(), "a keyframe lies beyond frame " + std::to_string(INT32_MAX));
 }
 
