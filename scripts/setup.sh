@@ -21,6 +21,11 @@ PACKAGES=(
   libcurl4-openssl-dev
   libcpp-httplib-dev
   libgif-dev
+  libsdl2-dev
+  libsdl2-ttf-dev
+  fonts-dejavu-core
+  xvfb
+  xauth
 )
 
 missing=()
