@@ -12,14 +12,17 @@
 
 namespace character_archive {
 
-// Four 16x24 frames side by side, each a flat colour.
-inline engine::Texture2D Sheet(const engine::Color& tint) {
+// Four 16x24 frames side by side, all of one colour, easy to find on screen.
+inline engine::Texture2D Sheet(const engine::Color& colour) {
   engine::Texture2D sheet(64, 24);
   for (int x = 0; x < 64; ++x)
-    for (int y = 0; y < 24; ++y) sheet.SetPixel(x, y, engine::Color(tint.r, tint.g, tint.b * (1 + x / 16) / 4, 1));
+    for (int y = 0; y < 24; ++y) sheet.SetPixel(x, y, colour);
   sheet.Apply();
   return sheet;
 }
+
+// The colour of the character's sheet.
+inline engine::Color SheetColour() { return engine::Color(1, 0, 1, 1); }
 
 inline std::vector<uint8_t> Bytes(const std::string& id, const std::string& healthBarColor = "#8822DD") {
   engine::AssetArchiveWriter writer;
@@ -41,7 +44,7 @@ inline std::vector<uint8_t> Bytes(const std::string& id, const std::string& heal
                          "\"animComboName\":\"" + id + "\",\"isCustomHealthBarColor\":true,\"healthBarColor\":\"" +
                          healthBarColor + "\",\"icon\":\"" + folder + "icon.png\",\"clips\":[" + clips +
                          "],\"states\":[" + states + "],\"defaultState\":\"idle\"}");
-  writer.AddTexture(folder + "sheet.png", Sheet(engine::Color(0.5f, 0.1f, 0.9f, 1)));
+  writer.AddTexture(folder + "sheet.png", Sheet(SheetColour()));
   writer.AddTexture(folder + "icon.png", Sheet(engine::Color(0.9f, 0.9f, 0.1f, 1)));
   return writer.ToBytes();
 }
