@@ -96,11 +96,13 @@ void GameController::Update() {
     timeWaitPlayMusic -= dt;
     currentTimeMusic += dt;
     if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
-      scrollTime += dt;
+      // The song clock is sampled once; the notes of the frame all follow it.
+      const float music = musicController ? musicController->GetCurrentTimePlay() : 0.0f;
+      AdvanceScrollClock(dt, music);
       if (scrollTime < timeMoving || !musicController)
         generateTime = scrollTime;
       else
-        generateTime = musicController->GetCurrentTimePlay() + timeMoving;
+        generateTime = static_cast<double>(music) + timeMoving;
       GenerateNotes();
       MoveBoxes();
       if (musicController && musicController->CheckEndSong()) EndSong();
@@ -184,11 +186,45 @@ void GameController::GenerateNotes() {
   }
 }
 
+void GameController::AdvanceScrollClock(float dt, float musicTime) {
+  const int frame = Time::frameCount();
+  // Only an unbroken run of scrolling frames over running music follows the
+  // music; pauses, rollbacks, seeks and the lead-in take the frame time and
+  // join the music again from where the notes stand.
+  const bool unbroken = scrollFollowsMusic_ && lastScrollFrame_ + 1 == frame;
+  const bool running = musicController && musicController->IsMusicRunning();
+  if (running && unbroken) {
+    scrollTime = scrollLead_ + musicTime;
+  } else {
+    scrollTime += dt;
+    scrollLead_ = scrollTime - musicTime;
+  }
+  scrollFollowsMusic_ = running;
+  lastScrollFrame_ = frame;
+}
+
 void GameController::MoveBoxes() {
   if (isScrollSpeedChanging || !boxsContainer) return;
-  boxsContainer->localPosition += Vector3(0, -1, 0) * (boxSpeed * Time::deltaTime());
+  // Placed from the clock, not moved by the frame: no error builds up.
+  boxsContainer->localPosition.y = static_cast<float>(ContainerLocalY());
+  if (std::fabs(boxsContainer->localPosition.y) > kRecentreDistance) RecentreBoxContainer();
   boxContainerPosition = boxsContainer->position();
   RefreshLiveBoxPositions();
+}
+
+void GameController::NoteContainerMoved() {
+  if (boxsContainer) boxContainerShift_ = boxsContainer->localPosition.y + scrollTime * boxSpeed;
+}
+
+void GameController::RecentreBoxContainer() {
+  if (!boxsContainer) return;
+  const double shift = boxsContainer->localPosition.y;
+  boxContainerShift_ -= shift;
+  boxsContainer->localPosition.y = static_cast<float>(ContainerLocalY());
+  ForEachLiveBox([&](BoxBase* b) {
+    Transform* t = b->transform();
+    t->localPosition.y = static_cast<float>(t->localPosition.y + shift);
+  });
 }
 
 void GameController::RefreshLiveBoxPositions() {
@@ -250,8 +286,9 @@ float GameController::AnchorLocalY() const {
 }
 
 float GameController::GetNoteTimeOffset() {
-  return GameConfig::DELAY_TIME_CUSTOM_DEFAULT + (scrollTime - generateTime + GameConfig::DELAY_TIME_PLAY_MUSIC) +
-         (timeNoteDelay + DataOffsetTime()) / 1000.0f;
+  return static_cast<float>(GameConfig::DELAY_TIME_CUSTOM_DEFAULT +
+                            (scrollTime - generateTime + GameConfig::DELAY_TIME_PLAY_MUSIC) +
+                            (timeNoteDelay + DataOffsetTime()) / 1000.0f);
 }
 
 NoteMappingData* GameController::NoteMapping() const {
@@ -317,9 +354,11 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
     }
   }
   const bool side = !playerNote;
-  const float offset = GetNoteTimeOffset();
-  const float anchorY = AnchorLocalY();
-  const float y = rising ? anchorY - (offset + startTime) * boxSpeed : (offset + startTime) * boxSpeed + anchorY;
+  // In double: a start time of minutes times the speed is far from the line.
+  const double offset = GetNoteTimeOffset();
+  const double anchorY = AnchorLocalY();
+  const double travel = (offset + startTime) * boxSpeed;
+  const float y = static_cast<float>((rising ? anchorY - travel : travel + anchorY) - boxContainerShift_);
   int lane = noteId % kLanes;
   if (lane < 0) lane = 0;
   Vector3 anchor;
@@ -339,6 +378,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
 void GameController::UpdateBoxPosition(float dy) {
   if (!boxsContainer) return;
   boxsContainer->localPosition.y += dy;
+  boxContainerShift_ += dy;
   boxContainerPosition = boxsContainer->position();
 }
 

@@ -77,6 +77,8 @@ class GameController : public SceneController,
   static constexpr float TIME_CHECK_GEN_NOTE = 0.2f;
   static constexpr float TIME_RESET_DELAY = 0.25f;
   static constexpr int kLanes = 4;
+  // Beyond this the container and its notes are moved back near the origin.
+  static constexpr float kRecentreDistance = 32;
   static constexpr int kFingers = 20;
   // Lucky item kind of the lucky star boost (0 is a random item).
   static constexpr int LUCKY_STAR_ITEM_BOOST = 1;
@@ -132,7 +134,9 @@ class GameController : public SceneController,
   float safePositionY = 1000;
   int hitTextSortingOrder = 120;
   float currentTimeMusic = 0;
-  float scrollTime = 0, generateTime = 0;
+  // The note container's clock and the note generation clock. Double: they
+  // hold music times of long songs to well under a sample.
+  double scrollTime = 0, generateTime = 0;
   float timeMoving = 1, distanceMoving = 0;
   float timeWaitPlayMusic = 0;
   float boxSpeed = 0, defaultBoxSpeed = 0;
@@ -605,11 +609,28 @@ class GameController : public SceneController,
   std::vector<BoxBase*> HeldCandidates(float x);
   void EndOfInputFrame(std::vector<Ref<GameObject>>& touched);
   void ApplySpeed(float v);
+  // The frame's scroll clock: it follows the music clock while the music
+  // runs (never summed frame by frame) and the frame time while it does not.
+  void AdvanceScrollClock(float dt, float musicTime);
+  // The container's local y for the scroll clock and speed of now.
+  double ContainerLocalY() const { return boxContainerShift_ - scrollTime * boxSpeed; }
+  // The container was moved by other than the scroll clock: note where it stands.
+  void NoteContainerMoved();
+  // Keeps the container and its notes near the origin so that positions stay
+  // exact in float however long the song: both shift, their sum stays.
+  void RecentreBoxContainer();
   void StartSpeedTransition(float target, float duration, bool setsFlag);
   Routine SpeedTransition(float from, float to, float duration, bool setsFlag);
   void RefreshLiveBoxPositions();
 
   std::vector<BoxBase*> scratch_;
+  // The scroll clock leads the music clock by this while it follows it.
+  double scrollLead_ = 0;
+  bool scrollFollowsMusic_ = false;
+  int lastScrollFrame_ = -1;
+  // The container stands this far above where the scroll clock alone puts
+  // it (recentring, rollbacks); note heights are given relative to it.
+  double boxContainerShift_ = 0;
   std::shared_ptr<PlayScoringLink> scoringLink_;
   std::shared_ptr<HealthBarLink> healthBarLink_;
   int healthBarDieListener_ = 0;
