@@ -16,7 +16,6 @@
 #include "core/stage/BoostState.h"
 #include "core/taps/TouchEffect.h"
 #include "engine/audio/AudioSettings.h"
-#include "engine/json/JsonNode.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
@@ -25,6 +24,11 @@
 #include "progression/economy/PlayerDataStore.h"
 
 namespace game {
+
+namespace {
+// Kept built: a setting read for every note should not build its key each time.
+const std::string kShowOpponentNotesKey = "IsShowOpponentNote";
+}  // namespace
 
 GameController::GameController() : playResultRecord(std::make_shared<MatchRecorder>()) {
   fingerLanes.fill(-1);
@@ -114,6 +118,16 @@ void GameController::Update() {
   if (canTouchedNote) HandleTouch();
 }
 
+void GameController::FixedUpdate() {
+  if (rearms_.empty()) return;
+  rearmsDue_.swap(rearms_);
+  for (PendingRearm& p : rearmsDue_)
+    if (BoxBase* b = p.box.get(); b && b->boxID == p.boxID && b->gameObject()->activeInHierarchy()) b->Rearm();
+  rearmsDue_.clear();
+}
+
+void GameController::RearmAtNextFixedStep(BoxBase* box) { rearms_.push_back({Ref<BoxBase>(box), box->boxID}); }
+
 void GameController::GenerateNotes() {
   if (!musicController) return;
   if (generatedNoteCount >= musicController->numNote() || !musicController->CanGenerateNextNote()) return;
@@ -124,12 +138,9 @@ void GameController::GenerateNotes() {
   while (BoxBaseData* note = musicController->GetNextNote(t)) {
     if (note->isSkip) continue;
     if (Kez::EventHandler* events = Kez::EventHandler::ins) {
-      JsonNode data = JsonBuilder::Object()
-                          .Add("note_id", note->note_id)
-                          .Add("note_tag", note->note_tag)
-                          .Add("mustHitSection", note->mustHitSection)
-                          .Build();
-      if (events->HandleEvent(this, Kez::EventType::GENERATE_NOTE, data)) continue;  // the item makes no box
+      if (events->HandleNoteEvent(this, Kez::EventType::GENERATE_NOTE, note->note_id, note->note_tag,
+                                  note->mustHitSection))
+        continue;  // the item makes no box
     }
     if (note->note_id < 0) {
       if (PlayerDataStore::debugMode) Debug::LogWarning("[DEBUG] Anim index error " + std::to_string(note->note_id));
@@ -171,7 +182,7 @@ void GameController::GenerateNotes() {
     if (!player && !isTwoDrummelMode) {
       const bool tutorialHides = songID == "tutorial" && GameConfig::IS_SHOW_OP_NOTE_IN_TUTORIAL != 1;
       shown = start - lastMyNoteEndTime > GameConfig::MIN_TIME_SHOW_OP_AFTER_MY_NOTE &&
-              Settings::GetInt("IsShowOpponentNote", 1) > 0 && !tutorialHides && (!mapData || mapData->isShowOpNote);
+              Settings::GetInt(kShowOpponentNotesKey, 1) > 0 && !tutorialHides && (!mapData || mapData->isShowOpNote);
     }
     const float size = std::max(GameConfig::DEFAULT_BOX_SIZE, length * boxSpeed);
     BoxBase* box = CreateBox(*note, start, length, size, player, note->note_id, false, shown, note->note_tag,

@@ -252,6 +252,10 @@ class GameController : public SceneController,
 
   // --- frame ---
   void Update() override;
+  void FixedUpdate() override;
+  // The box clears its touch marks again at the next physics step, if it is
+  // still out as the same note then.
+  void RearmAtNextFixedStep(BoxBase* box);
   bool isPlaying() const { return gameState == GameState::PLAYING; }
   bool isPreparing() const { return gameState == GameState::PREPARING; }
   void GenerateNotes();
@@ -624,6 +628,12 @@ class GameController : public SceneController,
   void RefreshLiveBoxPositions();
 
   std::vector<BoxBase*> scratch_;
+  std::vector<Character*> characterScratch_;
+  struct PendingRearm {
+    Ref<BoxBase> box;
+    int boxID;
+  };
+  std::vector<PendingRearm> rearms_, rearmsDue_;
   // The scroll clock leads the music clock by this while it follows it.
   double scrollLead_ = 0;
   bool scrollFollowsMusic_ = false;

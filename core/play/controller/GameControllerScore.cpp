@@ -258,9 +258,11 @@ void GameController::OnUpdateHealthBar() {
 
 void GameController::HandleMiss(int lane, int damage, const std::string& tag) {
   DecreaseHP(static_cast<float>(damage), 0);
-  if (MapData* map = mapData.get())
-    for (Character* c : map->GetMyPlayer(tag))
+  if (MapData* map = mapData.get()) {
+    map->GetMyPlayer(tag, characterScratch_);
+    for (Character* c : characterScratch_)
       if (c) c->MissNote(lane);
+  }
   if (musicController) musicController->SetVoiceVolume(0);
   ++missCount;
   if (playResultRecord) playResultRecord->MissCount = missCount;
