@@ -33,6 +33,10 @@ class SceneObjectPool {
   RingQueue<Ref<GameObject>> freeItems;
   std::vector<Ref<GameObject>> usedItems;
   OnCreate onCreate;
+  // The part of each object its user reads every frame, looked up once per
+  // hand-out; `usedParts[i]` belongs to `usedItems[i]`. None: nothing is kept.
+  std::function<Component*(GameObject*)> partOf;
+  std::vector<Component*> usedParts;
 
   // The first live free object, active and now used; grows by one copy
   // when nothing is free and growth is allowed and possible. None otherwise.

@@ -38,7 +38,10 @@ GameController::GameController() : playResultRecord(std::make_shared<MatchRecord
   };
   boxSquarePool.onCreate = adopt;
   boxSquareLongPool.onCreate = adopt;
+  boxSquarePool.partOf = boxSquareLongPool.partOf = &GameController::NotePoolPart;
 }
+
+Component* GameController::NotePoolPart(GameObject* go) { return go->GetComponent<BoxBase>(); }
 
 void GameController::Awake() {
   THIS = Ref<GameController>(this);
@@ -322,6 +325,7 @@ GameObject* GameController::TakeBoxObject(float length, const std::string& tag, 
     if (!slot) {
       slot = std::make_unique<SceneObjectPool>();
       slot->onCreate = boxSquarePool.onCreate;
+      slot->partOf = boxSquarePool.partOf;
     }
     pool = slot.get();
   }
@@ -463,6 +467,7 @@ void GameController::PrewarmPools() {
     if (!slot) {
       slot = std::make_unique<SceneObjectPool>();
       slot->onCreate = boxSquarePool.onCreate;
+      slot->partOf = boxSquarePool.partOf;
     }
     return *slot;
   };

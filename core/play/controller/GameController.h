@@ -287,6 +287,16 @@ class GameController : public SceneController,
   // Every in-use box of every note pool (short, special, long).
   template <class F>
   void ForEachLiveBox(F&& f);
+  // What every note pool keeps of the objects it hands out: their box, so
+  // that no frame searches the parts of every live note.
+  static Component* NotePoolPart(GameObject* go);
+  // The box of a note pool's i-th object in use; none when it is gone.
+  static BoxBase* LiveBox(const SceneObjectPool& pool, size_t i) {
+    GameObject* go = pool.usedItems[i].get();
+    if (!go) return nullptr;
+    if (pool.usedParts.size() == pool.usedItems.size()) return static_cast<BoxBase*>(pool.usedParts[i]);
+    return go->GetComponent<BoxBase>();
+  }
   void PrewarmPools();
 
   // --- note visuals and events ---
@@ -650,11 +660,8 @@ class GameController : public SceneController,
 template <class F>
 void GameController::ForEachLiveBox(F&& f) {
   auto visit = [&](SceneObjectPool& pool) {
-    for (size_t i = 0; i < pool.usedItems.size(); ++i) {
-      GameObject* go = pool.usedItems[i].get();
-      if (!go) continue;
-      if (BoxBase* b = go->GetComponent<BoxBase>()) f(b);
-    }
+    for (size_t i = 0; i < pool.usedItems.size(); ++i)
+      if (BoxBase* b = LiveBox(pool, i)) f(b);
   };
   visit(boxSquarePool);
   for (auto& [key, pool] : specialBoxPoolHash) visit(*pool);

@@ -60,8 +60,7 @@ std::vector<BoxBase*> GameController::FindBoxesAtTouch(Vector3 point, bool longO
   std::vector<BoxBase*> found;
   auto scan = [&](SceneObjectPool& pool, bool longPool, bool loose) {
     for (size_t i = 0; i < pool.usedItems.size(); ++i) {
-      GameObject* go = pool.usedItems[i].get();
-      BoxBase* b = go ? go->GetComponent<BoxBase>() : nullptr;
+      BoxBase* b = LiveBox(pool, i);
       if (!b || b->ignoreTouch) continue;
       if (loose) {
         if (!b->isMustTouchExactly && IsBoxNearTouch(p, b, longPool, releaseQuery)) found.push_back(b);
