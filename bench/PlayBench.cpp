@@ -20,10 +20,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/HeadlessPlay.h"
 #include "core/play/config/GameConfig.h"
@@ -138,13 +142,56 @@ class BufferedOutputDevice : public engine::AudioDevice {
   long long played_ = 0;
 };
 
-// One headless play of the long song, from boot to its first playing frame.
+// A touch timeline that hits each of the player's notes of the long song on
+// its time, as a player would (held notes for their length).
+std::string WriteTouches(const std::string& dataDir) {
+  std::ifstream in(std::string(RB_LONG_SONG_DIR) + "/Level/" + kSong + ".json");
+  const nlohmann::json chart = nlohmann::json::parse(in, nullptr, false);
+  if (!chart.is_object()) return "";
+  constexpr double kDelays = 0.225;  // the play's start delays between song time and the chart
+  std::map<int, std::vector<std::pair<double, double>>> byLane;  // down, up
+  for (const auto& section : chart["song"]["notes"]) {
+    const bool mustHit = section["mustHitSection"].get<bool>();
+    for (const auto& n : section["sectionNotes"]) {
+      const int lane = n[1].get<int>();
+      if (mustHit != (lane < 4)) continue;  // the other side's note
+      const double down = n[0].get<double>() / 1000 + kDelays;
+      byLane[lane % 4].emplace_back(down, down + std::max(0.03, n[2].get<double>() / 1000));
+    }
+  }
+  std::vector<std::pair<double, std::string>> lines;
+  for (auto& [lane, touches] : byLane) {
+    std::sort(touches.begin(), touches.end());
+    for (size_t i = 0; i < touches.size(); ++i) {
+      double up = touches[i].second;
+      if (i + 1 < touches.size()) up = std::min(up, touches[i + 1].first - 0.005);  // lifted before the next
+      lines.emplace_back(touches[i].first, std::to_string(touches[i].first) + " down " + std::to_string(lane));
+      lines.emplace_back(up, std::to_string(up) + " up " + std::to_string(lane));
+    }
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::filesystem::create_directories(dataDir);
+  const std::string path = dataDir + "/touches.txt";
+  std::ofstream out(path);
+  for (const auto& [time, line] : lines) out << line << "\n";
+  return path;
+}
+
+// One headless play of the long song, from boot to its first playing frame:
+// by auto play, or by touches on the notes' times.
 class LongPlay {
  public:
-  explicit LongPlay(bool soundCard) {
+  explicit LongPlay(bool soundCard, bool touches = false) {
     options_.assets = RB_LONG_SONG_DIR;
     options_.song = kSong;
     options_.dataDir = (std::filesystem::temp_directory_path() / ("rb-bench-play-" + std::to_string(::getpid()))).string();
+    if (touches) {
+      options_.inputFile = WriteTouches(options_.dataDir);
+      if (options_.inputFile.empty()) {
+        error = "the long song's chart does not read";
+        return;
+      }
+    }
     play_ = std::make_unique<app::HeadlessPlay>(options_);
     if (!play_->Start(error)) return;
     if (soundCard) engine::AudioSettings::SetDevice(std::make_unique<BufferedOutputDevice>());
@@ -222,10 +269,13 @@ size_t HitTextsInUse(GameController* gc) {
   return n;
 }
 
-// CPU per frame of the shipped play in its first and its fifth minute, in one run.
+// CPU per frame of the shipped play in its first and its fifth minute, in one
+// run; by auto play (0) or by a player's touches (1).
 void BM_ShippedPlayFrame(benchmark::State& state) {
+  const bool touches = state.range(0) != 0;
+  state.SetLabel(touches ? "touches" : "auto play");
   for (auto _ : state) {
-    LongPlay play(false);
+    LongPlay play(false, touches);
     if (!play.error.empty()) {
       state.SkipWithError(play.error.c_str());
       return;
@@ -256,7 +306,7 @@ void BM_ShippedPlayFrame(benchmark::State& state) {
       gSites.Print(std::atoi(top), static_cast<long long>(m1.us.size() + m5.us.size()));
   }
 }
-BENCHMARK(BM_ShippedPlayFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedPlayFrame)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Largest distance, in seconds of travel, between a live note and where the
 // music clock of this frame puts it: a falling note meets the tap line when

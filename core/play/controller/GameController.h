@@ -317,7 +317,13 @@ class GameController : public SceneController,
   // --- touch and judgement ---
   virtual void HandleTouch();
   virtual int GetLanePress(float x, int side = 0);
-  virtual std::vector<BoxBase*> FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery);
+  // The boxes a touch reaches, written into `found` (emptied first).
+  virtual void FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery, std::vector<BoxBase*>& found);
+  std::vector<BoxBase*> FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery) {
+    std::vector<BoxBase*> found;
+    FindBoxesAtTouch(point, longOnly, releaseQuery, found);
+    return found;
+  }
   virtual bool IsBoxUnderTouch(Vector3 p, BoxBase* box, bool longPool, bool releaseQuery);
   virtual bool IsBoxNearTouch(Vector3 p, BoxBase* box, bool longPool, bool releaseQuery);
   virtual Vector3 ProjectOnPerfectLine(Vector3 p) { return {p.x, tTapAreaPosition.y, p.z}; }
@@ -620,7 +626,7 @@ class GameController : public SceneController,
   bool IsBotPlay() const;
   bool IsPracticeMode() const;
   void Tap(int touchIndex, float x, float y, std::vector<Ref<GameObject>>& touched, bool recordLane);
-  std::vector<BoxBase*> HeldCandidates(float x);
+  void HeldCandidates(float x, std::vector<BoxBase*>& held);
   void EndOfInputFrame(std::vector<Ref<GameObject>>& touched);
   void ApplySpeed(float v);
   // The frame's scroll clock: it follows the music clock while the music
@@ -639,6 +645,9 @@ class GameController : public SceneController,
 
   std::vector<BoxBase*> scratch_;
   std::vector<Character*> characterScratch_;
+  // The lists of a frame's touches, kept so that touching makes none.
+  std::vector<BoxBase*> touchFound_, touchHeld_;
+  std::vector<Ref<GameObject>> touched_;
   struct PendingRearm {
     Ref<BoxBase> box;
     int boxID;
