@@ -1,7 +1,8 @@
 // Whole plays of a long generated song through the shipped game scene: the
 // notes stay where the music clock puts them from the first seconds to the
 // last, on the headless clock and on a sound card's clock with uneven
-// frames, and the hit pop-ups keep going back to their pool.
+// frames (across a pause too), and the hit pop-ups keep going back to their
+// pool.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/World.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
 
 namespace app {
 namespace {
@@ -61,12 +63,21 @@ class LongPlayTest : public engine::EngineTest {
 
   struct Watch {
     double earlyError = -1, lateError = -1;  // seconds of travel
+    double afterPauseError = -1;  // notes made before a pause, after its resume
     size_t hitTextsAt20s = 0, hitTextsLate = 0, behavioursAt20s = 0, behavioursLate = 0;
     int perfect = 0, missed = 0;
   };
 
+  // Presses the shown button of that name, as a player would.
+  static bool Press(const std::string& name) {
+    for (engine::Button* b : engine::Object::FindObjectsOfType<engine::Button>())
+      if (b->gameObject()->name == name && b->gameObject()->activeInHierarchy()) return b->Press();
+    return false;
+  }
+
   // Auto plays the song to its result; `unevenFrames` gives the play a sound
-  // card's clock and frames of 8 to 25 ms.
+  // card's clock and frames of 8 to 25 ms, and pauses it on the pause screen
+  // for a while at 30 s.
   static Watch Play(bool unevenFrames) {
     RunOptions options;
     options.assets = *songDir_;
@@ -78,6 +89,7 @@ class LongPlayTest : public engine::EngineTest {
     Watch w;
     const double end = kMinutes * 60;
     unsigned rng = 7;
+    float resumedAt = -1;
     while (!play.isResultShown() && play.frames() < HeadlessPlay::kDefaultFrameLimit) {
       if (unevenFrames) {
         rng = rng * 1664525u + 1013904223u;
@@ -87,6 +99,15 @@ class LongPlayTest : public engine::EngineTest {
       GameController* gc = GameController::THIS.get();
       if (!gc || !gc->isPlaying()) continue;
       const float music = gc->musicController->GetCurrentTimePlay();
+      if (unevenFrames && resumedAt < 0 && music > 30) {
+        EXPECT_TRUE(Press("btnPause"));
+        for (int i = 0; i < 40; ++i) play.Step();
+        EXPECT_TRUE(Press("btnResume"));
+        resumedAt = music;
+        continue;
+      }
+      if (resumedAt > 0 && music > resumedAt && music < resumedAt + 1.5f && !gc->isScrollSpeedChanging)
+        w.afterPauseError = std::max(w.afterPauseError, WorstNoteError(gc, music));
       if (!gc->isScrollSpeedChanging) {
         if (music > 3 && music < 10) w.earlyError = std::max(w.earlyError, WorstNoteError(gc, music));
         if (music > end - 15 && music < end - 2) w.lateError = std::max(w.lateError, WorstNoteError(gc, music));
@@ -142,6 +163,10 @@ TEST_F(LongPlayTest, NotesStayOnTheMusicClockToTheEndOfALongSong) {
     // Well under one sample at 48 kHz, at second 5 as at the end.
     EXPECT_LT(w.earlyError, 1e-5);
     EXPECT_LT(w.lateError, 1e-5);
+    if (uneven) {
+      ASSERT_GE(w.afterPauseError, 0) << "the notes after the pause were watched";
+      EXPECT_LT(w.afterPauseError, 1e-5) << "the notes on screen at the pause go on with the music";
+    }
     EXPECT_EQ(w.missed, 0);
     EXPECT_GT(w.perfect, 500);
   }

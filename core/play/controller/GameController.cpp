@@ -201,20 +201,19 @@ void GameController::GenerateNotes() {
 }
 
 void GameController::AdvanceScrollClock(float dt, float musicTime) {
-  const int frame = Time::frameCount();
-  // Only an unbroken run of scrolling frames over running music follows the
-  // music; pauses, rollbacks, seeks and the lead-in take the frame time and
-  // join the music again from where the notes stand.
-  const bool unbroken = scrollFollowsMusic_ && lastScrollFrame_ + 1 == frame;
+  // While the music sounds the notes follow it; a pause stops both together,
+  // so they go on together. Frames in which notes scroll over silent music
+  // (the lead-in, the rest of it after a resume) take the frame time, and
+  // the notes join the music again from where they stand; so do they after
+  // a rollback or a reset, which move them apart from the music.
   const bool running = musicController && musicController->IsMusicRunning();
-  if (running && unbroken) {
+  if (running && scrollFollowsMusic_) {
     scrollTime = scrollLead_ + musicTime;
   } else {
     scrollTime += dt;
     scrollLead_ = scrollTime - musicTime;
   }
   scrollFollowsMusic_ = running;
-  lastScrollFrame_ = frame;
 }
 
 void GameController::MoveBoxes() {

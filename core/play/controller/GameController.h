@@ -656,7 +656,6 @@ class GameController : public SceneController,
   // The scroll clock leads the music clock by this while it follows it.
   double scrollLead_ = 0;
   bool scrollFollowsMusic_ = false;
-  int lastScrollFrame_ = -1;
   // The container stands this far above where the scroll clock alone puts
   // it (recentring, rollbacks); note heights are given relative to it.
   double boxContainerShift_ = 0;
