@@ -17,6 +17,8 @@
 #include "core/play/level/LevelController.h"
 #include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "platform/PlatformServices.h"
@@ -45,8 +47,8 @@ class HeadlessSongTest : public engine::EngineTest {
   // A timeline touching each of the player's notes at its time (held for
   // long notes), on the lane moved by `laneShift`, up to `untilMs` of the chart.
   std::string TimelineFromChart(int laneShift, int* playerNotes, double untilMs = 1e12) {
-    std::ifstream in(engine::Application::streamingAssetsPath() + "/Level/neon-stride.json");
-    const nlohmann::json chart = nlohmann::json::parse(in);
+    const auto text = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/Level/neon-stride.json");
+    const nlohmann::json chart = engine::Json::ParseDocument(text.value_or("")).value.value();
     const double delay = 0.225;  // the play's start delays between song time and the chart
     std::vector<std::pair<double, std::string>> lines;
     *playerNotes = 0;
@@ -132,6 +134,25 @@ TEST_F(HeadlessSongTest, TouchingEveryNoteOnItsLaneWinsWithAFullCombo) {
   EXPECT_GT(r.score, 0);
   ASSERT_FALSE(screen.empty());
   EXPECT_EQ(screen.front(), "VICTORY");
+  EXPECT_EQ(r.wrongPresses, 0);
+  EXPECT_EQ(r.clearPercent, 100);
+  EXPECT_EQ(r.perfectPercent, 100.0f * static_cast<float>(r.perfect) / static_cast<float>(notes));
+  EXPECT_GE(r.topPercent, 1);
+  EXPECT_GT(r.maxHealth, 0);
+  EXPECT_GT(r.health, 0);
+  EXPECT_LE(r.health, r.maxHealth);
+  // A first ranked win is the song's best; its coins go to the player's.
+  EXPECT_TRUE(r.newHighScore);
+  EXPECT_EQ(r.highScore, r.score);
+  EXPECT_GT(r.coins, 0);
+  EXPECT_GE(r.playerCoin, r.coins);
+
+  // The same play again matches the best without beating it.
+  const PlayReport again = PlayWith(input);
+  EXPECT_EQ(again.score, r.score);
+  EXPECT_FALSE(again.newHighScore);
+  EXPECT_EQ(again.highScore, r.score);
+  EXPECT_EQ(again.playerCoin, r.playerCoin + again.coins);
 }
 
 // Keeps the answer to each PP post for later, as a network client does.
@@ -208,6 +229,13 @@ TEST_F(HeadlessSongTest, TouchingTheWrongLanesLosesAfterTheGameOverScreen) {
   EXPECT_GT(r.miss, 0);
   EXPECT_EQ(r.rating, "Bad");
   EXPECT_EQ(r.coins, 0);
+  // Every press landed on a lane whose note was elsewhere.
+  EXPECT_GT(r.wrongPresses, 0);
+  EXPECT_LE(r.wrongPresses, r.misses);
+  EXPECT_EQ(r.health, 0);
+  EXPECT_GT(r.maxHealth, 0);
+  EXPECT_EQ(r.clearPercent, 0);
+  EXPECT_FALSE(r.newHighScore);
 }
 
 // Presses the active button of that name; false when there is none.

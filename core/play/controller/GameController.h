@@ -124,6 +124,7 @@ class GameController : public SceneController,
   std::string songID = "tutorial-free";
   int score = 0;
   int perfectCount = 0, goodCount = 0, coolCount = 0, badCount = 0, missCount = 0;
+  int wrongPressCount = 0;  // the wrong presses that cost health, counted in missCount too
   int combo = 0;
   int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
   int generatedNoteCount = 0;
@@ -245,9 +246,18 @@ class GameController : public SceneController,
   Routine OnLoadOPSuccess(GameObject* loaded);
   // Steps other parts of the play fill in; these are their least forms.
   virtual Routine SetUpTapAreas();  // tap-area placement: records the tap area's position
-  // Screen fit. The cameras keep the scene's own layout; what every level
-  // load needs of it is a fresh play state.
+  // Screen fit: the cameras to the real screen's aspect, the play field by
+  // the same ratio, and the stage map onto the map camera's layer.
   virtual void FitScreen();
+  virtual void OnSizeChange(float oldSize, float newSize);
+  virtual void UpdateMapLayers();
+  void UpdateMapSize();
+  // Sets the layer of the object and its descendants; objects in skip, or
+  // tagged "LayerSkip", keep theirs (a skipped root keeps its whole tree).
+  static void SetLayerRecursively(GameObject* object, const std::string& layerName,
+                                  const std::vector<Transform*>* skip);
+  float mainCameraSize = 0;
+  float cameraSizeRatio = 1;
   virtual void OnBannerSizeChanged() {}  // tap-area placement
 
   // --- frame ---
@@ -377,6 +387,19 @@ class GameController : public SceneController,
   void RemoveTick(MapData* map);
   // A debug jump in time: marks the play unranked.
   void MarkDebugSkip() { isUnrankedPlay = true; }
+  // Jumps the running play forward by seconds (back when negative), or to a
+  // music time: the music, the notes, the container, the time triggers and
+  // the chart events follow.
+  virtual void SkipTime(float seconds);
+  void SeekToTime(float time);
+  // Replays the stage's time triggers (and the chart events) from the start
+  // of the song up to a time: a skip fires those not fired yet, a seek re-arms
+  // them and fires those before the time once more.
+  void SweepTimeTriggers(float to, bool seek);
+  // A stage's mid-song note mapping: the rules of `asset` join the map's
+  // run-time rules and the chart's notes not yet released are mapped anew.
+  // Nothing on a custom map or a map without a mapping of its own.
+  void MappingNote(NoteMappingData* asset);
 
   // --- score, accuracy, rating ---
   int GetScoreTouchedBonus(JudgementKind kind) const;
@@ -642,6 +665,8 @@ class GameController : public SceneController,
   void StartSpeedTransition(float target, float duration, bool setsFlag);
   Routine SpeedTransition(float from, float to, float duration, bool setsFlag);
   void RefreshLiveBoxPositions();
+  void ReleaseNotesOnScreen();
+  void MoveNoteContainer(float seconds);
 
   std::vector<BoxBase*> scratch_;
   std::vector<Character*> characterScratch_;
