@@ -291,6 +291,10 @@ void BM_ShippedPlayFrame(benchmark::State& state) {
     state.counters["min1_us"] = m1.Mean();
     state.counters["min5_us"] = m5.Mean();
     state.counters["min5_over_min1"] = m5.Mean() / m1.Mean();
+    // Medians pass over frames another process on the machine stretched.
+    state.counters["min1_median_us"] = m1.Percentile(0.5);
+    state.counters["min5_median_us"] = m5.Percentile(0.5);
+    state.counters["median_min5_over_min1"] = m5.Percentile(0.5) / m1.Percentile(0.5);
     state.counters["min1_p99_us"] = m1.Percentile(0.99);
     state.counters["min5_p99_us"] = m5.Percentile(0.99);
     state.counters["min1_allocs_per_frame"] = RB_COUNT_ALLOCS ? m1.AllocsPerFrame() : -1;
