@@ -262,8 +262,11 @@ SongPlan MakeLongSong(double minutes, int notes) {
   // About twelve notes a bar sets the tempo; a sparse song keeps a walking
   // tempo and spreads its notes thinner.
   constexpr double kNotesPerBar = 12.0;
-  int bpm = static_cast<int>(std::lround((notes / kNotesPerBar + kIntroBars) * kBeatsPerBar * 60.0 / seconds));
-  bpm = std::clamp(bpm, 90, 600);
+  const double wanted = (notes / kNotesPerBar + kIntroBars) * kBeatsPerBar * 60.0 / seconds;
+  // A 16th of a whole number of microseconds, so every time the charts write is exact.
+  int bpm = 0;
+  for (int b = 90; b <= 600; ++b)
+    if (15000000 % b == 0 && (bpm == 0 || std::fabs(b - wanted) < std::fabs(bpm - wanted))) bpm = b;
   int bars = std::max(kIntroBars + 1, static_cast<int>(std::lround(seconds * bpm / (60.0 * kBeatsPerBar))));
   // A bar holds at most one note per 16th.
   if (notes > (bars - kIntroBars) * kStepsPerBar) bars = kIntroBars + (notes + kStepsPerBar - 1) / kStepsPerBar;
@@ -283,27 +286,27 @@ SongPlan MakeLongSong(double minutes, int notes) {
     const int b = kIntroBars + j;
     const int64_t first = static_cast<int64_t>(j) * notes / melodyBars;
     const int n = static_cast<int>(static_cast<int64_t>(j + 1) * notes / melodyBars - first);
-    // Every fourth bar ends on a held note when there is room for one.
-    const bool hold = j % 4 == 3 && n >= 2 && n <= 11;
-    const int spread = hold ? 10 : kStepsPerBar;
-    const int taps = hold ? n - 1 : n;
+    // Every fourth bar opens on a held note; the notes under it take other lanes.
+    const bool holdBar = j % 4 == 3 && n >= 1;
+    int heldLane = -1;
     for (int i = 0; i < n; ++i) {
       PlanNote p;
       p.bar = b;
-      if (i < taps) {
-        p.step = i * spread / taps;
-        const int next = i + 1 < taps ? (i + 1) * spread / taps : spread;
-        p.lengthSteps = std::max(1, next - p.step);
-      } else {
-        p.step = 10;
-        p.lengthSteps = 6;
-        p.hold = true;
-      }
+      p.step = i * kStepsPerBar / n;
+      const int next = i + 1 < n ? (i + 1) * kStepsPerBar / n : kStepsPerBar;
+      p.lengthSteps = std::max(1, next - p.step);
       int move = rng.Below(5) - 2;
       if (move == 0) move = 1;
       degree = std::clamp(degree + move, 0, 9);
       p.midi = plan.keyRoot + 12 + ScaleSemitone(plan.minorKey, degree);
       p.lane = degree % 4;
+      if (holdBar && i == 0) {
+        p.hold = true;
+        p.lengthSteps = 6;
+        heldLane = p.lane;
+      } else if (p.lane == heldLane && p.step < 6) {
+        p.lane = (p.lane + 1) % 4;
+      }
       plan.melody.push_back(p);
     }
   }

@@ -194,6 +194,34 @@ TEST(ChartTest, SectionFormatChartsReadOnTheBeatGridWithTheTempoChange) {
   }
 }
 
+TEST(ChartTest, LongSongHoldsTheAskedNotesAtEveryDifficultyOverItsMinutes) {
+  struct Case {
+    double minutes;
+    int notes;
+  } cases[] = {{5, 4000}, {2, 1200}, {1, 40}, {0.5, 1000}};
+  for (const Case& c : cases) {
+    const SongPlan plan = MakeLongSong(c.minutes, c.notes);
+    const std::string what = std::to_string(c.minutes) + " min, " + std::to_string(c.notes) + " notes";
+    // Whole bars at a whole tempo: within a bar of the asked length.
+    const double bar = plan.tempo.TimeAtBar(1);
+    EXPECT_NEAR(plan.MusicSeconds(), c.minutes * 60, bar) << what;
+    for (Difficulty d : kDifficulties) {
+      auto notes = ReadSectionChart(ParseOrFail(ChartSectionFormat(plan, d).dump()), nullptr);
+      ASSERT_EQ(static_cast<int>(notes.size()), c.notes) << what << DifficultySuffix(d);
+      ExpectPlayableChart(notes, what + DifficultySuffix(d));
+      double last = -1;
+      for (const auto& n : notes) {
+        EXPECT_GE(n.start, last) << what;
+        last = n.start;
+      }
+      EXPECT_LE(last, plan.MusicSeconds()) << what;
+    }
+    std::set<std::string> cues;
+    for (const EventCue& e : plan.events) cues.insert(e.name);
+    EXPECT_TRUE(cues.count("Change Scroll Speed")) << what;
+  }
+}
+
 TEST(ChartTest, CompactFormatChartsExpandToTheirNotesOnTheBeatGrid) {
   SongPlan plan = MakeEchoBloom();
   size_t previous = 0;
