@@ -7,6 +7,7 @@
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
 #include "engine/files/SafePath.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 
 namespace game {
@@ -29,11 +30,12 @@ void Read(const Json& j, const char* key, T& out) {
 }  // namespace
 
 std::shared_ptr<CharacterGifData> CharacterGifData::FromJson(const std::string& text) {
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  auto parsed = engine::Json::ParseOrderedDocument(text);
+  if (!parsed || !parsed->is_object()) {
     engine::Debug::LogError("CharacterGifData: not a JSON object");
     return nullptr;
   }
+  const Json& j = *parsed;
   auto data = std::make_shared<CharacterGifData>();
   Read(j, "id", data->id);
   if (auto it = j.find("animations"); it != j.end() && it->is_array()) {

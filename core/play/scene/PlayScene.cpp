@@ -1,3 +1,4 @@
+#include "content/skins/ImageAnimate.h"
 #include "core/play/scene/PlayScene.h"
 
 #include <memory>
@@ -135,6 +136,8 @@ HealthBar* BuildHealthBar(Transform* parent) {
   bar->myIcon = GameObject::CreateUI("MyIcon", bar->iconSlider->transform())->AddComponent<Image>();
   bar->opIcon = GameObject::CreateUI("OpIcon", bar->iconSlider->transform())->AddComponent<Image>();
   bar->txtHealth = GameObject::CreateUI("txtHealth", go->transform())->AddComponent<Text>();
+  // The icons flip through a character's animated icon frames.
+  for (Image* icon : {bar->myIcon.get(), bar->opIcon.get()}) icon->gameObject()->AddComponent<ImageAnimate>()->timeChange = 0.1f;
   return bar;
 }
 
