@@ -1,4 +1,3 @@
-#include "content/skins/ImageAnimate.h"
 #include "core/play/scene/PlayScene.h"
 
 #include <memory>
@@ -30,6 +29,7 @@
 #include "core/timing/BeatAnimations.h"
 #include "core/timing/BeatTriggers.h"
 #include "core/timing/PlayClock.h"
+#include "content/skins/ImageAnimate.h"
 #include "content/charts/SideNoteStats.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
