@@ -46,8 +46,8 @@ std::vector<std::shared_ptr<Sprite>> KezSpriteConverter::Convert(const std::shar
     const float w = GetFloatAttribute(e, "width", 0), h = GetFloatAttribute(e, "height", 0);
     const float bottom = sheetHeight - y - h;
     // Outside data: a frame off the picture is left out rather than cut.
-    if (!texture || !(x >= 0 && bottom >= 0 && w >= 0 && h >= 0 && x + w <= sheetWidth && bottom + h <= sheetHeight)) {
-      Debug::LogWarning("Frame \"" + name + "\" lies outside the sheet and is skipped");
+    if (!texture || !(x >= 0 && bottom >= 0 && w > 0 && h > 0 && x + w <= sheetWidth && bottom + h <= sheetHeight)) {
+      Debug::LogWarning("Frame \"" + name + "\" is empty or lies outside the sheet and is skipped");
       continue;
     }
     auto sprite = Sprite::Create(texture, Rect(x, bottom, w, h), Vector2(0.5f, 0.0f), 100.0f);
