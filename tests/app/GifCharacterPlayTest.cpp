@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <thread>
 
 #include "app/HeadlessPlay.h"
 #include "content/characters/CharacterGif.h"
+#include "content/characters/CharacterSkeletonAnimator.h"
 #include "content/resources/SelectionStore.h"
 #include "core/play/controller/GameController.h"
 #include "core/scoring/HealthBar.h"
@@ -192,6 +195,39 @@ TEST_F(GifCharacterPlayTest, FailedEntriesAreSkippedAndAnotherCharacterKeepsItsP
   EXPECT_TRUE(op->isLoaded);
   EXPECT_TRUE(player.Find(op->KeyOf("Idle")));
   EXPECT_EQ(player.Find(pal->KeyOf("Idle")), partnerIdle);
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+class SkeletonCharacterPlayTest : public engine::EngineTest {};
+
+TEST_F(SkeletonCharacterPlayTest, TheSkeletalCharacterSingsTheOpponentAndItsBoxFollowsThePose) {
+  game::SelectionStore::Get().SetValue("OP-InUseCharacter", "reed");
+  HeadlessPlay play{RunOptions{}};
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  for (int i = 0; i < 20000 && !play.firstPlayingFrame(); ++i) play.Step();
+  ASSERT_TRUE(play.firstPlayingFrame());
+  auto* reed = dynamic_cast<game::CharacterSkeletonAnimator*>(game::GameController::THIS->mapData->opPlayer.get());
+  ASSERT_TRUE(reed);
+  ASSERT_TRUE(reed->skeleton());
+  std::set<std::string> poses;
+  float left = 1e9f, right = -1e9f;
+  for (int i = 0; i < 60 * 20; ++i) {
+    play.Step();
+    poses.insert(reed->skeletonAnimation->currentAnimation());
+    const float x = reed->GetCenterPosition().x;
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  EXPECT_TRUE(poses.count("idle"));
+  EXPECT_GE(std::count_if(poses.begin(), poses.end(), [](const std::string& p) { return p.rfind("Sing", 0) == 0; }), 2);
+  // Arms out to one side and the other move the box's centre.
+  EXPECT_GT(right - left, 0.05f);
 }
 
 }  // namespace
