@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
 #include "app/tools/FormsContent.h"
 #include "app/tools/Pictures.h"
@@ -357,6 +358,33 @@ OrderedJson NoteEventItems(const SongPlan& plan) {
   return items;
 }
 
+void WriteAtlasAnimation(Writer& out) {
+  const AtlasAnimationFiles& files = PalCheerFiles();
+  AtlasAnimationOutput a = MakePalCheer();
+  out.Json(files.longKeys + ".json", a.longKeys);
+  out.Json(files.shortKeys + ".json", a.shortKeys);
+  out.Json(files.spriteMap + ".json", a.spriteMap);
+  out.Bytes(files.atlasPicture + ".png", a.atlasPng);
+  for (size_t i = 0; i < a.regions.size(); ++i)
+    out.Bytes(files.spriteFolder + "/" + a.regions[i].name + ".png", a.spritePngs[i]);
+}
+
+// The cheering pal over the stage, read in one key set or the other.
+OrderedJson AtlasAnimationEntry(bool shortKeys) {
+  const AtlasAnimationFiles& files = PalCheerFiles();
+  OrderedJson e = OrderedJson::object();
+  e["name"] = "pal-cheer";
+  e["animation"] = shortKeys ? files.shortKeys : files.longKeys;
+  e["spritemap"] = files.spriteMap;
+  e["atlas"] = files.atlasPicture;
+  e["sprites"] = files.spriteFolder;
+  e["position"] = OrderedJson::array({shortKeys ? -0.5 : 0.5, -0.25, 0});
+  e["scale"] = OrderedJson::array({1, 1, 1});
+  e["startFrame"] = 0;
+  e["endFrame"] = 7;
+  return e;
+}
+
 OrderedJson StageCharacterEntry(const std::string& name, double x, double y, bool flip, int order) {
   OrderedJson c = OrderedJson::object();
   c["name"] = name;
@@ -407,6 +435,7 @@ void WriteStageMap(Writer& out, const SongPlan& plan, bool partnerSings, bool wi
   lyric["fontSize"] = 28;
   lyric["timeDisplayBeforeHide"] = 2;
   m["lyricTexts"] = OrderedJson::array({lyric});
+  m["atlasAnimations"] = OrderedJson::array({AtlasAnimationEntry(plan.hasVoice)});
   if (!plan.stageDifficulties.empty()) {
     OrderedJson configs = OrderedJson::array();
     for (const StageDifficulty& d : plan.stageDifficulties) {
@@ -547,6 +576,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
   for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
+  WriteAtlasAnimation(out);
   WriteCountIn(out, options);
   auto songs = DemoSongs();
   for (const auto& plan : songs) {

@@ -8,11 +8,14 @@
 #include "progression/events/DataEventHandler.h"
 #include "core/play/countin/IntroData.h"
 #include "core/stage/MapData.h"
+#include "core/stage_animation/AtlasFrameDriver.h"
+#include "core/stage_animation/MainAnimation.h"
 #include "core/timing/BeatAnimations.h"
 #include "core/timing/BeatTriggers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/files/SafePath.h"
 #include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/SpriteRenderer.h"
@@ -309,6 +312,49 @@ void PlaceLyricTexts(Reader& r, GameObject& root) {
   }
 }
 
+// Atlas animations over the stage: the player gets its files and sprites
+// here and initialises itself when the play's copy of the map starts.
+void PlaceAtlasAnimations(Reader& r, GameObject& root) {
+  for (const JsonNode& entry : r.doc()["atlasAnimations"]) {
+    const std::string name = entry["name"].Value();
+    if (!entry.IsObject() || !entry["name"].IsString() || name.empty()) {
+      Debug::LogWarning(r.file() + ": an atlas animation without a name is left out");
+      continue;
+    }
+    auto animation = r.Asset<TextAsset>(entry["animation"], "animation");
+    auto spriteMap = r.Asset<TextAsset>(entry["spritemap"], "spritemap");
+    if (!animation || !spriteMap) {
+      Debug::LogWarning(r.file() + ": atlas animation \"" + name + "\" left out: its animation or sprite map is missing");
+      continue;
+    }
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    const std::string folder = entry["sprites"].Value();
+    if (!folder.empty()) {
+      if (SafePath::IsSafeRelative(folder)) {
+        for (auto& sprite : Resources::LoadAll<Sprite>(folder)) {
+          r.hold().Keep(sprite);
+          sprites.push_back(std::move(sprite));
+        }
+      } else {
+        Debug::LogError(r.file() + ": sprites \"" + folder + "\" is not a safe asset name");
+      }
+    }
+    GameObject* go = GameObject::Create(name, root.transform());
+    go->transform()->localPosition = ReadVector3(entry["position"], Vector3::zero());
+    go->transform()->localScale = ReadVector3(entry["scale"], Vector3::one());
+    auto* player = go->AddComponent<MainAnimation>();
+    player->animationJson = animation;
+    player->spritemapJson = spriteMap;
+    player->spritemap = r.Asset<Texture2D>(entry["atlas"], "atlas");
+    player->sprites = std::move(sprites);
+    if (entry["startFrame"].IsNumber()) player->startFrame = entry["startFrame"].AsInt();
+    if (entry["endFrame"].IsNumber()) player->endFrame = entry["endFrame"].AsInt();
+    auto* driver = go->AddComponent<AtlasFrameDriver>();
+    driver->player = player;
+    if (entry["framesPerSecond"].IsNumber()) driver->framesPerSecond = entry["framesPerSecond"].AsFloat();
+  }
+}
+
 }  // namespace
 
 bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::string& file) {
@@ -368,6 +414,7 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
     }
   }
   PlaceLyricTexts(r, root);
+  PlaceAtlasAnimations(r, root);
   ReadPiecesAndTriggers(r, root, *map);
   ReadEventHandler(r, root);
   return true;
