@@ -7,6 +7,7 @@
 
 #include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
+#include "app/tools/FormsContent.h"
 #include "app/tools/Pictures.h"
 #include "app/tools/Synth.h"
 #include "engine/audio/AudioFile.h"
@@ -574,6 +575,8 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
+  for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles})
+    for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   WriteAtlasAnimation(out);
   WriteCountIn(out, options);
   auto songs = options.songs.empty() ? DemoSongs() : options.songs;
