@@ -21,6 +21,7 @@ PACKAGES=(
   libcurl4-openssl-dev
   libcpp-httplib-dev
   libgif-dev
+  libpugixml-dev
   libsdl2-dev
   libsdl2-ttf-dev
   fonts-dejavu-core

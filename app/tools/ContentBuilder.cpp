@@ -7,6 +7,7 @@
 
 #include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
+#include "app/tools/FormsContent.h"
 #include "app/tools/Pictures.h"
 #include "app/tools/Synth.h"
 #include "engine/audio/AudioFile.h"
@@ -321,6 +322,7 @@ int TriggerTypeOf(const std::string& eventName) {
   if (eventName == "Play Animation") return 2;
   if (eventName == "Lyric") return 4;
   if (eventName == "Screen Shake") return 5;
+  if (eventName == "Change Scroll Speed") return 6;
   if (eventName == "Set Cam Zoom") return 8;
   return 0;  // the rest act through their listeners only
 }
@@ -573,9 +575,11 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
+  for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles})
+    for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   WriteAtlasAnimation(out);
   WriteCountIn(out, options);
-  auto songs = DemoSongs();
+  auto songs = options.songs.empty() ? DemoSongs() : options.songs;
   for (const auto& plan : songs) {
     // The tempo-changing song uses the section format, the voiced one the compact format.
     bool sectionFormat = !plan.hasVoice;
@@ -595,8 +599,13 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
     out.Bytes("stages/" + plan.id + "/background.png", DrawBackground(plan.seed, top, bottom).EncodePNG());
     if (options.audio) {
       auto names = MusicFileNames(plan);
-      out.Audio("MusicData/" + names[0] + ".mp3", engine::AudioFileFormat::Mp3, RenderInstrumental(plan));
-      if (plan.hasVoice) out.Audio("MusicData/" + names[1] + ".mp3", engine::AudioFileFormat::Mp3, RenderVoice(plan));
+      auto render = [&](bool voice) {
+        if (options.silentMusic)
+          return std::vector<float>(static_cast<size_t>(plan.TotalSeconds() * kSampleRate), 0.0f);
+        return voice ? RenderVoice(plan) : RenderInstrumental(plan);
+      };
+      out.Audio("MusicData/" + names[0] + ".mp3", engine::AudioFileFormat::Mp3, render(false));
+      if (plan.hasVoice) out.Audio("MusicData/" + names[1] + ".mp3", engine::AudioFileFormat::Mp3, render(true));
     }
   }
   WriteCatalogue(out, outDir, songs);

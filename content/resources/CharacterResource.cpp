@@ -1,11 +1,13 @@
 #include "content/resources/CharacterResource.h"
 
+#include "content/characters/CharacterGif.h"
 #include "content/loading/BuiltInResourceLoader.h"
 #include "content/loading/DeliveredPackLoader.h"
 #include "content/loading/ObjectLoaderChain.h"
 #include "content/loading/PackagedBundleLoader.h"
 #include "content/resources/CustomObjectResource.h"
 #include "content/resources/SelectedCharacterResource.h"
+#include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/stage/Character.h"
 #include "engine/files/SafePath.h"
@@ -29,10 +31,23 @@ struct Sources {
   std::string cloudAssetUrl;
   std::string assetBundleFilePath;
   std::string prefabFolder;
+  std::shared_ptr<CharacterGifData> gif;  // set for GIF characters only
 };
 
 Sources SourcesOf(const CharacterResource& resource) {
-  return {resource.Id(), resource.cloudAssetUrl, resource.assetBundleFilePath, resource.prefabFolder};
+  return {resource.Id(), resource.cloudAssetUrl, resource.assetBundleFilePath, resource.prefabFolder,
+          resource.IsGifCharacter() ? resource.gifCharacterData : nullptr};
+}
+
+// The GIF character template, fed with the description, as its GIF character component.
+LoadRoutine LoadGifCharacter(std::shared_ptr<CharacterGifData> data, std::string id) {
+  co_await engine::NextFrame();  // the template is a resource request of its own
+  engine::GameObject* templ = CharacterGif::TemplateFor(std::move(data));
+  auto* gif = templ ? templ->GetComponent<CharacterGif>() : nullptr;
+  if (!gif) co_return;
+  DebugLogger::LogInfo("Load gif character: " + id);
+  LoadValue success = LoadSuccessResult{engine::Ref<engine::Object>(gif), nullptr};
+  co_yield success;
 }
 
 std::shared_ptr<ObjectLoaderChain> MakeChain(const Sources& s, engine::Behaviour* host) {
@@ -56,7 +71,11 @@ LoadRoutine LoadFromSources(Sources s, engine::Ref<engine::Behaviour> host, bool
   std::shared_ptr<CloudBundleLoader> cloud;
   std::shared_ptr<ObjectLoaderChain> chain;
   LoadRoutine inner;
-  if (!s.cloudAssetUrl.empty()) {
+  if (!plainTemplate) engine::Debug::Log(std::string("is gif character : ") + (s.gif ? "True" : "False") +
+                                         " id: " + (s.gif ? s.gif->id : std::string()));
+  if (s.gif && !plainTemplate) {
+    inner = LoadGifCharacter(s.gif, s.id);
+  } else if (!s.cloudAssetUrl.empty()) {
     cloud = std::make_shared<CloudBundleLoader>(s.cloudAssetUrl, s.id, false, true,
                                                 GameConfig::NUM_HOUR_EXPIRE_DOWNLOAD_DATA);
     inner = plainTemplate ? cloud->Load<engine::GameObject>() : cloud->Load<Character>();

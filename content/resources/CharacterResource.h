@@ -1,11 +1,13 @@
 #pragma once
-// One selectable character and where its stage object comes from: an asset
-// archive at its cloud address, else the loader chain (a packaged archive
-// in debug mode, a delivered pack, then the templates built into the game
-// under its template folder and id).
+// One selectable character and where its stage object comes from: the GIF
+// character template fed with its GIF description, else an asset archive at
+// its cloud address, else the loader chain (a packaged archive in debug
+// mode, a delivered pack, then the templates built into the game under its
+// template folder and id).
 #include <memory>
 #include <string>
 
+#include "content/characters/CharacterGifData.h"
 #include "content/loading/LoadResults.h"
 #include "content/resources/CharacterSkill.h"
 #include "content/resources/ICloudAsset.h"
@@ -25,6 +27,10 @@ class CharacterResource : public ICloudAsset {
   // Folder of the built-in template, which lies under prefabFolder + "/" + id.
   std::string prefabFolder = "chars";
   CharacterSkills skills;
+  // A character made from animated GIFs; none (or an empty id) for the others.
+  std::shared_ptr<CharacterGifData> gifCharacterData;
+
+  bool IsGifCharacter() const { return gifCharacterData && !gifCharacterData->id.empty(); }
 
   std::string Id() const override { return id; }
   std::string CloudAssetUrl() const override { return cloudAssetUrl; }

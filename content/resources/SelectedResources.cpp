@@ -1,5 +1,7 @@
 #include <random>
 
+#include "content/characters/CharacterGif.h"
+#include "content/characters/CharacterGifData.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/CustomObjectResource.h"
 #include "content/resources/SelectedCharacterResource.h"
@@ -66,6 +68,15 @@ std::shared_ptr<CharacterResource> SelectedCharacterResource::Resolve(CharacterS
   const auto& collection = slot == CharacterSlot::Partner    ? partners
                            : slot == CharacterSlot::Opponent ? opponents
                                                              : heroes;
+  // A character the player made from GIFs is found first.
+  if (SafePath::IsSafeId(id))
+    if (std::shared_ptr<CharacterGifData> gif = CharacterGifData::LoadSavedGifData(id)) {
+      auto made = std::make_shared<CharacterResource>();
+      made->id = id;
+      made->Name = id;
+      made->gifCharacterData = std::move(gif);
+      return made;
+    }
   for (const auto& record : collection)
     if (record && record->Id() == id) return record;
   // Anything else is a character built into the game; its load tells whether there is one.

@@ -37,6 +37,8 @@ class MusicController : public BPMTick {
 
   int32_t GetStepAtTime(float time) override;
   float GetCurrentTimePlay() override;
+  // The song is sounding: its play time moves on by itself.
+  virtual bool IsMusicRunning() { return musicPlayer && musicPlayer->IsPlaying(); }
 
   virtual void SetCanGenerateNextNote(bool value) { canGenerateNextNote = value; }
   virtual float GetTotalTimePlay() { return totalTimePlay; }

@@ -39,6 +39,8 @@ class MusicPlayer : public Behaviour {
   void Awake() override;
 
   virtual float GetTime();
+  // The main track is sounding (started, not paused, not past its end).
+  virtual bool IsPlaying();
   virtual void OnSongAudioLoaded();
   virtual bool IsSongAudioReady();
   virtual void LoadSongAudio(Song* song, AudioClip* clip);

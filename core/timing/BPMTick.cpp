@@ -50,13 +50,19 @@ void BPMTick::Remove(GameObject* obj) {
 
 void BPMTick::TickAll(int32_t tempo) {
   // A snapshot, so listeners that add or remove during the pass neither shift
-  // the walk nor make it read past the end.
-  std::vector<Ref<GameObject>> snapshot = listTick;
+  // the walk nor make it read past the end. A beat raised from inside a
+  // beat takes a list of its own.
+  std::vector<Ref<GameObject>> nested;
+  std::vector<Ref<GameObject>>& snapshot = ticking_ ? nested : tickSnapshot_;
+  const bool outer = !ticking_;
+  ticking_ = true;
+  snapshot.assign(listTick.begin(), listTick.end());
   for (auto& r : snapshot) {
     GameObject* go = r.get();
     if (go == nullptr || !go->activeInHierarchy()) continue;
     if (ITickable* t = go->GetComponent<ITickable>()) t->Tick(tempo);
   }
+  if (outer) ticking_ = false;
 }
 
 void BPMTick::UpdateBeatPosition() {

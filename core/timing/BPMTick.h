@@ -46,6 +46,11 @@ class BPMTick : public Behaviour {
 
  protected:
   float timePlay = 0;
+
+ private:
+  // The snapshot of a beat's pass, kept so that a beat makes no new list.
+  std::vector<Ref<GameObject>> tickSnapshot_;
+  bool ticking_ = false;
 };
 
 }  // namespace game

@@ -111,6 +111,7 @@ SceneObjectPool* GameController::GetPoolGameObject(const std::string& tag, bool 
     slot->onCreate = [this](GameObject* go) {
       if (BoxBase* b = go->GetComponent<BoxBase>()) b->SetInfo(this);
     };
+    slot->partOf = &GameController::NotePoolPart;
   }
   return slot.get();
 }

@@ -26,11 +26,14 @@ void GameController::ReleaseNotesOnScreen() {
 }
 
 void GameController::MoveNoteContainer(float seconds) {
+  scrollTime += seconds;
+  // The music jumps apart from the notes: they join it anew from here.
+  scrollFollowsMusic_ = false;
   if (Transform* c = boxsContainer.get()) {
     c->localPosition += kScrollDirection * (seconds * boxSpeed);
+    NoteContainerMoved();
     boxContainerPosition = c->position();
   }
-  scrollTime += seconds;
 }
 
 void GameController::SweepTimeTriggers(float to, bool seek) {

@@ -48,6 +48,7 @@ class MusicControllerLink : public IPlayMusic {
     if (MusicController* m = music_.get()) m->SetCanGenerateNextNote(value);
   }
   float currentTime() override { return music_ ? music_->currentTime : 0.0f; }
+  bool IsMusicRunning() override { return music_ && music_->IsMusicRunning(); }
   void SetVoiceVolume(float volume) override {
     MusicController* m = music_.get();
     if (MusicPlayer* p = m ? m->musicPlayer.get() : nullptr) p->SetVolume(true, volume);

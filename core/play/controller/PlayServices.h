@@ -43,6 +43,10 @@ class IPlayMusic {
   virtual void SetCanGenerateNextNote(bool value) { (void)value; }
   // The play time sampled at the last frame.
   virtual float currentTime() { return GetCurrentTimePlay(); }
+  // The music is sounding, so its play time moves on by itself; false before
+  // it starts, while it waits or is paused, and after its end. The notes then
+  // scroll on the frame time instead.
+  virtual bool IsMusicRunning() { return false; }
   virtual void SetVoiceVolume(float volume) { (void)volume; }
   // The game speed changed: the music plays at that rate too. A clock that
   // runs on the scaled frame time follows the game speed by itself.
@@ -182,6 +186,7 @@ class ChartPlayMusic : public IPlayMusic {
   void PlayMusic() override;
   void SetTimePlayMusic(float time) override;
   void SetCanGenerateNextNote(bool value) override { canGenerate_ = value; }
+  bool IsMusicRunning() override { return playing_ && !paused_ && delay_ <= 0; }
   bool isPaused() const { return paused_; }
   int GetMaxNoteByTag(const std::string& tag, int kind, float window) override;
   size_t nextIndex() const { return next_; }

@@ -29,6 +29,7 @@
 #include "core/timing/BeatAnimations.h"
 #include "core/timing/BeatTriggers.h"
 #include "core/timing/PlayClock.h"
+#include "content/skins/ImageAnimate.h"
 #include "content/charts/SideNoteStats.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -135,6 +136,8 @@ HealthBar* BuildHealthBar(Transform* parent) {
   bar->myIcon = GameObject::CreateUI("MyIcon", bar->iconSlider->transform())->AddComponent<Image>();
   bar->opIcon = GameObject::CreateUI("OpIcon", bar->iconSlider->transform())->AddComponent<Image>();
   bar->txtHealth = GameObject::CreateUI("txtHealth", go->transform())->AddComponent<Text>();
+  // The icons flip through a character's animated icon frames.
+  for (Image* icon : {bar->myIcon.get(), bar->opIcon.get()}) icon->gameObject()->AddComponent<ImageAnimate>()->timeChange = 0.1f;
   return bar;
 }
 

@@ -15,11 +15,14 @@
 
 #include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
+#include "app/tools/FormsContent.h"
 #include "app/tools/ContentBuilder.h"
 #include "app/tools/Synth.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Texture2D.h"
 #include "engine/json/Json.h"
+#include "engine/render/Skeleton.h"
+#include "platform/gif/GifDecoder.h"
 
 namespace content {
 namespace {
@@ -192,6 +195,34 @@ TEST(ChartTest, SectionFormatChartsReadOnTheBeatGridWithTheTempoChange) {
     EXPECT_TRUE(partner) << what;
     EXPECT_GT(notes.size(), previous) << what << " should be denser than the easier chart";
     previous = notes.size();
+  }
+}
+
+TEST(ChartTest, LongSongHoldsTheAskedNotesAtEveryDifficultyOverItsMinutes) {
+  struct Case {
+    double minutes;
+    int notes;
+  } cases[] = {{5, 4000}, {2, 1200}, {1, 40}, {0.5, 1000}};
+  for (const Case& c : cases) {
+    const SongPlan plan = MakeLongSong(c.minutes, c.notes);
+    const std::string what = std::to_string(c.minutes) + " min, " + std::to_string(c.notes) + " notes";
+    // Whole bars at a whole tempo: within a bar of the asked length.
+    const double bar = plan.tempo.TimeAtBar(1);
+    EXPECT_NEAR(plan.MusicSeconds(), c.minutes * 60, bar) << what;
+    for (Difficulty d : kDifficulties) {
+      auto notes = ReadSectionChart(ParseOrFail(ChartSectionFormat(plan, d).dump()), nullptr);
+      ASSERT_EQ(static_cast<int>(notes.size()), c.notes) << what << DifficultySuffix(d);
+      ExpectPlayableChart(notes, what + DifficultySuffix(d));
+      double last = -1;
+      for (const auto& n : notes) {
+        EXPECT_GE(n.start, last) << what;
+        last = n.start;
+      }
+      EXPECT_LE(last, plan.MusicSeconds()) << what;
+    }
+    std::set<std::string> cues;
+    for (const EventCue& e : plan.events) cues.insert(e.name);
+    EXPECT_TRUE(cues.count("Change Scroll Speed")) << what;
   }
 }
 
@@ -583,6 +614,65 @@ TEST_F(AssetsTest, MusicDecodesToThePlannedLengthAndVoicesStartWithTheMelody) {
     EXPECT_GT(loaded.clip->length(), 0.3f);
     EXPECT_LT(loaded.clip->length(), 0.7f);
   }
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+class FormsContentTest : public ::testing::Test {
+ protected:
+  fs::path root = AssetsDir();
+};
+
+TEST_F(FormsContentTest, GifCharacterDescriptionNamesItsGifsAndIconStrip) {
+  JsonNode data = ParseOrFail(ReadFile(root / "characters/glim/glim.gif.json"));
+  std::set<std::string> names;
+  for (const JsonNode& a : data["animations"].AsArray()) {
+    names.insert(a["name"].Value());
+    const std::string url = a["url"].Value();
+    ASSERT_EQ(url.rfind(std::string(kGifHost) + "/", 0), 0u) << url;
+    const std::vector<uint8_t> gif = [&] {
+      std::string bytes = ReadFile(root / url.substr(std::string(kGifHost).size() + 1));
+      return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    }();
+    std::string error;
+    auto img = platform::GifDecoder::Decode(gif, &error);
+    ASSERT_TRUE(img) << url << ": " << error;
+    EXPECT_EQ(img->frames.size(), 2u);
+    EXPECT_EQ(img->width, 64);
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"Idle", "Sing0", "Sing1", "Sing2", "Sing3", "MissNote0"}));
+  engine::Texture2D icons(2, 2);
+  std::string strip = ReadFile(root / "characters/glim/icons.png");
+  ASSERT_TRUE(icons.LoadImage(std::vector<uint8_t>(strip.begin(), strip.end())));
+  EXPECT_EQ(icons.width(), 3 * icons.height());
+  EXPECT_EQ(data["danceEveryNumBeats"].AsInt(), 2);
+}
+
+TEST_F(FormsContentTest, SkeletonAtlasSheetAndFrameListsRead) {
+  std::string error;
+  auto skeleton = engine::SkeletonData::Parse(ReadFile(root / "characters/reed/reed_skeleton.json"), &error);
+  ASSERT_TRUE(skeleton) << error;
+  auto atlas = engine::SkeletonAtlas::Parse(ReadFile(root / "characters/reed/reed_atlas.json"), &error);
+  ASSERT_TRUE(atlas) << error;
+  for (const auto& slot : skeleton->slots) EXPECT_TRUE(atlas->Find(slot.attachment.region)) << slot.name;
+  JsonNode character = ParseOrFail(ReadFile(root / "characters/reed/reed.json"));
+  for (const JsonNode& s : character["states"].AsArray())
+    EXPECT_TRUE(skeleton->FindAnimation(s["clip"].Value())) << s["clip"].Value();
+
+  // Five frames, the last a fraction off the fourth: the same whole-pixel start.
+  const std::string xml = ReadFile(root / "skins/confetti/confetti.xml");
+  EXPECT_NE(xml.find("x=\"96\" y=\"0\""), std::string::npos);
+  EXPECT_NE(xml.find("x=\"96.6\" y=\"0.4\""), std::string::npos);
+
+  JsonNode pad = ParseOrFail(ReadFile(root / "skins/tap-pulse/tap-pulse.json"));
+  EXPECT_EQ(pad["spriteList"].Count(), 4u);
+  ASSERT_EQ(pad["dataList"].Count(), 1u);
+  EXPECT_EQ(pad["dataList"][0]["name"].Value(), "press");
+  EXPECT_GT(pad["timeChange"].AsFloat(), 0);
 }
 
 }  // namespace

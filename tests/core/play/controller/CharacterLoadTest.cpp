@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "content/characters/CharacterGif.h"
 #include "content/delivery/StageSpriteFrames.h"
 #include "engine/image/ImageResources.h"
-#include "content/resources/CharacterGif.h"
 #include "core/play/countin/IntroData.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "tests/core/play/controller/LevelLoadFixture.h"
