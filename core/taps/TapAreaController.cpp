@@ -56,7 +56,7 @@ void TapAreaController::EndLongTouchAnim(int lane, bool noteUp) {
 
 void TapAreaController::ResetLongTouchTriggers(int lane) {
   if (!animator) return;
-  auto params = animator->parameters();
+  const auto& params = animator->parameters();
   for (const char* kind : {"LongTouch", "EndLongTouch", "NoteUpLongTouch", "NoteUpEndLongTouch"}) {
     std::string name = kind + std::to_string(FoldLane(lane));
     bool has = std::any_of(params.begin(), params.end(), [&](const auto& p) { return p.name == name; });
