@@ -58,6 +58,7 @@ class HeadlessPlay {
   int maxCombo_ = 0;
   std::optional<int> firstPlayingFrame_;
   bool debugModeBefore_ = false;
+  bool recordCallsBefore_ = true;
   engine::Debug::Sink previousSink_;
 };
 

@@ -1,6 +1,7 @@
 // rb_make_content: writes the demo songs, charts, stage, characters, count-in
 // and catalogue into an assets folder. Everything comes from fixed seeds, so
-// running it again gives the same files.
+// running it again gives the same files. With --long-song it writes a folder
+// of long songs for measuring instead (into a build tree, not assets/).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,12 +10,24 @@
 
 int main(int argc, char** argv) {
   std::string out = "assets";
+  bool quiet = false;
   content::BuildOptions options;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--no-audio") == 0) {
       options.audio = false;
+    } else if (std::strcmp(argv[i], "--quiet") == 0) {
+      quiet = true;
+    } else if (std::strcmp(argv[i], "--long-song") == 0 && i + 1 < argc) {
+      auto song = content::ParseLongSong(argv[++i]);
+      if (!song) {
+        std::fprintf(stderr, "rb_make_content: --long-song wants ID:SECONDS[:NOTES], not %s\n", argv[i]);
+        return 1;
+      }
+      options.longSongs.push_back(*song);
     } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::printf("usage: rb_make_content [--no-audio] [OUT_DIR]  (default OUT_DIR: assets)\n");
+      std::printf(
+          "usage: rb_make_content [--no-audio] [--quiet] [--long-song ID:SECONDS[:NOTES]]... [OUT_DIR]\n"
+          "  (default OUT_DIR: assets; with --long-song the folder holds those songs in place of the demo songs)\n");
       return 0;
     } else if (argv[i][0] == '-') {
       std::fprintf(stderr, "rb_make_content: unknown option %s\n", argv[i]);
@@ -24,7 +37,8 @@ int main(int argc, char** argv) {
     }
   }
   auto result = content::BuildContent(out, options);
-  for (const auto& f : result.files) std::printf("%s/%s\n", out.c_str(), f.c_str());
+  if (!quiet)
+    for (const auto& f : result.files) std::printf("%s/%s\n", out.c_str(), f.c_str());
   if (!result.ok) {
     std::fprintf(stderr, "rb_make_content: %s\n", result.error.c_str());
     return 1;

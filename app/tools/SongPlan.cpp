@@ -244,3 +244,49 @@ SongPlan MakeEchoBloom() {
 }
 
 }  // namespace content
+
+namespace content {
+
+SongPlan MakeLongSong(const std::string& id, double seconds, int notes) {
+  SongPlan plan;
+  plan.id = id;
+  plan.songName = "Long Run " + std::to_string(static_cast<int>(seconds)) + " s";
+  plan.singer = "Rival";
+  plan.seed = 0x4C4F4E47ull ^ static_cast<uint64_t>(seconds * 1000.0) ^ (static_cast<uint64_t>(notes) << 32);
+  plan.keyRoot = 45;
+  plan.minorKey = true;
+  plan.tempo.segments = {{0, 150}};
+  const double barSeconds = plan.tempo.TimeAtBar(1);
+  const int bars = std::max(4, static_cast<int>(std::ceil(seconds / barSeconds)));
+  plan.bars = PhraseBars(bars, 2, {{0, true}, {8, false}, {3, false}, {10, false}});
+  ComposeMelodyAndDrums(plan);
+  if (notes <= 0) return plan;
+
+  // Every 16th of the sung bars takes its share of the count (up to a
+  // four-lane chord); every tenth note is a short hold.
+  plan.chartEveryNote = true;
+  plan.melody.clear();
+  const int introBars = 2;
+  const int64_t steps = int64_t{bars - introBars} * kStepsPerBar;
+  const int64_t total = std::min<int64_t>(notes, steps * 4);
+  Rng rng(plan.seed);
+  int degree = 4;
+  int64_t made = 0;
+  for (int64_t k = 0; k < steps; ++k) {
+    const int64_t upTo = (k + 1) * total / steps;
+    for (int j = 0; made < upTo; ++j, ++made) {
+      PlanNote n;
+      n.bar = introBars + static_cast<int>(k / kStepsPerBar);
+      n.step = static_cast<int>(k % kStepsPerBar);
+      degree = std::clamp(degree + rng.Below(5) - 2, 0, 9);
+      n.midi = plan.keyRoot + 12 + ScaleSemitone(plan.minorKey, degree);
+      n.lane = static_cast<int>((k + 2 * j + j / 2) % 4);
+      n.hold = made % 10 == 0;
+      n.lengthSteps = n.hold ? 2 : 1;  // ends before that lane's next note
+      plan.melody.push_back(n);
+    }
+  }
+  return plan;
+}
+
+}  // namespace content

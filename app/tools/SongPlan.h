@@ -106,6 +106,8 @@ struct SongPlan {
   std::vector<EventCue> events;
   // Easy to hell; empty: every difficulty takes the stage and game defaults.
   std::vector<StageDifficulty> stageDifficulties;
+  // Every difficulty charts every melody note (the long songs, made to a note count).
+  bool chartEveryNote = false;
 
   Side SideOf(const PlanNote& n) const { return bars[static_cast<size_t>(n.bar)].side; }
   bool PartnerOf(const PlanNote& n) const { return bars[static_cast<size_t>(n.bar)].partner; }
@@ -118,6 +120,11 @@ struct SongPlan {
 // The two demo songs.
 SongPlan MakeNeonStride();  // 120 then 150 BPM, one mixed track, partner bars
 SongPlan MakeEchoBloom();   // 96 BPM, instruments and voices apart
+
+// A long plain song for measuring: `seconds` of music at 150 BPM whose
+// charts (every difficulty alike) hold `notes` notes spread evenly over the
+// sung bars, both sides taking turns; none: the usual melody.
+SongPlan MakeLongSong(const std::string& id, double seconds, int notes);
 
 // Fills melody and drums from the bars (shared by both songs).
 void ComposeMelodyAndDrums(SongPlan& plan);

@@ -27,7 +27,8 @@ void MixVoice(const AudioPlayback& v, float gain, std::span<float> out, int chan
     if (!v.IsPlaying(t)) continue;
     size_t f = static_cast<size_t>(v.TimeSamples(t));
     if (f >= static_cast<size_t>(c->samples())) continue;
-    const float* frame = c->data().data() + f * clipChannels;
+    c->WaitForFrames(static_cast<int64_t>(f) + 1);  // a clip still decoding: wait for this frame
+    const float* frame = c->pcm() + f * clipChannels;
     for (int ch = 0; ch < channels; ++ch)
       out[k * channels + ch] += gain * frame[clipChannels == 1 ? 0 : std::min(ch, clipChannels - 1)];
   }
@@ -175,7 +176,8 @@ void AddWindow(const AudioClip* c, int64_t end, bool loop, int channel, float ga
     int64_t f = end - n + i;
     if (loop) f = ((f % frames) + frames) % frames;
     if (f < 0 || f >= frames) continue;
-    out[static_cast<size_t>(i)] += gain * c->data()[static_cast<size_t>(f) * channels + ch];
+    c->WaitForFrames(f + 1);
+    out[static_cast<size_t>(i)] += gain * c->pcm()[static_cast<size_t>(f) * channels + ch];
   }
 }
 }  // namespace

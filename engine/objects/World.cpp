@@ -263,9 +263,15 @@ void World::DeferAfter(Object* obj, double due) {
 }
 
 void World::RunStarts() {
-  auto queue = std::move(startQueue_);
-  startQueue_.clear();
-  std::stable_sort(queue.begin(), queue.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+  if (startQueue_.empty()) return;
+  // Starts queued by these Starts wait for the next pass; the two lists
+  // trade storage so queueing allocates nothing once they have grown.
+  ScratchList<Ref<Behaviour>> taken;
+  auto& queue = *taken;
+  queue.swap(startQueue_);
+  // Creation order. Live behaviours have distinct places, so a plain sort
+  // orders them as a stable one would, without its scratch memory.
+  std::sort(queue.begin(), queue.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
     size_t sa = a ? A::slot(*a.get()) : static_cast<size_t>(-1);
     size_t sb = b ? A::slot(*b.get()) : static_cast<size_t>(-1);
     return sa < sb;

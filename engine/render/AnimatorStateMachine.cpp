@@ -133,6 +133,7 @@ const AnimatorState* AnimatorStateMachine::Current(size_t layer) const {
 }
 
 void AnimatorStateMachine::Record(const std::string& method, const std::string& name, float value, int layer) {
+  if (!recordCalls) return;
   AnimatorCall c;
   c.frame = CurrentFrame();
   c.method = method;

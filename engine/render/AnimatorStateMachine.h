@@ -91,6 +91,9 @@ class AnimatorStateMachine {
 
   const std::vector<AnimatorCall>& calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
+  // Whether calls are recorded (on unless the shipped game turns it off: a
+  // long play would keep every call it made).
+  static inline bool recordCalls = true;
   // Clip events as they fire; the component routes them to its object.
   std::function<void(const AnimationEvent&)> onAnimationEvent;
 

@@ -5,6 +5,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
+#include "engine/objects/ScratchList.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/Typewriter.h"
@@ -29,11 +30,19 @@ bool Gone(const TweenPtr& t) { return !t->IsActive() || t->IsNested(); }
 
 void Compact() {
   auto& v = State().tweens;
-  auto end = std::stable_partition(v.begin(), v.end(), [](const TweenPtr& t) { return !Gone(t); });
   // Runs between tween updates, so no callback of these is running.
-  std::vector<TweenPtr> dropped(std::make_move_iterator(end), std::make_move_iterator(v.end()));
-  v.erase(end, v.end());
-  for (auto& t : dropped) {
+  ScratchList<TweenPtr> dropped;
+  size_t kept = 0;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (Gone(v[i])) {
+      dropped->push_back(std::move(v[i]));
+    } else {
+      if (kept != i) v[kept] = std::move(v[i]);
+      ++kept;
+    }
+  }
+  v.erase(v.begin() + static_cast<std::ptrdiff_t>(kept), v.end());
+  for (auto& t : *dropped) {
     if (!t->IsActive()) TweenRunner::ReleaseKilled(*t);
   }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -423,7 +424,7 @@ TEST_F(AssetsTest, CharacterSheetsHoldEveryPoseInsideTheSheet) {
   }
 }
 
-double Rms(const std::vector<float>& pcm, int sr, double from, double to) {
+double Rms(std::span<const float> pcm, int sr, double from, double to) {
   size_t a = static_cast<size_t>(from * sr), b = std::min(pcm.size(), static_cast<size_t>(to * sr));
   double sum = 0;
   for (size_t i = a; i < b; ++i) sum += pcm[i] * pcm[i];
