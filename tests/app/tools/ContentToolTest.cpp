@@ -261,6 +261,21 @@ TEST(ChartTest, EventListGroupsCuesByTimeAndKeysThemByTag) {
   EXPECT_LT(events.Count(), plan.events.size());
 }
 
+TEST(LongSongTest, OptionTextGivesIdLengthAndNotes) {
+  auto song = ParseLongSong("dense-300s:300:4000");
+  ASSERT_TRUE(song);
+  EXPECT_EQ(song->id, "dense-300s");
+  EXPECT_DOUBLE_EQ(song->seconds, 300);
+  EXPECT_EQ(song->notes, 4000);
+  auto plain = ParseLongSong("long-60s:60.5");
+  ASSERT_TRUE(plain);
+  EXPECT_DOUBLE_EQ(plain->seconds, 60.5);
+  EXPECT_EQ(plain->notes, 0);
+  for (const char* bad : {"", "long", ":60", "Long:60", "long/x:60", "../x:60", "a:", "a:x", "a:2", "a:4000",
+                          "a:60:", "a:60:-1", "a:60:5x"})
+    EXPECT_FALSE(ParseLongSong(bad)) << bad;
+}
+
 TEST(CatalogueTest, UpdateKeepsOtherSongsReplacesEarlierDemoEntriesAndRefusesADamagedFile) {
   fs::path tmp = fs::temp_directory_path() / ("rb_catalogue_" + std::to_string(::getpid()));
   fs::remove_all(tmp);
