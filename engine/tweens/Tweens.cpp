@@ -117,10 +117,21 @@ int TweenRunner::Count(bool playingOnly) {
 
 std::vector<TweenPtr> TweenRunner::Matching(const TweenId& id) {
   std::vector<TweenPtr> out;
+  MatchingInto(id, out);
+  return out;
+}
+
+void TweenRunner::MatchingInto(const TweenId& id, std::vector<TweenPtr>& out) {
+  out.clear();
   for (const auto& t : State().tweens) {
     if (!Gone(t) && Matches(*t, id)) out.push_back(t);
   }
-  return out;
+}
+
+bool TweenRunner::AnyMatching(const TweenId& id) {
+  for (const auto& t : State().tweens)
+    if (!Gone(t) && Matches(*t, id)) return true;
+  return false;
 }
 
 std::vector<TweenPtr> TweenRunner::All() {
@@ -204,34 +215,38 @@ TweenPtr DelayedCall(float seconds, std::function<void()> action, bool ignoreTim
 }
 
 int Kill(const TweenId& idOrTarget, bool complete) {
-  auto found = TweenRunner::Matching(idOrTarget);
-  for (auto& t : found) t->Kill(complete);
-  return static_cast<int>(found.size());
+  ScratchList<TweenPtr> found;
+  TweenRunner::MatchingInto(idOrTarget, *found);
+  for (auto& t : *found) t->Kill(complete);
+  return static_cast<int>(found->size());
 }
 
 int Complete(const TweenId& idOrTarget) {
-  auto found = TweenRunner::Matching(idOrTarget);
-  for (auto& t : found) t->Complete();
-  return static_cast<int>(found.size());
+  ScratchList<TweenPtr> found;
+  TweenRunner::MatchingInto(idOrTarget, *found);
+  for (auto& t : *found) t->Complete();
+  return static_cast<int>(found->size());
 }
 
 int Pause(const TweenId& idOrTarget) {
-  auto found = TweenRunner::Matching(idOrTarget);
-  for (auto& t : found) t->Pause();
-  return static_cast<int>(found.size());
+  ScratchList<TweenPtr> found;
+  TweenRunner::MatchingInto(idOrTarget, *found);
+  for (auto& t : *found) t->Pause();
+  return static_cast<int>(found->size());
 }
 
 int Play(const TweenId& idOrTarget) {
-  auto found = TweenRunner::Matching(idOrTarget);
-  for (auto& t : found) t->Play();
-  return static_cast<int>(found.size());
+  ScratchList<TweenPtr> found;
+  TweenRunner::MatchingInto(idOrTarget, *found);
+  for (auto& t : *found) t->Play();
+  return static_cast<int>(found->size());
 }
 
 void KillAll(bool complete) {
   for (auto& t : TweenRunner::All()) t->Kill(complete);
 }
 
-bool IsTweening(const TweenId& idOrTarget) { return !TweenRunner::Matching(idOrTarget).empty(); }
+bool IsTweening(const TweenId& idOrTarget) { return TweenRunner::AnyMatching(idOrTarget); }
 
 int PlayingCount() { return TweenRunner::Count(true); }
 int ActiveCount() { return TweenRunner::Count(false); }
