@@ -13,12 +13,19 @@ PACKAGES=(
   nlohmann-json3-dev
   libsqlite3-dev
   libsndfile1-dev
+  libvorbis-dev
+  libogg-dev
   libpng-dev
   libjpeg-dev
   libzip-dev
   libcurl4-openssl-dev
   libcpp-httplib-dev
   libgif-dev
+  libsdl2-dev
+  libsdl2-ttf-dev
+  fonts-dejavu-core
+  xvfb
+  xauth
 )
 
 missing=()

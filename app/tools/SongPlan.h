@@ -73,6 +73,9 @@ struct DrumHit {
   int64_t AbsStep() const { return int64_t{bar} * kStepsPerBar + step; }
 };
 
+// The stage label the lyric cues type on.
+inline constexpr const char* kLyricText = "InGameShowText";
+
 // A timed stage cue: name and two values, as the chart event list holds them.
 struct EventCue {
   int bar = 0;
@@ -80,6 +83,8 @@ struct EventCue {
   std::string name;
   std::string value1;
   std::string value2;
+  // The second value per language index (lyric lines); empty: value2 for all.
+  std::vector<std::string> value2ByLanguage;
   int64_t AbsStep() const { return int64_t{bar} * kStepsPerBar + step; }
 };
 

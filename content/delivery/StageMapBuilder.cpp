@@ -1,5 +1,6 @@
 #include "content/delivery/StageMapBuilder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "content/delivery/StageAssetHold.h"
@@ -15,6 +16,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/ui/Text.h"
+#include "ui/toolkit/TextAnimation.h"
 
 namespace game {
 
@@ -192,6 +195,7 @@ void ReadEventHandler(Reader& r, GameObject& root) {
     item->mappingEventData1 = j["mappingEventData1"].Value();
     item->mappingEventData2 = j["mappingEventData2"].Value();
     item->mappingEventData3 = j["mappingEventData3"].Value();
+    for (const JsonNode& line : j["mappingEventData2List"]) item->mappingEventData2List.push_back(line.Value());
     for (const JsonNode& t : j["startTimes"]) item->AddStartTime(t.AsFloat());
     for (const JsonNode& s : j["curSteps"]) item->AddStep(s.AsInt());
     for (const JsonNode& b : j["curBeats"]) item->AddBeat(b.AsInt());
@@ -199,6 +203,26 @@ void ReadEventHandler(Reader& r, GameObject& root) {
       handler->listenerBindings.push_back({handler->listNoteEvents.size(), l["target"].Value(), l["method"].Value(),
                                            l["argument"].Value()});
     handler->listNoteEvents.push_back(std::move(item));
+  }
+}
+
+// Labels the chart's lyric lines are typed on, placed over the stage.
+void PlaceLyricTexts(Reader& r, GameObject& root) {
+  for (const JsonNode& entry : r.doc()["lyricTexts"]) {
+    if (!entry.IsObject() || !entry["name"].IsString() || entry["name"].Value().empty()) {
+      Debug::LogWarning(r.file() + ": a lyric text without a name is left out");
+      continue;
+    }
+    GameObject* go = GameObject::Create(entry["name"].Value(), root.transform());
+    go->transform()->localPosition = ReadVector3(entry["position"], Vector3::zero());
+    auto* label = go->AddComponent<Text>();
+    if (entry["fontSize"].IsNumber()) label->fontSize = entry["fontSize"].AsInt();
+    auto* animation = go->AddComponent<TextAnimation>();
+    animation->textUI = label;
+    if (entry["isPlayAnimation"].IsBool()) animation->isPlayAnimation = entry["isPlayAnimation"].AsBool();
+    if (entry["autoHideWhenFinish"].IsBool()) animation->autoHideWhenFinish = entry["autoHideWhenFinish"].AsBool();
+    if (entry["timeDisplayBeforeHide"].IsNumber())
+      animation->timeDisplayBeforeHide = std::max(0, entry["timeDisplayBeforeHide"].AsInt());
   }
 }
 
@@ -260,6 +284,7 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
       Debug::LogWarning(file + ": introAsset \"" + path + "\" left out");
     }
   }
+  PlaceLyricTexts(r, root);
   ReadEventHandler(r, root);
   return true;
 }

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/VorbisHeaders.h"
 
 #include "engine/files/File.h"
 #include "engine/log/Debug.h"
@@ -178,6 +179,7 @@ class AudioDecoder {
       return result;
     };
     if (bytes.empty()) return fail("the file is empty");
+    if (!VorbisHeaders::Parse(bytes)) return fail("damaged Ogg Vorbis headers");
 
     auto stream = std::make_unique<detail::ClipStream>();
     stream->reader = MemoryReader{bytes, 0};
@@ -296,7 +298,7 @@ std::span<const float> AudioClip::data() const {
 }
 
 void AudioClip::RegisterResourceLoader() {
-  Resources::RegisterLoader<AudioClip>({".ogg", ".wav", ".mp3", ".flac"}, [](const std::string& file) {
+  Resources::RegisterStandingLoader<AudioClip>("audio clips", {".ogg", ".wav", ".mp3", ".flac"}, [](const std::string& file) {
     AudioLoadResult r = LoadFromFile(file);
     if (!r) Debug::LogWarning(r.error);
     return r.clip;

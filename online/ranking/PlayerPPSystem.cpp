@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "core/play/config/GameConfig.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "online/backup/DataTransaction.h"
@@ -70,7 +72,9 @@ ListPlayerPPData PlayerPPSystem::LoadTopPPList() const {
   const std::string text = engine::Settings::GetString(TopPPKey(), "");
   if (text.empty()) return list;
   try {
-    const auto doc = nlohmann::json::parse(text);
+    const auto parsed = engine::Json::ParseDocument(text);
+    if (!parsed) throw std::runtime_error(parsed.error);
+    const nlohmann::json& doc = *parsed;
     for (const auto& e : doc.at("listPlayerPP")) {
       PlayerPPData d;
       d.songId = e.value("songId", std::string());

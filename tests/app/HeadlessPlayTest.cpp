@@ -16,10 +16,15 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
+#include "platform/PlatformServices.h"
+#include "platform/analytics/LocalAnalyticsService.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "online/backup/DataTransaction.h"
@@ -44,8 +49,8 @@ class HeadlessSongTest : public engine::EngineTest {
   // A timeline touching each of the player's notes at its time (held for
   // long notes), on the lane moved by `laneShift`, up to `untilMs` of the chart.
   std::string TimelineFromChart(int laneShift, int* playerNotes, double untilMs = 1e12) {
-    std::ifstream in(engine::Application::streamingAssetsPath() + "/Level/neon-stride.json");
-    const nlohmann::json chart = nlohmann::json::parse(in);
+    const auto text = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/Level/neon-stride.json");
+    const nlohmann::json chart = engine::Json::ParseDocument(text.value_or("")).value.value();
     const double delay = 0.225;  // the play's start delays between song time and the chart
     std::vector<std::pair<double, std::string>> lines;
     *playerNotes = 0;
@@ -73,7 +78,9 @@ class HeadlessSongTest : public engine::EngineTest {
     return path;
   }
 
-  PlayReport PlayWith(const std::string& input, std::vector<std::string>* screen = nullptr) {
+  // `atResult` looks at the running game once the result screen is up.
+  PlayReport PlayWith(const std::string& input, std::vector<std::string>* screen = nullptr,
+                      const std::function<void()>& atResult = {}) {
     RunOptions options;
     options.inputFile = input;
     HeadlessPlay play(options);
@@ -82,7 +89,27 @@ class HeadlessSongTest : public engine::EngineTest {
     EXPECT_TRUE(play.RunToResult());
     EXPECT_TRUE(play.firstPlayingFrame());
     if (screen) *screen = play.ScreenLines();
+    if (atResult) atResult();
     return play.Report();
+  }
+
+  // The progression events the play wrote to the game's analytics file.
+  static std::vector<nlohmann::json> ProgressionEvents() {
+    auto& analytics = dynamic_cast<platform::LocalAnalyticsService&>(platform::PlatformServices::analytics());
+    std::ifstream in(analytics.filePath());
+    std::vector<nlohmann::json> out;
+    for (std::string line; std::getline(in, line);) {
+      nlohmann::json e = nlohmann::json::parse(line);
+      if (e.value("category", "") == "progression") out.push_back(e);
+    }
+    return out;
+  }
+  static int Pulses(platform::HapticType type) {
+    return dynamic_cast<platform::LocalHapticsService&>(platform::PlatformServices::haptics()).Count(type);
+  }
+  static std::string SongIndexName() {
+    return game::GameModeName(game::GameMode::FreePlay) + "_song_index_" +
+           std::to_string(game::LevelController::ins->currentSongId);
   }
 };
 
@@ -91,7 +118,16 @@ TEST_F(HeadlessSongTest, TouchingEveryNoteOnItsLaneWinsWithAFullCombo) {
   const std::string input = TimelineFromChart(0, &notes);
   ASSERT_GT(notes, 50);
   std::vector<std::string> screen;
-  const PlayReport r = PlayWith(input, &screen);
+  const PlayReport r = PlayWith(input, &screen, [&] {
+    // The start is reported; a won play goes on from the result screen.
+    const auto events = ProgressionEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["status"], "Start");
+    EXPECT_EQ(events[0]["progression"], SongIndexName());
+    // Every hit pulsed (held notes again as they are held); nothing failed.
+    EXPECT_GE(Pulses(platform::HapticType::MediumImpact), notes);
+    EXPECT_EQ(Pulses(platform::HapticType::Failure), 0);
+  });
   EXPECT_EQ(r.result, "WIN");
   EXPECT_FALSE(r.autoplay);
   EXPECT_EQ(r.perfect + r.good, notes);
@@ -100,6 +136,25 @@ TEST_F(HeadlessSongTest, TouchingEveryNoteOnItsLaneWinsWithAFullCombo) {
   EXPECT_GT(r.score, 0);
   ASSERT_FALSE(screen.empty());
   EXPECT_EQ(screen.front(), "VICTORY");
+  EXPECT_EQ(r.wrongPresses, 0);
+  EXPECT_EQ(r.clearPercent, 100);
+  EXPECT_EQ(r.perfectPercent, 100.0f * static_cast<float>(r.perfect) / static_cast<float>(notes));
+  EXPECT_GE(r.topPercent, 1);
+  EXPECT_GT(r.maxHealth, 0);
+  EXPECT_GT(r.health, 0);
+  EXPECT_LE(r.health, r.maxHealth);
+  // A first ranked win is the song's best; its coins go to the player's.
+  EXPECT_TRUE(r.newHighScore);
+  EXPECT_EQ(r.highScore, r.score);
+  EXPECT_GT(r.coins, 0);
+  EXPECT_GE(r.playerCoin, r.coins);
+
+  // The same play again matches the best without beating it.
+  const PlayReport again = PlayWith(input);
+  EXPECT_EQ(again.score, r.score);
+  EXPECT_FALSE(again.newHighScore);
+  EXPECT_EQ(again.highScore, r.score);
+  EXPECT_EQ(again.playerCoin, r.playerCoin + again.coins);
 }
 
 // Keeps the answer to each PP post for later, as a network client does.
@@ -150,12 +205,39 @@ TEST_F(HeadlessSongTest, ANamedPlayersWinEarnsPerformancePointsAndItsLateAnswerP
 
 TEST_F(HeadlessSongTest, TouchingTheWrongLanesLosesAfterTheGameOverScreen) {
   int notes = 0;
-  const PlayReport r = PlayWith(TimelineFromChart(2, &notes));
+  const PlayReport r = PlayWith(TimelineFromChart(2, &notes), nullptr, [&] {
+    const auto events = ProgressionEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["status"], "Start");
+    EXPECT_EQ(events[1]["status"], "Fail");
+    EXPECT_EQ(events[1]["progression"], SongIndexName());
+    EXPECT_EQ(events[1]["score"], 0);
+    EXPECT_EQ(Pulses(platform::HapticType::Failure), 1);
+    EXPECT_EQ(Pulses(platform::HapticType::MediumImpact), 0);
+    // The result screen offers other songs, each row showing its own.
+    auto* result = engine::Object::FindObjectOfType<game::KezGameResult>(true);
+    ASSERT_NE(result, nullptr);
+    ASSERT_FALSE(result->recommendedRows.empty());
+    EXPECT_EQ(result->recommendedRows.front()->song, game::LevelController::ins->GetNextSong());
+    for (const auto& row : result->recommendedRows) {
+      ASSERT_TRUE(row.get() && row->song);
+      EXPECT_TRUE(row->gameObject()->activeInHierarchy());
+      EXPECT_EQ(row->songNameTxt->text, row->song->songName);
+      EXPECT_EQ(row->singerTxt->text, row->song->singer);
+    }
+  });
   EXPECT_EQ(r.result, "LOSE");
   EXPECT_EQ(r.perfect + r.good + r.cool + r.bad, 0);
   EXPECT_GT(r.miss, 0);
   EXPECT_EQ(r.rating, "Bad");
   EXPECT_EQ(r.coins, 0);
+  // Every press landed on a lane whose note was elsewhere.
+  EXPECT_GT(r.wrongPresses, 0);
+  EXPECT_LE(r.wrongPresses, r.misses);
+  EXPECT_EQ(r.health, 0);
+  EXPECT_GT(r.maxHealth, 0);
+  EXPECT_EQ(r.clearPercent, 0);
+  EXPECT_FALSE(r.newHighScore);
 }
 
 // Presses the active button of that name; false when there is none.

@@ -122,6 +122,7 @@ class GameController : public SceneController,
   std::string songID = "tutorial-free";
   int score = 0;
   int perfectCount = 0, goodCount = 0, coolCount = 0, badCount = 0, missCount = 0;
+  int wrongPressCount = 0;  // the wrong presses that cost health, counted in missCount too
   int combo = 0;
   int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
   int generatedNoteCount = 0;
@@ -241,9 +242,18 @@ class GameController : public SceneController,
   Routine OnLoadOPSuccess(GameObject* loaded);
   // Steps other parts of the play fill in; these are their least forms.
   virtual Routine SetUpTapAreas();  // tap-area placement: records the tap area's position
-  // Screen fit. The cameras keep the scene's own layout; what every level
-  // load needs of it is a fresh play state.
+  // Screen fit: the cameras to the real screen's aspect, the play field by
+  // the same ratio, and the stage map onto the map camera's layer.
   virtual void FitScreen();
+  virtual void OnSizeChange(float oldSize, float newSize);
+  virtual void UpdateMapLayers();
+  void UpdateMapSize();
+  // Sets the layer of the object and its descendants; objects in skip, or
+  // tagged "LayerSkip", keep theirs (a skipped root keeps its whole tree).
+  static void SetLayerRecursively(GameObject* object, const std::string& layerName,
+                                  const std::vector<Transform*>* skip);
+  float mainCameraSize = 0;
+  float cameraSizeRatio = 1;
   virtual void OnBannerSizeChanged() {}  // tap-area placement
 
   // --- frame ---
@@ -521,8 +531,6 @@ class GameController : public SceneController,
   void Revival(bool halfHealth) override;
   void ContinueAfterRevival();
   void DebugGameOver();
-  // Analytics hook: (event name, value); none: not reported.
-  std::function<void(const std::string&, int)> logEvent;
 
   // --- replay, next level and leaving ---
   std::shared_ptr<SceneLoadOperation> nextSceneOperation;

@@ -4,6 +4,7 @@
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/PlayAnalytics.h"
 #include "core/play/controller/PreGameOverLink.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/PlayScreenLinks.h"
@@ -204,6 +205,7 @@ void GameController::PreGameOver() {
   if (musicController) musicController->PauseMusic();
   PauseMapVideos();
   LogLevelFail();
+  PlayHaptics::Play(platform::HapticType::Failure);
   if (!PreGameOverSequence()) {
     PlayLose();
     return;
@@ -216,8 +218,8 @@ void GameController::PreGameOver() {
 
 void GameController::LogLevelFail() {
   LevelController* level = LevelController::ins;
-  if (!logEvent || !level) return;
-  logEvent(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId) + "_fail", score);
+  if (!level) return;
+  PlayAnalytics::LevelFail(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId), score);
 }
 
 IPreGameOverSequence* GameController::PreGameOverSequence() {
@@ -365,8 +367,9 @@ void GameController::replay() {
 
 void GameController::LogLevelComplete() {
   LevelController* level = LevelController::ins;
-  if (!logEvent || !level) return;
-  logEvent(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId), score);
+  if (!level) return;
+  PlayAnalytics::LevelComplete(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId),
+                               score);
 }
 
 void GameController::NextLevel() {

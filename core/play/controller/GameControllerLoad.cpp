@@ -496,8 +496,6 @@ Routine GameController::PreloadVideos() {
   co_await NextFrame();
 }
 
-void GameController::FitScreen() { ResetPlayState(); }
-
 Routine GameController::SetUpTapAreas() {
   if (tTapArea) tTapAreaPosition = tTapArea->position();
   co_return;

@@ -3,6 +3,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/PlayAnalytics.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/BoostState.h"
@@ -334,8 +335,8 @@ void GameController::PlayBoxTouchedEffectTextByState(JudgementKind kind) {
 }
 
 void GameController::TruePressButton(bool opponentNote) {
-  (void)opponentNote;
   if (musicController) musicController->SetVoiceVolume(1.0f);
+  if (!opponentNote) PlayHaptics::Play(platform::HapticType::MediumImpact);
   // A correct press holds the camera on whom it shows.
   if (playCamera) playCamera->timeSinceFocusChange = 0;
 }
@@ -365,6 +366,7 @@ void GameController::MissPressButton(int lane, bool noteDownToUp) {
   if (BoostState::ghostTapBoost) return;
   if (luckyItemManager && luckyItemManager->IsNotLoseHpWhenTouchWrong()) return;
   const std::string tag = lastHitBox ? lastHitBox->tag() : std::string();
+  ++wrongPressCount;
   HandleMiss(lane, static_cast<int>(damageReceivedWhenPressWrongNote), tag);
   if (PreGameOverController* watcher = PreGameOverController::Instance.get()) {
     watcher->wrongTouchedLane = lane;

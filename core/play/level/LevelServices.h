@@ -53,7 +53,8 @@ struct MapLoad {
 class ILevelHost {
  public:
   virtual ~ILevelHost() = default;
-  virtual void InitialiseAnalytics() {}
+  // Default: the platform's analytics service.
+  virtual void InitialiseAnalytics();
   // A remote integer by key; none when the remote configuration lacks it.
   virtual std::optional<int> GetRemoteInt(const std::string& key) {
     (void)key;

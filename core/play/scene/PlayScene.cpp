@@ -15,7 +15,9 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PauseGameUI.h"
 #include "core/play/revive/ReplayGame.h"
+#include "core/play/scene/BuiltInHealthBars.h"
 #include "core/play/scene/PlaySceneLinks.h"
+#include "core/play/scene/PlaySceneLooks.h"
 #include "core/play/scene/PlayTemplates.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/play/ui/GameUI.h"
@@ -339,6 +341,8 @@ void BuildPlayScene() {
   auto* starter = root->AddComponent<PlaySceneStarter>();
   starter->controller = gc;
   starter->background = background;
+
+  DressPlayScene(PlaySceneParts{gc, tapRow, touchEffect, canvas, bar, ui});
 }
 
 }  // namespace
@@ -347,6 +351,7 @@ void RegisterPlayScene() {
   RegisterCommonPopupTemplate();
   RegisterPlayTemplates();
   SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene);
+  BuiltInHealthBars::Register();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "tests/content/delivery/DeliveryFixture.h"
+#include "ui/toolkit/TextAnimation.h"
 
 namespace game {
 namespace {
@@ -138,7 +139,7 @@ TEST_P(DemoMapTest, BuildsTheShippedStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoMapTest,
-                         ::testing::Values(DemoMap{"neon-stride", 120, false, false, true, 9, "Add Camera Zoom-0.03-0.5"},
+                         ::testing::Values(DemoMap{"neon-stride", 120, false, false, true, 11, "Add Camera Zoom-0.03-0.5"},
                                            DemoMap{"echo-bloom", 96, true, true, false, 7, "Add Camera Zoom-0.02-0.6"}),
                          [](const auto& info) { return std::string(info.param.id) == "neon-stride" ? "NeonStride" : "EchoBloom"; });
 
@@ -189,6 +190,34 @@ TEST_F(StageMapBuilderTest, NamedListenersReachThePlayOnceBound) {
   EXPECT_EQ(events->listNoteEvents[0]->onTrigger.GetPersistentEventCount(), 0);
   EXPECT_EQ(root->GetComponent<DataEventHandler>()->listNoteEvents[1]->onTrigger.GetPersistentEventCount(), 0)
       << "the template keeps no play's listeners";
+}
+
+TEST_F(StageMapBuilderTest, LyricLabelsAndPerLanguageLinesAreRead) {
+  UseScratchAssets();
+  Write("maps/words.json", R"({"lyricTexts": [
+      {"name": "Words", "position": [1, 2, 0], "fontSize": 30, "isPlayAnimation": false, "timeDisplayBeforeHide": -3},
+      {"position": [0, 0, 0]}],
+    "dataEventHandler": {"listNoteEvents": [
+      {"noteTag": "line", "triggerType": 4, "mappingEventData2": "hi", "mappingEventData2List": ["hallo", "hi"]}]}})");
+  LogCapture log;
+  GameObject* root = StageMapBuilder::LoadTemplate("maps/words");
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "a lyric text without a name is left out"));
+  GameObject* copy = Instantiate(root);
+  Transform* words = copy->transform()->Find("Words");
+  ASSERT_NE(words, nullptr);
+  EXPECT_EQ(words->localPosition, Vector3(1, 2, 0));
+  auto* typing = words->gameObject()->GetComponent<TextAnimation>();
+  ASSERT_NE(typing, nullptr);
+  EXPECT_EQ(typing->textUI.get(), words->gameObject()->GetComponent<Text>()) << "the copy types on its own label";
+  EXPECT_EQ(typing->textUI->fontSize, 30);
+  EXPECT_FALSE(typing->isPlayAnimation);
+  EXPECT_TRUE(typing->autoHideWhenFinish);
+  EXPECT_EQ(typing->timeDisplayBeforeHide, 0) << "a negative pause reads as none";
+  EXPECT_EQ(copy->GetComponentsInChildren<TextAnimation>(true).size(), 1u);
+  const auto& item = *copy->GetComponent<DataEventHandler>()->listNoteEvents.at(0);
+  EXPECT_EQ(item.triggerType, NoteTriggerType::Lyric);
+  EXPECT_EQ(item.mappingEventData2List, (std::vector<std::string>{"hallo", "hi"}));
 }
 
 TEST_F(StageMapBuilderTest, BadMapFilesAreLoggedByNameAndGiveNoMap) {

@@ -125,6 +125,8 @@ TEST_F(PlayerPPSystemTest, StoredTextHasTheListShape) {
 TEST_F(PlayerPPSystemTest, DamagedTopListReadsEmptyAndIsReplaced) {
   Settings::SetString("listPlayerPP_pp10", "{not json");
   EXPECT_TRUE(pp.LoadTopPPList().listPlayerPP.empty());
+  Settings::SetString("listPlayerPP_pp10", "{\"listPlayerPP\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+  EXPECT_TRUE(pp.LoadTopPPList().listPlayerPP.empty());
   EXPECT_TRUE(pp.UpdateTopPP("a", 10));
   EXPECT_EQ(TopValues(), std::vector<int>{10});
 }

@@ -4,6 +4,7 @@
 #include "content/songs/Song.h"
 #include "core/notes/NoteMappingData.h"
 #include "engine/settings/Settings.h"
+#include "platform/PlatformServices.h"
 #include "online/backup/DataTransaction.h"
 #include "tests/core/play/controller/PlayFixture.h"
 
@@ -42,6 +43,9 @@ TEST_F(HeadlessPlayTest, GeneratorDropsCrowdedNotesAndPlaysTheOpponentsItself) {
   music.notes = {Note(1.0f, 0), Note(1.005f, 0),        // a duplicate in lane 0
                  Note(1.3f, 1, false),                   // opponent right after the player's note: hidden
                  Note(2.5f, 2, false), Note(3.0f, 3)};  // opponent shown, then the last (player) note
+  auto haptics = std::make_unique<platform::FakeHapticsService>();
+  platform::FakeHapticsService& pulses = *haptics;
+  platform::PlatformServices::Install(std::move(haptics));
   StartPlay();
   ASSERT_TRUE(RunUntil([&] { return gc->generatedNoteCount == 5; }));
   std::vector<BoxBase*> boxes = LiveBoxes();
@@ -63,6 +67,8 @@ TEST_F(HeadlessPlayTest, GeneratorDropsCrowdedNotesAndPlaysTheOpponentsItself) {
   EXPECT_EQ(gc->score, 5 + 6);
   EXPECT_EQ(gc->passedNoteCount, 4);
   EXPECT_EQ(gc->passedPlayerNoteCount, 2);
+  // Only the player's own hits pulse.
+  EXPECT_EQ(pulses.calls, (std::vector<std::string>{"MediumImpact", "MediumImpact"}));
 }
 
 TEST_F(HeadlessPlayTest, MappedNotesUseTheirOwnTemplatesAndPools) {
@@ -157,10 +163,12 @@ TEST_P(DamageByDifficultyTest, MissAndWrongPressCostTheDifficultysDamage) {
   Input::timeline().Add(HitTime(4.0f, -0.45f), InputEvent::TouchUp(0, LanePoint(3)));
   RunTo(HitTime(1.0f, 0.6f));
   EXPECT_EQ(gc->missCount, 1);
+  EXPECT_EQ(gc->wrongPressCount, 0);
   EXPECT_FLOAT_EQ(health.health, 15 - c.expectedMiss);
   Tap(HitTime(4.0f), 0, 1);
   RunTo(HitTime(4.0f, 0.1f));
   EXPECT_EQ(gc->missCount, 2);
+  EXPECT_EQ(gc->wrongPressCount, 1);
   EXPECT_EQ(gc->perfectCount, 1);
   EXPECT_EQ(gc->combo, 1);
   EXPECT_EQ(gc->playResult()->MissCount, 2);
@@ -180,6 +188,7 @@ TEST_F(HeadlessPlayTest, WrongPressWithNoNoteOnScreenOnlyAnimates) {
   Tap(startTime + 0.5, 2);
   RunTo(startTime + 0.6);
   EXPECT_EQ(gc->missCount, 0);
+  EXPECT_EQ(gc->wrongPressCount, 0);
   EXPECT_FLOAT_EQ(health.health, 15);
   EXPECT_EQ(feedback.Count("miss"), 1);
 }
