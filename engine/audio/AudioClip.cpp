@@ -7,6 +7,8 @@
 #include "engine/threads/MainThread.h"
 
 #include <sndfile.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -142,6 +144,8 @@ struct ClipStream {
   }
 
   void Run(int64_t from) {
+    // Behind the frame loop when they share a core: the play is what must not wait.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
     constexpr sf_count_t kChunk = 16384;
     int64_t at = from;
     while (at < frames && !cancel.load(std::memory_order_relaxed)) {
