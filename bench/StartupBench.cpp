@@ -10,11 +10,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessPlay.h"
 #include "engine/settings/Settings.h"
@@ -22,7 +24,7 @@
 namespace {
 
 bool gFailed = false;
-std::map<std::string, double> gMeanSeconds;  // per song, the last run's mean
+std::map<std::string, double> gMedianSeconds;  // per song, the last run's median (a loaded machine's outliers aside)
 
 struct Song {
   const char* id;
@@ -61,8 +63,7 @@ void BM_StartToFirstPlayableFrame(benchmark::State& state) {
   state.SetLabel(song.id);
   const std::string data = DataDir();
   int frames = 0;
-  double total = 0;
-  int64_t runs = 0;
+  std::vector<double> runs;
   for (auto _ : state) {
     const auto begin = std::chrono::steady_clock::now();
     std::string error;
@@ -81,8 +82,7 @@ void BM_StartToFirstPlayableFrame(benchmark::State& state) {
         error = std::string(song.id) + ": the play never started";
       }
       if (ok) frames = *play.firstPlayingFrame();
-      total += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-      ++runs;
+      runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
       state.PauseTiming();
     }
     state.ResumeTiming();
@@ -93,7 +93,11 @@ void BM_StartToFirstPlayableFrame(benchmark::State& state) {
     }
   }
   state.counters["frames"] = frames;
-  if (runs > 0) gMeanSeconds[song.id] = total / static_cast<double>(runs);
+  if (!runs.empty()) {
+    std::nth_element(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2), runs.end());
+    gMedianSeconds[song.id] = runs[runs.size() / 2];
+    state.counters["median_ms"] = runs[runs.size() / 2] * 1000.0;
+  }
   engine::Settings::UseInMemory();  // let go of the stored settings before their folder goes
   std::error_code ec;
   std::filesystem::remove_all(data, ec);
@@ -123,8 +127,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (gFailed) return 1;
-  auto shortSong = gMeanSeconds.find("long-60s"), longSong = gMeanSeconds.find("long-300s");
-  if (shortSong != gMeanSeconds.end() && longSong != gMeanSeconds.end() && shortSong->second > 0)
+  auto shortSong = gMedianSeconds.find("long-60s"), longSong = gMedianSeconds.find("long-300s");
+  if (shortSong != gMedianSeconds.end() && longSong != gMedianSeconds.end() && shortSong->second > 0)
     std::printf("first playable frame, 5-minute song / 1-minute song (800 notes each): %.2f\n",
                 longSong->second / shortSong->second);
   return 0;
