@@ -138,8 +138,6 @@ bool HeadlessPlay::Start(std::string& error) {
     script = TouchScript::LoadFile(options_.inputFile, &error);
     if (!script) return false;
   }
-  // The result file is written after the play: a path that cannot take it fails before the play.
-  if (!options_.resultJson.empty() && !CheckResultFile(options_.resultJson, error)) return false;
   std::error_code ec;
   if (!options_.assets.empty()) {
     if (!fs::is_directory(options_.assets, ec)) {
@@ -165,6 +163,9 @@ bool HeadlessPlay::Start(std::string& error) {
     }
     engine::Application::set_persistentDataPath(options_.dataDir);
   }
+  // The result file is written after the play: a path that cannot take it fails before the play
+  // (checked after the data folder is made, so a result inside it is fine).
+  if (!options_.resultJson.empty() && !CheckResultFile(options_.resultJson, error)) return false;
 
   started_ = true;
   debugModeBefore_ = game::PlayerDataStore::debugMode;

@@ -1,6 +1,7 @@
 #include "core/timing/BPMTick.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
@@ -13,13 +14,18 @@ int32_t BPMTick::GetStepAtTime(float time) {
 
 float BPMTick::GetCurrentTimePlay() { return timePlay; }
 
+int32_t BPMTick::NextBeatIndex(float time, float secondsPerBeat) {
+  const int32_t beat = Mathf::TruncToInt(static_cast<double>(time) / secondsPerBeat);
+  return beat < std::numeric_limits<int32_t>::max() ? beat + 1 : beat;
+}
+
 void BPMTick::Start() { timePerBeat = SecondsPerBeat(bpm); }
 
 void BPMTick::Update() {
   timePerBeat = SecondsPerBeat(bpm);
   timePlay += Time::deltaTime();
   if (timePlay > timePerBeat * static_cast<float>(beatIndex)) {
-    beatIndex = Mathf::TruncToInt(timePlay / timePerBeat) + 1;
+    beatIndex = NextBeatIndex(timePlay, timePerBeat);
     TickAll(bpm);
   }
   UpdateBeatPosition();

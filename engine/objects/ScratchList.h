@@ -24,9 +24,10 @@ class ScratchList {
   std::vector<T>* operator->() { return &list_; }
 
  private:
+  // Never destroyed: objects torn down during exit may still borrow.
   static std::vector<std::unique_ptr<std::vector<T>>>& Pool() {
-    thread_local std::vector<std::unique_ptr<std::vector<T>>> pool;
-    return pool;
+    thread_local auto* pool = new std::vector<std::unique_ptr<std::vector<T>>>;
+    return *pool;
   }
   static size_t& Depth() {
     thread_local size_t depth = 0;

@@ -363,6 +363,19 @@ class GameController : public SceneController,
   void RemoveTick(MapData* map);
   // A debug jump in time: marks the play unranked.
   void MarkDebugSkip() { isUnrankedPlay = true; }
+  // Jumps the running play forward by seconds (back when negative), or to a
+  // music time: the music, the notes, the container, the time triggers and
+  // the chart events follow.
+  virtual void SkipTime(float seconds);
+  void SeekToTime(float time);
+  // Replays the stage's time triggers (and the chart events) from the start
+  // of the song up to a time: a skip fires those not fired yet, a seek re-arms
+  // them and fires those before the time once more.
+  void SweepTimeTriggers(float to, bool seek);
+  // A stage's mid-song note mapping: the rules of `asset` join the map's
+  // run-time rules and the chart's notes not yet released are mapped anew.
+  // Nothing on a custom map or a map without a mapping of its own.
+  void MappingNote(NoteMappingData* asset);
 
   // --- score, accuracy, rating ---
   int GetScoreTouchedBonus(JudgementKind kind) const;
@@ -618,6 +631,8 @@ class GameController : public SceneController,
   void StartSpeedTransition(float target, float duration, bool setsFlag);
   Routine SpeedTransition(float from, float to, float duration, bool setsFlag);
   void RefreshLiveBoxPositions();
+  void ReleaseNotesOnScreen();
+  void MoveNoteContainer(float seconds);
 
   std::vector<BoxBase*> scratch_;
   std::shared_ptr<PlayScoringLink> scoringLink_;

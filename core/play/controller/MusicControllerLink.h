@@ -34,6 +34,12 @@ class MusicControllerLink : public IPlayMusic {
   void SetTimePlayMusic(float time) override {
     if (MusicController* m = music_.get()) m->SetTimePlayMusic(time);
   }
+  void SkipNoteToTime(float time) override {
+    if (MusicController* m = music_.get()) m->SkipNoteToTime(time);
+  }
+  void DebugSeekNoteToTime(float time) override {
+    if (MusicController* m = music_.get()) m->DebugSeekNoteToTime(time);
+  }
   bool CanStartGame() override { return music_ && music_->CanStartGame(); }
   void SetCanStartGame(bool value) override {
     if (MusicController* m = music_.get()) m->SetCanStartGame(value);

@@ -33,6 +33,10 @@ class IPlayMusic {
   // Starts or resumes the music at its current play time.
   virtual void PlayMusic() {}
   virtual void SetTimePlayMusic(float time) { (void)time; }
+  // The chart-note cursor after a skip (notes up to the time are passed) or
+  // a seek (every note is passed or released again by its time).
+  virtual void SkipNoteToTime(float time) { (void)time; }
+  virtual void DebugSeekNoteToTime(float time) { (void)time; }
   // The song's audio has loaded: a play may start.
   virtual bool CanStartGame() { return true; }
   virtual void SetCanStartGame(bool value) { (void)value; }
