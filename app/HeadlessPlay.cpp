@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/render/AnimatorStateMachine.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/Str.h"
 #include "engine/time/EngineLoop.h"
@@ -168,6 +169,9 @@ bool HeadlessPlay::Start(std::string& error) {
 
   started_ = true;
   debugModeBefore_ = game::PlayerDataStore::debugMode;
+  // A player's run keeps no record of animator calls (tests' record).
+  recordCallsBefore_ = engine::AnimatorStateMachine::recordCalls;
+  engine::AnimatorStateMachine::recordCalls = false;
   previousSink_ = engine::Debug::SetSink([this](engine::LogLevel level, const std::string& text) {
     if (auto stage = LoadStage(text)) {
       if (onStage) onStage(*stage);
@@ -293,6 +297,7 @@ void HeadlessPlay::Stop() {
   engine::EngineLoop::ResetEngine();
   game::GameConfig::AUTO_PLAY = false;
   game::PlayerDataStore::debugMode = debugModeBefore_;
+  engine::AnimatorStateMachine::recordCalls = recordCallsBefore_;
   engine::Input::set_touchSupported(false);
   engine::Debug::SetSink(previousSink_);
 }

@@ -75,6 +75,7 @@ class HeadlessPlay {
   int highScoreBefore_ = 0;
   std::optional<int> firstPlayingFrame_;
   bool debugModeBefore_ = false;
+  bool recordCallsBefore_ = true;
   engine::Debug::Sink previousSink_;
 };
 
