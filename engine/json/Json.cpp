@@ -98,7 +98,8 @@ JsonResult<JsonViewDocument> Json::ParseView(std::string_view text) {
   const std::string compact = ordered->dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
   error = doc.parser_->allocate(std::max<size_t>(compact.size(), 64), kMaxDepth);
   if (!error) error = doc.parser_->parse(compact).get(root);
-  if (error) return JsonResult<JsonViewDocument>::Fail(std::string("JSON parse error: ") + simdjson::error_message(error));
+  if (error)
+    return JsonResult<JsonViewDocument>::Fail(std::string("JSON parse error: ") + simdjson::error_message(error));
   doc.root_ = JsonView(root);
   return JsonResult<JsonViewDocument>::Ok(std::move(doc));
 }

@@ -14,9 +14,9 @@ struct ShortKey {
 
 // In the order they are expanded.
 constexpr ShortKey kKeys[] = {
-    {'a', "singer"},     {'b', "start_time"}, {'c', "min_length"},     {'d', "max_length"}, {'e', "num_note"},
-    {'f', "mustHitSection"}, {'g', "track_1"}, {'h', "note_id"},       {'i', "sub_size_y"}, {'k', "size_y"},
-    {'l', "extra_notes"}, {'n', "length"},    {'o', "notes"},          {'p', "num"},        {'q', "note_tag"},
+    {'a', "singer"},      {'b', "start_time"}, {'c', "min_length"},     {'d', "max_length"}, {'e', "num_note"},
+    {'f', "mustHitSection"}, {'g', "track_1"}, {'h', "note_id"},        {'i', "sub_size_y"}, {'k', "size_y"},
+    {'l', "extra_notes"}, {'n', "length"},     {'o', "notes"},          {'p', "num"},        {'q', "note_tag"},
 };
 
 // The single pass relies on this: no expanded key holds a short key or
@@ -37,7 +37,8 @@ static_assert(SinglePassHolds());
 // Order (from 1) of the key that starts with each letter; 0 for none.
 constexpr std::array<unsigned char, 256> KeyOrder() {
   std::array<unsigned char, 256> order{};
-  for (size_t i = 0; i < std::size(kKeys); ++i) order[static_cast<unsigned char>(kKeys[i].letter)] = static_cast<unsigned char>(i + 1);
+  for (size_t i = 0; i < std::size(kKeys); ++i)
+    order[static_cast<unsigned char>(kKeys[i].letter)] = static_cast<unsigned char>(i + 1);
   return order;
 }
 constexpr std::array<unsigned char, 256> kOrder = KeyOrder();
