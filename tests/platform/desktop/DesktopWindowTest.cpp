@@ -29,63 +29,14 @@
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
 #include "tests/platform/desktop/Offscreen.h"
-#include "tests/platform/desktop/XvfbServer.h"
+#include "tests/platform/desktop/WindowFixture.h"
 
 namespace platform::test {
 namespace {
 
 using namespace engine;
 
-std::string OutputDir() {
-  const std::string dir = RB_TEST_OUTPUT_DIR;
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-class WindowTest : public EngineTest {
- public:
-  void SetUp() override {
-    EngineTest::SetUp();
-    std::string error;
-    ASSERT_TRUE(xvfb.Start(&error)) << error;
-    setenv("DISPLAY", xvfb.display().c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);  // no sound card on a test machine
-  }
-  void TearDown() override {
-    window.reset();
-    EngineTest::TearDown();
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("DISPLAY");
-    xvfb.Stop();
-  }
-  void OpenWindow() {
-    DesktopWindow::Options o;
-    o.softwareRenderer = true;
-    o.vsync = false;
-    std::string error;
-    window = DesktopWindow::Open(o, &error);
-    ASSERT_TRUE(window) << error;
-    ASSERT_EQ(Screen::width(), 450);
-    ASSERT_EQ(Screen::height(), 800);
-  }
-  // Steps one drawn frame and returns what the window showed.
-  std::shared_ptr<Texture2D> Shoot(app::HeadlessPlay& play, const std::string& name) {
-    window->Attach();
-    window->CaptureNextFrame();
-    play.Step();
-    window->Detach();
-    auto picture = window->lastCapture();
-    EXPECT_TRUE(picture);
-    if (picture) {
-      std::string error;
-      EXPECT_TRUE(SavePng(*picture, OutputDir() + "/" + name + ".png", &error)) << error;
-    }
-    return picture;
-  }
-
-  XvfbServer xvfb;
-  std::unique_ptr<DesktopWindow> window;
-};
+class WindowTest : public WindowFixture {};
 
 double MusicTime() {
   game::GameController* gc = game::GameController::THIS.get();
