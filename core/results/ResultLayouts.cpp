@@ -93,7 +93,7 @@ void SongRowList::Arrange() {
   if (n == 0) return;
   const int columns = n <= oneColumnUpTo ? 1 : 2;
   const int lines = (n + columns - 1) / columns;
-  const float h = std::max(minRowHeight, std::min(rowHeight, (r.height - gap * (lines - 1)) / lines));
+  const float h = std::max(1.0f, std::min(rowHeight, (r.height - gap * (lines - 1)) / lines));
   const float w = (r.width - gap * (columns - 1)) / columns;
   for (int i = 0; i < n; ++i) {
     const int line = i / columns, column = i % columns;

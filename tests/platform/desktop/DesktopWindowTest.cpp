@@ -193,14 +193,16 @@ TEST_F(WindowTest, TheDemoSongInTheWindowShowsTheStageNotesHealthAndResult) {
         if (x >= 0 && y >= 0 && x < shot->width() && y < shot->height() && !Near(shot->GetPixel32(x, y), backdrop, 60)) ++ink;
     EXPECT_GT(ink, 40) << "text '" << t->PlainText() << "' is drawn in its rectangle";
   }
-  if (Text* t = screen->accuracyNumberRunning.get()) rects.push_back(RectGeometry::WorldRect(t->rectTransform()));
+  // Buttons, rows and badges draw in their own rectangles too; the backdrop is the screen.
+  for (Graphic* g : screen->gameObject()->GetComponentsInChildren<Graphic>())
+    if (g->isActiveAndEnabled() && g->gameObject()->name != "Backdrop") rects.push_back(RectGeometry::WorldRect(g->rectTransform()));
   int stray = 0;
   for (int y = 0; y < shot->height(); y += 3)
     for (int x = 0; x < shot->width(); x += 3)
       if (std::none_of(rects.begin(), rects.end(), [&](const Rect& r) { return Inside(r, x, y, 4); }) &&
           !Near(shot->GetPixel32(x, y), backdrop, 60))
         ++stray;
-  EXPECT_EQ(stray, 0) << "nothing is drawn outside the texts";
+  EXPECT_EQ(stray, 0) << "nothing is drawn outside the screen's widgets";
 }
 
 TEST_F(WindowTest, ClosingTheWindowMidPlaySavesAndEndsTheRun) {

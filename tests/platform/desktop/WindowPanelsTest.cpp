@@ -18,8 +18,11 @@
 #include "core/play/ui/GameUI.h"
 #include "core/results/KezGameResult.h"
 #include "core/scoring/HealthBar.h"
+#include "core/stage/MapData.h"
 #include "engine/app/Application.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -65,14 +68,14 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
 
-// The button's face is drawn over its rectangle: where neither its icon nor
-// its label lies, the window shows the face picture tinted by its colour.
-void ExpectFace(const Texture2D& shot, GameObject* button) {
+// The object's picture is drawn over its rectangle: where none of its
+// children's graphics lies, the window shows the picture tinted by its colour.
+void ExpectPicture(const Texture2D& shot, GameObject* button, bool touched = true) {
   ASSERT_TRUE(button);
   SCOPED_TRACE(button->name);
   auto* face = button->GetComponent<Image>();
-  ASSERT_TRUE(face && face->sprite) << "the button has a face";
-  ASSERT_TRUE(face->raycastTarget) << "touches land on it";
+  ASSERT_TRUE(face && face->sprite) << "it has a picture";
+  if (touched) ASSERT_TRUE(face->raycastTarget) << "touches land on it";
   const Rect r = ScreenRect(button);
   EXPECT_GT(r.width, 30);
   EXPECT_GT(r.height, 20);
@@ -82,23 +85,33 @@ void ExpectFace(const Texture2D& shot, GameObject* button) {
   const Sprite& s = *face->sprite;
   const Texture2D& tex = *s.texture();
   int checked = 0, matched = 0;
-  for (int gy = 2; gy <= 8; ++gy)
-    for (int gx = 1; gx <= 11; ++gx) {
-      const float x = r.x + r.width * gx / 12, y = r.y + r.height * gy / 10;
+  for (int gy = 1; gy < 20; ++gy)
+    for (int gx = 1; gx < 24; ++gx) {
+      const float x = r.x + r.width * gx / 24, y = r.y + r.height * gy / 20;
       if (std::any_of(inner.begin(), inner.end(), [&](const Rect& c) { return Inside(c, x, y, 3); })) continue;
       const int tx = static_cast<int>(s.rect().x + (x - r.x) / r.width * s.rect().width);
       const int ty = static_cast<int>(s.rect().y + (y - r.y) / r.height * s.rect().height);
       const Color32 texel = tex.GetPixel32(tx, ty);
-      if (texel.a < 250) continue;  // the rounded corners blend with what is under them
+      if (texel.a < 250) continue;  // clear parts show what is under them
+      // Where the picture changes within a few texels, the drawn pixel is a blend.
+      bool even = true;
+      for (int dy = -3; dy <= 3 && even; dy += 3)
+        for (int dx = -3; dx <= 3 && even; dx += 3) {
+          const int nx = std::clamp(tx + dx, 0, tex.width() - 1), ny = std::clamp(ty + dy, 0, tex.height() - 1);
+          const Color32 n = tex.GetPixel32(nx, ny);
+          even = n.a >= 250 && Near(n, texel, 12);
+        }
+      if (!even) continue;
       const Color c = face->color;
       const Color32 want(static_cast<uint8_t>(texel.r * c.r), static_cast<uint8_t>(texel.g * c.g),
                          static_cast<uint8_t>(texel.b * c.b));
       ++checked;
       if (Near(shot.GetPixel32(static_cast<int>(x), static_cast<int>(y)), want, 24)) ++matched;
     }
-  EXPECT_GE(checked, 12);
-  EXPECT_GE(matched, checked * 9 / 10) << matched << " of " << checked << " points show the face";
+  EXPECT_GE(checked, 10);
+  EXPECT_GE(matched, checked * 9 / 10) << matched << " of " << checked << " points show the picture";
 }
+void ExpectFace(const Texture2D& shot, GameObject* button) { ExpectPicture(shot, button); }
 
 // Pixels in the label's rectangle that differ from the face under it: its text is drawn.
 void ExpectInk(const Texture2D& shot, Text* label, Color32 ground, int least = 30) {
@@ -245,10 +258,18 @@ TEST_F(WindowPanelsTest, PauseShowsItsScreenAndEachButtonDoesItsPart) {
   const double at = MusicTime();
   ASSERT_TRUE(Until([&] { return Play()->isPlaying() && MusicTime() > at + 1; }, 60 * 10)) << "the play goes on";
 
-  // The mouse does the same on the pictures.
+  // The mouse does the same on the pictures. On a stage without a count-in
+  // of its own, the play's signs count in again.
   Click(Ui()->buttonPause.get());
   ASSERT_EQ(Play()->gameState, GameState::PAUSE);
+  Play()->mapData->introAsset = Ref<GameObject>();
   Click(Child(PauseScreen(), "btnResume"));
+  for (size_t i : {2u, 1u, 0u}) {  // "2", "1", "GO"
+    GameObject* sign = Ui()->listCountDown[i].get();
+    ASSERT_TRUE(Until([&] { return Shows(sign); }, 60 * 3));
+    auto counted = Look("count-in-" + sign->name);
+    ExpectPicture(*counted, sign, false);
+  }
   ASSERT_TRUE(Until([&] { return Play()->isPlaying() && MusicTime() > at + 2; }, 60 * 10));
 
   // Replay starts the song over in a new play scene.
@@ -268,13 +289,27 @@ TEST_F(WindowPanelsTest, ALostPlayWaitsOnItsScreensForThePlayersAnswers) {
     ~Restore() { game::GameConfig::NUMBER_REVIVAL_TIME = value; }
   } restore{revivals};
   Begin(NobodyPlays());
+  // The stage has a long lose animation, which the skip button cuts short.
+  ASSERT_TRUE(Until([] { return Play() && Play()->isPlaying(); }, 60 * 30));
+  game::MapData* map = Play()->mapData.get();
+  GameObject* loseAnim = GameObject::Create("LoseAnimation", map->transform());
+  auto states = std::make_shared<AnimatorController>();
+  states->AddState("Show", std::make_shared<AnimationClip>("Show", 60.0f));
+  loseAnim->AddComponent<Animator>()->set_runtimeAnimatorController(states);
+  loseAnim->SetActive(false);
+  map->listLoseAnimation = {Ref<GameObject>(loseAnim)};
   game::GameUI* ui = nullptr;
   auto gameOverReady = [&] {
     ui = Ui();
     auto* over = ui && Shows(ui->gGameOver) ? ui->gGameOver->GetComponent<game::GameOverController>() : nullptr;
     return over && over->btnNext->localScale.x >= 0.6f - 1e-3f;
   };
-  ASSERT_TRUE(Until(gameOverReady, 60 * 120)) << "the health runs out and the game-over screen opens";
+  ASSERT_TRUE(Until([] { return Shows(Ui()->gButtonSkip); }, 60 * 120)) << "the health runs out, the lose animation plays";
+  auto skipping = Look("lose-animation-skip");
+  ExpectFace(*skipping, Ui()->gButtonSkip.get());
+  Click(Ui()->gButtonSkip.get());
+  map->listLoseAnimation.clear();
+  ASSERT_TRUE(Until(gameOverReady, 60 * 5)) << "skipped: the game-over screen opens";
   auto* over = ui->gGameOver->GetComponent<game::GameOverController>();
   auto lost = Look("game-over");
   for (const char* name : {"btnNext", "btnReplay", "btnHome"}) ExpectFace(*lost, Child(ui->gGameOver.get(), name));
