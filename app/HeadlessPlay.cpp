@@ -50,9 +50,8 @@ bool PressOn(const engine::Ref<engine::GameObject>& panel, const std::string& na
   return false;
 }
 
-// Nobody is there to take a second chance: a lost play goes on from the
-// game-over screen and declines the revival, so it ends on the result screen.
-// Returns what it did, if anything.
+// A lost play goes on from the game-over screen and declines the revival,
+// so it ends on the result screen. Returns what it did, if anything.
 std::optional<std::string> DeclineRevival() {
   auto* ui = engine::Object::FindObjectOfType<game::GameUI>();
   if (!ui) return std::nullopt;
@@ -247,7 +246,7 @@ void HeadlessPlay::Step(double seconds) {
       game::PlayerDataStore::debugMode = debugModeBefore_;
       if (onEvent) onEvent("playing from frame " + std::to_string(frames_));
     }
-    if (gc->gameState == game::GameState::GAME_OVER)
+    if (declineRevival && gc->gameState == game::GameState::GAME_OVER)
       if (auto done = DeclineRevival(); done && onEvent) onEvent(*done);
   }
 }
