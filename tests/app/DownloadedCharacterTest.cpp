@@ -38,14 +38,14 @@ struct StageLook {
 
 class DownloadedCharacterTest : public engine::EngineTest {
  protected:
-  // The shipped song played with "volt" (at `url`) as the hero and the built-in pal as the opponent.
-  StageLook PlayWithVolt(const std::string& url) {
-    auto volt = std::make_shared<game::CharacterResource>();
-    volt->id = "volt";
-    volt->Name = "Volt";
-    volt->cloudAssetUrl = url;
-    game::SelectedCharacterResource::Instance().heroes = {volt};
-    game::SelectionStore::Get().SetValue("InUseCharacter", std::string("volt"));
+  // The shipped song played with "rival-cloud" (at `url`) as the hero and the built-in pal as the opponent.
+  StageLook PlayWithCloudRival(const std::string& url) {
+    auto cloudRival = std::make_shared<game::CharacterResource>();
+    cloudRival->id = "rival-cloud";
+    cloudRival->Name = "Cloud Rival";
+    cloudRival->cloudAssetUrl = url;
+    game::SelectedCharacterResource::Instance().heroes = {cloudRival};
+    game::SelectionStore::Get().SetValue("InUseCharacter", std::string("rival-cloud"));
     game::SelectionStore::Get().SetValue("OP-InUseCharacter", std::string("pal"));
 
     HeadlessPlay play(RunOptions{});
@@ -79,23 +79,23 @@ TEST_F(DownloadedCharacterTest, ADownloadedHeroPlaysAndPlaysAgainFromTheCache) {
   std::string cached;
   {
     download_test::DownloadTestServer server;
-    server.Serve("chars/volt", character_archive::Bytes("volt", "#123456"));
-    url = server.Url("/files/chars/volt");
-    const StageLook first = PlayWithVolt(url);
-    EXPECT_EQ(first.heroCombo, "volt");
+    server.Serve("chars/rival-cloud", character_archive::Bytes("rival-cloud", "#123456"));
+    url = server.Url("/files/chars/rival-cloud");
+    const StageLook first = PlayWithCloudRival(url);
+    EXPECT_EQ(first.heroCombo, "rival-cloud");
     EXPECT_EQ(first.heroColor, "123456");
     EXPECT_EQ(first.heroSheetWidth, 64) << "the look is drawn from the archive's own sheet";
     EXPECT_TRUE(first.heroShown);
     EXPECT_TRUE(first.heroIsTheSelection);
     EXPECT_EQ(first.opponentColor, "FFC830") << "pal's own colour, from the built-in files";
     EXPECT_TRUE(first.reachedResult);
-    EXPECT_EQ(server.Hits("/files/chars/volt"), 1);
+    EXPECT_EQ(server.Hits("/files/chars/rival-cloud"), 1);
     cached = game::FileDownloaderClient::LocalPathFor(url);
     EXPECT_TRUE(engine::File::Exists(cached));
   }
   // The server is gone: the copy on the device serves the next play.
-  const StageLook again = PlayWithVolt(url);
-  EXPECT_EQ(again.heroCombo, "volt");
+  const StageLook again = PlayWithCloudRival(url);
+  EXPECT_EQ(again.heroCombo, "rival-cloud");
   EXPECT_EQ(again.heroColor, "123456");
   EXPECT_EQ(again.heroSheetWidth, 64);
   EXPECT_TRUE(again.heroShown);
@@ -104,7 +104,7 @@ TEST_F(DownloadedCharacterTest, ADownloadedHeroPlaysAndPlaysAgainFromTheCache) {
 
 TEST_F(DownloadedCharacterTest, AHeroThatCannotBeDownloadedLeavesTheStagesOwn) {
   download_test::DownloadTestServer server;  // serves nothing under that name
-  const StageLook look = PlayWithVolt(server.Url("/files/chars/volt"));
+  const StageLook look = PlayWithCloudRival(server.Url("/files/chars/rival-cloud"));
   EXPECT_EQ(look.heroColor, "31B0FF") << "the stage's own hero";
   EXPECT_TRUE(look.heroShown);
   EXPECT_TRUE(look.reachedResult);

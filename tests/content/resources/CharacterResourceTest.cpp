@@ -42,7 +42,8 @@ class CharacterResourceTest : public engine::EngineTest {
     pal->AddComponent<Character>();
     engine::Application::set_dataPath(dataDir());
     engine::Directory::CreateDirectory(dataDir() + "/assets/chars");
-    ASSERT_TRUE(engine::File::WriteAllBytes(dataDir() + "/assets/chars/volt-bundle", character_archive::Bytes("volt")));
+    ASSERT_TRUE(engine::File::WriteAllBytes(dataDir() + "/assets/chars/rival-cloud-bundle",
+                                            character_archive::Bytes("rival-cloud")));
   }
   void TearDown() override {
     SelectedCharacterResource::Instance().builtInCharacter = nullptr;
@@ -86,8 +87,18 @@ TEST_F(CharacterResourceTest, TheChainEndsWithTheBuiltInTemplates) {
   const Case cases[] = {
       {"a built-in character", "pal", "", false, {"success Character:pal"}, {"pal"}},
       {"none by that id", "nobody", "", false, {"failure"}, {"nobody"}},
-      {"a packaged archive outside debug mode", "volt", "chars/volt-bundle", false, {"failure"}, {"volt"}},
-      {"a packaged archive in debug mode", "volt", "chars/volt-bundle", true, {"success Character:volt"}, {}},
+      {"a packaged archive outside debug mode",
+       "rival-cloud",
+       "chars/rival-cloud-bundle",
+       false,
+       {"failure"},
+       {"rival-cloud"}},
+      {"a packaged archive in debug mode",
+       "rival-cloud",
+       "chars/rival-cloud-bundle",
+       true,
+       {"success Character:rival-cloud"},
+       {}},
       {"an unsafe id", "../pal", "", false, {"failure"}, {}},
   };
   for (const Case& c : cases) {
@@ -105,12 +116,12 @@ TEST_F(CharacterResourceTest, TheChainEndsWithTheBuiltInTemplates) {
 
 TEST_F(CharacterResourceTest, ACloudCharacterNeverFallsBackToTheBuiltInOnes) {
   download_test::DownloadTestServer server;
-  server.Serve("chars/volt", character_archive::Bytes("volt", "#123456"));
-  CharacterResource volt;
-  volt.id = "volt";
-  volt.cloudAssetUrl = server.Url("/files/chars/volt");
-  const Journal loaded = Load(volt);
-  ASSERT_EQ(loaded, (Journal{"success Character:volt", "DownloaderSuccess"}));
+  server.Serve("chars/rival-cloud", character_archive::Bytes("rival-cloud", "#123456"));
+  CharacterResource cloudRival;
+  cloudRival.id = "rival-cloud";
+  cloudRival.cloudAssetUrl = server.Url("/files/chars/rival-cloud");
+  const Journal loaded = Load(cloudRival);
+  ASSERT_EQ(loaded, (Journal{"success Character:rival-cloud", "DownloaderSuccess"}));
 
   CharacterResource lost;
   lost.id = "pal";  // a built-in id, at an address that has nothing
@@ -121,11 +132,11 @@ TEST_F(CharacterResourceTest, ACloudCharacterNeverFallsBackToTheBuiltInOnes) {
   // The download is kept for the characters' own lifetime, not the song data's.
   GameConfig::NUM_HOUR_EXPIRE_SONGDATA = 0;
   ApplicationStorageRegistry::Instance().CacheDates().SetCachedTime(engine::DateTime::UtcNow().AddHours(-48),
-                                                                    volt.cloudAssetUrl);
-  EXPECT_EQ(Load(volt), loaded);
-  EXPECT_EQ(server.Hits("/files/chars/volt"), 1);
-  volt.DeleteDownloadedFiles();
-  EXPECT_FALSE(engine::File::Exists(FileDownloaderClient::LocalPathFor(volt.cloudAssetUrl)));
+                                                                    cloudRival.cloudAssetUrl);
+  EXPECT_EQ(Load(cloudRival), loaded);
+  EXPECT_EQ(server.Hits("/files/chars/rival-cloud"), 1);
+  cloudRival.DeleteDownloadedFiles();
+  EXPECT_FALSE(engine::File::Exists(FileDownloaderClient::LocalPathFor(cloudRival.cloudAssetUrl)));
 }
 
 TEST_F(CharacterResourceTest, ACustomObjectIsAPlainTemplateFromItsFolder) {

@@ -49,12 +49,12 @@ class DownloadedHeroWindowTest : public EngineTest {
 
 TEST_F(DownloadedHeroWindowTest, TheArchivesSheetIsDrawnWhereTheHeroStands) {
   download_test::DownloadTestServer server;
-  server.Serve("chars/volt", character_archive::Bytes("volt"));
-  auto volt = std::make_shared<game::CharacterResource>();
-  volt->id = "volt";
-  volt->cloudAssetUrl = server.Url("/files/chars/volt");
-  game::SelectedCharacterResource::Instance().heroes = {volt};
-  game::SelectionStore::Get().SetValue("InUseCharacter", std::string("volt"));
+  server.Serve("chars/rival-cloud", character_archive::Bytes("rival-cloud"));
+  auto cloudRival = std::make_shared<game::CharacterResource>();
+  cloudRival->id = "rival-cloud";
+  cloudRival->cloudAssetUrl = server.Url("/files/chars/rival-cloud");
+  game::SelectedCharacterResource::Instance().heroes = {cloudRival};
+  game::SelectionStore::Get().SetValue("InUseCharacter", std::string("rival-cloud"));
 
   DesktopWindow::Options o;
   o.softwareRenderer = true;

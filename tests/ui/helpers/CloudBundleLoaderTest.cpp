@@ -63,16 +63,16 @@ class CloudBundleLoaderTest : public engine::EngineTest {
     load_test::RegisterMarkerTemplates();
     host = Create("Host")->AddComponent<download_test::TestHost>();
     engine::AssetArchiveWriter writer;
-    load_test::AddMarker(writer, "assets/chars/Volt", "volt");
-    load_test::AddMarker(writer, "assets/chars/volt-winter", "winter");
+    load_test::AddMarker(writer, "assets/chars/Rival-Cloud", "rival-cloud");
+    load_test::AddMarker(writer, "assets/chars/rival-cloud-winter", "winter");
     writer.AddText("assets/chars/readme.txt", "data only");
-    server.Serve("chars/volt", writer.ToBytes());
+    server.Serve("chars/rival-cloud", writer.ToBytes());
   }
   void TearDown() override {
     PlayerDataStore::debugMode = false;
     EngineTest::TearDown();
   }
-  std::string Url(const std::string& name = "chars/volt") const { return server.Url("/files/" + name); }
+  std::string Url(const std::string& name = "chars/rival-cloud") const { return server.Url("/files/" + name); }
   LoadSuccessCallback NoteSuccess() {
     return [this](const LoadSuccessResult& r) {
       engine::Object* o = r.LoadedObject.get();
@@ -101,7 +101,7 @@ class CloudBundleLoaderTest : public engine::EngineTest {
 };
 
 TEST_F(CloudBundleLoaderTest, ALoadedAssetOutlivesItsArchive) {
-  CloudBundleLoader loader(Url(), "VOLT", false, true, 12);
+  CloudBundleLoader loader(Url(), "RIVAL-CLOUD", false, true, 12);
   Marker* got = nullptr;
   Run(loader.Load<Marker>(
       [&](Marker* m) {
@@ -110,12 +110,13 @@ TEST_F(CloudBundleLoaderTest, ALoadedAssetOutlivesItsArchive) {
       },
       NoteFailed()));
   // The callback, then its result, then the downloader's own item with the archive closed.
-  EXPECT_EQ(journal, (Journal{"onSuccess volt", "success Marker:volt", "DownloaderSuccess (closed)", "end"}));
+  EXPECT_EQ(journal,
+            (Journal{"onSuccess rival-cloud", "success Marker:rival-cloud", "DownloaderSuccess (closed)", "end"}));
   ASSERT_NE(got, nullptr);
   EXPECT_TRUE(got->IsAlive()) << "what was loaded stays";
   EXPECT_EQ(loader.Bundle(), nullptr) << "the archive is closed after its result";
   EXPECT_TRUE(loader.IsDownloaded());
-  EXPECT_EQ(server.Hits("/files/chars/volt"), 1);
+  EXPECT_EQ(server.Hits("/files/chars/rival-cloud"), 1);
 }
 
 TEST_F(CloudBundleLoaderTest, WhatEachLoadReports) {
@@ -130,9 +131,9 @@ TEST_F(CloudBundleLoaderTest, WhatEachLoadReports) {
   const Case cases[] = {
       {"the first of two matching entries",
        Url(),
-       "volt",
+       "rival-cloud",
        false,
-       {"onSuccess volt", "success GameObject:volt", "DownloaderSuccess (closed)", "end"},
+       {"onSuccess rival-cloud", "success GameObject:rival-cloud", "DownloaderSuccess (closed)", "end"},
        1},
       {"a component the template lacks",
        Url(),
@@ -140,31 +141,36 @@ TEST_F(CloudBundleLoaderTest, WhatEachLoadReports) {
        true,
        {"onSuccess none", "success none", "DownloaderSuccess (closed)", "end"},
        0},
-      {"no such asset", Url(), "rival", false, {"failure", "DownloaderSuccess (closed)", "end"}, 0},
+      {"no such asset", Url(), "pal", false, {"failure", "DownloaderSuccess (closed)", "end"}, 0},
       {"an entry that is no template", Url(), "readme", false, {"failure", "DownloaderSuccess (closed)", "end"}, 0},
-      {"a download that fails", Url("chars/missing"), "volt", false, {"onFailed", "failure", "HttpError", "end"}, 1},
-      {"no address", "", "volt", false, {"onFailed", "failure", "end"}, 0},
+      {"a download that fails",
+       Url("chars/missing"),
+       "rival-cloud",
+       false,
+       {"onFailed", "failure", "HttpError", "end"},
+       1},
+      {"no address", "", "rival-cloud", false, {"onFailed", "failure", "end"}, 0},
       {"no asset name", Url("chars/other"), "", false, {"onFailed", "failure", "end"}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     journal.clear();
-    const int before =
-        server.Hits("/files/chars/volt") + server.Hits("/files/chars/missing") + server.Hits("/files/chars/other");
+    const int before = server.Hits("/files/chars/rival-cloud") + server.Hits("/files/chars/missing") +
+                      server.Hits("/files/chars/other");
     CloudBundleLoader loader(c.url, c.assetName, false, true, 12);
     Run(c.component ? loader.LoadTyped(LoadedType::Of<engine::Camera>(), NoteSuccess(), NoteFailed())
                     : loader.Load<engine::GameObject>(
                           [this](engine::GameObject* o) { journal.push_back("onSuccess " + o->name); }, NoteFailed()));
     EXPECT_EQ(journal, c.journal);
-    const int after =
-        server.Hits("/files/chars/volt") + server.Hits("/files/chars/missing") + server.Hits("/files/chars/other");
+    const int after = server.Hits("/files/chars/rival-cloud") + server.Hits("/files/chars/missing") +
+                      server.Hits("/files/chars/other");
     EXPECT_EQ(after - before, c.requests) << "a fresh copy is served from the cache";
   }
 }
 
 TEST_F(CloudBundleLoaderTest, TheCacheOnlyFormTakesAnyCopyWhenToldToIgnoreItsAge) {
   PlayerDataStore::debugMode = true;
-  CloudBundleLoader download(Url(), "volt", false, true, 12);
+  CloudBundleLoader download(Url(), "rival-cloud", false, true, 12);
   Run(download.Load<engine::GameObject>());
   times().SetCachedTime(engine::DateTime::UtcNow().AddHours(-30), Url());
   EXPECT_FALSE(download.IsDownloaded()) << "older than its hours";
@@ -173,20 +179,21 @@ TEST_F(CloudBundleLoaderTest, TheCacheOnlyFormTakesAnyCopyWhenToldToIgnoreItsAge
     bool ignoreAge;
     Journal journal;
   };
-  for (const Case& c : {Case{true, {"success GameObject:volt", "DownloaderSuccess (closed)", "end"}},
+  for (const Case& c : {Case{true, {"success GameObject:rival-cloud", "DownloaderSuccess (closed)", "end"}},
                         Case{false, {"onFailed", "failure", "HttpError", "end"}}}) {
     SCOPED_TRACE(c.ignoreAge);
     journal.clear();
     engine::LogCapture log;
-    CloudBundleLoader cached(Url(), "volt", c.ignoreAge, false, 12);
+    CloudBundleLoader cached(Url(), "rival-cloud", c.ignoreAge, false, 12);
     Run(cached.Load<engine::GameObject>(nullptr, NoteFailed()));
     EXPECT_EQ(journal, c.journal);
     EXPECT_EQ(
-        log.Contains("[DEBUG] Couldn't load pack volt : " + HttpRequestClient::LoggableAddress(Url()) + " from cache"),
+        log.Contains("[DEBUG] Couldn't load pack rival-cloud : " + HttpRequestClient::LoggableAddress(Url()) +
+                     " from cache"),
         !c.ignoreAge);
   }
-  EXPECT_EQ(server.Hits("/files/chars/volt"), 1);
-  EXPECT_FALSE(CloudBundleLoader(Url("chars/never"), "volt", false, true, 12).IsDownloaded());
+  EXPECT_EQ(server.Hits("/files/chars/rival-cloud"), 1);
+  EXPECT_FALSE(CloudBundleLoader(Url("chars/never"), "rival-cloud", false, true, 12).IsDownloaded());
 }
 
 TEST_F(CloudBundleLoaderTest, AnArchiveThatDoesNotOpenIsAFailedLoad) {
@@ -196,22 +203,22 @@ TEST_F(CloudBundleLoaderTest, AnArchiveThatDoesNotOpenIsAFailedLoad) {
   engine::Directory::CreateDirectory(engine::Path::GetDirectoryName(path));
   ASSERT_TRUE(engine::File::WriteAllText(path, "not an archive"));
   times().SetCachedTime(engine::DateTime::UtcNow(), Url());
-  CloudBundleLoader loader(Url(), "volt", false, false, 12);
+  CloudBundleLoader loader(Url(), "rival-cloud", false, false, 12);
   Run(loader.LoadTyped(LoadedType::Of<engine::GameObject>(), NoteSuccess(), NoteFailed()));
   EXPECT_EQ(journal, (Journal{"onFailed", "failure", "DownloaderSuccess (closed)", "end"}));
 }
 
 TEST_F(CloudBundleLoaderTest, DroppingTheLoadAtItsResultClosesTheArchive) {
-  CloudBundleLoader loader(Url(), "volt", false, true, 12);
+  CloudBundleLoader loader(Url(), "rival-cloud", false, true, 12);
   auto run = Run(loader.Load<engine::GameObject>(), true);
-  ASSERT_EQ(journal, (Journal{"success GameObject:volt"}));
+  ASSERT_EQ(journal, (Journal{"success GameObject:rival-cloud"}));
   ASSERT_NE(loader.Bundle(), nullptr) << "open while its result is handed over";
   run->routine.Dispose();
   EXPECT_EQ(loader.Bundle(), nullptr);
 }
 
 TEST_F(CloudBundleLoaderTest, ThePlainLoadIsNotOffered) {
-  CloudBundleLoader loader(Url(), "volt", false, true);
+  CloudBundleLoader loader(Url(), "rival-cloud", false, true);
   EXPECT_THROW(loader.LoadObject(nullptr, nullptr), std::logic_error);
   EXPECT_EQ(loader.numCachedHours(), 12) << "the song data's hours";
 }
