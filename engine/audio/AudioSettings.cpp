@@ -82,7 +82,7 @@ void AudioSettings::Tick(double unscaledDelta) {
   for (auto& [token, fn] : snapshot) {
     // Skip listeners removed by an earlier one in this pass.
     auto& live = Ticks().list;
-    if (std::none_of(live.begin(), live.end(), [&](const auto& l) { return l.first == token; })) continue;
+    if (std::none_of(live.begin(), live.end(), [&, token = token](const auto& l) { return l.first == token; })) continue;
     fn(now);
   }
 }
