@@ -26,10 +26,17 @@ inline std::string ShippedAssets() {
   return env && *env ? env : RB_SOURCE_ASSETS;
 }
 
-// A data folder of this process, emptied by Reset.
+// A data folder of this process, emptied by Reset. In memory where the
+// system has such a folder: readers that write (stores, caches, SQLite)
+// would otherwise spend each input waiting on the disk.
 inline const std::string& DataDir() {
-  static const std::string dir =
-      (std::filesystem::temp_directory_path() / ("rb-fuzz-" + std::to_string(::getpid()))).string();
+  static const std::string dir = [] {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                     ? std::filesystem::path("/dev/shm")
+                                     : std::filesystem::temp_directory_path();
+    return (base / ("rb-fuzz-" + std::to_string(::getpid()))).string();
+  }();
   return dir;
 }
 

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,12 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto store = engine::SqliteSettingsStore::Open(path);
   if (!store) return 0;
   // Every key read as it stands, a change saved, and the whole read again.
-  std::vector<std::pair<std::string, engine::SettingValue>> seen;
+  std::map<std::string, engine::SettingValue> seen;
   for (const auto& key : keys) {
-    if (const engine::SettingValue* v = store->Find(key)) seen.emplace_back(key, *v);
+    if (const engine::SettingValue* v = store->Find(key)) seen[key] = *v;
   }
   store->Set("fuzz-written", engine::SettingValue::String(std::string(text.substr(0, 64))));
-  seen.emplace_back("fuzz-written", *store->Find("fuzz-written"));
+  seen["fuzz-written"] = *store->Find("fuzz-written");
   if (!store->Save()) return 0;
   store.reset();
   auto again = engine::SqliteSettingsStore::Open(path);
