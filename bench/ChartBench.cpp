@@ -1,12 +1,13 @@
 // Reading a 20,000-note chart in each format, beside a plain JSON parse of
 // the same text, so the cost of the readers and the preparation shows apart
-// from the parser's.
+// from the parser's; and the preparation alone on charts whose notes each
+// carry a tag of their own, at three sizes, so its growth shows.
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/play/chart/LevelData.h"
+#include "engine/json/Json.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/settings/Settings.h"
@@ -88,8 +89,38 @@ void ReadChart(benchmark::State& state, const engine::TextAsset& text) {
 }
 
 void PlainParse(benchmark::State& state, const std::string& text) {
-  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+  for (auto _ : state) benchmark::DoNotOptimize(engine::Json::ParseDocument(text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+
+// n notes, a tag each, sides alternating by section, dense enough that rows
+// and chords have neighbours to look at.
+std::string DistinctTagText(int n) {
+  std::string notes;
+  for (int i = 0; i < n; ++i) {
+    if (i) notes += ",";
+    bool player = (i / kPerSection) % 2 == 0;
+    notes += "{\"h1\":" + std::to_string(i % 4) + ",\"f1\":" + (player ? "true" : "false") +
+             ",\"b1\":" + std::to_string(i * 0.05) + ",\"q1\":\"tag" + std::to_string(i) + "\"}";
+  }
+  return "{\"c1\":1,\"e1\":" + std::to_string(n) + ",\"bpm\":150,\"speed_offset\":0,\"g1\":[{\"o1\":[[" + notes +
+         "]]}]}";
+}
+
+void BM_PrepareDistinctTags(benchmark::State& state) {
+  engine::TextAsset text;
+  text.name = "tags";
+  text.text = DistinctTagText(static_cast<int>(state.range(0)));
+  LevelData* chart = S().chart;
+  ChartReadResult r = chart->Init(&text);
+  if (!r.ok()) state.SkipWithError(r.error.c_str());
+  const std::vector<BoxBaseData> fresh = chart->boxesOriginal;
+  for (auto _ : state) {
+    chart->boxes = fresh;
+    chart->ProcessData();
+    benchmark::DoNotOptimize(chart->boxes.data());
+  }
+  state.SetComplexityN(state.range(0));
 }
 
 void BM_ReadCompactChart(benchmark::State& state) { ReadChart(state, S().compact); }
@@ -103,3 +134,4 @@ BENCHMARK(BM_ReadCompactChart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainParseCompactText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSectionChart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainParseSectionText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareDistinctTags)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/threads/MainThread.h"
@@ -157,7 +158,8 @@ void PlatformServices::Start(const std::vector<std::string>& args, const std::st
   S() = Services{};
   started_ = false;
   if (auto text = engine::File::ReadAllText((std::filesystem::path(dataFolder) / kConfigFile).string())) {
-    if (!ApplyConfig(nlohmann::json::parse(*text, nullptr, false)))
+    auto doc = engine::Json::ParseDocument(*text);
+    if (!ApplyConfig(doc ? std::move(*doc) : nlohmann::json()))
       engine::Debug::LogWarning(std::string(kConfigFile) + " is not a JSON object; using the defaults");
   }
   Configure(args);

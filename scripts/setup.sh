@@ -14,6 +14,8 @@ PACKAGES=(
   nlohmann-json3-dev
   libsqlite3-dev
   libsndfile1-dev
+  libvorbis-dev
+  libogg-dev
   libpng-dev
   libjpeg-dev
   libzip-dev

@@ -8,6 +8,7 @@
 #include "app/tools/Pictures.h"
 #include "app/tools/Synth.h"
 #include "engine/audio/AudioFile.h"
+#include "engine/json/Json.h"
 
 namespace content {
 
@@ -249,6 +250,7 @@ void WriteCountIn(Writer& out, const BuildOptions& options) {
 int TriggerTypeOf(const std::string& eventName) {
   if (eventName == "Add Camera Zoom") return 1;
   if (eventName == "Play Animation") return 2;
+  if (eventName == "Lyric") return 4;
   if (eventName == "Screen Shake") return 5;
   if (eventName == "Set Cam Zoom") return 8;
   return 0;  // the rest act through their listeners only
@@ -272,6 +274,7 @@ OrderedJson NoteEventItems(const SongPlan& plan) {
     it["mappingEventData1"] = cue.value1;
     it["mappingEventData2"] = cue.value2;
     it["mappingEventData3"] = "";
+    if (!cue.value2ByLanguage.empty()) it["mappingEventData2List"] = cue.value2ByLanguage;
     OrderedJson listeners = OrderedJson::array();
     if (cue.name == "Focus Character")
       listeners.push_back({{"target", "GameController"}, {"method", "FocusCharacter"}, {"argument", cue.value1}});
@@ -328,6 +331,26 @@ void WriteStageMap(Writer& out, const SongPlan& plan, bool partnerSings, bool wi
   m["cameraWidth"] = -1;
   m["bpm"] = plan.tempo.BpmAtBar(0);
   m["introAsset"] = "Countdown/IntroData";
+  // Above the characters, where the lyric cues type their lines.
+  OrderedJson lyric = OrderedJson::object();
+  lyric["name"] = kLyricText;
+  lyric["position"] = OrderedJson::array({0, 2.2, 0});
+  lyric["fontSize"] = 28;
+  lyric["timeDisplayBeforeHide"] = 2;
+  m["lyricTexts"] = OrderedJson::array({lyric});
+  if (!plan.stageDifficulties.empty()) {
+    OrderedJson configs = OrderedJson::array();
+    for (const StageDifficulty& d : plan.stageDifficulties) {
+      OrderedJson c = OrderedJson::object();
+      c["enemyDamage"] = d.enemyDamage;
+      c["minHPRemainWhenEnemyDamage"] = d.minHPRemainWhenEnemyDamage;
+      c["minSpeed"] = d.minSpeed;
+      configs.push_back(c);
+    }
+    OrderedJson v2 = OrderedJson::object();
+    v2["difficultyConfigs"] = configs;
+    m["mapDataConfigV2"] = v2;
+  }
   OrderedJson handler = OrderedJson::object();
   handler["eventJsonV2"] = "Level/" + plan.id + "-events";
   handler["isShakePostion"] = true;
@@ -387,7 +410,9 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
   const std::string rel = "SongData.json";
   OrderedJson c = OrderedJson::object();
   if (std::ifstream in(fs::path(root) / rel, std::ios::binary); in) {
-    OrderedJson old = OrderedJson::parse(in, nullptr, false);
+    const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto parsed = engine::Json::ParseOrderedDocument(stored);
+    OrderedJson old = parsed ? std::move(*parsed) : OrderedJson();
     if (!old.is_object()) {
       // Never overwrite a catalogue we cannot read: its other songs would be lost.
       out.result.error = rel + " does not read as a catalogue; left as it is";

@@ -198,10 +198,13 @@ SongPlan MakeNeonStride() {
   TagPhraseEnds(plan, Side::Player, "hey");
   plan.events = {
       {2, 0, "Add Camera Zoom", "0.03", "0.5"},
+      // Lyric lines in the game's languages, in the order of its language codes (de, en, es).
+      {4, 0, "Lyric", kLyricText, "Step into the light!", {"Tritt ins Licht!", "Step into the light!", "¡Entra en la luz!"}},
       {10, 0, "Focus Character", "partner", ""},
       {12, 0, "Focus Character", "player", ""},
       {16, 0, "Screen Shake", "0.3,0.02", "0.3,0.01"},
       {16, 0, "Set Cam Zoom", "1.1", "0.4"},
+      {18, 0, "Lyric", kLyricText, "Faster now!", {"Jetzt schneller!", "Faster now!", "¡Más rápido ahora!"}},
       {24, 0, "Add Camera Zoom", "0.04", "0.4"},
       {26, 0, "Focus Character", "partner", ""},
       {28, 0, "Focus Character", "player", ""},
@@ -228,6 +231,9 @@ SongPlan MakeEchoBloom() {
   for (int b = 18; b < 26; ++b) plan.bars[static_cast<size_t>(b)].intense = true;
   ComposeMelodyAndDrums(plan);
   TagPhraseEnds(plan, Side::Opponent, "echo");
+  // The rival's notes sting here (easy is spared by its damage ratio); hell
+  // hits harder, keeps more health and runs a little slower than the default.
+  plan.stageDifficulties = {{1, 10, -1}, {1, 10, -1}, {1, 10, -1}, {3, 12, 2.5}};
   plan.events = {
       {2, 0, "Add Camera Zoom", "0.02", "0.6"},
       {10, 0, "Focus Character", "opponent", ""},

@@ -73,6 +73,9 @@ struct DrumHit {
   int64_t AbsStep() const { return int64_t{bar} * kStepsPerBar + step; }
 };
 
+// The stage label the lyric cues type on.
+inline constexpr const char* kLyricText = "InGameShowText";
+
 // A timed stage cue: name and two values, as the chart event list holds them.
 struct EventCue {
   int bar = 0;
@@ -80,7 +83,16 @@ struct EventCue {
   std::string name;
   std::string value1;
   std::string value2;
+  // The second value per language index (lyric lines); empty: value2 for all.
+  std::vector<std::string> value2ByLanguage;
   int64_t AbsStep() const { return int64_t{bar} * kStepsPerBar + step; }
+};
+
+// What a stage asks of one difficulty; -1 leaves a value to the map and the game.
+struct StageDifficulty {
+  double enemyDamage = -1;
+  int minHPRemainWhenEnemyDamage = -1;
+  double minSpeed = -1;  // in units of the default note speed
 };
 
 struct SongPlan {
@@ -97,6 +109,8 @@ struct SongPlan {
   std::vector<PlanNote> melody;
   std::vector<DrumHit> drums;
   std::vector<EventCue> events;
+  // Easy to hell; empty: every difficulty takes the stage and game defaults.
+  std::vector<StageDifficulty> stageDifficulties;
 
   Side SideOf(const PlanNote& n) const { return bars[static_cast<size_t>(n.bar)].side; }
   bool PartnerOf(const PlanNote& n) const { return bars[static_cast<size_t>(n.bar)].partner; }

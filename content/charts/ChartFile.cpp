@@ -4,6 +4,7 @@
 #include "content/charts/ChartFileWriter.h"
 #include "engine/files/File.h"
 #include "engine/files/FileTask.h"
+#include "engine/json/Json.h"
 #include "engine/json/JsonNode.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
@@ -108,8 +109,9 @@ bool ChartFileWriter::Save(const std::string& path) const {
 
 ChartFileData ChartFileData::Parse(std::string text) {
   std::erase(text, '\0');
-  OrderedJson doc = OrderedJson::parse(text, nullptr, false);
-  if (doc.is_discarded()) throw ChartFileError("the chart file is not JSON");
+  auto parsed = engine::Json::ParseOrderedDocument(text);
+  if (!parsed) throw ChartFileError("the chart file is not JSON");
+  const OrderedJson& doc = *parsed;
   if (!doc.is_object()) throw ChartFileError("the chart file is not a JSON object");
 
   ChartFileData chart;

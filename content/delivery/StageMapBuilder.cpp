@@ -1,5 +1,8 @@
 #include "content/delivery/StageMapBuilder.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "content/delivery/StageAssetHold.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "progression/events/DataEventHandler.h"
@@ -13,6 +16,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/ui/Text.h"
+#include "ui/toolkit/TextAnimation.h"
 
 namespace game {
 
@@ -99,6 +104,53 @@ void PlaceCharacters(Reader& r, GameObject& root, MapData& map) {
   list("partnerPlayers", map.partnerPlayers);
 }
 
+// The per-difficulty settings; an absent or non-number value keeps its default.
+void ReadDifficultySettings(const JsonNode& node, MapDataConfig& c) {
+  if (!node.IsObject()) return;
+  using M = MapDataConfig;
+  const std::pair<const char*, float M::*> fields[] = {
+      {"heroDamageReceivedRatioEasy", &M::heroDamageReceivedRatioEasy},
+      {"heroDamageReceivedRatioNormal", &M::heroDamageReceivedRatioNormal},
+      {"heroDamageReceivedRatioHard", &M::heroDamageReceivedRatioHard},
+      {"heroDamageReceivedRatioHell", &M::heroDamageReceivedRatioHell},
+      {"minTimeBetweenTwoNoteEasy", &M::minTimeBetweenTwoNoteEasy},
+      {"minTimeBetweenTwoNoteNormal", &M::minTimeBetweenTwoNoteNormal},
+      {"minTimeBetweenTwoNoteHard", &M::minTimeBetweenTwoNoteHard},
+      {"minTimeBetweenTwoNoteHell", &M::minTimeBetweenTwoNoteHell},
+      {"minTimeBetweenTwoSpecialNoteEasy", &M::minTimeBetweenTwoSpecialNoteEasy},
+      {"minTimeBetweenTwoSpecialNoteNormal", &M::minTimeBetweenTwoSpecialNoteNormal},
+      {"minTimeBetweenTwoSpecialNoteHard", &M::minTimeBetweenTwoSpecialNoteHard},
+      {"minTimeBetweenTwoSpecialNoteHell", &M::minTimeBetweenTwoSpecialNoteHell},
+      {"maxHealthEasy", &M::maxHealthEasy},
+      {"maxHealthNormal", &M::maxHealthNormal},
+      {"maxHealthHard", &M::maxHealthHard},
+      {"maxHealthHell", &M::maxHealthHell},
+      {"damageReceivedWhenMissNoteEasy", &M::damageReceivedWhenMissNoteEasy},
+      {"damageReceivedWhenMissNoteNormal", &M::damageReceivedWhenMissNoteNormal},
+      {"damageReceivedWhenMissNoteHard", &M::damageReceivedWhenMissNoteHard},
+      {"damageReceivedWhenMissNoteHell", &M::damageReceivedWhenMissNoteHell},
+      {"damageReceivedWhenPressWrongNoteEasy", &M::damageReceivedWhenPressWrongNoteEasy},
+      {"damageReceivedWhenPressWrongNoteNormal", &M::damageReceivedWhenPressWrongNoteNormal},
+      {"damageReceivedWhenPressWrongNoteHard", &M::damageReceivedWhenPressWrongNoteHard},
+      {"damageReceivedWhenPressWrongNoteHell", &M::damageReceivedWhenPressWrongNoteHell},
+  };
+  for (const auto& [key, member] : fields)
+    if (node[key].IsNumber()) c.*member = node[key].AsFloat();
+}
+
+// One entry per difficulty, easy first; an entry that is no object keeps its
+// slot with nothing set, so the later ones stay at their difficulty.
+void ReadDifficultyConfigs(const JsonNode& node, MapDataConfigV2& configs) {
+  if (!node.IsObject() || !node["difficultyConfigs"].IsArray()) return;
+  for (const JsonNode& e : node["difficultyConfigs"]) {
+    MapConfig c;
+    if (e["enemyDamage"].IsNumber()) c.enemyDamage = e["enemyDamage"].AsFloat();
+    if (e["minHPRemainWhenEnemyDamage"].IsNumber()) c.minHPRemainWhenEnemyDamage = e["minHPRemainWhenEnemyDamage"].AsInt();
+    if (e["minSpeed"].IsNumber()) c.minSpeed = e["minSpeed"].AsFloat();
+    configs.difficultyConfigs.push_back(c);
+  }
+}
+
 void ReadEventHandler(Reader& r, GameObject& root) {
   const JsonNode h = r.doc()["dataEventHandler"];
   if (!h.IsObject()) return;
@@ -143,6 +195,7 @@ void ReadEventHandler(Reader& r, GameObject& root) {
     item->mappingEventData1 = j["mappingEventData1"].Value();
     item->mappingEventData2 = j["mappingEventData2"].Value();
     item->mappingEventData3 = j["mappingEventData3"].Value();
+    for (const JsonNode& line : j["mappingEventData2List"]) item->mappingEventData2List.push_back(line.Value());
     for (const JsonNode& t : j["startTimes"]) item->AddStartTime(t.AsFloat());
     for (const JsonNode& s : j["curSteps"]) item->AddStep(s.AsInt());
     for (const JsonNode& b : j["curBeats"]) item->AddBeat(b.AsInt());
@@ -150,6 +203,26 @@ void ReadEventHandler(Reader& r, GameObject& root) {
       handler->listenerBindings.push_back({handler->listNoteEvents.size(), l["target"].Value(), l["method"].Value(),
                                            l["argument"].Value()});
     handler->listNoteEvents.push_back(std::move(item));
+  }
+}
+
+// Labels the chart's lyric lines are typed on, placed over the stage.
+void PlaceLyricTexts(Reader& r, GameObject& root) {
+  for (const JsonNode& entry : r.doc()["lyricTexts"]) {
+    if (!entry.IsObject() || !entry["name"].IsString() || entry["name"].Value().empty()) {
+      Debug::LogWarning(r.file() + ": a lyric text without a name is left out");
+      continue;
+    }
+    GameObject* go = GameObject::Create(entry["name"].Value(), root.transform());
+    go->transform()->localPosition = ReadVector3(entry["position"], Vector3::zero());
+    auto* label = go->AddComponent<Text>();
+    if (entry["fontSize"].IsNumber()) label->fontSize = entry["fontSize"].AsInt();
+    auto* animation = go->AddComponent<TextAnimation>();
+    animation->textUI = label;
+    if (entry["isPlayAnimation"].IsBool()) animation->isPlayAnimation = entry["isPlayAnimation"].AsBool();
+    if (entry["autoHideWhenFinish"].IsBool()) animation->autoHideWhenFinish = entry["autoHideWhenFinish"].AsBool();
+    if (entry["timeDisplayBeforeHide"].IsNumber())
+      animation->timeDisplayBeforeHide = std::max(0, entry["timeDisplayBeforeHide"].AsInt());
   }
 }
 
@@ -193,6 +266,8 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
   r.Float("voiceBpmDeltaBefore", map->voiceBpmDeltaBefore);
   r.Float("voiceBpmDeltaAfter", map->voiceBpmDeltaAfter);
   r.Float("voiceBpmMaxTime", map->voiceBpmMaxTime);
+  ReadDifficultySettings(doc["mapDataConfig"], map->mapDataConfig);
+  ReadDifficultyConfigs(doc["mapDataConfigV2"], map->mapDataConfigV2);
 
   if (doc["introAsset"].IsString() && !doc["introAsset"].Value().empty()) {
     const std::string path = doc["introAsset"].Value();
@@ -209,6 +284,7 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
       Debug::LogWarning(file + ": introAsset \"" + path + "\" left out");
     }
   }
+  PlaceLyricTexts(r, root);
   ReadEventHandler(r, root);
   return true;
 }

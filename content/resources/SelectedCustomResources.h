@@ -1,5 +1,5 @@
 #pragma once
-// The chosen touch effect, hit text and count-in intro. With nothing
+// The chosen touch effect, hit text, health bar and count-in intro. With nothing
 // downloaded their loads find no object unless a source supplies one.
 #include <functional>
 #include <memory>
@@ -43,6 +43,18 @@ class SelectedComboTextResource : public SelectedCustomResource {
   std::string id() const override;
   std::string defaultId() const override;
   ResourceLoad GetCustomComboText() { return LoadSelected(); }
+};
+
+class SelectedHealthBarResource : public SelectedCustomResource {
+ public:
+  // Where the bars shipped with the game are registered, followed by the id.
+  static inline const std::string kBuiltInItems = "healthbars/items/";
+  static SelectedHealthBarResource& Instance();
+  std::string id() const override;
+  std::string defaultId() const override;
+  // The chosen bar: from the downloaded ones (`source`), else a shipped one;
+  // nothing when no custom bar is chosen or none has that id.
+  ResourceLoad GetCustomHealthBar();
 };
 
 struct CountDownStartGameResource {

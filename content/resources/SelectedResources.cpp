@@ -7,6 +7,8 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Templates.h"
+#include "content/util/DebugLogger.h"
 
 namespace game {
 using namespace engine;
@@ -107,6 +109,30 @@ SelectedComboTextResource& SelectedComboTextResource::Instance() {
 }
 std::string SelectedComboTextResource::id() const { return SelectionStore::Get().GetInUseComboText(); }
 std::string SelectedComboTextResource::defaultId() const { return ProfileStorage::DefaultComboText; }
+
+SelectedHealthBarResource& SelectedHealthBarResource::Instance() {
+  static SelectedHealthBarResource selected;
+  return selected;
+}
+std::string SelectedHealthBarResource::id() const { return SelectionStore::Get().GetInUseHealthBar(); }
+std::string SelectedHealthBarResource::defaultId() const { return ProfileStorage::DefaultHealthBar; }
+
+ResourceLoad SelectedHealthBarResource::GetCustomHealthBar() {
+  const std::string wanted = id();
+  co_await NextFrame();
+  if (!IsCustom()) co_return;
+  // The id comes from stored settings, which a restored backup may have written.
+  if (!SafePath::IsSafeId(wanted)) {
+    Debug::LogWarning("Health bar id is not a safe name: " + wanted);
+    co_return;
+  }
+  DebugLogger::LogInfo("Use healthbar: " + wanted);
+  GameObject* found = source ? source(wanted) : nullptr;
+  if (!found && Templates::Has(kBuiltInItems + wanted)) found = Templates::Get(kBuiltInItems + wanted);
+  if (!found) co_return;
+  LoadedObjectResult result{Ref<GameObject>(found)};
+  co_yield result;
+}
 
 SelectedCountDownStartGameResource& SelectedCountDownStartGameResource::Instance() {
   static SelectedCountDownStartGameResource selected;

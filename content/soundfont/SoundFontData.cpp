@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 
 namespace game {
@@ -52,8 +53,9 @@ SoundFontData::SoundFontData(AudioClip* clip, TextAsset* textAsset) : SfzClip(cl
 SoundFontData::SoundFontData(AudioClip* clip, const std::string& regionsJson) : SfzClip(clip) { Load(regionsJson); }
 
 void SoundFontData::Load(const std::string& text) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_array()) throw std::invalid_argument("Sound font regions are not a JSON array");
+  auto parsed = engine::Json::ParseDocument(text);
+  if (!parsed || !parsed->is_array()) throw std::invalid_argument("Sound font regions are not a JSON array");
+  const nlohmann::json& j = *parsed;
   std::vector<SFZItem> items;
   for (const auto& e : j) {
     if (!e.is_object()) throw std::invalid_argument("Sound font region is not an object");

@@ -40,7 +40,7 @@ float MusicTimeBar::SongDuration(const GameController& play) {
   auto song = level ? level->GetCurrentSong() : nullptr;
   const float start = song ? song->startTime : 0.0f;
   if (song && song->endTime > 0) return song->endTime - start;
-  return play.musicLength - start;
+  return play.MusicLength() - start;
 }
 
 void MusicTimeBar::Start() {

@@ -243,27 +243,33 @@ Routine KezGameResult::RevealResult() {
 void KezGameResult::ShowRecommendedSongs(const std::shared_ptr<Song>& song) {
   if (isRecommendListBuilt || !Level() || !song) return;
   const GameMode mode = Mode();
-  GameObject* templ = mode == GameMode::FreePlayShottingGame ? shootingSongPrefab.get()
-                      : mode == GameMode::FreePlayLandscape  ? landscapeSongPrefab.get()
-                                                             : songPrefab.get();
+  SongUI* templ = mode == GameMode::FreePlayShottingGame ? shootingSongPrefab.get()
+                  : mode == GameMode::FreePlayLandscape  ? landscapeSongPrefab.get()
+                                                         : songPrefab.get();
+  if (templ) templ->gameMode = mode;
   for (const auto& s : Level()->GetListSongRecommend(song)) {
-    if (!s) continue;
-    RecommendedRow row;
-    row.song = s;
-    row.unlocked = (s->IsOnline && s->costAds == 0) || PlayerDataStore::IsSongUnlocked(mode, *s);
-    if (templ) {
-      auto* copy = Object::Instantiate(templ, container.get(), false);
-      copy->transform()->localScale = Vector3(1, 1, 1);
-      if (auto* preview = copy->transform()->Find("btnPreviewMusic")) preview->gameObject()->SetActive(false);
-      row.row = copy;
-    }
-    row.adsTotal = SongAdPrice(*s);
-    row.adsRemaining = SongAdsRemaining(*s, mode);
-    row.stars = GameStatic::getHighScoreStar(s->id);
-    row.favourite = PlayerDataStore::IsFavoriteSong(mode, s->id);
-    recommendedRows.push_back(row);
+    if (!s || !templ) continue;
+    const bool unlocked = (s->IsOnline && s->costAds == 0) || PlayerDataStore::IsSongUnlocked(mode, *s);
+    auto* copy = Object::Instantiate(templ->gameObject(), container.get(), false);
+    copy->transform()->localScale = Vector3(1, 1, 1);
+    // The template waits hidden in the scene; its rows show.
+    copy->SetActive(true);
+    SongUI* row = copy->GetComponent<SongUI>();
+    if (!row) continue;
+    row->SetInfo("", s, GameStatic::getHighScoreStar(s->id), SongAdsRemaining(*s, mode),
+                 PlayerDataStore::IsFavoriteSong(mode, s->id), unlocked, SongAdPrice(*s));
+    if (GameObject* preview = row->btnPreviewMusic.get()) preview->SetActive(false);
+    Ref<KezGameResult> self(this);
+    row->AllowSongLeaderboard([self](std::shared_ptr<Song> shown) {
+      if (KezGameResult* screen = self.get()) screen->OnRecommendedSongLeaderboard(shown);
+    });
+    recommendedRows.emplace_back(row);
   }
   isRecommendListBuilt = true;
+}
+
+void KezGameResult::OnRecommendedSongLeaderboard(const std::shared_ptr<Song>& song) {
+  if (song) ResultServices::Leaderboards().OpenSongLeaderboard(*song);
 }
 
 void KezGameResult::OnClickButtonLeaderboard() {

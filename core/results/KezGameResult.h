@@ -14,23 +14,13 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Text.h"
+#include "ui/selection_screens/SongUI.h"
 
 namespace game {
 using namespace engine;
 
 class KezGameResult : public Behaviour {
  public:
-  // What one recommended-song row was filled with.
-  struct RecommendedRow {
-    Ref<GameObject> row;
-    std::shared_ptr<Song> song;
-    int stars = 0;
-    int adsRemaining = 0;
-    bool favourite = false;
-    bool unlocked = false;
-    int adsTotal = 0;
-  };
-
   // Seconds between two revealed lines.
   static constexpr float REVEAL_STEP = 0.535f;
 
@@ -43,7 +33,7 @@ class KezGameResult : public Behaviour {
   Ref<Text> gameResultText;         // optional
   Ref<GameObject> coinRewardInfo;   // optional
   Ref<Transform> container;
-  Ref<GameObject> songPrefab, landscapeSongPrefab, shootingSongPrefab;
+  Ref<SongUI> songPrefab, landscapeSongPrefab, shootingSongPrefab;
   bool isRecommendListBuilt = false;
   Ref<GameObject> buttonLeaderboard;    // optional
   Ref<GameObject> buttonLeaderboardPP;  // optional
@@ -58,7 +48,8 @@ class KezGameResult : public Behaviour {
   float accuracyTimeRun = 1.0f;
   std::string accuracyPrefix;
 
-  std::vector<RecommendedRow> recommendedRows;
+  // The rows made under container, in list order.
+  std::vector<Ref<SongUI>> recommendedRows;
 
   KezGameResult() = default;
   KezGameResult(const KezGameResult&) = default;
@@ -81,6 +72,8 @@ class KezGameResult : public Behaviour {
   void ShowRecommendedSongs(const std::shared_ptr<Song>& song);
   void OnClickButtonLeaderboard();
   void OnClickButtonLeaderboardPP();
+  // A recommended row's leaderboard button: the song leaderboard of its song.
+  void OnRecommendedSongLeaderboard(const std::shared_ptr<Song>& song);
 
   // The judgement block's English template.
   static const std::string RESULT_FORMAT;

@@ -3,7 +3,11 @@
 #include "core/results/GameResultSceneController.h"
 #include "core/results/KezGameResult.h"
 #include "engine/scenes/SceneManager.h"
+#include "core/results/ResultServices.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/selection_screens/SongUI.h"
+#include "ui/selection_screens/TabHeader.h"
 
 namespace game {
 
@@ -23,6 +27,39 @@ GameObject* ButtonObject(const std::string& name, Transform* parent, Handler han
   auto* go = GameObject::CreateUI(name, parent);
   go->AddComponent<Button>()->onClick.AddListener(handler);
   return go;
+}
+
+// A recommended-song row: name, singer, lock and unlock offers, like star,
+// badges and the leaderboard button. Hidden: the screen copies it.
+SongUI* SongRow(const std::string& name, Transform* parent) {
+  GameObject* go = Panel(name, parent, false);
+  auto* row = go->AddComponent<SongUI>();
+  Transform* t = go->transform();
+  row->mainBackground = go->AddComponent<Image>();
+  row->backgroundColor = {Color(0.35f, 0.35f, 0.4f), Color(0.2f, 0.45f, 0.85f)};
+  row->indexTxt = Label("txtIndex", t);
+  row->songNameTxt = Label("txtSongName", t);
+  row->singerTxt = Label("txtSinger", t);
+  GameObject* star = GameObject::CreateUI("FavoriteStar", t);
+  auto* header = star->AddComponent<TabHeader>();
+  header->listObjActive = {Ref<GameObject>(GameObject::CreateUI("StarOn", star->transform()))};
+  header->objInActive = GameObject::CreateUI("StarOff", star->transform());
+  row->favoriteStar = header;
+  Ref<SongUI> r(row);
+  star->AddComponent<Button>()->onClick.AddListener([r] {
+    if (SongUI* u = r.get()) u->toggleLikeSong();
+  });
+  row->unlockGroup = GameObject::CreateUI("UnlockGroup", t);
+  row->iconLock = GameObject::CreateUI("IconLock", t);
+  row->unlockButton = GameObject::CreateUI("btnUnlockByAds", t);
+  row->numAdsRemainText = Label("txtNumAdsRemain", row->unlockButton->transform());
+  row->unlockByCoinObject = GameObject::CreateUI("btnUnlockByCoin", t);
+  row->numCoinNeedText = Label("txtNumCoinNeed", row->unlockByCoinObject->transform());
+  row->gNewIcon = GameObject::CreateUI("NewIcon", t);
+  row->btnPreviewMusic = GameObject::CreateUI("btnPreviewMusic", t);
+  row->songLeaderboardButton = GameObject::CreateUI("btnSongLeaderboard", t)->AddComponent<Button>();
+  row->songLeaderBoardIcon = GameObject::CreateUI("SongLeaderboardIcon", t);
+  return row;
 }
 
 void BuildResultScene() {
@@ -46,11 +83,9 @@ void BuildResultScene() {
   screen->groupGood = Panel("GroupGood", t, false);
   screen->groupShit = Panel("GroupShit", t, false);
   screen->container = GameObject::CreateUI("Recommended", t)->transform();
-  screen->songPrefab = Panel("SongRow", t, false);
-  screen->landscapeSongPrefab = Panel("SongRowLandscape", t, false);
-  screen->shootingSongPrefab = Panel("SongRowShooting", t, false);
-  for (auto* row : {screen->songPrefab.get(), screen->landscapeSongPrefab.get(), screen->shootingSongPrefab.get()})
-    GameObject::CreateUI("btnPreviewMusic", row->transform());
+  screen->songPrefab = SongRow("SongRow", t);
+  screen->landscapeSongPrefab = SongRow("SongRowLandscape", t);
+  screen->shootingSongPrefab = SongRow("SongRowShooting", t);
   screen->accuracyNumberRunning = Label("txtAccuracy", t);
   auto call = [s](void (KezGameResult::*fn)()) {
     return [s, fn] {
@@ -95,6 +130,12 @@ void BuildResultScene() {
 }
 }  // namespace
 
-void RegisterResultScene() { SceneManager::Register(SceneController::SCENE_GAME_RESULT, BuildResultScene); }
+void RegisterResultScene() {
+  SceneManager::Register(SceneController::SCENE_GAME_RESULT, BuildResultScene);
+  SongUI::songLeaderboardApplies = [](GameMode mode) {
+    IResultLeaderboards& boards = ResultServices::Leaderboards();
+    return boards.IsSongLeaderboardEnable() && boards.IsSongLeaderboardMode(mode);
+  };
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/play/level/LevelController.h"
 #include "engine/scenes/SceneManager.h"
+#include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
 
 namespace game {
@@ -26,6 +27,8 @@ class ManagerAudio : public IResultAudio {
   }
 };
 }  // namespace
+
+void IResultPlatform::DesignEvent(const std::string& name) { platform::PlatformServices::analytics().NewDesignEvent(name); }
 
 IResultAds& ResultServices::Ads() { return OrDefault(ads); }
 IResultLoading& ResultServices::Loading() { return OrDefault(loading); }

@@ -104,7 +104,8 @@ class IResultPlatform {
   virtual ~IResultPlatform() = default;
   virtual void RequestStoreReview() {}
   virtual void Toast(const std::string& text) { (void)text; }
-  virtual void DesignEvent(const std::string& name) { (void)name; }
+  // Default: the platform's analytics service.
+  virtual void DesignEvent(const std::string& name);
   virtual void SetScreenOrientation(const std::string& sceneName) { (void)sceneName; }
   // Shows the coins and item rewards of the play on the reward panel.
   virtual void ShowCoinReward(engine::GameObject* panel, int coinBonus, int xCoinTimes) {

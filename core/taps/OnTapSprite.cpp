@@ -6,6 +6,7 @@
 #include "engine/objects/Messages.h"
 #include "engine/render/Camera.h"
 #include "engine/settings/Settings.h"
+#include "engine/time/Time.h"
 #include "platform/PlatformServices.h"
 
 namespace game {
@@ -68,7 +69,24 @@ void OnTapSprite::Release() {
   HandleTapUp();
 }
 
-void OnTapSprite::Update() {
+void OnTapSprite::OnEnable() { live_.emplace_back(this); }
+
+void OnTapSprite::OnDisable() {
+  std::erase_if(live_, [this](const Ref<OnTapSprite>& s) { return !s || s.get() == this; });
+}
+
+void OnTapSprite::TrackAll() {
+  // A handler may enable or disable tap sprites: walk a copy.
+  const std::vector<Ref<OnTapSprite>> sprites = live_;
+  for (const Ref<OnTapSprite>& s : sprites)
+    if (OnTapSprite* sprite = s.get(); sprite && sprite->isActiveAndEnabled()) sprite->TrackTouches();
+}
+
+void OnTapSprite::Update() { TrackTouches(); }
+
+void OnTapSprite::TrackTouches() {
+  if (trackedFrame_ == Time::frameCount()) return;
+  trackedFrame_ = Time::frameCount();
   if (isUseMouse || Application::isEditor || Input::touchCount() == 0) return;
   const int count = Input::touchCount();
   for (int i = 0; i < count; ++i) {

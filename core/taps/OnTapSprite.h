@@ -4,6 +4,7 @@
 // the lane behind it from reacting, and gives a haptic pulse on tap down.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Event.h"
@@ -42,6 +43,13 @@ class OnTapSprite : public engine::CopyableComponent<OnTapSprite, engine::Behavi
   void HandleTapDown();
   void HandleTapUp();
   void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // Follows this frame's touches, once a frame. A play runs every tap
+  // sprite's tracking before its lanes read the same touches (TrackAll), so
+  // a touch that begins on a sprite is registered before a lane sees it.
+  void TrackTouches();
+  static void TrackAll();
   // Mouse press and release on the collider (editor, or isUseMouse).
   void OnMouseDown();
   void OnMouseUp();
@@ -50,6 +58,9 @@ class OnTapSprite : public engine::CopyableComponent<OnTapSprite, engine::Behavi
 
  private:
   bool Blocked() const;
+  int trackedFrame_ = -1;
+  // Enabled tap sprites on active objects.
+  static inline std::vector<engine::Ref<OnTapSprite>> live_;
   void Release();
   int HitsOnThis(engine::Vector2 screen) const;
 };

@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/archives/ArchiveAssets.h"
 #include "engine/image/Texture2D.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/objects/Templates.h"
@@ -62,11 +63,12 @@ std::map<std::string, AssetArchive::Loader>& Loaders() {
     m["template"] = [](const std::string&, const std::vector<uint8_t>& bytes, std::string& error) -> std::shared_ptr<Object> {
       auto t = std::make_shared<ArchiveTemplate>();
       t->json.assign(bytes.begin(), bytes.end());
-      t->data = nlohmann::json::parse(t->json, nullptr, false);
-      if (t->data.is_discarded()) {
-        error = "template data is not valid JSON";
+      auto data = Json::ParseDocument(t->json);
+      if (!data) {
+        error = "template data is not valid JSON (" + data.error + ")";
         return nullptr;
       }
+      t->data = std::move(*data);
       return t;
     };
     return m;
@@ -186,8 +188,10 @@ std::shared_ptr<AssetArchive> AssetArchive::Open(zip* z, const std::string& sour
   std::string why;
   if (zip_name_locate(z, "manifest.json", 0) < 0) return fail("is not an asset archive (no manifest.json)");
   if (!a->ReadMember("manifest.json", manifestBytes, why)) return fail("is corrupt (" + why + ")");
-  auto manifest = nlohmann::json::parse(manifestBytes.begin(), manifestBytes.end(), nullptr, false);
-  if (manifest.is_discarded() || !manifest.is_object()) return fail("is corrupt (manifest.json is not a JSON object)");
+  auto parsed = Json::ParseDocument(
+      std::string_view(reinterpret_cast<const char*>(manifestBytes.data()), manifestBytes.size()));
+  if (!parsed || !parsed->is_object()) return fail("is corrupt (manifest.json is not a JSON object)");
+  const nlohmann::json& manifest = *parsed;
   if (manifest.contains("name") && manifest["name"].is_string()) a->name = manifest["name"].get<std::string>();
   if (manifest.contains("version")) {
     const auto& v = manifest["version"];

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/VorbisHeaders.h"
 
 #include "engine/files/File.h"
 #include "engine/log/Debug.h"
@@ -86,6 +87,7 @@ class AudioDecoder {
       return result;
     };
     if (bytes.empty()) return fail("the file is empty");
+    if (!VorbisHeaders::Parse(bytes)) return fail("damaged Ogg Vorbis headers");
 
     MemoryReader reader{bytes, 0};
     SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};

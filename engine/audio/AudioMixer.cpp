@@ -7,6 +7,7 @@
 
 #include "engine/files/File.h"
 #include "engine/files/Path.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 
@@ -107,8 +108,9 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const std::string& text, const 
     if (error) *error = "AudioMixer '" + name + "': " + why;
     return nullptr;
   };
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
+  auto parsed = Json::ParseDocument(text);
+  if (!parsed || !parsed->is_object()) return fail("not a JSON object");
+  const nlohmann::json& doc = *parsed;
   auto mixer = std::make_shared<AudioMixer>(name);
   auto findGroup = [&](const std::string& n) -> AudioMixerGroup* {
     for (auto& g : mixer->groups_)

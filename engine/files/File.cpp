@@ -1,12 +1,14 @@
 #include "engine/files/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -69,12 +71,14 @@ std::string DecodeUtf32(const std::uint8_t* d, size_t n, bool big) {
   return out;
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+
 std::string TempNameFor(const std::string& path) {
   static std::atomic<unsigned> counter{0};
   fs::path p(path);
   std::string name = ".";
   name += p.filename().string();
-  name += ".tmp-";
+  name += kTempMark;
   name += std::to_string(::getpid());
   name += '-';
   name += std::to_string(counter++);
@@ -82,6 +86,32 @@ std::string TempNameFor(const std::string& path) {
 }
 
 }  // namespace
+
+int File::RemoveStaleTemporaries(const std::string& folder, std::string_view targetSuffix) {
+  if (Malformed(folder)) return 0;
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    // ".<target>.tmp-<pid>-<n>", as TempNameFor makes them.
+    const std::string name = it->path().filename().string();
+    const size_t mark = name.rfind(kTempMark);
+    if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark < 2) continue;
+    const std::string_view target(name.data() + 1, mark - 1);
+    if (target.size() < targetSuffix.size() || target.substr(target.size() - targetSuffix.size()) != targetSuffix)
+      continue;
+    const std::string rest = name.substr(mark + kTempMark.size());
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size() ||
+        rest.find_first_not_of("0123456789-") != std::string::npos)
+      continue;
+    const long pid = std::strtol(rest.c_str(), nullptr, 10);
+    // Another live process may be writing it right now.
+    if (pid <= 0 || pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code rec;
+    if (it->is_regular_file(rec) && fs::remove(it->path(), rec)) ++removed;
+  }
+  return removed;
+}
 
 bool File::Exists(const std::string& path) {
   if (Malformed(path)) return false;

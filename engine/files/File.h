@@ -35,6 +35,12 @@ class File {
   // Fails when the target exists.
   static bool Move(const std::string& from, const std::string& to);
 
+  // Deletes the temporary files that atomic writes of files in `folder`
+  // (only those whose name ends with `targetSuffix`) left behind when their
+  // process died mid-write; temporaries of a live process are kept. Returns
+  // how many went.
+  static int RemoveStaleTemporaries(const std::string& folder, std::string_view targetSuffix = "");
+
   // Text decoding used by ReadAllText, for bytes from elsewhere.
   static std::string DecodeText(const std::uint8_t* data, size_t size);
 };

@@ -20,7 +20,6 @@ struct ErrorTrap {
   jpeg_error_mgr mgr;
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
-  bool truncated;
 };
 
 void OnError(j_common_ptr cinfo) {
@@ -29,23 +28,25 @@ void OnError(j_common_ptr cinfo) {
   std::longjmp(trap->jump, 1);
 }
 
-// Warnings are not printed; running out of data is remembered, since libjpeg
-// would otherwise hand back a picture grey below the cut.
+// Warnings are not printed. Data that ends early (at the end of the bytes,
+// or at a marker such as a premature end-of-image) stops the decode at once:
+// libjpeg would go on and hand back a picture grey below the cut.
 void OnMessage(j_common_ptr cinfo, int level) {
   auto* trap = reinterpret_cast<ErrorTrap*>(cinfo->err);
-  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) trap->truncated = true;
+  if (level < 0 && (cinfo->err->msg_code == JWRN_JPEG_EOF || cinfo->err->msg_code == JWRN_HIT_MARKER)) {
+    std::strncpy(trap->message, "truncated JPEG data", JMSG_LENGTH_MAX);
+    std::longjmp(trap->jump, 1);
+  }
 }
 
 // Decodes into a malloc'd RGB buffer; returns false with `message` set.
-bool DecodeRaw(const uint8_t* data, size_t size, uint64_t maxPixels, unsigned char** rgb, int* w, int* h,
-               char* message) {
+bool DecodeRaw(const uint8_t* data, size_t size, unsigned char** rgb, int* w, int* h, char* message) {
   jpeg_decompress_struct cinfo;
   ErrorTrap trap;
   cinfo.err = jpeg_std_error(&trap.mgr);
   trap.mgr.error_exit = OnError;
   trap.mgr.emit_message = OnMessage;
   trap.message[0] = 0;
-  trap.truncated = false;
   *rgb = nullptr;
   if (setjmp(trap.jump)) {
     jpeg_destroy_decompress(&cinfo);
@@ -57,8 +58,7 @@ bool DecodeRaw(const uint8_t* data, size_t size, uint64_t maxPixels, unsigned ch
   jpeg_create_decompress(&cinfo);
   jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
   jpeg_read_header(&cinfo, TRUE);
-  if (cinfo.image_width == 0 || cinfo.image_height == 0 ||
-      static_cast<uint64_t>(cinfo.image_width) * cinfo.image_height > maxPixels) {
+  if (!PngCodec::SizeAllowed(cinfo.image_width, cinfo.image_height)) {
     jpeg_destroy_decompress(&cinfo);
     std::strncpy(message, "image too large", JMSG_LENGTH_MAX);
     return false;
@@ -80,12 +80,6 @@ bool DecodeRaw(const uint8_t* data, size_t size, uint64_t maxPixels, unsigned ch
   *h = static_cast<int>(cinfo.output_height);
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
-  if (trap.truncated) {
-    std::free(*rgb);
-    *rgb = nullptr;
-    std::strncpy(message, "truncated JPEG data", JMSG_LENGTH_MAX);
-    return false;
-  }
   return true;
 }
 
@@ -95,7 +89,7 @@ bool EncodeRaw(const unsigned char* rgb, int w, int h, int quality, unsigned cha
   cinfo.err = jpeg_std_error(&trap.mgr);
   trap.mgr.error_exit = OnError;
   trap.mgr.emit_message = OnMessage;
-  trap.truncated = false;
+  trap.message[0] = 0;
   *out = nullptr;
   *outSize = 0;
   if (setjmp(trap.jump)) {
@@ -137,7 +131,7 @@ std::optional<DecodedImage> JpegCodec::Decode(const uint8_t* data, size_t size, 
   unsigned char* rgb = nullptr;
   int w = 0, h = 0;
   char message[JMSG_LENGTH_MAX] = {0};
-  if (!DecodeRaw(data, size, kMaxPixels, &rgb, &w, &h, message)) {
+  if (!DecodeRaw(data, size, &rgb, &w, &h, message)) {
     message[JMSG_LENGTH_MAX - 1] = 0;
     if (error) *error = message[0] ? message : "damaged JPEG data";
     return std::nullopt;

@@ -12,6 +12,7 @@ namespace engine {
 
 class JpegCodec {
  public:
+  // The same header limits as PNG.
   static constexpr uint64_t kMaxPixels = PngCodec::kMaxPixels;
 
   static bool IsJpeg(const uint8_t* data, size_t size);

@@ -21,8 +21,7 @@ std::optional<DecodedImage> PngCodec::Decode(const uint8_t* data, size_t size, s
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, data, size)) return fail(image.message);
-  if (image.width == 0 || image.height == 0 ||
-      static_cast<uint64_t>(image.width) * image.height > kMaxPixels) {
+  if (!SizeAllowed(image.width, image.height)) {
     png_image_free(&image);
     return fail("image too large");
   }

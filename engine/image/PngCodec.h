@@ -17,9 +17,15 @@ struct DecodedImage {
 
 class PngCodec {
  public:
-  // Largest pixel count accepted from a header, so a forged size cannot ask
-  // for gigabytes.
-  static constexpr uint64_t kMaxPixels = 64ull * 1024 * 1024;
+  // Largest side and pixel count accepted from a header, checked before any
+  // decoding, so a forged size in a few bytes cannot ask for hundreds of
+  // megabytes and seconds of work. 4096 x 4096 is 64 MB of pixels.
+  static constexpr uint32_t kMaxSide = 8192;
+  static constexpr uint64_t kMaxPixels = 4096ull * 4096;
+  // Whether a header's size is within those limits (and not empty).
+  static bool SizeAllowed(uint64_t width, uint64_t height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+  }
 
   static bool IsPng(const uint8_t* data, size_t size);
   // None with `error` filled when the data is not a whole, valid PNG.

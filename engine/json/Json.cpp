@@ -43,24 +43,35 @@ std::string LineColumn(std::string_view text, size_t byte) {
          ")";
 }
 
-}  // namespace
-
-JsonResult<JsonNode> Json::Parse(std::string_view text) {
+template <class Doc>
+JsonResult<Doc> ParseAs(std::string_view text) {
   if (size_t at = TooDeepAt(text)) {
-    return JsonResult<JsonNode>::Fail(
+    return JsonResult<Doc>::Fail(
         "JSON parse error at " + LineColumn(text, at) + ": nested deeper than " + std::to_string(kMaxDepth) + " levels",
         at);
   }
   try {
-    return JsonResult<JsonNode>::Ok(JsonNode(OrderedJson::parse(text.begin(), text.end())));
-  } catch (const OrderedJson::parse_error& e) {
+    return JsonResult<Doc>::Ok(Doc::parse(text.begin(), text.end()));
+  } catch (const typename Doc::parse_error& e) {
     std::string what = e.what();
     size_t colon = what.find(": ", what.find("column"));
     std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
-    return JsonResult<JsonNode>::Fail("JSON parse error at " + LineColumn(text, e.byte) + ": " + reason, e.byte);
+    return JsonResult<Doc>::Fail("JSON parse error at " + LineColumn(text, e.byte) + ": " + reason, e.byte);
   } catch (const std::exception& e) {
-    return JsonResult<JsonNode>::Fail(std::string("JSON parse error: ") + e.what());
+    return JsonResult<Doc>::Fail(std::string("JSON parse error: ") + e.what());
   }
 }
+
+}  // namespace
+
+JsonResult<JsonNode> Json::Parse(std::string_view text) {
+  auto doc = ParseAs<OrderedJson>(text);
+  if (!doc) return JsonResult<JsonNode>::Fail(std::move(doc.error), doc.position);
+  return JsonResult<JsonNode>::Ok(JsonNode(std::move(*doc.value)));
+}
+
+JsonResult<nlohmann::json> Json::ParseDocument(std::string_view text) { return ParseAs<nlohmann::json>(text); }
+
+JsonResult<OrderedJson> Json::ParseOrderedDocument(std::string_view text) { return ParseAs<OrderedJson>(text); }
 
 }  // namespace engine

@@ -14,6 +14,11 @@ class Json {
   // Never throws: a parse failure comes back with a message that names the
   // line, column and byte offset.
   static JsonResult<JsonNode> Parse(std::string_view text);
+  // The library's own document kinds, for readers that walk them directly.
+  // Same depth limit and error texts as Parse; every reader of outside text
+  // parses through one of these three.
+  static JsonResult<nlohmann::json> ParseDocument(std::string_view text);
+  static JsonResult<OrderedJson> ParseOrderedDocument(std::string_view text);
 
   // A number in invariant form ("  -1.5e3 "); none for anything else.
   static std::optional<double> ParseNumber(std::string_view text);

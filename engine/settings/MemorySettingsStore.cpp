@@ -22,6 +22,7 @@ void MemorySettingsStore::DeleteAll() {
 }
 
 bool MemorySettingsStore::Save() {
+  if (failSaves) return false;
   committed_ = values_;
   dirty_ = false;
   ++commits_;

@@ -57,6 +57,8 @@ class MemorySettingsStore : public SettingsStore {
   void Restore(const Snapshot& snapshot);
   // The content as of the last Save (what a crash would keep).
   const Snapshot& committed() const { return committed_; }
+  // Stands for a disk that refuses writes: Save fails and commits nothing.
+  bool failSaves = false;
 
  private:
   Snapshot values_;

@@ -41,6 +41,8 @@ std::string UtcStamp() {
   return buf;
 }
 
+constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
+
 // Moves the file (and a journal beside it, which belongs to the old content)
 // to a free "damaged" name. Returns the new name, or empty when it failed.
 std::string MoveAside(const std::string& path) {
@@ -50,12 +52,43 @@ std::string MoveAside(const std::string& path) {
   for (int i = 1; fs::exists(target, ec) && i < 1000; ++i) target = base + "-" + std::to_string(i);
   fs::rename(path, target, ec);
   if (ec) return "";
-  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+  for (const char* suffix : kSideFiles) {
     std::error_code jec;
     if (fs::exists(path + suffix, jec)) fs::rename(path + suffix, target + suffix, jec);
   }
   return target;
 }
+
+// Undoes MoveAside, dropping whatever was made at `path` since.
+bool PutBack(const std::string& aside, const std::string& path) {
+  std::error_code ec;
+  for (const char* suffix : kSideFiles) {
+    fs::remove(path + suffix, ec);
+    if (fs::exists(aside + suffix, ec)) fs::rename(aside + suffix, path + suffix, ec);
+  }
+  fs::rename(aside, path, ec);
+  return !ec;
+}
+
+// Another process holding the file is no damage: moving it would split the
+// values between two files.
+bool IsDamage(int code) {
+  int primary = code & 0xFF;
+  return primary != SQLITE_OK && primary != SQLITE_BUSY && primary != SQLITE_LOCKED;
+}
+
+sqlite3* OpenFile(const std::string& path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(db, 2000);
+  return db;
+}
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 
 }  // namespace
 
@@ -70,12 +103,18 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
     store->damaged_ = false;
     int rc = sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) rc = store->Load();
-    if (rc == SQLITE_OK) return store;
+    if (rc == SQLITE_OK) {
+      if (attempt == 1 && !store->values_.empty()) {
+        // Rows read from the damaged file go to the fresh one.
+        store->MarkAllChanged();
+        if (!store->Write()) Debug::LogError("Settings: the values read from the damaged file are in memory only");
+      }
+      return store;
+    }
     std::string reason = store->db_ ? sqlite3_errmsg(store->db_) : "cannot open";
     if (store->damaged_ && reason == "not an error") reason = "integrity check failed";
     sqlite3_close(store->db_);
     store->db_ = nullptr;
-    store->values_.clear();
     // Only a file that is not a sound database is moved aside; a locked or
     // unreadable one is left alone.
     if (attempt == 1 || !store->damaged_ || !fs::exists(path, ec)) {
@@ -90,7 +129,9 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
     }
     store->movedAside_ = aside;
     Debug::LogError("Settings: \"" + path + "\" is damaged (" + reason + "); kept as \"" + aside +
-                    "\", starting a fresh store");
+                    "\", starting a fresh store" +
+                    (store->values_.empty() ? "" : " with the " + std::to_string(store->values_.size()) +
+                                                       " values still readable"));
   }
   return nullptr;
 }
@@ -108,19 +149,35 @@ int SqliteSettingsStore::Load() {
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR) damaged_ = true;
     return code == SQLITE_OK ? SQLITE_ERROR : code;
   };
+  // The full check: the quick one passes a damaged index, and every later
+  // write to such a file can fail.
+  bool intact = true;
   {
-    Statement check(db_, "PRAGMA quick_check");
+    Statement check(db_, "PRAGMA integrity_check(1)");
     if (!check.ok() || sqlite3_step(check.get()) != SQLITE_ROW) return failed();
     const unsigned char* verdict = sqlite3_column_text(check.get(), 0);
-    if (!verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok") {
+    intact = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
+  }
+  // A damaged file is only read (what can be read is kept), never written.
+  if (intact && !Exec(db_, kCreateTable)) return failed();
+  if (intact) {
+    // A journal that a killed process left before its header was written is
+    // not rolled back, and would stay beside the file; under the write lock
+    // no other process can be writing one.
+    std::error_code ec;
+    if (fs::exists(path_ + "-journal", ec) && Exec(db_, "BEGIN IMMEDIATE")) {
+      fs::remove(path_ + "-journal", ec);
+      Exec(db_, "COMMIT");
+    }
+  }
+  Statement read(db_, "SELECT key, kind, value FROM settings");
+  if (!read.ok()) {
+    if (!intact) {
       damaged_ = true;
       return SQLITE_CORRUPT;
     }
-  }
-  if (!Exec(db_, "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
     return failed();
-  Statement read(db_, "SELECT key, kind, value FROM settings");
-  if (!read.ok()) return failed();
+  }
   int rc;
   while ((rc = sqlite3_step(read.get())) == SQLITE_ROW) {
     sqlite3_stmt* s = read.get();
@@ -138,7 +195,23 @@ int SqliteSettingsStore::Load() {
       default: break;  // a kind this build does not know: leave the row alone
     }
   }
-  return rc == SQLITE_DONE ? SQLITE_OK : failed();
+  if (!intact) {
+    damaged_ = true;
+    // Half a table is worse than none: rows are kept only when all were read.
+    if (rc != SQLITE_DONE) values_.clear();
+    return SQLITE_CORRUPT;
+  }
+  if (rc != SQLITE_DONE) {
+    values_.clear();
+    return failed();
+  }
+  return SQLITE_OK;
+}
+
+void SqliteSettingsStore::MarkAllChanged() {
+  cleared_ = true;
+  changed_.clear();
+  for (const auto& [key, value] : values_) changed_.insert(key);
 }
 
 const SettingValue* SqliteSettingsStore::Find(const std::string& key) const {
@@ -164,7 +237,16 @@ void SqliteSettingsStore::DeleteAll() {
 
 bool SqliteSettingsStore::Save() {
   if (!cleared_ && changed_.empty()) return true;
+  if (Write()) return true;
+  if (!db_ || !IsDamage(lastError_)) return false;
+  return SaveToFreshFile();
+}
+
+bool SqliteSettingsStore::Write() {
+  lastError_ = SQLITE_OK;
+  if (!db_) return false;
   if (!Exec(db_, "BEGIN IMMEDIATE")) {
+    lastError_ = sqlite3_extended_errcode(db_);
     Debug::LogError(std::string("Settings: save failed: ") + sqlite3_errmsg(db_));
     return false;
   }
@@ -202,12 +284,46 @@ bool SqliteSettingsStore::Save() {
   }
   if (ok) ok = Exec(db_, "COMMIT");
   if (!ok) {
+    lastError_ = sqlite3_extended_errcode(db_);
+    if (lastError_ == SQLITE_OK) lastError_ = SQLITE_ERROR;
     Debug::LogError(std::string("Settings: save failed: ") + sqlite3_errmsg(db_));
     Exec(db_, "ROLLBACK");
     return false;
   }
   changed_.clear();
   cleared_ = false;
+  return true;
+}
+
+bool SqliteSettingsStore::SaveToFreshFile() {
+  sqlite3_close(db_);
+  db_ = nullptr;
+  const std::string aside = MoveAside(path_);
+  if (aside.empty()) {
+    Debug::LogError("Settings: \"" + path_ + "\" cannot be written and cannot be moved aside");
+    db_ = OpenFile(path_);
+    return false;
+  }
+  db_ = OpenFile(path_);
+  bool ok = db_ && Exec(db_, kCreateTable);
+  if (ok) {
+    MarkAllChanged();
+    ok = Write();
+  }
+  if (!ok) {
+    // Nothing better than the old file: put it back, the values stay pending.
+    sqlite3_close(db_);
+    db_ = nullptr;
+    std::error_code ec;
+    fs::remove(path_, ec);
+    if (!PutBack(aside, path_)) Debug::LogError("Settings: cannot put \"" + aside + "\" back");
+    db_ = OpenFile(path_);
+    Debug::LogError("Settings: save to \"" + path_ + "\" failed, also to a fresh file");
+    return false;
+  }
+  movedAside_ = aside;
+  Debug::LogError("Settings: \"" + path_ + "\" failed a save and is kept as \"" + aside +
+                  "\"; all values are saved to a fresh file");
   return true;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // Settings in one SQLite file. Values are read into memory when the file is
 // opened; Save writes the changed keys in one transaction. A file that is not a
-// sound database is moved aside ("<file>.damaged-<UTC time>") with an error in
-// the log, and a fresh store starts in its place.
+// sound database (checked in full at open) is moved aside
+// ("<file>.damaged-<UTC time>") with an error in the log, and a fresh store
+// starts in its place, with whatever rows could still be read. A save that
+// fails on an open file counts as damage too: the file is moved aside and all
+// values in memory go to a fresh file; only when that fails as well does Save
+// report failure (and the old file is put back).
 #include <memory>
 #include <set>
 #include <string>
@@ -26,14 +30,21 @@ class SqliteSettingsStore : public SettingsStore {
   bool Save() override;
 
   const std::string& path() const { return path_; }
-  // Where a damaged file was moved to when this store was opened; else empty.
+  // Where a damaged file was last moved to (at open or on a failed save); else empty.
   const std::string& movedAsidePath() const { return movedAside_; }
 
  private:
   SqliteSettingsStore() = default;
   // SQLITE_OK, or the code that stopped the load; damaged_ tells a bad file apart.
   int Load();
+  // One transaction with the pending changes; lastError_ says why it failed.
+  bool Write();
+  // After a failed write: the file aside, every value to a fresh file.
+  bool SaveToFreshFile();
+  // The next write replaces the whole table with the values in memory.
+  void MarkAllChanged();
   bool damaged_ = false;
+  int lastError_ = 0;
 
   std::string path_;
   std::string movedAside_;

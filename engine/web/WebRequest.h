@@ -44,6 +44,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
   // Applies when `timeout` is left at 0, so nothing waits forever.
   static constexpr int kDefaultTimeoutSeconds = 60;
+  // Reply size limits that apply while `maxReplyBytes` is 0: replies held in
+  // memory, and downloads streamed to `downloadPath`.
+  static constexpr uint64_t kDefaultMaxReplyBytes = 128ull << 20;
+  static constexpr uint64_t kDefaultMaxDownloadBytes = 4ull << 30;
 
   WebRequest(std::string url, std::string method);
   ~WebRequest();
@@ -77,6 +81,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // side file and moved into place only on success).
   std::string downloadPath;
   std::shared_ptr<DownloadHandler> downloadHandler;
+  // The largest reply body taken; a longer one (announced or as it arrives)
+  // ends the transfer as a DataProcessingError. 0 means the default above.
+  uint64_t maxReplyBytes = 0;
 
   // Same name twice replaces the value; order of first setting is kept.
   void SetRequestHeader(const std::string& name, const std::string& value);

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -93,8 +94,15 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   Job& job = *sink->job;
   const size_t n = size * count;
   if (job.aborted) return 0;
-  // Error replies stay in memory so their text can be read.
-  if (sink->file && job.responseCode < 400) {
+  // Error replies stay in memory so their text can be read, within the
+  // in-memory limit.
+  const bool toFile = sink->file && job.responseCode < 400;
+  const uint64_t limit = toFile ? job.maxBytes : std::min(job.maxBytes, WebRequest::kDefaultMaxReplyBytes);
+  if (job.received + n > limit) {
+    job.tooLarge = true;
+    return 0;
+  }
+  if (toFile) {
     if (std::fwrite(data, 1, n, sink->file) != n) {
       sink->writeFailed = true;
       return 0;
@@ -129,10 +137,18 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 int OnProgress(void* user, curl_off_t dltotal, curl_off_t, curl_off_t ultotal, curl_off_t ulnow) {
   auto* job = static_cast<Job*>(user);
   if (dltotal > 0) job->expected = static_cast<uint64_t>(dltotal);
+  // An announced length over the limit ends the transfer before the body
+  // (a HEAD reply announces a body it does not send).
+  if (dltotal > 0 && static_cast<uint64_t>(dltotal) > job->maxBytes && job->method != "HEAD") {
+    job->tooLarge = true;
+    return 1;
+  }
   if (ultotal > 0) job->toSend = static_cast<uint64_t>(ultotal);
   job->sent = static_cast<uint64_t>(ulnow);
   return job->aborted ? 1 : 0;
 }
+
+constexpr const char* kNotHttp = "Received a reply that is not HTTP";
 
 std::string ConnectionText(CURLcode code) {
   switch (code) {
@@ -145,6 +161,7 @@ std::string ConnectionText(CURLcode code) {
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CACERT_BADFILE: return "Unable to complete SSL connection";
     case CURLE_UNSUPPORTED_PROTOCOL: return "Unsupported URL scheme";
+    case CURLE_WEIRD_SERVER_REPLY: return kNotHttp;
     case CURLE_URL_MALFORMAT: return "Malformed URL";
     case CURLE_TOO_MANY_REDIRECTS: return "Redirect limit exceeded";
     default: return curl_easy_strerror(code);
@@ -170,6 +187,13 @@ void Job::Deliver() {
   if (owner) owner->Complete(*this);
 }
 
+void Job::FailTooLarge() {
+  result = WebRequest::Result::DataProcessingError;
+  error = "Reply larger than the limit of " + std::to_string(maxBytes) + " bytes";
+  body.clear();
+  body.shrink_to_fit();
+}
+
 void Job::Run() {
   if (address.kind == WebAddress::Kind::LocalFile) RunLocalFile();
   else RunNetwork();
@@ -185,6 +209,10 @@ void Job::RunLocalFile() {
   std::error_code ec;
   auto size = fs::file_size(address.path, ec);
   if (!ec) expected = size;
+  if (!ec && size > maxBytes) {
+    FailTooLarge();
+    return;
+  }
   std::vector<char> chunk(64 * 1024);
   std::ofstream out;
   std::string side = downloadPath.empty() ? "" : downloadPath + ".download";
@@ -193,9 +221,22 @@ void Job::RunLocalFile() {
     in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
     auto n = static_cast<size_t>(in.gcount());
     if (n == 0) break;
+    if (received + n > maxBytes) {
+      // The file grew while it was read.
+      tooLarge = true;
+      break;
+    }
     if (!side.empty()) out.write(chunk.data(), static_cast<std::streamsize>(n));
     else body.insert(body.end(), chunk.data(), chunk.data() + n);
     received += n;
+  }
+  if (tooLarge) {
+    if (!side.empty()) {
+      out.close();
+      fs::remove(side, ec);
+    }
+    FailTooLarge();
+    return;
   }
   if (!side.empty()) {
     out.close();
@@ -253,6 +294,8 @@ void Job::RunNetwork() {
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+  char curlError[CURL_ERROR_SIZE] = {0};
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
 
   curl_mime* mime = nullptr;
   const bool hasBody = !upload.empty() || method == "POST" || method == "PUT";
@@ -299,7 +342,9 @@ void Job::RunNetwork() {
   if (sink.file) fileOk = std::fclose(sink.file) == 0 && !sink.writeFailed;
 
   std::error_code ec;
-  if (code == CURLE_OK && responseCode >= 400) {
+  if (tooLarge) {
+    FailTooLarge();
+  } else if (code == CURLE_OK && responseCode >= 400) {
     result = WebRequest::Result::ProtocolError;
     error = statusLine.empty() ? "HTTP/1.1 " + std::to_string(responseCode) : statusLine;
   } else if (code == CURLE_OK) {
@@ -310,6 +355,10 @@ void Job::RunNetwork() {
   } else {
     result = WebRequest::Result::ConnectionError;
     error = ConnectionText(code);
+    // The scheme was checked before the transfer; this code here means the
+    // server's answer did not read as HTTP.
+    if (code == CURLE_UNSUPPORTED_PROTOCOL && std::string(curlError).find("HTTP/0.9") != std::string::npos)
+      error = kNotHttp;
     responseCode = status;
   }
   if (!side.empty()) {

@@ -24,6 +24,7 @@ struct Job {
   bool hasForm = false;
   long timeoutMs = 0;
   std::string downloadPath;
+  uint64_t maxBytes = WebRequest::kDefaultMaxReplyBytes;
 
   // Shared progress.
   std::atomic<bool> aborted{false};
@@ -32,6 +33,8 @@ struct Job {
   std::atomic<uint64_t> sent{0};
   std::atomic<uint64_t> toSend{0};
   std::atomic<bool> finished{false};
+  // Set by the worker when the reply passed maxBytes.
+  std::atomic<bool> tooLarge{false};
 
   // Outcome, written by the worker before it posts.
   WebRequest::Result result = WebRequest::Result::InProgress;
@@ -49,6 +52,8 @@ struct Job {
   void Deliver();
   void RunNetwork();
   void RunLocalFile();
+  // The error for a reply over maxBytes.
+  void FailTooLarge();
 };
 
 // Starts `job` on a worker thread; the completion is posted to the main thread.

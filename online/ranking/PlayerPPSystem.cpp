@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "core/play/config/GameConfig.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "online/backup/DataTransaction.h"
@@ -70,7 +72,9 @@ ListPlayerPPData PlayerPPSystem::LoadTopPPList() const {
   const std::string text = engine::Settings::GetString(TopPPKey(), "");
   if (text.empty()) return list;
   try {
-    const auto doc = nlohmann::json::parse(text);
+    const auto parsed = engine::Json::ParseDocument(text);
+    if (!parsed) throw std::runtime_error(parsed.error);
+    const nlohmann::json& doc = *parsed;
     for (const auto& e : doc.at("listPlayerPP")) {
       PlayerPPData d;
       d.songId = e.value("songId", std::string());
@@ -181,7 +185,12 @@ PPPlayFacts PlayerPPSystem::FactsFrom(const MatchRecorder& record) {
   return f;
 }
 
-int PlayerPPSystem::ApplyPlayResult(const PPPlayFacts& play, IPPLeaderboard* leaderboard) {
+std::shared_ptr<IPPLeaderboard>& PPLeaderboardClient() {
+  static std::shared_ptr<IPPLeaderboard> client;
+  return client;
+}
+
+int PlayerPPSystem::ApplyPlayResult(const PPPlayFacts& play, const std::shared_ptr<IPPLeaderboard>& leaderboard) {
   auto finish = [](int pp) {
     if (auto* record = DataTransaction::Instance()) record->playerPP = pp;
     return pp;
@@ -205,8 +214,15 @@ int PlayerPPSystem::ApplyPlayResult(const PPPlayFacts& play, IPPLeaderboard* lea
 
   if (UpdateTopPP(play.songId, pp) && leaderboard) {
     PlayerPPPost post{play.songId, pp, basePP, play.difficulty, std::trunc(play.noteSpeedRatio * 10.0f) / 10.0f};
+    // The total comes from the stored list, so the answer needs nothing of this play.
+    std::weak_ptr<IPPLeaderboard> client = leaderboard;
     leaderboard->PostPlayerPP(
-        post, [this, leaderboard] { leaderboard->PostTotalPP(CalculateTotalPP(), nullptr, nullptr); }, nullptr);
+        post,
+        [client] {
+          if (std::shared_ptr<IPPLeaderboard> board = client.lock())
+            board->PostTotalPP(PlayerPPSystem().CalculateTotalPP(), nullptr, nullptr);
+        },
+        nullptr);
   }
   UpdateSongPP(play.songId, pp);
   return finish(pp);

@@ -4,6 +4,7 @@
 // Both lists live on the device and are loaded, changed and stored anew by
 // every operation.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,10 @@ class IPPLeaderboard {
   virtual void PostPlayerPP(const PlayerPPPost& post, std::function<void()> onSuccess, std::function<void()> onFailed) = 0;
   virtual void PostTotalPP(int totalPP, std::function<void()> onSuccess, std::function<void()> onFailed) = 0;
 };
+
+// The leaderboard client the plays post their PP through. None, the
+// default, posts nothing: the online leaderboard client installs itself here.
+std::shared_ptr<IPPLeaderboard>& PPLeaderboardClient();
 
 // Everything the PP step reads of the finished play.
 struct PPPlayFacts {
@@ -87,8 +92,10 @@ class PlayerPPSystem {
 
   // The PP step at the result: computes and stores the play's PP, posts it
   // when the top list changed, and writes it to the play-result record.
-  // Returns the play's PP (0 on every path that stops early).
-  int ApplyPlayResult(const PPPlayFacts& play, IPPLeaderboard* leaderboard);
+  // Returns the play's PP (0 on every path that stops early). The post's
+  // answer may come after this calculator and its play are gone; it reaches
+  // the leaderboard only while the client lives.
+  int ApplyPlayResult(const PPPlayFacts& play, const std::shared_ptr<IPPLeaderboard>& leaderboard);
 
   // Fills the facts the play record carries (result, mode, difficulty,
   // song, accuracy, top percent and the not-postable marks).

@@ -1,10 +1,73 @@
 #include "online/stores/BackupData.h"
 
+#include <string_view>
+
+#include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
 #include "online/stores/PrefsStoreBase.h"
+#include "progression/economy/GameModeValue.h"
 
 namespace game {
+
+namespace {
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool EndsWith(std::string_view s, std::string_view suffix) {
+  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+// The prefixes of the unlock and in-use keys: partners, heroes (none),
+// opponents, note themes, maps, songs and the four custom objects.
+constexpr std::string_view kResourcePrefixes[] = {"PT-",        "",           "OP-",          "NOTE-",     "MAP-",
+                                                  "SONG-",      "healthbar-", "toucheffect-", "combotext-", "countdown-"};
+
+bool IsModeName(std::string_view name) {
+  for (int m = 0; m < kGameModeCount; ++m)
+    if (name == GameModeName(m)) return true;
+  return false;
+}
+
+// prefix + something + "-" + a game mode's name.
+bool IsWeekKey(std::string_view key, std::string_view prefix) {
+  if (!StartsWith(key, prefix)) return false;
+  const size_t dash = key.rfind('-');
+  return dash > prefix.size() && IsModeName(key.substr(dash + 1));
+}
+
+std::string Printable(const std::string& key) {
+  std::string out = key.substr(0, 200);
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return out;
+}
+
+}  // namespace
+
+bool BackupData::IsBackedUpKey(const std::string& text) {
+  const std::string_view key = text;
+  if (key == "PlayerAvatarIdKey" || key == "PlayerNameKey" || key == "PlayerCoin") return true;
+  for (std::string_view prefix : kResourcePrefixes) {
+    if (!StartsWith(key, prefix)) continue;
+    const std::string_view rest = key.substr(prefix.size());
+    if (rest == "InUseCharacter") return true;
+    if (StartsWith(rest, "UnlockCharacter") && rest.size() > std::string_view("UnlockCharacter").size()) return true;
+  }
+  for (std::string_view colour : {"NOTE-Color-R-", "NOTE-Color-G-", "NOTE-Color-B-"})
+    if (StartsWith(key, colour) && key.size() > colour.size()) return true;
+  // The event's week unlocks: event id + "current-week-unlock", and the note-up form.
+  if (EndsWith(key, "current-week-unlock")) return true;
+  if (StartsWith(key, "current-week-unlock_") && EndsWith(key, "note-up")) return true;
+  // Best scores in every form (per mode and song, and the legacy totals).
+  if (StartsWith(key, "high_score_") && key.size() > std::string_view("high_score_").size()) return true;
+  if (StartsWith(key, "unlock_song_")) {
+    const std::string_view rest = key.substr(std::string_view("unlock_song_").size());
+    const size_t underscore = rest.find('_');
+    if (underscore != std::string_view::npos && underscore + 1 < rest.size() && IsModeName(rest.substr(0, underscore)))
+      return true;
+  }
+  return IsWeekKey(key, "WeekUnlock-") || IsWeekKey(key, "WeekComplete-");
+}
 
 std::shared_ptr<BackupData> BackupData::ReadFromSettings(const std::string& key, int typeCode) {
   if (key.empty() || !engine::Settings::HasKey(key)) return std::make_shared<EmptyBackupData>();
@@ -22,6 +85,10 @@ std::shared_ptr<BackupData> BackupData::ReadFromSettings(const std::string& key,
 
 void BackupData::WriteToSettings() const {
   if (data.empty()) return;
+  if (!IsBackedUpKey(key)) {
+    engine::Debug::LogError("Restore: \"" + Printable(key) + "\" is not a backed-up setting; not written");
+    return;
+  }
   PrefsStoreBase::WriteValueFromText(key, data, static_cast<TypeCode>(typeCode));
 }
 

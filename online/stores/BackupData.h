@@ -23,8 +23,14 @@ class BackupData {
   // is empty or holds nothing. Integers as decimal text, floats in general
   // form (current culture), texts unchanged.
   static std::shared_ptr<BackupData> ReadFromSettings(const std::string& key, int typeCode);
-  // Writes the value back under its key; an empty data text writes nothing.
+  // Writes the value back under its key; an empty data text writes nothing,
+  // and neither does a key that no backup gathers (logged): a crafted
+  // backup cannot set debug switches or unlocks the backup does not carry.
   void WriteToSettings() const;
+  // Whether a backup gathers keys of this form: the profile entries, the
+  // progress keys of every game mode, the coin balance, and the unlock and
+  // in-use keys of characters, note themes, maps, songs and custom objects.
+  static bool IsBackedUpKey(const std::string& key);
   void DeleteFromSettings() const;
 
   // Whether this is the placeholder for a key without a value.

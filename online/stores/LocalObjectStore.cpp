@@ -21,7 +21,16 @@ std::optional<std::string> LocalObjectStore::PathFor(const std::optional<std::st
   return path;
 }
 
+void LocalObjectStore::OpenFolder() {
+  const std::string& folder = engine::Application::persistentDataPath();
+  if (folder == openedFolder_) return;
+  openedFolder_ = folder;
+  if (int n = engine::File::RemoveStaleTemporaries(folder, ".dat"))
+    Debug::LogWarning("Object store: removed " + std::to_string(n) + " temporary files of interrupted saves");
+}
+
 engine::ObjectValuePtr LocalObjectStore::LoadGraph(const std::optional<std::string>& name) {
+  OpenFolder();
   auto path = PathFor(name);
   if (!path || !engine::File::Exists(*path)) return nullptr;
   std::optional<engine::Bytes> bytes;
@@ -30,7 +39,8 @@ engine::ObjectValuePtr LocalObjectStore::LoadGraph(const std::optional<std::stri
     if (!file) return nullptr;
     bytes = file->ReadAll();
   }
-  if (!bytes) return nullptr;
+  // A first save cut short before any byte was written: no data, not damage.
+  if (!bytes || bytes->empty()) return nullptr;
   try {
     return engine::ObjectFile::Parse(*bytes);
   } catch (const engine::ObjectFileError& e) {
@@ -44,6 +54,7 @@ engine::ObjectValuePtr LocalObjectStore::LoadGraph(const std::optional<std::stri
 }
 
 void LocalObjectStore::SaveGraph(const engine::ObjectValue& graph, const std::optional<std::string>& name) {
+  OpenFolder();
   auto path = PathFor(name);
   if (!path) throw ObjectStoreError("refused object file name");
   engine::Bytes bytes = engine::ObjectFile::Serialize(graph);

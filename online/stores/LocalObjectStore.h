@@ -7,8 +7,10 @@
 // Names go through SafePath: a name holding a separator or ".." is refused
 // with a logged error. A file that is not a readable graph is logged, moved
 // aside to "<file>.bad" and reads as nothing, so the store starts empty
-// without losing it. Saves are atomic: a failed save leaves the previous
-// graph readable.
+// without losing it; an empty file (a first save cut short) is simply no
+// data. Saves are atomic: a failed save leaves the previous graph readable.
+// The first use in a data folder removes the temporary files that saves cut
+// short by a dead process left there.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -51,8 +53,10 @@ class LocalObjectStore {
   static std::optional<std::string> PathFor(const std::optional<std::string>& name);
 
  private:
+  void OpenFolder();
   engine::ObjectValuePtr LoadGraph(const std::optional<std::string>& name);
   void SaveGraph(const engine::ObjectValue& graph, const std::optional<std::string>& name);
+  std::string openedFolder_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 
 namespace platform {
@@ -37,7 +38,10 @@ void LocalCloudConfigService::FetchConfigs(const nlohmann::json&, const nlohmann
   std::weak_ptr<int> alive = alive_;
   source_.Load([this, alive, onFetchCompleted](std::optional<std::string> body, std::string error) {
     if (alive.expired()) return;
-    nlohmann::json doc = body ? nlohmann::json::parse(*body, nullptr, false) : nlohmann::json();
+    nlohmann::json doc;
+    if (body) {
+      if (auto parsed = engine::Json::ParseDocument(*body)) doc = std::move(*parsed);
+    }
     if (doc.is_object()) {
       values_ = doc;
       origin_ = ConfigOrigin::Remote;
@@ -47,9 +51,9 @@ void LocalCloudConfigService::FetchConfigs(const nlohmann::json&, const nlohmann
     } else {
       engine::Debug::LogWarning("Cloud config fetch failed: " + (body ? std::string("not a JSON object") : error));
       auto text = engine::File::ReadAllText(CachePath());
-      auto cached = nlohmann::json::parse(text.value_or(""), nullptr, false);
-      if (cached.is_object()) {
-        values_ = cached;
+      auto cached = engine::Json::ParseDocument(text.value_or(""));
+      if (cached && cached->is_object()) {
+        values_ = std::move(*cached);
         origin_ = ConfigOrigin::Cached;
       } else {
         values_ = nlohmann::json::object();

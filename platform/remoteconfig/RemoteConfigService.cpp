@@ -1,5 +1,6 @@
 #include "platform/remoteconfig/RemoteConfigService.h"
 
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 
 namespace platform {
@@ -31,9 +32,9 @@ void LocalRemoteConfigService::Fetch(std::function<void(bool ok)> onDone) {
     if (alive.expired()) return;
     bool ok = false;
     if (body) {
-      auto doc = nlohmann::json::parse(*body, nullptr, false);
-      if (doc.is_object()) {
-        values_ = FlattenConfig(doc);
+      auto doc = engine::Json::ParseDocument(*body);
+      if (doc && doc->is_object()) {
+        values_ = FlattenConfig(*doc);
         ready_ = true;
         ok = true;
         lastError_.clear();

@@ -24,9 +24,17 @@ std::string M(GameModeValue mode) { return GameModeName(mode); }
 
 bool Yes(const std::string& key, int def = 0) { return Settings::GetInt(key, def) > 0; }
 
-void SetIntFlushed(const std::string& key, int value) {
+// False (and logged) when the commit failed; the value then stays in memory
+// and goes to disk with the next commit that succeeds.
+bool Flush(const std::string& key) {
+  if (Settings::Save()) return true;
+  engine::Debug::LogError("PlayerDataStore: \"" + key + "\" is not on disk: the settings could not be saved");
+  return false;
+}
+
+bool SetIntFlushed(const std::string& key, int value) {
   Settings::SetInt(key, value);
-  Settings::Save();
+  return Flush(key);
 }
 
 int AdsToUnlockSong() { return StoreConfig::Int("NUMBER_ADS_TO_UNLOCK_SONG"); }
@@ -170,11 +178,11 @@ void PlayerDataStore::SetLastTimeLoginAdAccumulate(const DateTime& day) {
 }
 
 int PlayerDataStore::GetNumTimePlayGame() { return Settings::GetInt("number_time_play_game", 0); }
-void PlayerDataStore::SetNumTimePlayGame(int value) { SetIntFlushed("number_time_play_game", value); }
-void PlayerDataStore::IncreaseNumTimePlayGame() { SetNumTimePlayGame(GetNumTimePlayGame() + 1); }
+bool PlayerDataStore::SetNumTimePlayGame(int value) { return SetIntFlushed("number_time_play_game", value); }
+bool PlayerDataStore::IncreaseNumTimePlayGame() { return SetNumTimePlayGame(GetNumTimePlayGame() + 1); }
 int PlayerDataStore::GetNumTimePlaySong() { return Settings::GetInt("number_time_play_song", 0); }
-void PlayerDataStore::SetNumTimePlaySong(int value) { SetIntFlushed("number_time_play_song", value); }
-void PlayerDataStore::IncreaseNumTimePlaySong() { SetNumTimePlaySong(GetNumTimePlaySong() + 1); }
+bool PlayerDataStore::SetNumTimePlaySong(int value) { return SetIntFlushed("number_time_play_song", value); }
+bool PlayerDataStore::IncreaseNumTimePlaySong() { return SetNumTimePlaySong(GetNumTimePlaySong() + 1); }
 int PlayerDataStore::GetPlayerExp() { return Settings::GetInt("player_exp", 0); }
 int PlayerDataStore::GetCurrentLocalAvatarId() { return Settings::GetInt("CurrentLocalAvatarId", 0); }
 void PlayerDataStore::SetCurrentLocalAvatarId(int value) { Settings::SetInt("CurrentLocalAvatarId", value); }
@@ -225,8 +233,8 @@ bool PlayerDataStore::IsSongUnlocked(GameModeValue mode, const std::string& song
   return StoredSongUnlock(mode, songId);
 }
 
-void PlayerDataStore::SetSongUnlocked(GameModeValue mode, const std::string& songId, int value) {
-  SetIntFlushed("unlock_song_" + M(mode) + "_" + songId, value);
+bool PlayerDataStore::SetSongUnlocked(GameModeValue mode, const std::string& songId, int value) {
+  return SetIntFlushed("unlock_song_" + M(mode) + "_" + songId, value);
 }
 
 bool PlayerDataStore::IsCharacterTestSongUnlocked(const std::string& songId, const std::string& characterId) {
@@ -235,9 +243,9 @@ bool PlayerDataStore::IsCharacterTestSongUnlocked(const std::string& songId, con
   return Settings::GetInt(LegacyCharacterTestSongKey("unlock_song_", songId, characterId), 0) > 0;
 }
 
-void PlayerDataStore::SetCharacterTestSongUnlocked(const std::string& songId, const std::string& characterId,
+bool PlayerDataStore::SetCharacterTestSongUnlocked(const std::string& songId, const std::string& characterId,
                                                    int value) {
-  SetIntFlushed(CharacterTestSongKey("unlock_song_", songId, characterId), value);
+  return SetIntFlushed(CharacterTestSongKey("unlock_song_", songId, characterId), value);
 }
 
 int PlayerDataStore::GetSongAdsCount(GameModeValue mode, const std::string& songId) {
@@ -245,8 +253,8 @@ int PlayerDataStore::GetSongAdsCount(GameModeValue mode, const std::string& song
                   Settings::GetInt("ads_song_" + GetLegacySongKey(mode, songId), 0));
 }
 
-void PlayerDataStore::SetSongAdsCount(GameModeValue mode, const std::string& songId, int count) {
-  SetIntFlushed("ads_song_" + M(mode) + "_" + songId, count);
+bool PlayerDataStore::SetSongAdsCount(GameModeValue mode, const std::string& songId, int count) {
+  return SetIntFlushed("ads_song_" + M(mode) + "_" + songId, count);
 }
 
 int PlayerDataStore::GetCharacterTestSongAdsCount(const std::string& songId, const std::string& characterId) {
@@ -254,16 +262,16 @@ int PlayerDataStore::GetCharacterTestSongAdsCount(const std::string& songId, con
                   Settings::GetInt(LegacyCharacterTestSongKey("ads_song_", songId, characterId), 0));
 }
 
-void PlayerDataStore::SetCharacterTestSongAdsCount(const std::string& songId, const std::string& characterId,
+bool PlayerDataStore::SetCharacterTestSongAdsCount(const std::string& songId, const std::string& characterId,
                                                    int count) {
-  SetIntFlushed(CharacterTestSongKey("ads_song_", songId, characterId), count);
+  return SetIntFlushed(CharacterTestSongKey("ads_song_", songId, characterId), count);
 }
 
 bool PlayerDataStore::IsFavoriteSong(GameModeValue mode, const std::string& songId) {
   return Yes("favorite_song_" + M(mode) + "_" + songId);
 }
-void PlayerDataStore::SetFavoriteSong(GameModeValue mode, const std::string& songId, int value) {
-  SetIntFlushed("favorite_song_" + M(mode) + "_" + songId, value);
+bool PlayerDataStore::SetFavoriteSong(GameModeValue mode, const std::string& songId, int value) {
+  return SetIntFlushed("favorite_song_" + M(mode) + "_" + songId, value);
 }
 
 bool PlayerDataStore::IsSongOptionUnlocked(GameModeValue mode, const std::string& songId) {
@@ -280,6 +288,7 @@ int PlayerDataStore::GetHighScore(GameModeValue mode, const std::string& key) {
 
 bool PlayerDataStore::SetHighScoreIfHigher(GameModeValue mode, const std::string& key, int score) {
   if (GetHighScore(mode, key) >= score) return false;
+  // True means the new best is kept; a failed commit is logged by the flush.
   SetIntFlushed(HighScoreKey(mode, key), score);
   return true;
 }
@@ -299,6 +308,7 @@ bool PlayerDataStore::SetRatingIfHigher(const std::string& songId, DifficultyVal
                                         GameModeValue mode) {
   int old = GetRating(songId, difficulty, mode);
   if (old != 0 && old >= rating) return false;
+  // True means the new best is kept; a failed commit is logged by the flush.
   SetIntFlushed(RatingKey(songId, difficulty, mode), rating);
   return true;
 }
@@ -330,8 +340,8 @@ void PlayerDataStore::SetResourceUnlocked(const std::string& prefix, const std::
 bool PlayerDataStore::IsCharacterUnlocked(const std::string& characterId) {
   return Yes("unlock_char_" + characterId);
 }
-void PlayerDataStore::SetCharacterUnlocked(const std::string& characterId, int value) {
-  SetIntFlushed("unlock_char_" + characterId, value);
+bool PlayerDataStore::SetCharacterUnlocked(const std::string& characterId, int value) {
+  return SetIntFlushed("unlock_char_" + characterId, value);
 }
 
 engine::Color PlayerDataStore::GetNoteColor(const std::string& noteId) {
@@ -425,9 +435,10 @@ void PlayerDataStore::SetListTotalPPCached(const std::string& json) {
 std::string PlayerDataStore::GetListPlayerPP() {
   return Settings::GetString("listPlayerPP_" + StoreConfig::Text("PP_RANKING_TABLE_KEY"), "");
 }
-void PlayerDataStore::SetListPlayerPP(const std::string& json) {
-  Settings::SetString("listPlayerPP_" + StoreConfig::Text("PP_RANKING_TABLE_KEY"), json);
-  Settings::Save();
+bool PlayerDataStore::SetListPlayerPP(const std::string& json) {
+  const std::string key = "listPlayerPP_" + StoreConfig::Text("PP_RANKING_TABLE_KEY");
+  Settings::SetString(key, json);
+  return Flush(key);
 }
 int PlayerDataStore::GetTotalPPAllTimeCloud() {
   return Settings::GetInt("ToTalPPAllTimeCloud" + StoreConfig::Text("PLAYER_INFO_TABLE_KEY"), 0);

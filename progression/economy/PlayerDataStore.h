@@ -76,11 +76,11 @@ class PlayerDataStore {
   static void SetLastTimeLoginAdAccumulate(const std::string& text);
   static void SetLastTimeLoginAdAccumulate(const engine::DateTime& day);
   static int GetNumTimePlayGame();
-  static void SetNumTimePlayGame(int value);  // flush
-  static void IncreaseNumTimePlayGame();      // flush
+  static bool SetNumTimePlayGame(int value);  // flush
+  static bool IncreaseNumTimePlayGame();      // flush
   static int GetNumTimePlaySong();
-  static void SetNumTimePlaySong(int value);  // flush
-  static void IncreaseNumTimePlaySong();      // flush
+  static bool SetNumTimePlaySong(int value);  // flush
+  static bool IncreaseNumTimePlaySong();      // flush
   static int GetPlayerExp();
   static int GetCurrentLocalAvatarId();
   static void SetCurrentLocalAvatarId(int value);
@@ -114,17 +114,17 @@ class PlayerDataStore {
     return IsSongUnlocked(mode, std::string(song.id), static_cast<int>(song.unlockType));
   }
   static bool IsSongUnlocked(GameModeValue mode, const std::string& songId);
-  static void SetSongUnlocked(GameModeValue mode, const std::string& songId, int value);  // flush
+  static bool SetSongUnlocked(GameModeValue mode, const std::string& songId, int value);  // flush
   static bool IsCharacterTestSongUnlocked(const std::string& songId, const std::string& characterId);
-  static void SetCharacterTestSongUnlocked(const std::string& songId, const std::string& characterId,
+  static bool SetCharacterTestSongUnlocked(const std::string& songId, const std::string& characterId,
                                            int value);  // flush
   static int GetSongAdsCount(GameModeValue mode, const std::string& songId);
-  static void SetSongAdsCount(GameModeValue mode, const std::string& songId, int count);  // flush
+  static bool SetSongAdsCount(GameModeValue mode, const std::string& songId, int count);  // flush
   static int GetCharacterTestSongAdsCount(const std::string& songId, const std::string& characterId);
-  static void SetCharacterTestSongAdsCount(const std::string& songId, const std::string& characterId,
+  static bool SetCharacterTestSongAdsCount(const std::string& songId, const std::string& characterId,
                                            int count);  // flush
   static bool IsFavoriteSong(GameModeValue mode, const std::string& songId);
-  static void SetFavoriteSong(GameModeValue mode, const std::string& songId, int value);  // flush
+  static bool SetFavoriteSong(GameModeValue mode, const std::string& songId, int value);  // flush
   static bool IsSongOptionUnlocked(GameModeValue mode, const std::string& songId);
   static void SetSongOptionUnlocked(GameModeValue mode, const std::string& songId, int value);
   static int GetHighScore(GameModeValue mode, const std::string& key);
@@ -145,7 +145,7 @@ class PlayerDataStore {
   static bool IsResourceUnlocked(const std::string& prefix, const std::string& id);
   static void SetResourceUnlocked(const std::string& prefix, const std::string& id, int value);
   static bool IsCharacterUnlocked(const std::string& characterId);
-  static void SetCharacterUnlocked(const std::string& characterId, int value);  // flush
+  static bool SetCharacterUnlocked(const std::string& characterId, int value);  // flush
   static engine::Color GetNoteColor(const std::string& noteId);
   static void SetNoteColor(const std::string& noteId, const engine::Color& color);
   static std::string GetCurrentGunId();
@@ -185,7 +185,7 @@ class PlayerDataStore {
   static std::string GetListTotalPPCached();
   static void SetListTotalPPCached(const std::string& json);
   static std::string GetListPlayerPP();
-  static void SetListPlayerPP(const std::string& json);  // flush
+  static bool SetListPlayerPP(const std::string& json);  // flush
   static int GetTotalPPAllTimeCloud();
   static void SetTotalPPAllTimeCloud(int value);
   static int GetMaxPPOfSongCloud();

@@ -5,11 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 
+#include "app/TouchScriptPlayer.h"
+#include "content/storage/ApplicationStorageRegistry.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/level/LevelController.h"
+#include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/json/Json.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "platform/PlatformServices.h"
+#include "platform/analytics/LocalAnalyticsService.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "online/backup/DataTransaction.h"
+#include "online/ranking/PlayerPPSystem.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace app {
 namespace {
@@ -27,10 +45,10 @@ TEST(HeadlessPlayTest, LoadStageLinesBecomeStages) {
 class HeadlessSongTest : public engine::EngineTest {
  protected:
   // A timeline touching each of the player's notes at its time (held for
-  // long notes), on the lane moved by `laneShift`.
-  std::string TimelineFromChart(int laneShift, int* playerNotes) {
-    std::ifstream in(engine::Application::streamingAssetsPath() + "/Level/neon-stride.json");
-    const nlohmann::json chart = nlohmann::json::parse(in);
+  // long notes), on the lane moved by `laneShift`, up to `untilMs` of the chart.
+  std::string TimelineFromChart(int laneShift, int* playerNotes, double untilMs = 1e12) {
+    const auto text = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/Level/neon-stride.json");
+    const nlohmann::json chart = engine::Json::ParseDocument(text.value_or("")).value.value();
     const double delay = 0.225;  // the play's start delays between song time and the chart
     std::vector<std::pair<double, std::string>> lines;
     *playerNotes = 0;
@@ -41,7 +59,7 @@ class HeadlessSongTest : public engine::EngineTest {
         const int lane = n.at(1).get<int>();
         const double length = n.size() > 2 ? n.at(2).get<double>() : 0;
         // The section's own side is lanes 0-3, the other side 4-7.
-        if (mustHit != (lane < 4)) continue;
+        if (mustHit != (lane < 4) || ms > untilMs) continue;
         ++*playerNotes;
         const int touched = (lane % 4 + laneShift) % 4;
         const double down = ms / 1000 + delay;
@@ -51,13 +69,16 @@ class HeadlessSongTest : public engine::EngineTest {
       }
     }
     std::stable_sort(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    const std::string path = dataDir() + "/touches-" + std::to_string(laneShift) + ".txt";
+    const std::string path =
+        dataDir() + "/touches-" + std::to_string(laneShift) + "-" + std::to_string(static_cast<long long>(untilMs)) + ".txt";
     std::ofstream out(path);
     for (auto& [time, line] : lines) out << line << "\n";
     return path;
   }
 
-  PlayReport PlayWith(const std::string& input, std::vector<std::string>* screen = nullptr) {
+  // `atResult` looks at the running game once the result screen is up.
+  PlayReport PlayWith(const std::string& input, std::vector<std::string>* screen = nullptr,
+                      const std::function<void()>& atResult = {}) {
     RunOptions options;
     options.inputFile = input;
     HeadlessPlay play(options);
@@ -66,7 +87,27 @@ class HeadlessSongTest : public engine::EngineTest {
     EXPECT_TRUE(play.RunToResult());
     EXPECT_TRUE(play.firstPlayingFrame());
     if (screen) *screen = play.ScreenLines();
+    if (atResult) atResult();
     return play.Report();
+  }
+
+  // The progression events the play wrote to the game's analytics file.
+  static std::vector<nlohmann::json> ProgressionEvents() {
+    auto& analytics = dynamic_cast<platform::LocalAnalyticsService&>(platform::PlatformServices::analytics());
+    std::ifstream in(analytics.filePath());
+    std::vector<nlohmann::json> out;
+    for (std::string line; std::getline(in, line);) {
+      nlohmann::json e = nlohmann::json::parse(line);
+      if (e.value("category", "") == "progression") out.push_back(e);
+    }
+    return out;
+  }
+  static int Pulses(platform::HapticType type) {
+    return dynamic_cast<platform::LocalHapticsService&>(platform::PlatformServices::haptics()).Count(type);
+  }
+  static std::string SongIndexName() {
+    return game::GameModeName(game::GameMode::FreePlay) + "_song_index_" +
+           std::to_string(game::LevelController::ins->currentSongId);
   }
 };
 
@@ -75,7 +116,16 @@ TEST_F(HeadlessSongTest, TouchingEveryNoteOnItsLaneWinsWithAFullCombo) {
   const std::string input = TimelineFromChart(0, &notes);
   ASSERT_GT(notes, 50);
   std::vector<std::string> screen;
-  const PlayReport r = PlayWith(input, &screen);
+  const PlayReport r = PlayWith(input, &screen, [&] {
+    // The start is reported; a won play goes on from the result screen.
+    const auto events = ProgressionEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["status"], "Start");
+    EXPECT_EQ(events[0]["progression"], SongIndexName());
+    // Every hit pulsed (held notes again as they are held); nothing failed.
+    EXPECT_GE(Pulses(platform::HapticType::MediumImpact), notes);
+    EXPECT_EQ(Pulses(platform::HapticType::Failure), 0);
+  });
   EXPECT_EQ(r.result, "WIN");
   EXPECT_FALSE(r.autoplay);
   EXPECT_EQ(r.perfect + r.good, notes);
@@ -86,14 +136,137 @@ TEST_F(HeadlessSongTest, TouchingEveryNoteOnItsLaneWinsWithAFullCombo) {
   EXPECT_EQ(screen.front(), "VICTORY");
 }
 
+// Keeps the answer to each PP post for later, as a network client does.
+class LateLeaderboard : public game::IPPLeaderboard {
+ public:
+  std::vector<game::PlayerPPPost> posts;
+  std::vector<int> totals;
+  std::vector<std::function<void()>> answers;
+  void PostPlayerPP(const game::PlayerPPPost& post, std::function<void()> onSuccess, std::function<void()>) override {
+    posts.push_back(post);
+    answers.push_back(std::move(onSuccess));
+  }
+  void PostTotalPP(int total, std::function<void()>, std::function<void()>) override { totals.push_back(total); }
+};
+
+TEST_F(HeadlessSongTest, ANamedPlayersWinEarnsPerformancePointsAndItsLateAnswerPostsTheTotal) {
+  auto board = std::make_shared<LateLeaderboard>();
+  game::PPLeaderboardClient() = board;
+  int notes = 0;
+  RunOptions options;
+  options.inputFile = TimelineFromChart(0, &notes);
+  PlayReport r;
+  {
+    HeadlessPlay play(options);
+    std::string error;
+    ASSERT_TRUE(play.Start(error)) << error;
+    game::ApplicationStorageRegistry::Instance().PlayerData().SetPlayerName("hero");
+    ASSERT_TRUE(play.RunToResult());
+    r = play.Report();
+  }  // the play, its scene and its controller are gone
+  game::PPLeaderboardClient().reset();
+  ASSERT_EQ(r.result, "WIN");
+  ASSERT_EQ(r.maxCombo, notes);
+  // The song record's maxPP of 100 at normal (x 1.5) is the base; a full
+  // combo earns it in proportion to the accuracy, rounded up.
+  const int expected = static_cast<int>(
+      std::ceil(static_cast<float>(notes) * r.accuracy * 150.0f / static_cast<float>(notes) / 100.0f));
+  EXPECT_GT(expected, 100);
+  EXPECT_EQ(r.performancePoints, expected);
+  ASSERT_EQ(board->posts.size(), 1u);
+  EXPECT_EQ(board->posts[0].songId, "neon-stride");
+  EXPECT_EQ(board->posts[0].basePP, 150);
+  EXPECT_EQ(board->posts[0].pp, expected);
+  ASSERT_EQ(board->answers.size(), 1u);
+  board->answers[0]();
+  EXPECT_EQ(board->totals, std::vector<int>{expected}) << "the total of the stored best PP";
+}
+
 TEST_F(HeadlessSongTest, TouchingTheWrongLanesLosesAfterTheGameOverScreen) {
   int notes = 0;
-  const PlayReport r = PlayWith(TimelineFromChart(2, &notes));
+  const PlayReport r = PlayWith(TimelineFromChart(2, &notes), nullptr, [&] {
+    const auto events = ProgressionEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["status"], "Start");
+    EXPECT_EQ(events[1]["status"], "Fail");
+    EXPECT_EQ(events[1]["progression"], SongIndexName());
+    EXPECT_EQ(events[1]["score"], 0);
+    EXPECT_EQ(Pulses(platform::HapticType::Failure), 1);
+    EXPECT_EQ(Pulses(platform::HapticType::MediumImpact), 0);
+    // The result screen offers other songs, each row showing its own.
+    auto* result = engine::Object::FindObjectOfType<game::KezGameResult>(true);
+    ASSERT_NE(result, nullptr);
+    ASSERT_FALSE(result->recommendedRows.empty());
+    EXPECT_EQ(result->recommendedRows.front()->song, game::LevelController::ins->GetNextSong());
+    for (const auto& row : result->recommendedRows) {
+      ASSERT_TRUE(row.get() && row->song);
+      EXPECT_TRUE(row->gameObject()->activeInHierarchy());
+      EXPECT_EQ(row->songNameTxt->text, row->song->songName);
+      EXPECT_EQ(row->singerTxt->text, row->song->singer);
+    }
+  });
   EXPECT_EQ(r.result, "LOSE");
   EXPECT_EQ(r.perfect + r.good + r.cool + r.bad, 0);
   EXPECT_GT(r.miss, 0);
   EXPECT_EQ(r.rating, "Bad");
   EXPECT_EQ(r.coins, 0);
+}
+
+// Presses the active button of that name; false when there is none.
+bool Press(const std::string& name) {
+  for (engine::Button* b : engine::Object::FindObjectsOfType<engine::Button>())
+    if (b->gameObject()->name == name && b->gameObject()->activeInHierarchy() && b->Press()) return true;
+  return false;
+}
+
+TEST_F(HeadlessSongTest, StoryReplayOfALostSongTakesItsScoreOutOfTheRun) {
+  int notes = 0;
+  // The first try hits the notes of the first 20 s and then none: points, then a loss.
+  RunOptions options;
+  options.inputFile = TimelineFromChart(0, &notes, 20000);
+  const std::string everyNote = TimelineFromChart(0, &notes);
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  // The story's own choice of the song, made before its scene loads.
+  game::LevelController* level = game::LevelController::ins;
+  level->StartGame(game::GameMode::StoryMode, RunOptions::kDemoSong, false);
+  const int playsBefore = engine::Settings::GetInt("number_time_play_song", 0);
+  ASSERT_TRUE(play.RunToResult());
+  const PlayReport lost = play.Report();
+  ASSERT_EQ(lost.result, "LOSE");
+  ASSERT_GT(lost.score, 0);
+  EXPECT_EQ(level->currentScore, lost.score);
+  EXPECT_EQ(game::DataTransaction::Instance()->songScore, lost.score);
+
+  // The second try touches every note; the result screen's replay starts it.
+  auto* touches = engine::Object::FindObjectOfType<TouchScriptPlayer>();
+  ASSERT_NE(touches, nullptr);
+  engine::GameObject* holder = touches->gameObject();
+  engine::Object::DestroyImmediate(touches);
+  holder->AddComponent<TouchScriptPlayer>()->script = *TouchScript::LoadFile(everyNote);
+  ASSERT_TRUE(Press("btnReplay"));
+  // After a loss the replay offers a boost first; closing it goes on.
+  auto replayed = [&] {
+    game::GameController* gc = game::GameController::THIS.get();
+    return gc && gc->mapData && gc->isLevelLoaded;
+  };
+  for (int frame = 0; frame < 60 * 10 && !replayed(); ++frame) {
+    play.Step();
+    Press("btnClose");
+  }
+  ASSERT_TRUE(replayed());
+  EXPECT_EQ(level->currentScore, 0);
+  EXPECT_EQ(game::DataTransaction::Instance()->songScore, 0);
+  EXPECT_EQ(engine::Settings::GetInt("number_time_play_song", 0), playsBefore + 2);
+
+  ASSERT_TRUE(play.RunToResult());
+  const PlayReport won = play.Report();
+  ASSERT_EQ(won.result, "WIN");
+  ASSERT_GT(won.score, lost.score);
+  EXPECT_EQ(level->currentScore, won.score);
+  EXPECT_EQ(level->weekScore, won.score);
+  EXPECT_EQ(engine::Settings::GetInt("high_score_StoryMode_mode-story", 0), won.score);
 }
 
 TEST_F(HeadlessSongTest, AutoPlayStopsAtTheFrameLimitShortOfTheResult) {

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
+#include "engine/log/Debug.h"
 #include "engine/threads/MainThread.h"
 #include "platform/PlatformServices.h"
 #include "platform/ads/FakeAdsService.h"
@@ -94,6 +95,14 @@ TEST_F(PlatformServicesTest, DefaultsDescribeAPlainDesktop) {
 
   PlatformServices::analytics().NewDesignEvent("start");
   EXPECT_TRUE(engine::File::Exists(data.file(LocalAnalyticsService::kFileName)));
+}
+
+TEST_F(PlatformServicesTest, DeeplyNestedConfigFileKeepsTheDefaults) {
+  WriteConfig("{\"debugConsole\":true,\"ads\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+  engine::LogCapture log;
+  PlatformServices::Start({}, data.path(), assets.path(), queue.poster());
+  EXPECT_FALSE(PlatformServices::console().debugMode);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not a JSON object"));
 }
 
 TEST_F(PlatformServicesTest, CallbacksUseTheEngineQueueByDefault) {

@@ -2,11 +2,30 @@
 
 #include "engine/objects/EngineStatics.h"
 #include "ui/audio/AudioManager2.h"
+#include "ui/dialogs/CommonPopup.h"
 
 namespace game {
 
 namespace {
 const int kResetHook = EngineStatics::OnReset([] { SceneFlowServices::Reset(); });
+
+// The game's common popup behind the scene flow's popup hook.
+class CommonPopupLink : public ICommonPopup {
+ public:
+  void ShowWithIcon(const std::string& title, const std::string& message, const Buttons& buttons,
+                    bool closeWhenTouchOut) override {
+    if (CommonPopup* p = CommonPopup::ins()) p->ShowWithIcon(title, message, p->iconGame, buttons, closeWhenTouchOut);
+  }
+  void Hide() override {
+    if (CommonPopup* p = CommonPopup::ins()) p->Hide();
+  }
+};
+}  // namespace
+
+ICommonPopup* SceneFlowServices::Popup() {
+  if (popup) return popup.get();
+  static CommonPopupLink link;
+  return CommonPopup::ins() ? &link : nullptr;
 }
 
 std::string SceneFlowServices::Translate(const std::string& key, const std::string& def) {

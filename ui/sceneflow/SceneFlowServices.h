@@ -50,7 +50,7 @@ class SceneFlowServices {
   static inline std::shared_ptr<ISceneAds> ads;
   // None: every song counts as installed-less and never loads.
   static inline std::shared_ptr<ISongDownloader> downloader;
-  // None: the loading screen's own failure popup serves.
+  // None: the game's common popup, when its template is there.
   static inline std::shared_ptr<ICommonPopup> popup;
   // Translation by key with a default, and by content; identity by default.
   static inline std::function<std::string(const std::string& key, const std::string& def)> translateKey;
@@ -62,6 +62,9 @@ class SceneFlowServices {
   // Plays a clip once as an effect; the audio manager when unset.
   static inline std::function<void(AudioClip* clip)> playClip;
 
+  // The popup in use: the installed one, else the game's common popup; none
+  // when neither is there (callers then fall back without a popup).
+  static ICommonPopup* Popup();
   static std::string Translate(const std::string& key, const std::string& def);
   static std::string TranslateContent(const std::string& text);
   static std::shared_ptr<Font> FontFor(std::shared_ptr<Font> font);

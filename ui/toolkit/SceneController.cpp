@@ -313,12 +313,12 @@ void SceneController::DownloadSongFailPopup(const Song& song) {
                             "Download song fail, please turn on internet connection or use VPN to download again!"
                             "\n\nContact us via discord to request song and feature!");
   static const std::function<void()> goHome = [] {
-    if (auto popup = SceneFlowServices::popup) popup->Hide();
+    if (ICommonPopup* popup = SceneFlowServices::Popup()) popup->Hide();
     SceneManager::LoadScene(SCENE_HOME);
   };
   static const std::function<void()> contactUs = [] { Application::OpenURL(GameConfig::DISCORD_URL); };
   static const std::function<void()> useVpn = [] { Application::OpenURL(GameConfig::GUIDE_USE_VPN_URL); };
-  if (auto popup = SceneFlowServices::popup) {
+  if (ICommonPopup* popup = SceneFlowServices::Popup()) {
     popup->ShowWithIcon("", message,
                         {{SceneFlowServices::Translate("text_3014", "OK"), goHome},
                          {SceneFlowServices::Translate("text_3015", "Contact Us"), contactUs},

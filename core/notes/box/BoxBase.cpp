@@ -4,6 +4,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/PlayAnalytics.h"
 #include "core/play/level/LevelController.h"
 #include "core/events/EventHandler.h"
 #include "core/play/ui/PreGameOverController.h"
@@ -281,6 +282,7 @@ void BoxBase::longTouchedBox(float held) {
     lastRepeatHeldLength = held;
     const float p = controller->GetPerfectAreaPosition(isNoteDownToUp).y;
     controller->addTouchEffect(this, Vector3(boxPosition.x, p, boxPosition.z), animIndex, false);
+    PlayHaptics::Play(platform::HapticType::MediumImpact);
   }
   // The tail shrinks from the perfect line as it is held; the end cap keeps its size.
   if (GameObject* tail = lineObj.get()) {
@@ -309,7 +311,7 @@ void BoxBase::touchEnd() {
       const int extra = std::max(calculateLength(heldLength) - 1, 0);
       if (extra >= 1 && controller->healthBar) {
         const int gain = static_cast<int>(controller->hpBonusByLongNoteRatio * static_cast<float>(extra));
-        controller->healthBar->Decrease(-static_cast<float>(gain), controller->mapConfig.minHPRemainWhenEnemyDamage);
+        controller->healthBar->Decrease(-static_cast<float>(gain), controller->MinHPRemainWhenEnemyDamage());
         controller->HealthChanged();
       }
     }

@@ -93,6 +93,7 @@ class BoxBase : public PoolItemComponent {
   Ref<GameObject> lineObj;
   Ref<SpriteRenderer> icon, line, lineEnd;
   Ref<GameObject> touchEffPrefab;  // none: the map's or the play's touch effect
+  Ref<GameObject> textScoreBonusEffectPrefab;  // none: the map's or the play's hit text
   Color customColor = Color::white();
   std::array<Color, 4> customColors{Color::white(), Color::white(), Color::white(), Color::white()};
   int baseIconSortingOrder = 0, baseLineSortingOrder = 0, baseLineEndSortingOrder = 0;

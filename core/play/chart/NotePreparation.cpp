@@ -1,16 +1,16 @@
 // Preparation of the play notes after a reading, and the chart lookups the
 // play asks for.
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/play/chart/ChartDebugLog.h"
 #include "core/play/chart/LevelData.h"
-#include "core/play/chart/NoteWindow.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/math/Random.h"
 
 namespace game {
-using chart_detail::ForEachInWindow;
-using chart_detail::SortedByStart;
 
 void LevelData::ProcessData() {
   ChartPlayContext context = ChartPlayContext::Current();
@@ -43,14 +43,28 @@ void LevelData::CombineRows(const ChartPlayContext& context) {
   for (auto& n : boxes)
     if (!n.isGenerate && n.mustHitSection == playerSide) candidates.push_back(&n);
 
+  // A row is the next four candidates of the head's tag (GetNextBoxsByTag):
+  // listed per tag once, so a chart of many tags is not searched again for
+  // every head.
+  std::unordered_map<std::string_view, std::vector<BoxBaseData*>> byTag;
+  std::vector<size_t> slot(candidates.size());
+  for (size_t k = 0; k < candidates.size(); ++k) {
+    auto& list = byTag[candidates[k]->note_tag];
+    slot[k] = list.size();
+    list.push_back(candidates[k]);
+  }
+
   for (size_t k = 0; k < candidates.size(); ++k) {
     BoxBaseData& head = *candidates[k];
     if (head.isGenerate || head.isSkip || head.isCombineNote) continue;
     float window = 60.0f / BpmByTime(head.start_time) * GameConfig::NUM_BEAT_COMBINE_NOTE;
+    const auto& sameTag = byTag[head.note_tag];
     std::vector<BoxBaseData*> row;
-    for (BoxBaseData* n : GetNextBoxsByTag(candidates, head.note_tag, static_cast<int>(k), 4))
+    for (size_t j = slot[k]; j < sameTag.size() && j < slot[k] + 4; ++j) {
+      BoxBaseData* n = sameTag[j];
       if (!n->isSkip && n->start_time >= head.start_time - window && n->start_time <= head.start_time + window)
         row.push_back(n);
+    }
     if (row.size() <= 2) continue;
     int count = static_cast<int>(row.size());
     int keepA = engine::Random::Range(0, 2);
@@ -81,20 +95,46 @@ void LevelData::SetupNoteMainOrSub() {
   for (auto& n : boxes) n.isMainNote = true;
   if (!context.multiNoteHitEffectEnable) return;
 
+  // A chord is the notes of the head's side and tag that start within the
+  // window around it, visited in list order. Each side and tag keeps its
+  // notes in time order, so a chord is found by two binary searches instead
+  // of a walk over every note in the window.
+  std::unordered_map<std::string_view, std::vector<size_t>> groups[2];
+  for (size_t i = 0; i < boxes.size(); ++i) groups[boxes[i].mustHitSection ? 1 : 0][boxes[i].note_tag].push_back(i);
+  std::vector<const std::vector<size_t>*> groupOf(boxes.size());
+  std::vector<bool> groupInListOrder(boxes.size());
+  for (auto& side : groups) {
+    for (auto& [tag, members] : side) {
+      // Stable: notes at the same time stay in list order.
+      bool inOrder = std::is_sorted(members.begin(), members.end(),
+                                    [&](size_t a, size_t b) { return boxes[a].start_time < boxes[b].start_time; });
+      if (!inOrder)
+        std::stable_sort(members.begin(), members.end(),
+                         [&](size_t a, size_t b) { return boxes[a].start_time < boxes[b].start_time; });
+      for (size_t i : members) {
+        groupOf[i] = &members;
+        groupInListOrder[i] = inOrder;
+      }
+    }
+  }
+
   float window = GameConfig::MIN_TIME_SHOW_MULTI_NOTE_HIT_FADE_EFFECT;
-  bool sorted = SortedByStart(boxes);
-  std::vector<BoxBaseData*> chord;
+  std::vector<size_t> chord;
   for (size_t i = 0; i < boxes.size(); ++i) {
     BoxBaseData& head = boxes[i];
     if (!head.isMainNote) continue;
+    const float lo = head.start_time - window, hi = head.start_time + window;
+    const std::vector<size_t>& members = *groupOf[i];
+    auto first = std::partition_point(members.begin(), members.end(), [&](size_t j) { return boxes[j].start_time < lo; });
+    auto last = std::partition_point(first, members.end(), [&](size_t j) { return boxes[j].start_time <= hi; });
     chord.clear();
+    for (auto it = first; it != last; ++it)
+      if (!boxes[*it].isSkip) chord.push_back(*it);
+    if (!groupInListOrder[i]) std::sort(chord.begin(), chord.end());
     BoxBaseData* main = nullptr;
-    ForEachInWindow(boxes, sorted, i, head.start_time - window, head.start_time + window, true, [&](BoxBaseData& n) {
-      if (n.isSkip || n.mustHitSection != head.mustHitSection || n.note_tag != head.note_tag) return;
-      chord.push_back(&n);
-      if (!main || n.end_time() > main->end_time()) main = &n;
-    });
-    for (BoxBaseData* n : chord) n->isMainNote = n == main;
+    for (size_t j : chord)
+      if (!main || boxes[j].end_time() > main->end_time()) main = &boxes[j];
+    for (size_t j : chord) boxes[j].isMainNote = &boxes[j] == main;
   }
 }
 

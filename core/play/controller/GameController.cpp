@@ -14,6 +14,7 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/BoostState.h"
+#include "core/taps/TouchEffect.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/json/JsonNode.h"
 #include "engine/log/Debug.h"
@@ -168,7 +169,7 @@ void GameController::GenerateNotes() {
     if (!player && !isTwoDrummelMode) {
       const bool tutorialHides = songID == "tutorial" && GameConfig::IS_SHOW_OP_NOTE_IN_TUTORIAL != 1;
       shown = start - lastMyNoteEndTime > GameConfig::MIN_TIME_SHOW_OP_AFTER_MY_NOTE &&
-              Settings::GetInt("IsShowOpponentNote", 1) > 0 && !tutorialHides && mapConfig.isShowOpNote;
+              Settings::GetInt("IsShowOpponentNote", 1) > 0 && !tutorialHides && (!mapData || mapData->isShowOpNote);
     }
     const float size = std::max(GameConfig::DEFAULT_BOX_SIZE, length * boxSpeed);
     BoxBase* box = CreateBox(*note, start, length, size, player, note->note_id, false, shown, note->note_tag,
@@ -259,8 +260,8 @@ NoteMappingData* GameController::NoteMapping() const {
 }
 
 float GameController::DataOffsetTime() const {
-  if (MapData* map = mapData.get()) return map->DataOffsetTime();
-  return mapConfig.dataOffsetTime;
+  MapData* map = mapData.get();
+  return map ? map->DataOffsetTime() : 0.0f;
 }
 
 GameObject* GameController::TakeBoxObject(float length, const std::string& tag, int noteId, bool playerNote) {
@@ -386,10 +387,26 @@ void GameController::PrewarmPools() {
   auto fill = [&](SceneObjectPool& pool, GameObject* source, int count) {
     if (source) StartCoroutine(pool.Prewarm(source, boxsContainer.get(), count));
   };
+  // Touch effects and hit texts live in the scene's feedback, which keeps their pools.
+  const bool splash = feedback && IsShowNoteSplash();
+  auto fillEffect = [&](GameObject* effect, const std::string& tag, int kind) {
+    if (!splash || !effect) return;
+    auto* part = effect->GetComponent<game::TouchEffect>();
+    const int count = musicController->GetMaxNoteByTag(tag, kind, part ? part->time : 1.0f);
+    StartCoroutine(feedback->PrewarmTouchEffects(effect, count));
+  };
+  MapData* map = mapData.get();
+  fillEffect(map && map->tapEffect ? map->tapEffect.get() : touchEffectPrefab.get(), "", -1);
   fill(boxSquarePool, boxSquarePrefab.get(), musicController->GetMaxNoteByTag("", 0, onScreen));
   fill(boxSquareLongPool, boxSquareLongPrefab.get(), musicController->GetMaxNoteByTag("", 1, onScreen));
+  if (GameObject* text = HitTextTemplate(nullptr); text && feedback)
+    StartCoroutine(feedback->PrewarmHitTexts(text, musicController->GetMaxNoteByTag("", -1, 1.0f)));
   NoteMappingData* mapping = NoteMapping();
   if (!mapping) return;
+  auto touchEffectOf = [](GameObject* note) -> GameObject* {
+    BoxBase* b = note ? note->GetComponent<BoxBase>() : nullptr;
+    return b ? b->touchEffPrefab.get() : nullptr;
+  };
   auto special = [&](const std::string& key) -> SceneObjectPool& {
     auto& slot = specialBoxPoolHash[key];
     if (!slot) {
@@ -403,10 +420,14 @@ void GameController::PrewarmPools() {
     if (!tags.insert(rule.tag).second) continue;
     const NoteMappingPrefab* entry = mapping->FindNotePrefab(0, rule.tag, true);
     if (!entry) continue;
-    if (GameObject* shortTemplate = entry->prefab.get())
+    if (GameObject* shortTemplate = entry->prefab.get()) {
       fill(special(rule.tag), shortTemplate, musicController->GetMaxNoteByTag(rule.tag, 0, onScreen));
-    if (GameObject* longTemplate = entry->prefabLong.get(); longTemplate && !entry->isShortNoteOnly)
+      fillEffect(touchEffectOf(shortTemplate), rule.tag, 0);
+    }
+    if (GameObject* longTemplate = entry->prefabLong.get(); longTemplate && !entry->isShortNoteOnly) {
       fill(special(rule.tag + "-long"), longTemplate, musicController->GetMaxNoteByTag(rule.tag, 1, onScreen));
+      fillEffect(touchEffectOf(longTemplate), rule.tag, 1);
+    }
   }
 }
 

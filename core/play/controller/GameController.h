@@ -53,34 +53,6 @@ class PlayScoringLink;
 
 enum class GameState : int { PREPARING = 0, PLAYING = 1, PAUSE = 2, GAME_OVER = 3, PRE_GAME_OVER = 4, PAUSE_TUTORIAL = 5 };
 
-// Per-difficulty health and spacing values of the level's map (index = Difficulty).
-struct PlayMapTuning {
-  std::array<float, 4> heroDamageReceivedRatio{1, 1, 1, 1};
-  std::array<float, 4> minTimeBetweenTwoNote{0, 0, 0, 0};
-  std::array<float, 4> minTimeBetweenTwoSpecialNote{0, 0, 0, 0};
-  std::array<float, 4> maxHealth{0, 0, 0, 0};
-  std::array<float, 4> damageReceivedWhenMissNote{-1, -1, -1, -1};
-  std::array<float, 4> damageReceivedWhenPressWrongNote{-1, -1, -1, -1};
-  int hpReduceWhenPressWrong = -1;
-  float enemyDamage = 0;
-  int minHPRemainWhenEnemyDamage = 0;
-  float minSpeed = 0;  // in units of the default speed; 0 = none
-  float dataOffsetTime = 0;  // ms
-  bool isShowOpNote = true;
-};
-
-// What the song contributes to the speed and the rewards.
-struct PlaySongTuning {
-  std::string songID = "tutorial-free";
-  float speedMultiple = 1, speedMultipleEasy = 1, speedMultipleHard = 1, speedMultipleHell = 1;
-  float offsetSpeed = 0;  // of the level data
-  std::array<int, 4> numCoinBonus{-1, -1, -1, -1};
-  int maxPP = 0;
-  int specialMaxPPBonus = 0;
-  float coinMultiplier = 1;  // of the player character's resource
-  float averageNoteGap = 0;
-};
-
 class GameController : public SceneController,
                        public IRevivalController,
                        public IReplayController,
@@ -126,6 +98,7 @@ class GameController : public SceneController,
   Ref<Transform> tTapArea, topTransform, bottom1Transform;
   Ref<Camera> mainCamera;
   Ref<GameObject> boxSquarePrefab, boxSquareLongPrefab;
+  Ref<GameObject> touchEffectPrefab;  // the play's touch effect when neither the note nor the map has one
   Ref<MapData> mapData;  // the level's map; its note mapping picks the special note templates
 
   // --- services (seams) ---
@@ -134,11 +107,15 @@ class GameController : public SceneController,
   ILuckyItems* luckyItemManager = nullptr;
   IPlayFeedback* feedback = nullptr;
   IPlayOutcomeSink* outcomeSink = nullptr;
-  IPPLeaderboard* ppLeaderboard = nullptr;
-  std::function<bool()> playerHasName;  // the player has set a name (PP posting needs one)
-  float musicLength = 0;  // seconds, as the music player reports
-  PlayMapTuning mapConfig;
-  PlaySongTuning song;
+  // None: the game's leaderboard client (PPLeaderboardClient).
+  std::shared_ptr<IPPLeaderboard> ppLeaderboard;
+  // The player has set a name (PP posting needs one); none: the player's profile.
+  std::function<bool()> playerHasName;
+  // The song record of the play (speed multiples, coin bonuses, PP) and the
+  // chart being played (speed offset, note gaps); the load sets both. None:
+  // a play fed its chart directly, with a new record's values.
+  std::shared_ptr<Song> song;
+  Ref<LevelData> levelData;
 
   // --- state ---
   GameState gameState = GameState::PREPARING;
@@ -264,7 +241,9 @@ class GameController : public SceneController,
   Routine OnLoadOPSuccess(GameObject* loaded);
   // Steps other parts of the play fill in; these are their least forms.
   virtual Routine SetUpTapAreas();  // tap-area placement: records the tap area's position
-  virtual void FitScreen() {}  // screen fit: nothing to fit without a camera layout
+  // Screen fit. The cameras keep the scene's own layout; what every level
+  // load needs of it is a fresh play state.
+  virtual void FitScreen();
   virtual void OnBannerSizeChanged() {}  // tap-area placement
 
   // --- frame ---
@@ -311,8 +290,10 @@ class GameController : public SceneController,
   void LinkHealthBar(HealthBar* bar);
   // Overlapping notes of a lane and side get rising draw-order offsets, at the start speed.
   virtual void CalculateNoteSortingOrder(LevelData* chart);
-  // The touch effect template of a hit: the box's own, else the map's, else the play's default (none).
+  // The touch effect template of a hit: the box's own, else the map's, else the play's default.
   GameObject* TouchEffectTemplate(BoxBase* box) const;
+  // The hit text template of a hit: the box's own, else the map's, else the play's default.
+  GameObject* HitTextTemplate(BoxBase* box) const;
   virtual bool GetTouchEffectDirection(BoxBase* box) { (void)box; return false; }
 
   // --- touch and judgement ---
@@ -400,6 +381,12 @@ class GameController : public SceneController,
   virtual void HandleMiss(int lane, int damage, const std::string& tag);
   // Maximum health the bar is reset to at level start.
   float StartMaxHealth(float mapMaxHealth) const;
+  // The level map's health values as the difficulty config left them; a
+  // play without a map has no enemy damage.
+  float EnemyDamage() const;
+  int MinHPRemainWhenEnemyDamage() const;
+  // The map's config of the current difficulty (hell gets its defaults).
+  MapConfig CurrentMapConfig() const;
 
   // --- speed ---
   float GetStartSpeed() const;
@@ -417,6 +404,8 @@ class GameController : public SceneController,
   void FinishSlowMotion();
   void SetSlowMotionInTime(float seconds);
   float SpeedMultipleOfDifficulty() const;
+  // The song as the music player reports it; 0 before it has loaded.
+  float MusicLength() const;
 
   // --- result ---
   virtual std::shared_ptr<MatchRecorder> playResult() { return playResultRecord; }
@@ -532,8 +521,6 @@ class GameController : public SceneController,
   void Revival(bool halfHealth) override;
   void ContinueAfterRevival();
   void DebugGameOver();
-  // Analytics hook: (event name, value); none: not reported.
-  std::function<void(const std::string&, int)> logEvent;
 
   // --- replay, next level and leaving ---
   std::shared_ptr<SceneLoadOperation> nextSceneOperation;
@@ -560,7 +547,7 @@ class GameController : public SceneController,
   void DebugShootingGame() { DebugSwitchMode(GameMode::FreePlayShottingGame); }
   void DebugTwoDrummelGame() { DebugSwitchMode(GameMode::TwoDrummel); }
   void DebugLandscapeGame() { DebugSwitchMode(GameMode::FreePlayLandscape); }
-  // Loads the song scene of the next song (the scene controller's song loading).
+  // Loads the game scene of the next song; none: the scene controller's song start.
   std::function<void(std::shared_ptr<Song>, GameMode)> loadSongScene;
 
   // --- stage animations and bars ---

@@ -1,7 +1,8 @@
 // A level's own health bar and song time bar in place of the display's.
 #include <algorithm>
 
-#include "content/storage/ApplicationStorageRegistry.h"
+#include "content/resources/CustomObjectCacheManager.h"
+#include "content/resources/SelectedCustomResources.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/timing/BPMTick.h"
@@ -33,10 +34,22 @@ void PutEntry(std::vector<Ref<GameObject>>& list, int index, GameObject* go) {
 }  // namespace
 
 bool StoredHealthBarSelection::HasCustomHealthBar() {
-  return ApplicationStorageRegistry::Instance().PlayerData().HasCustomHealthBar();
+  return SelectedHealthBarResource::Instance().IsCustom();
 }
 
-Generator<HealthBarLoadStep> StoredHealthBarSelection::GetCustomHealthBar() { co_return; }
+GameObject* StoredHealthBarSelection::CachedHealthBar() { return CustomObjectCacheManager::Instance().healthBar.get(); }
+
+Generator<HealthBarLoadStep> StoredHealthBarSelection::GetCustomHealthBar() {
+  ResourceLoad load = SelectedHealthBarResource::Instance().GetCustomHealthBar();
+  while (load.MoveNext()) {
+    if (load.HasValue()) {
+      HealthBarLoadStep step{load.Value().object};
+      co_yield step;
+    } else {
+      co_await Wait(load.Current());
+    }
+  }
+}
 
 void GameController::TakeOverPlace(GameObject* replaced, GameObject* replacement) {
   auto* from = dynamic_cast<RectTransform*>(replaced->transform());

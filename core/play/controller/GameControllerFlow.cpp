@@ -4,6 +4,7 @@
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/PlayAnalytics.h"
 #include "core/play/controller/PreGameOverLink.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/PlayScreenLinks.h"
@@ -14,7 +15,9 @@
 #include "engine/routines/Routines.h"
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
+#include "online/backup/DataTransaction.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 
@@ -168,7 +171,12 @@ void GameController::OnAudioConfigurationChanged(bool deviceChanged) {
   // restarted by the popup's OK (a lost one at zero health).
   if (gameState != GameState::PREPARING && gameState != GameState::PLAYING) return;
   gameState = GameState::PREPARING;
-  if (musicController) musicController->SetTimePlayMusic(musicController->currentTime());
+  if (musicController) {
+    // A new output does not stop the song here as it does on a phone; left
+    // playing it would run on under the popup and start over on its OK.
+    musicController->PauseMusic();
+    musicController->SetTimePlayMusic(musicController->currentTime());
+  }
   Ref<GameController> self(this);
   Routines::RunAfter(0.5f, [self] {
     if (GameController* gc = self.get()) gc->RollbackAfterAudioChange();
@@ -197,6 +205,7 @@ void GameController::PreGameOver() {
   if (musicController) musicController->PauseMusic();
   PauseMapVideos();
   LogLevelFail();
+  PlayHaptics::Play(platform::HapticType::Failure);
   if (!PreGameOverSequence()) {
     PlayLose();
     return;
@@ -209,8 +218,8 @@ void GameController::PreGameOver() {
 
 void GameController::LogLevelFail() {
   LevelController* level = LevelController::ins;
-  if (!logEvent || !level) return;
-  logEvent(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId) + "_fail", score);
+  if (!level) return;
+  PlayAnalytics::LevelFail(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId), score);
 }
 
 IPreGameOverSequence* GameController::PreGameOverSequence() {
@@ -275,6 +284,8 @@ void GameController::CheckAndShowRevivalPopup() {
 }
 
 void GameController::gameOver() {
+  // A replay of a story song takes this score back out of the run's totals.
+  if (DataTransaction* record = DataTransaction::Instance()) record->songScore = score;
   if (outcomeSink) {
     outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
   } else if (LevelController* level = LevelController::ins) {
@@ -356,8 +367,9 @@ void GameController::replay() {
 
 void GameController::LogLevelComplete() {
   LevelController* level = LevelController::ins;
-  if (!logEvent || !level) return;
-  logEvent(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId), score);
+  if (!level) return;
+  PlayAnalytics::LevelComplete(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId),
+                               score);
 }
 
 void GameController::NextLevel() {
@@ -365,11 +377,21 @@ void GameController::NextLevel() {
   LogLevelComplete();
   LevelController* level = LevelController::ins;
   auto next = level ? level->NextSong() : nullptr;
+  SceneFlowServices::PlaySfx("confirmMenu");
   if (!next) {
     GoToHome();
     return;
   }
-  if (loadSongScene) loadSongScene(next, level->gameMode);
+  if (level->gameMode == GameMode::FreePlayNoteUp && !next->IsNoteUpUnlocked(GameMode::FreePlay))
+    level->gameMode = GameMode::FreePlay;
+  if (level->CanUnlockSong()) PlayerDataStore::SetSongUnlocked(level->gameMode, next->id, 1);
+  if (loadSongScene) {
+    loadSongScene(next, level->gameMode);
+    return;
+  }
+  const bool story = level->IsStoryMode();
+  StartCoroutine(LoadGameScene(next, level->gameMode, level->gameDifficultMode, story && level->isTryWeek, story,
+                               true, nullptr, true, nullptr));
 }
 
 void GameController::PreviousLevel() {

@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
+#include "ui/toolkit/TextAnimation.h"
 
 namespace game {
 
@@ -18,6 +19,15 @@ namespace {
 // Chart event items name their listeners by method ("Focus Character").
 [[maybe_unused]] const bool kFocusMessage =
     Messages::Register<GameController, const std::string&>("FocusCharacter", &GameController::FocusCharacter);
+
+// A lyric line typed on the map's text animation.
+class TextAnimationLyric : public ILyricText {
+ public:
+  Ref<TextAnimation> animation;
+  void Play(const std::string& text) override {
+    if (TextAnimation* a = animation.get()) a->Play(text);
+  }
+};
 
 MusicPlayer* PlayerOf(BPMTick* ticker) {
   auto* music = dynamic_cast<MusicController*>(ticker);
@@ -84,8 +94,8 @@ float GameController::GetMapZoomSetting(const std::string& id) const {
 
 bool GameController::IsShowNoteSplash() const { return Settings::GetInt("is_show_note_splash", 1) > 0; }
 
-// The language list is not part of this play yet: the first language.
-int GameController::CurrentLanguage() const { return 0; }
+// The language index the settings screen stores.
+int GameController::CurrentLanguage() const { return Settings::GetInt("CurrentLanguage", 1); }
 
 int GameController::SettingLanguageEnable() const { return GameConfig::SETTING_LANGUAGE_ENABLE; }
 
@@ -107,10 +117,21 @@ bool GameController::isSwapCharacter() const {
   return LevelController::ins != nullptr && LevelController::ins->isSwapCharacter;
 }
 
-// No lyric widget is part of the play scene: lyric events show nothing.
+// The returned target is good until the next lookup: the chart event plays
+// its line at once.
 ILyricText* GameController::FindTextAnimation(Transform* root, const std::string& nameOrPath) {
-  (void)root, (void)nameOrPath;
-  return nullptr;
+  static TextAnimationLyric target;
+  target.animation = Ref<TextAnimation>();
+  if (!root) return nullptr;
+  TextAnimation* found = nullptr;
+  if (nameOrPath.empty()) {
+    found = root->gameObject()->GetComponentInChildren<TextAnimation>(true);
+  } else if (Transform* named = root->Find(nameOrPath)) {
+    found = named->gameObject()->GetComponent<TextAnimation>();
+  }
+  if (!found) return nullptr;
+  target.animation = Ref<TextAnimation>(found);
+  return &target;
 }
 
 // ---------------------------------------------------------------- in-play display

@@ -8,6 +8,7 @@
 #include "content/util/DebugLogger.h"
 #include "progression/events/DataEventHandler.h"
 #include "core/events/EventHandler.h"
+#include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
@@ -19,7 +20,9 @@
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
 #include "online/backup/DataTransaction.h"
+#include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 
@@ -119,6 +122,7 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
   LevelController* level = LevelController::ins;
   SetPlayResult(CreatePlayResult(s->id, s->week, s->weekId, level ? level->gameDifficultMode : Difficulty::normal));
   songID = s->id;
+  song = s;
   isDataSwap = s->isDataSwap;
   GetPoolGameObject("", false);
   GetPoolGameObject("", true);
@@ -136,9 +140,16 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
 // ---------------------------------------------------------------- failures
 
 void GameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
-  ILevelLoadHost& host = loadHost ? *loadHost : DefaultLevelLoadHost();
-  Debug::LogError("Stage map of " + (s ? s->id : std::string("?")) + " is not available");
-  host.ShowLoadFailed(host.Translate("text_3006", "Download failed"));
+  const std::string id = s ? s->id : std::string();
+  if (s && SceneFlowServices::Popup()) {
+    (loadHost ? *loadHost : DefaultLevelLoadHost()).EndLoading();
+    // The popup reports the failure to analytics itself.
+    SceneController::DownloadSongFailPopup(*s);
+  } else {
+    GoToHome();
+    platform::PlatformServices::analytics().NewDesignEvent("DownloadSongFail:" + id, 1);
+  }
+  Debug::LogError("Map is not found from downloaded asset " + id);
 }
 
 void GameController::OnLevelLoadFailed(const std::string& reason) {
@@ -232,6 +243,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     if (GameObject* hit = mapData ? mapData->textScoreBonusEffect.get() : nullptr) {
       textScoreBonusEffectPosition = hit->transform()->position();
       textScoreBonusEffectScale = hit->transform()->localScale;
+      if (feedback) feedback->PlaceHitTexts(mapData->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
     }
   }
 
@@ -267,7 +279,9 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
       musicMap = m ? m->GetComponent<MapData>() : nullptr;
     }
     if (musicMap && mapData) {
+      // The copy brings its speed but none of the song's rewards.
       playSong = std::make_shared<Song>(Song::CopyOf(*mapSong));
+      this->song = playSong;
       mapData->musicInst = musicMap->musicInst;
       mapData->musicVoice = musicMap->musicVoice;
       mapData->noteMappingData = musicMap->noteMappingData;
@@ -308,6 +322,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     };
     music->LoadMusic(*playSong);
     if (!levelLoadError.empty()) co_return;
+    levelData = Ref<LevelData>(music->levelData());
     CalculateNoteSortingOrder(music->levelData());
     bpm = music->bpm();
   }
@@ -480,6 +495,8 @@ Routine GameController::PreloadVideos() {
   // Streamed videos are the stage animations' to preload (they know which are played).
   co_await NextFrame();
 }
+
+void GameController::FitScreen() { ResetPlayState(); }
 
 Routine GameController::SetUpTapAreas() {
   if (tTapArea) tTapAreaPosition = tTapArea->position();

@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/resources/SelectedCharacterResource.h"
+#include "content/songs/Song.h"
+#include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/level/LevelProgress.h"
 #include "core/stage/BoostState.h"
 #include "core/scoring/GameValueChangeEventHandler.h"
 #include "core/stage/Character.h"
@@ -22,6 +26,15 @@ namespace game {
 namespace {
 int DifficultyIndex(Difficulty d) { return static_cast<int>(d); }
 bool IsKnownDifficulty(Difficulty d) { return DifficultyIndex(d) >= 0 && DifficultyIndex(d) <= 3; }
+// The value of a per-difficulty setting, easy to hell; the difficulty is known.
+float OfDifficulty(Difficulty d, float easy, float normal, float hard, float hell) {
+  switch (d) {
+    case Difficulty::easy: return easy;
+    case Difficulty::normal: return normal;
+    case Difficulty::hard: return hard;
+    default: return hell;
+  }
+}
 // Two decimals, truncated toward zero.
 float Percent2(float ratio) { return std::trunc(ratio * 10000.0f) / 100.0f; }
 // Below this a speed leaves the travel time without a finite value.
@@ -103,7 +116,9 @@ GameController::RatingLevel GameController::GetRatingLevel(int clearPercent, con
 }
 
 void GameController::CheckAndShowComboInTurn(BoxBase* box) {
-  if (GameConfig::SHOW_COMBO_IN_TURN_ENABLE < 1 || box->isOpponent) return;
+  GameObject* text = comboTextEffectEachTurn.get();
+  ComboTextEffect* effect = text ? text->GetComponent<ComboTextEffect>() : nullptr;
+  if (GameConfig::SHOW_COMBO_IN_TURN_ENABLE < 1 || !effect || box->isOpponent) return;
   const int t = box->boxBaseData.turnIndex;
   if (t > comboTurnIndex) {
     comboTurnIndex = t;
@@ -115,39 +130,77 @@ void GameController::CheckAndShowComboInTurn(BoxBase* box) {
   if (!box->isTouched) return;
   ++comboInTurn;
   if (!box->boxBaseData.isLastNoteOfTurn) return;
-  if (feedback) feedback->ShowComboInTurn(comboInTurn);
+  if (feedback)
+    feedback->ShowComboInTurn(*effect, comboInTurn);
+  else
+    effect->ShowComboText(comboInTurn);
   MapData* map = mapData.get();
   if (Character* hero = map ? map->CurrentMyPlayer() : nullptr) hero->PlayAnimationByName(hero->animComboName);
 }
 
 // ---------------------------------------------------------------- health
 
+namespace {
+// A play without a map takes what a new map would give.
+const MapDataConfig& DifficultySettings(const MapData* map) {
+  static const MapDataConfig unset;
+  return map ? map->mapDataConfig : unset;
+}
+}  // namespace
+
 void GameController::LoadDifficultyConfig(Difficulty difficulty) {
   hpBonusByLongNoteRatio = GameConfig::HP_BONUS_BY_LONG_NOTE_RATIO;
+  MapData* map = mapData.get();
   if (IsKnownDifficulty(difficulty)) {
-    const int i = DifficultyIndex(difficulty);
-    heroDamageReceivedRatio = mapConfig.heroDamageReceivedRatio[i];
-    minTimeBetweenTwoNote = mapConfig.minTimeBetweenTwoNote[i];
-    minTimeBetweenTwoSpecialNote = mapConfig.minTimeBetweenTwoSpecialNote[i];
-    maxHealth = mapConfig.maxHealth[i];
+    const MapDataConfig& c = DifficultySettings(map);
+    heroDamageReceivedRatio = OfDifficulty(difficulty, c.heroDamageReceivedRatioEasy, c.heroDamageReceivedRatioNormal,
+                                           c.heroDamageReceivedRatioHard, c.heroDamageReceivedRatioHell);
+    minTimeBetweenTwoNote = OfDifficulty(difficulty, c.minTimeBetweenTwoNoteEasy, c.minTimeBetweenTwoNoteNormal,
+                                         c.minTimeBetweenTwoNoteHard, c.minTimeBetweenTwoNoteHell);
+    minTimeBetweenTwoSpecialNote =
+        OfDifficulty(difficulty, c.minTimeBetweenTwoSpecialNoteEasy, c.minTimeBetweenTwoSpecialNoteNormal,
+                     c.minTimeBetweenTwoSpecialNoteHard, c.minTimeBetweenTwoSpecialNoteHell);
+    maxHealth = OfDifficulty(difficulty, c.maxHealthEasy, c.maxHealthNormal, c.maxHealthHard, c.maxHealthHell);
   }
   ResetHpReduceWhenMissNote(difficulty);
   ResetHPReduceWhenPressWrongNote(difficulty);
+  if (map) map->mapDataConfigV2.GetCurrentMapConfig().ApplyTo(*map);
 }
 
 void GameController::ResetHpReduceWhenMissNote(Difficulty difficulty) {
   if (!IsKnownDifficulty(difficulty)) return;
-  float v = mapConfig.damageReceivedWhenMissNote[DifficultyIndex(difficulty)];
+  const MapDataConfig& c = DifficultySettings(mapData.get());
+  float v = OfDifficulty(difficulty, c.damageReceivedWhenMissNoteEasy, c.damageReceivedWhenMissNoteNormal,
+                         c.damageReceivedWhenMissNoteHard, c.damageReceivedWhenMissNoteHell);
   if (v == -1) v = static_cast<float>(GameConfig::HEALTH_DESCREASE_AMOUNT);
   damageReceivedWhenMissNote = v;
 }
 
 void GameController::ResetHPReduceWhenPressWrongNote(Difficulty difficulty) {
   if (!IsKnownDifficulty(difficulty)) return;
-  float v = mapConfig.damageReceivedWhenPressWrongNote[DifficultyIndex(difficulty)];
-  if (v == -1) v = static_cast<float>(mapConfig.hpReduceWhenPressWrong);
+  MapData* map = mapData.get();
+  const MapDataConfig& c = DifficultySettings(map);
+  float v = OfDifficulty(difficulty, c.damageReceivedWhenPressWrongNoteEasy, c.damageReceivedWhenPressWrongNoteNormal,
+                         c.damageReceivedWhenPressWrongNoteHard, c.damageReceivedWhenPressWrongNoteHell);
+  if (v == -1 && map) v = static_cast<float>(map->hpReduceWhenPressWrong);
   if (v == -1) v = static_cast<float>(GameConfig::HEALTH_DESCREASE_AMOUNT);
   damageReceivedWhenPressWrongNote = v;
+}
+
+float GameController::EnemyDamage() const {
+  const MapData* map = mapData.get();
+  return map ? map->enemyDamage : 0.0f;
+}
+
+int GameController::MinHPRemainWhenEnemyDamage() const {
+  const MapData* map = mapData.get();
+  return map ? map->minHPRemainWhenEnemyDamage : 0;
+}
+
+MapConfig GameController::CurrentMapConfig() const {
+  if (MapData* map = mapData.get()) return map->mapDataConfigV2.GetCurrentMapConfig();
+  MapDataConfigV2 none;
+  return none.GetCurrentMapConfig();
 }
 
 float GameController::StartMaxHealth(float mapMaxHealth) const {
@@ -221,18 +274,15 @@ void GameController::HandleMiss(int lane, int damage, const std::string& tag) {
 // ---------------------------------------------------------------- speed
 
 float GameController::SpeedMultipleOfDifficulty() const {
-  switch (CurrentDifficulty()) {
-    case Difficulty::easy: return song.speedMultipleEasy;
-    case Difficulty::hard: return song.speedMultipleHard;
-    case Difficulty::hell: return song.speedMultipleHell;
-    default: return song.speedMultiple;
-  }
+  return song ? song->GetSpeedMultiple(CurrentDifficulty()) : 1.0f;
 }
 
+float GameController::MusicLength() const { return musicController ? musicController->GetMusicLength() : 0.0f; }
+
 float GameController::GetStartSpeed() const {
-  float s = (defaultBoxSpeed + song.offsetSpeed) * SpeedMultipleOfDifficulty() * BoostState::GetSpeedRate();
-  float minSpeed = mapConfig.minSpeed;
-  if (minSpeed <= 0 && CurrentDifficulty() == Difficulty::hell) minSpeed = static_cast<float>(GameConfig::HELL_MODE_MIN_SPEED);
+  const float offset = levelData ? levelData->offsetSpeed : 0.0f;
+  float s = (defaultBoxSpeed + offset) * SpeedMultipleOfDifficulty() * BoostState::GetSpeedRate();
+  const float minSpeed = CurrentMapConfig().minSpeed;
   if (minSpeed > 0) s = std::max(s, minSpeed * defaultBoxSpeed);
   return s;
 }
@@ -319,7 +369,8 @@ float GameController::GetSpeedRate() const {
 
 float GameController::GetMaxSpeedRate() const {
   const float base = GameConfig::DEFAULT_BOX_SPEED;
-  float s = (base + song.offsetSpeed) * song.speedMultipleHell * GameConfig::BOOST_SPEED_UP_RATE;
+  const float offset = levelData ? levelData->offsetSpeed : 0.0f;
+  float s = (base + offset) * (song ? song->speedMultipleHell : 1.0f) * GameConfig::BOOST_SPEED_UP_RATE;
   s = std::max(s, base * static_cast<float>(GameConfig::HELL_MODE_MIN_SPEED));
   return std::trunc(s / base * 10.0f) / 10.0f;
 }
@@ -422,10 +473,14 @@ int GameController::GetCoinBonus(GameResult result) {
   int n = 0;
   if (result == GameResult::WIN) {
     const Difficulty d = CurrentDifficulty();
-    n = IsKnownDifficulty(d) ? song.numCoinBonus[DifficultyIndex(d)] : -1;
+    n = song ? song->GetCoinBonus(d) : -1;
     if (n == -1) n = GetDefaultCoinBonus(d);
   }
-  const int m = static_cast<int>(song.coinMultiplier);
+  MapData* map = mapData.get();
+  Character* hero = map ? map->myPlayer.get() : nullptr;
+  auto resource = hero ? std::dynamic_pointer_cast<SelectedCharacter>(hero->characterResource) : nullptr;
+  if (!resource) return n;
+  const int m = static_cast<int>(resource->CoinMultiplier());
   if (dt) dt->xCoinTimes = m;
   return n * m;
 }
@@ -448,20 +503,20 @@ void GameController::SubmitPlayerPP(GameResult result) {
   facts.isPractice = IsPracticeMode();
   facts.isAutoPlay = isUnrankedPlay || TRIGGERED_AUTO_PLAY || GameConfig::AUTO_PLAY;
   facts.usedDebugSkip = isUnrankedPlay;
-  facts.hasPlayerName = playerHasName ? playerHasName() : false;
+  facts.hasPlayerName = playerHasName ? playerHasName() : LevelProgress::HasPlayerName();
   facts.songId = songID;
   facts.topPercent = GetTopPercent();
   facts.hasCustomSong = hasCustomSong;
-  facts.songMaxPP = song.maxPP;
-  facts.songLength = musicLength;
+  facts.songMaxPP = song ? song->maxPP : 0;
+  facts.songLength = MusicLength();
   facts.hellSpeedRatio = GetMaxSpeedRate();
   facts.chartNoteCount = musicController ? musicController->numNote() : 0;
-  facts.averageNoteGap = song.averageNoteGap;
-  facts.specialMaxPPBonus = song.specialMaxPPBonus;
+  facts.averageNoteGap = levelData ? levelData->CalculateAvarageTimeBetweenTwoNote().value_or(0.0f) : 0.0f;
+  facts.specialMaxPPBonus = song ? song->specialMaxPPBonus : 0;
   facts.difficulty = CurrentDifficulty();
   facts.accuracy = GetAccuracy();
   facts.noteSpeedRatio = GetSpeedRate();
-  playerPPSystem.ApplyPlayResult(facts, ppLeaderboard);
+  playerPPSystem.ApplyPlayResult(facts, ppLeaderboard ? ppLeaderboard : PPLeaderboardClient());
 }
 
 // ---------------------------------------------------------------- reset

@@ -3,6 +3,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/PlayAnalytics.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/BoostState.h"
@@ -320,7 +321,7 @@ JudgementKind GameController::PlayBoxTouchedEffectText(BoxBase* box) {
     text.erase(text.find_last_not_of('0') + 1);
     if (!text.empty() && text.back() == '.') text.pop_back();
     ++hitTextSortingOrder;
-    feedback->HitText(k, std::to_string(combo), text + "ms", hitTextSortingOrder);
+    feedback->HitTextFrom(HitTextTemplate(box), k, std::to_string(combo), text + "ms", hitTextSortingOrder);
   } else {
     ++hitTextSortingOrder;
   }
@@ -330,12 +331,12 @@ JudgementKind GameController::PlayBoxTouchedEffectText(BoxBase* box) {
 void GameController::PlayBoxTouchedEffectTextByState(JudgementKind kind) {
   CountJudgement(*this, kind);
   ++hitTextSortingOrder;
-  if (feedback) feedback->HitText(kind, std::to_string(combo), "", hitTextSortingOrder);
+  if (feedback) feedback->HitTextFrom(HitTextTemplate(nullptr), kind, std::to_string(combo), "", hitTextSortingOrder);
 }
 
 void GameController::TruePressButton(bool opponentNote) {
-  (void)opponentNote;
   if (musicController) musicController->SetVoiceVolume(1.0f);
+  if (!opponentNote) PlayHaptics::Play(platform::HapticType::MediumImpact);
   // A correct press holds the camera on whom it shows.
   if (playCamera) playCamera->timeSinceFocusChange = 0;
 }
@@ -348,8 +349,8 @@ void GameController::HandleTouchSuccessNote(BoxBase* box) {
       healthBar->Increase(1);
       HealthChanged();
     }
-  } else if (mapConfig.enemyDamage > 0 && healthBar) {
-    healthBar->Decrease(mapConfig.enemyDamage * heroDamageReceivedRatio, mapConfig.minHPRemainWhenEnemyDamage);
+  } else if (EnemyDamage() > 0 && healthBar) {
+    healthBar->Decrease(EnemyDamage() * heroDamageReceivedRatio, MinHPRemainWhenEnemyDamage());
     HealthChanged();
   }
 }
@@ -447,7 +448,13 @@ void GameController::StopLoopTouchAnime(int lane, bool secondRow) {
 GameObject* GameController::TouchEffectTemplate(BoxBase* box) const {
   if (box && box->touchEffPrefab) return box->touchEffPrefab.get();
   MapData* map = mapData.get();
-  return map && map->tapEffect ? map->tapEffect.get() : nullptr;
+  return map && map->tapEffect ? map->tapEffect.get() : touchEffectPrefab.get();
+}
+
+GameObject* GameController::HitTextTemplate(BoxBase* box) const {
+  if (box && box->textScoreBonusEffectPrefab) return box->textScoreBonusEffectPrefab.get();
+  MapData* map = mapData.get();
+  return map && map->textScoreBonusEffect ? map->textScoreBonusEffect.get() : defaultTextScoreBonusEffect.get();
 }
 
 void GameController::addTouchEffect(BoxBase* box, Vector3 localPosition, int lane, bool remember) {

@@ -28,12 +28,12 @@ class IHealthBarSelection {
   virtual Generator<HealthBarLoadStep> GetCustomHealthBar() = 0;
 };
 
-// The stored choice from the player's profile; nothing cached and nothing
-// to load until the resource layer provides health bar resources.
+// The stored choice from the player's profile, the bar the custom object
+// cache already holds and the selected health bar resource's load.
 class StoredHealthBarSelection : public IHealthBarSelection {
  public:
   bool HasCustomHealthBar() override;
-  GameObject* CachedHealthBar() override { return nullptr; }
+  GameObject* CachedHealthBar() override;
   Generator<HealthBarLoadStep> GetCustomHealthBar() override;
 };
 

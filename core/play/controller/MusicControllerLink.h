@@ -19,6 +19,11 @@ class MusicControllerLink : public IPlayMusic {
     LevelData* chart = m ? m->levelData.get() : nullptr;
     return chart ? chart->numNote : 0;
   }
+  float GetMusicLength() override {
+    MusicController* m = music_.get();
+    MusicPlayer* p = m ? m->musicPlayer.get() : nullptr;
+    return p ? p->GetLength() : 0.0f;
+  }
   void PauseMusic() override {
     if (MusicController* m = music_.get()) m->PauseMusic();
   }

@@ -8,6 +8,16 @@
 
 namespace game {
 
+Routine IPlayFeedback::PrewarmTouchEffects(GameObject* effectTemplate, int count) {
+  (void)effectTemplate, (void)count;
+  co_return;
+}
+
+Routine IPlayFeedback::PrewarmHitTexts(GameObject* textTemplate, int count) {
+  (void)textTemplate, (void)count;
+  co_return;
+}
+
 void ChartPlayMusic::Play(float delay) {
   playing_ = true;
   paused_ = false;

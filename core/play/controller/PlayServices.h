@@ -8,6 +8,7 @@
 
 #include "core/notes/BoxBaseData.h"
 #include "core/notes/box/BoxBase.h"
+#include "core/scoring/ComboTextEffect.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
@@ -26,6 +27,8 @@ class IPlayMusic {
   virtual BoxBaseData* GetNextNote(float time) = 0;
   virtual bool CheckEndSong() = 0;
   virtual int numNote() const = 0;
+  // Seconds of the loaded song audio; 0 before it has loaded.
+  virtual float GetMusicLength() { return 0; }
   virtual void PauseMusic() {}
   // Starts or resumes the music at its current play time.
   virtual void PlayMusic() {}
@@ -95,8 +98,24 @@ class IPlayFeedback {
   }
   virtual void HitText(JudgementKind kind, const std::string& comboText, const std::string& timingText,
                        int sortingOrder) = 0;
+  // A hit text from a chosen template (the note's, the map's or the play's).
+  virtual void HitTextFrom(GameObject* textTemplate, JudgementKind kind, const std::string& comboText,
+                           const std::string& timingText, int sortingOrder) {
+    (void)textTemplate;
+    HitText(kind, comboText, timingText, sortingOrder);
+  }
+  // Where the level's hit texts show: under `parent`, at a world position
+  // with a local scale. Feedback that draws nothing has nothing to place.
+  virtual void PlaceHitTexts(Transform* parent, Vector3 position, Vector3 scale) {
+    (void)parent, (void)position, (void)scale;
+  }
+  // Fill the pool of a touch effect or hit text template with `count`
+  // copies, one per frame; the controller runs them during the level load.
+  // Feedback without pools has nothing to fill.
+  virtual Routine PrewarmTouchEffects(GameObject* effectTemplate, int count);
+  virtual Routine PrewarmHitTexts(GameObject* textTemplate, int count);
   // The per-turn combo text at the last note of an unbroken turn.
-  virtual void ShowComboInTurn(int count) { (void)count; }
+  virtual void ShowComboInTurn(ComboTextEffect& effect, int count) { effect.ShowComboText(count); }
   // The score panel redraws (score, misses, the auto play mark).
   virtual void UpdateScoreInfo() {}
 };
@@ -154,6 +173,7 @@ class ChartPlayMusic : public IPlayMusic {
   BoxBaseData* GetNextNote(float time) override;
   bool CheckEndSong() override;
   int numNote() const override { return static_cast<int>(notes.size()); }
+  float GetMusicLength() override { return songLength; }
   void PauseMusic() override { paused_ = true; }
   void PlayMusic() override;
   void SetTimePlayMusic(float time) override;

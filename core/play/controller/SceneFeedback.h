@@ -1,12 +1,15 @@
 #pragma once
 // Press animations, touch effects and hit texts of a play scene: the tap
-// area controllers play the lane triggers, pooled touch effects splash at
-// the perfect line and pooled hit texts show each judgement.
+// area controllers play the lane triggers (or, without them, each lane's
+// frame animation dips and plays), pooled touch effects splash at the
+// perfect line and pooled hit texts show each judgement.
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "content/skins/ImageAnimate.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "core/taps/TapAreaController.h"
@@ -18,6 +21,9 @@ namespace game {
 class SceneFeedback : public IPlayFeedback {
  public:
   Ref<TapAreaController> tapAreaController, tapAreaController2;
+  // Per-lane press animations of the first and second row, for a scene
+  // without tap area controllers (indexed by the lane itself).
+  std::vector<Ref<ImageAnimate>> listTouchEffect, listNoteTargetEffect;
   Ref<GameObject> touchEffectPrefab;      // holds a TouchEffect
   Ref<GameObject> textScoreBonusEffect;   // holds a TextScoreBonusEffect
   Ref<Transform> effectParent, textParent;
@@ -37,6 +43,11 @@ class SceneFeedback : public IPlayFeedback {
   void TouchEffectFrom(GameObject* effectTemplate, int lane, Vector3 localPosition, bool remember, bool up) override;
   void HitText(JudgementKind kind, const std::string& comboText, const std::string& timingText,
                int sortingOrder) override;
+  void HitTextFrom(GameObject* textTemplate, JudgementKind kind, const std::string& comboText,
+                   const std::string& timingText, int sortingOrder) override;
+  void PlaceHitTexts(Transform* parent, Vector3 position, Vector3 scale) override;
+  Routine PrewarmTouchEffects(GameObject* effectTemplate, int count) override;
+  Routine PrewarmHitTexts(GameObject* textTemplate, int count) override;
 
   SceneObjectPool* GetTouchEffectPool(GameObject* effect);
   SceneObjectPool* GetTextScoreBonusEffectPool(GameObject* effect);
@@ -46,6 +57,7 @@ class SceneFeedback : public IPlayFeedback {
   TapAreaController* Row(bool second) const {
     return second ? tapAreaController2.get() : tapAreaController.get();
   }
+  ImageAnimate* LaneAnimation(int lane, bool second) const;
 };
 
 }  // namespace game

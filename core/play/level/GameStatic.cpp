@@ -6,6 +6,7 @@
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "content/songs/SongFiles.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
@@ -169,12 +170,12 @@ void GameStatic::setSongInfo(const std::string& songId, const std::string& json)
 std::optional<engine::JsonNode> GameStatic::getSongInfo(const std::string& songId) {
   std::string text = Settings::GetString("song_info_" + songId, "");
   if (text.empty()) return std::nullopt;
-  auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+  auto parsed = engine::Json::Parse(text);
+  if (!parsed || !parsed->IsObject()) {
     engine::Debug::LogWarning("Stored song info of " + songId + " is not a JSON object");
     return std::nullopt;
   }
-  return engine::JsonNode(std::move(parsed));
+  return std::move(*parsed);
 }
 
 void GameStatic::SetRecentAddNewSongsFlag(int value) { SetIntSaved("recent_add_new_songs", value); }
@@ -200,13 +201,13 @@ namespace {
 nlohmann::ordered_json StoredCoinLog() {
   std::string text = Settings::GetString("log_buy_coin_data", "");
   if (text.empty()) return nlohmann::ordered_json::array();
-  auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_array()) {
+  auto parsed = engine::Json::ParseOrderedDocument(text);
+  if (!parsed || !parsed->is_array()) {
     // A damaged log starts over rather than stopping the purchase flow.
     engine::Debug::LogWarning("Stored coin purchase log is not a JSON array");
     return nlohmann::ordered_json::array();
   }
-  return parsed;
+  return std::move(*parsed);
 }
 }  // namespace
 

@@ -2,11 +2,20 @@
 
 #include "engine/objects/EngineStatics.h"
 #include "engine/objects/Templates.h"
+#include "online/backup/DataTransaction.h"
+#include "platform/PlatformServices.h"
 
 namespace game {
 
 namespace {
 [[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { LevelServices::Reset(); });
+}
+
+void ILevelHost::InitialiseAnalytics() { platform::PlatformServices::analytics().Initialize(); }
+
+int ILevelHost::LastPlaySongScore() {
+  const DataTransaction* record = DataTransaction::Instance();
+  return record ? record->songScore : 0;
 }
 
 std::shared_ptr<MapLoad> ILevelHost::BeginMapLoad(const std::string& path) {

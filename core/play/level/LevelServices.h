@@ -53,7 +53,8 @@ struct MapLoad {
 class ILevelHost {
  public:
   virtual ~ILevelHost() = default;
-  virtual void InitialiseAnalytics() {}
+  // Default: the platform's analytics service.
+  virtual void InitialiseAnalytics();
   // A remote integer by key; none when the remote configuration lacks it.
   virtual std::optional<int> GetRemoteInt(const std::string& key) {
     (void)key;
@@ -67,7 +68,7 @@ class ILevelHost {
   // Week banners shown after the game's own weeks.
   virtual int WeekBannerCount() { return 0; }
   // Score of the play that just ended (the result record's song score).
-  virtual int LastPlaySongScore() { return 0; }
+  virtual int LastPlaySongScore();
   // Starts loading the built-in resource at path ("maps/" + song id).
   // Default: a registered template of that name, found at once.
   virtual std::shared_ptr<MapLoad> BeginMapLoad(const std::string& path);

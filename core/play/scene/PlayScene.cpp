@@ -15,7 +15,9 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PauseGameUI.h"
 #include "core/play/revive/ReplayGame.h"
+#include "core/play/scene/BuiltInHealthBars.h"
 #include "core/play/scene/PlaySceneLinks.h"
+#include "core/play/scene/PlayTemplates.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PreGameOverController.h"
@@ -33,6 +35,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/dialogs/CommonPopup.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -105,18 +109,6 @@ GameObject* TouchEffectTemplate(Transform* parent) {
   GameObject* go = GameObject::Create("TouchEffect", parent);
   go->AddComponent<SpriteRenderer>();
   go->AddComponent<game::TouchEffect>()->time = 0.3f;
-  go->SetActive(false);
-  return go;
-}
-
-GameObject* HitTextTemplate(Transform* parent) {
-  GameObject* go = GameObject::Create("TextScoreBonusEffect", parent);
-  auto* fx = go->AddComponent<TextScoreBonusEffect>();
-  fx->gTextPerfect = Child("Perfect", go->transform(), false);
-  fx->gTextGood = Child("Good", go->transform(), false);
-  fx->gTextCool = Child("Cool", go->transform(), false);
-  fx->gTextBad = Child("Bad", go->transform(), false);
-  fx->mainText = Child("txtCombo", go->transform())->AddComponent<Text>();
   go->SetActive(false);
   return go;
 }
@@ -248,6 +240,8 @@ void BuildPlayScene() {
   auto* player = musicObject->AddComponent<MusicPlayer>();
   auto* music = musicObject->AddComponent<MusicController>();
   music->musicPlayer = Ref<MusicPlayer>(player);
+  // Before the controller too: tap sprites see a frame's touches before the lanes do.
+  auto* hosts = GameObject::Create("PlayHosts")->AddComponent<PlaySceneHosts>();
 
   // The controller and its lanes.
   GameObject* root = GameObject::Create("GameController");
@@ -270,7 +264,10 @@ void BuildPlayScene() {
   GameObject* longNote = NoteTemplate("BoxSquareLong", r, true);
   Transform* effects = Child("Effects", r)->transform();
   GameObject* touchEffect = TouchEffectTemplate(r);
-  GameObject* hitText = HitTextTemplate(r);
+  // Hit texts show where the level's template stands, at its scale.
+  GameObject* hitText = BuildHitTextTemplate(r);
+  hitText->transform()->localPosition = Vector3(0, kTapLineY + 2, 0);
+  hitText->transform()->localScale = Vector3(0.8f, 0.8f, 1);
 
   auto* gc = root->AddComponent<GameController>();
   gc->boxsContainer = boxes;
@@ -281,11 +278,13 @@ void BuildPlayScene() {
   gc->bottom1Transform = bottom;
   gc->boxSquarePrefab = shortNote;
   gc->boxSquareLongPrefab = longNote;
+  gc->touchEffectPrefab = touchEffect;
   gc->mainCamera = cam;
   gc->mapCamera = mapCam;
   gc->background = background->transform();
   // Beat listeners of the map go to the song clock.
   gc->beatTicker = Ref<BPMTick>(music);
+  hosts->Install(gc);
 
   // The in-play display with the health bar and the lose sequence.
   GameObject* canvas = GameObject::CreateUI("Canvas");
@@ -306,13 +305,26 @@ void BuildPlayScene() {
   feedback->textScoreBonusEffect = hitText;
   feedback->effectParent = effects;
   feedback->textParent = effects;
-  feedback->textScoreBonusEffectPosition = Vector3(0, kTapLineY + 2, 0);
   feedback->isShowNoteSplash = gc->IsShowNoteSplash();
   gc->musicController = musicLink.get();
   gc->LinkHealthBar(bar);
   Ref<GameController> self(gc);
   gc->releaseCharacterFocus = [self] {
     if (GameController* c = self.get()) c->GetPlayCamera().FocusCharacter(nullptr);
+  };
+  // Only OK goes on after an audio output change: a touch outside the box
+  // would leave the play waiting with nothing left to press.
+  gc->showAudioChangedPopup = [self](const std::string& text, const std::string& button) {
+    CommonPopup* popup = CommonPopup::ins();
+    if (!popup) return;
+    popup->Show("", SceneFlowServices::TranslateContent(text), SceneFlowServices::TranslateContent(button),
+                [self] {
+                  if (GameController* c = self.get()) c->OnAudioChangedPopupOk();
+                },
+                false);
+  };
+  gc->hideAudioChangedPopup = [] {
+    if (CommonPopup* popup = CommonPopup::ins()) popup->Hide();
   };
   gc->gameUI = screens.get();
   gc->outcomeSink = outcome.get();
@@ -332,6 +344,11 @@ void BuildPlayScene() {
 
 }  // namespace
 
-void RegisterPlayScene() { SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene); }
+void RegisterPlayScene() {
+  RegisterCommonPopupTemplate();
+  RegisterPlayTemplates();
+  SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene);
+  BuiltInHealthBars::Register();
+}
 
 }  // namespace game

@@ -91,6 +91,54 @@ MusicMapData* ControllerMusicHost::musicMapData() {
   return &music_;
 }
 
+// ---------------------------------------------------------------- stage and tap sprites
+
+void PlaySceneHosts::Install(GameController* controller) {
+  controller_ = controller;
+  Ref<GameController> gc(controller);
+  stage_ = std::make_unique<BeatTickerStagePlay>(controller ? controller->beatTicker.get() : nullptr, [gc] {
+    if (HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr) bar->UpdateBar(true);
+  });
+  IStagePlay::current = stage_.get();
+  ITapSpriteHost::current = this;
+}
+
+void PlaySceneHosts::Update() { OnTapSprite::TrackAll(); }
+
+void PlaySceneHosts::OnDestroy() {
+  // A scene loaded meanwhile may have installed its own.
+  if (IStagePlay::current == stage_.get()) IStagePlay::current = nullptr;
+  if (ITapSpriteHost::current == this) ITapSpriteHost::current = nullptr;
+}
+
+bool PlaySceneHosts::IsPaused() const {
+  GameController* gc = controller_.get();
+  return gc && gc->gameState == GameState::PAUSE;
+}
+
+bool PlaySceneHosts::IsGameOver() const {
+  GameController* gc = controller_.get();
+  return gc && gc->gameState == GameState::GAME_OVER;
+}
+
+namespace {
+Rect WorldRect(const BoxCollider2D& collider) {
+  const Bounds b = collider.bounds();
+  const Vector3 lo = b.min(), size = b.size();
+  return Rect(lo.x, lo.y, size.x, size.y);
+}
+}  // namespace
+
+void PlaySceneHosts::PushObjectPreventTouchDown(BoxCollider2D* collider) {
+  GameController* gc = controller_.get();
+  if (gc && collider) gc->PushObjectPreventTouchDown(WorldRect(*collider));
+}
+
+void PlaySceneHosts::PushObjectPreventTouchUp(BoxCollider2D* collider) {
+  GameController* gc = controller_.get();
+  if (gc && collider) gc->PushObjectPreventTouchUp(WorldRect(*collider));
+}
+
 // ---------------------------------------------------------------- camera
 
 void PlayCameraDriver::Update() {

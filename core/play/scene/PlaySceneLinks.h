@@ -13,6 +13,8 @@
 #include "core/play/controller/MusicControllerLink.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/ui/GameUI.h"
+#include "core/stage/StagePlay.h"
+#include "core/taps/OnTapSprite.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 
@@ -66,6 +68,29 @@ class PlayCameraDriver : public Behaviour {
   Ref<GameController> controller;
   void Update() override;
   void LateUpdate() override;
+};
+
+// The play's answers to the stage (beat, step, beat listeners, health bar
+// redraw) and to on-screen tap sprites, installed while the game scene
+// lives. Its object comes before the controller's, so the tap sprites follow
+// a frame's touches before the lanes read them.
+class PlaySceneHosts : public Behaviour, public ITapSpriteHost {
+ public:
+  std::string TypeName() const override { return "PlaySceneHosts"; }
+
+  // The stage follows the controller's beat ticker (the song clock).
+  void Install(GameController* controller);
+  void Update() override;
+  void OnDestroy() override;
+
+  bool IsPaused() const override;
+  bool IsGameOver() const override;
+  void PushObjectPreventTouchDown(BoxCollider2D* collider) override;
+  void PushObjectPreventTouchUp(BoxCollider2D* collider) override;
+
+ private:
+  Ref<GameController> controller_;
+  std::unique_ptr<BeatTickerStagePlay> stage_;
 };
 
 // What the scene adds once the controller's level load is done: the camera

@@ -137,10 +137,11 @@ TEST_F(ChartFileTest, LoaderFailuresCarryTheirReason) {
   EXPECT_EQ(LoadNow(Path("none.json"))->error(), "File not found");
   struct Case {
     const char* name;
-    const char* text;
+    std::string text;
   };
   const Case cases[] = {
       {"not JSON", R"({"song":"a","notes":[)"},
+      {"nested too deep", R"({"song":"a","notes":)" + std::string(100000, '[') + std::string(100000, ']') + "}"},
       {"not an object", R"([1,2])"},
       {"no notes", R"({"song":"a"})"},
       {"section key missing", R"({"song":"a","notes":[{"bpm":1}]})"},

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "tests/content/delivery/DeliveryFixture.h"
+#include "ui/toolkit/TextAnimation.h"
 
 namespace game {
 namespace {
@@ -138,7 +139,7 @@ TEST_P(DemoMapTest, BuildsTheShippedStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoMapTest,
-                         ::testing::Values(DemoMap{"neon-stride", 120, false, false, true, 9, "Add Camera Zoom-0.03-0.5"},
+                         ::testing::Values(DemoMap{"neon-stride", 120, false, false, true, 11, "Add Camera Zoom-0.03-0.5"},
                                            DemoMap{"echo-bloom", 96, true, true, false, 7, "Add Camera Zoom-0.02-0.6"}),
                          [](const auto& info) { return std::string(info.param.id) == "neon-stride" ? "NeonStride" : "EchoBloom"; });
 
@@ -191,6 +192,34 @@ TEST_F(StageMapBuilderTest, NamedListenersReachThePlayOnceBound) {
       << "the template keeps no play's listeners";
 }
 
+TEST_F(StageMapBuilderTest, LyricLabelsAndPerLanguageLinesAreRead) {
+  UseScratchAssets();
+  Write("maps/words.json", R"({"lyricTexts": [
+      {"name": "Words", "position": [1, 2, 0], "fontSize": 30, "isPlayAnimation": false, "timeDisplayBeforeHide": -3},
+      {"position": [0, 0, 0]}],
+    "dataEventHandler": {"listNoteEvents": [
+      {"noteTag": "line", "triggerType": 4, "mappingEventData2": "hi", "mappingEventData2List": ["hallo", "hi"]}]}})");
+  LogCapture log;
+  GameObject* root = StageMapBuilder::LoadTemplate("maps/words");
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "a lyric text without a name is left out"));
+  GameObject* copy = Instantiate(root);
+  Transform* words = copy->transform()->Find("Words");
+  ASSERT_NE(words, nullptr);
+  EXPECT_EQ(words->localPosition, Vector3(1, 2, 0));
+  auto* typing = words->gameObject()->GetComponent<TextAnimation>();
+  ASSERT_NE(typing, nullptr);
+  EXPECT_EQ(typing->textUI.get(), words->gameObject()->GetComponent<Text>()) << "the copy types on its own label";
+  EXPECT_EQ(typing->textUI->fontSize, 30);
+  EXPECT_FALSE(typing->isPlayAnimation);
+  EXPECT_TRUE(typing->autoHideWhenFinish);
+  EXPECT_EQ(typing->timeDisplayBeforeHide, 0) << "a negative pause reads as none";
+  EXPECT_EQ(copy->GetComponentsInChildren<TextAnimation>(true).size(), 1u);
+  const auto& item = *copy->GetComponent<DataEventHandler>()->listNoteEvents.at(0);
+  EXPECT_EQ(item.triggerType, NoteTriggerType::Lyric);
+  EXPECT_EQ(item.mappingEventData2List, (std::vector<std::string>{"hallo", "hi"}));
+}
+
 TEST_F(StageMapBuilderTest, BadMapFilesAreLoggedByNameAndGiveNoMap) {
   UseScratchAssets();
   Write("maps/broken.json", "{\"name\": \"broken\",");
@@ -240,6 +269,33 @@ TEST_F(StageMapBuilderTest, BadPartsAreLeftOutAndNamed) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "maps/s.json: musicInst \"MusicData/none\" not found"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "opPlayer names no character of the map: \"ghost\""));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "introAsset \"../../Countdown/IntroData\" left out"));
+}
+
+TEST_F(StageMapBuilderTest, DifficultySettingsAreReadAndBadValuesKeepTheirDefaults) {
+  UseScratchAssets();
+  Write("maps/t.json", R"({"mapDataConfig": {"heroDamageReceivedRatioEasy": 0.5, "minTimeBetweenTwoNoteHard": 0.1,
+      "maxHealthHell": 40, "damageReceivedWhenMissNoteNormal": "3", "damageReceivedWhenPressWrongNoteHell": 4},
+    "mapDataConfigV2": {"difficultyConfigs": [{"enemyDamage": 1.5, "minHPRemainWhenEnemyDamage": 8}, 7,
+      {"minSpeed": 2, "enemyDamage": null}]}})");
+  GameObject* root = StageMapBuilder::LoadTemplate("maps/t");
+  ASSERT_NE(root, nullptr);
+  const auto* map = root->GetComponent<MapData>();
+  const MapDataConfig& c = map->mapDataConfig;
+  EXPECT_FLOAT_EQ(c.heroDamageReceivedRatioEasy, 0.5f);
+  EXPECT_FLOAT_EQ(c.heroDamageReceivedRatioNormal, 1) << "absent: the default";
+  EXPECT_FLOAT_EQ(c.minTimeBetweenTwoNoteEasy, 0.2f);
+  EXPECT_FLOAT_EQ(c.minTimeBetweenTwoNoteHard, 0.1f);
+  EXPECT_FLOAT_EQ(c.maxHealthHell, 40);
+  EXPECT_FLOAT_EQ(c.damageReceivedWhenMissNoteNormal, -1) << "a text is no number";
+  EXPECT_FLOAT_EQ(c.damageReceivedWhenPressWrongNoteHell, 4);
+  const auto& configs = map->mapDataConfigV2.difficultyConfigs;
+  ASSERT_EQ(configs.size(), 3u) << "an entry that is no object keeps its difficulty slot";
+  EXPECT_FLOAT_EQ(configs[0].enemyDamage, 1.5f);
+  EXPECT_EQ(configs[0].minHPRemainWhenEnemyDamage, 8);
+  EXPECT_FLOAT_EQ(configs[0].minSpeed, -1);
+  EXPECT_FLOAT_EQ(configs[1].enemyDamage, -1);
+  EXPECT_FLOAT_EQ(configs[2].enemyDamage, -1);
+  EXPECT_FLOAT_EQ(configs[2].minSpeed, 2);
 }
 
 }  // namespace

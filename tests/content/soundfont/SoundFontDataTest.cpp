@@ -54,8 +54,8 @@ TEST(SoundFontDataTest, EmptyAndBrokenLists) {
   EXPECT_EQ(useless.FindRegion(60), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ERROR SOUNDFONT "));
 
-  for (const char* bad : {"{}", "not json", "[1, 2]"})
-    EXPECT_THROW(SoundFontData(nullptr, std::string(bad)), std::invalid_argument) << bad;
+  for (const std::string& bad : {std::string("{}"), std::string("not json"), std::string("[1, 2]"), std::string(100000, '[') + std::string(100000, ']')})
+    EXPECT_THROW(SoundFontData(nullptr, bad), std::invalid_argument) << bad.substr(0, 20);
 }
 
 TEST(SoundFontDataTest, OctaveOffset) {

@@ -10,6 +10,7 @@
 #include "core/events/EventHandler.h"
 #include "core/events/IChartEventTarget.h"
 #include "core/play/level/GameStatic.h"
+#include "engine/json/Json.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game {
@@ -32,7 +33,8 @@ OrderedJson ReadAsset(const std::string& relative) {
   std::ifstream in(std::string(env && *env ? env : "assets") + "/" + relative);
   std::stringstream text;
   text << in.rdbuf();
-  return OrderedJson::parse(text.str(), nullptr, false);
+  auto doc = engine::Json::ParseOrderedDocument(text.str());
+  return doc ? std::move(*doc) : OrderedJson(OrderedJson::value_t::discarded);
 }
 
 class ShippedChartEventsTest : public engine::EngineTest {};

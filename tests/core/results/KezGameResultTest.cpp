@@ -409,13 +409,20 @@ TEST_F(KezGameResultTest, RecommendedRowsUseTheModesTemplateOnce) {
   OpenResult();
   RunSeconds(10);
   ASSERT_FALSE(screen->recommendedRows.empty());
-  EXPECT_EQ(screen->recommendedRows.front().song, level->GetNextSong());
+  EXPECT_EQ(screen->recommendedRows.front()->song, level->GetNextSong());
   for (const auto& row : screen->recommendedRows) {
-    ASSERT_TRUE(row.row.get());
-    EXPECT_TRUE(engine::Str::StartsWith(row.row->name, "SongRowShooting")) << row.row->name;
-    EXPECT_EQ(row.row->transform()->parent(), screen->container.get());
-    EXPECT_FALSE(row.row->transform()->Find("btnPreviewMusic")->gameObject()->activeSelf());
-    EXPECT_EQ(row.adsTotal, 3);
+    ASSERT_TRUE(row.get());
+    EXPECT_TRUE(engine::Str::StartsWith(row->gameObject()->name, "SongRowShooting")) << row->gameObject()->name;
+    EXPECT_EQ(row->transform()->parent(), screen->container.get());
+    EXPECT_EQ(row->gameMode, GameMode::FreePlayShottingGame);
+    // Each row shows its own song, locked with its ad price to go.
+    ASSERT_TRUE(row->song);
+    EXPECT_EQ(row->songNameTxt->text, row->song->songName);
+    EXPECT_EQ(row->singerTxt->text, row->song->singer);
+    EXPECT_FALSE(row->btnPreviewMusic->activeSelf());
+    EXPECT_EQ(row->totalNumAdsToUnlock, 3);
+    EXPECT_TRUE(row->iconLock->activeSelf());
+    EXPECT_EQ(row->numAdsRemainText->text, "x3");
   }
   const size_t made = screen->recommendedRows.size();
   screen->ShowRecommendedSongs(level->GetCurrentSong());

@@ -85,6 +85,10 @@ TEST_F(AssetArchiveTest, BadFilesGiveNoneAndALoggedError) {
   noManifest.OmitManifest();
   AssetArchiveWriter badJson = Sample();
   badJson.OverrideManifest("{\"entries\": [");
+  // Nested far past any real manifest: compressed, the whole zip is a few hundred bytes.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  AssetArchiveWriter deepManifest = Sample();
+  deepManifest.OverrideManifest(R"({"entries":)" + deep + "}");
   AssetArchiveWriter missingMember;
   missingMember.OverrideManifest(R"({"name":"x","entries":[{"name":"assets/gone.txt","kind":"text"}]})");
 
@@ -97,6 +101,7 @@ TEST_F(AssetArchiveTest, BadFilesGiveNoneAndALoggedError) {
       {"truncated", std::vector<uint8_t>(good.begin(), good.begin() + good.size() * 2 / 3)},
       {"no manifest", noManifest.ToBytes()},
       {"bad manifest", badJson.ToBytes()},
+      {"deep manifest", deepManifest.ToBytes()},
       {"missing member", missingMember.ToBytes()},
   };
   for (const auto& c : cases) {
@@ -107,6 +112,16 @@ TEST_F(AssetArchiveTest, BadFilesGiveNoneAndALoggedError) {
     EXPECT_EQ(AssetArchive::LoadFromFile(path), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, path));
     EXPECT_EQ(AssetArchive::LoadFromMemory(c.bytes, "mem:" + c.label), nullptr);
+  }
+  {
+    AssetArchiveWriter deepTemplate;
+    deepTemplate.AddTemplate("assets/deep.prefab", deep);
+    auto a = AssetArchive::LoadFromMemory(deepTemplate.ToBytes(), "deep template");
+    ASSERT_TRUE(a);
+    LogCapture log;
+    EXPECT_EQ(a->LoadAsset("deep"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "nested deeper"));
+    a->Unload(true);
   }
   LogCapture log;
   EXPECT_EQ(AssetArchive::LoadFromFile(dir_ / "nowhere.bundle"), nullptr);

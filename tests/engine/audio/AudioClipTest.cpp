@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
@@ -132,6 +133,25 @@ TEST(AudioClip, BadFilesGiveAnErrorNotAClip) {
     EXPECT_FALSE(fromMemory.error.empty()) << c.what;
   }
 
+  // Damage inside the Vorbis headers (the pages before the first audio
+  // page) is refused before the audio library sees it, which would keep
+  // its setup of the stream otherwise; the test run checks for leaks.
+  size_t audioStart = 0;
+  for (size_t i = 1, pages = 0; i + 4 <= ogg.size(); ++i)
+    if (std::equal(ogg.begin() + i, ogg.begin() + i + 4, "OggS") && ++pages == 2) {
+      audioStart = i;
+      break;
+    }
+  ASSERT_GT(audioStart, 100u);
+  std::vector<uint8_t> flipped = ogg;
+  for (size_t i = audioStart / 2; i < audioStart / 2 + 8; ++i) flipped[i] ^= 0x5a;
+  for (const auto& bad : {std::vector<uint8_t>(ogg.begin(), ogg.begin() + 40),
+                          std::vector<uint8_t>(ogg.begin(), ogg.begin() + audioStart * 3 / 4), flipped}) {
+    AudioLoadResult r = AudioClip::LoadFromMemory(bad, "bad.ogg");
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error.find("damaged Ogg Vorbis headers"), std::string::npos) << r.error;
+  }
+
   AudioLoadResult missing = AudioClip::LoadFromFile(dir / "nope.ogg");
   EXPECT_FALSE(missing.ok());
   EXPECT_NE(missing.error.find("cannot be opened"), std::string::npos) << missing.error;
@@ -201,7 +221,3 @@ TEST(AudioClip, ResourcesLoadClipsByPathWithoutExtension) {
 
 }  // namespace
 }  // namespace engine
-
-// libsndfile's Ogg reader leaks its vorbis_info when a stream breaks off
-// inside the headers; that is the library's, not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:vorbis_info_init\n"; }

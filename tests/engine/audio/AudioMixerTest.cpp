@@ -79,6 +79,9 @@ TEST(AudioMixer, FromDataFile) {
     EXPECT_EQ(AudioMixer::FromJson(c.json, "Bad", &err), nullptr) << c.json;
     EXPECT_NE(err.find(c.message), std::string::npos) << c.json << " -> " << err;
   }
+  const std::string deep = "{\"groups\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EXPECT_EQ(AudioMixer::FromJson(deep, "Deep", &err), nullptr);
+  EXPECT_NE(err.find("not a JSON object"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/image/ImageResources.h"
+#include "engine/image/JpegCodec.h"
 #include "engine/image/PngCodec.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
@@ -193,4 +194,81 @@ TEST(Texture2DTest, JpegRoundTripKeepsColoursNearlyAndDropsAlpha) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "LoadImage"));
     EXPECT_EQ(tex.width(), 2);
   }
+}
+
+namespace {
+uint32_t Crc32(const uint8_t* data, size_t size) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void PutBig(std::vector<uint8_t>& b, size_t at, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * (bytes - 1 - i)));
+}
+
+// A small real picture whose header claims another size.
+std::vector<uint8_t> JpegClaiming(uint32_t w, uint32_t h) {
+  auto bytes = Texture2D(16, 16).EncodeToJPG();
+  for (size_t i = 0; i + 9 < bytes.size(); ++i) {
+    if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {  // start of frame: height, then width
+      PutBig(bytes, i + 5, h, 2);
+      PutBig(bytes, i + 7, w, 2);
+      break;
+    }
+  }
+  return bytes;
+}
+
+std::vector<uint8_t> PngClaiming(uint32_t w, uint32_t h) {
+  auto bytes = Texture2D(4, 4).EncodeToPNG();
+  PutBig(bytes, 16, w, 4);  // IHDR data starts after signature, length and type
+  PutBig(bytes, 20, h, 4);
+  PutBig(bytes, 29, Crc32(&bytes[12], 17), 4);
+  return bytes;
+}
+}  // namespace
+
+TEST(ImageCodecTest, ForgedSizesAreRefusedFromTheHeaderAndCutDataNeverDecodes) {
+  Texture2D big(128, 128);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) big.SetPixel32(x, y, Color32(x * 2, y * 2, 7));
+  auto cutWithEnd = big.EncodeToJPG();
+  cutWithEnd.resize(cutWithEnd.size() / 2);
+  cutWithEnd.insert(cutWithEnd.end(), {0xFF, 0xD9});  // a well-formed end after half the data
+
+  struct Case {
+    const char* label;
+    std::vector<uint8_t> bytes;
+    const char* error;  // what the decoder says
+  } cases[] = {
+      {"jpeg 8000 x 8000", JpegClaiming(8000, 8000), "too large"},
+      {"jpeg 9000 x 8", JpegClaiming(9000, 8), "too large"},
+      {"jpeg at the limit, no data for it", JpegClaiming(4096, 4096), "truncated"},
+      {"jpeg cut, then an end marker", cutWithEnd, "truncated"},
+      {"png 8000 x 8000", PngClaiming(8000, 8000), "too large"},
+      {"png 9000 x 8", PngClaiming(9000, 8), "too large"},
+      {"png at the limit, no data for it", PngClaiming(4096, 4096), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string error;
+    auto img = JpegCodec::IsJpeg(c.bytes.data(), c.bytes.size()) ? JpegCodec::Decode(c.bytes.data(), c.bytes.size(), &error)
+                                                                  : PngCodec::Decode(c.bytes.data(), c.bytes.size(), &error);
+    EXPECT_FALSE(img.has_value());
+    EXPECT_FALSE(error.empty());
+    if (*c.error) EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    else EXPECT_EQ(error.find("too large"), std::string::npos) << error;
+    LogCapture log;
+    Texture2D tex(2, 2);
+    EXPECT_FALSE(tex.LoadImage(c.bytes));
+    EXPECT_EQ(tex.width(), 2);
+  }
+  // The whole picture still decodes.
+  std::string error;
+  auto whole = big.EncodeToJPG();
+  EXPECT_TRUE(JpegCodec::Decode(whole.data(), whole.size(), &error)) << error;
 }

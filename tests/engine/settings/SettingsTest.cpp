@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
@@ -20,6 +22,41 @@ namespace engine {
 namespace {
 
 using testutil::TempDir;
+
+// The first column of the first row of `sql`, asked of the file directly.
+std::string Query(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  std::string out;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+std::string Key(int i) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "key%03d", i);
+  return buf;
+}
+
+// A file with keys key000..key049 (values 0..49), and where its key index starts.
+size_t FileWithFiftyKeys(const std::string& path, SqliteSettingsStore& store) {
+  for (int i = 0; i < 50; ++i) store.Set(Key(i), SettingValue::Int(i));
+  EXPECT_TRUE(store.Save());
+  const size_t root = std::stoul(Query(path, "SELECT rootpage FROM sqlite_master WHERE type = 'index'"));
+  return (root - 1) * std::stoul(Query(path, "PRAGMA page_size"));
+}
+
+// Writes over bytes of the file in place, as a failing disk would.
+void Overwrite(const std::string& path, size_t at, const std::string& bytes) {
+  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(static_cast<std::streamoff>(at));
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
 
 class SettingsTest : public ::testing::Test {
  protected:
@@ -195,6 +232,100 @@ TEST(SettingsFileTest, TruncatedDatabaseIsKeptAside) {
   EXPECT_TRUE(File::Exists(s->movedAsidePath()));
   EXPECT_EQ(File::ReadAllBytes(s->movedAsidePath())->size(), bytes.size());
   EXPECT_EQ(s->Find("key1"), nullptr);
+}
+
+TEST(SettingsFileTest, IndexDamageIsFoundAtOpenAndTheReadableValuesMoveToAFreshFile) {
+  TempDir dir;
+  std::string path = dir / "settings.db";
+  size_t index = 0;
+  {
+    auto s = SqliteSettingsStore::Open(path);
+    index = FileWithFiftyKeys(path, *s);
+  }
+  // Three bytes of one key in the index: the table is whole, the index no
+  // longer matches it, and the quick check sees nothing wrong.
+  auto bytes = *File::ReadAllBytes(path);
+  const size_t pageSize = std::stoul(Query(path, "PRAGMA page_size"));
+  std::string page(bytes.begin() + index, bytes.begin() + index + pageSize);
+  size_t at = page.find("key010");
+  ASSERT_NE(at, std::string::npos);
+  Overwrite(path, index + at + 3, "zzz");
+  ASSERT_EQ(Query(path, "PRAGMA quick_check"), "ok");
+  ASSERT_NE(Query(path, "PRAGMA integrity_check"), "ok");
+
+  LogCapture log;
+  auto s = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(s);
+  EXPECT_FALSE(s->movedAsidePath().empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged"));
+  s->Set(Key(10), SettingValue::Int(110));
+  s->Set("later", SettingValue::String("kept"));
+  ASSERT_TRUE(s->Save());
+  s.reset();
+
+  EXPECT_EQ(Query(path, "PRAGMA integrity_check"), "ok");
+  auto again = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->movedAsidePath().empty());
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_NE(again->Find(Key(i)), nullptr) << Key(i);
+    EXPECT_EQ(*again->Find(Key(i)), SettingValue::Int(i == 10 ? 110 : i)) << Key(i);
+  }
+  EXPECT_EQ(*again->Find("later"), SettingValue::String("kept"));
+}
+
+TEST(SettingsFileTest, ASaveThatFailsOnADamagedFileGoesToAFreshFileWithEveryValue) {
+  TempDir dir;
+  std::string path = dir / "settings.db";
+  auto s = SqliteSettingsStore::Open(path);
+  const size_t index = FileWithFiftyKeys(path, *s);
+  // The index page turns to garbage under the open store; a new change
+  // count makes it read the file again.
+  Overwrite(path, index, std::string(16, '\xff'));
+  Overwrite(path, 24, "\x7f\x7f\x7f\x7f");
+  s->Set(Key(3), SettingValue::Int(300));
+  s->Set("later", SettingValue::Float(0.5f));
+  {
+    LogCapture log;
+    EXPECT_TRUE(s->Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "fresh file"));
+  }
+  ASSERT_FALSE(s->movedAsidePath().empty());
+  EXPECT_TRUE(File::Exists(s->movedAsidePath()));
+  s->Set("after", SettingValue::Int(1));
+  EXPECT_TRUE(s->Save());
+  s.reset();
+
+  auto again = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->movedAsidePath().empty());
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_NE(again->Find(Key(i)), nullptr) << Key(i);
+    EXPECT_EQ(*again->Find(Key(i)), SettingValue::Int(i == 3 ? 300 : i)) << Key(i);
+  }
+  EXPECT_EQ(*again->Find("later"), SettingValue::Float(0.5f));
+  EXPECT_EQ(*again->Find("after"), SettingValue::Int(1));
+}
+
+TEST(SettingsFileTest, AFileHeldByAnotherProcessIsNotDamage) {
+  TempDir dir;
+  std::string path = dir / "settings.db";
+  auto s = SqliteSettingsStore::Open(path);
+  s->Set("mine", SettingValue::Int(1));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    LogCapture log;
+    EXPECT_FALSE(s->Save());  // after the busy wait
+  }
+  EXPECT_TRUE(s->movedAsidePath().empty());
+  EXPECT_TRUE(Directory::GetFiles(dir.path(), "*damaged*").empty());
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(s->Save()) << "the change stayed pending";
+  s.reset();
+  EXPECT_EQ(*SqliteSettingsStore::Open(path)->Find("mine"), SettingValue::Int(1));
 }
 
 TEST(SettingsFileTest, UnusableOrForeignFiles) {

@@ -10,6 +10,7 @@
 //   /stall           answers only after ReleaseStall() (for time-outs, aborts)
 //   /redirect-file   302 to a file:// address
 //   /files/<name>    bytes put there with Serve()
+//   /stream/<n>      n bytes sent in chunks, with no length announced
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -109,6 +110,17 @@ class TestHttpServer {
         return;
       }
       res.set_content(it->second.first, it->second.second);
+    });
+    svr_.Get(R"(/stream/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+      const size_t total = std::stoul(req.matches[1]);
+      res.set_chunked_content_provider("application/octet-stream", [total](size_t offset, httplib::DataSink& sink) {
+        if (offset >= total) {
+          sink.done();
+          return true;
+        }
+        std::string chunk(std::min<size_t>(16 * 1024, total - offset), 'c');
+        return sink.write(chunk.data(), chunk.size());
+      });
     });
     port_ = svr_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { svr_.listen_after_bind(); });

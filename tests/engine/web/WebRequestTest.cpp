@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/archives/ArchiveAssets.h"
@@ -198,6 +199,75 @@ TEST_F(WebRequestTest, DownloadToFileOnlyLeavesAWholeFile) {
   EXPECT_EQ(copy->result(), WebRequest::Result::Success);
   std::ifstream in(root_ / "data" / "g1.html");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<html>");
+}
+
+TEST_F(WebRequestTest, RepliesOverTheSizeLimitFailWithoutKeepingTheBody) {
+  server_.Serve("big.bin", std::vector<uint8_t>(200000, 7), "application/octet-stream");
+  Write(root_ / "data" / "big-local.bin", std::string(200000, 'l'));
+  struct Case {
+    std::string label, url;
+    bool toFile;
+  } cases[] = {
+      {"announced length, in memory", server_.Url("/files/big.bin"), false},
+      {"announced length, to a file", server_.Url("/files/big.bin"), true},
+      {"streamed without a length, in memory", server_.Url("/stream/200000"), false},
+      {"streamed without a length, to a file", server_.Url("/stream/200000"), true},
+      {"local file", "file://" + (root_ / "data" / "big-local.bin").string(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto target = root_ / "data" / "out.bin";
+    auto r = WebRequest::Get(c.url);
+    r->maxReplyBytes = 100000;
+    if (c.toFile) r->downloadPath = target.string();
+    Run(r);
+    EXPECT_EQ(r->result(), WebRequest::Result::DataProcessingError);
+    EXPECT_EQ(r->error(), "Reply larger than the limit of 100000 bytes");
+    EXPECT_TRUE(r->data().empty());
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(fs::exists(target.string() + ".download"));
+  }
+  // At the limit exactly, and a header-only request for the big file.
+  auto fits = WebRequest::Get(server_.Url("/stream/100000"));
+  fits->maxReplyBytes = 100000;
+  Run(fits);
+  EXPECT_EQ(fits->result(), WebRequest::Result::Success);
+  EXPECT_EQ(fits->data().size(), 100000u);
+  auto head = WebRequest::Head(server_.Url("/files/big.bin"));
+  head->maxReplyBytes = 100000;
+  Run(head);
+  EXPECT_EQ(head->result(), WebRequest::Result::Success);
+}
+
+TEST_F(WebRequestTest, AnAnswerThatIsNotHttpSaysSo) {
+  // A bare socket that answers every connection with a line of another protocol.
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(fd, 1), 0);
+  socklen_t len = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  std::thread peer([fd] {
+    int c = ::accept(fd, nullptr, nullptr);
+    if (c < 0) return;
+    char buf[1024];
+    (void)::recv(c, buf, sizeof buf, 0);
+    const char line[] = "SSH-2.0-rival\r\n";
+    (void)::send(c, line, sizeof line - 1, 0);
+    ::close(c);
+  });
+  auto r = WebRequest::Get("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/");
+  Run(r);
+  peer.join();
+  ::close(fd);
+  EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError);
+  EXPECT_EQ(r->error(), "Received a reply that is not HTTP");
+
+  auto scheme = WebRequest::Get("gopher://127.0.0.1/");
+  Run(scheme);
+  EXPECT_EQ(scheme->error(), "Unsupported URL scheme");
 }
 
 TEST_F(WebRequestTest, AbortAndDisposeCancelWithoutCallback) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "core/play/config/GameConfig.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
@@ -121,6 +125,8 @@ TEST_F(PlayerPPSystemTest, StoredTextHasTheListShape) {
 TEST_F(PlayerPPSystemTest, DamagedTopListReadsEmptyAndIsReplaced) {
   Settings::SetString("listPlayerPP_pp10", "{not json");
   EXPECT_TRUE(pp.LoadTopPPList().listPlayerPP.empty());
+  Settings::SetString("listPlayerPP_pp10", "{\"listPlayerPP\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+  EXPECT_TRUE(pp.LoadTopPPList().listPlayerPP.empty());
   EXPECT_TRUE(pp.UpdateTopPP("a", 10));
   EXPECT_EQ(TopValues(), std::vector<int>{10});
 }
@@ -162,22 +168,61 @@ TEST_F(PlayerPPSystemTest, AllSongListKeepsBestsInEntryOrder) {
 }
 
 TEST_F(PlayerPPSystemTest, WonPlayEarnsStoresAndPosts) {
-  RecordingLeaderboard board;
+  auto board = std::make_shared<RecordingLeaderboard>();
   pp.maxCombo = 250;
   pp.totalNotes = 500;
   // maxPP 120 at normal: basePP 180, pp ceil(250*90.5*180/500/100) = 82.
-  EXPECT_EQ(pp.ApplyPlayResult(WonPlay(), &board), 82);
+  EXPECT_EQ(pp.ApplyPlayResult(WonPlay(), board), 82);
   EXPECT_EQ(DataTransaction::Instance()->playerPP, 82);
-  ASSERT_EQ(board.playerPosts.size(), 1u);
-  EXPECT_EQ(board.playerPosts[0].basePP, 180);
-  EXPECT_EQ(board.playerPosts[0].pp, 82);
-  EXPECT_FLOAT_EQ(board.playerPosts[0].noteSpeedRatio, 1.2f);  // 1.25 cut to one decimal
-  EXPECT_EQ(board.totalPosts, std::vector<int>{82});
+  ASSERT_EQ(board->playerPosts.size(), 1u);
+  EXPECT_EQ(board->playerPosts[0].basePP, 180);
+  EXPECT_EQ(board->playerPosts[0].pp, 82);
+  EXPECT_FLOAT_EQ(board->playerPosts[0].noteSpeedRatio, 1.2f);  // 1.25 cut to one decimal
+  EXPECT_EQ(board->totalPosts, std::vector<int>{82});
   EXPECT_EQ(PlayerPPSystem::LoadAllSongPP().listPlayerPP, (std::vector<PlayerPPData>{{"s1", 82}}));
 
   // The same result again changes no top entry: nothing posted.
-  EXPECT_EQ(pp.ApplyPlayResult(WonPlay(), &board), 82);
-  EXPECT_EQ(board.playerPosts.size(), 1u);
+  EXPECT_EQ(pp.ApplyPlayResult(WonPlay(), board), 82);
+  EXPECT_EQ(board->playerPosts.size(), 1u);
+}
+
+// Keeps each answer for later, as a network queue does.
+class DeferringLeaderboard : public IPPLeaderboard {
+ public:
+  explicit DeferringLeaderboard(std::vector<std::function<void()>>& answers) : answers_(answers) {}
+  std::vector<int> totalPosts;
+  void PostPlayerPP(const PlayerPPPost&, std::function<void()> onSuccess, std::function<void()>) override {
+    answers_.push_back(std::move(onSuccess));
+  }
+  void PostTotalPP(int total, std::function<void()>, std::function<void()>) override { totalPosts.push_back(total); }
+
+ private:
+  std::vector<std::function<void()>>& answers_;
+};
+
+TEST_F(PlayerPPSystemTest, LateAnswersOutliveTheirCalculatorAndTheirClient) {
+  std::vector<std::function<void()>> answers;
+  auto board = std::make_shared<DeferringLeaderboard>(answers);
+  StoreTop({{"s0", 300}});
+  {
+    auto play = std::make_unique<PlayerPPSystem>();
+    play->maxCombo = 250;
+    play->totalNotes = 500;
+    EXPECT_EQ(play->ApplyPlayResult(WonPlay(), board), 82);
+  }
+  ASSERT_EQ(answers.size(), 1u);
+  answers[0]();  // the play's calculator is gone: the total comes from the stored list
+  EXPECT_EQ(board->totalPosts, std::vector<int>{300 + 78});
+
+  PlayerPPSystem second;
+  second.maxCombo = 500;
+  second.totalNotes = 500;
+  PPPlayFacts better = WonPlay();
+  better.accuracy = 100;
+  EXPECT_EQ(second.ApplyPlayResult(better, board), 180);
+  ASSERT_EQ(answers.size(), 2u);
+  board.reset();  // the client is gone before its answer runs
+  answers[1]();
 }
 
 TEST_F(PlayerPPSystemTest, FactsComeFromThePlayRecord) {
@@ -202,13 +247,13 @@ TEST_F(PlayerPPSystemTest, FactsComeFromThePlayRecord) {
 }
 
 TEST_F(PlayerPPSystemTest, FailedPlayerPostSendsNoTotal) {
-  RecordingLeaderboard board;
-  board.succeed = false;
+  auto board = std::make_shared<RecordingLeaderboard>();
+  board->succeed = false;
   pp.maxCombo = 250;
   pp.totalNotes = 500;
-  EXPECT_EQ(pp.ApplyPlayResult(WonPlay(), &board), 82);
-  EXPECT_EQ(board.playerPosts.size(), 1u);
-  EXPECT_TRUE(board.totalPosts.empty());
+  EXPECT_EQ(pp.ApplyPlayResult(WonPlay(), board), 82);
+  EXPECT_EQ(board->playerPosts.size(), 1u);
+  EXPECT_TRUE(board->totalPosts.empty());
 }
 
 TEST_F(PlayerPPSystemTest, IneligiblePlaysEarnNothingAndPostNothing) {
@@ -229,15 +274,15 @@ TEST_F(PlayerPPSystemTest, IneligiblePlaysEarnNothingAndPostNothing) {
       {"no gap", [](PPPlayFacts& f) { f.songMaxPP = 0; f.averageNoteGap = 0; }},
   };
   for (const auto& [name, tweak] : cases) {
-    RecordingLeaderboard board;
+    auto board = std::make_shared<RecordingLeaderboard>();
     DataTransaction::Instance()->playerPP = 99;
     pp.maxCombo = 250;
     pp.totalNotes = 500;
     PPPlayFacts f = WonPlay();
     tweak(f);
-    EXPECT_EQ(pp.ApplyPlayResult(f, &board), 0) << name;
+    EXPECT_EQ(pp.ApplyPlayResult(f, board), 0) << name;
     EXPECT_EQ(DataTransaction::Instance()->playerPP, 0) << name;
-    EXPECT_TRUE(board.playerPosts.empty()) << name;
+    EXPECT_TRUE(board->playerPosts.empty()) << name;
   }
   EXPECT_TRUE(pp.LoadTopPPList().listPlayerPP.empty());
   EXPECT_TRUE(PlayerPPSystem::LoadAllSongPP().listPlayerPP.empty());
@@ -246,11 +291,11 @@ TEST_F(PlayerPPSystemTest, IneligiblePlaysEarnNothingAndPostNothing) {
   EXPECT_FALSE(PlayerPPSystem::IsPPRankingEnable());
   EXPECT_EQ(pp.ApplyPlayResult(WonPlay(), nullptr), 0);
 
-  RecordingLeaderboard board;
+  auto board = std::make_shared<RecordingLeaderboard>();
   PlayerPPSystem noNotes;
   GameConfig::PP_RANKING_ENABLE = 1;
-  EXPECT_EQ(noNotes.ApplyPlayResult(WonPlay(), &board), 0);
-  EXPECT_TRUE(board.playerPosts.empty());
+  EXPECT_EQ(noNotes.ApplyPlayResult(WonPlay(), board), 0);
+  EXPECT_TRUE(board->playerPosts.empty());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/files/ExclusiveFile.h"
@@ -84,6 +87,34 @@ TEST_F(LocalObjectStoreTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
 
   store.Save(ListPlayerPPData{{{"s2", 9}}}, std::string("pp"));
   EXPECT_EQ(store.Load<ListPlayerPPData>(std::string("pp"))->listPlayerPP.at(0).songId, "s2");
+}
+
+TEST_F(LocalObjectStoreTest, AnEmptyFileIsNoDataAndIsNotSetAside) {
+  // What a first save leaves when it is killed between creating and filling the file.
+  ASSERT_TRUE(File::WriteAllBytes(P("pp.dat"), Bytes{}));
+  engine::LogCapture log;
+  EXPECT_FALSE(store.Load<ListPlayerPPData>(std::string("pp")).has_value());
+  EXPECT_FALSE(File::Exists(P("pp.dat.bad")));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+  store.Save(ListPlayerPPData{{{"s1", 3}}}, std::string("pp"));
+  EXPECT_EQ(store.Load<ListPlayerPPData>(std::string("pp"))->listPlayerPP.at(0).pp, 3);
+}
+
+TEST_F(LocalObjectStoreTest, FirstUseRemovesTemporariesOfDeadSavesOnly) {
+  pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string dead = std::to_string(gone), alive = std::to_string(getppid());
+  const std::vector<std::string> stale = {".pp.dat.tmp-" + dead + "-0", ".gamedata.dat.tmp-" + dead + "-17"};
+  const std::vector<std::string> kept = {".pp.dat.tmp-" + alive + "-0", ".notes.txt.tmp-" + dead + "-0",
+                                         ".pp.dat.tmp-x-0", "pp.dat.tmp-" + dead + "-0"};
+  for (const auto& f : stale) ASSERT_TRUE(File::WriteAllText(P(f), "partial"));
+  for (const auto& f : kept) ASSERT_TRUE(File::WriteAllText(P(f), "partial"));
+
+  EXPECT_FALSE(store.Load<Strings>(std::string("anything")).has_value());
+  for (const auto& f : stale) EXPECT_FALSE(File::Exists(P(f))) << f;
+  for (const auto& f : kept) EXPECT_TRUE(File::Exists(P(f))) << f;
 }
 
 TEST_F(LocalObjectStoreTest, HeldFileCannotBeReadOrWritten) {

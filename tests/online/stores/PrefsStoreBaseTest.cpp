@@ -110,23 +110,50 @@ TEST_F(PrefsStoreBaseTest, BackupRecordsOfPresentAndAbsentKeys) {
   EXPECT_TRUE(emptyKey->IsEmpty());
   EXPECT_EQ(emptyKey->typeCode, 18);
 
-  Settings::SetString("name", "");
-  auto blank = BackupData::ReadFromSettings("name", 18);
+  Settings::SetString("PlayerNameKey", "");
+  auto blank = BackupData::ReadFromSettings("PlayerNameKey", 18);
   EXPECT_FALSE(blank->IsEmpty()) << "a present empty text is an ordinary record";
-  Settings::SetString("name", "kept");
+  Settings::SetString("PlayerNameKey", "kept");
   blank->WriteToSettings();
-  EXPECT_EQ(Settings::GetString("name"), "kept") << "empty data writes nothing";
+  EXPECT_EQ(Settings::GetString("PlayerNameKey"), "kept") << "empty data writes nothing";
 
-  Settings::SetFloat("f", 0.25f);
+  Settings::SetFloat("NOTE-Color-R-n1", 0.25f);
   engine::Culture::SetCurrent(engine::Culture::CommaDecimal);
-  auto f = BackupData::ReadFromSettings("f", 13);
+  auto f = BackupData::ReadFromSettings("NOTE-Color-R-n1", 13);
   EXPECT_EQ(f->data, "0,25");
-  Settings::DeleteKey("f");
+  Settings::DeleteKey("NOTE-Color-R-n1");
   f->WriteToSettings();
-  EXPECT_FLOAT_EQ(Settings::GetFloat("f"), 0.25f) << "read back in the culture it was written in";
+  EXPECT_FLOAT_EQ(Settings::GetFloat("NOTE-Color-R-n1"), 0.25f) << "read back in the culture it was written in";
   engine::Culture::SetCurrent(engine::Culture::Invariant);
   f->DeleteFromSettings();
-  EXPECT_FALSE(Settings::HasKey("f"));
+  EXPECT_FALSE(Settings::HasKey("NOTE-Color-R-n1"));
+}
+
+TEST_F(PrefsStoreBaseTest, RestoreWritesOnlyKeysABackupGathers) {
+  const std::vector<std::string> gathered = {
+      "PlayerAvatarIdKey", "PlayerNameKey", "PlayerCoin", "e7current-week-unlock", "current-week-unlock",
+      "current-week-unlock_e7note-up", "high_score_mode-story", "high_score_-2drummele7song-a",
+      "high_score_StoryMode_song-a", "unlock_song_FreePlayShottingGame_song-a", "WeekUnlock-w1-StoryModeNoteUp",
+      "WeekComplete-w1-FreePlay", "PT-UnlockCharacterpal", "UnlockCharacterhero", "OP-InUseCharacter",
+      "InUseCharacter", "NOTE-UnlockCharacterneon", "NOTE-Color-B-neon", "MAP-UnlockCharactersong-a",
+      "SONG-InUseCharacter", "healthbar-UnlockCharacterh1", "countdown-InUseCharacter"};
+  const std::vector<std::string> refused = {
+      "UnlockAllChallengeKey", "debug-offset-time", "DEBUG_SONGDATAURL", "is_enable_remote_config",
+      "unlock_char_rival", "SongOption-FreePlay-song-a", "IsUnlockChar2", "GetBackupDataIdKey",
+      "unlock_song_NoSuchMode_song-a", "unlock_song_FreePlay_", "WeekUnlock-w1-Nowhere", "high_score_",
+      "UnlockCharacter", "NOTE-Color-R-", "login-day-b", "", "Player\nCoin"};
+  for (const auto& key : gathered) {
+    EXPECT_TRUE(BackupData::IsBackedUpKey(key)) << key;
+    BackupData(key, "3", 9).WriteToSettings();
+    EXPECT_EQ(Settings::GetInt(key), 3) << key;
+  }
+  for (const auto& key : refused) {
+    EXPECT_FALSE(BackupData::IsBackedUpKey(key)) << key;
+    engine::LogCapture log;
+    BackupData(key, "1", 9).WriteToSettings();
+    EXPECT_FALSE(Settings::HasKey(key)) << key;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not a backed-up setting")) << key;
+  }
 }
 
 }  // namespace

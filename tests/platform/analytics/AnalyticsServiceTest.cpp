@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/json/Json.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "tests/platform/TempFolder.h"
@@ -35,7 +36,7 @@ const std::vector<nlohmann::json> kExpected = {
 std::vector<nlohmann::json> ReadLines(const std::string& path) {
   std::ifstream in(path);
   std::vector<nlohmann::json> out;
-  for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+  for (std::string line; std::getline(in, line);) out.push_back(engine::Json::ParseDocument(line).value.value());
   return out;
 }
 

@@ -54,8 +54,9 @@ TEST_F(RemoteConfigFiles, DataFolderWinsOverAssets) {
 TEST_F(RemoteConfigFiles, BadSourcesNeverBecomeReady) {
   Write(data.file("array.json"), "[1,2]");
   Write(data.file("broken.json"), "{\"K\":");
+  Write(data.file("deep.json"), "{\"K\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
   Write(assets.file("secret.json"), R"({"K":"x"})");
-  for (const std::string& source : std::vector<std::string>{"missing.json", "array.json", "broken.json", "", "file:///etc/passwd",
+  for (const std::string& source : std::vector<std::string>{"missing.json", "array.json", "broken.json", "deep.json", "", "file:///etc/passwd",
                              "ftp://example.com/c.json", "../" + std::filesystem::path(assets.path()).filename().string() + "/secret.json",
                              "https://example.com/c.json" /* no transport given */}) {
     SCOPED_TRACE(source);
@@ -107,6 +108,20 @@ TEST_F(RemoteConfigFiles, CloudConfigAnswersRemoteThenCachedThenDefault) {
   offline.FetchConfigs({}, {}, record);
   EXPECT_EQ(offline.GetJson("n", "none"), "none");
   EXPECT_EQ(origins, (std::vector<ConfigOrigin>{ConfigOrigin::Remote, ConfigOrigin::Cached, ConfigOrigin::Default}));
+}
+
+TEST_F(RemoteConfigFiles, CloudConfigRefusesDeepNestingFromTheSourceAndTheCache) {
+  const std::string deep = "{\"n\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  Write(data.file(LocalCloudConfigService::kCacheFile), R"({"n":2})");
+  Write(data.file("cloud.json"), deep);
+  std::vector<ConfigOrigin> origins;
+  LocalCloudConfigService cloud(ConfigSource("cloud.json", data.path(), ""), data.path());
+  cloud.FetchConfigs({}, {}, [&](ConfigOrigin o) { origins.push_back(o); });
+  EXPECT_EQ(cloud.GetJson("n"), "2");
+  Write(data.file(LocalCloudConfigService::kCacheFile), deep);
+  cloud.FetchConfigs({}, {}, [&](ConfigOrigin o) { origins.push_back(o); });
+  EXPECT_EQ(cloud.GetJson("n", "none"), "none");
+  EXPECT_EQ(origins, (std::vector<ConfigOrigin>{ConfigOrigin::Cached, ConfigOrigin::Default}));
 }
 
 TEST(FakeRemoteConfigService, AnswersFetchesWhenTold) {

@@ -173,6 +173,31 @@ TEST_F(PlayerDataStoreTest, WritesUseExactKeysKindsAndFlushRules) {
   }
 }
 
+TEST_F(PlayerDataStoreTest, FlushedWritesReportAFailedSave) {
+  const std::vector<std::pair<std::string, std::function<bool()>>> writes = {
+      {"number_time_play_game", [] { return P::IncreaseNumTimePlayGame(); }},
+      {"number_time_play_song", [] { return P::SetNumTimePlaySong(4); }},
+      {"unlock_song_FreePlay_s", [] { return P::SetSongUnlocked(Mode::FreePlay, "s", 1); }},
+      {"unlock_song_CharacterTest_c_s", [] { return P::SetCharacterTestSongUnlocked("s", "c", 1); }},
+      {"ads_song_FreePlay_s", [] { return P::SetSongAdsCount(Mode::FreePlay, "s", 2); }},
+      {"ads_song_CharacterTest_c_s", [] { return P::SetCharacterTestSongAdsCount("s", "c", 2); }},
+      {"favorite_song_FreePlay_s", [] { return P::SetFavoriteSong(Mode::FreePlay, "s", 1); }},
+      {"unlock_char_c", [] { return P::SetCharacterUnlocked("c", 1); }},
+      {"listPlayerPP_pp10", [] { return P::SetListPlayerPP("[]"); }},
+  };
+  for (bool failing : {false, true}) {
+    settings().failSaves = failing;
+    for (const auto& [key, write] : writes) {
+      settings().DeleteAll();
+      engine::LogCapture log;
+      EXPECT_EQ(write(), !failing) << key;
+      EXPECT_TRUE(settings().Find(key)) << key << ": kept in memory either way";
+      EXPECT_EQ(log.Contains(engine::LogLevel::Error, key), failing) << key;
+    }
+  }
+  settings().failSaves = false;
+}
+
 TEST_F(PlayerDataStoreTest, HighScoreReadsLegacyAndWritesOnlyNewKey) {
   Settings::SetInt("high_score_shotting-s1", 50);
   EXPECT_EQ(P::GetHighScore(Mode::Shotting, "s1"), 50);

@@ -371,7 +371,7 @@ TEST_F(DemoStageEventsTest, ChartEventsZoomAndFocusAtTheirTimes) {
   ASSERT_NE(events, nullptr);
   EXPECT_EQ(events->gameObject(), gc->mapData->gameObject());
   // The stage's items carry no times: the list comes from its event list.
-  ASSERT_EQ(events->listNoteEventsDataRuntime.size(), 11u);
+  ASSERT_EQ(events->listNoteEventsDataRuntime.size(), 13u);
   // One tempo for the whole stage: 8 steps at 120 BPM are a second.
   EXPECT_NEAR(events->GetTimeByCurStep(8), 1.0f, 1e-5f);
   MapData* map = gc->mapData.get();
@@ -405,8 +405,9 @@ TEST_F(DemoStageEventsTest, ChartEventsZoomAndFocusAtTheirTimes) {
   ASSERT_TRUE(RunToMusicTime(33.0f));
   EXPECT_NEAR(gc->GetPlayCamera().mapCameraSize, base / 1.1f, 1e-4f);
   EXPECT_NEAR(cam->orthographicSize, base / 1.1f, 1e-3f);
-  for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(events->listNoteEventsDataRuntime[i].isTrigger) << i;
-  EXPECT_FALSE(events->listNoteEventsDataRuntime[5].isTrigger);
+  // The lyric line at 8 s has fired too; the one at 35.2 s has not.
+  for (size_t i = 0; i < 6; ++i) EXPECT_TRUE(events->listNoteEventsDataRuntime[i].isTrigger) << i;
+  EXPECT_FALSE(events->listNoteEventsDataRuntime[6].isTrigger);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/play/camera/ChartEventEffects.h"
+#include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "tests/core/play/camera/PlayCameraFixture.h"
 
 namespace game::testing {
@@ -16,8 +18,9 @@ using engine::Tweens::IsTweening;
 
 nlohmann::json ReadAsset(const std::string& relative) {
   const char* env = std::getenv("RB_ASSETS");
-  std::ifstream in(std::string(env && *env ? env : "assets") + "/" + relative);
-  return nlohmann::json::parse(in, nullptr, false);
+  auto text = engine::File::ReadAllText(std::string(env && *env ? env : "assets") + "/" + relative);
+  auto doc = engine::Json::ParseDocument(text.value_or(""));
+  return doc ? std::move(*doc) : nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
 class DemoEventsTest : public PlayCameraTest, public ::testing::WithParamInterface<const char*> {};

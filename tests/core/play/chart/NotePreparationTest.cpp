@@ -303,6 +303,118 @@ TEST_F(NotePreparationTest, MappingRulesMatchTheUnmappedNotesOfNotYetReleasedNot
   EXPECT_EQ(chart->boxes[2].note_id, 3) << "already released";
 }
 
+// The walks the preparation made before rows and chords were indexed by tag:
+// every later note searched for each row, every note tested for each chord.
+void ReferenceRows(const LevelData& chart, std::vector<BoxBaseData>& boxes, bool playerSide) {
+  std::vector<BoxBaseData*> candidates;
+  for (auto& n : boxes)
+    if (!n.isGenerate && n.mustHitSection == playerSide) candidates.push_back(&n);
+  for (size_t k = 0; k < candidates.size(); ++k) {
+    BoxBaseData& head = *candidates[k];
+    if (head.isGenerate || head.isSkip || head.isCombineNote) continue;
+    float window = 60.0f / chart.BpmByTime(head.start_time) * GameConfig::NUM_BEAT_COMBINE_NOTE;
+    std::vector<BoxBaseData*> row;
+    for (BoxBaseData* n : LevelData::GetNextBoxsByTag(candidates, head.note_tag, static_cast<int>(k), 4))
+      if (!n->isSkip && n->start_time >= head.start_time - window && n->start_time <= head.start_time + window)
+        row.push_back(n);
+    if (row.size() <= 2) continue;
+    int count = static_cast<int>(row.size());
+    int keepA = engine::Random::Range(0, 2);
+    int keepB = engine::Random::Range(2, count);
+    while (keepB == keepA) keepB = engine::Random::Range(0, count);
+    for (int i = 0; i < count; ++i) {
+      if (i != keepA && i != keepB) row[i]->isSkip = true;
+      row[i]->isCombineNote = true;
+    }
+  }
+}
+
+void ReferenceChords(std::vector<BoxBaseData>& boxes) {
+  const float window = GameConfig::MIN_TIME_SHOW_MULTI_NOTE_HIT_FADE_EFFECT;
+  for (auto& n : boxes) n.isMainNote = true;
+  for (auto& head : boxes) {
+    if (!head.isMainNote) continue;
+    const float lo = head.start_time - window, hi = head.start_time + window;
+    std::vector<BoxBaseData*> chord;
+    BoxBaseData* main = nullptr;
+    for (auto& n : boxes) {
+      if (n.start_time < lo || n.start_time > hi) continue;
+      if (n.isSkip || n.mustHitSection != head.mustHitSection || n.note_tag != head.note_tag) continue;
+      chord.push_back(&n);
+      if (!main || n.end_time() > main->end_time()) main = &n;
+    }
+    for (BoxBaseData* n : chord) n->isMainNote = n == main;
+  }
+}
+
+TEST_F(NotePreparationTest, IndexedRowsAndChordsMarkWhatTheFullWalksMarked) {
+  uint32_t state = 1;
+  auto next = [&](uint32_t below) { return (state = state * 1103515245u + 12345u) / 65536u % below; };
+  // Notes on a coarse grid, so rows and chords form; tags drawn from `tags` kinds ("t<i>" for each its own).
+  auto notes = [&](int count, int tags, int stepMs) {
+    std::vector<N> out;
+    for (int i = 0; i < count; ++i) {
+      std::string tag = tags == 0 ? "t" + std::to_string(i) : (next(tags) == 0 ? "" : "k" + std::to_string(next(tags)));
+      out.push_back({static_cast<int>(next(static_cast<uint32_t>(count)) * stepMs), static_cast<int>(next(4)),
+                     static_cast<int>(next(3) * 100), tag});
+    }
+    return out;
+  };
+  struct Case {
+    const char* name;
+    std::vector<N> player, opponent;
+    bool swap = false;
+    bool shuffled = false;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"a tag for every note", notes(300, 0, 20), notes(100, 0, 20)});
+  cases.push_back({"three tags, crowded", notes(300, 3, 10), notes(200, 3, 10)});
+  cases.push_back({"one tag, very crowded", notes(300, 1, 5), {}});
+  cases.push_back({"the other side plays", notes(200, 2, 10), notes(200, 2, 10), true});
+  cases.push_back({"a list out of time order", notes(300, 3, 10), notes(200, 3, 10), false, true});
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Playing(ChartPlayContext::kEasy, c.swap);
+    context.isCombineNote = false;
+    context.multiNoteHitEffectEnable = false;
+    LevelData* chart = Read(Sides(c.player, c.opponent));
+    std::vector<BoxBaseData> raw = chart->boxes;
+    if (c.shuffled)
+      for (size_t i = raw.size(); i > 1; --i) std::swap(raw[i - 1], raw[next(static_cast<uint32_t>(i))]);
+
+    context.isCombineNote = true;
+    context.multiNoteHitEffectEnable = true;
+    chart->boxes = raw;
+    engine::Random::InitState(11);
+    chart->ProcessData();
+    std::vector<BoxBaseData> expected = raw;
+    engine::Random::InitState(11);
+    ReferenceRows(*chart, expected, !c.swap);
+    ReferenceChords(expected);
+
+    ASSERT_EQ(chart->boxes.size(), expected.size());
+    int skipped = 0, secondary = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      const BoxBaseData &got = chart->boxes[i], &want = expected[i];
+      ASSERT_EQ(got.start_time, want.start_time) << i;
+      EXPECT_EQ(got.isSkip, want.isSkip) << i;
+      EXPECT_EQ(got.isCombineNote, want.isCombineNote) << i;
+      EXPECT_EQ(got.isMainNote, want.isMainNote) << i;
+      skipped += want.isSkip;
+      secondary += !want.isMainNote;
+    }
+    // Rows thin and chords form wherever tags repeat.
+    if (c.player.empty() || c.player[0].tag != "t0") {
+      EXPECT_GT(skipped, 0);
+      EXPECT_GT(secondary, 0);
+    } else {
+      EXPECT_EQ(skipped, 0);
+      EXPECT_EQ(secondary, 0);
+    }
+  }
+}
+
 TEST_F(NotePreparationTest, WorkingCopiesStartTheirPlayMarksAfresh) {
   BoxBaseData original;
   original.note_id = 4;

@@ -262,7 +262,7 @@ class SteppedMusic : public ChartPlayMusic {
 TEST_F(BarsTest, TimeBarFollowsTheSongTimeWhilePlaying) {
   SteppedMusic stepped;
   gc->musicController = &stepped;
-  gc->musicLength = 100;
+  stepped.songLength = 100;
   PlayerDataStore::debugMode = true;
   GameObject* songBar = GameObject::CreateUI("SongBar", hud->transform());
   auto* slider = GameObject::CreateUI("Slider", songBar->transform())->AddComponent<Slider>();

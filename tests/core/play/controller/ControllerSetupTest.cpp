@@ -41,9 +41,11 @@ TEST_F(ControllerSetupTest, NoteDelayFollowsTheOutputRoute) {
 TEST_F(ControllerSetupTest, TurnComboShowsOnlyForAnUnbrokenTurn) {
   struct Combo : RecordingFeedback {
     std::vector<int> shown;
-    void ShowComboInTurn(int n) override { shown.push_back(n); }
+    void ShowComboInTurn(ComboTextEffect&, int n) override { shown.push_back(n); }
   } combo;
   gc->feedback = &combo;
+  gc->comboTextEffectEachTurn = Create("ComboText");
+  gc->comboTextEffectEachTurn->AddComponent<ComboTextEffect>();
   auto pass = [&](int turn, bool last, bool touched) {
     GameObject* go = gc->TakeBoxObject(0, "");
     BoxBase* b = go->GetComponent<BoxBase>();

@@ -1,15 +1,24 @@
 // Whole plays of small fixture charts against a scripted touch timeline.
 #include <cmath>
 
+#include "content/songs/Song.h"
 #include "core/notes/NoteMappingData.h"
 #include "engine/settings/Settings.h"
+#include "platform/PlatformServices.h"
 #include "online/backup/DataTransaction.h"
 #include "tests/core/play/controller/PlayFixture.h"
 
 namespace game {
 namespace {
 
-class HeadlessPlayTest : public PlayFixture {};
+class HeadlessPlayTest : public PlayFixture {
+ protected:
+  static std::shared_ptr<Song> SongWithMaxPP(int maxPP) {
+    auto song = std::make_shared<Song>();
+    song->maxPP = maxPP;
+    return song;
+  }
+};
 
 TEST_F(HeadlessPlayTest, NoteIsCreatedTravelTimeAheadAndReachesTheLineOnItsTime) {
   music.notes = {Note(1.0f, 1)};
@@ -34,6 +43,9 @@ TEST_F(HeadlessPlayTest, GeneratorDropsCrowdedNotesAndPlaysTheOpponentsItself) {
   music.notes = {Note(1.0f, 0), Note(1.005f, 0),        // a duplicate in lane 0
                  Note(1.3f, 1, false),                   // opponent right after the player's note: hidden
                  Note(2.5f, 2, false), Note(3.0f, 3)};  // opponent shown, then the last (player) note
+  auto haptics = std::make_unique<platform::FakeHapticsService>();
+  platform::FakeHapticsService& pulses = *haptics;
+  platform::PlatformServices::Install(std::move(haptics));
   StartPlay();
   ASSERT_TRUE(RunUntil([&] { return gc->generatedNoteCount == 5; }));
   std::vector<BoxBase*> boxes = LiveBoxes();
@@ -55,6 +67,8 @@ TEST_F(HeadlessPlayTest, GeneratorDropsCrowdedNotesAndPlaysTheOpponentsItself) {
   EXPECT_EQ(gc->score, 5 + 6);
   EXPECT_EQ(gc->passedNoteCount, 4);
   EXPECT_EQ(gc->passedPlayerNoteCount, 2);
+  // Only the player's own hits pulse.
+  EXPECT_EQ(pulses.calls, (std::vector<std::string>{"MediumImpact", "MediumImpact"}));
 }
 
 TEST_F(HeadlessPlayTest, MappedNotesUseTheirOwnTemplatesAndPools) {
@@ -131,9 +145,15 @@ class DamageByDifficultyTest : public PlayFixture, public ::testing::WithParamIn
 TEST_P(DamageByDifficultyTest, MissAndWrongPressCostTheDifficultysDamage) {
   const DamageCase c = GetParam();
   level->gameDifficultMode = c.difficulty;
-  gc->mapConfig.damageReceivedWhenMissNote = {1, 2, 3, -1};
-  gc->mapConfig.damageReceivedWhenPressWrongNote = {-1, 2, -1, 5};
-  gc->mapConfig.hpReduceWhenPressWrong = 3;
+  MapData* map = Create("Map")->AddComponent<MapData>();
+  MapDataConfig& config = map->mapDataConfig;
+  config.damageReceivedWhenMissNoteEasy = 1;
+  config.damageReceivedWhenMissNoteNormal = 2;
+  config.damageReceivedWhenMissNoteHard = 3;
+  config.damageReceivedWhenPressWrongNoteNormal = 2;
+  config.damageReceivedWhenPressWrongNoteHell = 5;
+  map->hpReduceWhenPressWrong = 3;
+  gc->mapData = map;
   // Note A (lane 0) is missed; a tap on the empty lane 3 while note B is on
   // screen is a wrong press; B is then hit.
   music.notes = {Note(1.0f, 0), Note(4.0f, 0)};
@@ -172,7 +192,7 @@ TEST_F(HeadlessPlayTest, WrongPressWithNoNoteOnScreenOnlyAnimates) {
 
 TEST_F(HeadlessPlayTest, AutoPlayHitsEveryNotePerfectAndTheRecordMatches) {
   for (int i = 0; i < 10; ++i) music.notes.push_back(Note(1.0f + 0.5f * static_cast<float>(i), i));
-  gc->song.maxPP = 100;
+  gc->song = SongWithMaxPP(100);
   gc->songID = "song-a";
   StartPlay();
   gc->AutoPlay();
@@ -196,7 +216,7 @@ TEST_F(HeadlessPlayTest, AutoPlayHitsEveryNotePerfectAndTheRecordMatches) {
   EXPECT_EQ(dt->ratingLevel, RatingLevel::PerfectGold);
   EXPECT_EQ(dt->coinBonus, 5);
   EXPECT_EQ(dt->playerPP, 0);
-  EXPECT_TRUE(leaderboard.posts.empty());
+  EXPECT_TRUE(leaderboard->posts.empty());
   EXPECT_TRUE(gc->playResult()->IsWin);
   EXPECT_EQ(gc->playResult()->TopPercent, 1);
   EXPECT_EQ(Settings::GetInt("Rating_FreePlay_song-a_normal", 0), static_cast<int>(RatingLevel::PerfectGold));
@@ -204,7 +224,7 @@ TEST_F(HeadlessPlayTest, AutoPlayHitsEveryNotePerfectAndTheRecordMatches) {
 
 TEST_F(HeadlessPlayTest, RankedWinPostsPerformancePoints) {
   for (int i = 0; i < 4; ++i) music.notes.push_back(Note(1.0f + static_cast<float>(i), i));
-  gc->song.maxPP = 100;
+  gc->song = SongWithMaxPP(100);
   gc->songID = "song-b";
   StartPlay();
   for (int i = 0; i < 4; ++i) Tap(HitTime(1.0f + static_cast<float>(i)), i);
@@ -212,18 +232,18 @@ TEST_F(HeadlessPlayTest, RankedWinPostsPerformancePoints) {
   EXPECT_EQ(gc->perfectCount, 4);
   ASSERT_EQ(outcome.scores.size(), 1u);
   EXPECT_TRUE(std::get<2>(outcome.scores[0]));
-  ASSERT_EQ(leaderboard.posts.size(), 1u);
-  EXPECT_EQ(leaderboard.posts[0].songId, "song-b");
+  ASSERT_EQ(leaderboard->posts.size(), 1u);
+  EXPECT_EQ(leaderboard->posts[0].songId, "song-b");
   // normal ratio 1.5 -> base 150; PP = ceil(maxCombo 4 x 100 x 150 / 4 notes / 100)
-  EXPECT_EQ(leaderboard.posts[0].basePP, 150);
-  EXPECT_EQ(leaderboard.posts[0].pp, 150);
+  EXPECT_EQ(leaderboard->posts[0].basePP, 150);
+  EXPECT_EQ(leaderboard->posts[0].pp, 150);
   EXPECT_EQ(DataTransaction::Instance()->playerPP, 150);
 }
 
 TEST_F(HeadlessPlayTest, BotPlayPlaysItselfScoresNothingAndIsUnranked) {
   level->isBotPlay = true;
   for (int i = 0; i < 4; ++i) music.notes.push_back(Note(1.0f + static_cast<float>(i), i));
-  gc->song.maxPP = 100;
+  gc->song = SongWithMaxPP(100);
   StartPlay();
   Tap(HitTime(1.0f, -0.3f), 1);  // touches are not read in bot play
   ASSERT_TRUE(RunUntil([&] { return !outcome.scenes.empty(); }, 100000));
@@ -231,7 +251,7 @@ TEST_F(HeadlessPlayTest, BotPlayPlaysItselfScoresNothingAndIsUnranked) {
   EXPECT_EQ(gc->missCount, 0);
   EXPECT_EQ(gc->score, 0);
   EXPECT_FALSE(std::get<2>(outcome.scores.at(0)));
-  EXPECT_TRUE(leaderboard.posts.empty());
+  EXPECT_TRUE(leaderboard->posts.empty());
   DataTransaction* dt = DataTransaction::Instance();
   EXPECT_EQ(dt->ratingLevel, RatingLevel::None);
   EXPECT_EQ(dt->coinBonus, 0);
@@ -239,13 +259,13 @@ TEST_F(HeadlessPlayTest, BotPlayPlaysItselfScoresNothingAndIsUnranked) {
 
 TEST_F(HeadlessPlayTest, DebugSkipMarksThePlayUnranked) {
   for (int i = 0; i < 4; ++i) music.notes.push_back(Note(1.0f + static_cast<float>(i), i));
-  gc->song.maxPP = 100;
+  gc->song = SongWithMaxPP(100);
   StartPlay();
   gc->MarkDebugSkip();
   for (int i = 0; i < 4; ++i) Tap(HitTime(1.0f + static_cast<float>(i)), i);
   ASSERT_TRUE(RunUntil([&] { return !outcome.scenes.empty(); }, 100000));
   EXPECT_FALSE(std::get<2>(outcome.scores.at(0)));
-  EXPECT_TRUE(leaderboard.posts.empty());
+  EXPECT_TRUE(leaderboard->posts.empty());
 }
 
 TEST_F(HeadlessPlayTest, LongNoteHeldToItsTailScoresItsLength) {

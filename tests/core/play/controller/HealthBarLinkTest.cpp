@@ -66,7 +66,9 @@ TEST_F(HealthBarLinkTest, ZeroHealthThroughTheBarStartsTheGameOverOnce) {
   static_cast<CountingController*>(gc)->preGameOvers = 0;
   gc->gameState = GameState::PLAYING;
   bar->SetPlayerHealth(1);
-  gc->mapConfig.enemyDamage = 5;
+  MapData* map = Create("Map")->AddComponent<MapData>();
+  map->enemyDamage = 5;
+  gc->mapData = map;
   GameObject* go = gc->TakeBoxObject(0, "");
   BoxBase* op = go->GetComponent<BoxBase>();
   op->isOpponent = true;

@@ -2,6 +2,7 @@
 
 #include "progression/events/DataEventHandler.h"
 #include "core/events/EventHandler.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 
 #include <algorithm>
 
@@ -38,11 +39,24 @@ TEST_F(LevelLoadTest, CharactersStayHiddenUntilTheirSlotIsLoaded) {
     EXPECT_TRUE(c->gameObject()->activeSelf()) << c->gameObject()->name;
 }
 
-TEST_F(LevelLoadTest, MissingSongMapEndsTheLoadWithTheDownloadFailure) {
-  RunLoad();
+TEST_F(LevelLoadTest, MissingSongMapEndsTheLoadWithTheDownloadFailurePopup) {
+  struct Popup : ICommonPopup {
+    std::vector<std::string> messages;
+    void ShowWithIcon(const std::string&, const std::string& message, const Buttons&, bool) override {
+      messages.push_back(message);
+    }
+    void Hide() override {}
+  };
+  auto popup = std::make_shared<Popup>();
+  SceneFlowServices::popup = popup;
+  RunUntil([&] { return !popup->messages.empty(); }, 600);
   EXPECT_FALSE(gc->isLevelLoaded);
-  EXPECT_EQ(host.failures, (std::vector<std::string>{"Download failed"}));
-  EXPECT_NE(std::find(log.begin(), log.end(), "OnDownloadSongFail"), log.end());
+  EXPECT_TRUE(host.failures.empty());
+  ASSERT_EQ(popup->messages.size(), 1u);
+  EXPECT_NE(popup->messages[0].find("\nsId: song-a"), std::string::npos);
+  const auto failed = std::find(log.begin(), log.end(), "OnDownloadSongFail");
+  ASSERT_NE(failed, log.end());
+  EXPECT_NE(std::find(failed, log.end(), "EndLoading"), log.end());
   EXPECT_EQ(std::find(log.begin(), log.end(), "LoadMyPlayer"), log.end());
   EXPECT_EQ(std::find(log.begin(), log.end(), "Init"), log.end());
   RunFrames(5);
@@ -93,6 +107,8 @@ TEST_F(LevelLoadTest, CustomMusicPlaysTheChosenSongsChartOnThisStageOnce) {
   ASSERT_TRUE(gc->isLevelLoaded);
   EXPECT_EQ(music.seenSong, "song-c");
   EXPECT_EQ(music.seenMusicInst, "song-c-inst");
+  ASSERT_TRUE(gc->song);
+  EXPECT_EQ(gc->song->id, "song-c") << "the speed follows the music's song";
   EXPECT_TRUE(gc->hasCustomSong);
   EXPECT_EQ(gc->mapData->myPlayer->animComboName, "song-a-hero");
   EXPECT_EQ(Stored("SONG-InUseCharacter"), "unset");

@@ -66,7 +66,7 @@ class PlayFixture : public engine::EngineTest {
   PlayHealthBar health;
   RecordingFeedback feedback;
   RecordingOutcome outcome;
-  RecordingLeaderboard leaderboard;
+  std::shared_ptr<RecordingLeaderboard> leaderboard = std::make_shared<RecordingLeaderboard>();
   double startTime = 0;
   static constexpr float kPerfectY = -3;
   static constexpr float kFrame = 1.0f / 200.0f;
@@ -117,7 +117,7 @@ class PlayFixture : public engine::EngineTest {
     gc->healthBar = &health;
     gc->feedback = &feedback;
     gc->outcomeSink = &outcome;
-    gc->ppLeaderboard = &leaderboard;
+    gc->ppLeaderboard = leaderboard;
     gc->playerHasName = [] { return true; };
   }
 

@@ -7,6 +7,8 @@
 #include "content/songs/Song.h"
 #include "core/scoring/PlayerHealth2.h"
 #include "engine/audio/AudioSettings.h"
+#include "platform/PlatformServices.h"
+#include "platform/analytics/FakeAnalyticsService.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -81,6 +83,14 @@ class PlayFlowTest : public PlayFixture {
     gc->UpdateDistanceMoving();
     gc->ResetPlayState();
     health.Reset(gc->StartMaxHealth(0));
+  }
+  // The platform's recording stand-in for one service, in place of the local one.
+  template <class Fake>
+  static Fake& InstallFake() {
+    auto fake = std::make_unique<Fake>();
+    Fake& ref = *fake;
+    platform::PlatformServices::Install(std::move(fake));
+    return ref;
   }
   // Runs the clock until pred holds; returns the seconds it took.
   double SecondsUntil(const std::function<bool()>& pred) {
@@ -226,16 +236,29 @@ TEST_F(PlayFlowTest, LossOffersRevivalWithinLimitOrEndsPlay) {
 }
 
 TEST_F(PlayFlowTest, RepeatedLossAndStoryTutorialLossAreIgnored) {
+  auto& analytics = InstallFake<platform::FakeAnalyticsService>();
+  auto& haptics = InstallFake<platform::FakeHapticsService>();
+  level->currentSongId = 3;
   gc->gameState = GameState::PLAYING;
+  gc->score = 21;
   gc->PreGameOver();
   gc->PreGameOver();
   EXPECT_EQ(screens.gameOverScreens, 1);
+  // One loss: one level-fail event with the score, one failure pulse.
+  const auto fails = analytics.Of("progression");
+  ASSERT_EQ(fails.size(), 1u);
+  EXPECT_EQ(fails[0]["status"], "Fail");
+  EXPECT_EQ(fails[0]["progression"], GameModeName(GameMode::FreePlay) + "_song_index_3");
+  EXPECT_EQ(fails[0]["score"], 21);
+  EXPECT_EQ(haptics.calls, std::vector<std::string>{"Failure"});
 
   gc->gameState = GameState::PLAYING;
   gc->songID = "tutorial";
   level->gameMode = GameMode::StoryMode;
   gc->PreGameOver();
   EXPECT_EQ(gc->gameState, GameState::PLAYING);
+  EXPECT_EQ(analytics.Of("progression").size(), 1u);
+  EXPECT_EQ(haptics.calls.size(), 1u);
 }
 
 TEST_F(PlayFlowTest, PreGameOverSequenceRunsBeforeGameOverScreen) {
@@ -342,15 +365,16 @@ TEST_F(PlayFlowTest, NextLevelLogsFinishedSongAndLoadsTheNextOne) {
   b->id = "song-b";
   level->listSong = {a, b};
   level->currentSongId = 0;
-  std::vector<std::pair<std::string, int>> events;
-  gc->logEvent = [&](const std::string& name, int value) { events.emplace_back(name, value); };
+  auto& analytics = InstallFake<platform::FakeAnalyticsService>();
   std::vector<std::string> loads;
   gc->loadSongScene = [&](std::shared_ptr<Song> song, GameMode) { loads.push_back(song->id); };
   gc->score = 77;
   gc->NextLevel();
+  const auto events = analytics.Of("progression");
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].first, GameModeName(GameMode::FreePlay) + "_song_index_0");
-  EXPECT_EQ(events[0].second, 77);
+  EXPECT_EQ(events[0]["status"], "Complete");
+  EXPECT_EQ(events[0]["progression"], GameModeName(GameMode::FreePlay) + "_song_index_0");
+  EXPECT_EQ(events[0]["score"], 77);
   ASSERT_EQ(loads.size(), 1u);
   EXPECT_EQ(loads[0], "song-b");
 }

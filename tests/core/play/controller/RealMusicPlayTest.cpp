@@ -91,6 +91,8 @@ class RealMusicPlayTest : public PlayFixture {
     fx.textScoreBonusEffect = pop;
     fx.textParent = Create("Texts")->transform();
     gc->feedback = &fx;
+    gc->comboTextEffectEachTurn = Create("ComboText");
+    gc->comboTextEffectEachTurn->AddComponent<ComboTextEffect>();
 
     // Accuracy bands of the stage: clean while every note so far is perfect.
     bands = Create("Bands", map->transform())->AddComponent<GameAccuracyHandler>();

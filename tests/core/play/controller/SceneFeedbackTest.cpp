@@ -1,5 +1,7 @@
-// Pooled touch effects and hit texts of the play scene.
+// Pooled touch effects and hit texts of the play scene, and the lanes'
+// press animations.
 #include "core/play/controller/SceneFeedback.h"
+#include "engine/image/Texture2D.h"
 #include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/core/play/controller/PlayFixture.h"
@@ -47,6 +49,66 @@ TEST_F(SceneFeedbackTest, SplashesOffTakeNothing) {
   fx.HitText(JudgementKind::PERFECT, "1", "0ms", 121);
 }
 
+TEST_F(SceneFeedbackTest, WithoutTapAreasEachLanesFrameAnimationPlaysAndDips) {
+  auto texture = std::make_shared<Texture2D>(2, 1);
+  auto plain = Sprite::Create(texture, Rect(0, 0, 1, 1), Vector2(0.5f, 0.5f));
+  auto pressed = Sprite::Create(texture, Rect(1, 0, 1, 1), Vector2(0.5f, 0.5f));
+  std::vector<ImageAnimate*> first, second;
+  for (auto* row : {&first, &second})
+    for (int lane = 0; lane < 2; ++lane) {
+      GameObject* go = Create("Target");
+      go->AddComponent<SpriteRenderer>();
+      auto* a = go->AddComponent<ImageAnimate>();
+      a->autoPlay = false;
+      a->timeChange = 0.05f;
+      a->spriteList = {plain};
+      a->dataList = {{"press", {pressed}}};
+      row->push_back(a);
+      (row == &first ? fx.listTouchEffect : fx.listNoteTargetEffect).emplace_back(a);
+    }
+  RunFrame();
+  auto y = [](ImageAnimate* a) { return a->transform()->localPosition.y; };
+  // Lowest and last height of a target over the next quarter second.
+  auto dip = [&](ImageAnimate* a) {
+    float low = y(a), high = y(a);
+    for (int i = 0; i < 15; ++i) {
+      RunFrame();
+      low = std::min(low, y(a));
+      high = std::max(high, y(a));
+    }
+    return std::tuple<float, float, float>(low, high, y(a));
+  };
+
+  fx.PlayTouchAnim(1, false);
+  EXPECT_TRUE(first[1]->isPlaying);
+  EXPECT_FALSE(first[1]->isLoop);
+  auto [low, high, end] = dip(first[1]);
+  EXPECT_NEAR(low, -0.18f, 1e-4f);
+  EXPECT_NEAR(end, 0, 1e-4f);
+  fx.PlayTouchAnim(1, true);  // the second row rises instead
+  std::tie(low, high, end) = dip(second[1]);
+  EXPECT_NEAR(high, 0.18f, 1e-4f);
+  EXPECT_NEAR(end, 0, 1e-4f);
+  EXPECT_FLOAT_EQ(y(first[1]), 0);
+
+  fx.PlayMissAnim(0, false);  // the "press" list, in place
+  EXPECT_EQ(first[0]->GetComponent<SpriteRenderer>()->sprite, pressed);
+  std::tie(low, high, end) = dip(first[0]);
+  EXPECT_FLOAT_EQ(low, 0);
+
+  fx.StartLongTouchAnim(0, false);  // held: looping, down until released
+  std::tie(low, high, end) = dip(first[0]);
+  EXPECT_TRUE(first[0]->isLoop);
+  EXPECT_TRUE(first[0]->isPlaying);
+  EXPECT_NEAR(end, -0.18f, 1e-4f);
+  fx.EndLongTouchAnim(0, false);
+  EXPECT_FALSE(first[0]->isPlaying);
+  std::tie(low, high, end) = dip(first[0]);
+  EXPECT_NEAR(end, 0, 1e-4f);
+
+  fx.PlayTouchAnim(3, false);  // a lane without an animation shows nothing
+}
+
 // Which splash a hit shows: the note's own, else the stage's, else the selected one.
 class TouchEffectChoiceTest : public PlayFixture {
  protected:
@@ -87,6 +149,32 @@ TEST_F(TouchEffectChoiceTest, NoteTemplateThenStageThenSelected) {
   gc->addTouchEffect(bomb, Vector3(), 2, true);
   ASSERT_EQ(fx.touchEffectPoolHash.count("bomb"), 1u);
   EXPECT_EQ(fx.laneTouchEffects[2].get(), fx.touchEffectPoolHash.at("bomb")->usedItems[0]->GetComponent<game::TouchEffect>());
+}
+
+// Which hit text a judgement shows: the note's own, else the stage's, else the play's.
+TEST_F(TouchEffectChoiceTest, HitTextNoteTemplateThenStageThenDefault) {
+  auto text = [&](const std::string& id) {
+    GameObject* t = Create("Text-" + id);
+    t->AddComponent<TextScoreBonusEffect>()->id = id;
+    t->SetActive(false);
+    return t;
+  };
+  gc->defaultTextScoreBonusEffect = text("play");
+  fx.textParent = Create("Texts")->transform();
+  BoxBase* plain = Box();
+  gc->PlayBoxTouchedEffectText(plain);
+  EXPECT_EQ(fx.textScoreBonusEffectPoolHash.count("play"), 1u);
+  MapData* map = Create("Map")->AddComponent<MapData>();
+  map->textScoreBonusEffect = text("stage");
+  gc->mapData = map;
+  gc->PlayBoxTouchedEffectText(plain);
+  EXPECT_EQ(fx.textScoreBonusEffectPoolHash.count("stage"), 1u);
+  BoxBase* bomb = Box();
+  bomb->textScoreBonusEffectPrefab = text("bomb");
+  gc->PlayBoxTouchedEffectText(bomb);
+  ASSERT_EQ(fx.textScoreBonusEffectPoolHash.count("bomb"), 1u);
+  EXPECT_EQ(fx.textScoreBonusEffectPoolHash.at("bomb")->usedItems.size(), 1u);
+  EXPECT_EQ(fx.textScoreBonusEffectPoolHash.at("play")->usedItems.size(), 1u);
 }
 
 class RisingEffectsController : public GameController {

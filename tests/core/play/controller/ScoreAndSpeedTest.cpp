@@ -1,12 +1,22 @@
 // Score, accuracy, ratings, health rules and speed changes.
 #include <cmath>
 
+#include "content/resources/SelectedCharacterResource.h"
+#include "content/songs/Song.h"
+#include "online/backup/DataTransaction.h"
 #include "tests/core/play/controller/PlayFixture.h"
 
 namespace game {
 namespace {
 
 class ScoreAndSpeedTest : public PlayFixture {};
+
+class CoinSkill : public ICharacterSkill {
+ public:
+  std::string Id() const override { return "coins"; }
+  bool IsCoinIncreasing() const override { return true; }
+  float xTimes() const override { return 2; }
+};
 
 TEST_F(ScoreAndSpeedTest, AccuracyTopPercentAndFullComboText) {
   struct Row {
@@ -79,8 +89,10 @@ TEST_F(ScoreAndSpeedTest, MissGuardsKeepHealthButStillCountTheMiss) {
 
 TEST_F(ScoreAndSpeedTest, EnemyDamageNeverLowersHealthBelowTheFloor) {
   health.health = 4;
-  gc->mapConfig.enemyDamage = 2;
-  gc->mapConfig.minHPRemainWhenEnemyDamage = 5;
+  MapData* map = Create("Map")->AddComponent<MapData>();
+  map->enemyDamage = 2;
+  map->minHPRemainWhenEnemyDamage = 5;
+  gc->mapData = map;
   gc->heroDamageReceivedRatio = 1;
   GameObject* go = gc->TakeBoxObject(0, "");
   BoxBase* opp = go->GetComponent<BoxBase>();
@@ -91,11 +103,12 @@ TEST_F(ScoreAndSpeedTest, EnemyDamageNeverLowersHealthBelowTheFloor) {
 
 TEST_F(ScoreAndSpeedTest, StartSpeedFollowsSongBoostAndHellMinimum) {
   gc->LoadConfig();
-  gc->song.speedMultipleHell = 1.2f;
+  gc->song = std::make_shared<Song>();
+  gc->song->speedMultipleHell = 1.2f;
   level->gameDifficultMode = Difficulty::hell;
   EXPECT_FLOAT_EQ(gc->GetStartSpeed(), 18.75f);
   level->gameDifficultMode = Difficulty::normal;
-  gc->song.speedMultiple = 1.2f;
+  gc->song->speedMultiple = 1.2f;
   EXPECT_FLOAT_EQ(gc->GetStartSpeed(), 7.5f);
   BoostState::speedBoost = true;
   BoostState::speedValue = 2;
@@ -170,9 +183,17 @@ TEST_F(ScoreAndSpeedTest, TimedSlowMotionLastsItsGameTime) {
 
 TEST_F(ScoreAndSpeedTest, CoinsOfAWinFollowSongDifficultyAndMultiplier) {
   level->gameDifficultMode = Difficulty::hard;
-  gc->song.coinMultiplier = 2;
+  EXPECT_EQ(gc->GetCoinBonus(GameResult::WIN), 10);  // no map, no song: the default alone
+  MapData* map = Create("Map")->AddComponent<MapData>();
+  map->myPlayer = Create("Hero")->AddComponent<Character>();
+  auto resource = std::make_shared<SelectedCharacter>(CharacterSlot::Hero);
+  resource->skills.push_back(std::make_shared<CoinSkill>());
+  map->myPlayer->characterResource = resource;
+  gc->mapData = map;
   EXPECT_EQ(gc->GetCoinBonus(GameResult::WIN), 20);
-  gc->song.numCoinBonus[2] = 7;
+  EXPECT_EQ(DataTransaction::Instance()->xCoinTimes, 2);
+  gc->song = std::make_shared<Song>();
+  gc->song->numCoinBonusHard = 7;
   EXPECT_EQ(gc->GetCoinBonus(GameResult::WIN), 14);
   EXPECT_EQ(gc->GetCoinBonus(GameResult::LOSE), 0);
 }

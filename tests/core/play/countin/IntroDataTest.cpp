@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/image/ImageResources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
@@ -106,6 +107,7 @@ TEST_F(IntroDataTest, ReadsTheShippedCountdownDescription) {
   const char* env = std::getenv("RB_ASSETS");
   Application::set_streamingAssetsPath(env && *env ? env : "assets");
   RegisterImageLoaders();
+  AudioClip::RegisterResourceLoader();  // an earlier test may have reset the loaders
   GameObject* root = IntroData::Load();
   ASSERT_NE(root, nullptr);
   auto* intro = root->GetComponent<IntroData>();

@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "tests/core/play/level/LevelFixture.h"
@@ -124,6 +125,8 @@ TEST_F(GameStaticTest, FlagsListsAndSongInfo) {
   EXPECT_EQ((*info)["song_id"].Value(), "s1");
   GameStatic::setSongInfo("s2", "{broken");
   EXPECT_FALSE(GameStatic::getSongInfo("s2").has_value());
+  GameStatic::setSongInfo("s3", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+  EXPECT_FALSE(GameStatic::getSongInfo("s3").has_value());
 }
 
 TEST_F(GameStaticTest, CoinPurchaseLogAppendsInOrder) {
@@ -131,7 +134,7 @@ TEST_F(GameStaticTest, CoinPurchaseLogAppendsInOrder) {
   EXPECT_EQ(GameStatic::getLogBuyCoinData().Count(), 0u);
   GameStatic::logBuyCoin("pack-s", 100, 150, "t1");
   GameStatic::logBuyCoin("pack-l", 500, 650, "t2");
-  auto log = nlohmann::ordered_json::parse(Settings::GetString("log_buy_coin_data", ""));
+  auto log = engine::Json::ParseOrderedDocument(Settings::GetString("log_buy_coin_data", "")).value.value();
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0]["pack_id"], "pack-s");
   EXPECT_EQ(log[1]["player_coin"], 650);

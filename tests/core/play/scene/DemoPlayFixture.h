@@ -1,7 +1,10 @@
 #pragma once
 // The game scene, headless, set up to play the demo song `neon-stride` at
-// normal difficulty on a 60 fps virtual clock.
+// normal difficulty (or another shipped song, see ChooseSong) on a 60 fps
+// virtual clock.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
@@ -42,10 +45,17 @@ class DemoPlayFixture : public engine::EngineTest {
     EngineTest::TearDown();
   }
 
+  // Another shipped song or difficulty for the next LoadGameScene.
+  void ChooseSong(const std::string& id, Difficulty difficulty) {
+    level->StartGame(GameMode::FreePlay, id, false);
+    level->gameDifficultMode = difficulty;
+    songId = id;
+  }
+
   // Loads the game scene; `gc` is its play controller.
   void LoadGameScene() {
     ASSERT_TRUE(level->GetCurrentSong());
-    ASSERT_EQ(level->GetCurrentSong()->id, "neon-stride");
+    ASSERT_EQ(level->GetCurrentSong()->id, songId);
     ASSERT_TRUE(SceneManager::LoadSceneNow(SceneController::SCENE_GAME));
     gc = GameController::THIS.get();
     ASSERT_NE(gc, nullptr);
@@ -53,6 +63,7 @@ class DemoPlayFixture : public engine::EngineTest {
 
   LevelController* level = nullptr;
   GameController* gc = nullptr;
+  std::string songId = "neon-stride";
 };
 
 }  // namespace game

@@ -1,0 +1,61 @@
+#include "core/play/scene/BuiltInHealthBars.h"
+
+#include "content/resources/SelectedCustomResources.h"
+#include "core/scoring/HealthBar.h"
+#include "engine/math/Color.h"
+#include "engine/objects/Templates.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+namespace {
+
+struct BarLook {
+  std::string id;
+  Color fill;   // the opponent's share
+  Color frame;  // behind it, the player's share
+};
+
+const std::vector<BarLook>& Looks() {
+  static const std::vector<BarLook> looks = {
+      {"stripe-health-bar", Color(0.95f, 0.45f, 0.2f), Color(0.2f, 0.75f, 0.95f)},
+      {"moss-health-bar", Color(0.55f, 0.3f, 0.7f), Color(0.35f, 0.85f, 0.35f)},
+  };
+  return looks;
+}
+
+void BuildBar(GameObject& root, const BarLook& look) {
+  auto* bar = root.AddComponent<HealthBar>();
+  GameObject* frame = GameObject::CreateUI("Frame", root.transform());
+  frame->AddComponent<Image>()->color = look.frame;
+  bar->myHealthImage = Ref<Image>(frame->GetComponent<Image>());
+  Image* fill = GameObject::CreateUI("Fill", root.transform())->AddComponent<Image>();
+  fill->color = look.fill;
+  bar->fillImage = fill;
+  bar->opHealthImage = Ref<Image>(fill);
+  bar->iconSlider = GameObject::CreateUI("IconSlider", root.transform())->AddComponent<Slider>();
+  bar->myIcon = GameObject::CreateUI("MyIcon", bar->iconSlider->transform())->AddComponent<Image>();
+  bar->opIcon = GameObject::CreateUI("OpIcon", bar->iconSlider->transform())->AddComponent<Image>();
+  bar->txtHealth = GameObject::CreateUI("txtHealth", root.transform())->AddComponent<Text>();
+}
+
+}  // namespace
+
+const std::vector<std::string>& BuiltInHealthBars::Ids() {
+  static const std::vector<std::string> ids = [] {
+    std::vector<std::string> out;
+    for (const BarLook& look : Looks()) out.push_back(look.id);
+    return out;
+  }();
+  return ids;
+}
+
+void BuiltInHealthBars::Register() {
+  for (const BarLook& look : Looks())
+    Templates::Register(SelectedHealthBarResource::kBuiltInItems + look.id,
+                        [look](GameObject& root) { BuildBar(root, look); });
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// The game scene's own pictures and templates, drawn in code: the default
+// hit text (judgement word, combo digits, timing line) and the per-turn
+// combo text the play uses when a stage brings none.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/image/Sprite.h"
+#include "engine/math/Color.h"
+#include "engine/objects/GameObject.h"
+
+namespace game {
+
+// One sprite of a word in the block font (digits and the letters of the
+// judgements), centred on its pivot.
+std::shared_ptr<engine::Sprite> WordSprite(const std::string& word, engine::Color color, int pixelSize = 4);
+// The ten digits, indexed by digit.
+std::vector<std::shared_ptr<engine::Sprite>> DigitSprites(engine::Color color);
+
+// The scene's hit text template under `parent` (inactive).
+engine::GameObject* BuildHitTextTemplate(engine::Transform* parent);
+
+// Registers "Prefabs/ComboTextEffectEachTurn", the per-turn combo text.
+void RegisterPlayTemplates();
+
+}  // namespace game

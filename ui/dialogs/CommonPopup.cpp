@@ -1,0 +1,181 @@
+#include "ui/dialogs/CommonPopup.h"
+
+#include <algorithm>
+
+#include "engine/image/Texture2D.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Templates.h"
+
+namespace game {
+
+CommonPopup* CommonPopup::ins() {
+  if (instance_ != nullptr) return instance_.get();
+  if (!Templates::Has(kTemplateName)) return nullptr;
+  GameObject* source = Templates::Get(kTemplateName);
+  // A template without the popup would leave a stray copy behind at every ask.
+  if (!source || !source->GetComponent<CommonPopup>()) return nullptr;
+  GameObject* copy = Object::Instantiate(source);
+  Object::DontDestroyOnLoad(copy);
+  instance_ = copy->GetComponent<CommonPopup>();
+  return instance_.get();
+}
+
+void CommonPopup::Awake() {
+  if (Canvas* c = canvas.get()) defaultSortingOrder = c->sortingOrder;
+}
+
+void CommonPopup::Show(const std::string& title, const std::string& message, bool close) {
+  if (Text* t = titleText.get()) t->text = title;
+  if (Text* t = messageText.get()) t->text = message;
+  closeWhenTouchOut = close;
+  if (GameObject* box = container.get()) box->SetActive(true);
+}
+
+void CommonPopup::Show(const std::string& title, const std::string& message, const std::string& label1,
+                       Action action1, bool close) {
+  Show(title, message, Buttons{{label1, std::move(action1)}}, close);
+}
+
+void CommonPopup::Show(const std::string& title, const std::string& message, const Buttons& choices, bool close) {
+  const size_t shown = std::min(choices.size(), static_cast<size_t>(kButtons));
+  for (size_t i = 0; i < shown; ++i) {
+    if (Text* label = buttonTexts[i].get()) label->text = choices[i].first;
+    buttonActions[i] = choices[i].second;
+  }
+  // Buttons past the shown ones keep their labels and actions, out of reach.
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (Button* b = buttons[i].get()) b->gameObject()->SetActive(i < shown);
+  Show(title, message, close);
+}
+
+void CommonPopup::ShowWithIcon(const std::string& title, const std::string& message,
+                               std::shared_ptr<Sprite> iconSprite, const Buttons& choices, bool close) {
+  Show(title, message, choices, close);
+  SetIcon(iconSprite);
+}
+
+void CommonPopup::SetIcon(const std::shared_ptr<Sprite>& sprite) {
+  Image* image = icon.get();
+  if (!image) return;
+  if (sprite) {
+    image->sprite = sprite;
+    image->preserveAspect = true;
+  }
+  image->gameObject()->SetActive(sprite != nullptr);
+}
+
+void CommonPopup::Hide() {
+  if (GameObject* b = bg.get()) b->SetActive(true);
+  if (GameObject* box = container.get()) box->SetActive(false);
+}
+
+bool CommonPopup::isShown() const {
+  GameObject* box = container.get();
+  return box && box->activeInHierarchy();
+}
+
+void CommonPopup::SetBGEnable(bool enable) {
+  if (GameObject* b = bg.get()) b->SetActive(enable);
+}
+
+void CommonPopup::SetSortingOrder(int order) {
+  if (Canvas* c = canvas.get()) c->sortingOrder = order;
+}
+
+void CommonPopup::ResetSortingOrder() { SetSortingOrder(defaultSortingOrder); }
+
+void CommonPopup::Press(int index) {
+  // Copied first: the action may show the popup again with new actions.
+  Action action = buttonActions[static_cast<size_t>(index)];
+  if (action) action();
+}
+
+void CommonPopup::OnClickOutContainer() {
+  if (closeWhenTouchOut) Hide();
+}
+
+void CommonPopup::RemapRefs(const RefRemap& remap) {
+  for (auto& b : buttons) remap(b);
+  for (auto& t : buttonTexts) remap(t);
+}
+
+// ---------------------------------------------------------------- template
+
+namespace {
+
+std::shared_ptr<Sprite> FlatSprite(const std::string& name, Color color, int size) {
+  auto texture = std::make_shared<Texture2D>(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) texture->SetPixel(x, y, color);
+  texture->Apply();
+  auto sprite =
+      Sprite::Create(texture, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)), Vector2(0.5f, 0.5f));
+  if (sprite) sprite->name = name;
+  return sprite;
+}
+
+GameObject* Node(const std::string& name, GameObject& parent, Vector2 position, Vector2 size) {
+  GameObject* go = GameObject::CreateUI(name, parent.transform());
+  if (auto* rect = dynamic_cast<RectTransform*>(go->transform())) {
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+  }
+  return go;
+}
+
+Text* Label(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, int fontSize) {
+  auto* text = Node(name, parent, position, size)->AddComponent<Text>();
+  text->fontSize = fontSize;
+  text->color = Color::white();
+  return text;
+}
+
+void BuildCommonPopup(GameObject& root) {
+  auto* canvas = root.AddComponent<Canvas>();
+  canvas->sortingOrder = 1002;  // above the screens and their loading overlays
+  root.AddComponent<CanvasScaler>();
+  auto* popup = root.AddComponent<CommonPopup>();
+  popup->canvas = canvas;
+
+  GameObject* box = Node("Container", root, Vector2(0, 0), Vector2(1080, 1920));
+  // The dimmed screen around the box: a touch on it is a touch outside.
+  GameObject* outside = Node("BtnClose", *box, Vector2(0, 0), Vector2(1080, 1920));
+  outside->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
+  popup->buttonClose = outside->AddComponent<Button>();
+  popup->buttonClose->onClick.AddPersistentListener(popup, &CommonPopup::OnClickOutContainer, "OnClickOutContainer");
+  GameObject* bg = Node("Bg", *box, Vector2(0, 0), Vector2(900, 760));
+  bg->AddComponent<Image>()->color = Color(0.14f, 0.1f, 0.26f, 0.97f);
+  GameObject* icon = Node("Icon", *box, Vector2(0, 250), Vector2(160, 160));
+  popup->icon = icon->AddComponent<Image>();
+  icon->SetActive(false);
+  popup->titleText = Label(*box, "TitleText", Vector2(0, 300), Vector2(820, 80), 44);
+  popup->messageText = Label(*box, "MessageText", Vector2(0, 40), Vector2(820, 420), 32);
+
+  using Handler = void (CommonPopup::*)();
+  const Handler handlers[CommonPopup::kButtons] = {&CommonPopup::OnClickButton1, &CommonPopup::OnClickButton2,
+                                                   &CommonPopup::OnClickButton3, &CommonPopup::OnClickButton4};
+  const Color colours[CommonPopup::kButtons] = {Color(0.98f, 0.55f, 0.1f, 1), Color(0.3f, 0.6f, 0.95f, 1),
+                                                Color(0.35f, 0.8f, 0.5f, 1), Color(0.7f, 0.7f, 0.75f, 1)};
+  for (int i = 0; i < CommonPopup::kButtons; ++i) {
+    const std::string n = std::to_string(i + 1);
+    // Two rows of two below the message.
+    const Vector2 at(i % 2 == 0 ? -210.0f : 210.0f, i < 2 ? -230.0f : -330.0f);
+    GameObject* button = Node("Button" + n, *box, at, Vector2(380, 84));
+    button->AddComponent<Image>()->color = colours[i];
+    auto* b = button->AddComponent<Button>();
+    b->onClick.AddPersistentListener(popup, handlers[i], "OnClickButton" + n);
+    popup->buttons[static_cast<size_t>(i)] = b;
+    popup->buttonTexts[static_cast<size_t>(i)] = Label(*button, "Text", Vector2(0, 0), Vector2(360, 70), 30);
+  }
+  popup->bg = bg;
+  popup->container = box;
+  popup->iconGame = FlatSprite("IconGame", Color(0.95f, 0.35f, 0.6f, 1), 32);
+  popup->iconNoWifi = FlatSprite("IconNoWifi", Color(0.6f, 0.6f, 0.65f, 1), 32);
+  box->SetActive(false);
+}
+
+}  // namespace
+
+void RegisterCommonPopupTemplate() { Templates::Register(CommonPopup::kTemplateName, BuildCommonPopup); }
+
+}  // namespace game

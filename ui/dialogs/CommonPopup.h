@@ -1,0 +1,93 @@
+#pragma once
+// The one message box of the whole game: a title, a message, up to four
+// buttons with the caller's labels and actions, an optional icon, and a close
+// by a touch outside the box when the caller allows it. One instance, made
+// from the "CommonPopup" template on first use and kept across scenes.
+// Callers pass texts already translated. A press runs its action and leaves
+// the popup shown: an action that should close it calls Hide.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/image/Sprite.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+using namespace engine;
+
+class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
+ public:
+  static constexpr const char* kTemplateName = "CommonPopup";
+  static constexpr int kButtons = 4;
+  using Action = std::function<void()>;
+  // Label and action of each button to show, in order (at most four).
+  using Buttons = std::vector<std::pair<std::string, Action>>;
+
+  std::string TypeName() const override { return "CommonPopup"; }
+
+  // The instance, made first when there is none; none when the template is
+  // missing or holds no popup.
+  static CommonPopup* ins();
+
+  // Set in the template.
+  Ref<Canvas> canvas;
+  Ref<GameObject> bg;
+  Ref<GameObject> container;  // the box; active exactly while shown
+  Ref<Text> titleText;
+  Ref<Text> messageText;
+  std::array<Ref<Button>, kButtons> buttons;
+  std::array<Ref<Text>, kButtons> buttonTexts;
+  Ref<Button> buttonClose;  // the area around the box
+  Ref<Image> icon;
+  std::shared_ptr<Sprite> iconNoWifi;
+  std::shared_ptr<Sprite> iconGame;
+
+  std::array<Action, kButtons> buttonActions;
+  bool closeWhenTouchOut = true;
+  int defaultSortingOrder = 1002;
+
+  void Awake() override;
+
+  // Title and message only: the buttons stay as the last show left them.
+  void Show(const std::string& title, const std::string& message, bool closeWhenTouchOut = true);
+  void Show(const std::string& title, const std::string& message, const std::string& label1, Action action1,
+            bool closeWhenTouchOut = true);
+  void Show(const std::string& title, const std::string& message, const Buttons& buttons,
+            bool closeWhenTouchOut = true);
+  // As Show, then the icon: shown with the picture, hidden without one.
+  void ShowWithIcon(const std::string& title, const std::string& message, std::shared_ptr<Sprite> iconSprite,
+                    const Buttons& buttons, bool closeWhenTouchOut = true);
+  void Hide();
+  bool isShown() const;
+
+  void SetBGEnable(bool enable);
+  void SetSortingOrder(int order);
+  void ResetSortingOrder();
+
+  // Press handlers, bound to the buttons in the template.
+  void OnClickButton1() { Press(0); }
+  void OnClickButton2() { Press(1); }
+  void OnClickButton3() { Press(2); }
+  void OnClickButton4() { Press(3); }
+  void OnClickOutContainer();
+
+  void RemapRefs(const RefRemap& remap) override;
+
+ private:
+  void Press(int index);
+  void SetIcon(const std::shared_ptr<Sprite>& sprite);
+  static inline Ref<CommonPopup> instance_;
+};
+
+// Registers the popup's template, drawn in code.
+void RegisterCommonPopupTemplate();
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "ui/selection_screens/SongUI.h"
+
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "core/scoring/PlayOutcome.h"
+#include "progression/economy/PlayerDataStore.h"
+
+namespace game {
+
+namespace {
+void Show(const Ref<GameObject>& go, bool value) {
+  if (GameObject* g = go.get()) g->SetActive(value);
+}
+void SetText(const Ref<Text>& label, const std::string& value) {
+  if (Text* t = label.get()) t->text = value;
+}
+bool OffersAds(SongUnlockType type) { return type == SongUnlockType::ALL || type == SongUnlockType::BY_ADS; }
+bool OffersCoins(SongUnlockType type) { return type == SongUnlockType::ALL || type == SongUnlockType::BY_COIN; }
+}  // namespace
+
+void SongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, int highScoreStars, int adsRemaining,
+                     bool isLiked, bool unlocked, int totalAdsToUnlock) {
+  (void)highScoreStars;
+  song = std::move(shown);
+  if (!song) return;
+  songID = song->id;
+  SetText(indexTxt, indexText);
+  if (PlayerDataStore::debugMode)
+    SetText(songNameTxt, indexText + "." + song->songName);
+  else
+    SetText(songNameTxt, (song->songType == SongType::ADS ? ADS_TAG : "") + song->songName);
+  SetText(singerTxt, song->singer);
+  if (TabHeader* star = favoriteStar.get()) star->setActive(isLiked);
+  updateSongStatus(unlocked, adsRemaining);
+  totalNumAdsToUnlock = totalAdsToUnlock;
+  numAdsRemaining = adsRemaining;
+  isUnlocked = unlocked;
+  if (gNewIcon) Show(gNewIcon, song->IsNew());
+  if (btnPreviewMusic)
+    Show(btnPreviewMusic, GameConfig::SONG_MUSIC_PREVIEW_ENABLE >= 1 && !song->MusicPreviewAssetUrl().empty());
+}
+
+void SongUI::updateSongStatus(bool unlocked, int adsRemaining) {
+  const auto tint = [this](size_t i) {
+    if (Image* bg = mainBackground.get(); bg && i < backgroundColor.size()) bg->color = backgroundColor[i];
+  };
+  Show(unlockGroup, unlocked);
+  Show(iconLock, !unlocked);
+  Show(unlockByCoinObject, false);
+  if (TabHeader* star = favoriteStar.get()) star->gameObject()->SetActive(unlocked);
+  if (tabHeader) tabHeader->gameObject()->SetActive(unlocked);
+  if (unlocked) {
+    Show(unlockButton, false);
+    tint(1);
+  } else {
+    tint(0);
+    const SongUnlockType type = song ? song->unlockType : SongUnlockType::ALL;
+    if (OffersAds(type)) {
+      SetText(numAdsRemainText, "x" + std::to_string(adsRemaining));
+      Show(unlockButton, true);
+    } else {
+      Show(unlockButton, false);
+    }
+    if (GameConfig::IS_COIN_SYSTEM_ENABLED >= 1 && OffersCoins(type) && song) {
+      SetText(numCoinNeedText, std::to_string(song->GetCoinToUnlock()));
+      Show(unlockByCoinObject, true);
+    }
+  }
+  if (songOption) Show(songOption, unlocked);
+  const Difficulty difficulty = LevelController::ins ? LevelController::ins->gameDifficultMode : Difficulty::normal;
+  SetRating(PlayerDataStore::GetRating(songID, difficulty, gameMode));
+}
+
+void SongUI::SetRating(int rating) {
+  Image* badge = ratingImage.get();
+  if (!badge) return;
+  if (rating < 0 || rating >= static_cast<int>(ratingSprites.size())) {
+    badge->gameObject()->SetActive(false);
+    return;
+  }
+  badge->sprite = ratingSprites[static_cast<size_t>(rating)];
+  badge->gameObject()->SetActive(rating != static_cast<int>(RatingLevel::None));
+}
+
+void SongUI::AllowSongLeaderboard(std::function<void(std::shared_ptr<Song>)> onClicked) {
+  const GameMode mode = LevelController::ins ? LevelController::ins->gameMode : gameMode;
+  const bool applies = songLeaderboardApplies && songLeaderboardApplies(mode);
+  if (!applies) {
+    Show(songLeaderBoardIcon, false);
+    return;
+  }
+  Button* button = songLeaderboardButton.get();
+  if (!onClicked || !button) {
+    if (button) button->gameObject()->SetActive(false);
+    return;
+  }
+  button->onClick.RemoveAllListeners();
+  Ref<SongUI> self(this);
+  button->onClick.AddListener([self, onClicked] {
+    if (SongUI* row = self.get()) onClicked(row->song);
+  });
+  button->gameObject()->SetActive(true);
+}
+
+void SongUI::OnClickLikeSong() {
+  if (TabHeader* star = favoriteStar.get()) star->setActive(true);
+  PlayerDataStore::SetFavoriteSong(gameMode, songID, 1);
+}
+
+void SongUI::OnClickDislikeSong() {
+  if (TabHeader* star = favoriteStar.get()) star->setActive(false);
+  PlayerDataStore::SetFavoriteSong(gameMode, songID, 0);
+}
+
+void SongUI::ToggleLikeSongForMode(GameMode mode) {
+  const bool liked = !PlayerDataStore::IsFavoriteSong(mode, songID);
+  if (TabHeader* star = favoriteStar.get()) star->setActive(liked);
+  PlayerDataStore::SetFavoriteSong(mode, songID, liked ? 1 : 0);
+}
+
+}  // namespace game
