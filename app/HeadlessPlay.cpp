@@ -5,14 +5,18 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "app/Game.h"
 #include "app/TouchScriptPlayer.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/level/LevelProgress.h"
 #include "core/play/ui/GameUI.h"
 #include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
+#include "engine/files/SafePath.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
@@ -56,7 +60,51 @@ std::optional<std::string> DeclineRevival() {
   return std::nullopt;
 }
 
+// The stored best score of the song the level controller plays, under the
+// key its score recording uses.
+int StoredSongHighScore(const game::LevelController& level, const std::string& songId) {
+  return game::LevelProgress::GetHighScore(level.SongScoreMode(), level.EventIdText() + songId);
+}
+
+bool IsFileUnder(const std::string& root, const std::string& relative) {
+  auto path = engine::SafePath::JoinRelative(root, relative);
+  std::error_code ec;
+  return path && std::filesystem::is_regular_file(*path, ec);
+}
+
 }  // namespace
+
+std::optional<std::string> HeadlessPlay::MissingSongFile(const game::Song& song, game::Difficulty difficulty,
+                                                         const std::string& assets) {
+  const std::string plain = "maps/" + song.id + ".json";
+  if (!engine::SafePath::IsSafeId(song.id)) return "its id is not a file name";
+  // The difficulty's own stage map comes first, the song's plain one stands in for it.
+  const std::string suffix = game::LevelController::GetDifficultyText(difficulty);
+  if (!IsFileUnder(assets, "maps/" + song.id + suffix + ".json") && !IsFileUnder(assets, plain))
+    return "no stage map " + plain;
+  const std::string chart = "Level/" + song.GetFileName() + suffix + ".json";
+  if (!engine::SafePath::IsSafeId(song.GetFileName()) || !IsFileUnder(assets, chart)) return "no chart " + chart;
+  return std::nullopt;
+}
+
+bool HeadlessPlay::CheckResultFile(const std::string& path, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path file(path);
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (fs::is_directory(file, ec)) {
+    error = path + ": is a folder, not a result file";
+  } else if (!fs::is_directory(folder, ec)) {
+    error = path + ": no folder " + folder.string() + " for the result file";
+  } else if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    error = path + ": cannot write in the folder " + folder.string();
+  } else if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) {
+    error = path + ": cannot write the result file";
+  } else {
+    return true;
+  }
+  return false;
+}
 
 HeadlessPlay::HeadlessPlay(RunOptions options) : options_(std::move(options)) {}
 
@@ -89,6 +137,8 @@ bool HeadlessPlay::Start(std::string& error) {
     script = TouchScript::LoadFile(options_.inputFile, &error);
     if (!script) return false;
   }
+  // The result file is written after the play: a path that cannot take it fails before the play.
+  if (!options_.resultJson.empty() && !CheckResultFile(options_.resultJson, error)) return false;
   std::error_code ec;
   if (!options_.assets.empty()) {
     if (!fs::is_directory(options_.assets, ec)) {
@@ -96,6 +146,15 @@ bool HeadlessPlay::Start(std::string& error) {
       return false;
     }
     engine::Application::set_streamingAssetsPath(options_.assets);
+  }
+  const std::string assets = engine::Application::streamingAssetsPath();
+  if (!fs::is_directory(assets, ec)) {
+    const char* env = std::getenv("RB_ASSETS");
+    if (env && *env)
+      error = std::string("RB_ASSETS=") + env + ": no such assets folder";
+    else
+      error = "no assets found (looked for " + assets + "); name the assets folder with --assets DIR";
+    return false;
   }
   if (!options_.dataDir.empty()) {
     fs::create_directories(options_.dataDir, ec);
@@ -122,18 +181,25 @@ bool HeadlessPlay::Start(std::string& error) {
   // play makes its own when none is there.
   if (!game::LevelController::ins) engine::GameObject::Create("LevelController")->AddComponent<game::LevelController>();
   game::LevelController* level = game::LevelController::ins;
-  if (!level || !level->GetSong(options_.song)) {
-    error = "unknown song '" + options_.song + "'";
-    if (level && !level->listSong.empty()) {
-      error += " (songs:";
-      for (const auto& s : level->listSong) error += " " + s->id;
-      error += ")";
-    }
+  const auto song = level ? level->GetSong(options_.song) : nullptr;
+  if (!song) {
+    // Only what would play: a catalogue entry without its files is no choice.
+    std::string playable;
+    if (level)
+      for (const auto& s : level->listSong)
+        if (s && !MissingSongFile(*s, options_.difficulty, assets)) playable += " " + s->id;
+    error = "unknown song '" + options_.song + "' " +
+            (playable.empty() ? "(no song in " + assets + " has a stage map and a chart)" : "(songs:" + playable + ")");
+    return false;
+  }
+  if (auto missing = MissingSongFile(*song, options_.difficulty, assets)) {
+    error = "song '" + options_.song + "' cannot be played: " + *missing + " in " + assets;
     return false;
   }
   level->gameDifficultMode = options_.difficulty;
   level->StartGame(game::GameMode::FreePlay, options_.song, false);
   level->gameDifficultMode = options_.difficulty;
+  highScoreBefore_ = StoredSongHighScore(*level, options_.song);
 
   if (script) {
     engine::Input::set_touchSupported(true);
@@ -162,6 +228,13 @@ void HeadlessPlay::Step() {
   ++frames_;
   if (game::GameController* gc = game::GameController::THIS.get()) {
     maxCombo_ = std::max(maxCombo_, gc->playerPPSystem.maxCombo);
+    // The play's own figures, as they stand when its scene goes.
+    wrongPresses_ = gc->wrongPressCount;
+    perfectPercent_ = gc->GetPerfectPercent();
+    if (gc->healthBar) {
+      health_ = gc->healthBar->currentHealth();
+      maxHealth_ = gc->healthBar->maxHealth();
+    }
     if (!firstPlayingFrame_ && gc->isPlaying()) {
       firstPlayingFrame_ = frames_;
       game::PlayerDataStore::debugMode = debugModeBefore_;
@@ -192,6 +265,15 @@ PlayReport HeadlessPlay::Report() const {
   r.song = options_.song;
   r.difficulty = DifficultyName(options_.difficulty);
   r.autoplay = options_.autoplay();
+  r.health = health_;
+  r.maxHealth = maxHealth_;
+  r.wrongPresses = wrongPresses_;
+  r.perfectPercent = perfectPercent_;
+  if (const game::LevelController* level = game::LevelController::ins) {
+    r.highScore = StoredSongHighScore(*level, options_.song);
+    r.newHighScore = r.highScore > highScoreBefore_;
+  }
+  r.playerCoin = game::LevelProgress::GetPlayerCoin();
   return r;
 }
 

@@ -10,7 +10,12 @@
 #include "app/PlayReport.h"
 #include "app/RunOptions.h"
 #include "app/TouchScript.h"
+#include "core/play/level/LevelModes.h"
 #include "engine/log/Debug.h"
+
+namespace game {
+class Song;
+}
 
 namespace app {
 
@@ -31,7 +36,8 @@ class HeadlessPlay {
   HeadlessPlay& operator=(const HeadlessPlay&) = delete;
 
   // Boots and starts loading the song's game scene; false with a one-line
-  // error when the input file, the song or the game scene is missing.
+  // error, before any frame, when the input file, the result file's folder,
+  // the assets, the song, its stage map or chart, or the game scene is missing.
   bool Start(std::string& error);
   void Step();
   // Steps until the result screen has shown everything; false at the limit.
@@ -50,12 +56,21 @@ class HeadlessPlay {
 
   // "[DEBUG] Load time <stage> : <elapsed>" -> "<stage> (<elapsed>)"; none for other lines.
   static std::optional<std::string> LoadStage(const std::string& logLine);
+  // What the assets folder lacks for a play of the song ("no stage map maps/x.json"); none when it can play.
+  static std::optional<std::string> MissingSongFile(const game::Song& song, game::Difficulty difficulty,
+                                                    const std::string& assets);
+  // False with a one-line error when the result file could not be written there.
+  static bool CheckResultFile(const std::string& path, std::string& error);
 
  private:
   RunOptions options_;
   bool started_ = false;
   int frames_ = 0;
   int maxCombo_ = 0;
+  int wrongPresses_ = 0;
+  float perfectPercent_ = 0;
+  float health_ = 0, maxHealth_ = 0;
+  int highScoreBefore_ = 0;
   std::optional<int> firstPlayingFrame_;
   bool debugModeBefore_ = false;
   engine::Debug::Sink previousSink_;

@@ -27,6 +27,8 @@ PlayReport PlayReport::FromFinishedPlay(const game::DataTransaction& data, int m
   r.result = data.IsWin() ? "WIN" : "LOSE";
   r.coins = data.coinBonus;
   r.performancePoints = data.playerPP;
+  r.clearPercent = data.ClearPercent();
+  r.topPercent = data.topPercent;
   return r;
 }
 
@@ -47,7 +49,16 @@ nlohmann::json PlayReport::ToJson() const {
           {"fullCombo", fullCombo},
           {"result", result},
           {"coins", coins},
-          {"performancePoints", performancePoints}};
+          {"performancePoints", performancePoints},
+          {"clearPercent", clearPercent},
+          {"topPercent", topPercent},
+          {"perfectPercent", perfectPercent},
+          {"health", health},
+          {"maxHealth", maxHealth},
+          {"wrongPresses", wrongPresses},
+          {"highScore", highScore},
+          {"newHighScore", newHighScore},
+          {"playerCoin", playerCoin}};
 }
 
 std::vector<std::string> PlayReport::SummaryLines() const {
@@ -56,12 +67,15 @@ std::vector<std::string> PlayReport::SummaryLines() const {
   return {
       "result: " + result,
       "score: " + std::to_string(score),
+      "high score: " + std::to_string(highScore) +
+          (newHighScore ? " (new best)" : autoplay ? " (an auto play records none)" : ""),
       std::string("accuracy: ") + accuracyText,
       "rating: " + rating + (fullCombo.empty() ? "" : " (" + fullCombo + ")"),
       "judgements: perfect " + std::to_string(perfect) + ", good " + std::to_string(good) + ", cool " +
           std::to_string(cool) + ", bad " + std::to_string(bad) + ", miss " + std::to_string(miss),
       "max combo: " + std::to_string(maxCombo),
-      "coins: " + std::to_string(coins) + ", performance points: " + std::to_string(performancePoints),
+      "coins: " + std::to_string(coins) + " (" + std::to_string(playerCoin) +
+          " in all), performance points: " + std::to_string(performancePoints),
   };
 }
 

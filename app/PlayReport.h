@@ -27,6 +27,16 @@ struct PlayReport {
   std::string result;     // "WIN" or "LOSE"
   int coins = 0;
   int performancePoints = 0;
+  int clearPercent = 0;
+  int topPercent = 0;
+  float perfectPercent = 0;
+  // From the play itself, not the record.
+  float health = 0;     // at the end
+  float maxHealth = 0;  // the bar's full health
+  int wrongPresses = 0;  // presses that hit nothing and cost health; counted in the misses too
+  int highScore = 0;     // the song's stored best after the play
+  bool newHighScore = false;
+  int playerCoin = 0;  // the player's coins after the play
 
   // The figures of the last finished play; maxCombo comes from the play itself.
   static PlayReport FromFinishedPlay(const game::DataTransaction& data, int maxCombo);

@@ -177,7 +177,8 @@ std::shared_ptr<SongData> SongData::LoadFile(const std::string& path) {
 }
 
 void SongData::RegisterResourceLoader() {
-  engine::Resources::RegisterLoader<SongData>({".asset", ".json"}, [](const std::string& file) { return LoadFile(file); });
+  engine::Resources::RegisterStandingLoader<SongData>("song catalogues", {".asset", ".json"},
+                                                   [](const std::string& file) { return LoadFile(file); });
 }
 
 }  // namespace game

@@ -144,7 +144,7 @@ AudioClip::AudioClip(std::string name_, int frames, int channels, int frequency)
 AudioClip::~AudioClip() = default;
 
 void AudioClip::RegisterResourceLoader() {
-  Resources::RegisterLoader<AudioClip>({".ogg", ".wav", ".mp3", ".flac"}, [](const std::string& file) {
+  Resources::RegisterStandingLoader<AudioClip>("audio clips", {".ogg", ".wav", ".mp3", ".flac"}, [](const std::string& file) {
     AudioLoadResult r = LoadFromFile(file);
     if (!r) Debug::LogWarning(r.error);
     return r.clip;

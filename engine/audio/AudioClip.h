@@ -32,7 +32,7 @@ class AudioClip : public Object {
   ~AudioClip() override;
 
   // Lets Resources load .ogg .wav .mp3 .flac as clips. Done once at start-up;
-  // call again after Resources::ResetForTests.
+  // a standing loader, so calling it again changes nothing.
   static void RegisterResourceLoader();
 
   // Silent clip for generated sound; nullptr when the shape is invalid

@@ -147,7 +147,7 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const std::string& text, const 
 }
 
 void AudioMixer::RegisterResourceLoader() {
-  Resources::RegisterLoader<AudioMixer>({".mixer"}, [](const std::string& file) -> std::shared_ptr<AudioMixer> {
+  Resources::RegisterStandingLoader<AudioMixer>("audio mixers", {".mixer"}, [](const std::string& file) -> std::shared_ptr<AudioMixer> {
     auto text = File::ReadAllText(file);
     if (!text) return nullptr;
     std::string error;

@@ -47,7 +47,7 @@ class AudioMixer : public Object {
   // parameter without "group" only holds a value. nullptr and a message on error.
   static std::shared_ptr<AudioMixer> FromJson(const std::string& text, const std::string& name,
                                               std::string* error = nullptr);
-  // Lets Resources load ".mixer" data files as mixers; call again after Resources::ResetForTests.
+  // Lets Resources load ".mixer" data files as mixers; done at start-up, a standing loader.
   static void RegisterResourceLoader();
 
   static float DbToLinear(float dB);

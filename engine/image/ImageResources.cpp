@@ -20,8 +20,8 @@ std::shared_ptr<Texture2D> ReadImage(const std::string& file) {
 }  // namespace
 
 void RegisterImageLoaders() {
-  Resources::RegisterLoader<Texture2D>({".png", ".jpg", ".jpeg"}, ReadImage);
-  Resources::RegisterLoader<Sprite>({".png", ".jpg", ".jpeg"}, [](const std::string& file) -> std::shared_ptr<Sprite> {
+  Resources::RegisterStandingLoader<Texture2D>("image textures", {".png", ".jpg", ".jpeg"}, ReadImage);
+  Resources::RegisterStandingLoader<Sprite>("image sprites", {".png", ".jpg", ".jpeg"}, [](const std::string& file) -> std::shared_ptr<Sprite> {
     auto tex = ReadImage(file);
     if (!tex) return nullptr;
     return Sprite::Create(tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),

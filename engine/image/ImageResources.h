@@ -1,7 +1,7 @@
 #pragma once
 // Lets Resources::Load read PNG and JPEG files as Texture2D and as whole-picture
-// Sprites (centred pivot, 100 pixels per unit). Call at start-up, and again
-// after Resources::ResetForTests.
+// Sprites (centred pivot, 100 pixels per unit). Call at start-up; the loaders
+// are standing ones, so calling again changes nothing.
 namespace engine {
 
 void RegisterImageLoaders();

@@ -245,9 +245,9 @@ class FieldList {
   template <class B>
     requires std::is_base_of_v<B, T>
   void Base() {
-    for (const FieldInfo& bf : Fields<B>::Table().fields) {
-      FieldInfo f = bf;
-      auto inner = bf.address;
+    for (const FieldInfo& baseField : Fields<B>::Table().fields) {
+      FieldInfo f = baseField;
+      auto inner = baseField.address;
       f.address = [inner](void* p) -> void* { return inner(static_cast<B*>(static_cast<T*>(p))); };
       table_.fields.push_back(std::move(f));
     }

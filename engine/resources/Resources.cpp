@@ -26,6 +26,12 @@ namespace {
 struct LoaderEntry {
   std::vector<std::string> extensions;
   std::function<std::shared_ptr<Object>(const std::string&)> load;
+  std::string standingKey;  // empty: not a standing loader
+};
+
+struct StandingLoader {
+  std::type_index type;
+  LoaderEntry entry;
 };
 
 struct State {
@@ -33,6 +39,7 @@ struct State {
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Object>> cache;
   std::map<std::pair<std::type_index, std::string>, std::function<std::shared_ptr<Object>()>> builtins;
   std::map<std::type_index, std::vector<std::function<std::shared_ptr<Object>(const std::string&)>>> providers;
+  std::vector<StandingLoader> standing;  // in first registration order
 };
 
 void AddBuiltIns(State& s) {
@@ -50,7 +57,8 @@ void AddBuiltIns(State& s) {
          auto bytes = File::ReadAllBytes(file);
          if (!bytes) return nullptr;
          return std::make_shared<TextAsset>(Path::GetFileNameWithoutExtension(file), std::move(*bytes));
-       }});
+       },
+       {}});
 }
 
 State& S() {
@@ -70,7 +78,29 @@ TextAsset::TextAsset(std::string name_, Bytes bytes_) : Object(std::move(name_))
 }
 
 void Resources::RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader) {
-  S().loaders[type].push_back({std::move(extensions), std::move(loader)});
+  S().loaders[type].push_back({std::move(extensions), std::move(loader), {}});
+}
+
+void Resources::RegisterStandingErased(std::type_index type, const std::string& key,
+                                       std::vector<std::string> extensions, ErasedLoader loader) {
+  State& s = S();
+  LoaderEntry entry{std::move(extensions), std::move(loader), key};
+  auto kept = std::find_if(s.standing.begin(), s.standing.end(),
+                           [&](const StandingLoader& l) { return l.entry.standingKey == key; });
+  if (kept == s.standing.end()) {
+    s.standing.push_back({type, entry});
+    s.loaders[type].push_back(std::move(entry));
+    return;
+  }
+  std::vector<LoaderEntry>& old = s.loaders[kept->type];
+  auto at = std::find_if(old.begin(), old.end(), [&](const LoaderEntry& e) { return e.standingKey == key; });
+  if (kept->type == type && at != old.end()) {
+    *at = entry;  // in its place, so the order of the type's loaders holds
+  } else {
+    if (at != old.end()) old.erase(at);
+    s.loaders[type].push_back(entry);
+  }
+  *kept = {type, std::move(entry)};
 }
 
 std::shared_ptr<Object> Resources::LoadErased(std::type_index type, const std::string& path) {
@@ -228,6 +258,7 @@ void Resources::ResetForTests() {
   s.builtins.clear();
   s.providers.clear();
   AddBuiltIns(s);
+  for (const StandingLoader& l : s.standing) s.loaders[l.type].push_back(l.entry);
 }
 
 size_t Resources::CachedCount() { return S().cache.size(); }

@@ -30,6 +30,19 @@ class Resources {
                    });
   }
 
+  // A loader the engine or the game keeps for the whole run (audio, images,
+  // the song catalogue). One per key: registering the key again replaces it,
+  // so set-up code may run more than once. ResetForTests keeps these, ahead
+  // of anything registered later, as a fresh process has them.
+  template <class T>
+  static void RegisterStandingLoader(const std::string& key, std::vector<std::string> extensions, Loader<T> loader) {
+    static_assert(std::is_base_of_v<Object, T>, "assets derive from Object");
+    RegisterStandingErased(typeid(T), key, std::move(extensions),
+                           [loader = std::move(loader)](const std::string& file) -> std::shared_ptr<Object> {
+                             return loader(file);
+                           });
+  }
+
   // Assets of T that come from somewhere other than files (templates built
   // in code). A provider answers for a path or gives none; providers are asked
   // before files and keep their own identity (nothing is cached for them).
@@ -83,13 +96,16 @@ class Resources {
   static std::shared_ptr<AssetUnloadOperation> UnloadUnusedAssets();
   // Forgets every cached asset (the engine's reset between tests does this).
   static void ClearCache();
-  // Also forgets the loaders registered outside the engine; for tests.
+  // Also forgets the loaders, providers and built-ins registered since, all
+  // but the standing loaders; for tests.
   static void ResetForTests();
   static size_t CachedCount();
 
  private:
   using ErasedLoader = std::function<std::shared_ptr<Object>(const std::string&)>;
   static void RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader);
+  static void RegisterStandingErased(std::type_index type, const std::string& key, std::vector<std::string> extensions,
+                                     ErasedLoader loader);
   static std::shared_ptr<Object> LoadErased(std::type_index type, const std::string& path);
   static void RegisterProviderErased(std::type_index type, ErasedLoader provider);
   static void RegisterBuiltinErased(std::type_index type, const std::string& name,

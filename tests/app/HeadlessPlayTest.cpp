@@ -134,6 +134,25 @@ TEST_F(HeadlessSongTest, TouchingEveryNoteOnItsLaneWinsWithAFullCombo) {
   EXPECT_GT(r.score, 0);
   ASSERT_FALSE(screen.empty());
   EXPECT_EQ(screen.front(), "VICTORY");
+  EXPECT_EQ(r.wrongPresses, 0);
+  EXPECT_EQ(r.clearPercent, 100);
+  EXPECT_EQ(r.perfectPercent, 100.0f * static_cast<float>(r.perfect) / static_cast<float>(notes));
+  EXPECT_GE(r.topPercent, 1);
+  EXPECT_GT(r.maxHealth, 0);
+  EXPECT_GT(r.health, 0);
+  EXPECT_LE(r.health, r.maxHealth);
+  // A first ranked win is the song's best; its coins go to the player's.
+  EXPECT_TRUE(r.newHighScore);
+  EXPECT_EQ(r.highScore, r.score);
+  EXPECT_GT(r.coins, 0);
+  EXPECT_GE(r.playerCoin, r.coins);
+
+  // The same play again matches the best without beating it.
+  const PlayReport again = PlayWith(input);
+  EXPECT_EQ(again.score, r.score);
+  EXPECT_FALSE(again.newHighScore);
+  EXPECT_EQ(again.highScore, r.score);
+  EXPECT_EQ(again.playerCoin, r.playerCoin + again.coins);
 }
 
 // Keeps the answer to each PP post for later, as a network client does.
@@ -210,6 +229,13 @@ TEST_F(HeadlessSongTest, TouchingTheWrongLanesLosesAfterTheGameOverScreen) {
   EXPECT_GT(r.miss, 0);
   EXPECT_EQ(r.rating, "Bad");
   EXPECT_EQ(r.coins, 0);
+  // Every press landed on a lane whose note was elsewhere.
+  EXPECT_GT(r.wrongPresses, 0);
+  EXPECT_LE(r.wrongPresses, r.misses);
+  EXPECT_EQ(r.health, 0);
+  EXPECT_GT(r.maxHealth, 0);
+  EXPECT_EQ(r.clearPercent, 0);
+  EXPECT_FALSE(r.newHighScore);
 }
 
 // Presses the active button of that name; false when there is none.

@@ -26,6 +26,7 @@ TEST_F(PlayReportTest, TakesTheRecordsFiguresAndWritesThemAsOneObject) {
   data->gameResult = game::GameResult::WIN;
   data->coinBonus = 20;
   data->playerPP = 57;
+  data->topPercent = 12;
   data->matchRecorder = std::make_shared<game::MatchRecorder>();
   data->matchRecorder->Score = 1234;
   data->matchRecorder->MissCount = 4;
@@ -33,6 +34,13 @@ TEST_F(PlayReportTest, TakesTheRecordsFiguresAndWritesThemAsOneObject) {
   PlayReport r = PlayReport::FromFinishedPlay(*data, 31);
   r.song = "neon-stride";
   r.difficulty = "hard";
+  r.highScore = 1234;
+  r.newHighScore = true;
+  r.playerCoin = 140;
+  r.health = 1.5f;
+  r.maxHealth = 2;
+  r.wrongPresses = 3;
+  r.perfectPercent = 80;
   const nlohmann::json j = r.ToJson();
   EXPECT_EQ(j.at("perfect"), 40);
   EXPECT_EQ(j.at("good"), 3);
@@ -49,12 +57,27 @@ TEST_F(PlayReportTest, TakesTheRecordsFiguresAndWritesThemAsOneObject) {
   EXPECT_EQ(j.at("coins"), 20);
   EXPECT_EQ(j.at("performancePoints"), 57);
   EXPECT_EQ(j.at("song"), "neon-stride");
+  EXPECT_EQ(j.at("clearPercent"), 90);  // 45 of 50 notes cleared: bad and miss do not clear
+  EXPECT_EQ(j.at("topPercent"), 12);
+  EXPECT_EQ(j.at("newHighScore"), true);
+  EXPECT_EQ(j.at("playerCoin"), 140);
+  EXPECT_EQ(j.at("highScore"), 1234);
+  EXPECT_EQ(j.at("health"), 1.5);
+  EXPECT_EQ(j.at("maxHealth"), 2);
+  EXPECT_EQ(j.at("wrongPresses"), 3);
+  EXPECT_EQ(j.at("perfectPercent"), 80);
 
   const auto lines = r.SummaryLines();
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[0], "result: WIN");
-  EXPECT_EQ(lines[2], "accuracy: 91.25%");
-  EXPECT_EQ(lines[4], "judgements: perfect 40, good 3, cool 2, bad 1, miss 4");
+  EXPECT_EQ(lines[2], "high score: 1234 (new best)");
+  EXPECT_EQ(lines[3], "accuracy: 91.25%");
+  EXPECT_EQ(lines[5], "judgements: perfect 40, good 3, cool 2, bad 1, miss 4");
+  EXPECT_EQ(lines.back(), "coins: 20 (140 in all), performance points: 57");
+  r.newHighScore = false;
+  EXPECT_EQ(r.SummaryLines()[2], "high score: 1234");
+  r.autoplay = true;
+  EXPECT_EQ(r.SummaryLines()[2], "high score: 1234 (an auto play records none)");
 
   // Any result other than a win (a broken challenge too) is a loss.
   for (auto result : {game::GameResult::LOSE, game::GameResult::CHALLENGE_BROKEN}) {

@@ -1,6 +1,15 @@
 # Runs the game once and checks both its exit and its output:
-#   cmake -DEXE=... -DARGS="a|b" -DEXIT=zero|nonzero -DMATCH=regex [-DNOMATCH=regex] -P RunExpect.cmake
+#   cmake -DEXE=... -DARGS="a|b" -DEXIT=zero|nonzero -DMATCH=regex [-DNOMATCH=regex]
+#         [-DUNSET_ENV=NAME] [-DRESULT_FILE=path -DRESULT_MATCH=regex] -P RunExpect.cmake
+# UNSET_ENV runs the game without that environment variable; RESULT_FILE is
+# a file the run must leave, its text matching RESULT_MATCH.
 string(REPLACE "|" ";" ARGS "${ARGS}")
+if(DEFINED UNSET_ENV)
+  unset(ENV{${UNSET_ENV}})
+endif()
+if(DEFINED RESULT_FILE)
+  file(REMOVE "${RESULT_FILE}")
+endif()
 execute_process(COMMAND ${EXE} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(EXIT STREQUAL "zero" AND NOT rc EQUAL 0)
@@ -13,4 +22,14 @@ if(NOT "${out}${err}" MATCHES "${MATCH}")
 endif()
 if(DEFINED NOMATCH AND "${out}${err}" MATCHES "${NOMATCH}")
   message(FATAL_ERROR "output matches '${NOMATCH}'")
+endif()
+if(DEFINED RESULT_FILE)
+  if(NOT EXISTS "${RESULT_FILE}")
+    message(FATAL_ERROR "no result file ${RESULT_FILE}")
+  endif()
+  file(READ "${RESULT_FILE}" result)
+  message("${result}")
+  if(NOT "${result}" MATCHES "${RESULT_MATCH}")
+    message(FATAL_ERROR "the result file does not match '${RESULT_MATCH}'")
+  endif()
 endif()

@@ -23,7 +23,7 @@ TEST(TouchScriptTest, ReadsTouchesSkipsCommentsAndOrdersByTimeKeepingTies) {
       "2.5 down 3   # late\r\n"
       "  0.25\tdown 0\n"
       "0.5 up 0\n"
-      "2.5 up 1\n"
+      "2.5 up 3\n"
       "7 down 2\n";
   std::string error;
   auto script = TouchScript::Parse(text, "taps.txt", &error);
@@ -37,8 +37,9 @@ TEST(TouchScriptTest, ReadsTouchesSkipsCommentsAndOrdersByTimeKeepingTies) {
   // Equal times stay in file order.
   EXPECT_EQ(t[2].lane, 3);
   EXPECT_TRUE(t[2].down);
-  EXPECT_EQ(t[3].lane, 1);
+  EXPECT_EQ(t[3].lane, 3);
   EXPECT_FALSE(t[3].down);
+  EXPECT_EQ(t[3].line, 6);
   EXPECT_DOUBLE_EQ(t[4].time, 7.0);
   EXPECT_EQ(t[4].line, 7);
 
@@ -73,6 +74,55 @@ TEST(TouchScriptTest, MalformedLinesNameTheFileAndLine) {
     EXPECT_EQ(error.rfind("my.txt:3: ", 0), 0u) << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
+}
+
+TEST(TouchScriptTest, AReleaseBeforeItsPressNamesItsLine) {
+  struct Case {
+    const char* text;
+    int line;
+    int lane;
+  };
+  const Case cases[] = {
+      {"1.0 up 2\n1.5 down 2\n", 1, 2},
+      {"1.0 down 2\n1.1 up 2\n1.2 up 2\n", 3, 2},    // released twice
+      {"# late line\n2.0 down 1\n1.0 up 1\n", 3, 1},  // play order, not file order
+      {"1.0 up 3\n1.0 down 3\n", 1, 3},               // at one time the file's order counts
+      {"1.0 down 0\n1.1 up 1\n", 2, 1},               // another lane's press does not count
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(TouchScript::Parse(c.text, "t.txt", &error)) << c.text;
+    EXPECT_EQ(error, "t.txt:" + std::to_string(c.line) + ": 'up' on lane " + std::to_string(c.lane) +
+                         " before its 'down'");
+  }
+  EXPECT_TRUE(TouchScript::Parse("1 down 0\n1 up 0\n2 down 0\n2.5 up 0\n", "t.txt"));
+}
+
+TEST(TouchScriptTest, BinaryDataIsRefusedWithoutQuotingIt) {
+  struct Case {
+    std::string text;
+    int line;
+  };
+  const Case cases[] = {
+      {std::string("\x89PNG\r\n\x1a\nIHDR\0\0", 14), 1},
+      {"0.5 down 1\n" + std::string("1.0 do\0wn 2\n", 12), 2},
+      {"0.5 down 1\n0.6 up 1\n\xff\xfe" "1 down 2\n", 3},
+      {"1 down 2\n1.1 up 2 \xe2\x80\n", 2},  // a character cut short
+      {"1 down 2 # \xc0\xaf\n", 1},            // an overlong form
+      {"\x1b[2J1 down 2\n", 1},                // a terminal control sequence
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(TouchScript::Parse(c.text, "b.bin", &error));
+    EXPECT_EQ(error, "b.bin:" + std::to_string(c.line) + ": binary data, not a touch timeline");
+  }
+  // Text in comments may be any language's.
+  std::string error;
+  EXPECT_TRUE(TouchScript::Parse("# caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x8e\xb5\n1 down 2\t\r\n1.1 up 2\n", "t.txt", &error))
+      << error;
+  // A long bad word is quoted cut short.
+  EXPECT_FALSE(TouchScript::Parse(std::string(500, '7') + "x down 1\n", "t.txt", &error));
+  EXPECT_LT(error.size(), 120u) << error;
 }
 
 TEST(TouchScriptTest, LoadFileReportsMissingAndUnreadableFiles) {

@@ -122,6 +122,7 @@ class GameController : public SceneController,
   std::string songID = "tutorial-free";
   int score = 0;
   int perfectCount = 0, goodCount = 0, coolCount = 0, badCount = 0, missCount = 0;
+  int wrongPressCount = 0;  // the wrong presses that cost health, counted in missCount too
   int combo = 0;
   int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
   int generatedNoteCount = 0;

@@ -533,6 +533,7 @@ void GameController::ResetPlayState() {
   if (playCamera) playCamera->UnlockFocusCharacter();
   safePositionY = 1000;
   perfectCount = goodCount = coolCount = badCount = missCount = 0;
+  wrongPressCount = 0;
   if (DataTransaction* dt = DataTransaction::Instance()) dt->songScore = 0;
 }
 

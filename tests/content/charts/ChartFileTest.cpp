@@ -28,8 +28,8 @@ ChartFileData Sample() {
   c.song = "My Song";
   c.speed = 1.5f;
   c.needsVoices = true;
-  c.player1 = "bf";
-  c.player2 = "big dad";
+  c.player1 = "hero";
+  c.player2 = "big rival";
   c.notes = {Section(150, true, {{1000.7, 2, 250.9}, {2000, 5, 0.5}})};
   return c;
 }
@@ -53,7 +53,7 @@ TEST_F(ChartFileTest, WriterTextHasTheLeadInSectionTwiceTheNotesAndNoBlanks) {
       R"({"lengthInSteps":16,"bpm":150,"changeBPM":false,"mustHitSection":true,"typeOfSection":0,"sectionNotes":)";
   const std::string notes = "[" + section + "[]}," + section + "[[1000,2,250],[2000,5,0]]}]";
   EXPECT_EQ(ChartFileWriter(Sample()).BuildText(),
-            R"({"song":{"song":"MySong","player1":"bf","player2":"bigdad","needsVoices":true,"sectionLengths":[],)"
+            R"({"song":{"song":"MySong","player1":"hero","player2":"bigrival","needsVoices":true,"sectionLengths":[],)"
             R"("sections":1,"notes":)" + notes + R"(,"bpm":150,"speed":1.5},"notes":)" + notes + "}");
 }
 

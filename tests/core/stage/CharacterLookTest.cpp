@@ -64,7 +64,7 @@ TEST_F(CharacterLookTest, CharacterTypeFromText) {
   };
   for (auto& [text, expected] : cases)
     EXPECT_EQ(static_cast<int>(Character::GetCharacterType(text)), expected) << '"' << text << '"';
-  EXPECT_EQ(Character::GetCharacterName("  Boy Friend "), "boy friend");
+  EXPECT_EQ(Character::GetCharacterName("  Hero Pal "), "hero pal");
 }
 
 TEST_F(CharacterLookTest, SwapDirectionMirrorsTemplatesFacingTheOtherWay) {

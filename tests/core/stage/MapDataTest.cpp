@@ -26,7 +26,7 @@ class MapDataTest : public StageTest {
   void TearDown() override {
     LevelController::ins = nullptr;
     g_shadowColor.reset();
-    engine::Resources::ClearCache();
+    engine::Resources::ResetForTests();
     StageTest::TearDown();
   }
 
@@ -83,7 +83,7 @@ TEST_F(MapDataTest, SideSearchByTagFallsBackToTheMainCharacter) {
 
 TEST_F(MapDataTest, NotesGoToTheirSideAndRecordTheLastSinger) {
   Stage();
-  Character* partner = Singer("Gf");
+  Character* partner = Singer("Pal");
   struct Case {
     bool usePartnerSection;
     bool hasPartner;
@@ -115,13 +115,10 @@ TEST_F(MapDataTest, NotesGoToTheirSideAndRecordTheLastSinger) {
 TEST_F(MapDataTest, SecondaryNotesAreSungByOneShadowCopyPerCharacter) {
   FakeStagePlay play;
   IStagePlay::current = &play;
-  static const bool registered = [] {
-    engine::Resources::RegisterProvider<KezColor>([](const std::string& path) {
-      return path == MapData::SUB_CHARACTER_COLOR_PATH ? g_shadowColor : nullptr;
-    });
-    return true;
-  }();
-  (void)registered;
+  // Gone again with the teardown's reset.
+  engine::Resources::RegisterProvider<KezColor>([](const std::string& path) {
+    return path == MapData::SUB_CHARACTER_COLOR_PATH ? g_shadowColor : nullptr;
+  });
   g_shadowColor = std::make_shared<KezColor>(1, 1, 1, 0.5f, 0);
   Stage();
   hero->spriteRenderer->sortingOrder = 20;
@@ -380,7 +377,7 @@ TEST_F(MapDataTest, BeatTickerDrivesCharactersAndTheirShadowCopies) {
   EXPECT_EQ(CountCalls(hero, "SetTrigger", "Idle"), 1);  // even beats only
   ticker->timePerBeat = 0.5f;  // 120 BPM
   EXPECT_NEAR(hero->SingTime(), 0.165f, 1e-6f);
-  map->ChangePartnerInMap(Singer("Gf")->gameObject());
+  map->ChangePartnerInMap(Singer("Pal")->gameObject());
   map->ChangeMyPlayerInMap(hero->gameObject());
   EXPECT_EQ(redraws, 1);
 }

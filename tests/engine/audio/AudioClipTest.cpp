@@ -198,7 +198,7 @@ TEST(AudioClip, CreateSetAndGetData) {
 
 TEST(AudioClip, ResourcesLoadClipsByPathWithoutExtension) {
   EngineLoop::ResetEngine();
-  AudioClip::RegisterResourceLoader();  // other tests may have reset the loaders
+  // The loader comes with the engine and outlives other tests' resets.
   TempDir assets;
   std::filesystem::create_directories(assets / "Audio");
   std::vector<float> tone = Tone(4410, 1, 44100);

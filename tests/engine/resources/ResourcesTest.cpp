@@ -21,6 +21,11 @@ struct Tone : Object {
   std::string from;
 };
 
+struct Chime : Object {
+  std::string TypeName() const override { return "Chime"; }
+  int version = 0;
+};
+
 struct Palette : DataAsset {
   int size = 1;
   std::vector<std::string> colours;
@@ -125,6 +130,29 @@ TEST_F(ResourcesTest, BuiltinResourcesComeFromTheirFactory) {
   EXPECT_EQ(Resources::GetBuiltinResource<TextAsset>("Fallback.ttf"), nullptr) << "other type";
   EXPECT_EQ(Resources::GetBuiltinResource<Tone>("Other.ttf"), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+}
+
+TEST_F(ResourcesTest, StandingLoadersOutliveTheResetOnePerKey) {
+  auto chimes = [](int version) {
+    return [version](const std::string&) {
+      auto c = std::make_shared<Chime>();
+      c->version = version;
+      return c;
+    };
+  };
+  Resources::RegisterStandingLoader<Chime>("test chimes", {".wav"}, chimes(1));
+  Resources::RegisterStandingLoader<Chime>("test chimes", {".wav"}, chimes(2));  // replaces the first
+  Resources::RegisterLoader<Chime>({".txt"}, chimes(3));
+  ASSERT_TRUE(Resources::Load<Chime>("Audio/intro1"));
+  EXPECT_EQ(Resources::Load<Chime>("Audio/intro1")->version, 2);
+  ASSERT_TRUE(Resources::Load<Chime>("notes/readme"));
+
+  Resources::ResetForTests();
+  auto kept = Resources::Load<Chime>("Audio/intro1");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->version, 2);
+  EXPECT_FALSE(Resources::Load<Chime>("notes/readme")) << "a plain loader goes with the reset";
+  EXPECT_FALSE(Resources::Load<Tone>("Audio/intro1"));
 }
 
 TEST_F(ResourcesTest, DataAssetsReadThroughTheirFields) {

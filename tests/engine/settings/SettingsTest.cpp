@@ -157,16 +157,26 @@ TEST(SettingsFileTest, ValuesSurviveReopening) {
 }
 
 TEST(SettingsFileTest, AnotherProcessReadsWhatANormalExitLeft) {
+  // The writer is a fresh run of this binary: a forked copy of a process whose
+  // earlier tests started threads cannot run its exit handlers.
+  static constexpr const char* kWriterFile = "RB_SETTINGS_EXIT_WRITER";
+  if (const char* file = std::getenv(kWriterFile)) {
+    // Set but never saved: the normal exit commits it.
+    if (!Settings::Open(file)) _exit(3);
+    Settings::SetString("written by", "child");
+    Settings::SetInt("pid", static_cast<int>(getpid()));
+    std::exit(0);
+  }
   TempDir dir;
   std::string path = dir / "settings.db";
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    // Set but never saved: the normal exit commits it.
-    if (!Settings::Open(path)) _exit(3);
-    Settings::SetString("written by", "child");
-    Settings::SetInt("pid", static_cast<int>(getpid()));
-    std::exit(0);
+    setenv(kWriterFile, path.c_str(), 1);
+    if (FILE* quiet = std::freopen("/dev/null", "w", stdout); !quiet) _exit(5);
+    execl("/proc/self/exe", "settings-writer", "--gtest_filter=SettingsFileTest.AnotherProcessReadsWhatANormalExitLeft",
+          static_cast<char*>(nullptr));
+    _exit(4);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

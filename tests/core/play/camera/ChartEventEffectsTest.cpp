@@ -42,9 +42,9 @@ class ChartEventEffectsTest : public PlayCameraTest {
     return c;
   }
   void Cast() {
-    hero = Actor("bf", -3);
-    op = Actor("dad", 3);
-    partner = Actor("gf", 0);
+    hero = Actor("hero", -3);
+    op = Actor("rival", 3);
+    partner = Actor("pal", 0);
     map->myPlayer = hero;
     map->myPlayers = {hero};
     map->opPlayer = op;
@@ -181,13 +181,13 @@ TEST_F(ChartEventEffectsTest, PlayAnimationPicksTheSideFromItsText) {
 
 TEST_F(ChartEventEffectsTest, ChangeCharacterSwapsTheShownCharacter) {
   Cast();
-  Character* alt = Actor("bf-alt", -3);
+  Character* alt = Actor("hero-alt", -3);
   alt->gameObject()->SetActive(false);
   map->myPlayers = {alt};  // the shown one is appended when missing
   hero->SetAlpha(0.4f);
 
   LogCapture log;
-  auto same = Event(EventTriggerType::Change_Character, "0", " BF ");
+  auto same = Event(EventTriggerType::Change_Character, "0", " HERO ");
   effects.HandleEvent(same);
   EXPECT_TRUE(hero->gameObject()->activeSelf());
   EXPECT_EQ(map->myPlayers.size(), 1u);  // stopped before touching the list
@@ -198,9 +198,9 @@ TEST_F(ChartEventEffectsTest, ChangeCharacterSwapsTheShownCharacter) {
   EXPECT_TRUE(hero->gameObject()->activeSelf());
   EXPECT_EQ(map->myPlayers.size(), 2u);
 
-  auto swap = Event(EventTriggerType::Change_Character, "", "BF-Alt");
+  auto swap = Event(EventTriggerType::Change_Character, "", "Hero-Alt");
   effects.HandleEvent(swap);
-  EXPECT_TRUE(log.Contains("Auto Change_Character:  to bf-alt Char type Hero"));
+  EXPECT_TRUE(log.Contains("Auto Change_Character:  to hero-alt Char type Hero"));
   EXPECT_TRUE(alt->gameObject()->activeSelf());
   EXPECT_FALSE(hero->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(alt->GetAlpha(), 0.4f);
@@ -209,14 +209,14 @@ TEST_F(ChartEventEffectsTest, ChangeCharacterSwapsTheShownCharacter) {
 
 TEST_F(ChartEventEffectsTest, ChangeCharacterOpponentComparesTheUnchangedName) {
   Cast();
-  // "Dad" differs from the object name "dad" unchanged, so the rule goes on,
+  // "Rival" differs from the object name "rival" unchanged, so the rule goes on,
   // finds the shown character itself and must leave it visible.
-  auto item = Event(EventTriggerType::Change_Character, "opponent", "Dad");
+  auto item = Event(EventTriggerType::Change_Character, "opponent", "Rival");
   effects.HandleEvent(item);
   EXPECT_TRUE(op->gameObject()->activeSelf());
 
   LogCapture log;
-  auto other = Event(EventTriggerType::Change_Character, "5", "dad");
+  auto other = Event(EventTriggerType::Change_Character, "5", "rival");
   effects.HandleEvent(other);
   EXPECT_TRUE(log.Contains("Char type 5"));
   EXPECT_TRUE(op->gameObject()->activeSelf());

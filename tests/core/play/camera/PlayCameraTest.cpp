@@ -226,8 +226,8 @@ TEST_F(PlayCameraTest, ObjectFocusHoldsTheObjectInPlaceThenReturns) {
 }
 
 TEST_F(PlayCameraTest, NoteDrivenFocusChangesAtMostOncePerInterval) {
-  Character* hero = Singer("hero", -3, "bf");
-  Character* op = Singer("op", 3, "dad");
+  Character* hero = Singer("hero", -3, "hero");
+  Character* op = Singer("op", 3, "rival");
   map->myPlayer = hero;
   map->myPlayers = {hero};
   map->opPlayer = op;

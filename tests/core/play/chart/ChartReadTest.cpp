@@ -118,8 +118,8 @@ TEST_F(ChartReadTest, TempoChangeAtTimeZeroHasNoGlideAndNoDivisionByZero) {
 }
 
 TEST_F(ChartReadTest, SectionChartReadsSidesTagsPitchesTemposAndSpans) {
-  const std::string text = R"({"song":{"song":"My Test Song","bpm":150.7,"speed":1.2,"player1":"bf",
-    "partner":"gf","needsVoices":"true","stage":"street","notes":[
+  const std::string text = R"({"song":{"song":"My Test Song","bpm":150.7,"speed":1.2,"player1":"hero",
+    "partner":"pal","needsVoices":"true","stage":"street","notes":[
     {"sectionBeats":4,"mustHitSection":true,"sectionNotes":[[1500,2,0],[2000,5,375,"alt",70]]},
     {"mustHitSection":false,"partnerSection":true,"changeBPM":true,"bpm":100,"sectionNotes":[]},
     {"mustHitSection":false,"partnerSection":true,"sectionNotes":[[3000,1,0,7],[3100,6,0]]},
@@ -135,8 +135,8 @@ TEST_F(ChartReadTest, SectionChartReadsSidesTagsPitchesTemposAndSpans) {
   ASSERT_TRUE(chart->level.has_value());
   const Level& song = chart->level->song;
   EXPECT_EQ(song.song, "my-test-song");
-  EXPECT_EQ(song.partnerVersion, "gf");
-  EXPECT_EQ(song.player1, "bf");
+  EXPECT_EQ(song.partnerVersion, "pal");
+  EXPECT_EQ(song.player1, "hero");
   EXPECT_FALSE(song.player2.has_value());
   EXPECT_EQ(song.needsVoices, "true");
   ASSERT_EQ(song.notes.size(), 5u);

@@ -106,8 +106,8 @@ TEST_F(IntroDataTest, OriginScaleIsTheScaleAtCreation) {
 TEST_F(IntroDataTest, ReadsTheShippedCountdownDescription) {
   const char* env = std::getenv("RB_ASSETS");
   Application::set_streamingAssetsPath(env && *env ? env : "assets");
+  // The sound loader comes with the engine and outlives other tests' resets.
   RegisterImageLoaders();
-  AudioClip::RegisterResourceLoader();  // an earlier test may have reset the loaders
   GameObject* root = IntroData::Load();
   ASSERT_NE(root, nullptr);
   auto* intro = root->GetComponent<IntroData>();
