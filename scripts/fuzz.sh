@@ -53,18 +53,18 @@ run_one() {
   [ -d "$here/fuzz/regressions/$h" ] && corpora+=("$here/fuzz/regressions/$h")
   rm -rf "$build/crashes/$h"
   mkdir -p "$build/crashes/$h" "$build/corpus/$h"
-  "$build/fuzz/$h" -max_total_time="$seconds" -timeout="${RB_FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 \
+  exec "$build/fuzz/$h" -max_total_time="$seconds" -timeout="${RB_FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$build/crashes/$h/" "${corpora[@]}" >"$build/logs/$h.log" 2>&1
 }
 
-declare -A status
+declare -A pid status
 pending=("${harnesses[@]}")
 parallel="${RB_FUZZ_PARALLEL:-1}"
 running=()
 start() {
   local h="$1"
   ( run_one "$h" ) &
-  status[$h]=$!
+  pid[$h]=$!
   running+=("$h")
 }
 while [ ${#pending[@]} -gt 0 ] || [ ${#running[@]} -gt 0 ]; do
@@ -74,8 +74,10 @@ while [ ${#pending[@]} -gt 0 ] || [ ${#running[@]} -gt 0 ]; do
   done
   still=()
   for h in "${running[@]}"; do
-    if kill -0 "${status[$h]}" 2>/dev/null; then still+=("$h"); continue; fi
-    if wait "${status[$h]}"; then status[$h]=ok; else status[$h]=failed; fi
+    if kill -0 "${pid[$h]}" 2>/dev/null; then still+=("$h"); continue; fi
+    if wait "${pid[$h]}"; then status[$h]=ok; else status[$h]=failed; fi
+    # The data folder a harness that stopped on a crash could not remove.
+    rm -rf "/dev/shm/rb-fuzz-${pid[$h]}" "${TMPDIR:-/tmp}/rb-fuzz-${pid[$h]}"
   done
   running=("${still[@]+"${still[@]}"}")
   [ ${#running[@]} -gt 0 ] && sleep 1
