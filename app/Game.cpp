@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "content/delivery/DownloadServices.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/results/ResultScene.h"
 #include "engine/image/ImageResources.h"
@@ -19,6 +20,7 @@ void RegisterGame() {
     engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
   game::RegisterPlayScene();
   game::RegisterResultScene();
+  game::InstallDownloadServices();
 }
 
 }  // namespace app

@@ -137,8 +137,6 @@ bool HeadlessPlay::Start(std::string& error) {
     script = TouchScript::LoadFile(options_.inputFile, &error);
     if (!script) return false;
   }
-  // The result file is written after the play: a path that cannot take it fails before the play.
-  if (!options_.resultJson.empty() && !CheckResultFile(options_.resultJson, error)) return false;
   std::error_code ec;
   if (!options_.assets.empty()) {
     if (!fs::is_directory(options_.assets, ec)) {
@@ -164,6 +162,9 @@ bool HeadlessPlay::Start(std::string& error) {
     }
     engine::Application::set_persistentDataPath(options_.dataDir);
   }
+  // The result file is written after the play: a path that cannot take it fails before the play
+  // (checked after the data folder is made, so a result inside it is fine).
+  if (!options_.resultJson.empty() && !CheckResultFile(options_.resultJson, error)) return false;
 
   started_ = true;
   debugModeBefore_ = game::PlayerDataStore::debugMode;
@@ -218,13 +219,15 @@ bool HeadlessPlay::Start(std::string& error) {
   return true;
 }
 
-void HeadlessPlay::Step() {
+void HeadlessPlay::Step() { Step(engine::EngineLoop::frameStep()); }
+
+void HeadlessPlay::Step(double seconds) {
   // The game's own settings may be re-read during the load; the choice here wins.
   game::GameConfig::AUTO_PLAY = options_.autoplay();
   // The load reports its stages through the game's debug log; it stays on
   // for the load only, so the play itself runs as a player's would.
   if (!firstPlayingFrame_) game::PlayerDataStore::debugMode = true;
-  engine::EngineLoop::RunFrame();
+  engine::EngineLoop::RunFrame(seconds);
   ++frames_;
   if (game::GameController* gc = game::GameController::THIS.get()) {
     maxCombo_ = std::max(maxCombo_, gc->playerPPSystem.maxCombo);

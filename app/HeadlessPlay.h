@@ -39,7 +39,9 @@ class HeadlessPlay {
   // error, before any frame, when the input file, the result file's folder,
   // the assets, the song, its stage map or chart, or the game scene is missing.
   bool Start(std::string& error);
+  // One frame of the fixed step, or of the given seconds (a window's measured time).
   void Step();
+  void Step(double seconds);
   // Steps until the result screen has shown everything; false at the limit.
   bool RunToResult(int frameLimit = kDefaultFrameLimit);
 

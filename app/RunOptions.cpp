@@ -36,21 +36,26 @@ std::string DifficultyName(game::Difficulty d) {
 std::string UsageText() {
   return "usage: rhythmbattle [--song ID] [--difficulty easy|normal|hard|hell] [--autoplay | --input FILE]\n"
          "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--verbose] [--help]\n"
+         "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
          "  --song ID            song to play (default neon-stride)\n"
          "  --difficulty NAME    easy, normal (default), hard or hell\n"
-         "  --autoplay           the notes play themselves (the default without --input)\n"
+         "  --autoplay           the notes play themselves (headless: the default without --input)\n"
          "  --input FILE         touches to play: lines '<song seconds> <down|up> <lane 0-3>', '#' comments\n"
          "  --result-json FILE   write the play result as one JSON object (its folder must exist)\n"
          "  --data-dir DIR       user data folder (default $XDG_DATA_HOME/rhythmbattle or ~/.local/share/rhythmbattle)\n"
          "  --assets DIR         installed assets folder (default $RB_ASSETS or assets/ beside the executable)\n"
          "  --verbose            print the game's log lines too\n"
          "  --frames N           boot check: load the first scene, run N frames and stop\n"
+         "  --window             play in a window (the default when a display is there)\n"
+         "  --headless           play without a window, on the virtual clock\n"
+         "  --fps N              frame rate cap in the window (default: the game's setting)\n"
+         "  --screenshot FILE    with --frames N: play in the window, save it as PNG after frame N, stop\n"
          "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
          "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";
 }
 
 ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o, std::string& error) {
-  bool autoplayAsked = false, songAsked = false;
+  bool songAsked = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -75,7 +80,26 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       }
       o.difficulty = *d;
     } else if (a == "--autoplay") {
-      autoplayAsked = true;
+      o.autoplayAsked = true;
+    } else if (a == "--window" || a == "--headless") {
+      const auto d = a == "--window" ? RunOptions::Display::Window : RunOptions::Display::Headless;
+      if (o.display != RunOptions::Display::Auto && o.display != d) {
+        error = "--window and --headless exclude each other";
+        return ParseOutcome::Error;
+      }
+      o.display = d;
+    } else if (a == "--fps") {
+      std::string n;
+      if (!value(n)) return ParseOutcome::Error;
+      char* end = nullptr;
+      long v = std::strtol(n.c_str(), &end, 10);
+      if (*end != '\0' || v < 1 || v > 1000) {
+        error = "--fps needs a whole number from 1 to 1000, got '" + n + "'";
+        return ParseOutcome::Error;
+      }
+      o.fps = static_cast<int>(v);
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return ParseOutcome::Error;
     } else if (a == "--input") {
       if (!value(o.inputFile)) return ParseOutcome::Error;
     } else if (a == "--result-json") {
@@ -103,11 +127,20 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       return ParseOutcome::Error;
     }
   }
-  if (autoplayAsked && !o.inputFile.empty()) {
+  if (o.autoplayAsked && !o.inputFile.empty()) {
     error = "--autoplay and --input exclude each other";
     return ParseOutcome::Error;
   }
-  if (o.bootFrames && (songAsked || !o.inputFile.empty() || !o.resultJson.empty())) {
+  if (!o.screenshot.empty()) {
+    if (!o.bootFrames || *o.bootFrames < 1) {
+      error = "--screenshot needs --frames N (from 1): the frame after which to save the window";
+      return ParseOutcome::Error;
+    }
+    if (o.display == RunOptions::Display::Headless) {
+      error = "--screenshot saves the window; it cannot run --headless";
+      return ParseOutcome::Error;
+    }
+  } else if (o.bootFrames && (songAsked || !o.inputFile.empty() || !o.resultJson.empty())) {
     error = "--frames runs the boot check only; it takes no --song, --input or --result-json";
     return ParseOutcome::Error;
   }

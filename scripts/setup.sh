@@ -22,6 +22,11 @@ PACKAGES=(
   libcurl4-openssl-dev
   libcpp-httplib-dev
   libgif-dev
+  libsdl2-dev
+  libsdl2-ttf-dev
+  fonts-dejavu-core
+  xvfb
+  xauth
 )
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-dev)

@@ -18,6 +18,7 @@ std::string DifficultySuffix(Difficulty d) {
 
 std::vector<ChartNote> ChartNotes(const SongPlan& plan, Difficulty d) {
   std::vector<ChartNote> out;
+  if (plan.sameChartEveryDifficulty) d = Difficulty::Hard;  // hard keeps the plan's notes as they stand
   int64_t lastKept = -1000;
   for (const auto& n : plan.melody) {
     const BarPlan& bar = plan.bars[static_cast<size_t>(n.bar)];

@@ -10,6 +10,8 @@ namespace content {
 
 struct BuildOptions {
   bool audio = true;  // skip the slow audio encoding (chart-only runs)
+  bool silentMusic = false;  // song tracks of silence, at the songs' lengths
+  std::vector<SongPlan> songs;  // empty: the demo songs
 };
 
 struct BuildResult {

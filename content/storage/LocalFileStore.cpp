@@ -26,13 +26,22 @@ engine::Generator<engine::Bytes> ReadRoutine(std::string path) {
   co_yield task->Get();  // throws the read error here
 }
 
-engine::Routine WriteRoutine(std::string path, engine::Bytes content) {
+engine::Routine WriteRoutine(std::string path, engine::Bytes content, std::function<void(bool)> onWritten) {
   DebugLogger::LogInfo(path);
   const std::string folder = engine::Path::GetDirectoryName(path);
-  EnsureFolder(folder, folder);
-  auto task = engine::FileTasks::WriteAllBytesAsync(path, std::move(content));
+  std::shared_ptr<engine::FileTask<bool>> task;
+  try {
+    EnsureFolder(folder, folder);
+    task = engine::FileTasks::WriteAllBytesAsync(path, std::move(content));
+  } catch (const std::exception& e) {
+    engine::Debug::LogError("Write failed: " + path + ": " + e.what());
+    if (onWritten) onWritten(false);
+    co_return;
+  }
   while (!task->isDone()) co_await engine::FixedStep();
-  if (task->failed()) engine::Debug::LogError("Write failed: " + path + ": " + task->error());
+  const bool written = !task->failed() && task->result().value_or(false);
+  if (!written) engine::Debug::LogError("Write failed: " + path + ": " + task->error());
+  if (onWritten) onWritten(written);
 }
 
 }  // namespace
@@ -74,8 +83,9 @@ std::string LocalFileStore::WriteAllText(const std::string& absoluteFilePath, co
   }
 }
 
-engine::Routine LocalFileStore::WriteAllBytesAsync(const std::string& absoluteFilePath, engine::Bytes content) {
-  return WriteRoutine(absoluteFilePath, std::move(content));
+engine::Routine LocalFileStore::WriteAllBytesAsync(const std::string& absoluteFilePath, engine::Bytes content,
+                                                   std::function<void(bool)> onWritten) {
+  return WriteRoutine(absoluteFilePath, std::move(content), std::move(onWritten));
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // Whole files on the device, by absolute path (callers join their paths under
 // the persistent data folder themselves). The byte transfers run on the
 // engine's file worker and never hold up a frame.
+#include <functional>
 #include <string>
 
 #include "engine/files/File.h"
@@ -28,8 +29,11 @@ class IFileStore {
   // empty text (with the error logged) on failure.
   virtual std::string WriteAllText(const std::string& absoluteFilePath, const std::string& content) = 0;
   // Creates missing folders and writes the bytes, polling once per fixed step.
-  // The old file is replaced only once the new one is complete.
-  virtual engine::Routine WriteAllBytesAsync(const std::string& absoluteFilePath, engine::Bytes content) = 0;
+  // The old file is replaced only once the new one is complete. `onWritten`
+  // (when given) learns the outcome as the routine ends; a failure is also
+  // logged and never raised.
+  virtual engine::Routine WriteAllBytesAsync(const std::string& absoluteFilePath, engine::Bytes content,
+                                             std::function<void(bool written)> onWritten = {}) = 0;
 };
 
 class LocalFileStore : public IFileStore {
@@ -40,7 +44,8 @@ class LocalFileStore : public IFileStore {
   std::string ReadAllText(const std::string& path) override;
   engine::Generator<engine::Bytes> ReadAllBytesAsync(const std::string& absoluteFilePath) override;
   std::string WriteAllText(const std::string& absoluteFilePath, const std::string& content) override;
-  engine::Routine WriteAllBytesAsync(const std::string& absoluteFilePath, engine::Bytes content) override;
+  engine::Routine WriteAllBytesAsync(const std::string& absoluteFilePath, engine::Bytes content,
+                                     std::function<void(bool written)> onWritten = {}) override;
 };
 
 }  // namespace game

@@ -16,6 +16,8 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/results/KezGameResult.h"
+#include "core/stage_animation/AtlasFrameDriver.h"
+#include "core/stage_animation/MainAnimation.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/json/Json.h"
@@ -153,6 +155,32 @@ TEST_F(HeadlessSongTest, TouchingEveryNoteOnItsLaneWinsWithAFullCombo) {
   EXPECT_FALSE(again.newHighScore);
   EXPECT_EQ(again.highScore, r.score);
   EXPECT_EQ(again.playerCoin, r.playerCoin + again.coins);
+}
+
+TEST_F(HeadlessSongTest, TheStagesCheeringPalPlaysThroughTheSong) {
+  int notes = 0;
+  RunOptions options;
+  options.inputFile = TimelineFromChart(0, &notes);
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  for (int i = 0; i < 60 * 30 && !play.firstPlayingFrame(); ++i) play.Step();
+  ASSERT_TRUE(play.firstPlayingFrame());
+  for (int i = 0; i < 60; ++i) play.Step();
+  // One copy on the play's stage: the map's own, initialised from the long-key file.
+  const auto players = engine::Object::FindObjectsOfType<game::MainAnimation>();
+  ASSERT_EQ(players.size(), 1u);
+  game::MainAnimation* pal = players[0];
+  ASSERT_TRUE(pal->isInitialised()) << pal->initError();
+  EXPECT_FALSE(pal->shortKeys);
+  EXPECT_EQ(pal->gameObject()->name, "pal-cheer");
+  auto* driver = pal->GetComponent<game::AtlasFrameDriver>();
+  ASSERT_NE(driver, nullptr);
+  EXPECT_GE(driver->framesShown(), 11) << "a second of song at 12 frames a second";
+  int shown = 0;
+  for (auto& [name, record] : pal->LayerStateObjDICT)
+    if (record->spriteRenderer && record->spriteRenderer->sprite && record->spriteRenderer->isVisible()) ++shown;
+  EXPECT_GE(shown, 4) << "the frame's sprites are on screen";
 }
 
 // Keeps the answer to each PP post for later, as a network client does.

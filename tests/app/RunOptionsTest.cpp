@@ -44,6 +44,28 @@ TEST(RunOptionsTest, ReadsEveryOptionAndKeepsPlatformOnes) {
   EXPECT_EQ(ParseArgs({"--song", "x", "--help"}, boot, error), ParseOutcome::Help);
 }
 
+TEST(RunOptionsTest, WindowOptionsAndAScreenshotOfAPlay) {
+  RunOptions o;
+  std::string error;
+  ASSERT_EQ(ParseArgs({"--window", "--fps", "60", "--autoplay"}, o, error), ParseOutcome::Run) << error;
+  EXPECT_EQ(o.display, RunOptions::Display::Window);
+  EXPECT_EQ(o.fps, 60);
+  EXPECT_TRUE(o.autoplayAsked);
+  RunOptions shot;
+  ASSERT_EQ(ParseArgs({"--song", "echo-bloom", "--screenshot", "s.png", "--frames", "300"}, shot, error), ParseOutcome::Run)
+      << error;
+  EXPECT_EQ(shot.screenshot, "s.png");
+  EXPECT_EQ(shot.bootFrames, 300) << "the frame after which the picture is taken";
+  EXPECT_EQ(shot.song, "echo-bloom");
+  // A person at the window plays unless told otherwise.
+  shot.livePlayer = true;
+  EXPECT_FALSE(shot.autoplay());
+  RunOptions headless;
+  ASSERT_EQ(ParseArgs({"--headless"}, headless, error), ParseOutcome::Run);
+  EXPECT_EQ(headless.display, RunOptions::Display::Headless);
+  EXPECT_TRUE(headless.autoplay());
+}
+
 TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
@@ -59,6 +81,12 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--frames", "-1"}, "got '-1'"},
       {{"--autoplay", "--input", "t.txt"}, "--autoplay and --input exclude each other"},
       {{"--frames", "3", "--song", "neon-stride"}, "--frames runs the boot check only"},
+      {{"--window", "--headless"}, "--window and --headless exclude each other"},
+      {{"--fps", "0"}, "--fps needs a whole number from 1 to 1000, got '0'"},
+      {{"--fps", "60x"}, "got '60x'"},
+      {{"--screenshot", "s.png"}, "--screenshot needs --frames N (from 1)"},
+      {{"--screenshot", "s.png", "--frames", "0"}, "--screenshot needs --frames N (from 1)"},
+      {{"--screenshot", "s.png", "--frames", "9", "--headless"}, "it cannot run --headless"},
   };
   for (const Case& c : cases) {
     RunOptions o;

@@ -1,5 +1,6 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 
+#include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/dialogs/CommonPopup.h"
@@ -18,6 +19,13 @@ class CommonPopupLink : public ICommonPopup {
   }
   void Hide() override {
     if (CommonPopup* p = CommonPopup::ins()) p->Hide();
+  }
+  void Show(const std::string& title, const std::string& message, const Buttons& buttons,
+            bool closeWhenTouchOut) override {
+    if (CommonPopup* p = CommonPopup::ins()) p->Show(title, message, buttons, closeWhenTouchOut);
+  }
+  void SetBGEnable(bool enable) override {
+    if (CommonPopup* p = CommonPopup::ins()) p->SetBGEnable(enable);
   }
 };
 }  // namespace
@@ -57,6 +65,14 @@ void SceneFlowServices::PlayClip(AudioClip* clip) {
   if (auto* audio = AudioManager2::Instance()) audio->PlaySFX(clip, "");
 }
 
+void SceneFlowServices::ShowToast(const std::string& message) {
+  if (showToast) {
+    showToast(message);
+    return;
+  }
+  Debug::Log("[Toast] " + message);
+}
+
 void SceneFlowServices::Reset() {
   (void)kResetHook;
   ads.reset();
@@ -67,6 +83,7 @@ void SceneFlowServices::Reset() {
   fontForLanguage = nullptr;
   playSfx = nullptr;
   playClip = nullptr;
+  showToast = nullptr;
 }
 
 }  // namespace game

@@ -42,6 +42,13 @@ class ICommonPopup {
   virtual void ShowWithIcon(const std::string& title, const std::string& message, const Buttons& buttons,
                             bool closeWhenTouchOutside) = 0;
   virtual void Hide() = 0;
+  // The plain form, without an icon.
+  virtual void Show(const std::string& title, const std::string& message, const Buttons& buttons,
+                    bool closeWhenTouchOutside) {
+    ShowWithIcon(title, message, buttons, closeWhenTouchOutside);
+  }
+  // Shows or hides the dimmed background behind the box (Hide shows it again).
+  virtual void SetBGEnable(bool enable) { (void)enable; }
 };
 
 class SceneFlowServices {
@@ -61,6 +68,8 @@ class SceneFlowServices {
   static inline std::function<void(const std::string& name)> playSfx;
   // Plays a clip once as an effect; the audio manager when unset.
   static inline std::function<void(AudioClip* clip)> playClip;
+  // Shows a short message on the toast layer; a log line when unset.
+  static inline std::function<void(const std::string& message)> showToast;
 
   // The popup in use: the installed one, else the game's common popup; none
   // when neither is there (callers then fall back without a popup).
@@ -70,6 +79,7 @@ class SceneFlowServices {
   static std::shared_ptr<Font> FontFor(std::shared_ptr<Font> font);
   static void PlaySfx(const std::string& name);
   static void PlayClip(AudioClip* clip);
+  static void ShowToast(const std::string& message);
   // Drops every hook (test harness).
   static void Reset();
 };

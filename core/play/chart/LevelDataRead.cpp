@@ -1,6 +1,8 @@
 // Chart lookup, the version rule and both format readers.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/play/chart/ChartDebugLog.h"
 #include "core/play/chart/LevelData.h"
@@ -36,11 +38,47 @@ std::string TagText(const JsonNode& node) { return Str::Replace(node.ToString(),
 
 bool MissingOrNull(const JsonNode& n) { return n.IsMissing() || n.IsNull(); }
 
+bool TempoInRange(int value) { return value > 0 && value <= LevelData::kMaxBpm; }
+
 int GuardBpm(int value, const char* what) {
-  if (value > 0) return value;
-  Debug::LogWarning(std::string("Chart ") + what + " " + std::to_string(value) + " is not a tempo; using " +
+  if (TempoInRange(value)) return value;
+  Debug::LogWarning(std::string("Chart ") + what + " " + std::to_string(value) +
+                    (value > 0 ? " is out of range" : " is not a tempo") + "; using " +
                     std::to_string(LevelData::kDefaultBpm));
   return LevelData::kDefaultBpm;
+}
+
+// The chart's note speed offset; one that would stop the notes (or send
+// them off at once) is out of range and reads as none.
+float GuardSpeedOffset(float offset, const char* what, float given) {
+  const float factor = 1 + offset / GameConfig::DEFAULT_BOX_SPEED;
+  if (std::isfinite(factor) && factor > 0 && factor <= LevelData::kMaxSpeedFactor) return offset;
+  Debug::LogWarning(std::string("Chart ") + what + " " + std::to_string(given) + " is out of range; using none");
+  return 0;
+}
+
+// A time or length: "NaN", "Infinity" and "-inf" written as texts are no
+// numbers, like the non-finite values the JSON reader can give; other texts
+// read as the number they hold, or 0.
+double TimeValue(const JsonNode& node) {
+  if (node.IsString()) {
+    std::string t = Str::ToLower(Str::Trim(node.Value()));
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.erase(0, 1);
+    if (t == "nan" || t == "inf" || t == "infinity") return std::numeric_limits<double>::quiet_NaN();
+  }
+  return node.AsDouble();
+}
+
+// A note's tempo mark; one out of range marks nothing.
+int NoteTempo(const JsonNode& node, float at) {
+  if (MissingOrNull(node)) return -1;
+  int value = node.AsInt();
+  if (value > LevelData::kMaxBpm) {
+    Debug::LogWarning("Chart tempo change to " + std::to_string(value) + " at " + std::to_string(at) +
+                      " is out of range; ignored");
+    return -1;
+  }
+  return value;
 }
 
 std::vector<JsonNode> ArrayOf(const JsonNode& node, const char* what) {
@@ -56,6 +94,11 @@ std::vector<JsonNode> ArrayOf(const JsonNode& node, const char* what) {
 bool LevelData::SanitiseNote(BoxBaseData& note, const char* format) {
   if (!std::isfinite(note.start_time) || !std::isfinite(note.length)) {
     Debug::LogWarning(std::string("Chart note dropped (") + format + "): its time is not a number");
+    return false;
+  }
+  if (std::fabs(note.start_time) > kMaxNoteTime || note.length > kMaxNoteTime) {
+    Debug::LogWarning(std::string("Chart note dropped (") + format + "): time " + std::to_string(note.start_time) +
+                      " or length " + std::to_string(note.length) + " is out of range");
     return false;
   }
   if (note.note_id < -1) {
@@ -152,25 +195,34 @@ void LevelData::LoadV1(const std::string& source) {
   numNote = root["num_note"].AsInt();
   bpm = GuardBpm(root["bpm"].AsInt(), "bpm");
   offsetSpeed = root["speed_offset"].AsFloat();
+  offsetSpeed = GuardSpeedOffset(offsetSpeed, "speed_offset", offsetSpeed);
 
   for (const JsonNode& segment : ArrayOf(root["track_1"], "track_1")) {
     for (const JsonNode& group : ArrayOf(segment["notes"], "notes")) {
       if (!group.IsArray() && !group.IsObject()) throw ChartFormatError("a note group is not an array");
       for (JsonNode item : group) {
+        if (!item.IsObject()) {
+          Debug::LogWarning("Chart note dropped (compact): " + item.ToString() + " is not a note object");
+          continue;
+        }
         BoxBaseData note;
         note.note_id = item["note_id"].AsInt();
         note.mustHitSection = item["mustHitSection"].AsBool();
         JsonNode tag = item["note_tag"];
         note.note_tag = MissingOrNull(tag) ? std::string() : TagText(tag);
-        note.length = item["length"].AsFloat();
-        note.start_time = item["start_time"].AsFloat();
-        JsonNode noteBpm = item["bpm"];
-        note.bpm = MissingOrNull(noteBpm) ? -1 : noteBpm.AsInt();
+        note.length = static_cast<float>(TimeValue(item["length"]));
+        note.start_time = static_cast<float>(TimeValue(item["start_time"]));
+        note.bpm = NoteTempo(item["bpm"], note.start_time);
         note.midi = item["midi"].AsInt();
         if (SanitiseNote(note, "compact")) boxesOriginal.push_back(std::move(note));
       }
     }
   }
+  // The stated count caps how many notes the play takes; a count that
+  // disagrees with the notes is kept, but said.
+  if (numNote != static_cast<int>(boxesOriginal.size()))
+    Debug::LogWarning("Chart states num_note " + std::to_string(numNote) + " but holds " +
+                      std::to_string(boxesOriginal.size()) + " notes");
 
   SortByStartTime(boxesOriginal);
   BuildPlayNotes();
@@ -192,7 +244,9 @@ const LevelSong* LevelData::LoadV2(const std::string& text) {
   minLength = 0;
   int songBpm = Mathf::TruncToInt(song.bpm);
   bpm = songBpm == 0 ? kDefaultBpm : GuardBpm(songBpm, "bpm");
-  offsetSpeed = (song.speed - 1) * GameConfig::DEFAULT_BOX_SPEED;
+  // A song without a speed plays at the default speed.
+  if ((*doc)["song"]["speed"].IsMissing()) song.speed = 1;
+  offsetSpeed = GuardSpeedOffset((song.speed - 1) * GameConfig::DEFAULT_BOX_SPEED, "speed", song.speed);
 
   int pendingBpm = -1;
   auto sections = ArrayOf((*doc)["song"]["notes"], "notes");
@@ -201,7 +255,7 @@ const LevelSong* LevelData::LoadV2(const std::string& text) {
     if (i >= song.notes.size()) throw ChartFormatError("section records and sections differ");
     const Note& section = song.notes[i];
     if (section.changeBPM) {
-      if (section.bpm > 0) pendingBpm = section.bpm;
+      if (TempoInRange(section.bpm)) pendingBpm = section.bpm;
       else Debug::LogWarning("Chart section " + std::to_string(i) + " changes to tempo " +
                              std::to_string(section.bpm) + "; change ignored");
     }
@@ -211,9 +265,9 @@ const LevelSong* LevelData::LoadV2(const std::string& text) {
         continue;
       }
       BoxBaseData note;
-      note.start_time = static_cast<float>(entry[0].AsDouble() / 1000.0);
+      note.start_time = static_cast<float>(TimeValue(entry[0]) / 1000.0);
       note.note_id = entry[1].AsInt();
-      note.length = static_cast<float>(entry[2].AsDouble() / 1000.0);
+      note.length = static_cast<float>(TimeValue(entry[2]) / 1000.0);
       note.note_tag = entry.Count() >= 4 ? TagText(entry[3]) : std::string();
       note.midi = entry.Count() >= 5 ? entry[4].AsInt() : note.note_id;
       note.mustHitSection = section.mustHitSection;
@@ -287,19 +341,21 @@ void LevelData::BuildBpmSpansFromSections() {
   if (!level) return;
   int current = bpm;  // the guarded chart tempo: a song tempo of 0 would divide by zero below
   float elapsed = 0;
-  int steps = 0, beats = 0;
+  // Wide, so a chart of countless sections cannot wrap the counts.
+  int64_t steps = 0, beats = 0;
+  auto count = [](int64_t v) { return static_cast<int>(std::min<int64_t>(v, std::numeric_limits<int>::max())); };
   int index = 0;
   for (Note& section : level->song.notes) {
-    if (section.sectionBeats <= 0) {
-      if (section.sectionBeats < 0)
+    if (section.sectionBeats <= 0 || section.sectionBeats > kMaxSectionBeats) {
+      if (section.sectionBeats != 0)
         Debug::LogWarning("Chart section " + std::to_string(index) + " has " + std::to_string(section.sectionBeats) +
-                          " beats; read as 4");
+                          " beats" + (section.sectionBeats > 0 ? ", out of range" : "") + "; read as 4");
       section.sectionBeats = 4;
     }
-    if (section.changeBPM && section.bpm > 0 && section.bpm != current) {
+    if (section.changeBPM && TempoInRange(section.bpm) && section.bpm != current) {
       BPMInfo span(elapsed, elapsed, current, section.bpm);
-      span.curStepAtStartTime = steps;
-      span.curBeatAtStartTime = beats;
+      span.curStepAtStartTime = count(steps);
+      span.curBeatAtStartTime = count(beats);
       listBPMChanged.push_back(span);
       current = section.bpm;
     }
@@ -319,6 +375,19 @@ void LevelData::BuildBpmSpansFromSections() {
     listBPMChanged[k].curStepAtEndTime = last ? 999999 : listBPMChanged[k + 1].curStepAtStartTime;
     listBPMChanged[k].curBeatAtEndTime = last ? 999999 : listBPMChanged[k + 1].curBeatAtStartTime;
   }
+}
+
+int LevelData::ReachablePlayerNotes(float from, float end, bool swapSides) const {
+  int taken = 0, reachable = 0;
+  for (const auto& note : boxes) {
+    // The play passes over these without counting them against numNote.
+    if (note.isSkip || note.note_id < 0) continue;
+    if (taken >= numNote) break;
+    ++taken;
+    const bool player = note.mustHitSection != swapSides;
+    if (player && (from <= 0 || note.start_time > from) && note.start_time < end) ++reachable;
+  }
+  return reachable;
 }
 
 float LevelData::BpmByTime(float t) const {

@@ -7,13 +7,17 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
 #include "app/tools/ContentBuilder.h"
 #include "content/songs/SongData.h"
+#include "core/stage_animation/MainAnimation.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
+#include "engine/image/ImageResources.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/EngineTest.h"
 
 namespace content {
@@ -103,6 +107,25 @@ TEST_F(GameReadsContentTest, VoiceChartReadsWithThePitchesSung) {
   for (const auto& n : voice->boxesOriginal) lowest = std::min(lowest, n.midi), highest = std::max(highest, n.midi);
   EXPECT_GE(lowest, plan.keyRoot - 12);
   EXPECT_LE(highest, plan.keyRoot + 30);
+}
+
+TEST_F(GameReadsContentTest, AtlasAnimationInitialisesFromEitherKeySet) {
+  engine::RegisterImageLoaders();
+  const AtlasAnimationFiles& files = PalCheerFiles();
+  size_t records = 0;
+  for (const std::string& path : {files.longKeys, files.shortKeys}) {
+    auto* player = Create("Pal")->AddComponent<game::MainAnimation>();
+    ASSERT_TRUE(player->Init(engine::Resources::Load<engine::TextAsset>(path),
+                             engine::Resources::Load<engine::TextAsset>(files.spriteMap),
+                             engine::Resources::Load<engine::Texture2D>(files.atlasPicture),
+                             engine::Resources::LoadAll<engine::Sprite>(files.spriteFolder)))
+        << player->initError();
+    EXPECT_EQ(player->shortKeys, path == files.shortKeys);
+    EXPECT_EQ(player->SpriteDICT.size(), MakePalCheer().regions.size());
+    if (records == 0) records = player->LayerStateObjDICT.Count();
+    EXPECT_EQ(player->LayerStateObjDICT.Count(), records) << path;
+  }
+  EXPECT_GT(records, 10u);
 }
 
 TEST_F(GameReadsContentTest, CatalogueReaderFindsTheDemoWeek) {

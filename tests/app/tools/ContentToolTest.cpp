@@ -13,6 +13,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
 #include "app/tools/ContentBuilder.h"
 #include "app/tools/Synth.h"
@@ -191,6 +192,34 @@ TEST(ChartTest, SectionFormatChartsReadOnTheBeatGridWithTheTempoChange) {
     EXPECT_TRUE(partner) << what;
     EXPECT_GT(notes.size(), previous) << what << " should be denser than the easier chart";
     previous = notes.size();
+  }
+}
+
+TEST(ChartTest, LongSongHoldsTheAskedNotesAtEveryDifficultyOverItsMinutes) {
+  struct Case {
+    double minutes;
+    int notes;
+  } cases[] = {{5, 4000}, {2, 1200}, {1, 40}, {0.5, 1000}};
+  for (const Case& c : cases) {
+    const SongPlan plan = MakeLongSong(c.minutes, c.notes);
+    const std::string what = std::to_string(c.minutes) + " min, " + std::to_string(c.notes) + " notes";
+    // Whole bars at a whole tempo: within a bar of the asked length.
+    const double bar = plan.tempo.TimeAtBar(1);
+    EXPECT_NEAR(plan.MusicSeconds(), c.minutes * 60, bar) << what;
+    for (Difficulty d : kDifficulties) {
+      auto notes = ReadSectionChart(ParseOrFail(ChartSectionFormat(plan, d).dump()), nullptr);
+      ASSERT_EQ(static_cast<int>(notes.size()), c.notes) << what << DifficultySuffix(d);
+      ExpectPlayableChart(notes, what + DifficultySuffix(d));
+      double last = -1;
+      for (const auto& n : notes) {
+        EXPECT_GE(n.start, last) << what;
+        last = n.start;
+      }
+      EXPECT_LE(last, plan.MusicSeconds()) << what;
+    }
+    std::set<std::string> cues;
+    for (const EventCue& e : plan.events) cues.insert(e.name);
+    EXPECT_TRUE(cues.count("Change Scroll Speed")) << what;
   }
 }
 
@@ -421,6 +450,125 @@ TEST_F(AssetsTest, CharacterSheetsHoldEveryPoseInsideTheSheet) {
       EXPECT_TRUE(triggers.count(t)) << name << " " << t;
     for (const char* icon : {"icon", "iconDie", "iconFull"}) EXPECT_TRUE(Has(ch[icon].Value(), {".png"}));
   }
+}
+
+// Everything an atlas animation file can hold, gathered over all its timelines.
+struct AtlasFeatures {
+  std::set<std::string> layouts;  // "graphic loop", "graphic playonce", "movieclip", ...
+  std::set<std::string> colourModes;
+  std::set<std::string> labels;
+  std::set<std::string> sprites;  // atlas sprites and bitmaps
+  bool mask = false, clipped = false, bitmap = false;
+};
+
+AtlasFeatures Features(const JsonNode& doc, bool shortKeys) {
+  auto k = [shortKeys](const char* l, const char* s) { return shortKeys ? s : l; };
+  AtlasFeatures f;
+  std::vector<JsonNode> timelines = {doc[k("ANIMATION", "AN")][k("TIMELINE", "TL")]};
+  for (const JsonNode& sym : doc[k("SYMBOL_DICTIONARY", "SD")][k("Symbols", "S")].AsArray())
+    timelines.push_back(sym[k("TIMELINE", "TL")]);
+  for (const JsonNode& t : timelines)
+    for (const JsonNode& layer : t[k("LAYERS", "L")].AsArray()) {
+      f.mask |= layer[k("Layer_type", "LT")].Value() == k("Clipper", "Clp");
+      f.clipped |= layer.HasKey("Clipped_by");
+      for (const JsonNode& key : layer[k("Frames", "FR")].AsArray()) {
+        if (key.HasKey(k("name", "N"))) f.labels.insert(key[k("name", "N")].Value());
+        for (const JsonNode& e : key[k("elements", "E")].AsArray()) {
+          if (e.HasKey(k("ATLAS_SPRITE_instance", "ASI"))) f.sprites.insert(e[k("ATLAS_SPRITE_instance", "ASI")][k("name", "N")].Value());
+          const JsonNode i = e[k("SYMBOL_Instance", "SI")];
+          if (!i) continue;
+          if (i.HasKey(k("bitmap", "BM"))) {
+            f.bitmap = true;
+            f.sprites.insert(i[k("bitmap", "BM")][k("name", "N")].Value());
+          } else {
+            f.layouts.insert(i[k("symbolType", "ST")].Value() + " " + i[k("loop", "LP")].Value());
+          }
+          if (i.HasKey("color")) f.colourModes.insert(i["color"][k("mode", "M")].Value());
+          EXPECT_EQ(i.HasKey("M3D"), shortKeys);
+          EXPECT_EQ(i.HasKey("DecomposedMatrix"), !shortKeys);
+        }
+      }
+    }
+  return f;
+}
+
+TEST_F(AssetsTest, AtlasAnimationHasEveryFeatureInEachKeySet) {
+  const AtlasAnimationFiles& files = PalCheerFiles();
+  for (bool shortKeys : {false, true}) {
+    SCOPED_TRACE(shortKeys ? "short keys" : "long keys");
+    JsonNode doc = ParseOrFail(ReadFile(root / ((shortKeys ? files.shortKeys : files.longKeys) + ".json")));
+    for (const char* key : {"ANIMATION", "SYMBOL_DICTIONARY", "metadata"}) EXPECT_EQ(doc.HasKey(key), !shortKeys) << key;
+    for (const char* key : {"AN", "SD", "MD"}) EXPECT_EQ(doc.HasKey(key), shortKeys) << key;
+    AtlasFeatures f = Features(doc, shortKeys);
+    auto l = [shortKeys](const char* lk, const char* sk) { return std::string(shortKeys ? sk : lk); };
+    EXPECT_EQ(f.layouts, (std::set<std::string>{l("graphic loop", "G LP"), l("graphic playonce", "G PO"),
+                                                l("graphic singleframe", "G SF"), l("movieclip ", "MC ")}));
+    EXPECT_EQ(f.colourModes, (std::set<std::string>{l("Alpha", "CA"), l("Advanced", "AD"), l("Tint", "T"),
+                                                    l("Brightness", "CBRT")}));
+    EXPECT_EQ(f.labels, std::set<std::string>{"cheer"});
+    EXPECT_TRUE(f.mask);
+    EXPECT_TRUE(f.clipped);
+    EXPECT_TRUE(f.bitmap);
+    // Every sprite the animation shows is a region of the sprite map.
+    std::set<std::string> regions;
+    for (const JsonNode& s : ParseOrFail(ReadFile(root / (files.spriteMap + ".json")))["ATLAS"]["SPRITES"].AsArray())
+      regions.insert(s["SPRITE"]["name"].Value());
+    for (const auto& s : f.sprites) EXPECT_TRUE(regions.count(s)) << s;
+  }
+}
+
+TEST_F(AssetsTest, AtlasSpritesAreTheirRegionsCutFromTheAtlas) {
+  const AtlasAnimationFiles& files = PalCheerFiles();
+  auto load = [&](const std::string& rel) {
+    auto bytes = ReadFile(root / (rel + ".png"));
+    engine::Texture2D t(2, 2);
+    EXPECT_TRUE(t.LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << rel;
+    return t;
+  };
+  engine::Texture2D atlas = load(files.atlasPicture);
+  int rotated = 0;
+  size_t count = 0;
+  for (const JsonNode& entry : ParseOrFail(ReadFile(root / (files.spriteMap + ".json")))["ATLAS"]["SPRITES"].AsArray()) {
+    const JsonNode r = entry["SPRITE"];
+    const std::string name = r["name"].Value();
+    const int x = r["x"].AsInt(), y = r["y"].AsInt(), w = r["w"].AsInt(), h = r["h"].AsInt();
+    ASSERT_TRUE(x >= 0 && y >= 0 && x + w <= atlas.width() && y + h <= atlas.height()) << name;
+    rotated += r["rotated"].AsBool();
+    engine::Texture2D sprite = load(files.spriteFolder + "/" + name);
+    ASSERT_EQ(sprite.width(), w) << name;
+    ASSERT_EQ(sprite.height(), h) << name;
+    int drawn = 0;
+    // Regions count rows from the top; textures from the bottom.
+    for (int py = 0; py < h; ++py)
+      for (int px = 0; px < w; ++px) {
+        const auto a = atlas.GetPixel32(x + px, atlas.height() - 1 - (y + py));
+        const auto s = sprite.GetPixel32(px, h - 1 - py);
+        ASSERT_TRUE(a == s) << name << " at " << px << "," << py;
+        drawn += s.a > 0;
+      }
+    EXPECT_GT(drawn, 0) << name;
+    ++count;
+  }
+  EXPECT_EQ(rotated, 1);
+  size_t pngs = 0;
+  for (const auto& e : fs::directory_iterator(root / files.spriteFolder)) pngs += e.path().extension() == ".png";
+  EXPECT_EQ(pngs, count) << "one cut sprite per region";
+}
+
+TEST_F(AssetsTest, EachStageCarriesTheAtlasAnimationInItsOwnKeySet) {
+  std::set<std::string> used;
+  for (const SongPlan& plan : DemoSongs()) {
+    JsonNode map = ParseOrFail(ReadFile(root / ("maps/" + plan.id + ".json")));
+    ASSERT_EQ(map["atlasAnimations"].Count(), 1u) << plan.id;
+    const JsonNode a = map["atlasAnimations"][0];
+    used.insert(a["animation"].Value());
+    EXPECT_TRUE(Has(a["animation"].Value(), {".json"}));
+    EXPECT_TRUE(Has(a["spritemap"].Value(), {".json"}));
+    EXPECT_TRUE(Has(a["atlas"].Value(), {".png"}));
+    EXPECT_TRUE(fs::is_directory(root / a["sprites"].Value()));
+    EXPECT_LT(a["startFrame"].AsInt(), a["endFrame"].AsInt());
+  }
+  EXPECT_EQ(used, (std::set<std::string>{PalCheerFiles().longKeys, PalCheerFiles().shortKeys}));
 }
 
 double Rms(const std::vector<float>& pcm, int sr, double from, double to) {

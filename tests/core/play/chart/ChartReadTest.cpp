@@ -223,6 +223,106 @@ TEST_F(ChartReadTest, UnusableNotesAreDroppedOrClampedWithAWarning) {
   EXPECT_GE(log.Count(LogLevel::Warning), 4u);
 }
 
+TEST_F(ChartReadTest, ValuesOutOfRangeReadAsOutOfRangeWithAWarning) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* warning;
+    int bpm;
+    size_t notes;
+  };
+  const Case cases[] = {
+      // (The compact format's key expansion would turn "1e12" into "1num_note2".)
+      {"compact tempo", R"({"bpm":1000000000000,"track_1":[{"notes":[[{"b1":1},{"b1":2}]]}]})",
+       "out of range; using 120", 120, 2},
+      {"section tempo", R"({"song":{"bpm":1e12,"notes":[{"sectionNotes":[[0,1,0]]}]}})", "out of range; using 120",
+       120, 1},
+      {"section length", R"({"song":{"bpm":100,"notes":[{"sectionBeats":2147483647,"sectionNotes":[[0,1,0]]},)"
+                         R"({"changeBPM":true,"bpm":200,"sectionNotes":[[3000,1,0]]}]}})",
+       "beats, out of range; read as 4", 100, 2},
+      {"section tempo change", R"({"song":{"bpm":100,"notes":[{"changeBPM":true,"bpm":2147483647,)"
+                               R"("sectionNotes":[[0,1,0]]}]}})",
+       "change ignored", 100, 1},
+      {"note tempo change", CompactChart(R"({"b1":1,"bpm":1000000000000},{"b1":2})"), "out of range; ignored", 120,
+       2},
+      {"note time", CompactChart(R"({"b1":1e7},{"b1":2})"), "is out of range", 120, 1},
+      {"hold length", R"({"song":{"bpm":100,"notes":[{"sectionNotes":[[0,1,1e12],[500,1,0]]}]}})", "is out of range",
+       100, 1},
+      // Speeds that would stop the notes or throw them off the screen at once.
+      {"section speed", R"({"song":{"bpm":100,"speed":0,"notes":[{"sectionNotes":[[0,1,0]]}]}})",
+       "speed 0.000000 is out of range; using none", 100, 1},
+      {"compact speed offset", R"({"bpm":100,"speed_offset":-6.25,"track_1":[{"notes":[[{"b1":1}]]}]})",
+       "speed_offset -6.250000 is out of range; using none", 100, 1},
+      {"huge speed", R"({"song":{"bpm":100,"speed":1e9,"notes":[{"sectionNotes":[[0,1,0]]}]}})", "is out of range",
+       100, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    LevelData* chart = NewChart();
+    ASSERT_TRUE(chart->Init(Text("c", c.text))) << c.text;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+    EXPECT_EQ(chart->bpm, c.bpm);
+    EXPECT_EQ(chart->boxes.size(), c.notes);
+    for (const BPMInfo& span : chart->listBPMChanged) {
+      EXPECT_TRUE(span.toBpm > 0 && span.toBpm <= LevelData::kMaxBpm);
+      EXPECT_TRUE(std::isfinite(span.endTime));
+    }
+    EXPECT_TRUE(std::isfinite(chart->BpmByTime(1.0f)));
+    const float factor = 1 + chart->offsetSpeed / GameConfig::DEFAULT_BOX_SPEED;
+    EXPECT_TRUE(factor > 0 && factor <= LevelData::kMaxSpeedFactor) << factor;
+  }
+  // A section read as 4 beats long at 100: the change comes 2.4 s in.
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init(Text("c", cases[2].text)));
+  ASSERT_FALSE(chart->listBPMChanged.empty());
+  EXPECT_FLOAT_EQ(chart->listBPMChanged.front().endTime, 2.4f);
+}
+
+TEST_F(ChartReadTest, NotesThatAreNoNotesAreDroppedWithAWarning) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"group items that are no objects", CompactChart(R"(1,"x",null,[2],{"b1":1.5})"), "is not a note object"},
+      {"time texts NaN", CompactChart(R"({"b1":"NaN"},{"b1":1.5})"), "its time is not a number"},
+      {"time texts Infinity", CompactChart(R"({"b1":"Infinity"},{"b1":1.5})"), "its time is not a number"},
+      {"length text -inf", CompactChart(R"({"b1":1,"n1":"-inf"},{"b1":1.5})"), "its time is not a number"},
+      {"section time text", R"({"song":{"notes":[{"sectionNotes":[["nan",1,0],[1500,1,0],[" +INF ",2,0]]}]}})",
+       "its time is not a number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    LevelData* chart = NewChart();
+    ASSERT_TRUE(chart->Init(Text("c", c.text)));
+    ASSERT_EQ(chart->boxes.size(), 1u) << "only the real note is left";
+    EXPECT_FLOAT_EQ(chart->boxes[0].start_time, 1.5f);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+  }
+  // A text holding a number still reads as that number.
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init(Text("c", CompactChart(R"({"b1":"2.5"})"))));
+  EXPECT_FLOAT_EQ(chart->boxes[0].start_time, 2.5f);
+}
+
+TEST_F(ChartReadTest, StatedNoteCountIsKeptButADisagreementIsSaid) {
+  for (int stated : {0, -3, 1, 5}) {
+    SCOPED_TRACE(stated);
+    LogCapture log;
+    LevelData* chart = NewChart();
+    const std::string text = R"({"e1":)" + std::to_string(stated) + R"(,"bpm":120,"g1":[{"o1":[[{"b1":1},{"b1":2}]]}]})";
+    ASSERT_TRUE(chart->Init(Text("c", text)));
+    EXPECT_EQ(chart->numNote, stated);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "num_note " + std::to_string(stated) + " but holds 2"));
+  }
+  LogCapture log;
+  ASSERT_TRUE(NewChart()->Init(Text("c", R"({"e1":2,"bpm":120,"g1":[{"o1":[[{"b1":1},{"b1":2}]]}]})")));
+  EXPECT_FALSE(log.Contains("num_note"));
+}
+
 TEST_F(ChartReadTest, SideConversionOfIds4To7FollowsTheMapsFlags) {
   auto mapping = std::make_shared<NoteMappingData>();
   mapping->isConvertHeroToOpId4_7 = true;

@@ -1,0 +1,11 @@
+#pragma once
+// The kept download services of the running game, made at start-up: the
+// asset archive registry (listening to scene changes from the first scene
+// on), the service gateway that hosts downloads and their file writes, the
+// download queue, and the game asset store with its asset pack entry
+// template.
+namespace game {
+
+void InstallDownloadServices();
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// The door through which the game reaches its remote services: each client
+// is made on the first read of its property, with this kept component as
+// the host of its routines, and then kept for the rest of the run. This
+// build has the asset and file downloader clients; the leaderboard, player
+// information, backup, advertising banner and support clients come with
+// their services.
+#include <memory>
+#include <string>
+
+#include "online/clients/AssetClient.h"
+#include "online/clients/FileDownloaderClient.h"
+#include "ui/toolkit/Singleton.h"
+
+namespace game {
+
+class ApplicationClient : public Singleton<ApplicationClient> {
+ public:
+  std::string TypeName() const override { return "ApplicationClient"; }
+
+  IAssetClient& AssetClient();
+  IFileDownloaderClient& FileDownloaderClient();
+
+  bool HasAssetClient() const { return assetClient_ != nullptr; }
+  bool HasFileDownloaderClient() const { return fileDownloaderClient_ != nullptr; }
+
+ private:
+  std::unique_ptr<game::AssetClient> assetClient_;
+  std::unique_ptr<game::FileDownloaderClient> fileDownloaderClient_;
+};
+
+}  // namespace game
