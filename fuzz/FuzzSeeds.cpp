@@ -188,6 +188,9 @@ void Archives() {
 void Stages() {
   for (const char* f : {"maps/neon-stride.json", "maps/echo-bloom.json"}) CopyAsset("stage_map_fuzz", f);
   for (const char* f : {"characters/hero/hero.json", "characters/pal/pal.json"}) CopyAsset("stage_character_fuzz", f);
+  for (const char* f : {"atlas/pal-cheer/pal-cheer-short.json", "atlas/pal-cheer/pal-cheer-long.json",
+                        "atlas/pal-cheer/pal-cheer-spritemap.json"})
+    CopyAsset("atlas_animation_fuzz", f);
 }
 
 void Pictures() {

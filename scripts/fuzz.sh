@@ -45,7 +45,6 @@ export RB_ASSETS="$here/assets"
 export RB_LOG_LEVEL=error
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp:print_suppressions=0"
 
 run_one() {
   local h="$1"
