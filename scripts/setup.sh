@@ -12,6 +12,7 @@ PACKAGES=(
   libgmock-dev
   libbenchmark-dev
   nlohmann-json3-dev
+  libsimdjson-dev
   libsqlite3-dev
   libsndfile1-dev
   libvorbis-dev
@@ -22,6 +23,7 @@ PACKAGES=(
   libcurl4-openssl-dev
   libcpp-httplib-dev
   libgif-dev
+  libpugixml-dev
   libsdl2-dev
   libsdl2-ttf-dev
   fonts-dejavu-core

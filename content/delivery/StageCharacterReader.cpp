@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "content/characters/SkeletonCharacterReader.h"
 #include "content/delivery/StageSpriteFrames.h"
 #include "content/util/TextUtility.h"
 #include "core/stage/Character.h"
@@ -175,6 +176,7 @@ bool StageCharacterReader::Fill(GameObject& object, const JsonNode& doc, const s
     Debug::LogError("Stage character " + file + " is not a JSON object");
     return false;
   }
+  if (SkeletonCharacterReader::IsSkeleton(doc)) return SkeletonCharacterReader::Fill(object, doc, file, hold);
   std::vector<std::shared_ptr<AnimationClip>> clips;
   Animator* animator = FillAnimatedSprite(object, doc, file, hold, &clips);
   auto* renderer = object.GetComponentInChildren<SpriteRenderer>(true);

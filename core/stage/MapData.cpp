@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/resources/CharacterGif.h"
+#include "content/characters/CharacterGif.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"

@@ -10,6 +10,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectGeometry.h"
@@ -107,6 +108,9 @@ void DesktopPresenter::Draw() {
   renderers.reserve(all.size());
   for (auto* r : all)
     if (r->isVisible() && r->sprite) renderers.push_back(r);
+  std::vector<engine::MeshRenderer*> meshes;
+  for (auto* m : engine::Object::FindObjectsOfType<engine::MeshRenderer>())
+    if (m->isVisible() && m->texture && !m->quads.empty()) meshes.push_back(m);
   std::vector<engine::SpriteMask*> masks;
   for (auto* m : engine::Object::FindObjectsOfType<engine::SpriteMask>())
     if (m->isVisible() && m->sprite) masks.push_back(m);
@@ -118,7 +122,7 @@ void DesktopPresenter::Draw() {
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 
   for (Camera* cam : cameras) {
-    DrawCamera(*cam, renderers, masks);
+    DrawCamera(*cam, renderers, meshes, masks);
     // Canvases placed in front of this camera, or in its world.
     for (Canvas* c : canvases) {
       const bool ownCamera = c->renderMode == engine::RenderMode::ScreenSpaceCamera && c->worldCamera.get() == cam;
@@ -138,6 +142,7 @@ void DesktopPresenter::Draw() {
 }
 
 void DesktopPresenter::DrawCamera(Camera& cam, const std::vector<engine::SpriteRenderer*>& all,
+                                  const std::vector<engine::MeshRenderer*>& meshes,
                                   const std::vector<engine::SpriteMask*>& masks) {
   ++stats_.cameras;
   const engine::Rect px = cam.pixelRect();
@@ -153,6 +158,7 @@ void DesktopPresenter::DrawCamera(Camera& cam, const std::vector<engine::SpriteR
 
   struct Item {
     engine::SpriteRenderer* r;
+    engine::MeshRenderer* mesh;
     int layer;
     float distance;
     size_t index;
@@ -163,11 +169,18 @@ void DesktopPresenter::DrawCamera(Camera& cam, const std::vector<engine::SpriteR
   for (size_t i = 0; i < all.size(); ++i) {
     engine::SpriteRenderer* r = all[i];
     if ((cam.cullingMask & (1 << (r->gameObject()->layer & 31))) == 0) continue;
-    items.push_back(Item{r, LayerIndex(r->sortingLayerName), Vector3::Dot(r->transform()->position() - camPos, forward), i});
+    items.push_back(Item{r, nullptr, LayerIndex(r->sortingLayerName), Vector3::Dot(r->transform()->position() - camPos, forward), i});
   }
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  for (size_t i = 0; i < meshes.size(); ++i) {
+    engine::MeshRenderer* m = meshes[i];
+    if ((cam.cullingMask & (1 << (m->gameObject()->layer & 31))) == 0) continue;
+    items.push_back(Item{nullptr, m, LayerIndex(m->sortingLayerName),
+                         Vector3::Dot(m->transform()->position() - camPos, forward), all.size() + i});
+  }
+  auto order = [](const Item& it) { return it.r ? it.r->sortingOrder : it.mesh->sortingOrder; };
+  std::sort(items.begin(), items.end(), [&order](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
+    if (order(a) != order(b)) return order(a) < order(b);
     if (a.distance != b.distance) return a.distance > b.distance;  // farther first
     return a.index < b.index;
   });
@@ -186,6 +199,10 @@ void DesktopPresenter::DrawCamera(Camera& cam, const std::vector<engine::SpriteR
 
   for (const Item& it : items) {
     using engine::SpriteMaskInteraction;
+    if (it.mesh) {
+      DrawMesh(*it.mesh, cam);
+      continue;
+    }
     if (it.r->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
       for (const SDL_Rect& m : maskRects) {
         SDL_RenderSetClipRect(renderer_, &m);
@@ -228,6 +245,22 @@ void DesktopPresenter::DrawSprite(const engine::SpriteRenderer& r, const Camera&
   static const std::vector<SDL_FPoint> kWhole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   FillPolygon(q, kWhole, t, SpriteUv(sprite, *tex), r.color);
   ++stats_.sprites;
+}
+
+void DesktopPresenter::DrawMesh(const engine::MeshRenderer& r, const Camera& cam) {
+  engine::Texture2D* tex = r.texture.get();
+  SDL_Texture* t = tex ? textures_.Get(*tex) : nullptr;
+  if (!t) return;
+  const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+  const engine::Transform* tr = r.transform();
+  static const std::vector<SDL_FPoint> kWhole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const engine::MeshQuad& quad : r.quads) {
+    Corners q;
+    for (int k = 0; k < 4; ++k) q.p[k] = ToTarget(tr->TransformPoint(quad.corners[k]), &cam);
+    const float vBottom = 1.0f - quad.uv.y / th, vTop = 1.0f - (quad.uv.y + quad.uv.height) / th;
+    FillPolygon(q, kWhole, t, SDL_FRect{quad.uv.x / tw, vBottom, quad.uv.width / tw, vTop - vBottom}, quad.color);
+    ++stats_.meshQuads;
+  }
 }
 
 void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoint>& st, SDL_Texture* tex, SDL_FRect uv,

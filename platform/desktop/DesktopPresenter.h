@@ -20,6 +20,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class Image;
+class MeshRenderer;
 class RawImage;
 class Sprite;
 class SpriteRenderer;
@@ -35,6 +36,7 @@ class DesktopPresenter {
   struct Stats {
     int cameras = 0;
     int sprites = 0;
+    int meshQuads = 0;
     int images = 0;
     int texts = 0;
   };
@@ -58,8 +60,10 @@ class DesktopPresenter {
   int LayerIndex(const std::string& name) const;
   SDL_FPoint ToTarget(engine::Vector3 world, const engine::Camera* cam) const;
   void DrawCamera(engine::Camera& cam, const std::vector<engine::SpriteRenderer*>& renderers,
-                  const std::vector<engine::SpriteMask*>& masks);
+                  const std::vector<engine::MeshRenderer*>& meshes, const std::vector<engine::SpriteMask*>& masks);
   void DrawSprite(const engine::SpriteRenderer& r, const engine::Camera& cam);
+  // A mesh's quads, each its own textured quad.
+  void DrawMesh(const engine::MeshRenderer& r, const engine::Camera& cam);
   void DrawCanvas(engine::Canvas& canvas, const engine::Camera* cam);
   void DrawTree(engine::Transform* t, const engine::Camera* cam);
   void DrawImage(engine::Image& image, const engine::Camera* cam);

@@ -2,7 +2,7 @@
 // chosen characters, touch effect, hit text and intro replace the map's own.
 #include <algorithm>
 
-#include "content/resources/CharacterGif.h"
+#include "content/characters/CharacterGif.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"

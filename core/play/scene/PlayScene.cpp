@@ -29,6 +29,7 @@
 #include "core/timing/BeatAnimations.h"
 #include "core/timing/BeatTriggers.h"
 #include "core/timing/PlayClock.h"
+#include "content/skins/ImageAnimate.h"
 #include "content/charts/SideNoteStats.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -135,6 +136,8 @@ HealthBar* BuildHealthBar(Transform* parent) {
   bar->myIcon = GameObject::CreateUI("MyIcon", bar->iconSlider->transform())->AddComponent<Image>();
   bar->opIcon = GameObject::CreateUI("OpIcon", bar->iconSlider->transform())->AddComponent<Image>();
   bar->txtHealth = GameObject::CreateUI("txtHealth", go->transform())->AddComponent<Text>();
+  // The icons flip through a character's animated icon frames.
+  for (Image* icon : {bar->myIcon.get(), bar->opIcon.get()}) icon->gameObject()->AddComponent<ImageAnimate>()->timeChange = 0.1f;
   return bar;
 }
 
@@ -162,7 +165,12 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
     sign->AddComponent<Image>();
     ui->listCountDown.emplace_back(sign);
   }
-  ui->gButtonSkip = Panel("btnSkip", t, false);
+  // Cuts the stage's start animations short.
+  Ref<GameController> skipper(gc);
+  ui->gButtonSkip = ButtonObject("btnSkip", t, [skipper] {
+    if (skipper) skipper->SkipAnimation();
+  });
+  ui->gButtonSkip->SetActive(false);
 
   // Pause: the pause button opens the screen; resume, replay and exit close it.
   GameObject* pauseScreen = Panel("PauseScreen", t, false);

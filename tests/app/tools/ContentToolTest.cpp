@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,11 +16,14 @@
 
 #include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
+#include "app/tools/FormsContent.h"
 #include "app/tools/ContentBuilder.h"
 #include "app/tools/Synth.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Texture2D.h"
 #include "engine/json/Json.h"
+#include "engine/render/Skeleton.h"
+#include "platform/gif/GifDecoder.h"
 
 namespace content {
 namespace {
@@ -201,7 +205,7 @@ TEST(ChartTest, LongSongHoldsTheAskedNotesAtEveryDifficultyOverItsMinutes) {
     int notes;
   } cases[] = {{5, 4000}, {2, 1200}, {1, 40}, {0.5, 1000}};
   for (const Case& c : cases) {
-    const SongPlan plan = MakeLongSong(c.minutes, c.notes);
+    const SongPlan plan = MakeLongSong("long", c.minutes * 60, c.notes);
     const std::string what = std::to_string(c.minutes) + " min, " + std::to_string(c.notes) + " notes";
     // Whole bars at a whole tempo: within a bar of the asked length.
     const double bar = plan.tempo.TimeAtBar(1);
@@ -287,6 +291,21 @@ TEST(ChartTest, EventListGroupsCuesByTimeAndKeysThemByTag) {
   EXPECT_EQ(cues, plan.events.size());
   // Both cues of the tempo change share one entry.
   EXPECT_LT(events.Count(), plan.events.size());
+}
+
+TEST(LongSongTest, OptionTextGivesIdLengthAndNotes) {
+  auto song = ParseLongSong("dense-300s:300:4000");
+  ASSERT_TRUE(song);
+  EXPECT_EQ(song->id, "dense-300s");
+  EXPECT_DOUBLE_EQ(song->seconds, 300);
+  EXPECT_EQ(song->notes, 4000);
+  auto plain = ParseLongSong("long-60s:60.5");
+  ASSERT_TRUE(plain);
+  EXPECT_DOUBLE_EQ(plain->seconds, 60.5);
+  EXPECT_EQ(plain->notes, 0);
+  for (const char* bad : {"", "long", ":60", "Long:60", "long/x:60", "../x:60", "a:", "a:x", "a:2", "a:4000",
+                          "a:60:", "a:60:-1", "a:60:5x"})
+    EXPECT_FALSE(ParseLongSong(bad)) << bad;
 }
 
 TEST(CatalogueTest, UpdateKeepsOtherSongsReplacesEarlierDemoEntriesAndRefusesADamagedFile) {
@@ -571,7 +590,7 @@ TEST_F(AssetsTest, EachStageCarriesTheAtlasAnimationInItsOwnKeySet) {
   EXPECT_EQ(used, (std::set<std::string>{PalCheerFiles().longKeys, PalCheerFiles().shortKeys}));
 }
 
-double Rms(const std::vector<float>& pcm, int sr, double from, double to) {
+double Rms(std::span<const float> pcm, int sr, double from, double to) {
   size_t a = static_cast<size_t>(from * sr), b = std::min(pcm.size(), static_cast<size_t>(to * sr));
   double sum = 0;
   for (size_t i = a; i < b; ++i) sum += pcm[i] * pcm[i];
@@ -611,6 +630,65 @@ TEST_F(AssetsTest, MusicDecodesToThePlannedLengthAndVoicesStartWithTheMelody) {
     EXPECT_GT(loaded.clip->length(), 0.3f);
     EXPECT_LT(loaded.clip->length(), 0.7f);
   }
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+class FormsContentTest : public ::testing::Test {
+ protected:
+  fs::path root = AssetsDir();
+};
+
+TEST_F(FormsContentTest, GifCharacterDescriptionNamesItsGifsAndIconStrip) {
+  JsonNode data = ParseOrFail(ReadFile(root / "characters/glim/glim.gif.json"));
+  std::set<std::string> names;
+  for (const JsonNode& a : data["animations"].AsArray()) {
+    names.insert(a["name"].Value());
+    const std::string url = a["url"].Value();
+    ASSERT_EQ(url.rfind(std::string(kGifHost) + "/", 0), 0u) << url;
+    const std::vector<uint8_t> gif = [&] {
+      std::string bytes = ReadFile(root / url.substr(std::string(kGifHost).size() + 1));
+      return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    }();
+    std::string error;
+    auto img = platform::GifDecoder::Decode(gif, &error);
+    ASSERT_TRUE(img) << url << ": " << error;
+    EXPECT_EQ(img->frames.size(), 2u);
+    EXPECT_EQ(img->width, 64);
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"Idle", "Sing0", "Sing1", "Sing2", "Sing3", "MissNote0"}));
+  engine::Texture2D icons(2, 2);
+  std::string strip = ReadFile(root / "characters/glim/icons.png");
+  ASSERT_TRUE(icons.LoadImage(std::vector<uint8_t>(strip.begin(), strip.end())));
+  EXPECT_EQ(icons.width(), 3 * icons.height());
+  EXPECT_EQ(data["danceEveryNumBeats"].AsInt(), 2);
+}
+
+TEST_F(FormsContentTest, SkeletonAtlasSheetAndFrameListsRead) {
+  std::string error;
+  auto skeleton = engine::SkeletonData::Parse(ReadFile(root / "characters/reed/reed_skeleton.json"), &error);
+  ASSERT_TRUE(skeleton) << error;
+  auto atlas = engine::SkeletonAtlas::Parse(ReadFile(root / "characters/reed/reed_atlas.json"), &error);
+  ASSERT_TRUE(atlas) << error;
+  for (const auto& slot : skeleton->slots) EXPECT_TRUE(atlas->Find(slot.attachment.region)) << slot.name;
+  JsonNode character = ParseOrFail(ReadFile(root / "characters/reed/reed.json"));
+  for (const JsonNode& s : character["states"].AsArray())
+    EXPECT_TRUE(skeleton->FindAnimation(s["clip"].Value())) << s["clip"].Value();
+
+  // Five frames, the last a fraction off the fourth: the same whole-pixel start.
+  const std::string xml = ReadFile(root / "skins/confetti/confetti.xml");
+  EXPECT_NE(xml.find("x=\"96\" y=\"0\""), std::string::npos);
+  EXPECT_NE(xml.find("x=\"96.6\" y=\"0.4\""), std::string::npos);
+
+  JsonNode pad = ParseOrFail(ReadFile(root / "skins/tap-pulse/tap-pulse.json"));
+  EXPECT_EQ(pad["spriteList"].Count(), 4u);
+  ASSERT_EQ(pad["dataList"].Count(), 1u);
+  EXPECT_EQ(pad["dataList"][0]["name"].Value(), "press");
+  EXPECT_GT(pad["timeChange"].AsFloat(), 0);
 }
 
 }  // namespace
