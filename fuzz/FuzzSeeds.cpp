@@ -191,6 +191,8 @@ void Stages() {
   for (const char* f : {"atlas/pal-cheer/pal-cheer-short.json", "atlas/pal-cheer/pal-cheer-long.json",
                         "atlas/pal-cheer/pal-cheer-spritemap.json"})
     CopyAsset("atlas_animation_fuzz", f);
+  for (const char* f : {"characters/reed/reed_skeleton.json", "characters/reed/reed_atlas.json"})
+    CopyAsset("skeleton_fuzz", f);
 }
 
 void Pictures() {
