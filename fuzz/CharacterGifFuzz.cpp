@@ -1,8 +1,9 @@
 // Descriptions of user-made GIF characters ("characters/gif/<id>.json" in
 // the data folder, shared by players). A text gives a description or none;
 // a description saved and read back reads the same, and a GIF character
-// built from it loads (nothing downloads here: no client) and takes its
-// poses and beats.
+// built from it loads and takes its poses and beats. Nothing downloads:
+// its addresses are turned into ones that are not web addresses first, which
+// the loader refuses as it does any such address.
 #include <memory>
 #include <string>
 
@@ -33,6 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)description->FootPosition();
   (void)description->isPartnerOnly();
 
+  for (auto& animation : description->animations)
+    if (!animation.url.empty()) animation.url = "fuzz:" + animation.url;
+  for (std::string* icon : {&description->health_icon_url, &description->health_icon_die_url})
+    if (!icon->empty()) *icon = "fuzz:" + *icon;
   engine::GameObject* shown = engine::Instantiate(game::CharacterGif::TemplateFor(description));
   RB_FUZZ_CHECK(shown != nullptr);
   shown->SetActive(true);
