@@ -188,7 +188,22 @@ void Archives() {
 
 void Stages() {
   for (const char* f : {"maps/neon-stride.json", "maps/echo-bloom.json"}) CopyAsset("stage_map_fuzz", f);
-  for (const char* f : {"characters/hero/hero.json", "characters/pal/pal.json"}) CopyAsset("stage_character_fuzz", f);
+  for (const char* f : {"characters/hero/hero.json", "characters/pal/pal.json", "characters/reed/reed.json"})
+    CopyAsset("stage_character_fuzz", f);
+  // The hero singing with the rival's regions at another rate.
+  {
+    const std::vector<uint8_t> hero = ReadAsset("characters/hero/hero.json");
+    std::string text(hero.begin(), hero.end());
+    const std::string regions = "\"characters/hero/voice_regions\"", rate = "\"sampleRate\": 22050";
+    const size_t r = text.find(regions), s = text.find(rate);
+    if (r == std::string::npos || s == std::string::npos) {
+      std::fprintf(stderr, "rb_fuzz_seeds: the hero has no voice entry\n");
+      std::exit(1);
+    }
+    text.replace(s, rate.size(), "\"sampleRate\": 44100");
+    text.replace(r, regions.size(), "\"characters/rival/voice_regions\"");
+    Seed("stage_character_fuzz", "hero-other-voice.json", text);
+  }
   for (const char* f : {"atlas/pal-cheer/pal-cheer-short.json", "atlas/pal-cheer/pal-cheer-long.json",
                         "atlas/pal-cheer/pal-cheer-spritemap.json"})
     CopyAsset("atlas_animation_fuzz", f);
@@ -217,6 +232,9 @@ void Pictures() {
   Seed("png_fuzz", "dot-1x1.png", engine::PngCodec::Encode(1, 1, Pattern(1, 1, false)));
   Seed("jpeg_fuzz", "pattern-9x7.jpg", engine::JpegCodec::Encode(9, 7, Pattern(9, 7, false), 90));
   Seed("jpeg_fuzz", "pattern-16x16.jpg", engine::JpegCodec::Encode(16, 16, Pattern(16, 16, false), 40));
+  CopyAsset("raw_image_fuzz", "stages/echo-bloom/background.png");
+  Seed("raw_image_fuzz", "pattern-5x3.png", engine::PngCodec::Encode(5, 3, Pattern(5, 3, true)));
+  Seed("raw_image_fuzz", "pattern-9x7.jpg", engine::JpegCodec::Encode(9, 7, Pattern(9, 7, false), 90));
   Seed("gif_fuzz", "two-frames.gif", MakeGif(false));
   Seed("gif_fuzz", "local-colours.gif", MakeGif(true));
 }
