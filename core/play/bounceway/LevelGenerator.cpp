@@ -33,7 +33,7 @@ void LevelGenerator::ReturnPlatform(GameObject* platform) {
   if (!platform) return;
   Pool* pool = platform->CompareTag("Moving") ? movingPlatformPool.get() : platformPool.get();
   if (pool)
-    pool->ReturnItem(platform);
+    pool->ReturnItem(platform, false);
   else
     platform->SetActive(false);
 }
@@ -42,12 +42,14 @@ void LevelGenerator::ReturnBack(GameObject* back) {
   if (!back) return;
   if (Platform* p = PlatformOf(back)) p->Reset();
   if (Pool* pool = platformBackPool.get())
-    pool->ReturnItem(back);
+    pool->ReturnItem(back, false);
   else
     back->SetActive(false);
 }
 
 void LevelGenerator::Dress(Platform* platform, const BouncewayNoteData* note) {
+  // A pooled platform comes back with its last note's arrow: it must not steer this lane.
+  platform->Reset();
   if (note) {
     BouncewayGameController* gc = gameController.get();
     GameObject* templ = gc ? gc->boxSquarePrefab.get() : nullptr;
