@@ -144,6 +144,24 @@ ResourceLoad SelectedHealthBarResource::GetCustomHealthBar() {
   co_yield result;
 }
 
+SelectedNoteResource& SelectedNoteResource::Instance() {
+  static SelectedNoteResource selected;
+  return selected;
+}
+
+std::string SelectedNoteResource::id() const { return SelectionStore::Get().GetInUseNote(); }
+std::string SelectedNoteResource::defaultId() const { return ProfileStorage::DefaultNote; }
+
+ResourceLoad SelectedNoteResource::GetInUseNote() {
+  if (!source) {
+    // Only the shipped skins, until downloads give more.
+    source = [](const std::string& id) -> GameObject* {
+      return Templates::Has(kBuiltInItems + id) ? Templates::Get(kBuiltInItems + id) : nullptr;
+    };
+  }
+  return LoadSelected();
+}
+
 SelectedCountDownStartGameResource& SelectedCountDownStartGameResource::Instance() {
   static SelectedCountDownStartGameResource selected;
   return selected;

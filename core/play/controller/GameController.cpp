@@ -1,4 +1,5 @@
 #include "core/play/controller/GameController.h"
+#include "core/play/ui/PlayBannerArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,8 @@ void GameController::Awake() {
 void GameController::OnDestroy() {
   if (audioChangedListener_) AudioSettings::OnAudioConfigurationChanged.Remove(audioChangedListener_);
   audioChangedListener_ = 0;
+  if (bannerListener_) PlayBannerArea::Current().onSizeChanged.Remove(bannerListener_);
+  bannerListener_ = 0;
   feedback = nullptr;  // the score panel goes with the scene
   LinkHealthBar(nullptr);
   StopAutoPlay();

@@ -24,6 +24,7 @@
 #include "core/play/ui/PreGameOverController.h"
 #include "core/scoring/HealthBar.h"
 #include "core/scoring/TextScoreBonusEffect.h"
+#include "core/play/scene/ScreenSizeWatch.h"
 #include "core/taps/TapAreaController.h"
 #include "core/taps/TouchEffect.h"
 #include "core/timing/BeatAnimations.h"
@@ -271,8 +272,9 @@ void BuildPlayScene() {
     a->localPosition = Vector3(kLaneX[i], kAnchorY, 0);
     anchors.push_back(a);
   }
-  GameObject* tapArea = Child("TapArea", r);
-  tapArea->transform()->localPosition = Vector3(0, kTapLineY, 0);
+  // The scene's tap-area template: the play places its copy (or a skin's, or the map's).
+  GameObject* tapArea = GameObject::Create("DefaultTapArea");
+  tapArea->SetActive(false);
   TapAreaController* tapRow = TapAreaRow(tapArea);
   Transform* top = Child("Top", r)->transform();
   top->localPosition = Vector3(0, kTopY, 0);
@@ -290,7 +292,7 @@ void BuildPlayScene() {
   auto* gc = root->AddComponent<GameController>();
   gc->boxsContainer = boxes;
   for (Transform* a : anchors) gc->defaulBoxPos.emplace_back(a);
-  gc->tTapArea = tapArea->transform();
+  gc->gDefaultTapArea = tapArea;
   gc->tapAreaPositionY = kTapLineY;
   gc->topTransform = top;
   gc->bottom1Transform = bottom;
@@ -353,6 +355,7 @@ void BuildPlayScene() {
   gc->defaultTextScoreBonusEffect = hitText;
   gc->sceneLinks = {levelMusic, musicHost, musicLink, screens, outcome, feedback};
 
+  root->AddComponent<ScreenSizeWatch>()->controller = gc;
   auto* driver = root->AddComponent<PlayCameraDriver>();
   driver->controller = gc;
   auto* starter = root->AddComponent<PlaySceneStarter>();
