@@ -49,6 +49,7 @@
 namespace game {
 using namespace engine;
 class Song;
+class TimeMusicTrigger;
 class LevelData;
 class HealthBar;
 class HealthBarLink;
@@ -418,6 +419,12 @@ class GameController : public SceneController,
   // the chart events follow.
   virtual void SkipTime(float seconds);
   void SeekToTime(float time);
+  // The debug panel's jumps: unranked; the map's playing videos stop.
+  void DebugSkipTime(float seconds);
+  static void DebugSkipTimeStatic(float seconds);
+  // To just before the next chart event or stage trigger.
+  void DebugSkipToNextEvent();
+  bool IsTriggerAhead(const TimeMusicTrigger* trigger) const;
   // Replays the stage's time triggers (and the chart events) from the start
   // of the song up to a time: a skip fires those not fired yet, a seek re-arms
   // them and fires those before the time once more.
