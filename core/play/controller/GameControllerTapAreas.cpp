@@ -253,7 +253,10 @@ float GameController::CalculateTapAreaPositionY() {
   if (!(safeHeight > 0)) return y;
   // The banner's top edge in world units, and the low line's distance above it.
   const float limit = banner.HeightPixels() / safeHeight * 2 * size - size + GameConfig::LINE_POS_Y_OFFSET_LOW;
-  return std::max(y, limit);
+  // The line is placed at y times the fit's ratio: the limit is given in the
+  // same layout units, or a screen taller than 9:16 would push it into the banner.
+  const float ratio = cameraSizeRatio > 0 ? cameraSizeRatio : 1.0f;
+  return std::max(y, limit / ratio);
 }
 
 void GameController::UpdateTapAreaPosition(float duration) {

@@ -24,7 +24,10 @@
 #include "core/play/ui/PreGameOverController.h"
 #include "core/scoring/HealthBar.h"
 #include "core/scoring/TextScoreBonusEffect.h"
+#include "content/resources/NoteThemeData.h"
+#include "content/resources/SelectedCustomResources.h"
 #include "core/play/scene/ScreenSizeWatch.h"
+#include "engine/objects/Templates.h"
 #include "core/taps/TapAreaController.h"
 #include "core/taps/TouchEffect.h"
 #include "core/timing/BeatAnimations.h"
@@ -379,6 +382,17 @@ void RegisterPlayScene() {
     return gc->boxSpeed;
   };
   SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene);
+  // The note skin shipped with the game: lane-coloured targets.
+  Templates::Register(SelectedNoteResource::kBuiltInItems + kShippedNoteSkin, [](GameObject& root) {
+    auto* skin = root.AddComponent<NoteThemeData>();
+    GameObject* tap = GameObject::Create("GlowTapArea", root.transform());
+    DressSkinTapArea(*TapAreaRow(tap));
+    skin->tapArea = tap;
+    skin->shortNote = NoteTemplate("GlowBoxSquare", root.transform(), false);
+    skin->longNote = NoteTemplate("GlowBoxSquareLong", root.transform(), true);
+    DressNoteTemplate(skin->shortNote.get(), false);
+    DressNoteTemplate(skin->longNote.get(), true);
+  });
   BuiltInHealthBars::Register();
 }
 
