@@ -5,9 +5,41 @@
 #include "core/play/ui/PlayBannerArea.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/objects/Templates.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {
+
+void AdjustTapAreaPositionController::RegisterTemplate() {
+  Templates::Register(SettingController::kAdjustTapAreaScreen, [](GameObject& root) {
+    root.AddComponent<Canvas>()->sortingOrder = 500;
+    auto* screen = root.AddComponent<AdjustTapAreaPositionController>();
+    // A dim cover, the draggable row of lane targets, and Apply.
+    GameObject* cover = GameObject::CreateUI("cover", root.transform());
+    auto* coverRect = static_cast<RectTransform*>(cover->transform());
+    coverRect->anchorMin = Vector2(0, 0);
+    coverRect->anchorMax = Vector2(1, 1);
+    coverRect->sizeDelta = Vector2(0, 0);
+    cover->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
+    GameObject* preview = GameObject::CreateUI("TapAreaPreview", root.transform());
+    auto* rect = static_cast<RectTransform*>(preview->transform());
+    rect->anchorMin = rect->anchorMax = Vector2(0, 0);
+    rect->sizeDelta = Vector2(400, 90);
+    preview->AddComponent<Image>()->color = Color(1, 1, 1, 0.8f);
+    screen->tapArea = rect;
+    GameObject* apply = GameObject::CreateUI("btnApply", root.transform());
+    auto* applyRect = static_cast<RectTransform*>(apply->transform());
+    applyRect->anchorMin = applyRect->anchorMax = Vector2(0.5f, 1);
+    applyRect->anchoredPosition = Vector2(0, -200);
+    applyRect->sizeDelta = Vector2(260, 90);
+    apply->AddComponent<Image>()->color = Color(0.2f, 0.75f, 0.35f, 1);
+    apply->AddComponent<Button>()->onClick.AddPersistentListener(screen, &AdjustTapAreaPositionController::OnClickApply,
+                                                                 "OnClickApply");
+  });
+}
 
 void AdjustTapAreaPositionController::Show() {
   const float stored = SettingController::CustomTapAreaPosition();

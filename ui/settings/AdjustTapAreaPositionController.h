@@ -27,6 +27,9 @@ class AdjustTapAreaPositionController : public CopyableComponent<AdjustTapAreaPo
   Vector3 basePosition;
   float bannerHeight = 0;
 
+  // The screen's template, "Prefabs/SettingAdjustTapAreaPositionScreen".
+  static void RegisterTemplate();
+
   void Show();
   void OnClickApply();
   void UpdateBannerHeight();

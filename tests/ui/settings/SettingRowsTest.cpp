@@ -142,6 +142,27 @@ TEST_F(SettingRowsTest, TheCustomScreenDragsWithinItsBandAndStoresWholePixels) {
   PlayBannerArea::installed = nullptr;
 }
 
+TEST_F(SettingRowsTest, TheCustomScreenIsMadeOnceAndClosingItStoresItsHeight) {
+  AdjustTapAreaPositionController::RegisterTemplate();
+  SettingController* s = MakeScreen();
+  s->InitTapAreaRow();
+  s->OnShowCustomTapAreaPositionScreen();
+  ASSERT_TRUE(s->adjustTapAreaScreen);
+  GameObject* first = s->adjustTapAreaScreen.get();
+  auto* adjust = first->GetComponent<AdjustTapAreaPositionController>();
+  ASSERT_NE(adjust, nullptr);
+  EXPECT_EQ(adjust->settingController.get(), s);
+  EXPECT_FLOAT_EQ(adjust->basePosition.y, 300) << "no custom height stored yet";
+  RunFrame();
+  first->SetActive(false);  // closed without Apply
+  EXPECT_FLOAT_EQ(SettingController::CustomTapAreaPosition(), 300);
+  EXPECT_EQ(SettingController::TapAreaPositionSetting(), 3);
+  EXPECT_EQ(Row(s), "300");
+  s->OnShowCustomTapAreaPositionScreen();
+  EXPECT_EQ(s->adjustTapAreaScreen.get(), first) << "shown again, not made again";
+  EXPECT_TRUE(first->activeSelf());
+}
+
 TEST_F(SettingRowsTest, SensitivityStepsByATenthWithinItsBounds) {
   SettingController* s = MakeScreen();
   struct Case {
