@@ -1,5 +1,6 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/ui/PlayBannerArea.h"
+#include "platform/PlatformServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,9 @@ void GameController::Awake() {
   if (GameStatic* registry = GameStatic::ins) registry->gameController = Ref<Behaviour>(this);
   audioChangedListener_ =
       AudioSettings::OnAudioConfigurationChanged.Add(this, [this](bool changed) { OnAudioConfigurationChanged(changed); });
+  platform::PlatformServices::console().AddCommand<float>(
+      "dst", "Debug Skip Time", [](float seconds) { DebugSkipTimeStatic(seconds); }, "DebugSkipTimeStatic",
+      "GameController");
   if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] Debug command dst: Debug Skip Time");
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/play/config/TestGameConfig.h"
 #include "core/timing/BeatTriggers.h"
+#include "platform/PlatformServices.h"
 #include "progression/events/DataEventHandler.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
@@ -81,6 +82,14 @@ TEST_F(PlaySceneSeekTest, AJumpWhilePausedStillEnds) {
   gc->DebugSkipTime(4);  // the sweep steps by 1/60 s with a stopped clock
   EXPECT_NEAR(SongTime(), from + 4, 0.05f);
   EXPECT_TRUE(gc->isUnrankedPlay);
+
+  // The testers' console word, in debug mode only.
+  platform::DebugConsole& console = platform::PlatformServices::console();
+  const bool before = console.debugMode;
+  console.debugMode = true;
+  EXPECT_EQ(console.Execute("dst 3"), platform::ConsoleResult::Done);
+  EXPECT_NEAR(SongTime(), from + 7, 0.05f);
+  console.debugMode = before;
 }
 
 }  // namespace
