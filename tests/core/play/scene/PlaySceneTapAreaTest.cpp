@@ -6,6 +6,8 @@
 
 #include "content/resources/NoteThemeData.h"
 #include "core/play/controller/SceneFeedback.h"
+#include "core/play/scene/PlayScene.h"
+#include "core/stage/MapData.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Templates.h"
@@ -163,6 +165,51 @@ TEST_F(PlaySceneTapAreaTest, AMissingSkinLogsAndPlaysOnTheDefault) {
   ASSERT_TRUE(gc->tTapArea);
   EXPECT_EQ(gc->tapAreaController->sNotesLayer1.size(), 4u);
   EXPECT_EQ(gc->boxSquarePrefab->name, "BoxSquare");
+}
+
+TEST_F(PlaySceneTapAreaTest, AMapsOwnTapAreaIsUsedOrGivesItsDecorationToTheSkin) {
+  Load();
+  MapData* map = gc->mapData.get();
+  ASSERT_NE(map, nullptr);
+  // The stage's own row of lane targets with a decoration child.
+  auto makeMapRow = [&] {
+    GameObject* row = Object::Instantiate(gc->gDefaultTapArea.get(), map->transform());
+    row->name = "MapTapArea";
+    row->transform()->localScale = Vector3(2, 2, 1);
+    GameObject::Create("mapDeco", row->transform());
+    map->tapArea = row;
+    map->perfectArea = Ref<GameObject>();
+    return row;
+  };
+  auto setUp = [&] {
+    bool done = false;
+    gc->StartCoroutine([](GameController* c, bool* flag) -> Routine {
+      Routine r = c->SetUpTapAreas();
+      co_await std::move(r);
+      *flag = true;
+    }(gc, &done));
+    ASSERT_TRUE(RunUntil([&] { return done; }, 30));
+  };
+  // No skin: the map's row itself becomes the main row, under the controller at scale 1.
+  GameObject* own = makeMapRow();
+  setUp();
+  EXPECT_EQ(gc->tTapArea->gameObject(), own);
+  EXPECT_EQ(own->transform()->parent(), gc->transform());
+  EXPECT_EQ(own->transform()->localScale, Vector3::one());
+  EXPECT_EQ(map->perfectArea.get(), own) << "the map's perfect area defaults to its tap area";
+
+  // A skin: its row replaces the map's, which gives up its decoration and goes.
+  Settings::SetString("NOTE-InUseCharacter", kShippedNoteSkin);
+  Ref<GameObject> mapRow(makeMapRow());
+  setUp();
+  EXPECT_FALSE(mapRow) << "destroyed at once";
+  ASSERT_TRUE(gc->tTapArea);
+  EXPECT_EQ(gc->tTapArea->gameObject()->name.rfind("GlowTapArea", 0), 0u);
+  EXPECT_NE(gc->tTapArea->Find("mapDeco"), nullptr) << "the map's decoration stays";
+  ASSERT_TRUE(map->tapArea);
+  EXPECT_EQ(map->tapArea->name, "GlowTapArea") << "the skin's row, for later copies";
+  EXPECT_EQ(map->perfectArea.get(), map->tapArea.get());
+  EXPECT_EQ(gc->boxSquarePrefab->name, "GlowBoxSquare");
 }
 
 TEST_F(PlaySceneTapAreaTest, AWindowResizeFitsAgainWithoutRestartingThePlay) {
