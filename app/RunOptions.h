@@ -37,6 +37,8 @@ struct RunOptions {
   std::string noteSkin;             // --note-skin: the note skin to play with; empty: the stored one
   std::optional<int> bannerPixels;  // --banner: a bottom banner this many pixels high
   int windowWidth = 0, windowHeight = 0;  // --size WxH; 0: the default 9:16 window
+  std::string screen;               // --screen: show this screen alone in the window, no play
+  std::vector<std::string> characters;  // --character: who the character preview shows
 
   bool autoplay() const { return inputFile.empty() && !livePlayer; }
 };
