@@ -65,7 +65,7 @@ class SelectedNoteResource : public SelectedCustomResource {
   static SelectedNoteResource& Instance();
   std::string id() const override;
   std::string defaultId() const override;
-  ResourceLoad GetInUseNote();
+  LoadRoutine GetInUseNote();
 };
 
 struct CountDownStartGameResource {

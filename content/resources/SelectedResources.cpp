@@ -11,6 +11,7 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Templates.h"
 #include "engine/objects/EngineStatics.h"
 #include "content/util/DebugLogger.h"
 
@@ -198,7 +199,7 @@ SelectedNoteResource& SelectedNoteResource::Instance() {
 std::string SelectedNoteResource::id() const { return SelectionStore::Get().GetInUseNote(); }
 std::string SelectedNoteResource::defaultId() const { return ProfileStorage::DefaultNote; }
 
-ResourceLoad SelectedNoteResource::GetInUseNote() {
+LoadRoutine SelectedNoteResource::GetInUseNote() {
   if (!source) {
     // Only the shipped skins, until downloads give more.
     source = [](const std::string& id) -> GameObject* {

@@ -69,10 +69,11 @@ Routine GameController::SetUpTapAreas() {
   if (skinChosen) {
     NoteThemeData* skin = SkinOf(CustomObjectCacheManager::Instance().noteTheme.get());
     if (!skin) {
-      ResourceLoad load = SelectedNoteResource::Instance().GetInUseNote();
+      LoadRoutine load = SelectedNoteResource::Instance().GetInUseNote();
       while (load.MoveNext()) {
         if (load.HasValue()) {
-          if (NoteThemeData* found = SkinOf(load.Value().object.get())) skin = found;
+          if (const LoadSuccessResult* result = AsSuccess(load.Value()))
+            if (NoteThemeData* found = SkinOf(result->TemplateObject())) skin = found;
           continue;
         }
         Wait step = load.Current();
