@@ -84,10 +84,9 @@ void GameController::LoadNoteTimeDelayConfig() {
     const bool connected = isBluetoothConnected ? isBluetoothConnected() : false;
     if (PlayerDataStore::debugMode)
       Debug::Log(std::string("[DEBUG] isConnectedBluetooth : ") + (connected ? "True" : "False"));
-    if (connected) route = "bluetooth";
+    if (connected) route = SettingController::kBluetoothDevice;
   }
-  const float def = route.empty() ? GameConfig::DEFAULT_LATENCY_TIME : GameConfig::DEFAULT_LATENCY_BLUETOOTH_TIME;
-  timeNoteDelay = Settings::GetFloat("timeNoteDelay" + route, def);
+  timeNoteDelay = SettingController::GetTimeNoteDelay(route);
 }
 
 void GameController::BeginPlay() {
