@@ -13,6 +13,7 @@ PACKAGES=(
   nlohmann-json3-dev
   libsqlite3-dev
   libsndfile1-dev
+  ffmpeg
   libvorbis-dev
   libogg-dev
   libpng-dev

@@ -124,6 +124,11 @@ MixOutcome ExternalProcessRunner::MixSamples(const std::string& firstInput, cons
   std::string error;
   auto converter = LocateConverter(error);
   if (!converter) return Failed("mixing: " + error);
+  // The run starts in the samples' folder: the song and the output must not depend on ours.
+  std::error_code ec;
+  const std::string input = std::filesystem::absolute(firstInput, ec).string();
+  const std::string target = std::filesystem::absolute(output, ec).string();
+  if (ec) return Failed("mixing: cannot resolve " + output);
   RunFolder folder;
   if (folder.path().empty()) return Failed("mixing: cannot make a folder for the filter script");
   const std::string script = engine::Path::Combine(folder.path(), "f.txt");
@@ -133,13 +138,13 @@ MixOutcome ExternalProcessRunner::MixSamples(const std::string& firstInput, cons
   platform::ProcessRun run;
   run.name = "mixing";
   run.program = *converter;
-  run.arguments = MixArguments(firstInput, samples, script, output);
+  run.arguments = MixArguments(input, samples, script, target);
   run.workingDirectory = workingFolder;
   run.timeout = timeout;
   run.onErrorLine = [](const std::string& line) { engine::Debug::Log(line); };
   platform::ProcessResult mixed = platform::ProcessRunner::Run(run);
   if (!mixed) return Failed(mixed.error);
-  return NormalizeLoudness(output, peakPercent);
+  return NormalizeLoudness(target, peakPercent);
 }
 
 MixOutcome ExternalProcessRunner::NormalizeLoudness(const std::string& output, int32_t peakPercent) {
