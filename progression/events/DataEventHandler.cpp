@@ -8,6 +8,7 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
+#include "progression/events/LuaEventConverter.h"
 
 namespace game {
 
@@ -114,7 +115,29 @@ void DataEventHandler::ExportNoteEventData() {
 void DataEventHandler::ExportNoteEventDataFromJson() {
   if (asset && !ReadChartSections(*asset)) return;
   if (eventJsonV2 && !ReadChartEventList(*eventJsonV2)) return;
-  if (eventLua) Debug::LogWarning("Chart event script " + eventLua->name + " is not read; its events are left out");
+  if (eventLua) ReadEventScript(*eventLua);
+}
+
+void DataEventHandler::ReadEventScript(const TextAsset& script) {
+  // Read as text, never run. A failing step pass leaves out every script
+  // event; a failing beat pass keeps the step pass's.
+  std::string text;
+  try {
+    text = LuaEventConverter::ConvertStepConditionsToBeats(script.text);
+    auto steps = LuaEventConverter::ExtractStepEvents(text);
+    listNoteEventsDataRuntime.insert(listNoteEventsDataRuntime.end(), std::make_move_iterator(steps.begin()),
+                                     std::make_move_iterator(steps.end()));
+  } catch (const EventScriptError& e) {
+    Debug::LogError("Chart event script " + script.name + " cannot be read: " + e.what());
+    return;
+  }
+  try {
+    auto beats = LuaEventConverter::ExtractEvents(text, true);
+    listNoteEventsDataRuntime.insert(listNoteEventsDataRuntime.end(), std::make_move_iterator(beats.begin()),
+                                     std::make_move_iterator(beats.end()));
+  } catch (const EventScriptError& e) {
+    Debug::LogError("Chart event script " + script.name + ": its beat events cannot be read: " + e.what());
+  }
 }
 
 bool DataEventHandler::ReadChartSections(const TextAsset& text) {

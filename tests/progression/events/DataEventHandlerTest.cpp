@@ -173,14 +173,40 @@ TEST_F(DataEventHandlerTest, DamagedChartTextIsLoggedAndStopsTheBuildThere) {
   }
 }
 
-TEST_F(DataEventHandlerTest, AnEventScriptIsLoggedAndLeftOut) {
-  LogCapture log;
+TEST_F(DataEventHandlerTest, AnEventScriptAddsStepThenBeatEventsAndEachFailureIsNamed) {
   DataEventHandler* h = NewHandler();
+  DataEventHandler::ins = Ref<DataEventHandler>(h);
+  h->listBPMChanged = {BPMInfo(0, 100, 120, 120)};
   h->eventJsonV2 = Text("events", kEventList);
-  h->eventLua = Text("script", "function onStepHit() end");
+  h->eventLua = Text("script",
+                     "if curStep == 16 then\n  makeLuaText('set', 'hey')\nend\n"
+                     "if curStep >= 8 and curStep < 9 then\n  cameraShake('camGame', '0.1', '0.2')\nend");
   h->ExportNoteEventDataFromJson();
-  EXPECT_EQ(h->listNoteEventsDataRuntime.size(), 3u);
-  EXPECT_TRUE(log.Contains("script"));
+  ASSERT_EQ(h->listNoteEventsDataRuntime.size(), 5u);
+  const NoteEventData& shake = h->listNoteEventsDataRuntime[3];
+  EXPECT_EQ(shake.eventName, "Screen Shake");
+  EXPECT_EQ(shake.curStep, 8);
+  EXPECT_FLOAT_EQ(shake.startTime, 1.0f) << "8 steps at 120 BPM";
+  const NoteEventData& lyric = h->listNoteEventsDataRuntime[4];
+  EXPECT_EQ(lyric.tag, "makeLuaText- hey");
+  EXPECT_EQ(lyric.curBeat, 4) << "step 16 is beat 4";
+  EXPECT_FLOAT_EQ(lyric.startTime, 2.0f);
+
+  struct Case {
+    const char* script;
+    size_t events;  // besides the event list's three
+  };
+  // The beat pass stops at the step block; the step pass reads to the end.
+  for (Case c : {Case{"if curBeat == 1 then\n cameraShake('a')\nif curStep >= 1 and curStep < 2 then\n go(1)", 1},
+                 Case{"if curBeat == 1 then\n go(1)\nif curStep >= 1 and curStep < 2 then\n cameraShake('a')", 0}}) {
+    LogCapture log;
+    h->listNoteEventsDataRuntime.clear();
+    h->eventLua = Text("night-drive script", c.script);
+    h->ExportNoteEventDataFromJson();
+    EXPECT_EQ(h->listNoteEventsDataRuntime.size(), 3 + c.events) << c.script;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "night-drive script")) << c.script;
+  }
+  DataEventHandler::ins = Ref<DataEventHandler>();
 }
 
 TEST_F(DataEventHandlerTest, StepsAndBeatsBecomeSecondsOverTheTempoRanges) {
