@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+
+#include <random>
+
 #include "progression/events/LuaEventConverter.h"
 
 namespace game {
@@ -159,6 +162,49 @@ TEST(LuaEventConverterTest, MalformedScriptsAreCheckedErrors) {
   for (const char* condition : {"if curBeat == 4\n", "if curBeat == 4 or then\n", "if curBeat == x then\n",
                                 "if curBeat == 99999999999 then\n", "if curBeat > 1 and curBeat < 5\n"})
     EXPECT_THROW(C::ExtractEvents(condition, true), EventScriptError) << condition;
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Damaged scripts: events or a checked error, never a crash, a hang or another error.
+TEST(LuaEventConverterTest, DamagedScriptsConvertOrFailCleanly) {
+  const std::string seed =
+      "function onSongStart()\n  makeLuaText('set', 'intro', 'x')\nend\n"
+      "function onBeatHit()\n  if curBeat == 4 or curBeat == 8 then\n    triggerEvent('Lyric', 'a', 'b')\n"
+      "    doTweenZoom('z', 'camGame', 1.2, 0.5)\n  end\n  if curBeat % 2 == 0 and curBeat > 4 and curBeat < 8 then\n"
+      "    cameraShake('camGame', '0.05', '0.5')\n  end\nend\n"
+      "function onStepHit()\n  if curStep == 130 then\n    setTextString('t', 'hi')\n  end\n"
+      "  if curStep >= 16 and curStep < 20 then\n    triggerEvent('Change Character', 'rival', 'ace')\n  end\nend\n";
+  static const std::string pieces[] = {"(", ")", "'", "\"", ",", "==", ">=", "<", "%", " or ", " and ", "then", "end",
+                                       "\n", "\t", "if curBeat", "if curStep", "-", "99999999999", "19999"};
+  std::mt19937 rng(1230);
+  int converted = 0, errors = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = seed;
+    for (int e = 0, n = 1 + static_cast<int>(rng() % 5); e < n; ++e) {
+      const size_t at = rng() % (text.size() + 1);
+      switch (rng() % 3) {
+        case 0: text.insert(at, pieces[rng() % std::size(pieces)]); break;
+        case 1: text.erase(at, rng() % 10); break;
+        default:
+          if (at < text.size()) text[at] = static_cast<char>(rng() % 256);
+      }
+    }
+    try {
+      const std::string beats = LuaEventConverter::ConvertStepConditionsToBeats(text);
+      LuaEventConverter::ExtractStepEvents(beats);
+      LuaEventConverter::ExtractEvents(beats, true);
+      ++converted;
+    } catch (const EventScriptError&) {
+      ++errors;
+    }
+  }
+  EXPECT_GT(converted, 1000);
+  EXPECT_GT(errors, 100);
 }
 
 }  // namespace
