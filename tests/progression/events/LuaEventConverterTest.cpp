@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include <random>
 
 #include "progression/events/LuaEventConverter.h"
