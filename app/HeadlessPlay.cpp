@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/render/AnimatorStateMachine.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/Str.h"
 #include "engine/time/EngineLoop.h"
@@ -49,9 +50,8 @@ bool PressOn(const engine::Ref<engine::GameObject>& panel, const std::string& na
   return false;
 }
 
-// Nobody is there to take a second chance: a lost play goes on from the
-// game-over screen and declines the revival, so it ends on the result screen.
-// Returns what it did, if anything.
+// A lost play goes on from the game-over screen and declines the revival,
+// so it ends on the result screen. Returns what it did, if anything.
 std::optional<std::string> DeclineRevival() {
   auto* ui = engine::Object::FindObjectOfType<game::GameUI>();
   if (!ui) return std::nullopt;
@@ -168,6 +168,9 @@ bool HeadlessPlay::Start(std::string& error) {
 
   started_ = true;
   debugModeBefore_ = game::PlayerDataStore::debugMode;
+  // A player's run keeps no record of animator calls (tests' record).
+  recordCallsBefore_ = engine::AnimatorStateMachine::recordCalls;
+  engine::AnimatorStateMachine::recordCalls = false;
   previousSink_ = engine::Debug::SetSink([this](engine::LogLevel level, const std::string& text) {
     if (auto stage = LoadStage(text)) {
       if (onStage) onStage(*stage);
@@ -243,7 +246,7 @@ void HeadlessPlay::Step(double seconds) {
       game::PlayerDataStore::debugMode = debugModeBefore_;
       if (onEvent) onEvent("playing from frame " + std::to_string(frames_));
     }
-    if (gc->gameState == game::GameState::GAME_OVER)
+    if (declineRevival && gc->gameState == game::GameState::GAME_OVER)
       if (auto done = DeclineRevival(); done && onEvent) onEvent(*done);
   }
 }
@@ -293,6 +296,7 @@ void HeadlessPlay::Stop() {
   engine::EngineLoop::ResetEngine();
   game::GameConfig::AUTO_PLAY = false;
   game::PlayerDataStore::debugMode = debugModeBefore_;
+  engine::AnimatorStateMachine::recordCalls = recordCallsBefore_;
   engine::Input::set_touchSupported(false);
   engine::Debug::SetSink(previousSink_);
 }

@@ -29,6 +29,10 @@ class HeadlessPlay {
   std::function<void(engine::LogLevel, const std::string&)> onLog;
   // What the headless player did on the play's screens ("revival declined").
   std::function<void(const std::string&)> onEvent;
+  // Nobody is there to take a second chance: a lost play goes on from the
+  // game-over screen and declines the revival. A window's player answers
+  // those screens themselves.
+  bool declineRevival = true;
 
   explicit HeadlessPlay(RunOptions options);
   ~HeadlessPlay();
@@ -75,6 +79,7 @@ class HeadlessPlay {
   int highScoreBefore_ = 0;
   std::optional<int> firstPlayingFrame_;
   bool debugModeBefore_ = false;
+  bool recordCallsBefore_ = true;
   engine::Debug::Sink previousSink_;
 };
 

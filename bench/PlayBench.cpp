@@ -120,7 +120,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using game::GameController;
 
-constexpr const char* kSong = "long-haul";
+constexpr const char* kSong = "dense-300s";
 constexpr double kSampleRate48k = 48000.0;
 
 // A sound card's clock: it moves by whole buffers as they finish playing,
@@ -145,7 +145,7 @@ class BufferedOutputDevice : public engine::AudioDevice {
 // A touch timeline that hits each of the player's notes of the long song on
 // its time, as a player would (held notes for their length).
 std::string WriteTouches(const std::string& dataDir) {
-  std::ifstream in(std::string(RB_LONG_SONG_DIR) + "/Level/" + kSong + ".json");
+  std::ifstream in(std::string(RB_BENCH_CONTENT_DIR) + "/Level/" + kSong + ".json");
   const nlohmann::json chart = nlohmann::json::parse(in, nullptr, false);
   if (!chart.is_object()) return "";
   constexpr double kDelays = 0.225;  // the play's start delays between song time and the chart
@@ -182,7 +182,7 @@ std::string WriteTouches(const std::string& dataDir) {
 class LongPlay {
  public:
   explicit LongPlay(bool soundCard, bool touches = false) {
-    options_.assets = RB_LONG_SONG_DIR;
+    options_.assets = RB_BENCH_CONTENT_DIR;
     options_.song = kSong;
     options_.dataDir = (std::filesystem::temp_directory_path() / ("rb-bench-play-" + std::to_string(::getpid()))).string();
     if (touches) {

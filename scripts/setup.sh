@@ -11,6 +11,7 @@ PACKAGES=(
   libgmock-dev
   libbenchmark-dev
   nlohmann-json3-dev
+  libsimdjson-dev
   libsqlite3-dev
   libsndfile1-dev
   ffmpeg

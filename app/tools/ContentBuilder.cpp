@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -19,6 +20,28 @@ namespace fs = std::filesystem;
 using engine::Color32;
 
 std::vector<SongPlan> DemoSongs() { return {MakeNeonStride(), MakeEchoBloom()}; }
+
+std::optional<LongSong> ParseLongSong(const std::string& text) {
+  const size_t a = text.find(':');
+  if (a == std::string::npos || a == 0) return std::nullopt;
+  LongSong song;
+  song.id = text.substr(0, a);
+  for (char c : song.id)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) return std::nullopt;
+  const size_t b = text.find(':', a + 1);
+  const std::string secs = text.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+  const std::string notes = b == std::string::npos ? "" : text.substr(b + 1);
+  char* end = nullptr;
+  song.seconds = std::strtod(secs.c_str(), &end);
+  // An hour at most, as clips are.
+  if (secs.empty() || *end != '\0' || !(song.seconds >= 4 && song.seconds <= 3600)) return std::nullopt;
+  if (b != std::string::npos) {
+    long n = std::strtol(notes.c_str(), &end, 10);
+    if (notes.empty() || *end != '\0' || n < 0 || n > 1000000) return std::nullopt;
+    song.notes = static_cast<int>(n);
+  }
+  return song;
+}
 
 std::vector<std::string> MusicFileNames(const SongPlan& plan) {
   if (plan.hasVoice) return {plan.id + "_Inst", plan.id + "_Voices"};
@@ -579,7 +602,9 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   WriteAtlasAnimation(out);
   WriteCountIn(out, options);
-  auto songs = options.songs.empty() ? DemoSongs() : options.songs;
+  std::vector<SongPlan> songs;
+  if (options.longSongs.empty()) songs = DemoSongs();
+  for (const LongSong& l : options.longSongs) songs.push_back(MakeLongSong(l.id, l.seconds, l.notes));
   for (const auto& plan : songs) {
     // The tempo-changing song uses the section format, the voiced one the compact format.
     bool sectionFormat = !plan.hasVoice;

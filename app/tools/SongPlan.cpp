@@ -246,81 +246,60 @@ SongPlan MakeEchoBloom() {
   return plan;
 }
 
-SongPlan MakeLongSong(double minutes, int notes) {
+SongPlan MakeLongSong(const std::string& id, double seconds, int notes) {
   SongPlan plan;
-  plan.id = "long-haul";
-  plan.songName = "Long Haul";
+  plan.id = id;
+  plan.songName = "Long Run " + std::to_string(static_cast<int>(seconds)) + " s";
   plan.singer = "Rival";
-  plan.seed = 0x4C4F4E47ull;
-  plan.keyRoot = 48;  // C minor
+  plan.seed = 0x4C4F4E47ull ^ static_cast<uint64_t>(seconds * 1000.0) ^ (static_cast<uint64_t>(notes) << 32);
+  plan.keyRoot = 45;
   plan.minorKey = true;
-  plan.hasVoice = false;
-  plan.sameChartEveryDifficulty = true;
-  notes = std::max(notes, 1);
-  const double seconds = std::max(minutes, 0.1) * 60.0;
-  constexpr int kIntroBars = 2;
-  // About twelve notes a bar sets the tempo; a sparse song keeps a walking
-  // tempo and spreads its notes thinner.
-  constexpr double kNotesPerBar = 12.0;
-  const double wanted = (notes / kNotesPerBar + kIntroBars) * kBeatsPerBar * 60.0 / seconds;
-  // A 16th of a whole number of microseconds, so every time the charts write is exact.
-  int bpm = 0;
-  for (int b = 90; b <= 600; ++b)
-    if (15000000 % b == 0 && (bpm == 0 || std::fabs(b - wanted) < std::fabs(bpm - wanted))) bpm = b;
-  int bars = std::max(kIntroBars + 1, static_cast<int>(std::lround(seconds * bpm / (60.0 * kBeatsPerBar))));
-  // A bar holds at most one note per 16th.
-  if (notes > (bars - kIntroBars) * kStepsPerBar) bars = kIntroBars + (notes + kStepsPerBar - 1) / kStepsPerBar;
-  plan.tempo.segments = {{0, bpm}};
-  // Cm Ab Eb Bb
-  plan.bars = PhraseBars(bars, kIntroBars, {{0, true}, {8, false}, {3, false}, {10, false}});
+  plan.tempo.segments = {{0, 150}};
+  const double barSeconds = plan.tempo.TimeAtBar(1);
+  const int bars = std::max(4, static_cast<int>(std::ceil(seconds / barSeconds)));
+  plan.bars = PhraseBars(bars, 2, {{0, true}, {8, false}, {3, false}, {10, false}});
   for (int b = bars / 2; b < bars; ++b) plan.bars[static_cast<size_t>(b)].intense = true;
-  for (int b = kIntroBars; b + 1 < bars; b += 2)
+  for (int b = 2; b + 1 < bars; b += 2)
     if ((b / 2) % 8 == 5) plan.bars[static_cast<size_t>(b)].partner = plan.bars[static_cast<size_t>(b + 1)].partner = true;
-  ComposeMelodyAndDrums(plan);  // the drums; the melody is laid out densely below
+  ComposeMelodyAndDrums(plan);
+  if (notes <= 0) return plan;
 
+  // Every 16th of the sung bars takes its share of the count (up to a
+  // four-lane chord); every tenth note is a short hold.
+  plan.chartEveryNote = true;
   plan.melody.clear();
+  const int introBars = 2;
+  const int64_t steps = int64_t{bars - introBars} * kStepsPerBar;
+  const int64_t total = std::min<int64_t>(notes, steps * 4);
   Rng rng(plan.seed);
   int degree = 4;
-  const int melodyBars = bars - kIntroBars;
-  for (int j = 0; j < melodyBars; ++j) {
-    const int b = kIntroBars + j;
-    const int64_t first = static_cast<int64_t>(j) * notes / melodyBars;
-    const int n = static_cast<int>(static_cast<int64_t>(j + 1) * notes / melodyBars - first);
-    // Every fourth bar opens on a held note; the notes under it take other lanes.
-    const bool holdBar = j % 4 == 3 && n >= 1;
-    int heldLane = -1;
-    for (int i = 0; i < n; ++i) {
-      PlanNote p;
-      p.bar = b;
-      p.step = i * kStepsPerBar / n;
-      const int next = i + 1 < n ? (i + 1) * kStepsPerBar / n : kStepsPerBar;
-      p.lengthSteps = std::max(1, next - p.step);
-      int move = rng.Below(5) - 2;
-      if (move == 0) move = 1;
-      degree = std::clamp(degree + move, 0, 9);
-      p.midi = plan.keyRoot + 12 + ScaleSemitone(plan.minorKey, degree);
-      p.lane = degree % 4;
-      if (holdBar && i == 0) {
-        p.hold = true;
-        p.lengthSteps = 6;
-        heldLane = p.lane;
-      } else if (p.lane == heldLane && p.step < 6) {
-        p.lane = (p.lane + 1) % 4;
-      }
-      plan.melody.push_back(p);
+  int64_t made = 0;
+  for (int64_t k = 0; k < steps; ++k) {
+    const int64_t upTo = (k + 1) * total / steps;
+    for (int j = 0; made < upTo; ++j, ++made) {
+      PlanNote n;
+      n.bar = introBars + static_cast<int>(k / kStepsPerBar);
+      n.step = static_cast<int>(k % kStepsPerBar);
+      degree = std::clamp(degree + rng.Below(5) - 2, 0, 9);
+      n.midi = plan.keyRoot + 12 + ScaleSemitone(plan.minorKey, degree);
+      n.lane = static_cast<int>((k + 2 * j + j / 2) % 4);
+      n.hold = made % 10 == 0;
+      n.lengthSteps = n.hold ? 2 : 1;  // ends before that lane's next note
+      plan.melody.push_back(n);
     }
   }
   TagPhraseEnds(plan, Side::Player, "hey");
 
-  plan.events.push_back({kIntroBars, 0, "Lyric", kLyricText, "Here we go!", {"Los geht's!", "Here we go!", "¡Vamos!"}});
-  for (int b = kIntroBars; b < bars; b += 8) plan.events.push_back({b, 0, "Add Camera Zoom", "0.02", "0.4"});
-  for (int b = kIntroBars + 16; b < bars; b += 32) plan.events.push_back({b, 4, "Screen Shake", "0.2,0.015", "0.2,0.01"});
-  for (int b = kIntroBars; b + 1 < bars; b += 2) {
+  // The cues a whole play meets: lyric, zooms, shakes, focus on the partner's
+  // bars, a faster middle third and a closing pose.
+  plan.events.push_back({introBars, 0, "Lyric", kLyricText, "Here we go!", {"Los geht's!", "Here we go!", "¡Vamos!"}});
+  for (int b = introBars; b < bars; b += 8) plan.events.push_back({b, 0, "Add Camera Zoom", "0.02", "0.4"});
+  for (int b = introBars + 16; b < bars; b += 32) plan.events.push_back({b, 4, "Screen Shake", "0.2,0.015", "0.2,0.01"});
+  for (int b = introBars; b + 1 < bars; b += 2) {
     if (!plan.bars[static_cast<size_t>(b)].partner) continue;
     plan.events.push_back({b, 0, "Focus Character", "partner", ""});
     plan.events.push_back({b + 2 < bars ? b + 2 : b + 1, 0, "Focus Character", "player", ""});
   }
-  // A faster stretch in the middle third, eased in and out.
   plan.events.push_back({bars / 3, 0, "Change Scroll Speed", "1.25", "1"});
   plan.events.push_back({2 * bars / 3, 0, "Change Scroll Speed", "1", "1"});
   plan.events.push_back({bars - 1, 0, "Play Animation", "Hey", "player"});

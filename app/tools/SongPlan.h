@@ -111,8 +111,8 @@ struct SongPlan {
   std::vector<EventCue> events;
   // Easy to hell; empty: every difficulty takes the stage and game defaults.
   std::vector<StageDifficulty> stageDifficulties;
-  // Every difficulty charts every melody note (no thinning, no doubling).
-  bool sameChartEveryDifficulty = false;
+  // Every difficulty charts every melody note (the long songs, made to a note count).
+  bool chartEveryNote = false;
 
   Side SideOf(const PlanNote& n) const { return bars[static_cast<size_t>(n.bar)].side; }
   bool PartnerOf(const PlanNote& n) const { return bars[static_cast<size_t>(n.bar)].partner; }
@@ -125,10 +125,11 @@ struct SongPlan {
 // The two demo songs.
 SongPlan MakeNeonStride();  // 120 then 150 BPM, one mixed track, partner bars
 SongPlan MakeEchoBloom();   // 96 BPM, instruments and voices apart
-// A long, dense song for measuring whole plays: about `minutes` of music
-// holding exactly `notes` chart notes (at least one), the same at every
-// difficulty, with camera, focus and scroll-speed cues along the way.
-SongPlan MakeLongSong(double minutes, int notes);
+// A long song for measuring: `seconds` of music at 150 BPM (every 16th a
+// whole number of microseconds) whose charts (every difficulty alike) hold
+// `notes` notes spread evenly over the sung bars, both sides taking turns,
+// with camera, focus and scroll-speed cues along the way; none: the usual melody.
+SongPlan MakeLongSong(const std::string& id, double seconds, int notes);
 
 // Fills melody and drums from the bars (shared by both songs).
 void ComposeMelodyAndDrums(SongPlan& plan);

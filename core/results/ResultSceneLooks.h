@@ -1,6 +1,8 @@
 #pragma once
-// How the result screen looks: its panel as a screen canvas over a backdrop,
-// and the title, song, score, judgement table and accuracy laid out down it.
+// How the result screen looks: its panel as a screen canvas over a backdrop;
+// the title, song, score, judgement table and counting accuracy laid out
+// down it; the recommended songs as a list of rows below the table; and the
+// navigation buttons as pictures with labels in a bar at the bottom.
 namespace game {
 
 class KezGameResult;

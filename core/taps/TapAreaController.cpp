@@ -65,7 +65,7 @@ void TapAreaController::ResetLongTouchTriggers(int lane) {
       for (int l = 0; l < 4; ++l) names[k][static_cast<size_t>(l)] = kinds[k] + std::to_string(l);
     return names;
   }();
-  auto params = animator->parameters();
+  const auto& params = animator->parameters();
   for (const auto& kind : kNames) {
     const std::string& name = kind[static_cast<size_t>(FoldLane(lane))];
     bool has = std::any_of(params.begin(), params.end(), [&](const auto& p) { return p.name == name; });

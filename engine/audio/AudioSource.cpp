@@ -29,7 +29,8 @@ void MixVoice(const AudioPlayback& v, float gain, std::span<float> out, int chan
   for (size_t k = 0; k < frames; ++k) {
     const int64_t f = (*at)[k];
     if (f < 0) continue;
-    const float* frame = c->data().data() + static_cast<size_t>(f) * clipChannels;
+    c->WaitForFrames(f + 1);  // a clip still decoding: wait for this frame
+    const float* frame = c->pcm() + static_cast<size_t>(f) * clipChannels;
     for (int ch = 0; ch < channels; ++ch)
       out[k * channels + ch] += gain * frame[clipChannels == 1 ? 0 : std::min(ch, clipChannels - 1)];
   }
@@ -177,7 +178,8 @@ void AddWindow(const AudioClip* c, int64_t end, bool loop, int channel, float ga
     int64_t f = end - n + i;
     if (loop) f = ((f % frames) + frames) % frames;
     if (f < 0 || f >= frames) continue;
-    out[static_cast<size_t>(i)] += gain * c->data()[static_cast<size_t>(f) * channels + ch];
+    c->WaitForFrames(f + 1);
+    out[static_cast<size_t>(i)] += gain * c->pcm()[static_cast<size_t>(f) * channels + ch];
   }
 }
 }  // namespace

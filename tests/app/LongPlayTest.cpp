@@ -52,7 +52,7 @@ class LongPlayTest : public engine::EngineTest {
                                 ("rb-long-song-" + std::to_string(::getpid()))).string());
     content::BuildOptions options;
     options.silentMusic = true;
-    options.songs = {content::MakeLongSong(kMinutes, 1200)};
+    options.longSongs = {{"long-haul", kMinutes * 60, 1200}};
     ASSERT_TRUE(content::BuildContent(*songDir_, options).ok);
   }
   static void TearDownTestSuite() {

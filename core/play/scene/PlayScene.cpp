@@ -165,7 +165,12 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
     sign->AddComponent<Image>();
     ui->listCountDown.emplace_back(sign);
   }
-  ui->gButtonSkip = Panel("btnSkip", t, false);
+  // Cuts the stage's start animations short.
+  Ref<GameController> skipper(gc);
+  ui->gButtonSkip = ButtonObject("btnSkip", t, [skipper] {
+    if (skipper) skipper->SkipAnimation();
+  });
+  ui->gButtonSkip->SetActive(false);
 
   // Pause: the pause button opens the screen; resume, replay and exit close it.
   GameObject* pauseScreen = Panel("PauseScreen", t, false);

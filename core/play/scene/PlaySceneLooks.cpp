@@ -6,6 +6,7 @@
 #include "core/notes/box/BoxBase.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/scene/PlayPanelLooks.h"
 #include "core/play/scene/PlayPictures.h"
 #include "core/play/ui/GameUI.h"
 #include "core/scoring/HealthBar.h"
@@ -246,6 +247,7 @@ void DressPlayScene(const PlaySceneParts& p) {
   }
   if (p.healthBar) DressHealthBar(*p.healthBar);
   if (p.ui) DressHud(*p.ui);
+  if (p.ui) DressPlayPanels(*p.ui, gc.mapCamera.get());
 }
 
 }  // namespace game

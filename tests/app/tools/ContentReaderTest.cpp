@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "app/tools/AtlasAnimation.h"
@@ -19,6 +20,8 @@
 #include "engine/image/ImageResources.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace content {
 namespace {
@@ -91,6 +94,46 @@ TEST_F(GameReadsContentTest, ChartLoaderReadsEveryDifficultyAsPlanned) {
       }
     }
   }
+}
+
+// A folder of long songs for measuring: every difficulty charts the asked
+// number of notes, spread over the sung bars, and the catalogue holds those
+// songs alone.
+TEST_F(GameReadsContentTest, LongSongsChartTheirNoteCountOnEveryDifficulty) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(dataDir()) / "long";
+  BuildOptions options;
+  options.audio = false;
+  options.longSongs = {{"long-20s", 20, 300}, {"long-8s", 8, 0}};
+  ASSERT_TRUE(BuildContent(dir.string(), options).ok);
+  engine::Application::set_streamingAssetsPath(dir.string());
+  const SongPlan plan = MakeLongSong("long-20s", 20, 300);
+  for (Difficulty d : kDifficulties) {
+    SCOPED_TRACE(DifficultySuffix(d));
+    game::LevelData* chart = NewChart();
+    ASSERT_TRUE(chart->Init("long-20s", "long-20s" + DifficultySuffix(d), nullptr));
+    ASSERT_EQ(chart->numNote, 300);
+    float first = 1e9f, last = 0;
+    int holds = 0, player = 0;
+    for (const auto& n : chart->boxesOriginal) {
+      first = std::min(first, n.start_time);
+      last = std::max(last, n.start_time);
+      holds += n.IsLongNote();
+      player += n.mustHitSection;
+    }
+    EXPECT_NEAR(first, plan.tempo.TimeAtBar(2), 1e-3) << "from the first sung bar";
+    EXPECT_GT(last, 19.0f);
+    EXPECT_LE(last, static_cast<float>(plan.MusicSeconds()));
+    EXPECT_EQ(holds, 30);
+    EXPECT_GT(player, 100);
+    EXPECT_LT(player, 200);
+  }
+  auto text = engine::File::ReadAllText((dir / "SongData.json").string());
+  ASSERT_TRUE(text);
+  const nlohmann::json catalogue = nlohmann::json::parse(*text);
+  std::vector<std::string> ids;
+  for (const auto& song : catalogue.at("listSong")) ids.push_back(song.at("id").get<std::string>());
+  EXPECT_EQ(ids, (std::vector<std::string>{"long-20s", "long-8s"}));
 }
 
 TEST_F(GameReadsContentTest, VoiceChartReadsWithThePitchesSung) {

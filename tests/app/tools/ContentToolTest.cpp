@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -204,7 +205,7 @@ TEST(ChartTest, LongSongHoldsTheAskedNotesAtEveryDifficultyOverItsMinutes) {
     int notes;
   } cases[] = {{5, 4000}, {2, 1200}, {1, 40}, {0.5, 1000}};
   for (const Case& c : cases) {
-    const SongPlan plan = MakeLongSong(c.minutes, c.notes);
+    const SongPlan plan = MakeLongSong("long", c.minutes * 60, c.notes);
     const std::string what = std::to_string(c.minutes) + " min, " + std::to_string(c.notes) + " notes";
     // Whole bars at a whole tempo: within a bar of the asked length.
     const double bar = plan.tempo.TimeAtBar(1);
@@ -290,6 +291,21 @@ TEST(ChartTest, EventListGroupsCuesByTimeAndKeysThemByTag) {
   EXPECT_EQ(cues, plan.events.size());
   // Both cues of the tempo change share one entry.
   EXPECT_LT(events.Count(), plan.events.size());
+}
+
+TEST(LongSongTest, OptionTextGivesIdLengthAndNotes) {
+  auto song = ParseLongSong("dense-300s:300:4000");
+  ASSERT_TRUE(song);
+  EXPECT_EQ(song->id, "dense-300s");
+  EXPECT_DOUBLE_EQ(song->seconds, 300);
+  EXPECT_EQ(song->notes, 4000);
+  auto plain = ParseLongSong("long-60s:60.5");
+  ASSERT_TRUE(plain);
+  EXPECT_DOUBLE_EQ(plain->seconds, 60.5);
+  EXPECT_EQ(plain->notes, 0);
+  for (const char* bad : {"", "long", ":60", "Long:60", "long/x:60", "../x:60", "a:", "a:x", "a:2", "a:4000",
+                          "a:60:", "a:60:-1", "a:60:5x"})
+    EXPECT_FALSE(ParseLongSong(bad)) << bad;
 }
 
 TEST(CatalogueTest, UpdateKeepsOtherSongsReplacesEarlierDemoEntriesAndRefusesADamagedFile) {
@@ -574,7 +590,7 @@ TEST_F(AssetsTest, EachStageCarriesTheAtlasAnimationInItsOwnKeySet) {
   EXPECT_EQ(used, (std::set<std::string>{PalCheerFiles().longKeys, PalCheerFiles().shortKeys}));
 }
 
-double Rms(const std::vector<float>& pcm, int sr, double from, double to) {
+double Rms(std::span<const float> pcm, int sr, double from, double to) {
   size_t a = static_cast<size_t>(from * sr), b = std::min(pcm.size(), static_cast<size_t>(to * sr));
   double sum = 0;
   for (size_t i = a; i < b; ++i) sum += pcm[i] * pcm[i];

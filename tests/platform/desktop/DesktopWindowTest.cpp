@@ -29,63 +29,14 @@
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
 #include "tests/platform/desktop/Offscreen.h"
-#include "tests/platform/desktop/XvfbServer.h"
+#include "tests/platform/desktop/WindowFixture.h"
 
 namespace platform::test {
 namespace {
 
 using namespace engine;
 
-std::string OutputDir() {
-  const std::string dir = RB_TEST_OUTPUT_DIR;
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-class WindowTest : public EngineTest {
- public:
-  void SetUp() override {
-    EngineTest::SetUp();
-    std::string error;
-    ASSERT_TRUE(xvfb.Start(&error)) << error;
-    setenv("DISPLAY", xvfb.display().c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);  // no sound card on a test machine
-  }
-  void TearDown() override {
-    window.reset();
-    EngineTest::TearDown();
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("DISPLAY");
-    xvfb.Stop();
-  }
-  void OpenWindow() {
-    DesktopWindow::Options o;
-    o.softwareRenderer = true;
-    o.vsync = false;
-    std::string error;
-    window = DesktopWindow::Open(o, &error);
-    ASSERT_TRUE(window) << error;
-    ASSERT_EQ(Screen::width(), 450);
-    ASSERT_EQ(Screen::height(), 800);
-  }
-  // Steps one drawn frame and returns what the window showed.
-  std::shared_ptr<Texture2D> Shoot(app::HeadlessPlay& play, const std::string& name) {
-    window->Attach();
-    window->CaptureNextFrame();
-    play.Step();
-    window->Detach();
-    auto picture = window->lastCapture();
-    EXPECT_TRUE(picture);
-    if (picture) {
-      std::string error;
-      EXPECT_TRUE(SavePng(*picture, OutputDir() + "/" + name + ".png", &error)) << error;
-    }
-    return picture;
-  }
-
-  XvfbServer xvfb;
-  std::unique_ptr<DesktopWindow> window;
-};
+class WindowTest : public WindowFixture {};
 
 double MusicTime() {
   game::GameController* gc = game::GameController::THIS.get();
@@ -242,14 +193,16 @@ TEST_F(WindowTest, TheDemoSongInTheWindowShowsTheStageNotesHealthAndResult) {
         if (x >= 0 && y >= 0 && x < shot->width() && y < shot->height() && !Near(shot->GetPixel32(x, y), backdrop, 60)) ++ink;
     EXPECT_GT(ink, 40) << "text '" << t->PlainText() << "' is drawn in its rectangle";
   }
-  if (Text* t = screen->accuracyNumberRunning.get()) rects.push_back(RectGeometry::WorldRect(t->rectTransform()));
+  // Buttons, rows and badges draw in their own rectangles too; the backdrop is the screen.
+  for (Graphic* g : screen->gameObject()->GetComponentsInChildren<Graphic>())
+    if (g->isActiveAndEnabled() && g->gameObject()->name != "Backdrop") rects.push_back(RectGeometry::WorldRect(g->rectTransform()));
   int stray = 0;
   for (int y = 0; y < shot->height(); y += 3)
     for (int x = 0; x < shot->width(); x += 3)
       if (std::none_of(rects.begin(), rects.end(), [&](const Rect& r) { return Inside(r, x, y, 4); }) &&
           !Near(shot->GetPixel32(x, y), backdrop, 60))
         ++stray;
-  EXPECT_EQ(stray, 0) << "nothing is drawn outside the texts";
+  EXPECT_EQ(stray, 0) << "nothing is drawn outside the screen's widgets";
 }
 
 TEST_F(WindowTest, ClosingTheWindowMidPlaySavesAndEndsTheRun) {

@@ -1,7 +1,10 @@
 #include <cmath>
+#include <random>
 
-#include "tests/core/play/chart/ChartFixture.h"
+#include "core/play/chart/CompactKeys.h"
 #include "engine/log/Debug.h"
+#include "engine/text/Str.h"
+#include "tests/core/play/chart/ChartFixture.h"
 
 namespace game::test {
 namespace {
@@ -55,6 +58,93 @@ TEST_F(ChartReadTest, CompactChartWithShortKeysReadsIntoSortedNotesAndSpans) {
             "curBeatAtStartTime = 0, curStepAtEndTime = 999999, curBeatAtEndTime = 999999");
   EXPECT_FLOAT_EQ(chart->BpmByTime(0.25f), 125.0f);
   EXPECT_FLOAT_EQ(chart->BpmByTime(10.0f), 150.0f);
+}
+
+// The compact format's keys as whole-text replacements, one after the other.
+std::string ReplaceInTurn(std::string text) {
+  const std::pair<const char*, const char*> keys[] = {
+      {"a1", "singer"},   {"b1", "start_time"},     {"c1", "min_length"}, {"d1", "max_length"},
+      {"e1", "num_note"}, {"f1", "mustHitSection"}, {"g1", "track_1"},    {"h1", "note_id"},
+      {"i1", "sub_size_y"}, {"k1", "size_y"},       {"l1", "extra_notes"}, {"n1", "length"},
+      {"o1", "notes"},    {"p1", "num"},            {"q1", "note_tag"},
+  };
+  for (const auto& [from, to] : keys) text = engine::Str::Replace(text, from, to);
+  return text;
+}
+
+TEST(CompactKeysTest, OnePassGivesWhatTheReplacementsInTurnGive) {
+  struct Case {
+    const char* text;
+    const char* expanded;
+  };
+  // An early key's last letter and a following "1" make a later key; a key
+  // whose letter comes earlier in the order (or is its own) leaves the "1".
+  const Case cases[] = {
+      {"b11", "start_timnum_note"},
+      {"b111", "start_timnum_note1"},
+      {"c11", "min_lengtnote_id"},
+      {"d11", "max_lengtnote_id"},
+      {"f11", "mustHitSectiolength"},
+      {"e11", "num_note1"},
+      {"h11", "note_id1"},
+      {"n11", "length1"},
+      {"q11", "note_tag1"},
+      {"g11", "track_11"},
+      {"xb1y", "xstart_timey"},
+      {"a1a1", "singersinger"},
+      {"1b1", "1start_time"},
+      {"j1 m1 r1 A1 11", "j1 m1 r1 A1 11"},
+      {R"({"b1":"e1","x":1e12})", R"({"start_time":"num_note","x":1num_note2})"},
+      {R"("\u00a1")", R"("\u00singer")"},
+      {"", ""},
+      {"b", "b"},
+      {"1", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ReplaceInTurn(c.text), c.expanded) << "the table itself";
+    EXPECT_EQ(ExpandCompactKeys(c.text), c.expanded);
+  }
+  // Random texts thick with key letters and ones.
+  const std::string alphabet = "abcdefghiklnopq1111_\\\" ";
+  std::mt19937 rng(11);
+  for (int i = 0; i < 5000; ++i) {
+    std::string text(rng() % 24, ' ');
+    for (char& ch : text) ch = alphabet[rng() % alphabet.size()];
+    ASSERT_EQ(ExpandCompactKeys(text), ReplaceInTurn(text)) << text;
+  }
+}
+
+TEST_F(ChartReadTest, CompactKeyExpansionReachesTagsAndKeysInItsOrder) {
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init(Text(
+      "c", CompactChart(R"({"b1":1,"q1":"b11"},{"b1":2,"q1":"f11 h11"},{"b1":3,"q1":"x","f11":true},)"
+                        R"({"b1":4,"q1":"\\b1"})"))));
+  const auto& n = chart->boxesOriginal;
+  ASSERT_EQ(n.size(), 4u);
+  EXPECT_EQ(n[0].note_tag, "start_timnum_note");
+  EXPECT_EQ(n[1].note_tag, "mustHitSectiolength note_id1");
+  EXPECT_FALSE(n[2].mustHitSection) << "\"f11\" expands to no key the reader knows";
+  EXPECT_EQ(n[3].note_tag, R"(\\start_time)") << "an escaped backslash stays escaped in the tag";
+  // An exponent holding a key breaks its number, and with it the chart.
+  EXPECT_EQ(NewChart()->Init(Text("c", CompactChart(R"({"b1":2e1})"))).status, ChartReadStatus::BadFormat);
+}
+
+TEST_F(ChartReadTest, RepeatedKeysReadLastAndObjectsKeepTheirOrder) {
+  // A group object's repeated key is one note, its last; a note's repeated key reads its last value.
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init(Text("c", R"({"bpm":100,"g1":[{"o1":[{"z":{"b1":1,"h1":1},"a":{"b1":2,"h1":2},)"
+                                     R"("z":{"b1":3,"h1":3,"h1":5}}]}]})")));
+  std::vector<std::pair<float, int>> notes;
+  for (const auto& n : chart->boxesOriginal) notes.emplace_back(n.start_time, n.note_id);
+  EXPECT_EQ(notes, (std::vector<std::pair<float, int>>{{2.0f, 2}, {3.0f, 5}}));
+
+  // An object tag is written in its members' order.
+  chart = NewChart();
+  ASSERT_TRUE(chart->Init(
+      Text("c", R"({"song":{"bpm":100,"notes":[{"sectionNotes":[[0,1,0,{"z":[1.50,2],"a":"v"}]]}]}})")));
+  ASSERT_EQ(chart->boxesOriginal.size(), 1u);
+  EXPECT_EQ(chart->boxesOriginal[0].note_tag, "{z:[1.5,2],a:v}");
 }
 
 TEST_F(ChartReadTest, CompactTempoNotesChainTheirStepAndBeatCounters) {
@@ -421,6 +511,7 @@ TEST_F(ChartLookupTest, EmptyOrBrokenTextsAreReportedFailures) {
       {"track not an array", R"({"track_1":{"a":1}})", ChartReadStatus::BadFormat},
       {"segment notes not an array", R"({"track_1":[{"notes":5}]})", ChartReadStatus::BadFormat},
       {"group of another kind", R"({"track_1":[{"notes":[7]}]})", ChartReadStatus::BadFormat},
+      {"repeated track, the last not an array", R"({"track_1":[],"g1":"x"})", ChartReadStatus::BadFormat},
       {"section root array", R"(["sectionNotes"])", ChartReadStatus::BadFormat},
       {"section notes not an array", R"({"song":{"notes":{"sectionNotes":[]}}})", ChartReadStatus::BadFormat},
       {"sectionNotes not an array", R"({"song":{"notes":[{"sectionNotes":3}]}})", ChartReadStatus::BadFormat},
