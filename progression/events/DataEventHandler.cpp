@@ -119,24 +119,24 @@ void DataEventHandler::ExportNoteEventDataFromJson() {
 }
 
 void DataEventHandler::ReadEventScript(const TextAsset& script) {
-  // Read as text, never run. A failing step pass leaves out every script
-  // event; a failing beat pass keeps the step pass's.
+  // Read as text, never run. Each pass stands alone: one that fails is
+  // logged and leaves out its own events only.
   std::string text;
   try {
     text = LuaEventConverter::ConvertStepConditionsToBeats(script.text);
-    auto steps = LuaEventConverter::ExtractStepEvents(text);
-    listNoteEventsDataRuntime.insert(listNoteEventsDataRuntime.end(), std::make_move_iterator(steps.begin()),
-                                     std::make_move_iterator(steps.end()));
   } catch (const EventScriptError& e) {
     Debug::LogError("Chart event script " + script.name + " cannot be read: " + e.what());
     return;
   }
-  try {
-    auto beats = LuaEventConverter::ExtractEvents(text, true);
-    listNoteEventsDataRuntime.insert(listNoteEventsDataRuntime.end(), std::make_move_iterator(beats.begin()),
-                                     std::make_move_iterator(beats.end()));
-  } catch (const EventScriptError& e) {
-    Debug::LogError("Chart event script " + script.name + ": its beat events cannot be read: " + e.what());
+  for (const bool byBeat : {false, true}) {
+    try {
+      auto events = LuaEventConverter::ExtractEvents(text, byBeat);
+      listNoteEventsDataRuntime.insert(listNoteEventsDataRuntime.end(), std::make_move_iterator(events.begin()),
+                                       std::make_move_iterator(events.end()));
+    } catch (const EventScriptError& e) {
+      Debug::LogError("Chart event script " + script.name + ": its " + (byBeat ? "beat" : "step") +
+                      " events cannot be read: " + e.what());
+    }
   }
 }
 

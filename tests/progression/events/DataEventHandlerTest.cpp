@@ -204,7 +204,8 @@ TEST_F(DataEventHandlerTest, AnEventScriptAddsStepThenBeatEventsAndEachFailureIs
   };
   // The beat pass stops at the step block; the step pass reads to the end.
   for (Case c : {Case{"if curBeat == 1 then\n cameraShake('a')\nif curStep >= 1 and curStep < 2 then\n go(1)", 1},
-                 Case{"if curBeat == 1 then\n go(1)\nif curStep >= 1 and curStep < 2 then\n cameraShake('a')", 0}}) {
+                 Case{"if curBeat == 1 then\n go(1)\nif curStep >= 1 and curStep < 2 then\n cameraShake('a')", 1},
+                 Case{"if curStep == 99999999999 then\n go(1)", 0}}) {
     LogCapture log;
     h->listNoteEventsDataRuntime.clear();
     h->eventLua = Text("night-drive script", c.script);
