@@ -255,3 +255,42 @@ TEST_F(OsuBeatMapTest, SameCellRuleAndRandomCells) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(HitObjectTest, EndTimesStatesAndUnsupportedCalls) {
+  TapHitObject tap;
+  HoldHitObject hold;
+  for (IHitObject* o : std::initializer_list<IHitObject*>{&tap, &hold}) {
+    o->set_StartTime(engine::Decimal(1000));
+    EXPECT_EQ(o->EndTime(), engine::Decimal(1000)) << "no end: the start";
+    o->set_EndTime(engine::Decimal(1500));
+    EXPECT_EQ(o->EndTime(), engine::Decimal(1500));
+    o->set_EndTime(engine::Decimal(0));
+    EXPECT_EQ(o->EndTime(), engine::Decimal(1000));
+    EXPECT_FALSE(o->Pending()) << "new";
+    o->set_ResultValue(7);
+    o->MarkDone(2000);
+    EXPECT_FALSE(o->Pending());
+    EXPECT_EQ(o->ResultValue(), 0);
+    o->Reset();
+    EXPECT_TRUE(o->Pending());
+    EXPECT_THROW(o->ContractPosition(), HitObjectNotSupported);
+    EXPECT_THROW(o->Completion(), HitObjectNotSupported);
+  }
+  EXPECT_FALSE(tap.Done());
+  EXPECT_EQ(tap.DoneTime(), 0);
+  tap.set_Position(engine::Vector2(3, 4));
+  EXPECT_EQ(tap.Position().x, 3) << "the class's own position works";
+  EXPECT_THROW(tap.Update(0, {}), HitObjectNotSupported);
+  hold.set_HoldValue(5);
+  hold.MarkDone(10);
+  EXPECT_EQ(hold.HoldValue(), 0);
+  EXPECT_EQ(hold.DoneTime(), 10);
+  EXPECT_NO_THROW(hold.Update(20, {}));
+  EXPECT_EQ(hold.DoneTime(), 10) << "a hold's update changes nothing";
+}
+
+}  // namespace
+}  // namespace game
