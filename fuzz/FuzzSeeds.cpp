@@ -279,6 +279,22 @@ void Texts() {
   Seed("address_fuzz", "cached.txt", "http://127.0.0.1:8080/characters/glim/Idle%2Egif?v=2#top");
   Seed("address_fuzz", "relative.txt", "/bundles/../../etc/../bundles/stage.zip");
   Seed("address_fuzz", "climb.txt", "https://cdn.rhythmbattle.test/a/%2e%2e/%2F/b\nk\u00e9y=v\u00e4lue");
+  Seed("beatmap_fuzz", "map.osu",
+       "osu file format v14\n[General]\nAudioFilename: song.ogg\nMode: 0\n[Metadata]\nTitle:Night: drive\n"
+       "Tags:Rock  Calm\nSource:ubeat\n[Difficulty]\nOverallDifficulty:6\nSliderMultiplier:1.4\n[Events]\n"
+       "0,0,\"bg.png\",0,0\nVideo,-40,\"v.mp4\"\n2,900,100\n[TimingPoints]\n0,500,4,2,1,100,1,0\n100,-50,4,1,0,100,0,1\n"
+       "[HitObjects]\n10,20,50,3,2\n50,60,250,6,8,b|1:2|3:4,2,1234567890\n-10,-5,300,12,0,900\n"
+       "70,80,400,128,0,650:0:0:0:\n1E+9,7,800,1,8\n");
+  Seed("beatmap_fuzz", "drums.osu",
+       "osu file format v14\r\n[General]\r\nMode: 1\r\n[TimingPoints]\r\n0,333.33,4,1,0,100,1,0\r\n"
+       "[HitObjects]\r\n256,192,0,5,0\r\n256,192,10,2,0,L|300:192,1,70\r\n256,192,20,1,8\r\n");
+  Seed("event_script_fuzz", "script.lua",
+       "function onSongStart()\n  makeLuaText('set', 'intro', 'x')\nend\n"
+       "function onBeatHit()\n  if curBeat == 4 or curBeat == 8 then\n    triggerEvent('Change Character', 'rival', 'ace')\n"
+       "    doTweenZoom('z', 'camGame', 1.2, 0.5)\n  end\n  if curBeat % 2 == 0 and curBeat > 4 and curBeat < 8 then\n"
+       "    cameraShake('camGame', '0.05', '0.5')\n  end\nend\nfunction onStepHit()\n  if curStep == 130 then\n"
+       "    setTextString('t', \"don't, stop\")\n  end\n  if curStep >= 16 and curStep < 20 then\n"
+       "    triggerEvent('Lyric', 'a', 'b')\n  end\nend\n");
 
   Seed("settings_store_fuzz", "rows.txt", "1|i|coin|1500\n2|r|music_volume|0.75\n3|t|PlayerNameKey|hero\n3|b|blob|\x01\x02\n9|n|future|\n");
 }

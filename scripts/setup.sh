@@ -15,6 +15,7 @@ PACKAGES=(
   libsimdjson-dev
   libsqlite3-dev
   libsndfile1-dev
+  ffmpeg
   libvorbis-dev
   libogg-dev
   libpng-dev
