@@ -21,6 +21,7 @@ PACKAGES=(
   libcurl4-openssl-dev
   libcpp-httplib-dev
   libgif-dev
+  libssl-dev
 )
 
 missing=()

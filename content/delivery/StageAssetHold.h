@@ -2,9 +2,13 @@
 // Keeps the assets a stage or character file named (clips, charts, sheets)
 // alive for as long as the object built from it: the components only hold
 // weak handles, and an unused-asset sweep would otherwise destroy them.
+// A stage read from a song archive looks in the archive first.
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
+
+#include "engine/archives/AssetArchive.h"
 
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
@@ -18,6 +22,8 @@ class StageAssetHold : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "StageAssetHold"; }
   std::vector<std::shared_ptr<engine::Object>> assets;
+  // The song archive the stage came from; none for the built-in assets.
+  std::shared_ptr<engine::AssetArchive> archive;
 
   void Keep(std::shared_ptr<engine::Object> asset) {
     if (asset) assets.push_back(std::move(asset));
@@ -32,11 +38,24 @@ class StageAssetHold : public engine::Behaviour {
       engine::Debug::LogError(file + ": " + what + " \"" + path + "\" is not a safe asset name");
       return nullptr;
     }
+    if (archive)
+      if (auto own = std::dynamic_pointer_cast<T>(FromArchive(*archive, typeid(T), path))) {
+        Keep(own);
+        return own;
+      }
     auto asset = engine::Resources::Load<T>(path);
     if (!asset) engine::Debug::LogWarning(file + ": " + what + " \"" + path + "\" not found");
     Keep(asset);
     return asset;
   }
+
+  // The archive's entry named by `path` (its name without the extension, as
+  // the assets name theirs) as a text, clip, sprite or texture; none when the
+  // archive has no such entry or it does not read as that type.
+  static std::shared_ptr<engine::Object> FromArchive(engine::AssetArchive& archive, std::type_index type,
+                                                     const std::string& path);
+  // The entry's full name for `path`, or empty.
+  static std::string EntryFor(const engine::AssetArchive& archive, const std::string& path);
 };
 
 }  // namespace game

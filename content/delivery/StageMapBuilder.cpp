@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/files/SafePath.h"
 #include "engine/image/Sprite.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/SpriteRenderer.h"
@@ -228,12 +229,14 @@ void PlaceLyricTexts(Reader& r, GameObject& root) {
 
 }  // namespace
 
-bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::string& file) {
+bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::string& file,
+                           std::shared_ptr<AssetArchive> archive) {
   if (!doc.IsObject()) {
     Debug::LogError("Stage map " + file + " is not a JSON object");
     return false;
   }
   auto* hold = root.AddComponent<StageAssetHold>();
+  hold->archive = std::move(archive);
   Reader r(doc, file, *hold);
   if (doc["name"].IsString() && !doc["name"].Value().empty()) root.name = doc["name"].Value();
 
@@ -287,6 +290,30 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
   PlaceLyricTexts(r, root);
   ReadEventHandler(r, root);
   return true;
+}
+
+GameObject* StageMapBuilder::BuildFromArchive(const std::shared_ptr<AssetArchive>& archive, const std::string& entry) {
+  if (!archive || !archive->IsAlive()) return nullptr;
+  const std::string where = archive->name + ": " + entry;
+  auto text = archive->KindOf(entry) == "text" ? std::dynamic_pointer_cast<TextAsset>(archive->LoadAsset(entry)) : nullptr;
+  if (!text) {
+    Debug::LogError("Stage map " + where + " not found");
+    return nullptr;
+  }
+  auto doc = Json::Parse(text->text);
+  if (!doc) {
+    Debug::LogError("Stage map " + where + " does not read: " + doc.error);
+    return nullptr;
+  }
+  std::string name = entry.substr(entry.find_last_of('/') + 1);
+  if (const size_t dot = name.find_last_of('.'); dot != std::string::npos) name = name.substr(0, dot);
+  GameObject* root = Templates::CreateDormant(name);
+  root->SetActive(false);
+  if (!Fill(*root, *doc, where, archive) || !root->GetComponent<MapData>()) {
+    DestroyImmediate(root);
+    return nullptr;
+  }
+  return root;
 }
 
 GameObject* StageMapBuilder::LoadTemplate(const std::string& path) {
