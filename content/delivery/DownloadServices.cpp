@@ -6,6 +6,7 @@
 #include "content/delivery/DownloadManager.h"
 #include "content/delivery/GameAssetManager.h"
 #include "engine/objects/GameObject.h"
+#include "content/songs/SongDataLoaderController.h"
 #include "content/songs/SongServices.h"
 #include "online/gateway/ApplicationClient.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -45,6 +46,7 @@ void InstallDownloadServices() {
   AssetBundleCenter::Instance();
   ApplicationClient::Instance();
   DownloadManager::EnsureInstance();
+  SongDataLoaderController::EnsureInstance();
   if (!engine::GameObject::Find(GameAssetManager::kObjectName)) {
     // Every pack ships with the game, so the store starts with no pack names.
     engine::GameObject::Create(GameAssetManager::kObjectName)->AddComponent<GameAssetManager>();
