@@ -1,14 +1,18 @@
 #include "app/HeadlessPlay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include <thread>
 
 #include <unistd.h>
 
 #include "app/Game.h"
 #include "app/TouchScriptPlayer.h"
+#include "content/songs/SongDataLoaderController.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
@@ -78,6 +82,8 @@ std::optional<std::string> HeadlessPlay::MissingSongFile(const game::Song& song,
                                                          const std::string& assets) {
   const std::string plain = "maps/" + song.id + ".json";
   if (!engine::SafePath::IsSafeId(song.id)) return "its id is not a file name";
+  // A song outside the build brings its stage and charts in its archive.
+  if (!song.isIncludeInBuild) return std::nullopt;
   // The difficulty's own stage map comes first, the song's plain one stands in for it.
   const std::string suffix = game::LevelController::GetDifficultyText(difficulty);
   if (!IsFileUnder(assets, "maps/" + song.id + suffix + ".json") && !IsFileUnder(assets, plain))
@@ -181,6 +187,7 @@ bool HeadlessPlay::Start(std::string& error) {
   // play makes its own when none is there.
   if (!game::LevelController::ins) engine::GameObject::Create("LevelController")->AddComponent<game::LevelController>();
   game::LevelController* level = game::LevelController::ins;
+  if (!options_.contentHost.empty()) WaitForCatalogue();
   const auto song = level ? level->GetSong(options_.song) : nullptr;
   if (!song) {
     // Only what would play: a catalogue entry without its files is no choice.
@@ -216,6 +223,19 @@ bool HeadlessPlay::Start(std::string& error) {
   }
   engine::SceneManager::LoadScene(scene);
   return true;
+}
+
+void HeadlessPlay::WaitForCatalogue() {
+  game::GameConfig::SONG_DATA_URL = options_.contentHost + "/" + kCataloguePath;
+  game::SongDataLoaderController* loader = game::SongDataLoaderController::EnsureInstance();
+  // The download runs on the transfer thread in real time; a minute at most.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (loader && !loader->isDownloadedSongData && std::chrono::steady_clock::now() < deadline &&
+         !engine::Application::isQuitting()) {
+    engine::EngineLoop::RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (onStage) onStage(std::string("song catalogue from ") + options_.contentHost);
 }
 
 void HeadlessPlay::Step() {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/text/Uri.h"
+
 namespace app {
 
 namespace {
@@ -35,7 +37,8 @@ std::string DifficultyName(game::Difficulty d) {
 
 std::string UsageText() {
   return "usage: rhythmbattle [--song ID] [--difficulty easy|normal|hard|hell] [--autoplay | --input FILE]\n"
-         "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--verbose] [--help]\n"
+         "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--content-host URL]\n"
+         "                    [--verbose] [--help]\n"
          "  --song ID            song to play (default neon-stride)\n"
          "  --difficulty NAME    easy, normal (default), hard or hell\n"
          "  --autoplay           the notes play themselves (the default without --input)\n"
@@ -43,6 +46,8 @@ std::string UsageText() {
          "  --result-json FILE   write the play result as one JSON object (its folder must exist)\n"
          "  --data-dir DIR       user data folder (default $XDG_DATA_HOME/rhythmbattle or ~/.local/share/rhythmbattle)\n"
          "  --assets DIR         installed assets folder (default $RB_ASSETS or assets/ beside the executable)\n"
+         "  --content-host URL   fetch the song catalogue (and the songs outside the build) from this\n"
+         "                       http(s) host, e.g. rb_content_server's; later runs reuse the device copies\n"
          "  --verbose            print the game's log lines too\n"
          "  --frames N           boot check: load the first scene, run N frames and stop\n"
          "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
@@ -84,6 +89,13 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       if (!value(o.dataDir)) return ParseOutcome::Error;
     } else if (a == "--assets") {
       if (!value(o.assets)) return ParseOutcome::Error;
+    } else if (a == "--content-host") {
+      if (!value(o.contentHost)) return ParseOutcome::Error;
+      if (!engine::UrlPolicy::IsWebUrl(o.contentHost)) {
+        error = "--content-host must be an http or https address, got '" + o.contentHost + "'";
+        return ParseOutcome::Error;
+      }
+      while (!o.contentHost.empty() && o.contentHost.back() == '/') o.contentHost.pop_back();
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--frames") {

@@ -1,6 +1,7 @@
 // rb_make_content: writes the demo songs, charts, stage, characters, count-in
-// and catalogue into an assets folder. Everything comes from fixed seeds, so
-// running it again gives the same files.
+// and catalogue into an assets folder, or with --server the content server's
+// folder (the archives of the songs outside the build and their catalogue).
+// Everything comes from fixed seeds, so running it again gives the same files.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,11 +11,15 @@
 int main(int argc, char** argv) {
   std::string out = "assets";
   content::BuildOptions options;
+  bool server = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--no-audio") == 0) {
       options.audio = false;
+    } else if (std::strcmp(argv[i], "--server") == 0) {
+      server = true;
     } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::printf("usage: rb_make_content [--no-audio] [OUT_DIR]  (default OUT_DIR: assets)\n");
+      std::printf("usage: rb_make_content [--no-audio] [OUT_DIR]          assets (default OUT_DIR: assets)\n"
+                  "       rb_make_content --server [--no-audio] OUT_DIR   the content server's folder\n");
       return 0;
     } else if (argv[i][0] == '-') {
       std::fprintf(stderr, "rb_make_content: unknown option %s\n", argv[i]);
@@ -23,7 +28,11 @@ int main(int argc, char** argv) {
       out = argv[i];
     }
   }
-  auto result = content::BuildContent(out, options);
+  if (server && argc < 3) {
+    std::fprintf(stderr, "rb_make_content: --server needs the folder to write\n");
+    return 1;
+  }
+  auto result = server ? content::BuildContentServer(out, options) : content::BuildContent(out, options);
   for (const auto& f : result.files) std::printf("%s/%s\n", out.c_str(), f.c_str());
   if (!result.ok) {
     std::fprintf(stderr, "rb_make_content: %s\n", result.error.c_str());

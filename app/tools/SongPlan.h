@@ -123,6 +123,8 @@ struct SongPlan {
 // The two demo songs.
 SongPlan MakeNeonStride();  // 120 then 150 BPM, one mixed track, partner bars
 SongPlan MakeEchoBloom();   // 96 BPM, instruments and voices apart
+// The song that is not in the build: the content server hands it out.
+SongPlan MakeCinderDrift();  // 132 BPM, one mixed track, short
 
 // Fills melody and drums from the bars (shared by both songs).
 void ComposeMelodyAndDrums(SongPlan& plan);

@@ -307,9 +307,12 @@ GameObject* StageMapBuilder::BuildFromArchive(const std::shared_ptr<AssetArchive
   }
   std::string name = entry.substr(entry.find_last_of('/') + 1);
   if (const size_t dot = name.find_last_of('.'); dot != std::string::npos) name = name.substr(0, dot);
-  GameObject* root = Templates::CreateDormant(name);
-  root->SetActive(false);
-  if (!Fill(*root, *doc, where, archive) || !root->GetComponent<MapData>()) {
+  bool filled = false;
+  GameObject* root = Templates::BuildDormant(name, [&](GameObject& r) {
+    r.SetActive(false);
+    filled = Fill(r, *doc, where, archive);
+  });
+  if (!filled || !root->GetComponent<MapData>()) {
     DestroyImmediate(root);
     return nullptr;
   }

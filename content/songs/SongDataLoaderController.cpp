@@ -66,17 +66,8 @@ void SongDataLoaderController::OnDestroy() {
 
 bool SongDataLoaderController::RemoteConfigLoaded() {
   if (isRemoteConfigLoaded) return isRemoteConfigLoaded();
-  if (*fetchAnswered_) return true;
   platform::RemoteConfigService& remote = platform::PlatformServices::remoteConfig();
-  if (remote.IsRemoteConfigsReady()) return true;
-  if (!fetchAsked_) {
-    fetchAsked_ = true;
-    std::weak_ptr<bool> answered = fetchAnswered_;
-    remote.Fetch([answered](bool) {
-      if (auto a = answered.lock()) *a = true;
-    });
-  }
-  return false;
+  return remote.IsRemoteConfigsReady() || remote.HasFetchAnswered();
 }
 
 bool SongDataLoaderController::IsUnsourcedSong(const Song& song) {

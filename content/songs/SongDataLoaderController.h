@@ -24,9 +24,8 @@ class SongDataLoaderController : public engine::CopyableComponent<SongDataLoader
 
   static inline SongDataLoaderController* ins = nullptr;
   // Whether this run's remote configuration has loaded. None: the
-  // platform's remote configuration has answered a fetch (ready or not; a
-  // failed fetch leaves the built-in settings), which the loader asks for
-  // itself while nobody else has.
+  // platform's remote configuration has answered this run's fetch (ready or
+  // not; a failed fetch leaves the built-in settings).
   static inline std::function<bool()> isRemoteConfigLoaded;
 
   std::shared_ptr<SongData> defaultSongData;
@@ -61,8 +60,6 @@ class SongDataLoaderController : public engine::CopyableComponent<SongDataLoader
   // The catalogue in the cached file; none (logged) when it does not read.
   static std::shared_ptr<SongData> OpenCatalogue(const std::string& path, const std::string& what);
 
-  bool fetchAsked_ = false;
-  std::shared_ptr<bool> fetchAnswered_ = std::make_shared<bool>(false);
   // The address each download started with, stored once its catalogue installs.
   std::string pendingUrl_;
   std::string pendingAdsUrl_;
