@@ -5,6 +5,7 @@
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
+#include "content/songs/TestMap.h"
 #include "content/util/DebugLogger.h"
 #include "progression/events/DataEventHandler.h"
 #include "core/events/EventHandler.h"
@@ -179,8 +180,11 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   Ref<MapData> tMapCharacter;  // the song's own map, when a custom map replaced it
 
   if (background) {
-    if (level && level->mapPreload && EndsWith(level->mapPreloadId, song->id) &&
-        level->gameDifficultMode == Difficulty::normal) {
+    if (GameObject* preview = TestMap::MapForPlay()) {
+      // The map preview harness plays its own map instead of the song's.
+      tMap = preview;
+    } else if (level && level->mapPreload && EndsWith(level->mapPreloadId, song->id) &&
+               level->gameDifficultMode == Difficulty::normal) {
       tMap = Object::Instantiate(level->mapPreload.get());
     } else {
       {
