@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/delivery/AllModLoader.h"
 #include "content/delivery/StageAssetHold.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "progression/events/DataEventHandler.h"
@@ -227,6 +228,26 @@ void PlaceLyricTexts(Reader& r, GameObject& root) {
   }
 }
 
+// Stages that take turns while the song plays; entries without a safe map id are left out.
+void ReadTimedMaps(Reader& r, GameObject& root, MapData& map) {
+  const JsonNode node = r.doc()["allModLoader"];
+  if (!node.IsObject()) return;
+  GameObject* holder = GameObject::Create("AllModLoader", root.transform());
+  auto* loader = holder->AddComponent<AllModLoader>();
+  if (node["mapPoolSize"].IsNumber()) loader->mapPoolSize = std::max(1, node["mapPoolSize"].AsInt());
+  for (const JsonNode& e : node["listMapId"]) {
+    TimingMap entry;
+    entry.time = e["time"].AsFloat();
+    entry.mapId = e["mapId"].Value();
+    if (!SafePath::IsSafeId(entry.mapId)) {
+      Debug::LogWarning(r.file() + ": timed stage map \"" + entry.mapId + "\" left out");
+      continue;
+    }
+    loader->listMapId.push_back(std::move(entry));
+  }
+  map.allModLoader = holder;
+}
+
 }  // namespace
 
 bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::string& file,
@@ -289,6 +310,7 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
   }
   PlaceLyricTexts(r, root);
   ReadEventHandler(r, root);
+  ReadTimedMaps(r, root, *map);
   return true;
 }
 

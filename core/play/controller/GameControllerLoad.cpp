@@ -2,6 +2,7 @@
 // and music, characters, resources, chart and music), then the count-in.
 #include <algorithm>
 
+#include "content/delivery/AllModLoader.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
@@ -410,6 +411,13 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     }
   }
   if (!levelLoadError.empty()) co_return;
+  // A stage that changes during the song shows its first map once its maps are loaded.
+  if (MapData* map = mapData.get(); map && map->allModLoader) {
+    Ref<AllModLoader> timed(map->allModLoader->GetComponent<AllModLoader>());
+    Wait loaded = Until([timed] { return !timed || timed->isLoadMapDone; });
+    co_await loaded;
+    if (AllModLoader* t = timed.get()) t->SetCurrentMap();
+  }
   isLevelLoaded = true;
 }
 
