@@ -16,7 +16,8 @@ class FreePlayListState {
   // The data index of the first song row shown when the screen was hidden, plus one.
   int scrollIndex = 0;
 
-  // The mode's state in the list, appended (tab 1, no id, top) on first use.
+  // The mode's state in the list, appended (tab 1, no id, top) on first use;
+  // the reference holds until the next state is appended.
   static FreePlayListState& For(std::vector<FreePlayListState>& states, GameMode mode);
   // The list was hidden with this row first on show.
   void Remember(int firstShownDataIndex) { scrollIndex = firstShownDataIndex + 1; }
