@@ -12,6 +12,8 @@
 
 #include "app/Game.h"
 #include "app/TouchScriptPlayer.h"
+#include "content/resources/SelectionStore.h"
+#include "content/songs/RhythmDataConverter.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
@@ -204,7 +206,7 @@ bool HeadlessPlay::Start(std::string& error) {
     return false;
   }
   level->gameDifficultMode = options_.difficulty;
-  level->StartGame(game::GameMode::FreePlay, options_.song, false);
+  if (options_.music.empty()) level->StartGame(game::GameMode::FreePlay, options_.song, false);
   level->gameDifficultMode = options_.difficulty;
   highScoreBefore_ = StoredSongHighScore(*level, options_.song);
 
@@ -221,7 +223,35 @@ bool HeadlessPlay::Start(std::string& error) {
     error = "the game scene '" + scene + "' is not part of this build";
     return false;
   }
+  if (!options_.music.empty()) return StartWithMusic(error);
   engine::SceneManager::LoadScene(scene);
+  return true;
+}
+
+bool HeadlessPlay::StartWithMusic(std::string& error) {
+  // The custom-music screen's way in: the chart is the stored song's, the
+  // music is loaded and analysed, then the screen starts the free play.
+  game::SelectionStore::Get().SetValue("MAP-InUseCharacter", options_.song);
+  auto* screen = engine::GameObject::Create("CustomMusic")->AddComponent<game::RhythmDataConverter>();
+  screen->analyzer = screen->gameObject()->AddComponent<platform::RhythmAnalyzer>();
+  screen->musicAddress = options_.music;
+  screen->StartLoadData();
+  using State = game::RhythmDataConverter::MusicState;
+  // A web address loads on the transfer thread in real time; a minute at most.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (screen->musicState == State::Loading && std::chrono::steady_clock::now() < deadline &&
+         !engine::Application::isQuitting()) {
+    engine::EngineLoop::RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (screen->musicState != State::Loaded) {
+    error = "music '" + options_.music + "' could not be loaded (a file of the data folder " +
+            engine::Application::persistentDataPath() + " or an http(s) address)";
+    return false;
+  }
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.1f s", static_cast<double>(screen->customClip->length()));
+  if (onStage) onStage("music " + options_.music + " (" + seconds + ")");
   return true;
 }
 

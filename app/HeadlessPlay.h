@@ -69,6 +69,7 @@ class HeadlessPlay {
 
  private:
   void WaitForCatalogue();
+  bool StartWithMusic(std::string& error);
 
   RunOptions options_;
   bool started_ = false;

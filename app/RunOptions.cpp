@@ -38,7 +38,7 @@ std::string DifficultyName(game::Difficulty d) {
 std::string UsageText() {
   return "usage: rhythmbattle [--song ID] [--difficulty easy|normal|hard|hell] [--autoplay | --input FILE]\n"
          "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--content-host URL]\n"
-         "                    [--verbose] [--help]\n"
+         "                    [--music FILE|URL] [--verbose] [--help]\n"
          "  --song ID            song to play (default neon-stride)\n"
          "  --difficulty NAME    easy, normal (default), hard or hell\n"
          "  --autoplay           the notes play themselves (the default without --input)\n"
@@ -48,6 +48,9 @@ std::string UsageText() {
          "  --assets DIR         installed assets folder (default $RB_ASSETS or assets/ beside the executable)\n"
          "  --content-host URL   fetch the song catalogue (and the songs outside the build) from this\n"
          "                       http(s) host, e.g. rb_content_server's; later runs reuse the device copies\n"
+         "  --music FILE|URL     play the song's notes to this music instead (wav, ogg, mp3, flac): a file\n"
+         "                       of the data folder (a name inside it) or an http(s) address; its\n"
+         "                       rhythm is analysed first, as the custom-music screen does\n"
          "  --verbose            print the game's log lines too\n"
          "  --frames N           boot check: load the first scene, run N frames and stop\n"
          "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
@@ -96,6 +99,8 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
         return ParseOutcome::Error;
       }
       while (!o.contentHost.empty() && o.contentHost.back() == '/') o.contentHost.pop_back();
+    } else if (a == "--music") {
+      if (!value(o.music)) return ParseOutcome::Error;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--frames") {

@@ -71,12 +71,17 @@ void RhythmDataConverter::StartLoadData() {
 
 Routine RhythmDataConverter::LoadAndAnalyze(std::string url) {
   auto loaded = std::make_shared<std::shared_ptr<AudioClip>>();
+  musicState = MusicState::Loading;
   {
     Routine load = LoadAudioClip(url, [loaded](std::shared_ptr<AudioClip> clip) { *loaded = std::move(clip); });
     co_await std::move(load);
   }
-  if (!*loaded) co_return;
+  if (!*loaded) {
+    musicState = MusicState::Failed;
+    co_return;
+  }
   customClip = *loaded;
+  musicState = MusicState::Loaded;
   Routine analyse = AnalyzeClip();
   co_await std::move(analyse);
 }

@@ -34,6 +34,9 @@ class RhythmDataConverter : public engine::CopyableComponent<RhythmDataConverter
   engine::Ref<CharacterSelect> characterSelect;
   // The player's music; the screen's load action starts with it.
   std::string musicAddress;
+  // How the load of musicAddress went (a screen shows the failure).
+  enum class MusicState { None, Loading, Loaded, Failed };
+  MusicState musicState = MusicState::None;
 
   // Loads and analyses musicAddress when it is set.
   void StartLoadData();
