@@ -1,8 +1,10 @@
 #include "app/Game.h"
 
+#include "content/characters/CharacterGif.h"
 #include "content/delivery/DownloadServices.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/results/ResultScene.h"
+#include "core/stage/CharacterBenchScene.h"
 #include "engine/image/ImageResources.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
@@ -20,6 +22,8 @@ void RegisterGame() {
     engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
   game::RegisterPlayScene();
   game::RegisterResultScene();
+  game::CharacterBenchScene::Register();
+  game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
 }
 

@@ -26,6 +26,7 @@
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/render/AnimatorStateMachine.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/Str.h"
 #include "engine/time/EngineLoop.h"
@@ -55,9 +56,8 @@ bool PressOn(const engine::Ref<engine::GameObject>& panel, const std::string& na
   return false;
 }
 
-// Nobody is there to take a second chance: a lost play goes on from the
-// game-over screen and declines the revival, so it ends on the result screen.
-// Returns what it did, if anything.
+// A lost play goes on from the game-over screen and declines the revival,
+// so it ends on the result screen. Returns what it did, if anything.
 std::optional<std::string> DeclineRevival() {
   auto* ui = engine::Object::FindObjectOfType<game::GameUI>();
   if (!ui) return std::nullopt;
@@ -145,8 +145,6 @@ bool HeadlessPlay::Start(std::string& error) {
     script = TouchScript::LoadFile(options_.inputFile, &error);
     if (!script) return false;
   }
-  // The result file is written after the play: a path that cannot take it fails before the play.
-  if (!options_.resultJson.empty() && !CheckResultFile(options_.resultJson, error)) return false;
   std::error_code ec;
   if (!options_.assets.empty()) {
     if (!fs::is_directory(options_.assets, ec)) {
@@ -172,9 +170,15 @@ bool HeadlessPlay::Start(std::string& error) {
     }
     engine::Application::set_persistentDataPath(options_.dataDir);
   }
+  // The result file is written after the play: a path that cannot take it fails before the play
+  // (checked after the data folder is made, so a result inside it is fine).
+  if (!options_.resultJson.empty() && !CheckResultFile(options_.resultJson, error)) return false;
 
   started_ = true;
   debugModeBefore_ = game::PlayerDataStore::debugMode;
+  // A player's run keeps no record of animator calls (tests' record).
+  recordCallsBefore_ = engine::AnimatorStateMachine::recordCalls;
+  engine::AnimatorStateMachine::recordCalls = false;
   previousSink_ = engine::Debug::SetSink([this](engine::LogLevel level, const std::string& text) {
     if (auto stage = LoadStage(text)) {
       if (onStage) onStage(*stage);
@@ -268,13 +272,15 @@ void HeadlessPlay::WaitForCatalogue() {
   if (onStage) onStage(std::string("song catalogue from ") + options_.contentHost);
 }
 
-void HeadlessPlay::Step() {
+void HeadlessPlay::Step() { Step(engine::EngineLoop::frameStep()); }
+
+void HeadlessPlay::Step(double seconds) {
   // The game's own settings may be re-read during the load; the choice here wins.
   game::GameConfig::AUTO_PLAY = options_.autoplay();
   // The load reports its stages through the game's debug log; it stays on
   // for the load only, so the play itself runs as a player's would.
   if (!firstPlayingFrame_) game::PlayerDataStore::debugMode = true;
-  engine::EngineLoop::RunFrame();
+  engine::EngineLoop::RunFrame(seconds);
   ++frames_;
   if (game::GameController* gc = game::GameController::THIS.get()) {
     maxCombo_ = std::max(maxCombo_, gc->playerPPSystem.maxCombo);
@@ -290,7 +296,7 @@ void HeadlessPlay::Step() {
       game::PlayerDataStore::debugMode = debugModeBefore_;
       if (onEvent) onEvent("playing from frame " + std::to_string(frames_));
     }
-    if (gc->gameState == game::GameState::GAME_OVER)
+    if (declineRevival && gc->gameState == game::GameState::GAME_OVER)
       if (auto done = DeclineRevival(); done && onEvent) onEvent(*done);
   }
 }
@@ -340,6 +346,7 @@ void HeadlessPlay::Stop() {
   engine::EngineLoop::ResetEngine();
   game::GameConfig::AUTO_PLAY = false;
   game::PlayerDataStore::debugMode = debugModeBefore_;
+  engine::AnimatorStateMachine::recordCalls = recordCallsBefore_;
   engine::Input::set_touchSupported(false);
   engine::Debug::SetSink(previousSink_);
 }

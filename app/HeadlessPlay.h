@@ -31,6 +31,10 @@ class HeadlessPlay {
   std::function<void(engine::LogLevel, const std::string&)> onLog;
   // What the headless player did on the play's screens ("revival declined").
   std::function<void(const std::string&)> onEvent;
+  // Nobody is there to take a second chance: a lost play goes on from the
+  // game-over screen and declines the revival. A window's player answers
+  // those screens themselves.
+  bool declineRevival = true;
 
   explicit HeadlessPlay(RunOptions options);
   ~HeadlessPlay();
@@ -43,7 +47,9 @@ class HeadlessPlay {
   // With a content host the song catalogue is refreshed from it first (or
   // taken from the device while that copy is fresh).
   bool Start(std::string& error);
+  // One frame of the fixed step, or of the given seconds (a window's measured time).
   void Step();
+  void Step(double seconds);
   // Steps until the result screen has shown everything; false at the limit.
   bool RunToResult(int frameLimit = kDefaultFrameLimit);
 
@@ -81,6 +87,7 @@ class HeadlessPlay {
   int highScoreBefore_ = 0;
   std::optional<int> firstPlayingFrame_;
   bool debugModeBefore_ = false;
+  bool recordCallsBefore_ = true;
   engine::Debug::Sink previousSink_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/WindowScene.h"
 #include "engine/text/Uri.h"
 
 namespace app {
@@ -39,9 +40,11 @@ std::string UsageText() {
   return "usage: rhythmbattle [--song ID] [--difficulty easy|normal|hard|hell] [--autoplay | --input FILE]\n"
          "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--content-host URL]\n"
          "                    [--music FILE|URL] [--verbose] [--help]\n"
+         "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
+         "                    [--screen character-bench [--character ID]...]\n"
          "  --song ID            song to play (default neon-stride)\n"
          "  --difficulty NAME    easy, normal (default), hard or hell\n"
-         "  --autoplay           the notes play themselves (the default without --input)\n"
+         "  --autoplay           the notes play themselves (headless: the default without --input)\n"
          "  --input FILE         touches to play: lines '<song seconds> <down|up> <lane 0-3>', '#' comments\n"
          "  --result-json FILE   write the play result as one JSON object (its folder must exist)\n"
          "  --data-dir DIR       user data folder (default $XDG_DATA_HOME/rhythmbattle or ~/.local/share/rhythmbattle)\n"
@@ -53,12 +56,20 @@ std::string UsageText() {
          "                       rhythm is analysed first, as the custom-music screen does\n"
          "  --verbose            print the game's log lines too\n"
          "  --frames N           boot check: load the first scene, run N frames and stop\n"
+         "  --window             play in a window (the default when a display is there)\n"
+         "  --headless           play without a window, on the virtual clock\n"
+         "  --fps N              frame rate cap in the window (default: the game's setting)\n"
+         "  --screenshot FILE    with --frames N: play in the window, save it as PNG after frame N, stop\n"
+         "  --screen NAME        show one screen alone in the window instead of a play; character-bench: the\n"
+         "                       character preview (keys: arrows sing, Space hey, 1 tap mode, 2 miss\n"
+         "                       mode, 0 back; Escape closes)\n"
+         "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
          "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
          "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";
 }
 
 ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o, std::string& error) {
-  bool autoplayAsked = false, songAsked = false;
+  bool songAsked = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -83,7 +94,26 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       }
       o.difficulty = *d;
     } else if (a == "--autoplay") {
-      autoplayAsked = true;
+      o.autoplayAsked = true;
+    } else if (a == "--window" || a == "--headless") {
+      const auto d = a == "--window" ? RunOptions::Display::Window : RunOptions::Display::Headless;
+      if (o.display != RunOptions::Display::Auto && o.display != d) {
+        error = "--window and --headless exclude each other";
+        return ParseOutcome::Error;
+      }
+      o.display = d;
+    } else if (a == "--fps") {
+      std::string n;
+      if (!value(n)) return ParseOutcome::Error;
+      char* end = nullptr;
+      long v = std::strtol(n.c_str(), &end, 10);
+      if (*end != '\0' || v < 1 || v > 1000) {
+        error = "--fps needs a whole number from 1 to 1000, got '" + n + "'";
+        return ParseOutcome::Error;
+      }
+      o.fps = static_cast<int>(v);
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return ParseOutcome::Error;
     } else if (a == "--input") {
       if (!value(o.inputFile)) return ParseOutcome::Error;
     } else if (a == "--result-json") {
@@ -113,6 +143,16 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
         return ParseOutcome::Error;
       }
       o.bootFrames = static_cast<int>(v);
+    } else if (a == "--screen") {
+      if (!value(o.screen)) return ParseOutcome::Error;
+      if (WindowScene::SceneFor(o.screen).empty()) {
+        error = "--screen must be one of the window's screens (character-bench), got '" + o.screen + "'";
+        return ParseOutcome::Error;
+      }
+    } else if (a == "--character") {
+      std::string id;
+      if (!value(id)) return ParseOutcome::Error;
+      o.characters.push_back(id);
     } else if (IsPlatformOption(a)) {
       o.platformArgs.push_back(a);
     } else {
@@ -120,11 +160,37 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       return ParseOutcome::Error;
     }
   }
-  if (autoplayAsked && !o.inputFile.empty()) {
+  if (o.autoplayAsked && !o.inputFile.empty()) {
     error = "--autoplay and --input exclude each other";
     return ParseOutcome::Error;
   }
-  if (o.bootFrames && (songAsked || !o.inputFile.empty() || !o.resultJson.empty())) {
+  if (!o.characters.empty() && o.screen.empty()) {
+    error = "--character goes with --screen character-bench";
+    return ParseOutcome::Error;
+  }
+  if (!o.screen.empty()) {
+    if (o.display == RunOptions::Display::Headless) {
+      error = "--screen shows a screen in the window; it cannot run --headless";
+      return ParseOutcome::Error;
+    }
+    if (songAsked || o.autoplayAsked || !o.inputFile.empty() || !o.resultJson.empty()) {
+      error = "--screen plays no song; it takes no --song, --autoplay, --input or --result-json";
+      return ParseOutcome::Error;
+    }
+  }
+  if (!o.screenshot.empty()) {
+    if (!o.bootFrames || *o.bootFrames < 1) {
+      error = "--screenshot needs --frames N (from 1): the frame after which to save the window";
+      return ParseOutcome::Error;
+    }
+    if (o.display == RunOptions::Display::Headless) {
+      error = "--screenshot saves the window; it cannot run --headless";
+      return ParseOutcome::Error;
+    }
+  } else if (o.bootFrames && !o.screen.empty()) {
+    error = "--frames with --screen needs --screenshot FILE";
+    return ParseOutcome::Error;
+  } else if (o.bootFrames && (songAsked || !o.inputFile.empty() || !o.resultJson.empty())) {
     error = "--frames runs the boot check only; it takes no --song, --input or --result-json";
     return ParseOutcome::Error;
   }

@@ -1,7 +1,9 @@
 #pragma once
 // The game executable's command line. Without --frames it plays one song
-// headless (the demo song at normal difficulty unless told otherwise), by
-// auto play unless an input timeline is given.
+// (the demo song at normal difficulty unless told otherwise): in a window
+// when a display is there, where the player plays by keys, mouse or touch
+// unless --autoplay or --input is given; headless otherwise, by auto play
+// unless an input timeline is given.
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +27,17 @@ struct RunOptions {
   bool verbose = false;           // pass the game's own log lines through
   std::vector<std::string> platformArgs;
 
-  bool autoplay() const { return inputFile.empty(); }
+  enum class Display { Auto, Window, Headless };
+  Display display = Display::Auto;  // --window / --headless
+  std::optional<int> fps;           // --fps: frame rate cap in the window
+  std::string screenshot;           // --screenshot: the window as PNG after frame --frames
+  bool autoplayAsked = false;       // --autoplay
+  bool livePlayer = false;          // a person plays in the window (set by the window driver)
+  std::string screen;               // --screen: show this screen alone in the window, no play
+  std::vector<std::string> characters;  // --character: who the character preview shows
+
+
+  bool autoplay() const { return inputFile.empty() && !livePlayer; }
 };
 
 enum class ParseOutcome { Run, Help, Error };

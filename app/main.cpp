@@ -1,19 +1,26 @@
-// The game executable. Headless on the virtual clock: plays one song from
-// boot to the result screen and prints what that screen shows, or with
-// --frames boots the first registered scene and runs that many frames.
+// The game executable. Plays one song from boot to the result screen and
+// prints what that screen shows: in a window on the real clock when a display
+// is there (until the window closes), else headless on the virtual clock. With
+// --frames alone it boots the first registered scene and runs that many frames.
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Game.h"
 #include "app/HeadlessPlay.h"
 #include "app/RunOptions.h"
+#include "app/WindowPlay.h"
+#include "app/WindowScene.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/app/Application.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 #include "platform/PlatformServices.h"
+#include "platform/desktop/DesktopAudioDevice.h"
+#include "platform/desktop/DesktopWindow.h"
 
 namespace {
 
@@ -38,7 +45,9 @@ int BootCheck(const app::RunOptions& options) {
   return 0;
 }
 
-int Play(const app::RunOptions& options) {
+int Play(app::RunOptions options, std::unique_ptr<platform::DesktopWindow> window) {
+  // In the window a person plays, unless the notes are to play themselves.
+  options.livePlayer = window && !options.autoplayAsked && options.inputFile.empty();
   app::HeadlessPlay play(options);
   play.onStage = [](const std::string& stage) { std::printf("load: %s\n", stage.c_str()); };
   play.onEvent = [](const std::string& what) { std::printf("play: %s\n", what.c_str()); };
@@ -46,25 +55,86 @@ int Play(const app::RunOptions& options) {
     const char* tag = level == engine::LogLevel::Error ? "error" : level == engine::LogLevel::Warning ? "warning" : "log";
     std::fprintf(stderr, "[%s] %s\n", tag, text.c_str());
   };
+  if (window) {
+    app::WindowPlay::BindLaneKeys(window->input());
+    engine::AudioSettings::SetDevice(platform::DesktopAudioDevice::OpenOrClockOnly({}));
+  }
   std::string error;
   if (!play.Start(error)) return Fail(error);
-  std::printf("play: %s, %s, %s\n", options.song.c_str(), app::DifficultyName(options.difficulty).c_str(),
-              options.autoplay() ? "auto play" : ("input " + options.inputFile).c_str());
+  const std::string how = options.livePlayer ? "keys, mouse and touch"
+                          : options.autoplay() ? "auto play"
+                                               : "input " + options.inputFile;
+  std::printf("play: %s, %s, %s%s\n", options.song.c_str(), app::DifficultyName(options.difficulty).c_str(),
+              how.c_str(), window ? (", window (" + window->rendererName() + ")").c_str() : "");
   std::fflush(stdout);
+  auto report = [&]() -> bool {
+    const app::PlayReport r = play.Report();
+    for (const std::string& line : play.ScreenLines()) std::printf("screen: %s\n", line.c_str());
+    for (const std::string& line : r.SummaryLines()) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    if (!options.resultJson.empty()) {
+      std::ofstream out(options.resultJson, std::ios::trunc);
+      out << r.ToJson().dump(2) << "\n";
+      out.close();
+      if (!out) return false;
+    }
+    return true;
+  };
+  if (window) {
+    bool written = true;
+    app::WindowPlay::Settings settings;
+    settings.fps = options.fps;
+    settings.screenshot = options.screenshot;
+    settings.screenshotFrame = options.bootFrames.value_or(0);
+    if (!app::WindowPlay::Run(play, *window, settings, [&] { written = report(); }, error)) return Fail(error);
+    play.Stop();
+    if (!written) return Fail(options.resultJson + ": cannot write the result file");
+    if (!options.screenshot.empty()) std::printf("screenshot: %s after frame %d\n", options.screenshot.c_str(), settings.screenshotFrame);
+    return 0;
+  }
   if (!play.RunToResult()) {
     return Fail("the play did not reach the result screen within " + std::to_string(play.frames()) + " frames");
   }
-  const app::PlayReport report = play.Report();
-  for (const std::string& line : play.ScreenLines()) std::printf("screen: %s\n", line.c_str());
-  for (const std::string& line : report.SummaryLines()) std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
-  if (!options.resultJson.empty()) {
-    std::ofstream out(options.resultJson, std::ios::trunc);
-    out << report.ToJson().dump(2) << "\n";
-    out.close();
-    if (!out) return Fail(options.resultJson + ": cannot write the result file");
-  }
+  if (!report()) return Fail(options.resultJson + ": cannot write the result file");
   return 0;
+}
+
+// One screen alone in the window (--screen), no play.
+int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) {
+  if (!options.assets.empty()) engine::Application::set_streamingAssetsPath(options.assets);
+  if (!options.dataDir.empty()) engine::Application::set_persistentDataPath(options.dataDir);
+  platform::PlatformServices::Start(options.platformArgs);
+  app::RegisterGame();
+  app::WindowScene::Settings settings;
+  settings.name = options.screen;
+  settings.characters = options.characters;
+  settings.fps = options.fps;
+  settings.screenshot = options.screenshot;
+  settings.screenshotFrame = options.bootFrames.value_or(0);
+  std::printf("screen: %s, window (%s)\n", options.screen.c_str(), window.rendererName().c_str());
+  std::fflush(stdout);
+  std::string error;
+  const bool ok = app::WindowScene::Run(window, settings, error);
+  engine::EngineLoop::ResetEngine();
+  if (!ok) return Fail(error);
+  if (!options.screenshot.empty()) std::printf("screenshot: %s after frame %d\n", options.screenshot.c_str(), settings.screenshotFrame);
+  return 0;
+}
+
+// The window for this run, or none for a headless one (saying why when a
+// window was asked for).
+std::unique_ptr<platform::DesktopWindow> OpenWindow(const app::RunOptions& options, std::string& error) {
+  using Display = app::RunOptions::Display;
+  if (options.display == Display::Headless) return nullptr;
+  const bool wanted = options.display == Display::Window || !options.screenshot.empty() || !options.screen.empty();
+  std::string why;
+  if (!wanted && !platform::DesktopWindow::DisplayAvailable(&why)) return nullptr;
+  platform::DesktopWindow::Options w;
+  // Pictures taken for a check come from the renderer that draws the same everywhere.
+  w.softwareRenderer = !options.screenshot.empty();
+  auto window = platform::DesktopWindow::Open(w, &why);
+  if (!window) error = why;
+  return window;
 }
 
 }  // namespace
@@ -79,6 +149,14 @@ int main(int argc, char** argv) {
       return 2;
     case app::ParseOutcome::Run: break;
   }
-  if (options.bootFrames) return BootCheck(options);
-  return Play(options);
+  if (options.bootFrames && options.screenshot.empty()) return BootCheck(options);
+  std::string why;
+  auto window = OpenWindow(options, why);
+  if (!window && !why.empty()) {
+    if (!options.screenshot.empty()) return Fail("no window for --screenshot: " + why);
+    if (!options.screen.empty()) return Fail("no window for --screen: " + why);
+    std::fprintf(stderr, "rhythmbattle: %s; playing headless\n", why.c_str());
+  }
+  if (!options.screen.empty()) return ShowScreen(options, *window);
+  return Play(options, std::move(window));
 }

@@ -1,13 +1,16 @@
-// Reading a 20,000-note chart in each format, beside a plain JSON parse of
-// the same text, so the cost of the readers and the preparation shows apart
-// from the parser's; and the preparation alone on charts whose notes each
-// carry a tag of their own, at three sizes, so its growth shows.
+// Reading a chart of 4,096 and of 65,536 notes in each format, beside the two
+// parsers' plain parses of the same text (the document parser, and the fast
+// view the readers use), so the cost of the readers and the preparation shows
+// apart from the parsers'; and the preparation alone on charts whose notes
+// each carry a tag of their own, at three sizes, so its growth shows.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 
 #include "core/play/chart/LevelData.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonView.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/settings/Settings.h"
@@ -16,29 +19,28 @@ using namespace game;
 
 namespace {
 
-constexpr int kNotes = 20000;
 constexpr int kPerSection = 16;
 
 // Eighth notes at 150 bpm, sides alternating by section, every 7th note held,
 // every 5th tagged, a tempo change every 64 sections.
-std::string CompactText() {
+std::string CompactText(int count) {
   std::string notes;
-  notes.reserve(kNotes * 64);
-  for (int i = 0; i < kNotes; ++i) {
+  notes.reserve(static_cast<size_t>(count) * 64);
+  for (int i = 0; i < count; ++i) {
     if (i) notes += ",";
     bool player = (i / kPerSection) % 2 == 0;
     notes += "{\"h1\":" + std::to_string(i % 8) + ",\"f1\":" + (player ? "true" : "false") +
              ",\"b1\":" + std::to_string(i * 0.2) + (i % 7 == 0 ? ",\"n1\":0.4" : "") +
              (i % 5 == 0 ? ",\"q1\":\"alt\"" : "") + (i % 1024 == 512 ? ",\"bpm\":160" : "") + "}";
   }
-  return "{\"c1\":1,\"e1\":" + std::to_string(kNotes) + ",\"bpm\":150,\"speed_offset\":0,\"g1\":[{\"o1\":[[" + notes +
+  return "{\"c1\":1,\"e1\":" + std::to_string(count) + ",\"bpm\":150,\"speed_offset\":0,\"g1\":[{\"o1\":[[" + notes +
          "]]}]}";
 }
 
-std::string SectionText() {
+std::string SectionText(int count) {
   std::string sections;
-  sections.reserve(kNotes * 24);
-  for (int s = 0; s < kNotes / kPerSection; ++s) {
+  sections.reserve(static_cast<size_t>(count) * 24);
+  for (int s = 0; s < count / kPerSection; ++s) {
     if (s) sections += ",";
     sections += std::string("{\"mustHitSection\":") + (s % 2 == 0 ? "true" : "false") +
                 (s % 64 == 63 ? ",\"changeBPM\":true,\"bpm\":" + std::to_string(s % 128 == 63 ? 160 : 150) : "") +
@@ -64,13 +66,18 @@ struct Setup {
       return c;
     };
     chart = engine::GameObject::Create("Music")->AddComponent<LevelData>();
-    compact.name = "compact";
-    compact.text = CompactText();
-    section.name = "section";
-    section.text = SectionText();
+  }
+  // The chart text of that format and size, made once.
+  const engine::TextAsset& Text(bool compact, int count) {
+    engine::TextAsset& text = texts[{compact, count}];
+    if (text.text.empty()) {
+      text.name = compact ? "compact" : "section";
+      text.text = compact ? CompactText(count) : SectionText(count);
+    }
+    return text;
   }
   LevelData* chart;
-  engine::TextAsset compact, section;
+  std::map<std::pair<bool, int>, engine::TextAsset> texts;
 };
 
 Setup& S() {
@@ -78,7 +85,8 @@ Setup& S() {
   return s;
 }
 
-void ReadChart(benchmark::State& state, const engine::TextAsset& text) {
+void ReadChart(benchmark::State& state, bool compact) {
+  const engine::TextAsset& text = S().Text(compact, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     ChartReadResult r = S().chart->Init(&text);
     if (!r.ok()) state.SkipWithError(r.error.c_str());
@@ -88,8 +96,17 @@ void ReadChart(benchmark::State& state, const engine::TextAsset& text) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.text.size()));
 }
 
-void PlainParse(benchmark::State& state, const std::string& text) {
+// The document parser, as a reader of the plain document would pay it.
+void DocumentParse(benchmark::State& state, bool compact) {
+  const std::string& text = S().Text(compact, static_cast<int>(state.range(0))).text;
   for (auto _ : state) benchmark::DoNotOptimize(engine::Json::ParseDocument(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+
+// The fast view's parse alone.
+void ViewParse(benchmark::State& state, bool compact) {
+  const std::string& text = S().Text(compact, static_cast<int>(state.range(0))).text;
+  for (auto _ : state) benchmark::DoNotOptimize(engine::Json::ParseView(text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
@@ -123,15 +140,19 @@ void BM_PrepareDistinctTags(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
-void BM_ReadCompactChart(benchmark::State& state) { ReadChart(state, S().compact); }
-void BM_PlainParseCompactText(benchmark::State& state) { PlainParse(state, S().compact.text); }
-void BM_ReadSectionChart(benchmark::State& state) { ReadChart(state, S().section); }
-void BM_PlainParseSectionText(benchmark::State& state) { PlainParse(state, S().section.text); }
+void BM_ReadCompactChart(benchmark::State& state) { ReadChart(state, true); }
+void BM_DocumentParseCompactText(benchmark::State& state) { DocumentParse(state, true); }
+void BM_ViewParseCompactText(benchmark::State& state) { ViewParse(state, true); }
+void BM_ReadSectionChart(benchmark::State& state) { ReadChart(state, false); }
+void BM_DocumentParseSectionText(benchmark::State& state) { DocumentParse(state, false); }
+void BM_ViewParseSectionText(benchmark::State& state) { ViewParse(state, false); }
 
 }  // namespace
 
-BENCHMARK(BM_ReadCompactChart)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainParseCompactText)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadSectionChart)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainParseSectionText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCompactChart)->Arg(4096)->Arg(65536)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentParseCompactText)->Arg(4096)->Arg(65536)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewParseCompactText)->Arg(4096)->Arg(65536)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSectionChart)->Arg(4096)->Arg(65536)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentParseSectionText)->Arg(4096)->Arg(65536)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewParseSectionText)->Arg(4096)->Arg(65536)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareDistinctTags)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();

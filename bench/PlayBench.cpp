@@ -1,22 +1,42 @@
-// A generated five-minute, 4,000-note chart played by auto play, headless at
-// 60 frames a second: CPU time and heap allocations per frame once the pools
-// are warm (the first ten seconds are played before measuring).
+// The shipped game scene playing a generated five-minute, 4,000-note song
+// (rb_make_content --long-song) by auto play, headless: stage, characters,
+// animators, the in-play display, chart events and hit pop-ups all run.
+// Reports the CPU time and the heap allocations per frame in the first and
+// in the fifth minute, and how far the notes stand from where the music
+// clock puts them, on the headless clock and on a sound card's clock with
+// uneven frames.
+//
+// RB_ALLOC_SITES=N prints the N commonest call stacks of the allocations
+// made in the measured minutes (the binary exports its symbols for this).
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
-#include "core/music/MusicController.h"
-#include "core/music/MusicPlayer.h"
+#include <nlohmann/json.hpp>
+
+#include "app/HeadlessPlay.h"
 #include "core/play/config/GameConfig.h"
-#include "core/play/controller/MusicControllerLink.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/level/LevelController.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/input/Input.h"
+#include "core/play/controller/SceneFeedback.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/World.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
 
@@ -27,7 +47,59 @@
 #endif
 
 namespace {
+
 std::atomic<long long> gAllocs{0};
+
+// Call stacks of counted allocations, kept in a fixed table so that keeping
+// them allocates nothing.
+struct AllocSites {
+  static constexpr int kDepth = 7;
+  static constexpr int kSlots = 8192;
+  struct Site {
+    unsigned long long hash = 0;
+    long long count = 0;
+    int depth = 0;
+    void* frames[kDepth];
+  };
+  bool on = false;
+  Site sites[kSlots];
+
+  void Record() {
+    static thread_local bool inside = false;
+    if (inside) return;
+    inside = true;
+    void* frames[kDepth + 2];
+    const int n = backtrace(frames, kDepth + 2);
+    unsigned long long h = 1469598103934665603ull;
+    for (int i = 2; i < n; ++i) h = (h ^ reinterpret_cast<unsigned long long>(frames[i])) * 1099511628211ull;
+    for (int probe = 0; probe < kSlots; ++probe) {
+      Site& s = sites[(h + static_cast<unsigned long long>(probe)) % kSlots];
+      if (s.count == 0) {
+        s.hash = h;
+        s.depth = std::max(0, n - 2);
+        std::memcpy(s.frames, frames + 2, sizeof(void*) * static_cast<size_t>(s.depth));
+      }
+      if (s.hash == h) {
+        ++s.count;
+        break;
+      }
+    }
+    inside = false;
+  }
+
+  void Print(int top, long long frames) {
+    std::vector<const Site*> used;
+    for (const Site& s : sites)
+      if (s.count > 0) used.push_back(&s);
+    std::sort(used.begin(), used.end(), [](const Site* a, const Site* b) { return a->count > b->count; });
+    for (int i = 0; i < top && i < static_cast<int>(used.size()); ++i) {
+      std::fprintf(stderr, "--- %.3f allocations a frame\n", static_cast<double>(used[i]->count) / static_cast<double>(frames));
+      backtrace_symbols_fd(used[i]->frames, used[i]->depth, STDERR_FILENO);
+    }
+  }
+};
+AllocSites gSites;
+
 }  // namespace
 
 #if RB_COUNT_ALLOCS
@@ -35,6 +107,7 @@ std::atomic<long long> gAllocs{0};
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   gAllocs.fetch_add(1, std::memory_order_relaxed);
+  if (gSites.on) gSites.Record();
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
@@ -42,169 +115,253 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #endif
 
-using namespace engine;
-using namespace game;
-
 namespace {
 
-// The real song clock's view of the play: the generated chart, a silent
-// in-memory clip as the map's music, and the controller's count-in on load.
-struct BenchHost : public MusicPlayHost {
-  GameController* gc = nullptr;
-  const std::vector<BoxBaseData>* notes = nullptr;
-  MusicMapData map;
-  void SkipTime(float) override {}
-  void startGame(int mode) override {
-    if (gc) gc->startGame(mode);
+using Clock = std::chrono::steady_clock;
+using game::GameController;
+
+constexpr const char* kSong = "dense-300s";
+constexpr double kSampleRate48k = 48000.0;
+
+// A sound card's clock: it moves by whole buffers as they finish playing,
+// not by the frame time.
+class BufferedOutputDevice : public engine::AudioDevice {
+ public:
+  std::string name() const override { return "buffered"; }
+  int outputSampleRate() const override { return 48000; }
+  double dspTime() const override { return static_cast<double>(played_) / 48000.0; }
+  void Advance(double unscaledDelta) override {
+    if (!(unscaledDelta > 0)) return;
+    wall_ += unscaledDelta;
+    while (static_cast<double>(played_ + kBuffer) <= wall_ * 48000.0) played_ += kBuffer;
   }
-  MusicMapData* musicMapData() override { return &map; }
-  ChartReadResult LoadChart(LevelData& into, const Song&, const std::string&) override {
-    into.boxes = *notes;
-    into.bpm = 120;
-    into.numNote = static_cast<int>(notes->size());
-    return {};
-  }
-  ChartReadResult LoadVoiceChart(LevelData&, LevelData&) override { return {ChartReadStatus::NotFound, "none"}; }
+
+ private:
+  static constexpr long long kBuffer = 480;  // 10 ms
+  double wall_ = 0;
+  long long played_ = 0;
 };
 
-struct PlayScene {
-  GameController* gc = nullptr;
-  ChartPlayMusic music;
-  PlayHealthBar health;
-  // With the real clock: the music controller, its link and its clip.
-  MusicController* clock = nullptr;
-  std::unique_ptr<MusicControllerLink> link;
-  BenchHost host;
-  std::shared_ptr<AudioClip> clip;
-  Song song;
-
-  explicit PlayScene(bool realClock = false) {
-    EngineLoop::ResetEngine();
-    Settings::UseInMemory();
-    EngineLoop::set_frameStep(1.0 / 60.0);
-    Input::set_touchSupported(false);
-    GameObject* lv = GameObject::Create("Level");
-    LevelController::ins = lv->AddComponent<LevelController>();
-    if (realClock) {
-      clock = GameObject::Create("Music")->AddComponent<MusicController>();
-      clock->musicPlayer = GameObject::Create("Player")->AddComponent<MusicPlayer>();
-    } else {
-      GameObject::Create("MusicClock")->AddComponent<ChartMusicClock>()->music = &music;
+// A touch timeline that hits each of the player's notes of the long song on
+// its time, as a player would (held notes for their length).
+std::string WriteTouches(const std::string& dataDir) {
+  std::ifstream in(std::string(RB_BENCH_CONTENT_DIR) + "/Level/" + kSong + ".json");
+  const nlohmann::json chart = nlohmann::json::parse(in, nullptr, false);
+  if (!chart.is_object()) return "";
+  constexpr double kDelays = 0.225;  // the play's start delays between song time and the chart
+  std::map<int, std::vector<std::pair<double, double>>> byLane;  // down, up
+  for (const auto& section : chart["song"]["notes"]) {
+    const bool mustHit = section["mustHitSection"].get<bool>();
+    for (const auto& n : section["sectionNotes"]) {
+      const int lane = n[1].get<int>();
+      if (mustHit != (lane < 4)) continue;  // the other side's note
+      const double down = n[0].get<double>() / 1000 + kDelays;
+      byLane[lane % 4].emplace_back(down, down + std::max(0.03, n[2].get<double>() / 1000));
     }
-    GameObject* root = GameObject::Create("Game");
-    Transform* container = GameObject::Create("Boxes", root->transform())->transform();
-    gc = root->AddComponent<GameController>();
-    for (int i = 0; i < 4; ++i) {
-      Transform* a = GameObject::Create("Lane", root->transform())->transform();
-      a->localPosition = Vector3(-3.0f + 2.0f * static_cast<float>(i), 10, 0);
-      gc->defaulBoxPos.emplace_back(a);
-    }
-    auto line = [&](const char* name, float y) {
-      Transform* t = GameObject::Create(name, root->transform())->transform();
-      t->localPosition = Vector3(0, y, 0);
-      return t;
-    };
-    gc->tTapArea = line("TapArea", -3);
-    gc->topTransform = line("Top", 12);
-    gc->bottom1Transform = line("Bottom1", -8);
-    GameObject* shortBox = GameObject::Create("Box", root->transform());
-    shortBox->AddComponent<BoxBase>();
-    shortBox->SetActive(false);
-    GameObject* longBox = GameObject::Create("LongBox", root->transform());
-    longBox->AddComponent<BoxBase>();
-    longBox->SetActive(false);
-    gc->boxsContainer = container;
-    gc->boxSquarePrefab = shortBox;
-    gc->boxSquareLongPrefab = longBox;
-    gc->musicController = &music;
-    gc->healthBar = &health;
-    if (realClock) {
-      link = std::make_unique<MusicControllerLink>(clock);
-      gc->musicController = link.get();
-      gc->beatTicker = clock;
-    }
-
-    // 4,000 notes over 300 s; sides change every 16 notes, every 10th note is held.
-    for (int i = 0; i < 4000; ++i) {
-      BoxBaseData n;
-      n.start_time = 2.0f + 0.074f * static_cast<float>(i);
-      n.note_id = i % 4;
-      n.mustHitSection = (i / 16) % 2 == 0;
-      n.length = i % 10 == 0 ? 0.3f : 0.0f;
-      music.notes.push_back(n);
-    }
-    music.songLength = 300;
-    gc->LoadConfig();
-    gc->LoadDifficultyConfig(Difficulty::normal);
-    gc->tTapAreaPosition = gc->tTapArea->position();
-    gc->UpdateDistanceMoving();
-    gc->ResetPlayState();
-    health.Reset(gc->StartMaxHealth(0));
-    if (realClock) {
-      // 8 kHz keeps the five-minute clip small; the clock reads the player's position.
-      clip = AudioClip::Create("song", 8000 * 302, 1, 8000);
-      host.map.musicInst = Ref<AudioClip>(clip.get());
-      host.gc = gc;
-      host.notes = &music.notes;
-      song.id = "bench";
-      song.hasVocal = false;
-      clock->Init(song, &host);
-      clock->LoadMusic(song);  // the clip is in memory: loaded on the next physics step
-    } else {
-      gc->BeginPlay();
-      music.Play(gc->timeMoving);
-    }
-    gc->PrewarmPools();
-    gc->AutoPlay();
   }
-  ~PlayScene() {
-    gc->StopAutoPlay();
-    EngineLoop::ResetEngine();
+  std::vector<std::pair<double, std::string>> lines;
+  for (auto& [lane, touches] : byLane) {
+    std::sort(touches.begin(), touches.end());
+    for (size_t i = 0; i < touches.size(); ++i) {
+      double up = touches[i].second;
+      if (i + 1 < touches.size()) up = std::min(up, touches[i + 1].first - 0.005);  // lifted before the next
+      lines.emplace_back(touches[i].first, std::to_string(touches[i].first) + " down " + std::to_string(lane));
+      lines.emplace_back(up, std::to_string(up) + " up " + std::to_string(lane));
+    }
   }
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::filesystem::create_directories(dataDir);
+  const std::string path = dataDir + "/touches.txt";
+  std::ofstream out(path);
+  for (const auto& [time, line] : lines) out << line << "\n";
+  return path;
+}
+
+// One headless play of the long song, from boot to its first playing frame:
+// by auto play, or by touches on the notes' times.
+class LongPlay {
+ public:
+  explicit LongPlay(bool soundCard, bool touches = false) {
+    options_.assets = RB_BENCH_CONTENT_DIR;
+    options_.song = kSong;
+    options_.dataDir = (std::filesystem::temp_directory_path() / ("rb-bench-play-" + std::to_string(::getpid()))).string();
+    if (touches) {
+      options_.inputFile = WriteTouches(options_.dataDir);
+      if (options_.inputFile.empty()) {
+        error = "the long song's chart does not read";
+        return;
+      }
+    }
+    play_ = std::make_unique<app::HeadlessPlay>(options_);
+    if (!play_->Start(error)) return;
+    if (soundCard) engine::AudioSettings::SetDevice(std::make_unique<BufferedOutputDevice>());
+    while (!play_->firstPlayingFrame() && play_->frames() < app::HeadlessPlay::kDefaultFrameLimit) play_->Step();
+    if (!play_->firstPlayingFrame()) error = "the play never started";
+  }
+  ~LongPlay() {
+    play_.reset();
+    engine::EngineLoop::set_frameStep(1.0 / 60.0);
+    engine::Settings::UseInMemory();  // let go of the stored settings before their folder goes
+    std::error_code ec;
+    std::filesystem::remove_all(options_.dataDir, ec);
+  }
+
+  std::string error;
+  GameController* controller() const { return GameController::THIS.get(); }
+  bool playing() const { return controller() && controller()->isPlaying(); }
+  float musicTime() const { return controller() && controller()->musicController ? controller()->musicController->GetCurrentTimePlay() : 0; }
+  void Step() { play_->Step(); }
+  // Plays on until the music reaches `seconds` (or the play stops).
+  void RunToMusic(double seconds) {
+    while (playing() && musicTime() < seconds) Step();
+  }
+
+ private:
+  app::RunOptions options_;
+  std::unique_ptr<app::HeadlessPlay> play_;
 };
 
-// Runs the measured frames and reports the heap allocations per frame.
-void MeasureFrames(benchmark::State& state) {
+struct Window {
+  double from, to;  // music seconds
+};
+// Most of the first and of the fifth minute; the song ends at 5:00.
+constexpr Window kMinute1{5, 60};
+constexpr Window kMinute5{240, 295};
+
+struct FrameStats {
+  std::vector<double> us;
+  long long allocs = 0;
+  double Mean() const {
+    double sum = 0;
+    for (double v : us) sum += v;
+    return us.empty() ? 0 : sum / static_cast<double>(us.size());
+  }
+  double Percentile(double p) const {
+    if (us.empty()) return 0;
+    std::vector<double> sorted = us;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[static_cast<size_t>(p * static_cast<double>(sorted.size() - 1))];
+  }
+  double AllocsPerFrame() const { return us.empty() ? 0 : static_cast<double>(allocs) / static_cast<double>(us.size()); }
+};
+
+FrameStats MeasureWindow(LongPlay& play, Window w) {
+  FrameStats s;
+  play.RunToMusic(w.from);
+  s.us.reserve(static_cast<size_t>((w.to - w.from) * 60 + 8));
+  gSites.on = std::getenv("RB_ALLOC_SITES") != nullptr;
   const long long before = gAllocs.load();
-  long long frames = 0;
-  for (auto _ : state) {
-    EngineLoop::RunFrame();
-    ++frames;
+  while (play.playing() && play.musicTime() < w.to) {
+    const auto t0 = Clock::now();
+    play.Step();
+    s.us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
   }
-  state.counters["allocs_per_frame"] =
-      RB_COUNT_ALLOCS ? static_cast<double>(gAllocs.load() - before) / static_cast<double>(frames ? frames : 1) : -1.0;
+  s.allocs = gAllocs.load() - before;
+  gSites.on = false;
+  return s;
 }
 
-void BM_AutoPlayFrame(benchmark::State& state) {
-  PlayScene scene;
-  EngineLoop::RunFrames(600);  // pools filled, notes flowing
-  MeasureFrames(state);
-  state.counters["perfect"] = scene.gc->perfectCount;
-  state.counters["missed"] = scene.gc->missCount;
-  state.counters["still_playing"] = scene.gc->isPlaying() ? 1 : 0;
+size_t HitTextsInUse(GameController* gc) {
+  auto* feedback = gc ? dynamic_cast<game::SceneFeedback*>(gc->feedback) : nullptr;
+  size_t n = 0;
+  if (feedback)
+    for (auto& [id, pool] : feedback->textScoreBonusEffectPoolHash) n += pool->usedItems.size();
+  return n;
 }
-// The same scene with the play paused: what the engine loop itself costs.
-void BM_PausedFrame(benchmark::State& state) {
-  PlayScene scene;
-  EngineLoop::RunFrames(600);
-  scene.gc->gameState = GameState::PAUSE;
-  EngineLoop::RunFrames(10);
-  MeasureFrames(state);
-}
-// The same play driven by the real music controller and player.
-void BM_AutoPlayFrameRealClock(benchmark::State& state) {
-  PlayScene scene(true);
-  EngineLoop::RunFrames(600);
-  MeasureFrames(state);
-  state.counters["perfect"] = scene.gc->perfectCount;
-  state.counters["missed"] = scene.gc->missCount;
-  state.counters["music_time"] = scene.clock->GetCurrentTimePlay();
-}
-BENCHMARK(BM_AutoPlayFrameRealClock)->Iterations(60 * 270)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(BM_PausedFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+// CPU per frame of the shipped play in its first and its fifth minute, in one
+// run; by auto play (0) or by a player's touches (1).
+void BM_ShippedPlayFrame(benchmark::State& state) {
+  const bool touches = state.range(0) != 0;
+  state.SetLabel(touches ? "touches" : "auto play");
+  for (auto _ : state) {
+    LongPlay play(false, touches);
+    if (!play.error.empty()) {
+      state.SkipWithError(play.error.c_str());
+      return;
+    }
+    const FrameStats m1 = MeasureWindow(play, kMinute1);
+    const size_t behavioursMinute1 = engine::detail::World::Get().liveBehaviourCount();
+    const FrameStats m5 = MeasureWindow(play, kMinute5);
+    if (m5.us.empty()) {
+      state.SkipWithError("the play did not reach its fifth minute");
+      return;
+    }
+    state.SetIterationTime((m1.Mean() + m5.Mean()) / 2e6);
+    state.counters["min1_us"] = m1.Mean();
+    state.counters["min5_us"] = m5.Mean();
+    state.counters["min5_over_min1"] = m5.Mean() / m1.Mean();
+    // Medians pass over frames another process on the machine stretched.
+    state.counters["min1_median_us"] = m1.Percentile(0.5);
+    state.counters["min5_median_us"] = m5.Percentile(0.5);
+    state.counters["median_min5_over_min1"] = m5.Percentile(0.5) / m1.Percentile(0.5);
+    state.counters["min1_p99_us"] = m1.Percentile(0.99);
+    state.counters["min5_p99_us"] = m5.Percentile(0.99);
+    state.counters["min1_allocs_per_frame"] = RB_COUNT_ALLOCS ? m1.AllocsPerFrame() : -1;
+    state.counters["min5_allocs_per_frame"] = RB_COUNT_ALLOCS ? m5.AllocsPerFrame() : -1;
+    state.counters["behaviours_min1"] = static_cast<double>(behavioursMinute1);
+    state.counters["behaviours_min5"] = static_cast<double>(engine::detail::World::Get().liveBehaviourCount());
+    state.counters["hit_texts_in_use"] = static_cast<double>(HitTextsInUse(play.controller()));
+    if (GameController* gc = play.controller()) {
+      state.counters["perfect"] = gc->perfectCount;
+      state.counters["missed"] = gc->missCount;
+    }
+    if (const char* top = std::getenv("RB_ALLOC_SITES"))
+      gSites.Print(std::atoi(top), static_cast<long long>(m1.us.size() + m5.us.size()));
+  }
+}
+BENCHMARK(BM_ShippedPlayFrame)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// 10 s warm-up + 280 s measured: the steady state of the song, within its length.
-BENCHMARK(BM_AutoPlayFrame)->Iterations(60 * 280)->Unit(benchmark::kMicrosecond);
+// Largest distance, in seconds of travel, between a live note and where the
+// music clock of this frame puts it: a falling note meets the tap line when
+// the music reaches its start time plus the play's start delays.
+double WorstNoteError(GameController* gc, float music) {
+  const double delays = game::GameConfig::DELAY_TIME_CUSTOM_DEFAULT + game::GameConfig::DELAY_TIME_PLAY_MUSIC +
+                        (gc->timeNoteDelay + gc->DataOffsetTime()) / 1000.0;
+  const double line = gc->tTapAreaPosition.y;
+  const double speed = gc->boxSpeed;
+  double worst = 0;
+  gc->ForEachLiveBox([&](game::BoxBase* b) {
+    const double expected = line + (static_cast<double>(b->noteStartTime) + delays - music) * speed;
+    worst = std::max(worst, std::fabs(b->transform()->position().y - expected) / speed);
+  });
+  return worst;
+}
+
+double WorstErrorIn(LongPlay& play, Window w, bool unevenFrames, unsigned& rng) {
+  play.RunToMusic(w.from);
+  double worst = 0;
+  while (play.playing() && play.musicTime() < w.to) {
+    if (unevenFrames) {
+      rng = rng * 1664525u + 1013904223u;
+      engine::EngineLoop::set_frameStep(0.008 + 0.017 * static_cast<double>(rng >> 8) / 16777216.0);  // 8-25 ms
+    }
+    play.Step();
+    if (GameController* gc = play.controller(); gc && gc->isPlaying() && !gc->isScrollSpeedChanging)
+      worst = std::max(worst, WorstNoteError(gc, play.musicTime()));
+  }
+  return worst;
+}
+
+// Note-position error against the music clock after one and after five minutes.
+void BM_NoteDrift(benchmark::State& state) {
+  const bool soundCard = state.range(0) != 0;
+  for (auto _ : state) {
+    LongPlay play(soundCard);
+    if (!play.error.empty()) {
+      state.SkipWithError(play.error.c_str());
+      return;
+    }
+    unsigned rng = 12345;
+    const double at1 = WorstErrorIn(play, {55, 60}, soundCard, rng);
+    const double at5 = WorstErrorIn(play, {290, 295}, soundCard, rng);
+    state.counters["min1_error_us"] = at1 * 1e6;
+    state.counters["min5_error_us"] = at5 * 1e6;
+    state.counters["min1_error_samples48k"] = at1 * kSampleRate48k;
+    state.counters["min5_error_samples48k"] = at5 * kSampleRate48k;
+  }
+  state.SetLabel(soundCard ? "sound card clock, uneven frames" : "headless clock, even frames");
+}
+BENCHMARK(BM_NoteDrift)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@ PACKAGES=(
   libgmock-dev
   libbenchmark-dev
   nlohmann-json3-dev
+  libsimdjson-dev
   libsqlite3-dev
   libsndfile1-dev
   libvorbis-dev
@@ -22,6 +23,12 @@ PACKAGES=(
   libcpp-httplib-dev
   libgif-dev
   libssl-dev
+  libpugixml-dev
+  libsdl2-dev
+  libsdl2-ttf-dev
+  fonts-dejavu-core
+  xvfb
+  xauth
 )
 
 missing=()

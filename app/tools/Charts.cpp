@@ -23,8 +23,8 @@ std::vector<ChartNote> ChartNotes(const SongPlan& plan, Difficulty d) {
     const BarPlan& bar = plan.bars[static_cast<size_t>(n.bar)];
     int64_t step = n.AbsStep();
     // Easier charts keep the notes on beats (easy) or eighths (normal) with room between them.
-    if (d == Difficulty::Easy && (n.step % 4 != 0 || step - lastKept < 4)) continue;
-    if (d == Difficulty::Normal && (n.step % 2 != 0 || step - lastKept < 2)) continue;
+    if (!plan.chartEveryNote && d == Difficulty::Easy && (n.step % 4 != 0 || step - lastKept < 4)) continue;
+    if (!plan.chartEveryNote && d == Difficulty::Normal && (n.step % 2 != 0 || step - lastKept < 2)) continue;
     lastKept = step;
     ChartNote c;
     c.step = step;
@@ -34,7 +34,7 @@ std::vector<ChartNote> ChartNotes(const SongPlan& plan, Difficulty d) {
     c.partner = bar.partner;
     c.tag = n.tag;
     c.midi = n.midi;
-    if (d == Difficulty::Hell && !n.hold && n.lengthSteps == 4 && bar.intense) {
+    if (!plan.chartEveryNote && d == Difficulty::Hell && !n.hold && n.lengthSteps == 4 && bar.intense) {
       // Split quarters in the busy bars: the second half lands on the off-beat hat.
       out.push_back(c);
       c.step += 2;
@@ -43,7 +43,7 @@ std::vector<ChartNote> ChartNotes(const SongPlan& plan, Difficulty d) {
       continue;
     }
     out.push_back(c);
-    if (d == Difficulty::Hell && !n.hold && n.step % 8 == 0) {
+    if (!plan.chartEveryNote && d == Difficulty::Hell && !n.hold && n.step % 8 == 0) {
       ChartNote twin = c;  // a chord on the strong beats
       twin.id = (c.id + 2) % 4;
       twin.tag.clear();

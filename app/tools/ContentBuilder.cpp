@@ -3,11 +3,15 @@
 #include <openssl/evp.h>
 
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 
+#include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
+#include "app/tools/FormsContent.h"
 #include "app/tools/Pictures.h"
 #include "app/tools/Synth.h"
 #include "engine/archives/AssetArchiveWriter.h"
@@ -20,6 +24,28 @@ namespace fs = std::filesystem;
 using engine::Color32;
 
 std::vector<SongPlan> DemoSongs() { return {MakeNeonStride(), MakeEchoBloom()}; }
+
+std::optional<LongSong> ParseLongSong(const std::string& text) {
+  const size_t a = text.find(':');
+  if (a == std::string::npos || a == 0) return std::nullopt;
+  LongSong song;
+  song.id = text.substr(0, a);
+  for (char c : song.id)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) return std::nullopt;
+  const size_t b = text.find(':', a + 1);
+  const std::string secs = text.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+  const std::string notes = b == std::string::npos ? "" : text.substr(b + 1);
+  char* end = nullptr;
+  song.seconds = std::strtod(secs.c_str(), &end);
+  // An hour at most, as clips are.
+  if (secs.empty() || *end != '\0' || !(song.seconds >= 4 && song.seconds <= 3600)) return std::nullopt;
+  if (b != std::string::npos) {
+    long n = std::strtol(notes.c_str(), &end, 10);
+    if (notes.empty() || *end != '\0' || n < 0 || n > 1000000) return std::nullopt;
+    song.notes = static_cast<int>(n);
+  }
+  return song;
+}
 
 std::vector<std::string> MusicFileNames(const SongPlan& plan) {
   if (plan.hasVoice) return {plan.id + "_Inst", plan.id + "_Voices"};
@@ -121,6 +147,7 @@ struct StageCharacter {
   bool isHero = false;
   std::vector<std::string> tags;
   std::string colorHex;
+  char voiceVowel = 0;  // the vowel its sampled voice sings; 0: no voice of its own
 };
 
 StageCharacter MakeCharacter(const char* name, Color32 body, Color32 accent, Color32 skin, bool hero, float height,
@@ -142,8 +169,10 @@ std::vector<StageCharacter> Characters() {
   std::vector<StageCharacter> out;
   out.push_back(MakeCharacter("hero", Color32(49, 132, 232, 255), Color32(250, 250, 250, 255), Color32(255, 214, 170, 255),
                               true, 0.95f, "hey", "31B0FF"));
+  out.back().voiceVowel = 'o';
   out.push_back(MakeCharacter("rival", Color32(206, 52, 72, 255), Color32(40, 40, 48, 255), Color32(238, 196, 160, 255),
                               false, 1.05f, "echo", "E8405A"));
+  out.back().voiceVowel = 'a';
   out.push_back(MakeCharacter("pal", Color32(246, 196, 48, 255), Color32(236, 92, 160, 255), Color32(255, 224, 190, 255),
                               false, 0.85f, "", "FFC830"));
   return out;
@@ -151,7 +180,44 @@ std::vector<StageCharacter> Characters() {
 
 OrderedJson Rect(int x, int y, int w, int h) { return OrderedJson::array({x, y, w, h}); }
 
-void WriteCharacter(Writer& out, const StageCharacter& ch) {
+// The sampled keys of the characters' voices: every fifth semitone over the
+// pitches the voiced songs' voice charts sing.
+std::vector<int> VoiceKeys() {
+  int lo = 127, hi = 0;
+  for (const SongPlan& plan : DemoSongs()) {
+    if (!plan.hasVoice) continue;
+    for (const auto& n : plan.melody) {
+      int m = n.midi - (plan.SideOf(n) == Side::Player ? 0 : 12);
+      lo = std::min(lo, m);
+      hi = std::max(hi, m);
+    }
+  }
+  std::vector<int> keys;
+  for (int k = lo; k < hi + 5; k += 5) keys.push_back(k);
+  return keys;
+}
+
+// The voice's clip and its region list, as the character's sound font reads them.
+void WriteVoice(Writer& out, const StageCharacter& ch, const std::string& dir, const BuildOptions& options) {
+  VoiceFont font = RenderVoiceFont(VoiceKeys(), VowelFor(ch.voiceVowel));
+  OrderedJson regions = OrderedJson::array();
+  for (const VoiceRegion& r : font.regions) {
+    OrderedJson e = OrderedJson::object();
+    e["key"] = r.key;
+    e["lokey"] = r.lokey;
+    e["hikey"] = r.hikey;
+    e["pitch_keycenter"] = r.key;
+    e["offset"] = r.offset;
+    e["end"] = r.end;
+    e["loop_start"] = r.loopStart;
+    e["loop_end"] = r.loopEnd;
+    regions.push_back(e);
+  }
+  out.Json(dir + "voice_regions.json", regions);
+  if (options.audio) out.Audio(dir + "voice.ogg", engine::AudioFileFormat::Ogg, font.pcm);
+}
+
+void WriteCharacter(Writer& out, const StageCharacter& ch, const BuildOptions& options) {
   const std::string dir = "characters/" + ch.look.name + "/";
   const int rows = static_cast<int>(Anims().size());
   Canvas sheet(kFrameW * kFramesPerAnim, kFrameH * rows);
@@ -224,7 +290,34 @@ void WriteCharacter(Writer& out, const StageCharacter& ch) {
   j["states"] = states;
   j["parameters"] = params;
   j["transitions"] = transitions;
+  if (ch.voiceVowel != 0) {
+    j["voice"] = {{"clip", dir + "voice"}, {"regions", dir + "voice_regions"}, {"sampleRate", kSampleRate}};
+    WriteVoice(out, ch, dir, options);
+  }
   out.Json(dir + ch.look.name + ".json", j);
+}
+
+// A lamp of the stage: dim, and a flash it shows for a moment when triggered
+// (its trigger says "flash", so it keeps dark for players who switch flashing off).
+void WriteLamp(Writer& out, const std::string& dir, Color32 light) {
+  Canvas sheet(kLampW * 2, kLampH);
+  sheet.Paste(DrawLamp(light, false), 0, 0);
+  sheet.Paste(DrawLamp(light, true), kLampW, 0);
+  out.Bytes(dir + "lamp_sheet.png", sheet.EncodePNG());
+  OrderedJson j = OrderedJson::object();
+  j["name"] = "lamp";
+  j["sheet"] = dir + "lamp_sheet";
+  j["pixelsPerUnit"] = 100;
+  j["pivot"] = OrderedJson::array({0.5, 0.0});
+  j["clips"] = OrderedJson::array(
+      {{{"name", "dim"}, {"frames", OrderedJson::array({Rect(0, 0, kLampW, kLampH)})}, {"frameRate", 1}, {"length", 0.5}, {"loop", true}},
+       {{"name", "lit"}, {"frames", OrderedJson::array({Rect(kLampW, 0, kLampW, kLampH)})}, {"frameRate", 1}, {"length", 0.2}, {"loop", false}}});
+  j["defaultState"] = "dim";
+  j["states"] = OrderedJson::array({{{"name", "dim"}, {"clip", "dim"}}, {{"name", "lit"}, {"clip", "lit"}}});
+  j["parameters"] = OrderedJson::array({{{"name", "flash"}, {"type", "Trigger"}}});
+  j["transitions"] = OrderedJson::array({{{"from", ""}, {"trigger", "flash"}, {"to", "lit"}},
+                                         {{"from", "lit"}, {"exitTime", 1}, {"to", "dim"}}});
+  out.Json(dir + "lamp.json", j);
 }
 
 void WriteCountIn(Writer& out, const BuildOptions& options) {
@@ -256,6 +349,7 @@ int TriggerTypeOf(const std::string& eventName) {
   if (eventName == "Play Animation") return 2;
   if (eventName == "Lyric") return 4;
   if (eventName == "Screen Shake") return 5;
+  if (eventName == "Change Scroll Speed") return 6;
   if (eventName == "Set Cam Zoom") return 8;
   return 0;  // the rest act through their listeners only
 }
@@ -290,6 +384,33 @@ OrderedJson NoteEventItems(const SongPlan& plan) {
     items.push_back(it);
   }
   return items;
+}
+
+void WriteAtlasAnimation(Writer& out) {
+  const AtlasAnimationFiles& files = PalCheerFiles();
+  AtlasAnimationOutput a = MakePalCheer();
+  out.Json(files.longKeys + ".json", a.longKeys);
+  out.Json(files.shortKeys + ".json", a.shortKeys);
+  out.Json(files.spriteMap + ".json", a.spriteMap);
+  out.Bytes(files.atlasPicture + ".png", a.atlasPng);
+  for (size_t i = 0; i < a.regions.size(); ++i)
+    out.Bytes(files.spriteFolder + "/" + a.regions[i].name + ".png", a.spritePngs[i]);
+}
+
+// The cheering pal over the stage, read in one key set or the other.
+OrderedJson AtlasAnimationEntry(bool shortKeys) {
+  const AtlasAnimationFiles& files = PalCheerFiles();
+  OrderedJson e = OrderedJson::object();
+  e["name"] = "pal-cheer";
+  e["animation"] = shortKeys ? files.shortKeys : files.longKeys;
+  e["spritemap"] = files.spriteMap;
+  e["atlas"] = files.atlasPicture;
+  e["sprites"] = files.spriteFolder;
+  e["position"] = OrderedJson::array({shortKeys ? -0.5 : 0.5, -0.25, 0});
+  e["scale"] = OrderedJson::array({1, 1, 1});
+  e["startFrame"] = 0;
+  e["endFrame"] = 7;
+  return e;
 }
 
 OrderedJson StageCharacterEntry(const std::string& name, double x, double y, bool flip, int order) {
@@ -342,6 +463,7 @@ OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoice
   lyric["fontSize"] = 28;
   lyric["timeDisplayBeforeHide"] = 2;
   m["lyricTexts"] = OrderedJson::array({lyric});
+  m["atlasAnimations"] = OrderedJson::array({AtlasAnimationEntry(plan.hasVoice)});
   if (!plan.stageDifficulties.empty()) {
     OrderedJson configs = OrderedJson::array();
     for (const StageDifficulty& d : plan.stageDifficulties) {
@@ -354,6 +476,26 @@ OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoice
     OrderedJson v2 = OrderedJson::object();
     v2["difficultyConfigs"] = configs;
     m["mapDataConfigV2"] = v2;
+  }
+  if (withVoiceChart) {
+    // Lamps either side pulse on every beat and flash on every second one;
+    // the partner cheers when the song turns intense.
+    const std::string lamp = "stages/" + plan.id + "/lamp";
+    auto piece = [&](const char* name, double x) {
+      return OrderedJson{{"name", name}, {"resource", lamp}, {"position", OrderedJson::array({x, -1.3, 0})},
+                         {"scale", OrderedJson::array({1, 1, 1})}, {"sortingOrder", 0},
+                         {"pulse", {{"scale", OrderedJson::array({1.06, 1.06})}, {"time", 0.1}}}};
+    };
+    m["props"] = OrderedJson::array({piece("lamp-left", -2.6), piece("lamp-right", 2.6)});
+    OrderedJson flash = OrderedJson::array({{{"target", "lamp-left"}, {"trigger", "flash"}},
+                                            {{"target", "lamp-right"}, {"trigger", "flash"}}});
+    m["beatTriggers"] = OrderedJson::array(
+        {{{"name", "lampFlash"}, {"numBeat", 2}, {"numStep", 0}, {"numSection", 0}, {"onBeat", flash}}});
+    int drop = 0;
+    while (drop < static_cast<int>(plan.bars.size()) && !plan.bars[static_cast<size_t>(drop)].intense) ++drop;
+    m["timeTriggers"] = OrderedJson::array({{{"name", "partnerCheer"},
+                                             {"time", plan.tempo.TimeAtBar(drop)},
+                                             {"fire", OrderedJson::array({{{"target", "pal"}, {"trigger", "Hey"}}})}}});
   }
   OrderedJson handler = OrderedJson::object();
   handler["eventJsonV2"] = "Level/" + plan.id + "-events";
@@ -549,9 +691,14 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
 
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
-  for (const auto& ch : Characters()) WriteCharacter(out, ch);
+  for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
+  for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles})
+    for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
+  WriteAtlasAnimation(out);
   WriteCountIn(out, options);
-  auto songs = DemoSongs();
+  std::vector<SongPlan> songs;
+  if (options.longSongs.empty()) songs = DemoSongs();
+  for (const LongSong& l : options.longSongs) songs.push_back(MakeLongSong(l.id, l.seconds, l.notes));
   for (const auto& plan : songs) {
     // The tempo-changing song uses the section format, the voiced one the compact format.
     bool sectionFormat = !plan.hasVoice;
@@ -565,13 +712,19 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
     out.Json("Level/" + plan.id + "-events.json", EventList(plan));
     if (plan.hasVoice) out.Text("Level/" + plan.id + "-voice.json", VoiceChart(plan) + "\n");
     WriteStageMap(out, plan, sectionFormat, plan.hasVoice);
+    if (plan.hasVoice) WriteLamp(out, "stages/" + plan.id + "/", Color32(255, 214, 120, 255));
     Color32 top = sectionFormat ? Color32(36, 18, 84, 255) : Color32(250, 150, 110, 255);
     Color32 bottom = sectionFormat ? Color32(230, 60, 160, 255) : Color32(80, 40, 120, 255);
     out.Bytes("stages/" + plan.id + "/background.png", DrawBackground(plan.seed, top, bottom).EncodePNG());
     if (options.audio) {
       auto names = MusicFileNames(plan);
-      out.Audio("MusicData/" + names[0] + ".mp3", engine::AudioFileFormat::Mp3, RenderInstrumental(plan));
-      if (plan.hasVoice) out.Audio("MusicData/" + names[1] + ".mp3", engine::AudioFileFormat::Mp3, RenderVoice(plan));
+      auto render = [&](bool voice) {
+        if (options.silentMusic)
+          return std::vector<float>(static_cast<size_t>(plan.TotalSeconds() * kSampleRate), 0.0f);
+        return voice ? RenderVoice(plan) : RenderInstrumental(plan);
+      };
+      out.Audio("MusicData/" + names[0] + ".mp3", engine::AudioFileFormat::Mp3, render(false));
+      if (plan.hasVoice) out.Audio("MusicData/" + names[1] + ".mp3", engine::AudioFileFormat::Mp3, render(true));
     }
   }
   WriteCatalogue(out, outDir, songs);

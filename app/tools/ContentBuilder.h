@@ -1,6 +1,7 @@
 #pragma once
 // Writes the whole demo content (songs, charts, stage maps, characters,
 // count-in, catalogue) under one folder, laid out as the game's assets/.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,19 @@
 
 namespace content {
 
+// A long song for measuring (start-up, long plays), made to a length and a note count.
+struct LongSong {
+  std::string id;
+  double seconds = 60;
+  int notes = 0;  // 0: the usual melody's notes
+};
+
 struct BuildOptions {
   bool audio = true;  // skip the slow audio encoding (chart-only runs)
+  bool silentMusic = false;  // song tracks of silence, at the songs' lengths
+  // When given, the folder holds these songs in place of the demo songs
+  // (characters, count-in and stages as ever): for benchmarks, outside assets/.
+  std::vector<LongSong> longSongs;
 };
 
 struct BuildResult {
@@ -33,6 +45,9 @@ std::vector<SongPlan> ServedSongs();
 
 // The demo songs, in catalogue order.
 std::vector<SongPlan> DemoSongs();
+
+// "ID:SECONDS[:NOTES]" (id of lower-case letters, digits and '-'); none when malformed.
+std::optional<LongSong> ParseLongSong(const std::string& text);
 
 // Music file base names as the song record derives them from the id.
 std::vector<std::string> MusicFileNames(const SongPlan& plan);

@@ -239,4 +239,22 @@ Canvas DrawBackground(uint64_t seed, Color32 top, Color32 bottom) {
   return c;
 }
 
+Canvas DrawLamp(Color32 light, bool lit) {
+  Canvas c(kLampW, kLampH);
+  const float cx = kLampW / 2.0f;
+  c.FillRect(13, 24, 19, kLampH - 6, Mix(kInk, kWhite, 0.25f));  // pole
+  c.FillRect(7, kLampH - 6, 25, kLampH, kInk);                   // foot
+  if (lit) {
+    for (int ring = 3; ring >= 1; --ring)
+      c.FillEllipse(cx, 14, 6.0f + 3.0f * ring, 6.0f + 3.0f * ring,
+                    Color32(light.r, light.g, light.b, static_cast<uint8_t>(60 / ring)));
+    c.FillEllipse(cx, 14, 9, 9, light);
+    c.FillEllipse(cx - 2, 11, 3, 3, kWhite);
+  } else {
+    c.FillEllipse(cx, 14, 9, 9, Mix(light, kInk, 0.65f));
+  }
+  c.FillRect(10, 22, 22, 26, kInk);  // cap under the bulb
+  return c;
+}
+
 }  // namespace content

@@ -53,4 +53,9 @@ Canvas DrawIcon(const CharacterLook& look, int mood);
 Canvas DrawCountIn(const std::string& text);
 Canvas DrawBackground(uint64_t seed, engine::Color32 top, engine::Color32 bottom);
 
+constexpr int kLampW = 32;
+constexpr int kLampH = 64;
+// A stage lamp on a pole: dim, or lit with a glow around the bulb.
+Canvas DrawLamp(engine::Color32 light, bool lit);
+
 }  // namespace content

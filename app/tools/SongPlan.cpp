@@ -270,4 +270,66 @@ SongPlan MakeCinderDrift() {
   return plan;
 }
 
+SongPlan MakeLongSong(const std::string& id, double seconds, int notes) {
+  SongPlan plan;
+  plan.id = id;
+  plan.songName = "Long Run " + std::to_string(static_cast<int>(seconds)) + " s";
+  plan.singer = "Rival";
+  plan.seed = 0x4C4F4E47ull ^ static_cast<uint64_t>(seconds * 1000.0) ^ (static_cast<uint64_t>(notes) << 32);
+  plan.keyRoot = 45;
+  plan.minorKey = true;
+  plan.tempo.segments = {{0, 150}};
+  const double barSeconds = plan.tempo.TimeAtBar(1);
+  const int bars = std::max(4, static_cast<int>(std::ceil(seconds / barSeconds)));
+  plan.bars = PhraseBars(bars, 2, {{0, true}, {8, false}, {3, false}, {10, false}});
+  for (int b = bars / 2; b < bars; ++b) plan.bars[static_cast<size_t>(b)].intense = true;
+  for (int b = 2; b + 1 < bars; b += 2)
+    if ((b / 2) % 8 == 5) plan.bars[static_cast<size_t>(b)].partner = plan.bars[static_cast<size_t>(b + 1)].partner = true;
+  ComposeMelodyAndDrums(plan);
+  if (notes <= 0) return plan;
+
+  // Every 16th of the sung bars takes its share of the count (up to a
+  // four-lane chord); every tenth note is a short hold.
+  plan.chartEveryNote = true;
+  plan.melody.clear();
+  const int introBars = 2;
+  const int64_t steps = int64_t{bars - introBars} * kStepsPerBar;
+  const int64_t total = std::min<int64_t>(notes, steps * 4);
+  Rng rng(plan.seed);
+  int degree = 4;
+  int64_t made = 0;
+  for (int64_t k = 0; k < steps; ++k) {
+    const int64_t upTo = (k + 1) * total / steps;
+    for (int j = 0; made < upTo; ++j, ++made) {
+      PlanNote n;
+      n.bar = introBars + static_cast<int>(k / kStepsPerBar);
+      n.step = static_cast<int>(k % kStepsPerBar);
+      degree = std::clamp(degree + rng.Below(5) - 2, 0, 9);
+      n.midi = plan.keyRoot + 12 + ScaleSemitone(plan.minorKey, degree);
+      n.lane = static_cast<int>((k + 2 * j + j / 2) % 4);
+      n.hold = made % 10 == 0;
+      n.lengthSteps = n.hold ? 2 : 1;  // ends before that lane's next note
+      plan.melody.push_back(n);
+    }
+  }
+  TagPhraseEnds(plan, Side::Player, "hey");
+
+  // The cues a whole play meets: lyric, zooms, shakes, focus on the partner's
+  // bars, a faster middle third and a closing pose.
+  plan.events.push_back({introBars, 0, "Lyric", kLyricText, "Here we go!", {"Los geht's!", "Here we go!", "¡Vamos!"}});
+  for (int b = introBars; b < bars; b += 8) plan.events.push_back({b, 0, "Add Camera Zoom", "0.02", "0.4"});
+  for (int b = introBars + 16; b < bars; b += 32) plan.events.push_back({b, 4, "Screen Shake", "0.2,0.015", "0.2,0.01"});
+  for (int b = introBars; b + 1 < bars; b += 2) {
+    if (!plan.bars[static_cast<size_t>(b)].partner) continue;
+    plan.events.push_back({b, 0, "Focus Character", "partner", ""});
+    plan.events.push_back({b + 2 < bars ? b + 2 : b + 1, 0, "Focus Character", "player", ""});
+  }
+  plan.events.push_back({bars / 3, 0, "Change Scroll Speed", "1.25", "1"});
+  plan.events.push_back({2 * bars / 3, 0, "Change Scroll Speed", "1", "1"});
+  plan.events.push_back({bars - 1, 0, "Play Animation", "Hey", "player"});
+  std::stable_sort(plan.events.begin(), plan.events.end(),
+                   [](const EventCue& a, const EventCue& b) { return a.AbsStep() < b.AbsStep(); });
+  return plan;
+}
+
 }  // namespace content

@@ -111,6 +111,8 @@ struct SongPlan {
   std::vector<EventCue> events;
   // Easy to hell; empty: every difficulty takes the stage and game defaults.
   std::vector<StageDifficulty> stageDifficulties;
+  // Every difficulty charts every melody note (the long songs, made to a note count).
+  bool chartEveryNote = false;
 
   Side SideOf(const PlanNote& n) const { return bars[static_cast<size_t>(n.bar)].side; }
   bool PartnerOf(const PlanNote& n) const { return bars[static_cast<size_t>(n.bar)].partner; }
@@ -125,6 +127,11 @@ SongPlan MakeNeonStride();  // 120 then 150 BPM, one mixed track, partner bars
 SongPlan MakeEchoBloom();   // 96 BPM, instruments and voices apart
 // The song that is not in the build: the content server hands it out.
 SongPlan MakeCinderDrift();  // 132 BPM, one mixed track, short
+// A long song for measuring: `seconds` of music at 150 BPM (every 16th a
+// whole number of microseconds) whose charts (every difficulty alike) hold
+// `notes` notes spread evenly over the sung bars, both sides taking turns,
+// with camera, focus and scroll-speed cues along the way; none: the usual melody.
+SongPlan MakeLongSong(const std::string& id, double seconds, int notes);
 
 // Fills melody and drums from the bars (shared by both songs).
 void ComposeMelodyAndDrums(SongPlan& plan);

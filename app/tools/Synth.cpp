@@ -248,6 +248,29 @@ std::vector<float> RenderCountIn(int count, int sr) {
   return buf;
 }
 
+VoiceFont RenderVoiceFont(const std::vector<int>& keys, Vowel vowel, int sr) {
+  // Each key: 0.1 s to settle, a steady stretch to loop, then the release.
+  constexpr double kSung = 0.7, kRegion = 0.85, kLoopFrom = 0.2, kLoopTo = 0.6;
+  VoiceFont font;
+  font.pcm.assign(SampleAt(kRegion * static_cast<double>(keys.size()), sr), 0.0f);
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const double at = kRegion * static_cast<double>(i);
+    // No vibrato: the loop seam stays smooth.
+    SingNote(font.pcm, sr, at, kSung, keys[i], vowel, 0.4f, 0.0);
+    VoiceRegion r;
+    r.key = keys[i];
+    r.lokey = i == 0 ? keys[i] - 12 : (keys[i - 1] + keys[i]) / 2 + 1;
+    r.hikey = i + 1 == keys.size() ? keys[i] + 12 : (keys[i] + keys[i + 1]) / 2;
+    r.offset = static_cast<int>(SampleAt(at, sr));
+    r.end = static_cast<int>(SampleAt(at + kRegion, sr)) - 1;
+    r.loopStart = static_cast<int>(SampleAt(at + kLoopFrom, sr));
+    r.loopEnd = static_cast<int>(SampleAt(at + kLoopTo, sr));
+    font.regions.push_back(r);
+  }
+  Normalize(font.pcm, 0.8f);
+  return font;
+}
+
 void Normalize(std::vector<float>& buf, float peak) {
   float m = 0;
   for (float v : buf) m = std::max(m, std::abs(v));

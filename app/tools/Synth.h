@@ -26,6 +26,19 @@ std::vector<float> RenderCountIn(int count, int sampleRate = kSampleRate);
 void SingNote(std::vector<float>& buf, int sampleRate, double start, double length, double midi, Vowel vowel,
               float gain, double vibratoDepth = 0.25);
 
+// A character's sampled voice: one clip holding a sung note per key, each
+// with a steady middle that a held note loops.
+struct VoiceRegion {
+  int key = 0, lokey = 0, hikey = 0;
+  int offset = 0, end = 0, loopStart = 0, loopEnd = 0;  // sample frames in the clip
+};
+struct VoiceFont {
+  std::vector<float> pcm;
+  std::vector<VoiceRegion> regions;
+};
+// Keys in ascending order; each region answers the keys up to halfway to its neighbours.
+VoiceFont RenderVoiceFont(const std::vector<int>& keys, Vowel vowel, int sampleRate = kSampleRate);
+
 // Scales so the loudest sample is `peak`.
 void Normalize(std::vector<float>& buf, float peak = 0.89f);
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "content/characters/SkeletonCharacterReader.h"
 #include "content/delivery/StageSpriteFrames.h"
 #include "content/util/TextUtility.h"
 #include "core/stage/Character.h"
 #include "engine/files/SafePath.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Templates.h"
@@ -40,14 +42,14 @@ AnimatorControllerParameterType ParameterType(const std::string& text) {
 
 std::shared_ptr<AnimatorController> ReadController(const JsonNode& doc, const std::string& file,
                                                    const std::shared_ptr<Texture2D>& sheet, StageSpriteFrames& look,
-                                                   CharacterFields& data) {
+                                                   std::vector<std::shared_ptr<AnimationClip>>& clips) {
   auto controller = std::make_shared<AnimatorController>();
   controller->name = doc["name"].Value();
   Vector2 pivot(0.5f, 0.0f);
   if (doc["pivot"].IsArray() && doc["pivot"].Count() == 2) pivot = Vector2(doc["pivot"][0].AsFloat(), doc["pivot"][1].AsFloat());
   const float ppu = doc["pixelsPerUnit"].IsNumber() ? doc["pixelsPerUnit"].AsFloat() : 100.0f;
 
-  std::vector<std::shared_ptr<AnimationClip>> clips;
+  clips.clear();
   for (const JsonNode& c : doc["clips"]) {
     auto clip = std::make_shared<AnimationClip>(c["name"].Value(), c["length"].AsFloat(), c["loop"].AsBool());
     if (c["frameRate"].IsNumber() && c["frameRate"].AsFloat() > 0) clip->frameRate = c["frameRate"].AsFloat();
@@ -126,11 +128,14 @@ std::shared_ptr<AnimatorController> ReadController(const JsonNode& doc, const st
       }
     if (!placed) Debug::LogWarning(file + ": transition from a missing state \"" + from + "\"");
   }
-
-  data.idleClip = clipNamed("idle");
-  data.singLongClip.clear();
-  for (int d = 0; d < 4; ++d) data.singLongClip.push_back(clipNamed("Sing" + std::to_string(d)));
   return controller;
+}
+
+std::shared_ptr<AnimationClip> ClipNamed(const std::vector<std::shared_ptr<AnimationClip>>& clips,
+                                         const std::string& name) {
+  for (const auto& c : clips)
+    if (c->name == name) return c;
+  return nullptr;
 }
 
 }  // namespace
@@ -143,27 +148,42 @@ std::string StageCharacterReader::PathOf(const std::string& name) {
   return "characters/" + name + "/" + name;
 }
 
-bool StageCharacterReader::Fill(GameObject& object, const JsonNode& doc, const std::string& file, StageAssetHold& hold) {
-  if (!doc.IsObject()) {
-    Debug::LogError("Stage character " + file + " is not a JSON object");
-    return false;
-  }
+Animator* StageCharacterReader::FillAnimatedSprite(GameObject& object, const JsonNode& doc, const std::string& file,
+                                                  StageAssetHold& hold,
+                                                  std::vector<std::shared_ptr<AnimationClip>>* clipsOut) {
   StageSpriteFrames::RegisterMessages();
   GameObject* spriteObject = GameObject::Create("sprite", object.transform());
   auto* renderer = spriteObject->AddComponent<SpriteRenderer>();
   auto* look = object.AddComponent<StageSpriteFrames>();
   look->target = renderer;
   auto* animator = object.AddComponent<Animator>();
-  auto* character = object.AddComponent<Character>();
 
   auto sheet = LoadNamed<Texture2D>(doc, "sheet", file, hold);
-  animator->set_runtimeAnimatorController(ReadController(doc, file, sheet, *look, *character));
+  std::vector<std::shared_ptr<AnimationClip>> clips;
+  animator->set_runtimeAnimatorController(ReadController(doc, file, sheet, *look, clips));
   hold.Keep(animator->runtimeAnimatorController());
   if (!look->frames.empty()) renderer->sprite = look->frames.front();
   if (auto c = animator->runtimeAnimatorController())
     if (!c->layers[0].defaultState.empty())
       if (const AnimatorState* s = c->layers[0].FindState(c->layers[0].defaultState))
         if (s->motion && !s->motion->events.empty()) look->ShowStageFrame(s->motion->events.front().intParameter);
+  if (clipsOut) *clipsOut = std::move(clips);
+  return animator;
+}
+
+bool StageCharacterReader::Fill(GameObject& object, const JsonNode& doc, const std::string& file, StageAssetHold& hold) {
+  if (!doc.IsObject()) {
+    Debug::LogError("Stage character " + file + " is not a JSON object");
+    return false;
+  }
+  if (SkeletonCharacterReader::IsSkeleton(doc)) return SkeletonCharacterReader::Fill(object, doc, file, hold);
+  std::vector<std::shared_ptr<AnimationClip>> clips;
+  Animator* animator = FillAnimatedSprite(object, doc, file, hold, &clips);
+  auto* renderer = object.GetComponentInChildren<SpriteRenderer>(true);
+  auto* character = object.AddComponent<Character>();
+  character->idleClip = ClipNamed(clips, "idle");
+  character->singLongClip.clear();
+  for (int d = 0; d < 4; ++d) character->singLongClip.push_back(ClipNamed(clips, "Sing" + std::to_string(d)));
 
   character->animator = animator;
   character->spriteRenderer = renderer;
@@ -188,7 +208,29 @@ bool StageCharacterReader::Fill(GameObject& object, const JsonNode& doc, const s
   character->icon = LoadNamed<Sprite>(doc, "icon", file, hold);
   character->iconDie = LoadNamed<Sprite>(doc, "iconDie", file, hold);
   character->iconFull = LoadNamed<Sprite>(doc, "iconFull", file, hold);
+  // The sound-font voice: one clip of sampled keys and its region list.
+  if (doc["voice"].IsObject()) {
+    const JsonNode voice = doc["voice"];
+    character->SoundFontClip = LoadNamed<AudioClip>(voice, "clip", file, hold).get();
+    character->SoundFontTextAsset = LoadNamed<TextAsset>(voice, "regions", file, hold).get();
+    if (voice["sampleRate"].IsNumber() && voice["sampleRate"].AsInt() > 0)
+      character->soundFontSampleRate = voice["sampleRate"].AsInt();
+  }
   return true;
+}
+
+GameObject* StageCharacterReader::BuildProp(const std::string& path, Transform* parent, StageAssetHold& hold) {
+  auto doc = ReadDescription(path, "Stage piece");
+  if (!doc) return nullptr;
+  if (!doc->IsObject()) {
+    Debug::LogError("Stage piece " + path + ".json is not a JSON object");
+    return nullptr;
+  }
+  std::string name = (*doc)["name"].Value();
+  if (name.empty()) name = path.substr(path.find_last_of('/') + 1);
+  GameObject* object = GameObject::Create(name, parent);
+  FillAnimatedSprite(*object, *doc, path + ".json", hold, nullptr);
+  return object;
 }
 
 std::optional<JsonNode> StageCharacterReader::ReadDescription(const std::string& path, const std::string& kind) {

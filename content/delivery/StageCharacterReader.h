@@ -3,13 +3,16 @@
 // ("characters/<name>/<name>.json"): a character object with its data, a
 // child sprite renderer cut from the sheet, an animator built from the
 // file's clips, states, parameters and transitions, and its icons.
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/delivery/StageAssetHold.h"
 #include "engine/json/JsonNode.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Animator.h"
 
 namespace game {
 
@@ -30,6 +33,17 @@ class StageCharacterReader {
   // the description is not an object. `file` names it in messages.
   static bool Fill(engine::GameObject& object, const engine::JsonNode& doc, const std::string& file,
                    StageAssetHold& hold);
+
+  // A stage piece that is no character (a lamp, a speaker): the sprite, the
+  // frames and the animator of a file in the character file's form, under
+  // `parent`. Nullptr (logged) when the file is unsafe, missing or no object.
+  static engine::GameObject* BuildProp(const std::string& path, engine::Transform* parent, StageAssetHold& hold);
+
+  // The sprite child, its frames and the animator of an animated piece from
+  // a description; the animator. The clips read go to `clips` when given.
+  static engine::Animator* FillAnimatedSprite(engine::GameObject& object, const engine::JsonNode& doc,
+                                              const std::string& file, StageAssetHold& hold,
+                                              std::vector<std::shared_ptr<engine::AnimationClip>>* clips);
 
   // The parsed description file at `path`; none (error naming the file and
   // `kind`) when the path is unsafe, the file missing or not JSON.

@@ -9,10 +9,15 @@
 #include "progression/events/DataEventHandler.h"
 #include "core/play/countin/IntroData.h"
 #include "core/stage/MapData.h"
+#include "core/stage_animation/AtlasFrameDriver.h"
+#include "core/stage_animation/MainAnimation.h"
+#include "core/timing/BeatAnimations.h"
+#include "core/timing/BeatTriggers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/files/SafePath.h"
 #include "engine/image/Sprite.h"
 #include "engine/json/Json.h"
+#include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/SpriteRenderer.h"
@@ -153,6 +158,87 @@ void ReadDifficultyConfigs(const JsonNode& node, MapDataConfigV2& configs) {
   }
 }
 
+Vector2 ReadVector2(const JsonNode& node, Vector2 fallback) {
+  if (!node.IsArray() || node.Count() != 2) return fallback;
+  return Vector2(node[0].AsFloat(), node[1].AsFloat());
+}
+
+// Stage pieces beside the characters (lamps, speakers), and the beat and
+// time triggers that move them and the characters with the music. A trigger
+// entry names a character or piece of the map and an animator trigger of it.
+void ReadPiecesAndTriggers(Reader& r, GameObject& root, MapData& map) {
+  std::vector<std::pair<std::string, Ref<Animator>>> animated;
+  for (Character* c : root.GetComponentsInChildren<Character>(true))
+    animated.emplace_back(c->gameObject()->name, Ref<Animator>(c->animator.get()));
+  for (const JsonNode& entry : r.doc()["props"]) {
+    const std::string path = entry["resource"].Value();
+    if (!entry.IsObject() || path.empty()) continue;
+    GameObject* piece = StageCharacterReader::BuildProp(path, root.transform(), r.hold());
+    if (!piece) {
+      Debug::LogError(r.file() + ": piece \"" + entry["name"].Value() + "\" left out");
+      continue;
+    }
+    if (!entry["name"].Value().empty()) piece->name = entry["name"].Value();
+    Transform* t = piece->transform();
+    t->localPosition = ReadVector3(entry["position"], Vector3::zero());
+    t->localScale = ReadVector3(entry["scale"], Vector3::one());
+    if (entry["sortingOrder"].IsNumber())
+      for (SpriteRenderer* s : piece->GetComponentsInChildren<SpriteRenderer>(true)) s->sortingOrder = entry["sortingOrder"].AsInt();
+    // A piece that pulses on every beat listens to the play's beat ticker.
+    if (const JsonNode pulse = entry["pulse"]; pulse.IsObject()) {
+      auto* tick = piece->AddComponent<ImageScaleTick>();
+      tick->scale = ReadVector2(pulse["scale"], tick->scale);
+      if (pulse["time"].IsNumber() && pulse["time"].AsFloat() > 0) tick->time = pulse["time"].AsFloat();
+      map.listTick.emplace_back(piece);
+    }
+    animated.emplace_back(piece->name, Ref<Animator>(piece->GetComponent<Animator>()));
+  }
+
+  auto triggers = [&](GameObject& owner, const JsonNode& list) {
+    std::vector<Ref<DoTrigger>> out;
+    for (const JsonNode& e : list) {
+      const std::string target = e["target"].Value();
+      Ref<Animator> animator;
+      for (const auto& [name, a] : animated)
+        if (name == target) animator = a;
+      if (!animator) {
+        Debug::LogWarning(r.file() + ": trigger of \"" + owner.name + "\" names no animated piece \"" + target + "\"");
+        continue;
+      }
+      auto* fire = owner.AddComponent<AnimationTrigger>();
+      fire->animators = {animator};
+      fire->triggerName = e["trigger"].Value();
+      out.emplace_back(fire);
+    }
+    return out;
+  };
+  GameObject* holder = nullptr;
+  auto triggerObject = [&](const JsonNode& e, const char* fallback) {
+    if (!holder) holder = GameObject::Create("triggers", root.transform());
+    const std::string name = e["name"].Value();
+    return GameObject::Create(name.empty() ? fallback : name, holder->transform());
+  };
+  for (const JsonNode& e : r.doc()["beatTriggers"]) {
+    if (!e.IsObject()) continue;
+    GameObject* go = triggerObject(e, "beatTrigger");
+    auto* beat = go->AddComponent<BeatTrigger>();
+    if (e["numBeat"].IsNumber()) beat->numBeat = e["numBeat"].AsInt();
+    if (e["numStep"].IsNumber()) beat->numStep = e["numStep"].AsInt();
+    if (e["numSection"].IsNumber()) beat->numSection = e["numSection"].AsInt();
+    beat->OnBeatTrigger = triggers(*go, e["onBeat"]);
+    beat->OnStepTrigger = triggers(*go, e["onStep"]);
+    beat->OnSectionTrigger = triggers(*go, e["onSection"]);
+  }
+  for (const JsonNode& e : r.doc()["timeTriggers"]) {
+    if (!e.IsObject()) continue;
+    GameObject* go = triggerObject(e, "timeTrigger");
+    auto* timed = go->AddComponent<TimeMusicTrigger>();
+    timed->timeTrigger = e["time"].AsFloat();
+    if (e["numTriggerRandom"].IsNumber()) timed->numTriggerRandom = e["numTriggerRandom"].AsInt();
+    timed->listTrigger = triggers(*go, e["fire"]);
+  }
+}
+
 void ReadEventHandler(Reader& r, GameObject& root) {
   const JsonNode h = r.doc()["dataEventHandler"];
   if (!h.IsObject()) return;
@@ -248,6 +334,49 @@ void ReadTimedMaps(Reader& r, GameObject& root, MapData& map) {
   map.allModLoader = holder;
 }
 
+// Atlas animations over the stage: the player gets its files and sprites
+// here and initialises itself when the play's copy of the map starts.
+void PlaceAtlasAnimations(Reader& r, GameObject& root) {
+  for (const JsonNode& entry : r.doc()["atlasAnimations"]) {
+    const std::string name = entry["name"].Value();
+    if (!entry.IsObject() || !entry["name"].IsString() || name.empty()) {
+      Debug::LogWarning(r.file() + ": an atlas animation without a name is left out");
+      continue;
+    }
+    auto animation = r.Asset<TextAsset>(entry["animation"], "animation");
+    auto spriteMap = r.Asset<TextAsset>(entry["spritemap"], "spritemap");
+    if (!animation || !spriteMap) {
+      Debug::LogWarning(r.file() + ": atlas animation \"" + name + "\" left out: its animation or sprite map is missing");
+      continue;
+    }
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    const std::string folder = entry["sprites"].Value();
+    if (!folder.empty()) {
+      if (SafePath::IsSafeRelative(folder)) {
+        for (auto& sprite : Resources::LoadAll<Sprite>(folder)) {
+          r.hold().Keep(sprite);
+          sprites.push_back(std::move(sprite));
+        }
+      } else {
+        Debug::LogError(r.file() + ": sprites \"" + folder + "\" is not a safe asset name");
+      }
+    }
+    GameObject* go = GameObject::Create(name, root.transform());
+    go->transform()->localPosition = ReadVector3(entry["position"], Vector3::zero());
+    go->transform()->localScale = ReadVector3(entry["scale"], Vector3::one());
+    auto* player = go->AddComponent<MainAnimation>();
+    player->animationJson = animation;
+    player->spritemapJson = spriteMap;
+    player->spritemap = r.Asset<Texture2D>(entry["atlas"], "atlas");
+    player->sprites = std::move(sprites);
+    if (entry["startFrame"].IsNumber()) player->startFrame = entry["startFrame"].AsInt();
+    if (entry["endFrame"].IsNumber()) player->endFrame = entry["endFrame"].AsInt();
+    auto* driver = go->AddComponent<AtlasFrameDriver>();
+    driver->player = player;
+    if (entry["framesPerSecond"].IsNumber()) driver->framesPerSecond = entry["framesPerSecond"].AsFloat();
+  }
+}
+
 }  // namespace
 
 bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::string& file,
@@ -309,6 +438,8 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
     }
   }
   PlaceLyricTexts(r, root);
+  PlaceAtlasAnimations(r, root);
+  ReadPiecesAndTriggers(r, root, *map);
   ReadEventHandler(r, root);
   ReadTimedMaps(r, root, *map);
   return true;

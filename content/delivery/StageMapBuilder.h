@@ -2,7 +2,8 @@
 // Stage maps described by the content tool's files ("maps/<id>.json"): an
 // inactive map object with its MapData (characters placed under it, the
 // three sides, charts, voice chart, music clips, count-in, health and damage
-// settings), the background, and the data event handler of its chart events.
+// settings), the background, atlas animations over the stage, and the data
+// event handler of its chart events.
 #include <memory>
 #include <string>
 

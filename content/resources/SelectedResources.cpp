@@ -1,5 +1,7 @@
 #include <random>
 
+#include "content/characters/CharacterGif.h"
+#include "content/characters/CharacterGifData.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
@@ -48,6 +50,14 @@ ResourceLoad SelectedCharacter::Load(Behaviour* owner) {
   (void)owner;
   const std::string wanted = id();
   co_await NextFrame();  // a load never ends within the frame that asked for it
+  // A character the player made from GIFs is found before the built-in ones.
+  if (SafePath::IsSafeId(wanted))
+    if (auto gif = CharacterGifData::LoadSavedGifData(wanted))
+      if (GameObject* templ = CharacterGif::TemplateFor(std::move(gif))) {
+        LoadedObjectResult result{Ref<GameObject>(templ)};
+        co_yield result;
+        co_return;
+      }
   if (GameObject* found = SelectedCharacterResource::Instance().FindCharacter(wanted)) {
     // Named first: g++ 12 destroys temporaries built in a co_yield twice.
     LoadedObjectResult result{Ref<GameObject>(found)};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scoring/ScoringPlay.h"
 #include "engine/image/Sprite.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -20,7 +21,7 @@ struct ImageAnimateData {
   std::vector<std::shared_ptr<engine::Sprite>> spriteList;
 };
 
-class ImageAnimate : public engine::CopyableComponent<ImageAnimate, engine::Behaviour> {
+class ImageAnimate : public engine::CopyableComponent<ImageAnimate, engine::Behaviour>, public ISpriteListAnimation {
  public:
   using SpriteList = std::vector<std::shared_ptr<engine::Sprite>>;
 
@@ -47,7 +48,7 @@ class ImageAnimate : public engine::CopyableComponent<ImageAnimate, engine::Beha
   // Ends on the last frame of the list being shown.
   void Stop();
   void UpdateSprite(int index);
-  void UpdateSpriteList(const SpriteList& sprites);
+  void UpdateSpriteList(const SpriteList& sprites) override;
 };
 
 }  // namespace game

@@ -20,13 +20,11 @@ void EventHandler::AppendEventListener(const std::vector<std::shared_ptr<EventIt
   events.insert(events.end(), items.begin(), items.end());
 }
 
-std::shared_ptr<NoteEventItem> EventHandler::FindItem(EventType type, const JsonNode& data) const {
+std::shared_ptr<NoteEventItem> EventHandler::FindItem(EventType type, int noteId, const std::string& tag,
+                                                      bool side) const {
   if (type != EventType::GENERATE_NOTE && type != EventType::TOUCHED_NOTE && type != EventType::DATA_MUSIC_TRIGGER &&
       type != EventType::MISS_NOTE)
     return nullptr;
-  const int noteId = data["note_id"].AsInt();
-  const std::string tag = data["note_tag"].Value();
-  const bool side = data["mustHitSection"].AsBool();
   for (const auto& item : noteEvents) {
     if (!item || item->eventType != type) continue;
     if (item->noteID != ID_FOR_ALL_NOTE && item->noteID != noteId) continue;
@@ -36,11 +34,19 @@ std::shared_ptr<NoteEventItem> EventHandler::FindItem(EventType type, const Json
   return nullptr;
 }
 
-NoteEventItem* EventHandler::GetEvent(EventType type, const JsonNode& data) const { return FindItem(type, data).get(); }
+NoteEventItem* EventHandler::GetEvent(EventType type, const JsonNode& data) const {
+  return FindItem(type, data["note_id"].AsInt(), data["note_tag"].Value(), data["mustHitSection"].AsBool()).get();
+}
 
 bool EventHandler::HandleEvent(const Object* sender, EventType type, const JsonNode& data) {
+  return HandleNoteEvent(sender, type, data["note_id"].AsInt(), data["note_tag"].Value(),
+                         data["mustHitSection"].AsBool());
+}
+
+bool EventHandler::HandleNoteEvent(const Object* sender, EventType type, int noteId, const std::string& tag,
+                                   bool mustHitSection) {
   (void)sender;
-  std::shared_ptr<NoteEventItem> item = FindItem(type, data);
+  std::shared_ptr<NoteEventItem> item = FindItem(type, noteId, tag, mustHitSection);
   if (item == nullptr) return false;
   if (type == EventType::DATA_MUSIC_TRIGGER) {
     Fire(item, true);

@@ -40,12 +40,16 @@ class EventHandler : public Behaviour {
   // True: the raiser skips its default handling (for a generated note: the
   // item's ignoreGenerateNote). Decided at once, even when firing is deferred.
   virtual bool HandleEvent(const Object* sender, EventType type, const JsonNode& data);
+  // The same for a note's id, tag and side as they stand, with no data to
+  // build: the form the play raises for every note.
+  virtual bool HandleNoteEvent(const Object* sender, EventType type, int noteId, const std::string& tag,
+                               bool mustHitSection);
   // Hands a due timed event to the running play, when there is one.
   void HandleEvent(NoteEventItem& item);
   void SampleEvent();
 
  private:
-  std::shared_ptr<NoteEventItem> FindItem(EventType type, const JsonNode& data) const;
+  std::shared_ptr<NoteEventItem> FindItem(EventType type, int noteId, const std::string& tag, bool side) const;
   void Fire(const std::shared_ptr<NoteEventItem>& item, bool timed);
 };
 

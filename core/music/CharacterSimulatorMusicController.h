@@ -13,6 +13,7 @@ class CharacterSimulatorMusicController : public MusicController {
   bool isSimulating = false;
 
   float GetCurrentTimePlay() override { return simulatedTime; }
+  bool IsMusicRunning() override { return isSimulating; }
   void PauseMusic() override { isSimulating = false; }
   void Init(Song& song, MusicPlayHost* host) override;
   bool CheckEndSong() override { return simulatedTime > totalTimePlay; }

@@ -87,8 +87,10 @@ void MusicController::SetupLevelData(Song& song) {
   if (!read) Debug::LogError("Chart " + mapName + " not read: " + read.error);
   MusicMapData* map = gameController->musicMapData();
   if (map != nullptr && map->HasVoicePlayer()) {
-    // One vocal chart component, reused by later set-ups of the same play.
+    // One vocal chart component, reused by later set-ups of the same play:
+    // each set-up starts its cursor and pitch sums afresh.
     if (!voiceData) voiceData = Ref<LevelData>(gameObject()->AddComponent<LevelData>());
+    voiceData->ResetVoiceState();
     ChartReadResult voiceRead = gameController->LoadVoiceChart(*voiceData, *chart);
     if (!voiceRead) Debug::LogError("Voice chart not read: " + voiceRead.error);
     if (map->myPlayer) map->myPlayer->InitSoundFont(*voiceData, 0);
@@ -141,6 +143,13 @@ void MusicController::OnMusicLoaded() {
   preBeatIndex = 0;
 }
 
+int MusicController::ReachablePlayerNotes() {
+  if (!levelData) return 0;
+  const float end = currentSong.endTime > 0 ? currentSong.endTime : totalTimePlay;
+  const bool swap = gameController && gameController->isSwapCharacter();
+  return levelData->ReachablePlayerNotes(currentSong.startTime, end, swap != currentSong.isDataSwap);
+}
+
 void MusicController::OnMusicLoadError() {
   Debug::Log("SongAudioLoadError");
   // Reported, so the play can say so instead of waiting for a start that
@@ -159,7 +168,7 @@ void MusicController::Update() {
     float L = Time::timeSinceLevelLoad();
     float p = SecondsPerBeat(bpm);
     if (L - D > p * static_cast<float>(preBeatIndex)) {
-      preBeatIndex = Mathf::TruncToInt(L / p) + 1;
+      preBeatIndex = NextBeatIndex(L, p);
       beatIndex = preBeatIndex;
       TickAll(bpm);
     }
@@ -170,7 +179,7 @@ void MusicController::Update() {
       beatIndex = 0;
     }
     if (t - D > p * static_cast<float>(beatIndex)) {
-      beatIndex = Mathf::TruncToInt(t / p) + 1;
+      beatIndex = NextBeatIndex(t, p);
       TickAll(bpm);
     }
     MusicMapData* map = gameController ? gameController->musicMapData() : nullptr;

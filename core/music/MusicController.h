@@ -37,6 +37,8 @@ class MusicController : public BPMTick {
 
   int32_t GetStepAtTime(float time) override;
   float GetCurrentTimePlay() override;
+  // The song is sounding: its play time moves on by itself.
+  virtual bool IsMusicRunning() { return musicPlayer && musicPlayer->IsPlaying(); }
 
   virtual void SetCanGenerateNextNote(bool value) { canGenerateNextNote = value; }
   virtual float GetTotalTimePlay() { return totalTimePlay; }
@@ -69,6 +71,9 @@ class MusicController : public BPMTick {
   BoxBaseData* GetNextNoteSwap(float time, int side);
   int GetMaxNoteByTag(const std::string& tag, int filter, float gap);
   void Dispose();
+  // Player notes of the chart the play can release between the song's start
+  // and the end of its music (known once the music is loaded).
+  int ReachablePlayerNotes();
 
   void OnDestroy() override;
 

@@ -16,6 +16,8 @@ std::string MusicPlayHost::gameDifficultyText() const {
   return LevelController::ins ? LevelController::ins->gameDifficultyText() : std::string();
 }
 
+bool MusicPlayHost::isSwapCharacter() const { return LevelController::ins && LevelController::ins->isSwapCharacter; }
+
 AudioClip* MusicPlayHost::customAudioClip() const {
   if (!LevelController::ins) return nullptr;
   return dynamic_cast<AudioClip*>(LevelController::ins->customAudioClip.get());

@@ -25,6 +25,8 @@ class MusicPlayHost {
   virtual float startTimeCustom() const;
   virtual float endTimeCustom() const;
   virtual std::string gameDifficultyText() const;
+  // The player plays the opponent's side.
+  virtual bool isSwapCharacter() const;
   // A clip supplied for a custom song; none otherwise.
   virtual AudioClip* customAudioClip() const;
   // Reads the chart named mapName into chart (by default through the map).

@@ -28,6 +28,8 @@ void MusicPlayer::Awake() {
 
 float MusicPlayer::GetTime() { return mainSource ? mainSource->time() : 0.0f; }
 
+bool MusicPlayer::IsPlaying() { return !paused_ && mainSource && mainSource->isPlaying(); }
+
 float MusicPlayer::GetLength() {
   return mainSource && mainSource->clip() ? mainSource->clip()->length() : 0.0f;
 }

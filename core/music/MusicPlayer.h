@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Event.h"
+#include "ui/audio/AudioManager2.h"
 
 namespace game {
 using namespace engine;
@@ -31,12 +32,15 @@ class MusicPlayer : public Behaviour {
   // Why the last load failed (empty while none has).
   std::string loadError;
 
-  // The overall volume setting that SetVolume scales by.
-  static inline std::function<float()> CurrentVolume = [] { return 1.0f; };
+  // The overall volume setting that SetVolume scales by (the game volume
+  // the settings keep, 0 to 1).
+  static inline std::function<float()> CurrentVolume = [] { return AudioManager2::StoredGameVolume(); };
 
   void Awake() override;
 
   virtual float GetTime();
+  // The main track is sounding (started, not paused, not past its end).
+  virtual bool IsPlaying();
   virtual void OnSongAudioLoaded();
   virtual bool IsSongAudioReady();
   virtual void LoadSongAudio(Song* song, AudioClip* clip);

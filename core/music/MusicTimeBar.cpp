@@ -1,7 +1,7 @@
 #include "core/music/MusicTimeBar.h"
 
 #include <cmath>
-#include <sstream>
+#include <cstdio>
 
 #include "core/play/controller/GameController.h"
 #include "core/play/level/GameStatic.h"
@@ -55,11 +55,21 @@ void MusicTimeBar::Update() {
   if (!play || play->gameState != GameState::PLAYING || !play->musicController) return;
   const float played = play->musicController->GetCurrentTimePlay() - SongStartTime();
   const float duration = SongDuration(*play);
-  if (Text* t = txtTimeLeft.get()) t->text = FormatSeconds(static_cast<long long>(std::ceil(duration - played)));
-  if (Text* t = txtTime.get()) {
-    std::ostringstream out;
-    out << static_cast<float>(std::trunc(played * 10.0f)) / 10.0f;
-    t->text = out.str();
+  // The texts change a few times a second at most: they are written then only.
+  const long long left = static_cast<long long>(std::ceil(duration - played));
+  if (Text* t = txtTimeLeft.get(); t && (left != shownSecondsLeft_ || t != shownLeftText_)) {
+    t->text = FormatSeconds(left);
+    shownSecondsLeft_ = left;
+    shownLeftText_ = t;
+  }
+  const float tenths = static_cast<float>(std::trunc(played * 10.0f)) / 10.0f;
+  Text* t = txtTime.get();
+  if (t && t->gameObject()->activeInHierarchy() && (tenths != shownPlayed_ || t != shownPlayedText_)) {
+    char shown[32];  // as a stream writes a float: six significant digits, no trailing zeros
+    std::snprintf(shown, sizeof shown, "%g", static_cast<double>(tenths));
+    t->text.assign(shown);
+    shownPlayed_ = tenths;
+    shownPlayedText_ = t;
   }
   if (Slider* s = sliderTime.get(); s && duration > 0) s->set_value(played / duration);
 }

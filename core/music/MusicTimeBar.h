@@ -37,6 +37,12 @@ class MusicTimeBar : public CopyableComponent<MusicTimeBar, Behaviour> {
 
  private:
   static GameController* Play();
+
+  // What the texts show now, so a frame that would write the same skips it.
+  long long shownSecondsLeft_ = -1;
+  float shownPlayed_ = -1;
+  Text* shownLeftText_ = nullptr;
+  Text* shownPlayedText_ = nullptr;
 };
 
 }  // namespace game

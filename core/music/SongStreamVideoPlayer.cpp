@@ -30,6 +30,11 @@ float SongStreamVideoPlayer::GetTime() {
   return static_cast<float>(videoPlayer->time()) - static_cast<float>(startTime);
 }
 
+bool SongStreamVideoPlayer::IsPlaying() {
+  if (isVideoOnly) return MusicPlayer::IsPlaying();
+  return videoPlayer && videoPlayer->isPlaying();
+}
+
 float SongStreamVideoPlayer::GetLength() {
   if (isVideoOnly) return MusicPlayer::GetLength();
   double len = videoPlayer ? videoPlayer->length() : 0.0;

@@ -25,6 +25,7 @@ class SongStreamVideoPlayer : public MusicPlayer {
   bool isPlayed = false;
 
   float GetTime() override;
+  bool IsPlaying() override;
   bool IsSongAudioReady() override;
   void LoadSongAudio(Song* song, AudioClip* clip) override;
   void SetVolume(bool isVoice, float volume) override;

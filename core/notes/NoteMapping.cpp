@@ -41,6 +41,16 @@ BoxBaseData& NoteMappingItem::ApplyTo(BoxBaseData& note) const {
   return note;
 }
 
+void NoteMappingData::MergeRuntime(const NoteMappingData& source) {
+  auto replaced = [&source](const NoteMappingItem& q) {
+    for (const auto& p : source.list)
+      if (p.id == q.id && p.tag == q.tag && p.noteType == q.noteType) return true;
+    return false;
+  };
+  std::erase_if(listRuntime, replaced);
+  listRuntime.insert(listRuntime.end(), source.list.begin(), source.list.end());
+}
+
 const NoteMappingItem* NoteMappingData::FindMappingItem(int noteId, const std::string& noteTag,
                                                         bool playerSide) const {
   for (const auto* rules : {&listRuntime, &list})

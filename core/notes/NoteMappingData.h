@@ -33,6 +33,11 @@ class NoteMappingData : public engine::DataAsset {
   engine::Ref<engine::GameObject> GetNotePrefabObject(int noteId, const std::string& noteTag, bool playerSide,
                                                       bool isLong) const;
 
+  // Run-time rules of another mapping asset during a song: the rules of
+  // listRuntime that source's authored rules replace (same id, tag and side
+  // filter) go, then source's rules follow in their order.
+  void MergeRuntime(const NoteMappingData& source);
+
   // Load-time side conversion of one unmapped chart note with an id of 4 to 7.
   void ConvertSide(BoxBaseData& note) const;
 

@@ -2,6 +2,7 @@
 
 #include "core/results/GameResultSceneController.h"
 #include "core/results/KezGameResult.h"
+#include "core/results/ResultSceneLooks.h"
 #include "engine/scenes/SceneManager.h"
 #include "core/results/ResultServices.h"
 #include "engine/ui/Button.h"
@@ -127,6 +128,7 @@ void BuildResultScene() {
   controller->itemBoostUseAutoPopup = popup("BoostHealthPopup");
   controller->itemGhostTappingBoostUseAutoPopup = popup("BoostGhostTapPopup");
   controller->itemLuckyStarBoostUseAutoPopup = popup("BoostLuckyStarPopup");
+  DressResultScreen(*screen);
 }
 }  // namespace
 

@@ -29,6 +29,11 @@ void TextScoreBonusEffect::Start() {
   if (auto* fourth = digits->GetChild(3)->GetComponent<SpriteRenderer>()) numSprites.emplace_back(fourth);
 }
 
+void TextScoreBonusEffect::OnDestroy() {
+  // The completion step refers to this copy.
+  Tweens::Kill(this, false);
+}
+
 void TextScoreBonusEffect::RemapRefs(const RefRemap& remap) {
   for (auto& slot : numSprites) remap(slot);
 }
@@ -80,8 +85,11 @@ void TextScoreBonusEffect::PlayTextEffect(GameObject* textObject, const std::str
     PlayTextEffect(textObject, "x" + comboText, color, sortingOrder);
     return;
   }
-  auto record = std::make_shared<PlayRecord>();
+  Tweens::Kill(this, false);  // an earlier play ends where it stands, uncompleted
+  PlayRecord* record = &record_;
   record->gTextEffect = textObject;
+  record->gTextEffectSpriteRenderer = nullptr;
+  record->numSpritePos.clear();
 
   container->SetActive(true);
   SetActive(ratingContainer, ScoringDisplay::IsShowRatingStatus());
@@ -93,8 +101,6 @@ void TextScoreBonusEffect::PlayTextEffect(GameObject* textObject, const std::str
   if (mainText) mainText->text = text;
   LayOutCombo(comboText, sortingOrder);
   if (mainText) mainText->transform()->localScale = Vector3(0.5f, 0.5f, 0);
-
-  Tweens::Kill(this, false);
 
   auto sequence = Tweens::Sequence();
   sequence->SetId(this);
@@ -114,9 +120,8 @@ void TextScoreBonusEffect::PlayTextEffect(GameObject* textObject, const std::str
     sequence->Join(Tweens::Fade(numSprites[i].get(), 0, 0.5f));
   }
   if (mainText) sequence->Join(Tweens::Fade(mainText.get(), 0, 0.5f));
-  sequence->OnComplete([self = Ref<TextScoreBonusEffect>(this), record] {
-    if (self) self->CompletePlay(*record);
-  });
+  // Killed with this copy (OnDestroy), so the step may hold it plainly.
+  sequence->OnComplete([this] { CompletePlay(record_); });
 }
 
 void TextScoreBonusEffect::CompletePlay(const PlayRecord& record) {

@@ -39,6 +39,7 @@ class TextScoreBonusEffect : public PoolItemComponent {
   std::string id = "default-id";
 
   void Start() override;
+  void OnDestroy() override;
   void RemapRefs(const RefRemap& remap) override;
 
   void PlayEffectByState(RatingState state, const std::string& comboText, const std::string& text, int sortingOrder);
@@ -57,6 +58,10 @@ class TextScoreBonusEffect : public PoolItemComponent {
   void LayOutCombo(const std::string& comboText, int sortingOrder);
   void CompletePlay(const PlayRecord& record);
   void ShowOnly(GameObject* textObject, int sortingOrder);
+
+  // The running play's record. A new play stops the last one uncompleted,
+  // so one record per copy does, and its lists keep their room.
+  PlayRecord record_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/characters/CharacterGif.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
@@ -89,67 +90,99 @@ bool MapData::MatchesTag(const Character* c, const std::string& tag) {
   return c->tag == tag || std::find(c->tags.begin(), c->tags.end(), tag) != c->tags.end();
 }
 
-std::vector<Character*> MapData::SideSearch(const std::vector<Ref<Character>>& list, const Ref<Character>& main,
-                                            const std::string& tag) {
-  if (!tag.empty()) {
-    std::vector<Character*> found;
+void MapData::SideSearch(const std::vector<Ref<Character>>& list, const Ref<Character>& main, const std::string& tag,
+                         std::vector<Character*>& out) {
+  const size_t start = out.size();
+  if (!tag.empty())
     for (const auto& c : list)
-      if (MatchesTag(c.get(), tag)) found.push_back(c.get());
-    if (!found.empty()) return found;
-  }
-  return {main.get()};
+      if (MatchesTag(c.get(), tag)) out.push_back(c.get());
+  if (out.size() == start) out.push_back(main.get());
 }
 
-std::vector<Character*> MapData::GetMyPlayer(const std::string& tag) const { return SideSearch(myPlayers, myPlayer, tag); }
-std::vector<Character*> MapData::GetOpPlayer(const std::string& tag) const { return SideSearch(opPlayers, opPlayer, tag); }
+Character* MapData::SideFirst(const std::vector<Ref<Character>>& list, const Ref<Character>& main,
+                              const std::string& tag) {
+  if (!tag.empty())
+    for (const auto& c : list)
+      if (MatchesTag(c.get(), tag)) return c.get();
+  return main.get();
+}
+
+void MapData::GetMyPlayer(const std::string& tag, std::vector<Character*>& out) const {
+  out.clear();
+  SideSearch(myPlayers, myPlayer, tag, out);
+}
+void MapData::GetOpPlayer(const std::string& tag, std::vector<Character*>& out) const {
+  out.clear();
+  SideSearch(opPlayers, opPlayer, tag, out);
+}
+void MapData::GetPartnerPlayer(const std::string& tag, std::vector<Character*>& out) const {
+  out.clear();
+  SideSearch(partnerPlayers, partnerPlayer, tag, out);
+}
+
+std::vector<Character*> MapData::GetMyPlayer(const std::string& tag) const {
+  std::vector<Character*> out;
+  GetMyPlayer(tag, out);
+  return out;
+}
+std::vector<Character*> MapData::GetOpPlayer(const std::string& tag) const {
+  std::vector<Character*> out;
+  GetOpPlayer(tag, out);
+  return out;
+}
 std::vector<Character*> MapData::GetPartnerPlayer(const std::string& tag) const {
-  return SideSearch(partnerPlayers, partnerPlayer, tag);
+  std::vector<Character*> out;
+  GetPartnerPlayer(tag, out);
+  return out;
 }
 
 std::vector<Character*> MapData::GetPlayer(const std::string& tag) const {
-  std::vector<Character*> all = GetMyPlayer(tag);
-  for (auto* c : GetOpPlayer(tag)) all.push_back(c);
-  for (auto* c : GetPartnerPlayer(tag)) all.push_back(c);
+  std::vector<Character*> all;
+  SideSearch(myPlayers, myPlayer, tag, all);
+  SideSearch(opPlayers, opPlayer, tag, all);
+  SideSearch(partnerPlayers, partnerPlayer, tag, all);
   return all;
 }
 
-std::vector<Character*> MapData::GetPlayers(const BoxBaseData& note) {
-  std::vector<Character*> list;
+void MapData::GetPlayers(const BoxBaseData& note, std::vector<Character*>& out) {
   Ref<Character>* last;
   if (isUsePartnerSection && note.partnerSection && partnerPlayer) {
-    list = GetPartnerPlayer(note.note_tag);
+    GetPartnerPlayer(note.note_tag, out);
     last = &currentPartnerPlayer;
   } else if (note.mustHitSection) {
-    list = GetMyPlayer(note.note_tag);
+    GetMyPlayer(note.note_tag, out);
     last = &currentMyPlayer;
   } else {
-    list = GetOpPlayer(note.note_tag);
+    GetOpPlayer(note.note_tag, out);
     last = &currentOpPlayer;
   }
-  if (!list.empty()) *last = list.front();
-  if (!note.isMainNote && hasCharacterShadow) return GetSubPlayers(list);
-  return list;
+  if (!out.empty()) *last = out.front();
+  if (!note.isMainNote && hasCharacterShadow) ToSubPlayers(out);
+}
+
+std::vector<Character*> MapData::GetPlayers(const BoxBaseData& note) {
+  std::vector<Character*> out;
+  GetPlayers(note, out);
+  return out;
 }
 
 std::vector<Character*> MapData::GetSubPlayers(const std::vector<Character*>& characters) {
-  std::vector<Character*> out;
-  for (Character* c : characters) {
-    if (!c || !c->hasShadow || HasComponentNamed(c->gameObject(), "CharacterGif")) {
-      out.push_back(c);
-      continue;
-    }
+  std::vector<Character*> out = characters;
+  ToSubPlayers(out);
+  return out;
+}
+
+void MapData::ToSubPlayers(std::vector<Character*>& characters) {
+  for (Character*& c : characters) {
+    if (!c || !c->hasShadow || c->gameObject()->GetComponent<CharacterGif>()) continue;
     SubCharacter* sub = nullptr;
     auto it = subCharactersHash.find(c->gameObject()->name);
     if (it != subCharactersHash.end() && it->second) sub = it->second->GetComponent<SubCharacter>();
     if (!sub) sub = MakeShadow(c);
-    if (!sub) {
-      out.push_back(c);
-      continue;
-    }
+    if (!sub) continue;
     sub->CopyProperty(*c);
-    out.push_back(sub);
+    c = sub;
   }
-  return out;
 }
 
 SubCharacter* MapData::MakeShadow(Character* character) {

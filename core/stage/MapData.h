@@ -139,6 +139,19 @@ class MapData : public engine::Behaviour {
   std::vector<Character*> GetPlayers(const BoxBaseData& note);
   // Each shadowed character replaced by its shadow copy (made on first use).
   std::vector<Character*> GetSubPlayers(const std::vector<Character*>& characters);
+  // The same lists written into `out` (emptied first), for the per-note
+  // paths that keep one list and reuse its room.
+  void GetMyPlayer(const std::string& tag, std::vector<Character*>& out) const;
+  void GetOpPlayer(const std::string& tag, std::vector<Character*>& out) const;
+  void GetPartnerPlayer(const std::string& tag, std::vector<Character*>& out) const;
+  void GetPlayers(const BoxBaseData& note, std::vector<Character*>& out);
+  // The first entry of GetMyPlayer, GetOpPlayer, GetPartnerPlayer and GetPlayer.
+  Character* FirstMyPlayer(const std::string& tag) const { return SideFirst(myPlayers, myPlayer, tag); }
+  Character* FirstOpPlayer(const std::string& tag) const { return SideFirst(opPlayers, opPlayer, tag); }
+  Character* FirstPartnerPlayer(const std::string& tag) const {
+    return SideFirst(partnerPlayers, partnerPlayer, tag);
+  }
+  Character* FirstPlayer(const std::string& tag) const { return FirstMyPlayer(tag); }
 
   void SwapCharacter();
   void SwapCharacter(Character* first, Character* second, bool useSelectionScale);
@@ -159,8 +172,12 @@ class MapData : public engine::Behaviour {
 
  private:
   static bool MatchesTag(const Character* c, const std::string& tag);
-  static std::vector<Character*> SideSearch(const std::vector<engine::Ref<Character>>& list,
-                                            const engine::Ref<Character>& main, const std::string& tag);
+  static void SideSearch(const std::vector<engine::Ref<Character>>& list, const engine::Ref<Character>& main,
+                         const std::string& tag, std::vector<Character*>& out);
+  static Character* SideFirst(const std::vector<engine::Ref<Character>>& list, const engine::Ref<Character>& main,
+                              const std::string& tag);
+  // Replaces each shadowed character of the list by its shadow copy.
+  void ToSubPlayers(std::vector<Character*>& characters);
   SubCharacter* MakeShadow(Character* character);
   void ChangeSideMain(engine::GameObject* object, bool heroSide);
 };

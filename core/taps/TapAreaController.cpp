@@ -1,6 +1,7 @@
 #include "core/taps/TapAreaController.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/play/config/GameConfig.h"
 
@@ -56,9 +57,17 @@ void TapAreaController::EndLongTouchAnim(int lane, bool noteUp) {
 
 void TapAreaController::ResetLongTouchTriggers(int lane) {
   if (!animator) return;
-  auto params = animator->parameters();
-  for (const char* kind : {"LongTouch", "EndLongTouch", "NoteUpLongTouch", "NoteUpEndLongTouch"}) {
-    std::string name = kind + std::to_string(FoldLane(lane));
+  // Built once: every held note resets them twice.
+  static const auto kNames = [] {
+    std::array<std::array<std::string, 4>, 4> names;
+    const char* kinds[] = {"LongTouch", "EndLongTouch", "NoteUpLongTouch", "NoteUpEndLongTouch"};
+    for (size_t k = 0; k < names.size(); ++k)
+      for (int l = 0; l < 4; ++l) names[k][static_cast<size_t>(l)] = kinds[k] + std::to_string(l);
+    return names;
+  }();
+  const auto& params = animator->parameters();
+  for (const auto& kind : kNames) {
+    const std::string& name = kind[static_cast<size_t>(FoldLane(lane))];
     bool has = std::any_of(params.begin(), params.end(), [&](const auto& p) { return p.name == name; });
     if (has) animator->ResetTrigger(name);
   }

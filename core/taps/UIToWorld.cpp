@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/stage_animation/UIToWorldHelper.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Format.h"
 
@@ -17,19 +18,10 @@ std::string VectorText(Vector3 v) {
 }
 }  // namespace
 
-Vector3 UIToWorld::UIToWorldPosition(RectTransform* element, Camera* uiCamera, Camera* worldCamera,
-                                     float planeDistance) {
-  Vector3 screen = uiCamera ? uiCamera->WorldToScreenPoint(element->position()) : element->position();
-  float distance = planeDistance != 0 ? planeDistance : std::fabs(worldCamera->transform()->position().z);
-  Vector3 world = worldCamera->ScreenToWorldPoint(Vector3(screen.x, screen.y, distance));
-  Debug::Log("UIToWorldPosition: screen " + VectorText(screen) + " world " + VectorText(world));
-  return world;
-}
-
 void UIToWorld::UpdatePosition() {
   if (!uiElement || !targetCamera || !worldObject) return;
   float distance = std::fabs(targetCamera->transform()->position().z);
-  Vector3 point = UIToWorldPosition(uiElement.get(), uiCamera.get(), targetCamera.get(), distance);
+  Vector3 point = UIToWorldHelper::GetWorldPosition(uiElement.get(), uiCamera.get(), targetCamera.get(), distance);
   worldObject->transform()->set_position(point);
   Debug::Log("World position: " + VectorText(point) + " desiredZPosition: 0 planeDistance: " +
              Format("{0}", distance));

@@ -18,13 +18,8 @@ class UIToWorld : public engine::CopyableComponent<UIToWorld, engine::Behaviour>
   engine::Ref<engine::Camera> targetCamera;
   engine::Ref<engine::GameObject> worldObject;
 
+  // Moves worldObject under the element (UIToWorldHelper::GetWorldPosition).
   void UpdatePosition();
-
-  // The element's screen point (through the interface camera, if any) turned
-  // into a world point planeDistance in front of the world camera (0: the
-  // absolute z of that camera's position).
-  static engine::Vector3 UIToWorldPosition(engine::RectTransform* element, engine::Camera* uiCamera,
-                                           engine::Camera* worldCamera, float planeDistance);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "core/timing/BPMTick.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
@@ -13,13 +14,18 @@ int32_t BPMTick::GetStepAtTime(float time) {
 
 float BPMTick::GetCurrentTimePlay() { return timePlay; }
 
+int32_t BPMTick::NextBeatIndex(float time, float secondsPerBeat) {
+  const int32_t beat = Mathf::TruncToInt(static_cast<double>(time) / secondsPerBeat);
+  return beat < std::numeric_limits<int32_t>::max() ? beat + 1 : beat;
+}
+
 void BPMTick::Start() { timePerBeat = SecondsPerBeat(bpm); }
 
 void BPMTick::Update() {
   timePerBeat = SecondsPerBeat(bpm);
   timePlay += Time::deltaTime();
   if (timePlay > timePerBeat * static_cast<float>(beatIndex)) {
-    beatIndex = Mathf::TruncToInt(timePlay / timePerBeat) + 1;
+    beatIndex = NextBeatIndex(timePlay, timePerBeat);
     TickAll(bpm);
   }
   UpdateBeatPosition();
@@ -44,13 +50,19 @@ void BPMTick::Remove(GameObject* obj) {
 
 void BPMTick::TickAll(int32_t tempo) {
   // A snapshot, so listeners that add or remove during the pass neither shift
-  // the walk nor make it read past the end.
-  std::vector<Ref<GameObject>> snapshot = listTick;
+  // the walk nor make it read past the end. A beat raised from inside a
+  // beat takes a list of its own.
+  std::vector<Ref<GameObject>> nested;
+  std::vector<Ref<GameObject>>& snapshot = ticking_ ? nested : tickSnapshot_;
+  const bool outer = !ticking_;
+  ticking_ = true;
+  snapshot.assign(listTick.begin(), listTick.end());
   for (auto& r : snapshot) {
     GameObject* go = r.get();
     if (go == nullptr || !go->activeInHierarchy()) continue;
     if (ITickable* t = go->GetComponent<ITickable>()) t->Tick(tempo);
   }
+  if (outer) ticking_ = false;
 }
 
 void BPMTick::UpdateBeatPosition() {

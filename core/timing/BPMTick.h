@@ -40,9 +40,17 @@ class BPMTick : public Behaviour {
 
   // 60 / bpm in single precision; infinite for a tempo of 0.
   static float SecondsPerBeat(int32_t bpm) { return 60.0f / static_cast<float>(bpm); }
+  // The index of the beat after the one a clock stands in; it stops at the
+  // largest index rather than wrapping for an absurd clock or tempo.
+  static int32_t NextBeatIndex(float time, float secondsPerBeat);
 
  protected:
   float timePlay = 0;
+
+ private:
+  // The snapshot of a beat's pass, kept so that a beat makes no new list.
+  std::vector<Ref<GameObject>> tickSnapshot_;
+  bool ticking_ = false;
 };
 
 }  // namespace game

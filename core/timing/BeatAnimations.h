@@ -23,6 +23,9 @@ class AnimationClipTrigger : public DoTrigger {
   std::vector<Ref<Animation>> animations;
   int32_t numAnimationRandom = 0;
   void Trigger() override;
+  void RemapRefs(const RefRemap& remap) override {
+    for (auto& a : animations) remap(a);
+  }
 };
 
 class ImageScaleTick : public Behaviour, public ITickable {

@@ -6,6 +6,7 @@
 
 #include "core/timing/BaseObjectUpdateManager.h"
 #include "core/timing/DoTrigger.h"
+#include "engine/objects/RefRemap.h"
 
 namespace game {
 
@@ -22,6 +23,11 @@ class BeatTrigger : public Behaviour {
   void CheckAndTrigger(int32_t beat, int32_t step, int32_t section);
   void OnEnable() override;
   void OnDisable() override;
+  // A copied stage fires its own copies of the triggers.
+  void RemapRefs(const RefRemap& remap) override {
+    for (auto* list : {&OnSectionTrigger, &OnBeatTrigger, &OnStepTrigger})
+      for (auto& t : *list) remap(t);
+  }
 
  private:
   int32_t lastSectionFired = 0;
@@ -49,6 +55,9 @@ class TimeMusicTrigger : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+  void RemapRefs(const RefRemap& remap) override {
+    for (auto& t : listTrigger) remap(t);
+  }
 
  private:
   bool isTriggered = false;

@@ -7,7 +7,9 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/RefRemap.h"
 #include "engine/render/Animator.h"
+#include "engine/settings/Settings.h"
 
 namespace game {
 using namespace engine;
@@ -26,10 +28,16 @@ class AnimationTrigger : public DoTrigger {
   std::vector<Ref<Animator>> animators;
   std::string triggerName;
 
-  // The player's flashing-lights setting.
-  static inline std::function<bool()> IsFlashLightEnabled = [] { return true; };
+  // The player's flashing-lights setting: on unless stored as 0 or below.
+  static inline std::function<bool()> IsFlashLightEnabled = [] {
+    return engine::Settings::GetInt("IsFlashLightEnable", 1) > 0;
+  };
 
   void Trigger() override;
+  // A copied stage's trigger drives the copied animators.
+  void RemapRefs(const RefRemap& remap) override {
+    for (auto& a : animators) remap(a);
+  }
 };
 
 // Fisher-Yates with the shared random source.

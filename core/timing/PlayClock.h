@@ -1,7 +1,7 @@
 #pragma once
 // The running play's song clock, for the components that follow it (beat and
-// time triggers). The play controller sets it when its play starts; none
-// outside a play.
+// time triggers). The game scene points it at its play controller's music
+// controller; none outside a play.
 #include <functional>
 
 #include "core/timing/BPMTick.h"

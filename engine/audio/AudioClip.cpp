@@ -4,12 +4,18 @@
 #include "engine/files/File.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
+#include "engine/threads/MainThread.h"
 
 #include <sndfile.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace engine {
 
@@ -74,12 +80,102 @@ std::string StripExtension(const std::string& name) {
   return base;
 }
 
+// Whether an MP3 states its length in an Xing/Info header (frame count and
+// stream bytes), and the file holds every byte it promises; a decoder then
+// reports the exact length before decoding.
+bool Mp3StatesLength(std::span<const uint8_t> b) {
+  auto be32 = [&](size_t at) {
+    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | uint32_t{b[at + 3]};
+  };
+  size_t at = 0;
+  if (b.size() >= 10 && b[0] == 'I' && b[1] == 'D' && b[2] == '3') {
+    size_t tag = (size_t{b[6] & 0x7Fu} << 21) | (size_t{b[7] & 0x7Fu} << 14) | (size_t{b[8] & 0x7Fu} << 7) | (b[9] & 0x7Fu);
+    at = 10 + tag + ((b[5] & 0x10) ? 10 : 0);
+  }
+  if (at + 4 > b.size() || b[at] != 0xFF || (b[at + 1] & 0xE0) != 0xE0) return false;
+  const int version = (b[at + 1] >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+  const int layer = (b[at + 1] >> 1) & 3;    // 1: layer III
+  const bool mono = ((b[at + 3] >> 6) & 3) == 3;
+  if (version == 1 || layer != 1) return false;
+  const size_t side = version == 3 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+  const size_t x = at + 4 + side;
+  if (x + 16 > b.size()) return false;
+  const bool tagged = std::memcmp(&b[x], "Xing", 4) == 0 || std::memcmp(&b[x], "Info", 4) == 0;
+  const uint32_t flags = tagged ? be32(x + 4) : 0;
+  if ((flags & 3) != 3) return false;  // frames and bytes both given
+  size_t available = b.size() - at;
+  if (b.size() >= at + 128 && std::memcmp(&b[b.size() - 128], "TAG", 3) == 0) available -= 128;
+  return available >= be32(x + 12);
+}
+
 }  // namespace
+
+namespace detail {
+
+// A decode running on a worker thread into the clip's buffer. The clip
+// owns it and ends it (cancel, then join) before its buffer goes.
+struct ClipStream {
+  Bytes input;
+  MemoryReader reader;
+  SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
+  SNDFILE* sf = nullptr;
+  std::unique_ptr<float[]> pcm;
+  int64_t frames = 0;
+  int channels = 0;
+  std::string name;
+  std::atomic<int64_t>* decoded = nullptr;
+  std::atomic<bool> cancel{false};
+  std::mutex mutex;
+  std::condition_variable moved;
+  std::thread worker;
+
+  ~ClipStream() {
+    cancel = true;
+    if (worker.joinable()) worker.join();
+    if (sf) sf_close(sf);
+  }
+
+  void Publish(int64_t upTo) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      decoded->store(upTo, std::memory_order_release);
+    }
+    moved.notify_all();
+  }
+
+  void Run(int64_t from) {
+    // Behind the frame loop when they share a core: the play is what must not wait.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+    constexpr sf_count_t kChunk = 16384;
+    int64_t at = from;
+    while (at < frames && !cancel.load(std::memory_order_relaxed)) {
+      sf_count_t want = std::min<sf_count_t>(kChunk, frames - at);
+      sf_count_t got = sf_readf_float(sf, pcm.get() + at * channels, want);
+      if (got <= 0) break;
+      at += got;
+      Publish(at);
+    }
+    if (cancel.load()) return;
+    if (at < frames) {
+      // Damaged past what the header promised: the rest stays silent, said once.
+      std::fill(pcm.get() + at * channels, pcm.get() + frames * channels, 0.0f);
+      std::string why = sf_error(sf) != SF_ERR_NO_ERROR ? std::string(sf_strerror(sf)) : "the file ends early";
+      std::string message = "AudioClip: '" + name + "': " + std::to_string(at) + " of " + std::to_string(frames) +
+                            " frames decoded (" + why + "); the rest plays as silence";
+      MainThread::Post([message] { Debug::LogError(message); });
+    }
+    Publish(frames);
+  }
+};
+
+}  // namespace detail
 
 // Decodes through libsndfile; friend of AudioClip so it can fill the buffer in place.
 class AudioDecoder {
  public:
-  static AudioLoadResult Decode(std::span<const uint8_t> bytes, const std::string& nameHint) {
+  // `owned` holds the same bytes as `bytes` when the caller hands them over;
+  // without it a streamed decode copies them.
+  static AudioLoadResult Decode(std::span<const uint8_t> bytes, const std::string& nameHint, Bytes* owned = nullptr) {
     AudioLoadResult result;
     auto fail = [&](const std::string& why) {
       result.clip.reset();
@@ -89,25 +185,27 @@ class AudioDecoder {
     if (bytes.empty()) return fail("the file is empty");
     if (!VorbisHeaders::Parse(bytes)) return fail("damaged Ogg Vorbis headers");
 
-    MemoryReader reader{bytes, 0};
-    SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
+    auto stream = std::make_unique<detail::ClipStream>();
+    stream->reader = MemoryReader{bytes, 0};
     SF_INFO info{};
-    SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &reader);
+    SNDFILE* sf = sf_open_virtual(&stream->io, SFM_READ, &info, &stream->reader);
     if (!sf) return fail(std::string("not a readable sound file (") + sf_strerror(nullptr) + ")");
-    struct Closer {
-      SNDFILE* f;
-      ~Closer() { sf_close(f); }
-    } closer{sf};
+    stream->sf = sf;
 
     if (info.channels < 1 || info.channels > AudioClip::kMaxChannels)
       return fail("unsupported channel count " + std::to_string(info.channels));
     if (info.samplerate < 1 || info.samplerate > 384000)
       return fail("unsupported sample rate " + std::to_string(info.samplerate));
-    // MP3 lengths are estimates until decoded; every other format states its length.
-    const bool exactLength = (info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_MPEG;
+    // MP3 lengths are estimates until decoded, unless the header states them;
+    // every other format states its length.
+    const bool mp3 = (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG;
+    const bool exactLength = !mp3 || Mp3StatesLength(bytes);
     const bool lengthKnown = info.frames > 0 && info.frames < SF_COUNT_MAX;
     if (lengthKnown && exactLength && info.frames > AudioClip::kMaxFrames) return fail("too long");
     if (DataChunkCut(sf)) return fail("truncated: the data chunk runs past the end of the file");
+
+    if (lengthKnown && exactLength && info.frames >= int64_t{AudioClip::kStreamSeconds} * info.samplerate)
+      return Stream(std::move(stream), info, bytes, nameHint, owned, fail);
 
     std::vector<float> data;
     if (lengthKnown) data.reserve(static_cast<size_t>(std::min<sf_count_t>(info.frames, AudioClip::kMaxFrames)) * info.channels);
@@ -129,6 +227,44 @@ class AudioDecoder {
     auto clip = std::make_shared<AudioClip>(StripExtension(nameHint), static_cast<int>(total), info.channels,
                                             info.samplerate);
     clip->data_ = std::move(data);
+    clip->pcm_ = clip->data_.data();
+    clip->decoded_.store(total);
+    result.clip = std::move(clip);
+    return result;
+  }
+
+ private:
+  // The first block decodes here (a file that yields nothing fails as
+  // before); the rest on the stream's worker.
+  template <class Fail>
+  static AudioLoadResult Stream(std::unique_ptr<detail::ClipStream> stream, const SF_INFO& info,
+                                std::span<const uint8_t> bytes, const std::string& nameHint, Bytes* owned,
+                                Fail& fail) {
+    // libsndfile reads through the reader: point it at bytes the stream owns.
+    if (owned) stream->input = std::move(*owned);
+    else stream->input.assign(bytes.begin(), bytes.end());
+    stream->reader.bytes = std::span<const uint8_t>(stream->input.data(), stream->input.size());
+    stream->frames = info.frames;
+    stream->channels = info.channels;
+    stream->name = StripExtension(nameHint);
+    // Not value-initialised: a long song's buffer is not touched before the decoder fills it.
+    stream->pcm.reset(new float[static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels)]);
+    constexpr sf_count_t kFirst = 4096;
+    sf_count_t got = sf_readf_float(stream->sf, stream->pcm.get(), std::min<sf_count_t>(kFirst, info.frames));
+    if (got <= 0) {
+      if (sf_error(stream->sf) != SF_ERR_NO_ERROR)
+        return fail(std::string("decoding failed (") + sf_strerror(stream->sf) + ")");
+      return fail("contains no audio (empty, damaged or truncated)");
+    }
+    std::shared_ptr<AudioClip> clip(new AudioClip(AudioClip::Streamed{}, stream->name, static_cast<int>(info.frames),
+                                                  info.channels, info.samplerate));
+    clip->pcm_ = stream->pcm.get();
+    stream->decoded = &clip->decoded_;
+    clip->decoded_.store(got, std::memory_order_release);
+    detail::ClipStream* raw = stream.get();
+    clip->stream_ = std::move(stream);
+    raw->worker = std::thread([raw, got] { raw->Run(got); });
+    AudioLoadResult result;
     result.clip = std::move(clip);
     return result;
   }
@@ -137,11 +273,33 @@ class AudioDecoder {
 AudioClip::AudioClip(std::string name_, int frames, int channels, int frequency)
     : Object(std::move(name_)),
       data_(static_cast<size_t>(std::max(frames, 0)) * std::max(channels, 0), 0.0f),
+      pcm_(data_.data()),
       samples_(std::max(frames, 0)),
       channels_(std::max(channels, 0)),
-      frequency_(std::max(frequency, 0)) {}
+      frequency_(std::max(frequency, 0)),
+      decoded_(std::max(frames, 0)) {}
 
-AudioClip::~AudioClip() = default;
+AudioClip::AudioClip(Streamed, std::string name_, int frames, int channels, int frequency)
+    : Object(std::move(name_)), samples_(frames), channels_(channels), frequency_(frequency), decoded_(0) {}
+
+AudioClip::~AudioClip() { StopDecoding(); }
+
+void AudioClip::StopDecoding() {
+  stream_.reset();  // cancels and joins the worker
+}
+
+void AudioClip::WaitSlow(int64_t frames) const {
+  detail::ClipStream* s = stream_.get();
+  if (!s) return;
+  std::unique_lock<std::mutex> lock(s->mutex);
+  s->moved.wait(lock, [&] { return decoded_.load(std::memory_order_acquire) >= std::min<int64_t>(frames, samples_); });
+}
+
+std::span<const float> AudioClip::data() const {
+  if (!loaded_ || !pcm_) return {};
+  WaitForFrames(samples_);
+  return {pcm_, static_cast<size_t>(samples_) * static_cast<size_t>(channels_)};
+}
 
 void AudioClip::RegisterResourceLoader() {
   Resources::RegisterStandingLoader<AudioClip>("audio clips", {".ogg", ".wav", ".mp3", ".flac"}, [](const std::string& file) {
@@ -172,29 +330,35 @@ AudioLoadResult AudioClip::LoadFromFile(const std::string& path) {
     r.error = "AudioClip: cannot load '" + path + "': the file cannot be opened";
     return r;
   }
-  return AudioDecoder::Decode(*bytes, path);
+  std::span<const uint8_t> view(bytes->data(), bytes->size());
+  return AudioDecoder::Decode(view, path, &*bytes);
 }
 
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
   if (!loaded_ || offsetSamples < 0 || offsetSamples >= samples_) return false;
+  WaitForFrames(samples_);  // the decoder must not write over what is set here
   size_t start = static_cast<size_t>(offsetSamples) * channels_;
-  size_t n = std::min(data.size(), data_.size() - start);
-  std::copy_n(data.begin(), n, data_.begin() + static_cast<std::ptrdiff_t>(start));
+  size_t n = std::min(data.size(), static_cast<size_t>(samples_) * channels_ - start);
+  std::copy_n(data.begin(), n, pcm_ + start);
   return true;
 }
 
 bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
   if (!loaded_ || offsetSamples < 0 || offsetSamples >= samples_) return false;
   size_t start = static_cast<size_t>(offsetSamples) * channels_;
-  size_t n = std::min(data.size(), data_.size() - start);
-  std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(start), n, data.begin());
+  size_t n = std::min(data.size(), static_cast<size_t>(samples_) * channels_ - start);
+  WaitForFrames(static_cast<int64_t>((start + n + channels_ - 1) / channels_));
+  std::copy_n(pcm_ + start, n, data.begin());
   return true;
 }
 
 void AudioClip::UnloadAudioData() {
+  StopDecoding();
   data_.clear();
   data_.shrink_to_fit();
+  pcm_ = nullptr;
   loaded_ = false;
+  decoded_.store(samples_, std::memory_order_release);
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 // A sound held as decoded PCM: interleaved float frames in [-1, 1]. Loaded
 // from WAV, OGG, FLAC or MP3 (libsndfile), or made in code with Create.
+// A long file whose length the header states is decoded on a worker
+// thread: the clip's shape is known at once, and a read of samples the
+// decoder has not reached yet waits for them.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,6 +17,9 @@
 namespace engine {
 
 class AudioClip;
+namespace detail {
+struct ClipStream;
+}
 
 // Outcome of a load: a clip, or a message saying why there is none.
 struct AudioLoadResult {
@@ -27,6 +34,8 @@ class AudioClip : public Object {
   // Frames beyond this are refused: a header that claims more is corrupt or hostile.
   static constexpr int64_t kMaxFrames = int64_t{48000} * 60 * 60;  // one hour at 48 kHz
   static constexpr int kMaxChannels = 8;
+  // Files at least this long (seconds) decode on a worker thread.
+  static constexpr int kStreamSeconds = 8;
 
   AudioClip(std::string name_, int frames, int channels, int frequency);
   ~AudioClip() override;
@@ -61,14 +70,33 @@ class AudioClip : public Object {
   // still run, the sound is silent.
   void UnloadAudioData();
   bool isLoaded() const { return loaded_; }
-  const std::vector<float>& data() const { return data_; }
+  // Every sample, interleaved; waits for a decode still running.
+  std::span<const float> data() const;
+
+  // Frames decoded so far (all of them unless a decode is still running).
+  int64_t decodedFrames() const { return decoded_.load(std::memory_order_acquire); }
+  bool isDecoded() const { return decodedFrames() >= samples_; }
+  // Returns once the first `frames` frames are there (at once when they are).
+  void WaitForFrames(int64_t frames) const {
+    if (decoded_.load(std::memory_order_acquire) < frames) WaitSlow(frames);
+  }
+  // The interleaved samples from frame 0, for readers that waited first.
+  const float* pcm() const { return pcm_; }
 
  private:
+  struct Streamed {};
+  AudioClip(Streamed, std::string name_, int frames, int channels, int frequency);
+  void WaitSlow(int64_t frames) const;
+  void StopDecoding();
+
   std::vector<float> data_;
+  std::unique_ptr<detail::ClipStream> stream_;
+  float* pcm_ = nullptr;  // data_ or the stream's buffer
   int samples_ = 0;
   int channels_ = 0;
   int frequency_ = 0;
   bool loaded_ = true;
+  std::atomic<int64_t> decoded_{0};
 
   friend class AudioDecoder;
 };

@@ -17,6 +17,9 @@ class AudioDevice {
   virtual double dspTime() const = 0;
   // Called once a frame with the frame's unscaled delta in seconds.
   virtual void Advance(double unscaledDelta) = 0;
+  // Seconds from a sample's clock time to when it is heard, as far as the
+  // device can tell (0 for the clock-only device).
+  virtual double outputLatency() const { return 0.0; }
 };
 
 // Clock only. Runs of equal steps are kept as count x step, so 10800 frames

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -50,6 +51,52 @@ double AudioPlayback::Time(double now) const {
   const AudioClip* c = clip.get();
   if (!c || c->frequency() <= 0) return 0.0;
   return static_cast<double>(TimeSamples(now)) / c->frequency();
+}
+
+void AudioPlayback::FramesAt(double start, int rate, std::span<int64_t> out) const {
+  std::fill(out.begin(), out.end(), int64_t{-1});
+  const AudioClip* c = clip.get();
+  const int64_t frames = c ? c->samples() : 0;
+  if (state_ != State::Playing || frames <= 0 || rate < 1) return;
+  // The same arithmetic as IsSounding and TimeSamples, frame by frame.
+  const double speed = c->frequency() * pitch_;
+  for (size_t k = 0; k < out.size(); ++k) {
+    const double t = start + static_cast<double>(k) / rate;
+    if (t < anchorDsp_) continue;
+    if (t + kTimeEpsilon >= scheduledEnd_) return;  // ended from here on
+    const double raw = anchorPos_ + (t - anchorDsp_) * speed;
+    int64_t pos;
+    if (pitch_ >= 0) {
+      pos = static_cast<int64_t>(std::floor(raw + kEpsilon));
+      if (!loop && pos >= frames) return;
+    } else {
+      if (!loop && raw <= kEpsilon) return;
+      pos = static_cast<int64_t>(std::ceil(raw - kEpsilon));
+    }
+    if (loop) {
+      pos %= frames;
+      if (pos < 0) pos += frames;
+    }
+    if (pos >= 0 && pos < frames) out[k] = pos;
+  }
+}
+
+uint64_t AudioPlayback::MixKey() const {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  auto bits = [](double d) {
+    uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    return u;
+  };
+  mix(reinterpret_cast<uintptr_t>(clip.get()));
+  mix(static_cast<uint64_t>(state_));
+  mix(loop ? 1 : 0);
+  mix(bits(pitch_));
+  mix(bits(anchorDsp_));
+  mix(bits(anchorPos_));
+  mix(bits(scheduledEnd_));
+  return h;
 }
 
 bool AudioPlayback::IsPlaying(double now) const { return state_ == State::Playing && !Ended(now); }

@@ -5,6 +5,7 @@
 // frames it equals the ideal sample count for the elapsed audio time.
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/objects/Ref.h"
@@ -40,6 +41,15 @@ class AudioPlayback {
   double scheduledEnd() const { return scheduledEnd_; }
 
   bool IsPlaying(double now) const;
+  // Playing and past its start: a scheduled voice is silent until then.
+  bool IsSounding(double now) const { return IsPlaying(now) && now >= anchorDsp_; }
+  // The clip frame sounding at each of out.size() clock times start + k / rate
+  // (TimeSamples where IsSounding), or -1 where the voice is silent. One pass
+  // for a whole output buffer.
+  void FramesAt(double start, int rate, std::span<int64_t> out) const;
+  // Changes whenever anything that decides what the voice sounds at a given
+  // clock time changes (clip, state, anchor, pitch, loop, scheduled end).
+  uint64_t MixKey() const;
   State state() const { return state_; }
   // Turns an ended voice into Stopped; true when it just ended.
   bool Settle(double now);

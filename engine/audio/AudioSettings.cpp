@@ -26,6 +26,8 @@ double& ClockOffset() {
 struct TickListeners {
   std::vector<std::pair<int, std::function<void(double)>>> list;
   int next = 1;
+  int ticking = 0;     // > 0 while a tick runs through the list
+  bool holes = false;  // listeners removed meanwhile (empty functions)
 };
 
 TickListeners& Ticks() {
@@ -78,12 +80,20 @@ void AudioSettings::SetDevice(std::unique_ptr<AudioDevice> device) {
 void AudioSettings::Tick(double unscaledDelta) {
   Device()->Advance(unscaledDelta);
   double now = dspTime();
-  auto snapshot = Ticks().list;
-  for (auto& [token, fn] : snapshot) {
-    // Skip listeners removed by an earlier one in this pass.
-    auto& live = Ticks().list;
-    if (std::none_of(live.begin(), live.end(), [&](const auto& l) { return l.first == token; })) continue;
+  // Listeners added in this pass wait for the next tick; removed ones are
+  // emptied in place and swept once the pass is over.
+  auto& t = Ticks();
+  const size_t n = t.list.size();
+  ++t.ticking;
+  for (size_t i = 0; i < n && i < t.list.size(); ++i) {
+    if (!t.list[i].second) continue;
+    // A copy: the listener may remove itself while it runs.
+    std::function<void(double)> fn = t.list[i].second;
     fn(now);
+  }
+  if (--t.ticking == 0 && t.holes) {
+    std::erase_if(t.list, [](const auto& l) { return !l.second; });
+    t.holes = false;
   }
 }
 
@@ -99,7 +109,16 @@ int AudioSettings::AddTickListener(std::function<void(double)> fn) {
 }
 
 void AudioSettings::RemoveTickListener(int token) {
-  std::erase_if(Ticks().list, [&](const auto& l) { return l.first == token; });
+  auto& t = Ticks();
+  if (t.ticking == 0) {
+    std::erase_if(t.list, [&](const auto& l) { return l.first == token; });
+    return;
+  }
+  for (auto& l : t.list)
+    if (l.first == token) {
+      l.second = nullptr;
+      t.holes = true;
+    }
 }
 
 void AudioSettings::ResetForTests() {

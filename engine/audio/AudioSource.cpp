@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/audio/AudioSettings.h"
 #include "engine/log/Debug.h"
@@ -22,12 +23,14 @@ void MixVoice(const AudioPlayback& v, float gain, std::span<float> out, int chan
   if (!c || !c->isLoaded() || gain == 0.0f) return;
   const int clipChannels = c->channels();
   const size_t frames = out.size() / static_cast<size_t>(channels);
+  static auto* at = new std::vector<int64_t>;  // reused: output devices mix every frame
+  at->resize(frames);
+  v.FramesAt(start, rate, *at);
   for (size_t k = 0; k < frames; ++k) {
-    double t = start + static_cast<double>(k) / rate;
-    if (!v.IsPlaying(t)) continue;
-    size_t f = static_cast<size_t>(v.TimeSamples(t));
-    if (f >= static_cast<size_t>(c->samples())) continue;
-    const float* frame = c->data().data() + f * clipChannels;
+    const int64_t f = (*at)[k];
+    if (f < 0) continue;
+    c->WaitForFrames(f + 1);  // a clip still decoding: wait for this frame
+    const float* frame = c->pcm() + static_cast<size_t>(f) * clipChannels;
     for (int ch = 0; ch < channels; ++ch)
       out[k * channels + ch] += gain * frame[clipChannels == 1 ? 0 : std::min(ch, clipChannels - 1)];
   }
@@ -175,7 +178,8 @@ void AddWindow(const AudioClip* c, int64_t end, bool loop, int channel, float ga
     int64_t f = end - n + i;
     if (loop) f = ((f % frames) + frames) % frames;
     if (f < 0 || f >= frames) continue;
-    out[static_cast<size_t>(i)] += gain * c->data()[static_cast<size_t>(f) * channels + ch];
+    c->WaitForFrames(f + 1);
+    out[static_cast<size_t>(i)] += gain * c->pcm()[static_cast<size_t>(f) * channels + ch];
   }
 }
 }  // namespace
@@ -201,6 +205,27 @@ void AudioSource::MixAll(std::span<float> interleaved, int channels, int rate, d
   std::fill(interleaved.begin(), interleaved.end(), 0.0f);
   for (const AudioSource* s : Live())
     if (s->isActiveAndEnabled()) s->MixInto(interleaved, channels, rate, startDsp);
+}
+
+uint64_t AudioSource::MixKeyAll() {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  auto bits = [](float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return static_cast<uint64_t>(u);
+  };
+  for (const AudioSource* s : Live()) {
+    mix(reinterpret_cast<uintptr_t>(s));
+    mix(s->isActiveAndEnabled() ? 1 : 0);
+    mix(bits(s->effectiveVolume()));
+    mix(s->main_.MixKey());
+    for (const OneShot& o : s->oneShots_) {
+      mix(o.voice.MixKey());
+      mix(bits(o.volumeScale));
+    }
+  }
+  return h;
 }
 
 void AudioSource::Settle(double now) {

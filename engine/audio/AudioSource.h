@@ -73,6 +73,10 @@ class AudioSource : public CopyableComponent<AudioSource, Behaviour> {
   void MixInto(std::span<float> interleaved, int channels, int rate, double startDsp) const;
   // Every live source mixed, as an output device pulls it (main thread).
   static void MixAll(std::span<float> interleaved, int channels, int rate, double startDsp);
+  // Changes whenever what MixAll would give for some clock time changes
+  // (sources, their voices, volumes, enabled states); the clips' samples
+  // themselves are taken as fixed. Lets a device keep what it mixed ahead.
+  static uint64_t MixKeyAll();
 
  private:
   struct OneShot {

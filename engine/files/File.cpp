@@ -125,6 +125,8 @@ std::optional<Bytes> File::ReadAllBytes(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   Bytes out;
+  // Sized once from the file's length, so a large file is not copied as it grows.
+  if (struct stat st {}; ::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
   std::uint8_t buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);

@@ -40,6 +40,7 @@ void Texture2D::SetPixel32(int x, int y, Color32 c) {
   // Writes outside the picture are dropped rather than wrapped.
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<size_t>(y) * width_ + x] = c;
+  ++pixelsVersion_;
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
@@ -51,6 +52,7 @@ void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
     return;
   }
   pixels_ = colors;
+  ++pixelsVersion_;
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
@@ -67,13 +69,17 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) {
   SetPixels32(c);
 }
 
-void Texture2D::Apply(bool, bool) { ++applyCount_; }
+void Texture2D::Apply(bool, bool) {
+  ++applyCount_;
+  ++pixelsVersion_;
+}
 
 bool Texture2D::Reinitialize(int width, int height) {
   if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) return false;
   width_ = width;
   height_ = height;
   pixels_.assign(static_cast<size_t>(width_) * height_, Color32(0, 0, 0, 0));
+  ++pixelsVersion_;
   return true;
 }
 
@@ -94,6 +100,7 @@ bool Texture2D::LoadImage(const uint8_t* data, size_t size, bool) {
   width_ = img->width;
   height_ = img->height;
   pixels_ = std::move(img->pixels);
+  ++pixelsVersion_;
   return true;
 }
 

@@ -51,6 +51,9 @@ class Texture2D : public Object {
   // tests and the presenter can tell that pending edits were committed.
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
   int applyCount() const { return applyCount_; }
+  // Moves on every change of size or pixels (and on Apply), so a renderer
+  // that keeps a copy knows when to refresh it.
+  uint64_t pixelsVersion() const { return pixelsVersion_; }
 
   // Resizes (contents cleared to transparent black).
   bool Reinitialize(int width, int height);
@@ -72,6 +75,7 @@ class Texture2D : public Object {
   TextureFormat format_ = TextureFormat::RGBA32;
   bool mipChain_ = false;
   int applyCount_ = 0;
+  uint64_t pixelsVersion_ = 0;
   std::vector<Color32> pixels_;
 };
 

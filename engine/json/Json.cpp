@@ -1,5 +1,9 @@
 #include "engine/json/Json.h"
 
+#include <algorithm>
+
+#include "engine/json/JsonView.h"
+
 namespace engine {
 
 namespace {
@@ -73,5 +77,31 @@ JsonResult<JsonNode> Json::Parse(std::string_view text) {
 JsonResult<nlohmann::json> Json::ParseDocument(std::string_view text) { return ParseAs<nlohmann::json>(text); }
 
 JsonResult<OrderedJson> Json::ParseOrderedDocument(std::string_view text) { return ParseAs<OrderedJson>(text); }
+
+JsonResult<JsonViewDocument> Json::ParseView(std::string_view text) {
+  JsonViewDocument doc;
+  doc.parser_ = std::make_unique<simdjson::dom::parser>();
+  simdjson::dom::element root;
+  // The same depth limit as the other entry points: 512 levels read, 513 do not.
+  auto error = doc.parser_->allocate(std::max<size_t>(text.size(), 64), kMaxDepth);
+  if (!error) error = doc.parser_->parse(text.data(), text.size()).get(root);
+  if (!error) {
+    doc.root_ = JsonView(root);
+    return JsonResult<JsonViewDocument>::Ok(std::move(doc));
+  }
+  // The fast parser names no position, and refuses a few texts the document
+  // parser takes (a byte order mark, integers past 64 bits, a NUL byte after
+  // the document). The document parser says why a text fails, with the usual
+  // error text, or reads it, and its compact text is viewed in its place.
+  auto ordered = ParseOrderedDocument(text);
+  if (!ordered) return JsonResult<JsonViewDocument>::Fail(std::move(ordered.error), ordered.position);
+  const std::string compact = ordered->dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+  error = doc.parser_->allocate(std::max<size_t>(compact.size(), 64), kMaxDepth);
+  if (!error) error = doc.parser_->parse(compact).get(root);
+  if (error)
+    return JsonResult<JsonViewDocument>::Fail(std::string("JSON parse error: ") + simdjson::error_message(error));
+  doc.root_ = JsonView(root);
+  return JsonResult<JsonViewDocument>::Ok(std::move(doc));
+}
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class JsonViewDocument;  // engine/json/JsonView.h
+
 class Json {
  public:
   // Never throws: a parse failure comes back with a message that names the
@@ -16,9 +18,13 @@ class Json {
   static JsonResult<JsonNode> Parse(std::string_view text);
   // The library's own document kinds, for readers that walk them directly.
   // Same depth limit and error texts as Parse; every reader of outside text
-  // parses through one of these three.
+  // parses through one of these four.
   static JsonResult<nlohmann::json> ParseDocument(std::string_view text);
   static JsonResult<OrderedJson> ParseOrderedDocument(std::string_view text);
+  // The fast read-only view (engine/json/JsonView.h), for large outside
+  // texts. It takes and refuses exactly the texts the other entry points do,
+  // with the same error texts.
+  static JsonResult<JsonViewDocument> ParseView(std::string_view text);
 
   // A number in invariant form ("  -1.5e3 "); none for anything else.
   static std::optional<double> ParseNumber(std::string_view text);

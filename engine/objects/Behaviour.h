@@ -3,6 +3,7 @@
 // EngineLoop): Awake (once, when first active), OnEnable, Start (once, before
 // the first Update), FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,7 @@ class Behaviour : public Component {
  protected:
   Behaviour() = default;
   // Copies the enabled mark; life-cycle state and routines stay behind.
-  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_), callbacks_(other.callbacks_) {}
 
  private:
   friend struct ObjectsAccess;
@@ -52,7 +53,10 @@ class Behaviour : public Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyCalled_ = false;
-  size_t slot_ = static_cast<size_t>(-1);  // place in the update list
+  uint8_t callbacks_ = detail::kCallsAll;  // which of Update, LateUpdate, FixedUpdate it defines
+  size_t slot_ = static_cast<size_t>(-1);  // place in the list of behaviours
+  // Places in the lists of Update, LateUpdate and FixedUpdate behaviours.
+  size_t callSlots_[3] = {static_cast<size_t>(-1), static_cast<size_t>(-1), static_cast<size_t>(-1)};
   std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/Messages.h"
 #include "engine/objects/ObjectsAccess.h"
+#include "engine/objects/ScratchList.h"
 #include "engine/objects/World.h"
 
 namespace engine {
@@ -60,20 +61,28 @@ GameObject* GameObject::ParentObject() const {
 
 std::vector<GameObject*> GameObject::Subtree(bool includeInactive) const {
   std::vector<GameObject*> out;
-  if (!includeInactive && !activeInHierarchy_) return out;
-  std::vector<const GameObject*> stack{this};
-  while (!stack.empty()) {
-    const GameObject* g = stack.back();
-    stack.pop_back();
+  SubtreeInto(out, includeInactive);
+  return out;
+}
+
+void GameObject::SubtreeInto(std::vector<GameObject*>& out, bool includeInactive) const {
+  out.clear();
+  if (!includeInactive && !activeInHierarchy_) return;
+  ScratchList<const GameObject*> stack;
+  stack->push_back(this);
+  while (!stack->empty()) {
+    const GameObject* g = stack->back();
+    stack->pop_back();
     out.push_back(const_cast<GameObject*>(g));
     const auto& kids = g->transform_->children_;
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
       GameObject* c = (*it)->gameObject();
-      if (c && (includeInactive || c->activeInHierarchy_)) stack.push_back(c);
+      if (c && (includeInactive || c->activeInHierarchy_)) stack->push_back(c);
     }
   }
-  return out;
 }
+
+void GameObject::SetCallbacks(Behaviour& b, uint8_t mask) { ObjectsAccess::callbacks(b) = mask; }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
@@ -179,7 +188,11 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 bool GameObject::SendMessage(const std::string& method, const MessageArg& arg, SendMessageOptions options) const {
   bool handled = false;
   if (IsAlive() && activeInHierarchy_) {
-    for (Component* c : GetAllComponents()) {
+    // The components there when the message was sent.
+    ScratchList<Component*> components;
+    for (auto& c : components_)
+      if (c->IsAlive()) components->push_back(c.get());
+    for (Component* c : *components) {
       if (!c->IsAlive()) continue;
       GuardedCall(c, [&] { handled = Messages::Invoke(c, method, arg) || handled; });
     }

@@ -7,8 +7,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/objects/BehaviourCallbacks.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/ScratchList.h"
 #include "engine/scenes/Scene.h"
 
 namespace engine {
@@ -57,14 +59,18 @@ class GameObject final : public Object {
   // hierarchy unless includeInactive.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    for (GameObject* go : Subtree(includeInactive))
+    ScratchList<GameObject*> tree;
+    SubtreeInto(*tree, includeInactive);
+    for (GameObject* go : *tree)
       if (T* t = go->GetComponent<T>()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (GameObject* go : Subtree(includeInactive))
+    ScratchList<GameObject*> tree;
+    SubtreeInto(*tree, includeInactive);
+    for (GameObject* go : *tree)
       for (auto& c : go->components_)
         if (auto* t = dynamic_cast<T*>(c.get())) if (c->IsAlive()) out.push_back(t);
     return out;
@@ -93,6 +99,7 @@ class GameObject final : public Object {
           return detail::TrackedCopy<T>(static_cast<const T&>(c));
         });
       }
+      if constexpr (std::is_base_of_v<Behaviour, T>) SetCallbacks(*raw, detail::BehaviourCallbacks<T>());
       Attach(std::move(owned));
       return raw;
     }
@@ -115,6 +122,8 @@ class GameObject final : public Object {
   // This object and its descendants, depth-first pre-order; objects inactive
   // in the hierarchy (and their subtrees) left out unless includeInactive.
   std::vector<GameObject*> Subtree(bool includeInactive = true) const;
+  // The same into a list the caller keeps (emptied first).
+  void SubtreeInto(std::vector<GameObject*>& out, bool includeInactive = true) const;
   GameObject* ParentObject() const;
 
  private:
@@ -125,6 +134,7 @@ class GameObject final : public Object {
   void Attach(std::unique_ptr<Component> component);
   Component* AddTransformKind(const std::type_info& type);
   static void SetCloner(Component& c, Component::Cloner cloner) { c.cloner_ = cloner; }
+  static void SetCallbacks(Behaviour& b, uint8_t mask);
 
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

@@ -43,14 +43,18 @@ Messages::ArgKind KindOfArg(const MessageArg& arg) {
 
 bool Messages::Invoke(Object* target, const std::string& name, const MessageArg& arg) {
   if (!target || !target->IsAlive()) return false;
-  auto it = Table().find(name);
-  if (it == Table().end()) return false;
-  // Copy: a handler may register more methods while it runs.
-  std::vector<Entry> entries = it->second;
+  auto& table = Table();
+  auto it = table.find(name);
+  if (it == table.end()) return false;
+  // Map nodes stay put; the list in one may grow while a handler runs, so
+  // it is read by index, and only the entries there at the start are tried.
+  const std::vector<Entry>& entries = it->second;
+  const size_t count = entries.size();
   const ArgKind want = KindOfArg(arg);
   const std::type_index dynamicType(typeid(*target));
   // Rank: exact kind, int given to a float method, no-argument method, any
-  // other; the target's own class before its bases.
+  // other; the target's own class before its bases. Equal ranks keep their
+  // registration order.
   auto rank = [&](const Entry& e) {
     int r = e.kind == want ? 0
             : (want == ArgKind::Int && e.kind == ArgKind::Float) ? 1
@@ -58,11 +62,14 @@ bool Messages::Invoke(Object* target, const std::string& name, const MessageArg&
                                       : 3;
     return r * 2 + (e.type == dynamicType ? 0 : 1);
   };
-  std::vector<const Entry*> order;
-  for (auto& e : entries) order.push_back(&e);
-  std::stable_sort(order.begin(), order.end(), [&](const Entry* a, const Entry* b) { return rank(*a) < rank(*b); });
-  for (const Entry* e : order) {
-    if (e->invoke(target, arg)) return true;
+  constexpr int kRanks = 8;
+  for (int r = 0; r < kRanks; ++r) {
+    for (size_t i = 0; i < count && i < entries.size(); ++i) {
+      if (rank(entries[i]) != r) continue;
+      // A copy: registering the same method again replaces the stored one.
+      Invoker invoke = entries[i].invoke;
+      if (invoke(target, arg)) return true;
+    }
   }
   return false;
 }

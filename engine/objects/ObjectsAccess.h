@@ -21,6 +21,8 @@ struct ObjectsAccess {
   static bool& startQueued(Behaviour& b) { return b.startQueued_; }
   static bool& destroyCalled(Behaviour& b) { return b.destroyCalled_; }
   static size_t& slot(Behaviour& b) { return b.slot_; }
+  static uint8_t& callbacks(Behaviour& b) { return b.callbacks_; }
+  static size_t& callSlot(Behaviour& b, int list) { return b.callSlots_[list]; }
   static std::vector<std::shared_ptr<detail::RoutineEntry>>& routines(Behaviour& b) { return b.routines_; }
 
   static Transform*& parent(Transform& t) { return t.parent_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/objects/ObjectsAccess.h"
+#include "engine/objects/ScratchList.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -35,6 +36,12 @@ void World::FlushGraveyard() {
 void World::RegisterBehaviour(Behaviour* b) {
   A::slot(*b) = behaviours_.size();
   behaviours_.push_back(b);
+  const uint8_t mask = A::callbacks(*b);
+  for (int k = 0; k < 3; ++k) {
+    if (!(mask & (1u << k))) continue;
+    A::callSlot(*b, k) = calls_[k].items.size();
+    calls_[k].items.push_back(b);
+  }
 }
 
 void World::UnregisterBehaviour(Behaviour* b) {
@@ -44,9 +51,31 @@ void World::UnregisterBehaviour(Behaviour* b) {
     ++holes_;
   }
   A::slot(*b) = static_cast<size_t>(-1);
+  for (int k = 0; k < 3; ++k) {
+    size_t c = A::callSlot(*b, k);
+    auto& list = calls_[k];
+    if (c < list.items.size() && list.items[c] == b) {
+      list.items[c] = nullptr;
+      ++list.holes;
+    }
+    A::callSlot(*b, k) = static_cast<size_t>(-1);
+  }
 }
 
 void World::Compact() {
+  for (int k = 0; k < 3; ++k) {
+    auto& list = calls_[k];
+    if (list.holes == 0) continue;
+    size_t w = 0;
+    for (size_t r = 0; r < list.items.size(); ++r) {
+      if (Behaviour* b = list.items[r]) {
+        A::callSlot(*b, k) = w;
+        list.items[w++] = b;
+      }
+    }
+    list.items.resize(w);
+    list.holes = 0;
+  }
   if (holes_ == 0) return;
   size_t w = 0;
   for (size_t r = 0; r < behaviours_.size(); ++r) {
@@ -65,24 +94,27 @@ bool IsLive(GameObject* go) {
   return s && !s->building && go->IsAlive();
 }
 
-std::vector<Behaviour*> BehavioursOf(GameObject* go) {
-  std::vector<Behaviour*> out;
+// The object's live behaviours as they are now, into a borrowed list.
+void BehavioursOf(GameObject* go, std::vector<Behaviour*>& out) {
+  out.clear();
   for (auto& c : A::components(*go))
     if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsAlive()) out.push_back(b);
-  return out;
 }
 }  // namespace
 
 void World::Sync(GameObject* root) {
   if (!root || !root->IsAlive()) return;
-  auto list = root->Subtree(true);
-  for (GameObject* g : list) {
+  ScratchList<GameObject*> list;
+  root->SubtreeInto(*list, true);
+  for (GameObject* g : *list) {
     GameObject* p = g->ParentObject();
     A::activeInHierarchy(*g) = A::activeSelf(*g) && (!p || A::activeInHierarchy(*p));
   }
-  for (GameObject* g : list) {
+  for (GameObject* g : *list) {
     if (!g->IsAlive() || !IsLive(g)) continue;
-    for (Behaviour* b : BehavioursOf(g)) SyncBehaviour(b);
+    ScratchList<Behaviour*> behaviours;
+    BehavioursOf(g, *behaviours);
+    for (Behaviour* b : *behaviours) SyncBehaviour(b);
   }
 }
 
@@ -114,7 +146,9 @@ void World::QueueStart(Behaviour* b) {
 }
 
 void World::StopRoutinesOf(GameObject* go) {
-  for (Behaviour* b : BehavioursOf(go)) RoutineScheduler::Get().StopAll(b);
+  ScratchList<Behaviour*> behaviours;
+  BehavioursOf(go, *behaviours);
+  for (Behaviour* b : *behaviours) RoutineScheduler::Get().StopAll(b);
 }
 
 void World::Teardown(GameObject* go) {
@@ -128,7 +162,9 @@ void World::Teardown(GameObject* go) {
       if (seen.insert(g).second) fresh.push_back(g);
     if (fresh.empty()) break;
     for (GameObject* g : fresh) {
-      for (Behaviour* b : BehavioursOf(g)) {
+      ScratchList<Behaviour*> behaviours;
+      BehavioursOf(g, *behaviours);
+      for (Behaviour* b : *behaviours) {
         if (A::enableDelivered(*b)) {
           A::enableDelivered(*b) = false;
           GuardedCall(b, [&] { b->OnDisable(); });
@@ -137,7 +173,9 @@ void World::Teardown(GameObject* go) {
     }
     for (GameObject* g : fresh) StopRoutinesOf(g);
     for (GameObject* g : fresh) {
-      for (Behaviour* b : BehavioursOf(g)) {
+      ScratchList<Behaviour*> behaviours;
+      BehavioursOf(g, *behaviours);
+      for (Behaviour* b : *behaviours) {
         if (A::awoken(*b) && !A::destroyCalled(*b)) {
           A::destroyCalled(*b) = true;
           GuardedCall(b, [&] { b->OnDestroy(); });
@@ -225,9 +263,15 @@ void World::DeferAfter(Object* obj, double due) {
 }
 
 void World::RunStarts() {
-  auto queue = std::move(startQueue_);
-  startQueue_.clear();
-  std::stable_sort(queue.begin(), queue.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+  if (startQueue_.empty()) return;
+  // Starts queued by these Starts wait for the next pass; the two lists
+  // trade storage so queueing allocates nothing once they have grown.
+  ScratchList<Ref<Behaviour>> taken;
+  auto& queue = *taken;
+  queue.swap(startQueue_);
+  // Creation order. Live behaviours have distinct places, so a plain sort
+  // orders them as a stable one would, without its scratch memory.
+  std::sort(queue.begin(), queue.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
     size_t sa = a ? A::slot(*a.get()) : static_cast<size_t>(-1);
     size_t sb = b ? A::slot(*b.get()) : static_cast<size_t>(-1);
     return sa < sb;
@@ -243,22 +287,24 @@ void World::RunStarts() {
 }
 
 template <class F>
-void World::ForEachBehaviour(F&& f) {
-  const size_t n = behaviours_.size();
-  for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
+void World::ForEachIn(CallList& list, F&& f) {
+  // Behaviours added meanwhile wait for the next frame; removed ones are holes.
+  auto& items = list.items;
+  const size_t n = items.size();
+  for (size_t i = 0; i < n && i < items.size(); ++i) {
+    Behaviour* b = items[i];
     if (b && A::started(*b) && A::enableDelivered(*b)) f(b);
   }
 }
 
 void World::RunFixedUpdates() {
-  ForEachBehaviour([](Behaviour* b) { GuardedCall(b, [&] { b->FixedUpdate(); }); });
+  ForEachIn(calls_[kFixedUpdateList], [](Behaviour* b) { GuardedCall(b, [&] { b->FixedUpdate(); }); });
 }
 void World::RunUpdates() {
-  ForEachBehaviour([](Behaviour* b) { GuardedCall(b, [&] { b->Update(); }); });
+  ForEachIn(calls_[kUpdateList], [](Behaviour* b) { GuardedCall(b, [&] { b->Update(); }); });
 }
 void World::RunLateUpdates() {
-  ForEachBehaviour([](Behaviour* b) { GuardedCall(b, [&] { b->LateUpdate(); }); });
+  ForEachIn(calls_[kLateUpdateList], [](Behaviour* b) { GuardedCall(b, [&] { b->LateUpdate(); }); });
 }
 
 void World::BroadcastApplication(int kind, bool value) {

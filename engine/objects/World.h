@@ -76,8 +76,15 @@ class World {
   size_t liveBehaviourCount() const { return behaviours_.size() - holes_; }
 
  private:
+  // Behaviours that define one callback (Update, LateUpdate, FixedUpdate), in
+  // creation order; removals leave holes until the end-of-frame compaction.
+  struct CallList {
+    std::vector<Behaviour*> items;
+    size_t holes = 0;
+  };
+  enum { kUpdateList, kLateUpdateList, kFixedUpdateList };
   template <class F>
-  void ForEachBehaviour(F&& f);
+  void ForEachIn(CallList& list, F&& f);
   void Compact();
   void SweepUnlinked();
 
@@ -85,6 +92,7 @@ class World {
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<Behaviour*> behaviours_;
   size_t holes_ = 0;
+  CallList calls_[3];
   std::vector<Ref<Behaviour>> startQueue_;
   std::vector<Ref<Object>> deferred_;
   std::unordered_set<const Life*> deferredSet_;

@@ -6,6 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Messages.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/ScratchList.h"
 #include "engine/time/Time.h"
 #include "engine/time/EngineLoop.h"
 
@@ -66,8 +67,10 @@ int Animator::CurrentFrame() const { return Time::frameCount(); }
 std::string Animator::OwnerName() const { return gameObject() ? gameObject()->name : std::string("Animator"); }
 
 void Animator::AdvanceAll() {
-  std::vector<Ref<Animator>> snapshot(Live().begin(), Live().end());
-  for (auto& a : snapshot) {
+  // Animators enabled meanwhile start next frame; destroyed ones drop out.
+  ScratchList<Ref<Animator>> snapshot;
+  snapshot->assign(Live().begin(), Live().end());
+  for (auto& a : *snapshot) {
     if (!a || !a->isActiveAndEnabled()) continue;
     float dt = a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     a->Advance(dt);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 
-int StringToHash(const std::string& name) {
+namespace {
+uint32_t Crc(uint32_t crc, std::string_view bytes) {
   static const std::array<uint32_t, 256> table = [] {
     std::array<uint32_t, 256> t{};
     for (uint32_t i = 0; i < 256; ++i) {
@@ -16,9 +18,15 @@ int StringToHash(const std::string& name) {
     }
     return t;
   }();
-  uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char ch : name) crc = table[(crc ^ ch) & 0xFFu] ^ (crc >> 8);
-  return static_cast<int>(crc ^ 0xFFFFFFFFu);
+  for (unsigned char ch : bytes) crc = table[(crc ^ ch) & 0xFFu] ^ (crc >> 8);
+  return crc;
+}
+}  // namespace
+
+int StringToHash(const std::string& name) { return static_cast<int>(Crc(0xFFFFFFFFu, name) ^ 0xFFFFFFFFu); }
+
+int PathHash(const std::string& layer, const std::string& state) {
+  return static_cast<int>(Crc(Crc(Crc(0xFFFFFFFFu, layer), "."), state) ^ 0xFFFFFFFFu);
 }
 
 int AnimatorControllerParameter::nameHash() const { return StringToHash(name); }
@@ -31,7 +39,7 @@ const AnimatorState* AnimatorControllerLayer::FindState(const std::string& n) co
 
 const AnimatorState* AnimatorControllerLayer::FindState(int hash) const {
   for (const auto& s : states)
-    if (StringToHash(s.name) == hash || StringToHash(name + "." + s.name) == hash) return &s;
+    if (StringToHash(s.name) == hash || PathHash(name, s.name) == hash) return &s;
   return nullptr;
 }
 

@@ -103,5 +103,7 @@ class AnimatorController : public Object {
 
 // Stable name hash (CRC-32 of the UTF-8 bytes), as states and parameters are keyed.
 int StringToHash(const std::string& name);
+// The hash of "layer.state", without making that text.
+int PathHash(const std::string& layer, const std::string& state);
 
 }  // namespace engine

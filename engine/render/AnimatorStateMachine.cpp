@@ -12,17 +12,22 @@ bool AnimatorStateInfo::IsName(const std::string& n) const {
 
 void AnimatorStateMachine::set_runtimeAnimatorController(std::shared_ptr<AnimatorController> c) {
   controller_ = std::move(c);
-  params_.clear();
+  // Assigned over the old lists: setting the same controller again (an
+  // animator enabled again) reuses their storage.
   layers_.clear();
-  if (!controller_) return;
-  for (const auto& p : controller_->parameters) {
-    Param q;
-    q.def = p;
-    q.f = p.defaultFloat;
-    q.i = p.defaultInt;
-    q.b = p.defaultBool;
-    params_.push_back(q);
+  if (!controller_) {
+    defs_.clear();
+    params_.clear();
+    BuildPlan();
+    return;
   }
+  defs_.assign(controller_->parameters.begin(), controller_->parameters.end());
+  params_.resize(defs_.size());
+  for (size_t i = 0; i < defs_.size(); ++i) {
+    const auto& p = defs_[i];
+    params_[i] = Param{p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
+  }
+  BuildPlan();
   layers_.resize(controller_->layers.size());
   for (size_t i = 0; i < controller_->layers.size(); ++i) {
     const auto& layer = controller_->layers[i];
@@ -33,6 +38,93 @@ void AnimatorStateMachine::set_runtimeAnimatorController(std::shared_ptr<Animato
   }
 }
 
+int AnimatorStateMachine::ParamIndex(const std::string& name) const {
+  for (size_t i = 0; i < defs_.size(); ++i)
+    if (defs_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+void AnimatorStateMachine::BuildPlan() {
+  layerPlans_.clear();
+  statePlans_.clear();
+  transPlans_.clear();
+  condPlans_.clear();
+  if (!controller_) return;
+  auto addTransitions = [&](const AnimatorControllerLayer& layer, const std::vector<AnimatorTransition>& list) {
+    for (const auto& t : list) {
+      TransPlan tp;
+      for (size_t k = 0; k < layer.states.size(); ++k)
+        if (layer.states[k].name == t.destination) {
+          tp.destination = static_cast<int>(k);
+          break;
+        }
+      tp.condBegin = static_cast<uint32_t>(condPlans_.size());
+      for (const auto& c : t.conditions) {
+        CondPlan cp;
+        cp.param = ParamIndex(c.parameter);
+        for (size_t i = 0; i < defs_.size() && cp.trigger < 0; ++i)
+          if (defs_[i].name == c.parameter && defs_[i].type == AnimatorControllerParameterType::Trigger)
+            cp.trigger = static_cast<int>(i);
+        cp.mode = c.mode;
+        cp.threshold = c.threshold;
+        condPlans_.push_back(cp);
+      }
+      tp.condEnd = static_cast<uint32_t>(condPlans_.size());
+      transPlans_.push_back(tp);
+    }
+  };
+  for (const auto& layer : controller_->layers) {
+    LayerPlan lp;
+    lp.stateBegin = static_cast<uint32_t>(statePlans_.size());
+    lp.stateCount = static_cast<uint32_t>(layer.states.size());
+    for (const auto& s : layer.states) {
+      StatePlan sp;
+      sp.shortNameHash = StringToHash(s.name);
+      sp.fullPathHash = PathHash(layer.name, s.name);
+      if (!s.speedParameter.empty()) {
+        int i = ParamIndex(s.speedParameter);
+        if (i >= 0 && params_[static_cast<size_t>(i)].type == AnimatorControllerParameterType::Float) sp.speedParam = i;
+      }
+      statePlans_.push_back(sp);
+    }
+    lp.anyBegin = static_cast<uint32_t>(transPlans_.size());
+    addTransitions(layer, layer.anyStateTransitions);
+    lp.anyEnd = static_cast<uint32_t>(transPlans_.size());
+    layerPlans_.push_back(lp);
+  }
+  for (size_t l = 0; l < controller_->layers.size(); ++l) {
+    const auto& layer = controller_->layers[l];
+    for (size_t k = 0; k < layer.states.size(); ++k) {
+      StatePlan& sp = statePlans_[layerPlans_[l].stateBegin + k];
+      sp.transBegin = static_cast<uint32_t>(transPlans_.size());
+      addTransitions(layer, layer.states[k].transitions);
+      sp.transEnd = static_cast<uint32_t>(transPlans_.size());
+    }
+  }
+}
+
+// Whether the plan still has the shape of the controller's layer (a
+// controller edited after it was set is planned again).
+bool AnimatorStateMachine::PlanFits(size_t l) const {
+  if (l >= layerPlans_.size() || layerPlans_.size() != controller_->layers.size()) return false;
+  const auto& layer = controller_->layers[l];
+  const LayerPlan& lp = layerPlans_[l];
+  if (lp.stateCount != layer.states.size() || lp.anyEnd - lp.anyBegin != layer.anyStateTransitions.size()) return false;
+  auto conditionsFit = [&](const std::vector<AnimatorTransition>& list, uint32_t first) {
+    for (size_t k = 0; k < list.size(); ++k) {
+      const TransPlan& tp = transPlans_[first + k];
+      if (tp.condEnd - tp.condBegin != list[k].conditions.size()) return false;
+    }
+    return true;
+  };
+  if (!conditionsFit(layer.anyStateTransitions, lp.anyBegin)) return false;
+  const int s = layers_[l].state;
+  if (s < 0) return true;
+  const StatePlan& sp = statePlans_[lp.stateBegin + static_cast<uint32_t>(s)];
+  const auto& own = layer.states[static_cast<size_t>(s)].transitions;
+  return sp.transEnd - sp.transBegin == own.size() && conditionsFit(own, sp.transBegin);
+}
+
 const AnimatorState* AnimatorStateMachine::Current(size_t layer) const {
   if (!controller_ || layer >= layers_.size() || layer >= controller_->layers.size()) return nullptr;
   int s = layers_[layer].state;
@@ -41,6 +133,7 @@ const AnimatorState* AnimatorStateMachine::Current(size_t layer) const {
 }
 
 void AnimatorStateMachine::Record(const std::string& method, const std::string& name, float value, int layer) {
+  if (!recordCalls) return;
   AnimatorCall c;
   c.frame = CurrentFrame();
   c.method = method;
@@ -56,22 +149,21 @@ AnimatorStateMachine::Param* AnimatorStateMachine::FindParam(const std::string& 
     Debug::LogWarning(OwnerName() + ": " + method + " on an animator that has no controller");
     return nullptr;
   }
-  for (auto& p : params_)
-    if (p.def.name == name) {
-      if (p.def.type != type) {
-        Debug::LogWarning(OwnerName() + ": parameter '" + name + "' is not of the kind " + method + " sets");
-        return nullptr;
-      }
-      return &p;
+  if (int i = ParamIndex(name); i >= 0) {
+    Param& p = params_[static_cast<size_t>(i)];
+    if (p.type != type) {
+      Debug::LogWarning(OwnerName() + ": parameter '" + name + "' is not of the kind " + method + " sets");
+      return nullptr;
     }
+    return &p;
+  }
   Debug::LogWarning(OwnerName() + ": Parameter '" + name + "' does not exist.");
   return nullptr;
 }
 
 const AnimatorStateMachine::Param* AnimatorStateMachine::FindParamConst(const std::string& name) const {
-  for (const auto& p : params_)
-    if (p.def.name == name) return &p;
-  return nullptr;
+  int i = ParamIndex(name);
+  return i < 0 ? nullptr : &params_[static_cast<size_t>(i)];
 }
 
 void AnimatorStateMachine::SetTrigger(const std::string& name) {
@@ -101,32 +193,26 @@ void AnimatorStateMachine::SetFloat(const std::string& name, float v) {
 
 bool AnimatorStateMachine::GetBool(const std::string& name) const {
   auto* p = FindParamConst(name);
-  return p && p->def.type == AnimatorControllerParameterType::Bool && p->b;
+  return p && p->type == AnimatorControllerParameterType::Bool && p->b;
 }
 int AnimatorStateMachine::GetInteger(const std::string& name) const {
   auto* p = FindParamConst(name);
-  return p && p->def.type == AnimatorControllerParameterType::Int ? p->i : 0;
+  return p && p->type == AnimatorControllerParameterType::Int ? p->i : 0;
 }
 float AnimatorStateMachine::StateSpeed(const AnimatorState& s) const {
   if (s.speedParameter.empty()) return s.speed;
   // A parameter the controller lacks leaves the state at its own speed.
   auto* p = FindParamConst(s.speedParameter);
-  return p && p->def.type == AnimatorControllerParameterType::Float ? s.speed * p->f : s.speed;
+  return p && p->type == AnimatorControllerParameterType::Float ? s.speed * p->f : s.speed;
 }
 
 float AnimatorStateMachine::GetFloat(const std::string& name) const {
   auto* p = FindParamConst(name);
-  return p && p->def.type == AnimatorControllerParameterType::Float ? p->f : 0.0f;
+  return p && p->type == AnimatorControllerParameterType::Float ? p->f : 0.0f;
 }
 bool AnimatorStateMachine::IsTriggerSet(const std::string& name) const {
   auto* p = FindParamConst(name);
-  return p && p->def.type == AnimatorControllerParameterType::Trigger && p->b;
-}
-
-std::vector<AnimatorControllerParameter> AnimatorStateMachine::parameters() const {
-  std::vector<AnimatorControllerParameter> out;
-  for (const auto& p : params_) out.push_back(p.def);
-  return out;
+  return p && p->type == AnimatorControllerParameterType::Trigger && p->b;
 }
 
 int AnimatorStateMachine::layerCount() const { return static_cast<int>(layers_.size()); }
@@ -198,10 +284,17 @@ AnimatorStateInfo AnimatorStateMachine::GetCurrentAnimatorStateInfo(int layer) c
   const auto& ls = layers_[static_cast<size_t>(layer)];
   info.layerName = controller_->layers[static_cast<size_t>(layer)].name;
   info.name = s->name;
-  info.shortNameHash = StringToHash(s->name);
-  info.fullPathHash = StringToHash(info.layerName + "." + s->name);
+  if (PlanFits(static_cast<size_t>(layer))) {
+    const StatePlan& sp = statePlans_[layerPlans_[static_cast<size_t>(layer)].stateBegin + static_cast<uint32_t>(ls.state)];
+    info.shortNameHash = sp.shortNameHash;
+    info.fullPathHash = sp.fullPathHash;
+    info.speed = PlannedSpeed(*s, sp);
+  } else {
+    info.shortNameHash = StringToHash(s->name);
+    info.fullPathHash = PathHash(info.layerName, s->name);
+    info.speed = StateSpeed(*s);
+  }
   info.length = s->length();
-  info.speed = StateSpeed(*s);
   info.loop = s->loop();
   info.normalizedTime = info.length > 0 ? ls.time / info.length : 1.0f;
   return info;
@@ -218,13 +311,18 @@ bool AnimatorStateMachine::IsInTransition(int layer) const {
   return layer >= 0 && layer < static_cast<int>(layers_.size()) && layers_[static_cast<size_t>(layer)].transitionLeft > 0;
 }
 
-bool AnimatorStateMachine::Conditions(const AnimatorTransition& t) const {
-  for (const auto& c : t.conditions) {
-    const Param* p = FindParamConst(c.parameter);
-    if (!p) return false;
-    float v = p->def.type == AnimatorControllerParameterType::Float ? p->f
-              : p->def.type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i)
-                                                                   : (p->b ? 1.0f : 0.0f);
+float AnimatorStateMachine::PlannedSpeed(const AnimatorState& s, const StatePlan& plan) const {
+  return plan.speedParam >= 0 ? s.speed * params_[static_cast<size_t>(plan.speedParam)].f : s.speed;
+}
+
+bool AnimatorStateMachine::PlannedConditions(const TransPlan& plan) const {
+  for (uint32_t k = plan.condBegin; k < plan.condEnd; ++k) {
+    const CondPlan& c = condPlans_[k];
+    if (c.param < 0) return false;
+    const Param* p = &params_[static_cast<size_t>(c.param)];
+    float v = p->type == AnimatorControllerParameterType::Float ? p->f
+              : p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i)
+                                                                 : (p->b ? 1.0f : 0.0f);
     bool ok = false;
     switch (c.mode) {
       case AnimatorConditionMode::If: ok = p->b; break;
@@ -239,10 +337,9 @@ bool AnimatorStateMachine::Conditions(const AnimatorTransition& t) const {
   return true;
 }
 
-void AnimatorStateMachine::Consume(const AnimatorTransition& t) {
-  for (const auto& c : t.conditions)
-    for (auto& p : params_)
-      if (p.def.name == c.parameter && p.def.type == AnimatorControllerParameterType::Trigger) p.b = false;
+void AnimatorStateMachine::Consume(const TransPlan& plan) {
+  for (uint32_t k = plan.condBegin; k < plan.condEnd; ++k)
+    if (condPlans_[k].trigger >= 0) params_[static_cast<size_t>(condPlans_[k].trigger)].b = false;
 }
 
 void AnimatorStateMachine::FireEvents(const AnimatorState& s, float from, float to, bool inclusive) {
@@ -273,9 +370,11 @@ void AnimatorStateMachine::Advance(float dt) {
   for (size_t l = 0; l < layers_.size(); ++l) {
     const AnimatorState* s = Current(l);
     if (!s) continue;
+    if (!PlanFits(l)) BuildPlan();
     auto& ls = layers_[l];
+    const LayerPlan* lp = &layerPlans_[l];
     float from = ls.time;
-    ls.time += dt * speed * StateSpeed(*s);
+    ls.time += dt * speed * PlannedSpeed(*s, statePlans_[lp->stateBegin + static_cast<uint32_t>(ls.state)]);
     if (ls.transitionLeft > 0) ls.transitionLeft = std::max(0.0f, ls.transitionLeft - dt * std::fabs(speed));
     int stateBefore = ls.state;
     bool inclusive = ls.entered;
@@ -284,27 +383,33 @@ void AnimatorStateMachine::Advance(float dt) {
     if (controller_ != held) return;
     // An event handler may have changed the state: its choice stands this step.
     if (ls.state != stateBefore || !Current(l)) continue;
+    if (!PlanFits(l)) BuildPlan();  // a handler may have edited the controller
+    lp = &layerPlans_[l];
 
     float nt = s->length() > 0 ? ls.time / s->length() : 1.0f;
     const auto& layer = controller_->layers[l];
-    auto pick = [&](const std::vector<AnimatorTransition>& list) -> const AnimatorTransition* {
-      for (const auto& t : list) {
+    auto pick = [&](const std::vector<AnimatorTransition>& list, uint32_t first, const TransPlan*& plan) {
+      for (size_t k = 0; k < list.size(); ++k) {
+        const AnimatorTransition& t = list[k];
         if (!t.hasExitTime && t.conditions.empty()) continue;  // would fire every step
         if (t.hasExitTime && nt < t.exitTime) continue;
-        if (Conditions(t)) return &t;
+        if (PlannedConditions(transPlans_[first + k])) {
+          plan = &transPlans_[first + k];
+          return &t;
+        }
       }
-      return nullptr;
+      return static_cast<const AnimatorTransition*>(nullptr);
     };
-    const AnimatorTransition* t = pick(layer.anyStateTransitions);
-    if (!t) t = pick(s->transitions);
-    if (!t) continue;
-    for (size_t k = 0; k < layer.states.size(); ++k)
-      if (layer.states[k].name == t->destination) {
-        Consume(*t);
-        ls.state = -1;  // an any-state transition into itself restarts it
-        Enter(static_cast<int>(l), static_cast<int>(k), 0, t->duration);
-        break;
-      }
+    const StatePlan& sp = statePlans_[lp->stateBegin + static_cast<uint32_t>(ls.state)];
+    const TransPlan* plan = nullptr;
+    const AnimatorTransition* t = pick(layer.anyStateTransitions, lp->anyBegin, plan);
+    if (!t) t = pick(s->transitions, sp.transBegin, plan);
+    if (!t || plan->destination < 0) continue;
+    const int destination = plan->destination;
+    const float duration = t->duration;
+    Consume(*plan);
+    ls.state = -1;  // an any-state transition into itself restarts it
+    Enter(static_cast<int>(l), destination, 0, duration);
   }
 }
 

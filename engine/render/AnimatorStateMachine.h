@@ -2,6 +2,7 @@
 // The playing side of an animator: current state per layer, parameters,
 // triggers, transitions and clip events, advanced by Advance(dt). The Animator
 // component runs it from the loop; it is also usable on its own.
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -66,8 +67,9 @@ class AnimatorStateMachine {
   // The state's speed times its speed parameter's value.
   float StateSpeed(const AnimatorState& s) const;
   bool IsTriggerSet(const std::string& name) const;
-  std::vector<AnimatorControllerParameter> parameters() const;
-  int parameterCount() const { return static_cast<int>(parameters().size()); }
+  // As the controller listed them when it was set.
+  const std::vector<AnimatorControllerParameter>& parameters() const { return defs_; }
+  int parameterCount() const { return static_cast<int>(defs_.size()); }
 
   // Layer -1: the first layer holding the state. Without a time, a state that
   // already plays keeps its time; another starts at 0.
@@ -89,6 +91,9 @@ class AnimatorStateMachine {
 
   const std::vector<AnimatorCall>& calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
+  // Whether calls are recorded (on unless the shipped game turns it off: a
+  // long play would keep every call it made).
+  static inline bool recordCalls = true;
   // Clip events as they fire; the component routes them to its object.
   std::function<void(const AnimationEvent&)> onAnimationEvent;
 
@@ -98,10 +103,31 @@ class AnimatorStateMachine {
 
  private:
   struct Param {
-    AnimatorControllerParameter def;
+    AnimatorControllerParameterType type = AnimatorControllerParameterType::Trigger;
     float f = 0;
     int i = 0;
     bool b = false;
+  };
+  // The controller's names resolved to indices once, so a step compares
+  // numbers, not texts. Rebuilt when the controller's shape changes.
+  struct CondPlan {
+    int param = -1;    // first parameter of that name; -1: none
+    int trigger = -1;  // first trigger of that name, consumed when taken
+    AnimatorConditionMode mode = AnimatorConditionMode::If;
+    float threshold = 0;
+  };
+  struct TransPlan {
+    int destination = -1;  // state index in the layer; -1: no such state
+    uint32_t condBegin = 0, condEnd = 0;
+  };
+  struct StatePlan {
+    int speedParam = -1;  // a float parameter, or -1
+    uint32_t transBegin = 0, transEnd = 0;
+    int shortNameHash = 0, fullPathHash = 0;
+  };
+  struct LayerPlan {
+    uint32_t stateBegin = 0, stateCount = 0;
+    uint32_t anyBegin = 0, anyEnd = 0;
   };
   struct LayerState {
     int state = -1;  // index into the controller layer's states
@@ -112,16 +138,25 @@ class AnimatorStateMachine {
 
   Param* FindParam(const std::string& name, AnimatorControllerParameterType type, const char* method);
   const Param* FindParamConst(const std::string& name) const;
+  int ParamIndex(const std::string& name) const;
+  void BuildPlan();
+  bool PlanFits(size_t layer) const;
+  float PlannedSpeed(const AnimatorState& s, const StatePlan& plan) const;
+  bool PlannedConditions(const TransPlan& plan) const;
   void Record(const std::string& method, const std::string& name, float value, int layer);
   const AnimatorState* Current(size_t layer) const;
   bool Enter(int layer, int stateIndex, float normalizedTime, float fade);
-  bool Conditions(const AnimatorTransition& t) const;
-  void Consume(const AnimatorTransition& t);
+  void Consume(const TransPlan& plan);
   void FireEvents(const AnimatorState& s, float from, float to, bool inclusive);
   void PlayFound(int layer, float normalizedTime, float fade, const std::function<bool(const AnimatorState&)>& match);
 
   std::shared_ptr<AnimatorController> controller_;
+  std::vector<AnimatorControllerParameter> defs_;
   std::vector<Param> params_;
+  std::vector<LayerPlan> layerPlans_;
+  std::vector<StatePlan> statePlans_;
+  std::vector<TransPlan> transPlans_;
+  std::vector<CondPlan> condPlans_;
   std::vector<LayerState> layers_;
   std::vector<AnimatorCall> calls_;
 };

@@ -18,6 +18,7 @@
 // routine: keep the lambda alive as long as the routine, or use a function
 // taking its inputs as parameters.
 #include <concepts>
+#include <cstddef>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -27,6 +28,7 @@
 #include <utility>
 #include <variant>
 
+#include "engine/objects/RecycledBlocks.h"
 #include "engine/routines/AsyncOperation.h"
 
 namespace engine {
@@ -97,6 +99,9 @@ struct PromiseBase {
   };
   FinalAwaiter final_suspend() noexcept { return {this}; }
   void unhandled_exception() { error = std::current_exception(); }
+  // Frames are recycled: a routine started per note reuses the last one's memory.
+  static void* operator new(std::size_t bytes) { return TakeBlock(bytes); }
+  static void operator delete(void* frame, std::size_t bytes) noexcept { GiveBackBlock(frame, bytes); }
 };
 
 struct RoutineEntry;

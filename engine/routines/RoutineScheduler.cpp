@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/ObjectsAccess.h"
+#include "engine/objects/ScratchList.h"
 #include "engine/objects/World.h"
 #include "engine/time/Time.h"
 
@@ -104,7 +105,7 @@ RoutineScheduler& RoutineScheduler::Get() {
 
 std::shared_ptr<RoutineEntry> RoutineScheduler::Start(Behaviour* host, Routine routine,
                                                       std::function<void()> onFinished) {
-  auto e = std::make_shared<RoutineEntry>();
+  auto e = std::allocate_shared<RoutineEntry>(RecycledAllocator<RoutineEntry>{});
   e->routine = std::move(routine);
   e->host = host;
   e->hostRef = host;
@@ -163,9 +164,10 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineEntry>& e) {
 
 void RoutineScheduler::StopAll(Behaviour* host) {
   if (!host) return;
-  auto list = std::move(ObjectsAccess::routines(*host));
-  ObjectsAccess::routines(*host).clear();
-  for (auto& e : list) Stop(e);
+  // Swapped with a borrowed list, so the host keeps storage for its next routines.
+  ScratchList<std::shared_ptr<RoutineEntry>> list;
+  list->swap(ObjectsAccess::routines(*host));
+  for (auto& e : *list) Stop(e);
 }
 
 bool RoutineScheduler::Ready(RoutineEntry& e, RoutinePass pass) {

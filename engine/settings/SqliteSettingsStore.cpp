@@ -32,6 +32,14 @@ class Statement {
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+// A write-ahead log with full sync: each saved transaction is on the disk
+// when Save returns, at the cost of one sync (a rollback journal takes four).
+// Where the log cannot be used, the default journal stays.
+void OneSyncPerSave(sqlite3* db) {
+  Exec(db, "PRAGMA journal_mode=WAL");
+  Exec(db, "PRAGMA synchronous=FULL");
+}
+
 std::string UtcStamp() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
@@ -104,6 +112,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
     int rc = sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) rc = store->Load();
     if (rc == SQLITE_OK) {
+      OneSyncPerSave(store->db_);
       if (attempt == 1 && !store->values_.empty()) {
         // Rows read from the damaged file go to the fresh one.
         store->MarkAllChanged();

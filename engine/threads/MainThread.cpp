@@ -1,7 +1,7 @@
 #include "engine/threads/MainThread.h"
 
 #include <atomic>
-#include <deque>
+#include <vector>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -13,7 +13,10 @@ namespace engine {
 namespace {
 struct Queue {
   std::mutex mutex;
-  std::deque<std::function<void()>> items;
+  std::vector<std::function<void()>> items;
+  // The drained batch's storage, handed back after each drain so an empty or
+  // small frame's drain allocates nothing.
+  std::vector<std::function<void()>> spare;
   std::atomic<bool> ownerSet{false};
   std::thread::id owner;
 };
@@ -35,11 +38,22 @@ size_t MainThread::Drain() {
     q.owner = std::this_thread::get_id();
     q.ownerSet = true;
   }
-  std::deque<std::function<void()>> batch;
+  std::vector<std::function<void()>> batch;
   {
     std::lock_guard<std::mutex> lock(q.mutex);
+    if (q.items.empty()) return 0;
+    batch.swap(q.spare);  // the queue takes over the spare storage
     batch.swap(q.items);
   }
+  struct GiveBack {
+    Queue& q;
+    std::vector<std::function<void()>>& batch;
+    ~GiveBack() {
+      batch.clear();
+      std::lock_guard<std::mutex> lock(q.mutex);
+      if (q.spare.capacity() < batch.capacity()) q.spare.swap(batch);
+    }
+  } giveBack{q, batch};
   size_t n = 0;
   for (auto& fn : batch) {
     ++n;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Random.h"
+#include "engine/objects/RecycledBlocks.h"
 #include "engine/tweens/ValueTween.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ OffsetTween::OffsetTween(Key, Getter getter, Setter setter, PathMaker path, floa
 }
 
 std::shared_ptr<OffsetTween> OffsetTween::Create(Getter getter, Setter setter, PathMaker path, float duration) {
-  return std::make_shared<OffsetTween>(Key{}, std::move(getter), std::move(setter), std::move(path), duration);
+  return std::allocate_shared<OffsetTween>(detail::RecycledAllocator<OffsetTween>{}, Key{}, std::move(getter),
+                                           std::move(setter), std::move(path), duration);
 }
 
 std::vector<Vector3> OffsetTween::PunchPath(Vector3 punch, int vibrato, float elasticity) {

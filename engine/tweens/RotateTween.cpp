@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/objects/RecycledBlocks.h"
+
 namespace engine {
 
 namespace {
@@ -19,7 +21,8 @@ RotateTween::RotateTween(Key, Getter getter, Setter setter, Vector3 endAngles, f
 
 std::shared_ptr<RotateTween> RotateTween::Create(Getter getter, Setter setter, Vector3 endAngles, float duration,
                                                  RotateMode mode) {
-  return std::make_shared<RotateTween>(Key{}, std::move(getter), std::move(setter), endAngles, duration, mode);
+  return std::allocate_shared<RotateTween>(detail::RecycledAllocator<RotateTween>{}, Key{}, std::move(getter),
+                                           std::move(setter), endAngles, duration, mode);
 }
 
 void RotateTween::Startup() {

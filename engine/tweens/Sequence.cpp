@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log/Debug.h"
+#include "engine/objects/RecycledBlocks.h"
 #include "engine/tweens/Tweens.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace {
 double Seconds(float v) { return std::isfinite(v) ? std::max(0.0f, v) : 0.0; }
 }  // namespace
 
-SequencePtr Sequence::Create() { return std::make_shared<Sequence>(Key{}); }
+SequencePtr Sequence::Create() { return std::allocate_shared<Sequence>(detail::RecycledAllocator<Sequence>{}, Key{}); }
 
 bool Sequence::CanAdd(const TweenPtr& tween) const {
   if (started_) {

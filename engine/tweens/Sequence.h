@@ -4,6 +4,7 @@
 // Calls run when playback passes their time going forward.
 #include <vector>
 
+#include "engine/objects/RecycledBlocks.h"
 #include "engine/tweens/Tween.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ class Sequence : public Tween {
   void MoveTo(double time);
   SequencePtr Self() { return std::static_pointer_cast<Sequence>(shared_from_this()); }
 
-  std::vector<Item> items_;  // by start time, insertion order among equals
+  std::vector<Item, detail::RecycledAllocator<Item>> items_;  // by start time, insertion order among equals
   double lastStart_ = 0;
   double time_ = -1;  // timeline position; -1 before anything ran
 };

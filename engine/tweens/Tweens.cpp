@@ -5,6 +5,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
+#include "engine/objects/ScratchList.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/Typewriter.h"
@@ -29,11 +30,19 @@ bool Gone(const TweenPtr& t) { return !t->IsActive() || t->IsNested(); }
 
 void Compact() {
   auto& v = State().tweens;
-  auto end = std::stable_partition(v.begin(), v.end(), [](const TweenPtr& t) { return !Gone(t); });
   // Runs between tween updates, so no callback of these is running.
-  std::vector<TweenPtr> dropped(std::make_move_iterator(end), std::make_move_iterator(v.end()));
-  v.erase(end, v.end());
-  for (auto& t : dropped) {
+  ScratchList<TweenPtr> dropped;
+  size_t kept = 0;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (Gone(v[i])) {
+      dropped->push_back(std::move(v[i]));
+    } else {
+      if (kept != i) v[kept] = std::move(v[i]);
+      ++kept;
+    }
+  }
+  v.erase(v.begin() + static_cast<std::ptrdiff_t>(kept), v.end());
+  for (auto& t : *dropped) {
     if (!t->IsActive()) TweenRunner::ReleaseKilled(*t);
   }
 }
@@ -108,10 +117,21 @@ int TweenRunner::Count(bool playingOnly) {
 
 std::vector<TweenPtr> TweenRunner::Matching(const TweenId& id) {
   std::vector<TweenPtr> out;
+  MatchingInto(id, out);
+  return out;
+}
+
+void TweenRunner::MatchingInto(const TweenId& id, std::vector<TweenPtr>& out) {
+  out.clear();
   for (const auto& t : State().tweens) {
     if (!Gone(t) && Matches(*t, id)) out.push_back(t);
   }
-  return out;
+}
+
+bool TweenRunner::AnyMatching(const TweenId& id) {
+  for (const auto& t : State().tweens)
+    if (!Gone(t) && Matches(*t, id)) return true;
+  return false;
 }
 
 std::vector<TweenPtr> TweenRunner::All() {
@@ -195,34 +215,38 @@ TweenPtr DelayedCall(float seconds, std::function<void()> action, bool ignoreTim
 }
 
 int Kill(const TweenId& idOrTarget, bool complete) {
-  auto found = TweenRunner::Matching(idOrTarget);
-  for (auto& t : found) t->Kill(complete);
-  return static_cast<int>(found.size());
+  ScratchList<TweenPtr> found;
+  TweenRunner::MatchingInto(idOrTarget, *found);
+  for (auto& t : *found) t->Kill(complete);
+  return static_cast<int>(found->size());
 }
 
 int Complete(const TweenId& idOrTarget) {
-  auto found = TweenRunner::Matching(idOrTarget);
-  for (auto& t : found) t->Complete();
-  return static_cast<int>(found.size());
+  ScratchList<TweenPtr> found;
+  TweenRunner::MatchingInto(idOrTarget, *found);
+  for (auto& t : *found) t->Complete();
+  return static_cast<int>(found->size());
 }
 
 int Pause(const TweenId& idOrTarget) {
-  auto found = TweenRunner::Matching(idOrTarget);
-  for (auto& t : found) t->Pause();
-  return static_cast<int>(found.size());
+  ScratchList<TweenPtr> found;
+  TweenRunner::MatchingInto(idOrTarget, *found);
+  for (auto& t : *found) t->Pause();
+  return static_cast<int>(found->size());
 }
 
 int Play(const TweenId& idOrTarget) {
-  auto found = TweenRunner::Matching(idOrTarget);
-  for (auto& t : found) t->Play();
-  return static_cast<int>(found.size());
+  ScratchList<TweenPtr> found;
+  TweenRunner::MatchingInto(idOrTarget, *found);
+  for (auto& t : *found) t->Play();
+  return static_cast<int>(found->size());
 }
 
 void KillAll(bool complete) {
   for (auto& t : TweenRunner::All()) t->Kill(complete);
 }
 
-bool IsTweening(const TweenId& idOrTarget) { return !TweenRunner::Matching(idOrTarget).empty(); }
+bool IsTweening(const TweenId& idOrTarget) { return TweenRunner::AnyMatching(idOrTarget); }
 
 int PlayingCount() { return TweenRunner::Count(true); }
 int ActiveCount() { return TweenRunner::Count(false); }

@@ -28,6 +28,9 @@ class TweenRunner {
   static int Count(bool playingOnly);
   // Running top-level tweens whose id or target is `id`.
   static std::vector<TweenPtr> Matching(const TweenId& id);
+  // The same into a list the caller keeps (emptied first).
+  static void MatchingInto(const TweenId& id, std::vector<TweenPtr>& out);
+  static bool AnyMatching(const TweenId& id);
   static std::vector<TweenPtr> All();
   static void ReleaseKilled(Tween& t);
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/objects/RecycledBlocks.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -78,7 +79,7 @@ class ValueTween : public Tween {
       : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), endInput_(endValue) {}
 
   static std::shared_ptr<ValueTween> Create(Getter getter, Setter setter, T endValue, float duration) {
-    return std::make_shared<ValueTween>(Key{}, std::move(getter), std::move(setter), endValue, duration);
+    return std::allocate_shared<ValueTween>(detail::RecycledAllocator<ValueTween>{}, Key{}, std::move(getter), std::move(setter), endValue, duration);
   }
 
   TweenPtr From(bool relative = false) override {
@@ -139,7 +140,7 @@ class CallTween : public Tween {
  public:
   CallTween(Key, float seconds, Callback action) : Tween(seconds), action_(std::move(action)) {}
   static std::shared_ptr<CallTween> Create(float seconds, Callback action) {
-    return std::make_shared<CallTween>(Key{}, seconds, std::move(action));
+    return std::allocate_shared<CallTween>(detail::RecycledAllocator<CallTween>{}, Key{}, seconds, std::move(action));
   }
 
  protected:

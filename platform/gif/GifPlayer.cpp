@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "engine/log/Debug.h"
+#include "engine/objects/EngineStatics.h"
 #include "engine/threads/MainThread.h"
+#include "engine/time/EngineLoop.h"
+#include "engine/time/Time.h"
 
 namespace platform {
 
@@ -26,6 +29,36 @@ void GifAnimation::Install(GifImage decoded) {
   loaded_ = true;
   frame_ = -1;
   ShowFrame(0);
+  ShowOnTarget();
+}
+
+void GifAnimation::ShowOnTarget() {
+  if (engine::SpriteRenderer* r = target.get(); r && sprite) r->sprite = sprite;
+}
+
+GifPlayer& GifPlayer::Shared() {
+  static GifPlayer& player = []() -> GifPlayer& {
+    static GifPlayer p;
+    p.decodeOnWorker = true;
+    engine::EngineLoop::AddHook(engine::FrameStage::Tweens, [] { p.Update(engine::Time::deltaTime()); });
+    engine::EngineStatics::OnReset([] { p.ReleaseAll(); });
+    return p;
+  }();
+  return player;
+}
+
+GifHandle GifPlayer::Play(const std::vector<uint8_t>& bytes, engine::SpriteRenderer* renderer, const std::string& key,
+                          ProgressFn onProgress, ErrorFn onError) {
+  if (auto it = byKey_.find(key); it != byKey_.end() && !it->second->released_) {
+    it->second->target = renderer;
+    it->second->ShowOnTarget();
+  }
+  GifHandle anim = Play(bytes, key, std::move(onProgress), std::move(onError));
+  if (anim && anim->target.get() != renderer) {
+    anim->target = renderer;
+    anim->ShowOnTarget();
+  }
+  return anim;
 }
 
 GifPlayer::GifPlayer() = default;

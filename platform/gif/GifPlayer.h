@@ -9,6 +9,10 @@
 // GIFs take longer than a frame): Play returns the handle at once, progress
 // and the outcome arrive through the main-thread queue, and the animation
 // starts once decoded.
+//
+// Shared() is the game's player: decoding on a worker within the default
+// limits, advanced by the loop every frame with the scaled frame time, and
+// emptied when the engine resets.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -22,6 +26,8 @@
 
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
+#include "engine/objects/Ref.h"
+#include "engine/render/SpriteRenderer.h"
 #include "platform/gif/GifDecoder.h"
 
 namespace platform {
@@ -33,6 +39,8 @@ class GifAnimation {
   std::shared_ptr<engine::Texture2D> texture;
   std::shared_ptr<engine::Sprite> sprite;  // centred pivot, 100 pixels per unit
   std::function<void(const GifAnimation&)> onFrame;
+  // Shown on this renderer once decoded (none: only the texture changes).
+  engine::Ref<engine::SpriteRenderer> target;
 
   bool isLoaded() const { return loaded_; }
   bool isPlaying() const { return playing_; }
@@ -46,6 +54,7 @@ class GifAnimation {
   friend class GifPlayer;
   void ShowFrame(int index);
   void Install(GifImage decoded);
+  void ShowOnTarget();
   bool loaded_ = false;
   bool playing_ = false;
   bool released_ = false;
@@ -64,6 +73,8 @@ class GifPlayer {
 
   GifPlayer();
   ~GifPlayer();
+
+  static GifPlayer& Shared();
   GifPlayer(const GifPlayer&) = delete;
   GifPlayer& operator=(const GifPlayer&) = delete;
 
@@ -74,6 +85,9 @@ class GifPlayer {
   // none (decoded here) or a handle that never loads and is forgotten.
   GifHandle Play(const std::vector<uint8_t>& bytes, const std::string& key, ProgressFn onProgress = nullptr,
                  ErrorFn onError = nullptr);
+  // The same, shown on `renderer` (its sprite becomes the animation's).
+  GifHandle Play(const std::vector<uint8_t>& bytes, engine::SpriteRenderer* renderer, const std::string& key,
+                 ProgressFn onProgress = nullptr, ErrorFn onError = nullptr);
   // Pauses and rewinds to the first frame.
   void Stop(const GifHandle& handle);
   // Negative speeds count as 0 (paused in place).

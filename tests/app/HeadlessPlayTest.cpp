@@ -3,6 +3,7 @@
 #include "app/HeadlessPlay.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,10 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/results/KezGameResult.h"
+#include "core/stage_animation/AtlasFrameDriver.h"
+#include "core/stage_animation/MainAnimation.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/files/File.h"
 #include "engine/json/Json.h"
 #include "engine/scenes/SceneManager.h"
@@ -153,6 +157,32 @@ TEST_F(HeadlessSongTest, TouchingEveryNoteOnItsLaneWinsWithAFullCombo) {
   EXPECT_FALSE(again.newHighScore);
   EXPECT_EQ(again.highScore, r.score);
   EXPECT_EQ(again.playerCoin, r.playerCoin + again.coins);
+}
+
+TEST_F(HeadlessSongTest, TheStagesCheeringPalPlaysThroughTheSong) {
+  int notes = 0;
+  RunOptions options;
+  options.inputFile = TimelineFromChart(0, &notes);
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  for (int i = 0; i < 60 * 30 && !play.firstPlayingFrame(); ++i) play.Step();
+  ASSERT_TRUE(play.firstPlayingFrame());
+  for (int i = 0; i < 60; ++i) play.Step();
+  // One copy on the play's stage: the map's own, initialised from the long-key file.
+  const auto players = engine::Object::FindObjectsOfType<game::MainAnimation>();
+  ASSERT_EQ(players.size(), 1u);
+  game::MainAnimation* pal = players[0];
+  ASSERT_TRUE(pal->isInitialised()) << pal->initError();
+  EXPECT_FALSE(pal->shortKeys);
+  EXPECT_EQ(pal->gameObject()->name, "pal-cheer");
+  auto* driver = pal->GetComponent<game::AtlasFrameDriver>();
+  ASSERT_NE(driver, nullptr);
+  EXPECT_GE(driver->framesShown(), 11) << "a second of song at 12 frames a second";
+  int shown = 0;
+  for (auto& [name, record] : pal->LayerStateObjDICT)
+    if (record->spriteRenderer && record->spriteRenderer->sprite && record->spriteRenderer->isVisible()) ++shown;
+  EXPECT_GE(shown, 4) << "the frame's sprites are on screen";
 }
 
 // Keeps the answer to each PP post for later, as a network client does.
@@ -305,6 +335,37 @@ TEST_F(HeadlessSongTest, AutoPlayStopsAtTheFrameLimitShortOfTheResult) {
   // Going on from there still finishes the play.
   EXPECT_TRUE(play.RunToResult());
   EXPECT_EQ(play.Report().result, "WIN");
+}
+
+// The song decodes while the count-in runs; what plays is its file's samples.
+TEST_F(HeadlessSongTest, TheSongPlaysItsFilesSamplesFromTheFirstPlayingFrame) {
+  const std::string file = engine::Application::streamingAssetsPath() + "/MusicData/neon-stride.mp3";
+  SF_INFO info{};
+  SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
+  ASSERT_NE(sf, nullptr) << file;
+  std::vector<float> full(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
+  const sf_count_t read = sf_readf_float(sf, full.data(), info.frames);
+  sf_close(sf);
+  ASSERT_EQ(read, info.frames);
+
+  HeadlessPlay play(RunOptions{});
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  while (!play.firstPlayingFrame() && play.frames() < 600) play.Step();
+  ASSERT_TRUE(play.firstPlayingFrame());
+  engine::AudioSource* music = nullptr;
+  for (auto* s : engine::Object::FindObjectsOfType<engine::AudioSource>())
+    if (s->clip() && s->clip()->name == "neon-stride") music = s;
+  ASSERT_NE(music, nullptr);
+  engine::AudioClip* clip = music->clip();
+  EXPECT_EQ(clip->samples(), static_cast<int>(info.frames));
+  EXPECT_EQ(clip->frequency(), info.samplerate);
+  for (int at : {clip->samples() - 64, clip->samples() / 2, music->timeSamples()}) {
+    std::vector<float> got(64 * static_cast<size_t>(info.channels));
+    ASSERT_TRUE(clip->GetData(got, at));
+    const auto from = full.begin() + static_cast<std::ptrdiff_t>(at) * info.channels;
+    EXPECT_TRUE(std::equal(got.begin(), got.end(), from)) << "frame " << at;
+  }
 }
 
 }  // namespace

@@ -46,6 +46,34 @@ TEST(RunOptionsTest, ReadsEveryOptionAndKeepsPlatformOnes) {
   EXPECT_EQ(ParseArgs({"--song", "x", "--help"}, boot, error), ParseOutcome::Help);
 }
 
+TEST(RunOptionsTest, WindowOptionsAndAScreenshotOfAPlay) {
+  RunOptions o;
+  std::string error;
+  ASSERT_EQ(ParseArgs({"--window", "--fps", "60", "--autoplay"}, o, error), ParseOutcome::Run) << error;
+  EXPECT_EQ(o.display, RunOptions::Display::Window);
+  EXPECT_EQ(o.fps, 60);
+  EXPECT_TRUE(o.autoplayAsked);
+  RunOptions shot;
+  ASSERT_EQ(ParseArgs({"--song", "echo-bloom", "--screenshot", "s.png", "--frames", "300"}, shot, error), ParseOutcome::Run)
+      << error;
+  EXPECT_EQ(shot.screenshot, "s.png");
+  EXPECT_EQ(shot.bootFrames, 300) << "the frame after which the picture is taken";
+  EXPECT_EQ(shot.song, "echo-bloom");
+  // A person at the window plays unless told otherwise.
+  shot.livePlayer = true;
+  EXPECT_FALSE(shot.autoplay());
+  RunOptions bench;
+  ASSERT_EQ(ParseArgs({"--screen", "character-bench", "--character", "hero", "--character", "reed"}, bench, error),
+            ParseOutcome::Run)
+      << error;
+  EXPECT_EQ(bench.screen, "character-bench");
+  EXPECT_EQ(bench.characters, (std::vector<std::string>{"hero", "reed"}));
+  RunOptions headless;
+  ASSERT_EQ(ParseArgs({"--headless"}, headless, error), ParseOutcome::Run);
+  EXPECT_EQ(headless.display, RunOptions::Display::Headless);
+  EXPECT_TRUE(headless.autoplay());
+}
+
 TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
@@ -62,6 +90,17 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--frames", "-1"}, "got '-1'"},
       {{"--autoplay", "--input", "t.txt"}, "--autoplay and --input exclude each other"},
       {{"--frames", "3", "--song", "neon-stride"}, "--frames runs the boot check only"},
+      {{"--window", "--headless"}, "--window and --headless exclude each other"},
+      {{"--fps", "0"}, "--fps needs a whole number from 1 to 1000, got '0'"},
+      {{"--fps", "60x"}, "got '60x'"},
+      {{"--screenshot", "s.png"}, "--screenshot needs --frames N (from 1)"},
+      {{"--screenshot", "s.png", "--frames", "0"}, "--screenshot needs --frames N (from 1)"},
+      {{"--screenshot", "s.png", "--frames", "9", "--headless"}, "it cannot run --headless"},
+      {{"--screen", "menu"}, "--screen must be one of the window's screens (character-bench), got 'menu'"},
+      {{"--screen", "character-bench", "--headless"}, "--screen shows a screen in the window"},
+      {{"--screen", "character-bench", "--song", "echo-bloom"}, "--screen plays no song"},
+      {{"--screen", "character-bench", "--frames", "9"}, "--frames with --screen needs --screenshot FILE"},
+      {{"--character", "hero"}, "--character goes with --screen character-bench"},
   };
   for (const Case& c : cases) {
     RunOptions o;

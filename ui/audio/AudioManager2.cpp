@@ -1,5 +1,7 @@
 #include "ui/audio/AudioManager2.h"
 
+#include <algorithm>
+
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
@@ -25,7 +27,8 @@ void AudioManager2::Awake() {
     src->playOnAwake = false;
   }
   bgmSource = Ref<AudioSource>(src);
-  UpdateVolume();
+  // The stored game volume from the start, as the settings apply it.
+  SetGameVolume(StoredGameVolume());
   sceneLoadedToken_ = SceneManager::sceneLoaded.Add(this, &AudioManager2::OnSceneLoaded);
 }
 
@@ -69,6 +72,10 @@ void AudioManager2::UpdateVolume() {
   ChangeBGMusicVolume(musicVolume());
   ChangeSFXVolume(sfxVolume());
   ChangeVoiceVolume(voiceVolume());
+}
+
+float AudioManager2::StoredGameVolume() {
+  return static_cast<float>(std::clamp(Settings::GetInt("volume_level", 10), 0, 10)) / 10.0f;
 }
 
 void AudioManager2::SetGameVolume(float value) {

@@ -113,6 +113,9 @@ class AudioManager2 : public SingletonComponent<AudioManager2>, public IAudioMan
   void ChangeVoiceVolume(float value) override;
   void UpdateVolume();
   void SetGameVolume(float value);
+  // The overall game volume the settings store: level "volume_level" 0 to
+  // 10 (10 when absent), divided by 10.
+  static float StoredGameVolume();
   bool IsMute() override;
   AudioSource* GetAudioSourceVoice() override;
   AudioSource* GetAudioSourceSFX() override;

@@ -68,6 +68,7 @@ GameObject* SceneObjectPool::Get(bool createIfEmpty) {
       freeItems.pop_front();
       if (!item) continue;  // destroyed by someone else
       usedItems.push_back(item);
+      usedParts.push_back(partOf ? partOf(item.get()) : nullptr);
       ++handOuts_[item->GetInstanceID()];
       item->SetActive(true);
       return item.get();
@@ -125,11 +126,18 @@ Routine SceneObjectPool::Prewarm(GameObject* source, Transform* parent, int coun
   }
 }
 
-void SceneObjectPool::AddInUse(GameObject* item) { usedItems.emplace_back(item); }
+void SceneObjectPool::AddInUse(GameObject* item) {
+  usedItems.emplace_back(item);
+  usedParts.push_back(partOf && item ? partOf(item) : nullptr);
+}
 
 void SceneObjectPool::Return(GameObject* item) {
   auto used = std::find_if(usedItems.begin(), usedItems.end(), [&](const Ref<GameObject>& r) { return r.Raw() == item; });
-  if (used != usedItems.end()) usedItems.erase(used);
+  if (used != usedItems.end()) {
+    const auto at = used - usedItems.begin();
+    if (at < static_cast<std::ptrdiff_t>(usedParts.size())) usedParts.erase(usedParts.begin() + at);
+    usedItems.erase(used);
+  }
   if (std::any_of(freeItems.begin(), freeItems.end(), [&](const Ref<GameObject>& r) { return r.Raw() == item; })) return;
   freeItems.emplace_back(item);
 }
@@ -172,6 +180,7 @@ void SceneObjectPool::ReturnAll() {
     if (item) item->SetActive(false);
   for (auto& item : usedItems) freeItems.push_back(item);
   usedItems.clear();
+  usedParts.clear();
 }
 
 void SceneObjectPool::DestroyAll() {
@@ -180,6 +189,7 @@ void SceneObjectPool::DestroyAll() {
   for (auto& item : freeItems)
     if (item) Object::DestroyImmediate(item.get());
   usedItems.clear();
+  usedParts.clear();
   freeItems.clear();
   handOuts_.clear();  // every listed object is gone
 }

@@ -5,7 +5,6 @@
 // A plain object owned by the component that uses it; the scene owns the
 // pooled objects, the lists only refer to them.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -14,6 +13,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
+#include "ui/helpers/RingQueue.h"
 
 namespace game {
 using namespace engine;
@@ -30,9 +30,13 @@ class SceneObjectPool {
 
   // The object copied when the pool grows ("template"); set by CreateInstance.
   Ref<GameObject> templateObject;
-  std::deque<Ref<GameObject>> freeItems;
+  RingQueue<Ref<GameObject>> freeItems;
   std::vector<Ref<GameObject>> usedItems;
   OnCreate onCreate;
+  // The part of each object its user reads every frame, looked up once per
+  // hand-out; `usedParts[i]` belongs to `usedItems[i]`. None: nothing is kept.
+  std::function<Component*(GameObject*)> partOf;
+  std::vector<Component*> usedParts;
 
   // The first live free object, active and now used; grows by one copy
   // when nothing is free and growth is allowed and possible. None otherwise.

@@ -11,23 +11,24 @@
 #include "core/stage/BoostState.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
-#include "engine/json/JsonNode.h"
 #include "engine/objects/Transform.h"
 
 namespace game {
 
 namespace {
-// Clears the touch marks once more one physics step after a spawn.
-Routine Rearm(Ref<BoxBase> box) {
+// A box without a play controller waits for the physics step on its own.
+Routine RearmAfterFixedStep(Ref<BoxBase> box) {
   co_await FixedStep();
-  if (BoxBase* b = box.get()) {
-    b->isTouched = false;
-    b->isTouchEnded = false;
-    b->canTouchLong = false;
-    if (b->isShowNote) b->ShowHead(true);
-  }
+  if (BoxBase* b = box.get()) b->Rearm();
 }
 }  // namespace
+
+void BoxBase::Rearm() {
+  isTouched = false;
+  isTouchEnded = false;
+  canTouchLong = false;
+  if (isShowNote) ShowHead(true);
+}
 
 void BoxBase::SetInfo(GameController* owner) {
   controller = Ref<GameController>(owner);
@@ -53,7 +54,13 @@ void BoxBase::initBox(int id, int laneIndex, int anim, bool opponent, bool showN
   touchIndex = -1;
   transform()->localPosition = localPosition;
   RefreshPosition();
-  if (gameObject()->activeInHierarchy()) StartCoroutine(Rearm(Ref<BoxBase>(this)));
+  // The touch marks are cleared once more one physics step after the spawn.
+  if (gameObject()->activeInHierarchy()) {
+    if (GameController* owner = controller.get())
+      owner->RearmAtNextFixedStep(this);
+    else
+      StartCoroutine(RearmAfterFixedStep(Ref<BoxBase>(this)));
+  }
   ShowTail(false);
   UpdateNoteSprite(isOpponent);
   if (controller && controller->isTwoDrummelMode) {
@@ -167,19 +174,15 @@ void BoxBase::ApplySortingOrders() {
 bool BoxBase::RaiseNoteEvent(int type) {
   Kez::EventHandler* handler = Kez::EventHandler::ins;
   if (!handler) return false;
-  JsonNode data = JsonBuilder::Object()
-                      .Add("note_id", animIndex)
-                      .Add("note_tag", noteTag)
-                      .Add("mustHitSection", !isOpponent)
-                      .Build();
-  return handler->HandleEvent(this, static_cast<Kez::EventType>(type), data);
+  return handler->HandleNoteEvent(this, static_cast<Kez::EventType>(type), animIndex, noteTag, !isOpponent);
 }
 
 template <class F>
 void BoxBase::ForEachSinger(F&& f) {
   MapData* map = controller ? controller->mapData.get() : nullptr;
   if (!map) return;
-  for (Character* c : map->GetPlayers(boxBaseData))
+  map->GetPlayers(boxBaseData, singers_);
+  for (Character* c : singers_)
     if (c) f(c);
 }
 

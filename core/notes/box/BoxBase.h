@@ -21,6 +21,7 @@
 namespace game {
 using namespace engine;
 
+class Character;
 class GameController;
 
 // Judgement of one touch (PERFECT 0, GOOD 1, COOL 2, BAD 3); a miss is no kind.
@@ -125,6 +126,8 @@ class BoxBase : public PoolItemComponent {
   bool IsHoldEndReached() const;
   // Refreshes boxPosition from the transform.
   void RefreshPosition();
+  // Clears the touch marks (a spawned box does so again one physics step on).
+  void Rearm();
   virtual void OnTriggerPerfect();
   float getTopAnchor() const { return boxPosition.y + sizeY; }
   // Head and tail visibility (the flags and the renderers).
@@ -147,6 +150,8 @@ class BoxBase : public PoolItemComponent {
   bool RaiseNoteEvent(int type);
   template <class F>
   void ForEachSinger(F&& f);
+
+  std::vector<Character*> singers_;  // kept: looked up for every touch
 };
 
 }  // namespace game

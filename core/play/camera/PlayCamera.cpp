@@ -133,8 +133,7 @@ void PlayCamera::CheckFocusCharacterChange(const FocusNote& box) {
   const BoxBaseData& data = *box.boxBaseData;
   float now = host_.TimeSinceLevelLoad();
   if (mapData->isUsePartnerSection && data.partnerSection && mapData->partnerPlayer) {
-    auto partners = mapData->GetPartnerPlayer(data.note_tag);
-    if (!partners.empty()) FocusCharacter(partners.front());
+    FocusCharacter(mapData->FirstPartnerPlayer(data.note_tag));
     lastFocusChangeTime = now;
     isFocusOnOpponent = data.mustHitSection;
     return;
@@ -147,13 +146,11 @@ void PlayCamera::CheckFocusCharacterChange(const FocusNote& box) {
 
   if (isFocusOnOpponent == box.isOpponent) {
     if (!focused) return;
-    auto owners = mapData->GetPlayer(box.objectTag);
-    if (!owners.empty() && owners.front()->tag == focused->tag) return;
+    Character* owner = mapData->FirstPlayer(box.objectTag);
+    if (owner && owner->tag == focused->tag) return;
   }
   if (now - lastFocusChangeTime <= host_.MinTimeChangeFocus()) return;
-  auto next = box.isOpponent ? mapData->GetOpPlayer(box.noteTag) : mapData->GetMyPlayer(box.noteTag);
-  if (next.empty()) return;
-  FocusCharacter(next.front());
+  FocusCharacter(box.isOpponent ? mapData->FirstOpPlayer(box.noteTag) : mapData->FirstMyPlayer(box.noteTag));
   lastFocusChangeTime = now;
   isFocusOnOpponent = box.isOpponent;
 }

@@ -47,6 +47,14 @@ class LevelData : public engine::Behaviour {
  public:
   // Tempo used where a chart gives none, 0 or a negative one.
   static constexpr int kDefaultBpm = 120;
+  // Past these a chart value is out of range: no song runs faster, has longer
+  // sections or lasts longer. Bounding them here keeps every later beat and
+  // step count within an int.
+  static constexpr int kMaxBpm = 3000;
+  static constexpr int kMaxSectionBeats = 64;
+  static constexpr float kMaxNoteTime = 86400.0f;  // seconds
+  // Note speeds a chart may ask, as factors of the default note speed.
+  static constexpr float kMaxSpeedFactor = 10.0f;
 
   std::vector<BoxBaseData> boxes;
   std::vector<BoxBaseData> boxesOriginal;
@@ -99,6 +107,14 @@ class LevelData : public engine::Behaviour {
   void PrepareVoiceData(LevelData& playChart, const MapData* map);
   // Voice notes reached since the previous call.
   std::vector<BoxBaseData*> GetNextNote(float time);
+  // Forgets what a voice chart's last set-up delivered and summed, so the
+  // same component serves the next set-up afresh.
+  void ResetVoiceState();
+
+  // Player notes the play can still release: at most numNote notes are taken
+  // (skipped and laneless ones are not counted), and only those starting
+  // after `from` (when above 0) and before `end` can be played.
+  int ReachablePlayerNotes(float from, float end, bool swapSides) const;
 
  protected:
   // Shared by both readers after sorting: side conversion, then the copies.

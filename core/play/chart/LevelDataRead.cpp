@@ -1,14 +1,18 @@
 // Chart lookup, the version rule and both format readers.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/play/chart/ChartDebugLog.h"
+#include "core/play/chart/CompactKeys.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/files/SafePath.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonView.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/resources/Resources.h"
@@ -17,38 +21,81 @@
 namespace game {
 using engine::Debug;
 using engine::Json;
-using engine::JsonNode;
+using engine::JsonView;
 using engine::Mathf;
 using engine::Str;
 
 namespace {
 
-// Short keys of the compact format, expanded over the whole text in this order.
-constexpr std::pair<const char*, const char*> kShortKeys[] = {
-    {"a1", "singer"},   {"b1", "start_time"},     {"c1", "min_length"},  {"d1", "max_length"},
-    {"e1", "num_note"}, {"f1", "mustHitSection"}, {"g1", "track_1"},     {"h1", "note_id"},
-    {"i1", "sub_size_y"}, {"k1", "size_y"},       {"l1", "extra_notes"}, {"n1", "length"},
-    {"o1", "notes"},    {"p1", "num"},            {"q1", "note_tag"},
-};
-
 // A value's compact JSON text without its double quotes.
-std::string TagText(const JsonNode& node) { return Str::Replace(node.ToString(), "\"", ""); }
+std::string TagText(const JsonView& node) {
+  // A text without quotes or escapes is its own characters.
+  if (node.IsString()) {
+    std::string_view t = node.Text();
+    bool plain = true;
+    for (char c : t) plain = plain && c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
+    if (plain) return std::string(t);
+  }
+  return Str::Replace(node.ToString(), "\"", "");
+}
 
-bool MissingOrNull(const JsonNode& n) { return n.IsMissing() || n.IsNull(); }
+bool MissingOrNull(const JsonView& n) { return n.IsMissing() || n.IsNull(); }
+
+bool TempoInRange(int value) { return value > 0 && value <= LevelData::kMaxBpm; }
 
 int GuardBpm(int value, const char* what) {
-  if (value > 0) return value;
-  Debug::LogWarning(std::string("Chart ") + what + " " + std::to_string(value) + " is not a tempo; using " +
+  if (TempoInRange(value)) return value;
+  Debug::LogWarning(std::string("Chart ") + what + " " + std::to_string(value) +
+                    (value > 0 ? " is out of range" : " is not a tempo") + "; using " +
                     std::to_string(LevelData::kDefaultBpm));
   return LevelData::kDefaultBpm;
 }
 
-std::vector<JsonNode> ArrayOf(const JsonNode& node, const char* what) {
-  try {
-    return node.AsArray();
-  } catch (const engine::JsonKindError&) {
-    throw ChartFormatError(std::string("\"") + what + "\" is not an array");
+// The chart's note speed offset; one that would stop the notes (or send
+// them off at once) is out of range and reads as none.
+float GuardSpeedOffset(float offset, const char* what, float given) {
+  const float factor = 1 + offset / GameConfig::DEFAULT_BOX_SPEED;
+  if (std::isfinite(factor) && factor > 0 && factor <= LevelData::kMaxSpeedFactor) return offset;
+  Debug::LogWarning(std::string("Chart ") + what + " " + std::to_string(given) + " is out of range; using none");
+  return 0;
+}
+
+// A time or length: "NaN", "Infinity" and "-inf" written as texts are no
+// numbers, like the non-finite values the JSON reader can give; other texts
+// read as the number they hold, or 0.
+double TimeValue(const JsonView& node) {
+  if (node.IsString()) {
+    std::string t = Str::ToLower(Str::Trim(node.Value()));
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.erase(0, 1);
+    if (t == "nan" || t == "inf" || t == "infinity") return std::numeric_limits<double>::quiet_NaN();
   }
+  return node.AsDouble();
+}
+
+// A note's tempo mark; one out of range marks nothing.
+int NoteTempo(const JsonView& node, float at) {
+  if (MissingOrNull(node)) return -1;
+  int value = node.AsInt();
+  if (value > LevelData::kMaxBpm) {
+    Debug::LogWarning("Chart tempo change to " + std::to_string(value) + " at " + std::to_string(at) +
+                      " is out of range; ignored");
+    return -1;
+  }
+  return value;
+}
+
+// The elements of an array; a missing value reads as no elements, a value of
+// another kind does not read.
+JsonView::Elements ArrayOf(const JsonView& node, const char* what) {
+  if (!node.IsMissing() && !node.IsArray()) throw ChartFormatError(std::string("\"") + what + "\" is not an array");
+  return node.AsElements();
+}
+
+// The document of a chart text, or the parser's reason it is none.
+engine::JsonViewDocument ParseChart(std::string_view text) {
+  auto doc = Json::ParseView(text);
+  if (!doc) throw ChartFormatError(doc.error);
+  return std::move(*doc);
 }
 
 }  // namespace
@@ -56,6 +103,11 @@ std::vector<JsonNode> ArrayOf(const JsonNode& node, const char* what) {
 bool LevelData::SanitiseNote(BoxBaseData& note, const char* format) {
   if (!std::isfinite(note.start_time) || !std::isfinite(note.length)) {
     Debug::LogWarning(std::string("Chart note dropped (") + format + "): its time is not a number");
+    return false;
+  }
+  if (std::fabs(note.start_time) > kMaxNoteTime || note.length > kMaxNoteTime) {
+    Debug::LogWarning(std::string("Chart note dropped (") + format + "): time " + std::to_string(note.start_time) +
+                      " or length " + std::to_string(note.length) + " is out of range");
     return false;
   }
   if (note.note_id < -1) {
@@ -140,37 +192,59 @@ ChartReadResult LevelData::ReadText(const std::string& text, const std::string& 
 }
 
 void LevelData::LoadV1(const std::string& source) {
-  std::string text = source;
-  for (const auto& [from, to] : kShortKeys) text = Str::Replace(text, from, to);
-
-  auto doc = Json::Parse(text);
-  if (!doc) throw ChartFormatError(doc.error);
-  const JsonNode& root = *doc;
+  const engine::JsonViewDocument doc = ParseChart(ExpandCompactKeys(source));
+  const JsonView root = doc.Root();
   if (!root.IsObject()) throw ChartFormatError("the chart's root is not an object");
 
   minLength = root["min_length"].AsInt();
   numNote = root["num_note"].AsInt();
   bpm = GuardBpm(root["bpm"].AsInt(), "bpm");
   offsetSpeed = root["speed_offset"].AsFloat();
+  offsetSpeed = GuardSpeedOffset(offsetSpeed, "speed_offset", offsetSpeed);
 
-  for (const JsonNode& segment : ArrayOf(root["track_1"], "track_1")) {
-    for (const JsonNode& group : ArrayOf(segment["notes"], "notes")) {
-      if (!group.IsArray() && !group.IsObject()) throw ChartFormatError("a note group is not an array");
-      for (JsonNode item : group) {
-        BoxBaseData note;
-        note.note_id = item["note_id"].AsInt();
-        note.mustHitSection = item["mustHitSection"].AsBool();
-        JsonNode tag = item["note_tag"];
-        note.note_tag = MissingOrNull(tag) ? std::string() : TagText(tag);
-        note.length = item["length"].AsFloat();
-        note.start_time = item["start_time"].AsFloat();
-        JsonNode noteBpm = item["bpm"];
-        note.bpm = MissingOrNull(noteBpm) ? -1 : noteBpm.AsInt();
-        note.midi = item["midi"].AsInt();
-        if (SanitiseNote(note, "compact")) boxesOriginal.push_back(std::move(note));
+  auto readNote = [this](const JsonView& item) {
+    if (!item.IsObject()) {
+      Debug::LogWarning("Chart note dropped (compact): " + item.ToString() + " is not a note object");
+      return;
+    }
+    // One walk over the members; a key written twice reads its last value.
+    JsonView noteId, mustHit, tag, length, start, tempo, midi;
+    item.ForEachMember([&](std::string_view key, JsonView value) {
+      if (key == "note_id") noteId = value;
+      else if (key == "mustHitSection") mustHit = value;
+      else if (key == "note_tag") tag = value;
+      else if (key == "length") length = value;
+      else if (key == "start_time") start = value;
+      else if (key == "bpm") tempo = value;
+      else if (key == "midi") midi = value;
+    });
+    BoxBaseData note;
+    note.note_id = noteId.AsInt();
+    note.mustHitSection = mustHit.AsBool();
+    note.note_tag = MissingOrNull(tag) ? std::string() : TagText(tag);
+    note.length = static_cast<float>(TimeValue(length));
+    note.start_time = static_cast<float>(TimeValue(start));
+    note.bpm = NoteTempo(tempo, note.start_time);
+    note.midi = midi.AsInt();
+    if (SanitiseNote(note, "compact")) boxesOriginal.push_back(std::move(note));
+  };
+  for (const JsonView segment : ArrayOf(root["track_1"], "track_1")) {
+    for (const JsonView group : ArrayOf(segment["notes"], "notes")) {
+      if (group.IsArray()) {
+        for (const JsonView item : group.AsElements()) readNote(item);
+      } else if (group.IsObject()) {
+        // Its values are the notes, in the order they are written.
+        for (const JsonView& item : group.MemberValues()) readNote(item);
+      } else {
+        throw ChartFormatError("a note group is not an array");
       }
     }
   }
+  // The stated count caps how many notes the play takes; a count that
+  // disagrees with the notes is kept, but said.
+  if (numNote != static_cast<int>(boxesOriginal.size()))
+    Debug::LogWarning("Chart states num_note " + std::to_string(numNote) + " but holds " +
+                      std::to_string(boxesOriginal.size()) + " notes");
 
   SortByStartTime(boxesOriginal);
   BuildPlayNotes();
@@ -180,9 +254,9 @@ void LevelData::LoadV1(const std::string& source) {
 
 const LevelSong* LevelData::LoadV2(const std::string& text) {
   ChartDebugLog::Info("Loading data v2...");
-  auto doc = Json::Parse(text);
-  if (!doc) throw ChartFormatError(doc.error);
-  level = ReadLevelSong(*doc);
+  const engine::JsonViewDocument doc = ParseChart(text);
+  const JsonView root = doc.Root();
+  level = ReadLevelSong(root);
   if (!level) {
     Debug::LogError("Wrong format of level data");
     return nullptr;
@@ -192,30 +266,40 @@ const LevelSong* LevelData::LoadV2(const std::string& text) {
   minLength = 0;
   int songBpm = Mathf::TruncToInt(song.bpm);
   bpm = songBpm == 0 ? kDefaultBpm : GuardBpm(songBpm, "bpm");
-  offsetSpeed = (song.speed - 1) * GameConfig::DEFAULT_BOX_SPEED;
+  // A song without a speed plays at the default speed.
+  if (root["song"]["speed"].IsMissing()) song.speed = 1;
+  offsetSpeed = GuardSpeedOffset((song.speed - 1) * GameConfig::DEFAULT_BOX_SPEED, "speed", song.speed);
 
   int pendingBpm = -1;
-  auto sections = ArrayOf((*doc)["song"]["notes"], "notes");
-  for (size_t i = 0; i < sections.size(); ++i) {
+  size_t i = 0;
+  for (const JsonView sectionNode : ArrayOf(root["song"]["notes"], "notes")) {
     // ReadLevelSong makes one record per element, so the two walks stay in step.
     if (i >= song.notes.size()) throw ChartFormatError("section records and sections differ");
     const Note& section = song.notes[i];
     if (section.changeBPM) {
-      if (section.bpm > 0) pendingBpm = section.bpm;
+      if (TempoInRange(section.bpm)) pendingBpm = section.bpm;
       else Debug::LogWarning("Chart section " + std::to_string(i) + " changes to tempo " +
                              std::to_string(section.bpm) + "; change ignored");
     }
-    for (const JsonNode& entry : ArrayOf(sections[i]["sectionNotes"], "sectionNotes")) {
-      if (!entry.IsArray() || entry.Count() < 2) {
+    ++i;
+    for (const JsonView entry : ArrayOf(sectionNode["sectionNotes"], "sectionNotes")) {
+      // Its elements by place: time, lane, length, then a tag and a pitch when written.
+      JsonView at[5];
+      size_t count = 0;
+      for (const JsonView e : entry.AsElements()) {
+        if (count < 5) at[count] = e;
+        ++count;
+      }
+      if (!entry.IsArray() || count < 2) {
         Debug::LogWarning("Chart note dropped (section): " + entry.ToString() + " is not a note entry");
         continue;
       }
       BoxBaseData note;
-      note.start_time = static_cast<float>(entry[0].AsDouble() / 1000.0);
-      note.note_id = entry[1].AsInt();
-      note.length = static_cast<float>(entry[2].AsDouble() / 1000.0);
-      note.note_tag = entry.Count() >= 4 ? TagText(entry[3]) : std::string();
-      note.midi = entry.Count() >= 5 ? entry[4].AsInt() : note.note_id;
+      note.start_time = static_cast<float>(TimeValue(at[0]) / 1000.0);
+      note.note_id = at[1].AsInt();
+      note.length = static_cast<float>(TimeValue(at[2]) / 1000.0);
+      note.note_tag = count >= 4 ? TagText(at[3]) : std::string();
+      note.midi = count >= 5 ? at[4].AsInt() : note.note_id;
       note.mustHitSection = section.mustHitSection;
       note.partnerSection = section.partnerSection && note.note_id < 4;
       note.bpm = pendingBpm;
@@ -287,19 +371,21 @@ void LevelData::BuildBpmSpansFromSections() {
   if (!level) return;
   int current = bpm;  // the guarded chart tempo: a song tempo of 0 would divide by zero below
   float elapsed = 0;
-  int steps = 0, beats = 0;
+  // Wide, so a chart of countless sections cannot wrap the counts.
+  int64_t steps = 0, beats = 0;
+  auto count = [](int64_t v) { return static_cast<int>(std::min<int64_t>(v, std::numeric_limits<int>::max())); };
   int index = 0;
   for (Note& section : level->song.notes) {
-    if (section.sectionBeats <= 0) {
-      if (section.sectionBeats < 0)
+    if (section.sectionBeats <= 0 || section.sectionBeats > kMaxSectionBeats) {
+      if (section.sectionBeats != 0)
         Debug::LogWarning("Chart section " + std::to_string(index) + " has " + std::to_string(section.sectionBeats) +
-                          " beats; read as 4");
+                          " beats" + (section.sectionBeats > 0 ? ", out of range" : "") + "; read as 4");
       section.sectionBeats = 4;
     }
-    if (section.changeBPM && section.bpm > 0 && section.bpm != current) {
+    if (section.changeBPM && TempoInRange(section.bpm) && section.bpm != current) {
       BPMInfo span(elapsed, elapsed, current, section.bpm);
-      span.curStepAtStartTime = steps;
-      span.curBeatAtStartTime = beats;
+      span.curStepAtStartTime = count(steps);
+      span.curBeatAtStartTime = count(beats);
       listBPMChanged.push_back(span);
       current = section.bpm;
     }
@@ -319,6 +405,19 @@ void LevelData::BuildBpmSpansFromSections() {
     listBPMChanged[k].curStepAtEndTime = last ? 999999 : listBPMChanged[k + 1].curStepAtStartTime;
     listBPMChanged[k].curBeatAtEndTime = last ? 999999 : listBPMChanged[k + 1].curBeatAtStartTime;
   }
+}
+
+int LevelData::ReachablePlayerNotes(float from, float end, bool swapSides) const {
+  int taken = 0, reachable = 0;
+  for (const auto& note : boxes) {
+    // The play passes over these without counting them against numNote.
+    if (note.isSkip || note.note_id < 0) continue;
+    if (taken >= numNote) break;
+    ++taken;
+    const bool player = note.mustHitSection != swapSides;
+    if (player && (from <= 0 || note.start_time > from) && note.start_time < end) ++reachable;
+  }
+  return reachable;
 }
 
 float LevelData::BpmByTime(float t) const {

@@ -1,29 +1,29 @@
 #include "core/play/chart/LevelSong.h"
 
-#include "engine/json/JsonNode.h"
+#include "engine/json/JsonView.h"
 
 namespace game {
-using engine::JsonNode;
+using engine::JsonView;
 
 namespace {
-void ReadText(const JsonNode& node, const char* key, std::optional<std::string>& out) {
-  JsonNode v = node[key];
+void ReadText(const JsonView& node, const char* key, std::optional<std::string>& out) {
+  JsonView v = node[key];
   if (v.IsString()) out = v.Value();
 }
-void ReadInt(const JsonNode& node, const char* key, int& out) {
-  JsonNode v = node[key];
+void ReadInt(const JsonView& node, const char* key, int& out) {
+  JsonView v = node[key];
   if (v.IsNumber()) out = v.AsInt();
 }
-void ReadBool(const JsonNode& node, const char* key, bool& out) {
-  JsonNode v = node[key];
+void ReadBool(const JsonView& node, const char* key, bool& out) {
+  JsonView v = node[key];
   if (v.IsBool()) out = v.AsBool();
 }
-void ReadFloat(const JsonNode& node, const char* key, float& out) {
-  JsonNode v = node[key];
+void ReadFloat(const JsonView& node, const char* key, float& out) {
+  JsonView v = node[key];
   if (v.IsNumber()) out = v.AsFloat();
 }
 
-Note ReadSection(const JsonNode& node) {
+Note ReadSection(const JsonView& node) {
   Note n;
   if (!node.IsObject()) return n;
   ReadInt(node, "sectionBeats", n.sectionBeats);
@@ -37,22 +37,21 @@ Note ReadSection(const JsonNode& node) {
 }
 }  // namespace
 
-std::optional<LevelSong> ReadLevelSong(const JsonNode& root) {
+std::optional<LevelSong> ReadLevelSong(const JsonView& root) {
   if (!root.IsObject()) return std::nullopt;
   LevelSong record;
-  JsonNode song = root["song"];
+  JsonView song = root["song"];
   if (!song.IsObject()) return record;
   Level& l = record.song;
   ReadText(song, "player1", l.player1);
   ReadText(song, "partnerVersion", l.partnerVersion);
   ReadText(song, "partner", l.partner);
-  if (JsonNode notes = song["notes"]; notes.IsArray())
-    for (JsonNode section : notes) l.notes.push_back(ReadSection(section));
+  for (JsonView section : song["notes"].AsElements()) l.notes.push_back(ReadSection(section));
   ReadText(song, "player2", l.player2);
   ReadText(song, "player3", l.player3);
   ReadText(song, "player4", l.player4);
   ReadText(song, "splashSkin", l.splashSkin);
-  if (JsonNode name = song["song"]; name.IsString()) l.song = name.Value();
+  if (JsonView name = song["song"]; name.IsString()) l.song = std::string(name.Text());
   ReadText(song, "needsVoices", l.needsVoices);
   ReadText(song, "arrowSkin", l.arrowSkin);
   ReadText(song, "stage", l.stage);

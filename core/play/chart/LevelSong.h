@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "core/notes/Note.h"
-#include "engine/json/JsonNode.h"
+
+namespace engine {
+class JsonView;
+}
 
 namespace game {
 
@@ -37,6 +40,6 @@ class LevelSong {
 // Reads the record from a parsed chart; none when the root is not an object.
 // Keys without a field are ignored, missing keys and values of another kind
 // keep the defaults.
-std::optional<LevelSong> ReadLevelSong(const engine::JsonNode& root);
+std::optional<LevelSong> ReadLevelSong(const engine::JsonView& root);
 
 }  // namespace game

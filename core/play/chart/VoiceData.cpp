@@ -60,6 +60,12 @@ void LevelData::PrepareVoiceData(LevelData& playChart, const MapData* map) {
   if (opMidiNoteCount > 0) averageOpMidi /= opMidiNoteCount;
 }
 
+void LevelData::ResetVoiceState() {
+  lastPassedNoteIndex = -1;
+  averageHeroMidi = averageOpMidi = 0;
+  heroMidiNoteCount = opMidiNoteCount = 0;
+}
+
 std::vector<BoxBaseData*> LevelData::GetNextNote(float time) {
   std::vector<BoxBaseData*> reached;
   if (lastPassedNoteIndex >= static_cast<int>(boxes.size())) return reached;

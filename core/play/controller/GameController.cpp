@@ -16,7 +16,6 @@
 #include "core/stage/BoostState.h"
 #include "core/taps/TouchEffect.h"
 #include "engine/audio/AudioSettings.h"
-#include "engine/json/JsonNode.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
@@ -26,6 +25,11 @@
 
 namespace game {
 
+namespace {
+// Kept built: a setting read for every note should not build its key each time.
+const std::string kShowOpponentNotesKey = "IsShowOpponentNote";
+}  // namespace
+
 GameController::GameController() : playResultRecord(std::make_shared<MatchRecorder>()) {
   fingerLanes.fill(-1);
   // Every box a note pool creates belongs to this controller.
@@ -34,7 +38,10 @@ GameController::GameController() : playResultRecord(std::make_shared<MatchRecord
   };
   boxSquarePool.onCreate = adopt;
   boxSquareLongPool.onCreate = adopt;
+  boxSquarePool.partOf = boxSquareLongPool.partOf = &GameController::NotePoolPart;
 }
+
+Component* GameController::NotePoolPart(GameObject* go) { return go->GetComponent<BoxBase>(); }
 
 void GameController::Awake() {
   THIS = Ref<GameController>(this);
@@ -96,11 +103,13 @@ void GameController::Update() {
     timeWaitPlayMusic -= dt;
     currentTimeMusic += dt;
     if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
-      scrollTime += dt;
+      // The song clock is sampled once; the notes of the frame all follow it.
+      const float music = musicController ? musicController->GetCurrentTimePlay() : 0.0f;
+      AdvanceScrollClock(dt, music);
       if (scrollTime < timeMoving || !musicController)
         generateTime = scrollTime;
       else
-        generateTime = musicController->GetCurrentTimePlay() + timeMoving;
+        generateTime = static_cast<double>(music) + timeMoving;
       GenerateNotes();
       MoveBoxes();
       if (musicController && musicController->CheckEndSong()) EndSong();
@@ -112,6 +121,16 @@ void GameController::Update() {
   if (canTouchedNote) HandleTouch();
 }
 
+void GameController::FixedUpdate() {
+  if (rearms_.empty()) return;
+  rearmsDue_.swap(rearms_);
+  for (PendingRearm& p : rearmsDue_)
+    if (BoxBase* b = p.box.get(); b && b->boxID == p.boxID && b->gameObject()->activeInHierarchy()) b->Rearm();
+  rearmsDue_.clear();
+}
+
+void GameController::RearmAtNextFixedStep(BoxBase* box) { rearms_.push_back({Ref<BoxBase>(box), box->boxID}); }
+
 void GameController::GenerateNotes() {
   if (!musicController) return;
   if (generatedNoteCount >= musicController->numNote() || !musicController->CanGenerateNextNote()) return;
@@ -122,12 +141,9 @@ void GameController::GenerateNotes() {
   while (BoxBaseData* note = musicController->GetNextNote(t)) {
     if (note->isSkip) continue;
     if (Kez::EventHandler* events = Kez::EventHandler::ins) {
-      JsonNode data = JsonBuilder::Object()
-                          .Add("note_id", note->note_id)
-                          .Add("note_tag", note->note_tag)
-                          .Add("mustHitSection", note->mustHitSection)
-                          .Build();
-      if (events->HandleEvent(this, Kez::EventType::GENERATE_NOTE, data)) continue;  // the item makes no box
+      if (events->HandleNoteEvent(this, Kez::EventType::GENERATE_NOTE, note->note_id, note->note_tag,
+                                  note->mustHitSection))
+        continue;  // the item makes no box
     }
     if (note->note_id < 0) {
       if (PlayerDataStore::debugMode) Debug::LogWarning("[DEBUG] Anim index error " + std::to_string(note->note_id));
@@ -169,7 +185,7 @@ void GameController::GenerateNotes() {
     if (!player && !isTwoDrummelMode) {
       const bool tutorialHides = songID == "tutorial" && GameConfig::IS_SHOW_OP_NOTE_IN_TUTORIAL != 1;
       shown = start - lastMyNoteEndTime > GameConfig::MIN_TIME_SHOW_OP_AFTER_MY_NOTE &&
-              Settings::GetInt("IsShowOpponentNote", 1) > 0 && !tutorialHides && (!mapData || mapData->isShowOpNote);
+              Settings::GetInt(kShowOpponentNotesKey, 1) > 0 && !tutorialHides && (!mapData || mapData->isShowOpNote);
     }
     const float size = std::max(GameConfig::DEFAULT_BOX_SIZE, length * boxSpeed);
     BoxBase* box = CreateBox(*note, start, length, size, player, note->note_id, false, shown, note->note_tag,
@@ -184,11 +200,44 @@ void GameController::GenerateNotes() {
   }
 }
 
+void GameController::AdvanceScrollClock(float dt, float musicTime) {
+  // While the music sounds the notes follow it; a pause stops both together,
+  // so they go on together. Frames in which notes scroll over silent music
+  // (the lead-in, the rest of it after a resume) take the frame time, and
+  // the notes join the music again from where they stand; so do they after
+  // a rollback or a reset, which move them apart from the music.
+  const bool running = musicController && musicController->IsMusicRunning();
+  if (running && scrollFollowsMusic_) {
+    scrollTime = scrollLead_ + musicTime;
+  } else {
+    scrollTime += dt;
+    scrollLead_ = scrollTime - musicTime;
+  }
+  scrollFollowsMusic_ = running;
+}
+
 void GameController::MoveBoxes() {
   if (isScrollSpeedChanging || !boxsContainer) return;
-  boxsContainer->localPosition += Vector3(0, -1, 0) * (boxSpeed * Time::deltaTime());
+  // Placed from the clock, not moved by the frame: no error builds up.
+  boxsContainer->localPosition.y = static_cast<float>(ContainerLocalY());
+  if (std::fabs(boxsContainer->localPosition.y) > kRecentreDistance) RecentreBoxContainer();
   boxContainerPosition = boxsContainer->position();
   RefreshLiveBoxPositions();
+}
+
+void GameController::NoteContainerMoved() {
+  if (boxsContainer) boxContainerShift_ = boxsContainer->localPosition.y + scrollTime * boxSpeed;
+}
+
+void GameController::RecentreBoxContainer() {
+  if (!boxsContainer) return;
+  const double shift = boxsContainer->localPosition.y;
+  boxContainerShift_ -= shift;
+  boxsContainer->localPosition.y = static_cast<float>(ContainerLocalY());
+  ForEachLiveBox([&](BoxBase* b) {
+    Transform* t = b->transform();
+    t->localPosition.y = static_cast<float>(t->localPosition.y + shift);
+  });
 }
 
 void GameController::RefreshLiveBoxPositions() {
@@ -250,8 +299,9 @@ float GameController::AnchorLocalY() const {
 }
 
 float GameController::GetNoteTimeOffset() {
-  return GameConfig::DELAY_TIME_CUSTOM_DEFAULT + (scrollTime - generateTime + GameConfig::DELAY_TIME_PLAY_MUSIC) +
-         (timeNoteDelay + DataOffsetTime()) / 1000.0f;
+  return static_cast<float>(GameConfig::DELAY_TIME_CUSTOM_DEFAULT +
+                            (scrollTime - generateTime + GameConfig::DELAY_TIME_PLAY_MUSIC) +
+                            (timeNoteDelay + DataOffsetTime()) / 1000.0f);
 }
 
 NoteMappingData* GameController::NoteMapping() const {
@@ -274,6 +324,7 @@ GameObject* GameController::TakeBoxObject(float length, const std::string& tag, 
     if (!slot) {
       slot = std::make_unique<SceneObjectPool>();
       slot->onCreate = boxSquarePool.onCreate;
+      slot->partOf = boxSquarePool.partOf;
     }
     pool = slot.get();
   }
@@ -317,9 +368,11 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
     }
   }
   const bool side = !playerNote;
-  const float offset = GetNoteTimeOffset();
-  const float anchorY = AnchorLocalY();
-  const float y = rising ? anchorY - (offset + startTime) * boxSpeed : (offset + startTime) * boxSpeed + anchorY;
+  // In double: a start time of minutes times the speed is far from the line.
+  const double offset = GetNoteTimeOffset();
+  const double anchorY = AnchorLocalY();
+  const double travel = (offset + startTime) * boxSpeed;
+  const float y = static_cast<float>((rising ? anchorY - travel : travel + anchorY) - boxContainerShift_);
   int lane = noteId % kLanes;
   if (lane < 0) lane = 0;
   Vector3 anchor;
@@ -339,6 +392,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
 void GameController::UpdateBoxPosition(float dy) {
   if (!boxsContainer) return;
   boxsContainer->localPosition.y += dy;
+  boxContainerShift_ += dy;
   boxContainerPosition = boxsContainer->position();
 }
 
@@ -412,6 +466,7 @@ void GameController::PrewarmPools() {
     if (!slot) {
       slot = std::make_unique<SceneObjectPool>();
       slot->onCreate = boxSquarePool.onCreate;
+      slot->partOf = boxSquarePool.partOf;
     }
     return *slot;
   };

@@ -77,6 +77,8 @@ class GameController : public SceneController,
   static constexpr float TIME_CHECK_GEN_NOTE = 0.2f;
   static constexpr float TIME_RESET_DELAY = 0.25f;
   static constexpr int kLanes = 4;
+  // Beyond this the container and its notes are moved back near the origin.
+  static constexpr float kRecentreDistance = 32;
   static constexpr int kFingers = 20;
   // Lucky item kind of the lucky star boost (0 is a random item).
   static constexpr int LUCKY_STAR_ITEM_BOOST = 1;
@@ -133,7 +135,9 @@ class GameController : public SceneController,
   float safePositionY = 1000;
   int hitTextSortingOrder = 120;
   float currentTimeMusic = 0;
-  float scrollTime = 0, generateTime = 0;
+  // The note container's clock and the note generation clock. Double: they
+  // hold music times of long songs to well under a sample.
+  double scrollTime = 0, generateTime = 0;
   float timeMoving = 1, distanceMoving = 0;
   float timeWaitPlayMusic = 0;
   float boxSpeed = 0, defaultBoxSpeed = 0;
@@ -242,13 +246,26 @@ class GameController : public SceneController,
   Routine OnLoadOPSuccess(GameObject* loaded);
   // Steps other parts of the play fill in; these are their least forms.
   virtual Routine SetUpTapAreas();  // tap-area placement: records the tap area's position
-  // Screen fit. The cameras keep the scene's own layout; what every level
-  // load needs of it is a fresh play state.
+  // Screen fit: the cameras to the real screen's aspect, the play field by
+  // the same ratio, and the stage map onto the map camera's layer.
   virtual void FitScreen();
+  virtual void OnSizeChange(float oldSize, float newSize);
+  virtual void UpdateMapLayers();
+  void UpdateMapSize();
+  // Sets the layer of the object and its descendants; objects in skip, or
+  // tagged "LayerSkip", keep theirs (a skipped root keeps its whole tree).
+  static void SetLayerRecursively(GameObject* object, const std::string& layerName,
+                                  const std::vector<Transform*>* skip);
+  float mainCameraSize = 0;
+  float cameraSizeRatio = 1;
   virtual void OnBannerSizeChanged() {}  // tap-area placement
 
   // --- frame ---
   void Update() override;
+  void FixedUpdate() override;
+  // The box clears its touch marks again at the next physics step, if it is
+  // still out as the same note then.
+  void RearmAtNextFixedStep(BoxBase* box);
   bool isPlaying() const { return gameState == GameState::PLAYING; }
   bool isPreparing() const { return gameState == GameState::PREPARING; }
   void GenerateNotes();
@@ -280,6 +297,16 @@ class GameController : public SceneController,
   // Every in-use box of every note pool (short, special, long).
   template <class F>
   void ForEachLiveBox(F&& f);
+  // What every note pool keeps of the objects it hands out: their box, so
+  // that no frame searches the parts of every live note.
+  static Component* NotePoolPart(GameObject* go);
+  // The box of a note pool's i-th object in use; none when it is gone.
+  static BoxBase* LiveBox(const SceneObjectPool& pool, size_t i) {
+    GameObject* go = pool.usedItems[i].get();
+    if (!go) return nullptr;
+    if (pool.usedParts.size() == pool.usedItems.size()) return static_cast<BoxBase*>(pool.usedParts[i]);
+    return go->GetComponent<BoxBase>();
+  }
   void PrewarmPools();
 
   // --- note visuals and events ---
@@ -300,7 +327,13 @@ class GameController : public SceneController,
   // --- touch and judgement ---
   virtual void HandleTouch();
   virtual int GetLanePress(float x, int side = 0);
-  virtual std::vector<BoxBase*> FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery);
+  // The boxes a touch reaches, written into `found` (emptied first).
+  virtual void FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery, std::vector<BoxBase*>& found);
+  std::vector<BoxBase*> FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery) {
+    std::vector<BoxBase*> found;
+    FindBoxesAtTouch(point, longOnly, releaseQuery, found);
+    return found;
+  }
   virtual bool IsBoxUnderTouch(Vector3 p, BoxBase* box, bool longPool, bool releaseQuery);
   virtual bool IsBoxNearTouch(Vector3 p, BoxBase* box, bool longPool, bool releaseQuery);
   virtual Vector3 ProjectOnPerfectLine(Vector3 p) { return {p.x, tTapAreaPosition.y, p.z}; }
@@ -354,6 +387,19 @@ class GameController : public SceneController,
   void RemoveTick(MapData* map);
   // A debug jump in time: marks the play unranked.
   void MarkDebugSkip() { isUnrankedPlay = true; }
+  // Jumps the running play forward by seconds (back when negative), or to a
+  // music time: the music, the notes, the container, the time triggers and
+  // the chart events follow.
+  virtual void SkipTime(float seconds);
+  void SeekToTime(float time);
+  // Replays the stage's time triggers (and the chart events) from the start
+  // of the song up to a time: a skip fires those not fired yet, a seek re-arms
+  // them and fires those before the time once more.
+  void SweepTimeTriggers(float to, bool seek);
+  // A stage's mid-song note mapping: the rules of `asset` join the map's
+  // run-time rules and the chart's notes not yet released are mapped anew.
+  // Nothing on a custom map or a map without a mapping of its own.
+  void MappingNote(NoteMappingData* asset);
 
   // --- score, accuracy, rating ---
   int GetScoreTouchedBonus(JudgementKind kind) const;
@@ -603,14 +649,41 @@ class GameController : public SceneController,
   bool IsBotPlay() const;
   bool IsPracticeMode() const;
   void Tap(int touchIndex, float x, float y, std::vector<Ref<GameObject>>& touched, bool recordLane);
-  std::vector<BoxBase*> HeldCandidates(float x);
+  void HeldCandidates(float x, std::vector<BoxBase*>& held);
   void EndOfInputFrame(std::vector<Ref<GameObject>>& touched);
   void ApplySpeed(float v);
+  // The frame's scroll clock: it follows the music clock while the music
+  // runs (never summed frame by frame) and the frame time while it does not.
+  void AdvanceScrollClock(float dt, float musicTime);
+  // The container's local y for the scroll clock and speed of now.
+  double ContainerLocalY() const { return boxContainerShift_ - scrollTime * boxSpeed; }
+  // The container was moved by other than the scroll clock: note where it stands.
+  void NoteContainerMoved();
+  // Keeps the container and its notes near the origin so that positions stay
+  // exact in float however long the song: both shift, their sum stays.
+  void RecentreBoxContainer();
   void StartSpeedTransition(float target, float duration, bool setsFlag);
   Routine SpeedTransition(float from, float to, float duration, bool setsFlag);
   void RefreshLiveBoxPositions();
+  void ReleaseNotesOnScreen();
+  void MoveNoteContainer(float seconds);
 
   std::vector<BoxBase*> scratch_;
+  std::vector<Character*> characterScratch_;
+  // The lists of a frame's touches, kept so that touching makes none.
+  std::vector<BoxBase*> touchFound_, touchHeld_;
+  std::vector<Ref<GameObject>> touched_;
+  struct PendingRearm {
+    Ref<BoxBase> box;
+    int boxID;
+  };
+  std::vector<PendingRearm> rearms_, rearmsDue_;
+  // The scroll clock leads the music clock by this while it follows it.
+  double scrollLead_ = 0;
+  bool scrollFollowsMusic_ = false;
+  // The container stands this far above where the scroll clock alone puts
+  // it (recentring, rollbacks); note heights are given relative to it.
+  double boxContainerShift_ = 0;
   std::shared_ptr<PlayScoringLink> scoringLink_;
   std::shared_ptr<HealthBarLink> healthBarLink_;
   int healthBarDieListener_ = 0;
@@ -620,11 +693,8 @@ class GameController : public SceneController,
 template <class F>
 void GameController::ForEachLiveBox(F&& f) {
   auto visit = [&](SceneObjectPool& pool) {
-    for (size_t i = 0; i < pool.usedItems.size(); ++i) {
-      GameObject* go = pool.usedItems[i].get();
-      if (!go) continue;
-      if (BoxBase* b = go->GetComponent<BoxBase>()) f(b);
-    }
+    for (size_t i = 0; i < pool.usedItems.size(); ++i)
+      if (BoxBase* b = LiveBox(pool, i)) f(b);
   };
   visit(boxSquarePool);
   for (auto& [key, pool] : specialBoxPoolHash) visit(*pool);

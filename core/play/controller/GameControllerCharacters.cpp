@@ -2,7 +2,7 @@
 // chosen characters, touch effect, hit text and intro replace the map's own.
 #include <algorithm>
 
-#include "content/resources/CharacterGif.h"
+#include "content/characters/CharacterGif.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
@@ -125,9 +125,26 @@ Routine PumpResource(ResourceLoad load, Apply apply) {
   }
 }
 
+// The stage's own character of a slot sings when the voice switch of the
+// slot's selection (the shipped character left chosen) is on.
+class SlotVoice : public ISelectedCharacterVoice {
+ public:
+  explicit SlotVoice(CharacterType kind) : kind_(kind) {}
+  bool IsVoiceEnabled() const override {
+    auto entry = SelectedCharacterResource::Instance().Entry(SelectionSlot(kind_));
+    return entry && entry->IsVoiceEnabled();
+  }
+
+ private:
+  CharacterType kind_;
+};
+
 void ActivateMain(const Ref<MapData>& map, CharacterType kind) {
   if (!map) return;
-  if (Character* c = SlotOf(*map, kind).main->get()) c->gameObject()->SetActive(true);
+  Character* c = SlotOf(*map, kind).main->get();
+  if (!c) return;
+  if (!c->characterResource) c->characterResource = std::make_shared<SlotVoice>(kind);
+  c->gameObject()->SetActive(true);
 }
 
 // Loads the resources of every character of the side's list, then shows the side's main one.

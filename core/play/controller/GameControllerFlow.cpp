@@ -137,8 +137,10 @@ void GameController::ResumeTutorial() {
 void GameController::Rollback() {
   const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + timeMoving;
   scrollTime -= back;
+  scrollFollowsMusic_ = false;  // the music is set back apart from the notes
   if (boxsContainer) {
     boxsContainer->localPosition.y += (isNoteDownToUp ? -1.0f : 1.0f) * boxSpeed * back;
+    NoteContainerMoved();
     boxContainerPosition = boxsContainer->position();
     RefreshLiveBoxPositions();
   }

@@ -86,13 +86,19 @@ void GameController::FollowCameraFocus(float deltaTime) {
   if (playCamera) playCamera->FollowFocusObject(deltaTime);
 }
 
-bool GameController::IsCameraEffectEnable() const { return Settings::GetInt("IsCameraEffectEnable", 1) > 0; }
+bool GameController::IsCameraEffectEnable() const {
+  static const std::string key = "IsCameraEffectEnable";  // read on every chart event
+  return Settings::GetInt(key, 1) > 0;
+}
 
 float GameController::GetMapZoomSetting(const std::string& id) const {
   return Settings::GetFloat("map_zoom_" + id, 1.0f);
 }
 
-bool GameController::IsShowNoteSplash() const { return Settings::GetInt("is_show_note_splash", 1) > 0; }
+bool GameController::IsShowNoteSplash() const {
+  static const std::string key = "is_show_note_splash";  // read on every chart event
+  return Settings::GetInt(key, 1) > 0;
+}
 
 // The language index the settings screen stores.
 int GameController::CurrentLanguage() const { return Settings::GetInt("CurrentLanguage", 1); }

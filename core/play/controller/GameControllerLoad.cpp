@@ -113,6 +113,7 @@ SceneObjectPool* GameController::GetPoolGameObject(const std::string& tag, bool 
     slot->onCreate = [this](GameObject* go) {
       if (BoxBase* b = go->GetComponent<BoxBase>()) b->SetInfo(this);
     };
+    slot->partOf = &GameController::NotePoolPart;
   }
   return slot.get();
 }
@@ -507,8 +508,6 @@ Routine GameController::PreloadVideos() {
   // Streamed videos are the stage animations' to preload (they know which are played).
   co_await NextFrame();
 }
-
-void GameController::FitScreen() { ResetPlayState(); }
 
 Routine GameController::SetUpTapAreas() {
   if (tTapArea) tTapAreaPosition = tTapArea->position();

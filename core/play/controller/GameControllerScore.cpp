@@ -258,9 +258,11 @@ void GameController::OnUpdateHealthBar() {
 
 void GameController::HandleMiss(int lane, int damage, const std::string& tag) {
   DecreaseHP(static_cast<float>(damage), 0);
-  if (MapData* map = mapData.get())
-    for (Character* c : map->GetMyPlayer(tag))
+  if (MapData* map = mapData.get()) {
+    map->GetMyPlayer(tag, characterScratch_);
+    for (Character* c : characterScratch_)
       if (c) c->MissNote(lane);
+  }
   if (musicController) musicController->SetVoiceVolume(0);
   ++missCount;
   if (playResultRecord) playResultRecord->MissCount = missCount;
@@ -343,20 +345,21 @@ void GameController::AddScrollSpeed(float delta, float duration) {
 
 void GameController::RelayoutBoxes() {
   if (boxsContainer) {
-    boxsContainer->localPosition = Vector3(0, -scrollTime * boxSpeed, 0);
+    boxsContainer->localPosition = Vector3(0, static_cast<float>(ContainerLocalY()), 0);
     boxContainerPosition = boxsContainer->position();
   }
-  const float t0 = GetNoteTimeOffset();
-  const float a = AnchorLocalY();
+  const double t0 = GetNoteTimeOffset();
+  const double a = AnchorLocalY();
   auto place = [&](BoxBase* b, bool keepXZ) {
     Transform* tr = b->transform();
-    float y;
+    const double travel = (t0 + b->noteStartTime) * boxSpeed;
+    double y;
     if (b->isNoteDownToUp)
-      y = a - (t0 + b->noteStartTime) * boxSpeed - b->sizeY + GameConfig::DEFAULT_BOX_SIZE;
+      y = a - travel - b->sizeY + GameConfig::DEFAULT_BOX_SIZE;
     else
-      y = (t0 + b->noteStartTime) * boxSpeed + a;
+      y = travel + a;
     (void)keepXZ;  // every kind keeps its x and z; only the height follows the speed
-    tr->localPosition.y = y;
+    tr->localPosition.y = static_cast<float>(y - boxContainerShift_);
     b->RefreshPosition();
   };
   ForEachLiveBox([&](BoxBase* b) { place(b, true); });
@@ -549,10 +552,12 @@ void GameController::ResetNotes(bool destroy) {
   for (auto& [key, pool] : specialBoxPoolHash) each(*pool);
   currentTimeMusic = 0;
   scrollTime = 0;
+  scrollFollowsMusic_ = false;
   boxInScreenCount = 0;
   passedNoteCount = 0;
   generatedNoteCount = 0;
   if (boxsContainer) boxsContainer->set_position(Vector3(0, 0, 0));
+  NoteContainerMoved();
   boxContainerPosition = boxsContainer ? boxsContainer->position() : Vector3();
   heldBoxObjects.clear();
   lastMyNoteStartTime = lastMyNoteEndTime = -10;

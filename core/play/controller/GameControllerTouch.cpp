@@ -55,13 +55,12 @@ bool GameController::IsBoxNearTouch(Vector3 p, BoxBase* b, bool longPool, bool r
   return !b->isOpponent && (longPool || !b->isTouched);
 }
 
-std::vector<BoxBase*> GameController::FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery) {
+void GameController::FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery, std::vector<BoxBase*>& found) {
   const Vector3 p = ProjectOnPerfectLine(point);
-  std::vector<BoxBase*> found;
+  found.clear();
   auto scan = [&](SceneObjectPool& pool, bool longPool, bool loose) {
     for (size_t i = 0; i < pool.usedItems.size(); ++i) {
-      GameObject* go = pool.usedItems[i].get();
-      BoxBase* b = go ? go->GetComponent<BoxBase>() : nullptr;
+      BoxBase* b = LiveBox(pool, i);
       if (!b || b->ignoreTouch) continue;
       if (loose) {
         if (!b->isMustTouchExactly && IsBoxNearTouch(p, b, longPool, releaseQuery)) found.push_back(b);
@@ -81,11 +80,14 @@ std::vector<BoxBase*> GameController::FindBoxesAtTouch(Vector3 point, bool longO
   };
   pass(false);
   if (found.empty() && !releaseQuery) pass(true);
-  std::stable_sort(found.begin(), found.end(), [](BoxBase* a, BoxBase* b) {
+  auto before = [](BoxBase* a, BoxBase* b) {
     if (a->priorityCheckTouch != b->priorityCheckTouch) return a->priorityCheckTouch < b->priorityCheckTouch;
     return a->transform()->localPosition.y < b->transform()->localPosition.y;
-  });
-  return found;
+  };
+  // A touch reaches a few boxes: a stable insertion sort, which needs no
+  // buffer where a library stable sort takes one.
+  for (size_t i = 1; i < found.size(); ++i)
+    for (size_t j = i; j > 0 && before(found[j], found[j - 1]); --j) std::swap(found[j], found[j - 1]);
 }
 
 void GameController::TouchBox(BoxBase* box, int touchIndex, Vector3 projected, Vector2 touch) {
@@ -115,14 +117,14 @@ void GameController::ReleaseBox(BoxBase* box, int touchIndex) {
                        heldBoxObjects.end());
 }
 
-std::vector<BoxBase*> GameController::HeldCandidates(float x) {
-  std::vector<BoxBase*> held = FindBoxesAtTouch(Vector3(x, 0, 0), true, false);
+void GameController::HeldCandidates(float x, std::vector<BoxBase*>& held) {
+  FindBoxesAtTouch(Vector3(x, 0, 0), true, false, held);
   held.erase(std::remove_if(held.begin(), held.end(), [](BoxBase* b) { return !b->canTouchLong; }), held.end());
-  return held;
 }
 
 void GameController::Tap(int touchIndex, float x, float y, std::vector<Ref<GameObject>>& touched, bool recordLane) {
-  std::vector<BoxBase*> found = FindBoxesAtTouch(Vector3(x, 0, 0), false, false);
+  std::vector<BoxBase*>& found = touchFound_;
+  FindBoxesAtTouch(Vector3(x, 0, 0), false, false, found);
   if (found.empty()) return;
   BoxBase* hit = found.front();
   if (recordLane && playResultRecord) playResultRecord->AddPressedLane(hit->lane);
@@ -141,7 +143,8 @@ void GameController::EndOfInputFrame(std::vector<Ref<GameObject>>& touched) {
     });
     if (!still) b->touchEnd();
   }
-  heldBoxObjects = std::move(touched);
+  heldBoxObjects.swap(touched);  // both lists keep their room
+  touched.clear();
 }
 
 static Vector3 ToWorld(Camera* camera, Vector2 screen) {
@@ -160,7 +163,8 @@ void GameController::HandleTouch() {
       preventTouchUpColliders.clear();
       return;
     }
-    std::vector<Ref<GameObject>> touched;
+    std::vector<Ref<GameObject>>& touched = touched_;
+    touched.clear();
     bool active = false;
     for (int i = 0; i < count; ++i) {
       const Touch t = Input::GetTouch(i);
@@ -180,7 +184,8 @@ void GameController::HandleTouch() {
         case TouchPhase::Stationary: {
           active = true;
           if (IsInsideColliders(preventTouchDownColliders, w)) break;
-          std::vector<BoxBase*> held = HeldCandidates(w.x);
+          std::vector<BoxBase*>& held = touchHeld_;
+          HeldCandidates(w.x, held);
           for (BoxBase* b : held) {
             HoldLongBox(b, i, Vector3(w.x, 0, 0));
             touched.emplace_back(b->gameObject());
@@ -196,7 +201,8 @@ void GameController::HandleTouch() {
         case TouchPhase::Ended:
         case TouchPhase::Canceled:
           if (IsInsideColliders(preventTouchUpColliders, w)) break;
-          for (BoxBase* b : FindBoxesAtTouch(Vector3(w.x, 0, 0), false, true)) ReleaseBox(b, i);
+          FindBoxesAtTouch(Vector3(w.x, 0, 0), false, true, touchFound_);
+          for (BoxBase* b : touchFound_) ReleaseBox(b, i);
           break;
       }
     }
@@ -207,7 +213,8 @@ void GameController::HandleTouch() {
     }
     return;
   }
-  std::vector<Ref<GameObject>> touched;
+  std::vector<Ref<GameObject>>& touched = touched_;
+  touched.clear();
   const Vector3 m = Input::mousePosition();
   const Vector3 w = ToWorld(camera, Vector2(m.x, m.y));
   const int lane = GetLanePress(w.x);
@@ -219,7 +226,8 @@ void GameController::HandleTouch() {
   }
   if (Input::GetMouseButton(0)) {
     if (IsInsideColliders(preventTouchDownColliders, w)) return;
-    std::vector<BoxBase*> held = HeldCandidates(w.x);
+    std::vector<BoxBase*>& held = touchHeld_;
+    HeldCandidates(w.x, held);
     for (BoxBase* b : held) {
       HoldLongBox(b, 0, Vector3(w.x, 0, 0));
       touched.emplace_back(b->gameObject());
@@ -232,7 +240,8 @@ void GameController::HandleTouch() {
   }
   if (Input::GetMouseButtonUp(0)) {
     if (IsInsideColliders(preventTouchUpColliders, w)) return;
-    for (BoxBase* b : FindBoxesAtTouch(Vector3(w.x, 0, 0), false, true)) ReleaseBox(b, 0);
+    FindBoxesAtTouch(Vector3(w.x, 0, 0), false, true, touchFound_);
+    for (BoxBase* b : touchFound_) ReleaseBox(b, 0);
     preventTouchDownColliders.clear();
     preventTouchUpColliders.clear();
   }

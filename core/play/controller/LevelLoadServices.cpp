@@ -82,6 +82,7 @@ bool LevelMusicLink::Init(Song& song) {
   if (!m) return false;
   chartTried_ = false;
   chartRead_ = {};
+  playableError_.clear();
   m->Init(song, this);
   return !chartTried_ || chartRead_.ok();
 }
@@ -100,10 +101,26 @@ int LevelMusicLink::bpm() {
   return m ? m->bpm : 0;
 }
 
+void LevelMusicLink::startGame(int mode) {
+  MusicController* m = music_.get();
+  if (m && m->levelData && m->ReachablePlayerNotes() == 0) {
+    LevelData& chart = *m->levelData;
+    playableError_ = "The chart leaves no note to play before the music ends";
+    Debug::LogError(playableError_ + " (" + std::to_string(chart.numNote) + " notes stated, " +
+                    std::to_string(chart.boxes.size()) + " read, music of " + std::to_string(m->totalTimePlay) +
+                    " s)");
+    m->SetCanStartGame(false);
+    if (onLoadFailed) onLoadFailed(playableError_);
+    return;
+  }
+  host_->startGame(mode);
+}
+
 std::string LevelMusicLink::loadError() {
   MusicController* m = music_.get();
   if (!m) return "No music controller";
   if (chartTried_ && !chartRead_.ok()) return chartRead_.error;
+  if (!playableError_.empty()) return playableError_;
   return m->loadError;
 }
 

@@ -90,12 +90,15 @@ class LevelMusicLink : public ILevelMusic, public MusicPlayHost {
   std::string loadError() override;
 
   void SkipTime(float time) override { host_->SkipTime(time); }
-  void startGame(int mode) override { host_->startGame(mode); }
+  // The first start after the music loaded: a chart that leaves the play no
+  // note to hit fails the load instead of starting a play nobody can play.
+  void startGame(int mode) override;
   MapData* mapData() override { return host_->mapData(); }
   MusicMapData* musicMapData() override { return host_->musicMapData(); }
   float startTimeCustom() const override { return host_->startTimeCustom(); }
   float endTimeCustom() const override { return host_->endTimeCustom(); }
   std::string gameDifficultyText() const override { return host_->gameDifficultyText(); }
+  bool isSwapCharacter() const override { return host_->isSwapCharacter(); }
   AudioClip* customAudioClip() const override { return host_->customAudioClip(); }
   ChartReadResult LoadChart(LevelData& chart, const Song& song, const std::string& mapName) override;
   ChartReadResult LoadVoiceChart(LevelData& voice, LevelData& chart) override {
@@ -106,6 +109,7 @@ class LevelMusicLink : public ILevelMusic, public MusicPlayHost {
   engine::Ref<MusicController> music_;
   MusicPlayHost* host_;
   ChartReadResult chartRead_;
+  std::string playableError_;
   bool chartTried_ = false;
   int failedListener_ = 0;
 };

@@ -34,6 +34,12 @@ class MusicControllerLink : public IPlayMusic {
   void SetTimePlayMusic(float time) override {
     if (MusicController* m = music_.get()) m->SetTimePlayMusic(time);
   }
+  void SkipNoteToTime(float time) override {
+    if (MusicController* m = music_.get()) m->SkipNoteToTime(time);
+  }
+  void DebugSeekNoteToTime(float time) override {
+    if (MusicController* m = music_.get()) m->DebugSeekNoteToTime(time);
+  }
   bool CanStartGame() override { return music_ && music_->CanStartGame(); }
   void SetCanStartGame(bool value) override {
     if (MusicController* m = music_.get()) m->SetCanStartGame(value);
@@ -42,6 +48,7 @@ class MusicControllerLink : public IPlayMusic {
     if (MusicController* m = music_.get()) m->SetCanGenerateNextNote(value);
   }
   float currentTime() override { return music_ ? music_->currentTime : 0.0f; }
+  bool IsMusicRunning() override { return music_ && music_->IsMusicRunning(); }
   void SetVoiceVolume(float volume) override {
     MusicController* m = music_.get();
     if (MusicPlayer* p = m ? m->musicPlayer.get() : nullptr) p->SetVolume(true, volume);

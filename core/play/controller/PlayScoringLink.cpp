@@ -7,15 +7,20 @@
 namespace game {
 
 const HealthIconSet& CharacterHealthIcons::HealthIcons() const {
-  set_ = HealthIconSet{};
-  if (Character* c = character) {
-    set_.icon = c->icon;
-    set_.iconFull = c->iconFull;
-    set_.iconDie = c->iconDie;
-    if (c->iconAnimated) set_.iconAnimated = *c->iconAnimated;
-    if (c->iconFullAnimated) set_.iconFullAnimated = *c->iconFullAnimated;
-    if (c->iconDieAnimated) set_.iconDieAnimated = *c->iconDieAnimated;
-  }
+  // Filled in place: the lists keep their room from one refresh to the next.
+  Character* c = character;
+  auto frames = [](std::vector<std::shared_ptr<engine::Sprite>>& to, const auto& from) {
+    if (from)
+      to.assign(from->begin(), from->end());
+    else
+      to.clear();
+  };
+  set_.icon = c ? c->icon : nullptr;
+  set_.iconFull = c ? c->iconFull : nullptr;
+  set_.iconDie = c ? c->iconDie : nullptr;
+  frames(set_.iconAnimated, c ? c->iconAnimated : nullptr);
+  frames(set_.iconFullAnimated, c ? c->iconFullAnimated : nullptr);
+  frames(set_.iconDieAnimated, c ? c->iconDieAnimated : nullptr);
   return set_;
 }
 

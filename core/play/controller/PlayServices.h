@@ -33,12 +33,20 @@ class IPlayMusic {
   // Starts or resumes the music at its current play time.
   virtual void PlayMusic() {}
   virtual void SetTimePlayMusic(float time) { (void)time; }
+  // The chart-note cursor after a skip (notes up to the time are passed) or
+  // a seek (every note is passed or released again by its time).
+  virtual void SkipNoteToTime(float time) { (void)time; }
+  virtual void DebugSeekNoteToTime(float time) { (void)time; }
   // The song's audio has loaded: a play may start.
   virtual bool CanStartGame() { return true; }
   virtual void SetCanStartGame(bool value) { (void)value; }
   virtual void SetCanGenerateNextNote(bool value) { (void)value; }
   // The play time sampled at the last frame.
   virtual float currentTime() { return GetCurrentTimePlay(); }
+  // The music is sounding, so its play time moves on by itself; false before
+  // it starts, while it waits or is paused, and after its end. The notes then
+  // scroll on the frame time instead.
+  virtual bool IsMusicRunning() { return false; }
   virtual void SetVoiceVolume(float volume) { (void)volume; }
   // The game speed changed: the music plays at that rate too. A clock that
   // runs on the scaled frame time follows the game speed by itself.
@@ -178,6 +186,7 @@ class ChartPlayMusic : public IPlayMusic {
   void PlayMusic() override;
   void SetTimePlayMusic(float time) override;
   void SetCanGenerateNextNote(bool value) override { canGenerate_ = value; }
+  bool IsMusicRunning() override { return playing_ && !paused_ && delay_ <= 0; }
   bool isPaused() const { return paused_; }
   int GetMaxNoteByTag(const std::string& tag, int kind, float window) override;
   size_t nextIndex() const { return next_; }

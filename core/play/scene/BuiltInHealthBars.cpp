@@ -1,6 +1,7 @@
 #include "core/play/scene/BuiltInHealthBars.h"
 
 #include "content/resources/SelectedCustomResources.h"
+#include "content/skins/ImageAnimate.h"
 #include "core/scoring/HealthBar.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Templates.h"
@@ -39,6 +40,8 @@ void BuildBar(GameObject& root, const BarLook& look) {
   bar->myIcon = GameObject::CreateUI("MyIcon", bar->iconSlider->transform())->AddComponent<Image>();
   bar->opIcon = GameObject::CreateUI("OpIcon", bar->iconSlider->transform())->AddComponent<Image>();
   bar->txtHealth = GameObject::CreateUI("txtHealth", root.transform())->AddComponent<Text>();
+  // The icons flip through a character's animated icon frames.
+  for (Image* icon : {bar->myIcon.get(), bar->opIcon.get()}) icon->gameObject()->AddComponent<ImageAnimate>()->timeChange = 0.1f;
 }
 
 }  // namespace

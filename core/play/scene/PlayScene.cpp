@@ -17,6 +17,7 @@
 #include "core/play/revive/ReplayGame.h"
 #include "core/play/scene/BuiltInHealthBars.h"
 #include "core/play/scene/PlaySceneLinks.h"
+#include "core/play/scene/PlaySceneLooks.h"
 #include "core/play/scene/PlayTemplates.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/play/ui/GameUI.h"
@@ -25,6 +26,11 @@
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "core/taps/TapAreaController.h"
 #include "core/taps/TouchEffect.h"
+#include "core/timing/BeatAnimations.h"
+#include "core/timing/BeatTriggers.h"
+#include "core/timing/PlayClock.h"
+#include "content/skins/ImageAnimate.h"
+#include "content/charts/SideNoteStats.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
@@ -130,6 +136,8 @@ HealthBar* BuildHealthBar(Transform* parent) {
   bar->myIcon = GameObject::CreateUI("MyIcon", bar->iconSlider->transform())->AddComponent<Image>();
   bar->opIcon = GameObject::CreateUI("OpIcon", bar->iconSlider->transform())->AddComponent<Image>();
   bar->txtHealth = GameObject::CreateUI("txtHealth", go->transform())->AddComponent<Text>();
+  // The icons flip through a character's animated icon frames.
+  for (Image* icon : {bar->myIcon.get(), bar->opIcon.get()}) icon->gameObject()->AddComponent<ImageAnimate>()->timeChange = 0.1f;
   return bar;
 }
 
@@ -157,7 +165,12 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
     sign->AddComponent<Image>();
     ui->listCountDown.emplace_back(sign);
   }
-  ui->gButtonSkip = Panel("btnSkip", t, false);
+  // Cuts the stage's start animations short.
+  Ref<GameController> skipper(gc);
+  ui->gButtonSkip = ButtonObject("btnSkip", t, [skipper] {
+    if (skipper) skipper->SkipAnimation();
+  });
+  ui->gButtonSkip->SetActive(false);
 
   // Pause: the pause button opens the screen; resume, replay and exit close it.
   GameObject* pauseScreen = Panel("PauseScreen", t, false);
@@ -240,6 +253,16 @@ void BuildPlayScene() {
   auto* player = musicObject->AddComponent<MusicPlayer>();
   auto* music = musicObject->AddComponent<MusicController>();
   music->musicPlayer = Ref<MusicPlayer>(player);
+  // The stage's beat and time triggers register with these when the map
+  // comes in, and follow the play controller's song clock.
+  GameObject* triggers = GameObject::Create("TriggerManagers");
+  triggers->AddComponent<BeatTriggerManager>();
+  triggers->AddComponent<TimeMusicTriggerManager>();
+  triggers->AddComponent<TimeLevelLoadTriggerManager>();
+  PlayClock::musicController = [] {
+    GameController* gc = GameController::THIS.get();
+    return gc ? gc->beatTicker.get() : nullptr;
+  };
   // Before the controller too: tap sprites see a frame's touches before the lanes do.
   auto* hosts = GameObject::Create("PlayHosts")->AddComponent<PlaySceneHosts>();
 
@@ -340,6 +363,8 @@ void BuildPlayScene() {
   auto* starter = root->AddComponent<PlaySceneStarter>();
   starter->controller = gc;
   starter->background = background;
+
+  DressPlayScene(PlaySceneParts{gc, tapRow, touchEffect, canvas, bar, ui});
 }
 
 }  // namespace
@@ -347,6 +372,14 @@ void BuildPlayScene() {
 void RegisterPlayScene() {
   RegisterCommonPopupTemplate();
   RegisterPlayTemplates();
+  // Stage pieces that answer contacts, and the chart statistics that weigh
+  // long notes by the running play's note speed.
+  Star::RegisterMessages();
+  SideNoteStats::currentBoxSpeed = []() -> std::optional<float> {
+    GameController* gc = GameController::THIS.get();
+    if (!gc || !(gc->boxSpeed > 0)) return std::nullopt;
+    return gc->boxSpeed;
+  };
   SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene);
   BuiltInHealthBars::Register();
 }

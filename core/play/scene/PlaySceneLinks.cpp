@@ -66,6 +66,8 @@ void ControllerMusicHost::SkipTime(float time) {
     music->SkipNoteToTime(time);
     music->SetTimePlayMusic(time);
   }
+  // The stage's time triggers of the skipped stretch fire, in time order.
+  gc->SweepTimeTriggers(time, false);
 }
 
 void ControllerMusicHost::startGame(int mode) {
@@ -85,10 +87,28 @@ MusicMapData* ControllerMusicHost::musicMapData() {
   music_.videoPlayer = map->videoPlayer;
   music_.isStreamVideoOnly = map->isStreamVideoOnly;
   music_.voiceBpmMaxTime = map->voiceBpmMaxTime;
-  // The stage characters do not sing vocal notes in this play.
-  music_.myPlayer = music_.opPlayer = nullptr;
-  music_.hasVoicePlayer = music_.hasBothVoicePlayer = false;
+  // The map's two main characters sing the voice chart's notes (when they
+  // have a voice); a swap or a replacement changes who they are.
+  myVoice_.character = map->myPlayer;
+  opVoice_.character = map->opPlayer;
+  music_.myPlayer = map->myPlayer ? &myVoice_ : nullptr;
+  music_.opPlayer = map->opPlayer ? &opVoice_ : nullptr;
+  music_.hasVoicePlayer = map->HasVoicePlayer();
+  music_.hasBothVoicePlayer = map->HasBothVoicePlayer();
   return &music_;
+}
+
+bool CharacterVoice::IsVoiceEnabled() const {
+  Character* c = character.get();
+  return c && c->IsVoiceEnabled();
+}
+
+void CharacterVoice::Sing(BoxBaseData& note) {
+  if (Character* c = character.get()) c->Sing(note);
+}
+
+void CharacterVoice::InitSoundFont(LevelData& voice, int variant) {
+  if (Character* c = character.get()) c->InitSoundFont(&voice, variant != 0);
 }
 
 // ---------------------------------------------------------------- stage and tap sprites

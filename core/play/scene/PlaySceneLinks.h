@@ -46,6 +46,15 @@ class LevelOutcomeSink : public IPlayOutcomeSink {
   void LoadScene(const std::string& name) override;
 };
 
+// A stage character as the song clock's singer of voice notes.
+class CharacterVoice : public IVoiceSinger {
+ public:
+  Ref<Character> character;
+  bool IsVoiceEnabled() const override;
+  void Sing(BoxBaseData& note) override;
+  void InitSoundFont(LevelData& voice, int variant) override;
+};
+
 // The controller as the song clock's host. Its own `mapData` member would
 // hide the host's map query, so this small object answers for it.
 class ControllerMusicHost : public MusicPlayHost {
@@ -59,6 +68,7 @@ class ControllerMusicHost : public MusicPlayHost {
  private:
   Ref<GameController> controller_;
   MusicMapData music_;
+  CharacterVoice myVoice_, opVoice_;
 };
 
 // Hands the camera its per-frame focus steps while the play runs.

@@ -5,16 +5,23 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
+#include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
 #include "app/tools/ContentBuilder.h"
 #include "content/songs/SongData.h"
+#include "core/stage_animation/MainAnimation.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
+#include "engine/image/ImageResources.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace content {
 namespace {
@@ -89,6 +96,46 @@ TEST_F(GameReadsContentTest, ChartLoaderReadsEveryDifficultyAsPlanned) {
   }
 }
 
+// A folder of long songs for measuring: every difficulty charts the asked
+// number of notes, spread over the sung bars, and the catalogue holds those
+// songs alone.
+TEST_F(GameReadsContentTest, LongSongsChartTheirNoteCountOnEveryDifficulty) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(dataDir()) / "long";
+  BuildOptions options;
+  options.audio = false;
+  options.longSongs = {{"long-20s", 20, 300}, {"long-8s", 8, 0}};
+  ASSERT_TRUE(BuildContent(dir.string(), options).ok);
+  engine::Application::set_streamingAssetsPath(dir.string());
+  const SongPlan plan = MakeLongSong("long-20s", 20, 300);
+  for (Difficulty d : kDifficulties) {
+    SCOPED_TRACE(DifficultySuffix(d));
+    game::LevelData* chart = NewChart();
+    ASSERT_TRUE(chart->Init("long-20s", "long-20s" + DifficultySuffix(d), nullptr));
+    ASSERT_EQ(chart->numNote, 300);
+    float first = 1e9f, last = 0;
+    int holds = 0, player = 0;
+    for (const auto& n : chart->boxesOriginal) {
+      first = std::min(first, n.start_time);
+      last = std::max(last, n.start_time);
+      holds += n.IsLongNote();
+      player += n.mustHitSection;
+    }
+    EXPECT_NEAR(first, plan.tempo.TimeAtBar(2), 1e-3) << "from the first sung bar";
+    EXPECT_GT(last, 19.0f);
+    EXPECT_LE(last, static_cast<float>(plan.MusicSeconds()));
+    EXPECT_EQ(holds, 30);
+    EXPECT_GT(player, 100);
+    EXPECT_LT(player, 200);
+  }
+  auto text = engine::File::ReadAllText((dir / "SongData.json").string());
+  ASSERT_TRUE(text);
+  const nlohmann::json catalogue = nlohmann::json::parse(*text);
+  std::vector<std::string> ids;
+  for (const auto& song : catalogue.at("listSong")) ids.push_back(song.at("id").get<std::string>());
+  EXPECT_EQ(ids, (std::vector<std::string>{"long-20s", "long-8s"}));
+}
+
 TEST_F(GameReadsContentTest, VoiceChartReadsWithThePitchesSung) {
   SongPlan plan = MakeEchoBloom();
   auto text = engine::File::ReadAllText(AssetsDir() + "/Level/" + plan.id + "-voice.json");
@@ -103,6 +150,25 @@ TEST_F(GameReadsContentTest, VoiceChartReadsWithThePitchesSung) {
   for (const auto& n : voice->boxesOriginal) lowest = std::min(lowest, n.midi), highest = std::max(highest, n.midi);
   EXPECT_GE(lowest, plan.keyRoot - 12);
   EXPECT_LE(highest, plan.keyRoot + 30);
+}
+
+TEST_F(GameReadsContentTest, AtlasAnimationInitialisesFromEitherKeySet) {
+  engine::RegisterImageLoaders();
+  const AtlasAnimationFiles& files = PalCheerFiles();
+  size_t records = 0;
+  for (const std::string& path : {files.longKeys, files.shortKeys}) {
+    auto* player = Create("Pal")->AddComponent<game::MainAnimation>();
+    ASSERT_TRUE(player->Init(engine::Resources::Load<engine::TextAsset>(path),
+                             engine::Resources::Load<engine::TextAsset>(files.spriteMap),
+                             engine::Resources::Load<engine::Texture2D>(files.atlasPicture),
+                             engine::Resources::LoadAll<engine::Sprite>(files.spriteFolder)))
+        << player->initError();
+    EXPECT_EQ(player->shortKeys, path == files.shortKeys);
+    EXPECT_EQ(player->SpriteDICT.size(), MakePalCheer().regions.size());
+    if (records == 0) records = player->LayerStateObjDICT.Count();
+    EXPECT_EQ(player->LayerStateObjDICT.Count(), records) << path;
+  }
+  EXPECT_GT(records, 10u);
 }
 
 TEST_F(GameReadsContentTest, CatalogueReaderFindsTheDemoWeek) {

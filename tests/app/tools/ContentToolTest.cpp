@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,12 +14,16 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
+#include "app/tools/FormsContent.h"
 #include "app/tools/ContentBuilder.h"
 #include "app/tools/Synth.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Texture2D.h"
 #include "engine/json/Json.h"
+#include "engine/render/Skeleton.h"
+#include "platform/gif/GifDecoder.h"
 
 namespace content {
 namespace {
@@ -194,6 +199,34 @@ TEST(ChartTest, SectionFormatChartsReadOnTheBeatGridWithTheTempoChange) {
   }
 }
 
+TEST(ChartTest, LongSongHoldsTheAskedNotesAtEveryDifficultyOverItsMinutes) {
+  struct Case {
+    double minutes;
+    int notes;
+  } cases[] = {{5, 4000}, {2, 1200}, {1, 40}, {0.5, 1000}};
+  for (const Case& c : cases) {
+    const SongPlan plan = MakeLongSong("long", c.minutes * 60, c.notes);
+    const std::string what = std::to_string(c.minutes) + " min, " + std::to_string(c.notes) + " notes";
+    // Whole bars at a whole tempo: within a bar of the asked length.
+    const double bar = plan.tempo.TimeAtBar(1);
+    EXPECT_NEAR(plan.MusicSeconds(), c.minutes * 60, bar) << what;
+    for (Difficulty d : kDifficulties) {
+      auto notes = ReadSectionChart(ParseOrFail(ChartSectionFormat(plan, d).dump()), nullptr);
+      ASSERT_EQ(static_cast<int>(notes.size()), c.notes) << what << DifficultySuffix(d);
+      ExpectPlayableChart(notes, what + DifficultySuffix(d));
+      double last = -1;
+      for (const auto& n : notes) {
+        EXPECT_GE(n.start, last) << what;
+        last = n.start;
+      }
+      EXPECT_LE(last, plan.MusicSeconds()) << what;
+    }
+    std::set<std::string> cues;
+    for (const EventCue& e : plan.events) cues.insert(e.name);
+    EXPECT_TRUE(cues.count("Change Scroll Speed")) << what;
+  }
+}
+
 TEST(ChartTest, CompactFormatChartsExpandToTheirNotesOnTheBeatGrid) {
   SongPlan plan = MakeEchoBloom();
   size_t previous = 0;
@@ -258,6 +291,21 @@ TEST(ChartTest, EventListGroupsCuesByTimeAndKeysThemByTag) {
   EXPECT_EQ(cues, plan.events.size());
   // Both cues of the tempo change share one entry.
   EXPECT_LT(events.Count(), plan.events.size());
+}
+
+TEST(LongSongTest, OptionTextGivesIdLengthAndNotes) {
+  auto song = ParseLongSong("dense-300s:300:4000");
+  ASSERT_TRUE(song);
+  EXPECT_EQ(song->id, "dense-300s");
+  EXPECT_DOUBLE_EQ(song->seconds, 300);
+  EXPECT_EQ(song->notes, 4000);
+  auto plain = ParseLongSong("long-60s:60.5");
+  ASSERT_TRUE(plain);
+  EXPECT_DOUBLE_EQ(plain->seconds, 60.5);
+  EXPECT_EQ(plain->notes, 0);
+  for (const char* bad : {"", "long", ":60", "Long:60", "long/x:60", "../x:60", "a:", "a:x", "a:2", "a:4000",
+                          "a:60:", "a:60:-1", "a:60:5x"})
+    EXPECT_FALSE(ParseLongSong(bad)) << bad;
 }
 
 TEST(CatalogueTest, UpdateKeepsOtherSongsReplacesEarlierDemoEntriesAndRefusesADamagedFile) {
@@ -423,7 +471,126 @@ TEST_F(AssetsTest, CharacterSheetsHoldEveryPoseInsideTheSheet) {
   }
 }
 
-double Rms(const std::vector<float>& pcm, int sr, double from, double to) {
+// Everything an atlas animation file can hold, gathered over all its timelines.
+struct AtlasFeatures {
+  std::set<std::string> layouts;  // "graphic loop", "graphic playonce", "movieclip", ...
+  std::set<std::string> colourModes;
+  std::set<std::string> labels;
+  std::set<std::string> sprites;  // atlas sprites and bitmaps
+  bool mask = false, clipped = false, bitmap = false;
+};
+
+AtlasFeatures Features(const JsonNode& doc, bool shortKeys) {
+  auto k = [shortKeys](const char* l, const char* s) { return shortKeys ? s : l; };
+  AtlasFeatures f;
+  std::vector<JsonNode> timelines = {doc[k("ANIMATION", "AN")][k("TIMELINE", "TL")]};
+  for (const JsonNode& sym : doc[k("SYMBOL_DICTIONARY", "SD")][k("Symbols", "S")].AsArray())
+    timelines.push_back(sym[k("TIMELINE", "TL")]);
+  for (const JsonNode& t : timelines)
+    for (const JsonNode& layer : t[k("LAYERS", "L")].AsArray()) {
+      f.mask |= layer[k("Layer_type", "LT")].Value() == k("Clipper", "Clp");
+      f.clipped |= layer.HasKey("Clipped_by");
+      for (const JsonNode& key : layer[k("Frames", "FR")].AsArray()) {
+        if (key.HasKey(k("name", "N"))) f.labels.insert(key[k("name", "N")].Value());
+        for (const JsonNode& e : key[k("elements", "E")].AsArray()) {
+          if (e.HasKey(k("ATLAS_SPRITE_instance", "ASI"))) f.sprites.insert(e[k("ATLAS_SPRITE_instance", "ASI")][k("name", "N")].Value());
+          const JsonNode i = e[k("SYMBOL_Instance", "SI")];
+          if (!i) continue;
+          if (i.HasKey(k("bitmap", "BM"))) {
+            f.bitmap = true;
+            f.sprites.insert(i[k("bitmap", "BM")][k("name", "N")].Value());
+          } else {
+            f.layouts.insert(i[k("symbolType", "ST")].Value() + " " + i[k("loop", "LP")].Value());
+          }
+          if (i.HasKey("color")) f.colourModes.insert(i["color"][k("mode", "M")].Value());
+          EXPECT_EQ(i.HasKey("M3D"), shortKeys);
+          EXPECT_EQ(i.HasKey("DecomposedMatrix"), !shortKeys);
+        }
+      }
+    }
+  return f;
+}
+
+TEST_F(AssetsTest, AtlasAnimationHasEveryFeatureInEachKeySet) {
+  const AtlasAnimationFiles& files = PalCheerFiles();
+  for (bool shortKeys : {false, true}) {
+    SCOPED_TRACE(shortKeys ? "short keys" : "long keys");
+    JsonNode doc = ParseOrFail(ReadFile(root / ((shortKeys ? files.shortKeys : files.longKeys) + ".json")));
+    for (const char* key : {"ANIMATION", "SYMBOL_DICTIONARY", "metadata"}) EXPECT_EQ(doc.HasKey(key), !shortKeys) << key;
+    for (const char* key : {"AN", "SD", "MD"}) EXPECT_EQ(doc.HasKey(key), shortKeys) << key;
+    AtlasFeatures f = Features(doc, shortKeys);
+    auto l = [shortKeys](const char* lk, const char* sk) { return std::string(shortKeys ? sk : lk); };
+    EXPECT_EQ(f.layouts, (std::set<std::string>{l("graphic loop", "G LP"), l("graphic playonce", "G PO"),
+                                                l("graphic singleframe", "G SF"), l("movieclip ", "MC ")}));
+    EXPECT_EQ(f.colourModes, (std::set<std::string>{l("Alpha", "CA"), l("Advanced", "AD"), l("Tint", "T"),
+                                                    l("Brightness", "CBRT")}));
+    EXPECT_EQ(f.labels, std::set<std::string>{"cheer"});
+    EXPECT_TRUE(f.mask);
+    EXPECT_TRUE(f.clipped);
+    EXPECT_TRUE(f.bitmap);
+    // Every sprite the animation shows is a region of the sprite map.
+    std::set<std::string> regions;
+    for (const JsonNode& s : ParseOrFail(ReadFile(root / (files.spriteMap + ".json")))["ATLAS"]["SPRITES"].AsArray())
+      regions.insert(s["SPRITE"]["name"].Value());
+    for (const auto& s : f.sprites) EXPECT_TRUE(regions.count(s)) << s;
+  }
+}
+
+TEST_F(AssetsTest, AtlasSpritesAreTheirRegionsCutFromTheAtlas) {
+  const AtlasAnimationFiles& files = PalCheerFiles();
+  auto load = [&](const std::string& rel) {
+    auto bytes = ReadFile(root / (rel + ".png"));
+    engine::Texture2D t(2, 2);
+    EXPECT_TRUE(t.LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << rel;
+    return t;
+  };
+  engine::Texture2D atlas = load(files.atlasPicture);
+  int rotated = 0;
+  size_t count = 0;
+  for (const JsonNode& entry : ParseOrFail(ReadFile(root / (files.spriteMap + ".json")))["ATLAS"]["SPRITES"].AsArray()) {
+    const JsonNode r = entry["SPRITE"];
+    const std::string name = r["name"].Value();
+    const int x = r["x"].AsInt(), y = r["y"].AsInt(), w = r["w"].AsInt(), h = r["h"].AsInt();
+    ASSERT_TRUE(x >= 0 && y >= 0 && x + w <= atlas.width() && y + h <= atlas.height()) << name;
+    rotated += r["rotated"].AsBool();
+    engine::Texture2D sprite = load(files.spriteFolder + "/" + name);
+    ASSERT_EQ(sprite.width(), w) << name;
+    ASSERT_EQ(sprite.height(), h) << name;
+    int drawn = 0;
+    // Regions count rows from the top; textures from the bottom.
+    for (int py = 0; py < h; ++py)
+      for (int px = 0; px < w; ++px) {
+        const auto a = atlas.GetPixel32(x + px, atlas.height() - 1 - (y + py));
+        const auto s = sprite.GetPixel32(px, h - 1 - py);
+        ASSERT_TRUE(a == s) << name << " at " << px << "," << py;
+        drawn += s.a > 0;
+      }
+    EXPECT_GT(drawn, 0) << name;
+    ++count;
+  }
+  EXPECT_EQ(rotated, 1);
+  size_t pngs = 0;
+  for (const auto& e : fs::directory_iterator(root / files.spriteFolder)) pngs += e.path().extension() == ".png";
+  EXPECT_EQ(pngs, count) << "one cut sprite per region";
+}
+
+TEST_F(AssetsTest, EachStageCarriesTheAtlasAnimationInItsOwnKeySet) {
+  std::set<std::string> used;
+  for (const SongPlan& plan : DemoSongs()) {
+    JsonNode map = ParseOrFail(ReadFile(root / ("maps/" + plan.id + ".json")));
+    ASSERT_EQ(map["atlasAnimations"].Count(), 1u) << plan.id;
+    const JsonNode a = map["atlasAnimations"][0];
+    used.insert(a["animation"].Value());
+    EXPECT_TRUE(Has(a["animation"].Value(), {".json"}));
+    EXPECT_TRUE(Has(a["spritemap"].Value(), {".json"}));
+    EXPECT_TRUE(Has(a["atlas"].Value(), {".png"}));
+    EXPECT_TRUE(fs::is_directory(root / a["sprites"].Value()));
+    EXPECT_LT(a["startFrame"].AsInt(), a["endFrame"].AsInt());
+  }
+  EXPECT_EQ(used, (std::set<std::string>{PalCheerFiles().longKeys, PalCheerFiles().shortKeys}));
+}
+
+double Rms(std::span<const float> pcm, int sr, double from, double to) {
   size_t a = static_cast<size_t>(from * sr), b = std::min(pcm.size(), static_cast<size_t>(to * sr));
   double sum = 0;
   for (size_t i = a; i < b; ++i) sum += pcm[i] * pcm[i];
@@ -463,6 +630,65 @@ TEST_F(AssetsTest, MusicDecodesToThePlannedLengthAndVoicesStartWithTheMelody) {
     EXPECT_GT(loaded.clip->length(), 0.3f);
     EXPECT_LT(loaded.clip->length(), 0.7f);
   }
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+class FormsContentTest : public ::testing::Test {
+ protected:
+  fs::path root = AssetsDir();
+};
+
+TEST_F(FormsContentTest, GifCharacterDescriptionNamesItsGifsAndIconStrip) {
+  JsonNode data = ParseOrFail(ReadFile(root / "characters/glim/glim.gif.json"));
+  std::set<std::string> names;
+  for (const JsonNode& a : data["animations"].AsArray()) {
+    names.insert(a["name"].Value());
+    const std::string url = a["url"].Value();
+    ASSERT_EQ(url.rfind(std::string(kGifHost) + "/", 0), 0u) << url;
+    const std::vector<uint8_t> gif = [&] {
+      std::string bytes = ReadFile(root / url.substr(std::string(kGifHost).size() + 1));
+      return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    }();
+    std::string error;
+    auto img = platform::GifDecoder::Decode(gif, &error);
+    ASSERT_TRUE(img) << url << ": " << error;
+    EXPECT_EQ(img->frames.size(), 2u);
+    EXPECT_EQ(img->width, 64);
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"Idle", "Sing0", "Sing1", "Sing2", "Sing3", "MissNote0"}));
+  engine::Texture2D icons(2, 2);
+  std::string strip = ReadFile(root / "characters/glim/icons.png");
+  ASSERT_TRUE(icons.LoadImage(std::vector<uint8_t>(strip.begin(), strip.end())));
+  EXPECT_EQ(icons.width(), 3 * icons.height());
+  EXPECT_EQ(data["danceEveryNumBeats"].AsInt(), 2);
+}
+
+TEST_F(FormsContentTest, SkeletonAtlasSheetAndFrameListsRead) {
+  std::string error;
+  auto skeleton = engine::SkeletonData::Parse(ReadFile(root / "characters/reed/reed_skeleton.json"), &error);
+  ASSERT_TRUE(skeleton) << error;
+  auto atlas = engine::SkeletonAtlas::Parse(ReadFile(root / "characters/reed/reed_atlas.json"), &error);
+  ASSERT_TRUE(atlas) << error;
+  for (const auto& slot : skeleton->slots) EXPECT_TRUE(atlas->Find(slot.attachment.region)) << slot.name;
+  JsonNode character = ParseOrFail(ReadFile(root / "characters/reed/reed.json"));
+  for (const JsonNode& s : character["states"].AsArray())
+    EXPECT_TRUE(skeleton->FindAnimation(s["clip"].Value())) << s["clip"].Value();
+
+  // Five frames, the last a fraction off the fourth: the same whole-pixel start.
+  const std::string xml = ReadFile(root / "skins/confetti/confetti.xml");
+  EXPECT_NE(xml.find("x=\"96\" y=\"0\""), std::string::npos);
+  EXPECT_NE(xml.find("x=\"96.6\" y=\"0.4\""), std::string::npos);
+
+  JsonNode pad = ParseOrFail(ReadFile(root / "skins/tap-pulse/tap-pulse.json"));
+  EXPECT_EQ(pad["spriteList"].Count(), 4u);
+  ASSERT_EQ(pad["dataList"].Count(), 1u);
+  EXPECT_EQ(pad["dataList"][0]["name"].Value(), "press");
+  EXPECT_GT(pad["timeChange"].AsFloat(), 0);
 }
 
 }  // namespace

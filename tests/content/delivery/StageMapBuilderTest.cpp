@@ -5,6 +5,8 @@
 #include "progression/events/DataEventHandler.h"
 #include "core/play/countin/IntroData.h"
 #include "core/stage/MapData.h"
+#include "core/stage_animation/AtlasFrameDriver.h"
+#include "core/stage_animation/MainAnimation.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Messages.h"
 #include "engine/render/SpriteRenderer.h"
@@ -142,6 +144,87 @@ INSTANTIATE_TEST_SUITE_P(Demo, DemoMapTest,
                          ::testing::Values(DemoMap{"neon-stride", 120, false, false, true, 11, "Add Camera Zoom-0.03-0.5"},
                                            DemoMap{"echo-bloom", 96, true, true, false, 7, "Add Camera Zoom-0.02-0.6"}),
                          [](const auto& info) { return std::string(info.param.id) == "neon-stride" ? "NeonStride" : "EchoBloom"; });
+
+TEST_F(StageMapBuilderTest, ShippedStagesPlayTheCheeringPalFromTheirAtlasFiles) {
+  UseShippedAssets();
+  for (const char* id : {"neon-stride", "echo-bloom"}) {
+    SCOPED_TRACE(id);
+    const bool shortKeys = std::string(id) == "echo-bloom";
+    GameObject* root = StageMapBuilder::LoadTemplate(std::string("maps/") + id);
+    ASSERT_NE(root, nullptr);
+    Transform* pal = root->transform()->Find("pal-cheer");
+    ASSERT_NE(pal, nullptr);
+    auto* player = pal->gameObject()->GetComponent<MainAnimation>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->isInitialised()) << "the template only holds the files";
+    EXPECT_EQ(player->animationJson->name, shortKeys ? "pal-cheer-short" : "pal-cheer-long");
+    EXPECT_EQ(player->sprites.size(), 7u);
+    EXPECT_NE(player->spritemap, nullptr);
+    EXPECT_EQ(player->endFrame, 7);
+
+    // The play's copy of the map starts it and runs it at the file's rate.
+    GameObject* copy = Instantiate(root);
+    copy->SetActive(true);
+    RunFrame();
+    auto* live = copy->transform()->Find("pal-cheer")->gameObject()->GetComponent<MainAnimation>();
+    auto* driver = live->gameObject()->GetComponent<AtlasFrameDriver>();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->player.get(), live) << "the copy drives its own player";
+    ASSERT_TRUE(live->isInitialised()) << live->initError();
+    EXPECT_EQ(live->shortKeys, shortKeys);
+    RunSeconds(0.5);
+    EXPECT_GE(driver->framesShown(), 5);
+    EXPECT_LE(driver->framesShown(), 7);
+    EXPECT_EQ(live->currentFrame, driver->framesShown() % 8);
+
+    const int shown = live->currentFrame - 1;  // the frame on screen
+    auto record = [&](const std::string& name) -> LayerStateObj& { return **live->LayerStateObjDICT.Find(name); };
+    SpriteRenderer* arm = record("pal_cheerfigure_Armwave1swingarm").spriteRenderer.get();
+    EXPECT_EQ(arm->sprite->name, "arm");
+    EXPECT_TRUE(arm->flipX && arm->flipY);
+    EXPECT_TRUE(arm->enabled());
+    EXPECT_EQ(record("pal_cheerspark_Sparkpop1burst_spark1spark").spriteRenderer->enabled(), shown < 4)
+        << "the spark plays once over the first four frames";
+    // The head sits where its instance places it, in world units, y up.
+    Transform* head = record("pal_cheerfigure_Headface1").sceneObject->transform();
+    EXPECT_NEAR(head->localPosition.x, -0.10f, 1e-5);
+    EXPECT_NEAR(head->localPosition.y, 0.52f, 1e-5);
+    EXPECT_NEAR(record("pal_cheerfigure_Headface1face_head1head").spriteRenderer->color.a, 0.5f, 1e-6);
+    EXPECT_TRUE(record("pal_cheer").sceneObject->transform()->IsChildOf(live->transform()));
+    // Named states hide what the player shows; the stage keeps it hidden.
+    live->PlayAnimation("Yay");
+    RunSeconds(0.5);
+    EXPECT_FALSE(arm->enabled());
+  }
+}
+
+TEST_F(StageMapBuilderTest, ABrokenAtlasAnimationLeavesTheStageWhole) {
+  UseScratchAssets();
+  Write("atlas/bad/bad.json", R"({"AN": {"SN": "bad", "TL": {"L": [{"LN": "l", "FR": [{"I": 0, "DU": 2,
+      "E": [{"SI": {"SN": "Gone", "M3D": [1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1]}}]}]}]}}})");
+  Write("atlas/bad/map.json", R"({"ATLAS": {"SPRITES": []}})");
+  Write("maps/odd.json", R"({"atlasAnimations": [
+      {"name": "bad", "animation": "atlas/bad/bad", "spritemap": "atlas/bad/map", "sprites": "../outside"},
+      {"name": "lost", "animation": "atlas/none", "spritemap": "atlas/bad/map"},
+      {"animation": "atlas/bad/bad"}]})");
+  LogCapture log;
+  GameObject* root = StageMapBuilder::LoadTemplate("maps/odd");
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "sprites \"../outside\" is not a safe asset name"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "atlas animation \"lost\" left out"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "an atlas animation without a name is left out"));
+  EXPECT_EQ(root->transform()->Find("lost"), nullptr);
+  log.Clear();
+  GameObject* copy = Instantiate(root);
+  copy->SetActive(true);
+  RunFrames(3);
+  auto* player = copy->transform()->Find("bad")->gameObject()->GetComponent<MainAnimation>();
+  EXPECT_FALSE(player->isInitialised());
+  EXPECT_EQ(log.Texts(LogLevel::Error),
+            std::vector<std::string>{"Atlas animation bad: instance \"badl_Gone1\" places symbol \"Gone\", which the "
+                                     "symbol dictionary lacks"});
+  EXPECT_NE(copy->GetComponent<MapData>(), nullptr);
+}
 
 TEST_F(StageMapBuilderTest, ACopyPointsAtItsOwnCharacters) {
   UseScratchAssets();

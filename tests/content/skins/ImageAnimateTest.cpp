@@ -79,6 +79,18 @@ TEST_F(ImageAnimateTest, NamedPlayPicksItsListAndFallsBackToTheDefault) {
   EXPECT_EQ(anim->frameIndex, 0);
 }
 
+TEST_F(ImageAnimateTest, ALateFrameCatchesUpOneStepAFrame) {
+  anim->isLoop = false;
+  anim->Play();
+  SetFrameStep(3.0 / 32);  // one frame of three intervals
+  RunFrame();
+  EXPECT_EQ(Shown(), 0);  // the step that shows frame 0 a second time
+  EXPECT_FLOAT_EQ(anim->elapsed, 2.0f / 32);
+  SetFrameStep(1.0 / 64);  // then short frames: one step each until the surplus is used
+  EXPECT_EQ(Timeline(4), (std::vector<int>{1, 2, 2, 2}));
+  EXPECT_FALSE(anim->isPlaying);
+}
+
 TEST_F(ImageAnimateTest, AnEmptyListOrNoDrawerNeverAdvances) {
   anim->spriteList.clear();
   drawer->sprite = cells[3];

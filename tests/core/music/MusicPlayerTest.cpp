@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
+#include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/core/music/MusicTestAudio.h"
 
@@ -16,14 +17,9 @@ class MusicPlayerTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    MusicPlayer::CurrentVolume = [] { return 1.0f; };
     player = Create("Player")->AddComponent<MusicPlayer>();
     player->onLoadMusicCompleted.Add([this] { ++completed; });
     player->onLoadMusicError.Add([this] { ++errors; });
-  }
-  void TearDown() override {
-    MusicPlayer::CurrentVolume = [] { return 1.0f; };
-    EngineTest::TearDown();
   }
   bool WaitForLoad() {
     return testing::FramesUntil([this] { return completed > 0 || errors > 0; });
@@ -169,7 +165,8 @@ TEST_F(MusicPlayerTest, TransportVolumesAndSpeedReachBothTracks) {
   player->LoadSongAudio(&song, &map);
   RunFrames(2);
 
-  MusicPlayer::CurrentVolume = [] { return 0.5f; };
+  // The stored game volume level, 5 of 10.
+  engine::Settings::SetInt("volume_level", 5);
   player->SetVolume(true, 1);
   EXPECT_FLOAT_EQ(player->voiceSource->volume, 0.5f);
   player->SetVolume(true, 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/core/music/MusicTestAudio.h"
 
@@ -108,10 +109,10 @@ TEST_F(SongStreamVideoPlayerTest, PictureOnlyVideoNeedsTheAudioToo) {
   EXPECT_EQ(completed, 0);
   ASSERT_TRUE(RunUntil([this] { return completed > 0; }, 60));
   EXPECT_FLOAT_EQ(yt->GetLength(), 8.0f) << "the audio is the clock";
-  MusicPlayer::CurrentVolume = [] { return 0.5f; };
+  engine::Settings::SetInt("volume_level", 5);
   yt->SetVolume(false, 1);
   EXPECT_FLOAT_EQ(yt->mainSource->volume, 0.5f);
-  MusicPlayer::CurrentVolume = [] { return 1.0f; };
+  engine::Settings::SetInt("volume_level", 10);
 
   // In video mode the same calls leave the audio alone.
   yt->isVideoOnly = false;

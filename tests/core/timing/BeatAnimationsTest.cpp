@@ -7,18 +7,13 @@
 
 #include "engine/objects/Messages.h"
 #include "engine/render/AnimatorController.h"
+#include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game {
 namespace {
 
-class BeatAnimationsTest : public engine::EngineTest {
- protected:
-  void TearDown() override {
-    AnimationTrigger::IsFlashLightEnabled = [] { return true; };
-    EngineTest::TearDown();
-  }
-};
+class BeatAnimationsTest : public engine::EngineTest {};
 
 TEST_F(BeatAnimationsTest, AnimationTickTriggersDeclaredParametersOnEachBeat) {
   auto controller = std::make_shared<engine::AnimatorController>();
@@ -39,10 +34,11 @@ TEST_F(BeatAnimationsTest, AnimationTickTriggersDeclaredParametersOnEachBeat) {
 
   with->ResetTrigger("beat");
   tick->triggerName = "flashBeat";
-  AnimationTrigger::IsFlashLightEnabled = [] { return false; };
+  // The player's stored flashing-lights switch.
+  engine::Settings::SetInt("IsFlashLightEnable", 0);
   ticker->TickAll(120);
   EXPECT_FALSE(with->IsTriggerSet("flashBeat"));
-  AnimationTrigger::IsFlashLightEnabled = [] { return true; };
+  engine::Settings::SetInt("IsFlashLightEnable", 1);
   ticker->TickAll(120);
   EXPECT_TRUE(with->IsTriggerSet("flashBeat"));
 }

@@ -223,6 +223,22 @@ TEST_F(AudioSourceTest, MixAllPutsClipsAndOneShotsOnTopOfEachOther) {
   EXPECT_FLOAT_EQ(out[2 * 150], 0.0f);
 }
 
+TEST_F(AudioSourceTest, AScheduledSourceIsSilentUntilItsStart) {
+  auto ramp = AudioClip::Create("ramp", 1000, 1, 1000);
+  std::vector<float> pcm(1000);
+  for (int f = 0; f < 1000; ++f) pcm[f] = 0.5f + f / 2000.0f;
+  ramp->SetData(pcm, 0);
+  AudioSource* s = NewSource(ramp.get());
+  const double now = AudioSettings::dspTime();
+  s->PlayScheduled(now + 0.1);
+  std::vector<float> out(200);
+  AudioSource::MixAll(out, 1, 1000, now);
+  EXPECT_FLOAT_EQ(out[0], 0.0f);
+  EXPECT_FLOAT_EQ(out[99], 0.0f) << "no first sample held while waiting";
+  EXPECT_FLOAT_EQ(out[100], pcm[0]);
+  EXPECT_FLOAT_EQ(out[150], pcm[50]);
+}
+
 TEST_F(AudioSourceTest, EnableDisableDestroyedClipAndClipChange) {
   GameObject* go = Create("Music");
   go->SetActive(false);

@@ -129,6 +129,24 @@ TEST(AnimatorStateMachineTest, MissingParametersAndStatesAreLoggedNoOps) {
   EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 
+TEST(AnimatorStateMachineTest, TransitionsAddedAfterTheControllerWasSetAreTaken) {
+  auto c = MakeController();
+  AnimatorStateMachine a;
+  a.set_runtimeAnimatorController(c);
+  a.Play("Miss");
+  // Out of Miss on Touch, and on a float the controller does not have (never).
+  c->AddTriggerTransition("Miss", "Touch", "Hit");
+  c->layers[0].states[2].transitions.front().conditions.push_back({AnimatorConditionMode::Greater, "Nowhere", 0});
+  a.SetTrigger("Touch");
+  a.Advance(0.01f);
+  EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Miss"));
+  c->layers[0].states[2].transitions.front().conditions.pop_back();
+  a.Advance(0.01f);
+  EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Hit"));
+  EXPECT_FALSE(a.IsTriggerSet("Touch"));  // consumed by the new transition
+  EXPECT_EQ(a.GetCurrentAnimatorStateInfo(0).fullPathHash, StringToHash("Base Layer.Hit"));
+}
+
 TEST(AnimatorStateMachineTest, RecordsCallsWithTheirFrame) {
   FramedMachine a;
   a.set_runtimeAnimatorController(MakeController());

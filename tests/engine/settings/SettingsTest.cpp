@@ -47,6 +47,12 @@ std::string Key(int i) {
 size_t FileWithFiftyKeys(const std::string& path, SqliteSettingsStore& store) {
   for (int i = 0; i < 50; ++i) store.Set(Key(i), SettingValue::Int(i));
   EXPECT_TRUE(store.Save());
+  // Saved pages go to a write-ahead log first: move them into the file
+  // itself, where the damage is made.
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) == SQLITE_OK)
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
   const size_t root = std::stoul(Query(path, "SELECT rootpage FROM sqlite_master WHERE type = 'index'"));
   return (root - 1) * std::stoul(Query(path, "PRAGMA page_size"));
 }
@@ -373,6 +379,40 @@ TEST(SettingsFileTest, UnusableOrForeignFiles) {
   sqlite3_finalize(st);
   sqlite3_close(kept);
   Settings::UseInMemory();
+}
+
+// Saves go through a write-ahead log (one sync each): a save is in the file
+// even when the process dies right after it, before any tidy close.
+TEST(SettingsFileTest, ASaveOutlivesAProcessThatDiesRightAfterIt) {
+  TempDir dir;
+  std::string path = dir / "settings.db";
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto store = SqliteSettingsStore::Open(path);
+    if (!store) _exit(3);
+    store->Set("saved", SettingValue::Int(7));
+    if (!store->Save()) _exit(4);
+    store->Set("unsaved", SettingValue::Int(8));
+    _exit(0);  // no close, no exit handlers
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal");
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  auto store = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(store);
+  ASSERT_NE(store->Find("saved"), nullptr);
+  EXPECT_EQ(*store->Find("saved"), SettingValue::Int(7));
+  EXPECT_EQ(store->Find("unsaved"), nullptr);
 }
 
 }  // namespace

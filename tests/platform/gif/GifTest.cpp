@@ -7,6 +7,7 @@
 #include "engine/log/Debug.h"
 #include "engine/threads/MainThread.h"
 #include "platform/gif/GifDecoder.h"
+#include "platform/gif/GifEncoder.h"
 #include "platform/gif/GifPlayer.h"
 
 using namespace platform;
@@ -318,3 +319,36 @@ TEST(GifPlayerTest, WorkerDecodeFailureAndReleaseLeaveNothingBehind) {
 }
 
 }  // namespace
+
+namespace platform {
+namespace {
+
+TEST(GifEncoderTest, FramesDecodeBackWithTheirPixelsDelaysAndTransparency) {
+  const engine::Color32 red(255, 0, 0), clear(0, 0, 0, 0), teal(0, 128, 128);
+  // 3 x 2, bottom row first: a transparent pixel and a coloured one per frame.
+  GifEncodeFrame a{{red, clear, teal, teal, red, red}, 0.25f};
+  GifEncodeFrame b{{teal, teal, teal, clear, clear, red}, 0.1f};
+  std::string error;
+  auto bytes = GifEncoder::Encode(3, 2, {a, b}, &error);
+  ASSERT_FALSE(bytes.empty()) << error;
+  auto img = GifDecoder::Decode(bytes, &error);
+  ASSERT_TRUE(img) << error;
+  ASSERT_EQ(img->frames.size(), 2u);
+  EXPECT_EQ(img->frames[0].pixels, a.pixels);
+  EXPECT_EQ(img->frames[1].pixels, b.pixels);
+  EXPECT_FLOAT_EQ(img->frames[0].delay, 0.25f);
+  EXPECT_FLOAT_EQ(img->TotalTime(), 0.35f);
+
+  // More colours than a palette holds still encode, each within a step of the cube.
+  GifEncodeFrame many;
+  for (int i = 0; i < 600; ++i) many.pixels.push_back(engine::Color32(i % 256, (i * 7) % 256, (i * 13) % 256));
+  auto rich = GifDecoder::Decode(GifEncoder::Encode(600, 1, {many}));
+  ASSERT_TRUE(rich);
+  for (size_t i = 0; i < many.pixels.size(); i += 37) EXPECT_NEAR(rich->frames[0].pixels[i].r, many.pixels[i].r, 26);
+
+  EXPECT_TRUE(GifEncoder::Encode(2, 2, {a}, &error).empty());  // 6 pixels for a 2 x 2 picture
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace platform

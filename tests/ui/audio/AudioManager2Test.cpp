@@ -47,6 +47,16 @@ TEST_F(AudioManager2Test, FirstRunWritesTheDefaultVolumes) {
   EXPECT_FLOAT_EQ(m->musicVolume(), 0.3f);
 }
 
+TEST_F(AudioManager2Test, TheStoredGameVolumeScalesEverySourceFromTheStart) {
+  engine::Settings::SetInt("volume_level", 5);
+  auto* m = Manager();
+  EXPECT_FLOAT_EQ(m->gameVolume, 0.5f);
+  m->PlayBGMusic(menu.get(), false);
+  EXPECT_FLOAT_EQ(m->bgmSource->volume, 0.15f);
+  engine::Settings::SetInt("volume_level", 40);
+  EXPECT_FLOAT_EQ(AudioManager2::StoredGameVolume(), 1.0f) << "levels stop at 10";
+}
+
 TEST_F(AudioManager2Test, EffectSourcesArePooledAndTheOldestIsTaken) {
   auto* m = Manager();
   for (int i = 0; i < 6; ++i) m->PlaySFX("confirmMenu", "", -1);

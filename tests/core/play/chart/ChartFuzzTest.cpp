@@ -5,8 +5,12 @@
 #include <random>
 
 #include "content/charts/ChartFileData.h"
+#include "content/delivery/StageMapBuilder.h"
+#include "core/music/MusicController.h"
+#include "core/play/controller/GameController.h"
 #include "engine/log/Debug.h"
 #include "tests/core/play/chart/ChartFixture.h"
+#include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game::test {
 namespace {
@@ -42,7 +46,20 @@ class ChartFuzzTest : public ChartTest {
     }
     for (float t : {-1.0f, 0.0f, 0.5f, 1.0f, 2.5f, 1e6f})
       EXPECT_TRUE(std::isfinite(chart->BpmByTime(t))) << text;
+    EXPECT_LE(chart->bpm, LevelData::kMaxBpm) << text;
+    // The rest of the note preparation the play asks of a chart.
     chart->CalculateOffsetSortingOrderForEachNote(6.25f);
+    if (auto gap = chart->CalculateAvarageTimeBetweenTwoNote()) EXPECT_TRUE(std::isfinite(*gap)) << text;
+    chart->SetupNoteMainOrSub();
+    chart->SetupTurnInfo();
+    EXPECT_GE(chart->ReachablePlayerNotes(0, 60, false), 0);
+    // The same text as a voice chart sung against itself.
+    LevelData* voice = NewChart("Voice");
+    if (voice->Init(Text("voice", text))) {
+      voice->PrepareVoiceData(*chart, nullptr);
+      EXPECT_LE(voice->GetNextNote(1e6f).size(), voice->boxes.size());
+    }
+    Object::DestroyImmediate(voice->gameObject());
     chart->CaculateMidi();
   }
 
@@ -53,6 +70,8 @@ class ChartFuzzTest : public ChartTest {
     }
   }
 
+
+ public:
   static std::vector<std::string> Mutations(const std::string& seed, int count, unsigned rngSeed) {
     static const std::string pieces[] = {"[", "]", "{", "}", "\"", ",", ":", "-", "0", "1e9", "null", "true",
                                          "sectionNotes", "\"bpm\":0", "[]", "{}", "-1", "1e38", "\\"};
@@ -101,6 +120,56 @@ TEST_F(ChartFuzzTest, MutatedTextsLoadOrFail) {
   // Both outcomes occur, so the mutations reach past the parser.
   EXPECT_GT(loaded, 100);
   EXPECT_GT(failed, 100);
+}
+
+// A sample of the loading mutations, each played for a few seconds in the
+// game scene as a shipped song's chart: the load fails cleanly or the play
+// runs with a note speed and tempo in range.
+class ChartFuzzPlayTest : public DemoPlayFixture {};
+
+TEST_F(ChartFuzzPlayTest, MutatedChartsLoadIntoAPlayOrFailItsLoad) {
+  engine::LogCapture quiet;
+  std::vector<std::shared_ptr<engine::TextAsset>> texts;
+  int played = 0, refused = 0;
+  unsigned seed = 7;
+  for (const auto& [song, source] : {std::pair{"neon-stride", kSection}, std::pair{"echo-bloom", kCompact}}) {
+    int taken = 0;
+    for (const std::string& text : ChartFuzzTest::Mutations(source, 400, seed++)) {
+      // Only texts the reader takes reach a play; a dozen of each format.
+      if (taken == 12) break;
+      LevelData* probe = GameObject::Create("Probe")->AddComponent<LevelData>();
+      auto asset = std::make_shared<engine::TextAsset>();
+      asset->text = text;
+      const bool reads = probe->Init(asset.get()).ok();
+      Object::DestroyImmediate(probe->gameObject());
+      if (!reads) continue;
+      ++taken;
+      SCOPED_TRACE(text);
+      ChooseSong(song, Difficulty::normal);
+      GameObject* stage = StageMapBuilder::LoadTemplate(std::string("maps/") + song);
+      ASSERT_NE(stage, nullptr);
+      stage->GetComponent<MapData>()->noteDatas[1] = asset.get();
+      texts.push_back(asset);
+      LoadGameScene();
+      GameConfig::AUTO_PLAY = true;
+      RunUntil([&] { return !gc->levelLoadError.empty() || gc->musicController->GetCurrentTimePlay() > 2.0f; },
+               60 * 12);
+      if (!gc->levelLoadError.empty()) {
+        ++refused;
+        continue;
+      }
+      ++played;
+      EXPECT_TRUE(gc->isPlaying());
+      EXPECT_TRUE(std::isfinite(gc->boxSpeed) && gc->boxSpeed > 0);
+      EXPECT_TRUE(std::isfinite(gc->timeMoving));
+      auto* music = Object::FindObjectOfType<MusicController>();
+      ASSERT_NE(music, nullptr);
+      EXPECT_TRUE(music->bpm > 0 && music->bpm <= LevelData::kMaxBpm);
+      gc->ForEachLiveBox([](BoxBase* b) { EXPECT_TRUE(std::isfinite(b->transform()->position().y)); });
+    }
+  }
+  EXPECT_GT(played, 4);
+  EXPECT_GT(refused, 0) << "some mutations leave nothing to play";
 }
 
 }  // namespace

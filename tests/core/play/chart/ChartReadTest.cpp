@@ -1,7 +1,10 @@
 #include <cmath>
+#include <random>
 
-#include "tests/core/play/chart/ChartFixture.h"
+#include "core/play/chart/CompactKeys.h"
 #include "engine/log/Debug.h"
+#include "engine/text/Str.h"
+#include "tests/core/play/chart/ChartFixture.h"
 
 namespace game::test {
 namespace {
@@ -55,6 +58,93 @@ TEST_F(ChartReadTest, CompactChartWithShortKeysReadsIntoSortedNotesAndSpans) {
             "curBeatAtStartTime = 0, curStepAtEndTime = 999999, curBeatAtEndTime = 999999");
   EXPECT_FLOAT_EQ(chart->BpmByTime(0.25f), 125.0f);
   EXPECT_FLOAT_EQ(chart->BpmByTime(10.0f), 150.0f);
+}
+
+// The compact format's keys as whole-text replacements, one after the other.
+std::string ReplaceInTurn(std::string text) {
+  const std::pair<const char*, const char*> keys[] = {
+      {"a1", "singer"},   {"b1", "start_time"},     {"c1", "min_length"}, {"d1", "max_length"},
+      {"e1", "num_note"}, {"f1", "mustHitSection"}, {"g1", "track_1"},    {"h1", "note_id"},
+      {"i1", "sub_size_y"}, {"k1", "size_y"},       {"l1", "extra_notes"}, {"n1", "length"},
+      {"o1", "notes"},    {"p1", "num"},            {"q1", "note_tag"},
+  };
+  for (const auto& [from, to] : keys) text = engine::Str::Replace(text, from, to);
+  return text;
+}
+
+TEST(CompactKeysTest, OnePassGivesWhatTheReplacementsInTurnGive) {
+  struct Case {
+    const char* text;
+    const char* expanded;
+  };
+  // An early key's last letter and a following "1" make a later key; a key
+  // whose letter comes earlier in the order (or is its own) leaves the "1".
+  const Case cases[] = {
+      {"b11", "start_timnum_note"},
+      {"b111", "start_timnum_note1"},
+      {"c11", "min_lengtnote_id"},
+      {"d11", "max_lengtnote_id"},
+      {"f11", "mustHitSectiolength"},
+      {"e11", "num_note1"},
+      {"h11", "note_id1"},
+      {"n11", "length1"},
+      {"q11", "note_tag1"},
+      {"g11", "track_11"},
+      {"xb1y", "xstart_timey"},
+      {"a1a1", "singersinger"},
+      {"1b1", "1start_time"},
+      {"j1 m1 r1 A1 11", "j1 m1 r1 A1 11"},
+      {R"({"b1":"e1","x":1e12})", R"({"start_time":"num_note","x":1num_note2})"},
+      {R"("\u00a1")", R"("\u00singer")"},
+      {"", ""},
+      {"b", "b"},
+      {"1", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ReplaceInTurn(c.text), c.expanded) << "the table itself";
+    EXPECT_EQ(ExpandCompactKeys(c.text), c.expanded);
+  }
+  // Random texts thick with key letters and ones.
+  const std::string alphabet = "abcdefghiklnopq1111_\\\" ";
+  std::mt19937 rng(11);
+  for (int i = 0; i < 5000; ++i) {
+    std::string text(rng() % 24, ' ');
+    for (char& ch : text) ch = alphabet[rng() % alphabet.size()];
+    ASSERT_EQ(ExpandCompactKeys(text), ReplaceInTurn(text)) << text;
+  }
+}
+
+TEST_F(ChartReadTest, CompactKeyExpansionReachesTagsAndKeysInItsOrder) {
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init(Text(
+      "c", CompactChart(R"({"b1":1,"q1":"b11"},{"b1":2,"q1":"f11 h11"},{"b1":3,"q1":"x","f11":true},)"
+                        R"({"b1":4,"q1":"\\b1"})"))));
+  const auto& n = chart->boxesOriginal;
+  ASSERT_EQ(n.size(), 4u);
+  EXPECT_EQ(n[0].note_tag, "start_timnum_note");
+  EXPECT_EQ(n[1].note_tag, "mustHitSectiolength note_id1");
+  EXPECT_FALSE(n[2].mustHitSection) << "\"f11\" expands to no key the reader knows";
+  EXPECT_EQ(n[3].note_tag, R"(\\start_time)") << "an escaped backslash stays escaped in the tag";
+  // An exponent holding a key breaks its number, and with it the chart.
+  EXPECT_EQ(NewChart()->Init(Text("c", CompactChart(R"({"b1":2e1})"))).status, ChartReadStatus::BadFormat);
+}
+
+TEST_F(ChartReadTest, RepeatedKeysReadLastAndObjectsKeepTheirOrder) {
+  // A group object's repeated key is one note, its last; a note's repeated key reads its last value.
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init(Text("c", R"({"bpm":100,"g1":[{"o1":[{"z":{"b1":1,"h1":1},"a":{"b1":2,"h1":2},)"
+                                     R"("z":{"b1":3,"h1":3,"h1":5}}]}]})")));
+  std::vector<std::pair<float, int>> notes;
+  for (const auto& n : chart->boxesOriginal) notes.emplace_back(n.start_time, n.note_id);
+  EXPECT_EQ(notes, (std::vector<std::pair<float, int>>{{2.0f, 2}, {3.0f, 5}}));
+
+  // An object tag is written in its members' order.
+  chart = NewChart();
+  ASSERT_TRUE(chart->Init(
+      Text("c", R"({"song":{"bpm":100,"notes":[{"sectionNotes":[[0,1,0,{"z":[1.50,2],"a":"v"}]]}]}})")));
+  ASSERT_EQ(chart->boxesOriginal.size(), 1u);
+  EXPECT_EQ(chart->boxesOriginal[0].note_tag, "{z:[1.5,2],a:v}");
 }
 
 TEST_F(ChartReadTest, CompactTempoNotesChainTheirStepAndBeatCounters) {
@@ -223,6 +313,106 @@ TEST_F(ChartReadTest, UnusableNotesAreDroppedOrClampedWithAWarning) {
   EXPECT_GE(log.Count(LogLevel::Warning), 4u);
 }
 
+TEST_F(ChartReadTest, ValuesOutOfRangeReadAsOutOfRangeWithAWarning) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* warning;
+    int bpm;
+    size_t notes;
+  };
+  const Case cases[] = {
+      // (The compact format's key expansion would turn "1e12" into "1num_note2".)
+      {"compact tempo", R"({"bpm":1000000000000,"track_1":[{"notes":[[{"b1":1},{"b1":2}]]}]})",
+       "out of range; using 120", 120, 2},
+      {"section tempo", R"({"song":{"bpm":1e12,"notes":[{"sectionNotes":[[0,1,0]]}]}})", "out of range; using 120",
+       120, 1},
+      {"section length", R"({"song":{"bpm":100,"notes":[{"sectionBeats":2147483647,"sectionNotes":[[0,1,0]]},)"
+                         R"({"changeBPM":true,"bpm":200,"sectionNotes":[[3000,1,0]]}]}})",
+       "beats, out of range; read as 4", 100, 2},
+      {"section tempo change", R"({"song":{"bpm":100,"notes":[{"changeBPM":true,"bpm":2147483647,)"
+                               R"("sectionNotes":[[0,1,0]]}]}})",
+       "change ignored", 100, 1},
+      {"note tempo change", CompactChart(R"({"b1":1,"bpm":1000000000000},{"b1":2})"), "out of range; ignored", 120,
+       2},
+      {"note time", CompactChart(R"({"b1":1e7},{"b1":2})"), "is out of range", 120, 1},
+      {"hold length", R"({"song":{"bpm":100,"notes":[{"sectionNotes":[[0,1,1e12],[500,1,0]]}]}})", "is out of range",
+       100, 1},
+      // Speeds that would stop the notes or throw them off the screen at once.
+      {"section speed", R"({"song":{"bpm":100,"speed":0,"notes":[{"sectionNotes":[[0,1,0]]}]}})",
+       "speed 0.000000 is out of range; using none", 100, 1},
+      {"compact speed offset", R"({"bpm":100,"speed_offset":-6.25,"track_1":[{"notes":[[{"b1":1}]]}]})",
+       "speed_offset -6.250000 is out of range; using none", 100, 1},
+      {"huge speed", R"({"song":{"bpm":100,"speed":1e9,"notes":[{"sectionNotes":[[0,1,0]]}]}})", "is out of range",
+       100, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    LevelData* chart = NewChart();
+    ASSERT_TRUE(chart->Init(Text("c", c.text))) << c.text;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+    EXPECT_EQ(chart->bpm, c.bpm);
+    EXPECT_EQ(chart->boxes.size(), c.notes);
+    for (const BPMInfo& span : chart->listBPMChanged) {
+      EXPECT_TRUE(span.toBpm > 0 && span.toBpm <= LevelData::kMaxBpm);
+      EXPECT_TRUE(std::isfinite(span.endTime));
+    }
+    EXPECT_TRUE(std::isfinite(chart->BpmByTime(1.0f)));
+    const float factor = 1 + chart->offsetSpeed / GameConfig::DEFAULT_BOX_SPEED;
+    EXPECT_TRUE(factor > 0 && factor <= LevelData::kMaxSpeedFactor) << factor;
+  }
+  // A section read as 4 beats long at 100: the change comes 2.4 s in.
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init(Text("c", cases[2].text)));
+  ASSERT_FALSE(chart->listBPMChanged.empty());
+  EXPECT_FLOAT_EQ(chart->listBPMChanged.front().endTime, 2.4f);
+}
+
+TEST_F(ChartReadTest, NotesThatAreNoNotesAreDroppedWithAWarning) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"group items that are no objects", CompactChart(R"(1,"x",null,[2],{"b1":1.5})"), "is not a note object"},
+      {"time texts NaN", CompactChart(R"({"b1":"NaN"},{"b1":1.5})"), "its time is not a number"},
+      {"time texts Infinity", CompactChart(R"({"b1":"Infinity"},{"b1":1.5})"), "its time is not a number"},
+      {"length text -inf", CompactChart(R"({"b1":1,"n1":"-inf"},{"b1":1.5})"), "its time is not a number"},
+      {"section time text", R"({"song":{"notes":[{"sectionNotes":[["nan",1,0],[1500,1,0],[" +INF ",2,0]]}]}})",
+       "its time is not a number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    LevelData* chart = NewChart();
+    ASSERT_TRUE(chart->Init(Text("c", c.text)));
+    ASSERT_EQ(chart->boxes.size(), 1u) << "only the real note is left";
+    EXPECT_FLOAT_EQ(chart->boxes[0].start_time, 1.5f);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+  }
+  // A text holding a number still reads as that number.
+  LevelData* chart = NewChart();
+  ASSERT_TRUE(chart->Init(Text("c", CompactChart(R"({"b1":"2.5"})"))));
+  EXPECT_FLOAT_EQ(chart->boxes[0].start_time, 2.5f);
+}
+
+TEST_F(ChartReadTest, StatedNoteCountIsKeptButADisagreementIsSaid) {
+  for (int stated : {0, -3, 1, 5}) {
+    SCOPED_TRACE(stated);
+    LogCapture log;
+    LevelData* chart = NewChart();
+    const std::string text = R"({"e1":)" + std::to_string(stated) + R"(,"bpm":120,"g1":[{"o1":[[{"b1":1},{"b1":2}]]}]})";
+    ASSERT_TRUE(chart->Init(Text("c", text)));
+    EXPECT_EQ(chart->numNote, stated);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "num_note " + std::to_string(stated) + " but holds 2"));
+  }
+  LogCapture log;
+  ASSERT_TRUE(NewChart()->Init(Text("c", R"({"e1":2,"bpm":120,"g1":[{"o1":[[{"b1":1},{"b1":2}]]}]})")));
+  EXPECT_FALSE(log.Contains("num_note"));
+}
+
 TEST_F(ChartReadTest, SideConversionOfIds4To7FollowsTheMapsFlags) {
   auto mapping = std::make_shared<NoteMappingData>();
   mapping->isConvertHeroToOpId4_7 = true;
@@ -321,6 +511,7 @@ TEST_F(ChartLookupTest, EmptyOrBrokenTextsAreReportedFailures) {
       {"track not an array", R"({"track_1":{"a":1}})", ChartReadStatus::BadFormat},
       {"segment notes not an array", R"({"track_1":[{"notes":5}]})", ChartReadStatus::BadFormat},
       {"group of another kind", R"({"track_1":[{"notes":[7]}]})", ChartReadStatus::BadFormat},
+      {"repeated track, the last not an array", R"({"track_1":[],"g1":"x"})", ChartReadStatus::BadFormat},
       {"section root array", R"(["sectionNotes"])", ChartReadStatus::BadFormat},
       {"section notes not an array", R"({"song":{"notes":{"sectionNotes":[]}}})", ChartReadStatus::BadFormat},
       {"sectionNotes not an array", R"({"song":{"notes":[{"sectionNotes":3}]}})", ChartReadStatus::BadFormat},

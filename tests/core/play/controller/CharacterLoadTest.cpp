@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "content/resources/CharacterGif.h"
+#include "content/characters/CharacterGif.h"
 #include "core/play/countin/IntroData.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "tests/core/play/controller/LevelLoadFixture.h"

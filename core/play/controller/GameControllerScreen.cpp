@@ -1,0 +1,99 @@
+// The play controller's screen fit: cameras, play field and map layers.
+#include <algorithm>
+
+#include "content/util/DebugLogger.h"
+#include "core/play/controller/GameController.h"
+#include "core/taps/WorldObjectPositionController.h"
+#include "engine/objects/LayerMask.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/text/Number.h"
+#include "engine/video/VideoPlayer.h"
+
+namespace game {
+
+namespace {
+// The aspect the play scenes are laid out for (9:16).
+constexpr float kLayoutAspect = 0.5625f;
+constexpr float kMinMainSize = 3.5f;
+constexpr float kMaxMainSize = 10.0f;
+
+bool Skipped(const Transform* t, const std::vector<Transform*>* skip) {
+  return (skip && std::find(skip->begin(), skip->end(), t) != skip->end()) || t->gameObject()->CompareTag("LayerSkip");
+}
+
+void SetBelow(Transform* t, int layer, const std::vector<Transform*>* skip) {
+  for (Transform* child : t->children()) {
+    if (!Skipped(child, skip)) child->gameObject()->layer = layer;
+    SetBelow(child, layer, skip);
+  }
+}
+
+void AddTree(Transform* t, std::vector<Transform*>& out) {
+  out.push_back(t);
+  for (Transform* child : t->children()) AddTree(child, out);
+}
+}  // namespace
+
+void GameController::FitScreen() {
+  Camera* main = mainCamera.get();
+  if (!main) return;  // no camera layout: nothing to fit
+  const float old = main->orthographicSize;
+  const float aspect = main->aspect();
+  if (!(aspect > 0)) return;
+  main->orthographicSize = std::clamp(old * kLayoutAspect / aspect, kMinMainSize, kMaxMainSize);
+  mainCameraSize = main->orthographicSize;
+  PlayCamera& camera = GetPlayCamera();
+  if (Camera* map = mapCamera.get()) {
+    map->orthographicSize = map->orthographicSize * kLayoutAspect / aspect;
+    camera.mapCameraBaseSize = camera.mapCameraSize = map->orthographicSize;
+  }
+  if (MapData* map = mapData.get()) camera.mapBaseScale = camera.mapZoom = map->transform()->localScale.x;
+  tapAreaPositionY = CalculateTapAreaPositionY();
+  OnSizeChange(old, mainCameraSize);
+  ResetPlayState();
+  UpdateMapLayers();
+}
+
+void GameController::OnSizeChange(float oldSize, float newSize) {
+  DebugLogger::LogInfo("onSizeChange " + Number::ToString(oldSize) + " -> " + Number::ToString(newSize));
+  cameraSizeRatio = oldSize != 0 ? newSize / oldSize : 1.0f;
+  for (Transform* t : {bottom1Transform.get(), topTransform.get()})
+    if (t) t->localPosition = t->localPosition * cameraSizeRatio;
+  if (topTransform) topPosition = topTransform->position();
+  if (bottom1Transform) bottom1Position = bottom1Transform->position();
+  UpdateTapAreaPosition(0);
+  if (Transform* bg = background.get()) bg->localScale = bg->localScale * cameraSizeRatio;
+}
+
+void GameController::UpdateMapSize() {
+  MapData* map = mapData.get();
+  if (!map) return;
+  const float z = GetMapZoomSetting(songID) * GetPlayCamera().mapBaseScale;
+  map->transform()->localScale = Vector3(z, z, 1);
+}
+
+void GameController::UpdateMapLayers() {
+  MapData* map = mapData.get();
+  if (!map) return;
+  UpdateMapSize();
+  std::vector<Transform*> skip;
+  if (Animator* gameOver = map->animCustomGameOver.get()) AddTree(gameOver->transform(), skip);
+  for (VideoPlayer* video : map->GetComponentsInChildren<VideoPlayer>(true))
+    if (video->renderMode != VideoRenderMode::MaterialOverride) AddTree(video->transform(), skip);
+  if (GameObject* intro = map->introAsset.get()) AddTree(intro->transform(), skip);
+  SetLayerRecursively(map->gameObject(), "Map", &skip);
+  for (WorldObjectPositionController* c : map->GetComponentsInChildren<WorldObjectPositionController>(true))
+    c->OnUpdatePosition();
+}
+
+void GameController::SetLayerRecursively(GameObject* object, const std::string& layerName,
+                                         const std::vector<Transform*>* skip) {
+  if (!object || Skipped(object->transform(), skip)) return;
+  const int layer = LayerMask::NameToLayer(layerName);
+  if (layer < 0) return;  // the scene defines no such layer
+  object->layer = layer;
+  SetBelow(object->transform(), layer, skip);
+}
+
+}  // namespace game

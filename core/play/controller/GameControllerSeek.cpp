@@ -1,0 +1,99 @@
+// Changes to a running play: moving it in time (forward by some seconds or
+// to a music time; the music, the notes on screen, the chart-note cursor, the
+// note container and the stage's time triggers and chart events all follow
+// the jump) and mapping its notes anew mid-song.
+#include <algorithm>
+
+#include "core/play/controller/GameController.h"
+#include "core/timing/BeatTriggers.h"
+#include "engine/time/Time.h"
+#include "progression/events/DataEventHandler.h"
+
+namespace game {
+
+namespace {
+// The sweeps step by the frame time; a stopped clock still gets through.
+float SweepStep() { return std::max(Time::deltaTime(), 1.0f / 60.0f); }
+
+// The note container scrolls down the screen, as MoveBoxes moves it.
+const Vector3 kScrollDirection(0, -1, 0);
+}  // namespace
+
+void GameController::ReleaseNotesOnScreen() {
+  boxSquarePool.ReturnAll();
+  boxSquareLongPool.ReturnAll();
+  for (auto& [key, pool] : specialBoxPoolHash) pool->ReturnAll();
+}
+
+void GameController::MoveNoteContainer(float seconds) {
+  scrollTime += seconds;
+  // The music jumps apart from the notes: they join it anew from here.
+  scrollFollowsMusic_ = false;
+  if (Transform* c = boxsContainer.get()) {
+    c->localPosition += kScrollDirection * (seconds * boxSpeed);
+    NoteContainerMoved();
+    boxContainerPosition = c->position();
+  }
+}
+
+void GameController::SweepTimeTriggers(float to, bool seek) {
+  // In the order the scene lists them; the sweep fires the passed ones in time order.
+  std::vector<Ref<TimeMusicTrigger>> triggers;
+  for (TimeMusicTrigger* t : Object::FindObjectsOfType<TimeMusicTrigger>()) triggers.emplace_back(t);
+  DataEventHandler* events = DataEventHandler::ins.get();
+  const float step = SweepStep();
+  if (seek) {
+    // Up to the new time: triggers past it are re-armed and fire when the music gets there.
+    for (float t = step; t < to; t += step) {
+      for (auto& trigger : triggers)
+        if (trigger) trigger->DebugCheckAndTrigger(t);
+      if (events) events->TriggerEvent(t);
+    }
+    for (auto& trigger : triggers)
+      if (trigger) trigger->DebugCheckAndTrigger(to);
+    return;
+  }
+  for (float t = 0; t < to; t += step) {
+    for (auto& trigger : triggers)
+      if (trigger) trigger->CheckAndTrigger(t);
+    if (events) events->TriggerEvent(t);
+  }
+}
+
+void GameController::SkipTime(float seconds) {
+  if (!musicController) return;
+  const float newTime = musicController->GetCurrentTimePlay() + seconds;
+  musicController->SetTimePlayMusic(newTime);
+  ReleaseNotesOnScreen();
+  MoveNoteContainer(timeMoving + seconds);
+  RefreshLiveBoxPositions();
+  musicController->SkipNoteToTime(newTime);
+  SweepTimeTriggers(newTime, false);
+}
+
+void GameController::SeekToTime(float time) {
+  if (!musicController) return;
+  const float old = musicController->GetCurrentTimePlay();
+  musicController->SetTimePlayMusic(time);
+  ReleaseNotesOnScreen();
+  boxInScreenCount = passedNoteCount = generatedNoteCount = 0;
+  heldBoxObjects.clear();
+  lastMyNoteStartTime = lastMyNoteEndTime = -10;
+  lastNoteStartTimes = {-10, -10, -10, -10};
+  lastNoteLengths = {-10, -10, -10, -10};
+  lastSpecialNoteTimes.clear();
+  lastNoteBoxes = {};
+  MoveNoteContainer(old - time + timeMoving);
+  generateTime = scrollTime < timeMoving ? scrollTime : musicController->GetCurrentTimePlay() + timeMoving;
+  musicController->DebugSeekNoteToTime(time);
+  SweepTimeTriggers(time, true);
+}
+
+void GameController::MappingNote(NoteMappingData* asset) {
+  NoteMappingData* target = mapData ? mapData->noteMappingData.get() : nullptr;
+  if (isUseCustomMap || !asset || !target) return;
+  target->MergeRuntime(*asset);
+  if (LevelData* chart = levelData.get()) chart->ProcessData();
+}
+
+}  // namespace game

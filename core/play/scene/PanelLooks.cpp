@@ -1,0 +1,134 @@
+#include "core/play/scene/PanelLooks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/objects/Transform.h"
+
+namespace game {
+
+using namespace engine;
+
+float BoldWidth(const std::string& text, int size) {
+  float em = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) == 0x80) continue;  // inside a longer letter
+    em += c == ' ' ? 0.35f : std::isupper(c) ? 0.76f : c == 'i' || c == 'l' || c == 't' || c == 'f' ? 0.4f : 0.66f;
+  }
+  return em * static_cast<float>(size);
+}
+
+int FittingSize(const std::string& text, int size, float width, int least) {
+  while (size > least && BoldWidth(text, size) > width) --size;
+  return size;
+}
+
+void PlaceRect(GameObject* go, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size) {
+  auto* rt = go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+  if (!rt) return;
+  rt->anchorMin = anchorMin;
+  rt->anchorMax = anchorMax;
+  rt->pivot = pivot;
+  rt->anchoredPosition = position;
+  rt->sizeDelta = size;
+}
+
+void PlaceCentred(GameObject* go, Vector2 offset, Vector2 size) {
+  PlaceRect(go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
+}
+
+void StretchRect(GameObject* go, Vector2 grow) { PlaceRect(go, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, grow); }
+
+Text* StyleLabel(Text* t, int size, TextAnchor alignment, Color color, bool bold) {
+  if (!t) return nullptr;
+  t->fontSize = size;
+  t->alignment = alignment;
+  t->color = color;
+  t->fontStyle = bold ? FontStyle::Bold : FontStyle::Normal;
+  t->raycastTarget = false;
+  if (!t->gameObject()->GetComponent<Shadow>()) {
+    auto* shadow = t->gameObject()->AddComponent<Shadow>();
+    shadow->effectColor = Color(0, 0, 0, 0.7f);
+    shadow->effectDistance = Vector2(2, -2);
+  }
+  return t;
+}
+
+Text* AddLabel(Transform* parent, const std::string& name, const std::string& text, int size, TextAnchor alignment,
+               Color color, bool bold) {
+  auto* t = GameObject::CreateUI(name, parent)->AddComponent<Text>();
+  t->text = text;
+  return StyleLabel(t, size, alignment, color, bold);
+}
+
+Image* AddPicture(Transform* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Color color, bool first) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  if (first) go->transform()->SetAsFirstSibling();
+  auto* image = go->AddComponent<Image>();
+  image->sprite = std::move(sprite);
+  image->color = color;
+  image->raycastTarget = false;
+  return image;
+}
+
+Image* AddDim(GameObject* panel, Color color) {
+  Image* dim = AddPicture(panel->transform(), "Dim", nullptr, color, true);
+  StretchRect(dim->gameObject());
+  dim->raycastTarget = true;
+  return dim;
+}
+
+Image* AddCard(GameObject* panel, Vector2 offset, Vector2 size) {
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  Image* card = AddPicture(panel->transform(), "Card", PanelPictures::Card(w, h, 36, PanelColors::cardFill, PanelColors::cardRim),
+                           Color::white());
+  // Over the dim, under everything else.
+  card->transform()->SetSiblingIndex(panel->transform()->Find("Dim") ? 1 : 0);
+  PlaceCentred(card->gameObject(), offset, size);
+  return card;
+}
+
+void DressButton(GameObject* button, const ButtonLook& look) {
+  if (!button) return;
+  auto* rt = dynamic_cast<RectTransform*>(button->transform());
+  if (rt) rt->sizeDelta = look.size;
+  const int w = static_cast<int>(look.size.x), h = static_cast<int>(look.size.y);
+  auto* face = button->GetComponent<Image>();
+  if (!face) face = button->AddComponent<Image>();
+  face->sprite = look.shape == ButtonLook::Shape::Round ? PanelPictures::Disc(std::min(w, h))
+                                                        : PanelPictures::Button(w, h, std::min(h / 2, 30));
+  face->color = look.color;
+  face->raycastTarget = true;
+
+  const bool round = look.shape == ButtonLook::Shape::Round, tile = look.shape == ButtonLook::Shape::Tile;
+  const float iconSize = h * (round ? 0.5f : tile ? 0.42f : 0.46f);
+  Text* label = nullptr;
+  if (!look.label.empty()) {
+    label = AddLabel(button->transform(), "Label", look.label, look.fontSize, TextAnchor::MiddleCenter, Color::white(), true);
+    label->horizontalOverflow = HorizontalWrapMode::Overflow;
+  }
+  // A wide button centres its icon and label together; bold letters run a
+  // little wider than the measure.
+  const float textWidth = label ? label->preferredWidth() * 1.4f : 0;
+  const float gap = look.icon && label ? h * 0.14f : 0;
+  const float group = (look.icon ? iconSize : 0) + gap + textWidth;
+  const float left = std::max(12.0f, (w - group) / 2);
+  if (look.icon) {
+    Image* icon = AddPicture(button->transform(), "Icon", PanelPictures::IconSprite(*look.icon), Color::white());
+    if (round) PlaceCentred(icon->gameObject(), {0, 1}, {iconSize, iconSize});
+    else if (tile) PlaceRect(icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -h * 0.12f}, {iconSize, iconSize});
+    else PlaceRect(icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {left, 2}, {iconSize, iconSize});
+  }
+  if (!label) return;
+  const float height = look.fontSize * 1.35f;
+  if (tile) {
+    PlaceRect(label->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, h * 0.08f}, {-8, height});
+  } else {
+    // Nudged up off the face's lip.
+    const float x = look.icon ? left + iconSize + gap + textWidth / 2 - w / 2.0f : 0;
+    PlaceRect(label->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 3}, {std::max(textWidth, 10.0f), height});
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+// Pieces the play's panels and the result screen are dressed with: placing
+// a widget on its canvas, labels, dims and cards behind a panel, and button
+// faces with an icon and a label. Sizes are canvas units of the 720 x 1280
+// screen the play is laid out for.
+#include <optional>
+#include <string>
+
+#include "core/play/scene/PanelPictures.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+// The panels' colours, matched to the play screen's lanes and backdrop.
+struct PanelColors {
+  static inline const engine::Color go{0.18f, 0.7f, 0.34f, 1};       // resume, next, free revival
+  static inline const engine::Color replay{0.16f, 0.52f, 0.92f, 1};  // replay, retry
+  static inline const engine::Color home{0.55f, 0.3f, 0.78f, 1};     // home, exit
+  static inline const engine::Color advert{0.93f, 0.58f, 0.12f, 1};  // anything paid by an advert or coins
+  static inline const engine::Color muted{0.34f, 0.3f, 0.46f, 1};    // decline, skip
+  static inline const engine::Color cardFill{0.11f, 0.06f, 0.22f, 0.97f};
+  static inline const engine::Color cardRim{0.62f, 0.52f, 0.95f, 1};
+  static inline const engine::Color lavender{0.85f, 0.8f, 1, 1};
+  static inline const engine::Color gold{1, 0.85f, 0.3f, 1};
+  static inline const engine::Color danger{1, 0.26f, 0.32f, 1};
+};
+
+void PlaceRect(engine::GameObject* go, engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
+               engine::Vector2 position, engine::Vector2 size);
+// Centred on the parent's centre, moved by `offset` (y up).
+void PlaceCentred(engine::GameObject* go, engine::Vector2 offset, engine::Vector2 size);
+void StretchRect(engine::GameObject* go, engine::Vector2 grow = {});
+
+// Font size, alignment, colour, weight and a drop shadow; labels take no touches.
+engine::Text* StyleLabel(engine::Text* text, int size, engine::TextAnchor alignment,
+                         engine::Color color = engine::Color::white(), bool bold = false);
+engine::Text* AddLabel(engine::Transform* parent, const std::string& name, const std::string& text, int size,
+                       engine::TextAnchor alignment, engine::Color color = engine::Color::white(), bool bold = false);
+// A picture under `parent`; `first` puts it behind its siblings.
+engine::Image* AddPicture(engine::Transform* parent, const std::string& name, std::shared_ptr<engine::Sprite> sprite,
+                          engine::Color color, bool first = false);
+
+// What covers the screen under a panel: dims the play and keeps touches from it.
+engine::Image* AddDim(engine::GameObject* panel, engine::Color color);
+// A card behind a panel's contents, centred on the panel moved by `offset`.
+engine::Image* AddCard(engine::GameObject* panel, engine::Vector2 offset, engine::Vector2 size);
+
+struct ButtonLook {
+  enum class Shape {
+    Wide,   // icon on the left of the label
+    Tile,   // icon above the label
+    Round,  // icon alone on a disc
+  };
+  std::string label;
+  engine::Color color = PanelColors::go;
+  std::optional<PanelPictures::Icon> icon;
+  engine::Vector2 size{420, 104};
+  Shape shape = Shape::Wide;
+  int fontSize = 36;
+};
+
+// About how wide a line of the labels' bold face runs at that size, in canvas units.
+float BoldWidth(const std::string& text, int size);
+// The largest size up to `size` (and at least `least`) at which the line fits `width`.
+int FittingSize(const std::string& text, int size, float width, int least);
+
+// Gives a button its face (the image touches land on), icon and label, and its size.
+void DressButton(engine::GameObject* button, const ButtonLook& look);
+
+}  // namespace game

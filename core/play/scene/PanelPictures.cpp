@@ -1,0 +1,246 @@
+#include "core/play/scene/PanelPictures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "core/play/scene/PlayTemplates.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Color32;
+using engine::Rect;
+using engine::Sprite;
+using engine::Texture2D;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr int kIconPixels = 96;
+
+std::shared_ptr<Sprite> Make(const std::string& name, int w, int h, const std::function<Color(int, int)>& paint) {
+  auto tex = std::make_shared<Texture2D>(w, h);
+  tex->name = name;
+  std::vector<Color32> px(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = Color32::From(paint(x, y));
+  tex->SetPixels32(px);
+  tex->Apply();
+  auto sprite = Sprite::Create(tex, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), Vector2(0.5f, 0.5f), 100);
+  if (sprite) sprite->name = name;
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Cached(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
+  static auto* cache = new std::map<std::string, std::shared_ptr<Sprite>>;
+  auto& slot = (*cache)[key];
+  if (!slot) slot = make();
+  return slot;
+}
+
+// Share of a pixel's 4 x 4 samples for which inside(x, y) holds, in pixel units.
+template <class Inside>
+float Coverage(int x, int y, Inside inside) {
+  int hits = 0;
+  for (int sy = 0; sy < 4; ++sy)
+    for (int sx = 0; sx < 4; ++sx)
+      if (inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4)) ++hits;
+  return hits / 16.0f;
+}
+
+// Signed distance to a w x h box centred on (cx, cy) with corners of radius r.
+float RoundBoxDistance(float x, float y, float cx, float cy, float w, float h, float r) {
+  const float qx = std::fabs(x - cx) - (w / 2 - r), qy = std::fabs(y - cy) - (h / 2 - r);
+  const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  return outside + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+Color Grey(float v, float a) { return Color(v, v, v, a); }
+
+// The icons in -1..1 (v up).
+bool InPolygon(float u, float v, const std::vector<Vector2>& p) {
+  bool in = false;
+  for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+    if ((p[i].y > v) != (p[j].y > v) && u < (p[j].x - p[i].x) * (v - p[i].y) / (p[j].y - p[i].y) + p[i].x) in = !in;
+  }
+  return in;
+}
+
+bool RightTriangle(float u, float v, float left, float right, float half) {
+  return u >= left && u <= right && std::fabs(v) <= half * (right - u) / (right - left);
+}
+
+std::vector<Vector2> StarPoints(float outer, float inner) {
+  std::vector<Vector2> p;
+  for (int i = 0; i < 10; ++i) {
+    const float a = kPi / 2 + i * kPi / 5, r = i % 2 == 0 ? outer : inner;
+    p.emplace_back(r * std::cos(a), r * std::sin(a) - 0.05f);
+  }
+  return p;
+}
+
+bool IconShape(PanelPictures::Icon icon, float u, float v) {
+  using Icon = PanelPictures::Icon;
+  const float r = std::hypot(u, v);
+  switch (icon) {
+    case Icon::Pause: return std::fabs(v) <= 0.62f && std::fabs(std::fabs(u) - 0.3f) <= 0.17f;
+    case Icon::Play: return RightTriangle(u, v, -0.5f, 0.72f, 0.7f);
+    case Icon::Next: return (u >= -0.72f && u <= 0.05f && std::fabs(v) <= 0.17f) || RightTriangle(u, v, -0.05f, 0.76f, 0.6f);
+    case Icon::Skip: return RightTriangle(u, v, -0.8f, 0.05f, 0.6f) || RightTriangle(u, v, 0.0f, 0.85f, 0.6f);
+    case Icon::Replay: {
+      // A ring open at the top right, its arrow head pointing along it.
+      const float a = std::atan2(v, u);
+      const bool ring = std::fabs(r - 0.55f) <= 0.15f && !(a > 0.15f && a < 1.2f);
+      const float hx = u - 0.62f, hy = v - 0.1f;  // head at the ring's open end, pointing up
+      const bool head = hy >= -0.05f && hy <= 0.45f && std::fabs(hx) <= 0.34f * (0.45f - hy) / 0.5f;
+      return ring || head;
+    }
+    case Icon::Home: {
+      const bool roof = v >= 0.05f && v <= 0.8f && std::fabs(u) <= 0.85f * (0.8f - v) / 0.75f;
+      const bool body = std::fabs(u) <= 0.55f && v >= -0.75f && v < 0.1f;
+      const bool door = std::fabs(u) <= 0.16f && v >= -0.75f && v <= -0.25f;
+      return roof || (body && !door);
+    }
+    case Icon::Heart: {
+      const float x = u * 1.2f, y = v * 1.25f + 0.15f;
+      const float k = x * x + y * y - 1;
+      return k * k * k - x * x * y * y * y <= 0;
+    }
+    case Icon::Advert: {
+      // A screen with a play mark cut out of it.
+      const bool screen = std::fabs(u) <= 0.82f && std::fabs(v) <= 0.6f;
+      return screen && !RightTriangle(u, v, -0.22f, 0.38f, 0.32f);
+    }
+    case Icon::Lock: {
+      const bool shackle = v >= 0.0f && std::fabs(std::hypot(u, v - 0.15f) - 0.4f) <= 0.12f;
+      const bool body = std::fabs(u) <= 0.62f && v >= -0.8f && v <= 0.1f;
+      const bool hole = std::hypot(u, v + 0.3f) <= 0.14f || (std::fabs(u) <= 0.06f && v >= -0.6f && v <= -0.3f);
+      return shackle || (body && !hole);
+    }
+    case Icon::Star: return InPolygon(u, v, StarPoints(0.92f, 0.4f));
+    case Icon::StarHollow: return InPolygon(u, v, StarPoints(0.92f, 0.4f)) && !InPolygon(u, v, StarPoints(0.6f, 0.26f));
+    case Icon::Coin: return r <= 0.8f && !(std::fabs(r - 0.58f) <= 0.06f) && !(std::fabs(u) <= 0.09f && std::fabs(v) <= 0.34f);
+    case Icon::Podium:
+      return (std::fabs(u) <= 0.24f && v >= -0.75f && v <= 0.55f) ||
+             (u >= -0.82f && u <= -0.34f && v >= -0.75f && v <= 0.1f) ||
+             (u >= 0.34f && u <= 0.82f && v >= -0.75f && v <= -0.2f);
+  }
+  return false;
+}
+
+const char* IconName(PanelPictures::Icon icon) {
+  static const char* names[] = {"pause", "play", "replay", "home", "next", "heart", "advert",
+                                "skip", "lock", "star", "starHollow", "coin", "podium"};
+  return names[static_cast<int>(icon)];
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> PanelPictures::Button(int w, int h, int radius) {
+  const std::string key = "button" + std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(radius);
+  return Cached(key, [=] {
+    return Make(key, w, h, [=](int x, int y) {
+      auto inside = [&](float px, float py) { return RoundBoxDistance(px, py, w / 2.0f, h / 2.0f, w, h, radius) <= 0; };
+      const float cover = Coverage(x, y, inside);
+      if (cover <= 0) return Color(0, 0, 0, 0);
+      const float d = RoundBoxDistance(x + 0.5f, y + 0.5f, w / 2.0f, h / 2.0f, w, h, radius);
+      const float t = (y + 0.5f) / h;  // 0 at the bottom
+      float shade = 0.8f + 0.2f * t;
+      if (t > 0.55f) shade += 0.06f;               // the upper half catches the light
+      if (y < 6) shade = 0.62f;                    // a lip under the face
+      if (d > -3) shade = std::min(1.0f, shade + 0.12f);  // a light edge
+      return Grey(std::min(shade, 1.0f), cover);
+    });
+  });
+}
+
+std::shared_ptr<Sprite> PanelPictures::Card(int w, int h, int radius, Color fill, Color rim) {
+  const Color32 f = Color32::From(fill), e = Color32::From(rim);
+  const std::string key = "card" + std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(radius) + "-" +
+                          std::to_string(f.r) + "." + std::to_string(f.g) + "." + std::to_string(f.b) + "." +
+                          std::to_string(f.a) + "-" + std::to_string(e.r) + "." + std::to_string(e.g) + "." +
+                          std::to_string(e.b) + "." + std::to_string(e.a);
+  return Cached(key, [=] {
+    return Make(key, w, h, [=](int x, int y) {
+      auto inside = [&](float px, float py) { return RoundBoxDistance(px, py, w / 2.0f, h / 2.0f, w, h, radius) <= 0; };
+      const float cover = Coverage(x, y, inside);
+      if (cover <= 0) return Color(0, 0, 0, 0);
+      const float d = RoundBoxDistance(x + 0.5f, y + 0.5f, w / 2.0f, h / 2.0f, w, h, radius);
+      Color c = d > -4 ? rim : fill;
+      c.a *= cover;
+      return c;
+    });
+  });
+}
+
+std::shared_ptr<Sprite> PanelPictures::Disc(int size) {
+  const std::string key = "disc" + std::to_string(size);
+  return Cached(key, [=] {
+    return Make(key, size, size, [=](int x, int y) {
+      const float c = size / 2.0f;
+      const float cover = Coverage(x, y, [&](float px, float py) { return std::hypot(px - c, py - c) <= c; });
+      if (cover <= 0) return Color(0, 0, 0, 0);
+      const float t = (y + 0.5f) / size;
+      const float d = c - std::hypot(x + 0.5f - c, y + 0.5f - c);
+      float shade = 0.8f + 0.2f * t;
+      if (d < 3) shade = 1;
+      return Grey(shade, cover);
+    });
+  });
+}
+
+std::shared_ptr<Sprite> PanelPictures::Ring(int size, float thickness) {
+  const std::string key = "ring" + std::to_string(size) + "t" + std::to_string(static_cast<int>(thickness));
+  return Cached(key, [=] {
+    return Make(key, size, size, [=](int x, int y) {
+      const float c = size / 2.0f, rOut = c - 1;
+      return Grey(1, Coverage(x, y, [&](float px, float py) {
+                    return std::fabs(std::hypot(px - c, py - c) - (rOut - thickness / 2)) <= thickness / 2;
+                  }));
+    });
+  });
+}
+
+std::shared_ptr<Sprite> PanelPictures::IconSprite(Icon icon) {
+  const std::string key = std::string("icon-") + IconName(icon);
+  return Cached(key, [=] {
+    const int n = kIconPixels;
+    return Make(key, n, n, [=](int x, int y) {
+      return Grey(1, Coverage(x, y, [&](float px, float py) { return IconShape(icon, px / n * 2 - 1, py / n * 2 - 1); }));
+    });
+  });
+}
+
+std::shared_ptr<Sprite> PanelPictures::Sign(const std::string& word, Color fill) {
+  const Color32 f = Color32::From(fill);
+  const std::string key = "sign-" + word + "-" + std::to_string(f.r) + "." + std::to_string(f.g) + "." + std::to_string(f.b);
+  return Cached(key, [=] {
+    constexpr int kBorder = 6;
+    auto letters = WordSprite(word, fill, 12);
+    const Texture2D& src = *letters->texture();
+    const int sw = src.width(), sh = src.height();
+    const int w = sw + 2 * kBorder, h = sh + 2 * kBorder;
+    auto lettered = [&](int x, int y) { return x >= 0 && y >= 0 && x < sw && y < sh && src.GetPixel32(x, y).a > 0; };
+    const Color border(0.08f, 0.04f, 0.16f, 1);
+    return Make(key, w, h, [&](int x, int y) {
+      const int sx = x - kBorder, sy = y - kBorder;
+      if (lettered(sx, sy)) {
+        // The letters lighter at the top, like the play's signs.
+        const float t = static_cast<float>(sy) / sh;
+        Color c = Color::Lerp(fill * 0.8f, fill, t);
+        c.a = 1;
+        return c;
+      }
+      for (int dy = -kBorder; dy <= kBorder; ++dy)
+        for (int dx = -kBorder; dx <= kBorder; ++dx)
+          if (dx * dx + dy * dy <= kBorder * kBorder && lettered(sx + dx, sy + dy)) return border;
+      return Color(0, 0, 0, 0);
+    });
+  });
+}
+
+}  // namespace game

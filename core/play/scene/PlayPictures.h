@@ -1,0 +1,28 @@
+#pragma once
+// The play scene's own pictures, drawn in code: lane arrows for the notes and
+// the tap targets, hold bodies and caps, a hit ring and a plain white square
+// for bars and strips. Each is made once per run and shared.
+#include <memory>
+
+#include "engine/image/Sprite.h"
+
+namespace game {
+
+class PlayPictures {
+ public:
+  // Lanes 0-3 point left, down, up, right; a note is 0.8 world units across.
+  static std::shared_ptr<engine::Sprite> NoteHead(int lane);
+  static std::shared_ptr<engine::Sprite> TapTarget(int lane);
+  // One unit tall from its bottom edge, so a scale of the hold's length stretches it.
+  static std::shared_ptr<engine::Sprite> HoldBody(int lane);
+  static std::shared_ptr<engine::Sprite> HoldEnd(int lane);
+  static std::shared_ptr<engine::Sprite> HitRing();
+  // A night sky fading down to a glowing floor, one unit square: what shows
+  // round the stage when the stage moves aside.
+  static std::shared_ptr<engine::Sprite> StageBackdrop();
+  // 1 x 1 world unit (8 x 8 pixels), white.
+  static std::shared_ptr<engine::Sprite> White();
+  static engine::Color LaneColor(int lane);
+};
+
+}  // namespace game

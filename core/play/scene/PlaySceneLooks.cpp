@@ -1,0 +1,253 @@
+#include "core/play/scene/PlaySceneLooks.h"
+
+#include <string>
+
+#include "core/music/MusicTimeBar.h"
+#include "core/notes/box/BoxBase.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/scene/PlayPanelLooks.h"
+#include "core/play/scene/PlayPictures.h"
+#include "core/play/ui/GameUI.h"
+#include "core/scoring/HealthBar.h"
+#include "core/taps/TapAreaController.h"
+#include "engine/objects/LayerMask.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMapLayerNumber = 8;
+// World units: the main camera shows the four lanes with room to spare on a
+// 9:16 screen; the map camera frames the stage in the upper part of it.
+constexpr float kMainCameraSize = 7.5f;
+constexpr float kMapCameraSize = 2.5f;
+constexpr float kMapCameraY = -1.1f;
+const Color kStageSky(0.1f, 0.05f, 0.2f, 1);
+
+constexpr int kNoteOrder = 10;
+constexpr int kTargetOrder = 0;
+constexpr int kStripOrder = -20;
+
+RectTransform* Rt(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }
+
+void Place(GameObject* go, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size) {
+  RectTransform* rt = Rt(go);
+  if (!rt) return;
+  rt->anchorMin = anchorMin;
+  rt->anchorMax = anchorMax;
+  rt->pivot = pivot;
+  rt->anchoredPosition = position;
+  rt->sizeDelta = size;
+}
+
+void Stretch(GameObject* go, Vector2 grow = {}) { Place(go, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, grow); }
+
+Image* Backdrop(const std::string& name, Transform* parent, Color color, bool first) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  if (first) go->transform()->SetAsFirstSibling();
+  auto* image = go->AddComponent<Image>();
+  image->color = color;
+  image->raycastTarget = false;
+  return image;
+}
+
+void StyleText(Text* t, int size, TextAnchor alignment, Color color = Color::white()) {
+  if (!t) return;
+  t->fontSize = size;
+  t->alignment = alignment;
+  t->color = color;
+  t->raycastTarget = false;
+  auto* shadow = t->gameObject()->AddComponent<Shadow>();
+  shadow->effectColor = Color(0, 0, 0, 0.7f);
+  shadow->effectDistance = Vector2(2, -2);
+}
+
+void DressCameras(GameController& gc) {
+  const int map = 1 << MapLayer();
+  if (Camera* main = gc.mainCamera.get()) {
+    main->orthographicSize = kMainCameraSize;
+    main->depth = 0;
+    main->clearFlags = CameraClearFlags::Depth;
+    main->cullingMask = ~map;
+  }
+  if (Camera* cam = gc.mapCamera.get()) {
+    cam->orthographicSize = kMapCameraSize;
+    cam->depth = -1;
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = kStageSky;
+    cam->cullingMask = map;
+    cam->transform()->localPosition = Vector3(0, kMapCameraY, 0);
+    // Behind the stage, filling the view where the moving stage leaves it.
+    GameObject* backdrop = GameObject::Create("backdrop", cam->transform());
+    backdrop->layer = MapLayer();
+    backdrop->transform()->localPosition = Vector3(0, -kMapCameraY, 50);
+    backdrop->transform()->localScale = Vector3(8, 1.8f, 1);
+    auto* r = backdrop->AddComponent<SpriteRenderer>();
+    r->sprite = PlayPictures::StageBackdrop();
+    r->sortingOrder = -1000;
+  }
+}
+
+void DressNote(GameObject* note, bool isLong) {
+  auto* box = note ? note->GetComponent<BoxBase>() : nullptr;
+  if (!box) return;
+  for (int lane = 0; lane < 4; ++lane) {
+    box->iconSpriteList.push_back(PlayPictures::NoteHead(lane));
+    if (isLong) {
+      box->lineSpriteList.push_back(PlayPictures::HoldBody(lane));
+      box->lineEndSpriteList.push_back(PlayPictures::HoldEnd(lane));
+    }
+  }
+  box->iconSpriteListOpponent = box->iconSpriteList;
+  box->lineSpriteListOpponent = box->lineSpriteList;
+  box->lineEndSpriteListOpponent = box->lineEndSpriteList;
+  if (Transform* icon = note->transform()->Find("icon")) {
+    box->icon = icon->GetComponent<SpriteRenderer>();
+    box->icon->sortingOrder = kNoteOrder;
+    // A long note's box keeps scale 1 for its hold; its head matches the short note's size.
+    if (isLong) icon->localScale = Vector3(GameConfig::DEFAULT_BOX_SIZE, GameConfig::DEFAULT_BOX_SIZE, 1);
+  }
+  if (Transform* tail = note->transform()->Find("tail")) {
+    box->lineObj = tail->gameObject();
+    box->line = tail->GetComponent<SpriteRenderer>();
+    box->line->sortingOrder = kNoteOrder - 1;
+    tail->localScale = Vector3(0.35f, 1, 1);
+    GameObject* end = GameObject::Create("tailEnd", tail);
+    end->transform()->localPosition = Vector3(0, 1, 0);
+    box->lineEnd = end->AddComponent<SpriteRenderer>();
+    box->lineEnd->sortingOrder = kNoteOrder - 1;
+  }
+}
+
+void DressTapArea(TapAreaController& row) {
+  Transform* area = row.transform();
+  for (size_t lane = 0; lane < row.sNotesLayer1.size(); ++lane) {
+    SpriteRenderer* target = row.sNotesLayer1[lane].get();
+    if (!target) continue;
+    target->sprite = PlayPictures::TapTarget(static_cast<int>(lane));
+    target->sortingOrder = kTargetOrder;
+    target->transform()->localScale = Vector3(GameConfig::DEFAULT_BOX_SIZE, GameConfig::DEFAULT_BOX_SIZE, 1);
+    // The lane's strip: decoration under the target, from below the screen
+    // up to the stage, which stays clear.
+    GameObject* strip = GameObject::Create("strip", area);
+    strip->transform()->localPosition = Vector3(target->transform()->localPosition.x, -0.8f, 0);
+    strip->transform()->localScale = Vector3(1.8f, 9, 1);
+    auto* r = strip->AddComponent<SpriteRenderer>();
+    r->sprite = PlayPictures::White();
+    r->color = Color(0, 0, 0, 0.35f);
+    r->sortingOrder = kStripOrder;
+  }
+}
+
+void DressHealthBar(HealthBar& bar) {
+  GameObject* go = bar.gameObject();
+  Transform* t = go->transform();
+  Place(go, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 150}, {560, 26});
+  Backdrop("Frame", t, Color(0.05f, 0.03f, 0.1f, 0.9f), true);
+  Stretch(t->Find("Frame")->gameObject(), {10, 10});
+  Image* back = Backdrop("Back", t, Color(0.3f, 0.9f, 0.4f, 1), false);
+  back->transform()->SetSiblingIndex(1);
+  Stretch(back->gameObject());
+  bar.myHealthImage = back;
+  if (Image* fill = bar.fillImage.get()) {
+    Stretch(fill->gameObject());
+    fill->sprite = PlayPictures::White();
+    fill->type = ImageType::Filled;
+    fill->fillMethod = FillMethod::Horizontal;
+    fill->fillOrigin = 0;  // the opponent's share, from the opponent's (left) side
+    fill->color = Color(0.95f, 0.3f, 0.32f, 1);
+    fill->raycastTarget = false;
+    bar.opHealthImage = fill;
+  }
+  if (Slider* slider = bar.iconSlider.get()) {
+    Stretch(slider->gameObject());
+    slider->interactable = false;
+    slider->direction = Slider::Direction::RightToLeft;
+    GameObject* handle = GameObject::CreateUI("Handle", slider->transform());
+    Place(handle, {1, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0});
+    slider->handleRect = Rt(handle);
+    for (auto [icon, x] : {std::pair{bar.myIcon.get(), 48.0f}, std::pair{bar.opIcon.get(), -48.0f}}) {
+      if (!icon) continue;
+      icon->transform()->SetParent(handle->transform(), false);
+      Place(icon->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {100, 100});
+      icon->raycastTarget = false;
+    }
+  }
+  if (Text* text = bar.txtHealth.get()) {
+    Place(text->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {14, 0}, {90, 40});
+    StyleText(text, 24, TextAnchor::MiddleLeft);
+  }
+}
+
+void DressHud(GameUI& ui) {
+  if (Text* info = ui.textInfo.get()) {
+    Place(info->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {-40, 96});
+    StyleText(info, 22, TextAnchor::MiddleCenter);
+  }
+  Stretch(ui.gameObject());
+  Transform* hud = ui.hudContainer.get();
+  if (hud) Stretch(hud->gameObject());
+  auto* timeBar = hud ? hud->GetComponentInChildren<MusicTimeBar>(true) : nullptr;
+  if (!timeBar) return;
+  Place(timeBar->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -18}, {-120, 30});
+  if (Slider* slider = timeBar->sliderTime.get()) {
+    Stretch(slider->gameObject());
+    slider->interactable = false;
+    Image* back = Backdrop("Back", slider->transform(), Color(0, 0, 0, 0.55f), true);
+    Stretch(back->gameObject());
+    Image* fill = Backdrop("Fill", slider->transform(), Color(0.85f, 0.8f, 1, 0.85f), false);
+    Place(fill->gameObject(), {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {});  // empty until the song moves
+    slider->fillRect = Rt(fill->gameObject());
+  }
+  if (Text* left = timeBar->txtTimeLeft.get()) {
+    Stretch(left->gameObject());
+    StyleText(left, 22, TextAnchor::MiddleCenter);
+  }
+  if (Text* time = timeBar->txtTime.get()) {
+    Place(time->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {10, 0}, {100, 30});
+    StyleText(time, 18, TextAnchor::MiddleLeft);
+  }
+}
+
+}  // namespace
+
+int MapLayer() {
+  int layer = LayerMask::NameToLayer("Map");
+  if (layer < 0 && LayerMask::Define(kMapLayerNumber, "Map")) layer = kMapLayerNumber;
+  return layer < 0 ? kMapLayerNumber : layer;
+}
+
+void DressPlayScene(const PlaySceneParts& p) {
+  if (!p.controller) return;
+  GameController& gc = *p.controller;
+  DressCameras(gc);
+  DressNote(gc.boxSquarePrefab.get(), false);
+  DressNote(gc.boxSquareLongPrefab.get(), true);
+  if (p.tapRow) DressTapArea(*p.tapRow);
+  if (p.touchEffect)
+    if (auto* r = p.touchEffect->GetComponent<SpriteRenderer>()) {
+      r->sprite = PlayPictures::HitRing();
+      r->sortingOrder = kNoteOrder + 10;
+    }
+  if (p.canvas) {
+    auto* scaler = p.canvas->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = Vector2(720, 1280);
+    scaler->matchWidthOrHeight = 0.5f;
+  }
+  if (p.healthBar) DressHealthBar(*p.healthBar);
+  if (p.ui) DressHud(*p.ui);
+  if (p.ui) DressPlayPanels(*p.ui, gc.mapCamera.get());
+}
+
+}  // namespace game

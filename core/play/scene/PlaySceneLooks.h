@@ -1,0 +1,31 @@
+#pragma once
+// How the play scene looks: its pictures on the note templates, tap targets
+// and lane strips, the two cameras (the stage map seen by the map camera in
+// the upper part of the screen, the lanes by the main camera over all of it),
+// and the layout of the in-play display. The play works the same without it.
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class GameController;
+class GameUI;
+class HealthBar;
+class TapAreaController;
+
+// The render layer the map camera draws ("Map"), defined on first use.
+int MapLayer();
+
+struct PlaySceneParts {
+  GameController* controller = nullptr;
+  TapAreaController* tapRow = nullptr;
+  engine::GameObject* touchEffect = nullptr;
+  engine::GameObject* canvas = nullptr;
+  HealthBar* healthBar = nullptr;
+  GameUI* ui = nullptr;
+};
+
+void DressPlayScene(const PlaySceneParts& parts);
+
+}  // namespace game

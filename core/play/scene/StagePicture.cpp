@@ -1,0 +1,42 @@
+#include "core/play/scene/StagePicture.h"
+
+#include "core/play/ui/PlayScreenLinks.h"
+#include "core/stage/Character.h"
+#include "core/stage/MapData.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/RectGeometry.h"
+
+namespace game {
+
+using namespace engine;
+
+void StagePicture::OnEnable() {
+  IGameUIHost* host = PlayScreenServices::Host();
+  MapData* map = host ? host->GetMapData() : nullptr;
+  Character* player = map ? map->CurrentMyPlayer() : nullptr;
+  SpriteRenderer* body = player ? player->spriteRenderer.get() : nullptr;
+  if (Image* image = picture.get()) {
+    if (body && body->sprite) image->sprite = body->sprite;
+    image->preserveAspect = true;
+    if (auto* rt = image->rectTransform(); rt && image->sprite && image->sprite->rect().height > 0) {
+      const Rect r = image->sprite->rect();
+      rt->sizeDelta = Vector2(height * r.width / r.height, height);
+    }
+  }
+  Place();
+}
+
+void StagePicture::Place() {
+  Camera* cam = stageCamera.get();
+  auto* rt = dynamic_cast<RectTransform*>(transform());
+  auto* parent = rt ? dynamic_cast<RectTransform*>(rt->parent()) : nullptr;
+  if (!cam || !parent) return;
+  const Vector3 screen = cam->WorldToScreenPoint(transform()->position());
+  // A screen-space display: its world units are screen pixels.
+  const Vector3 local = RectGeometry::InverseTransformPoint(parent, Vector3(screen.x, screen.y, 0));
+  const Rect area = parent->rect();
+  const Vector2 anchor(area.x + area.width * rt->anchorMin.x, area.y + area.height * rt->anchorMin.y);
+  rt->anchoredPosition = Vector2(local.x - anchor.x, local.y - anchor.y);
+}
+
+}  // namespace game

@@ -1,0 +1,208 @@
+#include "core/results/ResultSceneLooks.h"
+
+#include <memory>
+
+#include "core/play/scene/PanelLooks.h"
+#include "core/results/KezGameResult.h"
+#include "core/results/ResultLayouts.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/selection_screens/SongUI.h"
+#include "ui/selection_screens/TabHeader.h"
+
+namespace game {
+
+using namespace engine;
+using Icon = PanelPictures::Icon;
+
+namespace {
+
+// Canvas units of a 720 x 1280 screen, from the top edge down.
+void Row(Text* t, float top, float height, int size, TextAnchor alignment, float width = 660) {
+  if (!t) return;
+  PlaceRect(t->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {width, height});
+  StyleLabel(t, size, alignment, t->color);
+}
+
+// A counter on a button's top-right corner ("x3", a coin price).
+void CornerBadge(Text* t, Color color) {
+  if (!t) return;
+  StyleLabel(t, 22, TextAnchor::MiddleCenter, Color::white(), true);
+  auto* pill = t->gameObject()->AddComponent<Image>();
+  pill->sprite = PanelPictures::Button(64, 34, 17);
+  pill->color = color;
+  pill->raycastTarget = false;
+  PlaceRect(t->gameObject(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-12, -8}, {64, 34});
+}
+
+void NavButton(GameObject* button, const std::string& label, Color color, Icon icon) {
+  DressButton(button, {label, color, icon, {160, 124}, ButtonLook::Shape::Tile, 26});
+}
+
+void CornerButton(GameObject* button, const std::string& label, std::optional<Icon> icon, float x) {
+  if (!button) return;
+  DressButton(button, {label, Color(0.3f, 0.2f, 0.52f, 0.95f), icon, {64, 64}, ButtonLook::Shape::Round, 24});
+  PlaceRect(button, {1, 1}, {1, 1}, {1, 1}, {x, -20}, {64, 64});
+}
+
+// A small picture child that the row shows or hides as a whole.
+Image* Piece(GameObject* parent, const std::string& name, Icon icon, Color color, bool touches = false) {
+  Image* image = AddPicture(parent->transform(), name, PanelPictures::IconSprite(icon), color);
+  StretchRect(image->gameObject());
+  image->raycastTarget = touches;
+  return image;
+}
+
+void DressBadge(GameObject* badge, Icon icon, Color color) {
+  if (!badge) return;
+  auto* pill = badge->AddComponent<Image>();
+  pill->sprite = PanelPictures::Button(90, 32, 16);
+  pill->color = color;
+  pill->raycastTarget = false;
+  Image* mark = AddPicture(badge->transform(), "Icon", PanelPictures::IconSprite(icon), Color::white());
+  mark->transform()->SetAsFirstSibling();
+  for (Text* t : badge->GetComponentsInChildren<Text>(true)) StyleLabel(t, 18, TextAnchor::MiddleCenter, Color::white(), true);
+}
+
+// The recommended-song row template: its copies are laid out by the list.
+void DressSongRow(SongUI* row) {
+  if (!row) return;
+  row->backgroundColor = {Color(0.3f, 0.26f, 0.4f, 1), Color(0.2f, 0.4f, 0.8f, 1)};  // locked, open
+  if (Image* back = row->mainBackground.get()) {
+    back->color = row->backgroundColor[1];
+    back->raycastTarget = true;
+  }
+  StyleLabel(row->songNameTxt.get(), 26, TextAnchor::MiddleLeft, Color::white(), true);
+  StyleLabel(row->singerTxt.get(), 20, TextAnchor::MiddleLeft, PanelColors::lavender);
+  for (Text* t : {row->songNameTxt.get(), row->singerTxt.get()})
+    if (t) t->horizontalOverflow = HorizontalWrapMode::Overflow;
+  StyleLabel(row->indexTxt.get(), 20, TextAnchor::MiddleCenter);
+  if (GameObject* lock = row->iconLock.get()) Piece(lock, "Lock", Icon::Lock, PanelColors::lavender);
+  if (GameObject* open = row->unlockGroup.get()) {
+    Image* disc = AddPicture(open->transform(), "Disc", PanelPictures::Disc(64), PanelColors::go);
+    StretchRect(disc->gameObject());
+    Image* play = Piece(open, "Play", Icon::Play, Color::white());
+    PlaceRect(play->gameObject(), {0.22f, 0.22f}, {0.82f, 0.78f}, {0.5f, 0.5f}, {}, {});
+  }
+  if (TabHeader* fav = row->favoriteStar.get()) {
+    for (const Ref<GameObject>& on : fav->listObjActive)
+      if (on) Piece(on.get(), "Star", Icon::Star, PanelColors::gold, true);
+    if (GameObject* off = fav->objInActive.get()) Piece(off, "Star", Icon::StarHollow, PanelColors::lavender, true);
+    for (Transform* t : fav->transform()->children()) StretchRect(t->gameObject());
+  }
+  DressBadge(row->unlockButton.get(), Icon::Advert, PanelColors::advert);
+  DressBadge(row->unlockByCoinObject.get(), Icon::Coin, Color(0.8f, 0.6f, 0.08f, 1));
+  if (GameObject* fresh = row->gNewIcon.get()) {
+    auto* pill = fresh->AddComponent<Image>();
+    pill->sprite = PanelPictures::Button(60, 24, 12);
+    pill->color = PanelColors::danger;
+    pill->raycastTarget = false;
+    Text* label = AddLabel(fresh->transform(), "Label", "NEW", 16, TextAnchor::MiddleCenter, Color::white(), true);
+    label->horizontalOverflow = HorizontalWrapMode::Overflow;
+    StretchRect(label->gameObject());
+  }
+  // The leaderboard mark is the button's face, so a hidden mark leaves nothing to press.
+  if (Button* board = row->songLeaderboardButton.get()) {
+    if (GameObject* mark = row->songLeaderBoardIcon.get()) {
+      mark->transform()->SetParent(board->transform(), false);
+      StretchRect(mark);
+      auto* image = mark->AddComponent<Image>();
+      image->sprite = PanelPictures::IconSprite(Icon::Podium);
+      image->color = PanelColors::gold;
+    }
+  }
+  SongRowList::FitRow(*row, 660, 92);
+}
+
+}  // namespace
+
+void DressResultScreen(KezGameResult& screen) {
+  GameObject* panel = screen.gameObject();
+  auto* canvas = panel->AddComponent<Canvas>();
+  canvas->sortingOrder = 10;
+  auto* scaler = panel->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  Transform* t = panel->transform();
+
+  Image* back = AddPicture(t, "Backdrop", nullptr, Color(0.09f, 0.05f, 0.18f, 1), true);
+  StretchRect(back->gameObject());
+
+  Row(screen.gameResultText.get(), 34, 104, 72, TextAnchor::MiddleCenter);
+  if (Text* title = screen.gameResultText.get()) title->fontStyle = FontStyle::Bold;
+  Row(screen.txtSongName.get(), 138, 44, 30, TextAnchor::MiddleCenter);
+  Row(screen.txtScore.get(), 180, 84, 60, TextAnchor::MiddleCenter);
+  if (Text* score = screen.txtScore.get()) score->fontStyle = FontStyle::Bold;
+  if (GameObject* best = screen.gNewHighScore.get()) {
+    auto* pill = best->AddComponent<Image>();
+    pill->sprite = PanelPictures::Button(136, 40, 20);
+    pill->color = PanelColors::gold;
+    pill->raycastTarget = false;
+    PlaceRect(best, {1, 1}, {1, 1}, {1, 1}, {-10, -202}, {136, 40});
+    Text* label = AddLabel(best->transform(), "Label", "NEW BEST", 19, TextAnchor::MiddleCenter, Color(0.2f, 0.1f, 0.3f, 1), true);
+    label->horizontalOverflow = HorizontalWrapMode::Overflow;
+    if (auto* shadow = label->gameObject()->GetComponent<Shadow>()) shadow->set_enabled(false);
+    PlaceRect(label->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 2}, {});
+  }
+
+  // The judgement table on the left lines its numbers up with spaces: an
+  // even-width face. The counting clear percentage stands at its right.
+  if (Text* table = screen.txtResult.get()) {
+    PlaceRect(table->gameObject(), {0, 1}, {0, 1}, {0, 1}, {44, -280}, {460, 332});
+    StyleLabel(table, 28, TextAnchor::UpperLeft, table->color);
+    table->font = std::make_shared<Font>("DejaVu Sans Mono");
+    table->lineSpacing = 1.0f;
+  }
+  if (Text* counter = screen.accuracyNumberRunning.get()) {
+    PlaceRect(counter->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-24, -300}, {210, 110});
+    StyleLabel(counter, 34, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  }
+
+  // The recommended songs below the table.
+  if (Transform* list = screen.container.get()) {
+    Text* header = AddLabel(t, "txtRecommended", "MORE SONGS", 24, TextAnchor::MiddleLeft, PanelColors::lavender, true);
+    PlaceRect(header->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -616}, {664, 34});
+    header->gameObject()->SetActive(false);
+    PlaceRect(list->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -652}, {664, 446});
+    auto* layout = list->gameObject()->AddComponent<SongRowList>();
+    layout->header = Ref<GameObject>(header->gameObject());
+  }
+  for (SongUI* row : {screen.songPrefab.get(), screen.landscapeSongPrefab.get(), screen.shootingSongPrefab.get()})
+    DressSongRow(row);
+
+  // The way on: whichever buttons the play leaves, side by side at the bottom.
+  GameObject* bar = GameObject::CreateUI("ButtonBar", t);
+  PlaceRect(bar, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30}, {680, 124});
+  bar->AddComponent<ButtonRow>();
+  struct Nav {
+    Ref<GameObject> button;
+    const char* label;
+    Color color;
+    Icon icon;
+  };
+  const Color coin(0.82f, 0.6f, 0.06f, 1);
+  const Nav navs[] = {
+      {screen.btnHome, "Home", PanelColors::home, Icon::Home},
+      {screen.btnReplay, "Replay", PanelColors::replay, Icon::Replay},
+      {screen.btnUnlockAndReplay, "Replay", PanelColors::advert, Icon::Advert},
+      {screen.btnReplayPractice, "Practice", Color(0.12f, 0.42f, 0.6f, 1), Icon::Replay},
+      {screen.btnNext, "Next", PanelColors::go, Icon::Next},
+      {screen.btnUnlockAndNext, "Next", PanelColors::advert, Icon::Advert},
+      {screen.btnUnlockByCoinAndNext, "Next", coin, Icon::Coin},
+  };
+  for (const Nav& nav : navs) {
+    if (!nav.button) continue;
+    nav.button->transform()->SetParent(bar->transform(), false);
+    NavButton(nav.button.get(), nav.label, nav.color, nav.icon);
+  }
+  CornerBadge(screen.txtNumAdsRemainCurrentSong.get(), Color(0.16f, 0.1f, 0.3f, 1));
+  CornerBadge(screen.txtNumAdsRemainNextSong.get(), Color(0.16f, 0.1f, 0.3f, 1));
+  CornerBadge(screen.txtNumCoinNeedNextSong.get(), Color(0.16f, 0.1f, 0.3f, 1));
+  CornerButton(screen.buttonLeaderboard.get(), "", Icon::Podium, -20);
+  CornerButton(screen.buttonLeaderboardPP.get(), "PP", std::nullopt, -94);
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+// How the result screen looks: its panel as a screen canvas over a backdrop;
+// the title, song, score, judgement table and counting accuracy laid out
+// down it; the recommended songs as a list of rows below the table; and the
+// navigation buttons as pictures with labels in a bar at the bottom.
+namespace game {
+
+class KezGameResult;
+
+void DressResultScreen(KezGameResult& screen);
+
+}  // namespace game

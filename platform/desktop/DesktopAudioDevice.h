@@ -1,0 +1,90 @@
+#pragma once
+// Sound output on the desktop's audio device. The audio clock is the count of
+// sample frames handed to the device over the rate, read once a frame and
+// carried smoothly between the device's callbacks (never backwards). Sources
+// are mixed on the main thread, a little ahead of the device, into a ring the
+// callback drains. Each frame mixes what the device will need next; when any
+// source changed (started, stopped, volume, ...) it re-mixes everything not
+// yet handed over, so the change is heard from the next callback on.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+
+namespace platform {
+
+class DesktopAudioDevice : public engine::AudioDevice {
+ public:
+  struct Options {
+    int rate = 48000;
+    int bufferFrames = 512;  // frames per device callback
+    int channels = 2;
+    double mixAheadSeconds = 0.06;  // how far ahead of the device the ring is filled
+  };
+
+  // Opens the default output; none with `error` set when there is none (no
+  // audio system, only the silent "dummy" driver, or the device refuses).
+  static std::unique_ptr<DesktopAudioDevice> Open(const Options& options, std::string* error);
+  // This device or, failing that, the clock-only device with a warning logged.
+  static std::unique_ptr<engine::AudioDevice> OpenOrClockOnly(const Options& options);
+
+  ~DesktopAudioDevice() override;
+  DesktopAudioDevice(const DesktopAudioDevice&) = delete;
+  DesktopAudioDevice& operator=(const DesktopAudioDevice&) = delete;
+
+  std::string name() const override { return "desktop " + driver_; }
+  int outputSampleRate() const override { return rate_; }
+  double dspTime() const override { return clock_; }
+  void Advance(double unscaledDelta) override;
+  // One device buffer: what SDL holds between a callback and the speaker.
+  double outputLatency() const override { return static_cast<double>(bufferFrames_) / rate_; }
+
+  int bufferFrames() const { return bufferFrames_; }
+  uint32_t deviceId() const { return device_; }  // SDL's id of the open device
+  int channels() const { return channels_; }
+  // Frames handed to the device so far, and those of them that were silence
+  // because the mix had fallen behind.
+  int64_t framesHanded() const;
+  int64_t underrunFrames() const;
+  // Frames when the sources changed and all that was ahead was mixed anew.
+  int64_t fullMixes() const { return fullMixes_; }
+  // The frames handed over when the clock was last read (Advance).
+  int64_t framesHandedAtClock() const { return handedAtClock_; }
+
+  // Mixes every source from the device's position to the mix-ahead mark
+  // (main thread). The loop does it at the end of each frame.
+  void Fill();
+
+ private:
+  DesktopAudioDevice() = default;
+  static void Callback(void* self, uint8_t* stream, int len);
+  void Pull(float* out, int frames);
+
+  uint32_t device_ = 0;
+  std::string driver_;
+  int rate_ = 48000;
+  int channels_ = 2;
+  int bufferFrames_ = 512;
+  int64_t aheadFrames_ = 0;
+  int hook_ = 0;
+  double clock_ = 0.0;  // main thread
+  int64_t handedAtClock_ = 0;
+
+  // Shared with the callback, under the device lock.
+  std::vector<float> ring_;
+  int64_t handed_ = 0;
+  int64_t written_ = 0;
+  int64_t underrun_ = 0;
+  uint64_t lastCallback_ = 0;  // performance counter
+  double callbackInterval_ = 0;  // seconds, averaged
+  int lastCallbackFrames_ = 0;
+
+  std::vector<float> mix_;  // main thread
+  uint64_t mixKey_ = 0;      // the sources' state the ring was mixed for
+  int64_t fullMixes_ = 0;
+};
+
+}  // namespace platform

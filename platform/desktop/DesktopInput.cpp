@@ -1,0 +1,171 @@
+#include "platform/desktop/DesktopInput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/time/EngineLoop.h"
+
+namespace platform {
+
+using engine::Input;
+using engine::InputEvent;
+using engine::KeyCode;
+
+std::optional<KeyCode> DesktopInput::KeyFor(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
+  switch (k) {
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_KP_0: return KeyCode::Keypad0;
+    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RALT: return KeyCode::RightAlt;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+    default: return std::nullopt;
+  }
+}
+
+bool DesktopInput::BindKeyTouch(KeyCode key, PointFn point) {
+  auto it = keyTouches_.find(key);
+  if (it != keyTouches_.end()) {
+    it->second.point = std::move(point);
+    return true;
+  }
+  const int finger = kFirstKeyFinger + static_cast<int>(keyTouches_.size());
+  if (finger >= Input::kMaxFingers) return false;
+  keyTouches_[key] = KeyTouch{std::move(point), finger, false, {}};
+  return true;
+}
+
+engine::Vector2 DesktopInput::ScreenPoint(float x, float y) const {
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  return engine::Vector2(std::clamp(x, 0.0f, 1.0f) * w, (1.0f - std::clamp(y, 0.0f, 1.0f)) * h);
+}
+
+std::optional<int> DesktopInput::FingerSlot(SDL_TouchID touch, SDL_FingerID finger, bool claim) {
+  const auto key = std::make_pair(touch, finger);
+  auto it = fingers_.find(key);
+  if (it != fingers_.end()) return it->second;
+  if (!claim) return std::nullopt;
+  for (int slot = 0; slot < kMaxFingers; ++slot) {
+    bool used = std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& kv) { return kv.second == slot; });
+    if (!used) {
+      fingers_[key] = slot;
+      return slot;
+    }
+  }
+  return std::nullopt;  // an eleventh finger: dropped
+}
+
+bool DesktopInput::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT: return false;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: return false;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: engine::EngineLoop::RaiseApplicationFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: engine::EngineLoop::RaiseApplicationFocus(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          if (!minimised_) engine::EngineLoop::RaiseApplicationPause(true);
+          minimised_ = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+          if (minimised_) engine::EngineLoop::RaiseApplicationPause(false);
+          minimised_ = false;
+          break;
+        default: break;
+      }
+      return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (e.key.repeat) return true;
+      auto key = KeyFor(e.key.keysym.sym);
+      if (!key) return true;
+      const bool down = e.type == SDL_KEYDOWN;
+      Input::Inject(down ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key));
+      auto it = keyTouches_.find(*key);
+      if (it == keyTouches_.end()) return true;
+      KeyTouch& kt = it->second;
+      if (down && !kt.down && kt.point) {
+        if (auto p = kt.point()) {
+          kt.down = true;
+          kt.at = *p;
+          Input::Inject(InputEvent::TouchDown(kt.finger, kt.at));
+        }
+      } else if (!down && kt.down) {
+        kt.down = false;
+        Input::Inject(InputEvent::TouchUp(kt.finger, kt.at));
+      }
+      return true;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) return true;  // a finger, seen as one already
+      int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
+                   : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+      if (button < 0) return true;
+      const engine::Vector2 p(static_cast<float>(e.button.x), static_cast<float>(engine::Screen::height() - e.button.y));
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      Input::Inject(down ? InputEvent::MouseDown(button, p) : InputEvent::MouseUp(button));
+      if (button == 0) {
+        if (down && !mouseTouch_) Input::Inject(InputEvent::TouchDown(kMouseFinger, p));
+        if (!down && mouseTouch_) Input::Inject(InputEvent::TouchUp(kMouseFinger, p));
+        mouseTouch_ = down;
+      }
+      return true;
+    }
+    case SDL_MOUSEMOTION: {
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+      const engine::Vector2 p(static_cast<float>(e.motion.x), static_cast<float>(engine::Screen::height() - e.motion.y));
+      Input::Inject(InputEvent::MouseMove(p));
+      if (mouseTouch_) Input::Inject(InputEvent::TouchMove(kMouseFinger, p));
+      return true;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      auto slot = FingerSlot(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+      if (!slot) return true;
+      const engine::Vector2 p = ScreenPoint(e.tfinger.x, e.tfinger.y);
+      if (e.type == SDL_FINGERDOWN) {
+        Input::Inject(InputEvent::TouchDown(*slot, p));
+      } else if (e.type == SDL_FINGERMOTION) {
+        Input::Inject(InputEvent::TouchMove(*slot, p));
+      } else {
+        Input::Inject(InputEvent::TouchUp(*slot, p));
+        fingers_.erase(std::make_pair(e.tfinger.touchId, e.tfinger.fingerId));
+      }
+      return true;
+    }
+    default: return true;
+  }
+}
+
+bool DesktopInput::Pump() {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    if (!Handle(e)) open = false;
+  return open;
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// Turns the window's events into the engine's input: keys into key state,
+// the mouse into mouse state and a touch of its own, touch-screen fingers
+// into touches (at most kMaxFingers at once; more are dropped), and the
+// window's focus, minimising and closing into the application events. Keys
+// bound to a screen point also press there, as a finger would, in the same
+// frame as the key.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include <SDL.h>
+
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector.h"
+
+namespace platform {
+
+class DesktopInput {
+ public:
+  static constexpr int kMaxFingers = 10;
+  static constexpr int kMouseFinger = kMaxFingers;  // the mouse's own touch
+  static constexpr int kFirstKeyFinger = kMaxFingers + 1;
+
+  // Where a key presses, asked when it goes down; none: the key only counts as a key.
+  using PointFn = std::function<std::optional<engine::Vector2>()>;
+  // Up to eight keys may press screen points (they take finger ids from kFirstKeyFinger).
+  bool BindKeyTouch(engine::KeyCode key, PointFn point);
+
+  // The engine key for a window key; none for keys the game does not know.
+  static std::optional<engine::KeyCode> KeyFor(SDL_Keycode key);
+
+  // Hands one event to the engine's input for its next sample. Returns false
+  // when it was a request to close the window.
+  bool Handle(const SDL_Event& e);
+  // Reads every pending window event; false once closing was asked.
+  bool Pump();
+
+  bool minimised() const { return minimised_; }
+  int fingersDown() const { return static_cast<int>(fingers_.size()); }
+
+ private:
+  engine::Vector2 ScreenPoint(float x, float y) const;  // normalised window point, top-left origin
+  std::optional<int> FingerSlot(SDL_TouchID touch, SDL_FingerID finger, bool claim);
+
+  struct KeyTouch {
+    PointFn point;
+    int finger = 0;
+    bool down = false;
+    engine::Vector2 at;
+  };
+  std::map<engine::KeyCode, KeyTouch> keyTouches_;
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
+  bool mouseTouch_ = false;
+  bool minimised_ = false;
+};
+
+}  // namespace platform

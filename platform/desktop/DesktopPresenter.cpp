@@ -1,0 +1,519 @@
+#include "platform/desktop/DesktopPresenter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/image/Sprite.h"
+#include "engine/input/Screen.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/ui/RichTextMarkup.h"
+#include "engine/ui/Text.h"
+
+namespace platform {
+
+using engine::Camera;
+using engine::Canvas;
+using engine::Color;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+SDL_Color ToSdl(Color c) {
+  auto q = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return SDL_Color{q(c.r), q(c.g), q(c.b), q(c.a)};
+}
+
+// The sprite's window of its texture, in the uploaded (top row first) texture's
+// 0..1 space: x = u0, y = vBottom, w = u1 - u0, h = vTop - vBottom.
+SDL_FRect SpriteUv(const engine::Sprite& s, const engine::Texture2D& t) {
+  const engine::Rect r = s.rect();
+  const float tw = static_cast<float>(t.width()), th = static_cast<float>(t.height());
+  const float vBottom = 1.0f - r.y / th, vTop = 1.0f - (r.y + r.height) / th;
+  return SDL_FRect{r.x / tw, vBottom, r.width / tw, vTop - vBottom};
+}
+
+// Where a ray from c at angle a (radians) leaves the unit square.
+SDL_FPoint SquareExit(SDL_FPoint c, float a) {
+  const float dx = std::cos(a), dy = std::sin(a);
+  float t = 1e9f;
+  if (dx > 1e-6f) t = std::min(t, (1 - c.x) / dx);
+  if (dx < -1e-6f) t = std::min(t, -c.x / dx);
+  if (dy > 1e-6f) t = std::min(t, (1 - c.y) / dy);
+  if (dy < -1e-6f) t = std::min(t, -c.y / dy);
+  if (t > 1e8f) t = 0;
+  return SDL_FPoint{std::clamp(c.x + dx * t, 0.0f, 1.0f), std::clamp(c.y + dy * t, 0.0f, 1.0f)};
+}
+
+// A filled wedge of the unit square around c from angle start over sweep
+// (radians, negative = clockwise), exact at the square's corners.
+void Wedge(SDL_FPoint c, float start, float sweep, std::vector<SDL_FPoint>& out) {
+  out.clear();
+  if (std::fabs(sweep) < 1e-6f) return;
+  std::vector<float> angles{0.0f, sweep};
+  for (SDL_FPoint corner : {SDL_FPoint{0, 0}, SDL_FPoint{1, 0}, SDL_FPoint{1, 1}, SDL_FPoint{0, 1}}) {
+    const float dx = corner.x - c.x, dy = corner.y - c.y;
+    if (std::fabs(dx) < 1e-6f && std::fabs(dy) < 1e-6f) continue;
+    float rel = std::atan2(dy, dx) - start;
+    // Bring the corner's angle into the sweep's turn (either way round).
+    for (int k = -2; k <= 2; ++k) {
+      const float a = rel + k * 2 * kPi;
+      if ((sweep > 0 && a > 0 && a < sweep) || (sweep < 0 && a < 0 && a > sweep)) angles.push_back(a);
+    }
+  }
+  std::sort(angles.begin(), angles.end(), [&](float a, float b) { return sweep > 0 ? a < b : a > b; });
+  out.push_back(c);
+  for (float a : angles) out.push_back(SquareExit(c, start + a));
+}
+
+}  // namespace
+
+DesktopPresenter::DesktopPresenter(SDL_Renderer* renderer, DesktopText* text)
+    : renderer_(renderer), text_(text), textures_(renderer) {}
+
+int DesktopPresenter::LayerIndex(const std::string& name) const {
+  auto it = std::find(sortingLayers.begin(), sortingLayers.end(), name);
+  return static_cast<int>(it - sortingLayers.begin());
+}
+
+SDL_FPoint DesktopPresenter::ToTarget(Vector3 world, const Camera* cam) const {
+  Vector3 s = cam ? cam->WorldToScreenPoint(world) : world;
+  // Screen points count from the bottom-left, the target's rows from the top.
+  return SDL_FPoint{s.x, static_cast<float>(height_) - s.y};
+}
+
+void DesktopPresenter::Draw() {
+  stats_ = Stats{};
+  width_ = engine::Screen::width();
+  height_ = engine::Screen::height();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const SDL_Color empty = ToSdl(emptyColor);
+  SDL_SetRenderDrawColor(renderer_, empty.r, empty.g, empty.b, 255);
+  SDL_RenderClear(renderer_);
+
+  std::vector<Camera*> cameras = Camera::allCameras();
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  auto all = engine::Object::FindObjectsOfType<engine::SpriteRenderer>();
+  std::vector<engine::SpriteRenderer*> renderers;
+  renderers.reserve(all.size());
+  for (auto* r : all)
+    if (r->isVisible() && r->sprite) renderers.push_back(r);
+  std::vector<engine::MeshRenderer*> meshes;
+  for (auto* m : engine::Object::FindObjectsOfType<engine::MeshRenderer>())
+    if (m->isVisible() && m->texture && !m->quads.empty()) meshes.push_back(m);
+  std::vector<engine::SpriteMask*> masks;
+  for (auto* m : engine::Object::FindObjectsOfType<engine::SpriteMask>())
+    if (m->isVisible() && m->sprite) masks.push_back(m);
+
+  std::vector<Canvas*> canvases;
+  for (Canvas* c : engine::Object::FindObjectsOfType<Canvas>())
+    if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases.push_back(c);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+
+  for (Camera* cam : cameras) {
+    DrawCamera(*cam, renderers, meshes, masks);
+    // Canvases placed in front of this camera, or in its world.
+    for (Canvas* c : canvases) {
+      const bool ownCamera = c->renderMode == engine::RenderMode::ScreenSpaceCamera && c->worldCamera.get() == cam;
+      const bool inWorld = c->renderMode == engine::RenderMode::WorldSpace &&
+                           (cam->cullingMask & (1 << (c->gameObject()->layer & 31))) != 0;
+      if (ownCamera || inWorld) DrawCanvas(*c, cam);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  for (Canvas* c : canvases) {
+    const bool overlay = c->renderMode == engine::RenderMode::ScreenSpaceOverlay ||
+                         (c->renderMode == engine::RenderMode::ScreenSpaceCamera && !c->worldCamera);
+    if (overlay) DrawCanvas(*c, nullptr);
+  }
+  textures_.Sweep();
+  if (text_) text_->EndFrame();
+}
+
+void DesktopPresenter::DrawCamera(Camera& cam, const std::vector<engine::SpriteRenderer*>& all,
+                                  const std::vector<engine::MeshRenderer*>& meshes,
+                                  const std::vector<engine::SpriteMask*>& masks) {
+  ++stats_.cameras;
+  const engine::Rect px = cam.pixelRect();
+  SDL_Rect view{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(height_ - px.y - px.height)),
+                static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
+  SDL_RenderSetClipRect(renderer_, &view);
+  if (cam.clearFlags == engine::CameraClearFlags::SolidColor || cam.clearFlags == engine::CameraClearFlags::Skybox) {
+    const SDL_Color bg = ToSdl(cam.backgroundColor);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &view);
+  }
+
+  struct Item {
+    engine::SpriteRenderer* r;
+    engine::MeshRenderer* mesh;
+    int layer;
+    float distance;
+    size_t index;
+  };
+  std::vector<Item> items;
+  const Vector3 camPos = cam.transform()->position();
+  const Vector3 forward = cam.transform()->forward();
+  for (size_t i = 0; i < all.size(); ++i) {
+    engine::SpriteRenderer* r = all[i];
+    if ((cam.cullingMask & (1 << (r->gameObject()->layer & 31))) == 0) continue;
+    items.push_back(Item{r, nullptr, LayerIndex(r->sortingLayerName), Vector3::Dot(r->transform()->position() - camPos, forward), i});
+  }
+  for (size_t i = 0; i < meshes.size(); ++i) {
+    engine::MeshRenderer* m = meshes[i];
+    if ((cam.cullingMask & (1 << (m->gameObject()->layer & 31))) == 0) continue;
+    items.push_back(Item{nullptr, m, LayerIndex(m->sortingLayerName),
+                         Vector3::Dot(m->transform()->position() - camPos, forward), all.size() + i});
+  }
+  auto order = [](const Item& it) { return it.r ? it.r->sortingOrder : it.mesh->sortingOrder; };
+  std::sort(items.begin(), items.end(), [&order](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (order(a) != order(b)) return order(a) < order(b);
+    if (a.distance != b.distance) return a.distance > b.distance;  // farther first
+    return a.index < b.index;
+  });
+
+  // Masks as the rectangles on screen their sprites cover.
+  std::vector<SDL_Rect> maskRects;
+  for (engine::SpriteMask* m : masks) {
+    if ((cam.cullingMask & (1 << (m->gameObject()->layer & 31))) == 0) continue;
+    const engine::Bounds b = m->bounds();
+    SDL_FPoint a = ToTarget(b.min(), &cam), c = ToTarget(b.max(), &cam);
+    SDL_Rect r{static_cast<int>(std::floor(std::min(a.x, c.x))), static_cast<int>(std::floor(std::min(a.y, c.y))),
+               static_cast<int>(std::ceil(std::fabs(c.x - a.x))), static_cast<int>(std::ceil(std::fabs(c.y - a.y)))};
+    SDL_Rect clipped;
+    if (SDL_IntersectRect(&r, &view, &clipped)) maskRects.push_back(clipped);
+  }
+
+  for (const Item& it : items) {
+    using engine::SpriteMaskInteraction;
+    if (it.mesh) {
+      DrawMesh(*it.mesh, cam);
+      continue;
+    }
+    if (it.r->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+      for (const SDL_Rect& m : maskRects) {
+        SDL_RenderSetClipRect(renderer_, &m);
+        DrawSprite(*it.r, cam);
+      }
+      SDL_RenderSetClipRect(renderer_, &view);
+    } else if (it.r->maskInteraction == SpriteMaskInteraction::VisibleOutsideMask && !maskRects.empty()) {
+      // The view less the first mask: up to four bands around it.
+      const SDL_Rect& m = maskRects.front();
+      const SDL_Rect bands[4] = {{view.x, view.y, view.w, m.y - view.y},
+                                 {view.x, m.y + m.h, view.w, view.y + view.h - (m.y + m.h)},
+                                 {view.x, m.y, m.x - view.x, m.h},
+                                 {m.x + m.w, m.y, view.x + view.w - (m.x + m.w), m.h}};
+      for (const SDL_Rect& b : bands) {
+        if (b.w <= 0 || b.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer_, &b);
+        DrawSprite(*it.r, cam);
+      }
+      SDL_RenderSetClipRect(renderer_, &view);
+    } else {
+      DrawSprite(*it.r, cam);
+    }
+  }
+}
+
+void DesktopPresenter::DrawSprite(const engine::SpriteRenderer& r, const Camera& cam) {
+  const engine::Sprite& sprite = *r.sprite;
+  engine::Texture2D* tex = sprite.texture().get();
+  if (!tex) return;
+  SDL_Texture* t = textures_.Get(*tex);
+  if (!t) return;
+  const engine::Bounds b = sprite.bounds();
+  const Vector3 lo = b.min(), hi = b.max();
+  const float sx = r.flipX ? -1.0f : 1.0f, sy = r.flipY ? -1.0f : 1.0f;
+  const engine::Transform* tr = r.transform();
+  Corners q;
+  const Vector3 local[4] = {{lo.x * sx, lo.y * sy, 0}, {hi.x * sx, lo.y * sy, 0}, {lo.x * sx, hi.y * sy, 0},
+                            {hi.x * sx, hi.y * sy, 0}};
+  for (int k = 0; k < 4; ++k) q.p[k] = ToTarget(tr->TransformPoint(local[k]), &cam);
+  static const std::vector<SDL_FPoint> kWhole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  FillPolygon(q, kWhole, t, SpriteUv(sprite, *tex), r.color);
+  ++stats_.sprites;
+}
+
+void DesktopPresenter::DrawMesh(const engine::MeshRenderer& r, const Camera& cam) {
+  engine::Texture2D* tex = r.texture.get();
+  SDL_Texture* t = tex ? textures_.Get(*tex) : nullptr;
+  if (!t) return;
+  const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+  const engine::Transform* tr = r.transform();
+  static const std::vector<SDL_FPoint> kWhole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const engine::MeshQuad& quad : r.quads) {
+    Corners q;
+    for (int k = 0; k < 4; ++k) q.p[k] = ToTarget(tr->TransformPoint(quad.corners[k]), &cam);
+    const float vBottom = 1.0f - quad.uv.y / th, vTop = 1.0f - (quad.uv.y + quad.uv.height) / th;
+    FillPolygon(q, kWhole, t, SDL_FRect{quad.uv.x / tw, vBottom, quad.uv.width / tw, vTop - vBottom}, quad.color);
+    ++stats_.meshQuads;
+  }
+}
+
+void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoint>& st, SDL_Texture* tex, SDL_FRect uv,
+                                   Color color) {
+  if (st.size() < 3 || color.a <= 0) return;
+  vertices_.clear();
+  indices_.clear();
+  const SDL_Color c = ToSdl(color);
+  for (const SDL_FPoint& p : st) {
+    // Bilinear across the quad's corners.
+    const float bx = q.p[0].x + (q.p[1].x - q.p[0].x) * p.x, by = q.p[0].y + (q.p[1].y - q.p[0].y) * p.x;
+    const float tx = q.p[2].x + (q.p[3].x - q.p[2].x) * p.x, ty = q.p[2].y + (q.p[3].y - q.p[2].y) * p.x;
+    SDL_Vertex v;
+    v.position = SDL_FPoint{bx + (tx - bx) * p.y, by + (ty - by) * p.y};
+    v.color = c;
+    v.tex_coord = SDL_FPoint{uv.x + uv.w * p.x, uv.y + uv.h * p.y};
+    vertices_.push_back(v);
+  }
+  if (st.size() == 4) {
+    // A quad as two triangles on its diagonal: the renderers draw this shape
+    // as an exact (and, in software, much faster) textured rectangle when it
+    // is one.
+    indices_ = {0, 1, 3, 3, 1, 2};
+  } else {
+    for (int i = 1; i + 1 < static_cast<int>(st.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  }
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+bool DesktopPresenter::RectCorners(engine::Transform* t, const Camera* cam, Corners& out, engine::Rect* localOut) const {
+  auto* rt = dynamic_cast<engine::RectTransform*>(t);
+  if (!rt) return false;
+  const engine::Rect r = rt->rect();
+  if (localOut) *localOut = r;
+  const Vector3 local[4] = {{r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0},
+                            {r.xMax(), r.yMax(), 0}};
+  for (int k = 0; k < 4; ++k) out.p[k] = ToTarget(engine::RectGeometry::TransformPoint(rt, local[k]), cam);
+  return true;
+}
+
+void DesktopPresenter::DrawCanvas(Canvas& canvas, const Camera* cam) {
+  if (cam) {
+    const engine::Rect px = cam->pixelRect();
+    SDL_Rect view{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(height_ - px.y - px.height)),
+                  static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
+    SDL_RenderSetClipRect(renderer_, &view);
+  } else {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  DrawTree(canvas.transform(), cam);
+}
+
+void DesktopPresenter::DrawTree(engine::Transform* t, const Camera* cam) {
+  engine::GameObject* go = t->gameObject();
+  if (!go->activeSelf()) return;
+  if (auto* image = go->GetComponent<engine::Image>(); image && image->enabled()) DrawImage(*image, cam);
+  if (auto* raw = go->GetComponent<engine::RawImage>(); raw && raw->enabled()) DrawRawImage(*raw, cam);
+  if (auto* label = go->GetComponent<engine::TextLabel>(); label && label->enabled()) DrawLabel(*label, cam);
+  for (engine::Transform* child : t->children()) DrawTree(child, cam);
+}
+
+void DesktopPresenter::DrawImage(engine::Image& image, const Camera* cam) {
+  Corners q;
+  engine::Rect local;
+  if (!RectCorners(image.transform(), cam, q, &local)) return;
+  Color color = image.color;
+  color.a = image.EffectiveAlpha();
+  if (color.a <= 0) return;
+  std::shared_ptr<engine::Sprite> sprite = image.activeSprite();
+  SDL_Texture* tex = nullptr;
+  SDL_FRect uv{0, 0, 1, 1};
+  if (sprite) {
+    engine::Texture2D* t = sprite->texture().get();
+    if (t) tex = textures_.Get(*t);
+    if (t && tex) uv = SpriteUv(*sprite, *t);
+  }
+  // The part of the rect drawn on, in its own 0..1 space.
+  float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
+  if (image.preserveAspect && sprite && local.width > 0 && local.height > 0 && sprite->rect().height > 0) {
+    const float want = sprite->rect().width / sprite->rect().height, have = local.width / local.height;
+    if (want > have) {
+      const float h = have / want;
+      t0 = 0.5f - h / 2;
+      t1 = 0.5f + h / 2;
+    } else {
+      const float w = want / have;
+      s0 = 0.5f - w / 2;
+      s1 = 0.5f + w / 2;
+    }
+  }
+  // The drawn part's corners; the fill below works inside them.
+  Corners inner = q;
+  auto at = [&](float s, float t) {
+    const float bx = q.p[0].x + (q.p[1].x - q.p[0].x) * s, by = q.p[0].y + (q.p[1].y - q.p[0].y) * s;
+    const float tx = q.p[2].x + (q.p[3].x - q.p[2].x) * s, ty = q.p[2].y + (q.p[3].y - q.p[2].y) * s;
+    return SDL_FPoint{bx + (tx - bx) * t, by + (ty - by) * t};
+  };
+  inner.p[0] = at(s0, t0);
+  inner.p[1] = at(s1, t0);
+  inner.p[2] = at(s0, t1);
+  inner.p[3] = at(s1, t1);
+
+  polygon_.clear();
+  const float f = image.fillAmount();
+  if (image.type != engine::ImageType::Filled) {
+    polygon_ = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  } else if (image.fillMethod == engine::FillMethod::Horizontal) {
+    const bool fromRight = image.fillOrigin == 1;
+    const float a = fromRight ? 1 - f : 0, b = fromRight ? 1 : f;
+    polygon_ = {{a, 0}, {b, 0}, {b, 1}, {a, 1}};
+  } else if (image.fillMethod == engine::FillMethod::Vertical) {
+    const bool fromTop = image.fillOrigin == 1;
+    const float a = fromTop ? 1 - f : 0, b = fromTop ? 1 : f;
+    polygon_ = {{0, a}, {1, a}, {1, b}, {0, b}};
+  } else {
+    const float dir = image.fillClockwise ? -1.0f : 1.0f;
+    const int o = ((image.fillOrigin % 4) + 4) % 4;
+    SDL_FPoint centre{0.5f, 0.5f};
+    float start = 0, full = 2 * kPi;
+    if (image.fillMethod == engine::FillMethod::Radial360) {
+      const float starts[4] = {-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
+      start = starts[o];
+    } else if (image.fillMethod == engine::FillMethod::Radial180) {
+      const SDL_FPoint centres[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};  // bottom, left, top, right
+      const float cw[4] = {kPi, kPi / 2, 0, -kPi / 2};
+      centre = centres[o];
+      full = kPi;
+      start = image.fillClockwise ? cw[o] : cw[o] - kPi;
+    } else {
+      const SDL_FPoint centres[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};  // bottom-left, top-left, top-right, bottom-right
+      const float cw[4] = {kPi / 2, 0, -kPi / 2, kPi};
+      centre = centres[o];
+      full = kPi / 2;
+      start = image.fillClockwise ? cw[o] : cw[o] - kPi / 2;
+    }
+    if (f >= 1) polygon_ = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    else Wedge(centre, start, dir * full * f, polygon_);
+  }
+  FillPolygon(inner, polygon_, tex, uv, color);
+  ++stats_.images;
+}
+
+void DesktopPresenter::DrawRawImage(engine::RawImage& image, const Camera* cam) {
+  Corners q;
+  if (!RectCorners(image.transform(), cam, q)) return;
+  Color color = image.color;
+  color.a = image.EffectiveAlpha();
+  SDL_Texture* tex = image.texture ? textures_.Get(*image.texture) : nullptr;
+  const engine::Rect r = image.uvRect;
+  // uvRect counts from the bottom, the uploaded texture from the top.
+  SDL_FRect uv{r.x, 1 - r.y, r.width, -r.height};
+  static const std::vector<SDL_FPoint> kWhole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  FillPolygon(q, kWhole, tex, uv, color);
+  ++stats_.images;
+}
+
+void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
+  if (!text_ || !text_->ready() || label.text.empty()) return;
+  Corners q;
+  engine::Rect local;
+  if (!RectCorners(label.transform(), cam, q, &local)) return;
+  float x0 = q.p[0].x, x1 = q.p[0].x, y0 = q.p[0].y, y1 = q.p[0].y;
+  for (const SDL_FPoint& p : q.p) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  // Pixels per canvas unit, from how tall the rect came out.
+  float scale = local.height > 0 ? (y1 - y0) / local.height : 1.0f;
+  if (!(scale > 0) || !std::isfinite(scale)) return;
+  const float groupAlpha = engine::CanvasGroup::EffectiveAlpha(label.gameObject());
+  if (groupAlpha <= 0) return;
+
+  const bool bold = label.fontStyle == engine::FontStyle::Bold || label.fontStyle == engine::FontStyle::BoldAndItalic;
+  const bool italic = label.fontStyle == engine::FontStyle::Italic || label.fontStyle == engine::FontStyle::BoldAndItalic;
+  // A font named as an even-width ("mono") face gets the even-width face.
+  const engine::Object* font = nullptr;
+  if (auto* t = dynamic_cast<engine::Text*>(&label)) font = t->font.get();
+  if (auto* t = dynamic_cast<engine::RichText*>(&label)) font = t->font.get();
+  std::string fontName = font ? font->name : "";
+  for (char& c : fontName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool mono = fontName.find("mono") != std::string::npos;
+  auto px = [&](int size) { return std::clamp(static_cast<int>(std::lround(size * scale)), 1, DesktopText::kMaxPixelSize); };
+  runs_.clear();
+  if (label.richText) {
+    for (engine::MarkupRun& m : engine::RichTextMarkup::Parse(label.text))
+      runs_.push_back(DesktopText::Run{std::move(m.text), TextStyle{px(m.size.value_or(label.fontSize)), bold || m.bold, italic || m.italic, mono}, m.color});
+  } else {
+    runs_.push_back(DesktopText::Run{label.text, TextStyle{px(label.fontSize), bold, italic, mono}, std::nullopt});
+  }
+  const float boxW = x1 - x0, boxH = y1 - y0;
+  const bool wrap = label.horizontalOverflow == engine::HorizontalWrapMode::Wrap;
+  const std::vector<TextLine>& lines = text_->Layout(runs_, wrap ? std::max(boxW, 1.0f) : 0.0f, label.lineSpacing);
+
+  // Lines past the bottom are left out unless the label lets them overflow.
+  size_t shown = lines.size();
+  float blockH = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (label.verticalOverflow == engine::VerticalWrapMode::Truncate && blockH + lines[i].height > boxH + 1.0f && i > 0) {
+      shown = i;
+      break;
+    }
+    blockH += lines[i].height;
+  }
+  const int anchor = static_cast<int>(label.alignment);
+  const int column = anchor % 3, row = anchor / 3;
+  float top = row == 0 ? y0 : row == 1 ? y0 + (boxH - blockH) / 2 : y1 - blockH;
+
+  struct Offset {
+    float dx, dy;
+    Color color;
+  };
+  std::vector<Offset> passes;
+  for (auto* shadow : label.gameObject()->GetComponents<engine::Shadow>()) {
+    if (!shadow->enabled()) continue;
+    Color c = shadow->effectColor;
+    if (shadow->useGraphicAlpha) c.a *= label.color.a;
+    const float dx = shadow->effectDistance.x * scale, dy = -shadow->effectDistance.y * scale;
+    if (dynamic_cast<engine::Outline*>(shadow)) {
+      for (float ox : {-1.0f, 1.0f})
+        for (float oy : {-1.0f, 1.0f}) passes.push_back(Offset{dx * ox, dy * oy, c});
+    } else {
+      passes.push_back(Offset{dx, dy, c});
+    }
+  }
+  passes.push_back(Offset{0, 0, Color(-1, -1, -1, -1)});  // the text itself
+
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const Offset& pass : passes) {
+    float lineTop = top;
+    for (size_t i = 0; i < shown; ++i) {
+      const TextLine& line = lines[i];
+      const float left = column == 0 ? x0 : column == 1 ? x0 + (boxW - line.width) / 2 : x1 - line.width;
+      for (const TextPiece& piece : line.pieces) {
+        DesktopText::Drawn d = text_->Piece(piece.text, piece.style);
+        if (!d.texture) continue;
+        Color c = pass.color.a >= 0 ? pass.color : piece.color.value_or(label.color);
+        c.a *= groupAlpha;
+        const SDL_Color sc = ToSdl(c);
+        SDL_SetTextureColorMod(d.texture, sc.r, sc.g, sc.b);
+        SDL_SetTextureAlphaMod(d.texture, sc.a);
+        SDL_FRect dst{left + piece.x + pass.dx, lineTop + line.ascent - piece.ascent + pass.dy,
+                      static_cast<float>(d.width), static_cast<float>(d.height)};
+        SDL_RenderCopyF(renderer_, d.texture, nullptr, &dst);
+      }
+      lineTop += line.height;
+    }
+  }
+  ++stats_.texts;
+}
+
+}  // namespace platform

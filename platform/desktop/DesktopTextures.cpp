@@ -1,0 +1,67 @@
+#include "platform/desktop/DesktopTextures.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/log/Debug.h"
+
+namespace platform {
+
+DesktopTextures::~DesktopTextures() {
+  for (auto& [id, e] : entries_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+bool DesktopTextures::Upload(const engine::Texture2D& t, Entry& e) {
+  const int w = t.width(), h = t.height();
+  if (w <= 0 || h <= 0) return false;
+  if (!e.texture || e.width != w || e.height != h) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!e.texture) {
+      if (!e.failed) engine::Debug::LogWarning("desktop: cannot make a " + std::to_string(w) + "x" + std::to_string(h) +
+                                               " texture for '" + t.name + "': " + SDL_GetError());
+      e.failed = true;
+      return false;
+    }
+    e.width = w;
+    e.height = h;
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureScaleMode(e.texture, t.filterMode == engine::FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  // The engine keeps the bottom row first; the renderer wants the top row first.
+  const size_t row = static_cast<size_t>(w) * 4;
+  staging_.resize(row * static_cast<size_t>(h));
+  const auto& px = t.pixels();
+  for (int y = 0; y < h; ++y)
+    std::memcpy(staging_.data() + row * static_cast<size_t>(h - 1 - y), px.data() + static_cast<size_t>(y) * w, row);
+  SDL_UpdateTexture(e.texture, nullptr, staging_.data(), static_cast<int>(row));
+  e.version = t.pixelsVersion();
+  ++uploads_;
+  return true;
+}
+
+SDL_Texture* DesktopTextures::Get(const engine::Texture2D& t) {
+  auto [it, fresh] = entries_.try_emplace(t.GetInstanceID());
+  Entry& e = it->second;
+  if (fresh) e.source = engine::Ref<engine::Texture2D>(const_cast<engine::Texture2D*>(&t));
+  if (e.failed) return nullptr;
+  if (fresh || e.version != t.pixelsVersion() || !e.texture) {
+    if (!Upload(t, e)) return nullptr;
+  }
+  return e.texture;
+}
+
+void DesktopTextures::Sweep() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.source == nullptr) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+#include "platform/desktop/DesktopWindow.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "engine/input/Screen.h"
+#include "engine/log/Debug.h"
+#include "engine/render/Canvas.h"
+#include "engine/time/EngineLoop.h"
+
+namespace platform {
+
+bool DesktopWindow::DisplayAvailable(std::string* why) {
+  const char* x = std::getenv("DISPLAY");
+  const char* wl = std::getenv("WAYLAND_DISPLAY");
+  if ((!x || !*x) && (!wl || !*wl)) {
+    if (why) *why = "no display (DISPLAY is not set)";
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (why) *why = std::string("the display does not open: ") + SDL_GetError();
+    return false;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return true;
+}
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& o, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::unique_ptr<DesktopWindow> {
+    if (error) *error = why;
+    return nullptr;
+  };
+  // Without a named display SDL may fall back to drawing nowhere; that is no window.
+  const char* x = std::getenv("DISPLAY");
+  const char* wl = std::getenv("WAYLAND_DISPLAY");
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((!x || !*x) && (!wl || !*wl) && (!asked || !*asked)) return fail("no display (DISPLAY is not set)");
+  // Mouse and fingers are read apart; neither is to stand in for the other.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return fail(std::string("the display does not open: ") + SDL_GetError());
+  std::unique_ptr<DesktopWindow> w(new DesktopWindow());
+  Uint32 flags = SDL_WINDOW_SHOWN | (o.resizable ? SDL_WINDOW_RESIZABLE : 0);
+  w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  if (!w->window_) {
+    std::string why = std::string("the window does not open: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return fail(why);
+  }
+  const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (!o.softwareRenderer) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+  if (!w->renderer_) {
+    if (!o.softwareRenderer)
+      engine::Debug::LogWarning(std::string("desktop: no hardware renderer (") + SDL_GetError() + "); drawing in software");
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!w->renderer_) {
+    std::string why = std::string("no renderer works for the window: ") + SDL_GetError();
+    SDL_DestroyWindow(w->window_);
+    w->window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return fail(why);
+  }
+  w->text_ = std::make_unique<DesktopText>(w->renderer_, o.fontDir);
+  w->presenter_ = std::make_unique<DesktopPresenter>(w->renderer_, w->text_.get());
+  w->SyncScreenSize();
+  return w;
+}
+
+DesktopWindow::~DesktopWindow() {
+  Detach();
+  presenter_.reset();
+  text_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+}
+
+std::string DesktopWindow::rendererName() const {
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) return info.name;
+  return "none";
+}
+
+void DesktopWindow::SyncScreenSize() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  if (w == engine::Screen::width() && h == engine::Screen::height()) return;
+  engine::Screen::SetResolution(w, h);
+  engine::Screen::set_resolutions({engine::Resolution{w, h, 60}});
+  engine::Canvas::ForceUpdateCanvases();
+}
+
+bool DesktopWindow::Pump() {
+  const bool open = input_.Pump();
+  SyncScreenSize();
+  return open;
+}
+
+void DesktopWindow::Attach() {
+  if (hook_) return;
+  hook_ = engine::EngineLoop::AddHook(engine::FrameStage::Present, [this] { PresentNow(); });
+}
+
+void DesktopWindow::Detach() {
+  if (!hook_) return;
+  engine::EngineLoop::RemoveHook(hook_);
+  hook_ = 0;
+}
+
+void DesktopWindow::PresentNow() {
+  presenter_->Draw();
+  // Read back before showing: after the swap the back buffer's content is undefined.
+  if (captureWanted_) {
+    captureWanted_ = false;
+    capture_ = ReadPixels();
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+std::shared_ptr<engine::Texture2D> DesktopWindow::ReadPixels() const {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+  std::vector<uint8_t> rows(static_cast<size_t>(w) * h * 4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(), w * 4) != 0) {
+    engine::Debug::LogWarning(std::string("desktop: cannot read the window's pixels: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto picture = std::make_shared<engine::Texture2D>(w, h);
+  std::vector<engine::Color32> px(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* src = rows.data() + static_cast<size_t>(h - 1 - y) * w * 4;
+    for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = engine::Color32(src[x * 4], src[x * 4 + 1], src[x * 4 + 2], 255);
+  }
+  picture->SetPixels32(px);
+  picture->Apply();
+  picture->name = "window";
+  return picture;
+}
+
+bool SavePng(const engine::Texture2D& picture, const std::string& path, std::string* error) {
+  const std::vector<uint8_t> bytes = picture.EncodeToPNG();
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out || bytes.empty()) {
+    if (error) *error = path + ": cannot write the picture";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,112 @@
+// The level load fits the play to the real screen: both cameras to its
+// aspect, the play field by the same ratio, and the stage map onto the layer
+// the map camera draws.
+#include <gtest/gtest.h>
+
+#include "core/stage/MapData.h"
+#include "engine/input/Screen.h"
+#include "engine/objects/LayerMask.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/settings/Settings.h"
+#include "tests/core/play/scene/DemoPlayFixture.h"
+
+namespace game {
+namespace {
+
+class ScreenFitTest : public DemoPlayFixture {
+ protected:
+  void LoadAt(int width, int height) {
+    Screen::SetResolution(width, height);
+    LoadGameScene();
+    ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));  // the load is done by then
+  }
+};
+
+TEST_F(ScreenFitTest, TheCamerasFollowTheScreensAspectWithinTheMainCamerasLimits) {
+  struct Case {
+    int width, height;
+    float main, map;
+  };
+  // The scene is laid out at main 7.5, map 2.5 for 9:16.
+  const Case cases[] = {
+      {720, 1280, 7.5f, 2.5f},
+      {768, 1024, 7.5f * 0.5625f / 0.75f, 2.5f * 0.5625f / 0.75f},
+      {1280, 720, 3.5f, 2.5f * 0.5625f / (1280.0f / 720)},  // wide: the main camera stops at 3.5
+      {500, 1600, 10.0f, 2.5f * 0.5625f / (500.0f / 1600)},  // narrow: at 10; the map camera has no limits
+  };
+  for (const Case& c : cases) {
+    LoadAt(c.width, c.height);
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EXPECT_NEAR(gc->mainCamera->orthographicSize, c.main, 1e-4f);
+    EXPECT_NEAR(gc->mainCameraSize, c.main, 1e-4f);
+    // The map camera's zoom (1 = this size) moves on from here with the chart's events.
+    EXPECT_NEAR(gc->GetPlayCamera().mapCameraBaseSize, c.map, 1e-4f);
+    const float ratio = c.main / 7.5f;
+    EXPECT_NEAR(gc->cameraSizeRatio, ratio, 1e-4f);
+    // The play field's lines and the stage scale by the same ratio.
+    EXPECT_NEAR(gc->topTransform->localPosition.y, 12 * ratio, 1e-3f);
+    EXPECT_NEAR(gc->topPosition.y, 12 * ratio, 1e-3f);
+    EXPECT_NEAR(gc->bottom1Transform->localPosition.y, -8 * ratio, 1e-3f);
+    EXPECT_NEAR(gc->background->localScale.x, ratio, 1e-4f);
+  }
+}
+
+TEST_F(ScreenFitTest, TheStageMapGoesOntoTheMapLayerButItsCountInStaysOnTheMainCamera) {
+  LoadAt(720, 1280);
+  MapData* map = gc->mapData.get();
+  ASSERT_TRUE(map);
+  const int mapLayer = LayerMask::NameToLayer("Map");
+  ASSERT_GE(mapLayer, 0);
+  EXPECT_EQ(map->gameObject()->layer, mapLayer);
+  ASSERT_TRUE(map->myPlayer && map->opPlayer);
+  EXPECT_EQ(map->myPlayer->gameObject()->layer, mapLayer);
+  for (Transform* t : map->myPlayer->transform()->children()) EXPECT_EQ(t->gameObject()->layer, mapLayer);
+  ASSERT_TRUE(map->introAsset);
+  EXPECT_EQ(map->introAsset->layer, 0);
+  for (Transform* t : map->introAsset->transform()->children()) EXPECT_EQ(t->gameObject()->layer, 0);
+  EXPECT_TRUE(gc->mapCamera->cullingMask & (1 << mapLayer));
+  EXPECT_FALSE(gc->mainCamera->cullingMask & (1 << mapLayer));
+}
+
+TEST_F(ScreenFitTest, TheStoredMapZoomScalesTheMapFromItsBaseScale) {
+  Settings::SetFloat("map_zoom_neon-stride", 1.5f);
+  LoadAt(720, 1280);
+  MapData* map = gc->mapData.get();
+  ASSERT_TRUE(map);
+  EXPECT_NEAR(map->transform()->localScale.x, 1.5f, 1e-5f);
+  gc->UpdateMapSize();  // the settings screen closing
+  EXPECT_NEAR(map->transform()->localScale.x, 1.5f, 1e-5f) << "from the base scale, not the current one";
+  Settings::SetFloat("map_zoom_neon-stride", 0.5f);
+  gc->UpdateMapSize();
+  EXPECT_NEAR(map->transform()->localScale.y, 0.5f, 1e-5f);
+}
+
+TEST_F(ScreenFitTest, LayerSkipKeepsAnObjectsLayerButNotItsChildren) {
+  LayerMask::Define(9, "ScreenFitTestLayer");
+  GameObject* root = GameObject::Create("root");
+  GameObject* kept = GameObject::Create("kept", root->transform());
+  kept->tag = "LayerSkip";
+  GameObject* underKept = GameObject::Create("underKept", kept->transform());
+  GameObject* listed = GameObject::Create("listed", root->transform());
+  GameObject* underListed = GameObject::Create("underListed", listed->transform());
+  std::vector<Transform*> skip{listed->transform()};
+  GameController::SetLayerRecursively(root, "ScreenFitTestLayer", &skip);
+  EXPECT_EQ(root->layer, 9);
+  EXPECT_EQ(kept->layer, 0);
+  EXPECT_EQ(underKept->layer, 9) << "a skipped object does not protect its children";
+  EXPECT_EQ(listed->layer, 0);
+  EXPECT_EQ(underListed->layer, 9);
+
+  GameObject* other = GameObject::Create("other");
+  other->tag = "LayerSkip";
+  GameObject* child = GameObject::Create("child", other->transform());
+  GameController::SetLayerRecursively(other, "ScreenFitTestLayer", nullptr);
+  EXPECT_EQ(other->layer, 0);
+  EXPECT_EQ(child->layer, 0) << "a skipped root leaves its whole tree";
+  GameController::SetLayerRecursively(child, "NoSuchLayer", nullptr);
+  EXPECT_EQ(child->layer, 0);
+}
+
+}  // namespace
+}  // namespace game

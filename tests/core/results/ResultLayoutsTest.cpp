@@ -1,0 +1,112 @@
+// The result screen's bar and list keep every button and row inside their
+// space and apart, however many the play leaves to show.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/play/scene/PanelLooks.h"
+#include "core/results/ResultLayouts.h"
+#include "engine/objects/Transform.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/ui/Text.h"
+#include "ui/selection_screens/SongUI.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+class ResultLayoutsTest : public EngineTest {
+ protected:
+  // A screen-sized root with an area of the given size in its middle.
+  GameObject* Area(Vector2 size) {
+    GameObject* root = GameObject::CreateUI("Root");
+    static_cast<RectTransform*>(root->transform())->sizeDelta = Vector2(720, 1280);
+    GameObject* area = GameObject::CreateUI("Area", root->transform());
+    static_cast<RectTransform*>(area->transform())->sizeDelta = size;
+    return area;
+  }
+  static Rect Box(GameObject* go) { return RectGeometry::WorldRect(static_cast<RectTransform*>(go->transform())); }
+  static bool Within(const Rect& outer, const Rect& r) {
+    const float e = 0.01f;
+    return r.x >= outer.x - e && r.xMax() <= outer.xMax() + e && r.y >= outer.y - e && r.yMax() <= outer.yMax() + e;
+  }
+  static bool Apart(const Rect& a, const Rect& b) {
+    return a.xMax() <= b.x + 0.01f || b.xMax() <= a.x + 0.01f || a.yMax() <= b.y + 0.01f || b.yMax() <= a.y + 0.01f;
+  }
+  static void ExpectInsideAndApart(GameObject* area, const std::vector<GameObject*>& items) {
+    const Rect space = Box(area);
+    for (size_t i = 0; i < items.size(); ++i) {
+      EXPECT_TRUE(Within(space, Box(items[i]))) << items[i]->name;
+      for (size_t j = i + 1; j < items.size(); ++j) EXPECT_TRUE(Apart(Box(items[i]), Box(items[j]))) << i << ", " << j;
+    }
+  }
+};
+
+TEST_F(ResultLayoutsTest, TheBarSpreadsTheShownButtonsInOrderAndSkipsHiddenOnes) {
+  for (int n : {1, 3, 5, 7}) {
+    SCOPED_TRACE(n);
+    GameObject* bar = Area({680, 124});
+    auto* row = bar->AddComponent<ButtonRow>();
+    std::vector<GameObject*> shown;
+    for (int i = 0; i < n; ++i) {
+      GameObject* hidden = GameObject::CreateUI("hidden", bar->transform());
+      hidden->SetActive(false);
+      GameObject* b = GameObject::CreateUI("b" + std::to_string(i), bar->transform());
+      static_cast<RectTransform*>(b->transform())->sizeDelta = Vector2(160, 124);
+      shown.push_back(b);
+    }
+    row->Arrange();
+    ExpectInsideAndApart(bar, shown);
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_LT(Box(shown[i - 1]).x, Box(shown[i]).x) << "sibling order";
+    // Centred: as much room on either side.
+    const Rect space = Box(bar);
+    EXPECT_NEAR(Box(shown.front()).x - space.x, space.xMax() - Box(shown.back()).xMax(), 0.01f);
+    EXPECT_LE(Box(shown.front()).width, 160.01f) << "never wider than the button is drawn";
+  }
+}
+
+TEST_F(ResultLayoutsTest, TheListKeepsAnyNumberOfRowsInsideItsSpace) {
+  struct Case {
+    int rows;
+    int columns;
+  };
+  for (Case c : {Case{1, 1}, Case{4, 1}, Case{5, 2}, Case{10, 2}, Case{23, 2}}) {
+    SCOPED_TRACE(c.rows);
+    GameObject* area = Area({664, 446});
+    GameObject* header = GameObject::CreateUI("header");
+    auto* list = area->AddComponent<SongRowList>();
+    list->header = Ref<GameObject>(header);
+    list->Arrange();
+    EXPECT_FALSE(header->activeSelf()) << "no rows, no header";
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < c.rows; ++i) {
+      GameObject* go = GameObject::CreateUI("row" + std::to_string(i), area->transform());
+      auto* song = go->AddComponent<SongUI>();
+      song->songNameTxt = GameObject::CreateUI("name", go->transform())->AddComponent<Text>();
+      song->singerTxt = GameObject::CreateUI("singer", go->transform())->AddComponent<Text>();
+      song->songNameTxt->text = "A Rather Long Song Name";
+      song->singerTxt->text = "hero";
+      song->isUnlocked = true;
+      rows.push_back(go);
+    }
+    list->Arrange();
+    EXPECT_TRUE(header->activeSelf());
+    ExpectInsideAndApart(area, rows);
+    std::set<float> lefts;
+    for (GameObject* r : rows) lefts.insert(Box(r).x);
+    EXPECT_EQ(static_cast<int>(lefts.size()), c.columns);
+    EXPECT_LE(Box(rows.front()).height, list->rowHeight + 0.01f);
+    // The texts stay inside their row.
+    for (GameObject* r : rows) {
+      auto* song = r->GetComponent<SongUI>();
+      for (Text* t : {song->songNameTxt.get(), song->singerTxt.get()}) EXPECT_TRUE(Within(Box(r), Box(t->gameObject())));
+      Text* name = song->songNameTxt.get();
+      EXPECT_LE(BoldWidth(name->text, name->fontSize), Box(name->gameObject()).width) << "a long name is set smaller to fit";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game

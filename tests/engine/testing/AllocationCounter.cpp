@@ -1,0 +1,47 @@
+#include "tests/engine/testing/AllocationCounter.h"
+
+#include <cstdlib>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's hook (its header does not ship with every compiler).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
+#endif
+
+namespace engine::testutil {
+
+namespace {
+thread_local bool counting = false;
+thread_local size_t allocations = 0;
+
+void Note() {
+  if (counting) ++allocations;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+void OnMalloc(const volatile void*, size_t) { Note(); }
+void OnFree(const volatile void*) {}
+const bool kHooked = (__sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree), true);
+#endif
+}  // namespace
+
+AllocationCounter::AllocationCounter() {
+  allocations = 0;
+  counting = true;
+}
+AllocationCounter::~AllocationCounter() { counting = false; }
+size_t AllocationCounter::count() const { return allocations; }
+
+}  // namespace engine::testutil
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Without the sanitizer's hook: every operator new of this binary comes here.
+void* operator new(std::size_t n) {
+  engine::testutil::Note();
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif

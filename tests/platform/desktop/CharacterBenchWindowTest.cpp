@@ -1,0 +1,150 @@
+// The character preview scene in a real window on a virtual display of the
+// test's own: the characters idle, then the keyboard's poses move them off
+// their idle pictures. The pictures stay in the test's output folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/Game.h"
+#include "content/characters/CharacterSkeletonAnimator.h"
+#include "core/stage/CharacterBenchScene.h"
+#include "engine/app/Application.h"
+#include "engine/image/PngCodec.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/testing/EngineTest.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "tests/platform/desktop/XvfbServer.h"
+
+namespace platform::test {
+namespace {
+
+using namespace engine;
+
+class CharacterBenchWindowTest : public EngineTest {
+ public:
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(xvfb.Start(&error)) << error;
+    setenv("DISPLAY", xvfb.display().c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    DesktopWindow::Options o;
+    o.softwareRenderer = true;
+    o.vsync = false;
+    window = DesktopWindow::Open(o, &error);
+    ASSERT_TRUE(window) << error;
+    Application::set_streamingAssetsPath(RB_ASSETS_DIR);
+    app::RegisterGame();
+  }
+  void TearDown() override {
+    window.reset();
+    EngineTest::TearDown();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("DISPLAY");
+    xvfb.Stop();
+  }
+  std::shared_ptr<Texture2D> Shoot(const std::string& name) {
+    window->Attach();
+    window->CaptureNextFrame();
+    RunFrame();
+    window->Detach();
+    auto picture = window->lastCapture();
+    EXPECT_TRUE(picture);
+    if (picture) {
+      std::filesystem::create_directories(RB_TEST_OUTPUT_DIR);
+      std::string error;
+      EXPECT_TRUE(SavePng(*picture, std::string(RB_TEST_OUTPUT_DIR) + "/" + name + ".png", &error)) << error;
+    }
+    return picture;
+  }
+  // Pixels that differ between two pictures inside a screen box.
+  static int Changed(const Texture2D& a, const Texture2D& b, Rect box) {
+    auto pa = a.GetPixels32(), pb = b.GetPixels32();
+    int n = 0;
+    for (int y = std::max(0, static_cast<int>(box.y)); y < std::min(a.height(), static_cast<int>(box.yMax())); ++y)
+      for (int x = std::max(0, static_cast<int>(box.x)); x < std::min(a.width(), static_cast<int>(box.xMax())); ++x)
+        if (!(pa[static_cast<size_t>(y) * a.width() + x] == pb[static_cast<size_t>(y) * a.width() + x])) ++n;
+    return n;
+  }
+
+  XvfbServer xvfb;
+  std::unique_ptr<DesktopWindow> window;
+};
+
+TEST_F(CharacterBenchWindowTest, KeyPosesMoveTheCharactersOffTheirIdle) {
+  SceneManager::LoadSceneNow(game::CharacterBenchScene::kSceneName);
+  // The beat's idle at 100 bpm; whole idle loops of both characters later.
+  RunFrames(72);
+  auto idle = Shoot("bench-idle");
+  auto* reed = Object::FindObjectOfType<game::CharacterSkeletonAnimator>();
+  ASSERT_TRUE(reed);
+  EXPECT_EQ(reed->skeletonAnimation->currentAnimation(), "idle");
+  Camera* cam = Camera::main();
+  ASSERT_TRUE(cam);
+  auto screenBox = [cam](const Bounds& b) {
+    const Vector3 lo = cam->WorldToScreenPoint(b.min()), hi = cam->WorldToScreenPoint(b.max());
+    return Rect(lo.x - 30, lo.y - 30, hi.x - lo.x + 60, hi.y - lo.y + 60);
+  };
+  const Rect reedBox = screenBox(reed->meshDrawer->bounds());
+
+  // Tap mode, then left: both characters take their left sing pose.
+  Input::Inject(InputEvent::KeyDown(KeyCode::Alpha1));
+  RunFrame();
+  Input::Inject(InputEvent::KeyDown(KeyCode::LeftArrow));
+  RunFrames(6);
+  auto sing = Shoot("bench-sing-left");
+  EXPECT_EQ(reed->skeletonAnimation->currentAnimation(), "Sing0");
+  ASSERT_TRUE(idle && sing);
+  EXPECT_GT(Changed(*idle, *sing, reedBox), 200);
+  // The hero, on the left half of the window, changes too.
+  EXPECT_GT(Changed(*idle, *sing, Rect(0, 0, idle->width() / 2.0f, static_cast<float>(idle->height()))), 400);
+  Input::Inject(InputEvent::KeyUp(KeyCode::LeftArrow));
+
+  // Miss mode: the right miss pose.
+  Input::Inject(InputEvent::KeyDown(KeyCode::Alpha2));
+  RunFrame();
+  Input::Inject(InputEvent::KeyDown(KeyCode::RightArrow));
+  RunFrames(6);
+  auto miss = Shoot("bench-miss-right");
+  EXPECT_EQ(reed->skeletonAnimation->currentAnimation(), "MissNote3");
+  EXPECT_GT(Changed(*sing, *miss, reedBox), 200);
+}
+
+// The executable opens the same scene for a modder, showing the characters
+// named on its command line.
+TEST_F(CharacterBenchWindowTest, TheGameOpensThePreviewWithTheCharactersAsked) {
+  const std::string dir = std::string(RB_TEST_OUTPUT_DIR);
+  std::filesystem::create_directories(dir);
+  auto shoot = [&](const std::string& character) -> std::shared_ptr<Texture2D> {
+    const std::string out = dir + "/executable-bench-" + character + ".png";
+    std::filesystem::remove(out);
+    const std::string command = std::string("RB_ASSETS=") + RB_ASSETS_DIR + " " + RB_GAME_EXE +
+                                " --screen character-bench --character " + character + " --screenshot " + out +
+                                " --frames 30 --data-dir " + dir + "/bench-data > " + out + ".txt 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(out, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto picture = std::make_shared<Texture2D>(2, 2);
+    if (!picture->LoadImage(bytes)) {
+      ADD_FAILURE() << out << " is not a picture";
+      return nullptr;
+    }
+    return picture;
+  };
+  auto hero = shoot("hero"), reed = shoot("reed");
+  ASSERT_TRUE(hero && reed);
+  // The bench's own backdrop in the corner, a different character in the middle.
+  const Color32 backdrop = hero->GetPixel32(2, 2);
+  EXPECT_NEAR(backdrop.r, 31, 3);
+  EXPECT_NEAR(backdrop.b, 51, 3);
+  const Rect middle(hero->width() / 4.0f, hero->height() / 4.0f, hero->width() / 2.0f, hero->height() / 2.0f);
+  EXPECT_GT(Changed(*hero, *reed, middle), 2000);
+}
+
+}  // namespace
+}  // namespace platform::test

@@ -1,0 +1,157 @@
+// Sound output through SDL's disk driver, which writes what the device is
+// handed to a file and runs faster than real time.
+#include "platform/desktop/DesktopAudioDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/testing/EngineTest.h"
+
+namespace platform::test {
+namespace {
+
+using namespace engine;
+
+class DesktopAudioTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    file_ = dataDir() + "/handed.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);  // a callback every millisecond: ~10 x real time
+  }
+  void TearDown() override {
+    AudioSettings::SetDevice(nullptr);
+    for (const char* v : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"}) unsetenv(v);
+    EngineTest::TearDown();
+  }
+  std::string file_;
+};
+
+TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSongClock) {
+  // Three minutes of a tone that never crosses zero, so the song's first
+  // sample shows where it starts in the output.
+  const int frames = 180 * 48000;
+  auto clip = AudioClip::Create("tone", frames, 1, 48000);
+  std::vector<float> pcm(frames);
+  for (int k = 0; k < frames; ++k)
+    pcm[k] = 0.5f + 0.4f * static_cast<float>(std::sin(k * 2 * M_PI * 440 / 48000) * std::cos(k * 1e-4));
+  ASSERT_TRUE(clip->SetData(pcm, 0));
+  // The device runs from its opening on: open it once everything is ready.
+  DesktopAudioDevice::Options o;
+  o.rate = 48000;
+  o.channels = 1;
+  o.bufferFrames = 512;
+  o.mixAheadSeconds = 2.0;  // 0.2 s of wall time at the disk's pace, should the test machine stall
+  std::string error;
+  auto opened = DesktopAudioDevice::Open(o, &error);
+  ASSERT_TRUE(opened) << error;
+  DesktopAudioDevice* device = opened.get();
+  ASSERT_EQ(device->bufferFrames(), 512);
+  EXPECT_NEAR(device->outputLatency(), 512.0 / 48000, 1e-9);
+  AudioSettings::SetDevice(std::move(opened));
+
+  auto* source = Create("music")->AddComponent<AudioSource>();
+  source->playOnAwake = false;
+  source->set_clip(clip.get());
+  source->volume = 0.8f;
+  // The device runs on at its own pace, faster than real time; each frame
+  // holds it back only while the frame runs, so a busy test machine cannot
+  // make the mix fall behind it (a real device would just drop out then).
+  auto frame = [&] {
+    SDL_LockAudioDevice(device->deviceId());
+    EngineLoop::RunFrame(0.001);
+    SDL_UnlockAudioDevice(device->deviceId());
+  };
+  // Started a little ahead, as the play starts its song, once the clock runs.
+  for (int i = 0; i < 5; ++i) {
+    frame();
+    SDL_Delay(1);
+  }
+  const double scheduledAt = AudioSettings::dspTime() + 1.0;
+  source->PlayScheduled(scheduledAt);
+
+  // Frames as fast as the loop goes; the device's own pace sets the clock.
+  double lastClock = -1;
+  int64_t clockSong = -1, clockHanded = -1;
+  double clockAt = 0;
+  while (source->isPlaying() || device->framesHanded() < frames + 48000) {
+    frame();
+    const double clock = AudioSettings::dspTime();
+    ASSERT_GE(clock, lastClock) << "the clock never runs backwards";
+    lastClock = clock;
+    // Near the end: where the song is against what the device has been handed.
+    if (clockSong < 0 && source->isPlaying() && source->time() > 175.0f) {
+      clockSong = source->timeSamples();
+      clockHanded = device->framesHandedAtClock();
+      clockAt = clock;
+    }
+    SDL_Delay(1);
+    ASSERT_LT(device->framesHanded(), int64_t{frames} * 2) << "the song never ended";
+  }
+  const int64_t handed = device->framesHanded();
+  const int64_t fullMixes = device->fullMixes();
+  AudioSettings::SetDevice(nullptr);  // closes the device and its file
+
+  EXPECT_LE(fullMixes, 20) << "between changes of the sources only new frames are mixed";
+  // Everything handed over is in the file, after the whole buffers of silence
+  // SDL writes itself until the device's first callback.
+  const auto bytes = std::filesystem::file_size(file_);
+  EXPECT_GE(static_cast<int64_t>(bytes / sizeof(float)) + 512, handed);
+  std::ifstream in(file_, std::ios::binary);
+  std::vector<float> out(bytes / sizeof(float));
+  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size() * sizeof(float)));
+  ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(out.size() * sizeof(float)));
+  size_t start = 0;
+  while (start < out.size() && out[start] == 0.0f) ++start;
+  ASSERT_LT(start + frames, out.size());
+  // Where in the song the output begins: its first sample (give or take the
+  // nearest-sample rounding of the start).
+  int first = -1;
+  for (int k = 0; k < 4 && first < 0; ++k)
+    if (out[start] == 0.8f * pcm[k] && out[start + 1] == 0.8f * pcm[k + 1]) first = k;
+  ASSERT_GE(first, 0) << "the output begins with the song's start, not " << out[start];
+  // Where it was scheduled, after those buffers of SDL's own silence.
+  const double late = static_cast<double>(start) - scheduledAt * 48000;
+  EXPECT_GE(late, -2.0);
+  EXPECT_LE(late, 8 * 512 + 2.0);
+  EXPECT_LE(std::fabs(late - 512 * std::round(late / 512)), 2.0) << late;
+  int wrong = 0;
+  for (int k = first; k < frames; ++k)
+    if (out[start + k - first] != 0.8f * pcm[k] && ++wrong <= 3)
+      ADD_FAILURE() << "song frame " << k << ": " << out[start + k - first] << " for " << 0.8f * pcm[k];
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(out[start + frames - first], 0.0f) << "silence after the song";
+
+  // Near the end the song's position is the audio clock's, and the clock is
+  // the frames handed over within one callback.
+  ASSERT_GE(clockSong, 0);
+  EXPECT_NEAR(static_cast<double>(clockSong), (clockAt - scheduledAt) * 48000, 1.0);
+  EXPECT_LE(std::fabs(static_cast<double>(clockHanded) - clockAt * 48000), 512.0);
+}
+
+TEST_F(DesktopAudioTest, WithoutAnOutputTheClockOnlyDeviceTakesOver) {
+  for (const char* driver : {"dummy", "no-such-driver"}) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    std::string error;
+    EXPECT_FALSE(DesktopAudioDevice::Open({}, &error)) << driver;
+    EXPECT_FALSE(error.empty());
+    auto device = DesktopAudioDevice::OpenOrClockOnly({});
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->name(), "headless") << driver;
+    EXPECT_EQ(device->outputSampleRate(), 48000);
+  }
+}
+
+}  // namespace
+}  // namespace platform::test

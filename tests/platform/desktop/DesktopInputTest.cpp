@@ -1,0 +1,341 @@
+// Window events become the engine's input, frame by frame; keys played on
+// the lanes are judged as the same touches from an input file are.
+#include "platform/desktop/DesktopInput.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "app/HeadlessPlay.h"
+#include "app/WindowPlay.h"
+#include "core/play/controller/GameController.h"
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/time/Time.h"
+
+namespace platform::test {
+namespace {
+
+using namespace engine;
+
+class DesktopInputTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Screen::SetResolution(400, 300);
+  }
+  void TearDown() override {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    EngineTest::TearDown();
+  }
+
+  static void Key(SDL_Keycode key, bool down, bool repeat = false) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+  }
+  static void Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+      e.motion.which = which;
+    } else {
+      e.button.x = x;
+      e.button.y = y;
+      e.button.button = button;
+      e.button.which = which;
+    }
+    SDL_PushEvent(&e);
+  }
+  static void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 7;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+  }
+  static void Window(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    SDL_PushEvent(&e);
+  }
+  // The window's events go in, then one frame samples them.
+  bool Frame() {
+    const bool open = input.Pump();
+    RunFrames(1);
+    return open;
+  }
+  const Touch* TouchOf(int finger) {
+    for (const Touch& t : Input::touches())
+      if (t.fingerId == finger) return &t;
+    return nullptr;
+  }
+
+  DesktopInput input;
+};
+
+TEST_F(DesktopInputTest, KeysGoDownStayHeldAndComeUpInTheirFrames) {
+  Key(SDLK_d, true);
+  Frame();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::D));
+  EXPECT_TRUE(Input::GetKey(KeyCode::D));
+  Key(SDLK_d, true, /*repeat*/ true);
+  Frame();
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::D)) << "a held key's repeats are no new presses";
+  EXPECT_TRUE(Input::GetKey(KeyCode::D));
+  Key(SDLK_d, false);
+  Key(SDLK_UP, true);
+  Frame();
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::D));
+  EXPECT_FALSE(Input::GetKey(KeyCode::D));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::UpArrow));
+  Frame();
+  EXPECT_FALSE(Input::GetKeyUp(KeyCode::D));
+  EXPECT_TRUE(Input::GetKey(KeyCode::UpArrow));
+  Key(SDLK_UP, false);
+  Frame();
+  Key(SDLK_PRINTSCREEN, true);  // a key the game has no code for
+  Frame();
+  EXPECT_FALSE(Input::anyKey());
+  EXPECT_FALSE(Input::anyKeyDown());
+}
+
+TEST_F(DesktopInputTest, TheMouseIsMouseStateAndATouchOfItsOwn) {
+  Mouse(SDL_MOUSEBUTTONDOWN, 100, 50);
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), Vector3(100, 250, 0)) << "screen points count from the bottom";
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, DesktopInput::kMouseFinger);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  Mouse(SDL_MOUSEMOTION, 120, 60);
+  Frame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(120, 240));
+  Mouse(SDL_MOUSEBUTTONUP, 120, 60);
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT);
+  Mouse(SDL_MOUSEBUTTONDOWN, 30, 30, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);  // a finger's copy
+  Mouse(SDL_MOUSEBUTTONDOWN, 30, 30, SDL_BUTTON_X1);
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButtonDown(1));
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::touchCount(), 0) << "only the left button touches";
+}
+
+TEST_F(DesktopInputTest, FingersBecomeTouchesInScreenPixelsAndAnEleventhIsDropped) {
+  for (int i = 0; i < 11; ++i) Finger(SDL_FINGERDOWN, 5000 + i, 0.05f * i, 0.25f);
+  Frame();
+  ASSERT_EQ(Input::touchCount(), DesktopInput::kMaxFingers);
+  for (int slot = 0; slot < DesktopInput::kMaxFingers; ++slot) {
+    const Touch* t = TouchOf(slot);
+    ASSERT_NE(t, nullptr) << slot;
+    EXPECT_EQ(t->phase, TouchPhase::Began);
+    EXPECT_NEAR(t->position.x, 400 * 0.05f * slot, 1e-3f);
+    EXPECT_NEAR(t->position.y, 300 * 0.75f, 1e-3f);
+  }
+  Finger(SDL_FINGERMOTION, 5010, 0.9f, 0.9f);  // the dropped finger moves and lifts: nothing
+  Finger(SDL_FINGERUP, 5010, 0.9f, 0.9f);
+  Finger(SDL_FINGERMOTION, 5003, 0.5f, 0.5f);
+  Frame();
+  EXPECT_EQ(Input::touchCount(), DesktopInput::kMaxFingers);
+  EXPECT_EQ(TouchOf(3)->phase, TouchPhase::Moved);
+  EXPECT_EQ(TouchOf(3)->position, Vector2(200, 150));
+  Finger(SDL_FINGERUP, 5003, 0.5f, 0.5f);
+  Frame();
+  EXPECT_EQ(TouchOf(3)->phase, TouchPhase::Ended);
+  Finger(SDL_FINGERDOWN, 6000, 1.0f, 0.0f);
+  Frame();
+  EXPECT_EQ(Input::touchCount(), DesktopInput::kMaxFingers) << "the lifted finger's place is taken";
+  ASSERT_NE(TouchOf(3), nullptr);
+  EXPECT_EQ(TouchOf(3)->phase, TouchPhase::Began);
+  EXPECT_EQ(TouchOf(3)->position, Vector2(400, 300));
+}
+
+struct Listener : public Behaviour {
+  std::vector<std::string> heard;
+  void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+  void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+};
+
+TEST_F(DesktopInputTest, FocusMinimisingAndClosingReachTheGame) {
+  auto* listener = Create("listener")->AddComponent<Listener>();
+  Window(SDL_WINDOWEVENT_FOCUS_LOST);
+  Window(SDL_WINDOWEVENT_MINIMIZED);
+  Window(SDL_WINDOWEVENT_MINIMIZED);
+  Window(SDL_WINDOWEVENT_RESTORED);
+  Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_TRUE(Frame());
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+  Window(SDL_WINDOWEVENT_CLOSE);
+  EXPECT_FALSE(Frame());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(Frame());
+}
+
+TEST_F(DesktopInputTest, KeysBoundToAPointPressThereInTheSameFrame) {
+  int asked = 0;
+  ASSERT_TRUE(input.BindKeyTouch(KeyCode::F, [&]() -> std::optional<Vector2> {
+    ++asked;
+    return Vector2(33, 44);
+  }));
+  input.BindKeyTouch(KeyCode::J, [] { return std::optional<Vector2>(); });
+  Key(SDLK_f, true);
+  Key(SDLK_j, true);
+  Frame();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::F));
+  ASSERT_EQ(Input::touchCount(), 1) << "a key whose point is none only counts as a key";
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(33, 44));
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_GE(Input::GetTouch(0).fingerId, DesktopInput::kFirstKeyFinger);
+  Frame();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  Key(SDLK_f, false);
+  Frame();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(asked, 1);
+}
+
+// A few of the player's notes of the demo song with their lanes and times,
+// played a little early or late so the judgements differ.
+struct Press {
+  double down, up;
+  int lane;
+};
+std::vector<Press> PlayerPresses(size_t count) {
+  std::ifstream in(Application::streamingAssetsPath() + "/Level/neon-stride.json");
+  const nlohmann::json chart = nlohmann::json::parse(in);
+  const double delay = 0.225;  // between song time and the chart at the play's start
+  const double offsets[] = {0.0, 0.05, -0.08, 0.11, 0.02};
+  std::vector<Press> out;
+  for (const auto& section : chart.at("song").at("notes")) {
+    const bool mustHit = section.at("mustHitSection").get<bool>();
+    for (const auto& n : section.at("sectionNotes")) {
+      const int lane = n.at(1).get<int>();
+      if (mustHit != (lane < 4) || out.size() >= count) continue;
+      const double length = n.size() > 2 ? n.at(2).get<double>() / 1000 : 0;
+      const double down = n.at(0).get<double>() / 1000 + delay + offsets[out.size() % 5];
+      out.push_back(Press{down, down + std::max(0.06, length), lane % 4});
+    }
+  }
+  std::sort(out.begin(), out.end(), [](const Press& a, const Press& b) { return a.down < b.down; });
+  return out;
+}
+
+struct Judged {
+  int perfect, good, cool, bad, miss, score;
+  bool operator==(const Judged&) const = default;
+};
+Judged JudgedSoFar() {
+  game::GameController* gc = game::GameController::THIS.get();
+  if (!gc) return {};
+  return Judged{gc->perfectCount, gc->goodCount, gc->coolCount, gc->badCount, gc->missCount, gc->score};
+}
+
+double MusicTime() {
+  game::GameController* gc = game::GameController::THIS.get();
+  return gc && gc->musicController ? gc->musicController->GetCurrentTimePlay() : 0.0;
+}
+
+TEST_F(DesktopInputTest, KeyboardPlayedNotesAreJudgedAsTheSameTouchesFromAnInputFile) {
+  const std::vector<Press> presses = PlayerPresses(12);
+  ASSERT_EQ(presses.size(), 12u);
+  const double until = presses.back().up + 1.0;
+
+  // The touches as an input timeline, played the way --input plays them.
+  const std::string file = dataDir() + "/presses.txt";
+  {
+    std::vector<std::pair<double, std::string>> lines;
+    for (const Press& p : presses) {
+      lines.emplace_back(p.down, std::to_string(p.down) + " down " + std::to_string(p.lane));
+      lines.emplace_back(p.up, std::to_string(p.up) + " up " + std::to_string(p.lane));
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::ofstream out(file);
+    for (auto& [t, line] : lines) out << line << "\n";
+  }
+  Judged fromFile;
+  {
+    app::RunOptions options;
+    options.inputFile = file;
+    app::HeadlessPlay play(options);
+    std::string error;
+    ASSERT_TRUE(play.Start(error)) << error;
+    for (int i = 0; i < 60 * 120 && !(play.firstPlayingFrame() && MusicTime() > until); ++i) play.Step();
+    fromFile = JudgedSoFar();
+  }
+
+  // The same presses on the keys, pushed as window events on the frame the
+  // music reaches them.
+  static const SDL_Keycode kKeys[4] = {SDLK_d, SDLK_f, SDLK_j, SDLK_k};
+  struct KeyEvent {
+    double time;
+    bool down;
+    int lane;
+  };
+  std::vector<KeyEvent> events;
+  for (const Press& p : presses) {
+    events.push_back({p.down, true, p.lane});
+    events.push_back({p.up, false, p.lane});
+  }
+  std::stable_sort(events.begin(), events.end(), [](auto& a, auto& b) { return a.time < b.time; });
+  Judged fromKeys;
+  {
+    app::RunOptions options;
+    options.livePlayer = true;
+    app::HeadlessPlay play(options);
+    app::WindowPlay::BindLaneKeys(input);
+    std::string error;
+    ASSERT_TRUE(play.Start(error)) << error;
+    Input::set_touchSupported(true);
+    size_t next = 0;
+    for (int i = 0; i < 60 * 120 && !(play.firstPlayingFrame() && MusicTime() > until); ++i) {
+      game::GameController* gc = game::GameController::THIS.get();
+      if (gc && gc->isPlaying()) {
+        const double reach = MusicTime() + Time::deltaTime();
+        bool pressed[4] = {};
+        while (next < events.size() && events[next].time <= reach) {
+          if (!events[next].down && pressed[events[next].lane]) break;  // held for one sample at least
+          Key(kKeys[events[next].lane], events[next].down);
+          pressed[events[next].lane] = pressed[events[next].lane] || events[next].down;
+          ++next;
+        }
+      }
+      input.Pump();
+      play.Step();
+    }
+    EXPECT_EQ(next, events.size());
+    fromKeys = JudgedSoFar();
+  }
+
+  EXPECT_EQ(fromKeys, fromFile);
+  EXPECT_EQ(fromFile.perfect + fromFile.good + fromFile.cool + fromFile.bad, 12);
+  const int kinds = (fromFile.perfect > 0) + (fromFile.good > 0) + (fromFile.cool > 0) + (fromFile.bad > 0);
+  EXPECT_GE(kinds, 2) << "the presses were judged differently, so the match means something";
+}
+
+}  // namespace
+}  // namespace platform::test

@@ -1,0 +1,320 @@
+// The presenter draws the engine's state: cameras, sprites and canvases,
+// checked pixel by pixel on a software renderer in memory.
+#include "platform/desktop/DesktopPresenter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/image/Sprite.h"
+#include "engine/objects/LayerMask.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "tests/platform/desktop/Offscreen.h"
+
+namespace platform::test {
+namespace {
+
+using namespace engine;
+
+const Color32 kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kWhite(255, 255, 255), kBlack(0, 0, 0);
+
+class PresenterTest : public EngineTest {
+ protected:
+  // 200 x 100 pixels; a camera of size 5 shows 20 x 10 world units, 10 pixels each.
+  void SetUp() override {
+    EngineTest::SetUp();
+    offscreen_ = std::make_unique<Offscreen>(200, 100);
+  }
+  void TearDown() override {
+    offscreen_.reset();
+    EngineTest::TearDown();
+  }
+  Offscreen& screen() { return *offscreen_; }
+  std::unique_ptr<Offscreen> offscreen_;
+
+  Camera* MakeCamera(const std::string& name, float depth, Color background) {
+    auto* cam = GameObject::Create(name)->AddComponent<Camera>();
+    cam->orthographicSize = 5;
+    cam->depth = depth;
+    cam->backgroundColor = background;
+    return cam;
+  }
+
+  // A 16 x 16 texture in four colours: red, green along the bottom, blue,
+  // white along the top; ppu pixels make one world unit.
+  static std::shared_ptr<Sprite> Quadrants(float unitsAcross = 1) {
+    auto tex = std::make_shared<Texture2D>(16, 16);
+    tex->filterMode = FilterMode::Point;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) tex->SetPixel32(x, y, y < 8 ? (x < 8 ? kRed : kGreen) : (x < 8 ? kBlue : kWhite));
+    tex->Apply();
+    return Sprite::Create(tex, Rect(0, 0, 16, 16), Vector2(0.5f, 0.5f), 16 / unitsAcross);
+  }
+
+  SpriteRenderer* MakeSprite(const std::string& name, std::shared_ptr<Sprite> sprite, Vector3 at) {
+    auto* go = GameObject::Create(name);
+    go->transform()->localPosition = at;
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    return r;
+  }
+
+  GameObject* MakeCanvas() {
+    auto* go = GameObject::CreateUI("Canvas");
+    go->AddComponent<Canvas>();
+    return go;
+  }
+
+  static void Place(GameObject* go, Vector2 anchorMin, Vector2 anchorMax, Vector2 position, Vector2 size) {
+    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    rt->anchorMin = anchorMin;
+    rt->anchorMax = anchorMax;
+    rt->anchoredPosition = position;
+    rt->sizeDelta = size;
+  }
+};
+
+TEST_F(PresenterTest, CamerasClearTheirPartByDepthAndDrawOnlyTheirLayers) {
+  LayerMask::Define(9, "PresenterTestLayer");
+  Camera* front = MakeCamera("front", 1, Color(0, 0, 1));
+  front->rect = Rect(0.5f, 0, 0.5f, 1);  // right half
+  front->cullingMask = 1 << 9;
+  Camera* back = MakeCamera("back", 0, Color(1, 0, 0));
+  back->cullingMask = 1;  // Default only
+  (void)back;
+  // A sprite on layer 9 at the right half's centre is drawn by the front camera only.
+  auto* r = MakeSprite("s", Quadrants(6), Vector3(0, 0, 0));
+  r->gameObject()->layer = 9;
+  RunFrames(1);
+  screen().Draw();
+  EXPECT_COLOR(screen().At(10, 50), kRed) << "the back camera clears the whole screen";
+  EXPECT_COLOR(screen().At(60, 10), kRed) << "and draws no sprite of layer 9";
+  // The front camera (drawn later for its greater depth) clears its half blue,
+  // then draws the 6 x 6 unit sprite centred in its view: 60 x 60 pixels
+  // around (150, 50).
+  EXPECT_COLOR(screen().At(190, 95), kBlue) << "outside the sprite";
+  EXPECT_COLOR(screen().At(140, 40), kRed);
+  EXPECT_COLOR(screen().At(160, 40), kGreen);
+  EXPECT_COLOR(screen().At(140, 60), kBlue);
+  EXPECT_COLOR(screen().At(160, 60), kWhite);
+  EXPECT_EQ(screen().presenter().lastFrame().cameras, 2);
+  EXPECT_EQ(screen().presenter().lastFrame().sprites, 1);
+}
+
+TEST_F(PresenterTest, SpritesLandWhereTheCameraPutsThemWithFlipTintAndOrder) {
+  MakeCamera("cam", 0, Color(0, 0, 0));
+  // 1 x 1 unit at world (2, 1): 10 x 10 pixels around screen (120, 60).
+  auto* plain = MakeSprite("plain", Quadrants(), Vector3(2, 1, 0));
+  auto* flipped = MakeSprite("flipped", Quadrants(), Vector3(-5, -2, 0));
+  flipped->flipX = true;
+  auto* tinted = MakeSprite("tinted", Quadrants(), Vector3(-8, 3, 0));
+  tinted->color = Color(1, 1, 1, 0.5f);
+  tinted->transform()->localScale = Vector3(2, 2, 1);
+  // Two sprites over one another: the higher order covers the lower whatever the creation order.
+  auto* top = MakeSprite("top", Quadrants(), Vector3(7, -3, 0));
+  top->sortingOrder = 5;
+  top->color = Color(0, 0, 0, 1);
+  MakeSprite("under", Quadrants(), Vector3(7, -3, 0));
+  RunFrames(1);
+  screen().Draw();
+  (void)plain;
+  EXPECT_COLOR(screen().At(117, 57), kRed);
+  EXPECT_COLOR(screen().At(123, 57), kGreen);
+  EXPECT_COLOR(screen().At(117, 63), kBlue);
+  EXPECT_COLOR(screen().At(123, 63), kWhite);
+  EXPECT_COLOR(screen().At(113, 60), kBlack) << "nothing past the sprite's edge";
+  // Mirrored: green on the left now. Centre (50, 30).
+  EXPECT_COLOR(screen().At(47, 27), kGreen);
+  EXPECT_COLOR(screen().At(53, 27), kRed);
+  // Half alpha over black, twice the size: 20 x 20 pixels around (20, 80).
+  EXPECT_COLOR_NEAR(screen().At(14, 74), Color32(128, 0, 0), 8);
+  EXPECT_COLOR_NEAR(screen().At(26, 86), Color32(128, 128, 128), 8);
+  EXPECT_COLOR(screen().At(170, 20), kBlack) << "the black-tinted sprite sorts above";
+}
+
+TEST_F(PresenterTest, NearerSpritesOfOneOrderDrawLast) {
+  MakeCamera("cam", 0, Color(0, 0, 0));
+  auto* nearer = MakeSprite("near", Quadrants(), Vector3(0, 0, 1));
+  nearer->color = Color(0, 0, 1);
+  auto* farther = MakeSprite("far", Quadrants(), Vector3(0, 0, 5));
+  farther->color = Color(1, 0, 0);
+  RunFrames(1);
+  screen().Draw();
+  EXPECT_COLOR(screen().At(103, 53), Color32(0, 0, 255));
+}
+
+TEST_F(PresenterTest, ATextureIsUploadedOnceAndAgainOnlyWhenItsPixelsChange) {
+  MakeCamera("cam", 0, Color(0, 0, 0));
+  auto sprite = Quadrants();
+  MakeSprite("a", sprite, Vector3(0, 0, 0));
+  MakeSprite("b", sprite, Vector3(3, 0, 0));
+  RunFrames(1);
+  screen().Draw();
+  screen().Draw();
+  EXPECT_EQ(screen().presenter().textures().uploads(), 1) << "two renderers, two frames, one texture";
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) sprite->sharedTexture()->SetPixel32(x, y, kWhite);
+  sprite->sharedTexture()->Apply();
+  screen().Draw();
+  EXPECT_EQ(screen().presenter().textures().uploads(), 2);
+  EXPECT_COLOR(screen().At(97, 47), kWhite) << "the new pixels are drawn";
+}
+
+TEST_F(PresenterTest, MasksShowOrHideTheSpritesThatAskForThem) {
+  MakeCamera("cam", 0, Color(0, 0, 0));
+  auto* mask = GameObject::Create("mask")->AddComponent<SpriteMask>();
+  mask->sprite = Quadrants();  // 1 x 1 unit at the centre: pixels 95..105, 45..55
+  auto* inside = MakeSprite("inside", Quadrants(4), Vector3(0, 0, 0));  // 4 x 4 units
+  inside->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+  inside->color = Color(0, 1, 0);
+  auto* outside = MakeSprite("outside", Quadrants(4), Vector3(0, 0, 0));
+  outside->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+  outside->color = Color(0, 0, 1);
+  outside->sortingOrder = -1;
+  RunFrames(1);
+  screen().Draw();
+  // Both sprites are 4 x 4 units (80..120 x 30..70); their white quarter is the upper right.
+  EXPECT_COLOR(screen().At(102, 52), Color32(0, 255, 0)) << "inside the mask: the inside sprite only";
+  EXPECT_COLOR(screen().At(115, 62), Color32(0, 0, 255)) << "outside the mask: the outside sprite only";
+}
+
+TEST_F(PresenterTest, ImagesFillTheirShareAndFadeWithTheirGroups) {
+  GameObject* canvas = MakeCanvas();
+  GameObject* bar = GameObject::CreateUI("bar", canvas->transform());
+  Place(bar, {0, 0}, {0, 0}, {100, 20}, {100, 10});  // 50..150 x 15..25
+  auto* fill = bar->AddComponent<Image>();
+  fill->color = Color(1, 0, 0);
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->set_fillAmount(0.25f);
+  GameObject* right = GameObject::CreateUI("right", canvas->transform());
+  Place(right, {1, 1}, {1, 1}, {-10, -10}, {20, 20});  // the top-right corner, whatever the screen
+  right->AddComponent<Image>()->color = Color(0, 1, 0);
+  GameObject* faded = GameObject::CreateUI("faded", canvas->transform());
+  Place(faded, {0, 1}, {0, 1}, {10, -10}, {20, 20});
+  faded->AddComponent<Image>()->color = Color(1, 1, 1);
+  faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  GameObject* pie = GameObject::CreateUI("pie", canvas->transform());
+  Place(pie, {0, 0}, {0, 0}, {180, 20}, {20, 20});  // 170..190 x 10..30
+  auto* radial = pie->AddComponent<Image>();
+  radial->type = ImageType::Filled;
+  radial->fillMethod = FillMethod::Radial360;
+  radial->fillOrigin = 2;  // from the top, clockwise: a quarter covers the upper right
+  radial->set_fillAmount(0.25f);
+  radial->color = Color(0, 0, 1);
+  RunFrames(1);
+  screen().Draw();
+  EXPECT_COLOR(screen().At(55, 20), kRed);
+  EXPECT_COLOR(screen().At(73, 20), kRed);
+  EXPECT_COLOR(screen().At(77, 20), kBlack) << "a quarter of 100 pixels ends at 75";
+  EXPECT_COLOR(screen().At(190, 90), kGreen);
+  EXPECT_COLOR_NEAR(screen().At(10, 90), Color32(128, 128, 128), 8);
+  EXPECT_COLOR(screen().At(185, 25), kBlue);
+  EXPECT_COLOR(screen().At(175, 25), kBlack);
+  EXPECT_COLOR(screen().At(185, 15), kBlack);
+
+  // A bigger screen: the anchored corner follows.
+  Offscreen wide(300, 150);
+  RunFrames(1);
+  wide.Draw();
+  EXPECT_COLOR(wide.At(290, 140), kGreen);
+}
+
+// Where a label's ink lands: the box around its non-black pixels.
+struct Ink {
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1, red = 0, green = 0;
+  bool any() const { return x1 >= 0; }
+};
+Ink FindInk(const Offscreen& s, int w, int h) {
+  Ink ink;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      Color32 c = s.At(x, y);
+      if (c.r < 60 && c.g < 60 && c.b < 60) continue;
+      ink.x0 = std::min(ink.x0, x);
+      ink.x1 = std::max(ink.x1, x);
+      ink.y0 = std::min(ink.y0, y);
+      ink.y1 = std::max(ink.y1, y);
+      if (c.r > 150 && c.g < 90) ++ink.red;
+      if (c.g > 150 && c.r < 90) ++ink.green;
+    }
+  return ink;
+}
+
+TEST_F(PresenterTest, TextsDrawTheirColourTagsInsideTheirRectAsAligned) {
+  GameObject* canvas = MakeCanvas();
+  GameObject* go = GameObject::CreateUI("label", canvas->transform());
+  Place(go, {0, 0}, {0, 0}, {100, 50}, {180, 80});  // 10..190 x 10..90
+  auto* label = go->AddComponent<Text>();
+  label->text = "<color=#ff0000>RED</color> GREEN";
+  label->color = Color(0, 1, 0);
+  label->fontSize = 20;
+  label->alignment = TextAnchor::UpperLeft;
+  RunFrames(1);
+  screen().Draw();
+  Ink ink = FindInk(screen(), 200, 100);
+  ASSERT_TRUE(ink.any());
+  EXPECT_GE(ink.x0, 10);
+  EXPECT_LE(ink.x1, 190);
+  EXPECT_GE(ink.y0, 10);
+  EXPECT_LE(ink.y1, 90);
+  EXPECT_LT(ink.x0, 20) << "upper left";
+  EXPECT_GT(ink.y1, 80);
+  EXPECT_GT(ink.red, 20);
+  EXPECT_GT(ink.green, 20);
+  // The red run comes first on the line.
+  int firstRed = 1 << 30, firstGreen = 1 << 30;
+  for (int x = 0; x < 200; ++x)
+    for (int y = 0; y < 100; ++y) {
+      Color32 c = screen().At(x, y);
+      if (c.r > 150 && c.g < 90) firstRed = std::min(firstRed, x);
+      if (c.g > 150 && c.r < 90) firstGreen = std::min(firstGreen, x);
+    }
+  EXPECT_LT(firstRed, firstGreen);
+
+  label->alignment = TextAnchor::LowerRight;
+  screen().Draw();
+  Ink moved = FindInk(screen(), 200, 100);
+  EXPECT_GT(moved.x1, 180) << "lower right";
+  EXPECT_LT(moved.y0, 20);
+  EXPECT_EQ(screen().text().piecesDrawn(), 2) << "each run drawn once, then taken from the cache";
+}
+
+TEST_F(PresenterTest, LongTextWrapsInsideItsWidth) {
+  GameObject* canvas = MakeCanvas();
+  GameObject* go = GameObject::CreateUI("label", canvas->transform());
+  Place(go, {0, 0}, {0, 0}, {100, 50}, {100, 90});  // 50..150 x 5..95
+  auto* label = go->AddComponent<Text>();
+  label->text = "one two three four five six";
+  label->fontSize = 16;
+  RunFrames(1);
+  screen().Draw();
+  Ink ink = FindInk(screen(), 200, 100);
+  ASSERT_TRUE(ink.any());
+  EXPECT_GE(ink.x0, 50);
+  EXPECT_LE(ink.x1, 150);
+  EXPECT_GT(ink.y1 - ink.y0, 40) << "several lines";
+}
+
+TEST_F(PresenterTest, WithoutItsFontTheFrameStillDrawsAndTextsAreLeftOut) {
+  Offscreen noFont(200, 100, "/nonexistent/fonts");
+  EXPECT_FALSE(noFont.text().ready());
+  EXPECT_NE(noFont.text().problem().find("fonts-dejavu-core"), std::string::npos);
+  GameObject* canvas = MakeCanvas();
+  GameObject* box = GameObject::CreateUI("box", canvas->transform());
+  Place(box, {0, 0}, {0, 0}, {20, 20}, {20, 20});
+  box->AddComponent<Image>()->color = Color(0, 1, 0);
+  GameObject* go = GameObject::CreateUI("label", canvas->transform());
+  go->AddComponent<Text>()->text = "hello";
+  RunFrames(1);
+  noFont.Draw();
+  EXPECT_COLOR(noFont.At(20, 20), kGreen);
+  EXPECT_EQ(noFont.presenter().lastFrame().texts, 0);
+}
+
+}  // namespace
+}  // namespace platform::test
