@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<uint8_t> ClickWav() {
-  return engine::AudioFile::Encode(engine::AudioFileFormat::Wav16, rhythm_test::ClickTrack(6.0f, 0.25f, 0.5f), 1, 44100);
+  return engine::AudioFile::Encode(engine::AudioFileFormat::Wav16, rhythm_test::ClickTrack(12.0f, 0.25f, 0.5f), 1, 44100);
 }
 
 class CustomMusicPlayTest : public engine::EngineTest {
@@ -57,16 +57,16 @@ TEST_F(CustomMusicPlayTest, TheSongsNotesPlayToMusicFromTheDataFolderOrTheWeb) {
     EXPECT_EQ(game::SelectionStore::Get().GetInUseMap(), RunOptions::kDemoSong);
     for (int i = 0; i < 60 * 60 && !play.firstPlayingFrame(); ++i) play.Step();
     ASSERT_TRUE(play.firstPlayingFrame());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Onset count 12"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Onset count 24"), lines.end());
     ASSERT_NE(game::LevelController::ins->GetCurrentSong(), nullptr);
     EXPECT_EQ(game::LevelController::ins->GetCurrentSong()->id, RunOptions::kDemoSong);
     auto* clip = dynamic_cast<engine::AudioClip*>(game::LevelController::ins->customAudioClip.get());
     ASSERT_NE(clip, nullptr);
-    EXPECT_NEAR(clip->length(), 6.0f, 0.01f);
+    EXPECT_NEAR(clip->length(), 12.0f, 0.01f);
     // The play runs as long as the music, not the song's own.
     auto* gc = game::GameController::THIS.get();
     ASSERT_NE(gc, nullptr);
-    EXPECT_NEAR(gc->MusicLength(), 6.0f, 0.01f);
+    EXPECT_NEAR(gc->MusicLength(), 12.0f, 0.01f);
     ASSERT_TRUE(play.RunToResult());
     EXPECT_EQ(play.Report().result, "WIN");
     play.Stop();

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "engine/files/File.h"
 #include "engine/image/Texture2D.h"
 #include "engine/objects/Templates.h"
@@ -40,6 +44,16 @@ class UIUtilityTest : public EngineTest {
   static Vector2 Size(Component* c) { return dynamic_cast<RectTransform*>(c->transform())->sizeDelta; }
 
   // A picture file in the data folder, as a file address.
+  // Frames until pred holds, with real time for the transfer thread; false
+  // after ~10 s (a safety stop, not a timing check).
+  static bool RunUntilFetched(const std::function<bool()>& pred) {
+    for (int i = 0; i < 10000; ++i) {
+      RunFrame();
+      if (pred()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
   std::string Picture(int w, int h) {
     Texture2D texture(w, h);
     const std::string path = dataDir() + "/picture-" + std::to_string(w) + "x" + std::to_string(h) + ".png";
@@ -115,7 +129,7 @@ TEST_F(UIUtilityTest, APictureFillsTheRawImageAtItsAspect) {
         overlayEndedFirst = AlphaLoading::instance && AlphaLoading::instance->percent == 100;
       },
       [&] { ++failed; }, true));
-  ASSERT_TRUE(RunUntil([&] { return completed + failed > 0; }, 600));
+  ASSERT_TRUE(RunUntilFetched([&] { return completed + failed > 0; }));
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(failed, 0);
   EXPECT_TRUE(overlayEndedFirst);
@@ -131,7 +145,7 @@ TEST_F(UIUtilityTest, APictureFillsTheRawImageAtItsAspect) {
     completed = failed = 0;
     go->GetComponent<EmptyBehaviour>()->StartCoroutine(
         UIUtility::LoadRawImage(raw, address, [&] { ++completed; }, [&] { ++failed; }, false));
-    ASSERT_TRUE(RunUntil([&] { return completed + failed > 0; }, 600));
+    ASSERT_TRUE(RunUntilFetched([&] { return completed + failed > 0; }));
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(raw->texture, before);
   }
