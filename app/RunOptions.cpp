@@ -41,7 +41,7 @@ std::string UsageText() {
          "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--content-host URL]\n"
          "                    [--music FILE|URL] [--verbose] [--help]\n"
          "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
-         "                    [--screen character-bench [--character ID]...]\n"
+         "                    [--screen character-bench [--character ID]... | --screen mod-list]\n"
          "  --song ID            song to play (default neon-stride)\n"
          "  --difficulty NAME    easy, normal (default), hard or hell\n"
          "  --autoplay           the notes play themselves (headless: the default without --input)\n"
@@ -62,7 +62,8 @@ std::string UsageText() {
          "  --screenshot FILE    with --frames N: play in the window, save it as PNG after frame N, stop\n"
          "  --screen NAME        show one screen alone in the window instead of a play; character-bench: the\n"
          "                       character preview (keys: arrows sing, Space hey, 1 tap mode, 2 miss\n"
-         "                       mode, 0 back; Escape closes)\n"
+         "                       mode, 0 back; Escape closes); mod-list: the catalogue's mods, their\n"
+         "                       weeks and the song search\n"
          "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
          "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
          "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";

@@ -349,8 +349,10 @@ void ModListUI::DrawLinesOf(WeekProgressionItem& view) {
   }
 }
 
-void ModListUI::RegisterTemplate() {
-  Templates::Register(kTemplateName, [](GameObject& root) {
+void ModListUI::RegisterTemplate() { Templates::Register(kTemplateName, BuildPanel); }
+
+void ModListUI::BuildPanel(GameObject& root) {
+  {
     auto* panel = root.AddComponent<ModListUI>();
     GameObject* search = GameObject::CreateUI("SearchInput", root.transform());
     panel->searchInputField = search->AddComponent<InputField>();
@@ -373,7 +375,7 @@ void ModListUI::RegisterTemplate() {
     request->AddComponent<Text>()->text = "Request a mod";
     request->SetActive(false);
     panel->requestSongButton = request;
-  });
+  }
 }
 
 }  // namespace game

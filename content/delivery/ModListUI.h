@@ -68,6 +68,8 @@ class ModListUI : public engine::CopyableComponent<ModListUI, engine::Behaviour>
 
   // The panel's layout (search field, list, request button, row template).
   static void RegisterTemplate();
+  // The same layout built on `root` (a screen's own panel).
+  static void BuildPanel(engine::GameObject& root);
 
  private:
   void BuildModList();
