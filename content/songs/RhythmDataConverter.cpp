@@ -14,6 +14,7 @@
 #include "engine/web/WebRequest.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/helpers/DetachedRoutineRunner.h"
 #include "ui/sceneflow/AlphaLoading.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
@@ -176,7 +177,9 @@ Routine RhythmDataConverter::StartGameRoutine(GameMode mod, bool isTryWeek) {
       });
 }
 
-void RhythmDataConverter::LoadPlayScene() { StartCoroutine(LoadSceneWithProgress(LevelController::GetSceneGameName())); }
+void RhythmDataConverter::LoadPlayScene() {
+  DetachedRoutineRunner::RunDetached(LoadSceneWithProgress(LevelController::GetSceneGameName()));
+}
 
 Routine RhythmDataConverter::LoadSceneWithProgress(std::string scene) {
   auto operation = SceneManager::LoadSceneAsync(scene);
@@ -185,6 +188,7 @@ Routine RhythmDataConverter::LoadSceneWithProgress(std::string scene) {
     if (AlphaLoading* overlay = AlphaLoading::instance.get()) overlay->ShowCustomLoadingText(ProgressText(operation->progress()));
     co_await NextFrame();
   }
+  if (AlphaLoading* overlay = AlphaLoading::instance.get()) overlay->EndLoading(0.5f);
 }
 
 }  // namespace game

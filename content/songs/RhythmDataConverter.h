@@ -48,7 +48,9 @@ class RhythmDataConverter : public engine::CopyableComponent<RhythmDataConverter
   void OnCharacterChosen();
   engine::Routine StartGameRoutine(GameMode mod, bool isTryWeek);
   void LoadPlayScene();
-  engine::Routine LoadSceneWithProgress(std::string scene);
+  // Runs on past the screen, which the new scene replaces, and ends the
+  // loading overlay once that scene is there.
+  static engine::Routine LoadSceneWithProgress(std::string scene);
   static std::string ProgressText(float progress);
 
  private:

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioFile.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
+#include "ui/sceneflow/AlphaLoading.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/platform/rhythm/ClickTrack.h"
 
@@ -57,6 +58,7 @@ TEST_F(CustomMusicPlayTest, TheSongsNotesPlayToMusicFromTheDataFolderOrTheWeb) {
     EXPECT_EQ(game::SelectionStore::Get().GetInUseMap(), RunOptions::kDemoSong);
     for (int i = 0; i < 60 * 60 && !play.firstPlayingFrame(); ++i) play.Step();
     ASSERT_TRUE(play.firstPlayingFrame());
+    EXPECT_EQ(game::AlphaLoading::instance.get(), nullptr) << "the loading overlay ends with the load";
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Onset count 24"), lines.end());
     ASSERT_NE(game::LevelController::ins->GetCurrentSong(), nullptr);
     EXPECT_EQ(game::LevelController::ins->GetCurrentSong()->id, RunOptions::kDemoSong);
