@@ -5,6 +5,8 @@
 #include "content/delivery/AssetPackInfoController.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/delivery/GameAssetManager.h"
+#include "content/delivery/StageCharacterReader.h"
+#include "content/resources/CharacterResource.h"
 #include "engine/objects/GameObject.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "content/songs/SongServices.h"
@@ -43,6 +45,9 @@ void InstallSongDelivery() {
 void InstallDownloadServices() {
   InstallSongDelivery();
   RegisterAssetPackTemplates();
+  // Downloaded archives may carry characters; the built-in ones end every loader chain.
+  StageCharacterReader::RegisterArchiveCharacters();
+  RegisterBuiltInCharacterTemplates();
   AssetBundleCenter::Instance();
   ApplicationClient::Instance();
   DownloadManager::EnsureInstance();

@@ -5,12 +5,14 @@
 // A stage read from a song archive looks in the archive first.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "engine/archives/AssetArchive.h"
-
 #include "engine/files/SafePath.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Object.h"
@@ -22,8 +24,12 @@ class StageAssetHold : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "StageAssetHold"; }
   std::vector<std::shared_ptr<engine::Object>> assets;
-  // The song archive the stage came from; none for the built-in assets.
-  std::shared_ptr<engine::AssetArchive> archive;
+  // While a description from an asset archive is read, the names it gives are
+  // entries of that archive rather than game assets.
+  std::weak_ptr<engine::AssetArchive> archive;
+  // A song archive's stage also takes the game's own assets (its characters,
+  // the count-in) for the names the archive does not carry.
+  bool gameAssetsToo = false;
 
   void Keep(std::shared_ptr<engine::Object> asset) {
     if (asset) assets.push_back(std::move(asset));
@@ -38,12 +44,22 @@ class StageAssetHold : public engine::Behaviour {
       engine::Debug::LogError(file + ": " + what + " \"" + path + "\" is not a safe asset name");
       return nullptr;
     }
-    if (archive)
-      if (auto own = std::dynamic_pointer_cast<T>(FromArchive(*archive, typeid(T), path))) {
-        Keep(own);
-        return own;
+    std::shared_ptr<T> asset;
+    std::shared_ptr<engine::AssetArchive> from = archive.lock();
+    if (from) {
+      asset = from->LoadAsset<T>(path);
+      // Pictures in an archive are textures; a sprite is the whole picture.
+      if constexpr (std::is_same_v<T, engine::Sprite>) {
+        if (auto texture = asset ? nullptr : from->LoadAsset<engine::Texture2D>(path))
+          asset = engine::Sprite::Create(texture,
+                                         engine::Rect(0, 0, static_cast<float>(texture->width()),
+                                                      static_cast<float>(texture->height())),
+                                         engine::Vector2(0.5f, 0.5f), 100.0f);
       }
-    auto asset = engine::Resources::Load<T>(path);
+      // Names without their extension, as the assets name theirs.
+      if (!asset) asset = std::dynamic_pointer_cast<T>(FromArchive(*from, typeid(T), path));
+    }
+    if (!asset && (!from || gameAssetsToo)) asset = engine::Resources::Load<T>(path);
     if (!asset) engine::Debug::LogWarning(file + ": " + what + " \"" + path + "\" not found");
     Keep(asset);
     return asset;

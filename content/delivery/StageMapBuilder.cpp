@@ -386,7 +386,8 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
     return false;
   }
   auto* hold = root.AddComponent<StageAssetHold>();
-  hold->archive = std::move(archive);
+  hold->archive = archive;
+  hold->gameAssetsToo = archive != nullptr;
   Reader r(doc, file, *hold);
   if (doc["name"].IsString() && !doc["name"].Value().empty()) root.name = doc["name"].Value();
 
