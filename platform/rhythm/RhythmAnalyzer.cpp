@@ -114,9 +114,14 @@ void FindBeats(RhythmData& data, float length) {
     period = (n * skt - sk * st) / denominator;
     start = (st - period * sk) / n;
   }
-  if (period <= 0) return;
+  // Scattered onsets can pull the line far off the grid's tempo: the grid's own then.
+  if (!(period > coarse * 0.5 && period < coarse * 2.0)) {
+    period = coarse;
+    start = onsets.front().time;
+  }
+  if (start < 0) start = std::fmod(start, period) + period;
+  if (!(start < length)) start = onsets.front().time;
   data.bpm = static_cast<float>(60.0 / period);
-  while (start < 0) start += period;
   for (double t = start; t < length; t += period) beats.features.push_back({static_cast<float>(t), 1});
 }
 
