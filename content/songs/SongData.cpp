@@ -71,7 +71,7 @@ const std::vector<CharacterIconData>& SongData::CharacterIconDatas() {
 
 const std::vector<std::shared_ptr<engine::Sprite>>& SongData::CharacterIcons() {
   if (!characterIcons_.empty()) return characterIcons_;
-  for (const auto& d : CharacterIconDatas()) characterIcons_.push_back(d.icon);
+  for (const auto& d : CharacterIconDatas()) characterIcons_.push_back(d.Icon);
   return characterIcons_;
 }
 

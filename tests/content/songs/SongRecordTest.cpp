@@ -241,7 +241,7 @@ TEST_F(SongRecordTest, CatalogueReadsFromItsStoredForm) {
 
   // One index entry per icon name, from the first song that shows it.
   ASSERT_EQ(data->CharacterIconDatas().size(), 1u);
-  EXPECT_EQ(data->CharacterIconDatas()[0].songId, "s1");
+  EXPECT_EQ(data->CharacterIconDatas()[0].SongId, "s1");
   EXPECT_EQ(data->GetCharacterIcon("unknown")->name, "icons/op");
 
   // Addresses: a configured one wins; the ads address falls back to the main one.
