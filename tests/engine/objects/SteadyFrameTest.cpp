@@ -9,7 +9,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/tweens/Tweens.h"
-#include "tests/engine/testing/AllocationCounter.h"
+#include "engine/testing/AllocationCounter.h"
 
 namespace engine {
 namespace {
