@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/WindowScene.h"
+
 namespace app {
 
 namespace {
@@ -37,6 +39,7 @@ std::string UsageText() {
   return "usage: rhythmbattle [--song ID] [--difficulty easy|normal|hard|hell] [--autoplay | --input FILE]\n"
          "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--verbose] [--help]\n"
          "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
+         "                    [--screen character-bench [--character ID]...]\n"
          "  --song ID            song to play (default neon-stride)\n"
          "  --difficulty NAME    easy, normal (default), hard or hell\n"
          "  --autoplay           the notes play themselves (headless: the default without --input)\n"
@@ -50,6 +53,10 @@ std::string UsageText() {
          "  --headless           play without a window, on the virtual clock\n"
          "  --fps N              frame rate cap in the window (default: the game's setting)\n"
          "  --screenshot FILE    with --frames N: play in the window, save it as PNG after frame N, stop\n"
+         "  --screen NAME        show one screen alone in the window instead of a play; character-bench: the\n"
+         "                       character preview (keys: arrows sing, Space hey, 1 tap mode, 2 miss\n"
+         "                       mode, 0 back; Escape closes)\n"
+         "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
          "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
          "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";
 }
@@ -120,6 +127,16 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
         return ParseOutcome::Error;
       }
       o.bootFrames = static_cast<int>(v);
+    } else if (a == "--screen") {
+      if (!value(o.screen)) return ParseOutcome::Error;
+      if (WindowScene::SceneFor(o.screen).empty()) {
+        error = "--screen must be one of the window's screens (character-bench), got '" + o.screen + "'";
+        return ParseOutcome::Error;
+      }
+    } else if (a == "--character") {
+      std::string id;
+      if (!value(id)) return ParseOutcome::Error;
+      o.characters.push_back(id);
     } else if (IsPlatformOption(a)) {
       o.platformArgs.push_back(a);
     } else {
@@ -131,6 +148,20 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
     error = "--autoplay and --input exclude each other";
     return ParseOutcome::Error;
   }
+  if (!o.characters.empty() && o.screen.empty()) {
+    error = "--character goes with --screen character-bench";
+    return ParseOutcome::Error;
+  }
+  if (!o.screen.empty()) {
+    if (o.display == RunOptions::Display::Headless) {
+      error = "--screen shows a screen in the window; it cannot run --headless";
+      return ParseOutcome::Error;
+    }
+    if (songAsked || o.autoplayAsked || !o.inputFile.empty() || !o.resultJson.empty()) {
+      error = "--screen plays no song; it takes no --song, --autoplay, --input or --result-json";
+      return ParseOutcome::Error;
+    }
+  }
   if (!o.screenshot.empty()) {
     if (!o.bootFrames || *o.bootFrames < 1) {
       error = "--screenshot needs --frames N (from 1): the frame after which to save the window";
@@ -140,6 +171,9 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       error = "--screenshot saves the window; it cannot run --headless";
       return ParseOutcome::Error;
     }
+  } else if (o.bootFrames && !o.screen.empty()) {
+    error = "--frames with --screen needs --screenshot FILE";
+    return ParseOutcome::Error;
   } else if (o.bootFrames && (songAsked || !o.inputFile.empty() || !o.resultJson.empty())) {
     error = "--frames runs the boot check only; it takes no --song, --input or --result-json";
     return ParseOutcome::Error;

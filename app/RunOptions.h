@@ -31,6 +31,9 @@ struct RunOptions {
   std::string screenshot;           // --screenshot: the window as PNG after frame --frames
   bool autoplayAsked = false;       // --autoplay
   bool livePlayer = false;          // a person plays in the window (set by the window driver)
+  std::string screen;               // --screen: show this screen alone in the window, no play
+  std::vector<std::string> characters;  // --character: who the character preview shows
+
 
   bool autoplay() const { return inputFile.empty() && !livePlayer; }
 };

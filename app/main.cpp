@@ -12,6 +12,7 @@
 #include "app/HeadlessPlay.h"
 #include "app/RunOptions.h"
 #include "app/WindowPlay.h"
+#include "app/WindowScene.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/app/Application.h"
 #include "engine/scenes/SceneManager.h"
@@ -98,12 +99,34 @@ int Play(app::RunOptions options, std::unique_ptr<platform::DesktopWindow> windo
   return 0;
 }
 
+// One screen alone in the window (--screen), no play.
+int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) {
+  if (!options.assets.empty()) engine::Application::set_streamingAssetsPath(options.assets);
+  if (!options.dataDir.empty()) engine::Application::set_persistentDataPath(options.dataDir);
+  platform::PlatformServices::Start(options.platformArgs);
+  app::RegisterGame();
+  app::WindowScene::Settings settings;
+  settings.name = options.screen;
+  settings.characters = options.characters;
+  settings.fps = options.fps;
+  settings.screenshot = options.screenshot;
+  settings.screenshotFrame = options.bootFrames.value_or(0);
+  std::printf("screen: %s, window (%s)\n", options.screen.c_str(), window.rendererName().c_str());
+  std::fflush(stdout);
+  std::string error;
+  const bool ok = app::WindowScene::Run(window, settings, error);
+  engine::EngineLoop::ResetEngine();
+  if (!ok) return Fail(error);
+  if (!options.screenshot.empty()) std::printf("screenshot: %s after frame %d\n", options.screenshot.c_str(), settings.screenshotFrame);
+  return 0;
+}
+
 // The window for this run, or none for a headless one (saying why when a
 // window was asked for).
 std::unique_ptr<platform::DesktopWindow> OpenWindow(const app::RunOptions& options, std::string& error) {
   using Display = app::RunOptions::Display;
   if (options.display == Display::Headless) return nullptr;
-  const bool wanted = options.display == Display::Window || !options.screenshot.empty();
+  const bool wanted = options.display == Display::Window || !options.screenshot.empty() || !options.screen.empty();
   std::string why;
   if (!wanted && !platform::DesktopWindow::DisplayAvailable(&why)) return nullptr;
   platform::DesktopWindow::Options w;
@@ -131,7 +154,9 @@ int main(int argc, char** argv) {
   auto window = OpenWindow(options, why);
   if (!window && !why.empty()) {
     if (!options.screenshot.empty()) return Fail("no window for --screenshot: " + why);
+    if (!options.screen.empty()) return Fail("no window for --screen: " + why);
     std::fprintf(stderr, "rhythmbattle: %s; playing headless\n", why.c_str());
   }
+  if (!options.screen.empty()) return ShowScreen(options, *window);
   return Play(options, std::move(window));
 }

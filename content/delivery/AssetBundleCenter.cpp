@@ -21,16 +21,16 @@ void AssetBundleCenter::OnEnable() {
   SceneManager::sceneUnloaded.Add(this, &AssetBundleCenter::OnSceneUnloaded);
 }
 
-LoadedBundleInfo* AssetBundleCenter::Find(const std::string& path) {
+AssetBundleInfo* AssetBundleCenter::Find(const std::string& path) {
   for (auto& info : bundleInfos_)
-    if (info.LocalPath() == path) return &info;
+    if (info.AbsoluteLocalAssetPath() == path) return &info;
   return nullptr;
 }
 
 std::shared_ptr<AssetArchive> AssetBundleCenter::LoadLocalAssetBundle(const std::string& absoluteLocalAssetPath,
                                                                        bool isManualRelease) {
   const std::string scene = SceneManager::GetActiveScene().name;
-  LoadedBundleInfo* found = Find(absoluteLocalAssetPath);
+  AssetBundleInfo* found = Find(absoluteLocalAssetPath);
   if (found && found->HasBundle()) return found->Bundle;
   std::shared_ptr<AssetArchive> bundle = AssetArchive::LoadFromFile(absoluteLocalAssetPath);
   if (!bundle) return nullptr;
@@ -49,7 +49,7 @@ engine::Routine AssetBundleCenter::LoadLocalAssetBundleAsync(
     if (!self) co_return;
     const std::string activatedScene = SceneManager::GetActiveScene().name;
     const bool hadRecord = self->Find(path) != nullptr;
-    if (LoadedBundleInfo* found = self->Find(path); found && found->HasBundle()) {
+    if (AssetBundleInfo* found = self->Find(path); found && found->HasBundle()) {
       if (done) done(found->Bundle);
       co_return;
     }
@@ -70,7 +70,7 @@ engine::Routine AssetBundleCenter::LoadLocalAssetBundleAsync(
     }
     // The list may have changed while the file opened: look the record up
     // again rather than keep a pointer into it.
-    LoadedBundleInfo* record = hadRecord ? self->Find(path) : nullptr;
+    AssetBundleInfo* record = hadRecord ? self->Find(path) : nullptr;
     if (bundle) {
       if (record) record->Bundle = bundle;
       else self->bundleInfos_.emplace_back(bundle, path, manual, activatedScene);
@@ -94,7 +94,7 @@ void AssetBundleCenter::OnSceneUnloaded(engine::Scene scene) {
   const std::string name = lower(scene.name);
   std::vector<bool> selected(bundleInfos_.size(), false);
   for (size_t i = 0; i < bundleInfos_.size(); ++i) {
-    LoadedBundleInfo& info = bundleInfos_[i];
+    AssetBundleInfo& info = bundleInfos_[i];
     selected[i] = lower(info.ActivatedScene()) == name && !info.IsManualRelease() && info.IsSceneLoaded &&
                   info.HasBundle();
   }
@@ -106,7 +106,7 @@ void AssetBundleCenter::OnSceneUnloaded(engine::Scene scene) {
       engine::Debug::LogWarning("The bundle is unloaded " + bundleInfos_[i].Bundle->name);
     }
   }
-  std::vector<LoadedBundleInfo> kept;
+  std::vector<AssetBundleInfo> kept;
   for (size_t i = 0; i < bundleInfos_.size(); ++i)
     if (!selected[i] && bundleInfos_[i].HasBundle()) kept.push_back(bundleInfos_[i]);
   bundleInfos_ = std::move(kept);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/loading/LoadedBundleInfo.h"
+#include "content/loading/AssetBundleInfo.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/routines/Routine.h"
 #include "engine/scenes/SceneManager.h"
@@ -35,11 +35,11 @@ class AssetBundleCenter : public Singleton<AssetBundleCenter> {
   void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
   void OnSceneUnloaded(engine::Scene scene);
 
-  const std::vector<LoadedBundleInfo>& bundleInfos() const { return bundleInfos_; }
+  const std::vector<AssetBundleInfo>& bundleInfos() const { return bundleInfos_; }
 
  private:
-  LoadedBundleInfo* Find(const std::string& path);
-  std::vector<LoadedBundleInfo> bundleInfos_;
+  AssetBundleInfo* Find(const std::string& path);
+  std::vector<AssetBundleInfo> bundleInfos_;
 };
 
 }  // namespace game

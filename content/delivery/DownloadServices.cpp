@@ -4,6 +4,8 @@
 #include "content/delivery/AssetPackInfoController.h"
 #include "content/delivery/DownloadManager.h"
 #include "content/delivery/GameAssetManager.h"
+#include "content/delivery/StageCharacterReader.h"
+#include "content/resources/CharacterResource.h"
 #include "engine/objects/GameObject.h"
 #include "online/gateway/ApplicationClient.h"
 
@@ -11,6 +13,9 @@ namespace game {
 
 void InstallDownloadServices() {
   RegisterAssetPackTemplates();
+  // Downloaded archives may carry characters; the built-in ones end every loader chain.
+  StageCharacterReader::RegisterArchiveCharacters();
+  RegisterBuiltInCharacterTemplates();
   AssetBundleCenter::Instance();
   ApplicationClient::Instance();
   DownloadManager::EnsureInstance();

@@ -52,37 +52,4 @@ GameAssetManager* GameAssetManager::Find() {
   return store;
 }
 
-namespace {
-// Follows the store while it lives; an absent store reads as empty.
-class StoreLink : public IGameAssetManager {
- public:
-  explicit StoreLink(GameAssetManager* store) : store_(store) {}
-  std::vector<std::string> GetAssetPackNameList() override {
-    return store_ ? store_->GetAssetPackNameList() : std::vector<std::string>{};
-  }
-  std::vector<std::string> discreteAssetNameList() override {
-    return store_ ? store_->GetDiscreteAssetNameList() : std::vector<std::string>{};
-  }
-  std::vector<std::shared_ptr<AssetArchive>> AssetBundles() override {
-    return store_ ? store_->AssetBundles().Values() : std::vector<std::shared_ptr<AssetArchive>>{};
-  }
-  void AddAssetBundle(const std::string& name, std::shared_ptr<AssetArchive> bundle) override {
-    if (store_) store_->AddAssetBundle(name, std::move(bundle));
-  }
-  void AddSpriteAsset(const std::string& name, std::shared_ptr<Sprite> sprite) override {
-    if (store_) store_->AddSpriteAsset(name, std::move(sprite));
-  }
-  std::shared_ptr<Sprite> GenerateSpriteFromRawImage(const std::vector<uint8_t>& bytes) override {
-    return GameAssetManager::GenerateSpriteFromRawImage(bytes);
-  }
-
- private:
-  engine::Ref<GameAssetManager> store_;
-};
-}  // namespace
-
-std::shared_ptr<IGameAssetManager> GameAssetManager::LoadingLink(GameAssetManager* store) {
-  return std::make_shared<StoreLink>(store);
-}
-
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Event.h"
 #include "engine/text/OrderedMap.h"
-#include "ui/sceneflow/LoadingSceneTransition.h"
 
 namespace game {
 
@@ -54,8 +53,6 @@ class GameAssetManager : public engine::CopyableComponent<GameAssetManager, engi
   // The store on the object named "GameAssetManager"; none (logged as
   // "Failed to find GameAssetManager") when there is none.
   static GameAssetManager* Find();
-  // What the loading scene reads and fills.
-  static std::shared_ptr<IGameAssetManager> LoadingLink(GameAssetManager* store);
 
  private:
   engine::OrderedMap<std::string, std::shared_ptr<engine::AssetArchive>> assetBundles_;

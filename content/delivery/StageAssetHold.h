@@ -4,9 +4,13 @@
 // weak handles, and an unused-asset sweep would otherwise destroy them.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "engine/archives/AssetArchive.h"
 #include "engine/files/SafePath.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Object.h"
@@ -18,6 +22,9 @@ class StageAssetHold : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "StageAssetHold"; }
   std::vector<std::shared_ptr<engine::Object>> assets;
+  // While a description from an asset archive is read, the names it gives are
+  // entries of that archive rather than game assets.
+  std::weak_ptr<engine::AssetArchive> archive;
 
   void Keep(std::shared_ptr<engine::Object> asset) {
     if (asset) assets.push_back(std::move(asset));
@@ -32,7 +39,20 @@ class StageAssetHold : public engine::Behaviour {
       engine::Debug::LogError(file + ": " + what + " \"" + path + "\" is not a safe asset name");
       return nullptr;
     }
-    auto asset = engine::Resources::Load<T>(path);
+    std::shared_ptr<T> asset;
+    if (std::shared_ptr<engine::AssetArchive> from = archive.lock()) {
+      asset = from->LoadAsset<T>(path);
+      // Pictures in an archive are textures; a sprite is the whole picture.
+      if constexpr (std::is_same_v<T, engine::Sprite>) {
+        if (auto texture = asset ? nullptr : from->LoadAsset<engine::Texture2D>(path))
+          asset = engine::Sprite::Create(texture,
+                                         engine::Rect(0, 0, static_cast<float>(texture->width()),
+                                                      static_cast<float>(texture->height())),
+                                         engine::Vector2(0.5f, 0.5f), 100.0f);
+      }
+    } else {
+      asset = engine::Resources::Load<T>(path);
+    }
     if (!asset) engine::Debug::LogWarning(file + ": " + what + " \"" + path + "\" not found");
     Keep(asset);
     return asset;

@@ -7,6 +7,7 @@
 #include "content/delivery/StageSpriteFrames.h"
 #include "content/util/TextUtility.h"
 #include "core/stage/Character.h"
+#include "engine/archives/AssetArchive.h"
 #include "engine/files/SafePath.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
@@ -263,6 +264,19 @@ GameObject* StageCharacterReader::Build(const std::string& path, Transform* pare
     return nullptr;
   }
   return object;
+}
+
+void StageCharacterReader::RegisterArchiveCharacters() {
+  AssetArchive::RegisterArchiveTemplateBuilder(
+      "character", [](GameObject& root, const nlohmann::json& data, AssetArchive& archive, std::string& error) {
+        auto* hold = root.AddComponent<StageAssetHold>();
+        hold->archive = archive.weak_from_this();
+        const std::string file = archive.source() + ": " + root.name;
+        const bool filled = Fill(root, JsonNode(OrderedJson::parse(data.dump())), file, *hold);
+        hold->archive.reset();
+        if (!filled) error = "not a character description";
+        return filled;
+      });
 }
 
 GameObject* StageCharacterReader::LoadTemplate(const std::string& name) {

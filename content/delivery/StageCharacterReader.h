@@ -52,6 +52,11 @@ class StageCharacterReader {
   // The named character as an inactive template the play copies; built on
   // first use and kept until the engine resets or it is destroyed.
   static engine::GameObject* LoadTemplate(const std::string& name);
+
+  // Lets asset archives carry characters: a "template" entry whose JSON has
+  // the type "character" and the fields of a character file, the sheet and
+  // icons named as entries of the same archive. Only data is read.
+  static void RegisterArchiveCharacters();
 };
 
 }  // namespace game

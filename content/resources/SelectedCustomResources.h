@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/resources/LoadedObjectResult.h"
+#include "content/loading/LoadResults.h"
 #include "content/resources/TouchEffectCollection.h"
 
 namespace game {
@@ -23,7 +23,7 @@ class SelectedCustomResource {
 
  protected:
   // Yields the selected object once when the source has it.
-  ResourceLoad LoadSelected();
+  LoadRoutine LoadSelected();
   virtual bool IsAvailable(const std::string& resourceId) const { (void)resourceId; return true; }
 };
 
@@ -34,7 +34,7 @@ class SelectedTouchEffectResource : public SelectedCustomResource {
   std::shared_ptr<TouchEffectCollection> touchEffectCollection;
   std::string id() const override;
   std::string defaultId() const override;
-  ResourceLoad GetCustomTouchEffect() { return LoadSelected(); }
+  LoadRoutine GetCustomTouchEffect() { return LoadSelected(); }
 };
 
 class SelectedComboTextResource : public SelectedCustomResource {
@@ -42,7 +42,7 @@ class SelectedComboTextResource : public SelectedCustomResource {
   static SelectedComboTextResource& Instance();
   std::string id() const override;
   std::string defaultId() const override;
-  ResourceLoad GetCustomComboText() { return LoadSelected(); }
+  LoadRoutine GetCustomComboText() { return LoadSelected(); }
 };
 
 class SelectedHealthBarResource : public SelectedCustomResource {
@@ -54,7 +54,7 @@ class SelectedHealthBarResource : public SelectedCustomResource {
   std::string defaultId() const override;
   // The chosen bar: from the downloaded ones (`source`), else a shipped one;
   // nothing when no custom bar is chosen or none has that id.
-  ResourceLoad GetCustomHealthBar();
+  LoadRoutine GetCustomHealthBar();
 };
 
 struct CountDownStartGameResource {
@@ -72,7 +72,7 @@ class SelectedCountDownStartGameResource : public SelectedCustomResource {
   CountDownStartGameCollection countDownStartGameCollection;
   std::string id() const override;
   std::string defaultId() const override;
-  ResourceLoad GetCountDownStartGame() { return LoadSelected(); }
+  LoadRoutine GetCountDownStartGame() { return LoadSelected(); }
 
  protected:
   bool IsAvailable(const std::string& resourceId) const override;

@@ -2,6 +2,8 @@
 
 #include "content/characters/CharacterGif.h"
 #include "content/characters/CharacterGifData.h"
+#include "content/resources/CustomObjectCacheManager.h"
+#include "content/resources/CustomObjectResource.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
@@ -9,7 +11,7 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/Templates.h"
+#include "engine/objects/EngineStatics.h"
 #include "content/util/DebugLogger.h"
 
 namespace game {
@@ -21,7 +23,23 @@ IProfileStorage& SelectionStore::Get() {
 
 // ---------------------------------------------------------------- characters
 
-std::string SelectedCharacter::key() const {
+namespace {
+// Each fresh engine (a test, a boot) starts with no resolved roles and no collections.
+[[maybe_unused]] const int kCharacterResetHook = EngineStatics::OnReset([] {
+  SelectedCharacterResource& selected = SelectedCharacterResource::Instance();
+  selected.ResetSelectedCharacter();
+  selected.heroes.clear();
+  selected.partners.clear();
+  selected.opponents.clear();
+});
+}  // namespace
+
+SelectedCharacterResource& SelectedCharacterResource::Instance() {
+  static SelectedCharacterResource selected;
+  return selected;
+}
+
+std::string SelectedCharacterResource::StoreKey(CharacterSlot slot) {
   switch (slot) {
     case CharacterSlot::Partner: return "PT-InUseCharacter";
     case CharacterSlot::Opponent: return "OP-InUseCharacter";
@@ -29,7 +47,7 @@ std::string SelectedCharacter::key() const {
   }
 }
 
-std::string SelectedCharacter::defaultId() const {
+std::string SelectedCharacterResource::DefaultId(CharacterSlot slot) {
   switch (slot) {
     case CharacterSlot::Partner: return ProfileStorage::DefaultPartner;
     case CharacterSlot::Opponent: return ProfileStorage::DefaultOpponent;
@@ -37,7 +55,7 @@ std::string SelectedCharacter::defaultId() const {
   }
 }
 
-std::string SelectedCharacter::id() const {
+std::string SelectedCharacterResource::SelectedId(CharacterSlot slot) const {
   IProfileStorage& store = SelectionStore::Get();
   switch (slot) {
     case CharacterSlot::Partner: return store.GetInUsePartner();
@@ -46,36 +64,49 @@ std::string SelectedCharacter::id() const {
   }
 }
 
-ResourceLoad SelectedCharacter::Load(Behaviour* owner) {
-  (void)owner;
-  const std::string wanted = id();
-  co_await NextFrame();  // a load never ends within the frame that asked for it
-  // A character the player made from GIFs is found before the built-in ones.
-  if (SafePath::IsSafeId(wanted))
-    if (auto gif = CharacterGifData::LoadSavedGifData(wanted))
-      if (GameObject* templ = CharacterGif::TemplateFor(std::move(gif))) {
-        LoadedObjectResult result{Ref<GameObject>(templ)};
-        co_yield result;
-        co_return;
-      }
-  if (GameObject* found = SelectedCharacterResource::Instance().FindCharacter(wanted)) {
-    // Named first: g++ 12 destroys temporaries built in a co_yield twice.
-    LoadedObjectResult result{Ref<GameObject>(found)};
-    co_yield result;
-  }
+std::shared_ptr<CharacterResource> SelectedCharacterResource::Resolve(CharacterSlot slot, const std::string& id) const {
+  const auto& collection = slot == CharacterSlot::Partner    ? partners
+                           : slot == CharacterSlot::Opponent ? opponents
+                                                             : heroes;
+  // A character the player made from GIFs is found first.
+  if (SafePath::IsSafeId(id))
+    if (std::shared_ptr<CharacterGifData> gif = CharacterGifData::LoadSavedGifData(id)) {
+      auto made = std::make_shared<CharacterResource>();
+      made->id = id;
+      made->Name = id;
+      made->gifCharacterData = std::move(gif);
+      return made;
+    }
+  for (const auto& record : collection)
+    if (record && record->Id() == id) return record;
+  // Anything else is a character built into the game; its load tells whether there is one.
+  auto builtIn = std::make_shared<CharacterResource>();
+  builtIn->id = id;
+  builtIn->Name = id;
+  return builtIn;
 }
 
-SelectedCharacterResource& SelectedCharacterResource::Instance() {
-  static SelectedCharacterResource selected;
-  return selected;
+std::shared_ptr<SelectedCharacter> SelectedCharacterResource::Entry(CharacterSlot slot) {
+  const std::string id = SelectedId(slot);
+  std::shared_ptr<SelectedCharacter>& kept = resolved_[static_cast<int>(slot)];
+  if (kept && kept->Resource() && kept->Resource()->Id() == id) return kept;
+  static const char* kLines[] = {"SelectedCharacterResource :: Hero :: inUseCharacter: ",
+                                 "SelectedCharacterResource :: Partner :: inUsePartnerCharacter: ",
+                                 "SelectedCharacterResource :: Opponent :: inUseOPCharacter: "};
+  DebugLogger::LogInfo(kLines[static_cast<int>(slot)] + id);
+  std::shared_ptr<CharacterResource> record = Resolve(slot, id);
+  kept = slot == CharacterSlot::Partner    ? SelectedCharacter::ForPartner(record)
+         : slot == CharacterSlot::Opponent ? SelectedCharacter::ForOpponent(record)
+                                           : SelectedCharacter::ForHero(record);
+  return kept;
 }
 
-std::shared_ptr<SelectedCharacter> SelectedCharacterResource::Entry(CharacterSlot slot) const {
-  switch (slot) {
-    case CharacterSlot::Partner: return Partner;
-    case CharacterSlot::Opponent: return Opponent;
-    default: return Hero;
-  }
+void SelectedCharacterResource::ResetSelectedCharacter() {
+  for (auto& r : resolved_) r.reset();
+  CustomObjectCacheManager& cache = CustomObjectCacheManager::Instance();
+  cache.hero = nullptr;
+  cache.partner = nullptr;
+  cache.opponent = nullptr;
 }
 
 GameObject* SelectedCharacterResource::FindCharacter(const std::string& id) const {
@@ -91,17 +122,17 @@ void SelectedCharacterResource::RandomSelect(CharacterSlot slot, int index) {
   if (builtInIds.empty()) return;
   std::mt19937 pick(static_cast<uint32_t>(index));
   const std::string& id = builtInIds[pick() % builtInIds.size()];
-  SelectionStore::Get().SetValue(Entry(slot)->key(), id);
+  SelectionStore::Get().SetValue(StoreKey(slot), id);
 }
 
 // ---------------------------------------------------------------- touch effect, hit text, count-in
 
-ResourceLoad SelectedCustomResource::LoadSelected() {
+LoadRoutine SelectedCustomResource::LoadSelected() {
   const std::string wanted = id();
   co_await NextFrame();
   if (!IsCustom() || !source || !IsAvailable(wanted) || !SafePath::IsSafeId(wanted)) co_return;
   if (GameObject* found = source(wanted)) {
-    LoadedObjectResult result{Ref<GameObject>(found)};
+    LoadValue result = LoadSuccessResult{Ref<Object>(found), nullptr};
     co_yield result;
   }
 }
@@ -127,7 +158,7 @@ SelectedHealthBarResource& SelectedHealthBarResource::Instance() {
 std::string SelectedHealthBarResource::id() const { return SelectionStore::Get().GetInUseHealthBar(); }
 std::string SelectedHealthBarResource::defaultId() const { return ProfileStorage::DefaultHealthBar; }
 
-ResourceLoad SelectedHealthBarResource::GetCustomHealthBar() {
+LoadRoutine SelectedHealthBarResource::GetCustomHealthBar() {
   const std::string wanted = id();
   co_await NextFrame();
   if (!IsCustom()) co_return;
@@ -137,11 +168,26 @@ ResourceLoad SelectedHealthBarResource::GetCustomHealthBar() {
     co_return;
   }
   DebugLogger::LogInfo("Use healthbar: " + wanted);
-  GameObject* found = source ? source(wanted) : nullptr;
-  if (!found && Templates::Has(kBuiltInItems + wanted)) found = Templates::Get(kBuiltInItems + wanted);
-  if (!found) co_return;
-  LoadedObjectResult result{Ref<GameObject>(found)};
-  co_yield result;
+  if (GameObject* found = source ? source(wanted) : nullptr) {
+    LoadValue result = LoadSuccessResult{Ref<Object>(found), nullptr};
+    co_yield result;
+    co_return;
+  }
+  // A bar shipped with the game: through the custom object's loader chain.
+  CustomObjectResource shipped;
+  shipped.id = wanted;
+  shipped.prefabFolder = kBuiltInItems.substr(0, kBuiltInItems.size() - 1);
+  LoadRoutine load = shipped.LoadCharacter(nullptr);
+  while (load.MoveNext()) {
+    if (!load.HasValue()) {
+      Wait step = load.Current();
+      co_await step;
+      continue;
+    }
+    if (IsFailure(load.Value())) co_return;
+    LoadValue value = load.Value();
+    co_yield value;
+  }
 }
 
 SelectedCountDownStartGameResource& SelectedCountDownStartGameResource::Instance() {

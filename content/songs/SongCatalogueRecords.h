@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/util/CharacterIconEntry.h"
 #include "core/play/level/LevelModes.h"
 #include "engine/image/Sprite.h"
 #include "engine/reflect/Fields.h"
@@ -170,14 +171,7 @@ struct CharacterSongData {
   }
 };
 
-struct CharacterIconData {
-  std::shared_ptr<engine::Sprite> icon;
-  std::string iconName;
-  std::string songName;
-  std::string singer;
-  std::string songId;
-  std::string weekId;
-  std::string modId;
-};
+// One entry of the catalogue's icon index: the icon and the song it was first found on.
+using CharacterIconData = CharacterIconEntry;
 
 }  // namespace game

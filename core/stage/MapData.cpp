@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/characters/CharacterGif.h"
+#include "content/delivery/StageSpriteFrames.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
@@ -341,6 +342,10 @@ Character* MapData::ChangeCharacterInfo(Character* current, Character* replaceme
     if (ownRenderer && theirRenderer) ownRenderer->gameObject()->name = theirRenderer->gameObject()->name;
     if (current->animator && replacement->animator)
       current->animator->set_runtimeAnimatorController(replacement->animator->runtimeAnimatorController());
+    // The clips name frames of the replacement's own sheet: its frames come along.
+    auto* ownFrames = current->GetComponent<StageSpriteFrames>();
+    auto* theirFrames = replacement->GetComponent<StageSpriteFrames>();
+    if (ownFrames && theirFrames) ownFrames->frames = theirFrames->frames;
     cur->localScale = Vector3(r * cur->localScale.x * Sign(sameFacing), r * cur->localScale.y, 0);
     rep->SetParent(cur->parent(), true);
     rep->localScale = cur->localScale;

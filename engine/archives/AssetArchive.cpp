@@ -76,8 +76,8 @@ std::map<std::string, AssetArchive::Loader>& Loaders() {
   return loaders;
 }
 
-std::map<std::string, AssetArchive::TemplateBuilder>& TemplateBuilders() {
-  static std::map<std::string, AssetArchive::TemplateBuilder> builders;
+std::map<std::string, AssetArchive::ArchiveTemplateBuilder>& TemplateBuilders() {
+  static std::map<std::string, AssetArchive::ArchiveTemplateBuilder> builders;
   return builders;
 }
 
@@ -122,6 +122,15 @@ void AssetArchive::RegisterTypeErased(std::type_index type, Loader loader) {
 }
 
 void AssetArchive::RegisterTemplateBuilder(const std::string& type, TemplateBuilder builder) {
+  if (!builder) {
+    TemplateBuilders().erase(type);
+    return;
+  }
+  TemplateBuilders()[type] = [builder = std::move(builder)](GameObject& root, const nlohmann::json& data, AssetArchive&,
+                                                            std::string& error) { return builder(root, data, error); };
+}
+
+void AssetArchive::RegisterArchiveTemplateBuilder(const std::string& type, ArchiveTemplateBuilder builder) {
   if (builder) TemplateBuilders()[type] = std::move(builder);
   else TemplateBuilders().erase(type);
 }
@@ -354,7 +363,7 @@ GameObject* AssetArchive::LoadTemplate(const std::string& name) {
   std::string why;
   bool ok = false;
   try {
-    ok = builder->second(*root, data->data, why);
+    ok = builder->second(*root, data->data, *this, why);
   } catch (const std::exception& ex) {
     why = ex.what();
   }

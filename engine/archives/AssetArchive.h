@@ -59,6 +59,11 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
   // false (with `error`) when the data does not fit.
   using TemplateBuilder = std::function<bool(GameObject& root, const nlohmann::json& data, std::string& error)>;
   static void RegisterTemplateBuilder(const std::string& type, TemplateBuilder builder);
+  // The same with the archive being read, for descriptions that name other
+  // entries of it (a picture sheet beside a character's description).
+  using ArchiveTemplateBuilder =
+      std::function<bool(GameObject& root, const nlohmann::json& data, AssetArchive& archive, std::string& error)>;
+  static void RegisterArchiveTemplateBuilder(const std::string& type, ArchiveTemplateBuilder builder);
 
   // None with a logged error when the file is missing, not an archive,
   // corrupt or truncated, or already open. Takes a path or a "file://" /

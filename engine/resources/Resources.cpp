@@ -34,11 +34,23 @@ struct StandingLoader {
   LoaderEntry entry;
 };
 
+struct StandingProvider {
+  std::type_index type;
+  std::string key;
+  std::shared_ptr<std::function<std::shared_ptr<Object>(const std::string&)>> provide;
+};
+
+std::function<std::shared_ptr<Object>(const std::string&)> CallThrough(
+    std::shared_ptr<std::function<std::shared_ptr<Object>(const std::string&)>> holder) {
+  return [holder = std::move(holder)](const std::string& path) { return (*holder)(path); };
+}
+
 struct State {
   std::map<std::type_index, std::vector<LoaderEntry>> loaders;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Object>> cache;
   std::map<std::pair<std::type_index, std::string>, std::function<std::shared_ptr<Object>()>> builtins;
   std::map<std::type_index, std::vector<std::function<std::shared_ptr<Object>(const std::string&)>>> providers;
+  std::vector<StandingProvider> standingProviders;  // in first registration order
   std::vector<StandingLoader> standing;  // in first registration order
 };
 
@@ -220,6 +232,18 @@ void Resources::RegisterProviderErased(std::type_index type, ErasedLoader provid
   S().providers[type].push_back(std::move(provider));
 }
 
+void Resources::RegisterStandingProviderErased(std::type_index type, const std::string& key, ErasedLoader provider) {
+  State& s = S();
+  for (StandingProvider& kept : s.standingProviders)
+    if (kept.key == key && kept.type == type) {
+      *kept.provide = std::move(provider);  // the list calls through the holder
+      return;
+    }
+  auto holder = std::make_shared<ErasedLoader>(std::move(provider));
+  s.standingProviders.push_back({type, key, holder});
+  s.providers[type].push_back(CallThrough(holder));
+}
+
 void Resources::RegisterBuiltinErased(std::type_index type, const std::string& name,
                                       std::function<std::shared_ptr<Object>()> factory) {
   S().builtins[{type, name}] = std::move(factory);
@@ -259,6 +283,7 @@ void Resources::ResetForTests() {
   s.providers.clear();
   AddBuiltIns(s);
   for (const StandingLoader& l : s.standing) s.loaders[l.type].push_back(l.entry);
+  for (const StandingProvider& p : s.standingProviders) s.providers[p.type].push_back(CallThrough(p.provide));
 }
 
 size_t Resources::CachedCount() { return S().cache.size(); }

@@ -55,6 +55,17 @@ class Resources {
     });
   }
 
+  // A provider the game keeps for the whole run, one per key: registering the
+  // key again replaces it, and ResetForTests keeps it, after the built-in ones.
+  template <class T>
+  static void RegisterStandingProvider(const std::string& key,
+                                       std::function<std::shared_ptr<T>(const std::string& path)> provider) {
+    RegisterStandingProviderErased(typeid(T), key,
+                                   [provider = std::move(provider)](const std::string& path) -> std::shared_ptr<Object> {
+                                     return provider(path);
+                                   });
+  }
+
   // None when no file of a kind T reads is there, or the path is unsafe.
   template <class T>
   static std::shared_ptr<T> Load(const std::string& path) {
@@ -108,6 +119,7 @@ class Resources {
                                      ErasedLoader loader);
   static std::shared_ptr<Object> LoadErased(std::type_index type, const std::string& path);
   static void RegisterProviderErased(std::type_index type, ErasedLoader provider);
+  static void RegisterStandingProviderErased(std::type_index type, const std::string& key, ErasedLoader provider);
   static void RegisterBuiltinErased(std::type_index type, const std::string& name,
                                     std::function<std::shared_ptr<Object>()> factory);
   static std::shared_ptr<Object> GetBuiltinErased(std::type_index type, const std::string& name);

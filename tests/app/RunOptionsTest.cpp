@@ -60,6 +60,12 @@ TEST(RunOptionsTest, WindowOptionsAndAScreenshotOfAPlay) {
   // A person at the window plays unless told otherwise.
   shot.livePlayer = true;
   EXPECT_FALSE(shot.autoplay());
+  RunOptions bench;
+  ASSERT_EQ(ParseArgs({"--screen", "character-bench", "--character", "hero", "--character", "reed"}, bench, error),
+            ParseOutcome::Run)
+      << error;
+  EXPECT_EQ(bench.screen, "character-bench");
+  EXPECT_EQ(bench.characters, (std::vector<std::string>{"hero", "reed"}));
   RunOptions headless;
   ASSERT_EQ(ParseArgs({"--headless"}, headless, error), ParseOutcome::Run);
   EXPECT_EQ(headless.display, RunOptions::Display::Headless);
@@ -87,6 +93,11 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--screenshot", "s.png"}, "--screenshot needs --frames N (from 1)"},
       {{"--screenshot", "s.png", "--frames", "0"}, "--screenshot needs --frames N (from 1)"},
       {{"--screenshot", "s.png", "--frames", "9", "--headless"}, "it cannot run --headless"},
+      {{"--screen", "menu"}, "--screen must be one of the window's screens (character-bench), got 'menu'"},
+      {{"--screen", "character-bench", "--headless"}, "--screen shows a screen in the window"},
+      {{"--screen", "character-bench", "--song", "echo-bloom"}, "--screen plays no song"},
+      {{"--screen", "character-bench", "--frames", "9"}, "--frames with --screen needs --screenshot FILE"},
+      {{"--character", "hero"}, "--character goes with --screen character-bench"},
   };
   for (const Case& c : cases) {
     RunOptions o;

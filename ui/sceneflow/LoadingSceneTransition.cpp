@@ -1,6 +1,7 @@
 #include "ui/sceneflow/LoadingSceneTransition.h"
 
 #include <exception>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/files/Path.h"
@@ -46,6 +47,7 @@ void Register(const std::string& what, F&& add) {
 }  // namespace
 
 void LoadingSceneTransition::Start() {
+  if (!gameAssetManager.IsSet()) gameAssetManager = GameAssetManager::Find();
   pendingAssets_.clear();
   SetLoadingState(LoadingState::LOADING_ASSETBUNDLES);
 }
@@ -86,7 +88,8 @@ void LoadingSceneTransition::SetLoadingState(LoadingState state) {
 }
 
 void LoadingSceneTransition::StartAssetBundleLoading() {
-  std::vector<std::string> names = gameAssetManager ? gameAssetManager->GetAssetPackNameList() : std::vector<std::string>{};
+  GameAssetManager* store = gameAssetManager.get();
+  std::vector<std::string> names = store ? store->GetAssetPackNameList() : std::vector<std::string>{};
   loadedCount_ = 0;
   totalCount_ = static_cast<int32_t>(names.size());
   StartCoroutine(LoadAssetBundles(std::deque<std::string>(names.begin(), names.end())));
@@ -106,7 +109,9 @@ Routine LoadingSceneTransition::LoadAssetBundles(std::deque<std::string> names) 
       SetLoadingState(LoadingState::LOADING_ERROR);
     } else if (loadingState_ != LoadingState::LOADING_ERROR) {
       Debug::Log("Loaded asset bundle: " + bundle->name);
-      Register("asset bundle " + path, [&] { gameAssetManager->AddAssetBundle(FileNamePart(path), bundle); });
+      Register("asset bundle " + path, [&] {
+        if (GameAssetManager* store = gameAssetManager.get()) store->AddAssetBundle(FileNamePart(path), bundle);
+      });
       loadedCount_ += 1;
       float fraction = static_cast<float>(loadedCount_) / static_cast<float>(totalCount_);
       SetProgress(fraction);
@@ -121,21 +126,21 @@ Routine LoadingSceneTransition::LoadAssetBundles(std::deque<std::string> names) 
 }
 
 void LoadingSceneTransition::QueueDiscreteAssets() {
-  if (gameAssetManager)
-    for (const std::string& name : gameAssetManager->discreteAssetNameList())
-      pendingAssets_.push_back(AssetLoadRequest{name, nullptr, "", 0, 0});
+  if (GameAssetManager* store = gameAssetManager.get())
+    for (const std::string& name : store->GetDiscreteAssetNameList())
+      pendingAssets_.push_back(SceneAssetRequest(name, "", nullptr, 0, 0));
   SetLoadingState(LoadingState::LOADING_ASSETS);
 }
 
 void LoadingSceneTransition::QueueBundleAssets() {
   totalCount_ = 0;
   loadedCount_ = 0;
-  if (gameAssetManager)
-    for (const auto& bundle : gameAssetManager->AssetBundles()) {
+  if (GameAssetManager* store = gameAssetManager.get())
+    for (const auto& bundle : store->AssetBundles().Values()) {
       if (!bundle) continue;
       for (const std::string& name : bundle->GetAllAssetNames()) {
         Debug::Log(Format("Loading {0} from bundle {1}", name, bundle->name));
-        pendingAssets_.push_back(AssetLoadRequest{name, bundle, "", 0, 0});
+        pendingAssets_.push_back(SceneAssetRequest(name, "", bundle, 0, 0));
       }
     }
   totalCount_ = static_cast<int32_t>(pendingAssets_.size());
@@ -144,23 +149,30 @@ void LoadingSceneTransition::QueueBundleAssets() {
 
 Routine LoadingSceneTransition::LoadAssets() {
   while (!pendingAssets_.empty()) {
-    AssetLoadRequest item = pendingAssets_.front();
+    SceneAssetRequest item = pendingAssets_.front();
     pendingAssets_.pop_front();
-    if (item.assetBundle) {
+    if (item.FromBundle()) {
       std::shared_ptr<AssetArchiveRequest> load = item.assetBundle->LoadAssetAsync(item.assetName);
       if (load) co_await load;
       std::shared_ptr<Sprite> sprite = load ? AsSprite(load->asset) : nullptr;
       Debug::Log("Finished load of " + item.assetName);
-      Register("sprite " + item.assetName, [&] { gameAssetManager->AddSpriteAsset(item.assetName, sprite); });
+      AddSprite(item.assetName, sprite);
       loadedCount_ += 1;
+    } else if (item.FromPackFile()) {
+      std::optional<std::vector<uint8_t>> bytes = item.ReadPackBytes();
+      co_await NextFrame();
+      if (bytes) {
+        Debug::Log("Finished pack load of " + item.assetName);
+        AddSprite(item.assetName, GameAssetManager::GenerateSpriteFromRawImage(*bytes));
+        loadedCount_ += 1;
+      }
     } else {
       std::shared_ptr<WebRequest> request = WebRequest::Get(StreamingAddress(item.assetName));
       std::shared_ptr<WebRequestAsyncOperation> sent = request->Send();
       co_await sent;
       if (request->result() != WebRequest::Result::ConnectionError) {
         Debug::Log("Finished discrete load of " + item.assetName);
-        std::shared_ptr<Sprite> sprite = gameAssetManager->GenerateSpriteFromRawImage(request->data());
-        Register("sprite " + item.assetName, [&] { gameAssetManager->AddSpriteAsset(item.assetName, sprite); });
+        AddSprite(item.assetName, GameAssetManager::GenerateSpriteFromRawImage(request->data()));
         loadedCount_ += 1;
       }
       request->Dispose();
@@ -173,6 +185,12 @@ Routine LoadingSceneTransition::LoadAssets() {
       SetLoadingState(LoadingState::LOADING_COMPLETE);
     }
   }
+}
+
+void LoadingSceneTransition::AddSprite(const std::string& name, std::shared_ptr<Sprite> sprite) {
+  Register("sprite " + name, [&] {
+    if (GameAssetManager* store = gameAssetManager.get()) store->AddSpriteAsset(name, std::move(sprite));
+  });
 }
 
 }  // namespace game

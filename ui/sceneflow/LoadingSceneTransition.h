@@ -9,30 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "content/delivery/GameAssetManager.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/image/Sprite.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Text.h"
+#include "ui/helpers/SceneAssetRequest.h"
 #include "ui/sceneflow/ProgressBar.h"
 
 namespace game {
 using namespace engine;
-
-// What the loading scene needs of the game's asset manager.
-class IGameAssetManager {
- public:
-  virtual ~IGameAssetManager() = default;
-  // Install-time packs, then fast-follow, then on-demand.
-  virtual std::vector<std::string> GetAssetPackNameList() = 0;
-  virtual std::vector<std::string> discreteAssetNameList() = 0;
-  // Registered archives in registration order.
-  virtual std::vector<std::shared_ptr<AssetArchive>> AssetBundles() = 0;
-  virtual void AddAssetBundle(const std::string& name, std::shared_ptr<AssetArchive> bundle) = 0;
-  virtual void AddSpriteAsset(const std::string& name, std::shared_ptr<Sprite> sprite) = 0;
-  virtual std::shared_ptr<Sprite> GenerateSpriteFromRawImage(const std::vector<uint8_t>& bytes) = 0;
-};
 
 enum class LoadingState : int32_t {
   LOADING_STARTUP = 0,
@@ -45,15 +33,6 @@ enum class LoadingState : int32_t {
 
 class LoadingSceneTransition : public CopyableComponent<LoadingSceneTransition, Behaviour> {
  public:
-  // One asset to load: inside an archive, or a single file when none.
-  struct AssetLoadRequest {
-    std::string assetName;
-    std::shared_ptr<AssetArchive> assetBundle;
-    std::string filePath;
-    int64_t dataSize = 0;
-    int64_t dataOffset = 0;
-  };
-
   std::string TypeName() const override { return "LoadingSceneTransition"; }
 
   bool usingAssetPacks = false;
@@ -61,7 +40,8 @@ class LoadingSceneTransition : public CopyableComponent<LoadingSceneTransition, 
   Ref<Canvas> loadingUICanvas;
   Ref<Text> headerText;
   Ref<ProgressBar> progressBar;
-  std::shared_ptr<IGameAssetManager> gameAssetManager;
+  // The game's kept store when the scene sets none.
+  Ref<GameAssetManager> gameAssetManager;
 
   void Start() override;
   void LoadNextScene();
@@ -77,11 +57,12 @@ class LoadingSceneTransition : public CopyableComponent<LoadingSceneTransition, 
   Routine LoadAssets();
   void SetHeader(const std::string& text);
   void SetProgress(float fraction);
+  void AddSprite(const std::string& name, std::shared_ptr<Sprite> sprite);
 
   LoadingState loadingState_ = LoadingState::LOADING_STARTUP;
   int32_t totalCount_ = 0;
   int32_t loadedCount_ = 0;
-  std::deque<AssetLoadRequest> pendingAssets_;
+  std::deque<SceneAssetRequest> pendingAssets_;
 };
 
 }  // namespace game

@@ -40,10 +40,11 @@ bool StoredHealthBarSelection::HasCustomHealthBar() {
 GameObject* StoredHealthBarSelection::CachedHealthBar() { return CustomObjectCacheManager::Instance().healthBar.get(); }
 
 Generator<HealthBarLoadStep> StoredHealthBarSelection::GetCustomHealthBar() {
-  ResourceLoad load = SelectedHealthBarResource::Instance().GetCustomHealthBar();
+  LoadRoutine load = SelectedHealthBarResource::Instance().GetCustomHealthBar();
   while (load.MoveNext()) {
     if (load.HasValue()) {
-      HealthBarLoadStep step{load.Value().object};
+      const LoadSuccessResult* result = AsSuccess(load.Value());
+      HealthBarLoadStep step{Ref<GameObject>(result ? result->TemplateObject() : nullptr)};
       co_yield step;
     } else {
       co_await Wait(load.Current());

@@ -101,10 +101,15 @@ Routine LoadCustomCharacter(GameController* gc, CharacterType kind, Routine (Gam
     co_await std::move(apply);
     co_return;
   }
-  ResourceLoad load = SelectedCharacterResource::Instance().Entry(SelectionSlot(kind))->Load(gc);
+  LoadRoutine load = SelectedCharacterResource::Instance().Entry(SelectionSlot(kind))->LoadTemplate(gc);
   while (load.MoveNext()) {
     if (load.HasValue()) {
-      Ref<GameObject> object = load.Value().object;
+      const LoadSuccessResult* result = AsSuccess(load.Value());
+      if (!result) {
+        co_await NextFrame();  // download items pass on for one frame
+        continue;
+      }
+      Ref<GameObject> object = result->TemplateObject();
       Routine apply = (gc->*success)(object.get());
       co_await std::move(apply);
       co_await NextFrame();  // the result itself passes on for one frame
@@ -117,10 +122,11 @@ Routine LoadCustomCharacter(GameController* gc, CharacterType kind, Routine (Gam
 
 // Every result of a custom resource load, waits skipped within the frame.
 template <class Apply>
-Routine PumpResource(ResourceLoad load, Apply apply) {
+Routine PumpResource(LoadRoutine load, Apply apply) {
   while (load.MoveNext()) {
-    if (!load.HasValue()) continue;
-    apply(load.Value().object.get());
+    const LoadSuccessResult* result = load.HasValue() ? AsSuccess(load.Value()) : nullptr;
+    if (!result) continue;
+    apply(result->TemplateObject());
     co_await NextFrame();
   }
 }
@@ -174,7 +180,7 @@ Routine GameController::LoadMyPlayer(MapData* tMapCharacter) {
   Ref<MapData> map = mapData;
   Ref<MapData> own(tMapCharacter);
   if (!map) co_return;
-  if (SelectedCharacterResource::Instance().Hero->IsCustom() && map->isAllowChangeCharacter) {
+  if (SelectedCharacterResource::Instance().IsCustom(CharacterSlot::Hero) && map->isAllowChangeCharacter) {
     Routine load = LoadCustomCharacter(this, CharacterType::Hero, &GameController::OnLoadHeroSuccess);
     co_await std::move(load);
   } else if (own && map) {
@@ -187,7 +193,7 @@ Routine GameController::LoadPartnerPlayer(MapData* tMapCharacter) {
   Ref<MapData> map = mapData;
   Ref<MapData> own(tMapCharacter);
   if (!map || !map->partnerPlayer) co_return;
-  if (SelectedCharacterResource::Instance().Partner->IsCustom() && map->isAllowChangeCharacter) {
+  if (SelectedCharacterResource::Instance().IsCustom(CharacterSlot::Partner) && map->isAllowChangeCharacter) {
     Routine load = LoadCustomCharacter(this, CharacterType::Partner, &GameController::OnLoadPartnerSuccess);
     co_await std::move(load);
   } else if (own && own->partnerPlayer) {
@@ -201,7 +207,7 @@ Routine GameController::LoadOPPlayer(MapData* tMapCharacter) {
   Ref<MapData> map = mapData;
   Ref<MapData> own(tMapCharacter);
   if (!map) co_return;
-  if (SelectedCharacterResource::Instance().Opponent->IsCustom() && map->isAllowChangeCharacter) {
+  if (SelectedCharacterResource::Instance().IsCustom(CharacterSlot::Opponent) && map->isAllowChangeCharacter) {
     Routine load = LoadCustomCharacter(this, CharacterType::Opponent, &GameController::OnLoadOPSuccess);
     co_await std::move(load);
   } else if (own && own->opPlayer) {

@@ -391,7 +391,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     auto resource = hero ? std::dynamic_pointer_cast<SelectedCharacter>(hero->characterResource) : nullptr;
     if (resource && skillContainer) {
       CharacterSkills active;
-      for (const auto& s : resource->skills)
+      for (const auto& s : resource->Skills())
         if (s && s->IsActiveSkill()) active.push_back(s);
       skillContainer->Show(active, true, nullptr);
       for (const auto& s : active) {

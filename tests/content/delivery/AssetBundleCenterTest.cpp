@@ -104,5 +104,21 @@ TEST_F(AssetBundleCenterTest, TheUnloadMatchIgnoresCaseButTheLoadedMarkDoesNot) 
   EXPECT_FALSE(bundle->IsAlive());
 }
 
+TEST_F(AssetBundleCenterTest, ARecordIsKeptByItsExactPath) {
+  const std::string lower = Archive("pack");
+  const std::string upper = Archive("Pack");
+  ASSERT_NE(center().LoadLocalAssetBundle(lower, false), nullptr);
+  ASSERT_NE(center().LoadLocalAssetBundle(upper, false), nullptr);
+  ASSERT_EQ(center().bundleInfos().size(), 2u) << "paths that differ in letter case are two records";
+  AssetBundleInfo record = center().bundleInfos()[0];
+  EXPECT_EQ(record.AbsoluteLocalAssetPath(), lower);
+  EXPECT_FALSE(record.IsManualRelease());
+  EXPECT_EQ(record.ActivatedScene(), "Menu");
+  EXPECT_FALSE(AssetBundleInfo(nullptr, upper, true, "Other").IsSceneLoaded) << "a new record's scene is not loaded";
+  record.Bundle = nullptr;
+  EXPECT_FALSE(record.HasBundle());
+  EXPECT_EQ(record.AbsoluteLocalAssetPath(), lower);
+}
+
 }  // namespace
 }  // namespace game

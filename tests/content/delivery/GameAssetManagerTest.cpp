@@ -82,7 +82,7 @@ TEST_F(GameAssetManagerTest, TheLoadingSceneFillsTheStore) {
   BuildScene("Loading", [store] {
     auto* transition = GameObject::Create("Transition")->AddComponent<LoadingSceneTransition>();
     transition->sceneToLoad = "Menu";
-    transition->gameAssetManager = GameAssetManager::LoadingLink(GameAssetManager::Find());
+    // The scene names no store: the transition takes the game's kept one.
     (void)store;
   });
   for (int i = 0; i < 3000 && engine::SceneManager::GetActiveScene().name != "Menu"; ++i) {

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/Game.h"
 #include "content/characters/CharacterSkeletonAnimator.h"
@@ -111,6 +113,37 @@ TEST_F(CharacterBenchWindowTest, KeyPosesMoveTheCharactersOffTheirIdle) {
   auto miss = Shoot("bench-miss-right");
   EXPECT_EQ(reed->skeletonAnimation->currentAnimation(), "MissNote3");
   EXPECT_GT(Changed(*sing, *miss, reedBox), 200);
+}
+
+// The executable opens the same scene for a modder, showing the characters
+// named on its command line.
+TEST_F(CharacterBenchWindowTest, TheGameOpensThePreviewWithTheCharactersAsked) {
+  const std::string dir = std::string(RB_TEST_OUTPUT_DIR);
+  std::filesystem::create_directories(dir);
+  auto shoot = [&](const std::string& character) -> std::shared_ptr<Texture2D> {
+    const std::string out = dir + "/executable-bench-" + character + ".png";
+    std::filesystem::remove(out);
+    const std::string command = std::string("RB_ASSETS=") + RB_ASSETS_DIR + " " + RB_GAME_EXE +
+                                " --screen character-bench --character " + character + " --screenshot " + out +
+                                " --frames 30 --data-dir " + dir + "/bench-data > " + out + ".txt 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(out, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto picture = std::make_shared<Texture2D>(2, 2);
+    if (!picture->LoadImage(bytes)) {
+      ADD_FAILURE() << out << " is not a picture";
+      return nullptr;
+    }
+    return picture;
+  };
+  auto hero = shoot("hero"), reed = shoot("reed");
+  ASSERT_TRUE(hero && reed);
+  // The bench's own backdrop in the corner, a different character in the middle.
+  const Color32 backdrop = hero->GetPixel32(2, 2);
+  EXPECT_NEAR(backdrop.r, 31, 3);
+  EXPECT_NEAR(backdrop.b, 51, 3);
+  const Rect middle(hero->width() / 4.0f, hero->height() / 4.0f, hero->width() / 2.0f, hero->height() / 2.0f);
+  EXPECT_GT(Changed(*hero, *reed, middle), 2000);
 }
 
 }  // namespace

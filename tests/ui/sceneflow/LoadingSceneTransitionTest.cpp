@@ -15,38 +15,6 @@
 namespace game {
 namespace {
 
-class RecordingAssetManager : public IGameAssetManager {
- public:
-  std::vector<std::string> packs, discrete;
-  std::vector<std::pair<std::string, std::shared_ptr<AssetArchive>>> bundles;
-  std::vector<std::pair<std::string, std::shared_ptr<Sprite>>> sprites;
-  std::vector<std::string> labelsSeen;  // the bar's label at each registration
-  Ref<ProgressBar> bar;
-
-  std::vector<std::string> GetAssetPackNameList() override { return packs; }
-  std::vector<std::string> discreteAssetNameList() override { return discrete; }
-  std::vector<std::shared_ptr<AssetArchive>> AssetBundles() override {
-    std::vector<std::shared_ptr<AssetArchive>> out;
-    for (auto& b : bundles) out.push_back(b.second);
-    return out;
-  }
-  void AddAssetBundle(const std::string& name, std::shared_ptr<AssetArchive> bundle) override {
-    labelsSeen.push_back(bar->percentLabel->text);
-    bundles.emplace_back(name, bundle);
-  }
-  void AddSpriteAsset(const std::string& name, std::shared_ptr<Sprite> sprite) override {
-    labelsSeen.push_back(bar->percentLabel->text);
-    for (auto& s : sprites)
-      if (s.first == name) throw std::runtime_error("already registered: " + name);
-    sprites.emplace_back(name, sprite);
-  }
-  std::shared_ptr<Sprite> GenerateSpriteFromRawImage(const std::vector<uint8_t>& bytes) override {
-    auto texture = std::make_shared<Texture2D>(2, 2);
-    if (!texture->LoadImage(bytes)) return nullptr;
-    return Sprite::Create(texture, Rect(0, 0, 2, 2), Vector2(0.5f, 0.5f));
-  }
-};
-
 class ProgressBarTest : public SceneFlowTest {};
 
 TEST_F(ProgressBarTest, LabelShowsOneDecimalAndTheSizeWhenSet) {
@@ -90,24 +58,35 @@ class LoadingSceneTransitionTest : public SceneFlowTest {
     Texture2D texture(2, 2);
     ASSERT_TRUE(File::WriteAllBytes(stream + "/" + file, texture.EncodeToPNG()));
   }
+  // The game's kept asset store, as start-up makes it, with these packs and single files.
+  GameAssetManager* MakeStore(std::vector<std::string> packs, std::vector<std::string> discrete = {}) {
+    if (GameObject* old = GameObject::Find(GameAssetManager::kObjectName)) Object::DestroyImmediate(old);
+    GameObject* holder = GameObject::Create(GameAssetManager::kObjectName);
+    assets = holder->AddComponent<GameAssetManager>();
+    assets->installtimeAssetPackNameList = std::move(packs);
+    assets->discreteAssetNameList = std::move(discrete);
+    return assets.get();
+  }
   LoadingSceneTransition* Build() {
     BuildScene("Loading", [this] {
-      auto* bar = GameObject::Create("Bar")->AddComponent<ProgressBar>();
+      bar = GameObject::Create("Bar")->AddComponent<ProgressBar>();
       bar->slider = GameObject::Create("Slider")->AddComponent<Slider>();
       bar->percentLabel = GameObject::Create("Label")->AddComponent<Text>();
-      assets->bar = bar;
       transition = GameObject::Create("Transition")->AddComponent<LoadingSceneTransition>();
       transition->sceneToLoad = "Menu";
       transition->headerText = GameObject::Create("Header")->AddComponent<Text>();
       transition->progressBar = bar;
-      transition->gameAssetManager = assets;
     });
     return transition.get();
   }
   // Web requests finish on a worker thread: give it a moment between frames.
+  // Each new text of the bar's label is noted on the way.
   bool Settle(const std::function<bool()>& done, int frames = 3000) {
     for (int i = 0; i < frames; ++i) {
       RunFrame();
+      if (ProgressBar* b = bar.get(); b && b->percentLabel && !b->percentLabel->text.empty() &&
+                                      (labelsSeen.empty() || labelsSeen.back() != b->percentLabel->text))
+        labelsSeen.push_back(b->percentLabel->text);
       if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -117,8 +96,10 @@ class LoadingSceneTransitionTest : public SceneFlowTest {
   std::string Active() { return SceneManager::GetActiveScene().name; }
 
   std::string stream;
-  std::shared_ptr<RecordingAssetManager> assets = std::make_shared<RecordingAssetManager>();
+  Ref<GameAssetManager> assets;
+  Ref<ProgressBar> bar;
   Ref<LoadingSceneTransition> transition;
+  std::vector<std::string> labelsSeen;
 };
 
 TEST_F(LoadingSceneTransitionTest, LoadsBundlesThenSpritesThenTheNextScene) {
@@ -126,33 +107,28 @@ TEST_F(LoadingSceneTransitionTest, LoadsBundlesThenSpritesThenTheNextScene) {
   WriteBundle("packB", {"b1", "b2"});
   WriteBundle("packC", {});
   WriteImage("cover.png");
-  assets->packs = {"packA", "packB", "packC"};
-  assets->discrete = {"cover.png"};
+  MakeStore({"packA", "packB", "packC"}, {"cover.png"});
   Build();
   ASSERT_TRUE(Settle([&] { return Active() == "Menu"; }));
-  ASSERT_EQ(assets->bundles.size(), 3u);
-  EXPECT_EQ(assets->bundles[1].first, "packB");
-  ASSERT_EQ(assets->sprites.size(), 4u);
+  ASSERT_NE(assets.get(), nullptr) << "the store is kept across the scene change";
+  EXPECT_EQ(assets->AssetBundles().Keys(), (std::vector<std::string>{"packA", "packB", "packC"}));
   // Single files were queued first, then the archives' assets in order.
-  EXPECT_EQ(assets->sprites[0].first, "cover.png");
-  EXPECT_EQ(assets->sprites[1].first, "a1");
-  EXPECT_EQ(assets->sprites[3].first, "b2");
-  for (auto& s : assets->sprites) EXPECT_TRUE(s.second) << s.first;
-  EXPECT_EQ(assets->labelsSeen, (std::vector<std::string>{"0.0%", "33.3%", "66.7%", "100.0%", "25.0%", "50.0%",
-                                                          "75.0%"}));
+  EXPECT_EQ(assets->SpriteAssets().Keys(), (std::vector<std::string>{"cover.png", "a1", "b1", "b2"}));
+  for (const auto& sprite : assets->SpriteAssets().Values()) EXPECT_TRUE(sprite);
+  EXPECT_EQ(labelsSeen, (std::vector<std::string>{"0.0%", "33.3%", "66.7%", "100.0%", "25.0%", "50.0%", "75.0%"}));
 }
 
 TEST_F(LoadingSceneTransitionTest, MissingBundleEndsInTheErrorState) {
   WriteBundle("packA", {"a1"});
-  assets->packs = {"missing", "packA"};
+  MakeStore({"missing", "packA"});
   Build();
   ASSERT_TRUE(Settle([&] { return transition->loadingState() == LoadingState::LOADING_ERROR; }));
   EXPECT_EQ(Header(), "Error loading assets");
   RunFrames(50);
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   RunFrames(5);
-  EXPECT_TRUE(assets->bundles.empty());
-  EXPECT_EQ(assets->bar->percentLabel->text, "0.0%");
+  EXPECT_TRUE(assets->AssetBundles().Keys().empty());
+  EXPECT_EQ(bar->percentLabel->text, "0.0%");
   EXPECT_EQ(Active(), "Loading");
 }
 
@@ -168,8 +144,7 @@ TEST_F(LoadingSceneTransitionTest, NothingToLoadStaysInItsPhase) {
                         Case{"delivered elsewhere", {"empty"}, true, "Loading AssetBundles"},
                         Case{"empty bundles", {"empty"}, false, "Loading assets"}}) {
     SCOPED_TRACE(c.name);
-    assets = std::make_shared<RecordingAssetManager>();
-    assets->packs = c.packs;
+    MakeStore(c.packs);
     Build();
     transition->usingAssetPacks = c.assetPacks;
     RunFrame();  // start
@@ -182,10 +157,10 @@ TEST_F(LoadingSceneTransitionTest, NothingToLoadStaysInItsPhase) {
 TEST_F(LoadingSceneTransitionTest, ASpriteNameRegisteredTwiceDoesNotStopTheLoading) {
   WriteBundle("packA", {"same"});
   WriteBundle("packB", {"same"});
-  assets->packs = {"packA", "packB"};
+  MakeStore({"packA", "packB"});
   Build();
   ASSERT_TRUE(Settle([&] { return Active() == "Menu"; }));
-  EXPECT_EQ(assets->sprites.size(), 1u);
+  EXPECT_EQ(assets->SpriteAssets().Keys(), (std::vector<std::string>{"same"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "content/characters/CharacterGif.h"
+#include "content/delivery/StageSpriteFrames.h"
+#include "engine/image/ImageResources.h"
 #include "core/play/countin/IntroData.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "tests/core/play/controller/LevelLoadFixture.h"
@@ -24,7 +26,7 @@ TEST_F(CharacterLoadTest, ChosenHeroIsLoadedAndTakesOverTheHerosLook) {
   Character* hero = gc->mapData->myPlayer.get();
   EXPECT_EQ(hero->animComboName, "rival");
   EXPECT_TRUE(hero->gameObject()->activeSelf());
-  EXPECT_EQ(hero->characterResource, SelectedCharacterResource::Instance().Hero);
+  EXPECT_EQ(hero->characterResource, SelectedCharacterResource::Instance().Hero());
   EXPECT_EQ(Loads("rival"), 1);
   // The other slots keep the map's own characters.
   EXPECT_EQ(gc->mapData->opPlayer->animComboName, "song-a-op");
@@ -171,16 +173,22 @@ TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
   level->listSong = {*song};
   gc->mapDelivery = nullptr;  // the assets folder's stages
   SelectedCharacterResource::Instance().builtInCharacter = nullptr;  // the character files
+  engine::RegisterImageLoaders();                                     // and their sheets
   Select("InUseCharacter", "rival");
   RunLoad();
   ASSERT_TRUE(gc->isLevelLoaded) << (host.failures.empty() ? "" : host.failures[0]);
   Character* hero = gc->mapData->myPlayer.get();
   ASSERT_NE(hero, nullptr);
   EXPECT_TRUE(hero->gameObject()->activeSelf());
-  EXPECT_EQ(hero->characterResource, SelectedCharacterResource::Instance().Hero);
+  EXPECT_EQ(hero->characterResource, SelectedCharacterResource::Instance().Hero());
   // The hero wears the rival's look (the rival's health bar colour, not the hero's blue).
   EXPECT_EQ(hero->healthBarColor, gc->mapData->opPlayer->healthBarColor);
   EXPECT_FALSE(hero->isHeroPrefab);
+  // Its clips show frames of the rival's own sheet.
+  auto* frames = hero->GetComponent<StageSpriteFrames>();
+  ASSERT_NE(frames, nullptr);
+  ASSERT_FALSE(frames->frames.empty());
+  EXPECT_EQ(frames->frames.front()->texture()->name, "rival_sheet");
 }
 
 TEST_F(CharacterLoadTest, CustomTouchEffectGoesToTheStageAndBothNoteTemplates) {

@@ -186,9 +186,10 @@ TEST_F(ScoreAndSpeedTest, CoinsOfAWinFollowSongDifficultyAndMultiplier) {
   EXPECT_EQ(gc->GetCoinBonus(GameResult::WIN), 10);  // no map, no song: the default alone
   MapData* map = Create("Map")->AddComponent<MapData>();
   map->myPlayer = Create("Hero")->AddComponent<Character>();
-  auto resource = std::make_shared<SelectedCharacter>(CharacterSlot::Hero);
-  resource->skills.push_back(std::make_shared<CoinSkill>());
-  map->myPlayer->characterResource = resource;
+  GameConfig::ENABLE_CHARACTER_SKILL = 1;
+  auto character = std::make_shared<CharacterResource>();
+  character->skills.push_back(std::make_shared<CoinSkill>());
+  map->myPlayer->characterResource = SelectedCharacter::ForHero(character);
   gc->mapData = map;
   EXPECT_EQ(gc->GetCoinBonus(GameResult::WIN), 20);
   EXPECT_EQ(DataTransaction::Instance()->xCoinTimes, 2);

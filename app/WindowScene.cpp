@@ -1,0 +1,43 @@
+#include "app/WindowScene.h"
+
+#include "core/play/config/GameConfig.h"
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/time/EngineLoop.h"
+#include "platform/desktop/DesktopFrameClock.h"
+#include "platform/desktop/DesktopWindow.h"
+
+namespace app {
+bool WindowScene::Run(platform::DesktopWindow& window, const Settings& settings, std::string& error) {
+  const std::string scene = SceneFor(settings.name);
+  if (scene.empty()) {
+    error = "no screen '" + settings.name + "'";
+    return false;
+  }
+  if (!settings.characters.empty()) game::CharacterBenchScene::characters = settings.characters;
+  engine::SceneManager::LoadSceneNow(scene);
+  window.Attach();
+  platform::DesktopFrameClock clock;
+  bool ok = true;
+  for (int frame = 0;;) {
+    if (!window.Pump() || engine::Application::isQuitting()) break;
+    clock.set_fpsCap(settings.fps ? *settings.fps : game::GameConfig::DEFAULT_FPS);
+    const bool shoot = !settings.screenshot.empty() && frame + 1 == settings.screenshotFrame;
+    if (shoot) window.CaptureNextFrame();
+    engine::EngineLoop::RunFrame(clock.NextFrame());
+    ++frame;
+    if (shoot) {
+      auto picture = window.lastCapture();
+      if (!picture) error = "the window's picture could not be read";
+      ok = picture && platform::SavePng(*picture, settings.screenshot, &error);
+      break;
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) break;
+  }
+  window.Detach();
+  if (!engine::Application::isQuitting()) engine::Application::Quit();
+  return ok;
+}
+
+}  // namespace app

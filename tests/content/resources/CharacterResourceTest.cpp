@@ -1,0 +1,179 @@
+// Where a character's and a custom object's template comes from: the chain
+// of packaged archive (debug mode), delivered pack and built-in templates,
+// or the archive at a cloud address.
+#include <gtest/gtest.h>
+
+#include "content/delivery/StageCharacterReader.h"
+#include "content/resources/CharacterResource.h"
+#include "content/resources/CustomObjectResource.h"
+#include "content/resources/SelectedCharacterResource.h"
+#include "content/storage/ApplicationStorageRegistry.h"
+#include "core/play/config/GameConfig.h"
+#include "core/stage/Character.h"
+#include "engine/app/Application.h"
+#include "engine/files/Directory.h"
+#include "engine/files/File.h"
+#include "engine/objects/Templates.h"
+#include "engine/testing/EngineTest.h"
+#include "online/clients/FileDownloaderClient.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "tests/content/loading/LoadTestSupport.h"
+#include "tests/content/net/DownloadTestServer.h"
+#include "tests/content/net/HttpTestSupport.h"
+#include "tests/content/resources/CharacterArchive.h"
+
+namespace game {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class CharacterResourceTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    StageCharacterReader::RegisterArchiveCharacters();
+    host = Create("Host")->AddComponent<download_test::TestHost>();
+    // The built-in characters this test knows; every lookup is noted.
+    SelectedCharacterResource::Instance().builtInCharacter = [this](const std::string& id) -> engine::GameObject* {
+      asked.push_back(id);
+      return id == "pal" ? pal : nullptr;
+    };
+    pal = Create("pal");
+    pal->AddComponent<Character>();
+    engine::Application::set_dataPath(dataDir());
+    engine::Directory::CreateDirectory(dataDir() + "/assets/chars");
+    ASSERT_TRUE(engine::File::WriteAllBytes(dataDir() + "/assets/chars/rival-cloud-bundle",
+                                            character_archive::Bytes("rival-cloud")));
+  }
+  void TearDown() override {
+    SelectedCharacterResource::Instance().builtInCharacter = nullptr;
+    PlayerDataStore::debugMode = false;
+    EngineTest::TearDown();
+  }
+  // Steps the load through the frame loop; the values seen, download progress left out.
+  Journal Load(CharacterResource& resource) {
+    Journal seen;
+    bool done = false;
+    host->StartCoroutine([](LoadRoutine routine, Journal* out, bool* finished) -> engine::Routine {
+      while (routine.MoveNext()) {
+        if (!routine.HasValue()) {
+          engine::Wait step = routine.Current();
+          co_await step;
+          continue;
+        }
+        const std::string what = load_test::Describe(routine.Value());
+        if (what != "HttpProgress") out->push_back(what);
+      }
+      *finished = true;
+    }(resource.LoadCharacter(host), &seen, &done));
+    download_test::RunFramesUntil([&] { return done; });
+    return seen;
+  }
+
+  download_test::TestHost* host = nullptr;
+  engine::GameObject* pal = nullptr;
+  Journal asked;
+};
+
+TEST_F(CharacterResourceTest, TheChainEndsWithTheBuiltInTemplates) {
+  struct Case {
+    const char* name;
+    std::string id;
+    std::string bundle;
+    bool debug;
+    Journal seen;
+    Journal asked;
+  };
+  const Case cases[] = {
+      {"a built-in character", "pal", "", false, {"success Character:pal"}, {"pal"}},
+      {"none by that id", "nobody", "", false, {"failure"}, {"nobody"}},
+      {"a packaged archive outside debug mode",
+       "rival-cloud",
+       "chars/rival-cloud-bundle",
+       false,
+       {"failure"},
+       {"rival-cloud"}},
+      {"a packaged archive in debug mode",
+       "rival-cloud",
+       "chars/rival-cloud-bundle",
+       true,
+       {"success Character:rival-cloud"},
+       {}},
+      {"an unsafe id", "../pal", "", false, {"failure"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    asked.clear();
+    engine::AssetArchive::UnloadAllAssetArchives(false);
+    PlayerDataStore::debugMode = c.debug;
+    CharacterResource resource;
+    resource.id = c.id;
+    resource.assetBundleFilePath = c.bundle;
+    EXPECT_EQ(Load(resource), c.seen);
+    EXPECT_EQ(asked, c.asked);
+  }
+}
+
+TEST_F(CharacterResourceTest, ACloudCharacterNeverFallsBackToTheBuiltInOnes) {
+  download_test::DownloadTestServer server;
+  server.Serve("chars/rival-cloud", character_archive::Bytes("rival-cloud", "#123456"));
+  CharacterResource cloudRival;
+  cloudRival.id = "rival-cloud";
+  cloudRival.cloudAssetUrl = server.Url("/files/chars/rival-cloud");
+  const Journal loaded = Load(cloudRival);
+  ASSERT_EQ(loaded, (Journal{"success Character:rival-cloud", "DownloaderSuccess"}));
+
+  CharacterResource lost;
+  lost.id = "pal";  // a built-in id, at an address that has nothing
+  lost.cloudAssetUrl = server.Url("/files/chars/none");
+  EXPECT_EQ(Load(lost), (Journal{"failure", "HttpError"}));
+  EXPECT_TRUE(asked.empty());
+
+  // The download is kept for the characters' own lifetime, not the song data's.
+  GameConfig::NUM_HOUR_EXPIRE_SONGDATA = 0;
+  ApplicationStorageRegistry::Instance().CacheDates().SetCachedTime(engine::DateTime::UtcNow().AddHours(-48),
+                                                                    cloudRival.cloudAssetUrl);
+  EXPECT_EQ(Load(cloudRival), loaded);
+  EXPECT_EQ(server.Hits("/files/chars/rival-cloud"), 1);
+  cloudRival.DeleteDownloadedFiles();
+  EXPECT_FALSE(engine::File::Exists(FileDownloaderClient::LocalPathFor(cloudRival.cloudAssetUrl)));
+}
+
+TEST_F(CharacterResourceTest, ACustomObjectIsAPlainTemplateFromItsFolder) {
+  engine::Templates::Register("/cob-box", [](engine::GameObject& root) { root.AddComponent<load_test::Marker>(); });
+  engine::Templates::Register("bars/cob-box", [](engine::GameObject& root) { root.AddComponent<load_test::Marker>(); });
+  struct Case {
+    std::string folder;
+    Journal seen;
+  };
+  for (const Case& c : {Case{"bars", {"success GameObject:bars/cob-box"}}, Case{"", {"success GameObject:/cob-box"}},
+                        Case{"elsewhere", {"failure"}}}) {
+    SCOPED_TRACE(c.folder);
+    CustomObjectResource box;
+    box.id = "cob-box";
+    box.prefabFolder = c.folder;
+    EXPECT_EQ(Load(box), c.seen);
+  }
+}
+
+TEST_F(CharacterResourceTest, AChainWithADeliveredPackSwitchedOnStillCallsBack) {
+  // The delivered pack loader then ends without a word; the walk must go on.
+  GameConfig::ENABLE_STORE_ASSET_BUNDLE = 1;
+  engine::Templates::Register("bars/cob-box", [](engine::GameObject& root) { root.AddComponent<load_test::Marker>(); });
+  Journal journal;
+  CustomObjectResource box;
+  box.id = "cob-box";
+  box.assetBundleFilePath = "bars/cob-box-bundle";
+  box.prefabFolder = "bars";
+  box.LoadObject(
+      host, [&](const LoadSuccessResult& r) { journal.push_back("onSuccess " + r.TemplateObject()->name); },
+      [&] { journal.push_back("onFailed"); });
+  RunFrames(5);
+  EXPECT_EQ(journal, (Journal{"onSuccess bars/cob-box"}));
+  box.id = "";
+  box.LoadObject(host, nullptr, [&] { journal.push_back("onFailed"); });
+  EXPECT_EQ(journal.back(), "onFailed");
+}
+
+}  // namespace
+}  // namespace game
