@@ -42,7 +42,7 @@ std::string UsageText() {
   return "usage: rhythmbattle [--song ID] [--difficulty easy|normal|hard|hell] [--autoplay | --input FILE]\n"
          "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--verbose] [--help]\n"
          "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
-         "                    [--screen character-bench [--character ID]...]\n"
+         "                    [--screen character-bench [--character ID]... | --screen music-delay | --screen latency]\n"
          "  --song ID            song to play (default neon-stride)\n"
          "  --difficulty NAME    easy, normal (default), hard or hell\n"
          "  --autoplay           the notes play themselves (headless: the default without --input)\n"
@@ -62,7 +62,9 @@ std::string UsageText() {
          "  --size WxH           window size in pixels (default 450x800); the play fits any aspect\n"
          "  --screen NAME        show one screen alone in the window instead of a play; character-bench: the\n"
          "                       character preview (keys: arrows sing, Space hey, 1 tap mode, 2 miss\n"
-         "                       mode, 0 back; Escape closes)\n"
+         "                       mode, 0 back; Escape closes); music-delay: the note delay measured by tapping\n"
+         "                       along with the practice song; latency: the note delay set by ear (both:\n"
+         "                       Space or a tap on TAP taps, the mouse presses the buttons)\n"
          "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
          "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
          "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";
@@ -169,7 +171,7 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
     } else if (a == "--screen") {
       if (!value(o.screen)) return ParseOutcome::Error;
       if (WindowScene::SceneFor(o.screen).empty()) {
-        error = "--screen must be one of the window's screens (character-bench), got '" + o.screen + "'";
+        error = "--screen must be one of the window's screens (character-bench, music-delay, latency), got '" + o.screen + "'";
         return ParseOutcome::Error;
       }
     } else if (a == "--character") {

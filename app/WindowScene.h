@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/music/DelayScreenScenes.h"
 #include "core/stage/CharacterBenchScene.h"
 
 namespace platform {
@@ -21,6 +22,8 @@ class WindowScene {
   // name. Inline, so the option reader needs no window code.
   static std::string SceneFor(const std::string& name) {
     if (name == "character-bench") return game::CharacterBenchScene::kSceneName;
+    if (name == "music-delay") return game::DelayScreenScenes::kMusicDelayScene;
+    if (name == "latency") return game::DelayScreenScenes::kLatencyScene;
     return {};
   }
 
