@@ -143,6 +143,7 @@ void Records() {
   Seed("json_records_fuzz", "date.json", R"({"year":2024,"month":5,"day":17,"zone":"UTC"})");
 
   Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));
+  CopyAsset("sound_font_fuzz", "characters/hero/voice_regions.json");
   Seed("sound_font_fuzz", "regions.json",
        R"([{"sample":"a.wav","lokey":0,"hikey":59,"pitch_keycenter":48,"key":-1},)"
        R"({"sample":"b.wav","lokey":60,"hikey":127,"pitch_keycenter":72,"key":-1,"amplitude_oncc11":100},)"
@@ -187,12 +188,42 @@ void Archives() {
 
 void Stages() {
   for (const char* f : {"maps/neon-stride.json", "maps/echo-bloom.json"}) CopyAsset("stage_map_fuzz", f);
-  for (const char* f : {"characters/hero/hero.json", "characters/pal/pal.json"}) CopyAsset("stage_character_fuzz", f);
+  for (const char* f : {"characters/hero/hero.json", "characters/pal/pal.json", "characters/reed/reed.json"})
+    CopyAsset("stage_character_fuzz", f);
+  // The hero singing with the rival's regions at another rate.
+  {
+    const std::vector<uint8_t> hero = ReadAsset("characters/hero/hero.json");
+    std::string text(hero.begin(), hero.end());
+    const std::string regions = "\"characters/hero/voice_regions\"", rate = "\"sampleRate\": 22050";
+    const size_t r = text.find(regions), s = text.find(rate);
+    if (r == std::string::npos || s == std::string::npos) {
+      std::fprintf(stderr, "rb_fuzz_seeds: the hero has no voice entry\n");
+      std::exit(1);
+    }
+    text.replace(s, rate.size(), "\"sampleRate\": 44100");
+    text.replace(r, regions.size(), "\"characters/rival/voice_regions\"");
+    Seed("stage_character_fuzz", "hero-other-voice.json", text);
+  }
   for (const char* f : {"atlas/pal-cheer/pal-cheer-short.json", "atlas/pal-cheer/pal-cheer-long.json",
                         "atlas/pal-cheer/pal-cheer-spritemap.json"})
     CopyAsset("atlas_animation_fuzz", f);
   for (const char* f : {"characters/reed/reed_skeleton.json", "characters/reed/reed_atlas.json"})
     CopyAsset("skeleton_fuzz", f);
+  CopyAsset("character_gif_fuzz", "characters/glim/glim.gif.json");
+  Seed("character_gif_fuzz", "partner.json",
+       R"({"id":"pal-gif","animations":[{"name":"Idle","url":"https://cdn.rhythmbattle.test/pal/Idle.gif","speed":2},)"
+       R"({"name":"Sing1","url":"","scale":0.5,"xOffset":-1}],"footPosition":[0.5,-1],"is_hero":true,)"
+       R"("healthbar_colors":[255,128,0],"miss_colors":[1,2],"camera_position":[1,2],"sing_duration":0.4,)"
+       R"("scale":0.8,"speed":1.5,"danceEveryNumBeats":1})");
+  for (const char* f : {"skins/confetti/confetti.xml", "skins/tap-pulse/tap-pulse.json"}) CopyAsset("sprite_sheet_fuzz", f);
+  // A stage map with each kind of piece and trigger.
+  Seed("stage_map_fuzz", "pieces.json",
+       R"({"props":[{"name":"lamp","resource":"stages/echo-bloom/lamp","position":[1,2,0],"scale":[2,2,1],)"
+       R"("sortingOrder":-3,"pulse":{"scale":[1.1,1.1],"time":0.2}},{"resource":"../out"},{"name":"none"}],)"
+       R"("beatTriggers":[{"name":"every-beat","numBeat":1,"numStep":2,"numSection":1,)"
+       R"("onBeat":[{"target":"lamp","trigger":"Hey"}],"onStep":[{"target":"nobody","trigger":"x"}],)"
+       R"("onSection":[{"target":"lamp","trigger":"Idle"}]},7],)"
+       R"("timeTriggers":[{"time":1.5,"numTriggerRandom":2,"fire":[{"target":"lamp","trigger":"Hey"}]},{"time":-1}]})");
 }
 
 void Pictures() {
@@ -201,6 +232,9 @@ void Pictures() {
   Seed("png_fuzz", "dot-1x1.png", engine::PngCodec::Encode(1, 1, Pattern(1, 1, false)));
   Seed("jpeg_fuzz", "pattern-9x7.jpg", engine::JpegCodec::Encode(9, 7, Pattern(9, 7, false), 90));
   Seed("jpeg_fuzz", "pattern-16x16.jpg", engine::JpegCodec::Encode(16, 16, Pattern(16, 16, false), 40));
+  CopyAsset("raw_image_fuzz", "stages/echo-bloom/background.png");
+  Seed("raw_image_fuzz", "pattern-5x3.png", engine::PngCodec::Encode(5, 3, Pattern(5, 3, true)));
+  Seed("raw_image_fuzz", "pattern-9x7.jpg", engine::JpegCodec::Encode(9, 7, Pattern(9, 7, false), 90));
   Seed("gif_fuzz", "two-frames.gif", MakeGif(false));
   Seed("gif_fuzz", "local-colours.gif", MakeGif(true));
 }
@@ -240,6 +274,11 @@ void Texts() {
   Seed("stored_text_fuzz", "number.txt", "-1,234.5e3");
   Seed("stored_text_fuzz", "url.txt", "https://cdn.rhythmbattle.test:8443/songs/a%20b?x=1&y=two#top");
   Seed("stored_text_fuzz", "markup.txt", "<color=#ff8800>hero</color> <b>wins</b> <size=20>!</size>");
+
+  Seed("address_fuzz", "queries.txt", "https://cdn.rhythmbattle.test/songs/neon-stride.zip\nid=hero 1\ntoken=a&b=c\nempty=\n");
+  Seed("address_fuzz", "cached.txt", "http://127.0.0.1:8080/characters/glim/Idle%2Egif?v=2#top");
+  Seed("address_fuzz", "relative.txt", "/bundles/../../etc/../bundles/stage.zip");
+  Seed("address_fuzz", "climb.txt", "https://cdn.rhythmbattle.test/a/%2e%2e/%2F/b\nk\u00e9y=v\u00e4lue");
 
   Seed("settings_store_fuzz", "rows.txt", "1|i|coin|1500\n2|r|music_volume|0.75\n3|t|PlayerNameKey|hero\n3|b|blob|\x01\x02\n9|n|future|\n");
 }
