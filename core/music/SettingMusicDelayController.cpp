@@ -24,8 +24,7 @@ void ShowObject(const Ref<GameObject>& o, bool on) {
   if (GameObject* g = o.get()) g->SetActive(on);
 }
 
-// A paused play under the settings: its stage is hidden and the clock runs
-// while a delay panel is open, and both come back when it closes.
+// The running play, when the settings were opened from its pause.
 GameController* PausedPlay() {
   GameController* gc = GameStatic::GameControllerAs<GameController>();
   return gc && gc->gameState == GameState::PAUSE ? gc : nullptr;
