@@ -121,6 +121,7 @@ class Writer {
 };
 
 const char* const kDemoWeek = "week-demo";
+const char* const kPracticeWeek = "week-tutorial";
 
 struct Anim {
   std::string name;
@@ -556,7 +557,8 @@ OrderedJson SongEntry(const SongPlan& plan, int week) {
 
 // The shipped catalogue may list other songs too: the demo week's entries
 // replace their earlier copies and everything else stays as it was.
-void WriteCatalogue(Writer& out, const std::string& root, const std::vector<SongPlan>& songs) {
+void WriteCatalogue(Writer& out, const std::string& root, const std::vector<SongPlan>& songs,
+                    const std::vector<SongPlan>& practice) {
   const std::string rel = "SongData.json";
   OrderedJson c = OrderedJson::object();
   if (std::ifstream in(fs::path(root) / rel, std::ios::binary); in) {
@@ -575,6 +577,7 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
   };
   std::set<std::string> ids;
   for (const auto& p : songs) ids.insert(p.id);
+  for (const auto& p : practice) ids.insert(p.id);
   auto keepOthers = [&](const char* key, auto isOurs) {
     OrderedJson kept = OrderedJson::array();
     if (c.contains(key) && c[key].is_array())
@@ -588,6 +591,13 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
   for (const auto& p : songs) {
     c["listSong"].push_back(SongEntry(p, 1));
     c["listNewSongsID"].push_back(p.id);
+  }
+  // Practice songs stand in a week of their own, out of the demo week's story.
+  for (const auto& p : practice) {
+    OrderedJson e = SongEntry(p, 0);
+    e["weekId"] = kPracticeWeek;
+    e["hasNoteUpMode"] = false;
+    c["listSong"].push_back(e);
   }
   c["weeksRelationships"].push_back({{"weekId", kDemoWeek}, {"nextWeeksId", OrderedJson::array()},
                                      {"previousWeeksId", OrderedJson::array()},
@@ -699,7 +709,11 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   std::vector<SongPlan> songs;
   if (options.longSongs.empty()) songs = DemoSongs();
   for (const LongSong& l : options.longSongs) songs.push_back(MakeLongSong(l.id, l.seconds, l.notes));
-  for (const auto& plan : songs) {
+  // The practice song the note-delay screen plays ships whole, a stage of its
+  // own too; its catalogue entry ships with the catalogue.
+  std::vector<SongPlan> shipped = songs;
+  if (options.longSongs.empty()) shipped.push_back(MakeTutorial());
+  for (const auto& plan : shipped) {
     // The tempo-changing song uses the section format, the voiced one the compact format.
     bool sectionFormat = !plan.hasVoice;
     for (Difficulty d : kDifficulties) {
@@ -727,19 +741,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
       if (plan.hasVoice) out.Audio("MusicData/" + names[1] + ".mp3", engine::AudioFileFormat::Mp3, render(true));
     }
   }
-  if (options.longSongs.empty()) {
-    // The practice song the note-delay screen plays: charts and music only;
-    // its catalogue entry ships with the catalogue.
-    const SongPlan tutorial = MakeTutorial();
-    for (Difficulty d : kDifficulties)
-      out.Text("Level/" + tutorial.id + DifficultySuffix(d) + ".json", ChartSectionFormat(tutorial, d).dump() + "\n");
-    if (options.audio) {
-      auto music = options.silentMusic ? std::vector<float>(static_cast<size_t>(tutorial.TotalSeconds() * kSampleRate), 0.0f)
-                                       : RenderInstrumental(tutorial);
-      out.Audio("MusicData/" + tutorial.id + ".mp3", engine::AudioFileFormat::Mp3, music);
-    }
-  }
-  WriteCatalogue(out, outDir, songs);
+  WriteCatalogue(out, outDir, songs, std::vector<SongPlan>(shipped.begin() + static_cast<long>(songs.size()), shipped.end()));
   out.result.ok = out.result.error.empty();
   return out.result;
 }

@@ -4,6 +4,8 @@
 // archive ends the load on the download failure popup with nothing cached.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "app/HeadlessPlay.h"
@@ -62,6 +64,14 @@ class DownloadedSongPlayTest : public engine::EngineTest {
     return options;
   }
 
+  // Frames until `done`: the download and its check run on worker threads in
+  // real time while the frames run on the virtual clock, so a loaded machine
+  // needs more frames; bounded by the wall clock instead of a frame count.
+  static void StepUntil(HeadlessPlay& play, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!done() && std::chrono::steady_clock::now() < deadline) play.Step();
+  }
+
   DownloadTestServer server;
 };
 
@@ -74,7 +84,7 @@ TEST_F(DownloadedSongPlayTest, TheSongFromTheHostPlaysFromItsArchive) {
   ASSERT_TRUE(play.Start(error)) << error;
   // The stage, its clip and charts are the archive's.
   bool checked = false;
-  for (int i = 0; i < 60 * 60 && !play.firstPlayingFrame(); ++i) play.Step();
+  StepUntil(play, [&] { return play.firstPlayingFrame().has_value(); });
   ASSERT_TRUE(play.firstPlayingFrame());
   if (auto* gc = game::GameController::THIS.get()) {
     auto opened = game::AssetDeliveryDownload::Instance().CurrentArchive();
@@ -97,10 +107,10 @@ TEST_F(DownloadedSongPlayTest, AMismatchingArchiveEndsTheLoadOnTheFailurePopup) 
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
   game::CommonPopup* popup = nullptr;
-  for (int i = 0; i < 60 * 30 && !(popup && popup->isShown()); ++i) {
-    play.Step();
+  StepUntil(play, [&] {
     popup = game::CommonPopup::ins();
-  }
+    return popup && popup->isShown();
+  });
   ASSERT_TRUE(popup && popup->isShown());
   EXPECT_NE(popup->messageText->text.find("\nsId: drift"), std::string::npos);
   EXPECT_FALSE(play.firstPlayingFrame());
