@@ -2,6 +2,7 @@
 
 #include "content/characters/CharacterGif.h"
 #include "content/delivery/DownloadServices.h"
+#include "content/delivery/ModListScene.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/results/ResultScene.h"
 #include "core/stage/CharacterBenchScene.h"
@@ -25,6 +26,7 @@ void RegisterGame() {
   game::AdjustTapAreaPositionController::RegisterTemplate();
   game::RegisterResultScene();
   game::CharacterBenchScene::Register();
+  game::ModListScene::Register();
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
 }

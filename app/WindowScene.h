@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/delivery/ModListScene.h"
 #include "core/stage/CharacterBenchScene.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ class WindowScene {
   // name. Inline, so the option reader needs no window code.
   static std::string SceneFor(const std::string& name) {
     if (name == "character-bench") return game::CharacterBenchScene::kSceneName;
+    if (name == "mod-list") return game::ModListScene::kSceneName;
     return {};
   }
 

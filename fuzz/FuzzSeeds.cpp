@@ -143,6 +143,7 @@ void Records() {
   Seed("json_records_fuzz", "date.json", R"({"year":2024,"month":5,"day":17,"zone":"UTC"})");
 
   Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));
+  CopyAsset("sound_font_fuzz", "characters/hero/voice_regions.json");
   Seed("sound_font_fuzz", "regions.json",
        R"([{"sample":"a.wav","lokey":0,"hikey":59,"pitch_keycenter":48,"key":-1},)"
        R"({"sample":"b.wav","lokey":60,"hikey":127,"pitch_keycenter":72,"key":-1,"amplitude_oncc11":100},)"
@@ -185,14 +186,58 @@ void Archives() {
        "\"text\"},{\"name\":\"../up.txt\"}]}\0a/b.txt|unlisted\nbody"s);
 }
 
+// Song archives as a content host serves them: the demo stage as the song
+// "fuzz", whole and as an entry list.
+void SongArchives() {
+  const std::vector<uint8_t> map = ReadAsset("maps/neon-stride.json");
+  engine::AssetArchiveWriter w;
+  w.name = "fuzz";
+  w.Add("maps/fuzz.json", "text", map);
+  w.Add("stages/fuzz/background.png", "texture", ReadAsset("stages/neon-stride/background.png"));
+  Seed("song_archive_fuzz", "song.zip", w.ToBytes());
+  Seed("song_archive_fuzz", "entries.txt",
+       "maps/fuzz.json|text\n{\"name\":\"fuzz\",\"bpm\":120,\"noteDatas\":[\"Level/fuzz\"],"
+       "\"musicInst\":\"MusicData/fuzz\"}\0Level/fuzz.json|text\n{\"bpm\":120}\0MusicData/fuzz.wav|audio\nRIFF"s);
+}
+
 void Stages() {
   for (const char* f : {"maps/neon-stride.json", "maps/echo-bloom.json"}) CopyAsset("stage_map_fuzz", f);
-  for (const char* f : {"characters/hero/hero.json", "characters/pal/pal.json"}) CopyAsset("stage_character_fuzz", f);
+  for (const char* f : {"characters/hero/hero.json", "characters/pal/pal.json", "characters/reed/reed.json"})
+    CopyAsset("stage_character_fuzz", f);
+  // The hero singing with the rival's regions at another rate.
+  {
+    const std::vector<uint8_t> hero = ReadAsset("characters/hero/hero.json");
+    std::string text(hero.begin(), hero.end());
+    const std::string regions = "\"characters/hero/voice_regions\"", rate = "\"sampleRate\": 22050";
+    const size_t r = text.find(regions), s = text.find(rate);
+    if (r == std::string::npos || s == std::string::npos) {
+      std::fprintf(stderr, "rb_fuzz_seeds: the hero has no voice entry\n");
+      std::exit(1);
+    }
+    text.replace(s, rate.size(), "\"sampleRate\": 44100");
+    text.replace(r, regions.size(), "\"characters/rival/voice_regions\"");
+    Seed("stage_character_fuzz", "hero-other-voice.json", text);
+  }
   for (const char* f : {"atlas/pal-cheer/pal-cheer-short.json", "atlas/pal-cheer/pal-cheer-long.json",
                         "atlas/pal-cheer/pal-cheer-spritemap.json"})
     CopyAsset("atlas_animation_fuzz", f);
   for (const char* f : {"characters/reed/reed_skeleton.json", "characters/reed/reed_atlas.json"})
     CopyAsset("skeleton_fuzz", f);
+  CopyAsset("character_gif_fuzz", "characters/glim/glim.gif.json");
+  Seed("character_gif_fuzz", "partner.json",
+       R"({"id":"pal-gif","animations":[{"name":"Idle","url":"https://cdn.rhythmbattle.test/pal/Idle.gif","speed":2},)"
+       R"({"name":"Sing1","url":"","scale":0.5,"xOffset":-1}],"footPosition":[0.5,-1],"is_hero":true,)"
+       R"("healthbar_colors":[255,128,0],"miss_colors":[1,2],"camera_position":[1,2],"sing_duration":0.4,)"
+       R"("scale":0.8,"speed":1.5,"danceEveryNumBeats":1})");
+  for (const char* f : {"skins/confetti/confetti.xml", "skins/tap-pulse/tap-pulse.json"}) CopyAsset("sprite_sheet_fuzz", f);
+  // A stage map with each kind of piece and trigger.
+  Seed("stage_map_fuzz", "pieces.json",
+       R"({"props":[{"name":"lamp","resource":"stages/echo-bloom/lamp","position":[1,2,0],"scale":[2,2,1],)"
+       R"("sortingOrder":-3,"pulse":{"scale":[1.1,1.1],"time":0.2}},{"resource":"../out"},{"name":"none"}],)"
+       R"("beatTriggers":[{"name":"every-beat","numBeat":1,"numStep":2,"numSection":1,)"
+       R"("onBeat":[{"target":"lamp","trigger":"Hey"}],"onStep":[{"target":"nobody","trigger":"x"}],)"
+       R"("onSection":[{"target":"lamp","trigger":"Idle"}]},7],)"
+       R"("timeTriggers":[{"time":1.5,"numTriggerRandom":2,"fire":[{"target":"lamp","trigger":"Hey"}]},{"time":-1}]})");
 }
 
 void Pictures() {
@@ -201,6 +246,9 @@ void Pictures() {
   Seed("png_fuzz", "dot-1x1.png", engine::PngCodec::Encode(1, 1, Pattern(1, 1, false)));
   Seed("jpeg_fuzz", "pattern-9x7.jpg", engine::JpegCodec::Encode(9, 7, Pattern(9, 7, false), 90));
   Seed("jpeg_fuzz", "pattern-16x16.jpg", engine::JpegCodec::Encode(16, 16, Pattern(16, 16, false), 40));
+  CopyAsset("raw_image_fuzz", "stages/echo-bloom/background.png");
+  Seed("raw_image_fuzz", "pattern-5x3.png", engine::PngCodec::Encode(5, 3, Pattern(5, 3, true)));
+  Seed("raw_image_fuzz", "pattern-9x7.jpg", engine::JpegCodec::Encode(9, 7, Pattern(9, 7, false), 90));
   Seed("gif_fuzz", "two-frames.gif", MakeGif(false));
   Seed("gif_fuzz", "local-colours.gif", MakeGif(true));
 }
@@ -213,6 +261,16 @@ void Sounds() {
   Seed("audio_clip_fuzz", "tone-float.wav",
        engine::AudioFile::Encode(engine::AudioFileFormat::WavFloat, stereo, 2, 11025));
   Seed("audio_clip_fuzz", "tone.flac", engine::AudioFile::Encode(engine::AudioFileFormat::Flac, stereo, 2, 11025));
+  // The rhythm analysis: a gap byte, then clicks every half second.
+  std::vector<float> clicks(8000 * 2, 0.0f);
+  for (size_t at = 2000; at < clicks.size(); at += 4000)
+    for (size_t i = 0; i < 160 && at + i < clicks.size(); ++i) clicks[at + i] = 0.8f * std::sin(static_cast<float>(i) * 0.3f);
+  for (uint8_t gap : {uint8_t{0}, uint8_t{4}}) {
+    std::vector<uint8_t> input{gap};
+    const auto wav = engine::AudioFile::Encode(engine::AudioFileFormat::Wav16, clicks, 1, 8000);
+    input.insert(input.end(), wav.begin(), wav.end());
+    Seed("rhythm_analysis_fuzz", "clicks-gap" + std::to_string(gap) + ".wav", input);
+  }
 }
 
 void Texts() {
@@ -240,6 +298,27 @@ void Texts() {
   Seed("stored_text_fuzz", "number.txt", "-1,234.5e3");
   Seed("stored_text_fuzz", "url.txt", "https://cdn.rhythmbattle.test:8443/songs/a%20b?x=1&y=two#top");
   Seed("stored_text_fuzz", "markup.txt", "<color=#ff8800>hero</color> <b>wins</b> <size=20>!</size>");
+
+  Seed("address_fuzz", "queries.txt", "https://cdn.rhythmbattle.test/songs/neon-stride.zip\nid=hero 1\ntoken=a&b=c\nempty=\n");
+  Seed("address_fuzz", "cached.txt", "http://127.0.0.1:8080/characters/glim/Idle%2Egif?v=2#top");
+  Seed("address_fuzz", "relative.txt", "/bundles/../../etc/../bundles/stage.zip");
+  Seed("address_fuzz", "climb.txt", "https://cdn.rhythmbattle.test/a/%2e%2e/%2F/b\nk\u00e9y=v\u00e4lue");
+  Seed("beatmap_fuzz", "map.osu",
+       "osu file format v14\n[General]\nAudioFilename: song.ogg\nMode: 0\n[Metadata]\nTitle:Night: drive\n"
+       "Tags:Rock  Calm\nSource:ubeat\n[Difficulty]\nOverallDifficulty:6\nSliderMultiplier:1.4\n[Events]\n"
+       "0,0,\"bg.png\",0,0\nVideo,-40,\"v.mp4\"\n2,900,100\n[TimingPoints]\n0,500,4,2,1,100,1,0\n100,-50,4,1,0,100,0,1\n"
+       "[HitObjects]\n10,20,50,3,2\n50,60,250,6,8,b|1:2|3:4,2,1234567890\n-10,-5,300,12,0,900\n"
+       "70,80,400,128,0,650:0:0:0:\n1E+9,7,800,1,8\n");
+  Seed("beatmap_fuzz", "drums.osu",
+       "osu file format v14\r\n[General]\r\nMode: 1\r\n[TimingPoints]\r\n0,333.33,4,1,0,100,1,0\r\n"
+       "[HitObjects]\r\n256,192,0,5,0\r\n256,192,10,2,0,L|300:192,1,70\r\n256,192,20,1,8\r\n");
+  Seed("event_script_fuzz", "script.lua",
+       "function onSongStart()\n  makeLuaText('set', 'intro', 'x')\nend\n"
+       "function onBeatHit()\n  if curBeat == 4 or curBeat == 8 then\n    triggerEvent('Change Character', 'rival', 'ace')\n"
+       "    doTweenZoom('z', 'camGame', 1.2, 0.5)\n  end\n  if curBeat % 2 == 0 and curBeat > 4 and curBeat < 8 then\n"
+       "    cameraShake('camGame', '0.05', '0.5')\n  end\nend\nfunction onStepHit()\n  if curStep == 130 then\n"
+       "    setTextString('t', \"don't, stop\")\n  end\n  if curStep >= 16 and curStep < 20 then\n"
+       "    triggerEvent('Lyric', 'a', 'b')\n  end\nend\n");
 
   Seed("settings_store_fuzz", "rows.txt", "1|i|coin|1500\n2|r|music_volume|0.75\n3|t|PlayerNameKey|hero\n3|b|blob|\x01\x02\n9|n|future|\n");
 }
@@ -277,6 +356,7 @@ int main(int argc, char** argv) {
   Records();
   ObjectFiles();
   Archives();
+  SongArchives();
   Stages();
   Pictures();
   Sounds();

@@ -15,6 +15,7 @@ PACKAGES=(
   libsimdjson-dev
   libsqlite3-dev
   libsndfile1-dev
+  ffmpeg
   libvorbis-dev
   libogg-dev
   libpng-dev
@@ -23,6 +24,7 @@ PACKAGES=(
   libcurl4-openssl-dev
   libcpp-httplib-dev
   libgif-dev
+  libssl-dev
   libpugixml-dev
   libsdl2-dev
   libsdl2-ttf-dev

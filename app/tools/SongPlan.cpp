@@ -246,6 +246,30 @@ SongPlan MakeEchoBloom() {
   return plan;
 }
 
+SongPlan MakeCinderDrift() {
+  SongPlan plan;
+  plan.id = "cinder-drift";
+  plan.songName = "Cinder Drift";
+  plan.singer = "Rival";
+  plan.seed = 0x43494E44ull;
+  plan.keyRoot = 52;  // E minor
+  plan.minorKey = true;
+  plan.hasVoice = false;
+  // 18 bars at 132 BPM: about 33 s of music.
+  plan.tempo.segments = {{0, 132}};
+  // Em C G D
+  plan.bars = PhraseBars(18, 2, {{0, true}, {8, false}, {3, false}, {10, false}});
+  for (int b = 10; b < 16; ++b) plan.bars[static_cast<size_t>(b)].intense = true;
+  ComposeMelodyAndDrums(plan);
+  TagPhraseEnds(plan, Side::Player, "hey");
+  plan.events = {
+      {2, 0, "Add Camera Zoom", "0.03", "0.5", {}},
+      {10, 0, "Screen Shake", "0.2,0.015", "0.2,0.01", {}},
+      {17, 0, "Play Animation", "Hey", "player", {}},
+  };
+  return plan;
+}
+
 SongPlan MakeLongSong(const std::string& id, double seconds, int notes) {
   SongPlan plan;
   plan.id = id;

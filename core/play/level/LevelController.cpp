@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "content/songs/ImportedSongs.h"
 #include "content/songs/SongServices.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
@@ -16,6 +17,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/text/Str.h"
 #include "progression/economy/LevelState.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "progression/economy/RandomPick.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -111,6 +113,8 @@ void LevelController::LoadCachedSongData() {
   // A cache that does not read counts as absent.
   auto cached = game::SongData::LoadFile(path);
   if (!cached) return;
+  // Its relative song addresses belong to the address it was downloaded from.
+  cached->ResolveAddresses(PlayerDataStore::GetSongDataUrlDownloaded());
   songData = cached;
   songData->ClearExpiredSongAssets();
   Info("Load list song from cache");
@@ -284,7 +288,8 @@ void LevelController::PrepareListSong() {
     UpdateListSong();
     return;
   }
-  const SongList& catalogue = songData->listSong;
+  // Songs the player imported follow the built-in ones.
+  const SongList catalogue = ImportedSongs::After(songData->listSong);
   if (GameConfig::LIST_MOD_ID_SORTED.empty()) {
     allSongs = catalogue;
   } else {

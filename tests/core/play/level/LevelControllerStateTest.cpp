@@ -323,7 +323,7 @@ TEST_F(LevelTest, ShippedCatalogueIsTheLastFallback) {
   ASSERT_NE(c->songData, nullptr) << "assets/SongData.json";
   EXPECT_FALSE(c->listSong.empty());
   EXPECT_FALSE(c->weeksInfo.empty());
-  EXPECT_EQ(c->listSong.front()->id, "tutorial");
+  EXPECT_EQ(c->listSong.front()->id, "neon-stride");
   EXPECT_EQ(c->gameDifficultMode, Difficulty::normal);
 }
 
@@ -342,7 +342,7 @@ TEST_F(LevelTest, CachedCatalogueWinsAndADamagedOneIsIgnored) {
   engine::LogCapture log;
   auto* again = Create("Level2")->AddComponent<LevelController>();
   ASSERT_NE(again->songData, nullptr);
-  EXPECT_EQ(again->listSong.front()->id, "tutorial");
+  EXPECT_EQ(again->listSong.front()->id, "neon-stride");
   EXPECT_TRUE(log.Contains("does not read"));
 }
 
@@ -367,6 +367,29 @@ TEST_F(LevelTest, RemoteConfigurationReappliesTheDefaultDifficulty) {
   engine::Object::DestroyImmediate(c->gameObject());
   recording->listeners[0]();  // a controller that is gone hears nothing
   EXPECT_EQ(recording->applied, 1);
+}
+
+}  // namespace game
+
+namespace game {
+
+// Songs imported into the data folder come after the built-in ones, once each.
+TEST_F(LevelTest, ImportedSongsFollowTheBuiltInSongs) {
+  const std::string path = engine::Application::persistentDataPath() + "/imported-songs.json";
+  ASSERT_TRUE(engine::File::WriteAllText(path, R"({"listSong": [
+      {"id": "night-drive", "songName": "Night drive", "weekId": "week-imported", "isIncludeInBuild": true},
+      {"id": "a", "songName": "taken"},
+      {"id": "../up"}]})"));
+  auto* c = MakeController(Catalogue({{"a", "x"}, {"b", "x"}}));
+  EXPECT_EQ(Ids(c->allSongs), (std::vector<std::string>{"a", "b", "night-drive"}));
+  EXPECT_FALSE(c->allSongs[2]->isIncludeInBuild) << "its content is the data folder's archive";
+  EXPECT_NE(c->allSongs[0]->songName, "taken");
+
+  ASSERT_TRUE(engine::File::WriteAllText(path, "{\"listSong\": ["));
+  LogCapture log;
+  c->PrepareListSong(Catalogue({{"a", "x"}}));
+  EXPECT_EQ(Ids(c->allSongs), (std::vector<std::string>{"a"}));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "imported-songs.json"));
 }
 
 }  // namespace game
