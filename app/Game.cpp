@@ -4,6 +4,7 @@
 #include "content/delivery/DownloadServices.h"
 #include "content/delivery/ModListScene.h"
 #include "core/play/scene/PlayScene.h"
+#include "core/music/DelayScreenScenes.h"
 #include "core/results/ResultScene.h"
 #include "core/stage/CharacterBenchScene.h"
 #include "engine/image/ImageResources.h"
@@ -27,6 +28,7 @@ void RegisterGame() {
   game::RegisterResultScene();
   game::CharacterBenchScene::Register();
   game::ModListScene::Register();
+  game::DelayScreenScenes::Register();
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
 }

@@ -44,7 +44,8 @@ std::string UsageText() {
          "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--content-host URL]\n"
          "                    [--music FILE|URL] [--verbose] [--help]\n"
          "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
-         "                    [--screen character-bench [--character ID]... | --screen mod-list]\n"
+         "                    [--screen character-bench [--character ID]... | --screen mod-list |\n"
+         "                     --screen music-delay | --screen latency]\n"
          "  --song ID            song to play (default neon-stride)\n"
          "  --difficulty NAME    easy, normal (default), hard or hell\n"
          "  --autoplay           the notes play themselves (headless: the default without --input)\n"
@@ -70,7 +71,9 @@ std::string UsageText() {
          "  --screen NAME        show one screen alone in the window instead of a play; character-bench: the\n"
          "                       character preview (keys: arrows sing, Space hey, 1 tap mode, 2 miss\n"
          "                       mode, 0 back; Escape closes); mod-list: the catalogue's mods, their\n"
-         "                       weeks and the song search\n"
+         "                       weeks and the song search; music-delay: the note delay measured by tapping\n"
+         "                       along with the practice song; latency: the note delay set by ear (both:\n"
+         "                       Space or a tap on TAP taps, the mouse presses the buttons)\n"
          "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
          "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
          "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";
@@ -186,7 +189,7 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
     } else if (a == "--screen") {
       if (!value(o.screen)) return ParseOutcome::Error;
       if (WindowScene::SceneFor(o.screen).empty()) {
-        error = "--screen must be one of the window's screens (character-bench), got '" + o.screen + "'";
+        error = "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency), got '" + o.screen + "'";
         return ParseOutcome::Error;
       }
     } else if (a == "--character") {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/delivery/ModListScene.h"
+#include "core/music/DelayScreenScenes.h"
 #include "core/stage/CharacterBenchScene.h"
 
 namespace platform {
@@ -23,6 +24,8 @@ class WindowScene {
   static std::string SceneFor(const std::string& name) {
     if (name == "character-bench") return game::CharacterBenchScene::kSceneName;
     if (name == "mod-list") return game::ModListScene::kSceneName;
+    if (name == "music-delay") return game::DelayScreenScenes::kMusicDelayScene;
+    if (name == "latency") return game::DelayScreenScenes::kLatencyScene;
     return {};
   }
 

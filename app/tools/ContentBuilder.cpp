@@ -727,6 +727,18 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
       if (plan.hasVoice) out.Audio("MusicData/" + names[1] + ".mp3", engine::AudioFileFormat::Mp3, render(true));
     }
   }
+  if (options.longSongs.empty()) {
+    // The practice song the note-delay screen plays: charts and music only;
+    // its catalogue entry ships with the catalogue.
+    const SongPlan tutorial = MakeTutorial();
+    for (Difficulty d : kDifficulties)
+      out.Text("Level/" + tutorial.id + DifficultySuffix(d) + ".json", ChartSectionFormat(tutorial, d).dump() + "\n");
+    if (options.audio) {
+      auto music = options.silentMusic ? std::vector<float>(static_cast<size_t>(tutorial.TotalSeconds() * kSampleRate), 0.0f)
+                                       : RenderInstrumental(tutorial);
+      out.Audio("MusicData/" + tutorial.id + ".mp3", engine::AudioFileFormat::Mp3, music);
+    }
+  }
   WriteCatalogue(out, outDir, songs);
   out.result.ok = out.result.error.empty();
   return out.result;

@@ -332,4 +332,35 @@ SongPlan MakeLongSong(const std::string& id, double seconds, int notes) {
   return plan;
 }
 
+SongPlan MakeTutorial() {
+  SongPlan plan;
+  plan.id = "tutorial";
+  plan.songName = "First Steps";
+  plan.singer = "Coach Lumi";
+  plan.seed = 0x54555452ull;
+  plan.keyRoot = 48;  // C major
+  plan.minorKey = false;
+  plan.tempo.segments = {{0, 120}};
+  // A bar of count-in kicks, then one plain note on every beat: the delay
+  // screen's taps are matched against notes the ear can find at once.
+  plan.bars = PhraseBars(8, 1, {{0, false}, {5, false}, {7, false}, {0, false}});
+  for (BarPlan& b : plan.bars) b.side = Side::Player;
+  for (int bar = 0; bar < 8; ++bar)
+    for (int beat = 0; beat < kBeatsPerBar; ++beat)
+      plan.drums.push_back({bar, beat * kStepsPerBeat, beat % 2 == 0 ? DrumKind::Kick : DrumKind::Snare});
+  for (int bar = 1; bar < 8; ++bar)
+    for (int beat = 0; beat < kBeatsPerBar; ++beat) {
+      PlanNote n;
+      n.bar = bar;
+      n.step = beat * kStepsPerBeat;
+      n.lengthSteps = 2;
+      n.midi = plan.keyRoot + 12 + ScaleSemitone(false, beat == 3 ? 4 : beat * 2);
+      n.lane = beat;
+      plan.melody.push_back(n);
+    }
+  plan.chartEveryNote = true;
+  plan.tailSeconds = 2;
+  return plan;
+}
+
 }  // namespace content
