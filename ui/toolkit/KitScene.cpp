@@ -126,8 +126,8 @@ ImageAnimate* BoxAnimation(const std::string& name, Transform* parent, Color rin
 }
 
 void BuildCheckBox(Transform* p) {
-  Label(p, "checkBoxTitle", "Check box", 22, Vector2(0.5f, 1), Vector2(-110, -250), Vector2(200, 40));
-  RectTransform* r = Box("CheckBox", p, Vector2(0.5f, 1), Vector2(40, -250), Vector2(60, 60));
+  Label(p, "checkBoxTitle", "Check box", 22, Vector2(0.5f, 1), Vector2(-110, -265), Vector2(200, 40));
+  RectTransform* r = Box("CheckBox", p, Vector2(0.5f, 1), Vector2(40, -265), Vector2(60, 60));
   auto* box = r->gameObject()->AddComponent<CheckBoxAnimation>();
   box->enable = BoxAnimation("enable", r, Color(0.3f, 0.9f, 0.5f, 1), Color(0.3f, 0.9f, 0.5f, 1));
   box->disable = BoxAnimation("disable", r, Color(0.6f, 0.6f, 0.65f, 1), Color(0.25f, 0.25f, 0.3f, 1));
@@ -140,7 +140,7 @@ void BuildStepper(Transform* p) {
   GameObject* row = GameObject::CreateUI("OptionStepper", p);
   auto* rowRect = static_cast<RectTransform*>(row->transform());
   rowRect->anchorMin = rowRect->anchorMax = Vector2(0.5f, 1);
-  rowRect->anchoredPosition = Vector2(0, -330);
+  rowRect->anchoredPosition = Vector2(0, -340);
   rowRect->sizeDelta = Vector2(360, 60);
   auto* stepper = row->AddComponent<CustomSelectOptionUI>();
   for (const char* option : {"Easy", "Normal", "Hard"}) {
@@ -167,7 +167,7 @@ void BuildColorPicker(Transform* p) {
   shortNote->SetActive(false);
   theme->shortNote = shortNote;
 
-  RectTransform* panel = Box("ColorPicker", p, Vector2(0.5f, 1), Vector2(0, -520), Vector2(400, 260));
+  RectTransform* panel = Box("ColorPicker", p, Vector2(0.5f, 1), Vector2(0, -545), Vector2(400, 260));
   Fill(panel, Color(0.16f, 0.15f, 0.3f, 1));
   auto* picker = panel->gameObject()->AddComponent<ColorPicker>();
   picker->container = panel->gameObject();
@@ -215,11 +215,11 @@ void BuildMenu(Transform* p) {
   auto* animator = menu->AddComponent<Animator>();
   animator->set_runtimeAnimatorController(states);
   ui->menuAnim = animator;
-  GameObject* gameUi = Label(p, "GameUI", "game interface back", 20, Vector2(0.5f, 0), Vector2(0, 40), Vector2(300, 30))
+  GameObject* gameUi = Label(p, "GameUI", "game interface back", 20, Vector2(0.5f, 0), Vector2(0, 22), Vector2(300, 30))
                            ->gameObject();
   gameUi->SetActive(false);
   ui->gameUI = gameUi;
-  ButtonController* close = KitButton(p, "btnCloseMenu", "Close menu", Vector2(0, -700), Vector2(200, 50),
+  ButtonController* close = KitButton(p, "btnCloseMenu", "Close menu", Vector2(0, -725), Vector2(200, 50),
                                       Color(0.4f, 0.4f, 0.45f, 1));
   close->onClickEvent.AddPersistentListener(ui, &UIManager::CloseMenu, "CloseMenu");
 }
@@ -268,7 +268,7 @@ void Build() {
   BuildColorPicker(p);
 
   // A badge that, once tapped, stays away in later runs.
-  ButtonController* badge = KitButton(p, "KitNewBadge", "NEW - tap to dismiss", Vector2(0, -400), Vector2(260, 44),
+  ButtonController* badge = KitButton(p, "KitNewBadge", "NEW - tap to dismiss", Vector2(0, -205), Vector2(260, 40),
                                       Color(0.95f, 0.6f, 0.15f, 1));
   auto* once = badge->gameObject()->AddComponent<OneTimeClick>();
   badge->onClickEvent.AddPersistentListener(once, &OneTimeClick::Click, "Click");

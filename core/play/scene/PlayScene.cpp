@@ -47,6 +47,7 @@
 #include "engine/ui/Text.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -76,6 +77,7 @@ template <class Handler>
 GameObject* ButtonObject(const std::string& name, Transform* parent, Handler handler) {
   GameObject* go = GameObject::CreateUI(name, parent);
   go->AddComponent<Button>()->onClick.AddListener(handler);
+  go->AddComponent<ButtonController>();  // the standard click sound
   return go;
 }
 

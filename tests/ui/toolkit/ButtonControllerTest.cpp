@@ -11,10 +11,12 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "platform/PlatformServices.h"
 #include "tests/ui/audio/AudioTestClips.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/toolkit/DelayedCall.h"
+#include "ui/toolkit/KitScene.h"
 
 namespace game {
 namespace {
@@ -259,6 +261,18 @@ TEST_F(ButtonControllerTest, ATapSpriteClicksOncePerTap) {
   tap->HandleTapUp();
   tap->HandleTapDown();
   EXPECT_EQ(counter->at.size(), 2u);
+}
+
+TEST_F(ButtonControllerTest, TheKitScreenActsOnAClickThroughTheEventSystem) {
+  KitScene::Register();
+  SceneManager::LoadSceneNow(KitScene::kSceneName);
+  RunFrame();
+  GameObject* button = GameObject::Find("btnClick");
+  ASSERT_NE(button, nullptr);
+  EventSystem::PointerClick(button);
+  EXPECT_EQ(GameObject::Find("clickCount")->GetComponent<engine::Text>()->text, "clicks: 1");
+  EXPECT_EQ(SoundsPlayed(), 1u);
+  EXPECT_EQ(haptics->calls, std::vector<std::string>{"LightImpact"});
 }
 
 }  // namespace
