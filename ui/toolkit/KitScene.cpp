@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/ButtonTrigger.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
 #include "ui/toolkit/ColorPicker.h"
 #include "ui/toolkit/CustomSelectOptionUI.h"
@@ -38,6 +39,16 @@ class ClickCounter : public CopyableComponent<ClickCounter, Behaviour> {
   void Count() {
     ++count;
     if (Text* t = label.get()) t->text = caption + ": " + std::to_string(count);
+  }
+};
+
+// Flips the kit's check box, as its key does.
+class ToggleBoxTrigger : public DoTrigger {
+ public:
+  std::string TypeName() const override { return "ToggleBoxTrigger"; }
+  Ref<CheckBoxAnimation> box;
+  void Trigger() override {
+    if (CheckBoxAnimation* b = box.get()) b->Toggle();
   }
 };
 
@@ -126,7 +137,7 @@ ImageAnimate* BoxAnimation(const std::string& name, Transform* parent, Color rin
 }
 
 void BuildCheckBox(Transform* p) {
-  Label(p, "checkBoxTitle", "Check box", 22, Vector2(0.5f, 1), Vector2(-110, -265), Vector2(200, 40));
+  Label(p, "checkBoxTitle", "Check box (C)", 22, Vector2(0.5f, 1), Vector2(-110, -265), Vector2(200, 40));
   RectTransform* r = Box("CheckBox", p, Vector2(0.5f, 1), Vector2(40, -265), Vector2(60, 60));
   auto* box = r->gameObject()->AddComponent<CheckBoxAnimation>();
   box->enable = BoxAnimation("enable", r, Color(0.3f, 0.9f, 0.5f, 1), Color(0.3f, 0.9f, 0.5f, 1));
@@ -134,6 +145,12 @@ void BuildCheckBox(Transform* p) {
   Fill(r, Color(0, 0, 0, 0));
   r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(box, &CheckBoxAnimation::Toggle, "Toggle");
   box->Init(true);
+  // The C key flips it too.
+  auto* toggle = r->gameObject()->AddComponent<ToggleBoxTrigger>();
+  toggle->box = box;
+  auto* key = r->gameObject()->AddComponent<ButtonTrigger>();
+  key->key = KeyCode::C;
+  key->listTrigger.emplace_back(toggle);
 }
 
 void BuildStepper(Transform* p) {

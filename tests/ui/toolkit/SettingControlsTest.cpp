@@ -1,4 +1,4 @@
-// The check box, the option stepper and the one-time badge.
+// The check box, the option stepper, the one-time badge and the key trigger.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,8 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/input/Input.h"
+#include "ui/toolkit/ButtonTrigger.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
 #include "ui/toolkit/CustomSelectOptionUI.h"
 #include "ui/toolkit/OneTimeClick.h"
@@ -190,6 +192,37 @@ TEST_F(SettingControlsTest, OneTimeClickStaysHiddenAcrossARestartOnTheSettingsFi
   badge = run("Third");
   EXPECT_TRUE(badge->gameObject()->activeSelf());
   Settings::Close();
+}
+
+class CountingTrigger : public DoTrigger {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void Trigger() override { log->push_back(gameObject()->name); }
+};
+
+TEST_F(SettingControlsTest, ButtonTriggerFiresItsTriggersInOrderOncePerKeyPress) {
+  std::vector<std::string> fired;
+  GameObject* go = Create("Keys");
+  auto* keys = go->AddComponent<ButtonTrigger>();
+  for (const char* name : {"first", "second"}) {
+    auto* t = Create(name)->AddComponent<CountingTrigger>();
+    t->log = &fired;
+    keys->listTrigger.emplace_back(t);
+  }
+  auto* idle = Create("Idle")->AddComponent<ButtonTrigger>();  // no triggers: the key does nothing
+  (void)idle;
+  RunFrame();
+  Input::Inject(InputEvent::KeyDown(KeyCode::B));
+  RunFrames(3);
+  EXPECT_TRUE(fired.empty()) << "another key";
+  Input::Inject(InputEvent::KeyDown(KeyCode::A));
+  RunFrames(5);  // held down
+  EXPECT_EQ(fired, (std::vector<std::string>{"first", "second"}));
+  Input::Inject(InputEvent::KeyUp(KeyCode::A));
+  RunFrame();
+  Input::Inject(InputEvent::KeyDown(KeyCode::A));
+  RunFrame();
+  EXPECT_EQ(fired.size(), 4u);
 }
 
 }  // namespace
