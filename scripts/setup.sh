@@ -28,6 +28,8 @@ PACKAGES=(
   fonts-dejavu-core
   xvfb
   xauth
+  clang-format
+  clang-tidy
 )
 
 missing=()
