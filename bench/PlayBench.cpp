@@ -171,7 +171,7 @@ std::string WriteTouches(const std::string& dataDir) {
   }
   std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::filesystem::create_directories(dataDir);
-  const std::string path = dataDir + "/touches.txt";
+  std::string path = dataDir + "/touches.txt";
   std::ofstream out(path);
   for (const auto& [time, line] : lines) out << line << "\n";
   return path;
@@ -307,7 +307,7 @@ void BM_ShippedPlayFrame(benchmark::State& state) {
       state.counters["missed"] = gc->missCount;
     }
     if (const char* top = std::getenv("RB_ALLOC_SITES"))
-      gSites.Print(std::atoi(top), static_cast<long long>(m1.us.size() + m5.us.size()));
+      gSites.Print(std::atoi(top), static_cast<long long>(m1.us.size()) + static_cast<long long>(m5.us.size()));
   }
 }
 BENCHMARK(BM_ShippedPlayFrame)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
