@@ -15,8 +15,8 @@ check() {
   local layer="$1" allowed="$2" bad=0
   [[ -d "$root/$layer" ]] || return 0
   while IFS= read -r hit; do
-    local target
-    target="$(sed -E 's/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]*)[>"].*/\1/' <<<"$hit")"
+    local target=""
+    [[ "$hit" =~ include[[:space:]]*[\<\"]([^\>\"]*) ]] && target="${BASH_REMATCH[1]}"
     if [[ "$target" =~ ^$own ]]; then
       [[ "$target" =~ ^($allowed)/ ]] && continue
     elif [[ "$hit" =~ \#[[:space:]]*include[[:space:]]*\" ]]; then

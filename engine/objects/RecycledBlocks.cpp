@@ -3,7 +3,10 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 // A block on a free list stays poisoned, so a use after its object died is still caught.
-#define RB_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+// Its first word, the link to the next free block, stays readable: the leak check skips
+// poisoned words, and would take every block behind a poisoned link for a leak.
+#define RB_POISON(p, n) \
+  ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(p) + sizeof(FreeBlock), (n) - sizeof(FreeBlock))
 #define RB_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
 #else
 #define RB_POISON(p, n) ((void)(p), (void)(n))
