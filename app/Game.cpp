@@ -9,6 +9,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "ui/sceneflow/LoadingTemplates.h"
+#include "ui/settings/AdjustTapAreaPositionController.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ void RegisterGame() {
   if (!engine::SceneManager::IsRegistered("Boot"))
     engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
   game::RegisterPlayScene();
+  game::AdjustTapAreaPositionController::RegisterTemplate();
   game::RegisterResultScene();
   game::CharacterBenchScene::Register();
   game::CharacterGif::RegisterTemplate();

@@ -13,7 +13,13 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
+#include "core/play/scene/PlayScene.h"
 #include "core/play/ui/GameUI.h"
+#include "core/play/ui/PlayBannerArea.h"
+#include "engine/render/Canvas.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Image.h"
+#include "ui/settings/SettingController.h"
 #include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
 #include "engine/files/SafePath.h"
@@ -212,6 +218,8 @@ bool HeadlessPlay::Start(std::string& error) {
     holder->AddComponent<TouchScriptPlayer>()->script = std::move(*script);
   }
   game::GameConfig::AUTO_PLAY = options_.autoplay();
+  ApplySettingChoices();
+  if (options_.bannerPixels) ShowBanner(*options_.bannerPixels);
 
   const std::string scene = game::LevelController::GetSceneGameName();
   if (!engine::SceneManager::IsRegistered(scene)) {
@@ -220,6 +228,51 @@ bool HeadlessPlay::Start(std::string& error) {
   }
   engine::SceneManager::LoadScene(scene);
   return true;
+}
+
+void HeadlessPlay::ApplySettingChoices() {
+  using game::SettingController;
+  const std::string& where = options_.tapArea;
+  if (where == "low" || where == "medium" || where == "high") {
+    SettingController::SetTapAreaPositionSetting(where == "low" ? 0 : where == "medium" ? 1 : 2);
+  } else if (!where.empty()) {
+    SettingController::SetCustomTapAreaPosition(static_cast<float>(std::atoi(where.c_str())));
+    SettingController::SetTapAreaPositionSetting(3);
+  }
+  if (!options_.noteSkin.empty()) {
+    engine::Settings::SetString("NOTE-InUseCharacter", options_.noteSkin);
+    engine::Settings::Save();
+  }
+}
+
+namespace {
+// A banner of a fixed height, always shown.
+class FixedBanner : public game::IBannerArea {
+ public:
+  explicit FixedBanner(float pixels) : pixels_(pixels) {}
+  float HeightPixels() const override { return pixels_; }
+  bool IsShown() const override { return pixels_ > 0; }
+
+ private:
+  float pixels_;
+};
+}  // namespace
+
+void HeadlessPlay::ShowBanner(int pixels) {
+  banner_ = std::make_shared<FixedBanner>(static_cast<float>(pixels));
+  game::PlayBannerArea::installed = banner_.get();
+  // Drawn over everything at the bottom of the screen, as a banner advert is.
+  engine::GameObject* strip = engine::GameObject::CreateUI("BannerStrip");
+  engine::Object::DontDestroyOnLoad(strip);
+  strip->AddComponent<engine::Canvas>()->sortingOrder = 30000;
+  engine::GameObject* bar = engine::GameObject::CreateUI("Banner", strip->transform());
+  auto* rect = static_cast<engine::RectTransform*>(bar->transform());
+  rect->anchorMin = engine::Vector2(0, 0);
+  rect->anchorMax = engine::Vector2(1, 0);
+  rect->pivot = engine::Vector2(0.5f, 0);
+  rect->sizeDelta = engine::Vector2(0, static_cast<float>(pixels));
+  rect->anchoredPosition = engine::Vector2(0, 0);
+  bar->AddComponent<engine::Image>()->color = engine::Color(0.93f, 0.93f, 0.9f, 1);
 }
 
 void HeadlessPlay::Step() { Step(engine::EngineLoop::frameStep()); }

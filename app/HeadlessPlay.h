@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // One song played headless on the virtual clock, from boot to the result
 // screen: boots the game, picks the song and difficulty on the level
 // controller, loads the game scene and steps frames. main() and the start-up
@@ -15,6 +16,10 @@
 
 namespace game {
 class Song;
+}
+
+namespace game {
+class IBannerArea;
 }
 
 namespace app {
@@ -81,6 +86,10 @@ class HeadlessPlay {
   bool debugModeBefore_ = false;
   bool recordCallsBefore_ = true;
   engine::Debug::Sink previousSink_;
+  std::shared_ptr<game::IBannerArea> banner_;  // --banner: the strip the play keeps clear of
+  // The player's setting choices of this run (tap-area height, note skin).
+  void ApplySettingChoices();
+  void ShowBanner(int pixels);
 };
 
 }  // namespace app

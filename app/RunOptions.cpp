@@ -1,5 +1,8 @@
 #include "app/RunOptions.h"
 
+#include <cctype>
+#include <cstdio>
+
 #include <cstdlib>
 
 #include "app/WindowScene.h"
@@ -53,6 +56,10 @@ std::string UsageText() {
          "  --headless           play without a window, on the virtual clock\n"
          "  --fps N              frame rate cap in the window (default: the game's setting)\n"
          "  --screenshot FILE    with --frames N: play in the window, save it as PNG after frame N, stop\n"
+         "  --tap-area WHERE     tap line height: low, medium, high, or a custom height in pixels from the bottom\n"
+         "  --note-skin ID       play with this note skin (glow-note ships with the game)\n"
+         "  --banner N           a bottom banner N pixels high; the low tap line keeps clear of it\n"
+         "  --size WxH           window size in pixels (default 450x800); the play fits any aspect\n"
          "  --screen NAME        show one screen alone in the window instead of a play; character-bench: the\n"
          "                       character preview (keys: arrows sing, Space hey, 1 tap mode, 2 miss\n"
          "                       mode, 0 back; Escape closes)\n"
@@ -127,6 +134,38 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
         return ParseOutcome::Error;
       }
       o.bootFrames = static_cast<int>(v);
+    } else if (a == "--tap-area") {
+      if (!value(o.tapArea)) return ParseOutcome::Error;
+      char* end = nullptr;
+      const long px = std::strtol(o.tapArea.c_str(), &end, 10);
+      const bool pixels = !o.tapArea.empty() && *end == '\0' && std::isdigit(static_cast<unsigned char>(o.tapArea[0]));
+      if (o.tapArea != "low" && o.tapArea != "medium" && o.tapArea != "high" && !(pixels && px <= 100000)) {
+        error = "--tap-area must be low, medium, high or a height in pixels, got '" + o.tapArea + "'";
+        return ParseOutcome::Error;
+      }
+    } else if (a == "--note-skin") {
+      if (!value(o.noteSkin)) return ParseOutcome::Error;
+    } else if (a == "--banner") {
+      std::string n;
+      if (!value(n)) return ParseOutcome::Error;
+      char* end = nullptr;
+      long v = std::strtol(n.c_str(), &end, 10);
+      if (*end != '\0' || !std::isdigit(static_cast<unsigned char>(n[0])) || v > 10000) {
+        error = "--banner needs a height in pixels from 0, got '" + n + "'";
+        return ParseOutcome::Error;
+      }
+      o.bannerPixels = static_cast<int>(v);
+    } else if (a == "--size") {
+      std::string n;
+      if (!value(n)) return ParseOutcome::Error;
+      int w = 0, h = 0;
+      char rest = 0;
+      if (std::sscanf(n.c_str(), "%dx%d%c", &w, &h, &rest) != 2 || w < 100 || h < 100 || w > 8000 || h > 8000) {
+        error = "--size needs WIDTHxHEIGHT in pixels (100 to 8000 each), got '" + n + "'";
+        return ParseOutcome::Error;
+      }
+      o.windowWidth = w;
+      o.windowHeight = h;
     } else if (a == "--screen") {
       if (!value(o.screen)) return ParseOutcome::Error;
       if (WindowScene::SceneFor(o.screen).empty()) {

@@ -31,9 +31,14 @@ struct RunOptions {
   std::string screenshot;           // --screenshot: the window as PNG after frame --frames
   bool autoplayAsked = false;       // --autoplay
   bool livePlayer = false;          // a person plays in the window (set by the window driver)
+  // The tap-area height setting: "low", "medium", "high" or a custom height in
+  // screen pixels from the bottom; empty: the stored one.
+  std::string tapArea;
+  std::string noteSkin;             // --note-skin: the note skin to play with; empty: the stored one
+  std::optional<int> bannerPixels;  // --banner: a bottom banner this many pixels high
+  int windowWidth = 0, windowHeight = 0;  // --size WxH; 0: the default 9:16 window
   std::string screen;               // --screen: show this screen alone in the window, no play
   std::vector<std::string> characters;  // --character: who the character preview shows
-
 
   bool autoplay() const { return inputFile.empty() && !livePlayer; }
 };

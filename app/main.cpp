@@ -132,6 +132,10 @@ std::unique_ptr<platform::DesktopWindow> OpenWindow(const app::RunOptions& optio
   platform::DesktopWindow::Options w;
   // Pictures taken for a check come from the renderer that draws the same everywhere.
   w.softwareRenderer = !options.screenshot.empty();
+  if (options.windowWidth > 0) {
+    w.width = options.windowWidth;
+    w.height = options.windowHeight;
+  }
   auto window = platform::DesktopWindow::Open(w, &why);
   if (!window) error = why;
   return window;

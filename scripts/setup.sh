@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs. Safe to run again: it only
+# Installs the Debian packages the build needs (with --fuzz also clang and
+# its fuzzer runtime, for scripts/fuzz.sh). Safe to run again: it only
 # installs what is missing, and refreshes the package lists once at most.
 set -euo pipefail
 
@@ -14,6 +15,7 @@ PACKAGES=(
   libsimdjson-dev
   libsqlite3-dev
   libsndfile1-dev
+  ffmpeg
   libvorbis-dev
   libogg-dev
   libpng-dev
@@ -31,6 +33,9 @@ PACKAGES=(
   clang-format
   clang-tidy
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

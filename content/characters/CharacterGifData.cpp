@@ -1,5 +1,9 @@
 #include "content/characters/CharacterGifData.h"
 
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 
 #include "content/util/DebugLogger.h"
@@ -17,9 +21,34 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
+
+// A number its member cannot hold (an int past the int range, a float past
+// the float range) would convert to nonsense or not at all.
+template <class T>
+bool Fits(const Json& v) {
+  if constexpr (IsList<T>::value) {
+    if (!v.is_array()) return true;
+    for (const Json& e : v)
+      if (!Fits<typename T::value_type>(e)) return false;
+    return true;
+  } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+    if (!v.is_number()) return true;
+    const double d = v.get<double>();
+    return std::isfinite(d) && d >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+           d <= static_cast<double>(std::numeric_limits<T>::max());
+  } else {
+    return true;
+  }
+}
+
+template <class T>
 void Read(const Json& j, const char* key, T& out) {
   auto it = j.find(key);
   if (it == j.end() || it->is_null()) return;
+  if (!Fits<T>(*it)) return;  // read like a member of the wrong kind
   try {
     out = it->get<T>();
   } catch (const Json::exception&) {

@@ -57,6 +57,17 @@ class SelectedHealthBarResource : public SelectedCustomResource {
   LoadRoutine GetCustomHealthBar();
 };
 
+// The chosen note skin; the skins shipped with the game are registered as
+// templates under kBuiltInItems + id, each with a NoteThemeData on its root.
+class SelectedNoteResource : public SelectedCustomResource {
+ public:
+  static inline const std::string kBuiltInItems = "notes/";
+  static SelectedNoteResource& Instance();
+  std::string id() const override;
+  std::string defaultId() const override;
+  LoadRoutine GetInUseNote();
+};
+
 struct CountDownStartGameResource {
   std::string Id;
 };

@@ -11,6 +11,7 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Templates.h"
 #include "engine/objects/EngineStatics.h"
 #include "content/util/DebugLogger.h"
 
@@ -188,6 +189,24 @@ LoadRoutine SelectedHealthBarResource::GetCustomHealthBar() {
     LoadValue value = load.Value();
     co_yield value;
   }
+}
+
+SelectedNoteResource& SelectedNoteResource::Instance() {
+  static SelectedNoteResource selected;
+  return selected;
+}
+
+std::string SelectedNoteResource::id() const { return SelectionStore::Get().GetInUseNote(); }
+std::string SelectedNoteResource::defaultId() const { return ProfileStorage::DefaultNote; }
+
+LoadRoutine SelectedNoteResource::GetInUseNote() {
+  if (!source) {
+    // Only the shipped skins, until downloads give more.
+    source = [](const std::string& id) -> GameObject* {
+      return Templates::Has(kBuiltInItems + id) ? Templates::Get(kBuiltInItems + id) : nullptr;
+    };
+  }
+  return LoadSelected();
 }
 
 SelectedCountDownStartGameResource& SelectedCountDownStartGameResource::Instance() {

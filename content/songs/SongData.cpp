@@ -132,6 +132,10 @@ std::shared_ptr<SongData> SongData::FromJson(std::string_view text, std::string*
     return nullptr;
   }
   const engine::JsonNode& d = *doc;
+  if (!d["listSong"].IsMissing() && !d["listSong"].IsArray()) {
+    if (error) *error = "\"listSong\" is not a list";
+    return nullptr;
+  }
   auto data = std::make_shared<SongData>();
   for (const auto& n : d["listSong"].AsArray()) {
     auto s = ReadSong(n);
@@ -156,9 +160,12 @@ std::shared_ptr<SongData> SongData::FromJson(std::string_view text, std::string*
   ReadField(d, "buildVersion", data->buildVersion);
   ReadField(d, "numSongBuild", data->numSongBuild);
   ReadField(d, "localAdsBanners", data->localAdsBanners);
-  for (const auto& n : d["eventDataMasters"].AsArray()) {
-    auto e = std::make_shared<EventDataMaster>();
-    if (engine::Json::FromJsonOverwrite(n, *e)) data->eventDataMasters.push_back(std::move(e));
+  // Like the fields above, a value of the wrong kind reads as none.
+  if (const auto masters = d["eventDataMasters"]; masters.IsArray()) {
+    for (const auto& n : masters.AsArray()) {
+      auto e = std::make_shared<EventDataMaster>();
+      if (engine::Json::FromJsonOverwrite(n, *e)) data->eventDataMasters.push_back(std::move(e));
+    }
   }
   return data;
 }

@@ -1,6 +1,8 @@
 #include "content/soundfont/SoundFontData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -11,9 +13,20 @@
 namespace game {
 
 namespace {
+// A number outside the int range (a damaged or hostile file) keeps the default.
 void ReadInt(const nlohmann::json& j, const char* name, int& out) {
   auto it = j.find(name);
-  if (it != j.end() && it->is_number()) out = it->get<int>();
+  if (it == j.end() || !it->is_number()) return;
+  if (it->is_number_unsigned()) {
+    if (const auto v = it->get<uint64_t>(); v <= static_cast<uint64_t>(std::numeric_limits<int>::max()))
+      out = static_cast<int>(v);
+  } else if (it->is_number_integer()) {
+    const auto v = it->get<int64_t>();
+    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) out = static_cast<int>(v);
+  } else if (const double v = it->get<double>(); v > std::numeric_limits<int>::min() - 1.0 &&
+                                                   v < std::numeric_limits<int>::max() + 1.0) {
+    out = static_cast<int>(v);
+  }
 }
 void ReadText(const nlohmann::json& j, const char* name, std::optional<std::string>& out) {
   auto it = j.find(name);
@@ -74,8 +87,10 @@ void SoundFontData::Load(const std::string& text) {
     Debug::LogError("ERROR SOUNDFONT " + (SfzClip ? SfzClip->name : std::string()));
     return;
   }
-  for (const auto& s : items) AddToAverage(s);
-  averageKey /= static_cast<int>(items.size());
+  // Summed wide: keys far outside the MIDI range must not overflow the mean.
+  int64_t sum = 0;
+  for (const auto& s : items) sum += s.EffectiveKey();
+  averageKey = static_cast<int>(sum / static_cast<int64_t>(items.size()));
   if (averageKey == 0) averageKey = items.front().EffectiveKey();
   Debug::Log("Sfz item count " + std::to_string(items.size()) + " average key " + std::to_string(averageKey));
   std::stable_sort(items.begin(), items.end(), [](const SFZItem& a, const SFZItem& b) { return a.key < b.key; });
@@ -94,6 +109,10 @@ const SFZItem* SoundFontData::FindRegion(int k) const {
   return k < v.front().key ? &v.front() : &v.back();
 }
 
-void SoundFontData::SetOctaveOffset(int averageHeroMidi) { offsetKey = ((averageKey - averageHeroMidi) / 12) * 12; }
+void SoundFontData::SetOctaveOffset(int averageHeroMidi) {
+  const int64_t octaves = (static_cast<int64_t>(averageKey) - averageHeroMidi) / 12;
+  offsetKey = static_cast<int>(std::clamp<int64_t>(octaves * 12, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
 
 }  // namespace game

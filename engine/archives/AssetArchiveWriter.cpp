@@ -42,6 +42,15 @@ std::string AssetArchiveWriter::ManifestText() const {
 }
 
 std::vector<uint8_t> AssetArchiveWriter::ToBytes() const {
+  // Made before the zip is opened: a name that is not UTF-8 has no manifest
+  // form, and the half-built zip would be left open.
+  std::string manifest;
+  try {
+    manifest = ManifestText();
+  } catch (const nlohmann::json::exception& e) {
+    Debug::LogError(std::string("AssetArchiveWriter: the manifest cannot be written (") + e.what() + ")");
+    return {};
+  }
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -55,7 +64,6 @@ std::vector<uint8_t> AssetArchiveWriter::ToBytes() const {
   zip_error_fini(&error);
   zip_source_keep(out);  // read the bytes back after closing
 
-  const std::string manifest = ManifestText();
   auto add = [&](const std::string& member, const void* data, size_t size) {
     zip_source_t* s = zip_source_buffer(z, data, size, 0);
     if (!s || zip_file_add(z, member.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {

@@ -121,7 +121,9 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const std::string& text, const 
   if (!groups.is_array()) return fail("\"groups\" is not a list");
   for (const auto& g : groups) {
     if (!g.is_object() || !g.contains("name") || !g["name"].is_string()) return fail("a group without a name");
-    std::string parentName = g.value("parent", std::string("Master"));
+    if (g.contains("parent") && !g["parent"].is_string())
+      return fail("group '" + g["name"].get<std::string>() + "' has a parent that is not a name");
+    std::string parentName = g.contains("parent") ? g["parent"].get<std::string>() : std::string("Master");
     AudioMixerGroup* parent = findGroup(parentName);
     if (!parent) return fail("group '" + g["name"].get<std::string>() + "' has unknown parent '" + parentName + "'");
     AudioMixerGroup* added = mixer->AddGroup(g["name"].get<std::string>(), parent);

@@ -72,6 +72,9 @@ class Ref {
   template <class U>
   bool operator==(const Ref<U>& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
+  // A plain pointer matches exactly, so the comparison never ties with the
+  // built-in one through operator T*.
+  bool operator==(T* p) const { return get() == p; }
 
   // The pointer whether or not the object still lives: for identity only.
   T* Raw() const { return ptr_; }

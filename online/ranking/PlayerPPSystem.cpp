@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -25,6 +26,10 @@ std::optional<int> WholeOrNone(float v) {
   if (v >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
   if (v <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   return static_cast<int>(v);
+}
+
+int ClampToInt(int64_t v) {
+  return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -125,14 +130,15 @@ bool PlayerPPSystem::UpdateTopPP(const std::string& songId, int pp) {
 int PlayerPPSystem::CalculateTotalPP() const {
   const ListPlayerPPData list = LoadTopPPList();
   const int n = std::min(GameConfig::TOP_PP_EACH_PLAYER, static_cast<int>(list.listPlayerPP.size()));
-  int total = 0;
+  // Wide sums: a damaged stored list may hold points near the int limits.
+  int64_t total = 0;
   for (int i = 0; i < n; ++i) {
     // Past the twentieth place the weight would turn negative; it stays 0.
     const int weight = std::max(0, 100 - 5 * i);
-    const float share = static_cast<float>(weight * list.listPlayerPP[i].pp) / 100.0f;
+    const float share = static_cast<float>(static_cast<int64_t>(weight) * list.listPlayerPP[i].pp) / 100.0f;
     total += WholeOrNone(std::ceil(share)).value_or(0);
   }
-  return total;
+  return ClampToInt(total);
 }
 
 std::string PlayerPPSystem::AllSongPPKey() { return GameConfig::PP_RANKING_TABLE_KEY + "_AllSongPP"; }
@@ -158,9 +164,9 @@ void PlayerPPSystem::UpdateSongPP(const std::string& songId, int pp) {
 }
 
 int PlayerPPSystem::GetAllSongPPSum() {
-  int sum = 0;
+  int64_t sum = 0;
   for (const auto& e : LoadAllSongPP().listPlayerPP) sum += e.pp;
-  return sum;
+  return ClampToInt(sum);
 }
 
 std::optional<PlayerPPData> PlayerPPSystem::GetMaxPPSong() {

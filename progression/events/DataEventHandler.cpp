@@ -8,6 +8,7 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
+#include "progression/events/LuaEventConverter.h"
 
 namespace game {
 
@@ -114,7 +115,29 @@ void DataEventHandler::ExportNoteEventData() {
 void DataEventHandler::ExportNoteEventDataFromJson() {
   if (asset && !ReadChartSections(*asset)) return;
   if (eventJsonV2 && !ReadChartEventList(*eventJsonV2)) return;
-  if (eventLua) Debug::LogWarning("Chart event script " + eventLua->name + " is not read; its events are left out");
+  if (eventLua) ReadEventScript(*eventLua);
+}
+
+void DataEventHandler::ReadEventScript(const TextAsset& script) {
+  // Read as text, never run. Each pass stands alone: one that fails is
+  // logged and leaves out its own events only.
+  std::string text;
+  try {
+    text = LuaEventConverter::ConvertStepConditionsToBeats(script.text);
+  } catch (const EventScriptError& e) {
+    Debug::LogError("Chart event script " + script.name + " cannot be read: " + e.what());
+    return;
+  }
+  for (const bool byBeat : {false, true}) {
+    try {
+      auto events = LuaEventConverter::ExtractEvents(text, byBeat);
+      listNoteEventsDataRuntime.insert(listNoteEventsDataRuntime.end(), std::make_move_iterator(events.begin()),
+                                       std::make_move_iterator(events.end()));
+    } catch (const EventScriptError& e) {
+      Debug::LogError("Chart event script " + script.name + ": its " + (byBeat ? "beat" : "step") +
+                      " events cannot be read: " + e.what());
+    }
+  }
 }
 
 bool DataEventHandler::ReadChartSections(const TextAsset& text) {

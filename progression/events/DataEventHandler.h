@@ -37,7 +37,7 @@ class DataEventHandler : public engine::Behaviour {
   bool isConvertEventV1ToV2 = false;
   // Chart text with a list of timed events.
   std::shared_ptr<engine::TextAsset> eventJsonV2;
-  // The chart's event script; not read by this game (logged and skipped).
+  // The chart's event script, read as text (never run) for its timed calls.
   std::shared_ptr<engine::TextAsset> eventLua;
   std::shared_ptr<engine::TextAsset> stageJson;
   // In the order they are tested and fired.
@@ -96,6 +96,7 @@ class DataEventHandler : public engine::Behaviour {
   // False when the text cannot be parsed (logged); building stops there.
   bool ReadChartSections(const engine::TextAsset& text);
   bool ReadChartEventList(const engine::TextAsset& text);
+  void ReadEventScript(const engine::TextAsset& script);
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 // Whole plays of the demo song in process: touches written from its chart
 // land on the real scene's tap areas through its camera.
 #include "app/HeadlessPlay.h"
+#include "core/play/scene/PlayScene.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -183,6 +186,36 @@ TEST_F(HeadlessSongTest, TheStagesCheeringPalPlaysThroughTheSong) {
   for (auto& [name, record] : pal->LayerStateObjDICT)
     if (record->spriteRenderer && record->spriteRenderer->sprite && record->spriteRenderer->isVisible()) ++shown;
   EXPECT_GE(shown, 4) << "the frame's sprites are on screen";
+}
+
+TEST_F(HeadlessSongTest, TheChosenSkinAndLowLineStayClearOfTheBannerAtAnyAspect) {
+  struct Case {
+    int width, height, banner;
+  };
+  // 9:16, wider, and taller than the layout (where the fit scales the line up).
+  for (const Case& c : {Case{450, 800, 120}, Case{600, 800, 150}, Case{400, 1000, 150}}) {
+    engine::Screen::SetResolution(c.width, c.height);
+    RunOptions options;
+    options.tapArea = "low";
+    options.noteSkin = game::kShippedNoteSkin;
+    options.bannerPixels = c.banner;
+    HeadlessPlay play(options);
+    std::string error;
+    ASSERT_TRUE(play.Start(error)) << error;
+    for (int i = 0; i < 60 * 30 && !play.firstPlayingFrame(); ++i) play.Step();
+    ASSERT_TRUE(play.firstPlayingFrame());
+    for (int i = 0; i < 90; ++i) play.Step();
+    game::GameController* gc = game::GameController::THIS.get();
+    ASSERT_NE(gc, nullptr);
+    ASSERT_TRUE(gc->tTapArea);
+    EXPECT_EQ(gc->tTapArea->gameObject()->name.rfind("GlowTapArea", 0), 0u) << "the shipped skin's row";
+    // The tap line in screen pixels from the bottom: the low line's 2 units above the banner.
+    engine::Camera* cam = gc->mainCamera.get();
+    const float pixelsPerUnit = c.height / (2 * cam->orthographicSize);
+    const float lineY = cam->WorldToScreenPoint(gc->tTapArea->position()).y;
+    EXPECT_NEAR(lineY, c.banner + 2 * pixelsPerUnit, 1.0f) << c.width << "x" << c.height;
+    play.Stop();
+  }
 }
 
 // Keeps the answer to each PP post for later, as a network client does.

@@ -72,6 +72,19 @@ TEST(RunOptionsTest, WindowOptionsAndAScreenshotOfAPlay) {
   EXPECT_TRUE(headless.autoplay());
 }
 
+TEST(RunOptionsTest, TapAreaSkinBannerAndWindowSize) {
+  RunOptions o;
+  std::string error;
+  ASSERT_EQ(ParseArgs({"--tap-area", "412", "--note-skin", "glow-note", "--banner", "150", "--size", "900x700"}, o, error),
+            ParseOutcome::Run)
+      << error;
+  EXPECT_EQ(o.tapArea, "412");
+  EXPECT_EQ(o.noteSkin, "glow-note");
+  EXPECT_EQ(o.bannerPixels, 150);
+  EXPECT_EQ(o.windowWidth, 900);
+  EXPECT_EQ(o.windowHeight, 700);
+}
+
 TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
@@ -93,6 +106,11 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--screenshot", "s.png"}, "--screenshot needs --frames N (from 1)"},
       {{"--screenshot", "s.png", "--frames", "0"}, "--screenshot needs --frames N (from 1)"},
       {{"--screenshot", "s.png", "--frames", "9", "--headless"}, "it cannot run --headless"},
+      {{"--tap-area", "middle"}, "--tap-area must be low, medium, high or a height in pixels, got 'middle'"},
+      {{"--tap-area", "-5"}, "got '-5'"},
+      {{"--banner", "tall"}, "--banner needs a height in pixels from 0, got 'tall'"},
+      {{"--size", "800"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "20x900"}, "got '20x900'"},
       {{"--screen", "menu"}, "--screen must be one of the window's screens (character-bench), got 'menu'"},
       {{"--screen", "character-bench", "--headless"}, "--screen shows a screen in the window"},
       {{"--screen", "character-bench", "--song", "echo-bloom"}, "--screen plays no song"},

@@ -1,4 +1,6 @@
 #include "core/play/controller/GameController.h"
+#include "core/play/ui/PlayBannerArea.h"
+#include "platform/PlatformServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,12 +50,17 @@ void GameController::Awake() {
   if (GameStatic* registry = GameStatic::ins) registry->gameController = Ref<Behaviour>(this);
   audioChangedListener_ =
       AudioSettings::OnAudioConfigurationChanged.Add(this, [this](bool changed) { OnAudioConfigurationChanged(changed); });
+  platform::PlatformServices::console().AddCommand<float>(
+      "dst", "Debug Skip Time", [](float seconds) { DebugSkipTimeStatic(seconds); }, "DebugSkipTimeStatic",
+      "GameController");
   if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] Debug command dst: Debug Skip Time");
 }
 
 void GameController::OnDestroy() {
   if (audioChangedListener_) AudioSettings::OnAudioConfigurationChanged.Remove(audioChangedListener_);
   audioChangedListener_ = 0;
+  if (bannerListener_) PlayBannerArea::Current().onSizeChanged.Remove(bannerListener_);
+  bannerListener_ = 0;
   feedback = nullptr;  // the score panel goes with the scene
   LinkHealthBar(nullptr);
   StopAutoPlay();
@@ -77,10 +84,9 @@ void GameController::LoadNoteTimeDelayConfig() {
     const bool connected = isBluetoothConnected ? isBluetoothConnected() : false;
     if (PlayerDataStore::debugMode)
       Debug::Log(std::string("[DEBUG] isConnectedBluetooth : ") + (connected ? "True" : "False"));
-    if (connected) route = "bluetooth";
+    if (connected) route = SettingController::kBluetoothDevice;
   }
-  const float def = route.empty() ? GameConfig::DEFAULT_LATENCY_TIME : GameConfig::DEFAULT_LATENCY_BLUETOOTH_TIME;
-  timeNoteDelay = Settings::GetFloat("timeNoteDelay" + route, def);
+  timeNoteDelay = SettingController::GetTimeNoteDelay(route);
 }
 
 void GameController::BeginPlay() {

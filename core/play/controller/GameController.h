@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/skins/ImageAnimate.h"
 #include "core/events/IChartEventTarget.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/music/SongStreamVideoPlayer.h"
@@ -28,6 +29,7 @@
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelModes.h"
 #include "core/stage/MapData.h"
+#include "core/taps/TapAreaController.h"
 #include "core/timing/BPMTick.h"
 #include "core/scoring/HealthBar.h"
 #include "core/scoring/PlayOutcome.h"
@@ -41,11 +43,13 @@
 #include "online/play/MatchRecorder.h"
 #include "online/ranking/PlayerPPSystem.h"
 #include "ui/helpers/SceneObjectPool.h"
+#include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
 using namespace engine;
 class Song;
+class TimeMusicTrigger;
 class LevelData;
 class HealthBar;
 class HealthBarLink;
@@ -61,7 +65,8 @@ class GameController : public SceneController,
                        public IGameUIHost,
                        public IPreGameOverHost,
                        public IPlayEffectsHost,
-                       public IChartEventTarget {
+                       public IChartEventTarget,
+                       public ISettingsPlay {
  public:
   using RatingLevel = ::game::RatingLevel;
 
@@ -183,9 +188,11 @@ class GameController : public SceneController,
   void Awake() override;
   void OnDestroy() override;
   virtual void LoadConfig();
-  virtual void LoadTapAreaPositionConfig();
-  virtual void LoadNoteTimeDelayConfig();
-  virtual float CalculateTapAreaPositionY() { return tapAreaPositionY; }
+  void LoadTapAreaPositionConfig() override;
+  void LoadNoteTimeDelayConfig() override;
+  // The tap line's y: the stored height (or the note-up line), raised clear
+  // of a bottom banner on the low setting.
+  float CalculateTapAreaPositionY() override;
   // The platform answer to "is a wireless audio output connected".
   std::function<bool()> isBluetoothConnected;
   // Starts the play: PLAYING with the lead-in (what the count-in does).
@@ -245,7 +252,26 @@ class GameController : public SceneController,
   Routine OnLoadPartnerSuccess(GameObject* loaded);
   Routine OnLoadOPSuccess(GameObject* loaded);
   // Steps other parts of the play fill in; these are their least forms.
-  virtual Routine SetUpTapAreas();  // tap-area placement: records the tap area's position
+  // Builds the tap areas: from the chosen note skin, else the map's, else
+  // the scene's default; coloured, made transparent and placed.
+  virtual Routine SetUpTapAreas();
+  // A stage animation swaps the tap areas for copies of another design.
+  virtual void ChangeTapArea(GameObject* tapAreaTemplate);
+  void SetTapAreaTransparent() override;
+  virtual bool HasSecondTapArea() { return isNoteDownToUp || isTwoDrummelMode; }
+  virtual void ResetTapAreaLayers();
+  virtual void UseTapAreaAsPerfectArea() { perfectArea = tTapArea; }
+  void AlignLaneAnchorDepth(Transform* anchor);
+  // The window changed size: the cameras fit again and the tap areas follow;
+  // the play itself goes on.
+  virtual void OnScreenResized();
+  Ref<TapAreaController> tapAreaController, tapAreaController2;
+  std::vector<Ref<ImageAnimate>> listTouchEffect, listNoteTargetEffect;
+  Ref<GameObject> gDefaultTapArea;  // the scene's tap-area template
+  Ref<Transform> perfectArea;
+  static inline const std::string kSkinMissing =
+      "Character selection khong ton tai trong Resources/notes. Kiem tra lai id cua nhan vat trong "
+      "CharacterSelectCell->characterModel";
   // Screen fit: the cameras to the real screen's aspect, the play field by
   // the same ratio, and the stage map onto the map camera's layer.
   virtual void FitScreen();
@@ -258,7 +284,8 @@ class GameController : public SceneController,
                                   const std::vector<Transform*>* skip);
   float mainCameraSize = 0;
   float cameraSizeRatio = 1;
-  virtual void OnBannerSizeChanged() {}  // tap-area placement
+  // The banner's size changed: the tap line moves and the notes with it.
+  virtual void OnBannerSizeChanged();
 
   // --- frame ---
   void Update() override;
@@ -286,10 +313,10 @@ class GameController : public SceneController,
   virtual Transform* GetBoxsContainer(bool rising) { (void)rising; return boxsContainer.get(); }
   virtual Vector3 GetBoxesContainerPosition(bool rising) { (void)rising; return boxContainerPosition; }
   virtual Vector3 GetPerfectAreaPosition(bool rising) { (void)rising; return tTapAreaPosition; }
-  virtual bool IsHasNoteDownToUp() { return isNoteDownToUp || isTwoDrummelMode; }
+  bool IsHasNoteDownToUp() override { return isNoteDownToUp || isTwoDrummelMode; }
   virtual bool IsOpNoteSameWithPlayer() { return opNoteSameWithPlayer; }
   float AnchorLocalY() const;
-  void UpdateBoxPosition(float dy);
+  void UpdateBoxPosition(float dy) override;
   void UpdateDistanceMoving();
   void UpdateTimeMoving();
   void countBoxPass(bool playerNote);
@@ -392,6 +419,12 @@ class GameController : public SceneController,
   // the chart events follow.
   virtual void SkipTime(float seconds);
   void SeekToTime(float time);
+  // The debug panel's jumps: unranked; the map's playing videos stop.
+  void DebugSkipTime(float seconds);
+  static void DebugSkipTimeStatic(float seconds);
+  // To just before the next chart event or stage trigger.
+  void DebugSkipToNextEvent();
+  bool IsTriggerAhead(const TimeMusicTrigger* trigger) const;
   // Replays the stage's time triggers (and the chart events) from the start
   // of the song up to a time: a skip fires those not fired yet, a seek re-arms
   // them and fires those before the time once more.
@@ -688,6 +721,8 @@ class GameController : public SceneController,
   std::shared_ptr<HealthBarLink> healthBarLink_;
   int healthBarDieListener_ = 0;
   int audioChangedListener_ = 0;
+  int bannerListener_ = 0;
+  float lastFitAspect_ = 0;  // the aspect the cameras were fitted to
 };
 
 template <class F>

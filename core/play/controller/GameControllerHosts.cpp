@@ -158,20 +158,6 @@ Transform* GameController::GetTapArea(int index) {
   return nullptr;
 }
 
-void GameController::UpdateTapAreaPosition(float duration) {
-  Transform* tap = tTapArea.get();
-  if (!tap) return;
-  if (duration <= 0) {
-    tap->localPosition.y = tapAreaPositionY;
-    tTapAreaPosition = tap->position();
-    return;
-  }
-  Ref<GameController> self(this);
-  Tweens::LocalMoveY(tap, tapAreaPositionY, duration)->OnComplete([self] {
-    if (GameController* gc = self.get(); gc && gc->tTapArea) gc->tTapAreaPosition = gc->tTapArea->position();
-  });
-}
-
 int GameController::GetBpm() {
   BPMTick* ticker = beatTicker.get();
   return ticker ? ticker->bpm : 0;

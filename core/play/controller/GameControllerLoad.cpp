@@ -11,6 +11,7 @@
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/ui/PlayBannerArea.h"
 #include "core/play/level/LevelController.h"
 #include "core/scoring/ComboTextEffect.h"
 #include "engine/log/Debug.h"
@@ -67,6 +68,7 @@ void SetActive(const Ref<Character>& c, bool active) {
 
 void GameController::Start() {
   SceneController::Start();
+  if (!bannerListener_) bannerListener_ = PlayBannerArea::Current().onSizeChanged.Add(this, [this] { OnBannerSizeChanged(); });
   LevelController* level = LevelController::ins;
   std::shared_ptr<Song> current = level ? level->GetCurrentSong() : nullptr;
   // A play fed its chart directly (no song, or no stage to place a map on)
@@ -495,11 +497,6 @@ Routine GameController::PreloadVideos() {
   }
   // Streamed videos are the stage animations' to preload (they know which are played).
   co_await NextFrame();
-}
-
-Routine GameController::SetUpTapAreas() {
-  if (tTapArea) tTapAreaPosition = tTapArea->position();
-  co_return;
 }
 
 }  // namespace game

@@ -41,6 +41,7 @@ void GameController::FitScreen() {
   const float old = main->orthographicSize;
   const float aspect = main->aspect();
   if (!(aspect > 0)) return;
+  lastFitAspect_ = aspect;
   main->orthographicSize = std::clamp(old * kLayoutAspect / aspect, kMinMainSize, kMaxMainSize);
   mainCameraSize = main->orthographicSize;
   PlayCamera& camera = GetPlayCamera();

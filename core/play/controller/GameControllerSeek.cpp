@@ -7,13 +7,18 @@
 #include "core/play/controller/GameController.h"
 #include "core/timing/BeatTriggers.h"
 #include "engine/time/Time.h"
+#include "engine/video/VideoPlayer.h"
+#include "core/play/config/TestGameConfig.h"
 #include "progression/events/DataEventHandler.h"
 
 namespace game {
 
 namespace {
-// The sweeps step by the frame time; a stopped clock still gets through.
-float SweepStep() { return std::max(Time::deltaTime(), 1.0f / 60.0f); }
+// The sweeps step by the frame time; a stopped clock (a paused play) steps by 1/60 s.
+float SweepStep() {
+  const float dt = Time::deltaTime();
+  return dt > 0 ? dt : 1.0f / 60.0f;
+}
 
 // The note container scrolls down the screen, as MoveBoxes moves it.
 const Vector3 kScrollDirection(0, -1, 0);
@@ -87,6 +92,50 @@ void GameController::SeekToTime(float time) {
   generateTime = scrollTime < timeMoving ? scrollTime : musicController->GetCurrentTimePlay() + timeMoving;
   musicController->DebugSeekNoteToTime(time);
   SweepTimeTriggers(time, true);
+}
+
+void GameController::DebugSkipTime(float seconds) {
+  MarkDebugSkip();
+  SkipTime(seconds);
+  MapData* map = mapData.get();
+  if (!map) return;
+  for (VideoPlayer* video : map->GetComponentsInChildren<VideoPlayer>(true))
+    if (video->isPlaying() && video->gameObject()->activeSelf()) {
+      video->Stop();
+      video->gameObject()->SetActive(false);
+    }
+}
+
+void GameController::DebugSkipTimeStatic(float seconds) {
+  if (GameController* gc = THIS.get()) {
+    gc->MarkDebugSkip();
+    gc->SkipTime(seconds);
+  }
+}
+
+bool GameController::IsTriggerAhead(const TimeMusicTrigger* trigger) const {
+  return trigger && musicController && trigger->timeTrigger > musicController->GetCurrentTimePlay();
+}
+
+void GameController::DebugSkipToNextEvent() {
+  MapData* map = mapData.get();
+  DataEventHandler* events = map ? map->GetComponent<DataEventHandler>() : nullptr;
+  if (map && !events) events = map->GetComponentInChildren<DataEventHandler>(true);
+  if (!events) events = DataEventHandler::ins.get();
+  if (!events || !musicController) return;
+  std::vector<TimeMusicTrigger*> triggers = Object::FindObjectsOfType<TimeMusicTrigger>();
+  std::stable_sort(triggers.begin(), triggers.end(),
+                   [](const TimeMusicTrigger* a, const TimeMusicTrigger* b) { return a->timeTrigger < b->timeTrigger; });
+  float limit = musicController->GetMusicLength();
+  for (TimeMusicTrigger* t : triggers)
+    if (IsTriggerAhead(t)) {
+      limit = t->timeTrigger;
+      break;
+    }
+  NoteEventData* next = events->GetNextEvent();
+  if (!next) return;
+  const float offset = events->testGameConfig ? events->testGameConfig->timeOffsetEventSkip : TestGameConfig().timeOffsetEventSkip;
+  DebugSkipTime(std::min(limit, next->startTime) - musicController->GetCurrentTimePlay() - offset);
 }
 
 void GameController::MappingNote(NoteMappingData* asset) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "content/songs/ImportedSongs.h"
 #include "content/songs/SongServices.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
@@ -284,7 +285,8 @@ void LevelController::PrepareListSong() {
     UpdateListSong();
     return;
   }
-  const SongList& catalogue = songData->listSong;
+  // Songs the player imported follow the built-in ones.
+  const SongList catalogue = ImportedSongs::After(songData->listSong);
   if (GameConfig::LIST_MOD_ID_SORTED.empty()) {
     allSongs = catalogue;
   } else {

@@ -114,6 +114,13 @@ std::shared_ptr<Sprite> PlayPictures::TapTarget(int lane) {
   });
 }
 
+std::shared_ptr<Sprite> PlayPictures::GlowTarget(int lane) {
+  return Cached("glowtarget" + std::to_string(lane & 3), [lane] {
+    const Color c = LaneColor(lane);
+    return Arrow("glowtarget" + std::to_string(lane & 3), lane, Color(c.r, c.g, c.b, 0.6f), Color(1, 1, 1, 1), 0.16f);
+  });
+}
+
 std::shared_ptr<Sprite> PlayPictures::HoldBody(int lane) {
   return Cached("hold" + std::to_string(lane & 3), [lane] {
     const Color c = LaneColor(lane);

@@ -13,6 +13,8 @@ class PlayPictures {
   // Lanes 0-3 point left, down, up, right; a note is 0.8 world units across.
   static std::shared_ptr<engine::Sprite> NoteHead(int lane);
   static std::shared_ptr<engine::Sprite> TapTarget(int lane);
+  // The shipped note skin's lane target: the lane's colour, a white rim.
+  static std::shared_ptr<engine::Sprite> GlowTarget(int lane);
   // One unit tall from its bottom edge, so a scale of the hold's length stretches it.
   static std::shared_ptr<engine::Sprite> HoldBody(int lane);
   static std::shared_ptr<engine::Sprite> HoldEnd(int lane);

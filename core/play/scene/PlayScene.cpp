@@ -24,6 +24,10 @@
 #include "core/play/ui/PreGameOverController.h"
 #include "core/scoring/HealthBar.h"
 #include "core/scoring/TextScoreBonusEffect.h"
+#include "content/resources/NoteThemeData.h"
+#include "content/resources/SelectedCustomResources.h"
+#include "core/play/scene/ScreenSizeWatch.h"
+#include "engine/objects/Templates.h"
 #include "core/taps/TapAreaController.h"
 #include "core/taps/TouchEffect.h"
 #include "core/timing/BeatAnimations.h"
@@ -276,8 +280,9 @@ void BuildPlayScene() {
     a->localPosition = Vector3(kLaneX[i], kAnchorY, 0);
     anchors.push_back(a);
   }
-  GameObject* tapArea = Child("TapArea", r);
-  tapArea->transform()->localPosition = Vector3(0, kTapLineY, 0);
+  // The scene's tap-area template: the play places its copy (or a skin's, or the map's).
+  GameObject* tapArea = GameObject::Create("DefaultTapArea");
+  tapArea->SetActive(false);
   TapAreaController* tapRow = TapAreaRow(tapArea);
   Transform* top = Child("Top", r)->transform();
   top->localPosition = Vector3(0, kTopY, 0);
@@ -295,7 +300,7 @@ void BuildPlayScene() {
   auto* gc = root->AddComponent<GameController>();
   gc->boxsContainer = boxes;
   for (Transform* a : anchors) gc->defaulBoxPos.emplace_back(a);
-  gc->tTapArea = tapArea->transform();
+  gc->gDefaultTapArea = tapArea;
   gc->tapAreaPositionY = kTapLineY;
   gc->topTransform = top;
   gc->bottom1Transform = bottom;
@@ -358,6 +363,7 @@ void BuildPlayScene() {
   gc->defaultTextScoreBonusEffect = hitText;
   gc->sceneLinks = {levelMusic, musicHost, musicLink, screens, outcome, feedback};
 
+  root->AddComponent<ScreenSizeWatch>()->controller = gc;
   auto* driver = root->AddComponent<PlayCameraDriver>();
   driver->controller = gc;
   auto* starter = root->AddComponent<PlaySceneStarter>();
@@ -381,6 +387,17 @@ void RegisterPlayScene() {
     return gc->boxSpeed;
   };
   SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene);
+  // The note skin shipped with the game: lane-coloured targets.
+  Templates::Register(SelectedNoteResource::kBuiltInItems + kShippedNoteSkin, [](GameObject& root) {
+    auto* skin = root.AddComponent<NoteThemeData>();
+    GameObject* tap = GameObject::Create("GlowTapArea", root.transform());
+    DressSkinTapArea(*TapAreaRow(tap));
+    skin->tapArea = tap;
+    skin->shortNote = NoteTemplate("GlowBoxSquare", root.transform(), false);
+    skin->longNote = NoteTemplate("GlowBoxSquareLong", root.transform(), true);
+    DressNoteTemplate(skin->shortNote.get(), false);
+    DressNoteTemplate(skin->longNote.get(), true);
+  });
   BuiltInHealthBars::Register();
 }
 

@@ -6,7 +6,10 @@
 // play's record is DataTransaction's, and the result scene follows on its own.
 namespace game {
 
-// Registers the builder of SceneController::SCENE_GAME.
+// The id of the note skin shipped with the game.
+inline constexpr const char* kShippedNoteSkin = "glow-note";
+
+// Registers the builder of SceneController::SCENE_GAME (and the shipped note skin).
 void RegisterPlayScene();
 
 }  // namespace game

@@ -60,14 +60,9 @@ void LevelOutcomeSink::LoadScene(const std::string& name) { SceneManager::LoadSc
 // ---------------------------------------------------------------- music host
 
 void ControllerMusicHost::SkipTime(float time) {
-  GameController* gc = controller_.get();
-  if (!gc) return;
-  if (auto* music = dynamic_cast<MusicController*>(gc->beatTicker.get())) {
-    music->SkipNoteToTime(time);
-    music->SetTimePlayMusic(time);
-  }
-  // The stage's time triggers of the skipped stretch fire, in time order.
-  gc->SweepTimeTriggers(time, false);
+  // The song's own start: a full jump (notes, container, triggers, events),
+  // and the play stays ranked.
+  if (GameController* gc = controller_.get()) gc->SkipTime(time);
 }
 
 void ControllerMusicHost::startGame(int mode) {

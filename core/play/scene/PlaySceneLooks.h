@@ -27,5 +27,8 @@ struct PlaySceneParts {
 };
 
 void DressPlayScene(const PlaySceneParts& parts);
+// The pictures of a note template, and of the shipped note skin's tap area.
+void DressNoteTemplate(engine::GameObject* note, bool isLong);
+void DressSkinTapArea(TapAreaController& row);
 
 }  // namespace game

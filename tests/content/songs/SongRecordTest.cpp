@@ -255,6 +255,11 @@ TEST_F(SongRecordTest, CatalogueReadsFromItsStoredForm) {
   EXPECT_EQ(SongData::FromJson("[1,2]", &error), nullptr);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(SongData::FromJson("{\"listSong\": [3]}", &error), nullptr);
+  EXPECT_EQ(SongData::FromJson("{\"listSong\": 10}", &error), nullptr);
+  EXPECT_EQ(error, "\"listSong\" is not a list");
+  auto noMasters = SongData::FromJson(R"({"listSong": [], "eventDataMasters": {"a": 1}})", &error);
+  ASSERT_NE(noMasters, nullptr) << error;
+  EXPECT_TRUE(noMasters->eventDataMasters.empty());
 }
 
 TEST_F(SongRecordTest, ExpiredAssetsAreClearedAndTheRestKept) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/log/Debug.h"
 
 namespace game {
@@ -56,6 +58,21 @@ TEST(SoundFontDataTest, EmptyAndBrokenLists) {
 
   for (const std::string& bad : {std::string("{}"), std::string("not json"), std::string("[1, 2]"), std::string(100000, '[') + std::string(100000, ']')})
     EXPECT_THROW(SoundFontData(nullptr, bad), std::invalid_argument) << bad.substr(0, 20);
+}
+
+TEST(SoundFontDataTest, NumbersOutsideTheIntRangeKeepTheirDefaults) {
+  SoundFontData font(nullptr, R"([{"key":-6.7e23,"pitch_keycenter":60,"offset":1e300,"end":4294967296,)"
+                              R"("tune":-2147483648}, {"key":2147483647}, {"key":2147483647}])");
+  ASSERT_EQ(font.Items->size(), 2u) << "the first region has no key left, so it is dropped";
+  EXPECT_EQ(font.averageKey, 2147483647) << "the mean of two largest keys";
+  SoundFontData kept(nullptr, R"([{"pitch_keycenter":60,"offset":1e300,"end":4294967296,"tune":-2147483648}])");
+  ASSERT_EQ(kept.Items->size(), 1u);
+  EXPECT_EQ(kept.Items->front().offset, 0);
+  EXPECT_EQ(kept.Items->front().end, 0);
+  EXPECT_EQ(kept.Items->front().tune, -2147483648);
+  SoundFontData low(nullptr, R"([{"key":-2147483648}])");
+  low.SetOctaveOffset(60);
+  EXPECT_EQ(low.offsetKey, std::numeric_limits<int>::min()) << "held at the lowest int, without overflow";
 }
 
 TEST(SoundFontDataTest, OctaveOffset) {

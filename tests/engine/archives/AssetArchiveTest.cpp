@@ -200,6 +200,15 @@ TEST_F(AssetArchiveTest, EntriesThatCouldLeaveTheArchiveAreRefused) {
   EXPECT_EQ(a->LoadAsset<TextAsset>("ok")->text, "fine");
 }
 
+TEST_F(AssetArchiveTest, WriterRefusesANameThatIsNotUtf8) {
+  AssetArchiveWriter w;
+  w.AddText("assets/ok.txt", "fine");
+  w.AddText("assets/bad\x92\x83.txt", "bad");
+  LogCapture log;
+  EXPECT_TRUE(w.ToBytes().empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "AssetArchiveWriter: the manifest cannot be written"));
+}
+
 class FakeClip : public Object {
  public:
   size_t size = 0;

@@ -75,7 +75,8 @@ TEST(AudioMixer, FromDataFile) {
   };
   for (Case c : {Case{"[1, 2]", "not a JSON object"}, Case{"{\"groups\": [{\"name\": \"A\", \"parent\": \"B\"}]}", "unknown parent"},
                  Case{"{\"parameters\": [{\"name\": \"X\", \"group\": \"Nope\"}]}", "unknown group"},
-                 Case{"{\"groups\": [{}]}", "without a name"}, Case{"{oops", "not a JSON object"}}) {
+                 Case{"{\"groups\": [{}]}", "without a name"}, Case{"{oops", "not a JSON object"},
+                 Case{"{\"groups\": [{\"name\": \"A\", \"parent\": 1}]}", "parent that is not a name"}}) {
     EXPECT_EQ(AudioMixer::FromJson(c.json, "Bad", &err), nullptr) << c.json;
     EXPECT_NE(err.find(c.message), std::string::npos) << c.json << " -> " << err;
   }

@@ -63,7 +63,7 @@ TEST_F(LoopTest, HooksRunAtTheirStagesAndCanBeRemoved) {
            {FrameStage::Tweens, "Tweens"},
            {FrameStage::Input, "Input"},
            {FrameStage::BeginFrame, "BeginFrame"}}) {
-    ids.push_back(EngineLoop::AddHook(stage, [&order, label] { order.push_back(label); }));
+    ids.push_back(EngineLoop::AddHook(stage, [&order, label = label] { order.push_back(label); }));
   }
   MainThread::Post([&] { order.push_back("posted"); });
   RunFrame();  // Start runs this frame; Update too

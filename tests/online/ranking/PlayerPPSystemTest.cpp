@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -149,6 +150,16 @@ TEST_F(PlayerPPSystemTest, WeightsPastTwentiethPlaceNeverSubtract) {
   int expected = 0;
   for (int i = 0; i < 20; ++i) expected += static_cast<int>(std::ceil((100 - 5 * i) * (1000 - i) / 100.0f));
   EXPECT_EQ(pp.CalculateTotalPP(), expected);
+}
+
+TEST_F(PlayerPPSystemTest, StoredPointsNearTheIntLimitsSaturateTheTotals) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  StoreTop({{"a", kMax}, {"b", kMax}});
+  EXPECT_EQ(pp.CalculateTotalPP(), kMax);
+  PlayerPPSystem::SaveAllSongPP({{{"a", kMax}, {"b", kMax}}});
+  EXPECT_EQ(PlayerPPSystem::GetAllSongPPSum(), kMax);
+  PlayerPPSystem::SaveAllSongPP({{{"a", kMin}, {"b", kMin}}});
+  EXPECT_EQ(PlayerPPSystem::GetAllSongPPSum(), kMin);
 }
 
 TEST_F(PlayerPPSystemTest, AllSongListKeepsBestsInEntryOrder) {

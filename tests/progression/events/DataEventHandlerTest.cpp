@@ -3,6 +3,9 @@
 // play of the demo stage reacting to them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +19,8 @@
 #include "core/results/ResultScene.h"
 #include "core/stage/MapData.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/app/Application.h"
+#include "engine/files/File.h"
 #include "engine/image/ImageResources.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
@@ -24,6 +29,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/ui/Text.h"
 #include "progression/events/DataEventHandler.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 #include "ui/toolkit/SceneController.h"
@@ -173,14 +179,41 @@ TEST_F(DataEventHandlerTest, DamagedChartTextIsLoggedAndStopsTheBuildThere) {
   }
 }
 
-TEST_F(DataEventHandlerTest, AnEventScriptIsLoggedAndLeftOut) {
-  LogCapture log;
+TEST_F(DataEventHandlerTest, AnEventScriptAddsStepThenBeatEventsAndEachFailureIsNamed) {
   DataEventHandler* h = NewHandler();
+  DataEventHandler::ins = Ref<DataEventHandler>(h);
+  h->listBPMChanged = {BPMInfo(0, 100, 120, 120)};
   h->eventJsonV2 = Text("events", kEventList);
-  h->eventLua = Text("script", "function onStepHit() end");
+  h->eventLua = Text("script",
+                     "if curStep == 16 then\n  makeLuaText('set', 'hey')\nend\n"
+                     "if curStep >= 8 and curStep < 9 then\n  cameraShake('camGame', '0.1', '0.2')\nend");
   h->ExportNoteEventDataFromJson();
-  EXPECT_EQ(h->listNoteEventsDataRuntime.size(), 3u);
-  EXPECT_TRUE(log.Contains("script"));
+  ASSERT_EQ(h->listNoteEventsDataRuntime.size(), 5u);
+  const NoteEventData& shake = h->listNoteEventsDataRuntime[3];
+  EXPECT_EQ(shake.eventName, "Screen Shake");
+  EXPECT_EQ(shake.curStep, 8);
+  EXPECT_FLOAT_EQ(shake.startTime, 1.0f) << "8 steps at 120 BPM";
+  const NoteEventData& lyric = h->listNoteEventsDataRuntime[4];
+  EXPECT_EQ(lyric.tag, "makeLuaText- hey");
+  EXPECT_EQ(lyric.curBeat, 4) << "step 16 is beat 4";
+  EXPECT_FLOAT_EQ(lyric.startTime, 2.0f);
+
+  struct Case {
+    const char* script;
+    size_t events;  // besides the event list's three
+  };
+  // The beat pass stops at the step block; the step pass reads to the end.
+  for (Case c : {Case{"if curBeat == 1 then\n cameraShake('a')\nif curStep >= 1 and curStep < 2 then\n go(1)", 1},
+                 Case{"if curBeat == 1 then\n go(1)\nif curStep >= 1 and curStep < 2 then\n cameraShake('a')", 1},
+                 Case{"if curStep == 99999999999 then\n go(1)", 0}}) {
+    LogCapture log;
+    h->listNoteEventsDataRuntime.clear();
+    h->eventLua = Text("night-drive script", c.script);
+    h->ExportNoteEventDataFromJson();
+    EXPECT_EQ(h->listNoteEventsDataRuntime.size(), 3 + c.events) << c.script;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "night-drive script")) << c.script;
+  }
+  DataEventHandler::ins = Ref<DataEventHandler>();
 }
 
 TEST_F(DataEventHandlerTest, StepsAndBeatsBecomeSecondsOverTheTempoRanges) {
@@ -408,6 +441,65 @@ TEST_F(DemoStageEventsTest, ChartEventsZoomAndFocusAtTheirTimes) {
   // The lyric line at 8 s has fired too; the one at 35.2 s has not.
   for (size_t i = 0; i < 6; ++i) EXPECT_TRUE(events->listNoteEventsDataRuntime[i].isTrigger) << i;
   EXPECT_FALSE(events->listNoteEventsDataRuntime[6].isTrigger);
+}
+
+// A stage whose chart events come from its event script, read as text: the
+// lyric and the zoom fire on their beats.
+TEST_F(DemoStageEventsTest, AStageScriptPlaysItsLyricAndZoomOnTheirBeats) {
+  namespace fs = std::filesystem;
+  const std::string shipped = engine::Application::streamingAssetsPath();
+  const std::string assets = dataDir() + "/assets";
+  fs::copy(shipped, assets, fs::copy_options::recursive);
+  std::ofstream(assets + "/Level/neon-stride-script.txt")
+      << "function onBeatHit()\n  if curBeat == 8 then\n    makeLuaText('sung', 'hey', '')\n  end\nend\n"
+         "function onStepHit()\n  if curStep == 64 then\n    doTweenZoom('z', 'camGame', 1.3, 0.2)\n  end\nend\n";
+  // The map's own event list gives way to the script; two items react to its tags.
+  std::string map = *engine::File::ReadAllText(assets + "/maps/neon-stride.json");
+  const std::string from = "\"eventJsonV2\": \"Level/neon-stride-events\"";
+  ASSERT_NE(map.find(from), std::string::npos);
+  map.replace(map.find(from), from.size(), "\"eventLua\": \"Level/neon-stride-script\"");
+  const std::string items = "\"listNoteEvents\": [";
+  ASSERT_NE(map.find(items), std::string::npos);
+  map.insert(map.find(items) + items.size(),
+             R"({"noteTag": "makeLuaText- hey", "eventType": 2, "noteID": -2, "mustHitSection": true, "triggerType": 4,
+                 "mappingEventData1": "InGameShowText", "mappingEventData2": "hey"},
+                {"noteTag": "doTweenZoom- camGame- 1.3", "eventType": 2, "noteID": -2, "mustHitSection": true,
+                 "triggerType": 8, "mappingEventData1": "1.3", "mappingEventData2": "0.2"},)");
+  ASSERT_TRUE(engine::File::WriteAllText(assets + "/maps/neon-stride.json", map));
+  engine::Application::set_streamingAssetsPath(assets);
+  struct Restore {
+    std::string path;
+    ~Restore() { engine::Application::set_streamingAssetsPath(path); }
+  } restore{shipped};
+
+  LoadGameScene();
+  ASSERT_TRUE(RunToMusicTime(0.5f));
+  DataEventHandler* events = DataEventHandler::ins.get();
+  ASSERT_NE(events, nullptr);
+  // The next function's header stands in the lyric's block: an event of its own that nothing answers.
+  ASSERT_EQ(events->listNoteEventsDataRuntime.size(), 3u);
+  const NoteEventData& lyric = events->listNoteEventsDataRuntime[0];
+  const NoteEventData& zoom = events->listNoteEventsDataRuntime[2];
+  EXPECT_EQ(events->listNoteEventsDataRuntime[1].eventName, "function onStepHit");
+  EXPECT_EQ(lyric.curBeat, 8);
+  EXPECT_EQ(zoom.curBeat, 16) << "step 64";
+  const float base = gc->GetPlayCamera().mapCameraSize;
+
+  ASSERT_TRUE(RunToMusicTime(3.9f));
+  EXPECT_FALSE(lyric.isTrigger);
+  ASSERT_TRUE(RunToMusicTime(4.2f));
+  EXPECT_TRUE(lyric.isTrigger) << "beat 8 at 120 BPM";
+  EXPECT_FALSE(zoom.isTrigger);
+  ASSERT_TRUE(RunToMusicTime(5.0f));
+  Transform* label = gc->mapData->transform()->Find("InGameShowText");
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(label->gameObject()->GetComponent<engine::Text>(), nullptr);
+  EXPECT_EQ(label->gameObject()->GetComponent<engine::Text>()->text, "hey");
+  ASSERT_TRUE(RunToMusicTime(7.9f));
+  EXPECT_NEAR(gc->GetPlayCamera().mapCameraSize, base, 1e-4f);
+  ASSERT_TRUE(RunToMusicTime(8.5f));
+  EXPECT_TRUE(zoom.isTrigger);
+  EXPECT_NEAR(gc->GetPlayCamera().mapCameraSize, base / 1.3f, 1e-3f);
 }
 
 }  // namespace

@@ -370,3 +370,26 @@ TEST_F(LevelTest, RemoteConfigurationReappliesTheDefaultDifficulty) {
 }
 
 }  // namespace game
+
+namespace game {
+
+// Songs imported into the data folder come after the built-in ones, once each.
+TEST_F(LevelTest, ImportedSongsFollowTheBuiltInSongs) {
+  const std::string path = engine::Application::persistentDataPath() + "/imported-songs.json";
+  ASSERT_TRUE(engine::File::WriteAllText(path, R"({"listSong": [
+      {"id": "night-drive", "songName": "Night drive", "weekId": "week-imported", "isIncludeInBuild": true},
+      {"id": "a", "songName": "taken"},
+      {"id": "../up"}]})"));
+  auto* c = MakeController(Catalogue({{"a", "x"}, {"b", "x"}}));
+  EXPECT_EQ(Ids(c->allSongs), (std::vector<std::string>{"a", "b", "night-drive"}));
+  EXPECT_FALSE(c->allSongs[2]->isIncludeInBuild) << "its content is the data folder's archive";
+  EXPECT_NE(c->allSongs[0]->songName, "taken");
+
+  ASSERT_TRUE(engine::File::WriteAllText(path, "{\"listSong\": ["));
+  LogCapture log;
+  c->PrepareListSong(Catalogue({{"a", "x"}}));
+  EXPECT_EQ(Ids(c->allSongs), (std::vector<std::string>{"a"}));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "imported-songs.json"));
+}
+
+}  // namespace game

@@ -1,0 +1,333 @@
+// The play controller's tap areas: built from the chosen note skin, the map
+// or the scene's default, coloured with the skin's lane colours, placed at
+// the stored height clear of a bottom banner, moved when that changes, and
+// swapped by stage animations.
+#include <algorithm>
+
+#include "content/resources/CustomObjectCacheManager.h"
+#include "content/resources/NoteThemeData.h"
+#include "content/resources/SelectedCustomResources.h"
+#include "content/resources/SelectionStore.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/controller/SceneFeedback.h"
+#include "core/play/ui/PlayBannerArea.h"
+#include "engine/input/Screen.h"
+#include "engine/log/Debug.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
+#include "online/stores/ProfileStorage.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "ui/settings/SettingController.h"
+
+namespace game {
+
+namespace {
+constexpr float kTransparentAlpha = 155.0f / 255.0f;
+
+bool IsAbsent(const Ref<GameObject>& go) { return !go.get(); }
+
+// Every child of the old tap area that is not one of its lane targets: the map's decoration.
+void MoveDecoration(Transform* from, Transform* to) {
+  auto* row = from->GetComponent<TapAreaController>();
+  if (!row) return;
+  std::vector<Transform*> targets;
+  for (auto* layer : {&row->sNotesLayer1, &row->sNotesLayer2})
+    for (auto& r : *layer)
+      if (r) targets.push_back(r->transform());
+  std::vector<Transform*> children = from->children();
+  for (Transform* child : children)
+    if (std::find(targets.begin(), targets.end(), child) == targets.end()) child->SetParent(to, false);
+}
+
+NoteThemeData* SkinOf(GameObject* go) { return go ? go->GetComponent<NoteThemeData>() : nullptr; }
+}  // namespace
+
+Transform* GameController_PlaceCopy(GameController& gc, GameObject* templ, float y) {
+  if (!templ) return nullptr;
+  GameObject* copy = Object::Instantiate(templ, gc.transform());
+  copy->transform()->set_position(Vector3(0, y, 0));
+  copy->transform()->localRotation = Quaternion::identity();
+  return copy->transform();
+}
+
+Routine GameController::SetUpTapAreas() {
+  MapData* map = mapData.get();
+  const bool skinChosen = SelectedNoteResource::Instance().IsCustom();
+  auto applyMapDefaults = [this, map] {
+    if (!map) return;
+    if (IsAbsent(map->tapArea)) map->tapArea = gDefaultTapArea;
+    if (IsAbsent(map->perfectArea)) map->perfectArea = map->tapArea;
+    if (map->shortNote) boxSquarePrefab = map->shortNote;
+    if (map->longNote) boxSquareLongPrefab = map->longNote;
+  };
+  auto adopt = [this](Transform* t) {
+    t->SetParent(transform(), true);
+    t->localScale = Vector3::one();
+  };
+  tTapArea2 = Ref<Transform>();
+  if (skinChosen) {
+    NoteThemeData* skin = SkinOf(CustomObjectCacheManager::Instance().noteTheme.get());
+    if (!skin) {
+      LoadRoutine load = SelectedNoteResource::Instance().GetInUseNote();
+      while (load.MoveNext()) {
+        if (load.HasValue()) {
+          if (const LoadSuccessResult* result = AsSuccess(load.Value()))
+            if (NoteThemeData* found = SkinOf(result->TemplateObject())) skin = found;
+          continue;
+        }
+        Wait step = load.Current();
+        co_await step;
+      }
+    }
+    if (!skin) {
+      Debug::LogError(kSkinMissing);
+      applyMapDefaults();
+      tTapArea = GameController_PlaceCopy(*this, map ? map->tapArea.get() : gDefaultTapArea.get(), tapAreaPositionY);
+      if (HasSecondTapArea())
+        tTapArea2 = GameController_PlaceCopy(*this, map ? map->perfectArea.get() : gDefaultTapArea.get(), perfectLinePositionY);
+    } else {
+      Transform* main = nullptr;
+      GameObject* mapTap = map ? map->tapArea.get() : nullptr;
+      if (!mapTap) {
+        main = GameController_PlaceCopy(*this, skin->tapArea.get(), tapAreaPositionY);
+      } else {
+        const bool isTemplate = mapTap->transform()->parent() == nullptr;
+        Transform* taken = isTemplate ? GameController_PlaceCopy(*this, mapTap, tapAreaPositionY) : mapTap->transform();
+        if (taken->GetComponent<TapAreaController>()) {
+          main = GameController_PlaceCopy(*this, skin->tapArea.get(), tapAreaPositionY);
+          if (main) MoveDecoration(taken, main);
+          Object::DestroyImmediate(taken->gameObject());
+        } else {
+          main = taken;  // a map tap area without lane targets keeps its own look
+        }
+      }
+      if (map) {
+        if (IsAbsent(map->tapArea)) map->tapArea = skin->tapArea;
+        map->perfectArea = map->tapArea;
+        map->shortNote = skin->shortNote;
+        map->longNote = skin->longNote;
+      }
+      boxSquarePrefab = skin->shortNote;
+      boxSquareLongPrefab = skin->longNote;
+      if (main) adopt(main);
+      tTapArea = main;
+      if (main && HasSecondTapArea()) tTapArea2 = GameController_PlaceCopy(*this, main->gameObject(), perfectLinePositionY);
+    }
+    // The skin's lane colours, also when the skin itself could not be found.
+    const std::string skinId = SelectedNoteResource::Instance().id();
+    std::array<Color, 4> colors;
+    for (size_t i = 0; i < colors.size(); ++i) colors[i] = PlayerDataStore::GetNoteColor(skinId + "_" + std::to_string(i));
+    for (const Ref<GameObject>& templ : {boxSquarePrefab, boxSquareLongPrefab})
+      if (BoxBase* box = templ ? templ->GetComponent<BoxBase>() : nullptr) box->customColors = colors;
+    for (Transform* t : {tTapArea.get(), tTapArea2.get()}) {
+      TapAreaController* row = t ? t->GetComponent<TapAreaController>() : nullptr;
+      if (!row) continue;
+      // Only the first four lane targets take a colour.
+      for (size_t i = 0; i < row->sNotesLayer1.size() && i < 4; ++i)
+        if (SpriteRenderer* r = row->sNotesLayer1[i].get()) {
+          const Color c = colors[i];
+          r->color = Color(c.r, c.g, c.b, r->color.a);
+        }
+    }
+  } else {
+    applyMapDefaults();
+    GameObject* tap = map ? map->tapArea.get() : gDefaultTapArea.get();
+    if (tap && tap->transform()->parent()) {
+      adopt(tap->transform());
+      tTapArea = tap->transform();
+    } else {
+      tTapArea = GameController_PlaceCopy(*this, tap, tapAreaPositionY);
+    }
+    if (HasSecondTapArea()) {
+      GameObject* perfect = map ? map->perfectArea.get() : gDefaultTapArea.get();
+      if (perfect && perfect->transform()->parent() && perfect != tap) {
+        adopt(perfect->transform());
+        perfect->transform()->set_position(Vector3(0, perfectLinePositionY, 0));
+        tTapArea2 = perfect->transform();
+      } else {
+        tTapArea2 = GameController_PlaceCopy(*this, perfect, perfectLinePositionY);
+      }
+    }
+  }
+
+  // Finish: shown only once the play has started; the beat ticker animates them.
+  auto refresh = [](Transform* t, std::vector<Ref<ImageAnimate>>& effects, Ref<TapAreaController>& controller) {
+    effects.clear();
+    controller = Ref<TapAreaController>();
+    if (!t) return;
+    for (ImageAnimate* a : t->GetComponentsInChildren<ImageAnimate>(true)) effects.emplace_back(a);
+    if (t->GetComponent<Animator>()) controller = Ref<TapAreaController>(t->GetComponent<TapAreaController>());
+  };
+  if (Transform* t = tTapArea.get()) {
+    t->gameObject()->SetActive(isGameStarted);
+    refresh(t, listTouchEffect, tapAreaController);
+    if (BPMTick* ticker = beatTicker.get()) ticker->Add(t->gameObject());
+  }
+  if (HasSecondTapArea()) {
+    if (Transform* t = tTapArea2.get()) {
+      refresh(t, listNoteTargetEffect, tapAreaController2);
+      t->gameObject()->SetActive(isGameStarted);
+      if (BPMTick* ticker = beatTicker.get()) ticker->Add(t->gameObject());
+    }
+  }
+  if (auto* scene = dynamic_cast<SceneFeedback*>(feedback)) {
+    scene->tapAreaController = tapAreaController;
+    scene->tapAreaController2 = tapAreaController2;
+    scene->listTouchEffect = listTouchEffect;
+    scene->listNoteTargetEffect = listNoteTargetEffect;
+  }
+  SetTapAreaTransparent();
+  ResetTapAreaLayers();
+  UseTapAreaAsPerfectArea();
+  if (tTapArea) tTapAreaPosition = tTapArea->position();
+  co_return;
+}
+
+void GameController::ChangeTapArea(GameObject* templ) {
+  Transform* old = tTapArea.get();
+  if (!templ || !old) return;
+  GameObject* copy = Object::Instantiate(templ, old->parent());
+  MoveDecoration(old, copy->transform());
+  copy->transform()->set_position(old->position());
+  copy->transform()->localScale = templ->transform()->localScale;
+  if (BPMTick* ticker = beatTicker.get()) ticker->Remove(old->gameObject());
+  Object::DestroyImmediate(old->gameObject());
+  tTapArea = copy->transform();
+  auto refresh = [](Transform* t, std::vector<Ref<ImageAnimate>>& effects, Ref<TapAreaController>& controller) {
+    effects.clear();
+    for (ImageAnimate* a : t->GetComponentsInChildren<ImageAnimate>(true)) effects.emplace_back(a);
+    controller = t->GetComponent<Animator>() ? Ref<TapAreaController>(t->GetComponent<TapAreaController>())
+                                             : Ref<TapAreaController>();
+  };
+  refresh(copy->transform(), listTouchEffect, tapAreaController);
+  if (BPMTick* ticker = beatTicker.get()) ticker->Add(copy);
+  copy->SetActive(true);
+  if (HasSecondTapArea())
+    if (Transform* old2 = tTapArea2.get()) {
+      GameObject* copy2 = Object::Instantiate(templ, old2->parent());
+      copy2->transform()->set_position(old2->position());
+      copy2->transform()->localScale = templ->transform()->localScale;
+      if (BPMTick* ticker = beatTicker.get()) ticker->Remove(old2->gameObject());
+      Object::Destroy(old2->gameObject());  // its decoration goes with it
+      tTapArea2 = copy2->transform();
+      refresh(copy2->transform(), listNoteTargetEffect, tapAreaController2);
+      if (BPMTick* ticker = beatTicker.get()) ticker->Add(copy2);
+      copy2->SetActive(true);
+    }
+  if (auto* scene = dynamic_cast<SceneFeedback*>(feedback)) {
+    scene->tapAreaController = tapAreaController;
+    scene->tapAreaController2 = tapAreaController2;
+    scene->listTouchEffect = listTouchEffect;
+    scene->listNoteTargetEffect = listNoteTargetEffect;
+  }
+  SetTapAreaTransparent();
+  ResetTapAreaLayers();
+  tTapAreaPosition = copy->transform()->position();
+}
+
+void GameController::SetTapAreaTransparent() {
+  const float alpha = SettingController::TapAreaTransparentEnabled() ? kTransparentAlpha : 1.0f;
+  for (Transform* t : {tTapArea.get(), tTapArea2.get()})
+    if (TapAreaController* row = t ? t->GetComponent<TapAreaController>() : nullptr) row->UpdateTransparent(alpha);
+}
+
+void GameController::ResetTapAreaLayers() {
+  for (Transform* t : {tTapArea.get(), tTapArea2.get()})
+    if (t) SetLayerRecursively(t->gameObject(), "Default", nullptr);
+}
+
+void GameController::AlignLaneAnchorDepth(Transform* anchor) {
+  if (!anchor || !tTapArea) return;
+  Vector3 p = anchor->position();
+  p.z = tTapArea->position().z;
+  anchor->set_position(p);
+}
+
+float GameController::CalculateTapAreaPositionY() {
+  const bool fromBelow = IsHasNoteDownToUp();
+  const float y = fromBelow ? GameConfig::LINE_POS_Y : SettingController::TapAreaPosition();
+  IBannerArea& banner = PlayBannerArea::Current();
+  if (fromBelow || SettingController::TapAreaPositionSetting() != 0 || !banner.IsShown()) return y;
+  const float safeHeight = Screen::safeArea().height;
+  const float size = mainCamera ? mainCamera->orthographicSize : mainCameraSize;
+  if (!(safeHeight > 0)) return y;
+  // The banner's top edge in world units, and the low line's distance above it.
+  const float limit = banner.HeightPixels() / safeHeight * 2 * size - size + GameConfig::LINE_POS_Y_OFFSET_LOW;
+  // The line is placed at y times the fit's ratio: the limit is given in the
+  // same layout units, or a screen taller than 9:16 would push it into the banner.
+  const float ratio = cameraSizeRatio > 0 ? cameraSizeRatio : 1.0f;
+  return std::max(y, limit / ratio);
+}
+
+void GameController::UpdateTapAreaPosition(float duration) {
+  Transform* tap = tTapArea.get();
+  if (!tap) return;
+  Tweens::Kill(TweenId(tap));
+  Ref<GameController> self(this);
+  auto done = [self] {
+    GameController* gc = self.get();
+    if (!gc || !gc->tTapArea) return;
+    gc->tTapAreaPosition = gc->tTapArea->position();
+    if (gc->boxSpeed > 0) gc->UpdateTimeMoving();
+  };
+  const float y = tapAreaPositionY * cameraSizeRatio;
+  if (duration <= 0) {
+    tap->localPosition.y = y;
+    done();
+  } else {
+    Tweens::LocalMoveY(tap, y, duration)->SetId(TweenId(tap))->OnComplete(done);
+  }
+  for (const Ref<Transform>& anchor : defaulBoxPos) AlignLaneAnchorDepth(anchor.get());
+  if (HasSecondTapArea())
+    if (Transform* second = tTapArea2.get()) {
+      Tweens::Kill(TweenId(second));
+      const float y2 = perfectLinePositionY * cameraSizeRatio;
+      if (duration <= 0)
+        second->localPosition.y = y2;
+      else
+        Tweens::LocalMoveY(second, y2, duration)->SetId(TweenId(tap));
+    }
+}
+
+void GameController::OnBannerSizeChanged() {
+  const float old = tapAreaPositionY;
+  tapAreaPositionY = CalculateTapAreaPositionY();
+  if (tapAreaPositionY == old) return;
+  UpdateTapAreaPosition(0);
+  // The notes on screen keep their distance to the tap line.
+  UpdateBoxPosition(tapAreaPositionY - old);
+}
+
+void GameController::OnScreenResized() {
+  Camera* main = mainCamera.get();
+  const float aspect = main ? main->aspect() : 0.0f;
+  if (!main || !(aspect > 0) || !(lastFitAspect_ > 0) || aspect == lastFitAspect_) return;  // no size: keep the fit
+  const float old = main->orthographicSize;
+  // The size the scene was laid out with, fitted again to the new aspect.
+  const float layout = cameraSizeRatio != 0 ? mainCameraSize / cameraSizeRatio : mainCameraSize;
+  main->orthographicSize = std::clamp(layout * 0.5625f / aspect, 3.5f, 10.0f);
+  mainCameraSize = main->orthographicSize;
+  const float step = lastFitAspect_ / aspect;
+  PlayCamera& camera = GetPlayCamera();
+  if (Camera* map = mapCamera.get()) {
+    map->orthographicSize *= step;
+    camera.mapCameraBaseSize *= step;
+    camera.mapCameraSize *= step;
+  }
+  lastFitAspect_ = aspect;
+  const float rel = old != 0 ? mainCameraSize / old : 1.0f;
+  cameraSizeRatio = layout != 0 ? mainCameraSize / layout : 1.0f;
+  for (Transform* t : {bottom1Transform.get(), topTransform.get()})
+    if (t) t->localPosition = t->localPosition * rel;
+  if (topTransform) topPosition = topTransform->position();
+  if (bottom1Transform) bottom1Position = bottom1Transform->position();
+  if (Transform* bg = background.get()) bg->localScale = bg->localScale * rel;
+  const float before = tTapArea ? tTapArea->position().y : 0.0f;
+  tapAreaPositionY = CalculateTapAreaPositionY();
+  UpdateTapAreaPosition(0);
+  // The notes on screen keep their distance to the tap line.
+  if (tTapArea) UpdateBoxPosition(tTapArea->position().y - before);
+}
+
+}  // namespace game

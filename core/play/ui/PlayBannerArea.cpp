@@ -1,0 +1,67 @@
+#include "core/play/ui/PlayBannerArea.h"
+
+#include "engine/objects/EngineStatics.h"
+#include "platform/PlatformServices.h"
+#include "platform/ads/AdsService.h"
+
+namespace game {
+
+namespace {
+[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] {
+  PlayBannerArea::installed = nullptr;
+  PlayBannerArea::PlatformBanner().Reset();
+});
+}  // namespace
+
+float PlatformBannerArea::HeightPixels() const { return shown_ && view_ ? view_->GetHeightInPixels() : 0.0f; }
+
+void PlatformBannerArea::Show() {
+  wanted_ = true;
+  if (!view_) {
+    platform::AdsService& ads = platform::PlatformServices::ads();
+    view_ = ads.CreateBanner(adUnitId, ads.GetAdaptiveBannerSize(), platform::BannerPosition::Bottom);
+    if (!view_) return;
+    // The view may outlive this area's banner (a Reset): it checks which view loaded.
+    std::weak_ptr<platform::BannerView> weak = view_;
+    view_->onLoaded = [this, weak] {
+      if (weak.lock() == view_) OnLoaded();
+    };
+    view_->Load();
+    return;
+  }
+  if (loaded_ && !shown_) OnLoaded();
+}
+
+void PlatformBannerArea::OnLoaded() {
+  loaded_ = true;
+  if (!wanted_ || shown_) return;
+  view_->Show();
+  shown_ = true;
+  onSizeChanged.Invoke();
+}
+
+void PlatformBannerArea::Hide() {
+  wanted_ = false;
+  if (!shown_) return;
+  if (view_) view_->Hide();
+  shown_ = false;
+  onSizeChanged.Invoke();
+}
+
+void PlatformBannerArea::Reset() {
+  if (view_) {
+    view_->onLoaded = nullptr;
+    view_->Destroy();
+  }
+  view_.reset();
+  loaded_ = wanted_ = shown_ = false;
+}
+
+IBannerArea& PlayBannerArea::Current() { return installed ? *installed : PlatformBanner(); }
+
+PlatformBannerArea& PlayBannerArea::PlatformBanner() {
+  static PlatformBannerArea banner;
+  return banner;
+}
+
+}  // namespace game

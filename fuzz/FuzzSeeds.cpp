@@ -1,0 +1,342 @@
+// rb_fuzz_seeds ASSETS OUT: writes the seed corpus of every harness into
+// OUT/<harness>/, from the shipped assets and from files made here in code
+// (the game's own writers where it has them). Running it again gives the
+// same files.
+#include <gif_lib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/archives/AssetArchiveWriter.h"
+#include "engine/audio/AudioFile.h"
+#include "engine/files/ObjectFile.h"
+#include "engine/image/JpegCodec.h"
+#include "engine/image/PngCodec.h"
+#include "engine/settings/SqliteSettingsStore.h"
+#include "online/stores/PlayerPPData.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+fs::path gOut;
+fs::path gAssets;
+int gWritten = 0;
+
+void Seed(const std::string& harness, const std::string& name, const std::vector<uint8_t>& bytes) {
+  fs::create_directories(gOut / harness);
+  std::ofstream(gOut / harness / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                               static_cast<std::streamsize>(bytes.size()));
+  ++gWritten;
+}
+void Seed(const std::string& harness, const std::string& name, const std::string& text) {
+  Seed(harness, name, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+std::vector<uint8_t> ReadAsset(const std::string& relative) {
+  std::ifstream in(gAssets / relative, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "rb_fuzz_seeds: missing asset %s\n", relative.c_str());
+    std::exit(1);
+  }
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+void CopyAsset(const std::string& harness, const std::string& relative) {
+  std::string name = relative;
+  for (char& c : name)
+    if (c == '/') c = '_';
+  Seed(harness, name, ReadAsset(relative));
+}
+
+// A small picture with every channel varying, top row first.
+std::vector<engine::Color32> Pattern(int w, int h, bool alpha) {
+  std::vector<engine::Color32> px;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      px.emplace_back(static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 60), static_cast<uint8_t>((x + y) * 25),
+                      alpha ? static_cast<uint8_t>(255 - x * 30) : 255);
+  return px;
+}
+
+int GifWrite(GifFileType* gif, const GifByteType* data, int n) {
+  auto* out = static_cast<std::vector<uint8_t>*>(gif->UserData);
+  out->insert(out->end(), data, data + n);
+  return n;
+}
+
+// Two frames over a 6x4 canvas: a full one, then a partial, interlaced,
+// transparent one that restores the background afterwards.
+std::vector<uint8_t> MakeGif(bool localMap) {
+  std::vector<uint8_t> out;
+  int err = 0;
+  GifFileType* gif = EGifOpen(&out, GifWrite, &err);
+  GifColorType colors[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+  ColorMapObject* map = GifMakeMapObject(4, colors);
+  EGifSetGifVersion(gif, true);
+  EGifPutScreenDesc(gif, 6, 4, 2, 0, map);
+  struct Frame {
+    int left, top, w, h, delay, disposal, transparent;
+    bool interlace;
+  };
+  for (const Frame& f : {Frame{0, 0, 6, 4, 25, DISPOSAL_UNSPECIFIED, NO_TRANSPARENT_COLOR, false},
+                         Frame{1, 1, 4, 3, 0, DISPOSE_BACKGROUND, 3, true}}) {
+    GraphicsControlBlock gcb{f.disposal, false, f.delay, f.transparent};
+    GifByteType ext[4];
+    const size_t len = EGifGCBToExtension(&gcb, ext);
+    EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(len), ext);
+    EGifPutImageDesc(gif, f.left, f.top, f.w, f.h, f.interlace, localMap ? map : nullptr);
+    std::vector<GifPixelType> row(static_cast<size_t>(f.w));
+    for (int y = 0; y < f.h; ++y) {
+      for (int x = 0; x < f.w; ++x) row[static_cast<size_t>(x)] = static_cast<GifPixelType>((x + y) % 4);
+      EGifPutLine(gif, row.data(), f.w);
+    }
+  }
+  EGifCloseFile(gif, &err);
+  GifFreeMapObject(map);
+  return out;
+}
+
+std::vector<float> Tone(int frames, int channels, float hz, int rate) {
+  std::vector<float> pcm;
+  for (int i = 0; i < frames; ++i)
+    for (int c = 0; c < channels; ++c)
+      pcm.push_back(0.5f * std::sin(6.2831853f * hz * (c + 1) * static_cast<float>(i) / static_cast<float>(rate)));
+  return pcm;
+}
+
+void Charts() {
+  for (const char* f : {"Level/neon-stride-easy.json", "Level/echo-bloom-hell.json", "Level/echo-bloom-voice.json"})
+    CopyAsset("chart_fuzz", f);
+  // Compact rows with short keys, tempo changes and a sub-note group.
+  Seed("chart_fuzz", "compact.json",
+       R"({"c1":2,"e1":3,"bpm":128,"speed_offset":0.25,"g1":[{"o1":[[{"h1":1,"f1":true,"b1":0.5,"n1":0.25,)"
+       R"("q1":"x","bpm":140},{"h1":6,"f1":false,"b1":1.0,"midi":60}],)"
+       R"({"k":{"h1":-1,"b1":1.5,"bpm":90}}]}]})");
+  Seed("chart_fuzz", "sections.json",
+       R"({"song":{"song":"Seed Song","bpm":140,"speed":1.1,"partner":"pal","notes":[)"
+       R"({"sectionBeats":4,"mustHitSection":true,"sectionNotes":[[0,1,0],[500,5,250,"t",64]]},)"
+       R"({"changeBPM":true,"bpm":100,"partnerSection":true,"sectionNotes":[[900,2,0],[900,6,100]]},)"
+       R"({"sectionBeats":2,"changeBPM":true,"bpm":180,"sectionNotes":[[2500,2,0,7],[2600,-1,0]]}]}})");
+  Seed("chart_fuzz", "file.json",
+       R"({"song":{"song":"Seed","speed":1.2,"needsVoices":true,"player1":"hero","player2":"rival",)"
+       R"("notes":[{"lengthInSteps":16,"bpm":120,"changeBPM":false,"mustHitSection":true,)"
+       R"("typeOfSection":0,"sectionNotes":[[0,1,0],[100,2,50]]}]}})");
+
+  CopyAsset("chart_events_fuzz", "Level/neon-stride-events.json");
+  Seed("chart_events_fuzz", "section-events.json",
+       R"({"song":{"notes":[{"mustHitSection":true,"sectionNotes":[[1000,-1,"Add Camera Zoom","0.03","0.5"],)"
+       R"([2000,-1,"Screen Shake","0.3,0.02","0.1,0.01"]]}]}})");
+}
+
+void Records() {
+  CopyAsset("json_records_fuzz", "SongData.json");
+  Seed("json_records_fuzz", "stage.json",
+       R"({"title":"Seed","bpm":150,"lanes":4,"level":3,"ticks":638000000000000001,"offset":-0.25,)"
+       R"("beats":[{"time":0.5,"side":1,"held":true},{"time":1.0,"side":9}],"tags":["a","b"],)"
+       R"("grid":[[1,2],[]],"first":{"time":2.5},"camera":{"x":1,"y":2,"z":-10},)"
+       R"("tint":{"r":1,"g":0.5,"b":0.25,"a":1}})");
+  Seed("json_records_fuzz", "date.json", R"({"year":2024,"month":5,"day":17,"zone":"UTC"})");
+
+  Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));
+  CopyAsset("sound_font_fuzz", "characters/hero/voice_regions.json");
+  Seed("sound_font_fuzz", "regions.json",
+       R"([{"sample":"a.wav","lokey":0,"hikey":59,"pitch_keycenter":48,"key":-1},)"
+       R"({"sample":"b.wav","lokey":60,"hikey":127,"pitch_keycenter":72,"key":-1,"amplitude_oncc11":100},)"
+       R"({"sample":"c.wav","key":64,"pitch_keycenter":64,"lfo06_freq":"2.5"}])");
+  Seed("audio_mixer_fuzz", "mixer.json",
+       R"({"groups":[{"name":"Music","parent":"Master","volume":-3},{"name":"Voices","parent":"Music"},)"
+       R"({"name":"Effects"}],"parameters":[{"name":"Music Volume","group":"Music","default":0},)"
+       R"({"name":"Effects Volume","group":"Effects","default":-6},{"name":"Pitch","default":1}]})");
+}
+
+void ObjectFiles() {
+  game::ListPlayerPPData list{{{"neon-stride", 120}, {"echo-bloom", 95}, {"", 0}}};
+  Seed("object_file_fuzz", "pp-list.dat",
+       engine::ObjectFile::Serialize(*engine::ObjectFileTraits<game::ListPlayerPPData>::ToGraph(list)));
+  Seed("object_file_fuzz", "pp-empty.dat",
+       engine::ObjectFile::Serialize(*engine::ObjectFileTraits<game::ListPlayerPPData>::ToGraph({})));
+  Seed("object_file_fuzz", "floats.dat",
+       engine::ObjectFile::Serialize(*engine::ObjectFileTraits<std::vector<float>>::ToGraph({0.5f, -1.0f, 1e9f})));
+  Seed("object_file_fuzz", "texts.dat",
+       engine::ObjectFile::Serialize(
+           *engine::ObjectFileTraits<std::vector<std::string>>::ToGraph({"hero", "rival", "hero", ""})));
+}
+
+void Archives() {
+  const std::vector<uint8_t> icon = ReadAsset("characters/hero/iconDie.png");
+  engine::AssetArchiveWriter w;
+  w.name = "seed";
+  w.version = "2";
+  w.AddText("assets/data/readme.txt", "hero and rival");
+  w.Add("assets/characters/hero/icon.png", "texture", icon);
+  w.AddTemplate("assets/templates/stage.json", R"({"type":"stage","name":"seed"})");
+  w.Add("assets/data/card.asset", "data", {'{', '"', 'b', 'p', 'm', '"', ':', '9', '0', '}'});
+  w.AddUnlisted("extra.bin", {1, 2, 3});
+  Seed("asset_archive_fuzz", "archive.zip", w.ToBytes());
+  Seed("asset_archive_fuzz", "entries.txt",
+       "assets/data/a.txt|text\nhello\0assets/data/card.asset|data\n{\"title\":\"x\",\"marks\":[1,2]}\0"
+       "assets/t/s.json|template\n{\"type\":\"stage\"}\0assets/raw.bin|bytes\n\x01\x02"s);
+  Seed("asset_archive_fuzz", "manifest.txt",
+       "manifest.json|manifest\n{\"name\":\"m\",\"version\":3,\"entries\":[{\"name\":\"a/b.txt\",\"kind\":"
+       "\"text\"},{\"name\":\"../up.txt\"}]}\0a/b.txt|unlisted\nbody"s);
+}
+
+void Stages() {
+  for (const char* f : {"maps/neon-stride.json", "maps/echo-bloom.json"}) CopyAsset("stage_map_fuzz", f);
+  for (const char* f : {"characters/hero/hero.json", "characters/pal/pal.json", "characters/reed/reed.json"})
+    CopyAsset("stage_character_fuzz", f);
+  // The hero singing with the rival's regions at another rate.
+  {
+    const std::vector<uint8_t> hero = ReadAsset("characters/hero/hero.json");
+    std::string text(hero.begin(), hero.end());
+    const std::string regions = "\"characters/hero/voice_regions\"", rate = "\"sampleRate\": 22050";
+    const size_t r = text.find(regions), s = text.find(rate);
+    if (r == std::string::npos || s == std::string::npos) {
+      std::fprintf(stderr, "rb_fuzz_seeds: the hero has no voice entry\n");
+      std::exit(1);
+    }
+    text.replace(s, rate.size(), "\"sampleRate\": 44100");
+    text.replace(r, regions.size(), "\"characters/rival/voice_regions\"");
+    Seed("stage_character_fuzz", "hero-other-voice.json", text);
+  }
+  for (const char* f : {"atlas/pal-cheer/pal-cheer-short.json", "atlas/pal-cheer/pal-cheer-long.json",
+                        "atlas/pal-cheer/pal-cheer-spritemap.json"})
+    CopyAsset("atlas_animation_fuzz", f);
+  for (const char* f : {"characters/reed/reed_skeleton.json", "characters/reed/reed_atlas.json"})
+    CopyAsset("skeleton_fuzz", f);
+  CopyAsset("character_gif_fuzz", "characters/glim/glim.gif.json");
+  Seed("character_gif_fuzz", "partner.json",
+       R"({"id":"pal-gif","animations":[{"name":"Idle","url":"https://cdn.rhythmbattle.test/pal/Idle.gif","speed":2},)"
+       R"({"name":"Sing1","url":"","scale":0.5,"xOffset":-1}],"footPosition":[0.5,-1],"is_hero":true,)"
+       R"("healthbar_colors":[255,128,0],"miss_colors":[1,2],"camera_position":[1,2],"sing_duration":0.4,)"
+       R"("scale":0.8,"speed":1.5,"danceEveryNumBeats":1})");
+  for (const char* f : {"skins/confetti/confetti.xml", "skins/tap-pulse/tap-pulse.json"}) CopyAsset("sprite_sheet_fuzz", f);
+  // A stage map with each kind of piece and trigger.
+  Seed("stage_map_fuzz", "pieces.json",
+       R"({"props":[{"name":"lamp","resource":"stages/echo-bloom/lamp","position":[1,2,0],"scale":[2,2,1],)"
+       R"("sortingOrder":-3,"pulse":{"scale":[1.1,1.1],"time":0.2}},{"resource":"../out"},{"name":"none"}],)"
+       R"("beatTriggers":[{"name":"every-beat","numBeat":1,"numStep":2,"numSection":1,)"
+       R"("onBeat":[{"target":"lamp","trigger":"Hey"}],"onStep":[{"target":"nobody","trigger":"x"}],)"
+       R"("onSection":[{"target":"lamp","trigger":"Idle"}]},7],)"
+       R"("timeTriggers":[{"time":1.5,"numTriggerRandom":2,"fire":[{"target":"lamp","trigger":"Hey"}]},{"time":-1}]})");
+}
+
+void Pictures() {
+  for (const char* f : {"characters/hero/iconDie.png", "characters/rival/iconDie.png"}) CopyAsset("png_fuzz", f);
+  Seed("png_fuzz", "pattern-5x3.png", engine::PngCodec::Encode(5, 3, Pattern(5, 3, true)));
+  Seed("png_fuzz", "dot-1x1.png", engine::PngCodec::Encode(1, 1, Pattern(1, 1, false)));
+  Seed("jpeg_fuzz", "pattern-9x7.jpg", engine::JpegCodec::Encode(9, 7, Pattern(9, 7, false), 90));
+  Seed("jpeg_fuzz", "pattern-16x16.jpg", engine::JpegCodec::Encode(16, 16, Pattern(16, 16, false), 40));
+  CopyAsset("raw_image_fuzz", "stages/echo-bloom/background.png");
+  Seed("raw_image_fuzz", "pattern-5x3.png", engine::PngCodec::Encode(5, 3, Pattern(5, 3, true)));
+  Seed("raw_image_fuzz", "pattern-9x7.jpg", engine::JpegCodec::Encode(9, 7, Pattern(9, 7, false), 90));
+  Seed("gif_fuzz", "two-frames.gif", MakeGif(false));
+  Seed("gif_fuzz", "local-colours.gif", MakeGif(true));
+}
+
+void Sounds() {
+  for (const char* f : {"Audio/intro1.ogg", "Audio/intro4.ogg"}) CopyAsset("audio_clip_fuzz", f);
+  const auto mono = Tone(64, 1, 440, 8000);
+  const auto stereo = Tone(48, 2, 220, 11025);
+  Seed("audio_clip_fuzz", "tone.wav", engine::AudioFile::Encode(engine::AudioFileFormat::Wav16, mono, 1, 8000));
+  Seed("audio_clip_fuzz", "tone-float.wav",
+       engine::AudioFile::Encode(engine::AudioFileFormat::WavFloat, stereo, 2, 11025));
+  Seed("audio_clip_fuzz", "tone.flac", engine::AudioFile::Encode(engine::AudioFileFormat::Flac, stereo, 2, 11025));
+}
+
+void Texts() {
+  Seed("touch_timeline_fuzz", "taps.txt", "# song seconds, down or up, lane\n1.225 down 2\n1.300 up 2\n\n2.5 down 0 # hold\n3 up 0\n");
+  Seed("touch_timeline_fuzz", "replay.txt",
+       "0.1 touch down 0 100 200\n0.2 touch move 0 110 205\n0.3 touch up 0 110 205\n0.4 touch cancel 1\n"
+       "0.5 mouse down 0 10 10\n0.6 mouse move 20 20\n0.7 mouse up 0\n0.8 key down Space\n0.9 key up 32\n");
+
+  Seed("remote_config_fuzz", "remote.json",
+       R"({"ads":"on","interstitial_interval":3,"hard_mode":{"weeks":[1,2]},"song_list_version":null,"0":true})");
+  Seed("remote_config_fuzz", "platform.json",
+       R"({"backend":"local","ads":{"outcome":"completed","delivery":"worker","screenWidth":1080,"density":2.5},)"
+       R"("consent":{"error":""},"remoteConfig":"remote.json","haptics":true,"device":{"model":"Seed",)"
+       R"("language":"French","musicVolume":0.5,"lowMemory":false},"gallery":{"permission":"Granted"}})");
+
+  Seed("backup_fuzz", "entries.txt",
+       "18|PlayerNameKey|hero\n9|coin|1500\n13|music_volume|0.75\n18|PlayerAvatarIdKey|avatar-2\n9|week_unlock_1|1\n"
+       "7|short|-12\n3|flag|True\n");
+
+  Seed("stored_text_fuzz", "pp-list.json", R"({"listPlayerPP":[{"songId":"neon-stride","pp":120},{"songId":"x","pp":3}]})");
+  Seed("stored_text_fuzz", "coin-log.json", R"([{"pack_id":"p1","coin_add":100,"player_coin":250,"transaction_id":"t"}])");
+  Seed("stored_text_fuzz", "store-time.txt", "05/17/2024 13:45");
+  Seed("stored_text_fuzz", "date.txt", "2024-05-17T13:45:10");
+  Seed("stored_text_fuzz", "guid.txt", "{0f8fad5b-d9cb-469f-a165-70867728950e}");
+  Seed("stored_text_fuzz", "number.txt", "-1,234.5e3");
+  Seed("stored_text_fuzz", "url.txt", "https://cdn.rhythmbattle.test:8443/songs/a%20b?x=1&y=two#top");
+  Seed("stored_text_fuzz", "markup.txt", "<color=#ff8800>hero</color> <b>wins</b> <size=20>!</size>");
+
+  Seed("address_fuzz", "queries.txt", "https://cdn.rhythmbattle.test/songs/neon-stride.zip\nid=hero 1\ntoken=a&b=c\nempty=\n");
+  Seed("address_fuzz", "cached.txt", "http://127.0.0.1:8080/characters/glim/Idle%2Egif?v=2#top");
+  Seed("address_fuzz", "relative.txt", "/bundles/../../etc/../bundles/stage.zip");
+  Seed("address_fuzz", "climb.txt", "https://cdn.rhythmbattle.test/a/%2e%2e/%2F/b\nk\u00e9y=v\u00e4lue");
+  Seed("beatmap_fuzz", "map.osu",
+       "osu file format v14\n[General]\nAudioFilename: song.ogg\nMode: 0\n[Metadata]\nTitle:Night: drive\n"
+       "Tags:Rock  Calm\nSource:ubeat\n[Difficulty]\nOverallDifficulty:6\nSliderMultiplier:1.4\n[Events]\n"
+       "0,0,\"bg.png\",0,0\nVideo,-40,\"v.mp4\"\n2,900,100\n[TimingPoints]\n0,500,4,2,1,100,1,0\n100,-50,4,1,0,100,0,1\n"
+       "[HitObjects]\n10,20,50,3,2\n50,60,250,6,8,b|1:2|3:4,2,1234567890\n-10,-5,300,12,0,900\n"
+       "70,80,400,128,0,650:0:0:0:\n1E+9,7,800,1,8\n");
+  Seed("beatmap_fuzz", "drums.osu",
+       "osu file format v14\r\n[General]\r\nMode: 1\r\n[TimingPoints]\r\n0,333.33,4,1,0,100,1,0\r\n"
+       "[HitObjects]\r\n256,192,0,5,0\r\n256,192,10,2,0,L|300:192,1,70\r\n256,192,20,1,8\r\n");
+  Seed("event_script_fuzz", "script.lua",
+       "function onSongStart()\n  makeLuaText('set', 'intro', 'x')\nend\n"
+       "function onBeatHit()\n  if curBeat == 4 or curBeat == 8 then\n    triggerEvent('Change Character', 'rival', 'ace')\n"
+       "    doTweenZoom('z', 'camGame', 1.2, 0.5)\n  end\n  if curBeat % 2 == 0 and curBeat > 4 and curBeat < 8 then\n"
+       "    cameraShake('camGame', '0.05', '0.5')\n  end\nend\nfunction onStepHit()\n  if curStep == 130 then\n"
+       "    setTextString('t', \"don't, stop\")\n  end\n  if curStep >= 16 and curStep < 20 then\n"
+       "    triggerEvent('Lyric', 'a', 'b')\n  end\nend\n");
+
+  Seed("settings_store_fuzz", "rows.txt", "1|i|coin|1500\n2|r|music_volume|0.75\n3|t|PlayerNameKey|hero\n3|b|blob|\x01\x02\n9|n|future|\n");
+}
+
+void SettingsFile() {
+  const fs::path path = gOut / "settings-seed.db";
+  fs::remove(path);
+  {
+    auto store = engine::SqliteSettingsStore::Open(path.string());
+    if (!store) {
+      std::fprintf(stderr, "rb_fuzz_seeds: cannot make a settings file\n");
+      std::exit(1);
+    }
+    store->Set("PlayerNameKey", engine::SettingValue::String("hero"));
+    store->Set("coin", engine::SettingValue::Int(1500));
+    store->Set("music_volume", engine::SettingValue::Float(0.75f));
+    store->Save();
+  }
+  std::ifstream in(path, std::ios::binary);
+  Seed("settings_store_fuzz", "settings.db", std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
+  fs::remove(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: rb_fuzz_seeds ASSETS_DIR OUT_DIR\n");
+    return 2;
+  }
+  gAssets = argv[1];
+  gOut = argv[2];
+  fs::create_directories(gOut);
+  Charts();
+  Records();
+  ObjectFiles();
+  Archives();
+  Stages();
+  Pictures();
+  Sounds();
+  Texts();
+  SettingsFile();
+  std::printf("rb_fuzz_seeds: %d seeds in %s\n", gWritten, gOut.c_str());
+  return 0;
+}

@@ -1,0 +1,93 @@
+// Records read field by name from JSON (the song catalogue, the date
+// service's answer, and a record with every kind of field the tables know).
+// A read never throws; what the writer makes of a record always reads back,
+// and one more write gives the same text.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/songs/SongData.h"
+#include "content/songs/TimeData.h"
+#include "engine/json/Json.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "fuzz/FuzzEngine.h"
+
+namespace {
+
+enum class Side : int8_t { Hero, Rival, Pal = 9 };
+
+struct Beat {
+  float time = 0;
+  Side side = Side::Hero;
+  bool held = false;
+  static void DescribeFields(engine::FieldList<Beat>& f) {
+    f.Add("time", &Beat::time);
+    f.Add("side", &Beat::side);
+    f.Add("held", &Beat::held);
+  }
+};
+
+struct Titled {
+  std::string title = "untitled";
+  static void DescribeFields(engine::FieldList<Titled>& f) { f.Add("title", &Titled::title); }
+};
+
+struct Stage : Titled {
+  int bpm = 120;
+  int16_t lanes = 4;
+  uint8_t level = 1;
+  int64_t ticks = 0;
+  double offset = 0.5;
+  std::vector<Beat> beats;
+  std::vector<std::string> tags = {"demo"};
+  std::vector<std::vector<int>> grid;
+  Beat first;
+  engine::Vector3 camera;
+  engine::Color tint;
+  static void DescribeFields(engine::FieldList<Stage>& f) {
+    f.Base<Titled>();
+    f.Add("bpm", &Stage::bpm);
+    f.Add("lanes", &Stage::lanes);
+    f.Add("level", &Stage::level);
+    f.Add("ticks", &Stage::ticks);
+    f.Add("offset", &Stage::offset);
+    f.Add("beats", &Stage::beats);
+    f.Add("tags", &Stage::tags);
+    f.Add("grid", &Stage::grid);
+    f.Add("first", &Stage::first);
+    f.Add("camera", &Stage::camera);
+    f.Add("tint", &Stage::tint);
+  }
+};
+
+void RoundTrip(const std::string& text) {
+  auto read = engine::Json::FromJson<Stage>(text);
+  if (!read) return;
+  const std::string once = engine::Json::ToJson(*read);
+  auto back = engine::Json::FromJson<Stage>(once);
+  RB_FUZZ_CHECK(back.ok());
+  const std::string twice = engine::Json::ToJson(*back);
+  auto again = engine::Json::FromJson<Stage>(twice);
+  RB_FUZZ_CHECK(again.ok());
+  RB_FUZZ_CHECK(engine::Json::ToJson(*again) == twice);
+  RB_FUZZ_CHECK(engine::Json::FromJsonOverwrite(std::string_view(text), *again) == read.ok());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::Start();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Reset();
+  const std::string text = fuzz::Text(data, size);
+  RoundTrip(text);
+  std::string error;
+  if (!game::SongData::FromJson(text, &error)) RB_FUZZ_CHECK(!error.empty());
+  const game::TimeData date = game::TimeData::FromResponse(true, text);
+  RB_FUZZ_CHECK(date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31);
+  return 0;
+}

@@ -1,0 +1,40 @@
+// Touch timelines the player hands the headless game ("--input"), and the
+// engine's replay files. A text reads as touches in time order with lanes and
+// times in range, or fails with a message naming the line.
+#include <cmath>
+
+#include "app/TouchScript.h"
+#include "engine/input/InputTimeline.h"
+#include "fuzz/FuzzEngine.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::Start();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text = fuzz::Text(data, size);
+  std::string error;
+  if (auto script = app::TouchScript::Parse(text, "taps.txt", &error)) {
+    double last = 0;
+    for (const auto& touch : script->touches()) {
+      RB_FUZZ_CHECK(std::isfinite(touch.time) && touch.time >= last);
+      RB_FUZZ_CHECK(touch.lane >= 0 && touch.lane < app::TouchScript::kLanes);
+      RB_FUZZ_CHECK(touch.line >= 1);
+      last = touch.time;
+    }
+  } else {
+    RB_FUZZ_CHECK(error.rfind("taps.txt:", 0) == 0);
+  }
+
+  error.clear();
+  if (auto timeline = engine::InputTimeline::Parse(text, &error)) {
+    const size_t pending = timeline->pending();
+    size_t taken = timeline->TakeDue(1.0).size();
+    taken += timeline->TakeDue(1e300).size();
+    RB_FUZZ_CHECK(taken == pending && timeline->pending() == 0);
+  } else {
+    RB_FUZZ_CHECK(error.rfind("line ", 0) == 0);
+  }
+  return 0;
+}

@@ -1,0 +1,237 @@
+// The demo play's tap areas: built from the scene's default or a chosen
+// note skin, coloured and made transparent, placed at the stored height and
+// kept clear of a bottom banner, moved with the notes when that changes,
+// swapped by a stage animation, and fitted again when the window changes.
+#include <gtest/gtest.h>
+
+#include "content/resources/NoteThemeData.h"
+#include "core/play/controller/SceneFeedback.h"
+#include "core/play/scene/PlayScene.h"
+#include "core/stage/MapData.h"
+#include "core/play/ui/PlayBannerArea.h"
+#include "engine/input/Screen.h"
+#include "engine/objects/Templates.h"
+#include "engine/render/Camera.h"
+#include "engine/settings/Settings.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "tests/core/play/scene/DemoPlayFixture.h"
+
+namespace game {
+namespace {
+
+class TestBanner : public IBannerArea {
+ public:
+  float height = 0;
+  bool shown = false;
+  float HeightPixels() const override { return height; }
+  bool IsShown() const override { return shown; }
+  void Set(float h, bool s) {
+    height = h;
+    shown = s;
+    onSizeChanged.Invoke();
+  }
+};
+
+class PlaySceneTapAreaTest : public DemoPlayFixture {
+ protected:
+  void SetUp() override {
+    DemoPlayFixture::SetUp();
+    PlayBannerArea::installed = &banner;
+    Screen::SetResolution(1350, 2400);
+  }
+  void Load() {
+    LoadGameScene();
+    ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
+    RunFrames(60);  // the rows slide in from below as the start animations end
+  }
+  float TapY() const { return gc->tTapArea->position().y; }
+  static std::vector<float> Alphas(Transform* t) {
+    std::vector<float> out;
+    for (auto& r : t->GetComponent<TapAreaController>()->sNotesLayer1) out.push_back(r->color.a);
+    return out;
+  }
+  TestBanner banner;
+};
+
+TEST_F(PlaySceneTapAreaTest, TheDefaultTapAreaIsCopiedAtTheStoredHeightHalfTransparent) {
+  Load();
+  ASSERT_TRUE(gc->tTapArea);
+  EXPECT_NE(gc->tTapArea->gameObject(), gc->gDefaultTapArea.get()) << "a copy of the scene's template";
+  EXPECT_EQ(gc->tTapArea->parent(), gc->transform());
+  EXPECT_FALSE(gc->tTapArea2) << "one row without note-up or two players";
+  EXPECT_EQ(gc->perfectArea.get(), gc->tTapArea.get());
+  // Medium by default: the configured line, on a 9:16 screen unscaled.
+  EXPECT_NEAR(TapY(), GameConfig::LINE_POS_Y, 1e-4f);
+  for (float a : Alphas(gc->tTapArea.get())) EXPECT_NEAR(a, 155 / 255.0f, 1e-5f);
+  auto* scene = dynamic_cast<SceneFeedback*>(gc->feedback);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->tapAreaController.get(), gc->tapAreaController.get()) << "the presses play on the placed row";
+  // The setting switched off while playing: opaque at the next apply.
+  Settings::SetInt("tap_area_transparent", 0);
+  gc->SetTapAreaTransparent();
+  for (float a : Alphas(gc->tTapArea.get())) EXPECT_FLOAT_EQ(a, 1);
+}
+
+TEST_F(PlaySceneTapAreaTest, TheLowLineStaysClearOfTheBannerAndMovesWithTheNotes) {
+  Settings::SetInt("tap_area_position", 0);  // low: -4.5
+  banner.Set(150, true);
+  Load();
+  // 150 px of 2400 at camera size 7.5: the banner's top -6.5625, +2 clear = -4.5625, below -4.5.
+  EXPECT_NEAR(TapY(), -4.5f, 1e-4f);
+  // The camera size 5 of the example: raised to -2.375.
+  const float size = gc->mainCamera->orthographicSize;
+  gc->mainCamera->orthographicSize = 5;
+  EXPECT_NEAR(gc->CalculateTapAreaPositionY(), -2.375f, 1e-4f);
+  gc->mainCamera->orthographicSize = size;
+
+  ASSERT_TRUE(RunUntil([&] { return gc->generatedNoteCount > 3; }, 60 * 30));
+  const float container = gc->boxsContainer->position().y;
+  banner.Set(600, true);  // top at -1.75 + clear: the line rises
+  const float raised = 600 / 2400.0f * 15 - 7.5f + 2;
+  EXPECT_NEAR(gc->tapAreaPositionY, raised, 1e-4f);
+  EXPECT_NEAR(TapY(), raised, 1e-4f);
+  EXPECT_NEAR(gc->boxsContainer->position().y - container, raised + 4.5f, 1e-3f) << "the notes move with it";
+  banner.Set(0, false);
+  EXPECT_NEAR(TapY(), -4.5f, 1e-4f);
+
+  // The medium setting does not look at the banner.
+  Settings::SetInt("tap_area_position", 1);
+  banner.Set(600, true);
+  EXPECT_NEAR(gc->tapAreaPositionY, GameConfig::LINE_POS_Y, 1e-4f);
+}
+
+TEST_F(PlaySceneTapAreaTest, AChosenSkinGivesItsTapAreaAndNotesInTheStoredColours) {
+  // A skin whose tap area has six lane targets and a decoration child.
+  Templates::Register("notes/six-lane-skin", [](GameObject& root) {
+    auto* skin = root.AddComponent<NoteThemeData>();
+    GameObject* tap = GameObject::Create("SkinTapArea", root.transform());
+    tap->AddComponent<Animator>();
+    auto* row = tap->AddComponent<TapAreaController>();
+    row->animator = Ref<Animator>(tap->GetComponent<Animator>());
+    for (int i = 0; i < 6; ++i) {
+      auto* r = GameObject::Create("target" + std::to_string(i), tap->transform())->AddComponent<SpriteRenderer>();
+      r->color = Color(0.5f, 0.5f, 0.5f, 1);
+      row->sNotesLayer1.emplace_back(r);
+    }
+    skin->tapArea = tap;
+    for (const char* name : {"SkinShort", "SkinLong"}) {
+      GameObject* note = GameObject::Create(name, root.transform());
+      note->AddComponent<BoxBase>();
+      (std::string(name) == "SkinShort" ? skin->shortNote : skin->longNote) = note;
+    }
+  });
+  Settings::SetString("NOTE-InUseCharacter", "six-lane-skin");
+  const Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+  for (int i = 0; i < 4; ++i) PlayerDataStore::SetNoteColor("six-lane-skin_" + std::to_string(i), colours[i]);
+  LoadGameScene();
+  gc->isTwoDrummelMode = true;  // a second row at the top
+  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
+  RunFrames(60);
+
+  ASSERT_TRUE(gc->tTapArea && gc->tTapArea2);
+  EXPECT_EQ(gc->tTapArea->gameObject()->name.rfind("SkinTapArea", 0), 0u);
+  EXPECT_NEAR(gc->tTapArea2->position().y, GameConfig::PERFECT_LINE_POS_Y, 1e-4f);
+  EXPECT_NEAR(TapY(), GameConfig::LINE_POS_Y, 1e-4f) << "two players: the line whatever the setting";
+  auto& targets = gc->tapAreaController->sNotesLayer1;
+  ASSERT_EQ(targets.size(), 6u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(targets[i]->color.r, colours[i].r) << i;
+    EXPECT_EQ(targets[i]->color.b, colours[i].b) << i;
+    EXPECT_NEAR(targets[i]->color.a, 155 / 255.0f, 1e-5f);
+  }
+  EXPECT_EQ(targets[4]->color.r, 0.5f) << "only four renderers take colours";
+  EXPECT_EQ(targets[5]->color.g, 0.5f);
+  ASSERT_TRUE(gc->boxSquarePrefab);
+  EXPECT_EQ(gc->boxSquarePrefab->name, "SkinShort");
+  EXPECT_EQ(gc->boxSquarePrefab->GetComponent<BoxBase>()->customColors[2].b, 1);
+
+  // A stage animation swaps both rows; the main row keeps its decoration.
+  GameObject* deco = GameObject::Create("deco", gc->tTapArea.get());
+  GameObject* deco2 = GameObject::Create("deco2", gc->tTapArea2.get());
+  Ref<GameObject> deco2Ref(deco2);
+  Transform* oldSecond = gc->tTapArea2.get();
+  gc->ChangeTapArea(gc->gDefaultTapArea.get());
+  EXPECT_EQ(deco->transform()->parent(), gc->tTapArea.get());
+  EXPECT_NE(gc->tTapArea2.get(), oldSecond);
+  EXPECT_NEAR(gc->tTapArea2->position().y, GameConfig::PERFECT_LINE_POS_Y, 1e-4f);
+  EXPECT_EQ(gc->tapAreaController->sNotesLayer1.size(), 4u);
+  RunFrame();
+  EXPECT_FALSE(deco2Ref) << "the second row's decoration goes with it";
+}
+
+TEST_F(PlaySceneTapAreaTest, AMissingSkinLogsAndPlaysOnTheDefault) {
+  Settings::SetString("NOTE-InUseCharacter", "no-such-skin");
+  Load();
+  ASSERT_TRUE(gc->tTapArea);
+  EXPECT_EQ(gc->tapAreaController->sNotesLayer1.size(), 4u);
+  EXPECT_EQ(gc->boxSquarePrefab->name, "BoxSquare");
+}
+
+TEST_F(PlaySceneTapAreaTest, AMapsOwnTapAreaIsUsedOrGivesItsDecorationToTheSkin) {
+  Load();
+  MapData* map = gc->mapData.get();
+  ASSERT_NE(map, nullptr);
+  // The stage's own row of lane targets with a decoration child.
+  auto makeMapRow = [&] {
+    GameObject* row = Object::Instantiate(gc->gDefaultTapArea.get(), map->transform());
+    row->name = "MapTapArea";
+    row->transform()->localScale = Vector3(2, 2, 1);
+    GameObject::Create("mapDeco", row->transform());
+    map->tapArea = row;
+    map->perfectArea = Ref<GameObject>();
+    return row;
+  };
+  auto setUp = [&] {
+    bool done = false;
+    gc->StartCoroutine([](GameController* c, bool* flag) -> Routine {
+      Routine r = c->SetUpTapAreas();
+      co_await std::move(r);
+      *flag = true;
+    }(gc, &done));
+    ASSERT_TRUE(RunUntil([&] { return done; }, 30));
+  };
+  // No skin: the map's row itself becomes the main row, under the controller at scale 1.
+  GameObject* own = makeMapRow();
+  setUp();
+  EXPECT_EQ(gc->tTapArea->gameObject(), own);
+  EXPECT_EQ(own->transform()->parent(), gc->transform());
+  EXPECT_EQ(own->transform()->localScale, Vector3::one());
+  EXPECT_EQ(map->perfectArea.get(), own) << "the map's perfect area defaults to its tap area";
+
+  // A skin: its row replaces the map's, which gives up its decoration and goes.
+  Settings::SetString("NOTE-InUseCharacter", kShippedNoteSkin);
+  Ref<GameObject> mapRow(makeMapRow());
+  setUp();
+  EXPECT_FALSE(mapRow) << "destroyed at once";
+  ASSERT_TRUE(gc->tTapArea);
+  EXPECT_EQ(gc->tTapArea->gameObject()->name.rfind("GlowTapArea", 0), 0u);
+  EXPECT_NE(gc->tTapArea->Find("mapDeco"), nullptr) << "the map's decoration stays";
+  ASSERT_TRUE(map->tapArea);
+  EXPECT_EQ(map->tapArea->name, "GlowTapArea") << "the skin's row, for later copies";
+  EXPECT_EQ(map->perfectArea.get(), map->tapArea.get());
+  EXPECT_EQ(gc->boxSquarePrefab->name, "GlowBoxSquare");
+}
+
+TEST_F(PlaySceneTapAreaTest, AWindowResizeFitsAgainWithoutRestartingThePlay) {
+  Screen::SetResolution(720, 1280);
+  Load();
+  ASSERT_TRUE(RunUntil([&] { return gc->generatedNoteCount > 3; }, 60 * 30));
+  const int generated = gc->generatedNoteCount;
+  Screen::SetResolution(768, 1024);  // 3:4
+  RunFrames(2);
+  EXPECT_NEAR(gc->mainCamera->orthographicSize, 7.5f * 0.5625f / 0.75f, 1e-4f);
+  EXPECT_NEAR(gc->cameraSizeRatio, 0.75f, 1e-4f);
+  EXPECT_NEAR(TapY(), GameConfig::LINE_POS_Y * 0.75f, 1e-3f);
+  EXPECT_NEAR(gc->topTransform->localPosition.y, 12 * 0.75f, 1e-3f);
+  EXPECT_GE(gc->generatedNoteCount, generated) << "the play went on";
+  EXPECT_TRUE(gc->isPlaying());
+  // Back to 9:16: the first fit's sizes again.
+  Screen::SetResolution(720, 1280);
+  RunFrames(2);
+  EXPECT_NEAR(gc->mainCamera->orthographicSize, 7.5f, 1e-4f);
+  EXPECT_NEAR(gc->topTransform->localPosition.y, 12, 1e-3f);
+  EXPECT_NEAR(gc->GetPlayCamera().mapCameraBaseSize, 2.5f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace game
