@@ -5,12 +5,13 @@
 #   RB_TEST_BUILD_DIR     the sanitizer build (default build/test)
 #   RB_RELEASE_BUILD_DIR  the Release build (default build/release)
 #   RB_SKIP_RELEASE=1     leaves the Release build out
+#   RB_TEST_JOBS          parallel jobs (default: one a core)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/setup.sh"
 build="${RB_TEST_BUILD_DIR:-$here/build/test}"
 release="${RB_RELEASE_BUILD_DIR:-$here/build/release}"
-jobs="$(nproc 2>/dev/null || echo 4)"
+jobs="${RB_TEST_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
