@@ -2,7 +2,9 @@
 
 #include "content/characters/CharacterGif.h"
 #include "content/delivery/DownloadServices.h"
+#include "content/delivery/ModListScene.h"
 #include "core/play/scene/PlayScene.h"
+#include "core/music/DelayScreenScenes.h"
 #include "core/results/ResultScene.h"
 #include "core/stage/CharacterBenchScene.h"
 #include "engine/image/ImageResources.h"
@@ -25,6 +27,8 @@ void RegisterGame() {
   game::AdjustTapAreaPositionController::RegisterTemplate();
   game::RegisterResultScene();
   game::CharacterBenchScene::Register();
+  game::ModListScene::Register();
+  game::DelayScreenScenes::Register();
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
 }

@@ -1,14 +1,20 @@
 #include "app/HeadlessPlay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include <thread>
 
 #include <unistd.h>
 
 #include "app/Game.h"
 #include "app/TouchScriptPlayer.h"
+#include "content/resources/SelectionStore.h"
+#include "content/songs/RhythmDataConverter.h"
+#include "content/songs/SongDataLoaderController.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
@@ -84,6 +90,8 @@ std::optional<std::string> HeadlessPlay::MissingSongFile(const game::Song& song,
                                                          const std::string& assets) {
   const std::string plain = "maps/" + song.id + ".json";
   if (!engine::SafePath::IsSafeId(song.id)) return "its id is not a file name";
+  // A song outside the build brings its stage and charts in its archive.
+  if (!song.isIncludeInBuild) return std::nullopt;
   // The difficulty's own stage map comes first, the song's plain one stands in for it.
   const std::string suffix = game::LevelController::GetDifficultyText(difficulty);
   if (!IsFileUnder(assets, "maps/" + song.id + suffix + ".json") && !IsFileUnder(assets, plain))
@@ -191,6 +199,7 @@ bool HeadlessPlay::Start(std::string& error) {
   // play makes its own when none is there.
   if (!game::LevelController::ins) engine::GameObject::Create("LevelController")->AddComponent<game::LevelController>();
   game::LevelController* level = game::LevelController::ins;
+  if (!options_.contentHost.empty()) WaitForCatalogue();
   const auto song = level ? level->GetSong(options_.song) : nullptr;
   if (!song) {
     // Only what would play: a catalogue entry without its files is no choice.
@@ -207,7 +216,7 @@ bool HeadlessPlay::Start(std::string& error) {
     return false;
   }
   level->gameDifficultMode = options_.difficulty;
-  level->StartGame(game::GameMode::FreePlay, options_.song, false);
+  if (options_.music.empty()) level->StartGame(game::GameMode::FreePlay, options_.song, false);
   level->gameDifficultMode = options_.difficulty;
   highScoreBefore_ = StoredSongHighScore(*level, options_.song);
 
@@ -226,8 +235,49 @@ bool HeadlessPlay::Start(std::string& error) {
     error = "the game scene '" + scene + "' is not part of this build";
     return false;
   }
+  if (!options_.music.empty()) return StartWithMusic(error);
   engine::SceneManager::LoadScene(scene);
   return true;
+}
+
+bool HeadlessPlay::StartWithMusic(std::string& error) {
+  // The custom-music screen's way in: the chart is the stored song's, the
+  // music is loaded and analysed, then the screen starts the free play.
+  game::SelectionStore::Get().SetValue("MAP-InUseCharacter", options_.song);
+  auto* screen = engine::GameObject::Create("CustomMusic")->AddComponent<game::RhythmDataConverter>();
+  screen->analyzer = screen->gameObject()->AddComponent<platform::RhythmAnalyzer>();
+  screen->musicAddress = options_.music;
+  screen->StartLoadData();
+  using State = game::RhythmDataConverter::MusicState;
+  // A web address loads on the transfer thread in real time; a minute at most.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (screen->musicState == State::Loading && std::chrono::steady_clock::now() < deadline &&
+         !engine::Application::isQuitting()) {
+    engine::EngineLoop::RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (screen->musicState != State::Loaded) {
+    error = "music '" + options_.music + "' could not be loaded (a file of the data folder " +
+            engine::Application::persistentDataPath() + " or an http(s) address)";
+    return false;
+  }
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.1f s", static_cast<double>(screen->customClip->length()));
+  if (onStage) onStage("music " + options_.music + " (" + seconds + ")");
+  return true;
+}
+
+void HeadlessPlay::WaitForCatalogue() {
+  game::GameConfig::SONG_DATA_URL = options_.contentHost + "/" + kCataloguePath;
+  game::SongDataLoaderController* loader = game::SongDataLoaderController::EnsureInstance();
+  // The download runs on the transfer thread in real time; a minute at most.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (loader && !loader->isDownloadedSongData && std::chrono::steady_clock::now() < deadline &&
+         !engine::Application::isQuitting()) {
+    engine::EngineLoop::RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (onStage) onStage(std::string("song catalogue from ") + options_.contentHost);
 }
 
 void HeadlessPlay::ApplySettingChoices() {

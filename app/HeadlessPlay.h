@@ -28,6 +28,8 @@ class HeadlessPlay {
  public:
   // Generous: a long song, its count-in, a lost play's sequence and the result reveal.
   static constexpr int kDefaultFrameLimit = 60 * 60 * 15;
+  // The song catalogue's path on a content host (rb_make_content --server lays it there).
+  static constexpr const char* kCataloguePath = "SongData/catalogue";
 
   // Where the load-stage lines and passed-through log lines go.
   std::function<void(const std::string&)> onStage;
@@ -47,6 +49,8 @@ class HeadlessPlay {
   // Boots and starts loading the song's game scene; false with a one-line
   // error, before any frame, when the input file, the result file's folder,
   // the assets, the song, its stage map or chart, or the game scene is missing.
+  // With a content host the song catalogue is refreshed from it first (or
+  // taken from the device while that copy is fresh).
   bool Start(std::string& error);
   // One frame of the fixed step, or of the given seconds (a window's measured time).
   void Step();
@@ -67,13 +71,17 @@ class HeadlessPlay {
 
   // "[DEBUG] Load time <stage> : <elapsed>" -> "<stage> (<elapsed>)"; none for other lines.
   static std::optional<std::string> LoadStage(const std::string& logLine);
-  // What the assets folder lacks for a play of the song ("no stage map maps/x.json"); none when it can play.
+  // What the assets folder lacks for a play of the song ("no stage map maps/x.json"); none when it can
+  // play. A song outside the build lacks nothing here: its archive brings its stage.
   static std::optional<std::string> MissingSongFile(const game::Song& song, game::Difficulty difficulty,
                                                     const std::string& assets);
   // False with a one-line error when the result file could not be written there.
   static bool CheckResultFile(const std::string& path, std::string& error);
 
  private:
+  void WaitForCatalogue();
+  bool StartWithMusic(std::string& error);
+
   RunOptions options_;
   bool started_ = false;
   int frames_ = 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/WindowScene.h"
+#include "engine/text/Uri.h"
 
 namespace app {
 
@@ -40,9 +41,11 @@ std::string DifficultyName(game::Difficulty d) {
 
 std::string UsageText() {
   return "usage: rhythmbattle [--song ID] [--difficulty easy|normal|hard|hell] [--autoplay | --input FILE]\n"
-         "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--verbose] [--help]\n"
+         "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--content-host URL]\n"
+         "                    [--music FILE|URL] [--verbose] [--help]\n"
          "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
-         "                    [--screen character-bench [--character ID]...]\n"
+         "                    [--screen character-bench [--character ID]... | --screen mod-list |\n"
+         "                     --screen music-delay | --screen latency]\n"
          "  --song ID            song to play (default neon-stride)\n"
          "  --difficulty NAME    easy, normal (default), hard or hell\n"
          "  --autoplay           the notes play themselves (headless: the default without --input)\n"
@@ -50,6 +53,11 @@ std::string UsageText() {
          "  --result-json FILE   write the play result as one JSON object (its folder must exist)\n"
          "  --data-dir DIR       user data folder (default $XDG_DATA_HOME/rhythmbattle or ~/.local/share/rhythmbattle)\n"
          "  --assets DIR         installed assets folder (default $RB_ASSETS or assets/ beside the executable)\n"
+         "  --content-host URL   fetch the song catalogue (and the songs outside the build) from this\n"
+         "                       http(s) host, e.g. rb_content_server's; later runs reuse the device copies\n"
+         "  --music FILE|URL     play the song's notes to this music instead (wav, ogg, mp3, flac): a file\n"
+         "                       of the data folder (a name inside it) or an http(s) address; its\n"
+         "                       rhythm is analysed first, as the custom-music screen does\n"
          "  --verbose            print the game's log lines too\n"
          "  --frames N           boot check: load the first scene, run N frames and stop\n"
          "  --window             play in a window (the default when a display is there)\n"
@@ -62,7 +70,10 @@ std::string UsageText() {
          "  --size WxH           window size in pixels (default 450x800); the play fits any aspect\n"
          "  --screen NAME        show one screen alone in the window instead of a play; character-bench: the\n"
          "                       character preview (keys: arrows sing, Space hey, 1 tap mode, 2 miss\n"
-         "                       mode, 0 back; Escape closes)\n"
+         "                       mode, 0 back; Escape closes); mod-list: the catalogue's mods, their\n"
+         "                       weeks and the song search; music-delay: the note delay measured by tapping\n"
+         "                       along with the practice song; latency: the note delay set by ear (both:\n"
+         "                       Space or a tap on TAP taps, the mouse presses the buttons)\n"
          "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
          "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
          "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";
@@ -122,6 +133,15 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       if (!value(o.dataDir)) return ParseOutcome::Error;
     } else if (a == "--assets") {
       if (!value(o.assets)) return ParseOutcome::Error;
+    } else if (a == "--content-host") {
+      if (!value(o.contentHost)) return ParseOutcome::Error;
+      if (!engine::UrlPolicy::IsWebUrl(o.contentHost)) {
+        error = "--content-host must be an http or https address, got '" + o.contentHost + "'";
+        return ParseOutcome::Error;
+      }
+      while (!o.contentHost.empty() && o.contentHost.back() == '/') o.contentHost.pop_back();
+    } else if (a == "--music") {
+      if (!value(o.music)) return ParseOutcome::Error;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--frames") {
@@ -169,7 +189,7 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
     } else if (a == "--screen") {
       if (!value(o.screen)) return ParseOutcome::Error;
       if (WindowScene::SceneFor(o.screen).empty()) {
-        error = "--screen must be one of the window's screens (character-bench), got '" + o.screen + "'";
+        error = "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency), got '" + o.screen + "'";
         return ParseOutcome::Error;
       }
     } else if (a == "--character") {

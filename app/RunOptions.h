@@ -21,6 +21,8 @@ struct RunOptions {
   std::string resultJson;  // empty: no record file
   std::string dataDir;
   std::string assets;
+  std::string contentHost;  // empty: the catalogue and songs of the build only
+  std::string music;        // empty: the song's own music
   std::optional<int> bootFrames;  // --frames: run the boot check instead of a play
   bool verbose = false;           // pass the game's own log lines through
   std::vector<std::string> platformArgs;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content/delivery/ModListScene.h"
+#include "core/music/DelayScreenScenes.h"
 #include "core/stage/CharacterBenchScene.h"
 
 namespace platform {
@@ -21,6 +23,9 @@ class WindowScene {
   // name. Inline, so the option reader needs no window code.
   static std::string SceneFor(const std::string& name) {
     if (name == "character-bench") return game::CharacterBenchScene::kSceneName;
+    if (name == "mod-list") return game::ModListScene::kSceneName;
+    if (name == "music-delay") return game::DelayScreenScenes::kMusicDelayScene;
+    if (name == "latency") return game::DelayScreenScenes::kLatencyScene;
     return {};
   }
 

@@ -105,6 +105,8 @@ int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) 
   if (!options.dataDir.empty()) engine::Application::set_persistentDataPath(options.dataDir);
   platform::PlatformServices::Start(options.platformArgs);
   app::RegisterGame();
+  // The delay screens read the output device's latency.
+  engine::AudioSettings::SetDevice(platform::DesktopAudioDevice::OpenOrClockOnly({}));
   app::WindowScene::Settings settings;
   settings.name = options.screen;
   settings.characters = options.characters;

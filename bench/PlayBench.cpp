@@ -7,13 +7,13 @@
 // uneven frames.
 //
 // RB_ALLOC_SITES=N prints the N commonest call stacks of the allocations
-// made in the measured minutes (the binary exports its symbols for this).
+// made in the fifth minute, the steady state (the binary exports its
+// symbols for this).
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -23,7 +23,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -38,22 +37,19 @@
 #include "engine/objects/Transform.h"
 #include "engine/objects/World.h"
 #include "engine/settings/Settings.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/time/EngineLoop.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define RB_COUNT_ALLOCS 0
-#else
-#define RB_COUNT_ALLOCS 1
-#endif
 
 namespace {
 
-std::atomic<long long> gAllocs{0};
+using engine::testutil::AllocationCounter;
 
 // Call stacks of counted allocations, kept in a fixed table so that keeping
 // them allocates nothing.
 struct AllocSites {
   static constexpr int kDepth = 7;
+  // This, the counter's observer call and operator new.
+  static constexpr int kSkip = 3;
   static constexpr int kSlots = 8192;
   struct Site {
     unsigned long long hash = 0;
@@ -61,23 +57,22 @@ struct AllocSites {
     int depth = 0;
     void* frames[kDepth];
   };
-  bool on = false;
   Site sites[kSlots];
 
   void Record() {
     static thread_local bool inside = false;
     if (inside) return;
     inside = true;
-    void* frames[kDepth + 2];
-    const int n = backtrace(frames, kDepth + 2);
+    void* frames[kDepth + kSkip];
+    const int n = backtrace(frames, kDepth + kSkip);
     unsigned long long h = 1469598103934665603ull;
-    for (int i = 2; i < n; ++i) h = (h ^ reinterpret_cast<unsigned long long>(frames[i])) * 1099511628211ull;
+    for (int i = kSkip; i < n; ++i) h = (h ^ reinterpret_cast<unsigned long long>(frames[i])) * 1099511628211ull;
     for (int probe = 0; probe < kSlots; ++probe) {
       Site& s = sites[(h + static_cast<unsigned long long>(probe)) % kSlots];
       if (s.count == 0) {
         s.hash = h;
-        s.depth = std::max(0, n - 2);
-        std::memcpy(s.frames, frames + 2, sizeof(void*) * static_cast<size_t>(s.depth));
+        s.depth = std::max(0, n - kSkip);
+        std::memcpy(s.frames, frames + kSkip, sizeof(void*) * static_cast<size_t>(s.depth));
       }
       if (s.hash == h) {
         ++s.count;
@@ -100,22 +95,8 @@ struct AllocSites {
 };
 AllocSites gSites;
 
-}  // namespace
-
-#if RB_COUNT_ALLOCS
-// A counting global allocator; malloc/free stand under it on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  gAllocs.fetch_add(1, std::memory_order_relaxed);
-  if (gSites.on) gSites.Record();
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#endif
-
-namespace {
+// Every allocation of the process passes here while the sites are sampled.
+void RecordSite() { gSites.Record(); }
 
 using Clock = std::chrono::steady_clock;
 using game::GameController;
@@ -249,15 +230,16 @@ FrameStats MeasureWindow(LongPlay& play, Window w) {
   FrameStats s;
   play.RunToMusic(w.from);
   s.us.reserve(static_cast<size_t>((w.to - w.from) * 60 + 8));
-  gSites.on = std::getenv("RB_ALLOC_SITES") != nullptr;
-  const long long before = gAllocs.load();
+  const bool sample = std::getenv("RB_ALLOC_SITES") != nullptr && w.from >= kMinute5.from;
+  if (sample) AllocationCounter::SetObserver(RecordSite);
+  const long long before = AllocationCounter::ProcessTotal();
   while (play.playing() && play.musicTime() < w.to) {
     const auto t0 = Clock::now();
     play.Step();
     s.us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
   }
-  s.allocs = gAllocs.load() - before;
-  gSites.on = false;
+  s.allocs = AllocationCounter::ProcessTotal() - before;
+  AllocationCounter::SetObserver(nullptr);
   return s;
 }
 
@@ -297,8 +279,8 @@ void BM_ShippedPlayFrame(benchmark::State& state) {
     state.counters["median_min5_over_min1"] = m5.Percentile(0.5) / m1.Percentile(0.5);
     state.counters["min1_p99_us"] = m1.Percentile(0.99);
     state.counters["min5_p99_us"] = m5.Percentile(0.99);
-    state.counters["min1_allocs_per_frame"] = RB_COUNT_ALLOCS ? m1.AllocsPerFrame() : -1;
-    state.counters["min5_allocs_per_frame"] = RB_COUNT_ALLOCS ? m5.AllocsPerFrame() : -1;
+    state.counters["min1_allocs_per_frame"] = m1.AllocsPerFrame();
+    state.counters["min5_allocs_per_frame"] = m5.AllocsPerFrame();
     state.counters["behaviours_min1"] = static_cast<double>(behavioursMinute1);
     state.counters["behaviours_min5"] = static_cast<double>(engine::detail::World::Get().liveBehaviourCount());
     state.counters["hit_texts_in_use"] = static_cast<double>(HitTextsInUse(play.controller()));
@@ -307,7 +289,7 @@ void BM_ShippedPlayFrame(benchmark::State& state) {
       state.counters["missed"] = gc->missCount;
     }
     if (const char* top = std::getenv("RB_ALLOC_SITES"))
-      gSites.Print(std::atoi(top), static_cast<long long>(m1.us.size()) + static_cast<long long>(m5.us.size()));
+      gSites.Print(std::atoi(top), static_cast<long long>(m5.us.size()));
   }
 }
 BENCHMARK(BM_ShippedPlayFrame)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

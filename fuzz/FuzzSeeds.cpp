@@ -186,6 +186,20 @@ void Archives() {
        "\"text\"},{\"name\":\"../up.txt\"}]}\0a/b.txt|unlisted\nbody"s);
 }
 
+// Song archives as a content host serves them: the demo stage as the song
+// "fuzz", whole and as an entry list.
+void SongArchives() {
+  const std::vector<uint8_t> map = ReadAsset("maps/neon-stride.json");
+  engine::AssetArchiveWriter w;
+  w.name = "fuzz";
+  w.Add("maps/fuzz.json", "text", map);
+  w.Add("stages/fuzz/background.png", "texture", ReadAsset("stages/neon-stride/background.png"));
+  Seed("song_archive_fuzz", "song.zip", w.ToBytes());
+  Seed("song_archive_fuzz", "entries.txt",
+       "maps/fuzz.json|text\n{\"name\":\"fuzz\",\"bpm\":120,\"noteDatas\":[\"Level/fuzz\"],"
+       "\"musicInst\":\"MusicData/fuzz\"}\0Level/fuzz.json|text\n{\"bpm\":120}\0MusicData/fuzz.wav|audio\nRIFF"s);
+}
+
 void Stages() {
   for (const char* f : {"maps/neon-stride.json", "maps/echo-bloom.json"}) CopyAsset("stage_map_fuzz", f);
   for (const char* f : {"characters/hero/hero.json", "characters/pal/pal.json", "characters/reed/reed.json"})
@@ -247,6 +261,16 @@ void Sounds() {
   Seed("audio_clip_fuzz", "tone-float.wav",
        engine::AudioFile::Encode(engine::AudioFileFormat::WavFloat, stereo, 2, 11025));
   Seed("audio_clip_fuzz", "tone.flac", engine::AudioFile::Encode(engine::AudioFileFormat::Flac, stereo, 2, 11025));
+  // The rhythm analysis: a gap byte, then clicks every half second.
+  std::vector<float> clicks(8000 * 2, 0.0f);
+  for (size_t at = 2000; at < clicks.size(); at += 4000)
+    for (size_t i = 0; i < 160 && at + i < clicks.size(); ++i) clicks[at + i] = 0.8f * std::sin(static_cast<float>(i) * 0.3f);
+  for (uint8_t gap : {uint8_t{0}, uint8_t{4}}) {
+    std::vector<uint8_t> input{gap};
+    const auto wav = engine::AudioFile::Encode(engine::AudioFileFormat::Wav16, clicks, 1, 8000);
+    input.insert(input.end(), wav.begin(), wav.end());
+    Seed("rhythm_analysis_fuzz", "clicks-gap" + std::to_string(gap) + ".wav", input);
+  }
 }
 
 void Texts() {
@@ -332,6 +356,7 @@ int main(int argc, char** argv) {
   Records();
   ObjectFiles();
   Archives();
+  SongArchives();
   Stages();
   Pictures();
   Sounds();

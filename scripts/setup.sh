@@ -24,6 +24,7 @@ PACKAGES=(
   libcurl4-openssl-dev
   libcpp-httplib-dev
   libgif-dev
+  libssl-dev
   libpugixml-dev
   libsdl2-dev
   libsdl2-ttf-dev

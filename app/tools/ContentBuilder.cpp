@@ -1,5 +1,8 @@
 #include "app/tools/ContentBuilder.h"
 
+#include <openssl/evp.h>
+
+#include <cmath>
 #include <algorithm>
 #include <filesystem>
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include "app/tools/FormsContent.h"
 #include "app/tools/Pictures.h"
 #include "app/tools/Synth.h"
+#include "engine/archives/AssetArchiveWriter.h"
 #include "engine/audio/AudioFile.h"
 #include "engine/json/Json.h"
 
@@ -117,6 +121,7 @@ class Writer {
 };
 
 const char* const kDemoWeek = "week-demo";
+const char* const kPracticeWeek = "week-tutorial";
 
 struct Anim {
   std::string name;
@@ -420,7 +425,7 @@ OrderedJson StageCharacterEntry(const std::string& name, double x, double y, boo
 }
 
 // Every stage has the partner; only charts with partner sections let her sing.
-void WriteStageMap(Writer& out, const SongPlan& plan, bool partnerSings, bool withVoiceChart) {
+OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoiceChart) {
   OrderedJson m = OrderedJson::object();
   m["name"] = plan.id;
   m["background"] = "stages/" + plan.id + "/background";
@@ -500,7 +505,11 @@ void WriteStageMap(Writer& out, const SongPlan& plan, bool partnerSings, bool wi
   handler["isShakeScale"] = false;
   handler["listNoteEvents"] = NoteEventItems(plan);
   m["dataEventHandler"] = handler;
-  out.Json("maps/" + plan.id + ".json", m);
+  return m;
+}
+
+void WriteStageMap(Writer& out, const SongPlan& plan, bool partnerSings, bool withVoiceChart) {
+  out.Json("maps/" + plan.id + ".json", StageMapJson(plan, partnerSings, withVoiceChart));
 }
 
 OrderedJson SongEntry(const SongPlan& plan, int week) {
@@ -548,7 +557,8 @@ OrderedJson SongEntry(const SongPlan& plan, int week) {
 
 // The shipped catalogue may list other songs too: the demo week's entries
 // replace their earlier copies and everything else stays as it was.
-void WriteCatalogue(Writer& out, const std::string& root, const std::vector<SongPlan>& songs) {
+void WriteCatalogue(Writer& out, const std::string& root, const std::vector<SongPlan>& songs,
+                    const std::vector<SongPlan>& practice) {
   const std::string rel = "SongData.json";
   OrderedJson c = OrderedJson::object();
   if (std::ifstream in(fs::path(root) / rel, std::ios::binary); in) {
@@ -567,6 +577,7 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
   };
   std::set<std::string> ids;
   for (const auto& p : songs) ids.insert(p.id);
+  for (const auto& p : practice) ids.insert(p.id);
   auto keepOthers = [&](const char* key, auto isOurs) {
     OrderedJson kept = OrderedJson::array();
     if (c.contains(key) && c[key].is_array())
@@ -581,6 +592,13 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
     c["listSong"].push_back(SongEntry(p, 1));
     c["listNewSongsID"].push_back(p.id);
   }
+  // Practice songs stand in a week of their own, out of the demo week's story.
+  for (const auto& p : practice) {
+    OrderedJson e = SongEntry(p, 0);
+    e["weekId"] = kPracticeWeek;
+    e["hasNoteUpMode"] = false;
+    c["listSong"].push_back(e);
+  }
   c["weeksRelationships"].push_back({{"weekId", kDemoWeek}, {"nextWeeksId", OrderedJson::array()},
                                      {"previousWeeksId", OrderedJson::array()},
                                      {"nextWeeksIdCanUnlock", OrderedJson::array()}});
@@ -593,7 +611,93 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
   out.Text(rel, c.dump(2) + "\n");
 }
 
+std::string Sha256Hex(const std::vector<uint8_t>& bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr) != 1) return "";
+  static const char* kDigits = "0123456789abcdef";
+  std::string out;
+  for (unsigned int i = 0; i < size; ++i) {
+    out += kDigits[digest[i] >> 4];
+    out += kDigits[digest[i] & 15];
+  }
+  return out;
+}
+
+// A served song's archive: its stage map, charts, event list, background and
+// music; the characters and the count-in are the game's own.
+std::vector<uint8_t> SongArchiveBytes(const SongPlan& plan, const BuildOptions& options, std::string& error) {
+  engine::AssetArchiveWriter archive;
+  archive.name = plan.id;
+  archive.AddText("maps/" + plan.id + ".json", StageMapJson(plan, true, false).dump(1, '\t') + "\n");
+  for (Difficulty d : kDifficulties)
+    archive.AddText("Level/" + plan.id + DifficultySuffix(d) + ".json", ChartSectionFormat(plan, d).dump() + "\n");
+  archive.AddText("Level/" + plan.id + "-events.json", EventList(plan).dump(1, '\t') + "\n");
+  archive.Add("stages/" + plan.id + "/background.png", "texture",
+              DrawBackground(plan.seed, Color32(20, 24, 40, 255), Color32(230, 110, 40, 255)).EncodePNG());
+  if (options.audio) {
+    std::string err;
+    auto music = engine::AudioFile::Encode(engine::AudioFileFormat::Mp3, RenderInstrumental(plan), 1, kSampleRate, &err);
+    if (music.empty()) {
+      error = plan.id + ": " + err;
+      return {};
+    }
+    archive.Add("MusicData/" + MusicFileNames(plan)[0] + ".mp3", "audio", std::move(music));
+  }
+  return archive.ToBytes();
+}
+
 }  // namespace
+
+std::vector<SongPlan> ServedSongs() { return {MakeCinderDrift()}; }
+
+BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& options) {
+  Writer out(outDir);
+  OrderedJson listSong = OrderedJson::array();
+  OrderedJson newIds = OrderedJson::array();
+  for (const auto& plan : DemoSongs()) {
+    listSong.push_back(SongEntry(plan, 1));
+    newIds.push_back(plan.id);
+  }
+  for (const auto& plan : ServedSongs()) {
+    std::string error;
+    const std::vector<uint8_t> bytes = SongArchiveBytes(plan, options, error);
+    if (bytes.empty()) {
+      out.result.error = error.empty() ? plan.id + ": the archive could not be written" : error;
+      return out.result;
+    }
+    out.Bytes("bundles/" + plan.id, bytes);
+    OrderedJson entry = SongEntry(plan, 1);
+    entry["isIncludeInBuild"] = false;
+    // Relative to the catalogue's own host; every difficulty takes the normal entry.
+    entry["songUrlCollection"]["songUrls"][1]["assetUrl"] = "/bundles/" + plan.id;
+    entry["songUrlCollection"]["songUrls"][1]["sha256"] = Sha256Hex(bytes);
+    entry["bundleFileSize"] = std::round(static_cast<double>(bytes.size()) / 10485.76) / 100.0;
+    listSong.push_back(entry);
+    newIds.push_back(plan.id);
+  }
+  OrderedJson c = OrderedJson::object();
+  c["listSong"] = listSong;
+  c["listNewSongsID"] = newIds;
+  c["listHotSongsID"] = OrderedJson::array();
+  c["weeksRelationships"] = OrderedJson::array({{{"weekId", kDemoWeek},
+                                                 {"nextWeeksId", OrderedJson::array()},
+                                                 {"previousWeeksId", OrderedJson::array()},
+                                                 {"nextWeeksIdCanUnlock", OrderedJson::array()}}});
+  c["modInfos"] = OrderedJson::array();
+  c["cloudSongDataUrl"] = "";
+  c["cloudSongDataBackupUrl"] = "";
+  c["buildVersion"] = 1;
+  c["numSongBuild"] = static_cast<int>(DemoSongs().size());
+  c["eventDataMasters"] = OrderedJson::array();
+  c["localAdsBanners"] = OrderedJson::array();
+  engine::AssetArchiveWriter catalogue;
+  catalogue.name = "songdata";
+  catalogue.AddText("SongData.asset", c.dump(2) + "\n");
+  out.Bytes(kServedCataloguePath, catalogue.ToBytes());
+  out.result.ok = out.result.error.empty();
+  return out.result;
+}
 
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
@@ -605,7 +709,11 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   std::vector<SongPlan> songs;
   if (options.longSongs.empty()) songs = DemoSongs();
   for (const LongSong& l : options.longSongs) songs.push_back(MakeLongSong(l.id, l.seconds, l.notes));
-  for (const auto& plan : songs) {
+  // The practice song the note-delay screen plays ships whole, a stage of its
+  // own too; its catalogue entry ships with the catalogue.
+  std::vector<SongPlan> shipped = songs;
+  if (options.longSongs.empty()) shipped.push_back(MakeTutorial());
+  for (const auto& plan : shipped) {
     // The tempo-changing song uses the section format, the voiced one the compact format.
     bool sectionFormat = !plan.hasVoice;
     for (Difficulty d : kDifficulties) {
@@ -633,7 +741,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
       if (plan.hasVoice) out.Audio("MusicData/" + names[1] + ".mp3", engine::AudioFileFormat::Mp3, render(true));
     }
   }
-  WriteCatalogue(out, outDir, songs);
+  WriteCatalogue(out, outDir, songs, std::vector<SongPlan>(shipped.begin() + static_cast<long>(songs.size()), shipped.end()));
   out.result.ok = out.result.error.empty();
   return out.result;
 }

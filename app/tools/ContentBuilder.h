@@ -32,6 +32,17 @@ struct BuildResult {
 
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options = {});
 
+// Where the content server's catalogue lies under its folder (and its host).
+inline constexpr const char* kServedCataloguePath = "SongData/catalogue";
+
+// The content server's folder: the archive of each song outside the build
+// ("bundles/<id>") and a catalogue archive listing the demo songs and those,
+// each with its relative address and its archive's SHA-256.
+BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& options = {});
+
+// The songs the content server hands out, not in the build.
+std::vector<SongPlan> ServedSongs();
+
 // The demo songs, in catalogue order.
 std::vector<SongPlan> DemoSongs();
 

@@ -246,6 +246,30 @@ SongPlan MakeEchoBloom() {
   return plan;
 }
 
+SongPlan MakeCinderDrift() {
+  SongPlan plan;
+  plan.id = "cinder-drift";
+  plan.songName = "Cinder Drift";
+  plan.singer = "Rival";
+  plan.seed = 0x43494E44ull;
+  plan.keyRoot = 52;  // E minor
+  plan.minorKey = true;
+  plan.hasVoice = false;
+  // 18 bars at 132 BPM: about 33 s of music.
+  plan.tempo.segments = {{0, 132}};
+  // Em C G D
+  plan.bars = PhraseBars(18, 2, {{0, true}, {8, false}, {3, false}, {10, false}});
+  for (int b = 10; b < 16; ++b) plan.bars[static_cast<size_t>(b)].intense = true;
+  ComposeMelodyAndDrums(plan);
+  TagPhraseEnds(plan, Side::Player, "hey");
+  plan.events = {
+      {2, 0, "Add Camera Zoom", "0.03", "0.5", {}},
+      {10, 0, "Screen Shake", "0.2,0.015", "0.2,0.01", {}},
+      {17, 0, "Play Animation", "Hey", "player", {}},
+  };
+  return plan;
+}
+
 SongPlan MakeLongSong(const std::string& id, double seconds, int notes) {
   SongPlan plan;
   plan.id = id;
@@ -305,6 +329,37 @@ SongPlan MakeLongSong(const std::string& id, double seconds, int notes) {
   plan.events.push_back({bars - 1, 0, "Play Animation", "Hey", "player"});
   std::stable_sort(plan.events.begin(), plan.events.end(),
                    [](const EventCue& a, const EventCue& b) { return a.AbsStep() < b.AbsStep(); });
+  return plan;
+}
+
+SongPlan MakeTutorial() {
+  SongPlan plan;
+  plan.id = "tutorial";
+  plan.songName = "First Steps";
+  plan.singer = "Coach Lumi";
+  plan.seed = 0x54555452ull;
+  plan.keyRoot = 48;  // C major
+  plan.minorKey = false;
+  plan.tempo.segments = {{0, 120}};
+  // A bar of count-in kicks, then one plain note on every beat: the delay
+  // screen's taps are matched against notes the ear can find at once.
+  plan.bars = PhraseBars(8, 1, {{0, false}, {5, false}, {7, false}, {0, false}});
+  for (BarPlan& b : plan.bars) b.side = Side::Player;
+  for (int bar = 0; bar < 8; ++bar)
+    for (int beat = 0; beat < kBeatsPerBar; ++beat)
+      plan.drums.push_back({bar, beat * kStepsPerBeat, beat % 2 == 0 ? DrumKind::Kick : DrumKind::Snare});
+  for (int bar = 1; bar < 8; ++bar)
+    for (int beat = 0; beat < kBeatsPerBar; ++beat) {
+      PlanNote n;
+      n.bar = bar;
+      n.step = beat * kStepsPerBeat;
+      n.lengthSteps = 2;
+      n.midi = plan.keyRoot + 12 + ScaleSemitone(false, beat == 3 ? 4 : beat * 2);
+      n.lane = beat;
+      plan.melody.push_back(n);
+    }
+  plan.chartEveryNote = true;
+  plan.tailSeconds = 2;
   return plan;
 }
 

@@ -1,14 +1,27 @@
 #include "content/delivery/AssetDeliveryDownload.h"
 
+#include <cmath>
+
+#include "content/delivery/AssetBundleCenter.h"
+#include "content/delivery/SongArchiveCheck.h"
+#include "content/delivery/StageAssetHold.h"
 #include "content/delivery/StageMapBuilder.h"
+#include "content/resources/SelectionStore.h"
+#include "content/songs/SongServices.h"
 #include "content/util/DebugLogger.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
+#include "engine/routines/Routines.h"
 #include "engine/settings/Settings.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/Format.h"
+#include "online/gateway/ApplicationClient.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/sceneflow/SceneLoading.h"
 
 namespace game {
 
@@ -26,12 +39,46 @@ GameObject* FindBelow(GameObject* root, const std::string& name) {
   return nullptr;
 }
 
+// Only a loading screen that is up shows the text: a download must not bring one up.
+void ShowLoadingText(const std::string& text) {
+  if (SceneLoading* loading = SceneLoading::instance.get()) loading->ShowCustomLoadingText(text);
+}
+
+std::string Label(const Song& song) {
+  return SceneFlowServices::TranslateContent(song.HasCachedAsset() ? "Loading song from cached" : "Downloading map");
+}
+
+std::string SizeNote(const Song& song) {
+  if (song.bundleFileSize <= 0) return "";
+  return Format(" of {0}MB", song.bundleFileSize);
+}
+
+// Named for the log and the failure paths below.
+struct Addresses {
+  std::string url;
+  std::string backup;
+};
+
+// The main server's address first unless the player chose the backup one.
+Addresses PickAddresses(const Song& song) {
+  const std::string asset = song.AssetUrl().value_or("");
+  const std::string backup = song.BackupAssetUrl().value_or("");
+  const bool main = SongServices::IsUseMainServer();
+  const std::string& first = main ? asset : backup;
+  const std::string& second = main ? backup : asset;
+  if (first.empty()) return {second, ""};
+  return {first, second};
+}
+
 }  // namespace
 
 AssetDeliveryDownload& AssetDeliveryDownload::Instance() {
   static AssetDeliveryDownload* instance = [] {
     auto* s = new AssetDeliveryDownload();
-    EngineStatics::OnReset([s] { s->Reset(); });
+    EngineStatics::OnReset([s] {
+      s->Reset();
+      assetClient = nullptr;
+    });
     return s;
   }();
   return *instance;
@@ -48,21 +95,42 @@ void AssetDeliveryDownload::Reset() {
   loadedBundles_.clear();
 }
 
-void AssetDeliveryDownload::SetLoadedBundle(const std::shared_ptr<Song>& song) {
+IAssetClient& AssetDeliveryDownload::Client() {
+  if (assetClient) return assetClient();
+  return ApplicationClient::Instance()->AssetClient();
+}
+
+std::string AssetDeliveryDownload::DownloadingText(const Song& song, float progress) {
+  const int percent = static_cast<int>(std::trunc(progress * 100.0f));
+  return Format("{0} {1}...{2}%", Label(song), song.songName, percent) + SizeNote(song);
+}
+
+std::string AssetDeliveryDownload::DownloadedText(const Song& song) {
+  return Label(song) + " " + song.songName + "...100%" + SizeNote(song);
+}
+
+void AssetDeliveryDownload::SetLoadedBundle(const std::shared_ptr<Song>& song, std::function<void()> onLoaded,
+                                            std::shared_ptr<AssetArchive> archive) {
   auto bundle = std::make_shared<Bundle>();
   bundle->songId = song->id;
+  bundle->archive = std::move(archive);
   currentBundle_ = bundle;
   isDone = true;
   lastSong = song;
   loadedDifficulty = Song::gameDifficultMode();
   loadedBundles_.push_back(bundle);
+  if (onLoaded) onLoaded();
   DebugLogger::LogInfo("All asset packs loaded");
 }
 
+std::shared_ptr<AssetArchive> AssetDeliveryDownload::CurrentArchive() const {
+  return IsCurrentOpen() ? currentBundle_->archive : nullptr;
+}
+
 AssetDeliveryDownload::Bundle& AssetDeliveryDownload::BundleFor(const std::string& songId) {
-  if (currentBundle_ && currentBundle_->open && currentBundle_->songId == songId) return *currentBundle_;
+  if (IsCurrentOpen() && !currentBundle_->archive && currentBundle_->songId == songId) return *currentBundle_;
   for (auto& b : loadedBundles_)
-    if (b->open && b->songId == songId) return *b;
+    if (b->IsOpen() && !b->archive && b->songId == songId) return *b;
   // Built-in maps asked for without opening the song still count as loaded, so an unload frees them.
   auto bundle = std::make_shared<Bundle>();
   bundle->songId = songId;
@@ -70,20 +138,90 @@ AssetDeliveryDownload::Bundle& AssetDeliveryDownload::BundleFor(const std::strin
   return *bundle;
 }
 
+void AssetDeliveryDownload::RecordDownloadTime(const Song& song) {
+  SelectionStore::Get().SetSongAssetCachedTime(song.id, DateTime::Now());
+}
+
+bool AssetDeliveryDownload::KeepCachedArchiveIfGood(const Song& song, const std::string& path) {
+  if (!File::Exists(path)) return false;
+  auto check = SongArchiveCheck::CheckSong(path, song);
+  if (check) return true;
+  Debug::LogError("Song archive " + path + " of " + song.id + " " + check.error + "; deleted");
+  File::Delete(path);
+  SongServices::ClearSongAssetTime(song.id);
+  return false;
+}
+
+// ---------------------------------------------------------------- check and load
+
 Routine AssetDeliveryDownload::CheckAndDownloadMap(std::shared_ptr<Song> song, bool autoUnloadAsset,
                                                    bool unloadAllLoadedObjects, std::function<void(float)> onProgress) {
-  (void)autoUnloadAsset;  // only the store's asset packs unload first, and they are not delivered here
-  (void)unloadAllLoadedObjects;
   if (!song) co_return;
   DebugLogger::LogInfo("CheckAndDownloadMap : last  song id : " + (lastSong ? lastSong->id : std::string("null")) +
-                       " song id : " + song->id + " current asset : " +
-                       (currentBundle_ && currentBundle_->open ? "True" : "False"));
+                       " song id : " + song->id + " current asset : " + (IsCurrentOpen() ? "True" : "False"));
   const Difficulty now = Song::gameDifficultMode();
-  if (lastSong && lastSong->id == song->id && currentBundle_ && currentBundle_->open &&
+  if (lastSong && lastSong->id == song->id && IsCurrentOpen() &&
       song->GetCachedAssetPath(now) == song->GetCachedAssetPath(loadedDifficulty)) {
     if (onProgress) onProgress(1);
     co_return;
   }
+
+  if (song->NeedToDownloadAsset()) {
+    const auto path = song->GetCachedAssetPath(now);
+    if (!path) co_return;  // an id that is no file name has no cache (logged)
+    // A damaged cached copy would be served as it is: it goes, and is fetched again.
+    KeepCachedArchiveIfGood(*song, *path);
+    const Addresses to = PickAddresses(*song);
+    HttpRoutine download = Client().Download(to.url, *path, 1, false, to.backup, false);
+    while (download.MoveNext()) {
+      if (!download.HasValue()) {
+        Wait step = download.Current();
+        co_await step;
+        continue;
+      }
+      HttpResult value = download.Value();
+      co_await NextFrame();
+      if (const auto* progress = As<HttpProgress>(value)) {
+        const std::string text = DownloadingText(*song, progress->Progress);
+        if (onProgress) onProgress(progress->Progress);
+        ShowLoadingText(text);
+        continue;
+      }
+      bool failed = As<HttpError>(value) != nullptr;
+      if (const auto* response = As<HttpClientResponse>(value)) {
+        ShowLoadingText(DownloadedText(*song));
+        if (KeepCachedArchiveIfGood(*song, *path)) {
+          auto opened = std::make_shared<std::shared_ptr<AssetArchive>>();
+          {
+            Routine open = AssetBundleCenter::Instance()->LoadLocalAssetBundleAsync(
+                *path, true, [opened](std::shared_ptr<AssetArchive> a) { *opened = std::move(a); });
+            co_await std::move(open);
+          }
+          if (*opened) {
+            SetLoadedBundle(song, nullptr, *opened);
+            if (!response->IsFromCache) RecordDownloadTime(*song);
+          } else {
+            // Checked but not opened (the registry says why): the copy is no good.
+            File::Delete(*path);
+          }
+          if (onProgress) onProgress(1);
+          continue;
+        }
+        failed = true;  // a download that is not a whole, matching song archive
+      }
+      if (!failed) continue;
+      if (song->isIncludeInBuild || GetMap(*song)) co_return;
+      DebugLogger::LogInfo("This song is load from server");
+      LoadPack(song, nullptr, nullptr, autoUnloadAsset, unloadAllLoadedObjects);
+      {
+        Wait packDone = Until([this] { return isDone; });
+        co_await packDone;
+      }
+      if (onProgress) onProgress(1);
+    }
+    co_return;
+  }
+
   if (song->isIncludeInBuild) {
     if (!SafePath::IsSafeId(song->id)) {
       Debug::LogError("Song id \"" + song->id + "\" is not a safe file name");
@@ -91,27 +229,133 @@ Routine AssetDeliveryDownload::CheckAndDownloadMap(std::shared_ptr<Song> song, b
       co_return;
     }
     DebugLogger::LogInfo("Load from streaming asset : maps/" + song->id);
-    SetLoadedBundle(song);
+    SetLoadedBundle(song, nullptr, nullptr);
     GetMap(*song);  // the bundle holds the built map from now on
     if (onProgress) onProgress(1);
     co_return;
   }
-  if (!song->NeedToDownloadAsset() && GetMap(*song)) {
+
+  if (GetMap(*song)) {
     lastSong = song;
     if (onProgress) onProgress(1);
     co_return;
   }
   DebugLogger::LogInfo("This song is load from server");
-  co_await FailDelivery(song, onProgress);
-}
-
-Routine AssetDeliveryDownload::FailDelivery(std::shared_ptr<Song> song, std::function<void(float)> onProgress) {
-  isDone = false;
-  co_await NextFrame();
-  isDone = true;
-  Debug::LogError("Couldn't load pack " + song->weekId + " : Not support asset delivery");
+  LoadPack(song, nullptr, nullptr, autoUnloadAsset, unloadAllLoadedObjects);
+  {
+    Wait packDone = Until([this] { return isDone; });
+    co_await packDone;
+  }
   if (onProgress) onProgress(1);
 }
+
+// ---------------------------------------------------------------- download only
+
+Routine AssetDeliveryDownload::DownloadMap(std::shared_ptr<Song> song, bool autoUnloadAsset,
+                                           std::function<void()> onSuccess, std::function<void()> onFail,
+                                           std::function<void(float)> onProgress) {
+  // Exactly one outcome reaches the caller, whatever path the download takes.
+  auto told = std::make_shared<bool>(false);
+  auto succeed = [told, onSuccess] {
+    if (*told) return;
+    *told = true;
+    if (onSuccess) onSuccess();
+  };
+  auto fail = [told, onFail] {
+    if (*told) return;
+    *told = true;
+    if (onFail) onFail();
+  };
+  if (!song) {
+    fail();
+    co_return;
+  }
+  if (song->NeedToDownloadAsset()) {
+    const auto path = song->GetCachedAssetPath(Song::gameDifficultMode());
+    if (!path) {
+      fail();
+      co_return;
+    }
+    KeepCachedArchiveIfGood(*song, *path);
+    // The main-server choice is the play's; the queue always asks the main address first.
+    HttpRoutine download =
+        Client().Download(song->AssetUrl().value_or(""), *path, 1, false, song->BackupAssetUrl().value_or(""), false);
+    while (download.MoveNext()) {
+      if (!download.HasValue()) {
+        Wait step = download.Current();
+        co_await step;
+        continue;
+      }
+      HttpResult value = download.Value();
+      co_await NextFrame();
+      if (const auto* progress = As<HttpProgress>(value)) {
+        if (onProgress) onProgress(progress->Progress);
+        continue;
+      }
+      bool failed = As<HttpError>(value) != nullptr;
+      if (const auto* response = As<HttpClientResponse>(value)) {
+        if (KeepCachedArchiveIfGood(*song, *path)) {
+          DebugLogger::LogInfo("Download file completed :: " + song->id);
+          isDone = true;
+          succeed();
+          if (!response->IsFromCache) RecordDownloadTime(*song);
+          Wait settled = Until([this] { return isDone; });
+          co_await settled;
+          continue;
+        }
+        failed = true;
+      }
+      if (!failed) continue;
+      if (song->isIncludeInBuild || GetMap(*song)) break;
+      DebugLogger::LogInfo("This song is load from server");
+      LoadPack(song, succeed, fail, autoUnloadAsset, true);
+      Wait packDone = Until([this] { return isDone; });
+      co_await packDone;
+    }
+  } else if (!song->isIncludeInBuild && !GetMap(*song)) {
+    DebugLogger::LogInfo("This song is load from server");
+    LoadPack(song, succeed, fail, autoUnloadAsset, true);
+    Wait packDone = Until([this] { return isDone; });
+    co_await packDone;
+  } else {
+    succeed();
+  }
+  // A download that ended without a word (its error came for a song whose
+  // map is at hand) did not bring the archive.
+  fail();
+}
+
+// ---------------------------------------------------------------- packs
+
+void AssetDeliveryDownload::LoadPack(const std::shared_ptr<Song>& song, std::function<void()> onSuccess,
+                                     std::function<void()> failCallback, bool autoUnloadAsset,
+                                     bool unloadAllLoadedObjects) {
+  (void)onSuccess;  // a pack never arrives
+  isDone = false;
+  if (autoUnloadAsset && currentBundle_ && currentBundle_->IsOpen()) {
+    DebugLogger::LogInfo("Unload current asset");
+    if (currentBundle_->archive) currentBundle_->archive->Unload(unloadAllLoadedObjects);
+    if (unloadAllLoadedObjects)
+      for (auto& [key, o] : currentBundle_->objects)
+        if (o) DestroyImmediate(o.get());
+    currentBundle_->objects.clear();
+    currentBundle_->open = false;
+    std::erase(loadedBundles_, currentBundle_);
+    currentBundle_.reset();
+    loadedDifficulty = Difficulty::normal;
+  }
+  Routines::StartDetached(PackRoutine(song, std::move(failCallback)));
+}
+
+Routine AssetDeliveryDownload::PackRoutine(std::shared_ptr<Song> song, std::function<void()> failCallback) {
+  co_await NextFrame();
+  AssetDeliveryDownload& self = Instance();
+  self.isDone = true;
+  Debug::LogError("Couldn't load pack " + (song ? song->weekId : std::string()) + " : Not support asset delivery");
+  if (failCallback) failCallback();
+}
+
+// ---------------------------------------------------------------- maps
 
 GameObject* AssetDeliveryDownload::GetMap(const Song& song) {
   if (!SafePath::IsSafeId(song.id)) {
@@ -141,12 +385,23 @@ GameObject* AssetDeliveryDownload::FindMapAsset(const std::string& name, bool bu
 }
 
 GameObject* AssetDeliveryDownload::GetMapAssetFromBunlde(const std::string& name) {
-  if (!currentBundle_ || !currentBundle_->open) return nullptr;
+  if (!IsCurrentOpen()) return nullptr;
+  Bundle& bundle = *currentBundle_;
   // Templates by their file's id (a difficulty's map file may call its
-  // object anything), then parts of them by object name.
-  for (auto& [key, o] : currentBundle_->objects)
+  // object anything), then an archive's own, then parts of them by name.
+  for (auto& [key, o] : bundle.objects)
     if (o && key == name) return o.get();
-  for (auto& [key, o] : currentBundle_->objects)
+  if (const auto& archive = bundle.archive; archive && !name.empty()) {
+    GameObject* built = nullptr;
+    const std::string mapEntry = StageAssetHold::EntryFor(*archive, "maps/" + name);
+    if (!mapEntry.empty() && archive->KindOf(mapEntry) == "text") built = StageMapBuilder::BuildFromArchive(archive, mapEntry);
+    else if (archive->KindOf(name) == "template") built = archive->LoadTemplate(name);
+    if (built) {
+      bundle.objects.emplace_back(name, built);
+      return built;
+    }
+  }
+  for (auto& [key, o] : bundle.objects)
     if (o)
       if (GameObject* part = FindBelow(o.get(), name)) return part;
   return nullptr;
@@ -158,6 +413,7 @@ void AssetDeliveryDownload::UnloadAllCurrentAssets(const Song& song) {
     for (auto& [key, o] : b->objects)
       if (o) DestroyImmediate(o.get());
     b->objects.clear();
+    if (b->archive) b->archive->Unload(true);
     b->open = false;
   }
   loadedBundles_.clear();
@@ -174,7 +430,7 @@ bool AssetDeliveryDownload::IsDownloaded(const Song& song) {
 
 bool AssetDeliveryDownload::IsLoaded(const Song& song) {
   if (song.isIncludeInBuild) return true;
-  const bool open = currentBundle_ && currentBundle_->open && lastSong && lastSong->id == song.id;
+  const bool open = IsCurrentOpen() && lastSong && lastSong->id == song.id;
   if (open && song.GetCachedAssetPath(Song::gameDifficultMode()) == song.GetCachedAssetPath(loadedDifficulty)) return true;
   if (song.NeedToDownloadAsset()) {
     auto path = song.GetCachedAssetPath(Song::gameDifficultMode());
@@ -185,7 +441,7 @@ bool AssetDeliveryDownload::IsLoaded(const Song& song) {
 
 std::vector<GameObject*> AssetDeliveryDownload::CurrentObjects() const {
   std::vector<GameObject*> out;
-  if (currentBundle_ && currentBundle_->open)
+  if (IsCurrentOpen())
     for (auto& [key, o] : currentBundle_->objects)
       if (o) out.push_back(o.get());
   return out;

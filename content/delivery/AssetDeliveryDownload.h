@@ -1,10 +1,13 @@
 #pragma once
 // The one service that knows which song's stage content is open. A song
 // built into the game has its "bundle" in the assets folder: its map file
-// ("maps/<id>.json", or one per difficulty) and what that file names. Map
-// templates are built once per song and kept until the content is unloaded;
-// callers Instantiate copies of them. Songs that would need a download have
-// no delivery in this build: their maps are never found.
+// ("maps/<id>.json", or one per difficulty) and what that file names. Every
+// other song downloads a song archive from its address into the cache
+// ("<data>/bundles/<id><suffix>"); the archive is checked before it is used
+// (whole zip, data entries only, its stage map there, the catalogue's
+// SHA-256 when given) and a bad one is deleted and counts as a failed
+// download. Map templates are built once per song and kept until the content
+// is unloaded; callers Instantiate copies of them.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,36 +15,57 @@
 
 #include "content/songs/Song.h"
 #include "core/play/level/LevelModes.h"
+#include "engine/archives/AssetArchive.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
 
 namespace game {
 
+class IAssetClient;
+
 class AssetDeliveryDownload {
  public:
   static AssetDeliveryDownload& Instance();
 
-  // Makes the song's content available: a built-in song's bundle is opened
-  // (its map built) and the routine ends at once with progress 1. A song
-  // that is not built in fails its delivery one frame later (logged).
+  // The download client; none: the application client's asset client.
+  static inline std::function<IAssetClient&()> assetClient;
+
+  // Makes the song's content available: the open bundle, a built-in song's
+  // map files, or its archive from the cache or its (main or backup)
+  // address, checked and opened. Reports no failure: callers ask IsLoaded
+  // or GetMap afterwards. Progress goes to onProgress and the loading text.
   engine::Routine CheckAndDownloadMap(std::shared_ptr<Song> song, bool autoUnloadAsset, bool unloadAllLoadedObjects,
                                       std::function<void(float)> onProgress);
+  // Brings the song's archive onto the device without opening it. Ends
+  // with exactly one of onSuccess and onFail (either may be empty).
+  engine::Routine DownloadMap(std::shared_ptr<Song> song, bool autoUnloadAsset, std::function<void()> onSuccess,
+                              std::function<void()> onFail, std::function<void(float)> onProgress);
   // The song's map template (inactive) for the current difficulty, else,
   // off normal, the one under the bare id; none when neither exists.
   engine::GameObject* GetMap(const Song& song);
   // The object of that name in the open bundle: a map template by its file's
-  // id, else a part of one by object name; none when no bundle is open.
+  // id (built from the archive on first use), an archive's own template, or a
+  // part of a built map by object name; none when no bundle is open.
   engine::GameObject* GetMapAssetFromBunlde(const std::string& name);
   // The open bundle first, then for a built-in song the map file of that
   // name, kept with the bundle of `songId` (the name itself when empty).
   engine::GameObject* FindMapAsset(const std::string& name, bool builtIn, const std::string& songId = "");
-  // Destroys every loaded template unless they belong to that same song.
+  // Registers the song's bundle as the open one: an archive, or none for a
+  // built-in song's map files.
+  void SetLoadedBundle(const std::shared_ptr<Song>& song, std::function<void()> onLoaded,
+                       std::shared_ptr<engine::AssetArchive> archive);
+  // Store-delivered packs are not delivered here: failCallback runs a frame
+  // later. With autoUnloadAsset the open archive is unloaded first.
+  void LoadPack(const std::shared_ptr<Song>& song, std::function<void()> onSuccess, std::function<void()> failCallback,
+                bool autoUnloadAsset, bool unloadAllLoadedObjects);
+  // Unloads every registered bundle (archives and templates) unless the song
+  // to keep is the one loaded last.
   void UnloadAllCurrentAssets(const Song& song);
   // Whether a song that downloads its content has it on the device; other
   // songs only with the diagnostic switch (callers test isIncludeInBuild).
   bool IsDownloaded(const Song& song);
-  // Built in, or its bundle is the open one.
+  // Built in, or its bundle is the open one, or its archive is on the device.
   bool IsLoaded(const Song& song);
 
   bool isDone = false;
@@ -53,20 +77,33 @@ class AssetDeliveryDownload {
   // Templates of the open bundle, in the order they were built (for tests and tools).
   std::vector<engine::GameObject*> CurrentObjects() const;
   size_t LoadedBundleCount() const { return loadedBundles_.size(); }
+  // The open bundle's archive; none for built-in maps or when nothing is open.
+  std::shared_ptr<engine::AssetArchive> CurrentArchive() const;
+
+  // The loading screen's line while an archive comes in.
+  static std::string DownloadingText(const Song& song, float progress);
+  static std::string DownloadedText(const Song& song);
 
  private:
   struct Bundle {
     std::string songId;
+    std::shared_ptr<engine::AssetArchive> archive;  // none: the built-in map files
     bool open = true;
     // Each template under the name it was asked for (the map file's id).
     std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> objects;
+    bool IsOpen() const { return open && (!archive || archive->IsAlive()); }
   };
 
   AssetDeliveryDownload();
   void Reset();
-  void SetLoadedBundle(const std::shared_ptr<Song>& song);
+  bool IsCurrentOpen() const { return currentBundle_ && currentBundle_->IsOpen(); }
   Bundle& BundleFor(const std::string& songId);
-  engine::Routine FailDelivery(std::shared_ptr<Song> song, std::function<void(float)> onProgress);
+  static IAssetClient& Client();
+  // A cached archive that fails its check is deleted; true when the file is
+  // (still) there and good.
+  static bool KeepCachedArchiveIfGood(const Song& song, const std::string& path);
+  static engine::Routine PackRoutine(std::shared_ptr<Song> song, std::function<void()> failCallback);
+  static void RecordDownloadTime(const Song& song);
 
   std::shared_ptr<Bundle> currentBundle_;
   std::vector<std::shared_ptr<Bundle>> loadedBundles_;

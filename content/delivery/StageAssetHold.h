@@ -2,9 +2,11 @@
 // Keeps the assets a stage or character file named (clips, charts, sheets)
 // alive for as long as the object built from it: the components only hold
 // weak handles, and an unused-asset sweep would otherwise destroy them.
+// A stage read from a song archive looks in the archive first.
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/archives/AssetArchive.h"
@@ -25,6 +27,9 @@ class StageAssetHold : public engine::Behaviour {
   // While a description from an asset archive is read, the names it gives are
   // entries of that archive rather than game assets.
   std::weak_ptr<engine::AssetArchive> archive;
+  // A song archive's stage also takes the game's own assets (its characters,
+  // the count-in) for the names the archive does not carry.
+  bool gameAssetsToo = false;
 
   void Keep(std::shared_ptr<engine::Object> asset) {
     if (asset) assets.push_back(std::move(asset));
@@ -40,7 +45,8 @@ class StageAssetHold : public engine::Behaviour {
       return nullptr;
     }
     std::shared_ptr<T> asset;
-    if (std::shared_ptr<engine::AssetArchive> from = archive.lock()) {
+    std::shared_ptr<engine::AssetArchive> from = archive.lock();
+    if (from) {
       asset = from->LoadAsset<T>(path);
       // Pictures in an archive are textures; a sprite is the whole picture.
       if constexpr (std::is_same_v<T, engine::Sprite>) {
@@ -50,13 +56,22 @@ class StageAssetHold : public engine::Behaviour {
                                                       static_cast<float>(texture->height())),
                                          engine::Vector2(0.5f, 0.5f), 100.0f);
       }
-    } else {
-      asset = engine::Resources::Load<T>(path);
+      // Names without their extension, as the assets name theirs.
+      if (!asset) asset = std::dynamic_pointer_cast<T>(FromArchive(*from, typeid(T), path));
     }
+    if (!asset && (!from || gameAssetsToo)) asset = engine::Resources::Load<T>(path);
     if (!asset) engine::Debug::LogWarning(file + ": " + what + " \"" + path + "\" not found");
     Keep(asset);
     return asset;
   }
+
+  // The archive's entry named by `path` (its name without the extension, as
+  // the assets name theirs) as a text, clip, sprite or texture; none when the
+  // archive has no such entry or it does not read as that type.
+  static std::shared_ptr<engine::Object> FromArchive(engine::AssetArchive& archive, std::type_index type,
+                                                     const std::string& path);
+  // The entry's full name for `path`, or empty.
+  static std::string EntryFor(const engine::AssetArchive& archive, const std::string& path);
 };
 
 }  // namespace game

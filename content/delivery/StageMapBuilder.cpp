@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/delivery/AllModLoader.h"
 #include "content/delivery/StageAssetHold.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "progression/events/DataEventHandler.h"
@@ -15,6 +16,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/files/SafePath.h"
 #include "engine/image/Sprite.h"
+#include "engine/json/Json.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Templates.h"
@@ -312,6 +314,26 @@ void PlaceLyricTexts(Reader& r, GameObject& root) {
   }
 }
 
+// Stages that take turns while the song plays; entries without a safe map id are left out.
+void ReadTimedMaps(Reader& r, GameObject& root, MapData& map) {
+  const JsonNode node = r.doc()["allModLoader"];
+  if (!node.IsObject()) return;
+  GameObject* holder = GameObject::Create("AllModLoader", root.transform());
+  auto* loader = holder->AddComponent<AllModLoader>();
+  if (node["mapPoolSize"].IsNumber()) loader->mapPoolSize = std::max(1, node["mapPoolSize"].AsInt());
+  for (const JsonNode& e : node["listMapId"]) {
+    TimingMap entry;
+    entry.time = e["time"].AsFloat();
+    entry.mapId = e["mapId"].Value();
+    if (!SafePath::IsSafeId(entry.mapId)) {
+      Debug::LogWarning(r.file() + ": timed stage map \"" + entry.mapId + "\" left out");
+      continue;
+    }
+    loader->listMapId.push_back(std::move(entry));
+  }
+  map.allModLoader = holder;
+}
+
 // Atlas animations over the stage: the player gets its files and sprites
 // here and initialises itself when the play's copy of the map starts.
 void PlaceAtlasAnimations(Reader& r, GameObject& root) {
@@ -357,12 +379,15 @@ void PlaceAtlasAnimations(Reader& r, GameObject& root) {
 
 }  // namespace
 
-bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::string& file) {
+bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::string& file,
+                           std::shared_ptr<AssetArchive> archive) {
   if (!doc.IsObject()) {
     Debug::LogError("Stage map " + file + " is not a JSON object");
     return false;
   }
   auto* hold = root.AddComponent<StageAssetHold>();
+  hold->archive = archive;
+  hold->gameAssetsToo = archive != nullptr;
   Reader r(doc, file, *hold);
   if (doc["name"].IsString() && !doc["name"].Value().empty()) root.name = doc["name"].Value();
 
@@ -417,7 +442,35 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
   PlaceAtlasAnimations(r, root);
   ReadPiecesAndTriggers(r, root, *map);
   ReadEventHandler(r, root);
+  ReadTimedMaps(r, root, *map);
   return true;
+}
+
+GameObject* StageMapBuilder::BuildFromArchive(const std::shared_ptr<AssetArchive>& archive, const std::string& entry) {
+  if (!archive || !archive->IsAlive()) return nullptr;
+  const std::string where = archive->name + ": " + entry;
+  auto text = archive->KindOf(entry) == "text" ? std::dynamic_pointer_cast<TextAsset>(archive->LoadAsset(entry)) : nullptr;
+  if (!text) {
+    Debug::LogError("Stage map " + where + " not found");
+    return nullptr;
+  }
+  auto doc = Json::Parse(text->text);
+  if (!doc) {
+    Debug::LogError("Stage map " + where + " does not read: " + doc.error);
+    return nullptr;
+  }
+  std::string name = entry.substr(entry.find_last_of('/') + 1);
+  if (const size_t dot = name.find_last_of('.'); dot != std::string::npos) name = name.substr(0, dot);
+  bool filled = false;
+  GameObject* root = Templates::BuildDormant(name, [&](GameObject& r) {
+    r.SetActive(false);
+    filled = Fill(r, *doc, where, archive);
+  });
+  if (!filled || !root->GetComponent<MapData>()) {
+    DestroyImmediate(root);
+    return nullptr;
+  }
+  return root;
 }
 
 GameObject* StageMapBuilder::LoadTemplate(const std::string& path) {

@@ -4,8 +4,10 @@
 // three sides, charts, voice chart, music clips, count-in, health and damage
 // settings), the background, atlas animations over the stage, and the data
 // event handler of its chart events.
+#include <memory>
 #include <string>
 
+#include "engine/archives/AssetArchive.h"
 #include "engine/json/JsonNode.h"
 #include "engine/objects/GameObject.h"
 
@@ -20,9 +22,19 @@ class StageMapBuilder {
   // does not read as a map.
   static engine::GameObject* LoadTemplate(const std::string& path);
 
+  // A map file inside a song archive ("maps/<name>.json") as an inactive
+  // template whose clips, charts and pictures come from that archive first
+  // (characters and the count-in from the built-in assets). Not registered
+  // by name: the caller owns it. Nullptr (logged) when the entry is missing
+  // or does not read as a map.
+  static engine::GameObject* BuildFromArchive(const std::shared_ptr<engine::AssetArchive>& archive,
+                                              const std::string& entry);
+
   // Fills an empty object from a parsed description; false (logged, nothing
-  // added) when it is not an object. `file` names it in messages.
-  static bool Fill(engine::GameObject& root, const engine::JsonNode& doc, const std::string& file);
+  // added) when it is not an object. `file` names it in messages; assets are
+  // looked up in `archive` first when one is given.
+  static bool Fill(engine::GameObject& root, const engine::JsonNode& doc, const std::string& file,
+                   std::shared_ptr<engine::AssetArchive> archive = nullptr);
 };
 
 }  // namespace game

@@ -115,6 +115,10 @@ std::optional<std::string> Song::BackupAssetUrl() const {
   return songUrlCollection->GetBackupAssetUrl(gameDifficultMode());
 }
 
+std::string Song::AssetSha256() const {
+  return songUrlCollection->GetAssetSha256(gameDifficultMode()).value_or(std::string());
+}
+
 bool Song::NeedToDownloadAsset() const {
   if (isIncludeInBuild) return false;
   auto main = AssetUrl();

@@ -102,6 +102,8 @@ class Song {
   // Download and cache.
   std::optional<std::string> AssetUrl() const;
   std::optional<std::string> BackupAssetUrl() const;
+  // Digest the archive of the current difficulty must have; empty: none given.
+  std::string AssetSha256() const;
   bool NeedToDownloadAsset() const;
   bool NeedToAddDownloadLink() const;
   // None (logged) when the id is not a safe file name: the song counts as missing.

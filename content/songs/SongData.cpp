@@ -1,5 +1,7 @@
 #include "content/songs/SongData.h"
 
+#include <fstream>
+
 #include "content/songs/SongServices.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
@@ -8,6 +10,8 @@
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/text/Uri.h"
 
 namespace game {
 
@@ -170,17 +174,76 @@ std::shared_ptr<SongData> SongData::FromJson(std::string_view text, std::string*
   return data;
 }
 
+bool SongData::IsCatalogueAssetName(const std::string& name) { return name.find(".asset") != std::string::npos; }
+
+std::shared_ptr<SongData> SongData::FromArchive(engine::AssetArchive& archive, std::string* error) {
+  for (const std::string& name : archive.GetAllAssetNames()) {
+    if (!IsCatalogueAssetName(name)) continue;
+    auto entry = std::dynamic_pointer_cast<engine::TextAsset>(archive.LoadAsset(name));
+    if (!entry) {
+      if (error) *error = name + " is not a text";
+      return nullptr;
+    }
+    return FromJson(entry->text, error);
+  }
+  if (error) *error = "no catalogue in the archive";
+  return nullptr;
+}
+
+namespace {
+bool IsZip(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char magic[4] = {};
+  return in.read(magic, 4) && magic[0] == 'P' && magic[1] == 'K' && magic[2] == 3 && magic[3] == 4;
+}
+}  // namespace
+
 std::shared_ptr<SongData> SongData::LoadFile(const std::string& path) {
-  auto text = engine::File::ReadAllText(path);
-  if (!text) return nullptr;
   std::string error;
-  auto data = FromJson(*text, &error);
+  std::shared_ptr<SongData> data;
+  if (IsZip(path)) {
+    auto archive = engine::AssetArchive::LoadFromMemory(engine::File::ReadAllBytes(path).value_or(engine::Bytes{}));
+    if (!archive) return nullptr;
+    data = FromArchive(*archive, &error);
+    archive->Unload(false);
+  } else {
+    auto text = engine::File::ReadAllText(path);
+    if (!text) return nullptr;
+    data = FromJson(*text, &error);
+  }
   if (!data) {
     engine::Debug::LogError("Song catalogue \"" + path + "\" does not read: " + error);
     return nullptr;
   }
   data->name = path.substr(path.find_last_of('/') + 1);
   return data;
+}
+
+std::string SongData::ResolveAddress(const std::string& address, const std::string& base) {
+  if (address.empty() || address.find("://") != std::string::npos || address.rfind("//", 0) == 0) return address;
+  if (address.find(':') != std::string::npos && address.find(':') < address.find('/')) return address;  // another scheme
+  auto uri = engine::Uri::TryParse(base);
+  if (!uri || (uri->scheme != "http" && uri->scheme != "https") || uri->host.empty()) return address;
+  std::string origin = uri->scheme + "://" + uri->host;
+  if (!uri->IsDefaultPort() && uri->port > 0) origin += ":" + std::to_string(uri->port);
+  if (address.front() == '/') return origin + address;
+  const std::string& path = uri->absolutePath;
+  return origin + path.substr(0, path.find_last_of('/') + 1) + address;
+}
+
+void SongData::ResolveAddresses(const std::string& base) {
+  auto fix = [&](std::string& address) { address = ResolveAddress(address, base); };
+  for (const auto& s : listSong) {
+    if (!s) continue;
+    for (auto& u : s->songUrlCollection->songUrls) {
+      fix(u.assetUrl);
+      fix(u.backupAssetUrl);
+    }
+    fix(s->heroIconAssetUrl);
+    fix(s->opIconAssetUrl);
+    fix(s->musicPreviewAssetUrl);
+    fix(s->musicPreviewAssetBackupUrl);
+  }
 }
 
 void SongData::RegisterResourceLoader() {

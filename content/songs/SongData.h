@@ -10,6 +10,7 @@
 
 #include "content/songs/Song.h"
 #include "content/songs/SongCatalogueRecords.h"
+#include "engine/archives/AssetArchive.h"
 #include "engine/objects/Object.h"
 
 namespace game {
@@ -65,7 +66,20 @@ class SongData : public engine::Object {
   // Reading the stored form. Icons are named by resource path and resolved
   // through iconLoader (none when it is unset or finds nothing).
   static std::shared_ptr<SongData> FromJson(std::string_view text, std::string* error = nullptr);
+  // A JSON file, or a downloaded catalogue archive (its first entry whose
+  // name holds ".asset" is the JSON).
   static std::shared_ptr<SongData> LoadFile(const std::string& path);
+  // The catalogue held by an open archive; none (with `error`) when it has
+  // no entry named ".asset" or that entry does not read.
+  static std::shared_ptr<SongData> FromArchive(engine::AssetArchive& archive, std::string* error = nullptr);
+  static bool IsCatalogueAssetName(const std::string& name);
+
+  // Song addresses without a scheme are references against the address the
+  // catalogue came from ("/bundles/x" on its host, "x" beside it), as web
+  // pages resolve theirs; absolute ones stay as they are. Nothing changes
+  // when `base` is not an http(s) address.
+  void ResolveAddresses(const std::string& base);
+  static std::string ResolveAddress(const std::string& address, const std::string& base);
   static inline std::function<std::shared_ptr<engine::Sprite>(const std::string&)> iconLoader;
   // Lets Resources::Load<SongData>("SongData") read assets/SongData.json.
   static void RegisterResourceLoader();

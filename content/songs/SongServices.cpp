@@ -2,6 +2,7 @@
 
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/objects/EngineStatics.h"
+#include "engine/settings/Settings.h"
 
 namespace game {
 
@@ -11,7 +12,10 @@ namespace {
 
 bool SongServices::IsDownloaded(const Song& song) { return isDownloaded ? isDownloaded(song) : false; }
 
-bool SongServices::IsUseMainServer() { return isUseMainServer ? isUseMainServer() : true; }
+// The settings screen stores the choice; the main server unless it says otherwise.
+bool SongServices::IsUseMainServer() {
+  return isUseMainServer ? isUseMainServer() : engine::Settings::GetInt("is_use_main_server", 1) > 0;
+}
 
 bool SongServices::IsSongAssetExpired(const std::string& songId) {
   if (isSongAssetExpired) return isSongAssetExpired(songId);

@@ -13,7 +13,8 @@ class Song;
 struct SongServices {
   // The asset delivery has the song's bundle on the device. Default: no.
   static inline std::function<bool(const Song&)> isDownloaded;
-  // The settings use the main server rather than the backup. Default: yes.
+  // The settings use the main server rather than the backup. Default: the
+  // stored "is_use_main_server" (1 when absent) is above 0.
   static inline std::function<bool()> isUseMainServer;
   // Cache times. Defaults ask the profile store.
   static inline std::function<bool(const std::string& songId)> isSongAssetExpired;

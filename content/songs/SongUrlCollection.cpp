@@ -74,6 +74,11 @@ std::optional<std::string> SongUrlCollection::GetBackupAssetUrl(Difficulty d) co
   return std::nullopt;
 }
 
+std::optional<std::string> SongUrlCollection::GetAssetSha256(Difficulty d) const {
+  if (const SongUrl* u = Select(d)) return u->sha256;
+  return std::nullopt;
+}
+
 std::optional<std::string> SongUrlCollection::GetCachedAssetPath(const std::string& songId, Difficulty d) const {
   if (const SongUrl* u = Select(d)) return SongUrl::GetCachedAssetPath(songId, u->difficultMode);
   return std::nullopt;

@@ -17,6 +17,8 @@ struct SongUrl {
   Difficulty difficultMode = Difficulty::normal;
   std::string assetUrl;
   std::string backupAssetUrl;
+  // Hex SHA-256 of the archive both addresses serve; empty: not checked.
+  std::string sha256;
 
   bool IsValid() const { return !assetUrl.empty() || !backupAssetUrl.empty(); }
   bool HasBackupUrl() const { return !backupAssetUrl.empty(); }
@@ -30,6 +32,7 @@ struct SongUrl {
     f.Add("difficultMode", &SongUrl::difficultMode);
     f.Add("assetUrl", &SongUrl::assetUrl);
     f.Add("backupAssetUrl", &SongUrl::backupAssetUrl);
+    f.Add("sha256", &SongUrl::sha256);
   }
 };
 
@@ -52,6 +55,8 @@ class SongUrlCollection {
 
   std::optional<std::string> GetAssetUrl(Difficulty d) const;
   std::optional<std::string> GetBackupAssetUrl(Difficulty d) const;
+  // The selected entry's digest (empty when it gives none).
+  std::optional<std::string> GetAssetSha256(Difficulty d) const;
   // Both follow the selected entry's difficulty, not d; none without an entry.
   std::optional<std::string> GetCachedAssetPath(const std::string& songId, Difficulty d) const;
   std::optional<std::string> GetChartFileName(const std::string& songId, Difficulty d) const;

@@ -39,8 +39,12 @@ NoteEventItem* EventHandler::GetEvent(EventType type, const JsonNode& data) cons
 }
 
 bool EventHandler::HandleEvent(const Object* sender, EventType type, const JsonNode& data) {
-  return HandleNoteEvent(sender, type, data["note_id"].AsInt(), data["note_tag"].Value(),
-                         data["mustHitSection"].AsBool());
+  const JsonNode tag = data["note_tag"];
+  // A text tag is read in place: an event in play copies no text.
+  if (const auto* raw = tag.raw(); raw && raw->is_string())
+    return HandleNoteEvent(sender, type, data["note_id"].AsInt(), raw->get_ref<const std::string&>(),
+                           data["mustHitSection"].AsBool());
+  return HandleNoteEvent(sender, type, data["note_id"].AsInt(), tag.Value(), data["mustHitSection"].AsBool());
 }
 
 bool EventHandler::HandleNoteEvent(const Object* sender, EventType type, int noteId, const std::string& tag,

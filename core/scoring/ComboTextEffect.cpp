@@ -33,9 +33,10 @@ void ComboTextEffect::ShowComboText(int count) {
   sequence->SetId(container.get());
   sequence->Append(Tweens::Scale(container.get(), Vector3(1, 1, 1), 0.2f));
   sequence->AppendInterval(0.5f);
-  sequence->OnComplete([self = Ref<ComboTextEffect>(this)] {
-    if (self) self->HideComboText();
-  });
+  // This effect is the sequence's target: gone, it ends the sequence before
+  // the end's call, which takes only a plain pointer and allocates nothing.
+  sequence->SetTarget(this);
+  sequence->OnComplete([this] { HideComboText(); });
 }
 
 void ComboTextEffect::HideComboText() {

@@ -36,6 +36,24 @@ std::string Lower(std::string s) {
   return s;
 }
 
+// The first clip of that name in the controller's order, else the first
+// whose name holds it; none when neither.
+const AnimationClip* FindClip(const AnimatorController& controller, const std::string& name) {
+  for (const auto& layer : controller.layers)
+    for (const auto& s : layer.states)
+      if (s.motion && s.motion->name == name) return s.motion.get();
+  for (const auto& layer : controller.layers)
+    for (const auto& s : layer.states)
+      if (s.motion && s.motion->name.find(name) != std::string::npos) return s.motion.get();
+  return nullptr;
+}
+
+// A routine frame is recycled, so a named animation per note allocates nothing.
+Routine EndNamedAnimationAfter(Ref<game::Character> self, float seconds) {
+  co_await Seconds(seconds);
+  if (self) self->EndNamedAnimation();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- creation
@@ -252,13 +270,7 @@ void Character::PlayAnimationByName(const std::string& name) {
   if (!gameObject()->activeInHierarchy() || !animator) return;
   auto controller = animator->runtimeAnimatorController();
   if (!controller) return;
-  auto clips = controller->animationClips();
-  std::shared_ptr<AnimationClip> found;
-  for (const auto& c : clips)
-    if (c && c->name == name) { found = c; break; }
-  if (!found)
-    for (const auto& c : clips)
-      if (c && c->name.find(name) != std::string::npos) { found = c; break; }
+  const AnimationClip* found = FindClip(*controller, name);
   if (!found) return;
 
   isSingingLong = false;
@@ -266,11 +278,8 @@ void Character::PlayAnimationByName(const std::string& name) {
   isPlayingNamedAnimation = true;
   animator->Play(name, -1, 0);
   curAnim = name;
-  // Detached so the end still comes while the character is disabled.
-  Ref<Character> self(this);
-  Routines::RunAfter(found->length, [self] {
-    if (self) self->EndNamedAnimation();
-  });
+  // On the shared host so the end still comes while the character is disabled.
+  Routines::Host()->StartCoroutine(EndNamedAnimationAfter(Ref<Character>(this), found->length));
 }
 
 void Character::PlayAnimation(const std::shared_ptr<AnimationClip>& clip) {

@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Messages.h"
+#include "engine/objects/ScratchList.h"
 #include "engine/render/Camera.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
@@ -57,8 +58,9 @@ int OnTapSprite::HitsOnThis(Vector2 screen) const {
   if (!cam) return 0;
   Ray ray = cam->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
   int hits = 0;
-  for (const RaycastHit2D& hit :
-       Physics2D::RaycastAll(Vector2(ray.origin.x, ray.origin.y), Vector2(ray.direction.x, ray.direction.y)))
+  ScratchList<RaycastHit2D> under;
+  Physics2D::RaycastAllInto(*under, Vector2(ray.origin.x, ray.origin.y), Vector2(ray.direction.x, ray.direction.y));
+  for (const RaycastHit2D& hit : *under)
     if (hit.collider && hit.collider->gameObject() == gameObject()) ++hits;
   return hits;
 }
@@ -77,8 +79,9 @@ void OnTapSprite::OnDisable() {
 
 void OnTapSprite::TrackAll() {
   // A handler may enable or disable tap sprites: walk a copy.
-  const std::vector<Ref<OnTapSprite>> sprites = live_;
-  for (const Ref<OnTapSprite>& s : sprites)
+  ScratchList<Ref<OnTapSprite>> sprites;
+  sprites->assign(live_.begin(), live_.end());
+  for (const Ref<OnTapSprite>& s : *sprites)
     if (OnTapSprite* sprite = s.get(); sprite && sprite->isActiveAndEnabled()) sprite->TrackTouches();
 }
 

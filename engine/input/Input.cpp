@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
@@ -32,6 +33,7 @@ struct InputState {
   bool simulateMouse = true;
   std::deque<InputEvent> carried;  // held over to the next frame
   std::vector<InputEvent> injected;
+  std::vector<InputEvent> sampling;  // this frame's events, kept for its room
   InputTimeline timeline;
   double lastSample = 0;
   bool sampled = false;
@@ -69,12 +71,12 @@ bool IsTouchEvent(const InputEvent& e) {
 
 // Applies one event; returns false when it must wait for the next frame so that
 // a phase seen this frame (Began, Ended) is not overwritten before anyone reads it.
-bool Apply(const InputEvent& e, const std::set<int>& deferredFingers) {
+bool Apply(const InputEvent& e, const std::bitset<Input::kMaxFingers>& deferredFingers) {
   auto& s = S();
   using K = InputEvent::Kind;
   if (IsTouchEvent(e)) {
     if (e.id < 0 || e.id >= Input::kMaxFingers) return true;
-    if (deferredFingers.count(e.id)) return false;
+    if (deferredFingers.test(static_cast<size_t>(e.id))) return false;
     TouchState* t = FindTouch(e.id);
     if (t && (t->touch.phase == TouchPhase::Began || t->touch.phase == TouchPhase::Ended ||
               t->touch.phase == TouchPhase::Canceled))
@@ -237,21 +239,23 @@ void Input::Sample(double now) {
     t.touch.deltaTime = dt;
   }
 
-  std::vector<InputEvent> events(s.carried.begin(), s.carried.end());
+  std::vector<InputEvent>& events = s.sampling;
+  events.assign(s.carried.begin(), s.carried.end());
   s.carried.clear();
   events.insert(events.end(), s.injected.begin(), s.injected.end());
   s.injected.clear();
-  auto due = s.timeline.TakeDue(now);
-  events.insert(events.end(), due.begin(), due.end());
+  s.timeline.AppendDue(now, events);
 
-  // Once one event of a finger waits, the later ones of that finger wait too.
-  std::set<int> deferred;
+  // Once one event of a finger waits, the later ones of that finger wait too
+  // (only fingers in range wait: Apply drops the others).
+  std::bitset<Input::kMaxFingers> deferred;
   for (const auto& e : events) {
     if (!Apply(e, deferred)) {
       s.carried.push_back(e);
-      if (IsTouchEvent(e)) deferred.insert(e.id);
+      if (IsTouchEvent(e)) deferred.set(static_cast<size_t>(e.id));
     }
   }
+  events.clear();
 }
 
 void Input::Reset() {

@@ -16,8 +16,12 @@ void InputTimeline::Add(double time, const InputEvent& e) {
 
 std::vector<InputEvent> InputTimeline::TakeDue(double now) {
   std::vector<InputEvent> due;
-  while (next_ < entries_.size() && entries_[next_].time <= now) due.push_back(entries_[next_++].event);
+  AppendDue(now, due);
   return due;
+}
+
+void InputTimeline::AppendDue(double now, std::vector<InputEvent>& out) {
+  while (next_ < entries_.size() && entries_[next_].time <= now) out.push_back(entries_[next_++].event);
 }
 
 namespace {

@@ -57,6 +57,8 @@ class InputTimeline {
 
   // Removes and returns, in order, every event due at `now`.
   std::vector<InputEvent> TakeDue(double now);
+  // The same added to the end of a list the caller keeps.
+  void AppendDue(double now, std::vector<InputEvent>& out);
   size_t pending() const { return entries_.size() - next_; }
   bool empty() const { return pending() == 0; }
   const std::vector<Entry>& entries() const { return entries_; }

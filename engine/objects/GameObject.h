@@ -105,6 +105,12 @@ class GameObject final : public Object {
     }
   }
   std::vector<Component*> GetAllComponents() const;
+  // The live components in order, without making a list.
+  template <class F>
+  void ForEachComponent(F&& f) const {
+    for (auto& c : components_)
+      if (c->IsAlive()) f(c.get());
+  }
 
   // Active objects only, by exact name, first in scene order; a name with
   // "/" is a path from a root object ("Canvas/Panel/Title").

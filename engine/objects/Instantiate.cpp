@@ -17,13 +17,23 @@ std::pair<const Object*, Object*> RemapByLife(const RefRemap& remap, const Life*
 
 std::vector<GameObject*> LiveObjects() {
   std::vector<GameObject*> out;
-  for (SceneData* s : LoadedScenes()) {
-    auto roots = s->roots;
-    for (GameObject* r : roots)
-      for (GameObject* g : r->Subtree(true))
-        if (g->IsAlive()) out.push_back(g);
-  }
+  LiveObjectsInto(out);
   return out;
+}
+
+void LiveObjectsInto(std::vector<GameObject*>& out, bool includeInactive) {
+  out.clear();
+  ScratchList<SceneData*> scenes;
+  LoadedScenesInto(*scenes);
+  ScratchList<GameObject*> roots, tree;
+  for (SceneData* s : *scenes) {
+    roots->assign(s->roots.begin(), s->roots.end());
+    for (GameObject* r : *roots) {
+      r->SubtreeInto(*tree, includeInactive);
+      for (GameObject* g : *tree)
+        if (g->IsAlive()) out.push_back(g);
+    }
+  }
 }
 
 namespace {

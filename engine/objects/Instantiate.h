@@ -23,6 +23,9 @@ struct CopyPlacement {
 Object* InstantiateTree(Object* source, const CopyPlacement& placement);
 // Live objects of every loaded scene in scene order (kept objects last).
 std::vector<GameObject*> LiveObjects();
+// The same into a list the caller keeps (emptied first); without
+// includeInactive, subtrees inactive in the hierarchy are left out.
+void LiveObjectsInto(std::vector<GameObject*>& out, bool includeInactive = true);
 }  // namespace detail
 
 template <class T>
@@ -51,21 +54,32 @@ T* Object::Instantiate(T* source, Vector3 position, Quaternion rotation, Transfo
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
-  for (GameObject* g : detail::LiveObjects()) {
-    if (!includeInactive && !g->activeInHierarchy()) continue;
-    if constexpr (std::is_same_v<T, GameObject>) {
-      out.push_back(g);
-    } else {
-      for (Component* c : g->GetAllComponents())
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-    }
-  }
+  FindObjectsOfTypeInto(out, includeInactive);
   return out;
 }
 
 template <class T>
+void Object::FindObjectsOfTypeInto(std::vector<T*>& out, bool includeInactive) {
+  out.clear();
+  ScratchList<GameObject*> objects;
+  detail::LiveObjectsInto(*objects, includeInactive);
+  for (GameObject* g : *objects) {
+    if (!includeInactive && !g->activeInHierarchy()) continue;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      out.push_back(g);
+    } else {
+      g->ForEachComponent([&](Component* c) {
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+      });
+    }
+  }
+}
+
+template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
-  for (GameObject* g : detail::LiveObjects()) {
+  ScratchList<GameObject*> objects;
+  detail::LiveObjectsInto(*objects, includeInactive);
+  for (GameObject* g : *objects) {
     if (!includeInactive && !g->activeInHierarchy()) continue;
     if constexpr (std::is_same_v<T, GameObject>) {
       return g;

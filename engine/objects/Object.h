@@ -76,6 +76,10 @@ class Object {
   static T* FindObjectOfType(bool includeInactive = false);
   template <class T>
   static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+  // The same into a list the caller keeps (emptied first): allocates nothing
+  // once the list has grown.
+  template <class T>
+  static void FindObjectsOfTypeInto(std::vector<T*>& out, bool includeInactive = false);
 
  protected:
   // A copy has the same name and a fresh identity (used when cloning).

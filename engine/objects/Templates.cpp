@@ -73,6 +73,15 @@ GameObject* Templates::Get(const std::string& name) {
   return root;
 }
 
+GameObject* Templates::BuildDormant(const std::string& name, const Builder& builder) {
+  auto& world = detail::World::Get();
+  ++world.dormantDepth;
+  GameObject* root = GameObject::Create(name);
+  if (builder) GuardedCall(nullptr, [&] { builder(*root); });
+  --world.dormantDepth;
+  return root;
+}
+
 void Templates::ClearBuilt() {
   for (auto& [n, r] : S().built) DestroyImmediate(r.get());
   S().built.clear();

@@ -29,6 +29,10 @@ class Templates {
   // A new dormant root for callers that build trees of their own (data
   // files, archives). Freed at the next reset unless destroyed before.
   static GameObject* CreateDormant(const std::string& name, bool rect = false);
+  // A dormant tree built now by `builder` (what it creates stays dormant,
+  // as under a registered builder), owned by the caller: not registered, and
+  // freed at the next reset unless destroyed before.
+  static GameObject* BuildDormant(const std::string& name, const Builder& builder);
   // Drops every built tree (the builders stay).
   static void ClearBuilt();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/ScratchList.h"
 #include "engine/input/Input.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/render/Camera.h"
@@ -168,31 +169,50 @@ bool Eligible(const Collider2D* c, int mask) {
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
   std::vector<Collider2D*> out;
-  for (Collider2D* c : Object::FindObjectsOfType<Collider2D>())
-    if (Eligible(c, layerMask) && c->OverlapPoint(point)) out.push_back(c);
+  OverlapPointAllInto(out, point, layerMask);
   return out;
 }
 
+void Physics2D::OverlapPointAllInto(std::vector<Collider2D*>& out, Vector2 point, int layerMask) {
+  out.clear();
+  ScratchList<Collider2D*> all;
+  Object::FindObjectsOfTypeInto(*all, false);
+  for (Collider2D* c : *all)
+    if (Eligible(c, layerMask) && c->OverlapPoint(point)) out.push_back(c);
+}
+
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
-  auto all = OverlapPointAll(point, layerMask);
-  return all.empty() ? nullptr : all.front();
+  ScratchList<Collider2D*> all;
+  OverlapPointAllInto(*all, point, layerMask);
+  return all->empty() ? nullptr : all->front();
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
   std::vector<RaycastHit2D> hits;
-  if (std::isnan(distance) || distance < 0) return hits;
+  RaycastAllInto(hits, origin, direction, distance, layerMask);
+  return hits;
+}
+
+void Physics2D::RaycastAllInto(std::vector<RaycastHit2D>& hits, Vector2 origin, Vector2 direction, float distance,
+                               int layerMask) {
+  hits.clear();
+  if (std::isnan(distance) || distance < 0) return;
   Vector2 dir = direction.normalized();
   if (dir.sqrMagnitude() == 0) {
     // A ray without a direction meets what lies under its origin.
-    for (Collider2D* c : OverlapPointAll(origin, layerMask)) {
+    ScratchList<Collider2D*> under;
+    OverlapPointAllInto(*under, origin, layerMask);
+    for (Collider2D* c : *under) {
       RaycastHit2D h;
       h.collider = c;
       h.point = origin;
       hits.push_back(h);
     }
-    return hits;
+    return;
   }
-  for (Collider2D* c : Object::FindObjectsOfType<Collider2D>()) {
+  ScratchList<Collider2D*> all;
+  Object::FindObjectsOfTypeInto(*all, false);
+  for (Collider2D* c : *all) {
     if (!Eligible(c, layerMask)) continue;
     float d;
     Vector2 n;
@@ -202,16 +222,19 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
       h.distance = d;
       h.point = origin + dir * d;
       h.normal = n;
-      hits.push_back(h);
+      // Nearest first, equal distances in scene order (a sort in place: a
+      // stable sort would borrow a buffer from the heap).
+      auto at = std::upper_bound(hits.begin(), hits.end(), d,
+                                 [](float v, const RaycastHit2D& x) { return v < x.distance; });
+      hits.insert(at, h);
     }
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
-  return hits;
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-  auto hits = RaycastAll(origin, direction, distance, layerMask);
-  return hits.empty() ? RaycastHit2D{} : hits.front();
+  ScratchList<RaycastHit2D> hits;
+  RaycastAllInto(*hits, origin, direction, distance, layerMask);
+  return hits->empty() ? RaycastHit2D{} : hits->front();
 }
 
 void Physics2D::ResetContacts() {
@@ -228,9 +251,10 @@ void Physics2D::ProcessMouse() {
     Vector3 m = Input::mousePosition();
     Vector3 w = cam->ScreenToWorldPoint(Vector3(m.x, m.y, cam->nearClipPlane));
     Ray ray = cam->ScreenPointToRay(m);
-    auto hits = RaycastAll(Vector2(w.x, w.y), Vector2(ray.direction.x, ray.direction.y), Mathf::Infinity,
-                           cam->cullingMask & DefaultRaycastLayers);
-    return hits.empty() ? nullptr : hits.front().collider;
+    ScratchList<RaycastHit2D> hits;
+    RaycastAllInto(*hits, Vector2(w.x, w.y), Vector2(ray.direction.x, ray.direction.y), Mathf::Infinity,
+                   cam->cullingMask & DefaultRaycastLayers);
+    return hits->empty() ? nullptr : hits->front().collider;
   };
   if (down) {
     MousePressed() = under();
@@ -253,17 +277,23 @@ void Physics2D::Step() {
     Bounds b;
     bool circle;
   };
-  std::vector<Entry> live;
+  // Borrowed lists: a step allocates nothing once they have grown.
+  ScratchList<Collider2D*> all;
+  ScratchList<Entry> liveList;
+  std::vector<Entry>& live = *liveList;
   bool anyTrigger = false;
-  for (Collider2D* c : Object::FindObjectsOfType<Collider2D>())
+  Object::FindObjectsOfTypeInto(*all, false);
+  for (Collider2D* c : *all)
     if (c->isActiveAndEnabled()) {
       live.push_back({c, c->bounds(), dynamic_cast<CircleCollider2D*>(c) != nullptr});
       anyTrigger = anyTrigger || c->isTrigger;
     }
-  std::vector<Contact> now;
+  ScratchList<Contact> nowList;
+  std::vector<Contact>& now = *nowList;
   if (anyTrigger) {
-    // Sweep along x: only boxes whose x ranges meet are tested further.
-    std::stable_sort(live.begin(), live.end(), [](const Entry& a, const Entry& b) { return a.b.min().x < b.b.min().x; });
+    // Sweep along x: only boxes whose x ranges meet are tested further. The
+    // pairs found do not depend on the order of equal starts.
+    std::sort(live.begin(), live.end(), [](const Entry& a, const Entry& b) { return a.b.min().x < b.b.min().x; });
     for (size_t i = 0; i < live.size(); ++i) {
       float maxX = live[i].b.max().x;
       for (size_t j = i + 1; j < live.size() && live[j].b.min().x < maxX; ++j) {
@@ -284,8 +314,10 @@ void Physics2D::Step() {
   // Both lists sorted by key, so each look-up is a binary search.
   auto byKey = [](const Contact& x, const Contact& y) { return x.key < y.key; };
   std::sort(now.begin(), now.end(), byKey);
-  std::vector<Contact> before = std::move(Contacts());
-  Contacts() = now;
+  ScratchList<Contact> beforeList;
+  std::vector<Contact>& before = *beforeList;
+  before.swap(Contacts());
+  Contacts().assign(now.begin(), now.end());
   auto has = [&](const std::vector<Contact>& list, const Contact& c) {
     return std::binary_search(list.begin(), list.end(), c, byKey);
   };

@@ -69,11 +69,17 @@ class Physics2D {
   // Enabled colliders on active objects whose layer is in the mask, scene order.
   static Collider2D* OverlapPoint(Vector2 point, int layerMask = DefaultRaycastLayers);
   static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = DefaultRaycastLayers);
+  static void OverlapPointAllInto(std::vector<Collider2D*>& out, Vector2 point, int layerMask = DefaultRaycastLayers);
   // Every collider the ray meets, nearest first. A zero direction gives the
   // colliders under the origin (a tap through an orthographic camera).
   static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction,
                                               float distance = std::numeric_limits<float>::infinity(),
                                               int layerMask = DefaultRaycastLayers);
+  // The same into a list the caller keeps (emptied first): a tap allocates
+  // nothing once the list has grown.
+  static void RaycastAllInto(std::vector<RaycastHit2D>& out, Vector2 origin, Vector2 direction,
+                             float distance = std::numeric_limits<float>::infinity(),
+                             int layerMask = DefaultRaycastLayers);
   static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
                               float distance = std::numeric_limits<float>::infinity(),
                               int layerMask = DefaultRaycastLayers);

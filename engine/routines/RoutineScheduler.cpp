@@ -77,7 +77,9 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
   }
   if (!routine.valid()) return Coroutine();
   auto& list = routines_;
-  if (list.size() >= 16 && (list.size() & (list.size() - 1)) == 0)  // now and then, not on every start
+  // Finished entries go when the list is full, before it would grow: it
+  // keeps the room its live routines need, and so do the recycled entries.
+  if (list.size() == list.capacity())
     list.erase(std::remove_if(list.begin(), list.end(), [](auto& e) { return e->finished; }), list.end());
   return Coroutine(detail::RoutineScheduler::Get().Start(this, std::move(routine)));
 }

@@ -38,4 +38,5 @@ namespace engine::detail {
 SceneData* ActiveSceneData();
 SceneData* KeptSceneData();
 std::vector<SceneData*> LoadedScenes();
+void LoadedScenesInto(std::vector<SceneData*>& out);
 }  // namespace engine::detail

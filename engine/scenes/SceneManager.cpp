@@ -114,9 +114,13 @@ SceneData* KeptSceneData() {
 }
 std::vector<SceneData*> LoadedScenes() {
   std::vector<SceneData*> out;
+  LoadedScenesInto(out);
+  return out;
+}
+void LoadedScenesInto(std::vector<SceneData*>& out) {
+  out.clear();
   for (auto& d : S().loaded) out.push_back(d.get());
   if (S().kept) out.push_back(S().kept.get());
-  return out;
 }
 }  // namespace detail
 

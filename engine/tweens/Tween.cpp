@@ -72,6 +72,12 @@ TweenPtr Tween::SetTarget(const Object* target) {
   return shared_from_this();
 }
 
+TweenPtr Tween::SetLifeOf(const Object* object) {
+  targetPtr_ = nullptr;
+  targetLife_ = object ? object->life() : nullptr;
+  return shared_from_this();
+}
+
 TweenPtr Tween::SetTargetLife(const Object* target, std::shared_ptr<detail::Life> life) {
   targetPtr_ = life ? target : nullptr;
   targetLife_ = std::move(life);

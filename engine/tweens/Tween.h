@@ -42,6 +42,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   TweenPtr SetId(TweenId id);
   // A destroyed target kills the tween without completing it.
   TweenPtr SetTarget(const Object* target);
+  // Dies without completing when that object is destroyed, as with a
+  // target, though looking tweens up by that object does not find it.
+  TweenPtr SetLifeOf(const Object* object);
   // A handle to an object already destroyed makes the tween die at once.
   template <class T>
   TweenPtr SetTarget(const Ref<T>& target) {

@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/ScratchList.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -17,6 +18,9 @@ namespace {
 
 struct State {
   std::map<int, PointerEventData> pointers;
+  // Entries of released presses, kept for the next press: a tap allocates
+  // nothing once a few have been made.
+  std::vector<std::map<int, PointerEventData>::node_type> spare;
   Ref<GameObject> selected;
 };
 
@@ -35,9 +39,9 @@ bool Receives(Component* c) {
 template <class H>
 bool Handles(GameObject* go) {
   if (!go || !go->activeInHierarchy()) return false;
-  for (Component* c : go->GetAllComponents())
-    if (dynamic_cast<H*>(c) && Receives(c)) return true;
-  return false;
+  bool any = false;
+  go->ForEachComponent([&](Component* c) { any = any || (dynamic_cast<H*>(c) && Receives(c)); });
+  return any;
 }
 
 template <class H>
@@ -52,9 +56,9 @@ bool Execute(GameObject* go, F&& call) {
   if (!go) return false;
   bool any = false;
   Ref<GameObject> keep(go);
-  auto comps = go->GetAllComponents();
-  std::vector<Ref<Component>> refs(comps.begin(), comps.end());
-  for (auto& r : refs) {
+  ScratchList<Ref<Component>> refs;  // the components there when the call began
+  go->ForEachComponent([&](Component* c) { refs->emplace_back(c); });
+  for (auto& r : *refs) {
     if (!r || !keep) continue;
     if (auto* h = dynamic_cast<H*>(r.get()); h && Receives(r.get())) {
       call(*h);
@@ -73,7 +77,15 @@ bool IsUnder(GameObject* go, GameObject* ancestor) {
 }  // namespace
 
 void EventSystem::PointerDown(GameObject* obj, Vector2 position, int pointerId) {
-  auto& e = S().pointers[pointerId];
+  auto& st = S();
+  auto it = st.pointers.find(pointerId);
+  if (it == st.pointers.end() && !st.spare.empty()) {
+    auto node = std::move(st.spare.back());
+    st.spare.pop_back();
+    node.key() = pointerId;
+    it = st.pointers.insert(std::move(node)).position;
+  }
+  auto& e = it != st.pointers.end() ? it->second : st.pointers[pointerId];
   e = PointerEventData{};
   e.pointerId = pointerId;
   e.position = e.pressPosition = position;
@@ -91,7 +103,9 @@ void EventSystem::PointerUp(GameObject* obj, Vector2 position, int pointerId) {
   auto it = S().pointers.find(pointerId);
   if (it == S().pointers.end()) return;
   PointerEventData e = it->second;
-  S().pointers.erase(it);
+  auto node = S().pointers.extract(it);
+  node.mapped() = PointerEventData{};  // let go of the objects it names
+  S().spare.push_back(std::move(node));
   e.position = position;
   e.pointerEnter = obj;
   GameObject* pressed = e.pointerPress.get();
@@ -126,13 +140,23 @@ void EventSystem::Drag(Vector2 delta, int pointerId) {
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vector2 p) {
+  std::vector<GameObject*> out;
+  RaycastAllInto(out, p);
+  return out;
+}
+
+void EventSystem::RaycastAllInto(std::vector<GameObject*>& out, Vector2 p) {
+  out.clear();
   struct Hit {
     GameObject* go;
     int order;
     size_t index;
   };
-  std::vector<Hit> hits;
-  auto graphics = Object::FindObjectsOfType<Graphic>();
+  ScratchList<Hit> hitList;
+  std::vector<Hit>& hits = *hitList;
+  ScratchList<Graphic*> graphicList;
+  std::vector<Graphic*>& graphics = *graphicList;
+  Object::FindObjectsOfTypeInto(graphics, false);
   for (size_t i = 0; i < graphics.size(); ++i) {
     Graphic* g = graphics[i];
     if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
@@ -151,22 +175,23 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 p) {
     float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
     if (p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1) hits.push_back({g->gameObject(), canvas->effectiveSortingOrder(), i});
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
+  // Indices differ, so the order is total and a plain sort does.
+  std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
     return x.order != y.order ? x.order > y.order : x.index > y.index;
   });
-  std::vector<GameObject*> out;
   for (auto& h : hits) out.push_back(h.go);
-  return out;
 }
 
 void EventSystem::ProcessInput() {
   auto top = [](Vector2 p) -> GameObject* {
-    auto hits = RaycastAll(p);
-    return hits.empty() ? nullptr : hits.front();
+    ScratchList<GameObject*> hits;
+    RaycastAllInto(*hits, p);
+    return hits->empty() ? nullptr : hits->front();
   };
   if (Input::touchCount() > 0) {
-    const std::vector<Touch> touches = Input::touches();  // handlers may read input too
-    for (const Touch& t : touches) {
+    ScratchList<Touch> touches;  // handlers may read input too
+    touches->assign(Input::touches().begin(), Input::touches().end());
+    for (const Touch& t : *touches) {
       if (t.phase == TouchPhase::Began) PointerDown(top(t.position), t.position, t.fingerId);
       else if (t.phase == TouchPhase::Moved) Drag(t.deltaPosition, t.fingerId);
       else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) PointerUp(top(t.position), t.position, t.fingerId);

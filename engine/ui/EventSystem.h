@@ -75,6 +75,8 @@ class EventSystem {
   // topmost first (later in hierarchy order draws on top), on screen-space
   // canvases; canvas groups that block nothing let the point through.
   static std::vector<GameObject*> RaycastAll(Vector2 screenPoint);
+  // The same into a list the caller keeps (emptied first).
+  static void RaycastAllInto(std::vector<GameObject*>& out, Vector2 screenPoint);
   // Feeds Input's first touch (or mouse button 0) through RaycastAll into
   // PointerDown/PointerUp. Call once a frame after input is sampled.
   static void ProcessInput();

@@ -1,6 +1,7 @@
 #include "modes/piano/PianoSoundController.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/log/Debug.h"
 #include "engine/tweens/Tweens.h"
@@ -196,9 +197,10 @@ Routine PianoSoundController::SoundFontTimer(Ref<GameObject> voice, float length
   AudioSource* src0 = SourceOf(voice.get());
   float p = src0 ? src0->pitch() : 1.0f;
   if (!(p > 0)) p = 1.0f;
-  auto sec = [&](int frames) { return static_cast<float>(frames) / static_cast<float>(sampleRate) / p; };
+  // Wide: a region's bounds come from its file and may lie anywhere in the int range.
+  auto sec = [&](int64_t frames) { return static_cast<float>(frames) / static_cast<float>(sampleRate) / p; };
   float timeLength = length;
-  if (timeLength <= sec(item.end - item.offset)) {
+  if (timeLength <= sec(int64_t{item.end} - item.offset)) {
     co_await Seconds(timeLength);
   } else {
     float soundFontStart = sec(item.offset);

@@ -42,6 +42,7 @@ void LocalRemoteConfigService::Fetch(std::function<void(bool ok)> onDone) {
         error = "configuration is not a JSON object";
       }
     }
+    answered_ = true;
     if (!ok) {
       // A failed fetch keeps whatever an earlier one delivered.
       lastError_ = error;
@@ -66,6 +67,7 @@ void FakeRemoteConfigService::Fetch(std::function<void(bool ok)> onDone) {
 
 void FakeRemoteConfigService::Complete(bool ok) {
   ready = ok;
+  answered = true;
   auto pending = std::move(pending_);
   pending_.clear();
   for (auto& cb : pending) cb(ok);

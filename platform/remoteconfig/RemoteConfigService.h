@@ -21,6 +21,9 @@ class RemoteConfigService {
   virtual std::string GetRemoteConfigsValueAsString(const std::string& key, const std::string& fallback) const = 0;
   // Starts a fetch; the completion gets whether configuration arrived.
   virtual void Fetch(std::function<void(bool ok)> onDone = {}) = 0;
+  // A fetch of this run has answered, with configuration or without (the
+  // game then goes on with its built-in settings).
+  virtual bool HasFetchAnswered() const { return IsRemoteConfigsReady(); }
 };
 
 // A JSON object as key -> text: texts stay as they are, other values become their JSON text.
@@ -33,6 +36,7 @@ class LocalRemoteConfigService : public RemoteConfigService {
   bool IsRemoteConfigsReady() const override { return ready_; }
   std::string GetRemoteConfigsValueAsString(const std::string& key, const std::string& fallback) const override;
   void Fetch(std::function<void(bool ok)> onDone = {}) override;
+  bool HasFetchAnswered() const override { return answered_; }
 
   const std::string& lastError() const { return lastError_; }
 
@@ -42,6 +46,7 @@ class LocalRemoteConfigService : public RemoteConfigService {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // late web answers check it
   std::map<std::string, std::string> values_;
   bool ready_ = false;
+  bool answered_ = false;
   std::string lastError_;
 };
 
@@ -53,9 +58,11 @@ class FakeRemoteConfigService : public RemoteConfigService {
   void Fetch(std::function<void(bool ok)> onDone = {}) override;
   // Sets readiness to ok and answers every waiting fetch.
   void Complete(bool ok);
+  bool HasFetchAnswered() const override { return answered; }
 
   std::map<std::string, std::string> values;
   bool ready = false;
+  bool answered = false;
   int fetchCount = 0;
   mutable std::vector<std::string> queriedKeys;
 

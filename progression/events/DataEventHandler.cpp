@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "core/play/controller/GameController.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
+#include "engine/objects/ScratchList.h"
 #include "engine/settings/Settings.h"
 #include "progression/events/LuaEventConverter.h"
 
@@ -19,12 +21,17 @@ namespace {
 [[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { DataEventHandler::ins = Ref<DataEventHandler>(); });
 
 // The player can turn flashing lights off; on unless stored as 0 or below.
-bool FlashLightEnabled() { return Settings::GetInt("IsFlashLightEnable", 1) > 0; }
+bool FlashLightEnabled() {
+  static const std::string kKey = "IsFlashLightEnable";  // made once: events fire in play
+  return Settings::GetInt(kKey, 1) > 0;
+}
 
 bool MentionsFlash(const std::string& eventName) {
-  std::string lower = eventName;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.find("flash") != std::string::npos;
+  static constexpr std::string_view kWord = "flash";
+  auto sameLetter = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+  };
+  return std::search(eventName.begin(), eventName.end(), kWord.begin(), kWord.end(), sameLetter) != eventName.end();
 }
 
 std::string Join3(const JsonNode& list, int first) {
@@ -70,6 +77,8 @@ void DataEventHandler::Start() {
   ExportNoteEventData();
   // Items with times of their own make the chart's event data unnecessary.
   if (listNoteEventsDataRuntime.empty()) ExportNoteEventDataFromJson();
+  // Room for the " - Done" a fired event's name takes, so firing allocates nothing.
+  for (NoteEventData& e : listNoteEventsDataRuntime) e.name.reserve(e.name.size() + 7);
 }
 
 void DataEventHandler::Update() {
@@ -224,23 +233,53 @@ void DataEventHandler::TriggerEvent(float time) {
   if (!Kez::EventHandler::ins) return;
   // All due events are known before the first reaction runs.
   // A reaction that checks again must not fire an event twice.
-  for (size_t i : DueEvents(time))
+  ScratchList<size_t> due;
+  for (size_t i = 0; i < listNoteEventsDataRuntime.size(); ++i)
+    if (IsDue(listNoteEventsDataRuntime[i], time)) due->push_back(i);
+  for (size_t i : *due)
     if (!listNoteEventsDataRuntime[i].isTrigger) Fire(listNoteEventsDataRuntime[i]);
 }
 
+namespace {
+// The data an event is dispatched with: one document, its fields rewritten
+// for each event, so a chart event allocates nothing. One still held (by a
+// receiver that kept it, or a dispatch under way when a reaction fires
+// another event) is left alone and a new one made.
+std::shared_ptr<OrderedJson> FreshEventDocument() {
+  auto doc = std::make_shared<OrderedJson>(OrderedJson::object());
+  // The keys in the order receivers have always seen them.
+  (*doc)["note_id"] = 0;
+  (*doc)["note_tag"] = nullptr;
+  (*doc)["mustHitSection"] = false;
+  (*doc)["startTime"] = nullptr;
+  return doc;
+}
+
+void FillEventDocument(OrderedJson& doc, const NoteEventData& e) {
+  doc["note_id"] = e.id;
+  OrderedJson& tag = doc["note_tag"];
+  if (!e.tag)
+    tag = nullptr;
+  else if (tag.is_string())
+    tag.get_ref<std::string&>().assign(*e.tag);  // keeps the text's room
+  else
+    tag = *e.tag;
+  doc["mustHitSection"] = e.mustHitSection;
+  doc["startTime"] = FloatJson(e.startTime);
+}
+}  // namespace
+
 void DataEventHandler::Fire(NoteEventData& e) {
   e.isTrigger = true;
-  JsonBuilder data = JsonBuilder::Object();
-  data.Add("note_id", e.id);
-  if (e.tag)
-    data.Add("note_tag", *e.tag);
-  else
-    data.AddNull("note_tag");
-  data.Add("mustHitSection", e.mustHitSection);
-  data.Add("startTime", e.startTime);
   const bool held = !FlashLightEnabled() && MentionsFlash(e.eventName);
   Kez::EventHandler* dispatcher = Kez::EventHandler::ins;
-  if (!held && dispatcher) dispatcher->HandleEvent(this, Kez::EventType::DATA_MUSIC_TRIGGER, data.Build());
+  if (!held && dispatcher) {
+    static std::shared_ptr<OrderedJson> shared;
+    if (!shared || shared.use_count() > 1) shared = FreshEventDocument();
+    const std::shared_ptr<OrderedJson> doc = shared;
+    FillEventDocument(*doc, e);
+    dispatcher->HandleEvent(this, Kez::EventType::DATA_MUSIC_TRIGGER, JsonNode(doc, doc.get()));
+  }
   e.name += " - Done";
 }
 

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "app/TouchScriptPlayer.h"
+#include "ui/settings/SettingController.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
@@ -53,7 +54,7 @@ class HeadlessSongTest : public engine::EngineTest {
  protected:
   // A timeline touching each of the player's notes at its time (held for
   // long notes), on the lane moved by `laneShift`, up to `untilMs` of the chart.
-  std::string TimelineFromChart(int laneShift, int* playerNotes, double untilMs = 1e12) {
+  std::string TimelineFromChart(int laneShift, int* playerNotes, double untilMs = 1e12, double lateSeconds = 0) {
     const auto text = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/Level/neon-stride.json");
     const nlohmann::json chart = engine::Json::ParseDocument(text.value_or("")).value.value();
     const double delay = 0.225;  // the play's start delays between song time and the chart
@@ -69,7 +70,7 @@ class HeadlessSongTest : public engine::EngineTest {
         if (mustHit != (lane < 4) || ms > untilMs) continue;
         ++*playerNotes;
         const int touched = (lane % 4 + laneShift) % 4;
-        const double down = ms / 1000 + delay;
+        const double down = ms / 1000 + delay + lateSeconds;
         const double up = down + std::max(0.06, length / 1000);
         lines.emplace_back(down, std::to_string(down) + " down " + std::to_string(touched));
         lines.emplace_back(up, std::to_string(up) + " up " + std::to_string(touched));
@@ -77,7 +78,8 @@ class HeadlessSongTest : public engine::EngineTest {
     }
     std::stable_sort(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::string path =
-        dataDir() + "/touches-" + std::to_string(laneShift) + "-" + std::to_string(static_cast<long long>(untilMs)) + ".txt";
+        dataDir() + "/touches-" + std::to_string(laneShift) + "-" + std::to_string(static_cast<long long>(untilMs)) + "-" +
+        std::to_string(static_cast<int>(lateSeconds * 1000)) + ".txt";
     std::ofstream out(path);
     for (auto& [time, line] : lines) out << line << "\n";
     return path;
@@ -160,6 +162,22 @@ TEST_F(HeadlessSongTest, TouchingEveryNoteOnItsLaneWinsWithAFullCombo) {
   EXPECT_FALSE(again.newHighScore);
   EXPECT_EQ(again.highScore, r.score);
   EXPECT_EQ(again.playerCoin, r.playerCoin + again.coins);
+}
+
+// The note delay the delay screens store moves the notes for the next
+// play: touches that late count as on-time touches do without a delay.
+TEST_F(HeadlessSongTest, AStoredNoteDelayMakesLateTouchesCountAsOnTime) {
+  int notes = 0;
+  const PlayReport onTime = PlayWith(TimelineFromChart(0, &notes));
+  const std::string late = TimelineFromChart(0, &notes, 1e12, 0.080);
+  const PlayReport lateNoDelay = PlayWith(late);
+  game::SettingController::SetTimeNoteDelay(80, "");
+  const PlayReport lateWithDelay = PlayWith(late);
+  EXPECT_NE(lateNoDelay.perfect, onTime.perfect);
+  EXPECT_EQ(lateWithDelay.perfect, onTime.perfect);
+  EXPECT_EQ(lateWithDelay.good, onTime.good);
+  EXPECT_EQ(lateWithDelay.miss, onTime.miss);
+  EXPECT_EQ(lateWithDelay.maxCombo, onTime.maxCombo);
 }
 
 TEST_F(HeadlessSongTest, TheStagesCheeringPalPlaysThroughTheSong) {

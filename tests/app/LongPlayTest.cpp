@@ -1,8 +1,8 @@
 // Whole plays of a long generated song through the shipped game scene: the
 // notes stay where the music clock puts them from the first seconds to the
 // last, on the headless clock and on a sound card's clock with uneven
-// frames (across a pause too), and the hit pop-ups keep going back to their
-// pool.
+// frames (across a pause too), the hit pop-ups keep going back to their
+// pool, and a steady stretch of play allocates nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +16,11 @@
 #include "core/play/controller/SceneFeedback.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/World.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 
@@ -179,6 +182,56 @@ TEST_F(LongPlayTest, HitPopUpsGoBackToTheirPoolThroughALongPlay) {
   // The pool grows to what one second of hits needs and no further.
   EXPECT_LE(w.hitTextsLate, w.hitTextsAt20s + 2);
   EXPECT_LE(w.behavioursLate, w.behavioursAt20s + 10);
+}
+
+// Once the play has warmed up, its frames allocate nothing on the play's
+// thread: notes falling and hit, pop-ups, the characters' animations, the
+// chart's camera pulses, and a finger held down on a lane all the while.
+TEST_F(LongPlayTest, ASteadyStretchOfPlayAllocatesNothing) {
+  RunOptions options;
+  options.assets = *songDir_;
+  options.song = "long-haul";
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  auto music = [] {
+    GameController* gc = GameController::THIS.get();
+    return gc && gc->isPlaying() && gc->musicController ? gc->musicController->GetCurrentTimePlay() : -1.0f;
+  };
+  auto runTo = [&](float seconds) {
+    while (!play.isResultShown() && play.frames() < HeadlessPlay::kDefaultFrameLimit && music() < seconds) play.Step();
+  };
+  runTo(20);
+  GameController* gc = GameController::THIS.get();
+  ASSERT_TRUE(gc && gc->isPlaying());
+  ASSERT_FALSE(gc->defaulBoxPos.empty());
+  ASSERT_TRUE(gc->defaulBoxPos[0] && engine::Camera::main());
+
+  // A finger goes down on the first lane's tap line and stays there.
+  const engine::Vector3 lane(gc->defaulBoxPos[0]->position().x, gc->tTapAreaPosition.y, 0);
+  const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(lane);
+  engine::Input::Inject(engine::InputEvent::TouchDown(0, {screen.x, screen.y}));
+  runTo(97);  // lists and pools reach the size this play needs
+  ASSERT_EQ(engine::Input::touchCount(), 1);
+
+  const int hitBefore = gc->perfectCount;
+  int frames = 0;
+  bool heldThroughout = true;
+  size_t allocations = 0;
+  {
+    engine::testutil::AllocationCounter counter;
+    while (music() >= 0 && music() < 110) {
+      play.Step();
+      ++frames;
+      heldThroughout = heldThroughout && engine::Input::touchCount() == 1;
+    }
+    allocations = counter.count();
+  }
+  EXPECT_EQ(allocations, 0u) << "over " << frames << " frames";
+  EXPECT_GT(frames, 600);
+  EXPECT_TRUE(heldThroughout);
+  EXPECT_GT(gc->perfectCount - hitBefore, 50) << "notes were hit in the stretch";
+  engine::Input::Inject(engine::InputEvent::TouchUp(0));
 }
 
 }  // namespace

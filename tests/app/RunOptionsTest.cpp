@@ -24,7 +24,8 @@ TEST(RunOptionsTest, ReadsEveryOptionAndKeepsPlatformOnes) {
   RunOptions o;
   std::string error;
   ASSERT_EQ(ParseArgs({"--song", "echo-bloom", "--difficulty", "hell", "--input", "t.txt", "--result-json", "r.json",
-                       "--data-dir", "d", "--assets", "a", "--platform=fake", "--ads=nofill", "--verbose"},
+                       "--data-dir", "d", "--assets", "a", "--platform=fake", "--ads=nofill", "--verbose", "--music",
+                       "music/own.ogg"},
                       o, error),
             ParseOutcome::Run)
       << error;
@@ -36,6 +37,7 @@ TEST(RunOptionsTest, ReadsEveryOptionAndKeepsPlatformOnes) {
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.assets, "a");
   EXPECT_TRUE(o.verbose);
+  EXPECT_EQ(o.music, "music/own.ogg");
   EXPECT_EQ(o.platformArgs, (std::vector<std::string>{"--platform=fake", "--ads=nofill"}));
 
   RunOptions boot;
@@ -93,6 +95,7 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
   const Case cases[] = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--song"}, "--song needs a value"},
+      {{"--music"}, "--music needs a value"},
       {{"--input", ""}, "--input needs a value"},
       {{"--difficulty", "insane"}, "--difficulty must be easy, normal, hard or hell, got 'insane'"},
       {{"--difficulty", "Normal"}, "got 'Normal'"},
@@ -111,7 +114,7 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--banner", "tall"}, "--banner needs a height in pixels from 0, got 'tall'"},
       {{"--size", "800"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "20x900"}, "got '20x900'"},
-      {{"--screen", "menu"}, "--screen must be one of the window's screens (character-bench), got 'menu'"},
+      {{"--screen", "menu"}, "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency), got 'menu'"},
       {{"--screen", "character-bench", "--headless"}, "--screen shows a screen in the window"},
       {{"--screen", "character-bench", "--song", "echo-bloom"}, "--screen plays no song"},
       {{"--screen", "character-bench", "--frames", "9"}, "--frames with --screen needs --screenshot FILE"},

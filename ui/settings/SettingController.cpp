@@ -6,6 +6,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/math/Mathf.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
@@ -36,8 +37,14 @@ void SetFlushed(const std::string& key, float v) {
 }  // namespace
 
 float SettingController::GetTimeNoteDelay(const std::string& deviceKey) {
-  const float def = deviceKey.empty() ? GameConfig::DEFAULT_LATENCY_TIME : GameConfig::DEFAULT_LATENCY_BLUETOOTH_TIME;
+  const float def = deviceKey.empty() ? SpeakerDefaultDelay() : GameConfig::DEFAULT_LATENCY_BLUETOOTH_TIME;
   return Settings::GetFloat(kTimeNoteDelayKey + deviceKey, def);
+}
+
+float SettingController::SpeakerDefaultDelay() {
+  // Whole milliseconds, as the delay rows step it.
+  const double latencyMs = AudioSettings::device().outputLatency() * 1000.0;
+  return GameConfig::DEFAULT_LATENCY_TIME + static_cast<float>(std::round(latencyMs));
 }
 
 void SettingController::SetTimeNoteDelay(float value, const std::string& deviceKey) {

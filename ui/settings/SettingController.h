@@ -9,6 +9,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -39,8 +40,10 @@ class SettingController : public CopyableComponent<SettingController, Behaviour>
   static inline const std::string kBluetoothDevice = "bluetooth";
 
   // Note delay in milliseconds of an output device ("" the internal speaker).
+  // Unstored, the speaker's is the output latency the audio device reports.
   static float GetTimeNoteDelay(const std::string& deviceKey);
   static void SetTimeNoteDelay(float value, const std::string& deviceKey);
+  static float SpeakerDefaultDelay();
   static int VolumeLevel();
   static void SetVolumeLevel(int level);
   static bool TapAreaTransparentEnabled();
@@ -85,8 +88,35 @@ class SettingController : public CopyableComponent<SettingController, Behaviour>
   void OnMinusBouncewayPlayerSensitivity();
   void RefreshTapAreaPosition();
 
+  // ---- the output device, volume and note delay rows ----
+  Ref<Image> buttonInternalSpeaker;
+  Ref<Image> buttonHeadphones;
+  Ref<Text> txtDelayTime;
+  std::vector<Ref<GameObject>> volumeIcons;
+  float deviceDelayOnEnable = 0;
+  float bluetoothDelayOnEnable = 0;
+
+  // Selects the connected device and notes both delays (the screen opens).
+  void InitAudioRows();
+  void OnEnable() override { InitAudioRows(); }
+  void OnDisable() override { ReportLatencyChange(); }
+  void OnIncreaseVolume();
+  void OnDecreaseVolume();
+  void OnSelectInternalDeviceSpeakerSetting();
+  void OnSelectBluetoothDeviceSpeakerSetting();
+  void OnAddDelayTime();
+  void OnMinusDelayTime();
+  void OnUpdateVolumeUI(int level);
+  void UpdateAudioOutputDeviceSelected();
+  void UpdateDelayTimeText();
+  // Reports a changed delay to the analytics (the screen closes).
+  void ReportLatencyChange();
+  void RemapRefs(const RefRemap& remap) override;
+
  private:
   void StoreSensitivity(float s);
+  void StepDelay(float step);
+  void StepVolume(int step);
 };
 
 }  // namespace game

@@ -12,15 +12,16 @@ namespace {
 
 constexpr float kFocusMoveTime = 0.5f;
 
-// Orthographic size of a camera, read and written through a handle so a
-// destroyed camera ends its tween quietly.
+// Orthographic size of a camera; the tween dies with the camera, so a
+// destroyed camera ends it quietly (without making the camera its target:
+// a pulse's Kill by the camera must not stop an untagged return). Plain
+// pointers keep the callbacks small enough to make no allocation.
 TweenPtr OrthoSizeTween(const Ref<Camera>& camera, float to, float duration) {
-  Ref<Camera> cam = camera;
-  return Tweens::Float([cam] { return cam ? cam->orthographicSize : 0.0f; },
-                       [cam](float v) {
-                         if (cam) cam->orthographicSize = v;
-                       },
-                       to, duration);
+  Camera* cam = camera.get();
+  if (!cam) return Tweens::Float([] { return 0.0f; }, [](float) {}, to, duration);
+  return Tweens::Float([cam] { return cam->orthographicSize; }, [cam](float v) { cam->orthographicSize = v; }, to,
+                       duration)
+      ->SetLifeOf(cam);
 }
 
 }  // namespace
@@ -44,10 +45,11 @@ void PlayCamera::AddCameraZoom(float amount, float duration, float returnDuratio
   Tweens::Kill(TweenId(mapCamera));
   float target = mapCameraSize - mapCameraSize * amount;
   if (target <= 0 || !mapCamera) return;
-  Ref<Camera> cam = mapCamera;
-  OrthoSizeTween(mapCamera, target, duration)->SetId(TweenId(mapCamera))->OnComplete([this, cam, returnDuration] {
+  // The pulse is tagged with the camera and this object goes with it, so
+  // its end can call back here.
+  OrthoSizeTween(mapCamera, target, duration)->SetId(TweenId(mapCamera))->OnComplete([this, returnDuration] {
     // The return is untagged: a later pulse does not stop it.
-    if (cam) OrthoSizeTween(cam, mapCameraSize, returnDuration);
+    if (mapCamera) OrthoSizeTween(mapCamera, mapCameraSize, returnDuration);
   });
 }
 

@@ -1,4 +1,6 @@
 #include "core/play/controller/GameController.h"
+
+#include "core/stage/AudioDeviceUtils.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "platform/PlatformServices.h"
 
@@ -81,7 +83,7 @@ void GameController::LoadTapAreaPositionConfig() {
 void GameController::LoadNoteTimeDelayConfig() {
   std::string route;
   if (GameConfig::ADJUST_LATENCY_ENABLE >= 1) {
-    const bool connected = isBluetoothConnected ? isBluetoothConnected() : false;
+    const bool connected = isBluetoothConnected ? isBluetoothConnected() : AudioDeviceUtils::IsBluetoothOutputConnected();
     if (PlayerDataStore::debugMode)
       Debug::Log(std::string("[DEBUG] isConnectedBluetooth : ") + (connected ? "True" : "False"));
     if (connected) route = SettingController::kBluetoothDevice;

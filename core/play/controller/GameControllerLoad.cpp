@@ -2,9 +2,11 @@
 // and music, characters, resources, chart and music), then the count-in.
 #include <algorithm>
 
+#include "content/delivery/AllModLoader.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
+#include "content/songs/TestMap.h"
 #include "content/util/DebugLogger.h"
 #include "progression/events/DataEventHandler.h"
 #include "core/events/EventHandler.h"
@@ -182,8 +184,11 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   Ref<MapData> tMapCharacter;  // the song's own map, when a custom map replaced it
 
   if (background) {
-    if (level && level->mapPreload && EndsWith(level->mapPreloadId, song->id) &&
-        level->gameDifficultMode == Difficulty::normal) {
+    if (GameObject* preview = TestMap::MapForPlay()) {
+      // The map preview harness plays its own map instead of the song's.
+      tMap = preview;
+    } else if (level && level->mapPreload && EndsWith(level->mapPreloadId, song->id) &&
+               level->gameDifficultMode == Difficulty::normal) {
       tMap = Object::Instantiate(level->mapPreload.get());
     } else {
       {
@@ -409,6 +414,13 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     }
   }
   if (!levelLoadError.empty()) co_return;
+  // A stage that changes during the song shows its first map once its maps are loaded.
+  if (MapData* map = mapData.get(); map && map->allModLoader) {
+    Ref<AllModLoader> timed(map->allModLoader->GetComponent<AllModLoader>());
+    Wait loaded = Until([timed] { return !timed || timed->isLoadMapDone; });
+    co_await loaded;
+    if (AllModLoader* t = timed.get()) t->SetCurrentMap();
+  }
   isLevelLoaded = true;
 }
 

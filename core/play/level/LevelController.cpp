@@ -17,6 +17,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/text/Str.h"
 #include "progression/economy/LevelState.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "progression/economy/RandomPick.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -112,6 +113,8 @@ void LevelController::LoadCachedSongData() {
   // A cache that does not read counts as absent.
   auto cached = game::SongData::LoadFile(path);
   if (!cached) return;
+  // Its relative song addresses belong to the address it was downloaded from.
+  cached->ResolveAddresses(PlayerDataStore::GetSongDataUrlDownloaded());
   songData = cached;
   songData->ClearExpiredSongAssets();
   Info("Load list song from cache");

@@ -314,20 +314,22 @@ TEST(CatalogueTest, UpdateKeepsOtherSongsReplacesEarlierDemoEntriesAndRefusesADa
   fs::create_directories(tmp);
   {
     std::ofstream f(tmp / "SongData.json");
-    f << R"({"listSong": [{"id": "tutorial", "weekId": "w0"}, {"id": "echo-bloom", "songName": "old copy"}],
+    f << R"({"listSong": [{"id": "glass-harbor", "weekId": "w0"}, {"id": "echo-bloom", "songName": "old copy"}],
              "listNewSongsID": ["echo-bloom"], "weeksRelationships": [{"weekId": "w0"}], "buildVersion": 7})";
   }
   ASSERT_TRUE(BuildContent(tmp.string(), BuildOptions{false}).ok);
   JsonNode cat = ParseOrFail(ReadFile(tmp / "SongData.json"));
   std::vector<std::string> ids;
   for (const JsonNode& s : cat["listSong"].AsArray()) ids.push_back(s["id"].Value());
-  EXPECT_EQ(ids, (std::vector<std::string>{"tutorial", "neon-stride", "echo-bloom"}));
+  // Songs of others first, then the demo week, then the practice song in its own week.
+  EXPECT_EQ(ids, (std::vector<std::string>{"glass-harbor", "neon-stride", "echo-bloom", "tutorial"}));
+  EXPECT_EQ(cat["listSong"][3]["weekId"].Value(), "week-tutorial");
   EXPECT_EQ(cat["listSong"][2]["songName"].Value(), "Echo Bloom");
   EXPECT_EQ(cat["listNewSongsID"].Count(), 2u);
   EXPECT_EQ(cat["weeksRelationships"].Count(), 2u);
   EXPECT_EQ(cat["weeksRelationships"][0]["weekId"].Value(), "w0");
   EXPECT_EQ(cat["buildVersion"].AsInt(), 7);
-  EXPECT_EQ(cat["numSongBuild"].AsInt(), 3);
+  EXPECT_EQ(cat["numSongBuild"].AsInt(), 4);
 
   // A catalogue that does not read is an error and stays untouched.
   { std::ofstream(tmp / "SongData.json") << R"({"listSong": [{"id": "tutorial"})"; }

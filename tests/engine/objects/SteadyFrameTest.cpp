@@ -9,7 +9,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/tweens/Tweens.h"
-#include "tests/engine/testing/AllocationCounter.h"
+#include "engine/testing/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -127,6 +127,31 @@ TEST_F(SteadyFrameTest, ABusySceneAllocatesNothingOnceWarm) {
   EXPECT_GT(counts.steps - before.steps, 10);
   EXPECT_GE(counts.routinesDone - before.routinesDone, 59);
   EXPECT_TRUE(speaker->isPlaying());
+}
+
+// Starts a short routine now and then, as a play's named animations do.
+class Sometimes : public Behaviour {
+ public:
+  int frame = 0;
+  void Update() override {
+    if (++frame % 30 == 0) StartCoroutine(TwoFrames());
+  }
+};
+
+// Routines started one at a time, each done long before the next, hold on
+// to no more room than one: the finished ones leave before the list grows.
+TEST_F(SteadyFrameTest, RareRoutinesAllocateNothingOnceOneHasRun) {
+  counts = {};
+  Create("Host")->AddComponent<Sometimes>();
+  RunFrames(40);  // one routine made and ended
+  size_t allocations = 0;
+  {
+    testutil::AllocationCounter counter;
+    for (int i = 0; i < 900; ++i) EngineLoop::RunFrame();
+    allocations = counter.count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_GE(counts.routinesDone, 30);
 }
 
 }  // namespace

@@ -229,6 +229,25 @@ TEST_F(TweenTest, DestroyedTargetDiesQuietly) {
   EXPECT_FALSE(v->IsActive());
 }
 
+// Tied to an object's life without being its tween: look-ups by the object
+// (a Kill of its pulses) pass it by, its destruction still ends it quietly.
+TEST_F(TweenTest, ALifeTieEndsTheTweenButLeavesItOutOfLookUps) {
+  auto owner = std::make_unique<Object>("Camera");
+  int writes = 0, calls = 0;
+  auto t = Tweens::Float([] { return 0.0f; }, [&](float) { ++writes; }, 1, 1)->SetLifeOf(owner.get());
+  t->OnComplete([&] { ++calls; })->OnKill([&] { ++calls; });
+  Step(0.25f);
+  EXPECT_EQ(writes, 1);
+  EXPECT_FALSE(Tweens::IsTweening(owner.get()));
+  EXPECT_EQ(Tweens::Kill(owner.get()), 0);
+  EXPECT_TRUE(t->IsActive());
+  owner->MarkDestroyed();
+  Step(0.25f);
+  EXPECT_FALSE(t->IsActive());
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(TweenTest, PausePlayRestartAndGoto) {
   auto t = FloatTo(10, 1)->SetEase(Ease::Linear)->SetAutoKill(false)->OnComplete(Mark("done"));
   Step(0.25f);

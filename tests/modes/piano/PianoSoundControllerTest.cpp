@@ -94,6 +94,17 @@ TEST_F(PianoSoundControllerTest, ShortNoteSoundsForTheMinimumThenFades) {
   EXPECT_EQ(piano->InUseVoiceCount(), 0);
 }
 
+TEST_F(PianoSoundControllerTest, RegionBoundsAtTheIntLimitsHoldANoteForItsLength) {
+  FontSinger singer(R"([{"key":60,"offset":-2147483648,"end":2147483647}])", oneSecond);
+  BoxBaseData n = SungNote(60, 0.5f);
+  piano->PlaySound(n, &singer, 0);
+  ASSERT_EQ(piano->InUseVoiceCount(), 1);
+  RunSeconds(0.45);
+  EXPECT_EQ(piano->InUseVoiceCount(), 1);
+  RunSeconds(0.6);
+  EXPECT_EQ(piano->InUseVoiceCount(), 0) << "a region as long as the int range holds the note past its length";
+}
+
 TEST_F(PianoSoundControllerTest, LongNoteLoopsBetweenLoopStartAndRegionEnd) {
   // loop_end 0: the loop runs from loop_start (0.5 s) to the region's end (1 s).
   FontSinger singer(R"([{"key":60,"offset":0,"end":48000,"loop_start":24000,"loop_end":0}])", oneSecond);

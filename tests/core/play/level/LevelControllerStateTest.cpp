@@ -323,7 +323,7 @@ TEST_F(LevelTest, ShippedCatalogueIsTheLastFallback) {
   ASSERT_NE(c->songData, nullptr) << "assets/SongData.json";
   EXPECT_FALSE(c->listSong.empty());
   EXPECT_FALSE(c->weeksInfo.empty());
-  EXPECT_EQ(c->listSong.front()->id, "tutorial");
+  EXPECT_EQ(c->listSong.front()->id, "neon-stride");
   EXPECT_EQ(c->gameDifficultMode, Difficulty::normal);
 }
 
@@ -342,7 +342,7 @@ TEST_F(LevelTest, CachedCatalogueWinsAndADamagedOneIsIgnored) {
   engine::LogCapture log;
   auto* again = Create("Level2")->AddComponent<LevelController>();
   ASSERT_NE(again->songData, nullptr);
-  EXPECT_EQ(again->listSong.front()->id, "tutorial");
+  EXPECT_EQ(again->listSong.front()->id, "neon-stride");
   EXPECT_TRUE(log.Contains("does not read"));
 }
 

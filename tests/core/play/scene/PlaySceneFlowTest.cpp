@@ -114,6 +114,12 @@ TEST_F(PlaySceneFlowTest, AudioOutputChangeHoldsThePlayUntilThePopupsOk) {
 TEST_F(PlaySceneFlowTest, MissingStageMapShowsTheDownloadFailurePopupThatLeadsHome) {
   SceneManager::Register(SceneController::SCENE_HOME, [] { GameObject::Create("HomeMarker"); });
   // A catalogue song whose stage map is not among the shipped assets.
+  auto mapless = std::make_shared<Song>();
+  mapless->id = "glass-harbor";
+  mapless->songName = "Glass Harbor";
+  mapless->weekId = "week-demo";
+  level->songData->listSong.push_back(mapless);
+  level->PrepareListSong();
   ASSERT_TRUE(level->GetSong("glass-harbor"));
   level->StartGame(GameMode::FreePlay, "glass-harbor", false);
   ASSERT_TRUE(SceneManager::LoadSceneNow(SceneController::SCENE_GAME));

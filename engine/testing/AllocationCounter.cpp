@@ -1,5 +1,6 @@
-#include "tests/engine/testing/AllocationCounter.h"
+#include "engine/testing/AllocationCounter.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -14,9 +15,13 @@ namespace engine::testutil {
 namespace {
 thread_local bool counting = false;
 thread_local size_t allocations = 0;
+std::atomic<long long> total{0};
+std::atomic<void (*)()> observer{nullptr};
 
 void Note() {
+  total.fetch_add(1, std::memory_order_relaxed);
   if (counting) ++allocations;
+  if (auto* f = observer.load(std::memory_order_relaxed)) f();
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -32,11 +37,15 @@ AllocationCounter::AllocationCounter() {
 }
 AllocationCounter::~AllocationCounter() { counting = false; }
 size_t AllocationCounter::count() const { return allocations; }
+long long AllocationCounter::ProcessTotal() { return total.load(std::memory_order_relaxed); }
+void AllocationCounter::SetObserver(void (*f)()) { observer.store(f, std::memory_order_relaxed); }
 
 }  // namespace engine::testutil
 
 #if !defined(__SANITIZE_ADDRESS__)
-// Without the sanitizer's hook: every operator new of this binary comes here.
+// Without the sanitizer's hook: every operator new of the binary comes here
+// (the nothrow and array forms of the library call this one).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   engine::testutil::Note();
   if (void* p = std::malloc(n ? n : 1)) return p;

@@ -1,0 +1,123 @@
+#include "content/delivery/ModListScene.h"
+
+#include "content/delivery/ModListUI.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/scene/PanelLooks.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/selection_screens/WeekProgressionItem.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kListWidth = 660;
+
+// The row every mod and week is drawn with: a card, its icon, its name.
+void DressRow(WeekProgressionItem& row) {
+  auto* face = row.gameObject()->AddComponent<Image>();
+  face->sprite = PanelPictures::Button(static_cast<int>(kListWidth), 88, 20);
+  face->color = Color(0.2f, 0.16f, 0.36f, 1);
+  if (Image* icon = row.icon.get()) {
+    icon->color = Color(0.85f, 0.8f, 1, 0.35f);
+    icon->raycastTarget = false;
+    PlaceRect(icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {18, 0}, {64, 64});
+  }
+  if (Text* name = row.weekNameText.get()) {
+    StyleLabel(name, 28, TextAnchor::MiddleLeft, Color::white(), true);
+    name->horizontalOverflow = HorizontalWrapMode::Overflow;
+    PlaceRect(name->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {100, 0}, {-120, 0});
+  }
+  if (GameObject* border = row.selectedBorder.get()) {
+    Image* rim = AddPicture(border->transform(), "Rim", PanelPictures::Card(static_cast<int>(kListWidth), 88, 20, Color(0, 0, 0, 0), PanelColors::gold), Color::white());
+    rim->raycastTarget = false;
+    StretchRect(rim->gameObject());
+    StretchRect(border);
+  }
+  if (GameObject* lock = row.lockIcon.get()) {
+    Image* mark = AddPicture(lock->transform(), "Lock", PanelPictures::IconSprite(PanelPictures::Icon::Lock), PanelColors::lavender);
+    StretchRect(mark->gameObject());
+    PlaceRect(lock, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-18, 0}, {44, 44});
+  }
+  if (GameObject* clear = row.clearIcon.get()) {
+    Image* mark = AddPicture(clear->transform(), "Star", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold);
+    StretchRect(mark->gameObject());
+    PlaceRect(clear, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-70, 0}, {44, 44});
+  }
+}
+
+void DressSearch(InputField& field) {
+  GameObject* go = field.gameObject();
+  auto* face = go->AddComponent<Image>();
+  face->sprite = PanelPictures::Button(static_cast<int>(kListWidth), 64, 32);
+  face->color = Color(0.16f, 0.12f, 0.3f, 1);
+  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -120}, {kListWidth, 64});
+  Text* typed = AddLabel(go->transform(), "Text", "", 26, TextAnchor::MiddleLeft, Color::white());
+  PlaceRect(typed->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-48, 0});
+  field.textComponent = typed;
+  Text* hint = AddLabel(go->transform(), "Placeholder", "Search songs, singers and mods", 26, TextAnchor::MiddleLeft,
+                        Color(0.85f, 0.8f, 1, 0.55f));
+  PlaceRect(hint->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-48, 0});
+  field.placeholder = hint;
+}
+
+void Build() {
+  // The catalogue comes with the level controller.
+  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  auto* cam = cameraObject->AddComponent<Camera>();
+  cam->backgroundColor = Color(0.09f, 0.05f, 0.18f, 1);
+  cameraObject->transform()->set_position(Vector3(0, 0, -10));
+
+  GameObject* screen = GameObject::CreateUI("ModListCanvas");
+  screen->AddComponent<Canvas>();
+  auto* scaler = screen->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  Image* back = AddPicture(screen->transform(), "Backdrop", nullptr, Color(0.09f, 0.05f, 0.18f, 1), true);
+  StretchRect(back->gameObject());
+  Text* title = AddLabel(screen->transform(), "Title", "MODS", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {kListWidth, 70});
+
+  // Built in place, asleep until dressed.
+  GameObject* panelObject = GameObject::CreateUI("ModListPanel", screen->transform());
+  panelObject->SetActive(false);
+  ModListUI::BuildPanel(*panelObject);
+  StretchRect(panelObject);
+  auto* panel = panelObject->GetComponent<ModListUI>();
+  if (InputField* field = panel->searchInputField.get()) DressSearch(*field);
+  if (ScrollRect* scroll = panel->scrollRect.get()) {
+    GameObject* view = scroll->gameObject();
+    PlaceRect(view, {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -204}, {kListWidth, -300});
+    if (RectTransform* content = scroll->content.get()) {
+      content->anchorMin = Vector2(0, 1);
+      content->anchorMax = Vector2(1, 1);
+      content->pivot = Vector2(0.5f, 1);
+      content->anchoredPosition = Vector2(0, 0);
+    }
+  }
+  if (WeekProgressionItem* row = panel->weekItemTemplate.get()) DressRow(*row);
+  if (GameObject* request = panel->requestSongButton.get()) {
+    for (Text* t : request->GetComponents<Text>()) t->set_enabled(false);
+    DressButton(request, {"Request a mod", PanelColors::advert, std::nullopt, {420, 96}, ButtonLook::Shape::Wide, 32});
+    PlaceRect(request, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {420, 96});
+  }
+  panelObject->SetActive(true);
+}
+
+}  // namespace
+
+void ModListScene::Register() {
+  if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, Build);
+}
+
+}  // namespace game

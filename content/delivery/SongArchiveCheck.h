@@ -1,0 +1,38 @@
+#pragma once
+// What a song archive must be before the game opens it: a whole zip whose
+// manifest lists data entries only (safe names, data kinds, every member
+// listed), holding the stage map the song plays with, and matching the
+// SHA-256 its catalogue entry gives. Downloads are outside data: nothing in
+// them is trusted until this check has passed.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class Song;
+
+class SongArchiveCheck {
+ public:
+  struct Result {
+    bool ok = false;
+    std::string error;  // why not, for the log
+    explicit operator bool() const { return ok; }
+  };
+
+  // Entry kinds an archive may carry; anything else is refused.
+  static bool IsDataKind(const std::string& kind);
+
+  // `mapNames`: stage map objects of which one must be there ("maps/<name>.json").
+  // An empty `sha256` skips the digest; every member's checksum is read instead.
+  static Result Check(const std::string& path, const std::vector<std::string>& mapNames, const std::string& sha256);
+  // The song's map names for the current difficulty (its own, then the bare id)
+  // and the digest of its selected address entry.
+  static Result CheckSong(const std::string& path, const Song& song);
+
+  // Lower-case hex SHA-256 of the file; empty when it cannot be read.
+  static std::string Sha256OfFile(const std::string& path);
+  static std::string Sha256Of(const std::vector<uint8_t>& bytes);
+};
+
+}  // namespace game

@@ -1,0 +1,240 @@
+#include "core/music/DelayScreenScenes.h"
+
+#include <cmath>
+#include <memory>
+
+#include "core/music/SettingAdjustLatencyAudioController.h"
+#include "core/music/SettingMusicDelayController.h"
+#include "core/play/level/LevelController.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/text/Number.h"
+#include "engine/ui/Button.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+
+namespace {
+
+// Space presses the panel's touch button, as a tap on it would.
+class TouchKey : public CopyableComponent<TouchKey, Behaviour> {
+ public:
+  std::string TypeName() const override { return "TouchKey"; }
+  Ref<Button> button;
+  void Update() override {
+    if (Input::GetKeyDown(KeyCode::Space))
+      if (Button* b = button.get(); b && b->gameObject()->activeInHierarchy()) b->Press();
+  }
+};
+
+RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+  GameObject* o = GameObject::CreateUI(name, parent);
+  auto* r = static_cast<RectTransform*>(o->transform());
+  r->anchorMin = r->anchorMax = anchor;
+  r->anchoredPosition = position;
+  r->sizeDelta = size;
+  return r;
+}
+
+Image* Fill(RectTransform* r, Color c) {
+  auto* img = r->gameObject()->AddComponent<Image>();
+  img->color = c;
+  return img;
+}
+
+Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
+            Vector2 position, Vector2 box = Vector2(600, 60)) {
+  RectTransform* r = Box(name, parent, anchor, position, box);
+  auto* t = r->gameObject()->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->alignment = TextAnchor::MiddleCenter;
+  t->color = Color(1, 1, 1, 1);
+  return t;
+}
+
+template <class C>
+GameObject* MakeButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 anchor,
+                       Vector2 position, Color color, C* target, void (C::*method)(), Vector2 size = Vector2(220, 80)) {
+  RectTransform* r = Box(name, parent, anchor, position, size);
+  Fill(r, color);
+  r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(target, method, name);
+  Label(r, "caption", caption, 24, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
+  return r->gameObject();
+}
+
+RectTransform* CanvasRoot(const std::string& name) {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->AddComponent<Camera>();
+  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  GameObject* root = GameObject::CreateUI(name);
+  root->AddComponent<Canvas>()->sortingOrder = 100;
+  auto* rect = static_cast<RectTransform*>(root->transform());
+  rect->anchorMin = Vector2(0, 0);
+  rect->anchorMax = Vector2(1, 1);
+  rect->sizeDelta = Vector2(0, 0);
+  Fill(rect, Color(0.1f, 0.09f, 0.2f, 1));
+  return rect;
+}
+
+std::string DeviceLatencyText() {
+  const double ms = AudioSettings::device().outputLatency() * 1000.0;
+  return "Output latency: " + Number::ToString(static_cast<float>(std::round(ms * 10) / 10)) + "ms";
+}
+
+void BuildMusicDelay() {
+  RectTransform* root = CanvasRoot("SettingMusicDelay");
+  // The panel is built inactive and shown once wired, as the settings show it.
+  GameObject* panel = GameObject::CreateUI("MusicDelayPanel", root);
+  panel->SetActive(false);
+  auto* panelRect = static_cast<RectTransform*>(panel->transform());
+  panelRect->anchorMin = Vector2(0, 0);
+  panelRect->anchorMax = Vector2(1, 1);
+  panelRect->sizeDelta = Vector2(0, 0);
+  auto* c = panel->AddComponent<SettingMusicDelayController>();
+  Transform* p = panel->transform();
+
+  GameObject* playerObject = GameObject::Create("MusicPlayer", p);
+  auto* player = playerObject->AddComponent<MusicPlayer>();
+  player->mainSource = playerObject->AddComponent<AudioSource>();
+  player->voiceSource = playerObject->AddComponent<AudioSource>();
+  c->musicPlayer = player;
+  c->levelData = GameObject::Create("LevelData", p)->AddComponent<LevelData>();
+
+  Label(p, "title", "Note delay", 34, Vector2(0.5f, 1), Vector2(0, -30));
+  Label(p, "deviceLatency", DeviceLatencyText(), 20, Vector2(0.5f, 1), Vector2(0, -65));
+  c->offsetText = Label(p, "offsetText", "OffsetTime: 0ms", 26, Vector2(0.5f, 1), Vector2(0, -100));
+  c->missingSongText = Label(p, "missingSong", "", 24, Vector2(0.5f, 0.5f), Vector2(0, 100));
+  c->missingSongText->gameObject()->SetActive(false);
+
+  // The scrolling time line in its viewport; the middle is "now".
+  RectTransform* view = Box("viewport", p, Vector2(0.5f, 0.5f), Vector2(0, 55), Vector2(430, 430));
+  Fill(view, Color(0.16f, 0.15f, 0.3f, 1));
+  c->listNoteViewPortRect = view;
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  c->listNoteScrollRect = scroll;
+  RectTransform* container = Box("listNoteContainer", view, Vector2(0, 0.5f), Vector2(0, -185), Vector2(10, 10));
+  container->pivot = Vector2(0, 0.5f);
+  scroll->content = container;
+  scroll->viewport = view;
+  c->listNoteContainer = container;
+  RectTransform* line = Box("timeLine", container, Vector2(0, 0.5f), Vector2(0, 0), Vector2(640, 10));
+  line->pivot = Vector2(0, 0.5f);
+  Fill(line, Color(0.85f, 0.85f, 0.9f, 1));
+  c->timeLineRect = line;
+  RectTransform* now = Box("nowMark", view, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(3, 430));
+  Fill(now, Color(1, 0.8f, 0.2f, 0.8f));
+  RectTransform* rest = Box("defaultNotePosition", p, Vector2(0, 0), Vector2(0, 500), Vector2(1, 1));
+  c->defaultNotePosition = rest;
+
+  // Templates of a note marker and the time-0 dot (inactive, never shown).
+  RectTransform* note = Box("MusicNoteUI", p, Vector2(0, 0.5f), Vector2(0, 0), Vector2(34, 34));
+  Fill(note, Color(0.3f, 0.85f, 1, 1));
+  auto* marker = note->gameObject()->AddComponent<MusicNoteUI>();
+  marker->offsetTimeText = Label(note, "offset", "", 20, Vector2(0.5f, 1), Vector2(0, 24), Vector2(120, 30));
+  note->gameObject()->SetActive(false);
+  c->musicNoteUIPrefab = note->gameObject();
+  RectTransform* dot = Box("dot", p, Vector2(0, 0.5f), Vector2(0, 0), Vector2(16, 16));
+  Fill(dot, Color(1, 0.4f, 0.4f, 1));
+  dot->gameObject()->SetActive(false);
+  c->dotObjectPrefab = dot->gameObject();
+
+  // The slider and its labels.
+  RectTransform* bar = Box("offsetTimeSlider", p, Vector2(0.5f, 0), Vector2(0, 195), Vector2(380, 20));
+  Fill(bar, Color(0.4f, 0.4f, 0.55f, 1));
+  auto* slider = bar->gameObject()->AddComponent<Slider>();
+  RectTransform* handle = Box("handle", bar, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(20, 36));
+  Fill(handle, Color(1, 1, 1, 1));
+  slider->handleRect = handle;
+  slider->set_minValue(-1000);
+  slider->set_maxValue(1000);
+  slider->onValueChanged.AddPersistentListener(c, &SettingMusicDelayController::OnOffsetTimeSliderChanged,
+                                               "OnOffsetTimeSliderChanged");
+  c->offsetTimeSlider = slider;
+  c->currentOffsetTimeSliderText = Label(p, "sliderValue", "0ms", 22, Vector2(0.5f, 0), Vector2(0, 225));
+  c->minOffsetTimeSliderText = Label(p, "sliderMin", "", 18, Vector2(0.5f, 0), Vector2(-160, 165), Vector2(120, 30));
+  c->maxOffsetTimeSliderText = Label(p, "sliderMax", "", 18, Vector2(0.5f, 0), Vector2(160, 165), Vector2(120, 30));
+
+  const Color blue(0.25f, 0.45f, 0.9f, 1), green(0.2f, 0.7f, 0.35f, 1), grey(0.4f, 0.4f, 0.45f, 1);
+  c->btnStart = MakeButton(p, "btnStart", "Start", Vector2(0.5f, 0), Vector2(-145, 105), blue, c,
+                           &SettingMusicDelayController::StartChecking, Vector2(130, 60));
+  c->btnStart->SetActive(false);
+  c->btnReplay = MakeButton(p, "btnReplay", "Replay", Vector2(0.5f, 0), Vector2(0, 105), grey, c,
+                            &SettingMusicDelayController::OnReplay, Vector2(130, 60));
+  MakeButton(p, "btnApply", "Apply", Vector2(0.5f, 0), Vector2(145, 105), grey, c,
+             &SettingMusicDelayController::ApplyOffsetTimeToSlider, Vector2(130, 60));
+  c->btnSave = MakeButton(p, "btnSave", "Save", Vector2(0.5f, 0), Vector2(-75, 35), green, c,
+                          &SettingMusicDelayController::SaveOffsetTime, Vector2(130, 50));
+  c->btnSave->SetActive(false);
+  MakeButton(p, "btnClose", "Close", Vector2(0.5f, 0), Vector2(75, 35), grey, c, &SettingMusicDelayController::OnClose,
+             Vector2(130, 50));
+  c->btnTouch = MakeButton(p, "btnTouch", "TAP", Vector2(0.5f, 0), Vector2(-145, 105), Color(0.9f, 0.3f, 0.5f, 1), c,
+                           &SettingMusicDelayController::HandleTouchInput, Vector2(130, 60));
+  c->btnTouch->SetActive(false);
+  root->gameObject()->AddComponent<TouchKey>()->button = c->btnTouch->GetComponent<Button>();
+  panel->SetActive(true);
+}
+
+void BuildLatency() {
+  RectTransform* root = CanvasRoot("SettingAdjustLatencyAudio");
+  GameObject* panel = GameObject::CreateUI("AdjustLatencyPanel", root);
+  panel->SetActive(false);
+  auto* panelRect = static_cast<RectTransform*>(panel->transform());
+  panelRect->anchorMin = Vector2(0, 0);
+  panelRect->anchorMax = Vector2(1, 1);
+  panelRect->sizeDelta = Vector2(0, 0);
+  auto* c = panel->AddComponent<SettingAdjustLatencyAudioController>();
+  Transform* p = panel->transform();
+  c->audioSource = panel->AddComponent<AudioSource>();
+  c->clip = Resources::Load<AudioClip>("Audio/intro1");
+
+  Label(p, "title", "Audio latency", 34, Vector2(0.5f, 1), Vector2(0, -30));
+  Label(p, "deviceLatency", DeviceLatencyText(), 20, Vector2(0.5f, 1), Vector2(0, -65));
+  c->offsetTimeText = Label(p, "offsetTimeText", "0ms", 30, Vector2(0.5f, 1), Vector2(0, -105));
+  // The note area: the arrival line at its height 0, 350 units a second.
+  RectTransform* area = Box("noteArea", p, Vector2(0.5f, 0.5f), Vector2(0, -50), Vector2(10, 10));
+  RectTransform* arrival = Box("arrivalLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(360, 4));
+  Fill(arrival, Color(0.85f, 0.85f, 0.9f, 1));
+  RectTransform* latency = Box("latencyLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 4));
+  Fill(latency, Color(0.2f, 0.9f, 0.4f, 1));
+  c->lineTransform = latency;
+  RectTransform* touch = Box("touchLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 4));
+  Fill(touch, Color(1, 0.5f, 0.2f, 1));
+  c->lineTouchTransform = touch;
+  c->offsetTimeTouchText = Label(p, "touchText", "", 24, Vector2(0.5f, 1), Vector2(0, -145));
+  RectTransform* start = Box("defaultNote", area, Vector2(0.5f, 0.5f), Vector2(0, 250), Vector2(1, 1));
+  c->defaultNoteTransform = start;
+  RectTransform* note = Box("note", area, Vector2(0.5f, 0.5f), Vector2(0, 250), Vector2(60, 30));
+  Fill(note, Color(0.3f, 0.85f, 1, 1));
+  c->noteTransform = note;
+
+  const Color grey(0.4f, 0.4f, 0.45f, 1);
+  c->startButton = MakeButton(p, "startButton", "Start", Vector2(0.5f, 0), Vector2(0, 250), grey, c,
+                              &SettingAdjustLatencyAudioController::OnClickButtonStart, Vector2(130, 50));
+  MakeButton(p, "btnMinus", "-", Vector2(0.5f, 0), Vector2(-150, 185), grey, c,
+             &SettingAdjustLatencyAudioController::DecreaseOffsetTime, Vector2(90, 55));
+  MakeButton(p, "btnReset", "Reset", Vector2(0.5f, 0), Vector2(0, 185), grey, c,
+             &SettingAdjustLatencyAudioController::OnClickButtonResetOffsetTime, Vector2(130, 55));
+  MakeButton(p, "btnPlus", "+", Vector2(0.5f, 0), Vector2(150, 185), grey, c,
+             &SettingAdjustLatencyAudioController::InCreaseOffsetTime, Vector2(90, 55));
+  MakeButton(p, "btnDone", "Done", Vector2(0.5f, 0), Vector2(0, 115), Color(0.2f, 0.7f, 0.35f, 1), c,
+             &SettingAdjustLatencyAudioController::OnClickButtonDone, Vector2(130, 55));
+  GameObject* tap = MakeButton(p, "btnTouch", "TAP", Vector2(0.5f, 0), Vector2(0, 45), Color(0.9f, 0.3f, 0.5f, 1),
+                               c, &SettingAdjustLatencyAudioController::OnClickButtonTouchNote, Vector2(300, 65));
+  root->gameObject()->AddComponent<TouchKey>()->button = tap->GetComponent<Button>();
+  panel->SetActive(true);
+}
+
+}  // namespace
+
+void DelayScreenScenes::Register() {
+  if (!SceneManager::IsRegistered(kMusicDelayScene)) SceneManager::Register(kMusicDelayScene, BuildMusicDelay);
+  if (!SceneManager::IsRegistered(kLatencyScene)) SceneManager::Register(kLatencyScene, BuildLatency);
+}
+
+}  // namespace game

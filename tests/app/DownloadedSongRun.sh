@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Plays the song outside the build through the content server, then again
+# with the server stopped (from the device's copies), then once more with a
+# fresh data folder and no server, which cannot find the song.
+#   DownloadedSongRun.sh GAME SERVER SERVER_FOLDER WORK_FOLDER SONG
+set -u
+game=$1 server=$2 folder=$3 work=$4 song=$5
+rm -rf "$work"
+mkdir -p "$work"
+fail() { echo "FAILED: $*"; exit 1; }
+
+"$server" "$folder" > "$work/server.txt" 2>&1 &
+pid=$!
+for _ in $(seq 200); do grep -q "serving" "$work/server.txt" 2>/dev/null && break; sleep 0.05; done
+port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.txt")
+[ -n "$port" ] || { kill "$pid"; fail "the content server did not start: $(cat "$work/server.txt")"; }
+host="http://127.0.0.1:$port"
+
+first=$("$game" --content-host "$host" --song "$song" --autoplay --data-dir "$work/player" 2>&1)
+rc=$?
+kill "$pid"
+wait "$pid" 2>/dev/null
+echo "$first"
+[ $rc -eq 0 ] || fail "the first play exited $rc"
+grep -q "result: WIN" <<< "$first" || fail "the first play did not win"
+[ -f "$work/player/bundles/$song" ] || fail "no cached archive of $song"
+
+second=$("$game" --content-host "$host" --song "$song" --autoplay --data-dir "$work/player" 2>&1)
+rc=$?
+echo "$second"
+[ $rc -eq 0 ] || fail "the play from the cache exited $rc"
+grep -q "play: $song, normal, auto play" <<< "$second" || fail "the play from the cache did not start"
+grep -q "result: WIN" <<< "$second" || fail "the play from the cache did not win"
+
+fresh=$("$game" --content-host "$host" --song "$song" --autoplay --data-dir "$work/stranger" 2>&1)
+rc=$?
+echo "$fresh"
+[ $rc -ne 0 ] || fail "a player without the copies played without the server"
+grep -q "unknown song '$song'" <<< "$fresh" || fail "no unknown-song message"
+echo "PASSED"

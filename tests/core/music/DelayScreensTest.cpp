@@ -1,0 +1,286 @@
+// The two note-delay panels as the game ships them (their scenes, the
+// catalogue's practice song and its chart): taps matched to notes, the mean
+// offset, the slider and what is stored; the by-ear panel's readings, steps,
+// reset and sound cycle.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
+
+#include "core/music/DelayScreenScenes.h"
+#include "core/music/SettingAdjustLatencyAudioController.h"
+#include "core/music/SettingMusicDelayController.h"
+#include "core/play/config/GameConfig.h"
+#include "engine/app/Application.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/image/ImageResources.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/settings/SettingController.h"
+
+namespace game {
+namespace {
+
+class DelayScreensTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    static const bool loaders = [] {
+      RegisterImageLoaders();
+      AudioClip::RegisterResourceLoader();
+      return true;
+    }();
+    (void)loaders;
+    GameConfig::ResetToDefaults();
+    SettingController::ResetProcessValues();
+    SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
+    DelayScreenScenes::Register();
+  }
+  void TearDown() override {
+    SceneFlowServices::Reset();
+    SettingController::ResetProcessValues();
+    EngineTest::TearDown();
+  }
+  // The note-delay panel with its practice song loaded.
+  SettingMusicDelayController* OpenMusicDelay() {
+    SceneManager::LoadSceneNow(DelayScreenScenes::kMusicDelayScene);
+    auto* c = Object::FindObjectOfType<SettingMusicDelayController>();
+    EXPECT_TRUE(c);
+    if (!c) return nullptr;
+    EXPECT_TRUE(RunUntil([c] { return c->isMusicLoaded; }, 600)) << c->musicPlayer->loadError;
+    return c;
+  }
+  static void Click(const Ref<GameObject>& button) { EventSystem::PointerClick(button.get()); }
+
+  std::vector<std::string> toasts;
+};
+
+TEST_F(DelayScreensTest, TapsEightyMillisecondsLateReadAsEightyAndSaveStoresThem) {
+  SetFrameStep(1.0 / 240);
+  SettingMusicDelayController* c = OpenMusicDelay();
+  ASSERT_TRUE(c);
+  ASSERT_GE(c->musicNotes.size(), 20u);
+  EXPECT_TRUE(c->btnStart->activeSelf());
+  Click(c->btnStart);
+  EXPECT_EQ(c->state, MusicDelayCheckState::PLAYING);
+  ASSERT_TRUE(c->btnTouch->activeSelf());
+  for (size_t i = 0; i < 20; ++i) {
+    const float due = c->musicNotes[i]->startTime + 0.080f;
+    ASSERT_TRUE(RunUntil([&] { return c->MusicTime() >= due; }, 4000));
+    Click(c->btnTouch);
+  }
+  ASSERT_EQ(c->touchOffsets.size(), 20u);
+  // Each tap lands in the first frame at or after its time: within one step.
+  const float mean = c->GetAverageOffset();
+  EXPECT_GE(mean, 80.0f);
+  EXPECT_LT(mean, 80.0f + 1000.0f / 240);
+  EXPECT_EQ(c->offsetText->text, "OffsetTime: " + std::to_string(static_cast<int>(std::floor(mean))) + "ms");
+  EXPECT_TRUE(c->musicNotes[0]->isTouched);
+  EXPECT_EQ(c->musicNotes[0]->offsetTimeText->text.back(), 's');
+
+  // The run ends a second before the end of the music, not at the last note.
+  ASSERT_TRUE(RunUntil([c] { return c->state == MusicDelayCheckState::PAUSE; }, 240 * 30));
+  EXPECT_GT(c->MusicTime(), c->musicPlayer->GetLength() - 1.0f);
+  EXPECT_TRUE(c->btnSave->activeSelf());
+  EXPECT_FALSE(c->btnTouch->activeSelf());
+  EXPECT_TRUE(c->listNoteScrollRect->horizontal);
+
+  EventSystem::PointerClick(c->transform()->Find("btnApply")->gameObject());
+  EXPECT_FLOAT_EQ(c->offsetTimeSlider->value(), mean);
+  EXPECT_EQ(c->currentOffsetTimeSliderText->text, std::to_string(static_cast<int>(std::floor(mean))) + "ms");
+  Click(c->btnSave);
+  EXPECT_EQ(SettingController::GetTimeNoteDelay(""), std::floor(mean));
+  EXPECT_EQ(toasts, std::vector<std::string>{"Successfully"});
+}
+
+// A paused run, its music put at a chosen time: which note a tap takes.
+TEST_F(DelayScreensTest, ATapTakesTheNearestUntouchedNoteWithinASecond) {
+  SettingMusicDelayController* c = OpenMusicDelay();
+  ASSERT_TRUE(c);
+  c->StartChecking();
+  c->musicPlayer->Pause();
+  const float first = c->musicNotes[0]->startTime;
+  const float gap = c->musicNotes[1]->startTime - first;
+  ASSERT_EQ(first, 2.0f);
+  ASSERT_EQ(gap, 0.5f);
+  auto tapAt = [&](float t) {
+    c->musicPlayer->ChangeTime(t);
+    const size_t before = c->touchOffsets.size();
+    c->HandleTouchInput();
+    return c->touchOffsets.size() > before;
+  };
+  EXPECT_FALSE(tapAt(first - 1.0005f));  // just outside the window
+  EXPECT_TRUE(tapAt(first - 1.0f));      // the window's edge belongs to it
+  EXPECT_TRUE(c->musicNotes[0]->isTouched);
+  EXPECT_FLOAT_EQ(c->touchOffsets.back(), -1000.0f);
+  // Halfway between the next two: the earlier one.
+  EXPECT_TRUE(tapAt(first + 0.75f));
+  EXPECT_TRUE(c->musicNotes[1]->isTouched);
+  EXPECT_FALSE(c->musicNotes[2]->isTouched);
+  // Again at the same time: note 1 is taken, so the next nearest one.
+  EXPECT_TRUE(tapAt(first + 0.75f));
+  EXPECT_TRUE(c->musicNotes[2]->isTouched);
+  EXPECT_EQ(c->offsetText->text, "OffsetTime: -334ms");  // (-1000 + 250 - 250) / 3, floored
+  // Taps outside a run are not recorded.
+  c->OnReplay();
+  EXPECT_FALSE(tapAt(first));
+  EXPECT_EQ(c->offsetText->text, "OffsetTime: 0ms");
+}
+
+TEST_F(DelayScreensTest, TheSliderPreviewsTheDelayAndSavesItFloored) {
+  SettingMusicDelayController* c = OpenMusicDelay();
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->minOffsetTimeSliderText->text, "-1000ms");
+  EXPECT_EQ(c->maxOffsetTimeSliderText->text, "1000ms");
+  for (auto [value, stored, shown] : {std::tuple{-12.7f, -13.0f, "-13ms"}, {12.7f, 12.0f, "12ms"}}) {
+    c->offsetTimeSlider->set_value(value);
+    EXPECT_EQ(c->currentOffsetTimeSliderText->text, shown);
+    c->SaveOffsetTime();
+    EXPECT_EQ(SettingController::GetTimeNoteDelay(""), stored);
+  }
+  // Saved for the selected device only.
+  SettingController::CurrentAudioOutputDeviceSelected = "bluetooth";
+  c->offsetTimeSlider->set_value(300);
+  c->SaveOffsetTime();
+  EXPECT_EQ(SettingController::GetTimeNoteDelay("bluetooth"), 300.0f);
+  EXPECT_EQ(SettingController::GetTimeNoteDelay(""), 12.0f);
+
+  // A falling marker moves with a new delay; one still waiting stays put.
+  c->offsetTimeSlider->set_value(0);
+  c->StartChecking();
+  MusicNoteUI* first = c->musicNotes[0].get();
+  MusicNoteUI* late = c->musicNotes[20].get();
+  ASSERT_TRUE(RunUntil([&] { return c->MusicTime() >= first->startTime - 1.0f; }, 600));
+  c->musicPlayer->Pause();
+  RunFrame();
+  const float m = c->MusicTime();
+  c->offsetTimeSlider->set_value(200);
+  EXPECT_NEAR(LocalPositionOf(*first->transform()).y, c->timeLineSpeed * (first->startTime + 0.2f - m), 1e-3);
+  EXPECT_EQ(LocalPositionOf(*late->transform()).y, 500.0f);
+}
+
+TEST_F(DelayScreensTest, ShowingThePanelAgainResetsTheRunToTheStoredDelay) {
+  SettingMusicDelayController* c = OpenMusicDelay();
+  ASSERT_TRUE(c);
+  c->StartChecking();
+  ASSERT_TRUE(RunUntil([&] { return c->MusicTime() >= 2.05f; }, 600));
+  c->HandleTouchInput();
+  ASSERT_EQ(c->touchOffsets.size(), 1u);
+  SettingController::SetTimeNoteDelay(1500, "");  // out of range: shown clamped
+  c->OnClose();
+  c->gameObject()->SetActive(true);
+  EXPECT_EQ(c->state, MusicDelayCheckState::PREPARING);
+  EXPECT_TRUE(c->touchOffsets.empty());
+  EXPECT_EQ(c->offsetText->text, "OffsetTime: 0ms");
+  EXPECT_FALSE(c->musicNotes[0]->isTouched);
+  EXPECT_EQ(LocalPositionOf(*c->musicNotes[20]->transform()).y, 500.0f);
+  // With a second of delay the first marker is already on its way at time 0.
+  EXPECT_FLOAT_EQ(LocalPositionOf(*c->musicNotes[0]->transform()).y, c->timeLineSpeed * (c->musicNotes[0]->startTime + 1));
+  EXPECT_EQ(c->MusicTime(), 0.0f);
+  EXPECT_FALSE(c->musicPlayer->IsPlaying());
+  EXPECT_EQ(c->offsetTimeSlider->value(), 1000.0f);
+  EXPECT_EQ(SettingController::GetTimeNoteDelay(""), 1500.0f);
+}
+
+// ------------------------------------------------------------------ by ear
+
+class AdjustLatencyTest : public DelayScreensTest {
+ protected:
+  SettingAdjustLatencyAudioController* Open() {
+    SceneManager::LoadSceneNow(DelayScreenScenes::kLatencyScene);
+    return Object::FindObjectOfType<SettingAdjustLatencyAudioController>();
+  }
+  static float Y(const Ref<Transform>& t) { return LocalPositionOf(*t).y; }
+};
+
+TEST_F(AdjustLatencyTest, ATapReadsTheNotesDistanceInStepsOfTenMilliseconds) {
+  SettingAdjustLatencyAudioController* c = Open();
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->state, AdjustLatencyState::PLAYING);  // showing starts it
+  EXPECT_FALSE(c->startButton->activeSelf());
+  struct Case {
+    float noteY;
+    float lineY;
+    const char* label;
+  };
+  // 7 units above: 20 ms early. 8.75 below: -2.5 steps, to the even -2.
+  for (const Case& k : {Case{7, 7, "-20ms"}, Case{-8.75f, -7, "20ms"}, Case{0, 0, "0ms"}}) {
+    SetLocalPosition(*c->noteTransform, Vector3(0, k.noteY, 0));
+    c->OnClickButtonTouchNote();
+    EXPECT_EQ(Y(c->lineTouchTransform), k.lineY) << k.noteY;
+    EXPECT_EQ(c->offsetTimeTouchText->text, k.label) << k.noteY;
+  }
+  // Outside a run a tap reads nothing.
+  c->state = AdjustLatencyState::PREPARING;
+  SetLocalPosition(*c->noteTransform, Vector3(0, 35, 0));
+  c->OnClickButtonTouchNote();
+  EXPECT_EQ(c->offsetTimeTouchText->text, "0ms");
+}
+
+TEST_F(AdjustLatencyTest, StepsClampResetPerDeviceAndDoneStoresTheSelectedDevice) {
+  SettingController::SetTimeNoteDelay(995, "");
+  SettingAdjustLatencyAudioController* c = Open();
+  ASSERT_TRUE(c);
+  auto shows = [c](float ms) {
+    EXPECT_EQ(c->latencyTime, ms);
+    EXPECT_FLOAT_EQ(Y(c->lineTransform), -ms * 350 / 1000);
+  };
+  shows(995);
+  c->InCreaseOffsetTime();
+  shows(1000);
+  c->InCreaseOffsetTime();
+  shows(1000);
+  EXPECT_EQ(c->offsetTimeText->text, "1000ms");
+  for (int i = 0; i < 250; ++i) c->DecreaseOffsetTime();
+  shows(-1000);
+  SettingController::CurrentAudioOutputDeviceSelected = "bluetooth";
+  c->OnClickButtonResetOffsetTime();
+  shows(400);
+  EXPECT_FLOAT_EQ(Y(c->lineTransform), -140);
+  c->InCreaseOffsetTime();
+  c->OnClickButtonDone();
+  EXPECT_FALSE(c->gameObject()->activeSelf());
+  EXPECT_EQ(SettingController::GetTimeNoteDelay("bluetooth"), 410.0f);
+  EXPECT_EQ(SettingController::GetTimeNoteDelay(""), 995.0f);  // the speaker's is untouched
+  SettingController::CurrentAudioOutputDeviceSelected.clear();
+  c->gameObject()->SetActive(true);
+  c->OnClickButtonResetOffsetTime();
+  shows(0);  // the headless device reports no latency
+}
+
+TEST_F(AdjustLatencyTest, TheSoundStartsItsLeadBeforeTheArrivalInEveryCycle) {
+  SettingAdjustLatencyAudioController* c = Open();
+  ASSERT_TRUE(c);
+  EXPECT_NEAR(c->soundLeadTime, 0.225f, 1e-6);
+  const float due = c->noteArriveTime - c->soundLeadTime;
+  ASSERT_GT(due, 0.0f);
+  std::vector<double> starts;
+  std::vector<float> heights;  // the note's height above the line when the sound starts
+  bool played = c->isSoundPlayed;
+  const double begin = Time::timeAsDouble();
+  for (int i = 0; i < 60 * 6; ++i) {
+    RunFrame();
+    if (c->isSoundPlayed && !played) {
+      starts.push_back(Time::timeAsDouble() - begin);
+      heights.push_back(Y(c->noteTransform));
+    }
+    played = c->isSoundPlayed;
+  }
+  ASSERT_EQ(starts.size(), 3u);
+  EXPECT_NEAR(starts[0], due, 1.0 / 60);
+  for (size_t k = 0; k < starts.size(); ++k) {
+    // The lead before the arrival, to within one frame's fall.
+    EXPECT_NEAR(heights[k], 0.225f * 350, 350.0f / 60) << k;
+    // A cycle is two seconds and the frame that restarts it.
+    if (k > 0) EXPECT_NEAR(starts[k] - starts[k - 1], 2.0 + 1.0 / 60, 1.0 / 60 + 1e-6) << k;
+  }
+  // The note falls 350 units a second from its start.
+  EXPECT_LT(Y(c->noteTransform), Y(c->defaultNoteTransform));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,120 @@
+// The mod list screen in a real window on a virtual display of the test's
+// own: the shipped catalogue's mod row under the search field, a search
+// that finds nothing offering the request button, and the executable
+// opening the same screen. The pictures stay in the test's output folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/Game.h"
+#include "content/delivery/ModListScene.h"
+#include "content/delivery/ModListUI.h"
+#include "engine/app/Application.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/InputField.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "tests/platform/desktop/XvfbServer.h"
+
+namespace platform::test {
+namespace {
+
+using namespace engine;
+
+class ModListWindowTest : public EngineTest {
+ public:
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(xvfb.Start(&error)) << error;
+    setenv("DISPLAY", xvfb.display().c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    DesktopWindow::Options o;
+    o.softwareRenderer = true;
+    o.vsync = false;
+    window = DesktopWindow::Open(o, &error);
+    ASSERT_TRUE(window) << error;
+    Application::set_streamingAssetsPath(RB_ASSETS_DIR);
+    app::RegisterGame();
+  }
+  void TearDown() override {
+    window.reset();
+    EngineTest::TearDown();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("DISPLAY");
+    xvfb.Stop();
+  }
+  std::shared_ptr<Texture2D> Shoot(const std::string& name) {
+    window->Attach();
+    window->CaptureNextFrame();
+    RunFrame();
+    window->Detach();
+    auto picture = window->lastCapture();
+    EXPECT_TRUE(picture);
+    if (picture) {
+      std::filesystem::create_directories(RB_TEST_OUTPUT_DIR);
+      std::string error;
+      EXPECT_TRUE(SavePng(*picture, std::string(RB_TEST_OUTPUT_DIR) + "/" + name + ".png", &error)) << error;
+    }
+    return picture;
+  }
+  // The row card's fill, found on the row's line of the picture.
+  static bool HasRowCard(const Texture2D& picture) {
+    const int y = picture.height() - static_cast<int>(picture.height() * 0.2f);  // 20% from the top
+    const Color32 c = picture.GetPixel32(picture.width() / 2, y);
+    return c.r > 40 && c.r < 70 && c.b > 80 && c.b < 110;
+  }
+
+  XvfbServer xvfb;
+  std::unique_ptr<DesktopWindow> window;
+};
+
+TEST_F(ModListWindowTest, TheCataloguesModsShowUnderTheSearchAndAFruitlessSearchOffersTheRequest) {
+  ASSERT_TRUE(SceneManager::LoadSceneNow(game::ModListScene::kSceneName));
+  RunFrames(3);
+  game::ModListUI* panel = game::ModListUI::ins.get();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->displayWeeksInfo.size(), 2u) << "the shipped songs share one mod: the demo week and the practice week";
+  auto list = Shoot("mod-list");
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(HasRowCard(*list));
+  ASSERT_NE(panel->requestSongButton.get(), nullptr);
+  EXPECT_FALSE(panel->requestSongButton->activeSelf());
+
+  panel->searchInputField->set_text("no such song");
+  RunFrames(2);
+  EXPECT_TRUE(panel->displayWeeksInfo.empty());
+  EXPECT_TRUE(panel->requestSongButton->activeSelf());
+  auto none = Shoot("mod-list-no-match");
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(HasRowCard(*none));
+}
+
+TEST_F(ModListWindowTest, TheGameOpensTheModList) {
+  const std::string dir = std::string(RB_TEST_OUTPUT_DIR);
+  std::filesystem::create_directories(dir);
+  const std::string out = dir + "/executable-mod-list.png";
+  std::filesystem::remove(out);
+  const std::string command = std::string("RB_ASSETS=") + RB_ASSETS_DIR + " " + RB_GAME_EXE +
+                              " --screen mod-list --screenshot " + out + " --frames 10 --data-dir " + dir +
+                              "/mod-list-data > " + out + ".txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::ifstream in(out, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Texture2D picture(2, 2);
+  ASSERT_TRUE(picture.LoadImage(bytes)) << out;
+  EXPECT_TRUE(HasRowCard(picture));
+  // The gold title at the top middle.
+  bool gold = false;
+  for (int x = picture.width() / 3; x < 2 * picture.width() / 3 && !gold; ++x) {
+    const Color32 c = picture.GetPixel32(x, picture.height() - 40);
+    gold = c.r > 200 && c.g > 170 && c.b < 120;
+  }
+  EXPECT_TRUE(gold);
+}
+
+}  // namespace
+}  // namespace platform::test
