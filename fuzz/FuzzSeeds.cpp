@@ -5,6 +5,7 @@
 #include <gif_lib.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -342,6 +343,54 @@ void SettingsFile() {
   fs::remove(path);
 }
 
+// Loader inputs: the hero packed as a downloaded character archive (whole,
+// and as an entry list of its description alone), pack-file stretches, icon
+// searches.
+void Loaders() {
+  {
+    const std::vector<uint8_t> hero = ReadAsset("characters/hero/hero.json");
+    std::string description(hero.begin(), hero.end());
+    const size_t open = description.find('{');
+    if (open == std::string::npos) {
+      std::fprintf(stderr, "rb_fuzz_seeds: the hero's description is no object\n");
+      std::exit(1);
+    }
+    description.insert(open + 1, "\"type\": \"character\",");
+    engine::AssetArchiveWriter w;
+    w.name = "hero";
+    w.AddTemplate("characters/hero/hero.json", description);
+    for (const char* f : {"hero_sheet", "icon", "iconDie", "iconFull"})
+      w.Add("characters/hero/"s + f + ".png", "texture", ReadAsset("characters/hero/"s + f + ".png"));
+    w.Add("characters/hero/voice_regions.json", "text", ReadAsset("characters/hero/voice_regions.json"));
+    Seed("archive_character_fuzz", "hero.zip", w.ToBytes());
+    w.Add("characters/hero/voice.ogg", "audio", ReadAsset("characters/hero/voice.ogg"));
+    Seed("archive_character_fuzz", "hero-voice.zip", w.ToBytes());
+    Seed("archive_character_fuzz", "entries.txt",
+         "chars/hero/hero.json|template\n{\"type\":\"character\",\"name\":\"hero\",\"sheet\":\"chars/hero/sheet\","
+         "\"clips\":[{\"name\":\"idle\",\"length\":0.4,\"loop\":true,\"frames\":[[0,0,16,24]]}],"
+         "\"states\":[{\"name\":\"idle\",\"clip\":\"idle\"}],\"defaultState\":\"idle\","
+         "\"transitions\":[{\"from\":\"idle\",\"to\":\"idle\",\"exitTime\":1}],"
+         "\"voice\":{\"clip\":\"chars/hero/voice\",\"regions\":\"chars/hero/regions\",\"sampleRate\":22050}}\0"
+         "chars/hero/regions.json|text\n{\"regions\":[]}\0chars/hero/voice.wav|bytes\nRIFF\0"
+         "chars/rival/rival.json|template\n{\"type\":\"character\",\"name\":\"rival\",\"icon\":\"../up\"}"s);
+  }
+  auto stretch = [](int64_t offset, int64_t count, const std::string& file) {
+    std::string out;
+    for (int64_t v : {offset, count})
+      for (int i = 0; i < 8; ++i) out += static_cast<char>((static_cast<uint64_t>(v) >> (8 * i)) & 0xff);
+    return out + file;
+  };
+  const std::vector<uint8_t> icon = ReadAsset("characters/rival/iconDie.png");
+  const std::string pack = "pack" + std::string(icon.begin(), icon.end()) + "tail";
+  Seed("pack_bytes_fuzz", "icon.bin", stretch(4, static_cast<int64_t>(icon.size()), pack));
+  Seed("pack_bytes_fuzz", "to-end.bin", stretch(4, static_cast<int64_t>(pack.size()) - 4, pack));
+  Seed("pack_bytes_fuzz", "past-end.bin", stretch(4, static_cast<int64_t>(pack.size()), pack));
+  Seed("pack_bytes_fuzz", "huge.bin", stretch(INT64_MAX, INT64_MAX, "x"));
+  Seed("icon_search_fuzz", "catalogue.txt",
+       "RiV\nhero|Neon Stride|hero|neon-stride|week1|\nrival|Echo Bloom|rival|echo-bloom|week1|\n"
+       "pal|Echo Bloom|pal|echo-bloom|week2|mod-\xc3\x89" "clat\nhero|dup|||||\n\xff\xfe|\xc3|||");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -362,6 +411,7 @@ int main(int argc, char** argv) {
   Sounds();
   Texts();
   SettingsFile();
+  Loaders();
   std::printf("rb_fuzz_seeds: %d seeds in %s\n", gWritten, gOut.c_str());
   return 0;
 }

@@ -23,31 +23,7 @@
 #include "engine/objects/Object.h"
 #include "fuzz/FuzzEngine.h"
 #include "fuzz/StageLoaders.h"
-
-namespace {
-
-std::vector<uint8_t> ZipEntries(std::string_view text) {
-  engine::AssetArchiveWriter writer;
-  writer.name = "fuzz";
-  while (!text.empty()) {
-    size_t end = text.find('\0');
-    std::string_view part = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    size_t line = part.find('\n');
-    std::string_view header = part.substr(0, line);
-    std::string_view body = line == std::string_view::npos ? std::string_view() : part.substr(line + 1);
-    size_t bar = header.find('|');
-    std::string name(header.substr(0, bar));
-    std::string kind(bar == std::string_view::npos ? "bytes" : header.substr(bar + 1));
-    std::vector<uint8_t> bytes(body.begin(), body.end());
-    if (kind == "manifest") writer.OverrideManifest(std::string(body));
-    else if (kind == "unlisted") writer.AddUnlisted(name, std::move(bytes));
-    else writer.Add(name, kind, std::move(bytes));
-  }
-  return writer.ToBytes();
-}
-
-}  // namespace
+#include "fuzz/ZipEntries.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Start();
@@ -57,8 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Reset();
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::vector<uint8_t> bytes = text.substr(0, 2) == "PK" ? fuzz::Bytes(data, size) : ZipEntries(text);
+  const std::vector<uint8_t> bytes = fuzz::ArchiveBytes(data, size);
   const std::string path = fuzz::DataDir() + "/bundles-fuzz";
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -222,11 +222,13 @@ Canvas DrawCountIn(const std::string& text) {
 }
 
 Canvas DrawBackground(uint64_t seed, Color32 top, Color32 bottom) {
-  const int w = 320, h = 180;
+  // Wide enough that the stage covers the map camera's view at any aspect the
+  // screen fit allows, with the focus moved onto either main character.
+  const int w = 1120, h = 180;
   Canvas c(w, h);
   for (int y = 0; y < h; ++y) c.FillRect(0, y, w, y + 1, Mix(top, bottom, static_cast<float>(y) / (h - 1)));
   Rng rng(seed);
-  for (int i = 0; i < 24; ++i) {  // distant lights
+  for (int i = 0; i < 84; ++i) {  // distant lights
     float x = static_cast<float>(rng.Unit() * w), y = static_cast<float>(rng.Unit() * h * 0.6);
     float r = 1.0f + static_cast<float>(rng.Unit() * 2.5);
     c.FillEllipse(x, y, r, r, Color32(255, 255, 255, static_cast<uint8_t>(80 + rng.Below(120))));

@@ -2,11 +2,8 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
-// A block on a free list stays poisoned, so a use after its object died is still caught.
-// Its first word, the link to the next free block, stays readable: the leak check skips
-// poisoned words, and would take every block behind a poisoned link for a leak.
-#define RB_POISON(p, n) \
-  ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(p) + sizeof(FreeBlock), (n) - sizeof(FreeBlock))
+// A block on a free list stays poisoned past its link, so a use after its object died is still caught.
+#define RB_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define RB_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
 #else
 #define RB_POISON(p, n) ((void)(p), (void)(n))
@@ -58,7 +55,9 @@ void GiveBackBlock(void* block, std::size_t bytes) noexcept {
   auto* b = static_cast<FreeBlock*>(block);
   b->next = lists.heads[c];
   lists.heads[c] = b;
-  RB_POISON(b, (c + 1) * kGrain);
+  // The link stays readable: the leak checker does not follow pointers kept in
+  // poisoned memory, and would take every block down the list for a leak.
+  RB_POISON(reinterpret_cast<char*>(b) + sizeof(FreeBlock), (c + 1) * kGrain - sizeof(FreeBlock));
 }
 
 }  // namespace engine::detail

@@ -700,6 +700,7 @@ class GameController : public SceneController,
   void RefreshLiveBoxPositions();
   void ReleaseNotesOnScreen();
   void MoveNoteContainer(float seconds);
+  void ScaleMapCamera(float ratio);
 
   std::vector<BoxBase*> scratch_;
   std::vector<Character*> characterScratch_;

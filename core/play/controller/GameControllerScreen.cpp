@@ -46,7 +46,7 @@ void GameController::FitScreen() {
   mainCameraSize = main->orthographicSize;
   PlayCamera& camera = GetPlayCamera();
   if (Camera* map = mapCamera.get()) {
-    map->orthographicSize = map->orthographicSize * kLayoutAspect / aspect;
+    ScaleMapCamera(kLayoutAspect / aspect);
     camera.mapCameraBaseSize = camera.mapCameraSize = map->orthographicSize;
   }
   if (MapData* map = mapData.get()) camera.mapBaseScale = camera.mapZoom = map->transform()->localScale.x;
@@ -65,6 +65,16 @@ void GameController::OnSizeChange(float oldSize, float newSize) {
   if (bottom1Transform) bottom1Position = bottom1Transform->position();
   UpdateTapAreaPosition(0);
   if (Transform* bg = background.get()) bg->localScale = bg->localScale * cameraSizeRatio;
+}
+
+void GameController::ScaleMapCamera(float ratio) {
+  Camera* map = mapCamera.get();
+  if (!map) return;
+  map->orthographicSize *= ratio;
+  // About the stage's origin, where the focus keeps the stage, not about the
+  // camera's own place: an off-centre camera would leave the stage drifting
+  // off the top of the view as the view shrinks.
+  map->transform()->localPosition = map->transform()->localPosition * ratio;
 }
 
 void GameController::UpdateMapSize() {

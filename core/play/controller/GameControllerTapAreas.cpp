@@ -310,8 +310,8 @@ void GameController::OnScreenResized() {
   mainCameraSize = main->orthographicSize;
   const float step = lastFitAspect_ / aspect;
   PlayCamera& camera = GetPlayCamera();
-  if (Camera* map = mapCamera.get()) {
-    map->orthographicSize *= step;
+  if (mapCamera) {
+    ScaleMapCamera(step);
     camera.mapCameraBaseSize *= step;
     camera.mapCameraSize *= step;
   }

@@ -151,16 +151,6 @@ std::shared_ptr<Sprite> PlayPictures::HitRing() {
   });
 }
 
-std::shared_ptr<Sprite> PlayPictures::StageBackdrop() {
-  return Cached("backdrop", [] {
-    return Make("backdrop", 64, 64, Vector2(0.5f, 0.5f), 64, [](int, int y) {
-      const float t = y / 63.0f;  // 0 at the bottom
-      if (t < 0.27f) return Mix(Color(0.22f, 0.06f, 0.26f), Color(0.42f, 0.1f, 0.42f), t / 0.27f);
-      return Mix(Color(0.55f, 0.15f, 0.5f), Color(0.1f, 0.05f, 0.22f), (t - 0.27f) / 0.73f);
-    });
-  });
-}
-
 std::shared_ptr<Sprite> PlayPictures::White() {
   return Cached("white", [] { return Make("white", 8, 8, Vector2(0.5f, 0.5f), 8, [](int, int) { return Color(1, 1, 1, 1); }); });
 }

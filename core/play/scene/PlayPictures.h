@@ -19,9 +19,6 @@ class PlayPictures {
   static std::shared_ptr<engine::Sprite> HoldBody(int lane);
   static std::shared_ptr<engine::Sprite> HoldEnd(int lane);
   static std::shared_ptr<engine::Sprite> HitRing();
-  // A night sky fading down to a glowing floor, one unit square: what shows
-  // round the stage when the stage moves aside.
-  static std::shared_ptr<engine::Sprite> StageBackdrop();
   // 1 x 1 world unit (8 x 8 pixels), white.
   static std::shared_ptr<engine::Sprite> White();
   static engine::Color LaneColor(int lane);

@@ -87,14 +87,6 @@ void DressCameras(GameController& gc) {
     cam->backgroundColor = kStageSky;
     cam->cullingMask = map;
     cam->transform()->localPosition = Vector3(0, kMapCameraY, 0);
-    // Behind the stage, filling the view where the moving stage leaves it.
-    GameObject* backdrop = GameObject::Create("backdrop", cam->transform());
-    backdrop->layer = MapLayer();
-    backdrop->transform()->localPosition = Vector3(0, -kMapCameraY, 50);
-    backdrop->transform()->localScale = Vector3(8, 1.8f, 1);
-    auto* r = backdrop->AddComponent<SpriteRenderer>();
-    r->sprite = PlayPictures::StageBackdrop();
-    r->sortingOrder = -1000;
   }
 }
 

@@ -18,50 +18,15 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/desktop/DesktopWindow.h"
-#include "tests/platform/desktop/XvfbServer.h"
+#include "tests/platform/desktop/WindowFixture.h"
 
 namespace platform::test {
 namespace {
 
 using namespace engine;
 
-class CharacterBenchWindowTest : public EngineTest {
+class CharacterBenchWindowTest : public GameSceneWindowFixture {
  public:
-  void SetUp() override {
-    EngineTest::SetUp();
-    std::string error;
-    ASSERT_TRUE(xvfb.Start(&error)) << error;
-    setenv("DISPLAY", xvfb.display().c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    DesktopWindow::Options o;
-    o.softwareRenderer = true;
-    o.vsync = false;
-    window = DesktopWindow::Open(o, &error);
-    ASSERT_TRUE(window) << error;
-    Application::set_streamingAssetsPath(RB_ASSETS_DIR);
-    app::RegisterGame();
-  }
-  void TearDown() override {
-    window.reset();
-    EngineTest::TearDown();
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("DISPLAY");
-    xvfb.Stop();
-  }
-  std::shared_ptr<Texture2D> Shoot(const std::string& name) {
-    window->Attach();
-    window->CaptureNextFrame();
-    RunFrame();
-    window->Detach();
-    auto picture = window->lastCapture();
-    EXPECT_TRUE(picture);
-    if (picture) {
-      std::filesystem::create_directories(RB_TEST_OUTPUT_DIR);
-      std::string error;
-      EXPECT_TRUE(SavePng(*picture, std::string(RB_TEST_OUTPUT_DIR) + "/" + name + ".png", &error)) << error;
-    }
-    return picture;
-  }
   // Pixels that differ between two pictures inside a screen box.
   static int Changed(const Texture2D& a, const Texture2D& b, Rect box) {
     auto pa = a.GetPixels32(), pb = b.GetPixels32();
@@ -71,9 +36,6 @@ class CharacterBenchWindowTest : public EngineTest {
         if (!(pa[static_cast<size_t>(y) * a.width() + x] == pb[static_cast<size_t>(y) * a.width() + x])) ++n;
     return n;
   }
-
-  XvfbServer xvfb;
-  std::unique_ptr<DesktopWindow> window;
 };
 
 TEST_F(CharacterBenchWindowTest, KeyPosesMoveTheCharactersOffTheirIdle) {

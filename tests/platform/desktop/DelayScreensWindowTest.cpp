@@ -21,7 +21,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectGeometry.h"
 #include "platform/desktop/DesktopWindow.h"
-#include "tests/platform/desktop/XvfbServer.h"
+#include "tests/platform/desktop/WindowFixture.h"
 #include "ui/settings/SettingController.h"
 
 namespace platform::test {
@@ -29,32 +29,18 @@ namespace {
 
 using namespace engine;
 
-class DelayScreensWindowTest : public EngineTest {
+class DelayScreensWindowTest : public GameSceneWindowFixture {
  public:
   void SetUp() override {
-    EngineTest::SetUp();
-    std::string error;
-    ASSERT_TRUE(xvfb.Start(&error)) << error;
-    setenv("DISPLAY", xvfb.display().c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    DesktopWindow::Options o;
-    o.softwareRenderer = true;
-    o.vsync = false;
-    window = DesktopWindow::Open(o, &error);
-    ASSERT_TRUE(window) << error;
-    Application::set_streamingAssetsPath(RB_ASSETS_DIR);
-    app::RegisterGame();
+    GameSceneWindowFixture::SetUp();
+    if (HasFatalFailure()) return;
     game::SettingController::ResetProcessValues();
     window->Attach();
   }
   void TearDown() override {
     if (window) window->Detach();
-    window.reset();
     game::SettingController::ResetProcessValues();
-    EngineTest::TearDown();
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("DISPLAY");
-    xvfb.Stop();
+    GameSceneWindowFixture::TearDown();
   }
   void Frame() {
     window->Pump();
@@ -122,16 +108,9 @@ class DelayScreensWindowTest : public EngineTest {
     Frame();
     auto picture = window->lastCapture();
     EXPECT_TRUE(picture);
-    if (picture) {
-      std::filesystem::create_directories(RB_TEST_OUTPUT_DIR);
-      std::string error;
-      EXPECT_TRUE(SavePng(*picture, std::string(RB_TEST_OUTPUT_DIR) + "/" + name + ".png", &error)) << error;
-    }
+    if (picture) Save(*picture, name);
     return picture;
   }
-
-  XvfbServer xvfb;
-  std::unique_ptr<DesktopWindow> window;
 };
 
 TEST_F(DelayScreensWindowTest, TheMouseStartsARunAndKeysAndFingersTapAlong) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -88,10 +89,13 @@ void ExpectStageBackground(const Texture2D& shot) {
   const std::vector<Rect> covers = Covers(*bg, *cam);
   const Sprite& sprite = *bg->sprite;
   const Texture2D& tex = *sprite.texture();
+  // The part of the stage in view: the stage is wider than the view.
+  const float left = std::max(box.x, view.x), right = std::min(box.xMax(), view.xMax());
+  const float bottom = std::max(box.y, view.y), top = std::min(box.yMax(), view.yMax());
   int checked = 0, matched = 0;
   for (int gy = 1; gy < 12; ++gy)
     for (int gx = 1; gx < 16; ++gx) {
-      const float x = box.x + box.width * gx / 16, y = box.y + box.height * gy / 12;
+      const float x = left + (right - left) * gx / 16, y = bottom + (top - bottom) * gy / 12;
       if (!Inside(view, x, y, -2) || x < 2 || y < 2 || x > shot.width() - 3 || y > shot.height() - 3) continue;
       if (std::any_of(covers.begin(), covers.end(), [&](const Rect& c) { return Inside(c, x, y, 3); })) continue;
       const Vector3 local = bg->transform()->InverseTransformPoint(cam->ScreenToWorldPoint(Vector3(x, y, 0)));

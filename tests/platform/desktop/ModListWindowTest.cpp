@@ -17,59 +17,21 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/InputField.h"
 #include "platform/desktop/DesktopWindow.h"
-#include "tests/platform/desktop/XvfbServer.h"
+#include "tests/platform/desktop/WindowFixture.h"
 
 namespace platform::test {
 namespace {
 
 using namespace engine;
 
-class ModListWindowTest : public EngineTest {
+class ModListWindowTest : public GameSceneWindowFixture {
  public:
-  void SetUp() override {
-    EngineTest::SetUp();
-    std::string error;
-    ASSERT_TRUE(xvfb.Start(&error)) << error;
-    setenv("DISPLAY", xvfb.display().c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    DesktopWindow::Options o;
-    o.softwareRenderer = true;
-    o.vsync = false;
-    window = DesktopWindow::Open(o, &error);
-    ASSERT_TRUE(window) << error;
-    Application::set_streamingAssetsPath(RB_ASSETS_DIR);
-    app::RegisterGame();
-  }
-  void TearDown() override {
-    window.reset();
-    EngineTest::TearDown();
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("DISPLAY");
-    xvfb.Stop();
-  }
-  std::shared_ptr<Texture2D> Shoot(const std::string& name) {
-    window->Attach();
-    window->CaptureNextFrame();
-    RunFrame();
-    window->Detach();
-    auto picture = window->lastCapture();
-    EXPECT_TRUE(picture);
-    if (picture) {
-      std::filesystem::create_directories(RB_TEST_OUTPUT_DIR);
-      std::string error;
-      EXPECT_TRUE(SavePng(*picture, std::string(RB_TEST_OUTPUT_DIR) + "/" + name + ".png", &error)) << error;
-    }
-    return picture;
-  }
   // The row card's fill, found on the row's line of the picture.
   static bool HasRowCard(const Texture2D& picture) {
     const int y = picture.height() - static_cast<int>(picture.height() * 0.2f);  // 20% from the top
     const Color32 c = picture.GetPixel32(picture.width() / 2, y);
     return c.r > 40 && c.r < 70 && c.b > 80 && c.b < 110;
   }
-
-  XvfbServer xvfb;
-  std::unique_ptr<DesktopWindow> window;
 };
 
 TEST_F(ModListWindowTest, TheCataloguesModsShowUnderTheSearchAndAFruitlessSearchOffersTheRequest) {

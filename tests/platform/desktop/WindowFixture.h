@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "app/Game.h"
 #include "app/HeadlessPlay.h"
+#include "engine/app/Application.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/desktop/DesktopWindow.h"
@@ -67,6 +69,31 @@ class WindowFixture : public engine::EngineTest {
 
   XvfbServer xvfb;
   std::unique_ptr<DesktopWindow> window;
+};
+
+// A window over the game's own scenes (no play): the shipped assets and the
+// game registered, frames stepped by the test.
+class GameSceneWindowFixture : public WindowFixture {
+ public:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    if (HasFatalFailure()) return;
+    OpenWindow();
+    if (HasFatalFailure()) return;
+    engine::Application::set_streamingAssetsPath(RB_ASSETS_DIR);
+    app::RegisterGame();
+  }
+  // Steps one drawn frame and returns what the window showed.
+  std::shared_ptr<engine::Texture2D> Shoot(const std::string& name) {
+    window->Attach();
+    window->CaptureNextFrame();
+    RunFrame();
+    window->Detach();
+    auto picture = window->lastCapture();
+    EXPECT_TRUE(picture);
+    if (picture) Save(*picture, name);
+    return picture;
+  }
 };
 
 }  // namespace platform::test

@@ -3,11 +3,17 @@
 // the map camera draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "core/stage/MapData.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/LayerMask.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
@@ -49,6 +55,40 @@ TEST_F(ScreenFitTest, TheCamerasFollowTheScreensAspectWithinTheMainCamerasLimits
     EXPECT_NEAR(gc->topPosition.y, 12 * ratio, 1e-3f);
     EXPECT_NEAR(gc->bottom1Transform->localPosition.y, -8 * ratio, 1e-3f);
     EXPECT_NEAR(gc->background->localScale.x, ratio, 1e-4f);
+  }
+}
+
+TEST_F(ScreenFitTest, TheShippedStageCoversTheMapCamerasWidthAtAnyAspectAndKeepsItsPlaceInTheView) {
+  for (auto [width, height] : {std::pair{900, 700}, std::pair{450, 800}, std::pair{1280, 720}, std::pair{2400, 600}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    LoadAt(width, height);
+    Transform* picture = gc->mapData->transform()->Find("background");
+    ASSERT_TRUE(picture);
+    auto* stage = picture->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(stage && stage->sprite);
+    Camera* cam = gc->mapCamera.get();
+    RunFrames(360);  // past the opening zoom, which holds the focus in the middle
+    float aside = 0;
+    // The chart's own focus moves, then each side in turn as a chart event would.
+    for (const char* side : {"", "player", "opponent", "partner"}) {
+      SCOPED_TRACE(side);
+      if (*side) gc->FocusCharacter(side);
+      for (int frame = 0; frame < 90; frame += 3) {
+        RunFrames(3);
+        const float halfW = cam->orthographicSize * cam->aspect();
+        const float x = cam->transform()->position().x;
+        const engine::Bounds b = stage->bounds();
+        ASSERT_LE(b.min().x, x - halfW) << "frame " << frame << ": the stage starts inside the view";
+        ASSERT_GE(b.max().x, x + halfW) << "frame " << frame << ": the stage ends inside the view";
+        // At zoom 1 the stage stands in the view's upper part as the 9:16
+        // layout puts it, its middle 28% down from the top.
+        const float base = gc->GetPlayCamera().mapCameraBaseSize;
+        const float down = (cam->transform()->position().y + base - b.center.y) / (2 * base);
+        ASSERT_NEAR(down, 0.28f, 0.01f) << "frame " << frame;
+        aside = std::max(aside, std::abs(gc->background->position().x));
+      }
+    }
+    EXPECT_GT(aside, 0.3f) << "the focus moved the stage aside";
   }
 }
 
