@@ -16,11 +16,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "core/play/level/LevelController.h"
+#include "engine/ui/Dropdown.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/ButtonTrigger.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
 #include "ui/toolkit/ColorPicker.h"
 #include "ui/toolkit/CustomSelectOptionUI.h"
+#include "ui/toolkit/NormalPlayerUI.h"
 #include "ui/toolkit/OneTimeClick.h"
 #include "ui/toolkit/UIManager.h"
 
@@ -137,8 +140,8 @@ ImageAnimate* BoxAnimation(const std::string& name, Transform* parent, Color rin
 }
 
 void BuildCheckBox(Transform* p) {
-  Label(p, "checkBoxTitle", "Check box (C)", 22, Vector2(0.5f, 1), Vector2(-110, -265), Vector2(200, 40));
-  RectTransform* r = Box("CheckBox", p, Vector2(0.5f, 1), Vector2(40, -265), Vector2(60, 60));
+  Label(p, "checkBoxTitle", "Check box (C)", 22, Vector2(0.5f, 1), Vector2(-120, -265), Vector2(200, 40));
+  RectTransform* r = Box("CheckBox", p, Vector2(0.5f, 1), Vector2(30, -265), Vector2(60, 60));
   auto* box = r->gameObject()->AddComponent<CheckBoxAnimation>();
   box->enable = BoxAnimation("enable", r, Color(0.3f, 0.9f, 0.5f, 1), Color(0.3f, 0.9f, 0.5f, 1));
   box->disable = BoxAnimation("disable", r, Color(0.6f, 0.6f, 0.65f, 1), Color(0.25f, 0.25f, 0.3f, 1));
@@ -223,6 +226,26 @@ void BuildColorPicker(Transform* p) {
   picker->OpenCustomNoteColorDetail(theme, KitScene::kThemeId);
 }
 
+// The avatar picker over the song data's character icons; a tap steps to the next one.
+void BuildAvatarPicker(Transform* p) {
+  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  Label(p, "avatarTitle", "Avatar", 18, Vector2(0.5f, 1), Vector2(165, -232), Vector2(100, 24));
+  RectTransform* r = Box("AvatarPicker", p, Vector2(0.5f, 1), Vector2(165, -275), Vector2(64, 64));
+  Fill(r, Color(0.25f, 0.25f, 0.35f, 1));
+  auto* list = r->gameObject()->AddComponent<Dropdown>();
+  RectTransform* caption = Box("caption", r, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(56, 56));
+  list->captionImage = caption->gameObject()->AddComponent<Image>();
+  list->captionImage->preserveAspect = true;
+  auto* picker = r->gameObject()->AddComponent<NormalPlayerUI>();
+  picker->dropdownAvatar = list;
+  picker->imgAvatar = list->captionImage;
+  r->gameObject()->AddComponent<Button>()->onClick.AddListener([d = Ref<Dropdown>(list)] {
+    Dropdown* dd = d.get();
+    if (!dd || dd->options.empty()) return;
+    dd->set_value((dd->value() + 1) % static_cast<int>(dd->options.size()));
+  });
+}
+
 void BuildMenu(Transform* p) {
   GameObject* menu = GameObject::CreateUI("Menu", p);
   auto* ui = menu->AddComponent<UIManager>();
@@ -281,6 +304,7 @@ void Build() {
   blink->onClickEvent.AddPersistentListener(blinkCount, &ClickCounter::Count, "Count");
 
   BuildCheckBox(p);
+  BuildAvatarPicker(p);
   BuildStepper(p);
   BuildColorPicker(p);
 

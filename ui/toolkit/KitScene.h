@@ -1,7 +1,8 @@
 #pragma once
 // The screen kit alone in a scene, for looking at and trying its parts: the
-// standard click, the blinking click, the check box, the option stepper, the
-// note colour picker, the one-time badge and the menu closer.
+// standard click, the blinking click, the check box and its key, the avatar
+// picker, the option stepper, the note colour picker, the one-time badge and
+// the menu closer.
 #include <string>
 
 namespace game {

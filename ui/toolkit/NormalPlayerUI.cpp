@@ -5,10 +5,16 @@
 #include "content/util/DebugLogger.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PlayPanelServices.h"
+#include "engine/objects/EngineStatics.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 using namespace engine;
+
+namespace {
+// The shared icons belong to one run of the game.
+[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { NormalPlayerUI::avatarIcons.reset(); });
+}  // namespace
 
 void NormalPlayerUI::Start() {
   if (!avatarIcons) {

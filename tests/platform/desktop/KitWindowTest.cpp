@@ -14,6 +14,7 @@
 #include "ui/toolkit/ColorPicker.h"
 #include "ui/toolkit/CustomSelectOptionUI.h"
 #include "ui/toolkit/KitScene.h"
+#include "ui/toolkit/NormalPlayerUI.h"
 
 namespace platform::test {
 namespace {
@@ -28,6 +29,7 @@ class KitWindowTest : public GameSceneWindowFixture {
     window->Attach();
   }
   void TearDown() override {
+    game::NormalPlayerUI::avatarIcons.reset();
     if (window) window->Detach();
     GameSceneWindowFixture::TearDown();
   }
@@ -99,6 +101,13 @@ TEST_F(KitWindowTest, TheMouseDrivesTheKitsParts) {
   Frame();
   EXPECT_TRUE(box->isEnable) << "its key flips it back";
   Click(box->gameObject());
+
+  auto* avatar = Object::FindObjectOfType<game::NormalPlayerUI>();
+  ASSERT_TRUE(avatar && game::NormalPlayerUI::avatarIcons);
+  ASSERT_GE(avatar->dropdownAvatar->options.size(), 2u) << "the shipped characters' icons";
+  Click(avatar->gameObject());
+  const auto& icons = *game::NormalPlayerUI::avatarIcons;
+  EXPECT_EQ(Settings::GetString("PlayerAvatarIdKey"), icons[static_cast<size_t>(avatar->dropdownAvatar->value())]->name);
 
   auto* stepper = Object::FindObjectOfType<game::CustomSelectOptionUI>();
   ASSERT_TRUE(stepper);

@@ -218,7 +218,9 @@ TEST_F(ButtonControllerTest, HapticFollowsThePlayersVibrationSetting) {
     RunFrame();
     Press(c);
     EXPECT_EQ(haptics->calls.size(), k.taps) << k.name;
-    if (k.taps) EXPECT_EQ(haptics->calls[0], "LightImpact") << k.name;
+    if (k.taps) {
+      EXPECT_EQ(haptics->calls[0], "LightImpact") << k.name;
+    }
   }
 }
 
