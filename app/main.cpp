@@ -21,6 +21,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/desktop/DesktopAudioDevice.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "progression/economy/PlayerDataStore.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) 
   app::WindowScene::Settings settings;
   settings.name = options.screen;
   settings.characters = options.characters;
+  if (options.screen == "song-options") settings.song = options.song;
   settings.fps = options.fps;
   settings.screenshot = options.screenshot;
   settings.screenshotFrame = options.bootFrames.value_or(0);
@@ -155,6 +157,7 @@ int main(int argc, char** argv) {
       return 2;
     case app::ParseOutcome::Run: break;
   }
+  if (options.debugMode) game::PlayerDataStore::debugMode = true;
   if (options.bootFrames && options.screenshot.empty()) return BootCheck(options);
   std::string why;
   auto window = OpenWindow(options, why);
