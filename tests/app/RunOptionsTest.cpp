@@ -68,6 +68,14 @@ TEST(RunOptionsTest, WindowOptionsAndAScreenshotOfAPlay) {
       << error;
   EXPECT_EQ(bench.screen, "character-bench");
   EXPECT_EQ(bench.characters, (std::vector<std::string>{"hero", "reed"}));
+  RunOptions options;
+  ASSERT_EQ(ParseArgs({"--screen", "song-options", "--song", "echo-bloom", "--debug-mode"}, options, error),
+            ParseOutcome::Run)
+      << error;
+  EXPECT_EQ(options.screen, "song-options");
+  EXPECT_EQ(options.song, "echo-bloom") << "the panel's song";
+  EXPECT_TRUE(options.debugMode);
+  EXPECT_FALSE(RunOptions().debugMode);
   RunOptions headless;
   ASSERT_EQ(ParseArgs({"--headless"}, headless, error), ParseOutcome::Run);
   EXPECT_EQ(headless.display, RunOptions::Display::Headless);

@@ -197,6 +197,7 @@ void DressSeekBar(DebugMusicTimebar& bar) {
   if (Text* left = bar.txtTimeLeft.get()) {
     Stretch(left->gameObject());
     StyleText(left, 20, TextAnchor::MiddleCenter);
+    left->text = "drag to seek";
   }
   if (Text* time = bar.txtTime.get()) {
     Place(time->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {10, 0}, {100, 30});

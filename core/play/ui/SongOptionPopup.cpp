@@ -111,7 +111,8 @@ void SongOptionPopup::SetupView() {
   }
   for (InputField* field : {startTime.get(), endTime.get()})
     if (field) {
-      field->contentType = InputField::ContentType::Pin;
+      // Whole numbers; a typed sign is dropped when the field changes.
+      field->contentType = InputField::ContentType::IntegerNumber;
       field->characterLimit = kTimeDigits;
     }
   if (DownloadButtonUI* button = downloadButton.get()) {
