@@ -21,7 +21,6 @@
 #include "platform/PlatformServices.h"
 #include "platform/desktop/DesktopAudioDevice.h"
 #include "platform/desktop/DesktopWindow.h"
-#include "progression/economy/PlayerDataStore.h"
 
 namespace {
 
@@ -157,7 +156,6 @@ int main(int argc, char** argv) {
       return 2;
     case app::ParseOutcome::Run: break;
   }
-  if (options.debugMode) game::PlayerDataStore::debugMode = true;
   if (options.bootFrames && options.screenshot.empty()) return BootCheck(options);
   std::string why;
   auto window = OpenWindow(options, why);
