@@ -28,6 +28,7 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/selection_screens/SelectMode.h"
+#include "ui/selection_screens/SongUI.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -177,6 +178,26 @@ TEST_F(SongOptionPopupTest, AnOptionAwayFromItsDefaultOnALockedSongAsksForAnAdve
       EXPECT_EQ(AdsShown(), needsAds);
       EXPECT_EQ(p->guideText->text, needsAds ? "Watch an ads to unlock all feature" : "");
     }
+}
+
+TEST_F(SongOptionPopupTest, ASongRowOpensThePanelAfreshOnItsSongAndMode) {
+  SongOptionPopup* p = Open();
+  ASSERT_TRUE(p);
+  Click("noteUp");
+  p->startTime->Type("12");
+  p->Hide();
+  EXPECT_FALSE(p->container->activeSelf());
+  auto* row = GameObject::Create("SongRow")->AddComponent<SongUI>();
+  row->song = LevelController::ins->GetSong("neon-stride");
+  ASSERT_TRUE(row->song);
+  row->gameMode = GameMode::FreePlayNoteUp;
+  row->OnClickSongOption();
+  EXPECT_TRUE(p->container->activeSelf());
+  EXPECT_EQ(p->song, row->song);
+  EXPECT_EQ(p->gameMode, GameMode::FreePlayNoteUp);
+  EXPECT_FALSE(p->isNoteUp) << "nothing of the last opening is kept";
+  EXPECT_TRUE(p->startTime->text().empty());
+  EXPECT_TRUE(p->noteDownEnable->activeSelf());
 }
 
 TEST_F(SongOptionPopupTest, TimeFieldsKeepWholeSecondsOnly) {
