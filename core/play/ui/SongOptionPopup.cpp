@@ -229,8 +229,9 @@ Routine SongOptionPopup::LoadSceneRoutine(std::string scene) {
   SceneController::SetScreenOrientation(scene);
   std::shared_ptr<SceneLoadOperation> operation = SceneManager::LoadSceneAsync(scene);
   if (!operation) {
-    Debug::LogError("Scene could not be loaded: " + scene);
-    EndLoadingScreen();
+    // Not in this build: the loading screen says so and offers the way home.
+    if (auto* loading = SceneLoading::Instance())
+      loading->ShowLoadFailed(SceneFlowServices::Translate("scene_load_failed", "Loading failed, please try again."));
     co_return;
   }
   while (!operation->isDone()) {

@@ -281,6 +281,19 @@ TEST_F(SongOptionPopupTest, NotesUpStartTheNoteUpFreePlayWhateverModeOpenedThePa
   SceneManager::Unregister(SceneController::SCENE_GAME_NOTE_UP);
 }
 
+TEST_F(SongOptionPopupTest, AStageMissingFromTheBuildEndsTheLoadingWithItsFailure) {
+  SongOptionPopup* p = Open();
+  ASSERT_TRUE(p);
+  Click("noteUp");  // the note-up stage is not registered here
+  LogCapture log;
+  Click("buttonPlay");
+  RunFrames(30);
+  EXPECT_EQ(Scene(), SongOptionScenes::kSongOptionScene);
+  ASSERT_TRUE(SceneLoading::Instance());
+  EXPECT_TRUE(SceneLoading::Instance()->isFailShown());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "GameDownToUp"));
+}
+
 TEST_F(SongOptionPopupTest, PlaysPastTheFirstFewGoThroughAnInterstitial) {
   for (int plays : {1, 2, 5}) {
     SCOPED_TRACE(plays);
