@@ -182,6 +182,7 @@ bool HeadlessPlay::Start(std::string& error) {
 
   started_ = true;
   debugModeBefore_ = game::PlayerDataStore::debugMode;
+  playDebugMode_ = debugModeBefore_ || options_.debugMode;
   // A player's run keeps no record of animator calls (tests' record).
   recordCallsBefore_ = engine::AnimatorStateMachine::recordCalls;
   engine::AnimatorStateMachine::recordCalls = false;
@@ -346,7 +347,7 @@ void HeadlessPlay::Step(double seconds) {
     }
     if (!firstPlayingFrame_ && gc->isPlaying()) {
       firstPlayingFrame_ = frames_;
-      game::PlayerDataStore::debugMode = debugModeBefore_;
+      game::PlayerDataStore::debugMode = playDebugMode_;
       if (onEvent) onEvent("playing from frame " + std::to_string(frames_));
     }
     if (declineRevival && gc->gameState == game::GameState::GAME_OVER)

@@ -92,6 +92,7 @@ class HeadlessPlay {
   int highScoreBefore_ = 0;
   std::optional<int> firstPlayingFrame_;
   bool debugModeBefore_ = false;
+  bool playDebugMode_ = false;  // the debug mode the play runs in once loaded
   bool recordCallsBefore_ = true;
   engine::Debug::Sink previousSink_;
   std::shared_ptr<game::IBannerArea> banner_;  // --banner: the strip the play keeps clear of

@@ -4,6 +4,7 @@
 
 #include "core/events/EventHandler.h"
 #include "core/music/MusicController.h"
+#include "core/music/DebugMusicTimebar.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/music/MusicPlayer.h"
 #include "core/play/config/GameConfig.h"
@@ -163,6 +164,14 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   time->txtTimeLeft = GameObject::CreateUI("txtTimeLeft", timeBar->transform())->AddComponent<Text>();
   time->txtTime = GameObject::CreateUI("txtTime", timeBar->transform())->AddComponent<Text>();
   gc->timeBar = time;
+  // The seek bar for testers: the slider is the bar itself, so a release on it reaches the bar.
+  GameObject* seekBar = GameObject::CreateUI("DebugTimeBar", ui->hudContainer.get());
+  auto* seek = seekBar->AddComponent<DebugMusicTimebar>();
+  seek->sliderTime = seekBar->AddComponent<Slider>();
+  seek->txtTimeLeft = GameObject::CreateUI("txtTimeLeft", seekBar->transform())->AddComponent<Text>();
+  seek->txtTime = GameObject::CreateUI("txtTime", seekBar->transform())->AddComponent<Text>();
+  seekBar->SetActive(false);
+  ui->hudContainer->gameObject()->AddComponent<DebugModeShown>()->target = seekBar;
   ui->listStartGame = {Ref<GameObject>(ui->textInfo->gameObject()), Ref<GameObject>(bar->gameObject()),
                        Ref<GameObject>(timeBar)};
 
