@@ -63,13 +63,13 @@ void GameController::TakeOverPlace(GameObject* replaced, GameObject* replacement
   ShowAnimation* oldShow = replaced->GetComponent<ShowAnimation>();
   Vector3 place;
   if (oldShow)
-    place = oldShow->DefaultPosition;
+    place = oldShow->DefaultPosition();
   else if (from)
     place = Vector3(from->anchoredPosition.x, from->anchoredPosition.y, 0);
   else
     place = replaced->transform()->localPosition;
   if (ShowAnimation* show = replacement->GetComponent<ShowAnimation>()) {
-    show->DefaultPosition = place;
+    show->set_DefaultPosition(place);
     if (oldShow) show->showAnimType = oldShow->showAnimType;
   } else if (to) {
     to->anchoredPosition = Vector2(place.x, place.y);
@@ -108,7 +108,7 @@ Routine GameController::LoadCustomHealthBar(MapData* map) {
     bar->transform()->set_position(old->transform()->position());
     bar->SetActive(true);
     TakeOverPlace(old, bar);
-    if (ShowAnimation* show = bar->GetComponent<ShowAnimation>()) show->Play();
+    if (ShowAnimation* show = bar->GetComponent<ShowAnimation>()) show->PlayShowAnimation();
     bar->SetActive(isGameStarted);
     HealthBar* replacement = bar->GetComponent<HealthBar>();
     if (replacement) replacement->Copy(*current);
@@ -158,10 +158,10 @@ void GameController::ApplyCustomTimeBar() {
   GameObject* entry = (*startList)[static_cast<size_t>(index)].get();
   entry->SetActive(isGameStarted);
   ShowAnimation* healthShow = bar->GetComponent<ShowAnimation>();
-  const Vector3 base = healthShow ? healthShow->DefaultPosition : bar->transform()->localPosition;
+  const Vector3 base = healthShow ? healthShow->DefaultPosition() : bar->transform()->localPosition;
   if (ShowAnimation* show = entry->GetComponent<ShowAnimation>()) {
-    show->DefaultPosition = base + bar->timeBarPosition;
-    show->Play();
+    show->set_DefaultPosition(base + bar->timeBarPosition);
+    show->PlayShowAnimation();
   } else {
     entry->transform()->set_position(base + bar->timeBarPosition);
   }
