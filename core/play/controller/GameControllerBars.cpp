@@ -8,6 +8,7 @@
 #include "core/timing/BPMTick.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
+#include "engine/tweens/Tweens.h"
 #include "ui/toolkit/ShowAnimation.h"
 
 namespace game {
@@ -59,8 +60,10 @@ void GameController::TakeOverPlace(GameObject* replaced, GameObject* replacement
     to->anchorMax = from->anchorMax;
     to->anchorMin = from->anchorMin;
   }
-  replacement->transform()->localScale = replaced->transform()->localScale;
   ShowAnimation* oldShow = replaced->GetComponent<ShowAnimation>();
+  // A bar with an entry effect may be mid-entry or at its start size: its
+  // resting size is the one to take.
+  replacement->transform()->localScale = oldShow ? oldShow->defaultScale : replaced->transform()->localScale;
   Vector3 place;
   if (oldShow)
     place = oldShow->DefaultPosition();
@@ -71,6 +74,10 @@ void GameController::TakeOverPlace(GameObject* replaced, GameObject* replacement
   if (ShowAnimation* show = replacement->GetComponent<ShowAnimation>()) {
     show->set_DefaultPosition(place);
     if (oldShow) show->showAnimType = oldShow->showAnimType;
+    // Its entry ends at the replaced bar's size, not the template's; an entry
+    // begun when it was first shown gives way.
+    show->defaultScale = replacement->transform()->localScale;
+    Tweens::Kill(TweenId(replacement->transform()));
   } else if (to) {
     to->anchoredPosition = Vector2(place.x, place.y);
   } else {
