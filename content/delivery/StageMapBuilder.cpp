@@ -290,6 +290,7 @@ void ReadEventClips(Reader& r, GameObject& root) {
     auto* animator = go->AddComponent<Animator>();
     animator->set_runtimeAnimatorController(controller);
     go->AddComponent<AnimationTool>();
+    go->AddComponent<AnimationToolClock>()->animator = Ref<Animator>(animator);
     auto* start = go->AddComponent<AnimationTrigger>();
     start->animators = {Ref<Animator>(animator)};
     start->triggerName = "play";

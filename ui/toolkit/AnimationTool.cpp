@@ -340,6 +340,11 @@ void AnimationTool::GoToHome() {
   if (GameController* gc = Play()) gc->GoToHome();
 }
 
+void AnimationToolClock::Update() {
+  GameController* gc = AnimationTool::Play();
+  if (Animator* a = animator.get()) a->speed = gc && gc->isPlaying() ? 1.0f : 0.0f;
+}
+
 // ---------------------------------------------------------------- registration
 
 void AnimationTool::RegisterMessages() {

@@ -10,6 +10,9 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
+#include "engine/objects/RefRemap.h"
+#include "engine/render/Animator.h"
 
 namespace engine {
 class AudioClip;
@@ -125,6 +128,17 @@ class AnimationTool : public CopyableComponent<AnimationTool, Behaviour> {
   static bool RefusedOnCustomMap(GameController* gc, const char* action);
   void ChangeHeroHealthWithFloor(float v, bool withFloor);
   void ChangeHeroHealthPercentWithFloor(float p, bool withFloor);
+};
+
+// Keeps a stage's clip of actions in step with the song: its animator moves
+// only while the play is playing, so a play held by a popup or a count-in
+// does not run the clip ahead of the music.
+class AnimationToolClock : public CopyableComponent<AnimationToolClock, Behaviour> {
+ public:
+  std::string TypeName() const override { return "AnimationToolClock"; }
+  Ref<Animator> animator;
+  void Update() override;
+  void RemapRefs(const RefRemap& remap) override { remap(animator); }
 };
 
 }  // namespace game
