@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Messages.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "ui/toolkit/AnimationController.h"
+#include "ui/toolkit/PlayOnEnable.h"
 
 namespace game {
 namespace {
@@ -162,6 +166,44 @@ TEST_F(ShowAnimationTest, PlainObjectsEnterOnTheirLocalPoseInGameTime) {
   Time::set_timeScale(1);
   RunSeconds(0.55);
   EXPECT_EQ(go->transform()->localPosition, Vector3(3, 4, 0));
+}
+
+TEST_F(ShowAnimationTest, EffectsRestartOnEveryActivation) {
+  GameObject* go = Create("Burst");
+  go->SetActive(false);
+  auto* particles = go->AddComponent<ParticleSystem>();
+  go->AddComponent<PlayOnEnable>()->soundFx = "no-such-sound";  // only logs
+  go->SetActive(true);
+  EXPECT_TRUE(particles->isPlaying());
+  particles->Stop();
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_TRUE(particles->isPlaying());
+}
+
+TEST_F(ShowAnimationTest, AnAnimationControllerPlaysTheStateNamedLikeTheClip) {
+  AnimationController::RegisterMessages();
+  auto states = std::make_shared<AnimatorController>();
+  auto idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
+  auto hey = std::make_shared<AnimationClip>("Hey", 1.0f);
+  states->AddState("Idle", idle);
+  states->AddState("Hey", hey);
+  GameObject* go = Create("Dancer");
+  go->AddComponent<Animator>()->set_runtimeAnimatorController(states);
+  auto* c = go->AddComponent<AnimationController>();
+  Animator* animator = c->animator.get();
+  ASSERT_NE(animator, nullptr);
+  RunFrames(1);
+  c->PlayRandomAnimation();  // no clips: nothing
+  RunFrames(1);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  c->animationClips = {hey};
+  c->PlayRandomAnimation();
+  RunFrames(1);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Hey"));
+  EXPECT_TRUE(Messages::Invoke(c, "PlayAnimation", Ref<Object>(idle.get())));
+  RunFrames(1);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 
 }  // namespace
