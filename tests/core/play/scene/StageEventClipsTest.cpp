@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/play/controller/MusicControllerLink.h"
 #include "core/play/ui/PreGameOverController.h"
@@ -156,6 +157,42 @@ TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
   EXPECT_TRUE(Messages::Invoke(tool, "FocusCharacter", 0));
   EXPECT_EQ(camera.focusedCharacter.get(), gc->mapData->myPlayer.get()) << "a locked focus stays";
   level->isSwapCharacter = false;
+
+  // Damage and health rules.
+  struct Rule {
+    const char* action;
+    MessageArg argument;
+    std::function<float()> read;
+    float expect;
+  };
+  const Rule rules[] = {
+      {"ChangeHPReduceWhenMissNote", 7.5f, [&] { return gc->damageReceivedWhenMissNote; }, 7.5f},
+      {"ChangeHPReduceWhenPressWrongNote", 3.0f, [&] { return gc->damageReceivedWhenPressWrongNote; }, 3},
+      {"ChangeHpBonusByLongNoteRatio", 0.25f, [&] { return gc->hpBonusByLongNoteRatio; }, 0.25f},
+      {"ResetHpBonusByLongNoteRatio", {}, [&] { return gc->hpBonusByLongNoteRatio; },
+       GameConfig::HP_BONUS_BY_LONG_NOTE_RATIO},
+      {"ChangeHealthIncreaseRatio", 4.0f, [&] { return bar->healthIncreaseRatio; }, 4},
+      {"ResetHealthIncreaseRatio", {}, [&] { return bar->healthIncreaseRatio; },
+       static_cast<float>(GameConfig::HEALTH_INCREASE_AMOUNT)},
+      {"ChangeEnemyDamage", 2.5f, [&] { return gc->mapData->enemyDamage; }, 2.5f},
+      {"ChangeMinHPRemainWhenEnemyDamage", 12, [&] { return static_cast<float>(gc->mapData->minHPRemainWhenEnemyDamage); }, 12},
+      {"SetPlayerMaxHealth", 80.0f, [&] { return bar->MAX_HEALTH; }, 80},
+  };
+  for (const Rule& r : rules) {
+    SCOPED_TRACE(r.action);
+    EXPECT_TRUE(Messages::Invoke(tool, r.action, r.argument));
+    EXPECT_FLOAT_EQ(r.read(), r.expect);
+  }
+
+  // A custom map's play keeps its score and progress: the actions only warn.
+  gc->isUseCustomMap = true;
+  gc->score = 1234;
+  EXPECT_TRUE(Messages::Invoke(tool, "AddGameScore", 2.0f));
+  EXPECT_EQ(gc->score, 1234);
+  Settings::DeleteKey("WeekUnlock-week4-StoryMode");
+  EXPECT_TRUE(Messages::Invoke(tool, "UnlockWeekStoryMode", std::string("week4")));
+  EXPECT_EQ(Settings::GetInt("WeekUnlock-week4-StoryMode", 0), 0);
+  gc->isUseCustomMap = false;
 
   // Week unlocks are stored by week id, play or not.
   Settings::DeleteKey("WeekUnlock-week3-StoryMode");
