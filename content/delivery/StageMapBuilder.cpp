@@ -290,7 +290,10 @@ void ReadEventClips(Reader& r, GameObject& root) {
     auto* animator = go->AddComponent<Animator>();
     animator->set_runtimeAnimatorController(controller);
     go->AddComponent<AnimationTool>();
-    go->AddComponent<AnimationToolClock>()->animator = Ref<Animator>(animator);
+    auto* clock = go->AddComponent<AnimationToolClock>();
+    clock->animator = Ref<Animator>(animator);
+    clock->clipState = clip->name;
+    clock->startTime = entry["startTime"].AsFloat();
     auto* start = go->AddComponent<AnimationTrigger>();
     start->animators = {Ref<Animator>(animator)};
     start->triggerName = "play";

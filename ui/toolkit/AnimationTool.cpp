@@ -1,5 +1,6 @@
 #include "ui/toolkit/AnimationTool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "engine/objects/Messages.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
+#include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/WidgetTweens.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -341,8 +343,23 @@ void AnimationTool::GoToHome() {
 }
 
 void AnimationToolClock::Update() {
+  Animator* a = animator.get();
+  if (!a) return;
   GameController* gc = AnimationTool::Play();
-  if (Animator* a = animator.get()) a->speed = gc && gc->isPlaying() ? 1.0f : 0.0f;
+  const float dt = Time::deltaTime();
+  if (!gc || !gc->isPlaying() || !gc->musicController || !(dt > 0)) {
+    a->speed = 0;
+    return;
+  }
+  const AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+  if (!info.IsName(clipState)) {
+    a->speed = 1;  // waiting for the start
+    return;
+  }
+  // This frame's step brings the clip to the music's time, never back.
+  const float clipTime = info.normalizedTime * info.length;
+  const float musicTime = gc->musicController->GetCurrentTimePlay() - startTime;
+  a->speed = std::max(0.0f, (musicTime - clipTime) / dt);
 }
 
 // ---------------------------------------------------------------- registration

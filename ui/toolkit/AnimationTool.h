@@ -130,13 +130,16 @@ class AnimationTool : public CopyableComponent<AnimationTool, Behaviour> {
   void ChangeHeroHealthPercentWithFloor(float p, bool withFloor);
 };
 
-// Keeps a stage's clip of actions in step with the song: its animator moves
-// only while the play is playing, so a play held by a popup or a count-in
-// does not run the clip ahead of the music.
+// Keeps a stage's clip of actions in step with the song: once started, the
+// clip's time follows the music's (less `startTime`) and never runs ahead of
+// it, so a play held by a popup or set back after a revival does not call
+// the actions early; it waits while the play is not playing.
 class AnimationToolClock : public CopyableComponent<AnimationToolClock, Behaviour> {
  public:
   std::string TypeName() const override { return "AnimationToolClock"; }
   Ref<Animator> animator;
+  std::string clipState;  // the state playing the clip
+  float startTime = 0;    // music seconds at the clip's start
   void Update() override;
   void RemapRefs(const RefRemap& remap) override { remap(animator); }
 };

@@ -63,6 +63,9 @@ TEST_F(StageEventClipsTest, TheDemoStagesClipActsAtItsTimes) {
   EXPECT_NEAR(camera.mapCameraSize, camera.mapCameraBaseSize / 1.08f, 1e-4) << "SetCameraZoom 1.08";
   EXPECT_EQ(camera.focusedCharacter.get(), gc->mapData->opPlayer.get()) << "FocusCharacter(2): the opponent";
   EXPECT_TRUE(gc->isScrollSpeedChanging);
+  const AnimatorStateInfo clip = Director()->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0);
+  EXPECT_TRUE(clip.IsName("song-actions"));
+  EXPECT_NEAR(clip.normalizedTime * clip.length, MusicTime(), 2.0f / 60) << "the clip keeps to the music";
   ASSERT_TRUE(RunToMusicTime(bar6 + 0.7f));
   EXPECT_NEAR(gc->boxSpeed, startSpeed * 1.1f, startSpeed * 1e-3) << "ChangeScrollSpeed 1.1 over 0.5 s";
   ASSERT_TRUE(RunToMusicTime(bar6 + 2.05f));
@@ -121,8 +124,9 @@ TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
     EXPECT_TRUE(Messages::Invoke(tool, c.action, c.argument));
     EXPECT_FLOAT_EQ(bar->currentHealth, c.expectHealth);
     EXPECT_EQ(gc->score, c.expectScore);
-    if (std::string(c.action) == "ChangeHeroHealth" && c.mode != GameMode::Food && PreGameOverController::Instance)
+    if (std::string(c.action) == "ChangeHeroHealth" && c.mode != GameMode::Food && PreGameOverController::Instance) {
       EXPECT_EQ(PreGameOverController::Instance->gameOverReason, GameOverReason::NONE);
+    }
   }
   level->isSwapCharacter = false;
   level->gameMode = GameMode::FreePlay;
