@@ -64,7 +64,8 @@ bool AnimationTool::RefusedOnCustomMap(GameController* gc, const char* action) {
   if (LevelController::ins) {
     if (auto song = LevelController::ins->GetCurrentSong(); song && !song->modId.empty()) custom = true;
   }
-  if (custom) Debug::LogWarning(std::string("AnimationTool.") + action + " is not used in a play of a custom or mod map");
+  if (custom)
+    Debug::LogWarning(std::string("AnimationTool.") + action + " is not used in a play of a custom or mod map");
   return custom;
 }
 
@@ -74,7 +75,8 @@ void AnimationTool::SetCameraZoom(const std::string& text) {
   GameController* gc = Play();
   if (!gc) return;
   const auto p = ActionText::Parts(text);
-  gc->GetPlayCamera().SetCameraZoom(ActionText::Lenient(p, 0, 1), ActionText::Lenient(p, 1, 0), ActionText::EaseAt(p, 2));
+  gc->GetPlayCamera().SetCameraZoom(ActionText::Lenient(p, 0, 1), ActionText::Lenient(p, 1, 0),
+                                    ActionText::EaseAt(p, 2));
 }
 
 void AnimationTool::SetCameraHudZoom54(const std::string& text) {
@@ -155,7 +157,7 @@ void AnimationTool::ScreenShakeScale(const std::string& text) {
 void AnimationTool::FocusCharacter(int who) {
   GameController* gc = Play();
   if (!gc) return;
-  Character* target = who == 0 ? (gc->mapData ? gc->mapData->partnerPlayer.get() : nullptr)
+  Character* target = who == 0   ? (gc->mapData ? gc->mapData->partnerPlayer.get() : nullptr)
                       : who == 1 ? GetMyCharacter()
                                  : GetOpponentCharacter();
   if (target) gc->GetPlayCamera().FocusCharacter(target);
@@ -303,10 +305,8 @@ void AnimationTool::PlaySound(Object* clip) {
 void AnimationTool::PlayBGMusic(Object* clip) {
   AudioManager2* audio = AudioManager2::Instance();
   if (!audio) return;
-  if (auto* c = dynamic_cast<AudioClip*>(clip))
-    audio->PlayBGMusic(c, true);
-  else
-    audio->StopBGM();
+  if (auto* c = dynamic_cast<AudioClip*>(clip)) audio->PlayBGMusic(c, true);
+  else audio->StopBGM();
 }
 
 void AnimationTool::FireActionEvent(Object* actionEvent) {
@@ -387,9 +387,11 @@ void AnimationTool::RegisterMessages() {
     Messages::Register<T, Object*>("ChangeMyPlayer", &T::ChangeMyPlayer);
     Messages::Register<T, Object*>("ChangePartnerPlayer", &T::ChangePartnerPlayer);
     Messages::Register<T, S>("ChangeOpPlayerInMap", static_cast<void (T::*)(S)>(&T::ChangeOpPlayerInMap));
-    Messages::Register<T, GameObject*>("ChangeOpPlayerInMap", static_cast<void (T::*)(GameObject*)>(&T::ChangeOpPlayerInMap));
+    Messages::Register<T, GameObject*>("ChangeOpPlayerInMap",
+                                       static_cast<void (T::*)(GameObject*)>(&T::ChangeOpPlayerInMap));
     Messages::Register<T, S>("ChangeMyPlayerInMap", static_cast<void (T::*)(S)>(&T::ChangeMyPlayerInMap));
-    Messages::Register<T, GameObject*>("ChangeMyPlayerInMap", static_cast<void (T::*)(GameObject*)>(&T::ChangeMyPlayerInMap));
+    Messages::Register<T, GameObject*>("ChangeMyPlayerInMap",
+                                       static_cast<void (T::*)(GameObject*)>(&T::ChangeMyPlayerInMap));
     Messages::Register<T, GameObject*>("ChangePartnerInMap", &T::ChangePartnerInMap);
     Messages::Register<T, GameObject*>("ChangeTapArea", &T::ChangeTapArea);
     Messages::Register<T, GameObject*>("ChangeTextScoreBonusEffect_48", &T::ChangeTextScoreBonusEffect_48);

@@ -26,8 +26,9 @@ void ColliderDetector::TriggerAll() {
 }
 
 void ColliderDetector::RegisterMessages() {
-  static const bool once = Messages::Register<ColliderDetector, Object*>("OnTriggerEnter2D", &ColliderDetector::OnTriggerEnter2D) &&
-                           Messages::Register<ColliderDetector, Object*>("OnTriggerEnter", &ColliderDetector::OnTriggerEnter);
+  static const bool once =
+      Messages::Register<ColliderDetector, Object*>("OnTriggerEnter2D", &ColliderDetector::OnTriggerEnter2D) &&
+      Messages::Register<ColliderDetector, Object*>("OnTriggerEnter", &ColliderDetector::OnTriggerEnter);
   (void)once;
 }
 

@@ -22,9 +22,9 @@ TEST(ActionTextTest, NumbersReadTheSameInEveryLanguage) {
     float lenient;  // fallback 7
   };
   const Case cases[] = {
-      {"1.5", 1.5f, 1.5f},     {"1,5", 15.0f, 15.0f},   {" -2.5e1 ", -25.0f, -25.0f}, {"+3", 3.0f, 3.0f},
-      {"x", std::nullopt, 7},  {"", std::nullopt, 7},   {"3-", std::nullopt, -3},     {"(4)", std::nullopt, -4},
-      {"1.2.3", std::nullopt, 7},
+      {"1.5", 1.5f, 1.5f},      {"1,5", 15.0f, 15.0f},     {" -2.5e1 ", -25.0f, -25.0f},
+      {"+3", 3.0f, 3.0f},       {"x", std::nullopt, 7},    {"", std::nullopt, 7},
+      {"3-", std::nullopt, -3}, {"(4)", std::nullopt, -4}, {"1.2.3", std::nullopt, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -160,8 +160,8 @@ class ColliderDetectorTest : public EngineTest {
     EngineTest::SetUp();
     ColliderDetector::RegisterMessages();
   }
-  ColliderDetector* Detector(const std::string& name, const std::string& id, std::vector<std::string> others,
-                             float x, CountTrigger** count) {
+  ColliderDetector* Detector(const std::string& name, const std::string& id, std::vector<std::string> others, float x,
+                             CountTrigger** count) {
     GameObject* go = Create(name);
     go->transform()->set_position({x, 0, 0});
     go->AddComponent<BoxCollider2D>()->isTrigger = true;

@@ -4,10 +4,10 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Messages.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/Tweens.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "ui/toolkit/AnimationController.h"
 #include "ui/toolkit/PlayOnEnable.h"

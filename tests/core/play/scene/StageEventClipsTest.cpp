@@ -26,7 +26,9 @@ class StageEventClipsTest : public DemoPlayFixture {
     DemoPlayFixture::TearDown();
   }
   float MusicTime() const { return gc->musicController ? gc->musicController->GetCurrentTimePlay() : 0.0f; }
-  bool RunToMusicTime(float t) { return RunUntil([&] { return gc->isPlaying() && MusicTime() >= t; }, 60 * 40); }
+  bool RunToMusicTime(float t) {
+    return RunUntil([&] { return gc->isPlaying() && MusicTime() >= t; }, 60 * 40);
+  }
   GameObject* Director() {
     Transform* t = gc->mapData ? gc->mapData->transform()->Find("stageDirector") : nullptr;
     return t ? t->gameObject() : nullptr;
@@ -173,13 +175,18 @@ TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
       {"ChangeHPReduceWhenMissNote", 7.5f, [&] { return gc->damageReceivedWhenMissNote; }, 7.5f},
       {"ChangeHPReduceWhenPressWrongNote", 3.0f, [&] { return gc->damageReceivedWhenPressWrongNote; }, 3},
       {"ChangeHpBonusByLongNoteRatio", 0.25f, [&] { return gc->hpBonusByLongNoteRatio; }, 0.25f},
-      {"ResetHpBonusByLongNoteRatio", {}, [&] { return gc->hpBonusByLongNoteRatio; },
+      {"ResetHpBonusByLongNoteRatio",
+       {},
+       [&] { return gc->hpBonusByLongNoteRatio; },
        GameConfig::HP_BONUS_BY_LONG_NOTE_RATIO},
       {"ChangeHealthIncreaseRatio", 4.0f, [&] { return bar->healthIncreaseRatio; }, 4},
-      {"ResetHealthIncreaseRatio", {}, [&] { return bar->healthIncreaseRatio; },
+      {"ResetHealthIncreaseRatio",
+       {},
+       [&] { return bar->healthIncreaseRatio; },
        static_cast<float>(GameConfig::HEALTH_INCREASE_AMOUNT)},
       {"ChangeEnemyDamage", 2.5f, [&] { return gc->mapData->enemyDamage; }, 2.5f},
-      {"ChangeMinHPRemainWhenEnemyDamage", 12, [&] { return static_cast<float>(gc->mapData->minHPRemainWhenEnemyDamage); }, 12},
+      {"ChangeMinHPRemainWhenEnemyDamage", 12,
+       [&] { return static_cast<float>(gc->mapData->minHPRemainWhenEnemyDamage); }, 12},
       {"SetPlayerMaxHealth", 80.0f, [&] { return bar->MAX_HEALTH; }, 80},
   };
   for (const Rule& r : rules) {
