@@ -500,6 +500,20 @@ OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoice
                                              {"time", plan.tempo.TimeAtBar(drop)},
                                              {"fire", OrderedJson::array({{{"target", "pal"}, {"trigger", "Hey"}}})}}});
   }
+  if (!plan.stageActions.empty()) {
+    OrderedJson events = OrderedJson::array();
+    for (const StageAction& a : plan.stageActions) {
+      OrderedJson e = OrderedJson::object();
+      e["time"] = a.time;
+      e["function"] = a.function;
+      if (a.kind == "string") e["string"] = a.text;
+      if (a.kind == "int") e["int"] = static_cast<int>(a.number);
+      if (a.kind == "float") e["float"] = a.number;
+      events.push_back(e);
+    }
+    m["eventClips"] = OrderedJson::array(
+        {{{"name", "stageDirector"}, {"clip", "song-actions"}, {"startTime", 0}, {"events", events}}});
+  }
   OrderedJson handler = OrderedJson::object();
   handler["eventJsonV2"] = "Level/" + plan.id + "-events";
   handler["isShakePostion"] = true;

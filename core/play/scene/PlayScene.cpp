@@ -27,6 +27,8 @@
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectedCustomResources.h"
+#include "core/play/scene/PanelLooks.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/play/scene/ScreenSizeWatch.h"
 #include "engine/objects/Templates.h"
 #include "core/taps/TapAreaController.h"
@@ -50,7 +52,9 @@
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/ColliderDetector.h"
 #include "ui/toolkit/DebugList.h"
+#include "ui/toolkit/FpsCounter.h"
 #include "ui/toolkit/InGameDebugController.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -149,6 +153,20 @@ HealthBar* BuildHealthBar(Transform* parent) {
   // The icons flip through a character's animated icon frames.
   for (Image* icon : {bar->myIcon.get(), bar->opIcon.get()}) icon->gameObject()->AddComponent<ImageAnimate>()->timeChange = 0.1f;
   return bar;
+}
+
+// The version and frame-rate overlay in the top left corner, switched by the
+// display settings when it starts and whenever the settings close.
+void BuildFpsCounter(Transform* canvas) {
+  GameObject* overlay = GameObject::CreateUI("FpsCounter", canvas);
+  PlaceRect(overlay, {0, 1}, {0, 1}, {0, 1}, {16, -150}, {300, 90});
+  auto* counter = overlay->AddComponent<FpsCounter>();
+  GameObject* label = GameObject::CreateUI("txtFps", overlay->transform());
+  StretchRect(label);
+  counter->_fpsText = StyleLabel(label->AddComponent<Text>(), 20, TextAnchor::UpperLeft);
+  PlayScreenServices::showFpsCounter = [](bool show) {
+    if (FpsCounter* f = FpsCounter::ins.get()) f->ShowFPS(show);
+  };
 }
 
 GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
@@ -334,6 +352,7 @@ void BuildPlayScene() {
   HealthBar* bar = BuildHealthBar(canvas->transform());
   GameUI* ui = BuildGameUI(canvas->transform(), gc, bar);
   gc->hudContainer = Ref<GameObject>(ui->hudContainer->gameObject());
+  BuildFpsCounter(canvas->transform());
   GameObject::Create("PreGameOverController")->AddComponent<PreGameOverController>();
   GameObject::Create("EventHandler")->AddComponent<Kez::EventHandler>();
 
@@ -402,6 +421,7 @@ void RegisterPlayScene() {
   // Stage pieces that answer contacts, and the chart statistics that weigh
   // long notes by the running play's note speed.
   Star::RegisterMessages();
+  ColliderDetector::RegisterMessages();
   SideNoteStats::currentBoxSpeed = []() -> std::optional<float> {
     GameController* gc = GameController::THIS.get();
     if (!gc || !(gc->boxSpeed > 0)) return std::nullopt;
