@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/toolkit/CanvasFitting.h"
 
 namespace game {
 
@@ -244,6 +245,7 @@ void DressPlayScene(const PlaySceneParts& p) {
     scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = Vector2(720, 1280);
     scaler->matchWidthOrHeight = 0.5f;
+    FitCanvasToScreen(p.canvas);
   }
   if (p.healthBar) DressHealthBar(*p.healthBar);
   if (p.ui) DressHud(*p.ui);
