@@ -80,7 +80,7 @@ PlayHudNumbers* PlayHudNumbers::Build(Transform* hud, GameController* gc) {
   enable->othersObjectEnableCondition = {Ref<BaseObjectEnableCondition>(modes)};
 
   GameObject* score = GameObject::CreateUI("ScoreCount", hud);
-  Place(score, {0, 1}, {0, 1}, {24, -64}, {260, 40});
+  Place(score, {0, 1}, {0, 1}, {96, -64}, {260, 40});  // right of the pause button
   auto* label = score->AddComponent<Text>();
   label->fontSize = 30;
   label->alignment = TextAnchor::MiddleLeft;
