@@ -107,6 +107,18 @@ TEST_F(ImageUtilsTest, SavedFilesPickTheirCodecByExactExtensionAndReadBack) {
   EXPECT_EQ(sprite->rect().height, 48);
   EXPECT_FLOAT_EQ(sprite->pivot().x, 32);
 
+  // Pictures read back from PNG and JPEG files crop and cut as the avatar screens do.
+  for (const char* name : {"avatars/me.png", "c/two.jpg"}) {
+    auto stored = ImageUtils::LoadTextureFromInternalPath(name);
+    ASSERT_TRUE(stored) << name;
+    auto avatar = ImageUtils::CropAndScaleTexture(*stored, 32, 32);
+    EXPECT_EQ(avatar->width(), 32) << name;
+    EXPECT_NEAR(avatar->GetPixel32(0, 16).r, 8, 2) << name;  // the crop starts at column 8 of 64
+    auto top = ImageUtils::Instance()->MakeCustomTexture(*stored, Anchor::TOP_RIGHT, 16, 8);
+    EXPECT_NEAR(top->GetPixel32(0, 0).r, 48, 2) << name;
+    EXPECT_NEAR(top->GetPixel32(0, 0).g, 40, 2) << name;
+  }
+
   ImageUtils::DeleteTextureFromInternalPath(InData("a/b"), "png");
   EXPECT_FALSE(File::Exists(InData("a/b.png")));
   ImageUtils::DeleteTextureFromInternalPath(InData("a/b"), "png");  // already gone: no error
