@@ -37,7 +37,8 @@ class RemoteConfigService {
 
  private:
   std::vector<std::pair<int, std::function<void()>>> loadListeners_;
-  int nextListenerId_ = 0;
+  // Shared by every service, so an id never names a listener of a later one.
+  static inline int nextListenerId_ = 0;
 };
 
 // A JSON object as key -> text: texts stay as they are, other values become their JSON text.
