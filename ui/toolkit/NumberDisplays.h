@@ -59,10 +59,15 @@ class NumberRunning : public Behaviour {
   void setPrefix(const std::string& value) { prefix = value; }
   void setSuffic(const std::string& value) { suffix = value; }
   std::string FormatNumber(double value) const;
+  // Appends the text of FormatNumber to out.
+  void WriteNumber(std::string& out, double value) const;
 
   void Start() override;
   void Update() override;
   void RemapRefs(const RefRemap& remap) override { remap(text); }
+
+ private:
+  std::string line_;  // the label's text, built in place
 };
 
 }  // namespace game
