@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/Number.h"
 
@@ -118,6 +119,24 @@ TEST_F(NumberDisplaysTest, FormatTruncatesOrGroups) {
   c->startRun(0, 5, 0, nullptr);
   RunFrame();
   EXPECT_EQ(c->text->text, "x5%");
+}
+
+TEST_F(NumberDisplaysTest, TicksFollowTheWholeValueAtMostOncePerSoundTime) {
+  SetFrameStep(0.02);
+  NumberRunning* c = Counter();
+  // Long enough that no tick has ended when they are counted.
+  c->sound = AudioClip::Create("tick", 48000 * 10, 1, 48000);
+  auto ticks = [] {
+    size_t n = 0;
+    for (AudioSource* s : Object::FindObjectsOfType<AudioSource>()) n += s->oneShotCount();
+    return n;
+  };
+  c->startRun(0, 100, 2, nullptr);
+  RunSeconds(0.2);
+  EXPECT_EQ(ticks(), 0u);  // the first tick only after more than 0.2 s
+  while (c->isRunning) RunFrame();
+  EXPECT_GE(ticks(), 1u);
+  EXPECT_LE(ticks(), 10u);
 }
 
 }  // namespace
