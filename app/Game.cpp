@@ -7,6 +7,7 @@
 #include "core/music/DelayScreenScenes.h"
 #include "core/results/ResultScene.h"
 #include "core/stage/CharacterBenchScene.h"
+#include "ui/toolkit/KitScene.h"
 #include "engine/image/ImageResources.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
@@ -29,6 +30,7 @@ void RegisterGame() {
   game::CharacterBenchScene::Register();
   game::ModListScene::Register();
   game::DelayScreenScenes::Register();
+  game::KitScene::Register();
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
 }

@@ -10,6 +10,7 @@
 #include "content/delivery/ModListScene.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/stage/CharacterBenchScene.h"
+#include "ui/toolkit/KitScene.h"
 
 namespace platform {
 class DesktopWindow;
@@ -26,6 +27,7 @@ class WindowScene {
     if (name == "mod-list") return game::ModListScene::kSceneName;
     if (name == "music-delay") return game::DelayScreenScenes::kMusicDelayScene;
     if (name == "latency") return game::DelayScreenScenes::kLatencyScene;
+    if (name == "kit") return game::KitScene::kSceneName;
     return {};
   }
 
