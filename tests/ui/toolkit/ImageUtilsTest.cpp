@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "engine/files/File.h"
 #include "engine/testing/EngineTest.h"
@@ -14,6 +17,15 @@ using Anchor = ImageUtils::ImageAnchor;
 
 class ImageUtilsTest : public EngineTest {
  protected:
+  // Frames until done; the web loader reads on its worker in real time.
+  static bool RunFramesUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 10000; ++i) {
+      RunFrame();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
   // Each pixel carries its own coordinates, so a cut shows where it came from.
   static std::shared_ptr<Texture2D> Gradient(int w, int h) {
     auto t = std::make_shared<Texture2D>(w, h);
@@ -149,7 +161,7 @@ TEST_F(ImageUtilsTest, LocalPictureThroughTheWebLoader) {
     called = true;
     got = std::move(t);
   }));
-  ASSERT_TRUE(RunUntil([&] { return called; }, 2000));
+  ASSERT_TRUE(RunFramesUntil([&] { return called; }));
   ASSERT_TRUE(got);
   EXPECT_EQ(got->width(), 8);
   called = false;
@@ -157,7 +169,7 @@ TEST_F(ImageUtilsTest, LocalPictureThroughTheWebLoader) {
     called = true;
     got = std::move(t);
   }));
-  ASSERT_TRUE(RunUntil([&] { return called; }, 2000));
+  ASSERT_TRUE(RunFramesUntil([&] { return called; }));
   EXPECT_FALSE(got);
 }
 
