@@ -259,6 +259,8 @@ void Pictures() {
   CopyAsset("raw_image_fuzz", "stages/echo-bloom/background.png");
   Seed("raw_image_fuzz", "pattern-5x3.png", engine::PngCodec::Encode(5, 3, Pattern(5, 3, true)));
   Seed("raw_image_fuzz", "pattern-9x7.jpg", engine::JpegCodec::Encode(9, 7, Pattern(9, 7, false), 90));
+  CopyAsset("picture_load_fuzz", "characters/hero/iconDie.png");
+  Seed("picture_load_fuzz", "pattern-9x7.jpg", engine::JpegCodec::Encode(9, 7, Pattern(9, 7, false), 90));
   Seed("gif_fuzz", "two-frames.gif", MakeGif(false));
   Seed("gif_fuzz", "local-colours.gif", MakeGif(true));
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/selection_screens/WeekProgressionItem.h"
+#include "ui/toolkit/CanvasFitting.h"
 
 namespace game {
 
@@ -85,11 +86,13 @@ void Build() {
   scaler->matchWidthOrHeight = 0.5f;
   Image* back = AddPicture(screen->transform(), "Backdrop", nullptr, Color(0.09f, 0.05f, 0.18f, 1), true);
   StretchRect(back->gameObject());
-  Text* title = AddLabel(screen->transform(), "Title", "MODS", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  // The list keeps to the part of the screen that notches leave free.
+  Transform* area = FitCanvasToScreen(screen);
+  Text* title = AddLabel(area, "Title", "MODS", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {kListWidth, 70});
 
   // Built in place, asleep until dressed.
-  GameObject* panelObject = GameObject::CreateUI("ModListPanel", screen->transform());
+  GameObject* panelObject = GameObject::CreateUI("ModListPanel", area);
   panelObject->SetActive(false);
   ModListUI::BuildPanel(*panelObject);
   StretchRect(panelObject);

@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasFitting.h"
 
 namespace game {
 
@@ -81,7 +82,8 @@ RectTransform* CanvasRoot(const std::string& name) {
   rect->anchorMax = Vector2(1, 1);
   rect->sizeDelta = Vector2(0, 0);
   Fill(rect, Color(0.1f, 0.09f, 0.2f, 1));
-  return rect;
+  // The panels keep to the part of the screen that notches leave free.
+  return FitCanvasToScreen(root);
 }
 
 std::string DeviceLatencyText() {

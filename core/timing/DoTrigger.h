@@ -40,6 +40,27 @@ class AnimationTrigger : public DoTrigger {
   }
 };
 
+// Shows one object of a set, drawn at random, and hides the others: at once,
+// or hiding the others at once and showing the chosen one after its delay.
+// Scenes bind the two operations to their events.
+class RandomEnable : public Behaviour {
+ public:
+  std::string TypeName() const override { return "RandomEnable"; }
+  std::vector<Ref<GameObject>> objects;
+  std::vector<float> timeDelays;
+
+  void RandomEnableObject();
+  // A chosen object without a delay is a scene error: logged, and the
+  // objects after it are left as they are.
+  void RandomEnableObjectDelay();
+  void RemapRefs(const RefRemap& remap) override {
+    for (auto& o : objects) remap(o);
+  }
+
+ private:
+  Routine ShowAfter(Ref<GameObject> target, float seconds);
+};
+
 // Fisher-Yates with the shared random source.
 template <class T>
 void ShuffleInPlace(std::vector<T>& items);

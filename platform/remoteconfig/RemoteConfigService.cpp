@@ -1,5 +1,7 @@
 #include "platform/remoteconfig/RemoteConfigService.h"
 
+#include <algorithm>
+
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 
@@ -26,6 +28,23 @@ std::string LocalRemoteConfigService::GetRemoteConfigsValueAsString(const std::s
   return it == values_.end() ? fallback : it->second;
 }
 
+int RemoteConfigService::AddLoadListener(std::function<void()> listener) {
+  loadListeners_.emplace_back(++nextListenerId_, std::move(listener));
+  return nextListenerId_;
+}
+
+void RemoteConfigService::RemoveLoadListener(int id) {
+  std::erase_if(loadListeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void RemoteConfigService::RaiseLoaded() {
+  // A listener may remove itself or others while the list is walked.
+  auto listeners = loadListeners_;
+  for (auto& [id, fn] : listeners)
+    if (fn && std::any_of(loadListeners_.begin(), loadListeners_.end(), [id](const auto& l) { return l.first == id; }))
+      fn();
+}
+
 void LocalRemoteConfigService::Fetch(std::function<void(bool ok)> onDone) {
   std::weak_ptr<int> alive = alive_;
   source_.Load([this, alive, onDone](std::optional<std::string> body, std::string error) {
@@ -48,6 +67,9 @@ void LocalRemoteConfigService::Fetch(std::function<void(bool ok)> onDone) {
       lastError_ = error;
       engine::Debug::LogWarning("Remote config fetch failed: " + error);
     }
+    if (ok) delivery_.Deliver([this, alive] {
+      if (!alive.expired()) RaiseLoaded();
+    });
     if (onDone) delivery_.Deliver([onDone, ok] { onDone(ok); });
   });
 }
@@ -70,6 +92,7 @@ void FakeRemoteConfigService::Complete(bool ok) {
   answered = true;
   auto pending = std::move(pending_);
   pending_.clear();
+  if (ok) RaiseLoaded();
   for (auto& cb : pending) cb(ok);
 }
 

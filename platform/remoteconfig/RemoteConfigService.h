@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +26,19 @@ class RemoteConfigService {
   // A fetch of this run has answered, with configuration or without (the
   // game then goes on with its built-in settings).
   virtual bool HasFetchAnswered() const { return IsRemoteConfigsReady(); }
+
+  // Listeners told, on the main thread, each time a fetch has delivered
+  // configuration. The id removes the listener again.
+  int AddLoadListener(std::function<void()> listener);
+  void RemoveLoadListener(int id);
+
+ protected:
+  void RaiseLoaded();
+
+ private:
+  std::vector<std::pair<int, std::function<void()>>> loadListeners_;
+  // Shared by every service, so an id never names a listener of a later one.
+  static inline int nextListenerId_ = 0;
 };
 
 // A JSON object as key -> text: texts stay as they are, other values become their JSON text.

@@ -20,6 +20,7 @@
 #include "engine/ui/Dropdown.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/ButtonTrigger.h"
+#include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
 #include "ui/toolkit/ColorPicker.h"
 #include "ui/toolkit/CustomSelectOptionUI.h"
@@ -275,7 +276,8 @@ void Build() {
   rect->anchorMax = Vector2(1, 1);
   rect->sizeDelta = Vector2(0, 0);
   Fill(rect, Color(0.1f, 0.09f, 0.2f, 1));
-  Transform* p = root->transform();
+  // The kit keeps to the part of the screen that notches leave free.
+  Transform* p = FitCanvasToScreen(root);
   Label(p, "title", "Screen kit", 34, Vector2(0.5f, 1), Vector2(0, -35), Vector2(400, 50));
 
   // The standard click: a sound, then the action at once.

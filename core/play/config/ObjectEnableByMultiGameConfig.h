@@ -6,18 +6,19 @@
 #include <vector>
 
 #include "core/play/config/ConditionMode.h"
-#include "engine/objects/Behaviour.h"
+#include "ui/toolkit/BaseObjectEnableCondition.h"
 
 namespace game {
 
-class ObjectEnableByMultiGameConfig : public engine::Behaviour {
+class ObjectEnableByMultiGameConfig : public BaseObjectEnableCondition {
  public:
+  std::string TypeName() const override { return "ObjectEnableByMultiGameConfig"; }
   std::vector<std::string> gameConfigVariableName;
   ConditionMode conditionMode = ConditionMode::AND;
 
   // Unknown names are passed over; a name of a setting that is not an int
   // is a data error and throws GameConfigKindError to the caller.
-  virtual bool IsEnabled() const;
+  bool IsEnabled() const override;
 };
 
 }  // namespace game

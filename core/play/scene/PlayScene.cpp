@@ -24,6 +24,7 @@
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/scoring/HealthBar.h"
+#include "core/play/scene/PlayHudNumbers.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectedCustomResources.h"
@@ -53,6 +54,7 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/ColliderDetector.h"
+#include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/DebugList.h"
 #include "ui/toolkit/FpsCounter.h"
 #include "ui/toolkit/InGameDebugController.h"
@@ -349,10 +351,13 @@ void BuildPlayScene() {
   // The in-play display with the health bar and the lose sequence.
   GameObject* canvas = GameObject::CreateUI("Canvas");
   canvas->AddComponent<Canvas>();
-  HealthBar* bar = BuildHealthBar(canvas->transform());
-  GameUI* ui = BuildGameUI(canvas->transform(), gc, bar);
+  // The display keeps to the part of the screen that notches leave free.
+  Transform* screenArea = FitCanvasToScreen(canvas);
+  HealthBar* bar = BuildHealthBar(screenArea);
+  GameUI* ui = BuildGameUI(screenArea, gc, bar);
   gc->hudContainer = Ref<GameObject>(ui->hudContainer->gameObject());
   BuildFpsCounter(canvas->transform());
+  PlayHudNumbers::Build(ui->hudContainer.get(), gc);
   GameObject::Create("PreGameOverController")->AddComponent<PreGameOverController>();
   GameObject::Create("EventHandler")->AddComponent<Kez::EventHandler>();
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/toolkit/CanvasFitting.h"
 
 namespace game {
 
@@ -273,6 +274,7 @@ void DressPlayScene(const PlaySceneParts& p) {
     scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = Vector2(720, 1280);
     scaler->matchWidthOrHeight = 0.5f;
+    FitCanvasToScreen(p.canvas);
   }
   if (p.healthBar) DressHealthBar(*p.healthBar);
   if (p.ui) DressHud(*p.ui);

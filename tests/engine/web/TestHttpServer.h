@@ -104,6 +104,7 @@ class TestHttpServer {
     });
     svr_.Get(R"(/files/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard<std::mutex> lock(mutex_);
+      ++fileRequests_;
       auto it = files_.find(req.matches[1]);
       if (it == files_.end()) {
         res.status = 404;
@@ -144,6 +145,11 @@ class TestHttpServer {
   void Serve(const std::string& name, const std::vector<uint8_t>& bytes, const std::string& type) {
     std::lock_guard<std::mutex> lock(mutex_);
     files_[name] = {std::string(bytes.begin(), bytes.end()), type};
+  }
+  // Requests seen under /files/ so far.
+  int fileRequests() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return fileRequests_;
   }
   void ReleaseSlow() { Open(slowGate_); }
   void ReleaseStall() { Open(stallGate_); }
@@ -190,6 +196,7 @@ class TestHttpServer {
   httplib::Server svr_;
   std::thread thread_;
   int port_ = 0;
+  int fileRequests_ = 0;
   mutable std::mutex mutex_;
   std::condition_variable cv_;
   bool stopping_ = false;

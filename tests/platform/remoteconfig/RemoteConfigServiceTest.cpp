@@ -41,6 +41,25 @@ TEST_F(RemoteConfigFiles, ValuesFromADataFileAsText) {
   EXPECT_EQ(config.GetRemoteConfigsValueAsString("MISSING", "fallback"), "fallback");
 }
 
+TEST_F(RemoteConfigFiles, LoadListenersHearEachDeliveredConfigurationUntilRemoved) {
+  Write(data.file("remote.json"), R"({"K":"1"})");
+  LocalRemoteConfigService config(ConfigSource("remote.json", data.path(), assets.path()));
+  int heard = 0, other = 0;
+  const int id = config.AddLoadListener([&] { ++heard; });
+  config.AddLoadListener([&] { ++other; });
+  config.Fetch();
+  config.Fetch();
+  EXPECT_EQ(heard, 2);
+  std::filesystem::remove(data.file("remote.json"));
+  config.Fetch();  // nothing delivered: nobody told
+  EXPECT_EQ(heard, 2);
+  Write(data.file("remote.json"), R"({"K":"2"})");
+  config.RemoveLoadListener(id);
+  config.Fetch();
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(other, 3);
+}
+
 TEST_F(RemoteConfigFiles, DataFolderWinsOverAssets) {
   Write(assets.file("config/remote.json"), R"({"K":"assets"})");
   LocalRemoteConfigService config(ConfigSource("config/remote.json", data.path(), assets.path()));

@@ -1,0 +1,187 @@
+#include "ui/toolkit/CanvasFitting.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/play/level/LevelController.h"
+#include "engine/app/Application.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/EngineStatics.h"
+#include "engine/render/Camera.h"
+#include "engine/text/Number.h"
+#include "engine/time/Time.h"
+
+
+namespace game {
+namespace {
+[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { CanvasHelper::ResetShared(); });
+
+const char* OrientationName(ScreenOrientation o) {
+  switch (o) {
+    case ScreenOrientation::Portrait: return "Portrait";
+    case ScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
+    case ScreenOrientation::LandscapeLeft: return "LandscapeLeft";
+    case ScreenOrientation::LandscapeRight: return "LandscapeRight";
+    case ScreenOrientation::AutoRotation: return "AutoRotation";
+    default: return "Unknown";
+  }
+}
+
+Vector2 ScreenSize() { return Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())); }
+
+bool SameRect(const Rect& a, const Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+}  // namespace
+
+void CanvasHelper::ResetShared() {
+  onOrientationChange.Clear();
+  onResolutionChange.Clear();
+  isLandscape_ = false;
+  allCanvasHelpers.clear();
+  screenChangeVarsInitialized = false;
+  lastOrientation = ScreenOrientation::Portrait;
+  lastResolution = Vector2(0, 0);
+  lastSafeArea = Rect{0, 0, 0, 0};
+}
+
+void CanvasHelper::Awake() {
+  if (std::find(allCanvasHelpers.begin(), allCanvasHelpers.end(), this) == allCanvasHelpers.end())
+    allCanvasHelpers.push_back(this);
+  canvas = gameObject()->GetComponent<Canvas>();
+  rootRect = dynamic_cast<RectTransform*>(transform());
+  safeAreaRect = nullptr;
+  if (Transform* child = transform()->Find("SafeArea")) safeAreaRect = dynamic_cast<RectTransform*>(child);
+  if (!screenChangeVarsInitialized) {
+    Debug::Log("CanvasHelper :: screenChangeVarsInitialized");
+    lastOrientation = Screen::orientation();
+    lastResolution = ScreenSize();
+    lastSafeArea = Screen::safeArea();
+    screenChangeVarsInitialized = true;
+  }
+}
+
+void CanvasHelper::OnDestroy() { std::erase(allCanvasHelpers, this); }
+
+Vector2 CanvasHelper::GetCanvasSize() { return allCanvasHelpers.front()->rootRect->sizeDelta; }
+
+Vector2 CanvasHelper::GetSafeAreaSize() {
+  for (CanvasHelper* h : allCanvasHelpers)
+    if (h->safeAreaRect) return h->safeAreaRect->sizeDelta;
+  return GetCanvasSize();
+}
+
+void CanvasHelper::Update() {
+  if (allCanvasHelpers.empty() || allCanvasHelpers.front() != this) return;
+  if (!Application::isMobilePlatform) {
+    Vector2 now = ScreenSize();
+    if (now.x == lastResolution.x && now.y == lastResolution.y) return;
+    CheckResolutionChange();
+    return;
+  }
+  if (Screen::orientation() != lastOrientation) HandleOrientationChange();
+  if (!SameRect(Screen::safeArea(), lastSafeArea)) CheckSafeAreaChange();
+}
+
+void CanvasHelper::CheckResolutionChange() {
+  Vector2 now = ScreenSize();
+  if (now.x == lastResolution.x && now.y == lastResolution.y) return;
+  lastResolution = now;
+  isLandscape_ = now.y < now.x;
+  onResolutionChange.Invoke();
+}
+
+void CanvasHelper::HandleOrientationChange() {
+  const ScreenOrientation now = Screen::orientation();
+  Debug::Log("Orientation changed from " + std::string(OrientationName(lastOrientation)) + " to " +
+             OrientationName(now) + " at " + Number::ToString(Time::realtimeSinceStartup()));
+  lastOrientation = now;
+  lastResolution = ScreenSize();
+  isLandscape_ = now == ScreenOrientation::LandscapeLeft || now == ScreenOrientation::LandscapeRight;
+  onOrientationChange.Invoke();
+}
+
+void CanvasHelper::CheckSafeAreaChange() {
+  const Rect now = Screen::safeArea();
+  if (SameRect(now, lastSafeArea)) return;
+  lastSafeArea = now;
+  auto helpers = allCanvasHelpers;
+  for (CanvasHelper* h : helpers) h->ApplySafeArea();
+}
+
+void CanvasHelper::ApplySafeArea() {
+  if (!safeAreaRect) return;
+  const Rect area = Screen::safeArea();
+  Rect pixels = canvas ? canvas->pixelRect() : Rect{0, 0, ScreenSize().x, ScreenSize().y};
+  const float pw = pixels.width > 0 ? pixels.width : 1.0f;
+  const float ph = pixels.height > 0 ? pixels.height : 1.0f;
+  safeAreaRect->anchorMin = Vector2(area.x / pw, area.y / ph);
+  safeAreaRect->anchorMax = Vector2((area.x + area.width) / pw, (area.y + area.height) / ph);
+}
+
+Vector2 CanvasScaleMatchModifier::GetScreenSize() { return ScreenSize(); }
+
+void CanvasScaleMatchModifier::Awake() {
+  canvasScaler = gameObject()->GetComponent<CanvasScaler>();
+  UpdateScaleFactor();
+}
+
+void CanvasScaleMatchModifier::Update() {
+  // On a device the match is set once; a resizable window follows its width.
+  if (Application::isEditor || !Application::isMobilePlatform) UpdateScaleFactor();
+}
+
+void CanvasScaleMatchModifier::UpdateScaleFactor() {
+  const Vector2 size = GetScreenSize();
+  if (size.x == lastScreenWidth || !canvasScaler) return;
+  lastScreenWidth = size.x;
+  canvasScaler->matchWidthOrHeight = 0;
+  const float rx = ReferenceResolution.x, ry = ReferenceResolution.y;
+  if (ry > (size.y * rx) / size.x) canvasScaler->matchWidthOrHeight = 1;
+  Canvas::ForceUpdateCanvases();
+}
+
+void DCanvasScalerHandler::Start() {
+  auto* scaler = gameObject()->GetComponent<CanvasScaler>();
+  if (!scaler) return;
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  const float rx = m_ReferenceResolution.x, ry = m_ReferenceResolution.y;
+  if (w > h)
+    scaler->referenceResolution = rx > ry ? Vector2(rx, ry) : Vector2(ry, rx);
+  else
+    scaler->referenceResolution = rx > ry ? Vector2(ry, rx) : Vector2(rx, ry);
+}
+
+void FitLeftPointToScreen::Start() {
+  const bool pc = LevelController::ins && LevelController::ins->IsPCMode();
+  Camera* cam = Camera::main();
+  if (!cam || !leftPoint) {
+    Debug::LogError("FitLeftPointToScreen on " + gameObject()->name + " needs a main camera and leftPoint");
+    return;
+  }
+  const float s = cam->orthographicSize;
+  const float a = static_cast<float>(pc ? Screen::height() : Screen::width());
+  const float b = static_cast<float>(pc ? Screen::width() : Screen::height());
+  const float f = ((s * a) / b) / (padding + std::fabs(leftPoint->position().x));
+  transform()->localScale = transform()->localScale * f;
+}
+
+RectTransform* FitCanvasToScreen(GameObject* canvasObject) {
+  Transform* existing = canvasObject->transform()->Find("SafeArea");
+  RectTransform* area = existing ? dynamic_cast<RectTransform*>(existing) : nullptr;
+  if (!area) {
+    area = static_cast<RectTransform*>(GameObject::CreateUI("SafeArea", canvasObject->transform())->transform());
+    area->anchorMin = Vector2(0, 0);
+    area->anchorMax = Vector2(1, 1);
+    area->sizeDelta = Vector2(0, 0);
+  }
+  if (canvasObject->GetComponent<CanvasScaler>() && !canvasObject->GetComponent<CanvasScaleMatchModifier>()) {
+    auto* match = canvasObject->AddComponent<CanvasScaleMatchModifier>();
+    match->ReferenceResolution = canvasObject->GetComponent<CanvasScaler>()->referenceResolution;
+    match->lastScreenWidth = 0;
+  }
+  if (!canvasObject->GetComponent<CanvasHelper>()) canvasObject->AddComponent<CanvasHelper>();
+  return area;
+}
+
+}  // namespace game
