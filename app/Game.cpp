@@ -5,6 +5,7 @@
 #include "content/delivery/ModListScene.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/music/DelayScreenScenes.h"
+#include "core/music/MusicPlayerScene.h"
 #include "core/results/ResultScene.h"
 #include "core/stage/CharacterBenchScene.h"
 #include "engine/image/ImageResources.h"
@@ -29,6 +30,7 @@ void RegisterGame() {
   game::CharacterBenchScene::Register();
   game::ModListScene::Register();
   game::DelayScreenScenes::Register();
+  game::MusicPlayerScene::Register();
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
 }

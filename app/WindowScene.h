@@ -9,6 +9,7 @@
 
 #include "content/delivery/ModListScene.h"
 #include "core/music/DelayScreenScenes.h"
+#include "core/music/MusicPlayerScene.h"
 #include "core/stage/CharacterBenchScene.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ class WindowScene {
     if (name == "mod-list") return game::ModListScene::kSceneName;
     if (name == "music-delay") return game::DelayScreenScenes::kMusicDelayScene;
     if (name == "latency") return game::DelayScreenScenes::kLatencyScene;
+    if (name == "music-player") return game::MusicPlayerScene::kSceneName;
     return {};
   }
 

@@ -1,0 +1,197 @@
+#include "core/music/MusicPlayerScene.h"
+
+#include <memory>
+#include <vector>
+
+#include "content/songs/Song.h"
+#include "content/songs/SongDataLoaderController.h"
+#include "core/music/MusicPlayerScreen.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "ui/audio/AudioManager2.h"
+
+namespace game {
+
+namespace {
+
+RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+  GameObject* o = GameObject::CreateUI(name, parent);
+  auto* r = static_cast<RectTransform*>(o->transform());
+  r->anchorMin = r->anchorMax = anchor;
+  r->anchoredPosition = position;
+  r->sizeDelta = size;
+  return r;
+}
+
+Image* Fill(RectTransform* r, Color c) {
+  auto* img = r->gameObject()->AddComponent<Image>();
+  img->color = c;
+  return img;
+}
+
+Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
+            Vector2 position, Vector2 box, TextAnchor align = TextAnchor::MiddleCenter) {
+  RectTransform* r = Box(name, parent, anchor, position, box);
+  auto* t = r->gameObject()->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->alignment = align;
+  t->color = Color(1, 1, 1, 1);
+  return t;
+}
+
+template <class C>
+Button* MakeButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 anchor,
+                   Vector2 position, Vector2 size, Color color, C* target, void (C::*method)()) {
+  RectTransform* r = Box(name, parent, anchor, position, size);
+  Fill(r, color);
+  auto* b = r->gameObject()->AddComponent<Button>();
+  if (method) b->onClick.AddPersistentListener(target, method, name);
+  Label(r, "caption", caption, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
+  return b;
+}
+
+// A song row's preview button: the song list's way into the player.
+class SongPreviewButton : public CopyableComponent<SongPreviewButton, Behaviour> {
+ public:
+  std::string TypeName() const override { return "SongPreviewButton"; }
+  std::shared_ptr<Song> song;
+  void OnClick() { MusicPlayerScreen::PreviewFromList(song); }
+};
+
+// The rows of the level controller's songs, made again whenever that list
+// changes (a catalogue from the content host arrives after the scene).
+class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
+ public:
+  std::string TypeName() const override { return "PreviewSongList"; }
+  std::vector<Ref<GameObject>> rows;
+  LevelController::SongList shown;
+  bool built = false;
+
+  void Update() override {
+    const LevelController::SongList& songs = LevelController::ins ? LevelController::ins->listSong : shown;
+    if (built && songs == shown) return;
+    built = true;
+    shown = songs;
+    for (auto& r : rows)
+      if (r) Object::Destroy(r.get());
+    rows.clear();
+    float y = -90;
+    for (const auto& song : shown) {
+      if (!song) continue;
+      RectTransform* row = Box("row " + song->id, transform(), Vector2(0.5f, 1), Vector2(0, y), Vector2(420, 44));
+      Fill(row, Color(0.18f, 0.16f, 0.34f, 1));
+      Label(row, "name", song->songName, 20, Vector2(0, 0.5f), Vector2(150, 0), Vector2(280, 40), TextAnchor::MiddleLeft);
+      if (!song->MusicPreviewAssetUrl().empty()) {
+        RectTransform* b = Box("btnPreviewMusic", row, Vector2(1, 0.5f), Vector2(-60, 0), Vector2(100, 34));
+        Fill(b, Color(0.25f, 0.45f, 0.9f, 1));
+        auto* preview = b->gameObject()->AddComponent<SongPreviewButton>();
+        preview->song = song;
+        b->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(preview, &SongPreviewButton::OnClick,
+                                                                              "OnClick");
+        Label(b, "caption", "Preview", 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 34));
+      } else {
+        Label(row, "none", "no preview", 16, Vector2(1, 0.5f), Vector2(-60, 0), Vector2(100, 34));
+      }
+      rows.emplace_back(row->gameObject());
+      y -= 52;
+    }
+  }
+};
+
+void Build() {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->backgroundColor = Color(0.1f, 0.09f, 0.2f, 1);
+  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  // A content host set for this run brings its catalogue, previews and all.
+  if (!GameConfig::SONG_DATA_URL.empty()) SongDataLoaderController::EnsureInstance();
+
+  GameObject* root = GameObject::CreateUI("MusicPlayerCanvas");
+  root->AddComponent<Canvas>()->sortingOrder = 100;
+  auto* rootRect = static_cast<RectTransform*>(root->transform());
+  rootRect->anchorMin = Vector2(0, 0);
+  rootRect->anchorMax = Vector2(1, 1);
+  rootRect->sizeDelta = Vector2(0, 0);
+  Transform* r = root->transform();
+  Label(r, "title", "Song previews", 32, Vector2(0.5f, 1), Vector2(0, -40), Vector2(420, 50));
+  RectTransform* list = Box("songList", r, Vector2(0.5f, 1), Vector2(0, 0), Vector2(450, 10));
+  list->gameObject()->AddComponent<PreviewSongList>();
+
+  // The panel, laid along the bottom and slid in from the left.
+  GameObject* holder = GameObject::CreateUI("MusicPlayerScreen", r);
+  auto* holderRect = static_cast<RectTransform*>(holder->transform());
+  holderRect->anchorMin = Vector2(0, 0);
+  holderRect->anchorMax = Vector2(1, 1);
+  holderRect->sizeDelta = Vector2(0, 0);
+  auto* screen = holder->AddComponent<MusicPlayerScreen>();
+  screen->audioSource = holder->AddComponent<AudioSource>();
+  screen->audioSource->playOnAwake = false;
+  RectTransform* panel = Box("container", holder->transform(), Vector2(0, 0), Vector2(0, 20), Vector2(430, 190));
+  panel->pivot = Vector2(0, 0);
+  Fill(panel, Color(0.16f, 0.15f, 0.32f, 0.95f));
+  screen->container = panel->gameObject();
+  Transform* p = panel;
+  const Color blue(0.25f, 0.45f, 0.9f, 1), grey(0.4f, 0.4f, 0.5f, 1), pink(0.9f, 0.3f, 0.5f, 1);
+  screen->songNameTxt = Label(p, "songNameTxt", "", 24, Vector2(0.5f, 1), Vector2(0, -24), Vector2(400, 36));
+  screen->songTimeTxt = Label(p, "songTimeTxt", "00:00", 18, Vector2(0, 1), Vector2(45, -64), Vector2(70, 30));
+  RectTransform* bar = Box("songPlayProgress", p, Vector2(0.5f, 1), Vector2(30, -64), Vector2(320, 12));
+  Fill(bar, Color(0.4f, 0.4f, 0.55f, 1));
+  RectTransform* fill = Box("fill", bar, Vector2(0, 0.5f), Vector2(0, 0), Vector2(0, 12));
+  fill->pivot = Vector2(0, 0.5f);
+  Fill(fill, Color(0.3f, 0.85f, 1, 1));
+  RectTransform* handle = Box("handle", bar, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(16, 28));
+  Fill(handle, Color(1, 1, 1, 1));
+  auto* slider = bar->gameObject()->AddComponent<Slider>();
+  slider->fillRect = fill;
+  slider->handleRect = handle;
+  slider->onValueChanged.AddPersistentListener(screen, &MusicPlayerScreen::OnSongProgressChanged,
+                                               "OnSongProgressChanged");
+  screen->songPlayProgress = slider;
+
+  const float row = -120;
+  MakeButton(p, "btnPrevious", "<<", Vector2(0, 1), Vector2(45, row), Vector2(60, 50), blue, screen,
+             &MusicPlayerScreen::OnClickButtonPrevious);
+  screen->btnPlay = MakeButton(p, "btnPlay", "Play", Vector2(0, 1), Vector2(120, row), Vector2(76, 50), pink, screen,
+                               &MusicPlayerScreen::OnClickButtonPlay)->gameObject();
+  screen->btnPause = MakeButton(p, "btnPause", "Pause", Vector2(0, 1), Vector2(120, row), Vector2(76, 50), pink,
+                                screen, &MusicPlayerScreen::OnClickButtonPause)->gameObject();
+  screen->btnPause->SetActive(false);
+  Button* next = MakeButton<MusicPlayerScreen>(p, "btnNext", ">>", Vector2(0, 1), Vector2(195, row), Vector2(60, 50),
+                                               blue, screen, nullptr);
+  next->onClick.AddPersistentListener(screen, "OnClickButtonNext", MessageArg(true));
+  Button* random = MakeButton(p, "btnRandom", "Shuffle", Vector2(0, 1), Vector2(270, row), Vector2(76, 50), grey,
+                              screen, &MusicPlayerScreen::OnClickButtonRandomMusic);
+  screen->btnRandomImage = random->GetComponent<Image>();
+  random->GetComponentInChildren<Text>(true)->color = Color(0.1f, 0.09f, 0.2f, 1);
+  Button* repeat = MakeButton(p, "btnRepeat", "Repeat", Vector2(0, 1), Vector2(355, row), Vector2(80, 50), grey,
+                              screen, &MusicPlayerScreen::OnClickButtonRepeatMusic);
+  screen->btnRepaeatImage = repeat->GetComponent<Image>();
+  repeat->GetComponentInChildren<Text>(true)->color = Color(0.1f, 0.09f, 0.2f, 1);
+  screen->repeatTypeTxt = Label(p, "repeatTypeTxt", "", 16, Vector2(0, 1), Vector2(355, row - 38), Vector2(80, 24));
+  MakeButton(p, "btnHide", "Hide", Vector2(1, 0), Vector2(-40, 20), Vector2(70, 30), grey, screen,
+             &MusicPlayerScreen::OnClickButtonHide);
+  MakeButton(r, "btnShowPlayer", "Player", Vector2(1, 0), Vector2(-55, 240), Vector2(90, 40), blue, screen,
+             &MusicPlayerScreen::OnClickButtonShow);
+}
+
+}  // namespace
+
+void MusicPlayerScene::Register() {
+  if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, Build);
+  // The player owns the music while it exists and plays a preview.
+  AudioManager2::IsMusicPlayerScreenPlaying = [] {
+    const MusicPlayerScreen* screen = MusicPlayerScreen::ins.get();
+    return screen != nullptr && screen->IsPlaying();
+  };
+}
+
+}  // namespace game
