@@ -5,11 +5,16 @@
 
 #include "content/songs/Song.h"
 #include "content/songs/SongDataLoaderController.h"
+#include "core/music/EchoFX.h"
 #include "core/music/MusicPlayerScreen.h"
+#include "core/music/SpectrumEffects.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tweens/TransformTweens.h"
+#include "platform/rhythm/BeatSpectrumAnalyzer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -83,7 +88,7 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
     for (auto& r : rows)
       if (r) Object::Destroy(r.get());
     rows.clear();
-    float y = -90;
+    float y = -100;
     for (const auto& song : shown) {
       if (!song) continue;
       RectTransform* row = Box("row " + song->id, transform(), Vector2(0.5f, 1), Vector2(0, y), Vector2(420, 44));
@@ -105,6 +110,60 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
     }
   }
 };
+
+// A white square (bars) or disc (the note) as a sprite of one world unit.
+std::shared_ptr<Sprite> Shape(bool disc, Vector2 pivot) {
+  constexpr int kSide = 32;
+  auto texture = std::make_shared<Texture2D>(kSide, kSide);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const float dx = (x + 0.5f) / kSide - 0.5f, dy = (y + 0.5f) / kSide - 0.5f;
+      const bool in = !disc || dx * dx + dy * dy <= 0.25f;
+      texture->SetPixel32(x, y, Color32(255, 255, 255, in ? 255 : 0));
+    }
+  texture->Apply();
+  return Sprite::Create(texture, Rect(0, 0, kSide, kSide), pivot, kSide);
+}
+
+// The bars of the preview's spectrum and a note that leaves echoes and
+// jumps on the beat, between the song list and the panel.
+void BuildDecoration(GameObject* listener) {
+  auto* analyzer = listener->AddComponent<platform::BeatSpectrumAnalyzer>();
+  GameObject* stage = GameObject::Create("PreviewStage");
+  auto* bars = stage->AddComponent<SpectrumEffects>();
+  bars->width = 0.3f;
+  bars->height = 14;
+  auto bar = Shape(false, Vector2(0.5f, 0));
+  for (int i = 0; i < platform::BeatSpectrumAnalyzer::kBandCount; ++i) {
+    GameObject* cube = GameObject::Create("bar" + std::to_string(i), stage->transform());
+    cube->transform()->localPosition = Vector3(-2.31f + 0.42f * static_cast<float>(i), -2.3f, 0);
+    cube->transform()->localScale = Vector3(bars->width, 0.02f, bars->width);
+    auto* r = cube->AddComponent<SpriteRenderer>();
+    r->sprite = bar;
+    const float k = static_cast<float>(i) / (platform::BeatSpectrumAnalyzer::kBandCount - 1);
+    r->color = Color(0.3f + 0.6f * k, 0.85f - 0.45f * k, 1.0f - 0.5f * k, 0.9f);
+    bars->cubeList.emplace_back(cube);
+  }
+  GameObject* note = GameObject::Create("PreviewNote", stage->transform());
+  note->transform()->localPosition = Vector3(-1.8f, 1.4f, 0);
+  note->transform()->localScale = Vector3(0.6f, 0.6f, 0.6f);
+  auto* noteRenderer = note->AddComponent<SpriteRenderer>();
+  noteRenderer->sprite = Shape(true, Vector2(0.5f, 0.5f));
+  noteRenderer->color = Color(1, 0.45f, 0.7f, 1);
+  noteRenderer->sortingOrder = 5;
+  Tweens::LocalMoveX(note->transform(), 1.8f, 2.0f)->SetLoops(-1, LoopType::Yoyo);
+  Ref<GameObject> hop(note);
+  analyzer->onBeat.Add(note, [hop] {
+    if (GameObject* n = hop.get()) Tweens::PunchScale(n->transform(), Vector3(0.25f, 0.25f, 0), 0.2f);
+  });
+  auto* echoes = GameObject::Create("PreviewNoteEchoes", stage->transform())->AddComponent<EchoFX>();
+  echoes->subject = note;
+  echoes->timeBtwSpawns = 0.08f;
+  echoes->timeExist = 0.6f;
+  echoes->colorChange = Color32(120, 200, 255, 150);
+  echoes->scaleTarget = 0.9f;
+  echoes->relativePositionTarget = Vector2(0, -0.5f);
+}
 
 void Build() {
   GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -135,13 +194,14 @@ void Build() {
   auto* screen = holder->AddComponent<MusicPlayerScreen>();
   screen->audioSource = holder->AddComponent<AudioSource>();
   screen->audioSource->playOnAwake = false;
+  BuildDecoration(holder);
   RectTransform* panel = Box("container", holder->transform(), Vector2(0, 0), Vector2(0, 20), Vector2(430, 190));
   panel->pivot = Vector2(0, 0);
   Fill(panel, Color(0.16f, 0.15f, 0.32f, 0.95f));
   screen->container = panel->gameObject();
   Transform* p = panel;
   const Color blue(0.25f, 0.45f, 0.9f, 1), grey(0.4f, 0.4f, 0.5f, 1), pink(0.9f, 0.3f, 0.5f, 1);
-  screen->songNameTxt = Label(p, "songNameTxt", "", 24, Vector2(0.5f, 1), Vector2(0, -24), Vector2(400, 36));
+  screen->songNameTxt = Label(p, "songNameTxt", "", 24, Vector2(0.5f, 1), Vector2(0, -24), Vector2(290, 36));
   screen->songTimeTxt = Label(p, "songTimeTxt", "00:00", 18, Vector2(0, 1), Vector2(45, -64), Vector2(70, 30));
   RectTransform* bar = Box("songPlayProgress", p, Vector2(0.5f, 1), Vector2(30, -64), Vector2(320, 12));
   Fill(bar, Color(0.4f, 0.4f, 0.55f, 1));
@@ -177,7 +237,7 @@ void Build() {
   screen->btnRepaeatImage = repeat->GetComponent<Image>();
   repeat->GetComponentInChildren<Text>(true)->color = Color(0.1f, 0.09f, 0.2f, 1);
   screen->repeatTypeTxt = Label(p, "repeatTypeTxt", "", 16, Vector2(0, 1), Vector2(355, row - 38), Vector2(80, 24));
-  MakeButton(p, "btnHide", "Hide", Vector2(1, 0), Vector2(-40, 20), Vector2(70, 30), grey, screen,
+  MakeButton(p, "btnHide", "Hide", Vector2(1, 1), Vector2(-40, -20), Vector2(70, 30), grey, screen,
              &MusicPlayerScreen::OnClickButtonHide);
   MakeButton(r, "btnShowPlayer", "Player", Vector2(1, 0), Vector2(-55, 240), Vector2(90, 40), blue, screen,
              &MusicPlayerScreen::OnClickButtonShow);
