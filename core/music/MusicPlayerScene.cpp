@@ -5,6 +5,7 @@
 
 #include "content/songs/Song.h"
 #include "content/songs/SongDataLoaderController.h"
+#include "core/music/ColorFromVideo.h"
 #include "core/music/EchoFX.h"
 #include "core/music/MusicPlayerScreen.h"
 #include "core/music/SpectrumEffects.h"
@@ -14,6 +15,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tweens/TransformTweens.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 #include "platform/rhythm/BeatSpectrumAnalyzer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -156,6 +159,32 @@ void BuildDecoration(GameObject* listener) {
   analyzer->onBeat.Add(note, [hop] {
     if (GameObject* n = hop.get()) Tweens::PunchScale(n->transform(), Vector3(0.25f, 0.25f, 0), 0.2f);
   });
+  // The backdrop takes the colours recorded from the screen's lights video.
+  GameObject* backdrop = GameObject::Create("PreviewBackdrop", stage->transform());
+  backdrop->transform()->localPosition = Vector3(0, -2.4f, 0);
+  backdrop->transform()->localScale = Vector3(5.6f, 4.6f, 1);
+  auto* glow = backdrop->AddComponent<SpriteRenderer>();
+  glow->sprite = bar;
+  glow->sortingOrder = -10;
+  glow->color = Color(0.1f, 0.09f, 0.2f, 1);
+  static const auto lightsClip = std::make_shared<VideoClip>("preview-lights", 24.0, 30.0);
+  GameObject* lights = GameObject::Create("PreviewLights", stage->transform());
+  auto* video = lights->AddComponent<VideoPlayer>();
+  video->playOnAwake = false;
+  video->clip = lightsClip.get();
+  video->isLooping = true;
+  video->Play();
+  auto* tint = lights->AddComponent<ColorFromVideo>();
+  tint->videoPlayer = video;
+  tint->targetSpriteRenderer = glow;
+  const Color32 recorded[] = {{34, 22, 70},  {22, 40, 84}, {58, 24, 66}, {24, 52, 72},
+                              {70, 30, 60}, {30, 30, 90}, {44, 20, 52}, {26, 24, 60}};
+  for (int i = 0; i < 8; ++i) {
+    const Color32 c = recorded[i];
+    tint->Colors.push_back(Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1));
+    tint->ColorTimes.push_back(0.5 + 3.0 * i);
+  }
+
   auto* echoes = GameObject::Create("PreviewNoteEchoes", stage->transform())->AddComponent<EchoFX>();
   echoes->subject = note;
   echoes->timeBtwSpawns = 0.08f;

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <thread>
 
+#include "core/music/ColorFromVideo.h"
 #include "core/music/EchoFX.h"
 #include "core/music/MusicPlayerScene.h"
 #include "core/music/MusicPlayerScreen.h"
@@ -134,6 +135,15 @@ TEST_F(MusicPlayerWindowTest, AClickedPreviewStreamsFromTheHostAndTheBarsFollowI
   int raised = 0;
   for (auto& cube : bars->cubeList) raised += cube->transform()->localScale.y > 0.1f ? 1 : 0;
   EXPECT_GE(raised, 3) << "the preview's spectrum lifts the bars";
+  auto* tint = Object::FindObjectOfType<game::ColorFromVideo>();
+  ASSERT_TRUE(tint);
+  // The backdrop shows the last recorded colour the lights video has passed.
+  const double t = tint->videoPlayer->time();
+  ASSERT_GT(t, tint->ColorTimes[0]);
+  ASSERT_LT(t, tint->ColorTimes.back());
+  size_t passed = 0;
+  while (passed + 1 < tint->ColorTimes.size() && tint->ColorTimes[passed + 1] < t) ++passed;
+  EXPECT_EQ(tint->targetSpriteRenderer->color, tint->Colors[passed]) << t;
   auto* echoes = Object::FindObjectOfType<game::EchoFX>();
   ASSERT_TRUE(echoes);
   EXPECT_GE(echoes->echoPool.usedItems.size(), 3u) << "echoes in flight";
