@@ -8,6 +8,7 @@
 #include "core/music/MusicPlayerScene.h"
 #include "core/results/ResultScene.h"
 #include "core/stage/CharacterBenchScene.h"
+#include "ui/toolkit/KitScene.h"
 #include "engine/image/ImageResources.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
@@ -30,6 +31,7 @@ void RegisterGame() {
   game::CharacterBenchScene::Register();
   game::ModListScene::Register();
   game::DelayScreenScenes::Register();
+  game::KitScene::Register();
   game::MusicPlayerScene::Register();
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();

@@ -45,7 +45,8 @@ std::string UsageText() {
          "                    [--music FILE|URL] [--verbose] [--help]\n"
          "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
          "                    [--screen character-bench [--character ID]... | --screen mod-list |\n"
-         "                     --screen music-delay | --screen latency | --screen music-player]\n"
+         "                     --screen music-delay | --screen latency | --screen kit |\n"
+         "                     --screen music-player]\n"
          "  --song ID            song to play (default neon-stride)\n"
          "  --difficulty NAME    easy, normal (default), hard or hell\n"
          "  --autoplay           the notes play themselves (headless: the default without --input)\n"
@@ -73,8 +74,9 @@ std::string UsageText() {
          "                       mode, 0 back; Escape closes); mod-list: the catalogue's mods, their\n"
          "                       weeks and the song search; music-delay: the note delay measured by tapping\n"
          "                       along with the practice song; latency: the note delay set by ear (both:\n"
-         "                       Space or a tap on TAP taps, the mouse presses the buttons); music-player: the\n"
-         "                       song previews of the catalogue (with --content-host, its songs' previews)\n"
+         "                       Space or a tap on TAP taps, the mouse presses the buttons); kit: the screen\n"
+         "                       kit's buttons, check box, option stepper and note colour picker; music-player:\n"
+         "                       the song previews of the catalogue (with --content-host, its songs' previews)\n"
          "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
          "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
          "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";
@@ -190,7 +192,7 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
     } else if (a == "--screen") {
       if (!value(o.screen)) return ParseOutcome::Error;
       if (WindowScene::SceneFor(o.screen).empty()) {
-        error = "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency, music-player), got '" + o.screen + "'";
+        error = "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency, kit, music-player), got '" + o.screen + "'";
         return ParseOutcome::Error;
       }
     } else if (a == "--character") {

@@ -11,6 +11,7 @@
 #include "core/music/DelayScreenScenes.h"
 #include "core/music/MusicPlayerScene.h"
 #include "core/stage/CharacterBenchScene.h"
+#include "ui/toolkit/KitScene.h"
 
 namespace platform {
 class DesktopWindow;
@@ -27,6 +28,7 @@ class WindowScene {
     if (name == "mod-list") return game::ModListScene::kSceneName;
     if (name == "music-delay") return game::DelayScreenScenes::kMusicDelayScene;
     if (name == "latency") return game::DelayScreenScenes::kLatencyScene;
+    if (name == "kit") return game::KitScene::kSceneName;
     if (name == "music-player") return game::MusicPlayerScene::kSceneName;
     return {};
   }

@@ -343,6 +343,8 @@ void WriteCountIn(Writer& out, const BuildOptions& options) {
   out.Audio("Audio/intro2.ogg", engine::AudioFileFormat::Ogg, RenderCountIn(2));
   out.Audio("Audio/intro1.ogg", engine::AudioFileFormat::Ogg, RenderCountIn(1));
   out.Audio("Audio/intro4.ogg", engine::AudioFileFormat::Ogg, RenderCountIn(0));
+  // The buttons' standard click sound.
+  out.Audio("Audio/clickText.ogg", engine::AudioFileFormat::Ogg, RenderClick());
 }
 
 int TriggerTypeOf(const std::string& eventName) {

@@ -42,11 +42,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/DebugList.h"
+#include "ui/toolkit/InGameDebugController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -76,6 +80,7 @@ template <class Handler>
 GameObject* ButtonObject(const std::string& name, Transform* parent, Handler handler) {
   GameObject* go = GameObject::CreateUI(name, parent);
   go->AddComponent<Button>()->onClick.AddListener(handler);
+  go->AddComponent<ButtonController>();  // the standard click sound
   return go;
 }
 
@@ -369,6 +374,13 @@ void BuildPlayScene() {
   auto* starter = root->AddComponent<PlaySceneStarter>();
   starter->controller = gc;
   starter->background = background;
+
+  // Testers' console commands and play buttons; both stay idle outside debug builds.
+  GameObject* debugTools = GameObject::Create("DebugTools", root->transform());
+  debugTools->AddComponent<DebugList>();
+  GameObject* nextGameIndex = GameObject::CreateUI("inputFieldNextGameIndex", canvas->transform());
+  nextGameIndex->SetActive(false);
+  debugTools->AddComponent<InGameDebugController>()->inputFieldNextGameIndex = nextGameIndex->AddComponent<InputField>();
 
   DressPlayScene(PlaySceneParts{gc, tapRow, touchEffect, canvas, bar, ui});
 }

@@ -8,6 +8,8 @@
 #include "core/timing/BeatTriggers.h"
 #include "platform/PlatformServices.h"
 #include "progression/events/DataEventHandler.h"
+#include "ui/toolkit/InGameDebugController.h"
+#include "ui/toolkit/SceneController.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game {
@@ -77,6 +79,34 @@ TEST_F(PlaySceneSeekTest, TheNextEventJumpLandsItsOffsetBeforeTheEventAndIsUnran
   gc->DebugSkipToNextEvent();
   EXPECT_NEAR(SongTime(), std::min(limit, 30.0f) - 1, 0.02f) << "a jump of " << std::min(limit, 30.0f) - 1 - now;
   EXPECT_TRUE(gc->isUnrankedPlay);
+}
+
+TEST_F(PlaySceneSeekTest, TheSceneTestersToolsSteerThePlay) {
+  PlayTo(3);
+  auto* tools = Object::FindObjectOfType<InGameDebugController>();
+  ASSERT_NE(tools, nullptr);
+  const float from = SongTime();
+  tools->DebugSkipTime(4);
+  EXPECT_NEAR(SongTime(), from + 4, 0.05f);
+  for (const char* text : {"", "two", "3x"}) {
+    tools->inputFieldNextGameIndex->set_text(text);
+    EXPECT_FALSE(tools->NextGameIndex()) << text;
+  }
+  tools->inputFieldNextGameIndex->set_text("2");
+  EXPECT_EQ(tools->NextGameIndex(), 2);
+
+  // The scene's command list reaches the console.
+  platform::DebugConsole& console = platform::PlatformServices::console();
+  const bool before = console.debugMode;
+  console.debugMode = true;
+  GameController::notDie = false;
+  EXPECT_EQ(console.Execute("kc 0"), platform::ConsoleResult::Done);
+  EXPECT_TRUE(GameController::notDie);
+  GameController::notDie = false;
+  console.debugMode = before;
+
+  tools->DebugEndGame();
+  EXPECT_TRUE(RunUntil([] { return SceneManager::GetActiveScene().name == SceneController::SCENE_GAME_RESULT; }, 60 * 10));
 }
 
 TEST_F(PlaySceneSeekTest, AJumpWhilePausedStillEnds) {
