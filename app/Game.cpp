@@ -6,6 +6,7 @@
 #include "core/play/scene/PlayScene.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/play/ui/SongOptionScenes.h"
+#include "core/music/MusicPlayerScene.h"
 #include "core/results/ResultScene.h"
 #include "core/stage/CharacterBenchScene.h"
 #include "ui/toolkit/KitScene.h"
@@ -39,6 +40,7 @@ void RegisterGame() {
   game::DelayScreenScenes::Register();
   game::KitScene::Register();
   game::SongOptionScenes::Register();
+  game::MusicPlayerScene::Register();
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
 }

@@ -10,6 +10,7 @@
 #include "content/delivery/ModListScene.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/play/ui/SongOptionScenes.h"
+#include "core/music/MusicPlayerScene.h"
 #include "core/stage/CharacterBenchScene.h"
 #include "ui/toolkit/KitScene.h"
 
@@ -31,6 +32,7 @@ class WindowScene {
     if (name == "kit") return game::KitScene::kSceneName;
     if (name == "song-options") return game::SongOptionScenes::kSongOptionScene;
     if (name == "count-in-list") return game::SongOptionScenes::kCountInListScene;
+    if (name == "music-player") return game::MusicPlayerScene::kSceneName;
     return {};
   }
 

@@ -13,6 +13,7 @@
 #include "app/RunOptions.h"
 #include "app/WindowPlay.h"
 #include "app/WindowScene.h"
+#include "core/play/config/GameConfig.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/app/Application.h"
 #include "engine/scenes/SceneManager.h"
@@ -105,6 +106,9 @@ int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) 
   if (!options.dataDir.empty()) engine::Application::set_persistentDataPath(options.dataDir);
   platform::PlatformServices::Start(options.platformArgs);
   app::RegisterGame();
+  // The song previews screen takes the host's catalogue, previews and all.
+  if (!options.contentHost.empty())
+    game::GameConfig::SONG_DATA_URL = options.contentHost + "/" + app::HeadlessPlay::kCataloguePath;
   // The delay screens read the output device's latency.
   engine::AudioSettings::SetDevice(platform::DesktopAudioDevice::OpenOrClockOnly({}));
   app::WindowScene::Settings settings;

@@ -26,6 +26,7 @@ PACKAGES=(
   libgif-dev
   libssl-dev
   libpugixml-dev
+  libfftw3-dev
   libsdl2-dev
   libsdl2-ttf-dev
   fonts-dejavu-core

@@ -671,8 +671,20 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
   Writer out(outDir);
   OrderedJson listSong = OrderedJson::array();
   OrderedJson newIds = OrderedJson::array();
+  // A song's preview: the first half minute of its instrumental, what the
+  // song lists' music player streams.
+  auto preview = [&](const SongPlan& plan, OrderedJson& entry) {
+    if (!options.audio) return;
+    std::vector<float> pcm = options.silentMusic ? std::vector<float>(static_cast<size_t>(plan.TotalSeconds() * kSampleRate), 0.0f)
+                                                 : RenderInstrumental(plan);
+    pcm.resize(std::min(pcm.size(), static_cast<size_t>(kPreviewSeconds * kSampleRate)));
+    const std::string rel = "previews/" + plan.id + ".ogg";
+    if (out.Audio(rel, engine::AudioFileFormat::Ogg, pcm)) entry["musicPreviewAssetUrl"] = "/" + rel;
+  };
   for (const auto& plan : DemoSongs()) {
-    listSong.push_back(SongEntry(plan, 1));
+    OrderedJson entry = SongEntry(plan, 1);
+    preview(plan, entry);
+    listSong.push_back(entry);
     newIds.push_back(plan.id);
   }
   for (const auto& plan : ServedSongs()) {
@@ -689,6 +701,7 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
     entry["songUrlCollection"]["songUrls"][1]["assetUrl"] = "/bundles/" + plan.id;
     entry["songUrlCollection"]["songUrls"][1]["sha256"] = Sha256Hex(bytes);
     entry["bundleFileSize"] = std::round(static_cast<double>(bytes.size()) / 10485.76) / 100.0;
+    preview(plan, entry);
     listSong.push_back(entry);
     newIds.push_back(plan.id);
   }

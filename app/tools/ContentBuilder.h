@@ -34,6 +34,8 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options 
 
 // Where the content server's catalogue lies under its folder (and its host).
 inline constexpr const char* kServedCataloguePath = "SongData/catalogue";
+// How long the served previews ("previews/<id>.ogg") run at most, in seconds.
+inline constexpr int kPreviewSeconds = 30;
 
 // The content server's folder: the archive of each song outside the build
 // ("bundles/<id>") and a catalogue archive listing the demo songs and those,

@@ -4,6 +4,7 @@
 
 #include "engine/image/JpegCodec.h"
 #include "engine/image/PngCodec.h"
+#include "engine/image/RenderTexture.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -81,6 +82,24 @@ bool Texture2D::Reinitialize(int width, int height) {
   pixels_.assign(static_cast<size_t>(width_) * height_, Color32(0, 0, 0, 0));
   ++pixelsVersion_;
   return true;
+}
+
+void Texture2D::ReadPixels(Rect source, int destX, int destY) {
+  const RenderTexture* from = RenderTexture::active();
+  if (!from) {
+    Debug::LogError("ReadPixels: no render texture is active");
+    return;
+  }
+  const int x0 = static_cast<int>(source.x), y0 = static_cast<int>(source.y);
+  const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int sx = x0 + x, sy = y0 + y, dx = destX + x, dy = destY + y;
+      if (sx < 0 || sy < 0 || sx >= from->width() || sy >= from->height()) continue;
+      if (dx < 0 || dy < 0 || dx >= width_ || dy >= height_) continue;
+      pixels_[static_cast<size_t>(dy) * width_ + dx] = from->pixels()[static_cast<size_t>(sy) * from->width() + sx];
+    }
+  ++pixelsVersion_;
 }
 
 bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes, bool markNonReadable) {

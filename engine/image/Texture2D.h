@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/objects/Object.h"
 
 namespace engine {
@@ -57,6 +58,10 @@ class Texture2D : public Object {
 
   // Resizes (contents cleared to transparent black).
   bool Reinitialize(int width, int height);
+  // Copies the `source` rectangle of the active render texture to (destX,
+  // destY) here, both clipped to the pictures; nothing (an error logged)
+  // when no render texture is active.
+  void ReadPixels(Rect source, int destX, int destY);
 
   // Decodes PNG or JPEG bytes (told apart by their content) into this
   // texture and takes their size. Bad data leaves the texture as it was,

@@ -1,10 +1,16 @@
 #pragma once
 // A video asset as a record: no pictures are decoded, only what playback needs.
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/objects/Object.h"
 
 namespace engine {
+
+class RenderTexture;
+// Draws frame `frame` of a scripted video into the player's output texture.
+using VideoPicture = std::function<void(int64_t frame, RenderTexture& target)>;
 
 class VideoClip : public Object {
  public:
@@ -16,6 +22,8 @@ class VideoClip : public Object {
   double frameRate;
   int width = 0;
   int height = 0;
+  // Nothing is decoded: frames are black unless this draws them.
+  VideoPicture picture;
   std::string originalPath;
 };
 

@@ -14,6 +14,8 @@ struct VideoSourceInfo {
   int prepareFrames = 1;
   double prepareSeconds = 0.0;  // also wait this much clock time (a slow stream)
   std::string error;  // non-empty: preparing ends in this error
+  int width = 0;
+  int height = 0;
 };
 
 class VideoPlayback {

@@ -62,12 +62,25 @@ VideoPlayer::VideoPlayer(const VideoPlayer& other)
 VideoPlayer::~VideoPlayer() { std::erase(Live(), this); }
 
 void VideoPlayer::Wire() {
-  playback_.onPrepared = [this] { prepareCompleted.Invoke(this); };
+  playback_.onPrepared = [this] {
+    const VideoSourceInfo info = ResolveSource();
+    const int w = std::max(1, info.width > 0 ? info.width : 2), h = std::max(1, info.height > 0 ? info.height : 2);
+    if (!texture_ || texture_->width() != w || texture_->height() != h) texture_ = std::make_shared<RenderTexture>(w, h);
+    picture_ = source == VideoSource::Url ? VideoSources::Lookup(url).picture : (clip ? clip->picture : VideoPicture());
+    prepareCompleted.Invoke(this);
+  };
   playback_.onStarted = [this] { started.Invoke(this); };
   playback_.onLoopPoint = [this] { loopPointReached.Invoke(this); };
   playback_.onSeekCompleted = [this] { seekCompleted.Invoke(this); };
   playback_.onError = [this](const std::string& m) { errorReceived.Invoke(this, m); };
-  playback_.onFrameReady = [this](int64_t f) { frameReady.Invoke(this, f); };
+  playback_.onFrameReady = [this](int64_t f) {
+    if (texture_) {
+      texture_->SetPixels32(std::vector<Color32>(static_cast<size_t>(texture_->width()) * texture_->height(),
+                                                 Color32(0, 0, 0, 255)));
+      if (picture_) picture_(f, *texture_);
+    }
+    frameReady.Invoke(this, f);
+  };
 }
 
 VideoSourceInfo VideoPlayer::ResolveSource() const {
@@ -84,6 +97,8 @@ VideoSourceInfo VideoPlayer::ResolveSource() const {
     info.prepareFrames = s.prepareFrames;
     info.prepareSeconds = s.prepareSeconds;
     info.error = s.error;
+    info.width = s.width;
+    info.height = s.height;
     return info;
   }
   const VideoClip* c = clip.get();
@@ -94,6 +109,8 @@ VideoSourceInfo VideoPlayer::ResolveSource() const {
   info.length = std::max(0.0, c->length);
   info.frameRate = c->frameRate > 0 ? c->frameRate : 30.0;
   info.prepareFrames = VideoSources::clipPrepareFrames;
+  info.width = c->width;
+  info.height = c->height;
   return info;
 }
 

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include <memory>
+
+#include "engine/image/RenderTexture.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Event.h"
 #include "engine/video/VideoClip.h"
@@ -47,6 +50,10 @@ class VideoPlayer : public CopyableComponent<VideoPlayer, Behaviour> {
   int64_t frame() const { return playback_.frame(); }
   uint64_t frameCount() const { return playback_.frameCount(); }
   double frameRate() const { return playback_.frameRate(); }
+  // What the player draws into: a render texture of the video's size, made
+  // when it gets prepared (none before). Frames whose ready events are sent
+  // are drawn into it first (black unless the source scripts pictures).
+  std::shared_ptr<Texture2D> texture() const { return texture_; }
 
   Event<VideoPlayer*> prepareCompleted;
   Event<VideoPlayer*> started;
@@ -68,6 +75,8 @@ class VideoPlayer : public CopyableComponent<VideoPlayer, Behaviour> {
   void Tick(double dt);
 
   VideoPlayback playback_;
+  std::shared_ptr<RenderTexture> texture_;
+  VideoPicture picture_;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/video/VideoClip.h"
+
 namespace engine {
 
 struct VideoUrlScript {
@@ -16,6 +18,9 @@ struct VideoUrlScript {
   double prepareSeconds = 0.0;  // and at least this much clock time
   std::string error;        // non-empty: preparing fails with this message
   double frameRate = 30.0;
+  int width = 0;           // of the output texture; 0: 2
+  int height = 0;
+  VideoPicture picture = nullptr;  // none: black frames
 };
 
 class VideoSources {

@@ -5,6 +5,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
+#include "core/music/MusicPlayerScreen.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/math/Mathf.h"
@@ -93,6 +94,7 @@ void SettingController::SetPlayerSensitivity(float value) { SetFlushed(kPlayerSe
 void SettingController::ApplyVolume() {
   if (AudioManager2* audio = AudioManager2::Instance()) audio->SetGameVolume(CurrentVolume);
   platform::PlatformServices::ads().SetApplicationVolume(CurrentVolume);
+  if (MusicPlayerScreen* player = MusicPlayerScreen::ins.get()) player->ChangeVolume(CurrentVolume);
 }
 
 void SettingController::ResetProcessValues() {

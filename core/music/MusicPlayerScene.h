@@ -1,0 +1,15 @@
+#pragma once
+// The song previews screen: the song list with a preview button per song
+// that has a preview, and the sliding music player panel with its spectrum
+// bars and a note that leaves echoes. Built as a scene of its own.
+namespace game {
+
+class MusicPlayerScene {
+ public:
+  static constexpr const char* kSceneName = "MusicPlayer";
+  // Registers the scene and lets the audio manager see whether the player
+  // owns the music.
+  static void Register();
+};
+
+}  // namespace game

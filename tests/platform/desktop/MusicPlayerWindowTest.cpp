@@ -1,0 +1,181 @@
+// The song previews screen in a real window on a virtual display of the
+// test's own, over the content server's folder served on 127.0.0.1: the
+// catalogue arrives, a row's preview button is clicked with the window's
+// mouse, the preview streams and the bars and the note's echoes move; and
+// the executable opening the screen against the same host.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "core/music/ColorFromVideo.h"
+#include "core/music/EchoFX.h"
+#include "core/music/MusicPlayerScene.h"
+#include "core/music/MusicPlayerScreen.h"
+#include "core/music/SpectrumEffects.h"
+#include "core/play/config/GameConfig.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/RectGeometry.h"
+#include "tests/platform/desktop/WindowFixture.h"
+
+namespace platform::test {
+namespace {
+
+using namespace engine;
+
+// The content server's folder over HTTP, as rb_content_server serves it.
+class FolderServer {
+ public:
+  explicit FolderServer(const std::string& dir) {
+    svr_.set_mount_point("/", dir);
+    port_ = svr_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { svr_.listen_after_bind(); });
+    for (int i = 0; i < 5000 && !svr_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~FolderServer() {
+    svr_.stop();
+    thread_.join();
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  httplib::Server svr_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+class MusicPlayerWindowTest : public GameSceneWindowFixture {
+ public:
+  void SetUp() override {
+    GameSceneWindowFixture::SetUp();
+    if (HasFatalFailure()) return;
+    window->Attach();
+  }
+  void TearDown() override {
+    if (window) window->Detach();
+    game::GameConfig::ResetToDefaults();
+    GameSceneWindowFixture::TearDown();
+  }
+  // Frames with a little real time each, for the transfers.
+  bool Until(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      window->Pump();
+      RunFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  static void Push(SDL_Event e) {
+    e.common.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&e);
+  }
+  void Click(GameObject* go) {
+    const Vector2 c = RectGeometry::WorldRect(dynamic_cast<RectTransform*>(go->transform())).center();
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = static_cast<int>(c.x);
+    e.button.y = Screen::height() - static_cast<int>(c.y);
+    Push(e);
+    Until([] { return false; }, 1);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    Push(e);
+    Until([] { return false; }, 1);
+  }
+  std::shared_ptr<Texture2D> Shoot(const std::string& name) {
+    window->CaptureNextFrame();
+    Until([] { return false; }, 1);
+    auto picture = window->lastCapture();
+    EXPECT_TRUE(picture);
+    if (picture) Save(*picture, name);
+    return picture;
+  }
+  static int CountPixels(const Texture2D& p, const std::function<bool(Color32)>& match) {
+    int n = 0;
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x) n += match(p.GetPixel32(x, y)) ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(MusicPlayerWindowTest, AClickedPreviewStreamsFromTheHostAndTheBarsFollowIt) {
+  FolderServer host(RB_CONTENT_SERVER_DIR);
+  game::GameConfig::SONG_DATA_URL = host.Url() + "/SongData/catalogue";
+  SceneManager::LoadSceneNow(game::MusicPlayerScene::kSceneName);
+  GameObject* button = nullptr;
+  ASSERT_TRUE(Until([&] {
+    GameObject* row = GameObject::Find("row cinder-drift");
+    Transform* b = row ? row->transform()->Find("btnPreviewMusic") : nullptr;
+    button = b ? b->gameObject() : nullptr;
+    return button != nullptr;
+  }, 5000)) << "the host's catalogue, with the song outside the build, lists previews";
+  Shoot("music-player-list");
+
+  Click(button);
+  game::MusicPlayerScreen* screen = game::MusicPlayerScreen::ins.get();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(Until([&] { return screen->isPlaying; }, 5000));
+  EXPECT_EQ(screen->songNameTxt->text, "Cinder Drift");
+  EXPECT_NEAR(screen->audioSource->clip()->length(), 30.0f, 0.1f);
+  ASSERT_TRUE(Until([&] { return screen->audioSource->time() > 2.0f; }, 600));
+  auto picture = Shoot("music-player-preview");
+  ASSERT_TRUE(picture);
+
+  auto* bars = Object::FindObjectOfType<game::SpectrumEffects>();
+  ASSERT_TRUE(bars);
+  int raised = 0;
+  for (auto& cube : bars->cubeList) raised += cube->transform()->localScale.y > 0.1f ? 1 : 0;
+  EXPECT_GE(raised, 3) << "the preview's spectrum lifts the bars";
+  auto* tint = Object::FindObjectOfType<game::ColorFromVideo>();
+  ASSERT_TRUE(tint);
+  // The backdrop shows the last recorded colour the lights video has passed.
+  const double t = tint->videoPlayer->time();
+  ASSERT_GT(t, tint->ColorTimes[0]);
+  ASSERT_LT(t, tint->ColorTimes.back());
+  size_t passed = 0;
+  while (passed + 1 < tint->ColorTimes.size() && tint->ColorTimes[passed + 1] < t) ++passed;
+  EXPECT_EQ(tint->targetSpriteRenderer->color, tint->Colors[passed]) << t;
+  auto* echoes = Object::FindObjectOfType<game::EchoFX>();
+  ASSERT_TRUE(echoes);
+  EXPECT_GE(echoes->echoPool.usedItems.size(), 3u) << "echoes in flight";
+  // The panel has slid in over the bottom left; the bars' cyan-to-violet shows above it.
+  const Color32 panel = picture->GetPixel32(10, 30);
+  EXPECT_NEAR(panel.b, 82, 6);
+  EXPECT_GT(CountPixels(*picture, [](Color32 p) { return p.g > 120 && p.b > 180 && p.r < 200 && p.a > 0; }), 400);
+}
+
+TEST_F(MusicPlayerWindowTest, TheGameOpensTheScreenAgainstAContentHost) {
+  window->Detach();
+  FolderServer host(RB_CONTENT_SERVER_DIR);
+  const std::string dir = OutputDir();
+  const std::string out = dir + "/executable-music-player.png";
+  std::filesystem::remove(out);
+  std::filesystem::remove_all(dir + "/music-player-data");
+  const std::string command = std::string("RB_ASSETS=") + RB_ASSETS_DIR + " " + RB_GAME_EXE +
+                              " --screen music-player --content-host " + host.Url() + " --screenshot " + out +
+                              " --frames 120 --data-dir " + dir + "/music-player-data > " + out + ".txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::ifstream in(out, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Texture2D picture(2, 2);
+  ASSERT_TRUE(picture.LoadImage(bytes));
+  // Three rows of the host's catalogue, each with its blue preview button.
+  int buttons = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    const Color32 p = picture.GetPixel32(picture.width() - 40, y);
+    buttons += p.r < 90 && p.b > 200 ? 1 : 0;
+  }
+  EXPECT_GT(buttons, 3 * 25) << "rows with preview buttons";
+}
+
+}  // namespace
+}  // namespace platform::test
