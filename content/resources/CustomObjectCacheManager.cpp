@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/characters/CharacterGif.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "core/play/config/GameConfig.h"
@@ -12,8 +13,11 @@ using namespace engine;
 
 namespace {
 
-// The object a success carries, as the template the play instantiates.
+// The object a success carries, as the template the play instantiates. The
+// GIF character template is one for every GIF role, fed anew by each load:
+// it is never kept.
 void Keep(Ref<GameObject>& slot, const LoadSuccessResult& result) {
+  if (result.As<CharacterGif>()) return;
   if (GameObject* loaded = result.TemplateObject()) slot = Ref<GameObject>(loaded);
 }
 
@@ -82,17 +86,25 @@ void CustomObjectCacheManager::DrainWithinStep(LoadRoutine& load,
   }
 }
 
+void CustomObjectCacheManager::Track(Routine routine) {
+  ++running_;
+  StartCoroutine([](CustomObjectCacheManager* self, Routine inner) -> Routine {
+    co_await std::move(inner);
+    --self->running_;
+  }(this, std::move(routine)));
+}
+
 void CustomObjectCacheManager::PreloadAll() {
-  StartCoroutine(PreloadCharacters());
-  if (SelectedNoteResource::Instance().IsCustom()) StartCoroutine(Nested(PreloadNoteTheme()));
+  Track(PreloadCharacters());
+  if (SelectedNoteResource::Instance().IsCustom()) Track(Nested(PreloadNoteTheme()));
   if (GameConfig::COUNT_DOWN_START_GAME_ENABLE >= 1 && SelectedCountDownStartGameResource::Instance().IsCustom())
-    StartCoroutine(PreloadCountDownStartGame());
+    Track(PreloadCountDownStartGame());
   if (GameConfig::CUSTOM_COMBO_TEXT_ENABLE >= 1 && SelectedComboTextResource::Instance().IsCustom())
-    StartCoroutine(PreloadComboText());
+    Track(PreloadComboText());
   if (GameConfig::CUSTOM_HEALTH_BAR_ENABLE >= 1 && SelectedHealthBarResource::Instance().IsCustom())
-    StartCoroutine(PreloadHealthBar());
+    Track(PreloadHealthBar());
   if (GameConfig::CUSTOM_TOUCH_EFFECT_ENABLE >= 1 && SelectedTouchEffectResource::Instance().IsCustom())
-    StartCoroutine(PreloadTouchEffect());
+    Track(PreloadTouchEffect());
 }
 
 Routine CustomObjectCacheManager::PreloadCharacters() {

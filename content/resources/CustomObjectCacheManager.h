@@ -30,6 +30,8 @@ class CustomObjectCacheManager : public Singleton<CustomObjectCacheManager> {
 
   // Starts the preload routines on this component and returns at once.
   void PreloadAll();
+  // Some preload routine started by PreloadAll has not ended yet.
+  bool IsPreloading() const { return running_ > 0; }
 
   engine::Routine PreloadCharacters();
   // Each yields its load's values on and keeps the object of every success.
@@ -47,6 +49,10 @@ class CustomObjectCacheManager : public Singleton<CustomObjectCacheManager> {
   // download, or past the step bound, ends there without a result.
   static void DrainWithinStep(LoadRoutine& load, const std::function<void(const LoadSuccessResult&)>& onSuccess);
   static constexpr int kMaxDrainSteps = 10000;
+
+ private:
+  void Track(engine::Routine routine);
+  int running_ = 0;
 };
 
 }  // namespace game
