@@ -188,6 +188,31 @@ TEST_F(SelectedResourceHoldersTest, TheCharacterArchiveIsAdoptedFromTheCacheOnly
   }
 }
 
+TEST_F(SelectedResourceHoldersTest, ThePublishedSheetIsDownloadedOnceAndKeptThroughAClearing) {
+  download_test::DownloadTestServer server;
+  server.Serve("sheet.json", std::string("{\"data\":[{\"ID\":\"moth\",\"Data\":\"{\\\"id\\\":\\\"x\\\"}\","
+                                         "\"Name\":\"Moth\",\"Creator\":\"Ana\"}]}"));
+  GameConfig::CUSTOM_CHARACTER_CLOUD_URL = server.Url("/files/sheet.json");
+  SelectedCharacterResource& selected = SelectedCharacterResource::Instance();
+  Run(selected.DownloadCustomCharacterCor());
+  ASSERT_EQ(selected.customCharacters.size(), 1u);
+  EXPECT_EQ(selected.customCharacters[0]->Id(), "moth");
+  EXPECT_EQ(selected.customCharacters[0]->Name, "Moth\nby Ana");
+
+  // Clearing the downloads leaves the sheet; a rerun reads the copy and replaces the entries.
+  selected.DeleteAllDownloadedAssetFiles();
+  EXPECT_TRUE(File::Exists(FileDownloaderClient::LocalPathFor(GameConfig::CUSTOM_CHARACTER_CLOUD_URL)));
+  Run(selected.DownloadCustomCharacterCor());
+  EXPECT_EQ(selected.customCharacters.size(), 1u);
+  EXPECT_EQ(server.Hits("/files/sheet.json"), 1);
+
+  // A sheet that cannot be had adds nothing and keeps the entries there.
+  GameConfig::CUSTOM_CHARACTER_CLOUD_URL = server.Url("/files/none.json");
+  engine::LogCapture quiet;
+  Run(selected.DownloadCustomCharacterCor());
+  EXPECT_EQ(selected.customCharacters.size(), 1u);
+}
+
 // ---------------------------------------------------------------- the preload
 
 class PreloadTest : public SelectedResourceHoldersTest {
