@@ -185,7 +185,10 @@ TEST_F(ResourceCollectionsTest, RolesResolveFromTheBuiltInCollectionsElseAPlaceh
   EXPECT_EQ(selected.Partner(), selected.Partner());
   CharacterGifData saved;
   saved.id = "spark";
-  saved.animations.push_back(GifAnimation{"Idle", "https://h/idle.gif"});
+  GifAnimation idle;
+  idle.name = "Idle";
+  idle.url = "https://h/idle.gif";
+  saved.animations.push_back(idle);
   ASSERT_TRUE(saved.Save());
   SelectionStore::Get().SetValue("PT-InUseCharacter", std::string("spark"));
   auto gif = selected.Partner();

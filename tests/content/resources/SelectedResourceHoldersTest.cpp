@@ -294,9 +294,15 @@ TEST_F(PreloadTest, EachChoiceOtherThanTheDefaultFillsItsSlotWhenItsSwitchIsOn) 
     ASSERT_TRUE(download_test::RunFramesUntil([&] { return !cache.IsPreloading(); }));
     EXPECT_EQ(Filled(), c.filled);
     if (c.filled.empty()) continue;
-    if (cache.hero) EXPECT_EQ(cache.hero->name, "char-rival");
-    if (cache.noteTheme) EXPECT_TRUE(cache.noteTheme->GetComponent<NoteThemeData>());
-    if (cache.comboText) EXPECT_EQ(cache.comboText->name, "combotexts/items/ember-combo") << "letter case aside";
+    if (cache.hero) {
+      EXPECT_EQ(cache.hero->name, "char-rival");
+    }
+    if (cache.noteTheme) {
+      EXPECT_TRUE(cache.noteTheme->GetComponent<NoteThemeData>());
+    }
+    if (cache.comboText) {
+      EXPECT_EQ(cache.comboText->name, "combotexts/items/ember-combo") << "letter case aside";
+    }
   }
   // Characters load one after another: hero, opponent, partner.
   TearDown();
