@@ -3,6 +3,7 @@
 #include "content/characters/CharacterGif.h"
 #include "content/delivery/DownloadServices.h"
 #include "content/delivery/ModListScene.h"
+#include "content/resources/CustomObjectCacheManager.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/play/ui/SongOptionScenes.h"
@@ -43,6 +44,9 @@ void RegisterGame() {
   game::MusicPlayerScene::Register();
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
+  // The player's characters and looks, loaded ahead of the first play (the
+  // home screen will start this once its song data is in).
+  game::CustomObjectCacheManager::Instance().PreloadAll();
 }
 
 }  // namespace app

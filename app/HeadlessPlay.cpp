@@ -14,6 +14,7 @@
 #include "app/TouchScriptPlayer.h"
 #include "content/resources/SelectionStore.h"
 #include "content/songs/RhythmDataConverter.h"
+#include "content/resources/CustomObjectCacheManager.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
@@ -196,6 +197,7 @@ bool HeadlessPlay::Start(std::string& error) {
 
   platform::PlatformServices::Start(options_.platformArgs);
   RegisterGame();
+  WaitForPreload();
   // The level controller normally comes with the first scenes; a direct
   // play makes its own when none is there.
   if (!game::LevelController::ins) engine::GameObject::Create("LevelController")->AddComponent<game::LevelController>();
@@ -266,6 +268,17 @@ bool HeadlessPlay::StartWithMusic(std::string& error) {
   std::snprintf(seconds, sizeof seconds, "%.1f s", static_cast<double>(screen->customClip->length()));
   if (onStage) onStage("music " + options_.music + " (" + seconds + ")");
   return true;
+}
+
+void HeadlessPlay::WaitForPreload() {
+  // The loading screen stays until the chosen characters and looks are in;
+  // downloads run on the transfer thread in real time, a minute at most.
+  game::CustomObjectCacheManager& cache = game::CustomObjectCacheManager::Instance();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (cache.IsPreloading() && std::chrono::steady_clock::now() < deadline && !engine::Application::isQuitting()) {
+    engine::EngineLoop::RunFrame();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
 }
 
 void HeadlessPlay::WaitForCatalogue() {

@@ -80,6 +80,7 @@ class HeadlessPlay {
 
  private:
   void WaitForCatalogue();
+  void WaitForPreload();
   bool StartWithMusic(std::string& error);
 
   RunOptions options_;

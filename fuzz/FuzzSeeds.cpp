@@ -144,6 +144,11 @@ void Records() {
   Seed("json_records_fuzz", "date.json", R"({"year":2024,"month":5,"day":17,"zone":"UTC"})");
 
   Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));
+  for (const char* f : {"characters/ResourceManager.json", "characters/collections/heroes.json",
+                        "notes/ListNoteResourceCollection.json", "healthbars/HealthBarResourceCollection.json"})
+    Seed("resource_collection_fuzz", std::filesystem::path(f).filename().string(), ReadAsset(f));
+  Seed("resource_collection_fuzz", "sheet.json",
+       "{\"data\":[{\"ID\":\"moth\",\"Data\":\"{\\\"id\\\":\\\"x\\\"}\",\"Name\":\"Moth\",\"PARTNER Only\":\"1\"}]}");
   CopyAsset("sound_font_fuzz", "characters/hero/voice_regions.json");
   Seed("sound_font_fuzz", "regions.json",
        R"([{"sample":"a.wav","lokey":0,"hikey":59,"pitch_keycenter":48,"key":-1},)"

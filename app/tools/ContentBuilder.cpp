@@ -1,5 +1,7 @@
 #include "app/tools/ContentBuilder.h"
 
+#include "app/tools/CollectionsContent.h"
+
 #include <openssl/evp.h>
 
 #include <cmath>
@@ -733,6 +735,11 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
   for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
+  {
+    std::vector<std::string> songIds;
+    for (const SongPlan& plan : DemoSongs()) songIds.push_back(plan.id);
+    for (const ContentFile& f : CollectionFiles(songIds)) out.Bytes(f.first, f.second);
+  }
   WriteAtlasAnimation(out);
   WriteCountIn(out, options);
   std::vector<SongPlan> songs;

@@ -1,5 +1,9 @@
 #include "platform/desktop/DesktopWindow.h"
 
+#include <utility>
+
+#include "engine/image/ScreenCapture.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -123,12 +127,19 @@ bool DesktopWindow::Pump() {
 void DesktopWindow::Attach() {
   if (hook_) return;
   hook_ = engine::EngineLoop::AddHook(engine::FrameStage::Present, [this] { PresentNow(); });
+  engine::ScreenCapture::requester = [this](engine::ScreenCapture::FrameCallback onFrame) {
+    frameRequests_.push_back(std::move(onFrame));
+  };
 }
 
 void DesktopWindow::Detach() {
   if (!hook_) return;
   engine::EngineLoop::RemoveHook(hook_);
   hook_ = 0;
+  engine::ScreenCapture::requester = nullptr;
+  // No frame is drawn any more: the callers get none.
+  for (auto& request : std::exchange(frameRequests_, {}))
+    if (request) request(nullptr);
 }
 
 void DesktopWindow::PresentNow() {
@@ -137,6 +148,11 @@ void DesktopWindow::PresentNow() {
   if (captureWanted_) {
     captureWanted_ = false;
     capture_ = ReadPixels();
+  }
+  if (!frameRequests_.empty()) {
+    std::shared_ptr<engine::Texture2D> frame = ReadPixels();
+    for (auto& request : std::exchange(frameRequests_, {}))
+      if (request) request(frame);
   }
   SDL_RenderPresent(renderer_);
 }

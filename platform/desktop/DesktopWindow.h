@@ -3,8 +3,10 @@
 // there is one, else the software one), the presenter that draws the engine's
 // state into it each frame at the loop's Present stage, and the input that
 // reads its events. The window's size is the engine's screen size.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -73,6 +75,7 @@ class DesktopWindow {
   std::unique_ptr<DesktopPresenter> presenter_;
   DesktopInput input_;
   int hook_ = 0;
+  std::vector<std::function<void(std::shared_ptr<engine::Texture2D>)>> frameRequests_;
   bool captureWanted_ = false;
   std::shared_ptr<engine::Texture2D> capture_;
 };

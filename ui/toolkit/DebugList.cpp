@@ -145,14 +145,16 @@ void DebugList::DebugUnlockAllCharacter(int kind) {
     case 7: {
       std::vector<std::string> ids;
       if (auto& c = SelectedTouchEffectResource::Instance().touchEffectCollection)
-        for (const auto& item : c->collection) ids.push_back(item.Id);
+        for (const auto& item : c->collection)
+          if (item) ids.push_back(item->Id());
       UnlockAll("toucheffect-", ids, "Unlock all touch effect");
       break;
     }
     case 9: {
       std::vector<std::string> ids;
-      for (const auto& item : SelectedCountDownStartGameResource::Instance().countDownStartGameCollection.collection)
-        ids.push_back(item.Id);
+      if (auto& c = SelectedCountDownStartGameResource::Instance().countDownStartGameCollection)
+        for (const auto& item : c->collection)
+          if (item) ids.push_back(item->Id());
       UnlockAll("countdown-", ids, "Unlock all count down start game");
       break;
     }

@@ -4,9 +4,7 @@ namespace game {
 using namespace engine;
 
 std::shared_ptr<CountDownStartGameCollection> CountDownStartGameListController::GetCollection() {
-  // The store keeps the collection for the whole run: the list only looks at it.
-  return std::shared_ptr<CountDownStartGameCollection>(
-      std::shared_ptr<void>(), &SelectedCountDownStartGameResource::Instance().countDownStartGameCollection);
+  return SelectedCountDownStartGameResource::Instance().countDownStartGameCollection;
 }
 
 int CountDownStartGameListController::GetItemCount() {
@@ -20,9 +18,9 @@ RecycledCellView* CountDownStartGameListController::GetCellView(RecycledList* li
   auto* cell = dynamic_cast<CharacterSelectCell*>(list->GetCellView(cellView.get()));
   const CountDownStartGameResource* resource = ResourceAt(dataIndex);
   if (!cell || !resource) return cell;
-  cell->Show(*resource);
+  cell->Show(SelectableResource{resource->Id(), resource->Name, resource->Icon()});
   UpdateStateCell(cell);
-  if (resource->Id == previewId) lastCellSelected = cell;
+  if (resource->Id() == previewId) lastCellSelected = cell;
   return cell;
 }
 

@@ -1,5 +1,6 @@
 #include "core/play/ui/SongOptionScenes.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "content/delivery/DownloadManager.h"
@@ -239,14 +240,18 @@ void BuildSongOptions() {
 
 void BuildCountInList() {
   RectTransform* root = CanvasRoot(SongOptionScenes::kCountInListScene);
-  // With nothing downloaded the list still has the count-in every player owns.
-  auto& store = SelectedCountDownStartGameResource::Instance();
-  if (store.countDownStartGameCollection.collection.empty()) {
-    CountDownStartGameResource shipped;
-    shipped.Id = ProfileStorage::DefaultCountDown;
-    shipped.Name = "Three, two, one";
-    shipped.Icon = Resources::Load<Sprite>("Countdown/countdown3");
-    store.countDownStartGameCollection.collection.push_back(shipped);
+  // The list always has the count-in every player owns, first.
+  auto& held = SelectedCountDownStartGameResource::Instance().countDownStartGameCollection;
+  if (!held) held = std::make_shared<CountDownStartGameCollection>();
+  const bool listed = std::any_of(held->collection.begin(), held->collection.end(), [](const auto& r) {
+    return r && r->Id() == ProfileStorage::DefaultCountDown;
+  });
+  if (!listed) {
+    auto shipped = std::make_shared<CountDownStartGameResource>();
+    shipped->id = ProfileStorage::DefaultCountDown;
+    shipped->Name = "Three, two, one";
+    shipped->SetIconSprite(Resources::Load<Sprite>("Countdown/countdown3"));
+    held->collection.insert(held->collection.begin(), shipped);
   }
   Label(root, "title", "COUNT-IN", 32, Vector2(0.5f, 1), Vector2(0, -50));
 

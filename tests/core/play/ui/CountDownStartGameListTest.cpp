@@ -26,20 +26,22 @@ class CountDownStartGameListTest : public engine::EngineTest {
     static const bool loaders = (RegisterImageLoaders(), true);
     (void)loaders;
     SongOptionScenes::Register();
+    // Nothing listed: neither a download nor the built-in looks.
+    Store() = std::make_shared<CountDownStartGameCollection>();
   }
   void TearDown() override {
-    Store().collection.clear();
+    Store().reset();
     EngineTest::TearDown();
   }
-  static CountDownStartGameCollection& Store() {
+  static std::shared_ptr<CountDownStartGameCollection>& Store() {
     return SelectedCountDownStartGameResource::Instance().countDownStartGameCollection;
   }
   static void Download(const std::vector<std::string>& ids) {
     for (const auto& id : ids) {
-      CountDownStartGameResource r;
-      r.Id = id;
-      r.Name = "Count " + id;
-      Store().collection.push_back(r);
+      auto r = std::make_shared<CountDownStartGameResource>();
+      r->id = id;
+      r->Name = "Count " + id;
+      Store()->collection.push_back(r);
     }
   }
   void OpenList() {
@@ -97,7 +99,7 @@ TEST_F(CountDownStartGameListTest, NothingDownloadedListsTheShippedCountInAndAnE
   EXPECT_NE(CellAt(0)->sprite, nullptr) << "the shipped count-in's own picture";
   EXPECT_EQ(CellMarks(CellAt(0)), "-SU");
 
-  Store().collection.clear();
+  Store()->collection.clear();
   list->ReloadData();
   EXPECT_EQ(controller->GetItemCount(), 0);
   EXPECT_EQ(list->NumberOfCells(), 0);

@@ -1,0 +1,17 @@
+#pragma once
+// The selection list of the health bars: the collection the selected health
+// bar holder keeps.
+#include "content/resources/CustomObjectListController.h"
+
+namespace game {
+
+class HealthBarListController
+    : public engine::CopyableComponent<HealthBarListController, CustomObjectListController> {
+ public:
+  std::string TypeName() const override { return "HealthBarListController"; }
+
+ protected:
+  std::shared_ptr<CustomObjectCollection> GetCollection() override;
+};
+
+}  // namespace game

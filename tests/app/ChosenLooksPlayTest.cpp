@@ -1,0 +1,95 @@
+// The demo song played with characters and looks other than the defaults,
+// everything the choices need already on the device: the character
+// collections brought by a cached character archive, the hero's own archive
+// beside it, and the built-in looks. The game preloads them at start and the
+// play takes each from the cache. No server answers.
+#include <gtest/gtest.h>
+
+#include "app/HeadlessPlay.h"
+#include "content/resources/CustomObjectCacheManager.h"
+#include "content/resources/NoteThemeData.h"
+#include "content/resources/SelectionStore.h"
+#include "content/storage/ApplicationStorageRegistry.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
+#include "core/stage/MapData.h"
+#include "engine/files/Directory.h"
+#include "engine/files/File.h"
+#include "engine/testing/EngineTest.h"
+#include "online/clients/FileDownloaderClient.h"
+#include "tests/content/resources/CharacterArchive.h"
+#include "tests/content/resources/CollectionArchives.h"
+
+namespace app {
+namespace {
+
+// Nothing listens there.
+constexpr const char* kHost = "http://127.0.0.1:9";
+
+void KeepOnDevice(const std::string& url, const std::vector<uint8_t>& bytes) {
+  const std::string path = game::FileDownloaderClient::LocalPathFor(url);
+  ASSERT_FALSE(path.empty());
+  engine::Directory::CreateDirectory(std::filesystem::path(path).parent_path().string());
+  ASSERT_TRUE(engine::File::WriteAllBytes(path, bytes));
+  game::ApplicationStorageRegistry::Instance().CacheDates().SetCachedTime(engine::DateTime::UtcNow(), url);
+}
+
+bool IsUnder(engine::GameObject* child, engine::GameObject* root) {
+  for (engine::Transform* t = child ? child->transform() : nullptr; t; t = t->parent())
+    if (t->gameObject() == root) return true;
+  return false;
+}
+
+class ChosenLooksPlayTest : public engine::EngineTest {};
+
+TEST_F(ChosenLooksPlayTest, TheDemoSongPlaysTheChosenCharactersAndLooksFromTheCache) {
+  const std::string heroUrl = std::string(kHost) + "/chars/rival-cloud";
+  game::GameConfig::CHARACTER_CLOUD_URL = std::string(kHost) + "/characters";
+  KeepOnDevice(heroUrl, character_archive::Bytes("rival-cloud", "#123456"));
+  KeepOnDevice(game::GameConfig::CHARACTER_CLOUD_URL,
+               collection_archive::Of("resourceManager", "{\"heroes\":{\"characterResources\":[{\"id\":\"rival-cloud\","
+                                                         "\"Name\":\"Cloud Rival\",\"cloudAssetUrl\":\"" +
+                                                             heroUrl + "\"}]}}"));
+  game::IProfileStorage& store = game::SelectionStore::Get();
+  for (const auto& [key, value] : std::map<std::string, std::string>{{"InUseCharacter", "rival-cloud"},
+                                                                      {"OP-InUseCharacter", "pal"},
+                                                                      {"NOTE-InUseCharacter", "ember-note"},
+                                                                      {"healthbar-InUseCharacter", "moss-health-bar"},
+                                                                      {"toucheffect-InUseCharacter", "ember-burst"},
+                                                                      {"combotext-InUseCharacter", "ember-combo"},
+                                                                      {"countdown-InUseCharacter", "ember-count"}})
+    store.SetValue(key, value);
+
+  HeadlessPlay play(RunOptions{});
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  game::CustomObjectCacheManager& cache = game::CustomObjectCacheManager::Instance();
+  EXPECT_FALSE(cache.IsPreloading());
+  for (int i = 0; i < 5000 && !play.firstPlayingFrame(); ++i) play.Step();
+  ASSERT_TRUE(play.firstPlayingFrame());
+  game::GameController* gc = game::GameController::THIS.get();
+  ASSERT_NE(gc, nullptr);
+  game::MapData* map = gc->mapData.get();
+  ASSERT_NE(map, nullptr);
+
+  // The characters: the cached archive's hero, the built-in pal as the opponent.
+  ASSERT_TRUE(cache.hero);
+  ASSERT_TRUE(cache.opponent);
+  EXPECT_FALSE(cache.partner) << "left at its default";
+  EXPECT_EQ(map->myPlayer->animComboName, "rival-cloud");
+  EXPECT_EQ(map->opPlayer->animComboName, cache.opponent->GetComponent<game::Character>()->animComboName);
+  // The looks, each the very object the cache holds.
+  ASSERT_TRUE(cache.noteTheme && cache.healthBar && cache.touchEffect && cache.comboText && cache.countDownStartGame);
+  auto* skin = cache.noteTheme->GetComponent<game::NoteThemeData>();
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(gc->boxSquarePrefab.get(), skin->shortNote.get());
+  EXPECT_EQ(gc->boxSquareLongPrefab.get(), skin->longNote.get());
+  EXPECT_EQ(map->tapEffect.get(), cache.touchEffect.get());
+  EXPECT_EQ(map->healthBarCustom.get(), cache.healthBar.get());
+  EXPECT_TRUE(IsUnder(map->textScoreBonusEffect.get(), cache.comboText.get()));
+  EXPECT_TRUE(IsUnder(map->introAsset.get(), cache.countDownStartGame.get()));
+  EXPECT_TRUE(play.RunToResult());
+}
+
+}  // namespace
+}  // namespace app
