@@ -144,6 +144,7 @@ void Records() {
   Seed("json_records_fuzz", "date.json", R"({"year":2024,"month":5,"day":17,"zone":"UTC"})");
 
   Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));
+  Seed("character_config_fuzz", "CharacterConfig.json", ReadAsset("CharacterConfig.json"));
   CopyAsset("sound_font_fuzz", "characters/hero/voice_regions.json");
   Seed("sound_font_fuzz", "regions.json",
        R"([{"sample":"a.wav","lokey":0,"hikey":59,"pitch_keycenter":48,"key":-1},)"

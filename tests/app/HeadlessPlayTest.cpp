@@ -30,6 +30,8 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "platform/PlatformServices.h"
+#include "platform/device/DeviceService.h"
+#include "core/play/config/GameConfig.h"
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
@@ -178,6 +180,41 @@ TEST_F(HeadlessSongTest, AStoredNoteDelayMakesLateTouchesCountAsOnTime) {
   EXPECT_EQ(lateWithDelay.good, onTime.good);
   EXPECT_EQ(lateWithDelay.miss, onTime.miss);
   EXPECT_EQ(lateWithDelay.maxCombo, onTime.maxCombo);
+}
+
+// With latency adjustment on, a wireless output plays with the delay kept
+// for it, while the built-in speaker keeps its own.
+TEST_F(HeadlessSongTest, ABluetoothOutputPlaysWithItsOwnNoteDelay) {
+  struct Outputs {
+    explicit Outputs(std::vector<int> types) {
+      platform::DeviceConfig config;
+      config.audioOutputs = std::move(types);
+      platform::PlatformServices::Install(std::unique_ptr<platform::DeviceService>(new platform::LocalDeviceService(config)));
+    }
+    ~Outputs() {
+      platform::PlatformServices::Install(std::unique_ptr<platform::DeviceService>(new platform::LocalDeviceService()));
+    }
+  };
+  int notes = 0;
+  const PlayReport onTime = PlayWith(TimelineFromChart(0, &notes));
+  const std::string late = TimelineFromChart(0, &notes, 1e12, 0.080);
+  const int saved = game::GameConfig::ADJUST_LATENCY_ENABLE;
+  game::GameConfig::ADJUST_LATENCY_ENABLE = 1;
+  game::SettingController::SetTimeNoteDelay(0, "");
+  game::SettingController::SetTimeNoteDelay(80, game::SettingController::kBluetoothDevice);
+  PlayReport speaker, wireless;
+  {
+    Outputs wired({platform::kBuiltinSpeaker, platform::kWiredHeadphones});
+    speaker = PlayWith(late);
+  }
+  {
+    Outputs headset({platform::kBuiltinSpeaker, platform::kBluetoothA2dp});
+    wireless = PlayWith(late);
+  }
+  game::GameConfig::ADJUST_LATENCY_ENABLE = saved;
+  EXPECT_NE(speaker.perfect, onTime.perfect);
+  EXPECT_EQ(wireless.perfect, onTime.perfect);
+  EXPECT_EQ(wireless.miss, onTime.miss);
 }
 
 TEST_F(HeadlessSongTest, TheStagesCheeringPalPlaysThroughTheSong) {

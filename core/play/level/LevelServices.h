@@ -38,6 +38,12 @@ class IEventService {
   virtual const EventDataMaster* currentEvent() const = 0;
   // Week ids of every event running now.
   virtual std::vector<std::string> GetActiveEventWeekIds() const = 0;
+  // The event of that id when it is running now; none while the event
+  // system is off or outside the event's times.
+  virtual const EventDataMaster* GetActiveEventById(const std::string& eventId) const {
+    (void)eventId;
+    return nullptr;
+  }
 };
 
 // A background load of a map object.
