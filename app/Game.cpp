@@ -11,6 +11,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "ui/sceneflow/LoadingTemplates.h"
+#include "ui/selection/CharacterScreensScene.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 
 namespace app {
@@ -28,6 +29,7 @@ void RegisterGame() {
   game::RegisterResultScene();
   game::CharacterBenchScene::Register();
   game::ModListScene::Register();
+  game::CharacterScreensScene::Register();
   game::DelayScreenScenes::Register();
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();

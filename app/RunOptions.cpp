@@ -45,7 +45,8 @@ std::string UsageText() {
          "                    [--music FILE|URL] [--verbose] [--help]\n"
          "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
          "                    [--screen character-bench [--character ID]... | --screen mod-list |\n"
-         "                     --screen music-delay | --screen latency]\n"
+         "                     --screen music-delay | --screen latency | --screen character-list |\n"
+         "                     --screen gif-builder]\n"
          "  --song ID            song to play (default neon-stride)\n"
          "  --difficulty NAME    easy, normal (default), hard or hell\n"
          "  --autoplay           the notes play themselves (headless: the default without --input)\n"
@@ -73,7 +74,9 @@ std::string UsageText() {
          "                       mode, 0 back; Escape closes); mod-list: the catalogue's mods, their\n"
          "                       weeks and the song search; music-delay: the note delay measured by tapping\n"
          "                       along with the practice song; latency: the note delay set by ear (both:\n"
-         "                       Space or a tap on TAP taps, the mouse presses the buttons)\n"
+         "                       Space or a tap on TAP taps, the mouse presses the buttons); character-list:\n"
+         "                       the custom characters with the role switch; gif-builder: the GIF\n"
+         "                       character builder\n"
          "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
          "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
          "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";
@@ -189,7 +192,7 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
     } else if (a == "--screen") {
       if (!value(o.screen)) return ParseOutcome::Error;
       if (WindowScene::SceneFor(o.screen).empty()) {
-        error = "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency), got '" + o.screen + "'";
+        error = "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency, character-list, gif-builder), got '" + o.screen + "'";
         return ParseOutcome::Error;
       }
     } else if (a == "--character") {

@@ -7,6 +7,7 @@
 
 #include "content/resources/CharacterDataUnitTest.h"
 #include "core/stage/Character.h"
+#include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "tests/content/delivery/DeliveryFixture.h"
 
@@ -75,15 +76,18 @@ TEST_F(CharacterConfigTest, BadRecordsAndPathsAreLeftOut) {
 
 class CharacterCheckTest : public engine::EngineTest {
  protected:
-  static std::vector<engine::LogLine> Check(engine::GameObject* go) {
+  static std::shared_ptr<engine::Sprite> Picture() {
+    return engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2), engine::Vector2(0.5f, 0.5f));
+  }
+  // The lines written, "I " for information and "E " for errors.
+  static std::vector<std::string> Check(engine::GameObject* go) {
     engine::LogCapture log;
     CharacterDataUnitTest::CheckCharacter(go);
-    return log.Lines();
+    std::vector<std::string> out;
+    for (const auto& l : log.Lines()) out.push_back((l.level == LogLevel::Error ? "E " : "I ") + l.text);
+    return out;
   }
-  static engine::LogLine Error(const std::string& text) { return {LogLevel::Error, text}; }
 };
-
-bool operator==(const engine::LogLine& a, const engine::LogLine& b) { return a.level == b.level && a.text == b.text; }
 
 TEST_F(CharacterCheckTest, EachMissingPartIsOneErrorLineInOrder) {
   EXPECT_TRUE(Check(Create("default-hero")).empty());
@@ -91,22 +95,20 @@ TEST_F(CharacterCheckTest, EachMissingPartIsOneErrorLineInOrder) {
 
   const auto bare = Check(Create("plain"));
   ASSERT_EQ(bare.size(), 2u);
-  EXPECT_EQ(bare[0], (engine::LogLine{LogLevel::Info, "START Checking character plain"}));
-  EXPECT_EQ(bare[1], Error("plain :: thieu class Character"));
+  EXPECT_EQ(bare[0], "I START Checking character plain");
+  EXPECT_EQ(bare[1], "E plain :: thieu class Character");
 
   engine::GameObject* empty = Create("hollow");
   empty->AddComponent<Character>();
   const auto lines = Check(empty);
-  const std::vector<engine::LogLine> want{{LogLevel::Info, "START Checking character hollow"},
-                                          Error("hollow :: Character thieu idleClip"),
-                                          Error("hollow :: Character thieu iconDie"),
-                                          Error("hollow :: Character thieu icon"),
-                                          Error("hollow :: Character thieu animator")};
+  const std::vector<std::string> want{"I START Checking character hollow", "E hollow :: Character thieu idleClip",
+                                      "E hollow :: Character thieu iconDie", "E hollow :: Character thieu icon",
+                                      "E hollow :: Character thieu animator"};
   EXPECT_EQ(lines, want);
 
   Character* whole = Create("whole")->AddComponent<Character>();
   whole->idleClip = std::make_shared<engine::AnimationClip>();
-  whole->icon = whole->iconDie = std::make_shared<engine::Sprite>();
+  whole->icon = whole->iconDie = Picture();
   whole->animator = whole->gameObject()->AddComponent<engine::Animator>();
   EXPECT_EQ(Check(whole->gameObject()).size(), 1u);
 }

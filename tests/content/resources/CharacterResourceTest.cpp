@@ -3,6 +3,7 @@
 // or the archive at a cloud address.
 #include <gtest/gtest.h>
 
+#include "content/characters/CharacterGif.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "content/resources/CharacterResource.h"
 #include "content/resources/CustomObjectResource.h"
@@ -16,6 +17,7 @@
 #include "engine/files/Path.h"
 #include "engine/settings/Settings.h"
 #include "engine/objects/Templates.h"
+#include "engine/image/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "online/clients/FileDownloaderClient.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -216,9 +218,22 @@ TEST_F(CharacterResourceTest, AGifCharacterIsCheckedLoadedAndDeletedByItsGifs) {
   auto other = std::make_shared<CharacterGifData>();
   other->id = "spark";
   auto spark = CharacterResource::FromGifData(other, false);
-  EXPECT_EQ(Load(*glow), Journal{"success CharacterGif:glow"});
-  EXPECT_EQ(Load(*spark), Journal{"success CharacterGif:spark"});
-  EXPECT_EQ(Load(*glow), Journal{"success CharacterGif:glow"}) << "each id keeps its own template";
+  // The GIF character component a load yields.
+  auto loaded = [&](CharacterResource& r) -> CharacterGif* {
+    LoadRoutine routine = r.LoadCharacter(host);
+    while (routine.MoveNext())
+      if (routine.HasValue())
+        if (const LoadSuccessResult* s = AsSuccess(routine.Value())) return s->As<CharacterGif>();
+    return nullptr;
+  };
+  CharacterGif* first = loaded(*glow);
+  CharacterGif* second = loaded(*spark);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->characterData->id, "glow") << "a second GIF character keeps the first one's description";
+  EXPECT_EQ(second->characterData->id, "spark");
+  EXPECT_EQ(loaded(*glow), first);
 
   // A partner keeps its dances and idle, in order, whatever the case of the names.
   auto partner = CharacterResource::FromGifData(data, true);
@@ -253,10 +268,10 @@ TEST_F(CharacterResourceTest, IconVoiceSkillsAndEventAvailability) {
   r.id = "pal";
   EXPECT_EQ(r.Icon(), nullptr);
   auto* renderer = Create("icon")->AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = std::make_shared<engine::Sprite>();
+  renderer->sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2), engine::Vector2(0.5f, 0.5f));
   r.iconRenderer = renderer;
   EXPECT_EQ(r.Icon(), renderer->sprite);
-  r.SetIconSprite(std::make_shared<engine::Sprite>());
+  r.SetIconSprite(engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2), engine::Vector2(0.5f, 0.5f)));
   EXPECT_EQ(r.Icon(), r.IconSprite());
 
   EXPECT_TRUE(r.IsVoiceEnabled());

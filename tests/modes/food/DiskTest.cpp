@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/image/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/ui/audio/AudioTestClips.h"
 #include "ui/audio/AudioManager2.h"
@@ -24,7 +25,7 @@ class DiskTest : public engine::EngineTest {
     food->SetActive(false);
     disk->sprFood = food->AddComponent<engine::SpriteRenderer>();
     disk->food = std::make_shared<Food>();
-    disk->food->foodImage = std::make_shared<engine::Sprite>();
+    disk->food->foodImage = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2), engine::Vector2(0.5f, 0.5f));
   }
   struct State {
     bool canOpen, isOpen, hasFood;
