@@ -3,6 +3,7 @@
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
 #include "content/util/DebugLogger.h"
+#include "engine/files/SafePath.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
@@ -146,11 +147,15 @@ void CharacterBuilderView::OnUpdateButtonClick() {
 void CharacterBuilderView::OnSaveButtonClick() {
   auto data = ParseDataBox();
   if (!data || !character || !inputFieldId) return;
+  const std::string id = inputFieldId->text().empty() ? data->id : inputFieldId->text();
+  // The id names the file: one that is not a plain name changes nothing and is never listed.
+  if (!SafePath::IsSafeId(id)) {
+    Toast("Character not saved: " + id);
+    return;
+  }
   character->characterData = data;
-  if (inputFieldId->text().empty()) ShowText(inputFieldId, data->id);
-  const std::string id = inputFieldId->text();
+  ShowText(inputFieldId, id);
   data->id = id;
-  // The id names the file: one that is not a plain name is neither saved nor listed.
   if (!data->Save()) {
     Toast("Character not saved: " + id);
     return;

@@ -18,7 +18,7 @@
 
 namespace game {
 
-class CharacterBuilderView : public BPMTick {
+class CharacterBuilderView : public engine::CopyableComponent<CharacterBuilderView, BPMTick> {
  public:
   std::string TypeName() const override { return "CharacterBuilderView"; }
 

@@ -15,7 +15,8 @@
 
 namespace game {
 
-class CharacterResourceCollectionController : public CharacterSelect {
+class CharacterResourceCollectionController
+    : public engine::CopyableComponent<CharacterResourceCollectionController, CharacterSelect> {
  public:
   std::string TypeName() const override { return "CharacterResourceCollectionController"; }
 

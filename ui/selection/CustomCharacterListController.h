@@ -14,7 +14,7 @@
 namespace game {
 
 // A row of the custom list: its icon, and the mark of the role it is selected in.
-class CustomCharacterSelectCell : public CharacterSelectCell {
+class CustomCharacterSelectCell : public engine::CopyableComponent<CustomCharacterSelectCell, CharacterSelectCell> {
  public:
   std::string TypeName() const override { return "CustomCharacterSelectCell"; }
   engine::Ref<engine::Image> imageType;
@@ -24,7 +24,8 @@ class CustomCharacterSelectCell : public CharacterSelectCell {
   void UpdateStatus(bool locked, bool selected, bool inUse) override;
 };
 
-class CustomCharacterListController : public CharacterResourceCollectionController {
+class CustomCharacterListController
+    : public engine::CopyableComponent<CustomCharacterListController, CharacterResourceCollectionController> {
  public:
   std::string TypeName() const override { return "CustomCharacterListController"; }
 

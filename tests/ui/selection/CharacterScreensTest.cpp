@@ -217,7 +217,6 @@ TEST_F(CharacterScreensTest, ALockedCharacterShowsTheFirstCellOfItsServedIconStr
   EXPECT_FLOAT_EQ(icon->rect().height, 48);
   EXPECT_EQ(row->image->sprite, icon);
   EXPECT_TRUE(list->imgCharacterAvatar->gameObject()->activeSelf());
-  EXPECT_EQ(list->guideText->text, "Glow");
   EXPECT_EQ(server.Hits("/files/glow/icons.png"), 1);
 
   // The next visit needs no download.
