@@ -29,6 +29,7 @@ const std::string& TwoThousand() {
 void BM_ReadCustomCharacterSheet(benchmark::State& state) {
   for (auto _ : state) {
     auto characters = game::CustomCharacterSheet::Read(TwoThousand());
+    if (!characters || characters->size() != 2000) state.SkipWithError("the sheet lost entries");
     benchmark::DoNotOptimize(characters);
   }
 }

@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Reset();
-  for (const auto& r : game::CustomCharacterSheet::Read(fuzz::Text(data, size))) {
+  auto read = game::CustomCharacterSheet::Read(fuzz::Text(data, size));
+  if (!read) return 0;
+  for (const auto& r : *read) {
     RB_FUZZ_CHECK(r && r->IsGifCharacter());
     RB_FUZZ_CHECK(engine::SafePath::IsSafeId(r->Id()));
     RB_FUZZ_CHECK(!r->Name.empty());

@@ -1,5 +1,7 @@
 #include "app/tools/ContentBuilder.h"
 
+#include "app/tools/CollectionsContent.h"
+
 #include <openssl/evp.h>
 
 #include <cmath>
@@ -700,38 +702,16 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
   return out.result;
 }
 
-// The character test mode's records: each character's icon, its voice (the
-// piano player's first slot; the others keep its default instrument), and
-// the notes the samples sound at, a voiced song lowering them by its key.
-void WriteCharacterConfig(Writer& out, const std::vector<StageCharacter>& characters, const std::vector<SongPlan>& songs) {
-  OrderedJson list = OrderedJson::array();
-  for (const StageCharacter& ch : characters) {
-    const std::string dir = "characters/" + ch.look.name + "/";
-    OrderedJson r = OrderedJson::object();
-    r["characterID"] = ch.look.name;
-    r["characterIcon"] = dir + "icon";
-    r["voices"] = OrderedJson::array({ch.voiceVowel != 0 ? OrderedJson(dir + "voice") : OrderedJson(nullptr)});
-    r["commonInstOffsets"] = OrderedJson::array({60, 62, 64, 66});
-    OrderedJson perSong = OrderedJson::array();
-    OrderedJson ids = OrderedJson::array();
-    for (const SongPlan& plan : songs) {
-      ids.push_back(plan.id);
-      if (!plan.hasVoice) continue;
-      const int root = plan.keyRoot;
-      perSong.push_back({{"songId", plan.id}, {"instOffsets", OrderedJson::array({root, root + 2, root + 4, root + 6})}});
-    }
-    r["instOffsets"] = perSong;
-    r["songIds"] = ids;
-    list.push_back(r);
-  }
-  out.Json(std::string("CharacterConfig.json"), OrderedJson{{"characterData", list}});
-}
-
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
   for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
+  {
+    std::vector<std::string> songIds;
+    for (const SongPlan& plan : DemoSongs()) songIds.push_back(plan.id);
+    for (const ContentFile& f : CollectionFiles(songIds)) out.Bytes(f.first, f.second);
+  }
   WriteAtlasAnimation(out);
   WriteCountIn(out, options);
   std::vector<SongPlan> songs;
@@ -770,7 +750,6 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
     }
   }
   WriteCatalogue(out, outDir, songs, std::vector<SongPlan>(shipped.begin() + static_cast<long>(songs.size()), shipped.end()));
-  if (options.longSongs.empty()) WriteCharacterConfig(out, Characters(), songs);
   out.result.ok = out.result.error.empty();
   return out.result;
 }

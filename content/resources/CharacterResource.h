@@ -32,9 +32,10 @@ class CharacterResource : public ICloudAsset {
   // Folder of the built-in template, which lies under prefabFolder + "/" + id.
   std::string prefabFolder = "chars";
   CharacterSkills skills;
+  // The character may be unlocked by watching an advertisement.
+  bool canUnlockByAds = true;
   // A character made from animated GIFs; none (or an empty id) for the others.
   std::shared_ptr<CharacterGifData> gifCharacterData;
-  bool canUnlockByAds = true;
   // Only listed while this game event runs (or once unlocked); empty: always.
   std::string avaiableInEventId;
 

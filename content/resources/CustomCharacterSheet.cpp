@@ -42,13 +42,13 @@ std::shared_ptr<CharacterResource> ReadEntry(const Json& entry) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<CharacterResource>> CustomCharacterSheet::Read(const std::string& text) {
-  std::vector<std::shared_ptr<CharacterResource>> out;
+std::optional<std::vector<std::shared_ptr<CharacterResource>>> CustomCharacterSheet::Read(const std::string& text) {
   auto parsed = engine::Json::ParseOrderedDocument(text);
   if (!parsed || !parsed->is_object()) {
-    engine::Debug::LogWarning("Custom character sheet: not a JSON object");
-    return out;
+    engine::Debug::LogWarning("The custom character sheet is not a JSON object");
+    return std::nullopt;
   }
+  std::vector<std::shared_ptr<CharacterResource>> out;
   auto data = parsed->find("data");
   if (data == parsed->end() || !(data->is_array() || data->is_object())) return out;
   for (const Json& entry : *data)

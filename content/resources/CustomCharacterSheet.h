@@ -5,6 +5,7 @@
 // text; "ID" overrides its id, "PARTNER Only" = "1" keeps it to the partner
 // role, "Name" and "Creator" make its shown name.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,11 @@ namespace game {
 
 class CustomCharacterSheet {
  public:
-  // The sheet's characters in sheet order. Text that is not such a JSON
-  // object gives none; an entry that is not an object, whose "Data" does not
+  // The sheet's characters in sheet order; none for text that is not a
+  // JSON object (a sheet without "data" gives an empty list). An entry that is not an object, whose "Data" does not
   // read as a description, or whose id is empty or not a plain name, is left
   // out (unsafe ids with a warning).
-  static std::vector<std::shared_ptr<CharacterResource>> Read(const std::string& text);
+  static std::optional<std::vector<std::shared_ptr<CharacterResource>>> Read(const std::string& text);
 };
 
 }  // namespace game

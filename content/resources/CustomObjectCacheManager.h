@@ -1,17 +1,21 @@
 #pragma once
-// Custom objects already loaded this run, one per slot; an empty slot has
-// not been loaded yet. The play reads them and never fills them.
+// The in-use characters and custom objects, loaded once before a play; an
+// empty slot has not been loaded (the play then loads the selection itself).
+// PreloadAll starts the loads of every choice that is not the default: the
+// characters one after another, the other kinds side by side.
+#include <functional>
+
+#include "content/loading/LoadResults.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "ui/toolkit/Singleton.h"
 
 namespace game {
 
-class CustomObjectCacheManager {
+class CustomObjectCacheManager : public Singleton<CustomObjectCacheManager> {
  public:
-  static CustomObjectCacheManager& Instance() {
-    static CustomObjectCacheManager cache;
-    return cache;
-  }
+  std::string TypeName() const override { return "CustomObjectCacheManager"; }
+  static CustomObjectCacheManager& Instance();
 
   engine::Ref<engine::GameObject> hero;
   engine::Ref<engine::GameObject> partner;
@@ -22,7 +26,27 @@ class CustomObjectCacheManager {
   engine::Ref<engine::GameObject> healthBar;
   engine::Ref<engine::GameObject> touchEffect;
 
-  void Clear() { *this = CustomObjectCacheManager(); }
+  void Clear();
+
+  // Starts the preload routines on this component and returns at once.
+  void PreloadAll();
+
+  engine::Routine PreloadCharacters();
+  // Each yields its load's values on and keeps the object of every success.
+  LoadRoutine PreloadHero();
+  LoadRoutine PreloadOpponent();
+  LoadRoutine PreloadPartner();
+  LoadRoutine PreloadNoteTheme();
+  // Each runs its load to its end within one step, then waits a frame.
+  engine::Routine PreloadCountDownStartGame();
+  engine::Routine PreloadComboText();
+  engine::Routine PreloadHealthBar();
+  engine::Routine PreloadTouchEffect();
+
+  // Runs a load to its end without waiting; a load still waiting on a
+  // download, or past the step bound, ends there without a result.
+  static void DrainWithinStep(LoadRoutine& load, const std::function<void(const LoadSuccessResult&)>& onSuccess);
+  static constexpr int kMaxDrainSteps = 10000;
 };
 
 }  // namespace game

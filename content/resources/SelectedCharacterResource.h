@@ -1,39 +1,56 @@
 #pragma once
 // The characters the player chose for the three stage roles. Each role's
-// stored id is resolved to a character record: from the role's collection,
-// else a character built into the game; the record is wrapped for the role
-// and kept while the stored id stays the same.
+// stored id is resolved to a character record: a GIF character (from the
+// published sheet or saved on the device) first, else the role's collection,
+// else a placeholder whose load fails. The hero stays resolved until the
+// selection is reset; the partner and opponent ids are read on every access.
+// It also owns the character collections in use: built in, then the cached
+// downloaded manager, then a fresh download when a screen asks for one.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/loading/LoadResults.h"
 #include "content/loading/SelectedCharacter.h"
 #include "content/resources/CharacterResource.h"
+#include "content/resources/CharacterResourceCollection.h"
+#include "content/resources/ResourceManager.h"
 #include "engine/objects/GameObject.h"
+#include "ui/toolkit/Singleton.h"
 
 namespace game {
 
 enum class CharacterSlot { Hero, Partner, Opponent };
 
-class SelectedCharacterResource {
+class SelectedCharacterResource : public Singleton<SelectedCharacterResource> {
  public:
+  static inline const std::string kManagerPath = "characters/ResourceManager";
+  static inline const std::string kCollectionFolder = "characters/collections/";
+
+  std::string TypeName() const override { return "SelectedCharacterResource"; }
+  // The shared instance; made with the built-in collections on first use.
   static SelectedCharacterResource& Instance();
+  void OnInstanceCreated() override;
 
-  // The characters of each role that are not built into the game (a cloud
-  // address, a packaged archive); searched first, in list order.
-  std::vector<std::shared_ptr<CharacterResource>> heroes;
-  std::vector<std::shared_ptr<CharacterResource>> partners;
-  std::vector<std::shared_ptr<CharacterResource>> opponents;
+  std::shared_ptr<ResourceManager> resourceManager;
+  std::shared_ptr<CharacterResourceCollection> heroes;
+  std::shared_ptr<CharacterResourceCollection> partners;
+  std::shared_ptr<CharacterResourceCollection> opponents;
+  // The characters of the published sheet, in sheet order.
+  std::vector<std::shared_ptr<CharacterResource>> customCharacters;
 
-  // The characters shipped with the game; the random picks choose among them.
-  std::vector<std::string> builtInIds{"hero", "rival", "pal"};
   // A built-in character's template by id; none: the stage character files.
   std::function<engine::GameObject*(const std::string& id)> builtInCharacter;
+  // The template of a built-in character id: unsafe ids and unknown ones give none.
+  engine::GameObject* FindCharacter(const std::string& id) const;
 
-  std::shared_ptr<SelectedCharacter> Hero() { return Entry(CharacterSlot::Hero); }
-  std::shared_ptr<SelectedCharacter> Partner() { return Entry(CharacterSlot::Partner); }
-  std::shared_ptr<SelectedCharacter> Opponent() { return Entry(CharacterSlot::Opponent); }
+  std::shared_ptr<SelectedCharacter> Hero();
+  std::shared_ptr<SelectedCharacter> Partner();
+  std::shared_ptr<SelectedCharacter> Opponent();
+  void SetHero(std::shared_ptr<SelectedCharacter> handle) { cached_[0] = std::move(handle); }
+  void SetPartner(std::shared_ptr<SelectedCharacter> handle) { cached_[1] = std::move(handle); }
+  void SetOpponent(std::shared_ptr<SelectedCharacter> handle) { cached_[2] = std::move(handle); }
   std::shared_ptr<SelectedCharacter> Entry(CharacterSlot slot);
 
   // The role's stored id, its default id when nothing was chosen.
@@ -42,21 +59,45 @@ class SelectedCharacterResource {
   static std::string StoreKey(CharacterSlot slot);
   bool IsCustom(CharacterSlot slot) const { return SelectedId(slot) != DefaultId(slot); }
 
-  // The template of a built-in character id: unsafe ids and unknown ones give none.
-  engine::GameObject* FindCharacter(const std::string& id) const;
+  // The GIF description of an id: a sheet character first, else one saved on the device.
+  std::shared_ptr<CharacterGifData> GetCharacterGifData(const std::string& id) const;
+  // "heroes", "partners" or "opponents" (the collection's asset name); none otherwise.
+  std::shared_ptr<CharacterResourceCollection> GetCollection(const std::string& name);
+  // 0 hero, 1 partner, 2 opponent: the first role whose record has this id; -1 none.
+  int GetSelectedCharacterType(const std::string& id);
 
-  // Forgets the resolved roles, so the next reads resolve again.
+  // Forgets the resolved roles and the cached characters, so the next reads
+  // and the next play resolve and load again.
   void ResetSelectedCharacter();
 
-  // Store a pick among the built-in characters, the same one for the same index.
-  void RandomHeroSelect(int index) { RandomSelect(CharacterSlot::Hero, index); }
-  void RandomPartnerSelect(int index) { RandomSelect(CharacterSlot::Partner, index); }
-  void RandomOPSelect(int index) { RandomSelect(CharacterSlot::Opponent, index); }
+  // Stores the record at the position (modulo the count; -1: a random one
+  // but the first) as the role's selection. False, storing nothing, when the
+  // role has one record or none; the role is resolved again either way.
+  bool RandomHeroSelect(int position) { return RandomSelect(CharacterSlot::Hero, position); }
+  bool RandomPartnerSelect(int position) { return RandomSelect(CharacterSlot::Partner, position); }
+  bool RandomOPSelect(int position) { return RandomSelect(CharacterSlot::Opponent, position); }
+
+  // Every record's downloaded files, role by role, then the character archive's copy.
+  void DeleteAllDownloadedAssetFiles();
+
+  // Adopts the cached downloaded manager when there is one, then fills the
+  // missing collections with the built-in ones.
+  LoadRoutine LoadResourceManagerCor();
+  // Adopts the manager of the character archive, downloading it when needed.
+  LoadRoutine DownloadResourceManagerCor();
+  // Reads the published sheet into customCharacters.
+  LoadRoutine DownloadCustomCharacterCor();
+  // The sheet's entries replace the earlier ones; bad JSON adds nothing, an
+  // entry with bad "Data" or an empty id is skipped.
+  void ReadCustomCharacterSheet(const std::string& text);
 
  private:
-  std::shared_ptr<CharacterResource> Resolve(CharacterSlot slot, const std::string& id) const;
-  void RandomSelect(CharacterSlot slot, int index);
-  std::shared_ptr<SelectedCharacter> resolved_[3];
+  std::shared_ptr<CharacterResourceCollection>& CollectionOf(CharacterSlot slot);
+  std::shared_ptr<CharacterResource> ResolveInCollection(CharacterSlot slot, const std::string& id);
+  void Adopt(const LoadValue& value);
+  void FillMissingCollections();
+  bool RandomSelect(CharacterSlot slot, int position);
+  std::shared_ptr<SelectedCharacter> cached_[3];
 };
 
 }  // namespace game

@@ -1,19 +1,13 @@
-#include <random>
+// The holders of the cosmetic kinds: their kinds, stored ids and in-use loads.
+#include <cctype>
 
-#include "content/characters/CharacterGif.h"
-#include "content/characters/CharacterGifData.h"
-#include "content/resources/CustomObjectCacheManager.h"
-#include "content/resources/CustomObjectResource.h"
-#include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
-#include "content/delivery/StageCharacterReader.h"
 #include "content/storage/ApplicationStorageRegistry.h"
-#include "engine/files/SafePath.h"
+#include "content/util/DebugLogger.h"
+#include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Templates.h"
-#include "engine/objects/EngineStatics.h"
-#include "content/util/DebugLogger.h"
 
 namespace game {
 using namespace engine;
@@ -22,203 +16,118 @@ IProfileStorage& SelectionStore::Get() {
   return override ? *override : ApplicationStorageRegistry::Instance().PlayerData();
 }
 
-// ---------------------------------------------------------------- characters
-
-namespace {
-// Each fresh engine (a test, a boot) starts with no resolved roles and no collections.
-[[maybe_unused]] const int kCharacterResetHook = EngineStatics::OnReset([] {
-  SelectedCharacterResource& selected = SelectedCharacterResource::Instance();
-  selected.ResetSelectedCharacter();
-  selected.heroes.clear();
-  selected.partners.clear();
-  selected.opponents.clear();
-});
-}  // namespace
-
-SelectedCharacterResource& SelectedCharacterResource::Instance() {
-  static SelectedCharacterResource selected;
-  return selected;
+bool SameResourceId(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
-std::string SelectedCharacterResource::StoreKey(CharacterSlot slot) {
-  switch (slot) {
-    case CharacterSlot::Partner: return "PT-InUseCharacter";
-    case CharacterSlot::Opponent: return "OP-InUseCharacter";
-    default: return "InUseCharacter";
-  }
+void LogHolderLine(const std::string& line, bool plain) {
+  if (plain)
+    Debug::Log(line);
+  else
+    DebugLogger::LogInfo(line);
 }
 
-std::string SelectedCharacterResource::DefaultId(CharacterSlot slot) {
-  switch (slot) {
-    case CharacterSlot::Partner: return ProfileStorage::DefaultPartner;
-    case CharacterSlot::Opponent: return ProfileStorage::DefaultOpponent;
-    default: return ProfileStorage::DefaultHero;
-  }
+void LogMissingCollection(const std::string& path) {
+  Debug::LogError("The built-in collection \"" + path + "\" is missing");
 }
 
-std::string SelectedCharacterResource::SelectedId(CharacterSlot slot) const {
-  IProfileStorage& store = SelectionStore::Get();
-  switch (slot) {
-    case CharacterSlot::Partner: return store.GetInUsePartner();
-    case CharacterSlot::Opponent: return store.GetInUseOpponent();
-    default: return store.GetInUseHero();
-  }
-}
-
-std::shared_ptr<CharacterResource> SelectedCharacterResource::Resolve(CharacterSlot slot, const std::string& id) const {
-  const auto& collection = slot == CharacterSlot::Partner    ? partners
-                           : slot == CharacterSlot::Opponent ? opponents
-                                                             : heroes;
-  // A character the player made from GIFs is found first.
-  if (SafePath::IsSafeId(id))
-    if (std::shared_ptr<CharacterGifData> gif = CharacterGifData::LoadSavedGifData(id)) {
-      auto made = std::make_shared<CharacterResource>();
-      made->id = id;
-      made->Name = id;
-      made->gifCharacterData = std::move(gif);
-      return made;
-    }
-  for (const auto& record : collection)
-    if (record && record->Id() == id) return record;
-  // Anything else is a character built into the game; its load tells whether there is one.
-  auto builtIn = std::make_shared<CharacterResource>();
-  builtIn->id = id;
-  builtIn->Name = id;
-  return builtIn;
-}
-
-std::shared_ptr<SelectedCharacter> SelectedCharacterResource::Entry(CharacterSlot slot) {
-  const std::string id = SelectedId(slot);
-  std::shared_ptr<SelectedCharacter>& kept = resolved_[static_cast<int>(slot)];
-  if (kept && kept->Resource() && kept->Resource()->Id() == id) return kept;
-  static const char* kLines[] = {"SelectedCharacterResource :: Hero :: inUseCharacter: ",
-                                 "SelectedCharacterResource :: Partner :: inUsePartnerCharacter: ",
-                                 "SelectedCharacterResource :: Opponent :: inUseOPCharacter: "};
-  DebugLogger::LogInfo(kLines[static_cast<int>(slot)] + id);
-  std::shared_ptr<CharacterResource> record = Resolve(slot, id);
-  kept = slot == CharacterSlot::Partner    ? SelectedCharacter::ForPartner(record)
-         : slot == CharacterSlot::Opponent ? SelectedCharacter::ForOpponent(record)
-                                           : SelectedCharacter::ForHero(record);
-  return kept;
-}
-
-void SelectedCharacterResource::ResetSelectedCharacter() {
-  for (auto& r : resolved_) r.reset();
-  CustomObjectCacheManager& cache = CustomObjectCacheManager::Instance();
-  cache.hero = nullptr;
-  cache.partner = nullptr;
-  cache.opponent = nullptr;
-}
-
-GameObject* SelectedCharacterResource::FindCharacter(const std::string& id) const {
-  // Stored ids may come from a restored backup: they name files, so they must be plain ids.
-  if (!SafePath::IsSafeId(id)) {
-    Debug::LogWarning("Character id is not a safe name: " + id);
-    return nullptr;
-  }
-  return builtInCharacter ? builtInCharacter(id) : StageCharacterReader::LoadTemplate(id);
-}
-
-void SelectedCharacterResource::RandomSelect(CharacterSlot slot, int index) {
-  if (builtInIds.empty()) return;
-  std::mt19937 pick(static_cast<uint32_t>(index));
-  const std::string& id = builtInIds[pick() % builtInIds.size()];
-  SelectionStore::Get().SetValue(StoreKey(slot), id);
-}
-
-// ---------------------------------------------------------------- touch effect, hit text, count-in
-
-LoadRoutine SelectedCustomResource::LoadSelected() {
-  const std::string wanted = id();
-  co_await NextFrame();
-  if (!IsCustom() || !source || !IsAvailable(wanted) || !SafePath::IsSafeId(wanted)) co_return;
-  if (GameObject* found = source(wanted)) {
-    LoadValue result = LoadSuccessResult{Ref<Object>(found), nullptr};
-    co_yield result;
-  }
-}
-
-SelectedTouchEffectResource& SelectedTouchEffectResource::Instance() {
-  static SelectedTouchEffectResource selected;
-  return selected;
-}
-std::string SelectedTouchEffectResource::id() const { return SelectionStore::Get().GetInUseTouchEffect(); }
-std::string SelectedTouchEffectResource::defaultId() const { return ProfileStorage::DefaultTouchEffect; }
-
-SelectedComboTextResource& SelectedComboTextResource::Instance() {
-  static SelectedComboTextResource selected;
-  return selected;
-}
-std::string SelectedComboTextResource::id() const { return SelectionStore::Get().GetInUseComboText(); }
-std::string SelectedComboTextResource::defaultId() const { return ProfileStorage::DefaultComboText; }
-
-SelectedHealthBarResource& SelectedHealthBarResource::Instance() {
-  static SelectedHealthBarResource selected;
-  return selected;
-}
-std::string SelectedHealthBarResource::id() const { return SelectionStore::Get().GetInUseHealthBar(); }
-std::string SelectedHealthBarResource::defaultId() const { return ProfileStorage::DefaultHealthBar; }
-
-LoadRoutine SelectedHealthBarResource::GetCustomHealthBar() {
-  const std::string wanted = id();
-  co_await NextFrame();
-  if (!IsCustom()) co_return;
-  // The id comes from stored settings, which a restored backup may have written.
-  if (!SafePath::IsSafeId(wanted)) {
-    Debug::LogWarning("Health bar id is not a safe name: " + wanted);
-    co_return;
-  }
-  DebugLogger::LogInfo("Use healthbar: " + wanted);
-  if (GameObject* found = source ? source(wanted) : nullptr) {
-    LoadValue result = LoadSuccessResult{Ref<Object>(found), nullptr};
-    co_yield result;
-    co_return;
-  }
-  // A bar shipped with the game: through the custom object's loader chain.
-  CustomObjectResource shipped;
-  shipped.id = wanted;
-  shipped.prefabFolder = kBuiltInItems.substr(0, kBuiltInItems.size() - 1);
-  LoadRoutine load = shipped.LoadCharacter(nullptr);
+LoadRoutine RelayRecordLoad(std::shared_ptr<CharacterResource> record, Behaviour* host) {
+  LoadRoutine load = record->LoadCharacter(host);
   while (load.MoveNext()) {
     if (!load.HasValue()) {
       Wait step = load.Current();
       co_await step;
       continue;
     }
-    if (IsFailure(load.Value())) co_return;
     LoadValue value = load.Value();
     co_yield value;
   }
 }
 
-SelectedNoteResource& SelectedNoteResource::Instance() {
-  static SelectedNoteResource selected;
-  return selected;
-}
+namespace {
+const ResourceKind kHealthBar{HealthBarCollection::kCollectionName, "healthbars/HealthBarResourceCollection",
+                              SelectedHealthBarResource::kBuiltInItems, "START LOAD HEALTH BAR FROM CACHE: ",
+                              "START DOWNLOAD HEALTH BAR FROM SERVER: ", "Use healthbar: ", false};
+const ResourceKind kTouchEffect{TouchEffectCollection::kCollectionName, "toucheffects/TouchEffectResourceCollection",
+                                SelectedTouchEffectResource::kBuiltInItems,
+                                "START LOAD TOUCH EFFECT COLLECTION FROM CACHE: ",
+                                "START DOWNLOAD TOUCH EFFECT COLLECTION FROM SERVER: ", "Use touch effect: ", true};
+const ResourceKind kComboText{ComboTextCollection::kCollectionName, "combotexts/ComboTextResourceCollection",
+                              SelectedComboTextResource::kBuiltInItems, "START LOAD COMBO TEXT COLLECTION FROM CACHE: ",
+                              "START DOWNLOAD COMBO TEXT COLLECTION FROM SERVER: ", "", false};
+const ResourceKind kCountDown{CountDownStartGameCollection::kCollectionName,
+                              "countdownstartgame/CountDownStartGameResourceCollection",
+                              SelectedCountDownStartGameResource::kBuiltInItems,
+                              "START LOAD COUNT DOWN COLLECTION FROM CACHE: ",
+                              "START DOWNLOAD COUNT DOWN COLLECTION FROM SERVER: ", "", false};
+const ResourceKind kNote{ListNoteResourceCollection::kCollectionName, "notes/ListNoteResourceCollection",
+                         SelectedNoteResource::kBuiltInItems, "START LOAD NOTE THEME COLLECTION FROM CACHE: ",
+                         "START DOWNLOAD NOTE THEME COLLECTION FROM SERVER: ", "", false};
+}  // namespace
 
+const ResourceKind& SelectedHealthBarResource::Kind() const { return kHealthBar; }
+std::string SelectedHealthBarResource::id() const { return SelectionStore::Get().GetInUseHealthBar(); }
+std::string SelectedHealthBarResource::defaultId() const { return ProfileStorage::DefaultHealthBar; }
+
+const ResourceKind& SelectedTouchEffectResource::Kind() const { return kTouchEffect; }
+std::string SelectedTouchEffectResource::id() const { return SelectionStore::Get().GetInUseTouchEffect(); }
+std::string SelectedTouchEffectResource::defaultId() const { return ProfileStorage::DefaultTouchEffect; }
+
+const ResourceKind& SelectedComboTextResource::Kind() const { return kComboText; }
+std::string SelectedComboTextResource::id() const { return SelectionStore::Get().GetInUseComboText(); }
+std::string SelectedComboTextResource::defaultId() const { return ProfileStorage::DefaultComboText; }
+
+const ResourceKind& SelectedCountDownStartGameResource::Kind() const { return kCountDown; }
+std::string SelectedCountDownStartGameResource::id() const { return SelectionStore::Get().GetInUseCountDown(); }
+std::string SelectedCountDownStartGameResource::defaultId() const { return ProfileStorage::DefaultCountDown; }
+
+const ResourceKind& SelectedNoteResource::Kind() const { return kNote; }
 std::string SelectedNoteResource::id() const { return SelectionStore::Get().GetInUseNote(); }
 std::string SelectedNoteResource::defaultId() const { return ProfileStorage::DefaultNote; }
 
-LoadRoutine SelectedNoteResource::GetInUseNote() {
-  if (!source) {
-    // Only the shipped skins, until downloads give more.
-    source = [](const std::string& id) -> GameObject* {
-      return Templates::Has(kBuiltInItems + id) ? Templates::Get(kBuiltInItems + id) : nullptr;
-    };
-  }
-  return LoadSelected();
+void SelectedNoteResource::DeleteRecordFiles(NoteThemeDataResource& record) {
+  CloudAssetLoader::DeleteDownloadedFile(record);
 }
 
-SelectedCountDownStartGameResource& SelectedCountDownStartGameResource::Instance() {
-  static SelectedCountDownStartGameResource selected;
-  return selected;
+std::shared_ptr<NoteThemeDataResource> SelectedNoteResource::GetCustomNote() {
+  const std::string wanted = id();
+  Debug::Log("Use note: " + wanted);
+  if (auto found = Find(wanted)) return found;
+  return noteCollection && !noteCollection->listNotesThemeData.empty() ? noteCollection->listNotesThemeData.front()
+                                                                        : nullptr;
 }
-std::string SelectedCountDownStartGameResource::id() const { return SelectionStore::Get().GetInUseCountDown(); }
-std::string SelectedCountDownStartGameResource::defaultId() const { return ProfileStorage::DefaultCountDown; }
-bool SelectedCountDownStartGameResource::IsAvailable(const std::string& resourceId) const {
-  for (const auto& r : countDownStartGameCollection.collection)
-    if (r.Id == resourceId) return true;
-  return false;
+
+LoadRoutine SelectedNoteResource::GetInUseNote() {
+  if (!IsCustom()) co_return;
+  const std::string wanted = id();
+  std::shared_ptr<NoteThemeDataResource> record = Find(wanted);
+  DebugLogger::LogInfo("Use note: " + wanted + ", " + (record ? record->CloudAssetUrl() : std::string()));
+  if (!SafePath::IsSafeId(wanted)) {
+    Debug::LogWarning("Note skin id is not a safe name: " + wanted);
+    co_return;
+  }
+  if (!record || record->CloudAssetUrl().empty()) {
+    // The skins shipped with the game are templates under kBuiltInItems + id.
+    GameObject* shipped = Templates::Has(kBuiltInItems + wanted) ? Templates::Get(kBuiltInItems + wanted) : nullptr;
+    LoadValue builtIn = LoadSuccessResult{Ref<Object>(shipped), nullptr};
+    co_yield builtIn;
+    if (!record) co_return;
+  }
+  LoadRoutine load = RelayRecordLoad(record, this);
+  while (load.MoveNext()) {
+    if (!load.HasValue()) {
+      Wait step = load.Current();
+      co_await step;
+      continue;
+    }
+    LoadValue value = load.Value();
+    if (const LoadSuccessResult* success = AsSuccess(value))
+      DebugLogger::LogInfo("LOAD CUSTOM NOTE: " +
+                           (success->LoadedObject ? success->LoadedObject->TypeName() : std::string("none")));
+    co_yield value;
+  }
 }
 
 }  // namespace game

@@ -1,15 +1,22 @@
 #pragma once
-// The downloaded touch effects the player can pick from.
-#include <vector>
+// The touch effects the player can pick from.
+#include <string>
 
-#include "content/resources/SelectableResource.h"
+#include "content/resources/BaseCustomObjectCollection.h"
+#include "content/resources/CustomObjectResource.h"
 
 namespace game {
 
-struct TouchEffectResource : SelectableResource {};
+class TouchEffectResource : public CustomObjectResource {
+ public:
+  std::string Id() const override { return id; }
+};
 
-struct TouchEffectCollection {
-  std::vector<TouchEffectResource> collection;
+class TouchEffectCollection : public BaseCustomObjectCollection<TouchEffectResource> {
+ public:
+  static inline const std::string kCollectionName = "TouchEffectResourceCollection";
+  std::string TypeName() const override { return "TouchEffectCollection"; }
+  std::string ConfiguredUrl() const override;
 };
 
 }  // namespace game

@@ -20,9 +20,9 @@ RecycledCellView* TouchEffectListController::GetCellView(RecycledList* list, int
   auto* cell = dynamic_cast<CharacterSelectCell*>(list->GetCellView(cellView.get()));
   const TouchEffectResource* resource = ResourceAt(dataIndex);
   if (!cell || !resource) return cell;
-  cell->Show(*resource);
+  cell->Show(SelectableResource{resource->Id(), resource->Name, nullptr});
   UpdateStateCell(cell);
-  if (resource->Id == previewId) lastCellSelected = cell;
+  if (resource->Id() == previewId) lastCellSelected = cell;
   return cell;
 }
 

@@ -44,7 +44,10 @@ class DownloadedCharacterTest : public engine::EngineTest {
     cloudRival->id = "rival-cloud";
     cloudRival->Name = "Cloud Rival";
     cloudRival->cloudAssetUrl = url;
-    game::SelectedCharacterResource::Instance().heroes = {cloudRival};
+    auto heroes = std::make_shared<game::CharacterResourceCollection>();
+  heroes->name = "heroes";
+  heroes->characterResources = {cloudRival};
+  game::SelectedCharacterResource::Instance().heroes = heroes;
     game::SelectionStore::Get().SetValue("InUseCharacter", std::string("rival-cloud"));
     game::SelectionStore::Get().SetValue("OP-InUseCharacter", std::string("pal"));
 

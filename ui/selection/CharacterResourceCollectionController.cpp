@@ -58,12 +58,10 @@ bool CharacterResourceCollectionController::IsCharacterUnlocked(const std::strin
 }
 
 void CharacterResourceCollectionController::BuildShownResources() {
-  const std::string name = LastSegment(collectionResourcePath);
-  std::optional<std::vector<std::shared_ptr<CharacterResource>>> found;
-  if (collectionLookup) found = collectionLookup(name);
-  if (!found) return;
+  collection = SelectedCharacterResource::Instance().GetCollection(LastSegment(collectionResourcePath));
+  if (!collection) return;
   shownResources.emplace();
-  for (const auto& r : *found) {
+  for (const auto& r : collection->Resources()) {
     if (!r) continue;
     // Event characters show while their event runs, or once the player owns them.
     if (r->canUnlockByAds || r->IsAvaiable() || IsCharacterUnlocked(selectId, r->Id())) shownResources->push_back(r);
@@ -253,8 +251,14 @@ Routine CharacterResourceCollectionController::UseCellRoutine(CharacterSelectCel
   if (!row) co_return;
   Routine store = CharacterSelect::UseCellRoutine(row.get());
   co_await std::move(store);
-  // The role's selection resolves the stored id on its next read.
-  SelectedCharacterResource::Instance().ResetSelectedCharacter();
+  SelectedCharacterResource& selected = SelectedCharacterResource::Instance();
+  if (!resource) resource = std::make_shared<CharacterResource>();
+  if (selectId.empty())
+    selected.SetHero(SelectedCharacter::ForHero(resource));
+  else if (selectId == "PT-")
+    selected.SetPartner(SelectedCharacter::ForPartner(resource));
+  else if (selectId == "OP-")
+    selected.SetOpponent(SelectedCharacter::ForOpponent(resource));
 }
 
 void CharacterResourceCollectionController::Reset() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/resources/CharacterResource.h"
+#include "content/resources/CharacterResourceCollection.h"
 #include "engine/ui/Image.h"
 #include "ui/selection/CharacterSelect.h"
 
@@ -22,14 +23,11 @@ class CharacterResourceCollectionController
 
   // The role's collection by the last segment of this path ("heroes", ...).
   std::string collectionResourcePath;
+  std::shared_ptr<CharacterResourceCollection> collection;
   engine::Ref<engine::Image> imgCharacterAvatar;
   // None until the screen starts with a collection: no rows.
   std::optional<std::vector<std::shared_ptr<CharacterResource>>> shownResources;
   engine::Coroutine previewRoutine;
-
-  // The characters of a collection by name; none when there is no such collection.
-  using CollectionLookup = std::function<std::optional<std::vector<std::shared_ptr<CharacterResource>>>(const std::string&)>;
-  static inline CollectionLookup collectionLookup;
 
   static constexpr float kRowHeight = 270;
   // 0 for rows the coin settings leave free.

@@ -12,6 +12,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "content/resources/SelectedCharacterResource.h"
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CustomCharacterListController.h"
 
@@ -57,14 +58,14 @@ std::vector<std::shared_ptr<Sprite>> RoleSigns() {
 }
 
 // A row: card, icon, name, and the lock, selected, in-use and role marks.
-CustomCharacterSelectCell* RowTemplate(Transform* parent) {
+CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
   GameObject* row = GameObject::CreateUI("CharacterRow", parent);
   row->SetActive(false);
   auto* face = row->AddComponent<Image>();
   face->sprite = PanelPictures::Button(660, 250, 28);
   face->color = Color(0.2f, 0.16f, 0.36f, 1);
   PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 250});
-  auto* cell = row->AddComponent<CustomCharacterSelectCell>();
+  CharacterSelectCell* cell = custom ? row->AddComponent<CustomCharacterSelectCell>() : row->AddComponent<CharacterSelectCell>();
   row->AddComponent<Button>()->onClick.AddListener([cell] { cell->OnClick(); });
   cell->image = AddPicture(row->transform(), "Icon", nullptr, Color::white());
   PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24, 0}, {200, 200});
@@ -82,27 +83,26 @@ CustomCharacterSelectCell* RowTemplate(Transform* parent) {
   StretchRect(rim->gameObject());
   rim->raycastTarget = false;
   cell->gSelect = rim->gameObject();
-  cell->imageType = AddPicture(row->transform(), "Role", nullptr, Color::white());
-  PlaceRect(cell->imageType->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-16, -12}, {150, 44});
-  cell->typeSprites = RoleSigns();
+  Image* coin = AddPicture(row->transform(), "Download", PanelPictures::IconSprite(PanelPictures::Icon::Coin), PanelColors::gold);
+  PlaceRect(coin->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-156, 0}, {56, 56});
+  cell->downloadButton = coin->gameObject();
+  if (auto* customCell = dynamic_cast<CustomCharacterSelectCell*>(cell)) {
+    customCell->imageType = AddPicture(row->transform(), "Role", nullptr, Color::white());
+    PlaceRect(customCell->imageType->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-16, -12}, {150, 44});
+    customCell->typeSprites = RoleSigns();
+  }
   return cell;
 }
 
-void BuildList() {
-  GameObject* screen = Screen("CharacterListCanvas", "CUSTOM CHARACTERS");
-  GameObject* preview = GameObject::Create("CharacterShow");
-  preview->transform()->set_position(Vector3(0, 1.2f, 0));
-
-  GameObject* panel = GameObject::CreateUI("CharacterList", screen->transform());
+// One list panel: the preview above, the rows below, the Use button.
+template <class List>
+List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& name, bool custom) {
+  GameObject* panel = GameObject::CreateUI(name, screen->transform());
   panel->SetActive(false);
   StretchRect(panel);
-  auto* list = panel->AddComponent<CustomCharacterListController>();
-  list->tCharacterShow = preview->transform();
+  auto* list = panel->AddComponent<List>();
+  list->tCharacterShow = preview;
   list->isResetPosition = true;
-  list->spritesIcon = RoleSigns();
-  list->imgIconType = AddPicture(panel->transform(), "RoleSign", list->spritesIcon[0], Color::white());
-  PlaceRect(list->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-120, -100}, {220, 64});
-  AddButton(panel->transform(), "Role", PanelColors::go, {140, 1280 - 164}, {200, 64}, [list] { list->OnSwitchCharacterType(); });
   list->imgCharacterAvatar = AddPicture(panel->transform(), "Avatar", nullptr, Color::white());
   PlaceRect(list->imgCharacterAvatar->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -220}, {300, 300});
   list->imgCharacterAvatar->gameObject()->SetActive(false);
@@ -123,9 +123,39 @@ void BuildList() {
   recycled->scrollRect = scroll;
   recycled->spacing = 12;
   list->scroller = recycled;
-  list->cellView = RowTemplate(panel->transform());
-  AddButton(panel->transform(), "Use", PanelColors::go, {0, 40}, {300, 90}, [list] { list->UseCharacter(list->selectedCell.get()); });
-  panel->SetActive(true);
+  list->cellView = RowTemplate(panel->transform(), custom);
+  return list;
+}
+
+// The hero collection's list, and the custom characters' list behind the "Custom" button.
+void BuildList() {
+  GameObject* screen = Screen("CharacterListCanvas", "CHARACTERS");
+  GameObject* preview = GameObject::Create("CharacterShow");
+  preview->transform()->set_position(Vector3(0, 1.2f, 0));
+
+  auto* heroes = BuildListPanel<CharacterResourceCollectionController>(screen, preview->transform(), "HeroList", false);
+  heroes->collectionResourcePath = SelectedCharacterResource::kCollectionFolder + "heroes";
+  heroes->listSpriteDefault = {"hero"};  // the collection's first character, free from the start
+  auto* custom = BuildListPanel<CustomCharacterListController>(screen, preview->transform(), "CustomList", true);
+  custom->spritesIcon = RoleSigns();
+  custom->imgIconType = AddPicture(custom->transform(), "RoleSign", custom->spritesIcon[0], Color::white());
+  PlaceRect(custom->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-120, -100}, {220, 64});
+  AddButton(custom->transform(), "Role", PanelColors::go, {140, 1280 - 164}, {200, 64}, [custom] { custom->OnSwitchCharacterType(); });
+
+  // The list on screen, shared by the two buttons.
+  auto shown = std::make_shared<Ref<CharacterResourceCollectionController>>(heroes);
+  AddButton(screen->transform(), "Use", PanelColors::go, {-170, 40}, {300, 90}, [shown] {
+    if (CharacterResourceCollectionController* list = shown->get()) list->UseCell(list->selectedCell.get());
+  });
+  Ref<CharacterResourceCollectionController> heroList(heroes), customList(custom);
+  AddButton(screen->transform(), "Custom", PanelColors::gold, {170, 40}, {300, 90}, [shown, heroList, customList] {
+    if (!heroList || !customList) return;
+    const bool toCustom = heroList->gameObject()->activeSelf();
+    heroList->gameObject()->SetActive(!toCustom);
+    customList->gameObject()->SetActive(toCustom);
+    *shown = toCustom ? customList : heroList;
+  });
+  heroes->gameObject()->SetActive(true);
 }
 
 void BuildBuilder() {

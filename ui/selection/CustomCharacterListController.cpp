@@ -29,13 +29,7 @@ std::string Join(const std::vector<std::string>& parts) {
 }
 
 // The role the character is selected in: 0 player, 1 partner, 2 opponent, -1 none.
-int SelectedCharacterType(const std::string& id) {
-  const SelectedCharacterResource& selected = SelectedCharacterResource::Instance();
-  if (selected.SelectedId(CharacterSlot::Hero) == id) return 0;
-  if (selected.SelectedId(CharacterSlot::Partner) == id) return 1;
-  if (selected.SelectedId(CharacterSlot::Opponent) == id) return 2;
-  return -1;
-}
+int SelectedCharacterType(const std::string& id) { return SelectedCharacterResource::Instance().GetSelectedCharacterType(id); }
 
 // The normal icon of a health icon strip: the first of three (or two) cells of
 // equal width, the whole picture when it is not a strip.
@@ -108,9 +102,8 @@ void CustomCharacterListController::RemoveCharacter(const std::string& id) {
 
 void CustomCharacterListController::BuildShownResources() {
   shownResources = LoadCharacterList();
-  if (customCharacters)
-    for (auto& r : customCharacters())
-      if (r) shownResources->push_back(std::move(r));
+  for (const auto& r : SelectedCharacterResource::Instance().customCharacters)
+    if (r) shownResources->push_back(r);
 }
 
 void CustomCharacterListController::OnEnable() {

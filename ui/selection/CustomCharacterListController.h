@@ -37,9 +37,6 @@ class CustomCharacterListController
   int typeIndex = 0;
   engine::Coroutine avatarRoutine;
 
-  // The published characters shown after the saved ones; none: no sheet.
-  static inline std::function<std::vector<std::shared_ptr<CharacterResource>>()> customCharacters;
-
   // The saved characters, in list order; ids without a saved description
   // (or not plain names) are skipped.
   static std::vector<std::shared_ptr<CharacterResource>> LoadCharacterList();

@@ -10,6 +10,25 @@
 
 namespace game {
 
+namespace list_records {
+// Collections hold their records by value or shared; records give their id as a field or a property.
+template <class X>
+const X* Get(const X& record) {
+  return &record;
+}
+template <class X>
+const X* Get(const std::shared_ptr<X>& record) {
+  return record.get();
+}
+template <class X>
+std::string IdOf(const X& record) {
+  if constexpr (requires { record.Id(); })
+    return record.Id();
+  else
+    return record.Id;
+}
+}  // namespace list_records
+
 template <class T, class U>
 class BaseObjectListController : public CharacterSelect {
  public:
@@ -44,7 +63,7 @@ class BaseObjectListController : public CharacterSelect {
   const U* ResourceAt(int index) const {
     if (!objectCollection || index < 0 || index >= static_cast<int>(objectCollection->collection.size()))
       return nullptr;
-    return &objectCollection->collection[static_cast<size_t>(index)];
+    return list_records::Get(objectCollection->collection[static_cast<size_t>(index)]);
   }
 
   // The index of the selected entry; 0 when nothing or an unknown id is selected.
@@ -52,7 +71,8 @@ class BaseObjectListController : public CharacterSelect {
     if (previewId.empty() || !objectCollection) return 0;
     const auto& items = objectCollection->collection;
     for (size_t i = 0; i < items.size(); ++i)
-      if (items[i].Id == previewId) return static_cast<int>(i);
+      if (const auto* record = list_records::Get(items[i]); record && list_records::IdOf(*record) == previewId)
+        return static_cast<int>(i);
     return 0;
   }
 

@@ -1,6 +1,7 @@
 #include "core/play/scene/PlayScene.h"
 
 #include <memory>
+#include <optional>
 
 #include "core/events/EventHandler.h"
 #include "core/music/MusicController.h"
@@ -30,6 +31,7 @@
 #include "engine/objects/Templates.h"
 #include "core/taps/TapAreaController.h"
 #include "core/taps/TouchEffect.h"
+#include "core/play/countin/IntroData.h"
 #include "core/timing/BeatAnimations.h"
 #include "core/timing/BeatTriggers.h"
 #include "core/timing/PlayClock.h"
@@ -373,6 +375,8 @@ void BuildPlayScene() {
   DressPlayScene(PlaySceneParts{gc, tapRow, touchEffect, canvas, bar, ui});
 }
 
+const Color kEmber(1.0f, 0.55f, 0.2f, 1);
+
 }  // namespace
 
 void RegisterPlayScene() {
@@ -387,8 +391,9 @@ void RegisterPlayScene() {
     return gc->boxSpeed;
   };
   SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene);
-  // The note skin shipped with the game: lane-coloured targets.
-  Templates::Register(SelectedNoteResource::kBuiltInItems + kShippedNoteSkin, [](GameObject& root) {
+  // The note skins shipped with the game: lane-coloured targets, and the
+  // same in embers.
+  auto noteSkin = [](GameObject& root, std::optional<Color> tint) {
     auto* skin = root.AddComponent<NoteThemeData>();
     GameObject* tap = GameObject::Create("GlowTapArea", root.transform());
     DressSkinTapArea(*TapAreaRow(tap));
@@ -397,6 +402,22 @@ void RegisterPlayScene() {
     skin->longNote = NoteTemplate("GlowBoxSquareLong", root.transform(), true);
     DressNoteTemplate(skin->shortNote.get(), false);
     DressNoteTemplate(skin->longNote.get(), true);
+    if (tint)
+      for (SpriteRenderer* r : root.GetComponentsInChildren<SpriteRenderer>(true)) r->color = *tint;
+  };
+  Templates::Register(SelectedNoteResource::kBuiltInItems + kShippedNoteSkin,
+                      [noteSkin](GameObject& root) { noteSkin(root, std::nullopt); });
+  Templates::Register(SelectedNoteResource::kBuiltInItems + kEmberNoteSkin,
+                      [noteSkin](GameObject& root) { noteSkin(root, kEmber); });
+  // One more look of each other kind, chosen from their lists.
+  Templates::Register(SelectedTouchEffectResource::kBuiltInItems + kEmberTouchEffect, [](GameObject& root) {
+    root.AddComponent<SpriteRenderer>()->color = kEmber;
+    root.AddComponent<game::TouchEffect>()->time = 0.45f;
+  });
+  Templates::Register(SelectedComboTextResource::kBuiltInItems + kEmberComboText,
+                      [](GameObject& root) { BuildHitTextTemplate(root.transform()); });
+  Templates::Register(SelectedCountDownStartGameResource::kBuiltInItems + kEmberCountDown, [](GameObject& root) {
+    if (GameObject* intro = IntroData::Load()) intro->transform()->SetParent(root.transform(), false);
   });
   BuiltInHealthBars::Register();
 }

@@ -8,6 +8,11 @@ namespace game {
 
 // The id of the note skin shipped with the game.
 inline constexpr const char* kShippedNoteSkin = "glow-note";
+// The other looks shipped beside the defaults, one of each kind.
+inline constexpr const char* kEmberNoteSkin = "ember-note";
+inline constexpr const char* kEmberTouchEffect = "ember-burst";
+inline constexpr const char* kEmberComboText = "ember-combo";
+inline constexpr const char* kEmberCountDown = "ember-count";
 
 // Registers the builder of SceneController::SCENE_GAME (and the shipped note skin).
 void RegisterPlayScene();

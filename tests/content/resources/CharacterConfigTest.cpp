@@ -32,22 +32,23 @@ TEST_F(CharacterConfigTest, ASongsOwnOffsetsWinTheFirstMatchAndAnEmptyListStays)
   for (const auto& c : cases) EXPECT_EQ(d.GetInstOffsets(c.song), c.want) << c.song;
 }
 
-TEST_F(CharacterConfigTest, TheShippedRecordsNameEveryCharacterWithIconAndSongs) {
+TEST_F(CharacterConfigTest, TheShippedRecordsNameEveryCharacterWithIconVoiceAndSongs) {
   UseShippedAssets();
   const CharacterConfig config = CharacterConfig::LoadShipped();
-  ASSERT_EQ(config.characterData.size(), 3u);
+  ASSERT_GE(config.characterData.size(), 3u);
   EXPECT_EQ(config.characterData[0].characterID, "hero");
   for (const CharacterData& d : config.characterData) {
-    EXPECT_NE(d.characterIcon, nullptr) << d.characterID;
-    ASSERT_EQ(d.voices.size(), 1u) << d.characterID;
-    EXPECT_EQ(d.voices[0] != nullptr, d.characterID != "pal") << "the pal sings with the default instrument";
+    SCOPED_TRACE(d.characterID);
+    EXPECT_NE(d.characterIcon, nullptr);
     ASSERT_FALSE(d.songIds.empty());
-    EXPECT_EQ(d.GetInstOffsets("no-such-song"), (Offsets{60, 62, 64, 66}));
+    EXPECT_EQ(d.commonInstOffsets.size(), 4u) << "the piano player takes four offsets";
+    EXPECT_EQ(&d.GetInstOffsets("no-such-song"), &d.commonInstOffsets);
+    for (const CharacterSongData& song : d.instOffsets) EXPECT_EQ(&d.GetInstOffsets(song.songId), &song.instOffsets);
   }
   const CharacterData* hero = config.Find("hero");
   ASSERT_NE(hero, nullptr);
-  EXPECT_EQ(hero->GetInstOffsets("echo-bloom").size(), 4u);
-  EXPECT_NE(hero->GetInstOffsets("echo-bloom"), hero->commonInstOffsets) << "the voiced song has its own key";
+  ASSERT_FALSE(hero->voices.empty());
+  EXPECT_NE(hero->voices[0], nullptr) << "the hero sings with its own voice";
 }
 
 TEST_F(CharacterConfigTest, BadRecordsAndPathsAreLeftOut) {

@@ -56,7 +56,12 @@ class TouchEffectListTest : public EngineTest {
 
   static void Download(const std::vector<std::string>& ids) {
     auto c = std::make_shared<TouchEffectCollection>();
-    for (const auto& id : ids) c->collection.push_back(TouchEffectResource{{id, "Effect " + id, nullptr}});
+    for (const auto& id : ids) {
+      auto effect = std::make_shared<TouchEffectResource>();
+      effect->id = id;
+      effect->Name = "Effect " + id;
+      c->collection.push_back(effect);
+    }
     game::SelectedTouchEffectResource::Instance().touchEffectCollection = c;
   }
   void OpenList() {
@@ -139,7 +144,10 @@ TEST_F(TouchEffectListTest, EmptyMissingOrUnknownSelectionStartsAtTheTop) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    if (c.downloaded) Download(c.ids);
+    if (c.downloaded)
+      Download(c.ids);
+    else
+      game::SelectedTouchEffectResource::Instance().touchEffectCollection = nullptr;
     Settings::SetString("toucheffect-InUseCharacter", c.inUse);
     LogCapture log;
     OpenList();

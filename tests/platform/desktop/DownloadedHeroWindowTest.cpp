@@ -53,7 +53,10 @@ TEST_F(DownloadedHeroWindowTest, TheArchivesSheetIsDrawnWhereTheHeroStands) {
   auto cloudRival = std::make_shared<game::CharacterResource>();
   cloudRival->id = "rival-cloud";
   cloudRival->cloudAssetUrl = server.Url("/files/chars/rival-cloud");
-  game::SelectedCharacterResource::Instance().heroes = {cloudRival};
+  auto heroes = std::make_shared<game::CharacterResourceCollection>();
+  heroes->name = "heroes";
+  heroes->characterResources = {cloudRival};
+  game::SelectedCharacterResource::Instance().heroes = heroes;
   game::SelectionStore::Get().SetValue("InUseCharacter", std::string("rival-cloud"));
 
   DesktopWindow::Options o;

@@ -17,6 +17,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
 #include "online/clients/FileDownloaderClient.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/content/net/DownloadTestServer.h"
@@ -49,8 +50,7 @@ class CharacterScreensTest : public engine::EngineTest {
   }
   void TearDown() override {
     SelectionScreenServices::Install(nullptr);
-    CustomCharacterListController::customCharacters = nullptr;
-    CharacterResourceCollectionController::collectionLookup = nullptr;
+    SelectedCharacterResource::Instance().customCharacters.clear();
     SelectedCharacterResource::Instance().ResetSelectedCharacter();
     GameConfig::ResetToDefaults();
     EngineTest::TearDown();
@@ -71,8 +71,14 @@ class CharacterScreensTest : public engine::EngineTest {
     ASSERT_TRUE(d.Save());
     CustomCharacterListController::AddNewCharacter(id);
   }
+  // The list scene, switched to the custom characters with its button.
   CustomCharacterListController* OpenList() {
     EXPECT_TRUE(engine::SceneManager::LoadSceneNow(CharacterScreensScene::kListSceneName));
+    RunFrames(2);
+    engine::GameObject* button = engine::GameObject::Find("Custom");
+    EXPECT_NE(button, nullptr);
+    if (!button) return nullptr;
+    button->GetComponent<engine::Button>()->onClick.Invoke();
     RunFrames(3);
     auto found = engine::Object::FindObjectsOfType<CustomCharacterListController>();
     return found.empty() ? nullptr : found[0];
@@ -141,12 +147,8 @@ TEST_F(CharacterScreensTest, TheSavedListKeepsNewestFirstAndSkipsWhatCannotBeSho
 TEST_F(CharacterScreensTest, TheRoleSwitchCyclesAndPartnerOnlyCharactersStayPartners) {
   Save("glow", true);
   Save("spark", false);  // newest first
-  auto published = CharacterResource::FromGifData(std::make_shared<CharacterGifData>(), false);
-  CustomCharacterListController::customCharacters = [] {
-    auto data = std::make_shared<CharacterGifData>();
-    data->id = "echo";
-    return std::vector<std::shared_ptr<CharacterResource>>{CharacterResource::FromGifData(data, true)};
-  };
+  SelectedCharacterResource::Instance().ReadCustomCharacterSheet(
+      R"({"data":[{"ID":"echo","Data":"{\"animations\":[{\"name\":\"Idle\"}]}","PARTNER Only":"1"}]})");
   CustomCharacterListController* list = OpenList();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetItemCount(), 3);
@@ -168,7 +170,7 @@ TEST_F(CharacterScreensTest, TheRoleSwitchCyclesAndPartnerOnlyCharactersStayPart
   list->UseCharacter(spark);
   RunFrames(2);
   EXPECT_EQ(services->toasts, Ids{"This character is PARTNER only"});
-  EXPECT_FALSE(Settings::HasKey("InUseCharacter"));
+  EXPECT_NE(Settings::GetString("InUseCharacter", ""), "spark");
 
   list->OnSwitchCharacterType();  // partner
   PlayerDataStore::SetResourceUnlocked("PT-", "spark", 1);
@@ -243,6 +245,50 @@ TEST_F(CharacterScreensTest, APromotedCharacterWinsTheStartRowOnce) {
   // The in-use character's row is tapped and used once.
   EXPECT_EQ(list->previewId, "c");
   EXPECT_FALSE(list->autoUsePending);
+  LevelController::ins = nullptr;
+}
+
+// The shipped hero collection: priced rows, the default hero used once on
+// the first show, a locked character shown by its icon, an unlocked one
+// loaded into the preview.
+TEST_F(CharacterScreensTest, TheHeroListShowsTheShippedCollection) {
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(CharacterScreensScene::kListSceneName));
+  RunFrames(3);
+  auto found = engine::Object::FindObjectsOfType<CharacterResourceCollectionController>();
+  ASSERT_EQ(found.size(), 1u) << "only the hero list is on screen";
+  CharacterResourceCollectionController* list = found[0];
+  ASSERT_EQ(list->GetItemCount(), 5);
+  EXPECT_EQ(Settings::GetString("InUseCharacter", ""), "hero") << "the default hero was used on the first show";
+  EXPECT_EQ(SelectedCharacterResource::Instance().Hero()->Resource()->Id(), "hero");
+
+  CharacterSelectCell* rival = Row(list, "rival");
+  ASSERT_NE(rival, nullptr);
+  ASSERT_TRUE(rival->isLock);
+  list->OnCellClick(rival);
+  RunFrames(2);
+  EXPECT_TRUE(list->imgCharacterAvatar->gameObject()->activeSelf()) << "locked and not to be downloaded: its icon";
+  EXPECT_EQ(list->tCharacterShow->childCount(), 0);
+
+  CharacterSelectCell* hero = Row(list, "hero");
+  ASSERT_NE(hero, nullptr);
+  list->OnCellClick(hero);
+  RunUntil([&] { return list->loadedObject != nullptr; }, 200);
+  ASSERT_NE(list->loadedObject, nullptr);
+  EXPECT_EQ(list->loadedObject->transform()->parent(), list->tCharacterShow.get());
+  EXPECT_FALSE(list->imgCharacterAvatar->gameObject()->activeSelf());
+
+  // A banner's target character: its row comes into view on the next show, once.
+  auto* level = Create("Level")->AddComponent<LevelController>();
+  LevelController::ins = level;
+  level->screenId = "reed";
+  list->gameObject()->SetActive(false);
+  list->gameObject()->SetActive(true);
+  RunFrames(2);
+  EXPECT_TRUE(level->screenId.empty());
+  CharacterSelectCell* reed = Row(list, "reed");
+  ASSERT_NE(reed, nullptr);
+  EXPECT_EQ(reed->coin, CharacterResourceCollectionController::CoinPrice(3, true));
+  EXPECT_GT(reed->coin, 0);
   LevelController::ins = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "content/characters/CharacterGif.h"
 #include "content/delivery/StageSpriteFrames.h"
 #include "engine/image/ImageResources.h"
+#include "engine/objects/Templates.h"
 #include "core/play/countin/IntroData.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "tests/core/play/controller/LevelLoadFixture.h"
@@ -51,7 +52,7 @@ TEST_F(CharacterLoadTest, CharacterThatCannotBeFoundLeavesTheMapsOwnInPlace) {
   Character* hero = gc->mapData->myPlayer.get();
   EXPECT_EQ(hero->animComboName, "song-a-hero");
   EXPECT_TRUE(hero->gameObject()->activeSelf());
-  EXPECT_EQ(Loads("nobody"), 1);
+  EXPECT_EQ(Loads("nobody"), 0) << "an id no collection lists stands for a placeholder, never looked up";
 }
 
 TEST_F(CharacterLoadTest, UnsafeStoredIdIsNeverLookedUp) {
@@ -105,6 +106,7 @@ TEST_F(CharacterLoadTest, AnimatedPictureCharacterIsCopiedHiddenAndLoaded) {
   gif->AddComponent<CharacterGif>()->animComboName = "gif-hero";
   gif->SetActive(false);
   characterTemplates["gif-hero"] = gif;
+  AddRecord(*SelectedCharacterResource::Instance().heroes, "gif-hero");
   Select("InUseCharacter", "gif-hero");
   RunLoad();
   // No sprite of its own: it takes the slot instead of lending its look.
@@ -118,18 +120,21 @@ TEST_F(CharacterLoadTest, CustomCountDownIsAppliedOnceForTheControllersLife) {
   MapData* own = MakeMap("song-a")->GetComponent<MapData>();
   GameObject* ownIntro = Create("own-intro");
   own->introAsset = ownIntro;
-  GameObject* intro = Create("custom-intro");
-  intro->AddComponent<IntroData>();
-  int sourced = 0;
-  auto& countDown = SelectedCountDownStartGameResource::Instance();
-  countDown.countDownStartGameCollection.collection.push_back({"neon"});
-  countDown.source = [&](const std::string& id) -> GameObject* {
-    ++sourced;
-    return id == "neon" ? intro : nullptr;
-  };
-  Select("countdown-InUseCharacter", "neon");
+  int built = 0;
+  Templates::Register("test-countdowns/neon", [&built](GameObject& root) {
+    ++built;
+    root.AddComponent<IntroData>();
+  });
+  auto neon = std::make_shared<CountDownStartGameResource>();
+  neon->id = "neon";
+  neon->prefabFolder = "test-countdowns";
+  auto collection = std::make_shared<CountDownStartGameCollection>();
+  collection->collection.push_back(neon);
+  SelectedCountDownStartGameResource::Instance().countDownStartGameCollection = collection;
+  Select("countdown-InUseCharacter", "NEON");  // letter case aside
   RunLoad();
-  EXPECT_EQ(gc->mapData->introAsset.get(), intro);
+  ASSERT_NE(gc->mapData->introAsset.get(), nullptr);
+  EXPECT_EQ(gc->mapData->introAsset->name, "test-countdowns/neon");
   EXPECT_TRUE(gc->isCustomCountDownLoaded);
 
   // A second load on the same controller keeps what was applied.
@@ -137,23 +142,17 @@ TEST_F(CharacterLoadTest, CustomCountDownIsAppliedOnceForTheControllersLife) {
   auto again = gc->LoadCustomCountDown(fresh);
   while (again.MoveNext()) {
   }
-  EXPECT_EQ(sourced, 1);
+  EXPECT_EQ(built, 1);
   EXPECT_EQ(fresh->introAsset.get(), ownIntro);
-  countDown.source = nullptr;
 }
 
-TEST_F(CharacterLoadTest, CountDownOutsideTheDownloadedCollectionIsNotLoaded) {
-  MakeMap("song-a");
-  int sourced = 0;
-  auto& countDown = SelectedCountDownStartGameResource::Instance();
-  countDown.source = [&](const std::string&) -> GameObject* {
-    ++sourced;
-    return nullptr;
-  };
+TEST_F(CharacterLoadTest, CountDownNeitherListedNorBuiltInLeavesTheStagesOwn) {
+  MapData* own = MakeMap("song-a")->GetComponent<MapData>();
+  GameObject* ownIntro = Create("own-intro");
+  own->introAsset = ownIntro;
   Select("countdown-InUseCharacter", "neon");
   RunLoad();
-  EXPECT_EQ(sourced, 0);
-  countDown.source = nullptr;
+  EXPECT_EQ(gc->mapData->introAsset->name, ownIntro->name);
 }
 
 TEST_F(CharacterLoadTest, CustomHitTextIsTakenFromTheLoadedObject) {
@@ -173,6 +172,7 @@ TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
   level->listSong = {*song};
   gc->mapDelivery = nullptr;  // the assets folder's stages
   SelectedCharacterResource::Instance().builtInCharacter = nullptr;  // the character files
+  SelectedCharacterResource::Instance().heroes = nullptr;            // and the built-in collections
   engine::RegisterImageLoaders();                                     // and their sheets
   Select("InUseCharacter", "rival");
   RunLoad();
@@ -199,13 +199,13 @@ TEST_F(CharacterLoadTest, CustomTouchEffectGoesToTheStageAndBothNoteTemplates) {
   longBox->AddComponent<BoxBase>();
   gc->boxSquarePrefab = shortBox;
   gc->boxSquareLongPrefab = longBox;
-  GameObject* effect = Create("sparks");
-  auto& touch = SelectedTouchEffectResource::Instance();
-  touch.source = [&](const std::string& id) -> GameObject* { return id == "sparks" ? effect : nullptr; };
+  // A touch effect shipped with the game, not listed in the collection.
+  Templates::Register(SelectedTouchEffectResource::kBuiltInItems + "sparks", [](GameObject&) {});
   Select("toucheffect-InUseCharacter", "sparks");
   RunLoad();
-  touch.source = nullptr;
-  EXPECT_EQ(gc->mapData->tapEffect.get(), effect);
+  GameObject* effect = gc->mapData->tapEffect.get();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->name, SelectedTouchEffectResource::kBuiltInItems + "sparks");
   EXPECT_EQ(shortBox->GetComponent<BoxBase>()->touchEffPrefab.get(), effect);
   EXPECT_EQ(longBox->GetComponent<BoxBase>()->touchEffPrefab.get(), effect);
 }
@@ -226,8 +226,7 @@ TEST_F(CharacterLoadTest, DebugChangeCharacterPicksAndThenClearsTheSelections) {
   EXPECT_TRUE(GameController::debugCharacterChanged);
   EXPECT_EQ(GameController::debugCharacterIndex, 1);
   const std::string hero = Stored("InUseCharacter");
-  const auto& ids = SelectedCharacterResource::Instance().builtInIds;
-  EXPECT_NE(std::find(ids.begin(), ids.end(), hero), ids.end());
+  EXPECT_EQ(hero, "rival") << "the record after the first, for the first use";
   gc->DebugChangeCharacter();
   EXPECT_FALSE(GameController::debugCharacterChanged);
   EXPECT_EQ(Stored("InUseCharacter"), "unset");

@@ -144,8 +144,12 @@ class LevelLoadFixture : public engine::EngineTest {
       auto it = characterTemplates.find(id);
       return it == characterTemplates.end() ? nullptr : it->second;
     };
-    SelectedCountDownStartGameResource::Instance().source = nullptr;
-    SelectedCountDownStartGameResource::Instance().countDownStartGameCollection.collection.clear();
+    // The roles choose among the demo characters and the ones a test makes.
+    SelectedCharacterResource& selected = SelectedCharacterResource::Instance();
+    for (auto* role : {&selected.heroes, &selected.partners, &selected.opponents}) {
+      *role = std::make_shared<CharacterResourceCollection>();
+      for (const char* id : {"hero", "rival", "pal"}) AddRecord(**role, id);
+    }
     level = Create("Level")->AddComponent<LevelController>();
     LevelController::ins = level;
     level->gameDifficultMode = Difficulty::normal;
@@ -183,7 +187,18 @@ class LevelLoadFixture : public engine::EngineTest {
     Create(name + "-sprite", go->transform())->AddComponent<SpriteRenderer>();
     return go;
   }
+  static void AddRecord(CharacterResourceCollection& collection, const std::string& id) {
+    for (const auto& r : collection.characterResources)
+      if (r->Id() == id) return;
+    auto record = std::make_shared<CharacterResource>();
+    record->id = id;
+    collection.characterResources.push_back(record);
+  }
+  // A built-in character the roles can choose.
   GameObject* MakeCharacterTemplate(const std::string& id) {
+    SelectedCharacterResource& selected = SelectedCharacterResource::Instance();
+    for (auto* role : {&selected.heroes, &selected.partners, &selected.opponents})
+      if (*role) AddRecord(**role, id);
     GameObject* go = MakeCharacter(id);
     go->SetActive(false);
     characterTemplates[id] = go;

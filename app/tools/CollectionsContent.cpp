@@ -1,0 +1,108 @@
+#include "app/tools/CollectionsContent.h"
+
+#include <nlohmann/json.hpp>
+
+namespace content {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::vector<uint8_t> Bytes(const Json& j) {
+  const std::string text = j.dump(2) + "\n";
+  return {text.begin(), text.end()};
+}
+
+Json Record(const std::string& id, const std::string& name, const std::string& folder) {
+  Json r;
+  r["id"] = id;
+  r["Name"] = name;
+  r["prefabFolder"] = folder;
+  r["assetBundleFilePath"] = "";
+  r["cloudAssetUrl"] = "";
+  r["canUnlockByAds"] = true;
+  return r;
+}
+
+// A kind's list: records whose templates lie under the kind's items folder.
+Json Kind(const char* listKey, const char* urlKey, const std::string& itemsFolder,
+          const std::vector<std::pair<std::string, std::string>>& looks) {
+  Json c;
+  c[listKey] = Json::array();
+  for (const auto& [id, name] : looks) c[listKey].push_back(Record(id, name, itemsFolder));
+  c[urlKey] = "";
+  c["cloudAssetItems"] = Json::array();
+  return c;
+}
+
+}  // namespace
+
+std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds) {
+  std::vector<ContentFile> files;
+  // Characters: the demo three, the GIF one (its description inline) and the skeletal one.
+  Json gif;
+  for (const ContentFile& f : GifCharacterFiles())
+    if (f.first.size() > 9 && f.first.compare(f.first.size() - 9, 9, ".gif.json") == 0)
+      gif = Json::parse(std::string(f.second.begin(), f.second.end()));
+  const std::vector<std::pair<std::string, std::string>> characters{
+      {"hero", "Hero"}, {"rival", "Rival"}, {"pal", "Pal"}, {kSkeletonCharacter, "Reed"}};
+  for (const char* role : {"heroes", "partners", "opponents"}) {
+    Json c;
+    c["characterResources"] = Json::array();
+    for (const auto& [id, name] : characters) c["characterResources"].push_back(Record(id, name, "chars"));
+    Json g = Record(kGifCharacter, "Glim", "chars");
+    g["gifCharacterData"] = gif;
+    c["characterResources"].push_back(g);
+    files.emplace_back(std::string("characters/collections/") + role + ".json", Bytes(c));
+  }
+  Json manager;
+  manager["allCharacters"] = Json::array();
+  manager["heroes"] = "characters/collections/heroes";
+  manager["partners"] = "characters/collections/partners";
+  manager["opponents"] = "characters/collections/opponents";
+  manager["assetUrl"] = "";
+  files.emplace_back("characters/ResourceManager.json", Bytes(manager));
+
+  files.emplace_back("notes/ListNoteResourceCollection.json",
+                     Bytes(Kind("listNotesThemeData", "cloudAssetUrl", "notes",
+                                {{"glow-note", "Glow"}, {"ember-note", "Ember"}})));
+  files.emplace_back("healthbars/HealthBarResourceCollection.json",
+                     Bytes(Kind("collection", "_cloudAssetUrl", "healthbars/items",
+                                {{"stripe-health-bar", "Stripes"}, {"moss-health-bar", "Moss"}})));
+  files.emplace_back("toucheffects/TouchEffectResourceCollection.json",
+                     Bytes(Kind("collection", "_cloudAssetUrl", "toucheffects/items", {{"ember-burst", "Ember burst"}})));
+  files.emplace_back("combotexts/ComboTextResourceCollection.json",
+                     Bytes(Kind("collection", "_cloudAssetUrl", "combotexts/items", {{"ember-combo", "Ember combo"}})));
+  files.emplace_back("countdownstartgame/CountDownStartGameResourceCollection.json",
+                     Bytes(Kind("collection", "_cloudAssetUrl", "countdownstartgame/items",
+                                {{"ember-count", "Ember count"}})));
+
+  // The character test records: each demo character with the songs it plays
+  // and its voice at the note numbers its samples sound at.
+  Json config;
+  config["characterData"] = Json::array();
+  int index = 0;
+  for (const char* id : {"hero", "rival", "pal"}) {
+    Json d;
+    d["characterID"] = id;
+    d["characterIcon"] = std::string("characters/") + id + "/icon";
+    d["voices"] = Json::array();
+    if (std::string(id) != "pal") d["voices"].push_back(std::string("characters/") + id + "/voice");
+    d["commonInstOffsets"] = Json::array({60 + index, 62 + index, 64 + index, 66 + index});
+    d["instOffsets"] = Json::array();
+    if (!songIds.empty()) {
+      Json own;
+      own["songId"] = songIds.front();
+      own["instOffsets"] = Json::array({57 + index, 59 + index, 61 + index, 63 + index});
+      d["instOffsets"].push_back(own);
+    }
+    d["songIds"] = Json::array();
+    for (size_t i = 0; i < songIds.size(); ++i) d["songIds"].push_back(songIds[(i + index) % songIds.size()]);
+    config["characterData"].push_back(d);
+    index += 2;
+  }
+  files.emplace_back("CharacterConfig.json", Bytes(config));
+  return files;
+}
+
+}  // namespace content

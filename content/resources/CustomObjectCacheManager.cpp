@@ -1,0 +1,141 @@
+#include "content/resources/CustomObjectCacheManager.h"
+
+#include <stdexcept>
+
+#include "content/resources/SelectedCharacterResource.h"
+#include "content/resources/SelectedCustomResources.h"
+#include "core/play/config/GameConfig.h"
+#include "engine/routines/AsyncOperation.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+// The object a success carries, as the template the play instantiates.
+void Keep(Ref<GameObject>& slot, const LoadSuccessResult& result) {
+  if (GameObject* loaded = result.TemplateObject()) slot = Ref<GameObject>(loaded);
+}
+
+// Passes every value on (so waits are honoured), keeping each success.
+LoadRoutine Forward(LoadRoutine load, Ref<GameObject>* slot) {
+  while (load.MoveNext()) {
+    if (!load.HasValue()) {
+      Wait step = load.Current();
+      co_await step;
+      continue;
+    }
+    LoadValue value = load.Value();
+    if (const LoadSuccessResult* success = AsSuccess(value)) Keep(*slot, *success);
+    co_yield value;
+  }
+}
+
+// A load run as a nested routine: its values pass one frame each.
+Routine Nested(LoadRoutine load) {
+  while (load.MoveNext()) {
+    if (load.HasValue()) {
+      co_await NextFrame();
+    } else {
+      Wait step = load.Current();
+      co_await step;
+    }
+  }
+}
+
+bool StillWaiting(const Wait& w) {
+  switch (w.kind) {
+    case WaitKind::Until: return w.predicate && !w.predicate();
+    case WaitKind::While: return w.predicate && w.predicate();
+    case WaitKind::Operation: return w.operation && !w.operation->isDone();
+    default: return false;
+  }
+}
+
+Routine SingleStep(LoadRoutine load, Ref<GameObject>* slot) {
+  CustomObjectCacheManager::DrainWithinStep(load, [slot](const LoadSuccessResult& r) { Keep(*slot, r); });
+  co_await NextFrame();
+}
+
+}  // namespace
+
+CustomObjectCacheManager& CustomObjectCacheManager::Instance() {
+  CustomObjectCacheManager* cache = Singleton<CustomObjectCacheManager>::Instance();
+  if (!cache) throw std::logic_error("the custom object cache is gone: the game is quitting");
+  return *cache;
+}
+
+void CustomObjectCacheManager::Clear() {
+  for (Ref<GameObject>* slot : {&hero, &partner, &opponent, &noteTheme, &countDownStartGame, &comboText, &healthBar,
+                                &touchEffect})
+    *slot = nullptr;
+}
+
+void CustomObjectCacheManager::DrainWithinStep(LoadRoutine& load,
+                                               const std::function<void(const LoadSuccessResult&)>& onSuccess) {
+  for (int i = 0; i < kMaxDrainSteps && load.MoveNext(); ++i) {
+    if (!load.HasValue()) {
+      if (StillWaiting(load.Current())) return;  // a download not finished: no result
+      continue;
+    }
+    if (const LoadSuccessResult* success = AsSuccess(load.Value())) onSuccess(*success);
+  }
+}
+
+void CustomObjectCacheManager::PreloadAll() {
+  StartCoroutine(PreloadCharacters());
+  if (SelectedNoteResource::Instance().IsCustom()) StartCoroutine(Nested(PreloadNoteTheme()));
+  if (GameConfig::COUNT_DOWN_START_GAME_ENABLE >= 1 && SelectedCountDownStartGameResource::Instance().IsCustom())
+    StartCoroutine(PreloadCountDownStartGame());
+  if (GameConfig::CUSTOM_COMBO_TEXT_ENABLE >= 1 && SelectedComboTextResource::Instance().IsCustom())
+    StartCoroutine(PreloadComboText());
+  if (GameConfig::CUSTOM_HEALTH_BAR_ENABLE >= 1 && SelectedHealthBarResource::Instance().IsCustom())
+    StartCoroutine(PreloadHealthBar());
+  if (GameConfig::CUSTOM_TOUCH_EFFECT_ENABLE >= 1 && SelectedTouchEffectResource::Instance().IsCustom())
+    StartCoroutine(PreloadTouchEffect());
+}
+
+Routine CustomObjectCacheManager::PreloadCharacters() {
+  // Each check is made when its turn comes, after the character before has loaded.
+  if (SelectedCharacterResource::Instance().IsCustom(CharacterSlot::Hero)) {
+    Routine hero = Nested(PreloadHero());
+    co_await std::move(hero);
+  }
+  if (SelectedCharacterResource::Instance().IsCustom(CharacterSlot::Opponent)) {
+    Routine op = Nested(PreloadOpponent());
+    co_await std::move(op);
+  }
+  if (SelectedCharacterResource::Instance().IsCustom(CharacterSlot::Partner)) {
+    Routine partnerLoad = Nested(PreloadPartner());
+    co_await std::move(partnerLoad);
+  }
+  co_await NextFrame();
+}
+
+LoadRoutine CustomObjectCacheManager::PreloadHero() {
+  return Forward(SelectedCharacterResource::Instance().Hero()->LoadTemplate(this), &hero);
+}
+LoadRoutine CustomObjectCacheManager::PreloadOpponent() {
+  return Forward(SelectedCharacterResource::Instance().Opponent()->LoadTemplate(this), &opponent);
+}
+LoadRoutine CustomObjectCacheManager::PreloadPartner() {
+  return Forward(SelectedCharacterResource::Instance().Partner()->LoadTemplate(this), &partner);
+}
+LoadRoutine CustomObjectCacheManager::PreloadNoteTheme() {
+  return Forward(SelectedNoteResource::Instance().GetInUseNote(), &noteTheme);
+}
+
+Routine CustomObjectCacheManager::PreloadCountDownStartGame() {
+  return SingleStep(SelectedCountDownStartGameResource::Instance().GetCountDownStartGame(), &countDownStartGame);
+}
+Routine CustomObjectCacheManager::PreloadComboText() {
+  return SingleStep(SelectedComboTextResource::Instance().GetCustomComboText(), &comboText);
+}
+Routine CustomObjectCacheManager::PreloadHealthBar() {
+  return SingleStep(SelectedHealthBarResource::Instance().GetCustomHealthBar(), &healthBar);
+}
+Routine CustomObjectCacheManager::PreloadTouchEffect() {
+  return SingleStep(SelectedTouchEffectResource::Instance().GetCustomTouchEffect(), &touchEffect);
+}
+
+}  // namespace game
