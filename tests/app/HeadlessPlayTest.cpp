@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -30,7 +31,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "platform/PlatformServices.h"
-#include "platform/device/DeviceService.h"
 #include "core/play/config/GameConfig.h"
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "engine/testing/EngineTest.h"
@@ -185,15 +185,9 @@ TEST_F(HeadlessSongTest, AStoredNoteDelayMakesLateTouchesCountAsOnTime) {
 // With latency adjustment on, a wireless output plays with the delay kept
 // for it, while the built-in speaker keeps its own.
 TEST_F(HeadlessSongTest, ABluetoothOutputPlaysWithItsOwnNoteDelay) {
-  struct Outputs {
-    explicit Outputs(std::vector<int> types) {
-      platform::DeviceConfig config;
-      config.audioOutputs = std::move(types);
-      platform::PlatformServices::Install(std::unique_ptr<platform::DeviceService>(new platform::LocalDeviceService(config)));
-    }
-    ~Outputs() {
-      platform::PlatformServices::Install(std::unique_ptr<platform::DeviceService>(new platform::LocalDeviceService()));
-    }
+  // The outputs the device reports, as the data folder's platform file names them.
+  auto outputs = [this](const std::string& list) {
+    std::ofstream(dataDir() + "/platform.json") << R"({"device": {"audioOutputs": [)" << list << "]}}";
   };
   int notes = 0;
   const PlayReport onTime = PlayWith(TimelineFromChart(0, &notes));
@@ -202,17 +196,13 @@ TEST_F(HeadlessSongTest, ABluetoothOutputPlaysWithItsOwnNoteDelay) {
   game::GameConfig::ADJUST_LATENCY_ENABLE = 1;
   game::SettingController::SetTimeNoteDelay(0, "");
   game::SettingController::SetTimeNoteDelay(80, game::SettingController::kBluetoothDevice);
-  PlayReport speaker, wireless;
-  {
-    Outputs wired({platform::kBuiltinSpeaker, platform::kWiredHeadphones});
-    speaker = PlayWith(late);
-  }
-  {
-    Outputs headset({platform::kBuiltinSpeaker, platform::kBluetoothA2dp});
-    wireless = PlayWith(late);
-  }
+  outputs("2, 4");  // speaker and wired headphones
+  const PlayReport wired = PlayWith(late);
+  outputs("2, 8");  // and a wireless headset
+  const PlayReport wireless = PlayWith(late);
+  std::filesystem::remove(dataDir() + "/platform.json");
   game::GameConfig::ADJUST_LATENCY_ENABLE = saved;
-  EXPECT_NE(speaker.perfect, onTime.perfect);
+  EXPECT_NE(wired.perfect, onTime.perfect);
   EXPECT_EQ(wireless.perfect, onTime.perfect);
   EXPECT_EQ(wireless.miss, onTime.miss);
 }

@@ -232,9 +232,15 @@ void CharacterBuilderView::OnRightButtonClick() {
 void CharacterBuilderView::RefreshCharacter() {
   if (!character) return;
   character->RefreshGif();
-  if (imgIcon) imgIcon->sprite = character->icon;
-  if (imgIconDie) imgIconDie->sprite = character->iconDie;
-  if (imgIconFull) imgIconFull->sprite = character->iconFull;
+  // An icon not there yet leaves its place empty rather than a white box.
+  auto show = [](const Ref<Image>& image, const std::shared_ptr<Sprite>& sprite) {
+    if (!image) return;
+    image->sprite = sprite;
+    image->gameObject()->SetActive(sprite != nullptr);
+  };
+  show(imgIcon, character->icon);
+  show(imgIconDie, character->iconDie);
+  show(imgIconFull, character->iconFull);
   if (imgHealthBarColor) imgHealthBarColor->color = character->healthBarColor;
 }
 

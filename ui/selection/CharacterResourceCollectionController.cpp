@@ -107,6 +107,10 @@ void CharacterResourceCollectionController::LoadList() {
 }
 
 void CharacterResourceCollectionController::OnDisable() {
+  // The preview area goes with the screen.
+  if (previewRoutine.IsSet()) StopCoroutine(previewRoutine);
+  if (tCharacterShow) CommonUtils::DestroyChildren(tCharacterShow->gameObject());
+  loadedObject = nullptr;
   if (imgCharacterAvatar) imgCharacterAvatar->gameObject()->SetActive(false);
   SelectionScreenServices::Get().ShowSkills({});
   ShowLoading(false);
@@ -125,6 +129,7 @@ RecycledCellView* CharacterResourceCollectionController::GetCellView(RecycledLis
   row->coin = CoinPrice(dataIndex, character->canUnlockByAds);
   row->character = character;
   row->Show(SelectableResource{character->Id(), character->Name, character->Icon()});
+  if (row->image) row->image->gameObject()->SetActive(character->Icon() != nullptr);
   if (row->downloadButton) row->downloadButton->SetActive(!character->IsDownloaded());
   UpdateStateCell(row);
   if (character->Id() == previewId) lastCellSelected = row;

@@ -53,8 +53,9 @@ GameObject* AddButton(Transform* parent, const std::string& label, Color color, 
 }
 
 std::vector<std::shared_ptr<Sprite>> RoleSigns() {
-  return {PanelPictures::Sign("PLAYER", PanelColors::go), PanelPictures::Sign("PARTNER", PanelColors::gold),
-          PanelPictures::Sign("OPPONENT", PanelColors::danger)};
+  // The sign letters spell these: the lead (player), the pal (partner), the foe (opponent).
+  return {PanelPictures::Sign("LEAD", PanelColors::go), PanelPictures::Sign("PAL", PanelColors::gold),
+          PanelPictures::Sign("FOE", PanelColors::danger)};
 }
 
 // A row: card, icon, name, and the lock, selected, in-use and role marks.
@@ -104,13 +105,13 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
   list->tCharacterShow = preview;
   list->isResetPosition = true;
   list->imgCharacterAvatar = AddPicture(panel->transform(), "Avatar", nullptr, Color::white());
-  PlaceRect(list->imgCharacterAvatar->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -220}, {300, 300});
+  PlaceRect(list->imgCharacterAvatar->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -270}, {300, 300});
   list->imgCharacterAvatar->gameObject()->SetActive(false);
   list->guideText = AddLabel(panel->transform(), "Guide", "", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
-  PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -540}, {660, 80});
+  PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -600}, {660, 60});
 
   GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
-  PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 150}, {660, 520});
+  PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {660, 560});
   auto* scroll = view->AddComponent<ScrollRect>();
   GameObject* content = GameObject::CreateUI("Content", view->transform());
   auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
@@ -131,7 +132,8 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
 void BuildList() {
   GameObject* screen = Screen("CharacterListCanvas", "CHARACTERS");
   GameObject* preview = GameObject::Create("CharacterShow");
-  preview->transform()->set_position(Vector3(0, 1.2f, 0));
+  preview->transform()->set_position(Vector3(0, -0.1f, 0));
+  preview->transform()->localScale = Vector3(2, 2, 1);
 
   auto* heroes = BuildListPanel<CharacterResourceCollectionController>(screen, preview->transform(), "HeroList", false);
   heroes->collectionResourcePath = SelectedCharacterResource::kCollectionFolder + "heroes";
@@ -139,16 +141,16 @@ void BuildList() {
   auto* custom = BuildListPanel<CustomCharacterListController>(screen, preview->transform(), "CustomList", true);
   custom->spritesIcon = RoleSigns();
   custom->imgIconType = AddPicture(custom->transform(), "RoleSign", custom->spritesIcon[0], Color::white());
-  PlaceRect(custom->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-120, -100}, {220, 64});
-  AddButton(custom->transform(), "Role", PanelColors::go, {140, 1280 - 164}, {200, 64}, [custom] { custom->OnSwitchCharacterType(); });
+  PlaceRect(custom->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-90, -100}, {190, 64});
+  AddButton(custom->transform(), "Role", PanelColors::go, {95, 1280 - 164}, {150, 64}, [custom] { custom->OnSwitchCharacterType(); });
 
   // The list on screen, shared by the two buttons.
   auto shown = std::make_shared<Ref<CharacterResourceCollectionController>>(heroes);
-  AddButton(screen->transform(), "Use", PanelColors::go, {-170, 40}, {300, 90}, [shown] {
+  AddButton(screen->transform(), "Use", PanelColors::go, {-170, 1020}, {300, 76}, [shown] {
     if (CharacterResourceCollectionController* list = shown->get()) list->UseCell(list->selectedCell.get());
   });
   Ref<CharacterResourceCollectionController> heroList(heroes), customList(custom);
-  AddButton(screen->transform(), "Custom", PanelColors::gold, {170, 40}, {300, 90}, [shown, heroList, customList] {
+  AddButton(screen->transform(), "Custom", PanelColors::gold, {170, 1020}, {300, 76}, [shown, heroList, customList] {
     if (!heroList || !customList) return;
     const bool toCustom = heroList->gameObject()->activeSelf();
     heroList->gameObject()->SetActive(!toCustom);
@@ -175,10 +177,14 @@ void BuildBuilder() {
   view->tFloor = floor->transform();
   view->spritesIcon = RoleSigns();
   view->imgIconType = AddPicture(panel->transform(), "RoleSign", view->spritesIcon[0], Color::white());
-  PlaceRect(view->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-120, -100}, {220, 64});
-  AddButton(panel->transform(), "Role", PanelColors::go, {140, 1280 - 164}, {200, 64}, [view] { view->OnSwitchCharacterType(); });
+  PlaceRect(view->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-90, -100}, {190, 64});
+  AddButton(panel->transform(), "Role", PanelColors::go, {95, 1280 - 164}, {150, 64}, [view] { view->OnSwitchCharacterType(); });
+  // The shipped GIF character as the sample, in the builder's own text form.
   if (auto text = File::ReadAllText(Application::streamingAssetsPath() + "/characters/glim/glim.gif.json"))
-    view->sampleData = std::make_shared<TextAsset>("glim.gif", engine::Bytes(text->begin(), text->end()));
+    if (auto sample = CharacterGifData::FromJson(*text)) {
+      const std::string json = sample->ToJson();
+      view->sampleData = std::make_shared<TextAsset>("glim.gif", engine::Bytes(json.begin(), json.end()));
+    }
 
   auto icon = [&](const std::string& name, float x) {
     Image* i = AddPicture(panel->transform(), name, nullptr, Color::white());
@@ -217,8 +223,8 @@ void BuildBuilder() {
   AddButton(panel->transform(), "Remove", PanelColors::danger, {240, 60}, {160, 80}, [view] { view->OnRemoveButtonClick(); });
   AddButton(panel->transform(), "<", PanelColors::go, {-280, 60 + row * 6.2f}, {90, 80}, [view] { view->OnLeftButtonClick(); });
   AddButton(panel->transform(), ">", PanelColors::go, {280, 60 + row * 6.2f}, {90, 80}, [view] { view->OnRightButtonClick(); });
-  AddButton(panel->transform(), "Use", PanelColors::gold, {200, 1280 - 164}, {140, 64}, [view] { view->UseThisCharacter(); });
-  AddButton(panel->transform(), "Reset", PanelColors::danger, {-280, 1280 - 164}, {140, 64}, [view] { view->ResetCharacter(); });
+  AddButton(panel->transform(), "Use", PanelColors::gold, {265, 1280 - 164}, {130, 64}, [view] { view->UseThisCharacter(); });
+  AddButton(panel->transform(), "Reset", PanelColors::danger, {-275, 1280 - 164}, {130, 64}, [view] { view->ResetCharacter(); });
   panel->SetActive(true);
 }
 

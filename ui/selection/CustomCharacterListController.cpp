@@ -52,7 +52,10 @@ void CustomCharacterSelectCell::UpdateStatus(bool locked, bool selected, bool in
   (void)inUse;
   const int role = SelectedCharacterType(characterModel);
   CharacterSelectCell::UpdateStatus(locked, selected, role >= 0);
-  if (role >= 0 && imageType && static_cast<size_t>(role) < typeSprites.size()) imageType->sprite = typeSprites[role];
+  const bool marked = role >= 0 && static_cast<size_t>(role) < typeSprites.size();
+  if (!imageType) return;
+  if (marked) imageType->sprite = typeSprites[role];
+  imageType->gameObject()->SetActive(marked);
 }
 
 // ---------------------------------------------------------------- saved list

@@ -7,13 +7,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "app/Game.h"
 #include "content/characters/CharacterGifData.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "tests/content/net/DownloadTestServer.h"
+#include "ui/selection/CharacterBuilderView.h"
 #include "tests/platform/desktop/WindowFixture.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/CustomCharacterListController.h"
@@ -54,7 +58,7 @@ class CharacterScreensWindowTest : public GameSceneWindowFixture {
   static constexpr Color32 kGold{255, 217, 77, 255};
 };
 
-TEST_F(CharacterScreensWindowTest, SavedCharactersAreListedUnderTheRoleSwitch) {
+TEST_F(CharacterScreensWindowTest, TheHeroesAndTheSavedCustomCharactersAreListed) {
   auto sample = File::ReadAllText(Application::streamingAssetsPath() + "/characters/glim/glim.gif.json");
   ASSERT_TRUE(sample);
   for (const char* id : {"glim", "glow"}) {
@@ -70,16 +74,64 @@ TEST_F(CharacterScreensWindowTest, SavedCharactersAreListedUnderTheRoleSwitch) {
   RunFrames(3);
   auto list = Shoot("character-list");
   ASSERT_TRUE(list);
-  EXPECT_GT(Near(*list, kRowCard), 2000) << "two row cards";
+  EXPECT_GT(Near(*list, kRowCard), 2000) << "the hero rows";
   EXPECT_GT(Near(*list, kGold), 50) << "the title";
+  GameObject* button = GameObject::Find("Custom");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<Button>()->onClick.Invoke();
+  RunFrames(3);
+  auto custom = Shoot("character-list-custom");
+  ASSERT_TRUE(custom);
+  auto lists = Object::FindObjectsOfType<game::CustomCharacterListController>();
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists[0]->GetItemCount(), 2);
+  EXPECT_GT(Near(*custom, kRowCard), 2000) << "the custom rows";
 }
 
-TEST_F(CharacterScreensWindowTest, TheBuilderShowsTheSampleDescription) {
+// The sample's GIFs and icon strip served by the test: Update draws the
+// character on the floor and its three icons above.
+TEST_F(CharacterScreensWindowTest, TheBuilderDrawsTheServedCharacterAndItsIcons) {
+  download_test::DownloadTestServer server;
+  const std::string dir = Application::streamingAssetsPath() + "/characters/glim/";
+  auto data = game::CharacterGifData::FromJson(*File::ReadAllText(dir + "glim.gif.json"));
+  ASSERT_TRUE(data);
+  auto serve = [&](const std::string& file) {
+    auto bytes = File::ReadAllBytes(dir + file);
+    ASSERT_TRUE(bytes) << file;
+    server.Serve("glim/" + file, std::string(bytes->begin(), bytes->end()));
+  };
+  for (auto& a : data->animations) {
+    serve(a.name + ".gif");
+    a.url = server.Url("/files/glim/" + a.name + ".gif");
+  }
+  serve("icons.png");
+  data->health_icon_url = server.Url("/files/glim/icons.png");
+
   ASSERT_TRUE(SceneManager::LoadSceneNow(game::CharacterScreensScene::kBuilderSceneName));
+  RunFrames(2);
+  auto views = Object::FindObjectsOfType<game::CharacterBuilderView>();
+  ASSERT_EQ(views.size(), 1u);
+  game::CharacterBuilderView* view = views[0];
+  view->inputFieldData->set_text(data->ToJson());
+  view->OnUpdateButtonClick();
+  for (int i = 0; i < 4000 && !(view->character->isLoaded && view->character->icon); ++i) {
+    RunFrame();
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  ASSERT_TRUE(view->character->isLoaded);
+  view->RefreshCharacter();  // the icons, now that the strip is in
+  for (int i = 0; i < 4000 && !(view->character->isLoaded && view->character->icon); ++i) {
+    RunFrame();
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  view->CharacterDataToJson();
+  view->LoadListCharacterDataIntoTextField();
   RunFrames(3);
   auto builder = Shoot("gif-builder");
   ASSERT_TRUE(builder);
   EXPECT_GT(Near(*builder, Color32(41, 31, 77, 255)), 2000) << "the text boxes";
+  EXPECT_TRUE(view->imgIcon->gameObject()->activeSelf());
+  EXPECT_NE(view->imgIcon->sprite, nullptr);
 }
 
 TEST_F(CharacterScreensWindowTest, TheGameOpensBothScreens) {
