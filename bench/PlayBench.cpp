@@ -152,7 +152,7 @@ std::string WriteTouches(const std::string& dataDir) {
   }
   std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::filesystem::create_directories(dataDir);
-  const std::string path = dataDir + "/touches.txt";
+  std::string path = dataDir + "/touches.txt";
   std::ofstream out(path);
   for (const auto& [time, line] : lines) out << line << "\n";
   return path;

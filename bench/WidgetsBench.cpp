@@ -55,7 +55,8 @@ void BM_TriggerContacts(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
   for (int i = 0; i < n; ++i) {
     auto* go = GameObject::Create("C" + std::to_string(i));
-    go->transform()->set_position({static_cast<float>(i % 40) * 0.8f, static_cast<float>(i / 40) * 0.8f, 0});
+    const int row = i / 40, column = i % 40;  // a grid of 40 columns
+    go->transform()->set_position({static_cast<float>(column) * 0.8f, static_cast<float>(row) * 0.8f, 0});
     go->AddComponent<BoxCollider2D>()->isTrigger = i % 2 == 0;
   }
   Physics2D::Step();  // the first step starts every contact; measure the steady ones

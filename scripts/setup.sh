@@ -31,6 +31,8 @@ PACKAGES=(
   fonts-dejavu-core
   xvfb
   xauth
+  clang-format
+  clang-tidy
 )
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-dev)

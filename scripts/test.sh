@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
-# Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
+# Sets up, builds with AddressSanitizer (leak detection on) and
+# UndefinedBehaviorSanitizer and runs every test; then builds the game in
+# Release and runs the app tests there. Warnings fail both builds.
+#   RB_TEST_BUILD_DIR     the sanitizer build (default build/test)
+#   RB_RELEASE_BUILD_DIR  the Release build (default build/release)
+#   RB_SKIP_RELEASE=1     leaves the Release build out
+#   RB_TEST_JOBS          parallel jobs (default: one a core)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/setup.sh"
 build="${RB_TEST_BUILD_DIR:-$here/build/test}"
-jobs="$(nproc 2>/dev/null || echo 4)"
-cmake -S "$here" -B "$build" -DRB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DRB_BENCH=ON >/dev/null
+release="${RB_RELEASE_BUILD_DIR:-$here/build/release}"
+jobs="${RB_TEST_JOBS:-$(nproc 2>/dev/null || echo 4)}"
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$here" -B "$build" -DRB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DRB_BENCH=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0"
+# Leaks fail a test. Suppressions, each with its reason, are in lsan.supp.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export RB_LOG_LEVEL="${RB_LOG_LEVEL:-error}"
 cd "$build"
@@ -15,21 +28,44 @@ ctest --output-on-failure -j "$jobs" --timeout 300
 
 # ctest runs one case per process; each test binary also runs whole in one
 # process here, so no test leans on a fresh process (state left by another).
+# The binaries run side by side.
 cd "$here"
-failed=()
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
-while IFS= read -r binary; do
+whole_run() {
+  local binary="$1" logs="$2" name
   name="$(basename "$binary")"
   if RB_ASSETS="$here/assets" timeout 1800 "$binary" --gtest_brief=1 >"$logs/$name.log" 2>&1; then
     echo "whole run passed: $name"
   else
     cat "$logs/$name.log"
     echo "whole run FAILED: $name"
-    failed+=("$name")
+    touch "$logs/$name.failed"
   fi
-done < <(find "$build/tests" -name '*_tests' -type f -executable | sort)
+}
+export -f whole_run
+export here
+find "$build/tests" -name '*_tests' -type f -executable | sort |
+  xargs -P "$(( jobs > 4 ? jobs / 2 : 2 ))" -I{} bash -c 'whole_run "$1" "$2"' _ {} "$logs"
+failed=()
+for f in "$logs"/*.failed; do
+  [[ -e "$f" ]] && failed+=("$(basename "$f" .failed)")
+done
 if ((${#failed[@]})); then
   echo "test binaries failing in one process: ${failed[*]}" >&2
   exit 1
+fi
+
+# Release: the game, its tools and executable with the optimiser's own
+# warnings, and the app tests run once through the optimised build.
+if [[ "${RB_SKIP_RELEASE:-0}" != 1 ]]; then
+  cmake -S "$here" -B "$release" -DCMAKE_BUILD_TYPE=Release -DRB_SANITIZE=OFF -DRB_BENCH=OFF "${launcher[@]}" >/dev/null
+  cmake --build "$release" -j "$jobs" --target rhythmbattle rb_make_content app_tests
+  if RB_ASSETS="$here/assets" timeout 1800 "$release/tests/app/app_tests" --gtest_brief=1 >"$logs/release.log" 2>&1; then
+    echo "release run passed: app_tests"
+  else
+    cat "$logs/release.log"
+    echo "release run FAILED: app_tests" >&2
+    exit 1
+  fi
 fi

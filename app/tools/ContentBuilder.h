@@ -21,7 +21,7 @@ struct BuildOptions {
   bool silentMusic = false;  // song tracks of silence, at the songs' lengths
   // When given, the folder holds these songs in place of the demo songs
   // (characters, count-in and stages as ever): for benchmarks, outside assets/.
-  std::vector<LongSong> longSongs;
+  std::vector<LongSong> longSongs = {};  // "= {}": options may leave it out
 };
 
 struct BuildResult {

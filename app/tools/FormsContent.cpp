@@ -215,7 +215,7 @@ std::vector<ContentFile> SkeletonCharacterFiles() {
     trigger("SingLongStart" + n, "Sing" + n);
     trigger("SingLongEnd" + n, "idle");
     trigger("MissNote" + n, "MissNote" + n);
-    for (const std::string s : {"Sing" + n, "MissNote" + n}) {
+    for (const std::string& s : {"Sing" + n, "MissNote" + n}) {
       states.push_back({{"name", s}, {"clip", s}, {"speedParameter", ""}});
       transitions.push_back({{"from", s}, {"exitTime", 1}, {"to", "idle"}});
     }

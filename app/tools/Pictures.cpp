@@ -235,8 +235,9 @@ Canvas DrawBackground(uint64_t seed, Color32 top, Color32 bottom) {
   }
   const int floorY = 132;
   c.FillRect(0, floorY, w, h, Mix(bottom, kInk, 0.6f));
+  const int centre = w / 2;  // the whole pixel the floor lines meet at
   for (int x = -w; x < 2 * w; x += 32)  // floor lines towards a vanishing point
-    c.Line(static_cast<float>(w / 2), static_cast<float>(floorY), static_cast<float>(x), static_cast<float>(h), 1, Mix(top, kWhite, 0.3f));
+    c.Line(static_cast<float>(centre), static_cast<float>(floorY), static_cast<float>(x), static_cast<float>(h), 1, Mix(top, kWhite, 0.3f));
   c.Line(0, floorY, static_cast<float>(w), floorY, 2, Mix(top, kWhite, 0.5f));
   return c;
 }

@@ -284,7 +284,7 @@ SongPlan MakeLongSong(const std::string& id, double seconds, int notes) {
   plan.bars = PhraseBars(bars, 2, {{0, true}, {8, false}, {3, false}, {10, false}});
   for (int b = bars / 2; b < bars; ++b) plan.bars[static_cast<size_t>(b)].intense = true;
   for (int b = 2; b + 1 < bars; b += 2)
-    if ((b / 2) % 8 == 5) plan.bars[static_cast<size_t>(b)].partner = plan.bars[static_cast<size_t>(b + 1)].partner = true;
+    if ((b / 2) % 8 == 5) plan.bars[static_cast<size_t>(b)].partner = plan.bars[static_cast<size_t>(b) + 1].partner = true;
   ComposeMelodyAndDrums(plan);
   if (notes <= 0) return plan;
 

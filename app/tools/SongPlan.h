@@ -84,7 +84,7 @@ struct EventCue {
   std::string value1;
   std::string value2;
   // The second value per language index (lyric lines); empty: value2 for all.
-  std::vector<std::string> value2ByLanguage;
+  std::vector<std::string> value2ByLanguage = {};  // "= {}": cue lists may leave it out
   int64_t AbsStep() const { return int64_t{bar} * kStepsPerBar + step; }
 };
 

@@ -9,7 +9,10 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-size_t SampleAt(double seconds, int sr) { return static_cast<size_t>(std::max(0.0, seconds) * sr + 0.5); }
+// Seconds are clamped to zero first, so adding a half rounds to nearest.
+size_t SampleAt(double seconds, int sr) {
+  return static_cast<size_t>(std::max(0.0, seconds) * sr + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 void Kick(std::vector<float>& buf, int sr, double at, float gain) {
   size_t s0 = SampleAt(at, sr);

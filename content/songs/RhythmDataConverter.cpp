@@ -38,10 +38,14 @@ void PlatformRewardedAd(std::function<void()> success, std::function<void()> fai
           return;
         }
         auto earned = std::make_shared<bool>(false);
-        ad->onClosed = [earned, success, ad] {
+        // The closing handler keeps the ad alive until it closes, then lets
+        // go of it: held on, the ad and its handler would keep each other.
+        ad->onClosed = [earned, success, keep = ad]() mutable {
+          const std::shared_ptr<platform::FullScreenAd> self = std::move(keep);
           if (*earned && success) success();
         };
-        ad->onFailedToShow = [failure](const platform::AdError&) {
+        ad->onFailedToShow = [failure, weak = std::weak_ptr<platform::FullScreenAd>(ad)](const platform::AdError&) {
+          if (auto shown = weak.lock()) shown->onClosed = nullptr;  // it never closes: let go of it
           if (failure) failure();
         };
         ad->Show([earned](const platform::AdReward&) { *earned = true; });

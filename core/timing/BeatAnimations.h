@@ -41,8 +41,6 @@ class ImageScaleTick : public Behaviour, public ITickable {
   Vector2 restScale{1, 1};
 };
 
-class Collider2D;
-
 class Star : public Behaviour {
  public:
   std::string TypeName() const override { return "Star"; }

@@ -37,7 +37,7 @@ struct Reader {
   bool ReadKeys(const Doc& list, int width, std::vector<TimelineKey>& out, const std::string& where) {
     if (!list.is_array()) return Fail(where + ": keys are not a list");
     for (const Doc& k : list) {
-      if (!k.is_array() || k.size() != static_cast<size_t>(width + 1)) return Fail(where + ": a key has the wrong size");
+      if (!k.is_array() || k.size() != static_cast<size_t>(width) + 1) return Fail(where + ": a key has the wrong size");
       TimelineKey key;
       for (int i = 0; i <= width; ++i) {
         if (!k[static_cast<size_t>(i)].is_number()) return Fail(where + ": a key is not numbers");

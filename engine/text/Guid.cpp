@@ -18,7 +18,7 @@ Guid Guid::NewGuid() {
   uint64_t hi = engine(), lo = engine();
   for (int i = 0; i < 8; ++i) {
     b[static_cast<size_t>(i)] = static_cast<uint8_t>(hi >> (i * 8));
-    b[static_cast<size_t>(8 + i)] = static_cast<uint8_t>(lo >> (i * 8));
+    b[8 + static_cast<size_t>(i)] = static_cast<uint8_t>(lo >> (i * 8));
   }
   b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x40);  // version 4
   b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);  // RFC 4122 variant

@@ -126,7 +126,7 @@ std::string CommonUtils::CompareModeWords(CompareMode mode) {
 }
 
 std::string CommonUtils::CompareModeSymbol(CompareMode mode, const std::string& color) {
-  const std::string symbol = mode == CompareMode::LESS_THAN ? "<" : mode == CompareMode::MORE_THAN ? ">" : "=";
+  std::string symbol = mode == CompareMode::LESS_THAN ? "<" : mode == CompareMode::MORE_THAN ? ">" : "=";
   if (color.empty()) return symbol;
   return "<color=" + color + ">" + symbol + "</color>";
 }
@@ -140,7 +140,7 @@ std::string CommonUtils::PrepareDownloadPath(const std::string& url, const std::
     // Folder parts often carry ids from the server: never let them climb out.
     if (LeadsUp(folder) || LeadsUp(host))
       throw std::invalid_argument("Download folder leaves the data folder: " + folder + "/" + host);
-    const std::string result = Application::persistentDataPath() + "/" + folder + "/" + host + "/" + path;
+    std::string result = Application::persistentDataPath() + "/" + folder + "/" + host + "/" + path;
     Debug::Log("Creat folder for file " + result);
     const std::string directory = Path::GetDirectoryName(result);
     if (!Directory::Exists(directory) && !Directory::CreateDirectory(directory))

@@ -79,7 +79,7 @@ class HeadlessSongTest : public engine::EngineTest {
       }
     }
     std::stable_sort(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    const std::string path =
+    std::string path =
         dataDir() + "/touches-" + std::to_string(laneShift) + "-" + std::to_string(static_cast<long long>(untilMs)) + "-" +
         std::to_string(static_cast<int>(lateSeconds * 1000)) + ".txt";
     std::ofstream out(path);

@@ -69,7 +69,8 @@ void LevelData::ResetVoiceState() {
 std::vector<BoxBaseData*> LevelData::GetNextNote(float time) {
   std::vector<BoxBaseData*> reached;
   if (lastPassedNoteIndex >= static_cast<int>(boxes.size())) return reached;
-  for (size_t i = static_cast<size_t>(lastPassedNoteIndex + 1); i < boxes.size(); ++i) {
+  const int first = lastPassedNoteIndex + 1;
+  for (size_t i = static_cast<size_t>(first); i < boxes.size(); ++i) {
     BoxBaseData& n = boxes[i];
     if (n.start_time > time) break;
     if (!n.isGenerate) {

@@ -270,7 +270,9 @@ TEST_F(BeatmapConvertTest, RealConverterMixesClicksOnTheirTimes) {
   }
   for (int64_t f = 0; f < info.frames; ++f) {
     const double ms = f * 1000.0 / rate;
-    if (std::fabs(ms - 1000) > 100 && std::fabs(ms - 1500) > 100) ASSERT_LT(at(f), quietest * 0.1f) << ms;
+    if (std::fabs(ms - 1000) > 100 && std::fabs(ms - 1500) > 100) {
+      ASSERT_LT(at(f), quietest * 0.1f) << ms;
+    }
   }
 }
 

@@ -23,7 +23,7 @@ class AssetBundleCenterTest : public engine::EngineTest {
     engine::AssetArchiveWriter writer;
     writer.name = name;
     writer.AddText("assets/a.txt", name);
-    const std::string path = dataDir() + "/" + name + ".bundle";
+    std::string path = dataDir() + "/" + name + ".bundle";
     writer.WriteToFile(path);
     return path;
   }

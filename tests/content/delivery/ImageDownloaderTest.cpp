@@ -78,7 +78,7 @@ TEST_F(ImageDownloaderTest, TheCachedPictureIsUsedOnlyWhenAllowed) {
 
 TEST_F(ImageDownloaderTest, FailuresCallBackOnceAndLeaveTheCachedFile) {
   File::WriteAllBytes(path, Png(8, 8));
-  for (const std::string& route : {"/status/404", "/files/junk.png", "/empty"}) {
+  for (const char* route : {"/status/404", "/files/junk.png", "/empty"}) {
     auto failed = Fetch(route, path, false);
     EXPECT_EQ(failed->failures, 1) << route;
     EXPECT_EQ(failed->texture, nullptr) << route;

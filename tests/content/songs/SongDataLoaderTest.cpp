@@ -127,7 +127,9 @@ TEST_F(SongDataLoaderTest, SwitchesSettleACatalogueWithoutAnyRequest) {
     RunFrame();
     EXPECT_EQ(loader->isStartDownloadSongData, k.mainStarts);
     EXPECT_EQ(loader->isStartDownloadSongDataAds, k.adsStartsAtOnce);
-    if (!k.mainStarts) EXPECT_TRUE(loader->isDownloadedSongData);
+    if (!k.mainStarts) {
+      EXPECT_TRUE(loader->isDownloadedSongData);
+    }
     ASSERT_TRUE(RunUntilSettled());
     if (k.callApi == 0) {
       EXPECT_EQ(StoredUrl(), "") << "nothing stored";
@@ -156,8 +158,9 @@ TEST_F(SongDataLoaderTest, ACatalogueThatCannotBeHadKeepsTheBuiltInOneAndItsAddr
     EXPECT_EQ(told, 0);
     EXPECT_EQ(StoredUrl(), "") << "a failed download is fetched again next run";
     EXPECT_FALSE(File::Exists(SongData::AbsoluteCachedSongDataAssetPath()));
-    if (std::string(file) == "/files/unsourced")
+    if (std::string(file) == "/files/unsourced") {
       EXPECT_TRUE(log.Contains(LogLevel::Error, "song name : Lost - song count error : 1"));
+    }
   }
   // An installed catalogue, then a failing new address: the old address stays remembered.
   Object::DestroyImmediate(loader->gameObject());

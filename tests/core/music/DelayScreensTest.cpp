@@ -276,7 +276,9 @@ TEST_F(AdjustLatencyTest, TheSoundStartsItsLeadBeforeTheArrivalInEveryCycle) {
     // The lead before the arrival, to within one frame's fall.
     EXPECT_NEAR(heights[k], 0.225f * 350, 350.0f / 60) << k;
     // A cycle is two seconds and the frame that restarts it.
-    if (k > 0) EXPECT_NEAR(starts[k] - starts[k - 1], 2.0 + 1.0 / 60, 1.0 / 60 + 1e-6) << k;
+    if (k > 0) {
+      EXPECT_NEAR(starts[k] - starts[k - 1], 2.0 + 1.0 / 60, 1.0 / 60 + 1e-6) << k;
+    }
   }
   // The note falls 350 units a second from its start.
   EXPECT_LT(Y(c->noteTransform), Y(c->defaultNoteTransform));

@@ -50,8 +50,9 @@ size_t FileWithFiftyKeys(const std::string& path, SqliteSettingsStore& store) {
   // Saved pages go to a write-ahead log first: move them into the file
   // itself, where the damage is made.
   sqlite3* db = nullptr;
-  if (sqlite3_open(path.c_str(), &db) == SQLITE_OK)
+  if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
     EXPECT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
   sqlite3_close(db);
   const size_t root = std::stoul(Query(path, "SELECT rootpage FROM sqlite_master WHERE type = 'index'"));
   return (root - 1) * std::stoul(Query(path, "PRAGMA page_size"));

@@ -3,6 +3,7 @@
 // hand, and a float the tweens drive.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ class TweenFixture : public ::testing::Test {
 
   // Records "name@time" lines, time rounded to milliseconds.
   std::function<void()> Mark(const std::string& name) {
-    return [this, name] { events.push_back(name + "@" + std::to_string(static_cast<int>(now * 1000 + 0.5f))); };
+    return [this, name] { events.push_back(name + "@" + std::to_string(std::lround(now * 1000))); };
   }
 
   float value = 0;

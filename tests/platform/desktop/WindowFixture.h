@@ -20,7 +20,7 @@
 namespace platform::test {
 
 inline std::string OutputDir() {
-  const std::string dir = RB_TEST_OUTPUT_DIR;
+  std::string dir = RB_TEST_OUTPUT_DIR;
   std::filesystem::create_directories(dir);
   return dir;
 }

@@ -75,7 +75,9 @@ void ExpectPicture(const Texture2D& shot, GameObject* button, bool touched = tru
   SCOPED_TRACE(button->name);
   auto* face = button->GetComponent<Image>();
   ASSERT_TRUE(face && face->sprite) << "it has a picture";
-  if (touched) ASSERT_TRUE(face->raycastTarget) << "touches land on it";
+  if (touched) {
+    ASSERT_TRUE(face->raycastTarget) << "touches land on it";
+  }
   const Rect r = ScreenRect(button);
   EXPECT_GT(r.width, 30);
   EXPECT_GT(r.height, 20);

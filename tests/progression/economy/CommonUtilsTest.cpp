@@ -96,7 +96,7 @@ TEST_F(CommonUtilsTest, SuffixesKeysAndDescriptions) {
 
   Culture::SetCurrent(Culture::Invariant);
   EXPECT_EQ(CommonUtils::FormatDateTime(DateTime(2021, 3, 4, 15, 7, 9)), DateTime(2021, 3, 4, 15, 7, 9).ToString());
-  EXPECT_NE(CommonUtils::ToPrettyJson(Payload{}).find("\n"), std::string::npos);
+  EXPECT_NE(CommonUtils::ToPrettyJson(Payload{}).find('\n'), std::string::npos);
   EXPECT_NE(CommonUtils::ToPrettyJson(Payload{}).find("\"id\": 7"), std::string::npos);
 }
 

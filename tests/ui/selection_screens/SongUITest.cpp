@@ -71,9 +71,13 @@ TEST_F(SongUITest, LockStateAndUnlockOffersFollowTheUnlockTypeAndCoinSystem) {
     EXPECT_EQ(row->favoriteStar->gameObject()->activeSelf(), c.unlocked);
     EXPECT_EQ(row->mainBackground->color, c.unlocked ? Color::green() : Color::red());
     EXPECT_EQ(On(row->unlockButton), c.adsOffer);
-    if (c.adsOffer) EXPECT_EQ(row->numAdsRemainText->text, "x2");
+    if (c.adsOffer) {
+      EXPECT_EQ(row->numAdsRemainText->text, "x2");
+    }
     EXPECT_EQ(On(row->unlockByCoinObject), c.coinOffer);
-    if (c.coinOffer) EXPECT_EQ(row->numCoinNeedText->text, "150");
+    if (c.coinOffer) {
+      EXPECT_EQ(row->numCoinNeedText->text, "150");
+    }
     EXPECT_EQ(row->totalNumAdsToUnlock, 3);
     EXPECT_EQ(row->isUnlocked, c.unlocked);
   }

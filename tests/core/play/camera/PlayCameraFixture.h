@@ -2,6 +2,7 @@
 // A play's camera rig on a headless stage: background carrying the map,
 // map and main cameras, a HUD container, and a host double that records
 // what the effects ask of the play.
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -91,7 +92,7 @@ class PlayCameraTest : public StageTest {
     return c;
   }
   void Advance(float seconds) {
-    int frames = static_cast<int>(seconds / 0.1f + 0.5f);
+    int frames = static_cast<int>(std::lround(seconds / 0.1f));
     RunFrames(frames);
   }
 

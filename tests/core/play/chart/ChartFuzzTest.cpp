@@ -49,7 +49,9 @@ class ChartFuzzTest : public ChartTest {
     EXPECT_LE(chart->bpm, LevelData::kMaxBpm) << text;
     // The rest of the note preparation the play asks of a chart.
     chart->CalculateOffsetSortingOrderForEachNote(6.25f);
-    if (auto gap = chart->CalculateAvarageTimeBetweenTwoNote()) EXPECT_TRUE(std::isfinite(*gap)) << text;
+    if (auto gap = chart->CalculateAvarageTimeBetweenTwoNote()) {
+      EXPECT_TRUE(std::isfinite(*gap)) << text;
+    }
     chart->SetupNoteMainOrSub();
     chart->SetupTurnInfo();
     EXPECT_GE(chart->ReachablePlayerNotes(0, 60, false), 0);

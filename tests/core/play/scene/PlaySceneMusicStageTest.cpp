@@ -113,7 +113,9 @@ TEST_F(PlaySceneMusicStageTest, LampsFlashOnEverySecondBeatOfTheTempoAndPulseOnE
     if (!timeAtFrame.count(f)) continue;  // before the recording began
     const int at = static_cast<int>(std::floor(timeAtFrame[f] / beat));
     EXPECT_EQ(at % 2, 0) << "frame " << f;
-    if (expectedBeat >= 0) EXPECT_EQ(at, expectedBeat) << "no beat skipped or fired twice";
+    if (expectedBeat >= 0) {
+      EXPECT_EQ(at, expectedBeat) << "no beat skipped or fired twice";
+    }
     expectedBeat = at + 2;
   }
   EXPECT_GE(flashes.size(), 8u);
@@ -153,7 +155,9 @@ TEST_F(PlaySceneMusicStageTest, SkipsAndSeeksFireTheTriggersTheySweepOnce) {
   RunFrames(30);
   EXPECT_EQ(Cheers(), 1u);
   for (const BoxBaseData& n : music->levelData->boxes)
-    if (n.start_time <= at + 2) EXPECT_TRUE(n.isGenerate) << "notes passed over stay passed";
+    if (n.start_time <= at + 2) {
+      EXPECT_TRUE(n.isGenerate) << "notes passed over stay passed";
+    }
 
   // Seeking back before it re-arms it without firing; seeking past fires it once more.
   gc->SeekToTime(at - 10);

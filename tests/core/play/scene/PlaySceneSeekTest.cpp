@@ -43,15 +43,22 @@ TEST_F(PlaySceneSeekTest, SkippingTenSecondsFiresWhatItPassesOnceAndShowsNoPasse
   EXPECT_FALSE(gc->isUnrankedPlay) << "a skip by itself (a song's own start) is no debug jump";
   size_t fired = 0;
   for (const NoteEventData& e : events->listNoteEventsDataRuntime) {
-    if (e.startTime < from + 10 - 0.05f) EXPECT_TRUE(e.isTrigger) << e.eventName << " at " << e.startTime;
-    if (e.startTime > from + 10 + 0.05f) EXPECT_FALSE(e.isTrigger) << e.eventName << " at " << e.startTime;
+    if (e.startTime < from + 10 - 0.05f) {
+      EXPECT_TRUE(e.isTrigger) << e.eventName << " at " << e.startTime;
+    }
+    if (e.startTime > from + 10 + 0.05f) {
+      EXPECT_FALSE(e.isTrigger) << e.eventName << " at " << e.startTime;
+    }
     fired += e.isTrigger;
   }
   EXPECT_GT(fired, 0u);
   // Notes from the new time on come again; none of those passed over.
   ASSERT_TRUE(RunUntil([&] { return LiveNotes() > 0; }, 60 * 5));
-  for (const Ref<GameObject>& go : gc->boxSquarePool.usedItems)
-    if (BoxBase* box = go ? go->GetComponent<BoxBase>() : nullptr) EXPECT_GT(box->boxBaseData.start_time, from + 10 - 0.05f);
+  for (const Ref<GameObject>& go : gc->boxSquarePool.usedItems) {
+    if (BoxBase* box = go ? go->GetComponent<BoxBase>() : nullptr) {
+      EXPECT_GT(box->boxBaseData.start_time, from + 10 - 0.05f);
+    }
+  }
 }
 
 TEST_F(PlaySceneSeekTest, TheNextEventJumpLandsItsOffsetBeforeTheEventAndIsUnranked) {

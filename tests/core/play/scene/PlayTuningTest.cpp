@@ -129,7 +129,9 @@ TEST_P(HellEnemyDamageTest, OpponentNotesTakeTheirDamageDownToTheFloor) {
   EXPECT_GE(atFloor(w), 3) << "the opponent kept singing once the player was down to the floor";
   EXPECT_FLOAT_EQ(w.lowest, floor);
   for (const OpponentHit& hit : w.hits)
-    if (hit.before <= floor) EXPECT_FLOAT_EQ(hit.after, floor);
+    if (hit.before <= floor) {
+      EXPECT_FLOAT_EQ(hit.after, floor);
+    }
   EXPECT_EQ(gc->missCount, 0);
 }
 
