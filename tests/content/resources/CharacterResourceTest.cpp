@@ -211,8 +211,11 @@ TEST_F(CharacterResourceTest, AGifCharacterIsCheckedLoadedAndDeletedByItsGifs) {
   cache(data->animations[data->animations.size() - 2]);
   EXPECT_TRUE(glow->IsDownloaded());
   glow->DeleteDownloadedFiles();
-  for (const GifAnimation& a : data->animations)
-    if (!a.url.empty()) EXPECT_FALSE(engine::File::Exists(FileDownloaderClient::LocalPathFor(a.url))) << a.name;
+  for (const GifAnimation& a : data->animations) {
+    if (!a.url.empty()) {
+      EXPECT_FALSE(engine::File::Exists(FileDownloaderClient::LocalPathFor(a.url))) << a.name;
+    }
+  }
   EXPECT_FALSE(glow->IsDownloaded());
 
   auto other = std::make_shared<CharacterGifData>();
@@ -221,9 +224,10 @@ TEST_F(CharacterResourceTest, AGifCharacterIsCheckedLoadedAndDeletedByItsGifs) {
   // The GIF character component a load yields.
   auto loaded = [&](CharacterResource& r) -> CharacterGif* {
     LoadRoutine routine = r.LoadCharacter(host);
-    while (routine.MoveNext())
-      if (routine.HasValue())
-        if (const LoadSuccessResult* s = AsSuccess(routine.Value())) return s->As<CharacterGif>();
+    while (routine.MoveNext()) {
+      if (!routine.HasValue()) continue;
+      if (const LoadSuccessResult* s = AsSuccess(routine.Value())) return s->As<CharacterGif>();
+    }
     return nullptr;
   };
   CharacterGif* first = loaded(*glow);

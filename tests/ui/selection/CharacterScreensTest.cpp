@@ -18,6 +18,8 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "online/clients/FileDownloaderClient.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/content/net/DownloadTestServer.h"
@@ -370,6 +372,59 @@ TEST_F(GifBuilderTest, PosesStepAndWrapAndTheFormWritesTheLiveRecord) {
   view->OnUpdateButtonClick();
   EXPECT_LT(view->animationIndex, 2);
   EXPECT_EQ(view->character->characterData->id, "solo");
+}
+
+
+// The form lists the record's fields in order and writes edits into the live
+// record; text that is not a number changes nothing.
+TEST_F(GifBuilderTest, TheFormShowsTheFieldsInOrderAndWritesEdits) {
+  CharacterBuilderView* view = Open();
+  ASSERT_NE(view, nullptr);
+  engine::GameObject* templates = engine::GameObject::CreateUI("Templates");
+  templates->SetActive(false);
+  view->labelTemplate = engine::GameObject::CreateUI("Label", templates->transform())->AddComponent<engine::Text>();
+  view->inputFieldTemplate = engine::GameObject::CreateUI("Input", templates->transform())->AddComponent<engine::InputField>();
+  view->inlineInputTemplate = engine::GameObject::CreateUI("Inline", templates->transform())->AddComponent<engine::Text>();
+  engine::GameObject::CreateUI("Field", view->inlineInputTemplate->transform())->AddComponent<engine::InputField>();
+  view->toggleTemplate = engine::GameObject::CreateUI("Toggle", templates->transform())->AddComponent<engine::Toggle>();
+  engine::GameObject::CreateUI("Label", view->toggleTemplate->transform())->AddComponent<engine::Text>();
+  view->transformInputFieldHolder = engine::GameObject::CreateUI("Form")->transform();
+  view->inputFieldData->set_text(
+      R"({"id":"form","animations":[{"name":"Idle","url":"u"}],"healthbar_colors":[1,2,3],"camera_position":[1,1]})");
+  view->OnUpdateButtonClick();
+  view->LoadListCharacterDataIntoTextField();
+
+  Ids shown;
+  std::vector<engine::InputField*> fields;
+  engine::Transform* form = view->transformInputFieldHolder.get();
+  for (int i = 0; i < form->childCount(); ++i) {
+    engine::GameObject* e = form->GetChild(i)->gameObject();
+    auto* text = e->GetComponentInChildren<engine::Text>(true);
+    auto* field = e->GetComponentInChildren<engine::InputField>(true);
+    shown.push_back(e->GetComponent<engine::InputField>() ? "[" + field->text() + "]" : text->text);
+    fields.push_back(field);
+  }
+  const Ids want{"Id", "[form]", "Health Icon", "[]", "Health Die Icon", "[]", "Foot Position", "X", "Y", "Is Hero",
+                 "Health Bar Colors", "Red", "Green", "Blue", "Miss Colors", "Camera Position", "X", "Y",
+                 "Sing Duration", "Scale", "Speed", "Dance Every Num Beats", "Idle", "[u]", "Speed", "Scale",
+                 "X Offset", "Y Offset"};
+  ASSERT_EQ(shown, want);
+  auto record = view->character->characterData;
+  auto edit = [&](size_t at, const std::string& text) {
+    fields[at]->set_text(text);
+    fields[at]->onEndEdit.Invoke(text);
+  };
+  edit(13, "200");   // Blue
+  edit(17, "2.5");   // camera Y
+  edit(16, "abc");   // camera X: not a number
+  edit(27, "-0.5");  // the animation's Y Offset
+  EXPECT_EQ(record->healthbar_colors, (std::vector<int>{1, 2, 200}));
+  EXPECT_EQ(record->camera_position, (std::vector<float>{1, 2.5f}));
+  EXPECT_FLOAT_EQ(record->animations[0].yOffset, -0.5f);
+  form->GetChild(9)->gameObject()->GetComponent<engine::Toggle>()->set_isOn(true);
+  EXPECT_TRUE(record->is_hero);
+  view->CharacterDataToJson();
+  EXPECT_NE(view->inputFieldData->text().find("2.5"), std::string::npos) << "edits reach the data box on request";
 }
 
 }  // namespace
