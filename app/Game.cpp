@@ -18,6 +18,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "ui/sceneflow/LoadingTemplates.h"
+#include "ui/selection/CharacterScreensScene.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 
 namespace app {
@@ -38,6 +39,7 @@ void RegisterGame() {
   game::RegisterResultScene();
   game::CharacterBenchScene::Register();
   game::ModListScene::Register();
+  game::CharacterScreensScene::Register();
   game::DelayScreenScenes::Register();
   game::KitScene::Register();
   game::SongOptionScenes::Register();

@@ -47,7 +47,8 @@ std::string UsageText() {
          "                    [--screen character-bench [--character ID]... | --screen mod-list |\n"
          "                     --screen music-delay | --screen latency | --screen song-options [--song ID] |\n"
          "                     --screen count-in-list | --screen kit |\n"
-         "                     --screen music-player] [--debug-mode]\n"
+         "                     --screen music-player |\n"
+         "                     --screen character-list | --screen gif-builder] [--debug-mode]\n"
          "  --song ID            song to play (default neon-stride)\n"
          "  --difficulty NAME    easy, normal (default), hard or hell\n"
          "  --autoplay           the notes play themselves (headless: the default without --input)\n"
@@ -79,7 +80,9 @@ std::string UsageText() {
          "                       a song's play options (--song, default neon-stride; click a time\n"
          "                       field or Tab, then digits; PLAY starts the play); count-in-list: the count-ins;\n"
          "                       kit: the screen kit's buttons, check box, option stepper and note colour picker; music-player:\n"
-         "                       the song previews of the catalogue (with --content-host, its songs' previews)\n"
+         "                       the song previews of the catalogue (with --content-host, its songs' previews); character-list:\n"
+         "                       the custom characters with the role switch; gif-builder: the GIF\n"
+         "                       character builder\n"
          "  --debug-mode         the game's debug mode: a play shows the seek bar under the time bar\n"
          "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
          "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
@@ -199,7 +202,8 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       if (!value(o.screen)) return ParseOutcome::Error;
       if (WindowScene::SceneFor(o.screen).empty()) {
         error = "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency, "
-              "song-options, count-in-list, kit, music-player), got '" + o.screen + "'";
+              "song-options, count-in-list, kit, music-player, "
+              "character-list, gif-builder), got '" + o.screen + "'";
         return ParseOutcome::Error;
       }
     } else if (a == "--character") {

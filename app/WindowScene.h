@@ -13,6 +13,7 @@
 #include "core/music/MusicPlayerScene.h"
 #include "core/stage/CharacterBenchScene.h"
 #include "ui/toolkit/KitScene.h"
+#include "ui/selection/CharacterScreensScene.h"
 
 namespace platform {
 class DesktopWindow;
@@ -27,6 +28,8 @@ class WindowScene {
   static std::string SceneFor(const std::string& name) {
     if (name == "character-bench") return game::CharacterBenchScene::kSceneName;
     if (name == "mod-list") return game::ModListScene::kSceneName;
+    if (name == "character-list") return game::CharacterScreensScene::kListSceneName;
+    if (name == "gif-builder") return game::CharacterScreensScene::kBuilderSceneName;
     if (name == "music-delay") return game::DelayScreenScenes::kMusicDelayScene;
     if (name == "latency") return game::DelayScreenScenes::kLatencyScene;
     if (name == "kit") return game::KitScene::kSceneName;

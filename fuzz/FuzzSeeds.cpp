@@ -149,6 +149,11 @@ void Records() {
     Seed("resource_collection_fuzz", std::filesystem::path(f).filename().string(), ReadAsset(f));
   Seed("resource_collection_fuzz", "sheet.json",
        "{\"data\":[{\"ID\":\"moth\",\"Data\":\"{\\\"id\\\":\\\"x\\\"}\",\"Name\":\"Moth\",\"PARTNER Only\":\"1\"}]}");
+  Seed("character_config_fuzz", "CharacterConfig.json", ReadAsset("CharacterConfig.json"));
+  Seed("custom_character_sheet_fuzz", "sheet.json",
+       R"({"data":[{"ID":"glow","Data":"{\"id\":\"x\",\"animations\":[{\"name\":\"Idle\"}]}",)"
+       R"("PARTNER Only":"1","Name":"Glow","Creator":"Ana","Json":"{}"}]})");
+  Seed("custom_character_sheet_fuzz", "object.json", R"({"data":{"a":{"Data":"{\"id\":\"spark\"}"}}})");
   CopyAsset("sound_font_fuzz", "characters/hero/voice_regions.json");
   Seed("sound_font_fuzz", "regions.json",
        R"([{"sample":"a.wav","lokey":0,"hikey":59,"pitch_keycenter":48,"key":-1},)"

@@ -433,6 +433,7 @@ OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoice
   OrderedJson m = OrderedJson::object();
   m["name"] = plan.id;
   m["background"] = "stages/" + plan.id + "/background";
+  m["backgroundParallax"] = 0.8;
   OrderedJson chars = OrderedJson::array();
   chars.push_back(StageCharacterEntry("hero", 1.0, -0.9, false, 3));
   chars.push_back(StageCharacterEntry("rival", -1.0, -0.9, false, 2));

@@ -67,9 +67,11 @@ std::shared_ptr<Sprite> Cut(const std::shared_ptr<Texture2D>& tex, int x, int w,
 
 // ---------------------------------------------------------------- template
 
-void CharacterGif::RegisterTemplate() {
-  if (Templates::Has(kTemplate)) return;
-  Templates::Register(kTemplate, [](GameObject& root) {
+void CharacterGif::RegisterTemplate() { RegisterTemplate(kTemplate); }
+
+void CharacterGif::RegisterTemplate(const std::string& name) {
+  if (Templates::Has(name)) return;
+  Templates::Register(name, [](GameObject& root) {
     root.SetActive(false);
     root.name = "CharacterGif";
     GameObject* sprite = GameObject::Create("sprite", root.transform());
@@ -93,6 +95,18 @@ GameObject* CharacterGif::TemplateFor(std::shared_ptr<CharacterGifData> data) {
   if (!gif) return nullptr;
   gif->characterData = std::move(data);
   root->name = gif->characterData ? gif->characterData->id : "CharacterGif";
+  return root;
+}
+
+GameObject* CharacterGif::TemplateOfId(std::shared_ptr<CharacterGifData> data) {
+  if (!data) return nullptr;
+  const std::string name = std::string(kTemplate) + "/" + data->id;
+  RegisterTemplate(name);
+  GameObject* root = Templates::Get(name);
+  CharacterGif* gif = root ? root->GetComponent<CharacterGif>() : nullptr;
+  if (!gif) return nullptr;
+  gif->characterData = std::move(data);
+  root->name = gif->characterData->id;
   return root;
 }
 

@@ -20,8 +20,12 @@ class CharacterGif : public engine::CopyableComponent<CharacterGif, Character> {
   // The object template the play copies for a GIF character.
   static constexpr const char* kTemplate = "characters/CharacterGif";
   static void RegisterTemplate();
+  static void RegisterTemplate(const std::string& name);
   // The template carrying `data`, ready to be copied.
   static engine::GameObject* TemplateFor(std::shared_ptr<CharacterGifData> data);
+  // A template of the description's id alone, so two GIF characters on one
+  // stage keep their own descriptions; the id must be a plain name.
+  static engine::GameObject* TemplateOfId(std::shared_ptr<CharacterGifData> data);
 
   std::string TypeName() const override { return "CharacterGif"; }
 

@@ -7,12 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "content/util/DebugLogger.h"
+#include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
 #include "engine/files/SafePath.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
+#include "online/gateway/ApplicationClient.h"
 
 namespace game {
 
@@ -151,6 +153,22 @@ std::shared_ptr<CharacterGifData> CharacterGifData::LoadSavedGifData(const std::
     return nullptr;
   }
   return FromJson(*text);
+}
+
+bool CharacterGifData::IsDownloaded() const {
+  ApplicationClient* services = ApplicationClient::Instance();
+  for (const GifAnimation& a : animations) {
+    if (a.url.empty()) continue;
+    if (!services || !services->FileDownloaderClient().IsCached(a.url, true, GameConfig::NUM_HOUR_EXPIRE_DOWNLOAD_DATA))
+      return false;
+  }
+  return true;
+}
+
+void CharacterGifData::DeleteDownloadedFiles() const {
+  ApplicationClient* services = ApplicationClient::Instance();
+  if (!services) return;
+  for (const GifAnimation& a : animations) (void)services->FileDownloaderClient().DeleteCached(a.url);
 }
 
 engine::Vector3 CharacterGifData::FootPosition() const {

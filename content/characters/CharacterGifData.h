@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "content/resources/ICloudAsset.h"
 #include "engine/image/Sprite.h"
 #include "engine/math/Vector.h"
 
 namespace game {
 
-struct GifAnimation {
+// One named pose; as a downloadable asset its id is its name and its address its url.
+struct GifAnimation : public ICloudAsset {
   std::string name;
   std::string url;
   std::vector<uint8_t> bytes;  // the downloaded file at run time; never written
@@ -23,6 +25,10 @@ struct GifAnimation {
   float xOffset = 0;
   float yOffset = 0;
   std::vector<std::shared_ptr<engine::Sprite>> sprites;
+
+  std::string Id() const override { return name; }
+  std::string CloudAssetUrl() const override { return url; }
+  void SetCloudAssetUrl(const std::string& value) override { url = value; }
 };
 
 class CharacterGifData {
@@ -52,6 +58,13 @@ class CharacterGifData {
   // The saved description of an id; none when there is none (debug warning)
   // or the id is not a plain name.
   static std::shared_ptr<CharacterGifData> LoadSavedGifData(const std::string& characterId);
+  static std::shared_ptr<CharacterGifData> LoadSaved(const std::string& characterId) {
+    return LoadSavedGifData(characterId);
+  }
+  // Every GIF with an address is in the download cache and fresh.
+  bool IsDownloaded() const;
+  // Drops the cached download of every animation's GIF.
+  void DeleteDownloadedFiles() const;
   static std::string SavedPath(const std::string& characterId);
 
   // (footPosition[0], footPosition[1], 0) with exactly two entries, else zero.

@@ -9,6 +9,7 @@
 #include "progression/events/DataEventHandler.h"
 #include "core/play/countin/IntroData.h"
 #include "core/stage/MapData.h"
+#include "core/stage/ParallaxBackground.h"
 #include "core/stage_animation/AtlasFrameDriver.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "core/timing/BeatAnimations.h"
@@ -460,6 +461,9 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
     auto* renderer = bg->AddComponent<SpriteRenderer>();
     renderer->sprite = sprite;
     renderer->sortingOrder = kBackgroundSortingOrder;
+    // The picture lies deeper than the characters: it follows the framing by a share.
+    if (doc["backgroundParallax"].IsNumber())
+      bg->AddComponent<ParallaxBackground>()->SetValue(doc["backgroundParallax"].AsFloat());
   }
 
   auto* map = root.AddComponent<MapData>();

@@ -1,5 +1,7 @@
 #include "content/resources/CharacterResource.h"
 
+#include <cctype>
+
 #include "content/characters/CharacterGif.h"
 #include "content/loading/BuiltInResourceLoader.h"
 #include "content/loading/DeliveredPackLoader.h"
@@ -9,6 +11,7 @@
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
 #include "core/stage/Character.h"
 #include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
@@ -42,7 +45,8 @@ Sources SourcesOf(const CharacterResource& resource) {
 // The GIF character template, fed with the description, as its GIF character component.
 LoadRoutine LoadGifCharacter(std::shared_ptr<CharacterGifData> data, std::string id) {
   co_await engine::NextFrame();  // the template is a resource request of its own
-  engine::GameObject* templ = CharacterGif::TemplateFor(std::move(data));
+  // A template per id: a shared one would show the last description loaded in every GIF role.
+  engine::GameObject* templ = CharacterGif::TemplateOfId(std::move(data));
   auto* gif = templ ? templ->GetComponent<CharacterGif>() : nullptr;
   if (!gif) co_return;
   DebugLogger::LogInfo("Load gif character: " + id);
@@ -121,11 +125,63 @@ void CharacterResource::SetVoiceEnabled(bool enabled) {
   engine::Settings::SetInt("CharacterVoice" + Id(), enabled ? 1 : 0);
 }
 
+std::shared_ptr<engine::Sprite> CharacterResource::Icon() const {
+  if (iconSprite) return iconSprite;
+  if (iconRenderer) return iconRenderer->sprite;
+  return nullptr;
+}
+
+bool CharacterResource::IsAvaiable() const {
+  if (avaiableInEventId.empty()) return true;
+  LevelController* level = LevelController::ins;
+  return level && level->eventService && level->eventService->GetActiveEventById(avaiableInEventId) != nullptr;
+}
+
+bool CharacterResource::IsDownloaded() const {
+  if (IsGifCharacter()) return gifCharacterData->IsDownloaded();
+  if (!cloudAssetUrl.empty()) {
+    ApplicationClient* services = ApplicationClient::Instance();
+    return services &&
+           services->FileDownloaderClient().IsCached(cloudAssetUrl, true, GameConfig::NUM_HOUR_EXPIRE_DOWNLOAD_DATA);
+  }
+  if (PlayerDataStore::debugMode) return true;
+  // A template built into the game loads without a download (an editor
+  // project path would never be found here and the use would wait for ever).
+  if (!engine::SafePath::IsSafeId(Id())) return false;
+  RegisterBuiltInCharacterTemplates();
+  return engine::Resources::Load<engine::GameObject>(prefabFolder + "/" + Id()) != nullptr;
+}
+
+std::shared_ptr<CharacterResource> CharacterResource::FromGifData(std::shared_ptr<CharacterGifData> data,
+                                                                  bool partnerOnly) {
+  if (!data || data->id.empty()) return nullptr;
+  auto r = std::make_shared<CharacterResource>();
+  r->id = data->id;
+  r->Name = data->id;
+  r->Name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(r->Name[0])));
+  if (partnerOnly) {
+    std::vector<GifAnimation> dances;
+    for (GifAnimation& a : data->animations) {
+      const std::string lower = engine::Str::ToLower(a.name);
+      if (lower.find("sing") == std::string::npos && lower.find("miss") == std::string::npos)
+        dances.push_back(std::move(a));
+    }
+    data->animations = std::move(dances);
+  }
+  r->gifCharacterData = std::move(data);
+  r->canUnlockByAds = true;
+  return r;
+}
+
 LoadRoutine CharacterResource::LoadCharacter(engine::Behaviour* host) {
   return LoadFromSources(SourcesOf(*this), engine::Ref<engine::Behaviour>(host), false);
 }
 
 void CharacterResource::DeleteDownloadedFiles() {
+  if (IsGifCharacter()) {
+    gifCharacterData->DeleteDownloadedFiles();
+    return;
+  }
   if (cloudAssetUrl.empty()) return;
   if (ApplicationClient* services = ApplicationClient::Instance())
     (void)services->FileDownloaderClient().DeleteCached(cloudAssetUrl);

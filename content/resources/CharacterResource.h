@@ -12,6 +12,7 @@
 #include "content/resources/CharacterSkill.h"
 #include "content/resources/ICloudAsset.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game {
 
@@ -21,6 +22,10 @@ class CharacterResource : public ICloudAsset {
 
   std::string id;
   std::string Name;
+  // The icon: iconSprite when set (the lists also set it once they have
+  // one), else the renderer's current picture.
+  engine::Ref<engine::SpriteRenderer> iconRenderer;
+  std::shared_ptr<engine::Sprite> iconSprite;
   // The character's archive inside the game package (debug mode only).
   std::string assetBundleFilePath;
   std::string cloudAssetUrl;
@@ -31,8 +36,20 @@ class CharacterResource : public ICloudAsset {
   bool canUnlockByAds = true;
   // A character made from animated GIFs; none (or an empty id) for the others.
   std::shared_ptr<CharacterGifData> gifCharacterData;
+  // Only listed while this game event runs (or once unlocked); empty: always.
+  std::string avaiableInEventId;
 
   bool IsGifCharacter() const { return gifCharacterData && !gifCharacterData->id.empty(); }
+  bool IsBundled() const { return !assetBundleFilePath.empty(); }
+  std::shared_ptr<engine::Sprite> Icon() const;
+  std::shared_ptr<engine::Sprite> IconSprite() const { return iconSprite; }
+  void SetIconSprite(std::shared_ptr<engine::Sprite> sprite) { iconSprite = std::move(sprite); }
+  bool CanUnlockByAds() const { return canUnlockByAds; }
+  // No event named, or the named event is running now.
+  bool IsAvaiable() const;
+  // The stage object loads without a download: the GIFs or the cloud
+  // archive are cached and fresh, debug mode, or a built-in template exists.
+  virtual bool IsDownloaded() const;
 
   std::string Id() const override { return id; }
   std::string CloudAssetUrl() const override { return cloudAssetUrl; }
@@ -47,8 +64,15 @@ class CharacterResource : public ICloudAsset {
   // Yields the loaded stage character component as a success, or a failure;
   // waits and download items pass on. `host` runs the chain's routines.
   virtual LoadRoutine LoadCharacter(engine::Behaviour* host);
-  // Deletes the downloaded copy of a cloud character's archive.
+  // Deletes the downloaded GIFs of a GIF character, the downloaded copy of
+  // a cloud character's archive.
   void DeleteDownloadedFiles();
+
+  // A GIF character of the description, named after its id with the first
+  // letter upper-cased; none for a missing description or an empty id. A
+  // partner-only character keeps only its dance and idle animations (the
+  // description is changed in place).
+  static std::shared_ptr<CharacterResource> FromGifData(std::shared_ptr<CharacterGifData> data, bool partnerOnly);
 };
 
 // The built-in templates of the characters ("chars/<id>") among the game's

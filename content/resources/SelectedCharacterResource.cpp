@@ -1,5 +1,7 @@
 #include "content/resources/SelectedCharacterResource.h"
 
+#include "content/resources/CustomCharacterSheet.h"
+
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -292,43 +294,8 @@ LoadRoutine SelectedCharacterResource::DownloadCustomCharacterCor() {
 }
 
 void SelectedCharacterResource::ReadCustomCharacterSheet(const std::string& text) {
-  using nlohmann::json;
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    Debug::LogWarning("The custom character sheet is not a JSON object");
-    return;
-  }
-  auto data = doc.find("data");
-  std::vector<std::shared_ptr<CharacterResource>> read;
-  if (data != doc.end() && (data->is_array() || data->is_object())) {
-    for (const json& entry : *data) {
-      if (!entry.is_object()) continue;
-      auto text = [&entry](const char* key) -> std::optional<std::string> {
-        auto it = entry.find(key);
-        if (it == entry.end() || !it->is_string()) return std::nullopt;
-        return it->get<std::string>();
-      };
-      const std::optional<std::string> gifText = text("Data");
-      std::shared_ptr<CharacterGifData> gif = gifText ? CharacterGifData::FromJson(*gifText) : nullptr;
-      DebugLogger::LogInfo("SelectedCharacterResource :: DownloadCustomCharacterCor :: gifCharacterData: " +
-                           text("Json").value_or(""));
-      if (!gif) {
-        Debug::LogWarning("A custom character of the sheet has no readable \"Data\"; skipped");
-        continue;
-      }
-      if (const auto id = text("ID")) gif->id = *id;
-      // The id names the character's files and stored settings.
-      if (!SafePath::IsSafeId(gif->id)) {
-        Debug::LogWarning("A custom character of the sheet has no safe id: \"" + gif->id + "\"; skipped");
-        continue;
-      }
-      auto record = GifRecord(gif, text("PARTNER Only") == std::optional<std::string>("1"));
-      record->Name = text("Name").value_or("") + "\nby " + text("Creator").value_or("");
-      read.push_back(std::move(record));
-    }
-  }
   // A rerun replaces the entries; an unreadable sheet keeps the ones there.
-  customCharacters = std::move(read);
+  if (auto read = CustomCharacterSheet::Read(text)) customCharacters = std::move(*read);
 }
 
 }  // namespace game

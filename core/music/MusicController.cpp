@@ -4,6 +4,7 @@
 
 #include "core/music/SongStreamVideoPlayer.h"
 #include "core/play/config/GameConfig.h"
+#include "core/stage/SceneObjectUtils.h"
 #include "content/util/DebugLogger.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Number.h"
@@ -80,8 +81,7 @@ void MusicController::resetData() {
 void MusicController::SetupLevelData(Song& song) {
   if (gameController == nullptr) return;
   std::string mapName = song.GetFileName() + gameController->gameDifficultyText();
-  LevelData* chart = GetComponent<LevelData>();
-  if (chart == nullptr) chart = gameObject()->AddComponent<LevelData>();
+  LevelData* chart = SceneObjectUtils::GetOrAddComponent<LevelData>(Ref<GameObject>(gameObject()));
   levelData = Ref<LevelData>(chart);
   ChartReadResult read = gameController->LoadChart(*chart, song, mapName);
   if (!read) Debug::LogError("Chart " + mapName + " not read: " + read.error);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "platform/PlatformServices.h"
+#include "core/play/config/GameConfig.h"
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
@@ -181,6 +183,31 @@ TEST_F(HeadlessSongTest, AStoredNoteDelayMakesLateTouchesCountAsOnTime) {
   EXPECT_EQ(lateWithDelay.good, onTime.good);
   EXPECT_EQ(lateWithDelay.miss, onTime.miss);
   EXPECT_EQ(lateWithDelay.maxCombo, onTime.maxCombo);
+}
+
+// With latency adjustment on, a wireless output plays with the delay kept
+// for it, while the built-in speaker keeps its own.
+TEST_F(HeadlessSongTest, ABluetoothOutputPlaysWithItsOwnNoteDelay) {
+  // The outputs the device reports, as the data folder's platform file names them.
+  auto outputs = [this](const std::string& list) {
+    std::ofstream(dataDir() + "/platform.json") << R"({"device": {"audioOutputs": [)" << list << "]}}";
+  };
+  int notes = 0;
+  const PlayReport onTime = PlayWith(TimelineFromChart(0, &notes));
+  const std::string late = TimelineFromChart(0, &notes, 1e12, 0.080);
+  const int saved = game::GameConfig::ADJUST_LATENCY_ENABLE;
+  game::GameConfig::ADJUST_LATENCY_ENABLE = 1;
+  game::SettingController::SetTimeNoteDelay(0, "");
+  game::SettingController::SetTimeNoteDelay(80, game::SettingController::kBluetoothDevice);
+  outputs("2, 4");  // speaker and wired headphones
+  const PlayReport wired = PlayWith(late);
+  outputs("2, 8");  // and a wireless headset
+  const PlayReport wireless = PlayWith(late);
+  std::filesystem::remove(dataDir() + "/platform.json");
+  game::GameConfig::ADJUST_LATENCY_ENABLE = saved;
+  EXPECT_NE(wired.perfect, onTime.perfect);
+  EXPECT_EQ(wireless.perfect, onTime.perfect);
+  EXPECT_EQ(wireless.miss, onTime.miss);
 }
 
 TEST_F(HeadlessSongTest, TheStagesCheeringPalPlaysThroughTheSong) {

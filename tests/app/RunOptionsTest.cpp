@@ -122,7 +122,7 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--banner", "tall"}, "--banner needs a height in pixels from 0, got 'tall'"},
       {{"--size", "800"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "20x900"}, "got '20x900'"},
-      {{"--screen", "menu"}, "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency, song-options, count-in-list, kit, music-player), got 'menu'"},
+      {{"--screen", "menu"}, "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency, song-options, count-in-list, kit, music-player, character-list, gif-builder), got 'menu'"},
       {{"--screen", "character-bench", "--headless"}, "--screen shows a screen in the window"},
       {{"--screen", "character-bench", "--song", "echo-bloom"}, "--screen plays no song"},
       {{"--screen", "character-bench", "--frames", "9"}, "--frames with --screen needs --screenshot FILE"},

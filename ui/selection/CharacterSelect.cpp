@@ -1,5 +1,6 @@
 #include "ui/selection/CharacterSelect.h"
 
+#include "content/resources/SelectionStore.h"
 #include "engine/settings/Settings.h"
 #include "progression/economy/PlayerDataStore.h"
 
@@ -52,6 +53,31 @@ void CharacterSelect::UpdateStateCell(CharacterSelectCell* cell) {
   if (!cell) return;
   const bool selected = selectedCell && selectedCell->characterModel == cell->characterModel;
   cell->UpdateStatus(!IsUnlocked(cell->characterModel), selected, InUseId() == cell->characterModel);
+}
+
+void CharacterSelect::UseCell(CharacterSelectCell* cell) {
+  if (!cell) return;
+  if (useRoutine.IsSet()) StopCoroutine(useRoutine);
+  useRoutine = StartCoroutine(UseCellRoutine(cell));
+}
+
+Routine CharacterSelect::UseCellRoutine(CharacterSelectCell* cell) {
+  Ref<CharacterSelectCell> target(cell);
+  if (!target) co_return;
+  SelectionStore::Get().SetValue(InUseKey(), target->characterModel);
+  lastCellSelected = target;
+  UpdateState();
+}
+
+void CharacterSelect::Reset() {
+  SelectionStore::Get().DeleteValue(InUseKey());
+  UpdateState();
+}
+
+void CharacterSelect::UnlockPreviewed() {
+  PlayerDataStore::SetResourceUnlocked(selectId, previewId, 1);
+  if (selectedCell) UseCell(selectedCell.get());
+  UpdateState();
 }
 
 float CharacterSelect::GetCellViewSize(RecycledList*, int) { return 0; }

@@ -50,9 +50,19 @@ class CharacterSelect : public engine::CopyableComponent<CharacterSelect, engine
   engine::RecycledCellView* GetCellView(engine::RecycledList* list, int dataIndex, int cellIndex) override;
   virtual int GetItemCount() { return 0; }
 
+  // Makes the cell's entry the one in use, stopping a use still running.
+  void UseCell(CharacterSelectCell* cell);
+  // Forgets the entry in use (the default counts again).
+  virtual void Reset();
+  // After the previewed entry was bought: unlocked for this list's role, then used.
+  virtual void UnlockPreviewed();
+
  protected:
   virtual void LoadList();
   virtual void SelectCellRoutine(CharacterSelectCell* cell) { (void)cell; }
+  // Stores the cell's id as the one in use and redraws the marks.
+  virtual engine::Routine UseCellRoutine(CharacterSelectCell* cell);
+  engine::Coroutine useRoutine;
   void UnlockDefaults() const;
 };
 

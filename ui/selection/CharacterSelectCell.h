@@ -13,6 +13,7 @@
 namespace game {
 
 class CharacterSelect;
+class CharacterResource;
 
 class CharacterSelectCell : public engine::CopyableComponent<CharacterSelectCell, engine::RecycledCellView> {
  public:
@@ -29,7 +30,11 @@ class CharacterSelectCell : public engine::CopyableComponent<CharacterSelectCell
   bool isLock = false;
   bool isSelect = false;
   bool isInUse = false;
+  // Lists of characters: the record shown, its coin price and how it unlocks.
+  std::shared_ptr<game::CharacterResource> character;
+  int coin = 0;
   bool canUnlockByAds = false;
+  engine::Ref<engine::GameObject> downloadButton;
 
   const SelectableResource& CharacterResource() const { return resource_; }
   void set_CharacterResource(const SelectableResource& r) { resource_ = r; }

@@ -28,6 +28,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelModes.h"
+#include "core/stage/AudioDeviceUtils.h"
 #include "core/stage/MapData.h"
 #include "core/taps/TapAreaController.h"
 #include "core/timing/BPMTick.h"
@@ -194,7 +195,7 @@ class GameController : public SceneController,
   // of a bottom banner on the low setting.
   float CalculateTapAreaPositionY() override;
   // The platform answer to "is a wireless audio output connected".
-  std::function<bool()> isBluetoothConnected;
+  std::function<bool()> isBluetoothConnected = &AudioDeviceUtils::IsBluetoothOutputConnected;
   // Starts the play: PLAYING with the lead-in (what the count-in does).
   void BeginPlay();
 

@@ -45,6 +45,12 @@ class IEventService {
   }
   // Makes the event of that id the one being played.
   virtual void SelectEvent(const std::string& eventId) { (void)eventId; }
+  // The event of that id when it is running now; none while the event
+  // system is off or outside the event's times.
+  virtual const EventDataMaster* GetActiveEventById(const std::string& eventId) const {
+    (void)eventId;
+    return nullptr;
+  }
 };
 
 // A background load of a map object.

@@ -8,6 +8,7 @@
 #include "core/stage/BoostState.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
+#include "core/stage/SceneObjectUtils.h"
 #include "engine/render/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
@@ -128,8 +129,7 @@ IntroData* GameUI::PickIntroData(bool& inMap) {
   inMap = asset != nullptr && asset->GetComponent<IntroData>() != nullptr;
   if (!inMap) {
     if (gStartGameCountDown == nullptr) return nullptr;
-    auto* data = gStartGameCountDown->GetComponent<IntroData>();
-    if (data == nullptr) data = gStartGameCountDown->AddComponent<IntroData>();
+    auto* data = SceneObjectUtils::GetOrAddComponent<IntroData>(gStartGameCountDown);
     auto element = [this](size_t i) { return i < listCountDown.size() ? listCountDown[i] : Ref<GameObject>(); };
     data->readySprite = element(2);
     data->setSprite = element(1);

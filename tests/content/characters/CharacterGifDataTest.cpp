@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/files/File.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game {
@@ -58,6 +59,34 @@ TEST_F(CharacterGifDataTest, ASavedDescriptionReadsBackTheSame) {
   EXPECT_EQ(back->animations.at(0).scale, 1.0f);
   EXPECT_EQ(back->speed, 1.0f);
   EXPECT_EQ(back->sing_duration, 1e-7f);
+}
+
+// The file is what the description writes: reading it and saving it again
+// gives the same bytes, and the in-memory GIF bytes never reach it.
+TEST_F(CharacterGifDataTest, ASavedFileReadsBackByteForByte) {
+  auto data = CharacterGifData::FromJson(
+      R"({"id":"glow","animations":[{"name":"Idle","url":"https://gifs.rhythmbattle.test/i.gif","xOffset":-0.25},)"
+      R"({"name":"Sing0","url":"","speed":2}],"health_icon_url":"https://gifs.rhythmbattle.test/icons.png",)"
+      R"("is_hero":true,"healthbar_colors":[300,0,12],"camera_position":[0,5],"scale":0.7,"danceEveryNumBeats":4,)"
+      R"("unknown":{"kept":false}})");
+  ASSERT_TRUE(data);
+  data->animations[0].bytes = {'G', 'I', 'F'};
+  ASSERT_TRUE(data->Save());
+  EXPECT_TRUE(data->animations[0].bytes.empty());
+  const auto first = engine::File::ReadAllText(CharacterGifData::SavedPath("glow"));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->find("unknown"), std::string::npos);
+  auto back = CharacterGifData::LoadSaved("glow");
+  ASSERT_TRUE(back);
+  ASSERT_TRUE(back->Save());
+  EXPECT_EQ(engine::File::ReadAllText(CharacterGifData::SavedPath("glow")), first);
+  EXPECT_EQ(back->healthbar_colors, (std::vector<int>{300, 0, 12}));
+  EXPECT_EQ(back->danceEveryNumBeats, 4);
+  EXPECT_FALSE(back->isPartnerOnly());
+  EXPECT_EQ(back->animations[0].Id(), "Idle");
+  EXPECT_EQ(back->animations[0].CloudAssetUrl(), "https://gifs.rhythmbattle.test/i.gif");
+  EXPECT_EQ(CharacterGifData::LoadSaved("nobody"), nullptr);
+  EXPECT_EQ(CharacterGifData::LoadSaved("../glow"), nullptr);
 }
 
 }  // namespace

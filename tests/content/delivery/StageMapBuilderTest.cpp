@@ -5,6 +5,7 @@
 #include "progression/events/DataEventHandler.h"
 #include "core/play/countin/IntroData.h"
 #include "core/stage/MapData.h"
+#include "core/stage/ParallaxBackground.h"
 #include "core/stage_animation/AtlasFrameDriver.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/objects/Instantiate.h"
@@ -105,6 +106,9 @@ TEST_P(DemoMapTest, BuildsTheShippedStage) {
   auto* bg = root->transform()->Find("background");
   ASSERT_NE(bg, nullptr);
   EXPECT_NE(bg->GetComponent<SpriteRenderer>()->sprite, nullptr);
+  auto* parallax = bg->GetComponent<ParallaxBackground>();
+  ASSERT_NE(parallax, nullptr) << "the stage picture lies deeper than the characters";
+  EXPECT_FLOAT_EQ(parallax->GetValue(), 0.8f);
 
   auto* events = root->GetComponent<DataEventHandler>();
   ASSERT_NE(events, nullptr);

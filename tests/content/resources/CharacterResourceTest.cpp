@@ -3,6 +3,7 @@
 // or the archive at a cloud address.
 #include <gtest/gtest.h>
 
+#include "content/characters/CharacterGif.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "content/resources/CharacterResource.h"
 #include "content/resources/CustomObjectResource.h"
@@ -13,7 +14,10 @@
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
+#include "engine/files/Path.h"
+#include "engine/settings/Settings.h"
 #include "engine/objects/Templates.h"
+#include "engine/image/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "online/clients/FileDownloaderClient.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -173,6 +177,125 @@ TEST_F(CharacterResourceTest, AChainWithADeliveredPackSwitchedOnStillCallsBack) 
   box.id = "";
   box.LoadObject(host, nullptr, [&] { journal.push_back("onFailed"); });
   EXPECT_EQ(journal.back(), "onFailed");
+}
+
+
+// A GIF character: its GIFs must all be cached for it to count as on the
+// device, a cloud address beside its description is ignored, and two GIF
+// characters keep their own descriptions when both are loaded.
+TEST_F(CharacterResourceTest, AGifCharacterIsCheckedLoadedAndDeletedByItsGifs) {
+  auto data = std::make_shared<CharacterGifData>();
+  data->id = "glow";
+  for (const char* name : {"Idle", "Sing0", "SING1", "Miss0", "danceLeft", "Extra"}) {
+    GifAnimation a;
+    a.name = name;
+    a.url = std::string("https://gifs.rhythmbattle.test/glow/") + name + ".gif";
+    data->animations.push_back(a);
+  }
+  data->animations.back().url.clear();  // an animation without a file counts as there
+  auto glow = CharacterResource::FromGifData(data, false);
+  ASSERT_TRUE(glow);
+  EXPECT_EQ(glow->Name, "Glow");
+  EXPECT_TRUE(glow->IsGifCharacter());
+  EXPECT_TRUE(glow->CanUnlockByAds());
+  glow->cloudAssetUrl = "https://cdn.rhythmbattle.test/glow";
+
+  auto cache = [&](const GifAnimation& a) {
+    const std::string path = FileDownloaderClient::LocalPathFor(a.url);
+    engine::Directory::CreateDirectory(engine::Path::GetDirectoryName(path));
+    ASSERT_TRUE(engine::File::WriteAllText(path, "GIF89a"));
+    ApplicationStorageRegistry::Instance().CacheDates().SetCachedTime(engine::DateTime::UtcNow(), a.url);
+  };
+  for (size_t i = 0; i + 2 < data->animations.size(); ++i) cache(data->animations[i]);
+  EXPECT_FALSE(glow->IsDownloaded()) << "one GIF is still missing";
+  cache(data->animations[data->animations.size() - 2]);
+  EXPECT_TRUE(glow->IsDownloaded());
+  glow->DeleteDownloadedFiles();
+  for (const GifAnimation& a : data->animations) {
+    if (!a.url.empty()) {
+      EXPECT_FALSE(engine::File::Exists(FileDownloaderClient::LocalPathFor(a.url))) << a.name;
+    }
+  }
+  EXPECT_FALSE(glow->IsDownloaded());
+
+  auto other = std::make_shared<CharacterGifData>();
+  other->id = "spark";
+  auto spark = CharacterResource::FromGifData(other, false);
+  // The GIF character component a load yields.
+  auto loaded = [&](CharacterResource& r) -> CharacterGif* {
+    LoadRoutine routine = r.LoadCharacter(host);
+    while (routine.MoveNext()) {
+      if (!routine.HasValue()) continue;
+      if (const LoadSuccessResult* s = AsSuccess(routine.Value())) return s->As<CharacterGif>();
+    }
+    return nullptr;
+  };
+  CharacterGif* first = loaded(*glow);
+  CharacterGif* second = loaded(*spark);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->characterData->id, "glow") << "a second GIF character keeps the first one's description";
+  EXPECT_EQ(second->characterData->id, "spark");
+  EXPECT_EQ(loaded(*glow), first);
+
+  // A partner keeps its dances and idle, in order, whatever the case of the names.
+  auto partner = CharacterResource::FromGifData(data, true);
+  std::vector<std::string> kept;
+  for (const GifAnimation& a : partner->gifCharacterData->animations) kept.push_back(a.name);
+  EXPECT_EQ(kept, (std::vector<std::string>{"Idle", "danceLeft", "Extra"}));
+  EXPECT_EQ(CharacterResource::FromGifData(std::make_shared<CharacterGifData>(), false), nullptr);
+  EXPECT_EQ(CharacterResource::FromGifData(nullptr, true), nullptr);
+}
+
+TEST_F(CharacterResourceTest, SourcesDecideWhetherACharacterIsOnTheDevice) {
+  CharacterResource builtIn;
+  builtIn.id = "pal";
+  EXPECT_TRUE(builtIn.IsDownloaded()) << "its template is built into the game";
+  CharacterResource unknown;
+  unknown.id = "nobody";
+  EXPECT_FALSE(unknown.IsDownloaded());
+  PlayerDataStore::debugMode = true;
+  EXPECT_TRUE(unknown.IsDownloaded());
+  CharacterResource cloud;
+  cloud.id = "pal";
+  cloud.cloudAssetUrl = "https://cdn.rhythmbattle.test/chars/pal";
+  EXPECT_FALSE(cloud.IsDownloaded()) << "the archive decides, not debug mode";
+  // An empty GIF description is no description.
+  cloud.gifCharacterData = std::make_shared<CharacterGifData>();
+  EXPECT_FALSE(cloud.IsGifCharacter());
+  EXPECT_FALSE(cloud.IsDownloaded());
+}
+
+TEST_F(CharacterResourceTest, IconVoiceSkillsAndEventAvailability) {
+  CharacterResource r;
+  r.id = "pal";
+  EXPECT_EQ(r.Icon(), nullptr);
+  auto* renderer = Create("icon")->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2), engine::Vector2(0.5f, 0.5f));
+  r.iconRenderer = renderer;
+  EXPECT_EQ(r.Icon(), renderer->sprite);
+  r.SetIconSprite(engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2), engine::Vector2(0.5f, 0.5f)));
+  EXPECT_EQ(r.Icon(), r.IconSprite());
+
+  EXPECT_TRUE(r.IsVoiceEnabled());
+  r.SetVoiceEnabled(false);
+  EXPECT_FALSE(r.IsVoiceEnabled());
+  EXPECT_EQ(engine::Settings::GetInt("CharacterVoicepal", 1), 0);
+
+  struct Cheer : ICharacterSkill {
+    std::string Id() const override { return "cheer"; }
+  };
+  r.skills.push_back(std::make_shared<Cheer>());
+  GameConfig::ENABLE_CHARACTER_SKILL = 0;
+  EXPECT_TRUE(r.Skills().empty());
+  GameConfig::ENABLE_CHARACTER_SKILL = 1;
+  EXPECT_EQ(r.Skills().size(), 1u);
+  GameConfig::ResetToDefaults();
+
+  EXPECT_TRUE(r.IsAvaiable());
+  r.avaiableInEventId = "spring-fest";
+  EXPECT_FALSE(r.IsAvaiable()) << "no event system";
 }
 
 }  // namespace

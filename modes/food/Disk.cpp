@@ -1,0 +1,36 @@
+#include "modes/food/Disk.h"
+
+#include "ui/audio/AudioManager2.h"
+
+namespace game {
+
+void Disk::OnClick() {
+  if (onClick) onClick(this);
+}
+
+bool Disk::hasFood() const { return sprFood && Shown(sprFood->gameObject()); }
+
+bool Disk::canOpen() const { return !hasFood() && Shown(diskUp.get()); }
+
+bool Disk::isOpen() const { return !Shown(diskUp.get()); }
+
+void Disk::OpenAnim() {
+  if (diskUp) diskUp->SetActive(false);
+  if (AudioManager2* audio = AudioManager2::Instance()) audio->PlaySFX("confirmMenu", "", -1);
+}
+
+void Disk::ShowFood() {
+  if (!sprFood) return;
+  sprFood->sprite = food ? food->foodImage : nullptr;
+  sprFood->gameObject()->SetActive(true);
+  foodStartPosition = sprFood->transform()->localPosition;
+}
+
+void Disk::Close() {
+  if (diskUp) diskUp->SetActive(true);
+  if (!sprFood) return;
+  sprFood->gameObject()->SetActive(false);
+  sprFood->transform()->localPosition = foodStartPosition;
+}
+
+}  // namespace game

@@ -1,0 +1,146 @@
+// The custom character list and the GIF character builder in a real window
+// on a virtual display of the test's own, in process and from the game's
+// executable. The pictures stay in the test's output folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "app/Game.h"
+#include "content/characters/CharacterGifData.h"
+#include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "tests/content/net/DownloadTestServer.h"
+#include "ui/selection/CharacterBuilderView.h"
+#include "tests/platform/desktop/WindowFixture.h"
+#include "ui/selection/CharacterScreensScene.h"
+#include "ui/selection/CustomCharacterListController.h"
+
+namespace platform::test {
+namespace {
+
+using namespace engine;
+
+class CharacterScreensWindowTest : public GameSceneWindowFixture {
+ public:
+  // Pixels of the picture near a colour (the row cards, the gold title).
+  static int Near(const Texture2D& picture, Color32 want, int tolerance = 24) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+      for (int x = 0; x < picture.width(); x += 2) {
+        const Color32 c = picture.GetPixel32(x, y);
+        n += std::abs(c.r - want.r) < tolerance && std::abs(c.g - want.g) < tolerance && std::abs(c.b - want.b) < tolerance;
+      }
+    return n;
+  }
+  static std::shared_ptr<Texture2D> RunGame(const std::string& screen) {
+    const std::string dir = std::string(RB_TEST_OUTPUT_DIR);
+    std::filesystem::create_directories(dir);
+    const std::string out = dir + "/executable-" + screen + ".png";
+    std::filesystem::remove(out);
+    const std::string command = std::string("RB_ASSETS=") + RB_ASSETS_DIR + " " + RB_GAME_EXE + " --screen " + screen +
+                                " --screenshot " + out + " --frames 10 --data-dir " + dir + "/" + screen + "-data > " +
+                                out + ".txt 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(out, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto picture = std::make_shared<Texture2D>(2, 2);
+    EXPECT_TRUE(picture->LoadImage(bytes)) << out;
+    return picture;
+  }
+  static constexpr Color32 kRowCard{51, 41, 92, 255};
+  static constexpr Color32 kGold{255, 217, 77, 255};
+};
+
+TEST_F(CharacterScreensWindowTest, TheHeroesAndTheSavedCustomCharactersAreListed) {
+  auto sample = File::ReadAllText(Application::streamingAssetsPath() + "/characters/glim/glim.gif.json");
+  ASSERT_TRUE(sample);
+  for (const char* id : {"glim", "glow"}) {
+    auto data = game::CharacterGifData::FromJson(*sample);
+    ASSERT_TRUE(data);
+    data->id = id;
+    for (auto& a : data->animations) a.url.clear();  // nothing to fetch here
+    data->health_icon_url.clear();
+    ASSERT_TRUE(data->Save());
+    game::CustomCharacterListController::AddNewCharacter(id);
+  }
+  ASSERT_TRUE(SceneManager::LoadSceneNow(game::CharacterScreensScene::kListSceneName));
+  RunFrames(3);
+  auto list = Shoot("character-list");
+  ASSERT_TRUE(list);
+  EXPECT_GT(Near(*list, kRowCard), 2000) << "the hero rows";
+  EXPECT_GT(Near(*list, kGold), 50) << "the title";
+  GameObject* button = GameObject::Find("Custom");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<Button>()->onClick.Invoke();
+  RunFrames(3);
+  auto custom = Shoot("character-list-custom");
+  ASSERT_TRUE(custom);
+  auto lists = Object::FindObjectsOfType<game::CustomCharacterListController>();
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists[0]->GetItemCount(), 2);
+  EXPECT_GT(Near(*custom, kRowCard), 2000) << "the custom rows";
+}
+
+// The sample's GIFs and icon strip served by the test: Update draws the
+// character on the floor and its three icons above.
+TEST_F(CharacterScreensWindowTest, TheBuilderDrawsTheServedCharacterAndItsIcons) {
+  download_test::DownloadTestServer server;
+  const std::string dir = Application::streamingAssetsPath() + "/characters/glim/";
+  auto data = game::CharacterGifData::FromJson(*File::ReadAllText(dir + "glim.gif.json"));
+  ASSERT_TRUE(data);
+  auto serve = [&](const std::string& file) {
+    auto bytes = File::ReadAllBytes(dir + file);
+    ASSERT_TRUE(bytes) << file;
+    server.Serve("glim/" + file, std::string(bytes->begin(), bytes->end()));
+  };
+  for (auto& a : data->animations) {
+    serve(a.name + ".gif");
+    a.url = server.Url("/files/glim/" + a.name + ".gif");
+  }
+  serve("icons.png");
+  data->health_icon_url = server.Url("/files/glim/icons.png");
+
+  ASSERT_TRUE(SceneManager::LoadSceneNow(game::CharacterScreensScene::kBuilderSceneName));
+  RunFrames(2);
+  auto views = Object::FindObjectsOfType<game::CharacterBuilderView>();
+  ASSERT_EQ(views.size(), 1u);
+  game::CharacterBuilderView* view = views[0];
+  view->inputFieldData->set_text(data->ToJson());
+  view->OnUpdateButtonClick();
+  for (int i = 0; i < 4000 && !(view->character->isLoaded && view->character->icon); ++i) {
+    RunFrame();
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  ASSERT_TRUE(view->character->isLoaded);
+  view->RefreshCharacter();  // the icons, now that the strip is in
+  for (int i = 0; i < 4000 && !(view->character->isLoaded && view->character->icon); ++i) {
+    RunFrame();
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  view->CharacterDataToJson();
+  view->LoadListCharacterDataIntoTextField();
+  RunFrames(3);
+  auto builder = Shoot("gif-builder");
+  ASSERT_TRUE(builder);
+  EXPECT_GT(Near(*builder, Color32(41, 31, 77, 255)), 2000) << "the text boxes";
+  EXPECT_TRUE(view->imgIcon->gameObject()->activeSelf());
+  EXPECT_NE(view->imgIcon->sprite, nullptr);
+}
+
+TEST_F(CharacterScreensWindowTest, TheGameOpensBothScreens) {
+  for (const char* screen : {"character-list", "gif-builder"}) {
+    auto picture = RunGame(screen);
+    ASSERT_TRUE(picture);
+    EXPECT_GT(Near(*picture, kGold), 50) << screen << ": the title";
+  }
+}
+
+}  // namespace
+}  // namespace platform::test

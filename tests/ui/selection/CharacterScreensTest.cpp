@@ -1,0 +1,431 @@
+// The character list and builder screens as the game builds them: coin
+// prices by row, the saved "GifHeroes" list, the role switch, the refusal
+// of partner-only characters outside the partner role, avatars cut from an
+// icon strip served over HTTP, a promoted character's row, and the
+// builder's Save, Load, Remove, Use and Reset.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "content/characters/CharacterGifData.h"
+#include "content/resources/SelectedCharacterResource.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+#include "online/clients/FileDownloaderClient.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "tests/content/net/DownloadTestServer.h"
+#include "tests/ui/selection/CellMarks.h"
+#include "ui/selection/CharacterBuilderView.h"
+#include "ui/selection/CharacterScreensScene.h"
+#include "ui/selection/CustomCharacterListController.h"
+#include "ui/selection/SelectionScreenServices.h"
+
+namespace game {
+namespace {
+
+using engine::Settings;
+using Ids = std::vector<std::string>;
+
+struct RecordingServices : SelectionScreenServices {
+  Ids toasts;
+  void ShowToast(const std::string& message) override { toasts.push_back(message); }
+};
+
+class CharacterScreensTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    GameConfig::ResetToDefaults();
+    services = std::make_shared<RecordingServices>();
+    SelectionScreenServices::Install(services);
+    engine::Application::set_streamingAssetsPath(std::getenv("RB_ASSETS") ? std::getenv("RB_ASSETS") : "assets");
+    CharacterScreensScene::Register();
+  }
+  void TearDown() override {
+    SelectionScreenServices::Install(nullptr);
+    SelectedCharacterResource::Instance().customCharacters.clear();
+    SelectedCharacterResource::Instance().ResetSelectedCharacter();
+    GameConfig::ResetToDefaults();
+    EngineTest::TearDown();
+  }
+  // A saved GIF character; without a sing pose it is partner-only.
+  static void Save(const std::string& id, bool sings, const std::string& iconUrl = "") {
+    CharacterGifData d;
+    d.id = id;
+    GifAnimation idle;
+    idle.name = "Idle";
+    d.animations.push_back(idle);
+    if (sings) {
+      GifAnimation sing;
+      sing.name = "Sing0";
+      d.animations.push_back(sing);
+    }
+    d.health_icon_url = iconUrl;
+    ASSERT_TRUE(d.Save());
+    CustomCharacterListController::AddNewCharacter(id);
+  }
+  // The list scene, switched to the custom characters with its button.
+  CustomCharacterListController* OpenList() {
+    EXPECT_TRUE(engine::SceneManager::LoadSceneNow(CharacterScreensScene::kListSceneName));
+    RunFrames(2);
+    engine::GameObject* button = engine::GameObject::Find("Custom");
+    EXPECT_NE(button, nullptr);
+    if (!button) return nullptr;
+    button->GetComponent<engine::Button>()->onClick.Invoke();
+    RunFrames(3);
+    auto found = engine::Object::FindObjectsOfType<CustomCharacterListController>();
+    return found.empty() ? nullptr : found[0];
+  }
+  static CharacterSelectCell* Row(CharacterSelect* list, const std::string& id) {
+    for (auto* cell : list->scroller->ActiveCellViews())
+      if (auto* row = dynamic_cast<CharacterSelectCell*>(cell); row && row->characterModel == id) return row;
+    return nullptr;
+  }
+  std::shared_ptr<RecordingServices> services;
+};
+
+TEST_F(CharacterScreensTest, RowsArePricedByTheirPlace) {
+  struct Case {
+    int enabled, n, increase, price, cap;
+    bool ads;
+    std::vector<int> rows;  // rows 0..9
+  } cases[] = {
+      {1, 3, 100, 500, 0, true, {0, 0, 0, 500, 0, 0, 600, 0, 0, 700}},
+      {1, 1, 10, 50, 65, true, {0, 50, 60, 65, 65, 65, 65, 65, 65, 65}},
+      {1, 0, 100, 500, 0, true, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {0, 3, 100, 500, 0, true, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {1, 3, 100, 500, 0, false, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {1, 1, 100, 99999990, 0, true, {0, 99999990, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999}},
+  };
+  for (const Case& c : cases) {
+    GameConfig::IS_COIN_SYSTEM_ENABLED = c.enabled;
+    GameConfig::NUM_CHARACTER_BEFORE_CHARACTER_MUST_UNLOCK_BY_COIN = c.n;
+    GameConfig::NUM_COIN_INCREASE_FOR_EACH_CHARACTER_NEED_UNLOCK = c.increase;
+    GameConfig::NUM_COIN_UNLOCK_CHARACTER_DEFAULT = c.price;
+    GameConfig::MAX_COIN_NEED_TO_UNLOCK_CHARACTER = c.cap;
+    std::vector<int> got;
+    for (int row = 0; row < 10; ++row) got.push_back(CharacterResourceCollectionController::CoinPrice(row, c.ads));
+    EXPECT_EQ(got, c.rows) << "n=" << c.n << " cap=" << c.cap << " ads=" << c.ads;
+  }
+}
+
+TEST_F(CharacterScreensTest, TheSavedListKeepsNewestFirstAndSkipsWhatCannotBeShown) {
+  const struct {
+    const char* before;
+    const char* op;
+    const char* id;
+    const char* after;
+  } cases[] = {
+      {"b,c", "add", "a", "a,b,c"}, {"a,b", "add", "a", "a,b"}, {"", "add", "a", "a"},
+      {"a,b,c", "remove", "b", "a,c"}, {"a", "remove", "b", "a"}, {"a,b,a", "remove", "a", "b,a"},
+  };
+  for (const auto& c : cases) {
+    Settings::SetString("GifHeroes", c.before);
+    if (std::string(c.op) == "add")
+      CustomCharacterListController::AddNewCharacter(c.id);
+    else
+      CustomCharacterListController::RemoveCharacter(c.id);
+    EXPECT_EQ(Settings::GetString("GifHeroes", ""), c.after) << c.op << " " << c.id << " on " << c.before;
+  }
+  Settings::SetString("GifHeroes", "");
+  EXPECT_TRUE(CustomCharacterListController::LoadCharacterList().empty());
+  Save("glow", true);
+  Save("spark", false);
+  Settings::SetString("GifHeroes", "spark,,gone,../up,glow");
+  std::vector<std::string> names;
+  for (const auto& r : CustomCharacterListController::LoadCharacterList()) names.push_back(r->Name);
+  EXPECT_EQ(names, (Ids{"Spark", "Glow"}));
+}
+
+TEST_F(CharacterScreensTest, TheRoleSwitchCyclesAndPartnerOnlyCharactersStayPartners) {
+  Save("glow", true);
+  Save("spark", false);  // newest first
+  SelectedCharacterResource::Instance().ReadCustomCharacterSheet(
+      R"({"data":[{"ID":"echo","Data":"{\"animations\":[{\"name\":\"Idle\"}]}","PARTNER Only":"1"}]})");
+  CustomCharacterListController* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetItemCount(), 3);
+  EXPECT_EQ((*list->shownResources)[0]->Id(), "spark");
+  EXPECT_EQ((*list->shownResources)[2]->Id(), "echo") << "published characters come after the saved ones";
+
+  Ids roles;
+  for (int i = 0; i < 3; ++i) {
+    list->OnSwitchCharacterType();
+    roles.push_back(list->selectId);
+  }
+  EXPECT_EQ(roles, (Ids{"PT-", "OP-", ""}));
+  EXPECT_EQ(list->imgIconType->sprite, list->spritesIcon[0]);
+
+  CharacterSelectCell* spark = Row(list, "spark");
+  ASSERT_NE(spark, nullptr);
+  PlayerDataStore::SetResourceUnlocked("", "spark", 1);
+  list->OnCellClick(spark);
+  list->UseCharacter(spark);
+  RunFrames(2);
+  EXPECT_EQ(services->toasts, Ids{"This character is PARTNER only"});
+  EXPECT_NE(Settings::GetString("InUseCharacter", ""), "spark");
+
+  list->OnSwitchCharacterType();  // partner
+  PlayerDataStore::SetResourceUnlocked("PT-", "spark", 1);
+  list->UseCharacter(spark);
+  RunFrames(2);
+  EXPECT_EQ(services->toasts.size(), 1u);
+  EXPECT_EQ(Settings::GetString("PT-InUseCharacter", ""), "spark");
+  EXPECT_EQ(SelectedCharacterResource::Instance().SelectedId(CharacterSlot::Partner), "spark");
+  // Selected as the partner: its row carries the partner mark on every role page.
+  list->OnSwitchCharacterType();
+  RunFrames(1);
+  auto* custom = dynamic_cast<CustomCharacterSelectCell*>(Row(list, "spark"));
+  ASSERT_NE(custom, nullptr);
+  EXPECT_TRUE(custom->isInUse);
+  EXPECT_EQ(custom->imageType->sprite, custom->typeSprites[1]);
+
+  // Bought: a partner-only character is unlocked in every role.
+  list->selectedCell = spark;
+  list->previewId = "spark";
+  list->UnlockPreviewed();
+  for (const char* prefix : {"", "PT-", "OP-"}) EXPECT_TRUE(PlayerDataStore::IsResourceUnlocked(prefix, "spark")) << prefix;
+}
+
+TEST_F(CharacterScreensTest, ALockedCharacterShowsTheFirstCellOfItsServedIconStrip) {
+  download_test::DownloadTestServer server;
+  auto strip = engine::File::ReadAllBytes(engine::Application::streamingAssetsPath() + "/characters/glim/icons.png");
+  ASSERT_TRUE(strip);
+  server.Serve("glow/icons.png", std::string(strip->begin(), strip->end()));
+  const std::string url = server.Url("/files/glow/icons.png");
+  Save("glow", true, url);
+  GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON = 0;
+  CustomCharacterListController* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  CharacterSelectCell* row = Row(list, "glow");
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->isLock);
+  list->OnCellClick(row);
+  const auto shown = [&] { return row->character && row->character->iconSprite != nullptr; };
+  for (int i = 0; i < 4000 && !shown(); ++i) {
+    RunFrame();
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+  }
+  ASSERT_TRUE(shown());
+  const auto& icon = row->character->iconSprite;
+  EXPECT_FLOAT_EQ(icon->rect().width, 48) << "a strip of three: the normal icon is its first third";
+  EXPECT_FLOAT_EQ(icon->rect().height, 48);
+  EXPECT_EQ(row->image->sprite, icon);
+  EXPECT_TRUE(list->imgCharacterAvatar->gameObject()->activeSelf());
+  EXPECT_EQ(server.Hits("/files/glow/icons.png"), 1);
+
+  // The next visit needs no download.
+  list->OnCellClick(row);
+  RunFrames(5);
+  EXPECT_EQ(server.Hits("/files/glow/icons.png"), 1);
+}
+
+TEST_F(CharacterScreensTest, APromotedCharacterWinsTheStartRowOnce) {
+  Save("a", true);
+  Save("b", true);
+  Save("c", true);
+  Save("d", true);  // rows: d c b a
+  auto* level = Create("Level")->AddComponent<LevelController>();
+  LevelController::ins = level;
+  level->screenId = "a";
+  Settings::SetString("InUseCharacter", "c");
+  CustomCharacterListController* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(level->screenId.empty());
+  bool rowA = false;
+  for (auto* cell : list->scroller->ActiveCellViews()) rowA = rowA || cell->dataIndex == 3;
+  EXPECT_TRUE(rowA) << "the list jumped to the promoted row";
+  // The in-use character's row is tapped and used once.
+  EXPECT_EQ(list->previewId, "c");
+  EXPECT_FALSE(list->autoUsePending);
+  LevelController::ins = nullptr;
+}
+
+// The shipped hero collection: priced rows, the default hero used once on
+// the first show, a locked character shown by its icon, an unlocked one
+// loaded into the preview.
+TEST_F(CharacterScreensTest, TheHeroListShowsTheShippedCollection) {
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(CharacterScreensScene::kListSceneName));
+  RunFrames(3);
+  auto found = engine::Object::FindObjectsOfType<CharacterResourceCollectionController>();
+  ASSERT_EQ(found.size(), 1u) << "only the hero list is on screen";
+  CharacterResourceCollectionController* list = found[0];
+  ASSERT_EQ(list->GetItemCount(), 5);
+  EXPECT_EQ(Settings::GetString("InUseCharacter", ""), "hero") << "the default hero was used on the first show";
+  EXPECT_EQ(SelectedCharacterResource::Instance().Hero()->Resource()->Id(), "hero");
+
+  CharacterSelectCell* rival = Row(list, "rival");
+  ASSERT_NE(rival, nullptr);
+  ASSERT_TRUE(rival->isLock);
+  list->OnCellClick(rival);
+  RunFrames(2);
+  EXPECT_TRUE(list->imgCharacterAvatar->gameObject()->activeSelf()) << "locked and not to be downloaded: its icon";
+  EXPECT_EQ(list->tCharacterShow->childCount(), 0);
+
+  CharacterSelectCell* hero = Row(list, "hero");
+  ASSERT_NE(hero, nullptr);
+  list->OnCellClick(hero);
+  RunUntil([&] { return list->loadedObject != nullptr; }, 200);
+  ASSERT_NE(list->loadedObject, nullptr);
+  EXPECT_EQ(list->loadedObject->transform()->parent(), list->tCharacterShow.get());
+  EXPECT_FALSE(list->imgCharacterAvatar->gameObject()->activeSelf());
+
+  // A banner's target character: its row comes into view on the next show, once.
+  auto* level = Create("Level")->AddComponent<LevelController>();
+  LevelController::ins = level;
+  level->screenId = "reed";
+  list->gameObject()->SetActive(false);
+  list->gameObject()->SetActive(true);
+  RunFrames(2);
+  EXPECT_TRUE(level->screenId.empty());
+  CharacterSelectCell* reed = Row(list, "reed");
+  ASSERT_NE(reed, nullptr);
+  EXPECT_EQ(reed->coin, CharacterResourceCollectionController::CoinPrice(3, true));
+  EXPECT_GT(reed->coin, 0);
+  LevelController::ins = nullptr;
+}
+
+class GifBuilderTest : public CharacterScreensTest {
+ protected:
+  CharacterBuilderView* Open() {
+    EXPECT_TRUE(engine::SceneManager::LoadSceneNow(CharacterScreensScene::kBuilderSceneName));
+    RunFrames(2);
+    auto found = engine::Object::FindObjectsOfType<CharacterBuilderView>();
+    return found.empty() ? nullptr : found[0];
+  }
+};
+
+TEST_F(GifBuilderTest, SaveLoadRemoveUseAndReset) {
+  CharacterBuilderView* view = Open();
+  ASSERT_NE(view, nullptr);
+  // Nothing in use: the shipped sample, parsed into the live character.
+  ASSERT_NE(view->character->characterData, nullptr);
+  EXPECT_EQ(view->character->characterData->id, "glim");
+  EXPECT_EQ(view->inputFieldId->text(), "glim");
+
+  view->inputFieldId->set_text("glimmer");
+  view->OnSaveButtonClick();
+  EXPECT_EQ(services->toasts.back(), "Character saved: glimmer");
+  EXPECT_EQ(Settings::GetString("GifHeroes", ""), "glimmer");
+  auto saved = CharacterGifData::LoadSaved("glimmer");
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->animations.size(), view->character->characterData->animations.size());
+
+  view->inputFieldData->set_text("{broken");
+  view->OnLoadButtonClick();
+  EXPECT_EQ(view->character->characterData->id, "glimmer");
+  EXPECT_NE(view->inputFieldData->text().find("\"glimmer\""), std::string::npos);
+
+  view->inputFieldId->set_text("../escape");
+  view->OnSaveButtonClick();
+  EXPECT_EQ(services->toasts.back(), "Character not saved: ../escape");
+  EXPECT_EQ(Settings::GetString("GifHeroes", ""), "glimmer");
+
+  view->inputFieldId->set_text("glimmer");
+  view->OnSwitchCharacterType();  // partner
+  EXPECT_EQ(view->inputFieldId->text(), "") << "no partner in use";
+  view->UseThisCharacter();
+  EXPECT_EQ(services->toasts.back(), "Please input character id");
+  view->inputFieldId->set_text("glimmer");
+  view->UseThisCharacter();
+  EXPECT_EQ(services->toasts.back(), "Character changed to glimmer as partner");
+  EXPECT_EQ(Settings::GetString("PT-InUseCharacter", ""), "glimmer");
+  EXPECT_EQ(SelectedCharacterResource::Instance().SelectedId(CharacterSlot::Partner), "glimmer");
+
+  view->OnRemoveButtonClick();
+  EXPECT_EQ(services->toasts.back(), "Character removed: glimmer");
+  EXPECT_EQ(Settings::GetString("GifHeroes", ""), "");
+  EXPECT_NE(CharacterGifData::LoadSaved("glimmer"), nullptr) << "the saved file stays";
+
+  Settings::SetString("InUseCharacter", "glimmer");
+  view->ResetCharacter();
+  for (const char* key : {"InUseCharacter", "PT-InUseCharacter", "OP-InUseCharacter"})
+    EXPECT_FALSE(Settings::HasKey(key)) << key;
+  EXPECT_EQ(SelectedCharacterResource::Instance().SelectedId(CharacterSlot::Partner),
+            SelectedCharacterResource::DefaultId(CharacterSlot::Partner))
+      << "the default partner plays again";
+}
+
+TEST_F(GifBuilderTest, PosesStepAndWrapAndTheFormWritesTheLiveRecord) {
+  CharacterBuilderView* view = Open();
+  ASSERT_NE(view, nullptr);
+  const int count = static_cast<int>(view->character->characterData->animations.size());
+  ASSERT_GT(count, 2);
+  view->OnLeftButtonClick();
+  EXPECT_EQ(view->animationIndex, count - 1);
+  EXPECT_EQ(view->statusText->text, std::to_string(count - 1) + "." + view->character->characterData->animations.back().name);
+  view->OnRightButtonClick();
+  EXPECT_EQ(view->animationIndex, 0);
+
+  // A shorter description keeps the index inside its poses.
+  view->animationIndex = count - 1;
+  view->inputFieldData->set_text(R"({"id":"solo","animations":[{"name":"Idle"},{"name":"Sing0"}]})");
+  view->OnUpdateButtonClick();
+  EXPECT_LT(view->animationIndex, 2);
+  EXPECT_EQ(view->character->characterData->id, "solo");
+}
+
+
+// The form lists the record's fields in order and writes edits into the live
+// record; text that is not a number changes nothing.
+TEST_F(GifBuilderTest, TheFormShowsTheFieldsInOrderAndWritesEdits) {
+  CharacterBuilderView* view = Open();
+  ASSERT_NE(view, nullptr);
+  engine::GameObject* templates = engine::GameObject::CreateUI("Templates");
+  templates->SetActive(false);
+  view->labelTemplate = engine::GameObject::CreateUI("Label", templates->transform())->AddComponent<engine::Text>();
+  view->inputFieldTemplate = engine::GameObject::CreateUI("Input", templates->transform())->AddComponent<engine::InputField>();
+  view->inlineInputTemplate = engine::GameObject::CreateUI("Inline", templates->transform())->AddComponent<engine::Text>();
+  engine::GameObject::CreateUI("Field", view->inlineInputTemplate->transform())->AddComponent<engine::InputField>();
+  view->toggleTemplate = engine::GameObject::CreateUI("Toggle", templates->transform())->AddComponent<engine::Toggle>();
+  engine::GameObject::CreateUI("Label", view->toggleTemplate->transform())->AddComponent<engine::Text>();
+  view->transformInputFieldHolder = engine::GameObject::CreateUI("Form")->transform();
+  view->inputFieldData->set_text(
+      R"({"id":"form","animations":[{"name":"Idle","url":"u"}],"healthbar_colors":[1,2,3],"camera_position":[1,1]})");
+  view->OnUpdateButtonClick();
+  view->LoadListCharacterDataIntoTextField();
+
+  Ids shown;
+  std::vector<engine::InputField*> fields;
+  engine::Transform* form = view->transformInputFieldHolder.get();
+  for (int i = 0; i < form->childCount(); ++i) {
+    engine::GameObject* e = form->GetChild(i)->gameObject();
+    auto* text = e->GetComponentInChildren<engine::Text>(true);
+    auto* field = e->GetComponentInChildren<engine::InputField>(true);
+    shown.push_back(e->GetComponent<engine::InputField>() ? "[" + field->text() + "]" : text->text);
+    fields.push_back(field);
+  }
+  const Ids want{"Id", "[form]", "Health Icon", "[]", "Health Die Icon", "[]", "Foot Position", "X", "Y", "Is Hero",
+                 "Health Bar Colors", "Red", "Green", "Blue", "Miss Colors", "Camera Position", "X", "Y",
+                 "Sing Duration", "Scale", "Speed", "Dance Every Num Beats", "Idle", "[u]", "Speed", "Scale",
+                 "X Offset", "Y Offset"};
+  ASSERT_EQ(shown, want);
+  auto record = view->character->characterData;
+  auto edit = [&](size_t at, const std::string& text) {
+    fields[at]->set_text(text);
+    fields[at]->onEndEdit.Invoke(text);
+  };
+  edit(13, "200");   // Blue
+  edit(17, "2.5");   // camera Y
+  edit(16, "abc");   // camera X: not a number
+  edit(27, "-0.5");  // the animation's Y Offset
+  EXPECT_EQ(record->healthbar_colors, (std::vector<int>{1, 2, 200}));
+  EXPECT_EQ(record->camera_position, (std::vector<float>{1, 2.5f}));
+  EXPECT_FLOAT_EQ(record->animations[0].yOffset, -0.5f);
+  form->GetChild(9)->gameObject()->GetComponent<engine::Toggle>()->set_isOn(true);
+  EXPECT_TRUE(record->is_hero);
+  view->CharacterDataToJson();
+  EXPECT_NE(view->inputFieldData->text().find("2.5"), std::string::npos) << "edits reach the data box on request";
+}
+
+}  // namespace
+}  // namespace game

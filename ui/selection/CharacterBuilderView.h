@@ -1,0 +1,72 @@
+#pragma once
+// The creator's screen for GIF characters: the description as JSON text
+// and a form of its fields, a live GIF character, and buttons that parse it
+// into the character, save it as a custom character, load or remove a saved
+// one, step through its poses, and make it a role's character in use. It
+// ticks the beat for the objects of its list as any beat ticker.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/characters/CharacterGif.h"
+#include "core/timing/BPMTick.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace game {
+
+class CharacterBuilderView : public engine::CopyableComponent<CharacterBuilderView, BPMTick> {
+ public:
+  std::string TypeName() const override { return "CharacterBuilderView"; }
+
+  engine::Ref<engine::InputField> inputFieldId;
+  engine::Ref<engine::InputField> inputFieldData;
+  engine::Ref<engine::Text> statusText;
+  engine::Ref<CharacterGif> character;
+  int animationIndex = 0;
+  std::shared_ptr<engine::TextAsset> sampleData;  // shown when no character is in use
+  engine::Ref<engine::Transform> tFloor;           // where the character's foot stands
+  std::vector<std::shared_ptr<engine::Sprite>> spritesIcon;  // 0 hero, 1 partner, 2 opponent
+  engine::Ref<engine::Image> imgIconType;
+  engine::Ref<engine::Image> imgIcon;
+  engine::Ref<engine::Image> imgIconDie;
+  engine::Ref<engine::Image> imgIconFull;
+  engine::Ref<engine::Image> imgHealthBarColor;
+  // Form element templates and their parent.
+  engine::Ref<engine::Text> labelTemplate;
+  engine::Ref<engine::InputField> inputFieldTemplate;
+  engine::Ref<engine::Text> inlineInputTemplate;  // a label with a child input field
+  engine::Ref<engine::Toggle> toggleTemplate;     // a toggle with a child label
+  engine::Ref<engine::Transform> transformInputFieldHolder;
+  int characterTypeIndex = 0;
+
+  // The role's key prefix ("", "PT-", "OP-") and word ("hero", "partner", "op").
+  std::string RolePrefix() const;
+  std::string RoleWord() const;
+
+  void Start() override;
+  void OnUpdateButtonClick();
+  void OnSaveButtonClick();
+  void OnLoadButtonClick();
+  void OnRemoveButtonClick();
+  void UseThisCharacter();
+  void ResetCharacter();
+  void OnSwitchCharacterType();
+  void OnLeftButtonClick();
+  void OnRightButtonClick();
+  void RefreshCharacter();
+  void CharacterDataToJson();
+  void LoadListCharacterDataIntoTextField();
+
+ private:
+  // The data box read as a description; none (logged, nothing changed) for bad text.
+  std::shared_ptr<CharacterGifData> ParseDataBox() const;
+  std::shared_ptr<CharacterGifData> Record() const { return character ? character->characterData : nullptr; }
+  void PlayAnimation();
+  void ShowText(const engine::Ref<engine::InputField>& box, const std::string& text);
+};
+
+}  // namespace game

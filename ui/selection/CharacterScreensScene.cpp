@@ -1,0 +1,238 @@
+#include "ui/selection/CharacterScreensScene.h"
+
+#include "content/characters/CharacterGif.h"
+#include "core/play/scene/PanelLooks.h"
+#include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "content/resources/SelectedCharacterResource.h"
+#include "ui/selection/CharacterBuilderView.h"
+#include "ui/selection/CustomCharacterListController.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+const Color kBackdrop(0.09f, 0.05f, 0.18f, 1);
+
+// The camera over the preview (world units) and the canvas over the screen.
+GameObject* Screen(const std::string& name, const std::string& title) {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  auto* cam = cameraObject->AddComponent<Camera>();
+  cam->orthographicSize = 3.2f;
+  cam->backgroundColor = kBackdrop;
+  cameraObject->transform()->set_position(Vector3(0, 0, -10));
+  GameObject* screen = GameObject::CreateUI(name);
+  screen->AddComponent<Canvas>();
+  auto* scaler = screen->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  Text* heading = AddLabel(screen->transform(), "Title", title, 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceRect(heading->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {660, 64});
+  return screen;
+}
+
+GameObject* AddButton(Transform* parent, const std::string& label, Color color, Vector2 at, Vector2 size,
+                      std::function<void()> onClick) {
+  GameObject* go = GameObject::CreateUI(label, parent);
+  go->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
+  DressButton(go, {label, color, std::nullopt, size, ButtonLook::Shape::Wide, 28});
+  PlaceRect(go, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, at, size);
+  return go;
+}
+
+std::vector<std::shared_ptr<Sprite>> RoleSigns() {
+  // The sign letters spell these: the lead (player), the pal (partner), the foe (opponent).
+  return {PanelPictures::Sign("LEAD", PanelColors::go), PanelPictures::Sign("PAL", PanelColors::gold),
+          PanelPictures::Sign("FOE", PanelColors::danger)};
+}
+
+// A row: card, icon, name, and the lock, selected, in-use and role marks.
+CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
+  GameObject* row = GameObject::CreateUI("CharacterRow", parent);
+  row->SetActive(false);
+  auto* face = row->AddComponent<Image>();
+  face->sprite = PanelPictures::Button(660, 250, 28);
+  face->color = Color(0.2f, 0.16f, 0.36f, 1);
+  PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 250});
+  CharacterSelectCell* cell = custom ? row->AddComponent<CustomCharacterSelectCell>() : row->AddComponent<CharacterSelectCell>();
+  row->AddComponent<Button>()->onClick.AddListener([cell] { cell->OnClick(); });
+  cell->image = AddPicture(row->transform(), "Icon", nullptr, Color::white());
+  PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24, 0}, {200, 200});
+  cell->txtName = AddLabel(row->transform(), "Name", "", 34, TextAnchor::MiddleLeft, Color::white(), true);
+  PlaceRect(cell->txtName->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {250, 0}, {-360, 0});
+  auto mark = [&](const std::string& name, std::shared_ptr<Sprite> sprite, Color color, float x) {
+    Image* m = AddPicture(row->transform(), name, std::move(sprite), color);
+    PlaceRect(m->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {x, 0}, {56, 56});
+    return m->gameObject();
+  };
+  cell->gLock = mark("Lock", PanelPictures::IconSprite(PanelPictures::Icon::Lock), PanelColors::lavender, -24);
+  cell->gInUse = mark("InUse", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold, -90);
+  Image* rim = AddPicture(row->transform(), "Selected", PanelPictures::Card(660, 250, 28, Color(0, 0, 0, 0), PanelColors::gold),
+                          Color::white());
+  StretchRect(rim->gameObject());
+  rim->raycastTarget = false;
+  cell->gSelect = rim->gameObject();
+  Image* coin = AddPicture(row->transform(), "Download", PanelPictures::IconSprite(PanelPictures::Icon::Coin), PanelColors::gold);
+  PlaceRect(coin->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-156, 0}, {56, 56});
+  cell->downloadButton = coin->gameObject();
+  if (auto* customCell = dynamic_cast<CustomCharacterSelectCell*>(cell)) {
+    customCell->imageType = AddPicture(row->transform(), "Role", nullptr, Color::white());
+    PlaceRect(customCell->imageType->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-16, -12}, {150, 44});
+    customCell->typeSprites = RoleSigns();
+  }
+  return cell;
+}
+
+// One list panel: the preview above, the rows below, the Use button.
+template <class List>
+List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& name, bool custom) {
+  GameObject* panel = GameObject::CreateUI(name, screen->transform());
+  panel->SetActive(false);
+  StretchRect(panel);
+  auto* list = panel->AddComponent<List>();
+  list->tCharacterShow = preview;
+  list->isResetPosition = true;
+  list->imgCharacterAvatar = AddPicture(panel->transform(), "Avatar", nullptr, Color::white());
+  PlaceRect(list->imgCharacterAvatar->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -270}, {300, 300});
+  list->imgCharacterAvatar->gameObject()->SetActive(false);
+  list->guideText = AddLabel(panel->transform(), "Guide", "", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -600}, {660, 60});
+
+  GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
+  PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {660, 560});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* content = GameObject::CreateUI("Content", view->transform());
+  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
+  contentRect->anchorMin = Vector2(0, 1);
+  contentRect->anchorMax = Vector2(1, 1);
+  contentRect->pivot = Vector2(0.5f, 1);
+  scroll->content = contentRect;
+  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
+  auto* recycled = view->AddComponent<RecycledList>();
+  recycled->scrollRect = scroll;
+  recycled->spacing = 12;
+  list->scroller = recycled;
+  list->cellView = RowTemplate(panel->transform(), custom);
+  return list;
+}
+
+// The hero collection's list, and the custom characters' list behind the "Custom" button.
+void BuildList() {
+  GameObject* screen = Screen("CharacterListCanvas", "CHARACTERS");
+  GameObject* preview = GameObject::Create("CharacterShow");
+  preview->transform()->set_position(Vector3(0, -0.1f, 0));
+  preview->transform()->localScale = Vector3(2, 2, 1);
+
+  auto* heroes = BuildListPanel<CharacterResourceCollectionController>(screen, preview->transform(), "HeroList", false);
+  heroes->collectionResourcePath = SelectedCharacterResource::kCollectionFolder + "heroes";
+  heroes->listSpriteDefault = {"hero"};  // the collection's first character, free from the start
+  auto* custom = BuildListPanel<CustomCharacterListController>(screen, preview->transform(), "CustomList", true);
+  custom->spritesIcon = RoleSigns();
+  custom->imgIconType = AddPicture(custom->transform(), "RoleSign", custom->spritesIcon[0], Color::white());
+  PlaceRect(custom->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-90, -100}, {190, 64});
+  AddButton(custom->transform(), "Role", PanelColors::go, {95, 1280 - 164}, {150, 64}, [custom] { custom->OnSwitchCharacterType(); });
+
+  // The list on screen, shared by the two buttons.
+  auto shown = std::make_shared<Ref<CharacterResourceCollectionController>>(heroes);
+  AddButton(screen->transform(), "Use", PanelColors::go, {-170, 1020}, {300, 76}, [shown] {
+    if (CharacterResourceCollectionController* list = shown->get()) list->UseCell(list->selectedCell.get());
+  });
+  Ref<CharacterResourceCollectionController> heroList(heroes), customList(custom);
+  AddButton(screen->transform(), "Custom", PanelColors::gold, {170, 1020}, {300, 76}, [shown, heroList, customList] {
+    if (!heroList || !customList) return;
+    const bool toCustom = heroList->gameObject()->activeSelf();
+    heroList->gameObject()->SetActive(!toCustom);
+    customList->gameObject()->SetActive(toCustom);
+    *shown = toCustom ? customList : heroList;
+  });
+  heroes->gameObject()->SetActive(true);
+}
+
+void BuildBuilder() {
+  GameObject* screen = Screen("GifBuilderCanvas", "GIF CHARACTER BUILDER");
+  GameObject* floor = GameObject::Create("Floor");
+  floor->transform()->localPosition = Vector3(0, 0.4f, 0);
+  GameObject* shown = Object::Instantiate(CharacterGif::TemplateFor(std::make_shared<CharacterGifData>()));
+  shown->name = "BuilderCharacter";
+  shown->SetActive(true);
+
+  GameObject* panel = GameObject::CreateUI("Builder", screen->transform());
+  panel->SetActive(false);
+  StretchRect(panel);
+  auto* view = panel->AddComponent<CharacterBuilderView>();
+  view->bpm = 100;
+  view->character = shown->GetComponent<CharacterGif>();
+  view->tFloor = floor->transform();
+  view->spritesIcon = RoleSigns();
+  view->imgIconType = AddPicture(panel->transform(), "RoleSign", view->spritesIcon[0], Color::white());
+  PlaceRect(view->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-90, -100}, {190, 64});
+  AddButton(panel->transform(), "Role", PanelColors::go, {95, 1280 - 164}, {150, 64}, [view] { view->OnSwitchCharacterType(); });
+  // The shipped GIF character as the sample, in the builder's own text form.
+  if (auto text = File::ReadAllText(Application::streamingAssetsPath() + "/characters/glim/glim.gif.json"))
+    if (auto sample = CharacterGifData::FromJson(*text)) {
+      const std::string json = sample->ToJson();
+      view->sampleData = std::make_shared<TextAsset>("glim.gif", engine::Bytes(json.begin(), json.end()));
+    }
+
+  auto icon = [&](const std::string& name, float x) {
+    Image* i = AddPicture(panel->transform(), name, nullptr, Color::white());
+    PlaceRect(i->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -180}, {96, 96});
+    i->preserveAspect = true;
+    return i;
+  };
+  view->imgIcon = icon("Icon", -120);
+  view->imgIconDie = icon("IconDie", 0);
+  view->imgIconFull = icon("IconFull", 120);
+  view->imgHealthBarColor = AddPicture(panel->transform(), "HealthBarColor", PanelPictures::Button(360, 24, 12), Color::white());
+  PlaceRect(view->imgHealthBarColor->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -290}, {360, 24});
+  view->statusText = AddLabel(panel->transform(), "Status", "", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceRect(view->statusText->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 560}, {660, 50});
+
+  auto field = [&](const std::string& name, Vector2 at, Vector2 size, int fontSize) {
+    GameObject* go = GameObject::CreateUI(name, panel->transform());
+    auto* face = go->AddComponent<Image>();
+    face->sprite = PanelPictures::Button(static_cast<int>(size.x), static_cast<int>(size.y), 16);
+    face->color = Color(0.16f, 0.12f, 0.3f, 1);
+    PlaceRect(go, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, at, size);
+    auto* input = go->AddComponent<InputField>();
+    input->lineType = InputField::LineType::MultiLineNewline;
+    Text* typed = AddLabel(go->transform(), "Text", "", fontSize, TextAnchor::UpperLeft, Color::white());
+    PlaceRect(typed->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -16});
+    input->textComponent = typed;
+    return input;
+  };
+  view->inputFieldId = field("IdBox", {0, 470}, {660, 60}, 28);
+  view->inputFieldData = field("DataBox", {0, 170}, {660, 290}, 14);
+
+  const float row = 96;
+  AddButton(panel->transform(), "Update", PanelColors::go, {-240, 60}, {160, 80}, [view] { view->OnUpdateButtonClick(); });
+  AddButton(panel->transform(), "Save", PanelColors::gold, {-80, 60}, {160, 80}, [view] { view->OnSaveButtonClick(); });
+  AddButton(panel->transform(), "Load", PanelColors::go, {80, 60}, {160, 80}, [view] { view->OnLoadButtonClick(); });
+  AddButton(panel->transform(), "Remove", PanelColors::danger, {240, 60}, {160, 80}, [view] { view->OnRemoveButtonClick(); });
+  AddButton(panel->transform(), "<", PanelColors::go, {-280, 60 + row * 6.2f}, {90, 80}, [view] { view->OnLeftButtonClick(); });
+  AddButton(panel->transform(), ">", PanelColors::go, {280, 60 + row * 6.2f}, {90, 80}, [view] { view->OnRightButtonClick(); });
+  AddButton(panel->transform(), "Use", PanelColors::gold, {265, 1280 - 164}, {130, 64}, [view] { view->UseThisCharacter(); });
+  AddButton(panel->transform(), "Reset", PanelColors::danger, {-275, 1280 - 164}, {130, 64}, [view] { view->ResetCharacter(); });
+  panel->SetActive(true);
+}
+
+}  // namespace
+
+void CharacterScreensScene::Register() {
+  if (!SceneManager::IsRegistered(kListSceneName)) SceneManager::Register(kListSceneName, BuildList);
+  if (!SceneManager::IsRegistered(kBuilderSceneName)) SceneManager::Register(kBuilderSceneName, BuildBuilder);
+}
+
+}  // namespace game
