@@ -75,10 +75,10 @@ void UnlockAll(const std::string& prefix, const std::vector<std::string>& ids, c
   Debug::Log(line);
 }
 
-template <class List>
-std::vector<std::string> IdsOf(const List& list) {
+std::vector<std::string> IdsOf(const std::shared_ptr<CharacterResourceCollection>& collection) {
   std::vector<std::string> ids;
-  for (const auto& item : list)
+  if (!collection) return ids;
+  for (const auto& item : collection->Resources())
     if (item) ids.push_back(item->Id());
   return ids;
 }
