@@ -280,7 +280,7 @@ bool BoxBase::touchedBox(float distance, float containerY) {
 void BoxBase::longTouchedBox(float held) {
   if (isTouchEnded || !IsLongNote() || !controller) return;
   heldLength = std::max(heldLength, held);
-  if ((!isOpponent || controller->isTwoDrummelMode) && judgement == JudgementKind::PERFECT &&
+  if ((!isOpponent || controller->isTwoDrummelMode) && judgement == TextScoreBonusEffect::RatingState::PERFECT &&
       held > lastRepeatHeldLength + SIZE_Y_SHOW_EFFECT) {
     lastRepeatHeldLength = held;
     const float p = controller->GetPerfectAreaPosition(isNoteDownToUp).y;
@@ -400,7 +400,7 @@ void BoxBase::ReportMiss() {
 void BoxBase::JudgeTouch() {
   if (!controller) return;
   judgement = controller->PlayBoxTouchedEffectText(this);
-  if (judgement == JudgementKind::PERFECT) {
+  if (judgement == TextScoreBonusEffect::RatingState::PERFECT) {
     const float p = controller->GetPerfectAreaPosition(isNoteDownToUp).y;
     controller->addTouchEffect(this, Vector3(boxPosition.x, p, boxPosition.z), animIndex, true);
   }

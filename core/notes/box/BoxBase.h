@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/notes/BoxBaseData.h"
+#include "core/scoring/TextScoreBonusEffect.h"
 #include "engine/image/Sprite.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -23,10 +24,6 @@ using namespace engine;
 
 class Character;
 class GameController;
-
-// Judgement of one touch (PERFECT 0, GOOD 1, COOL 2, BAD 3); a miss is no kind.
-enum class JudgementKind : int { PERFECT = 0, GOOD = 1, COOL = 2, BAD = 3 };
-using TouchState = JudgementKind;
 
 class BoxBase : public PoolItemComponent {
  public:
@@ -71,7 +68,7 @@ class BoxBase : public PoolItemComponent {
   bool isTriggerPerfect = false;
   bool isTriggerMissed = false;
   bool isJudged = false;
-  JudgementKind judgement = JudgementKind::BAD;
+  TextScoreBonusEffect::RatingState judgement = TextScoreBonusEffect::RatingState::BAD;
   int lane = 0;
   bool isOpponent = false;
   Ref<BoxBase> nextBox;
@@ -115,7 +112,7 @@ class BoxBase : public PoolItemComponent {
   static bool IsLongNote(float length) { return length > 0; }
   bool IsMustTouch() const { return isMustTouch && !ignoreTouch; }
   bool isBonus() const { return false; }
-  JudgementKind GetBoxState() const { return judgement; }
+  TextScoreBonusEffect::RatingState GetBoxState() const { return judgement; }
   int TotalTouchedNotes() const;
   int calculateScore() const;
   int CalculateScorePP() const;

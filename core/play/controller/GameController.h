@@ -374,9 +374,9 @@ class GameController : public SceneController,
   virtual bool CanSlideToLane() { return true; }
   virtual bool IsPressLine(float x, float y) { (void)x; return y <= 0; }
   float GetTouchRangeScale() const;
-  virtual JudgementKind JudgeBox(BoxBase* box);
-  virtual JudgementKind PlayBoxTouchedEffectText(BoxBase* box);
-  void PlayBoxTouchedEffectTextByState(JudgementKind kind);
+  virtual TextScoreBonusEffect::RatingState JudgeBox(BoxBase* box);
+  virtual TextScoreBonusEffect::RatingState PlayBoxTouchedEffectText(BoxBase* box);
+  void PlayBoxTouchedEffectTextByState(TextScoreBonusEffect::RatingState kind);
   virtual void TruePressButton(bool opponentNote);
   virtual void HandleTouchSuccessNote(BoxBase* box);
   virtual void HandleEndTouchSuccessNote(BoxBase* box) { (void)box; }
@@ -435,7 +435,7 @@ class GameController : public SceneController,
   void MappingNote(NoteMappingData* asset);
 
   // --- score, accuracy, rating ---
-  int GetScoreTouchedBonus(JudgementKind kind) const;
+  int GetScoreTouchedBonus(TextScoreBonusEffect::RatingState kind) const;
   void AddScore(int points);
   virtual void updateScore(int newScore);
   float GetAccuracy() const;

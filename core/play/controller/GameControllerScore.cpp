@@ -51,11 +51,11 @@ int GameController::DifficultyValue() const { return DifficultyIndex(CurrentDiff
 
 // ---------------------------------------------------------------- score
 
-int GameController::GetScoreTouchedBonus(JudgementKind kind) const {
+int GameController::GetScoreTouchedBonus(TextScoreBonusEffect::RatingState kind) const {
   switch (kind) {
-    case JudgementKind::PERFECT: return combo + SCORE_TOUCHED_PERFECT - 1;
-    case JudgementKind::GOOD: return SCORE_TOUCHED_GOOD;
-    case JudgementKind::COOL: return SCORE_TOUCHED_COOL;
+    case TextScoreBonusEffect::RatingState::PERFECT: return combo + SCORE_TOUCHED_PERFECT - 1;
+    case TextScoreBonusEffect::RatingState::GOOD: return SCORE_TOUCHED_GOOD;
+    case TextScoreBonusEffect::RatingState::COOL: return SCORE_TOUCHED_COOL;
     default: return 0;
   }
 }

@@ -14,6 +14,7 @@
 #include "progression/economy/PlayerDataStore.h"
 
 namespace game {
+using RatingState = TextScoreBonusEffect::RatingState;
 
 float GameController::GetTouchRangeScale() const {
   if (defaultBoxSpeed <= 0) return 1;
@@ -293,28 +294,28 @@ bool GameController::IsInsideColliders(const std::vector<Rect>& colliders, Vecto
   });
 }
 
-JudgementKind GameController::JudgeBox(BoxBase* box) {
+RatingState GameController::JudgeBox(BoxBase* box) {
   const float d = std::fabs(box->boxPosition.y - tTapAreaPosition.y);
   const float w = GetTouchRangeScale();
-  if (d <= 0.5f * w) return JudgementKind::PERFECT;
-  if (d <= 0.75f * w) return JudgementKind::GOOD;
-  if (d <= 0.9f * w) return JudgementKind::COOL;
-  return JudgementKind::BAD;
+  if (d <= 0.5f * w) return RatingState::PERFECT;
+  if (d <= 0.75f * w) return RatingState::GOOD;
+  if (d <= 0.9f * w) return RatingState::COOL;
+  return RatingState::BAD;
 }
 
-static void CountJudgement(GameController& c, JudgementKind k) {
+static void CountJudgement(GameController& c, RatingState k) {
   switch (k) {
-    case JudgementKind::PERFECT: ++c.perfectCount; break;
-    case JudgementKind::GOOD: ++c.goodCount; break;
-    case JudgementKind::COOL: ++c.coolCount; break;
-    case JudgementKind::BAD: ++c.badCount; break;
+    case RatingState::PERFECT: ++c.perfectCount; break;
+    case RatingState::GOOD: ++c.goodCount; break;
+    case RatingState::COOL: ++c.coolCount; break;
+    case RatingState::BAD: ++c.badCount; break;
   }
   ++c.combo;
   c.playerPPSystem.maxCombo = std::max(c.playerPPSystem.maxCombo, c.combo);
 }
 
-JudgementKind GameController::PlayBoxTouchedEffectText(BoxBase* box) {
-  const JudgementKind k = JudgeBox(box);
+RatingState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
+  const RatingState k = JudgeBox(box);
   CountJudgement(*this, k);
   if (playResultRecord) {
     playResultRecord->CoolCount = coolCount;
@@ -337,7 +338,7 @@ JudgementKind GameController::PlayBoxTouchedEffectText(BoxBase* box) {
   return k;
 }
 
-void GameController::PlayBoxTouchedEffectTextByState(JudgementKind kind) {
+void GameController::PlayBoxTouchedEffectTextByState(RatingState kind) {
   CountJudgement(*this, kind);
   ++hitTextSortingOrder;
   if (feedback) feedback->HitTextFrom(HitTextTemplate(nullptr), kind, std::to_string(combo), "", hitTextSortingOrder);
