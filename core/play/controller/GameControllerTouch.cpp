@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayAnalytics.h"
@@ -9,9 +10,7 @@
 #include "core/stage/BoostState.h"
 #include "core/stage/Character.h"
 #include "engine/input/Input.h"
-#include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
-#include "progression/economy/PlayerDataStore.h"
 
 namespace game {
 using RatingState = TextScoreBonusEffect::RatingState;
@@ -283,7 +282,7 @@ bool GameController::HasMissedNotePending() {
   ForEachLiveBox([&](BoxBase* b) {
     if (any || b->isOpponent || b->isTouched || !IsBoxPassTouchArea(b)) return;
     any = true;
-    if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] have box miss press " + b->gameObject()->name);
+    DebugLogger::LogInfo("have box miss press " + b->gameObject()->name);
   });
   return any;
 }
@@ -476,7 +475,7 @@ void GameController::addTouchEffect(BoxBase* box, Vector3 localPosition, int lan
 // ---------------------------------------------------------------- auto play
 
 void GameController::AutoPlay() {
-  if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] AUTO PLAY");
+  DebugLogger::LogInfo("AUTO PLAY");
   GameConfig::AUTO_PLAY = true;
   TRIGGERED_AUTO_PLAY = true;
   isUnrankedPlay = true;
