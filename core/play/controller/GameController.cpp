@@ -357,7 +357,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
     return nullptr;
   }
   box->boxBaseData = data;
-  box->controller = Ref<GameController>(this);
+  box->SetHost(this);
   bool rising = isNoteDownToUp;
   if (!rising && isTwoDrummelMode) {
     LevelController* level = LevelController::ins;

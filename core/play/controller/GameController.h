@@ -15,6 +15,7 @@
 #include "core/events/IChartEventTarget.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/music/SongStreamVideoPlayer.h"
+#include "core/notes/INoteHost.h"
 #include "core/notes/box/BoxBase.h"
 #include "core/play/camera/ChartEventEffects.h"
 #include "core/play/camera/PlayCamera.h"
@@ -66,7 +67,8 @@ class GameController : public SceneController,
                        public IPreGameOverHost,
                        public IPlayEffectsHost,
                        public IChartEventTarget,
-                       public ISettingsPlay {
+                       public ISettingsPlay,
+                       public INoteHost {
  public:
   using RatingLevel = ::game::RatingLevel;
 
@@ -295,6 +297,13 @@ class GameController : public SceneController,
   void RearmAtNextFixedStep(BoxBase* box);
   bool isPlaying() const { return gameState == GameState::PLAYING; }
   bool isPreparing() const { return gameState == GameState::PREPARING; }
+  // What the notes and the time bar ask beyond the steps named elsewhere here.
+  bool IsAutoPlayTriggered() const override { return TRIGGERED_AUTO_PLAY; }
+  Transform* NoteContainer() override { return boxsContainer.get(); }
+  void GainHealthFromHold(int extraPieces) override;
+  void SetSafePositionY(float y) override { safePositionY = y; }
+  float MissNoteDamage() const override { return damageReceivedWhenMissNote; }
+  IPlayMusic* GetPlayMusic() override { return musicController; }
   void GenerateNotes();
   virtual void MoveBoxes();
   void EndSong();
