@@ -5,9 +5,14 @@
 #include "content/delivery/ModListScene.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/music/DelayScreenScenes.h"
+#include "core/play/ui/SongOptionScenes.h"
 #include "core/results/ResultScene.h"
 #include "core/stage/CharacterBenchScene.h"
+#include "ui/toolkit/KitScene.h"
+#include "content/songs/SongData.h"
 #include "engine/image/ImageResources.h"
+#include "engine/image/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "ui/sceneflow/LoadingTemplates.h"
@@ -20,6 +25,9 @@ void RegisterGame() {
   static const bool loaders = (engine::RegisterImageLoaders(), true);
   (void)loaders;
   game::RegisterLoadingTemplates();
+  // The catalogue's character icons are pictures of the assets folder.
+  if (!game::SongData::iconLoader)
+    game::SongData::iconLoader = [](const std::string& path) { return engine::Resources::Load<engine::Sprite>(path); };
   // A small first scene until the game's own scenes are registered ahead of it.
   if (!engine::SceneManager::IsRegistered("Boot"))
     engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
@@ -29,6 +37,8 @@ void RegisterGame() {
   game::CharacterBenchScene::Register();
   game::ModListScene::Register();
   game::DelayScreenScenes::Register();
+  game::KitScene::Register();
+  game::SongOptionScenes::Register();
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
 }

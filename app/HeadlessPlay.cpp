@@ -39,6 +39,7 @@
 #include "engine/ui/Button.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
@@ -160,6 +161,9 @@ bool HeadlessPlay::Start(std::string& error) {
   if (!options_.resultJson.empty() && !CheckResultFile(options_.resultJson, error)) return false;
 
   started_ = true;
+  // --debug-mode: the game's debug mode is on for the whole run, its load included.
+  debugModeBefore_ = game::PlayerDataStore::debugMode;
+  game::PlayerDataStore::debugMode = debugModeBefore_ || options_.debugMode;
   // A player's run keeps no record of animator calls (tests' record).
   recordCallsBefore_ = engine::AnimatorStateMachine::recordCalls;
   engine::AnimatorStateMachine::recordCalls = false;
@@ -375,6 +379,7 @@ void HeadlessPlay::Stop() {
   // Tear the objects down while every service they may call still exists.
   engine::EngineLoop::ResetEngine();
   game::GameConfig::AUTO_PLAY = false;
+  game::PlayerDataStore::debugMode = debugModeBefore_;
   engine::AnimatorStateMachine::recordCalls = recordCallsBefore_;
   engine::Input::set_touchSupported(false);
   engine::Debug::SetSink(previousSink_);

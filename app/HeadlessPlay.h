@@ -90,6 +90,7 @@ class HeadlessPlay {
   int highScoreBefore_ = 0;
   std::optional<int> firstPlayingFrame_;
   int stageSubscription_ = 0;
+  bool debugModeBefore_ = false;
   bool recordCallsBefore_ = true;
   engine::Debug::Sink previousSink_;
   std::shared_ptr<game::IBannerArea> banner_;  // --banner: the strip the play keeps clear of

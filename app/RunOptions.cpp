@@ -45,7 +45,8 @@ std::string UsageText() {
          "                    [--music FILE|URL] [--verbose] [--help]\n"
          "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
          "                    [--screen character-bench [--character ID]... | --screen mod-list |\n"
-         "                     --screen music-delay | --screen latency]\n"
+         "                     --screen music-delay | --screen latency | --screen song-options [--song ID] |\n"
+         "                     --screen count-in-list | --screen kit] [--debug-mode]\n"
          "  --song ID            song to play (default neon-stride)\n"
          "  --difficulty NAME    easy, normal (default), hard or hell\n"
          "  --autoplay           the notes play themselves (headless: the default without --input)\n"
@@ -73,7 +74,11 @@ std::string UsageText() {
          "                       mode, 0 back; Escape closes); mod-list: the catalogue's mods, their\n"
          "                       weeks and the song search; music-delay: the note delay measured by tapping\n"
          "                       along with the practice song; latency: the note delay set by ear (both:\n"
-         "                       Space or a tap on TAP taps, the mouse presses the buttons)\n"
+         "                       Space or a tap on TAP taps, the mouse presses the buttons); song-options:\n"
+         "                       a song's play options (--song, default neon-stride; click a time\n"
+         "                       field or Tab, then digits; PLAY starts the play); count-in-list: the count-ins;\n"
+         "                       kit: the screen kit's buttons, check box, option stepper and note colour picker\n"
+         "  --debug-mode         the game's debug mode: a play shows the seek bar under the time bar\n"
          "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
          "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
          "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";
@@ -144,6 +149,8 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       if (!value(o.music)) return ParseOutcome::Error;
     } else if (a == "--verbose") {
       o.verbose = true;
+    } else if (a == "--debug-mode") {
+      o.debugMode = true;
     } else if (a == "--frames") {
       std::string n;
       if (!value(n)) return ParseOutcome::Error;
@@ -189,7 +196,8 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
     } else if (a == "--screen") {
       if (!value(o.screen)) return ParseOutcome::Error;
       if (WindowScene::SceneFor(o.screen).empty()) {
-        error = "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency), got '" + o.screen + "'";
+        error = "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency, "
+              "song-options, count-in-list, kit), got '" + o.screen + "'";
         return ParseOutcome::Error;
       }
     } else if (a == "--character") {
@@ -216,8 +224,8 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       error = "--screen shows a screen in the window; it cannot run --headless";
       return ParseOutcome::Error;
     }
-    if (songAsked || o.autoplayAsked || !o.inputFile.empty() || !o.resultJson.empty()) {
-      error = "--screen plays no song; it takes no --song, --autoplay, --input or --result-json";
+    if ((songAsked && o.screen != "song-options") || o.autoplayAsked || !o.inputFile.empty() || !o.resultJson.empty()) {
+      error = "--screen plays no song; it takes no --song (but song-options), --autoplay, --input or --result-json";
       return ParseOutcome::Error;
     }
   }

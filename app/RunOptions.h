@@ -41,6 +41,7 @@ struct RunOptions {
   int windowWidth = 0, windowHeight = 0;  // --size WxH; 0: the default 9:16 window
   std::string screen;               // --screen: show this screen alone in the window, no play
   std::vector<std::string> characters;  // --character: who the character preview shows
+  bool debugMode = false;               // --debug-mode: the game's debug mode stays on
 
   bool autoplay() const { return inputFile.empty() && !livePlayer; }
 };

@@ -16,6 +16,7 @@ bool WindowScene::Run(platform::DesktopWindow& window, const Settings& settings,
     return false;
   }
   if (!settings.characters.empty()) game::CharacterBenchScene::characters = settings.characters;
+  game::SongOptionScenes::songId = settings.song;
   engine::SceneManager::LoadSceneNow(scene);
   window.Attach();
   platform::DesktopFrameClock clock;

@@ -9,7 +9,9 @@
 
 #include "content/delivery/ModListScene.h"
 #include "core/music/DelayScreenScenes.h"
+#include "core/play/ui/SongOptionScenes.h"
 #include "core/stage/CharacterBenchScene.h"
+#include "ui/toolkit/KitScene.h"
 
 namespace platform {
 class DesktopWindow;
@@ -26,12 +28,16 @@ class WindowScene {
     if (name == "mod-list") return game::ModListScene::kSceneName;
     if (name == "music-delay") return game::DelayScreenScenes::kMusicDelayScene;
     if (name == "latency") return game::DelayScreenScenes::kLatencyScene;
+    if (name == "kit") return game::KitScene::kSceneName;
+    if (name == "song-options") return game::SongOptionScenes::kSongOptionScene;
+    if (name == "count-in-list") return game::SongOptionScenes::kCountInListScene;
     return {};
   }
 
   struct Settings {
     std::string name;                     // a name SceneFor knows
     std::vector<std::string> characters;  // the preview's characters; empty keeps its own
+    std::string song;                     // the song options' song; empty: the catalogue's first
     std::optional<int> fps;
     std::string screenshot;  // save the window here after frame screenshotFrame, then stop
     int screenshotFrame = 0;

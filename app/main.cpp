@@ -110,6 +110,7 @@ int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) 
   app::WindowScene::Settings settings;
   settings.name = options.screen;
   settings.characters = options.characters;
+  if (options.screen == "song-options") settings.song = options.song;
   settings.fps = options.fps;
   settings.screenshot = options.screenshot;
   settings.screenshotFrame = options.bootFrames.value_or(0);

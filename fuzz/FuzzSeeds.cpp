@@ -239,6 +239,15 @@ void Stages() {
        R"("onBeat":[{"target":"lamp","trigger":"Hey"}],"onStep":[{"target":"nobody","trigger":"x"}],)"
        R"("onSection":[{"target":"lamp","trigger":"Idle"}]},7],)"
        R"("timeTriggers":[{"time":1.5,"numTriggerRandom":2,"fire":[{"target":"lamp","trigger":"Hey"}]},{"time":-1}]})");
+  // Event clips with each argument kind, and entries the builder leaves out.
+  Seed("stage_map_fuzz", "event-clips.json",
+       R"({"eventClips":[{"name":"director","startTime":0.5,"events":[{"time":0.1,"function":"SetCameraZoom",)"
+       R"("string":"1.2:0.5:OutQuad"},{"time":0.2,"function":"FocusCharacter","int":1},)"
+       R"({"time":0.3,"function":"AddGameScore","float":2},{"time":-1,"function":"NextLevel"},{"time":1}]},)"
+       R"({"events":[]},3]})");
+  int action = 0;
+  for (const char* t : {"2:x:OutQuad", "1,5:2", "0,0,0:1,2", "1,1,1:1,1,1", "0.2:0.1:0.3:OutBack", "(3):-4:36"})
+    Seed("stage_action_fuzz", "action-" + std::to_string(++action) + ".txt", std::string(t));
 }
 
 void Pictures() {

@@ -343,6 +343,8 @@ void WriteCountIn(Writer& out, const BuildOptions& options) {
   out.Audio("Audio/intro2.ogg", engine::AudioFileFormat::Ogg, RenderCountIn(2));
   out.Audio("Audio/intro1.ogg", engine::AudioFileFormat::Ogg, RenderCountIn(1));
   out.Audio("Audio/intro4.ogg", engine::AudioFileFormat::Ogg, RenderCountIn(0));
+  // The buttons' standard click sound.
+  out.Audio("Audio/clickText.ogg", engine::AudioFileFormat::Ogg, RenderClick());
 }
 
 int TriggerTypeOf(const std::string& eventName) {
@@ -497,6 +499,20 @@ OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoice
     m["timeTriggers"] = OrderedJson::array({{{"name", "partnerCheer"},
                                              {"time", plan.tempo.TimeAtBar(drop)},
                                              {"fire", OrderedJson::array({{{"target", "pal"}, {"trigger", "Hey"}}})}}});
+  }
+  if (!plan.stageActions.empty()) {
+    OrderedJson events = OrderedJson::array();
+    for (const StageAction& a : plan.stageActions) {
+      OrderedJson e = OrderedJson::object();
+      e["time"] = a.time;
+      e["function"] = a.function;
+      if (a.kind == "string") e["string"] = a.text;
+      if (a.kind == "int") e["int"] = static_cast<int>(a.number);
+      if (a.kind == "float") e["float"] = a.number;
+      events.push_back(e);
+    }
+    m["eventClips"] = OrderedJson::array(
+        {{{"name", "stageDirector"}, {"clip", "song-actions"}, {"startTime", 0}, {"events", events}}});
   }
   OrderedJson handler = OrderedJson::object();
   handler["eventJsonV2"] = "Level/" + plan.id + "-events";

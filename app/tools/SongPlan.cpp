@@ -212,6 +212,23 @@ SongPlan MakeNeonStride() {
       {32, 0, "Set Cam Zoom", "1", "0.8"},
       {37, 0, "Play Animation", "Hey", "player"},
   };
+  // The stage's own clip: as the music starts it doubles the (still empty)
+  // score, heals a little and puts the miss damage back to the map's; two
+  // bars in the middle of the first half it zooms in on the rival, pulses
+  // the HUD, quickens the notes and shakes, then lets go again.
+  const double bar6 = plan.tempo.TimeAtBar(6), bar7 = plan.tempo.TimeAtBar(7), bar8 = plan.tempo.TimeAtBar(8);
+  plan.stageActions = {
+      {0.05, "AddGameScore", "float", "", 2},
+      {0.05, "ChangeHeroHealth", "float", "", 5},
+      {0.05, "ResetHPReduceWhenMissNote", "", "", 0},
+      {bar6, "SetCameraZoom", "string", "1.08:0.5:OutQuad", 0},
+      {bar6, "AddCameraHudZoom54", "string", "0.04:0.1:0.3:OutBack", 0},
+      {bar6, "FocusCharacter", "int", "", 2},
+      {bar6, "ChangeScrollSpeed", "string", "1.1:0.5", 0},
+      {bar7, "ScreenShakePosition", "string", "0.2,0.02:0.2,0.01", 0},
+      {bar7, "SetCameraZoom", "string", "1:0.5:InOutSine", 0},
+      {bar8, "ChangeScrollSpeed", "string", "1:0.5", 0},
+  };
   return plan;
 }
 

@@ -88,6 +88,16 @@ struct EventCue {
   int64_t AbsStep() const { return int64_t{bar} * kStepsPerBar + step; }
 };
 
+// An action of the stage's event clip, called by name at a time of the song:
+// argument kind "" (none), "string", "int" or "float".
+struct StageAction {
+  double time = 0;  // seconds of music
+  std::string function;
+  std::string kind;
+  std::string text;
+  double number = 0;
+};
+
 // What a stage asks of one difficulty; -1 leaves a value to the map and the game.
 struct StageDifficulty {
   double enemyDamage = -1;
@@ -109,6 +119,8 @@ struct SongPlan {
   std::vector<PlanNote> melody;
   std::vector<DrumHit> drums;
   std::vector<EventCue> events;
+  // Called by the stage map's event clip; empty: the map has none.
+  std::vector<StageAction> stageActions;
   // Easy to hell; empty: every difficulty takes the stage and game defaults.
   std::vector<StageDifficulty> stageDifficulties;
   // Every difficulty charts every melody note (the long songs, made to a note count).

@@ -282,4 +282,16 @@ void Normalize(std::vector<float>& buf, float peak) {
   for (float& v : buf) v *= k;
 }
 
+std::vector<float> RenderClick(int sr) {
+  std::vector<float> buf(SampleAt(0.06, sr), 0.0f);
+  double phase = 0;
+  for (size_t i = 0; i < buf.size(); ++i) {
+    const double t = static_cast<double>(i) / sr;
+    phase += kTwoPi * (2400.0 - 14000.0 * t) / sr;
+    buf[i] = static_cast<float>(std::sin(phase) * std::exp(-t * 90.0));
+  }
+  Normalize(buf, 0.7f);
+  return buf;
+}
+
 }  // namespace content

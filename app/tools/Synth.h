@@ -21,6 +21,8 @@ std::vector<float> RenderInstrumental(const SongPlan& plan, int sampleRate = kSa
 std::vector<float> RenderVoice(const SongPlan& plan, int sampleRate = kSampleRate);
 // Count-in calls: 3 -> "three", 2, 1, 0 -> "go".
 std::vector<float> RenderCountIn(int count, int sampleRate = kSampleRate);
+// The interface's click: a short bright tick falling in pitch.
+std::vector<float> RenderClick(int sampleRate = kSampleRate);
 
 // Adds one sung note into buf (used by the voice track and the count-in).
 void SingNote(std::vector<float>& buf, int sampleRate, double start, double length, double midi, Vowel vowel,

@@ -24,6 +24,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/ui/Text.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "ui/toolkit/AnimationTool.h"
 #include "ui/toolkit/TextAnimation.h"
 
 namespace game {
@@ -239,6 +242,67 @@ void ReadPiecesAndTriggers(Reader& r, GameObject& root, MapData& map) {
   }
 }
 
+// Clips of stage actions in step with the song: each entry is an object of
+// the map carrying the animation tool, whose clip starts when the music
+// passes `startTime` and calls the tool's actions at the events' times.
+// An event names its action and at most one argument ("string", "int" or
+// "float"); events without an action name are left out.
+void ReadEventClips(Reader& r, GameObject& root) {
+  const JsonNode list = r.doc()["eventClips"];
+  if (!list.IsArray()) return;
+  AnimationTool::RegisterMessages();
+  for (const JsonNode& entry : list) {
+    const std::string name = entry["name"].Value();
+    if (!entry.IsObject() || name.empty()) {
+      Debug::LogWarning(r.file() + ": an event clip without a name is left out");
+      continue;
+    }
+    auto clip = std::make_shared<AnimationClip>(entry["clip"].Value().empty() ? name : entry["clip"].Value(), 0.0f);
+    for (const JsonNode& e : entry["events"]) {
+      AnimationEvent event;
+      event.functionName = e["function"].Value();
+      if (!e.IsObject() || event.functionName.empty() || !e["time"].IsNumber() || e["time"].AsFloat() < 0) {
+        Debug::LogWarning(r.file() + ": an event of clip \"" + name + "\" without an action or a time is left out");
+        continue;
+      }
+      event.time = e["time"].AsFloat();
+      if (e["string"].IsString()) {
+        event.parameterKind = AnimationEvent::Kind::String;
+        event.stringParameter = e["string"].Value();
+      } else if (e["int"].IsNumber()) {
+        event.parameterKind = AnimationEvent::Kind::Int;
+        event.intParameter = e["int"].AsInt();
+      } else if (e["float"].IsNumber()) {
+        event.parameterKind = AnimationEvent::Kind::Float;
+        event.floatParameter = e["float"].AsFloat();
+      }
+      clip->length = std::max(clip->length, event.time + 0.1f);
+      clip->events.push_back(std::move(event));
+    }
+    std::stable_sort(clip->events.begin(), clip->events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Wait", std::make_shared<AnimationClip>("Wait", 1.0f, true));
+    controller->AddState(clip->name, clip);
+    controller->AddTriggerTransition("Wait", "play", clip->name);
+    r.hold().Keep(controller);
+    GameObject* go = GameObject::Create(name, root.transform());
+    auto* animator = go->AddComponent<Animator>();
+    animator->set_runtimeAnimatorController(controller);
+    go->AddComponent<AnimationTool>();
+    auto* clock = go->AddComponent<AnimationToolClock>();
+    clock->animator = Ref<Animator>(animator);
+    clock->clipState = clip->name;
+    clock->startTime = entry["startTime"].AsFloat();
+    auto* start = go->AddComponent<AnimationTrigger>();
+    start->animators = {Ref<Animator>(animator)};
+    start->triggerName = "play";
+    auto* timed = go->AddComponent<TimeMusicTrigger>();
+    timed->timeTrigger = entry["startTime"].AsFloat();
+    timed->listTrigger = {Ref<DoTrigger>(start)};
+  }
+}
+
 void ReadEventHandler(Reader& r, GameObject& root) {
   const JsonNode h = r.doc()["dataEventHandler"];
   if (!h.IsObject()) return;
@@ -441,6 +505,7 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
   PlaceLyricTexts(r, root);
   PlaceAtlasAnimations(r, root);
   ReadPiecesAndTriggers(r, root, *map);
+  ReadEventClips(r, root);
   ReadEventHandler(r, root);
   ReadTimedMaps(r, root, *map);
   return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/loading/LoadResults.h"
+#include "content/resources/SelectableResource.h"
 #include "content/resources/TouchEffectCollection.h"
 
 namespace game {
@@ -68,9 +69,7 @@ class SelectedNoteResource : public SelectedCustomResource {
   LoadRoutine GetInUseNote();
 };
 
-struct CountDownStartGameResource {
-  std::string Id;
-};
+struct CountDownStartGameResource : SelectableResource {};
 
 struct CountDownStartGameCollection {
   std::vector<CountDownStartGameResource> collection;

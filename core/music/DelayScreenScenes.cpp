@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "ui/toolkit/ButtonController.h"
 
 namespace game {
 
@@ -63,6 +64,7 @@ GameObject* MakeButton(Transform* parent, const std::string& name, const std::st
   RectTransform* r = Box(name, parent, anchor, position, size);
   Fill(r, color);
   r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(target, method, name);
+  r->gameObject()->AddComponent<ButtonController>();  // the standard click sound
   Label(r, "caption", caption, 24, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
   return r->gameObject();
 }

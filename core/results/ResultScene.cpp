@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "ui/selection_screens/SongUI.h"
 #include "ui/selection_screens/TabHeader.h"
+#include "ui/toolkit/ButtonController.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ template <class Handler>
 GameObject* ButtonObject(const std::string& name, Transform* parent, Handler handler) {
   auto* go = GameObject::CreateUI(name, parent);
   go->AddComponent<Button>()->onClick.AddListener(handler);
+  go->AddComponent<ButtonController>();  // the standard click sound
   return go;
 }
 

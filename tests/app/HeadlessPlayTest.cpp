@@ -19,6 +19,7 @@
 #include "app/TouchScriptPlayer.h"
 #include "ui/settings/SettingController.h"
 #include "content/storage/ApplicationStorageRegistry.h"
+#include "core/music/DebugMusicTimebar.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayLoadStages.h"
 #include "core/play/level/LevelController.h"
@@ -36,6 +37,8 @@
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "online/backup/DataTransaction.h"
 #include "online/ranking/PlayerPPSystem.h"
 #include "ui/toolkit/SceneController.h"
@@ -367,6 +370,34 @@ TEST_F(HeadlessSongTest, StoryReplayOfALostSongTakesItsScoreOutOfTheRun) {
   EXPECT_EQ(level->currentScore, won.score);
   EXPECT_EQ(level->weekScore, won.score);
   EXPECT_EQ(engine::Settings::GetInt("high_score_StoryMode_mode-story", 0), won.score);
+}
+
+TEST_F(HeadlessSongTest, InDebugModeThePlayShowsTheSeekBarThatJumpsItWhereReleased) {
+  for (bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug mode" : "a player's play");
+    RunOptions options;
+    options.debugMode = debug;
+    HeadlessPlay play(options);
+    std::string error;
+    ASSERT_TRUE(play.Start(error)) << error;
+    for (int i = 0; i < 60 * 30 && !play.firstPlayingFrame(); ++i) play.Step();
+    ASSERT_TRUE(play.firstPlayingFrame());
+    play.Step();
+    auto* bar = engine::Object::FindObjectOfType<game::DebugMusicTimebar>(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->gameObject()->activeInHierarchy(), debug);
+    if (debug) {
+      game::GameController* gc = game::GameController::THIS.get();
+      ASSERT_TRUE(gc);
+      engine::EventSystem::PointerDown(bar->gameObject());
+      bar->sliderTime->set_value(0.5f);
+      engine::EventSystem::PointerUp(bar->gameObject());
+      EXPECT_NEAR(gc->musicController->GetCurrentTimePlay(), game::MusicTimeBar::SongDuration(*gc) * 0.5f, 0.05f);
+      EXPECT_TRUE(gc->isUnrankedPlay);
+    }
+    play.Stop();
+    EXPECT_FALSE(game::PlayerDataStore::debugMode) << "the run's debug mode ends with it";
+  }
 }
 
 TEST_F(HeadlessSongTest, AutoPlayStopsAtTheFrameLimitShortOfTheResult) {

@@ -68,6 +68,14 @@ TEST(RunOptionsTest, WindowOptionsAndAScreenshotOfAPlay) {
       << error;
   EXPECT_EQ(bench.screen, "character-bench");
   EXPECT_EQ(bench.characters, (std::vector<std::string>{"hero", "reed"}));
+  RunOptions options;
+  ASSERT_EQ(ParseArgs({"--screen", "song-options", "--song", "echo-bloom", "--debug-mode"}, options, error),
+            ParseOutcome::Run)
+      << error;
+  EXPECT_EQ(options.screen, "song-options");
+  EXPECT_EQ(options.song, "echo-bloom") << "the panel's song";
+  EXPECT_TRUE(options.debugMode);
+  EXPECT_FALSE(RunOptions().debugMode);
   RunOptions headless;
   ASSERT_EQ(ParseArgs({"--headless"}, headless, error), ParseOutcome::Run);
   EXPECT_EQ(headless.display, RunOptions::Display::Headless);
@@ -114,7 +122,7 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--banner", "tall"}, "--banner needs a height in pixels from 0, got 'tall'"},
       {{"--size", "800"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "20x900"}, "got '20x900'"},
-      {{"--screen", "menu"}, "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency), got 'menu'"},
+      {{"--screen", "menu"}, "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency, song-options, count-in-list, kit), got 'menu'"},
       {{"--screen", "character-bench", "--headless"}, "--screen shows a screen in the window"},
       {{"--screen", "character-bench", "--song", "echo-bloom"}, "--screen plays no song"},
       {{"--screen", "character-bench", "--frames", "9"}, "--frames with --screen needs --screenshot FILE"},

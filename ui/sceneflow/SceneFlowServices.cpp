@@ -1,5 +1,6 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 
+#include "core/play/revive/PlayPanelServices.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
 #include "ui/audio/AudioManager2.h"
@@ -28,7 +29,30 @@ class CommonPopupLink : public ICommonPopup {
     if (CommonPopup* p = CommonPopup::ins()) p->SetBGEnable(enable);
   }
 };
+
+// Advertisements from the platform's ad service.
+class PlatformSceneAds : public ISceneAds {
+ public:
+  void ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, std::function<void()> cbClose) override {
+    interstitial_.ShowAdsAndLoading(isMain, std::move(cb), std::move(cbClose));
+  }
+  void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onNoAds, std::function<void()> onSkipped,
+                      bool) override {
+    ShowPlatformRewardedAd(platform::AdFormat::Rewarded, "song-option-rewarded", showing_, std::move(onReward),
+                           std::move(onNoAds), std::move(onSkipped));
+  }
+
+ private:
+  PlatformReviveAds interstitial_;
+  std::shared_ptr<platform::FullScreenAd> showing_;
+};
 }  // namespace
+
+ISceneAds& SceneFlowServices::Ads() {
+  if (ads) return *ads;
+  static PlatformSceneAds platformAds;
+  return platformAds;
+}
 
 ICommonPopup* SceneFlowServices::Popup() {
   if (popup) return popup.get();

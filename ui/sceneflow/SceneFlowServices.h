@@ -23,6 +23,15 @@ class ISceneAds {
   // cb(shown) says whether an advertisement is on screen; cbClose follows
   // when a shown one is closed.
   virtual void ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, std::function<void()> cbClose) = 0;
+  // A rewarded advertisement: onReward once it was watched to the end,
+  // onNoAds when none can be shown, onSkipped when closed before the reward.
+  virtual void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onNoAds,
+                              std::function<void()> onSkipped, bool hideLoading) {
+    (void)onReward;
+    (void)onSkipped;
+    (void)hideLoading;
+    if (onNoAds) onNoAds();
+  }
 };
 
 // Fetches a song's chart when it is not installed with the game.
@@ -74,6 +83,8 @@ class SceneFlowServices {
   // The popup in use: the installed one, else the game's common popup; none
   // when neither is there (callers then fall back without a popup).
   static ICommonPopup* Popup();
+  // The installed advertisements, else the platform's ad service.
+  static ISceneAds& Ads();
   static std::string Translate(const std::string& key, const std::string& def);
   static std::string TranslateContent(const std::string& text);
   static std::shared_ptr<Font> FontFor(std::shared_ptr<Font> font);

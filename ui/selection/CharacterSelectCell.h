@@ -29,6 +29,7 @@ class CharacterSelectCell : public engine::CopyableComponent<CharacterSelectCell
   bool isLock = false;
   bool isSelect = false;
   bool isInUse = false;
+  bool canUnlockByAds = false;
 
   const SelectableResource& CharacterResource() const { return resource_; }
   void set_CharacterResource(const SelectableResource& r) { resource_ = r; }

@@ -2,6 +2,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/ui/SongOptionPopup.h"
 #include "core/scoring/PlayOutcome.h"
 #include "progression/economy/PlayerDataStore.h"
 
@@ -105,6 +106,10 @@ void SongUI::AllowSongLeaderboard(std::function<void(std::shared_ptr<Song>)> onC
 void SongUI::OnClickLikeSong() {
   if (TabHeader* star = favoriteStar.get()) star->setActive(true);
   PlayerDataStore::SetFavoriteSong(gameMode, songID, 1);
+}
+
+void SongUI::OnClickSongOption() {
+  if (SongOptionPopup* popup = SongOptionPopup::ins.get()) popup->Show(song, gameMode);
 }
 
 void SongUI::OnClickDislikeSong() {

@@ -65,6 +65,8 @@ class SongUI : public Behaviour {
 
   void OnClickLikeSong();
   void OnClickDislikeSong();
+  // The row's option button: the song option panel of the scene, when there is one.
+  void OnClickSongOption();
   void toggleLikeSong() { ToggleLikeSongForMode(gameMode); }
   virtual void ToggleLikeSongForMode(GameMode mode);
 };

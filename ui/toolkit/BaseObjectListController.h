@@ -2,10 +2,15 @@
 // A selection list over a collection of downloadable resources (T with a
 // `collection` list of U, each with an `Id`). The collection is asked for
 // once, at start; none stands for a collection not downloaded yet and shows
-// an empty list.
+// an empty list. A locked entry can be previewed by its avatar picture
+// instead of its loaded object.
 #include <memory>
 #include <string>
 
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterSelect.h"
 
 namespace game {
@@ -13,31 +18,52 @@ namespace game {
 template <class T, class U>
 class BaseObjectListController : public CharacterSelect {
  public:
+  engine::Ref<engine::Image> imgCharacterAvatar;
+  bool isShowAvatarWhenLocked = true;
   std::shared_ptr<T> objectCollection;
+
+  static inline const std::string kEventOnlyGuide = "This item is received from event only!";
 
   void Start() override {
     objectCollection = GetCollection();
     engine::RecycledList* list = scroller.get();
-    if (!list) return;
-    list->set_Delegate(this);
-    list->ReloadData();
-    list->JumpToDataIndex(JumpIndex());
+    if (list) {
+      list->set_Delegate(this);
+      if (list->scrollRect && list->scrollRect->content) tParentIcon = list->scrollRect->content.get();
+      list->ReloadData();
+      list->JumpToDataIndex(JumpIndex());
+    }
+    ClearGuide();
   }
 
   // Back on screen after the first load: straight to the selected entry.
   void OnEnable() override {
+    ClearGuide();
     if (!isLoaded || !scroller) return;
     scroller->JumpToDataIndex(JumpIndex());
   }
 
+  void OnDisable() override {
+    if (engine::Image* avatar = imgCharacterAvatar.get()) avatar->gameObject()->SetActive(false);
+  }
+
   void UpdateState() override {
     if (scroller) scroller->RefreshActiveCellViews();
+    else CharacterSelect::UpdateState();
   }
 
   void UpdateStateCell(CharacterSelectCell* cell) override {
     if (!cell) return;
     const std::string& id = cell->characterModel;
-    cell->UpdateStatus(!IsUnlocked(id), id == previewId, id == InUseId());
+    const bool inUse = id == InUseId();
+    cell->UpdateStatus(!IsUnlocked(id), id == previewId, inUse);
+    if (inUse && !selectedCell) {
+      selectedCell = cell;
+      if (autoUsePending) {
+        autoUsePending = false;
+        OnCellClick(cell);
+      }
+    }
   }
 
   // The entry at a list index; none outside the collection.
@@ -56,6 +82,19 @@ class BaseObjectListController : public CharacterSelect {
     return 0;
   }
 
+  // Shows a cell's preview: its avatar picture when it is locked and avatars
+  // are wanted, else the preview area for the loaded object.
+  virtual void ShowPreviewRoutine(CharacterSelectCell* cell) {
+    if (!cell) return;
+    const bool avatar = cell->isLock && isShowAvatarWhenLocked;
+    if (engine::Transform* area = tCharacterShow.get()) area->gameObject()->SetActive(!avatar);
+    engine::Image* picture = imgCharacterAvatar.get();
+    if (picture) picture->gameObject()->SetActive(avatar);
+    if (!avatar || !picture) return;
+    picture->sprite = cell->sprite;
+    picture->preserveAspect = true;
+  }
+
  protected:
   virtual std::shared_ptr<T> GetCollection() = 0;
 
@@ -65,7 +104,17 @@ class BaseObjectListController : public CharacterSelect {
     previewId = InUseId();
   }
 
-  void SelectCellRoutine(CharacterSelectCell* cell) override { previewId = cell->characterModel; }
+  void SelectCellRoutine(CharacterSelectCell* cell) override {
+    previewId = cell->characterModel;
+    ShowPreviewRoutine(cell);
+    if (engine::Text* guide = guideText.get())
+      guide->text = cell->canUnlockByAds ? std::string() : SceneFlowServices::TranslateContent(kEventOnlyGuide);
+  }
+
+ private:
+  void ClearGuide() {
+    if (engine::Text* guide = guideText.get()) guide->text.clear();
+  }
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/timing/BPMTick.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
+#include "engine/tweens/Tweens.h"
 #include "ui/toolkit/ShowAnimation.h"
 
 namespace game {
@@ -59,18 +60,24 @@ void GameController::TakeOverPlace(GameObject* replaced, GameObject* replacement
     to->anchorMax = from->anchorMax;
     to->anchorMin = from->anchorMin;
   }
-  replacement->transform()->localScale = replaced->transform()->localScale;
   ShowAnimation* oldShow = replaced->GetComponent<ShowAnimation>();
+  // A bar with an entry effect may be mid-entry or at its start size: its
+  // resting size is the one to take.
+  replacement->transform()->localScale = oldShow ? oldShow->defaultScale : replaced->transform()->localScale;
   Vector3 place;
   if (oldShow)
-    place = oldShow->DefaultPosition;
+    place = oldShow->DefaultPosition();
   else if (from)
     place = Vector3(from->anchoredPosition.x, from->anchoredPosition.y, 0);
   else
     place = replaced->transform()->localPosition;
   if (ShowAnimation* show = replacement->GetComponent<ShowAnimation>()) {
-    show->DefaultPosition = place;
+    show->set_DefaultPosition(place);
     if (oldShow) show->showAnimType = oldShow->showAnimType;
+    // Its entry ends at the replaced bar's size, not the template's; an entry
+    // begun when it was first shown gives way.
+    show->defaultScale = replacement->transform()->localScale;
+    Tweens::Kill(TweenId(replacement->transform()));
   } else if (to) {
     to->anchoredPosition = Vector2(place.x, place.y);
   } else {
@@ -108,7 +115,7 @@ Routine GameController::LoadCustomHealthBar(MapData* map) {
     bar->transform()->set_position(old->transform()->position());
     bar->SetActive(true);
     TakeOverPlace(old, bar);
-    if (ShowAnimation* show = bar->GetComponent<ShowAnimation>()) show->Play();
+    if (ShowAnimation* show = bar->GetComponent<ShowAnimation>()) show->PlayShowAnimation();
     bar->SetActive(isGameStarted);
     HealthBar* replacement = bar->GetComponent<HealthBar>();
     if (replacement) replacement->Copy(*current);
@@ -158,10 +165,10 @@ void GameController::ApplyCustomTimeBar() {
   GameObject* entry = (*startList)[static_cast<size_t>(index)].get();
   entry->SetActive(isGameStarted);
   ShowAnimation* healthShow = bar->GetComponent<ShowAnimation>();
-  const Vector3 base = healthShow ? healthShow->DefaultPosition : bar->transform()->localPosition;
+  const Vector3 base = healthShow ? healthShow->DefaultPosition() : bar->transform()->localPosition;
   if (ShowAnimation* show = entry->GetComponent<ShowAnimation>()) {
-    show->DefaultPosition = base + bar->timeBarPosition;
-    show->Play();
+    show->set_DefaultPosition(base + bar->timeBarPosition);
+    show->PlayShowAnimation();
   } else {
     entry->transform()->set_position(base + bar->timeBarPosition);
   }

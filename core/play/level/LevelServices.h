@@ -38,6 +38,13 @@ class IEventService {
   virtual const EventDataMaster* currentEvent() const = 0;
   // Week ids of every event running now.
   virtual std::vector<std::string> GetActiveEventWeekIds() const = 0;
+  // The first event of the type running now; none while the event system is off.
+  virtual const EventDataMaster* GetActiveEvent(EventDataMaster::EventType type) const {
+    (void)type;
+    return nullptr;
+  }
+  // Makes the event of that id the one being played.
+  virtual void SelectEvent(const std::string& eventId) { (void)eventId; }
 };
 
 // A background load of a map object.

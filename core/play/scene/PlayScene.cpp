@@ -4,6 +4,7 @@
 
 #include "core/events/EventHandler.h"
 #include "core/music/MusicController.h"
+#include "core/music/DebugMusicTimebar.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/music/MusicPlayer.h"
 #include "core/play/config/GameConfig.h"
@@ -26,6 +27,8 @@
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectedCustomResources.h"
+#include "core/play/scene/PanelLooks.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/play/scene/ScreenSizeWatch.h"
 #include "engine/objects/Templates.h"
 #include "core/taps/TapAreaController.h"
@@ -42,11 +45,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/ColliderDetector.h"
+#include "ui/toolkit/DebugList.h"
+#include "ui/toolkit/FpsCounter.h"
+#include "ui/toolkit/InGameDebugController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -76,6 +85,7 @@ template <class Handler>
 GameObject* ButtonObject(const std::string& name, Transform* parent, Handler handler) {
   GameObject* go = GameObject::CreateUI(name, parent);
   go->AddComponent<Button>()->onClick.AddListener(handler);
+  go->AddComponent<ButtonController>();  // the standard click sound
   return go;
 }
 
@@ -145,6 +155,20 @@ HealthBar* BuildHealthBar(Transform* parent) {
   return bar;
 }
 
+// The version and frame-rate overlay in the top left corner, switched by the
+// display settings when it starts and whenever the settings close.
+void BuildFpsCounter(Transform* canvas) {
+  GameObject* overlay = GameObject::CreateUI("FpsCounter", canvas);
+  PlaceRect(overlay, {0, 1}, {0, 1}, {0, 1}, {16, -150}, {300, 90});
+  auto* counter = overlay->AddComponent<FpsCounter>();
+  GameObject* label = GameObject::CreateUI("txtFps", overlay->transform());
+  StretchRect(label);
+  counter->_fpsText = StyleLabel(label->AddComponent<Text>(), 20, TextAnchor::UpperLeft);
+  PlayScreenServices::showFpsCounter = [](bool show) {
+    if (FpsCounter* f = FpsCounter::ins.get()) f->ShowFPS(show);
+  };
+}
+
 GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   GameObject* root = GameObject::CreateUI("GameUI", canvas);
   auto* ui = root->AddComponent<GameUI>();
@@ -158,6 +182,14 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   time->txtTimeLeft = GameObject::CreateUI("txtTimeLeft", timeBar->transform())->AddComponent<Text>();
   time->txtTime = GameObject::CreateUI("txtTime", timeBar->transform())->AddComponent<Text>();
   gc->timeBar = time;
+  // The seek bar for testers: the slider is the bar itself, so a release on it reaches the bar.
+  GameObject* seekBar = GameObject::CreateUI("DebugTimeBar", ui->hudContainer.get());
+  auto* seek = seekBar->AddComponent<DebugMusicTimebar>();
+  seek->sliderTime = seekBar->AddComponent<Slider>();
+  seek->txtTimeLeft = GameObject::CreateUI("txtTimeLeft", seekBar->transform())->AddComponent<Text>();
+  seek->txtTime = GameObject::CreateUI("txtTime", seekBar->transform())->AddComponent<Text>();
+  seekBar->SetActive(false);
+  ui->hudContainer->gameObject()->AddComponent<DebugModeShown>()->target = seekBar;
   ui->listStartGame = {Ref<GameObject>(ui->textInfo->gameObject()), Ref<GameObject>(bar->gameObject()),
                        Ref<GameObject>(timeBar)};
 
@@ -320,6 +352,7 @@ void BuildPlayScene() {
   HealthBar* bar = BuildHealthBar(canvas->transform());
   GameUI* ui = BuildGameUI(canvas->transform(), gc, bar);
   gc->hudContainer = Ref<GameObject>(ui->hudContainer->gameObject());
+  BuildFpsCounter(canvas->transform());
   GameObject::Create("PreGameOverController")->AddComponent<PreGameOverController>();
   GameObject::Create("EventHandler")->AddComponent<Kez::EventHandler>();
 
@@ -370,6 +403,13 @@ void BuildPlayScene() {
   starter->controller = gc;
   starter->background = background;
 
+  // Testers' console commands and play buttons; both stay idle outside debug builds.
+  GameObject* debugTools = GameObject::Create("DebugTools", root->transform());
+  debugTools->AddComponent<DebugList>();
+  GameObject* nextGameIndex = GameObject::CreateUI("inputFieldNextGameIndex", canvas->transform());
+  nextGameIndex->SetActive(false);
+  debugTools->AddComponent<InGameDebugController>()->inputFieldNextGameIndex = nextGameIndex->AddComponent<InputField>();
+
   DressPlayScene(PlaySceneParts{gc, tapRow, touchEffect, canvas, bar, ui});
 }
 
@@ -381,6 +421,7 @@ void RegisterPlayScene() {
   // Stage pieces that answer contacts, and the chart statistics that weigh
   // long notes by the running play's note speed.
   Star::RegisterMessages();
+  ColliderDetector::RegisterMessages();
   SideNoteStats::currentBoxSpeed = []() -> std::optional<float> {
     GameController* gc = GameController::THIS.get();
     if (!gc || !(gc->boxSpeed > 0)) return std::nullopt;

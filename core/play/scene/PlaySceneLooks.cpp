@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/music/DebugMusicTimebar.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/notes/box/BoxBase.h"
 #include "core/play/config/GameConfig.h"
@@ -181,6 +182,30 @@ void DressHealthBar(HealthBar& bar) {
   }
 }
 
+// Under the song's progress, a wider bar the tester drags to a time.
+void DressSeekBar(DebugMusicTimebar& bar) {
+  Place(bar.gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -62}, {-120, 36});
+  Image* back = bar.gameObject()->AddComponent<Image>();  // takes the presses along the bar
+  back->color = Color(0.15f, 0.05f, 0.05f, 0.7f);
+  if (Slider* slider = bar.sliderTime.get()) {
+    slider->interactable = true;
+    Image* fill = Backdrop("Fill", bar.transform(), Color(1, 0.55f, 0.3f, 0.85f), false);
+    fill->transform()->SetAsFirstSibling();
+    Place(fill->gameObject(), {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {});
+    slider->fillRect = Rt(fill->gameObject());
+  }
+  if (Text* left = bar.txtTimeLeft.get()) {
+    Stretch(left->gameObject());
+    StyleText(left, 20, TextAnchor::MiddleCenter);
+    left->text = "drag to seek";
+  }
+  if (Text* time = bar.txtTime.get()) {
+    Place(time->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {10, 0}, {100, 30});
+    StyleText(time, 18, TextAnchor::MiddleLeft);
+    time->text = "0";
+  }
+}
+
 void DressHud(GameUI& ui) {
   if (Text* info = ui.textInfo.get()) {
     Place(info->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {-40, 96});
@@ -189,7 +214,11 @@ void DressHud(GameUI& ui) {
   Stretch(ui.gameObject());
   Transform* hud = ui.hudContainer.get();
   if (hud) Stretch(hud->gameObject());
-  auto* timeBar = hud ? hud->GetComponentInChildren<MusicTimeBar>(true) : nullptr;
+  if (auto* seek = hud ? hud->GetComponentInChildren<DebugMusicTimebar>(true) : nullptr) DressSeekBar(*seek);
+  MusicTimeBar* timeBar = nullptr;
+  if (hud)
+    for (MusicTimeBar* bar : hud->GetComponentsInChildren<MusicTimeBar>(true))
+      if (!dynamic_cast<DebugMusicTimebar*>(bar)) timeBar = bar;
   if (!timeBar) return;
   Place(timeBar->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -18}, {-120, 30});
   if (Slider* slider = timeBar->sliderTime.get()) {

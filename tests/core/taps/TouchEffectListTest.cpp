@@ -8,6 +8,7 @@
 #include "content/resources/SelectedCustomResources.h"
 #include "core/taps/TouchEffectListController.h"
 #include "core/taps/TouchEffectSelectCell.h"
+#include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/ScrollRect.h"
@@ -120,6 +121,40 @@ TEST_F(TouchEffectListTest, SelectingACellMovesTheSelectionNotTheEffectInUse) {
   ASSERT_NE(CellAt(2), nullptr);  // a reused view, filled again
   EXPECT_EQ(CellAt(2)->characterModel, "spark");
   EXPECT_EQ(Marks(CellAt(2)), "LS-");
+}
+
+TEST_F(TouchEffectListTest, ALockedEntryIsPreviewedByItsAvatarWithTheWayToGetIt) {
+  Download({"fire", "ice"});
+  auto* avatar = GameObject::CreateUI("Avatar", root->transform())->AddComponent<Image>();
+  auto* area = GameObject::CreateUI("PreviewArea", root->transform());
+  auto* guide = GameObject::CreateUI("Guide", root->transform())->AddComponent<Text>();
+  controller->imgCharacterAvatar = avatar;
+  controller->tCharacterShow = area->transform();
+  controller->guideText = guide;
+  OpenList();
+  EXPECT_TRUE(guide->text.empty());
+
+  CharacterSelectCell* locked = CellAt(1);
+  ASSERT_TRUE(locked && locked->isLock);
+  locked->sprite = Sprite::Create(std::make_shared<Texture2D>(8, 4), Rect(0, 0, 8, 4), Vector2(0.5f, 0.5f));
+  locked->OnClick();
+  EXPECT_TRUE(avatar->gameObject()->activeSelf());
+  EXPECT_FALSE(area->activeSelf());
+  EXPECT_EQ(avatar->sprite, locked->sprite);
+  EXPECT_TRUE(avatar->preserveAspect);
+  EXPECT_EQ(guide->text, "This item is received from event only!");
+
+  locked->canUnlockByAds = true;
+  controller->isShowAvatarWhenLocked = false;
+  locked->OnClick();
+  EXPECT_FALSE(avatar->gameObject()->activeSelf());
+  EXPECT_TRUE(area->activeSelf()) << "the loaded object's place instead";
+  EXPECT_TRUE(guide->text.empty()) << "an advert unlocks it";
+
+  controller->isShowAvatarWhenLocked = true;
+  locked->OnClick();
+  root->SetActive(false);
+  EXPECT_FALSE(avatar->gameObject()->activeSelf()) << "leaving the screen hides the avatar";
 }
 
 TEST_F(TouchEffectListTest, EmptyMissingOrUnknownSelectionStartsAtTheTop) {

@@ -122,7 +122,7 @@ TEST_F(CharacterLoadTest, CustomCountDownIsAppliedOnceForTheControllersLife) {
   intro->AddComponent<IntroData>();
   int sourced = 0;
   auto& countDown = SelectedCountDownStartGameResource::Instance();
-  countDown.countDownStartGameCollection.collection.push_back({"neon"});
+  countDown.countDownStartGameCollection.collection.push_back({{"neon", "", nullptr}});
   countDown.source = [&](const std::string& id) -> GameObject* {
     ++sourced;
     return id == "neon" ? intro : nullptr;

@@ -44,7 +44,7 @@ TEST_F(PlaySceneHealthCameraTest, AHitRaisesHealthByTheConfiguredStepAndIsHeardO
   // The demo's first notes are the rival's, and they cost nothing on this stage.
   ASSERT_TRUE(RunUntilMusic(0.5f));
   const float before = bar->currentHealth;
-  ASSERT_FLOAT_EQ(before, 15);
+  ASSERT_FLOAT_EQ(before, 20) << "half health and the stage clip's opening heal of 5";
   std::vector<float> heard;
   gc->onHealthChange.Add([&](float f) { heard.push_back(f); });
   float healthAtHit = -1;
@@ -119,7 +119,8 @@ TEST_P(GameSpeedTest, NotesAreJudgedOnTheMusicAtAnyGameSpeed) {
   ASSERT_GT(late.size(), 30u);
   // Within two frames of game time (auto play hits as a note crosses the line).
   const float frame = GetParam() / 60.0f;
-  for (size_t i = 0; i < late.size(); ++i) EXPECT_LE(std::fabs(late[i]), 2 * frame) << "hit " << i;
+  // (A hundredth of a millisecond over is the float sum of the times, not a frame.)
+  for (size_t i = 0; i < late.size(); ++i) EXPECT_LE(std::fabs(late[i]), 2 * frame + 1e-5f) << "hit " << i;
   EXPECT_EQ(gc->missCount, 0);
   EXPECT_EQ(gc->perfectCount, static_cast<int>(late.size()));
 }

@@ -4,10 +4,17 @@
 // still gets through a jump.
 #include <gtest/gtest.h>
 
+#include "core/music/DebugMusicTimebar.h"
 #include "core/play/config/TestGameConfig.h"
+#include "core/play/ui/GameUI.h"
+#include "engine/log/Debug.h"
+#include "engine/ui/EventSystem.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "core/timing/BeatTriggers.h"
 #include "platform/PlatformServices.h"
 #include "progression/events/DataEventHandler.h"
+#include "ui/toolkit/InGameDebugController.h"
+#include "ui/toolkit/SceneController.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game {
@@ -19,6 +26,10 @@ class PlaySceneSeekTest : public DemoPlayFixture {
     DemoPlayFixture::SetUp();
     GameConfig::AUTO_PLAY = true;
     ChooseSong("echo-bloom", Difficulty::normal);
+  }
+  void TearDown() override {
+    PlayerDataStore::debugMode = false;
+    DemoPlayFixture::TearDown();
   }
   void PlayTo(float time) {
     LoadGameScene();
@@ -79,6 +90,34 @@ TEST_F(PlaySceneSeekTest, TheNextEventJumpLandsItsOffsetBeforeTheEventAndIsUnran
   EXPECT_TRUE(gc->isUnrankedPlay);
 }
 
+TEST_F(PlaySceneSeekTest, TheSceneTestersToolsSteerThePlay) {
+  PlayTo(3);
+  auto* tools = Object::FindObjectOfType<InGameDebugController>();
+  ASSERT_NE(tools, nullptr);
+  const float from = SongTime();
+  tools->DebugSkipTime(4);
+  EXPECT_NEAR(SongTime(), from + 4, 0.05f);
+  for (const char* text : {"", "two", "3x"}) {
+    tools->inputFieldNextGameIndex->set_text(text);
+    EXPECT_FALSE(tools->NextGameIndex()) << text;
+  }
+  tools->inputFieldNextGameIndex->set_text("2");
+  EXPECT_EQ(tools->NextGameIndex(), 2);
+
+  // The scene's command list reaches the console.
+  platform::DebugConsole& console = platform::PlatformServices::console();
+  const bool before = console.debugMode;
+  console.debugMode = true;
+  GameController::notDie = false;
+  EXPECT_EQ(console.Execute("kc 0"), platform::ConsoleResult::Done);
+  EXPECT_TRUE(GameController::notDie);
+  GameController::notDie = false;
+  console.debugMode = before;
+
+  tools->DebugEndGame();
+  EXPECT_TRUE(RunUntil([] { return SceneManager::GetActiveScene().name == SceneController::SCENE_GAME_RESULT; }, 60 * 10));
+}
+
 TEST_F(PlaySceneSeekTest, AJumpWhilePausedStillEnds) {
   PlayTo(3);
   gc->PauseGame();
@@ -97,6 +136,63 @@ TEST_F(PlaySceneSeekTest, AJumpWhilePausedStillEnds) {
   EXPECT_EQ(console.Execute("dst 3"), platform::ConsoleResult::Done);
   EXPECT_NEAR(SongTime(), from + 7, 0.05f);
   console.debugMode = before;
+}
+
+TEST_F(PlaySceneSeekTest, TheDebugSeekBarShowsInDebugModeAndJumpsWhereItIsReleased) {
+  PlayerDataStore::debugMode = false;
+  PlayTo(5);
+  GameUI* ui = Object::FindObjectOfType<GameUI>();
+  ASSERT_TRUE(ui && ui->hudContainer);
+  auto* bar = ui->hudContainer->GetComponentInChildren<DebugMusicTimebar>(true);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->gameObject()->activeSelf()) << "a player's play has no seek bar";
+  EXPECT_FALSE(dynamic_cast<DebugMusicTimebar*>(gc->timeBar.get())) << "the progress bar stays the plain one";
+  PlayerDataStore::debugMode = true;
+  RunFrame();
+  ASSERT_TRUE(bar->gameObject()->activeInHierarchy());
+  Slider* slider = bar->sliderTime.get();
+  ASSERT_NE(slider, nullptr);
+  EXPECT_FLOAT_EQ(bar->lastSliderValue, 0);
+  RunFrames(30);
+  EXPECT_FLOAT_EQ(slider->value(), 0) << "the seek bar does not follow the music";
+  gc->isUnrankedPlay = false;  // auto play aside
+  const float duration = MusicTimeBar::SongDuration(*gc);
+  ASSERT_GT(duration, 40);
+
+  // Dragging shows the time the slider stands for and leaves the play alone.
+  EventSystem::PointerDown(slider->gameObject());
+  const float before = SongTime();
+  slider->set_value(0.5f);
+  EXPECT_EQ(bar->txtTime->text, DebugMusicTimebar::TenthsText(duration * 0.5f));
+  EXPECT_EQ(bar->txtTimeLeft->text, MusicTimeBar::FormatSeconds(static_cast<long long>(std::ceil(duration * 0.5f))));
+  EXPECT_FLOAT_EQ(SongTime(), before);
+
+  // Released at the value of the last seek: nothing.
+  slider->set_value(bar->lastSliderValue);
+  {
+    LogCapture log;
+    EventSystem::PointerUp(slider->gameObject());
+    EXPECT_FALSE(log.Contains("sliderTime value changed"));
+  }
+  EXPECT_NEAR(SongTime(), before, 0.02f);
+  EXPECT_FALSE(gc->isUnrankedPlay);
+
+  // Released elsewhere: logged, the play moves there and is no longer ranked.
+  EventSystem::PointerDown(slider->gameObject());
+  slider->set_value(0.5f);
+  LogCapture log;
+  EventSystem::PointerUp(slider->gameObject());
+  EXPECT_TRUE(log.Contains("sliderTime value changed from 0 to 0.5"));
+  EXPECT_FLOAT_EQ(bar->lastSliderValue, 0.5f);
+  EXPECT_NEAR(SongTime(), duration * 0.5f + MusicTimeBar::SongStartTime(), 0.02f);
+  EXPECT_TRUE(gc->isUnrankedPlay);
+  RunFrames(30);
+  EXPECT_GT(SongTime(), duration * 0.5f) << "the play goes on from there";
+}
+
+TEST(DebugMusicTimebarText, PlayedTimeIsCutToOneDecimal) {
+  const std::vector<std::pair<float, std::string>> cases{{12.37f, "12.3"}, {12.0f, "12"}, {0.05f, "0"}, {59.99f, "59.9"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(DebugMusicTimebar::TenthsText(seconds), text) << seconds;
 }
 
 }  // namespace

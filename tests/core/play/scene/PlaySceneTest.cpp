@@ -20,8 +20,11 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/events/DataEventHandler.h"
+#include "ui/audio/AudioManager2.h"
+#include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -130,6 +133,36 @@ TEST_F(PlaySceneTest, PauseAndResumeThroughTheDisplayCountInAgain) {
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->musicController->GetCurrentTimePlay() > pausedAt; }, 60 * 10));
   ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > judged; }, 60 * 20));
   EXPECT_EQ(gc->missCount, 0);
+}
+
+TEST_F(PlaySceneTest, PausePanelButtonsGiveTheStandardClickThroughTheEventSystem) {
+  GameConfig::AUTO_PLAY = true;
+  LoadPlay();
+  ASSERT_TRUE(RunUntilPlaying());
+  auto clicks = [] {
+    size_t n = 0;
+    for (auto& source : AudioManager2::Instance()->audioSourcesSFX)
+      if (source) n += source->oneShotCount();
+    return n;
+  };
+  auto shown = [](const std::string& name) -> GameObject* {
+    for (Button* b : Object::FindObjectsOfType<Button>(true))
+      if (b->gameObject()->name == name && b->gameObject()->activeInHierarchy()) return b->gameObject();
+    return nullptr;
+  };
+  GameObject* pause = shown("btnPause");
+  ASSERT_NE(pause, nullptr);
+  ASSERT_NE(pause->GetComponent<ButtonController>(), nullptr);
+  const size_t before = clicks();
+  EventSystem::PointerClick(pause);
+  EXPECT_EQ(gc->gameState, GameState::PAUSE) << "the button's own action ran";
+  EXPECT_EQ(clicks(), before + 1) << "with the shipped click sound";
+  GameObject* resume = shown("btnResume");
+  ASSERT_NE(resume, nullptr);
+  ASSERT_NE(resume->GetComponent<ButtonController>(), nullptr);
+  EventSystem::PointerClick(resume);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_GE(clicks(), 1u);
 }
 
 TEST_F(PlaySceneTest, ShippedChartEventsZoomTheMapCameraAndFocusTheNamedCharacter) {

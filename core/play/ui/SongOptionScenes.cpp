@@ -1,0 +1,299 @@
+#include "core/play/ui/SongOptionScenes.h"
+
+#include <memory>
+
+#include "content/delivery/DownloadManager.h"
+#include "content/resources/SelectedCustomResources.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/ui/CountDownStartGameListController.h"
+#include "core/play/ui/SongOptionPopup.h"
+#include "engine/image/Sprite.h"
+#include "engine/input/Input.h"
+#include "engine/log/Debug.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/resources/Resources.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/ScrollRect.h"
+#include "online/stores/ProfileStorage.h"
+#include "ui/selection/CharacterSelectCell.h"
+#include "ui/selection_screens/SelectMode.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+const Color kPanel(0.16f, 0.15f, 0.3f, 1), kGrey(0.4f, 0.4f, 0.5f, 1), kMark(1, 0.8f, 0.2f, 1);
+
+RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+  GameObject* o = GameObject::CreateUI(name, parent);
+  auto* r = static_cast<RectTransform*>(o->transform());
+  r->anchorMin = r->anchorMax = anchor;
+  r->anchoredPosition = position;
+  r->sizeDelta = size;
+  return r;
+}
+
+Image* Fill(RectTransform* r, Color c) {
+  auto* img = r->gameObject()->AddComponent<Image>();
+  img->color = c;
+  return img;
+}
+
+Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
+            Vector2 position, Vector2 box = Vector2(600, 50)) {
+  RectTransform* r = Box(name, parent, anchor, position, box);
+  auto* t = r->gameObject()->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->alignment = TextAnchor::MiddleCenter;
+  t->color = Color(1, 1, 1, 1);
+  t->raycastTarget = false;
+  return t;
+}
+
+template <class C>
+GameObject* MakeButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 position,
+                       Vector2 size, Color color, C* target, void (C::*method)()) {
+  RectTransform* r = Box(name, parent, Vector2(0.5f, 1), position, size);
+  Fill(r, color);
+  r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(target, method, name);
+  Label(r, "caption", caption, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
+  return r->gameObject();
+}
+
+// A frame around a choice, shown while it is selected.
+GameObject* Mark(GameObject* button, Vector2 size) {
+  RectTransform* r = Box("selected", button->transform(), Vector2(0.5f, 0.5f), Vector2(0, 0), size + Vector2(8, 8));
+  r->SetAsFirstSibling();
+  Fill(r, kMark)->raycastTarget = false;
+  return r->gameObject();
+}
+
+RectTransform* CanvasRoot(const std::string& name) {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->AddComponent<Camera>();
+  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  GameObject* root = GameObject::CreateUI(name);
+  root->AddComponent<Canvas>()->sortingOrder = 100;
+  auto* rect = static_cast<RectTransform*>(root->transform());
+  rect->anchorMin = Vector2(0, 0);
+  rect->anchorMax = Vector2(1, 1);
+  rect->sizeDelta = Vector2(0, 0);
+  Fill(rect, Color(0.1f, 0.09f, 0.2f, 1));
+  return rect;
+}
+
+// Keys for the panel in the window: digits and Backspace edit the focused
+// time field, Tab moves between the fields.
+class TimeFieldKeys : public CopyableComponent<TimeFieldKeys, Behaviour> {
+ public:
+  std::string TypeName() const override { return "TimeFieldKeys"; }
+  Ref<InputField> start, end;
+  void Update() override {
+    InputField* focused = start && start->isFocused() ? start.get() : end && end->isFocused() ? end.get() : nullptr;
+    if (Input::GetKeyDown(KeyCode::Tab)) {
+      InputField* next = focused == start.get() ? end.get() : start.get();
+      if (focused) focused->DeactivateInputField();
+      if (next) next->ActivateInputField();
+      return;
+    }
+    if (!focused) return;
+    for (int d = 0; d < 10; ++d)
+      if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + d)) ||
+          Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad0) + d)))
+        focused->Type(std::string(1, static_cast<char>('0' + d)));
+    if (Input::GetKeyDown(KeyCode::Backspace) && !focused->text().empty())
+      focused->set_text(focused->text().substr(0, focused->text().size() - 1));
+  }
+};
+
+// Opens the panel on the asked song once the scene's objects are awake (the
+// level controller reads the catalogue then).
+class SongOptionOpener : public CopyableComponent<SongOptionOpener, Behaviour> {
+ public:
+  std::string TypeName() const override { return "SongOptionOpener"; }
+  Ref<SongOptionPopup> popup;
+  Ref<Text> songName;
+  void Start() override {
+    LevelController* level = LevelController::ins;
+    std::shared_ptr<Song> song;
+    if (level) song = SongOptionScenes::songId.empty() ? (level->listSong.empty() ? nullptr : level->listSong.front())
+                                                       : level->GetSong(SongOptionScenes::songId);
+    if (songName) songName->text = song ? song->songName : "no song '" + SongOptionScenes::songId + "'";
+    if (!song) {
+      Debug::LogWarning("No song to show options for: " + SongOptionScenes::songId);
+      return;
+    }
+    if (popup) popup->Show(song, GameMode::FreePlay);
+  }
+};
+
+InputField* TimeField(Transform* parent, const std::string& name, const std::string& hint, Vector2 position,
+                      SongOptionPopup* popup) {
+  RectTransform* r = Box(name, parent, Vector2(0.5f, 1), position, Vector2(190, 50));
+  Fill(r, Color(0.08f, 0.08f, 0.15f, 1));
+  auto* field = r->gameObject()->AddComponent<InputField>();
+  field->textComponent = Label(r, "text", "", 26, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(190, 56));
+  Text* placeholder = Label(r, "placeholder", hint, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(190, 56));
+  placeholder->color = Color(1, 1, 1, 0.4f);
+  field->placeholder = placeholder;
+  field->onValueChanged.AddPersistentListener(popup, &SongOptionPopup::OnStartEndTimeValueChanged,
+                                              "OnStartEndTimeValueChanged");
+  // A press on the field starts typing into it.
+  Ref<InputField> self(field);
+  r->gameObject()->AddComponent<Button>()->onClick.AddListener([self] {
+    if (self) self->ActivateInputField();
+  });
+  return field;
+}
+
+// Player and opponent: the song's icon, bright when chosen, dim otherwise.
+void CharacterChoice(Transform* parent, const std::string& name, const std::string& caption, float x,
+                     SongOptionPopup* popup, void (SongOptionPopup::*select)(), Ref<Image>& enable, Ref<Image>& disable) {
+  RectTransform* r = Box(name, parent, Vector2(0.5f, 1), Vector2(x, -195), Vector2(150, 150));
+  Fill(r, Color(0.1f, 0.1f, 0.2f, 1));
+  r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(popup, select, name);
+  Image* off = Fill(Box("disable", r, Vector2(0.5f, 0.5f), Vector2(0, 12), Vector2(110, 110)), Color(1, 1, 1, 0.35f));
+  Image* on = Fill(Box("enable", r, Vector2(0.5f, 0.5f), Vector2(0, 12), Vector2(110, 110)), Color(1, 1, 1, 1));
+  off->raycastTarget = on->raycastTarget = false;
+  Label(r, "caption", caption, 18, Vector2(0.5f, 0), Vector2(0, 14), Vector2(150, 26));
+  disable = off;
+  enable = on;
+}
+
+void BuildSongOptions() {
+  RectTransform* root = CanvasRoot(SongOptionScenes::kSongOptionScene);
+  // The panel is built inactive and shown once wired, as the song list shows it.
+  GameObject* holder = GameObject::CreateUI("SongOptionPopup", root);
+  holder->SetActive(false);
+  auto* holderRect = static_cast<RectTransform*>(holder->transform());
+  holderRect->anchorMin = Vector2(0, 0);
+  holderRect->anchorMax = Vector2(1, 1);
+  holderRect->sizeDelta = Vector2(0, 0);
+  auto* p = holder->AddComponent<SongOptionPopup>();
+  RectTransform* box = Box("container", holderRect, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(440, 780));
+  Fill(box, kPanel);
+  p->container = box->gameObject();
+  Transform* c = box;
+
+  Label(c, "title", "SONG OPTIONS", 30, Vector2(0.5f, 1), Vector2(0, -32), Vector2(420, 44));
+  Text* songName = Label(c, "songName", "", 24, Vector2(0.5f, 1), Vector2(0, -72), Vector2(420, 40));
+  Label(c, "playAs", "Play as", 18, Vector2(0.5f, 1), Vector2(0, -106), Vector2(420, 30));
+  CharacterChoice(c, "character1", "Player", -100, p, &SongOptionPopup::OnSelectCharacter1, p->character1Enable,
+                  p->character1Disable);
+  CharacterChoice(c, "character2", "Opponent", 100, p, &SongOptionPopup::OnSelectCharacter2, p->character2Enable,
+                  p->character2Disable);
+
+  Label(c, "notes", "Notes", 18, Vector2(0.5f, 1), Vector2(0, -290), Vector2(420, 30));
+  const Vector2 small(150, 48);
+  GameObject* down = MakeButton(c, "noteDown", "DOWN", Vector2(-90, -332), small, kGrey, p, &SongOptionPopup::OnSelectNoteDown);
+  GameObject* up = MakeButton(c, "noteUp", "UP", Vector2(90, -332), small, kGrey, p, &SongOptionPopup::OnSelectNoteUp);
+  p->noteDownEnable = Mark(down, small);
+  p->noteUpEnable = Mark(up, small);
+
+  // The difficulty selector: previous, name, next.
+  GameObject* selector = GameObject::CreateUI("SelectMode", c);
+  auto* mode = selector->AddComponent<SelectMode>();
+  mode->txtDifficultMode = Label(c, "difficulty", "NORMAL", 26, Vector2(0.5f, 1), Vector2(0, -398), Vector2(200, 48));
+  MakeButton(c, "difficultyPrev", "<", Vector2(-150, -398), Vector2(70, 48), kGrey, mode, &SelectMode::OnPrevious);
+  MakeButton(c, "difficultyNext", ">", Vector2(150, -398), Vector2(70, 48), kGrey, mode, &SelectMode::OnNext);
+  p->selectMode = mode;
+
+  GameObject* bot = MakeButton(c, "botPlay", "BOT PLAY", Vector2(0, -460), Vector2(200, 48), kGrey, p,
+                               &SongOptionPopup::OnSelectBotPlay);
+  p->botPlayEnable = Mark(bot, Vector2(200, 48));
+
+  p->startTime = TimeField(c, "startTime", "start (s)", Vector2(-105, -524), p);
+  p->endTime = TimeField(c, "endTime", "end (s)", Vector2(105, -524), p);
+
+  p->guideText = Label(c, "guideText", "", 18, Vector2(0.5f, 1), Vector2(0, -570), Vector2(420, 30));
+  p->buttonPlay = MakeButton(c, "buttonPlay", "PLAY", Vector2(0, -620), Vector2(260, 60),
+                             Color(0.2f, 0.7f, 0.35f, 1), p, &SongOptionPopup::Play);
+  p->buttonPlayByAds = MakeButton(c, "buttonPlayByAds", "WATCH AD & PLAY", Vector2(0, -620), Vector2(300, 60),
+                                  Color(0.85f, 0.45f, 0.15f, 1), p, &SongOptionPopup::PlayWithAds);
+  MakeButton(c, "resetAll", "RESET", Vector2(-140, -710), Vector2(125, 48), kGrey, p, &SongOptionPopup::OnResetAll);
+  MakeButton(c, "storyMode", "STORY", Vector2(0, -710), Vector2(125, 48), kGrey, p, &SongOptionPopup::OpenStoryMode);
+  GameObject* download = MakeButton(c, "downloadButton", "DOWNLOAD", Vector2(140, -710), Vector2(125, 48), kGrey, p,
+                                    &SongOptionPopup::DownloadSong);
+  auto* downloadUI = download->AddComponent<DownloadButtonUI>();
+  RectTransform* spinner = Box("iconLoading", download->transform(), Vector2(1, 0.5f), Vector2(20, 0), Vector2(24, 24));
+  Fill(spinner, kMark);
+  downloadUI->iconLoading = spinner->gameObject();
+  p->downloadButton = downloadUI;
+
+  auto* keys = root->gameObject()->AddComponent<TimeFieldKeys>();
+  keys->start = p->startTime;
+  keys->end = p->endTime;
+  auto* opener = holder->AddComponent<SongOptionOpener>();
+  opener->popup = p;
+  opener->songName = songName;
+  holder->SetActive(true);
+}
+
+void BuildCountInList() {
+  RectTransform* root = CanvasRoot(SongOptionScenes::kCountInListScene);
+  // With nothing downloaded the list still has the count-in every player owns.
+  auto& store = SelectedCountDownStartGameResource::Instance();
+  if (store.countDownStartGameCollection.collection.empty()) {
+    CountDownStartGameResource shipped;
+    shipped.Id = ProfileStorage::DefaultCountDown;
+    shipped.Name = "Three, two, one";
+    shipped.Icon = Resources::Load<Sprite>("Countdown/countdown3");
+    store.countDownStartGameCollection.collection.push_back(shipped);
+  }
+  Label(root, "title", "COUNT-IN", 32, Vector2(0.5f, 1), Vector2(0, -50));
+
+  GameObject* holder = GameObject::CreateUI("CountInList", root);
+  holder->SetActive(false);
+  RectTransform* view = Box("Scroller", holder->transform(), Vector2(0.5f, 0.5f), Vector2(0, -40), Vector2(400, 640));
+  Fill(view, kPanel);
+  RectTransform* content = Box("Content", view, Vector2(0.5f, 1), Vector2(0, 0), Vector2(400, 0));
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->viewport = view;
+  scroll->horizontal = false;
+  auto* list = view->gameObject()->AddComponent<RecycledList>();
+  list->scrollRect = scroll;
+  list->spacing = 10;
+
+  // The cell: icon, name and the locked / selected / in-use marks.
+  RectTransform* cellRect = Box("Cell", holder->transform(), Vector2(0.5f, 1), Vector2(0, 0), Vector2(380, 280));
+  cellRect->gameObject()->SetActive(false);
+  Fill(cellRect, Color(0.22f, 0.2f, 0.4f, 1));
+  auto* cell = cellRect->gameObject()->AddComponent<CharacterSelectCell>();
+  cellRect->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(cell, &CharacterSelectCell::OnClick,
+                                                                                  "OnClick");
+  RectTransform* select = Box("Select", cellRect, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(380, 280));
+  Fill(select, Color(1, 0.8f, 0.2f, 0.35f))->raycastTarget = false;
+  cell->gSelect = select->gameObject();
+  Image* icon = Fill(Box("Icon", cellRect, Vector2(0.5f, 0.5f), Vector2(0, 25), Vector2(170, 170)), Color(1, 1, 1, 1));
+  icon->raycastTarget = false;
+  cell->image = icon;
+  cell->txtName = Label(cellRect, "Name", "", 24, Vector2(0.5f, 0), Vector2(0, 30), Vector2(360, 40));
+  cell->gInUse = Label(cellRect, "InUse", "IN USE", 18, Vector2(1, 1), Vector2(-60, -24), Vector2(110, 30))->gameObject();
+  cell->gLock = Label(cellRect, "Lock", "LOCKED", 18, Vector2(0, 1), Vector2(60, -24), Vector2(110, 30))->gameObject();
+
+  auto* controller = holder->AddComponent<CountDownStartGameListController>();
+  controller->selectId = "countdown-";
+  controller->listSpriteDefault = {ProfileStorage::DefaultCountDown};
+  controller->scroller = list;
+  controller->cellView = cell;
+  holder->SetActive(true);
+  controller->Open();
+}
+
+}  // namespace
+
+void SongOptionScenes::Register() {
+  if (!SceneManager::IsRegistered(kSongOptionScene)) SceneManager::Register(kSongOptionScene, BuildSongOptions);
+  if (!SceneManager::IsRegistered(kCountInListScene)) SceneManager::Register(kCountInListScene, BuildCountInList);
+}
+
+}  // namespace game

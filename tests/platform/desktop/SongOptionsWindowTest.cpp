@@ -1,0 +1,170 @@
+// The song option panel in a real window on a virtual display of the test's
+// own: the window's mouse and keys choose the options and PLAY starts the
+// play with them; and the executable opening the panel and the count-in list
+// alone. The pictures stay in the test's output folder.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/Game.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/ui/SongOptionPopup.h"
+#include "core/play/ui/SongOptionScenes.h"
+#include "engine/image/PngCodec.h"
+#include "engine/input/Screen.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/RectGeometry.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "tests/platform/desktop/WindowFixture.h"
+#include "ui/selection_screens/SelectMode.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace platform::test {
+namespace {
+
+using namespace engine;
+
+class SongOptionsWindowTest : public GameSceneWindowFixture {
+ public:
+  void SetUp() override {
+    GameSceneWindowFixture::SetUp();
+    if (HasFatalFailure()) return;
+    game::SongOptionScenes::songId = "echo-bloom";
+    window->Attach();
+  }
+  void TearDown() override {
+    if (window) window->Detach();
+    game::SongOptionScenes::songId.clear();
+    GameSceneWindowFixture::TearDown();
+  }
+  void Frame() {
+    window->Pump();
+    RunFrame();
+  }
+  static void Push(SDL_Event e) {
+    e.common.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&e);
+  }
+  // A left click at the middle of the panel's widget of that name.
+  void Click(const std::string& name) {
+    Transform* found = game::SongOptionPopup::ins->container->transform()->Find(name);
+    ASSERT_NE(found, nullptr) << name;
+    const Vector2 c = RectGeometry::WorldRect(dynamic_cast<RectTransform*>(found)).center();
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = static_cast<int>(c.x);
+    e.button.y = Screen::height() - static_cast<int>(c.y);
+    Push(e);
+    Frame();
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    Push(e);
+    Frame();
+  }
+  void Key(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    Push(e);
+    Frame();
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    Push(e);
+    Frame();
+  }
+  std::shared_ptr<Texture2D> Shoot(const std::string& name) {
+    window->CaptureNextFrame();
+    Frame();
+    auto picture = window->lastCapture();
+    EXPECT_TRUE(picture);
+    if (picture) Save(*picture, name);
+    return picture;
+  }
+};
+
+TEST_F(SongOptionsWindowTest, TheMouseAndKeysChooseOptionsAndPlayStartsThePlayWithThem) {
+  ASSERT_TRUE(SceneManager::LoadSceneNow(game::SongOptionScenes::kSongOptionScene));
+  Frame();
+  game::SongOptionPopup* p = game::SongOptionPopup::ins.get();
+  ASSERT_TRUE(p && p->song);
+  Click("startTime");
+  Key(SDLK_2);
+  Key(SDLK_5);
+  Key(SDLK_MINUS);  // no sign gets in
+  Click("difficultyNext");
+  Click("botPlay");
+  Click("character2");
+  EXPECT_EQ(p->startTime->text(), "25");
+  EXPECT_EQ(p->selectMode.get() ? p->selectMode->txtDifficultMode->text : "", "HARD");
+  EXPECT_TRUE(p->botPlayEnable->activeSelf());
+  EXPECT_TRUE(p->character2Enable->gameObject()->activeSelf());
+  EXPECT_FALSE(p->character1Enable->gameObject()->activeSelf());
+  Shoot("song-options-chosen");
+
+  Click("buttonPlay");
+  game::LevelController* level = game::LevelController::ins;
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->startTimeCustom, 25);
+  EXPECT_TRUE(level->isSwapCharacter);
+  for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != game::SceneController::SCENE_GAME; ++i) Frame();
+  ASSERT_EQ(SceneManager::GetActiveScene().name, game::SceneController::SCENE_GAME);
+  game::GameController* gc = game::GameController::THIS.get();
+  ASSERT_TRUE(gc);
+  for (int i = 0; i < 1200 && !gc->isPlaying(); ++i) Frame();
+  ASSERT_TRUE(gc->isPlaying());
+  EXPECT_GE(gc->musicController->GetCurrentTimePlay(), 25 - 0.1f);
+  Shoot("song-options-play");
+}
+
+// The executable opens the panel on the asked song, and the count-in list.
+TEST_F(SongOptionsWindowTest, TheGameOpensThePanelAndTheCountInListAlone) {
+  window->Detach();
+  window.reset();
+  const std::string dir = std::string(RB_TEST_OUTPUT_DIR);
+  std::filesystem::create_directories(dir);
+  auto shoot = [&](const std::string& screen, const std::string& extra) -> std::shared_ptr<Texture2D> {
+    const std::string out = dir + "/executable-" + screen + ".png";
+    std::filesystem::remove(out);
+    const std::string command = std::string("RB_ASSETS=") + RB_ASSETS_DIR + " " + RB_GAME_EXE + " --screen " + screen +
+                                extra + " --screenshot " + out + " --frames 10 --data-dir " + dir +
+                                "/song-options-data > " + out + ".txt 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(out, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto picture = std::make_shared<Texture2D>(2, 2);
+    if (!picture->LoadImage(bytes)) {
+      ADD_FAILURE() << out << " is not a picture";
+      return nullptr;
+    }
+    return picture;
+  };
+  auto panel = shoot("song-options", " --song echo-bloom"), list = shoot("count-in-list", "");
+  ASSERT_TRUE(panel && list);
+  // The PLAY button's green.
+  int green = 0;
+  for (int y = 0; y < panel->height(); ++y)
+    for (int x = 0; x < panel->width(); ++x) {
+      const Color32 c = panel->GetPixel32(x, y);
+      if (c.g > 160 && c.r < 80 && c.b < 120) ++green;
+    }
+  EXPECT_GT(green, 5000);
+  // The list's one cell, with the shipped count-in's white "3" in it.
+  int white = 0;
+  for (int y = 0; y < list->height(); ++y)
+    for (int x = 0; x < list->width(); ++x) {
+      const Color32 c = list->GetPixel32(x, y);
+      if (c.r > 240 && c.g > 240 && c.b > 240) ++white;
+    }
+  EXPECT_GT(white, 2000);
+}
+
+}  // namespace
+}  // namespace platform::test

@@ -1,0 +1,162 @@
+// The animation event actions on health, damage rules and score.
+#include <cmath>
+
+#include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/ui/PreGameOverController.h"
+#include "core/scoring/HealthBar.h"
+#include "core/scoring/PlayerHealth2.h"
+#include "core/stage/MapData.h"
+#include "ui/toolkit/AnimationTool.h"
+
+namespace game {
+
+namespace {
+bool Ignored() { return LevelController::ins != nullptr && LevelController::ins->IsIgnoreHealthChangeFromTool(); }
+bool Swapped() { return LevelController::ins != nullptr && LevelController::ins->isSwapCharacter; }
+// A loss a stage event caused is not explained as a missed note or a hit.
+void ClearGameOverReason() {
+  if (PreGameOverController* p = PreGameOverController::Instance.get()) p->gameOverReason = GameOverReason::NONE;
+}
+}  // namespace
+
+void AnimationTool::ChangeMainPlayerHealth(int v) {
+  if (!LevelController::ins || Ignored()) return;
+  GameController* gc = Play();
+  if (!gc) return;
+  if (v < 0) v = static_cast<int>(gc->heroDamageReceivedRatio * static_cast<float>(v));
+  gc->DecreaseHP(static_cast<float>(-v), -1);
+}
+
+void AnimationTool::ChangeMainPlayerHealth(float v) {
+  if (!LevelController::ins || Ignored()) return;
+  GameController* gc = Play();
+  if (!gc) return;
+  if (v < 0) v *= gc->heroDamageReceivedRatio;
+  gc->DecreaseHP(-v, -1);
+}
+
+void AnimationTool::ChangeHeroHealthWithFloor(float v, bool withFloor) {
+  if (Ignored()) return;
+  GameController* gc = Play();
+  if (LevelController::ins) {
+    const bool swapped = Swapped();
+    // The damage factor weighs exactly the changes that lower the player's health.
+    if (gc && ((!swapped && v < 0) || (swapped && v > 0))) v *= gc->heroDamageReceivedRatio;
+    if (swapped) v = -v;
+  }
+  if (gc) {
+    const int floor = withFloor && gc->mapData ? gc->mapData->minHPRemainWhenEnemyDamage : -1;
+    gc->DecreaseHP(-v, floor);
+  }
+  ClearGameOverReason();
+}
+
+void AnimationTool::ChangeHeroHealth(float v) { ChangeHeroHealthWithFloor(v, false); }
+void AnimationTool::ChangeHeroHealthHasMinHp(float v) { ChangeHeroHealthWithFloor(v, true); }
+
+void AnimationTool::ChangeHeroHealthPercentWithFloor(float p, bool withFloor) {
+  GameController* gc = Play();
+  if (!LevelController::ins || Ignored() || !gc || !gc->healthBar) return;
+  const float c = gc->healthBar->currentHealth() * p;
+  const int floor = withFloor && gc->mapData ? gc->mapData->minHPRemainWhenEnemyDamage : -1;
+  gc->DecreaseHP(Swapped() ? c : -c, floor);
+  ClearGameOverReason();
+}
+
+void AnimationTool::ChangeHeroHealthPercent(float p) { ChangeHeroHealthPercentWithFloor(p, false); }
+void AnimationTool::ChangeHeroHealthPercentHasMinHp(float p) { ChangeHeroHealthPercentWithFloor(p, true); }
+
+void AnimationTool::ChangeMainPlayerHealthPercent(float p) {
+  GameController* gc = Play();
+  if (gc && gc->healthBar) SetPlayerHealth(gc->healthBar->currentHealth() * p);
+}
+
+void AnimationTool::SetPlayerHealth(float v) {
+  GameController* gc = Play();
+  if (!gc || !gc->healthBar) return;
+  gc->healthBar->SetPlayerHealth(v);
+  gc->HealthChanged();
+}
+
+void AnimationTool::SetPlayerMaxHealth(float v) {
+  GameController* gc = Play();
+  HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr;
+  if (!bar) return;
+  bar->SetMaxHealth(v);
+  gc->HealthChanged();
+}
+
+void AnimationTool::SetPlayerHealth2(int n) {
+  if (PlayerHealth2* h = PlayerHealth2::ins.get()) h->SetHP(n);
+}
+
+void AnimationTool::ChangePlayerHealth2(int n) {
+  if (PlayerHealth2* h = PlayerHealth2::ins.get()) h->Change(n);
+}
+
+// ---------------------------------------------------------------- damage rules
+
+void AnimationTool::ChangeHPReduceWhenMissNote(float v) {
+  if (GameController* gc = Play()) gc->damageReceivedWhenMissNote = v;
+}
+
+void AnimationTool::ResetHPReduceWhenMissNote() {
+  GameController* gc = Play();
+  if (gc && LevelController::ins) gc->ResetHpReduceWhenMissNote(LevelController::ins->gameDifficultMode);
+}
+
+void AnimationTool::ChangeHPReduceWhenPressWrongNote(float v) {
+  if (GameController* gc = Play()) gc->damageReceivedWhenPressWrongNote = v;
+}
+
+void AnimationTool::ResetHPReduceWhenPressWrongNote() {
+  GameController* gc = Play();
+  if (gc && LevelController::ins) gc->ResetHPReduceWhenPressWrongNote(LevelController::ins->gameDifficultMode);
+}
+
+void AnimationTool::ChangeHealthIncreaseRatio(float v) {
+  GameController* gc = Play();
+  if (HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr) bar->ChangeHealthIncreaseRatio(v);
+}
+
+void AnimationTool::ResetHealthIncreaseRatio() {
+  GameController* gc = Play();
+  if (HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr) bar->ResetHealthIncreaseRatio();
+}
+
+void AnimationTool::ChangeHpBonusByLongNoteRatio(float v) {
+  if (GameController* gc = Play()) gc->hpBonusByLongNoteRatio = v;
+}
+
+void AnimationTool::ResetHpBonusByLongNoteRatio() {
+  if (GameController* gc = Play()) gc->hpBonusByLongNoteRatio = GameConfig::HP_BONUS_BY_LONG_NOTE_RATIO;
+}
+
+void AnimationTool::ChangeEnemyDamage(float v) {
+  GameController* gc = Play();
+  if (gc && gc->mapData) gc->mapData->enemyDamage = v;
+}
+
+void AnimationTool::ChangeMinHPRemainWhenEnemyDamage(int n) {
+  GameController* gc = Play();
+  if (gc && gc->mapData) gc->mapData->minHPRemainWhenEnemyDamage = n;
+}
+
+// ---------------------------------------------------------------- score
+
+void AnimationTool::AddGameScore(int n) {
+  GameController* gc = Play();
+  if (!gc || RefusedOnCustomMap(gc, "AddGameScore")) return;
+  gc->updateScore(gc->score + n);
+}
+
+// The decimal form multiplies: 2 doubles the score.
+void AnimationTool::AddGameScore(float f) {
+  GameController* gc = Play();
+  if (!gc || RefusedOnCustomMap(gc, "AddGameScore")) return;
+  gc->updateScore(static_cast<int>(static_cast<float>(gc->score) * f));
+}
+
+}  // namespace game

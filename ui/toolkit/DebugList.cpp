@@ -1,0 +1,171 @@
+#include "ui/toolkit/DebugList.h"
+
+#include <string>
+
+#include "content/resources/SelectedCharacterResource.h"
+#include "content/resources/SelectedCustomResources.h"
+#include "content/resources/SelectionStore.h"
+#include "content/songs/SongData.h"
+#include "content/storage/ApplicationStorageRegistry.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/level/GameStatic.h"
+#include "core/play/level/LevelController.h"
+#include "core/stage/MapData.h"
+#include "engine/log/Debug.h"
+#include "platform/PlatformServices.h"
+#include "engine/objects/RefRemap.h"
+#include "engine/settings/Settings.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/Number.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "ui/settings/SettingController.h"
+
+namespace game {
+using namespace engine;
+
+void DebugList::Start() {
+  for (auto& o : listTestObject)
+    if (GameObject* g = o.get()) g->SetActive(PlayerDataStore::debugMode);
+  RegisterCommands(platform::PlatformServices::console(), GameConfigDefaults::kDebugModeEnable);
+}
+
+void DebugList::RemapRefs(const RefRemap& remap) {
+  Singleton<DebugList>::RemapRefs(remap);
+  for (auto& o : listTestObject) remap(o);
+}
+
+void DebugList::RegisterCommands(platform::DebugConsole& console, int debugModeEnable) {
+  if (debugModeEnable != 1) return;
+  const std::string owner = "DebugList";
+  console.AddCommand<int>("kc", "Khong chet", &NotDie, "NotDie", owner);
+  console.AddCommand<int>("uw", "Unlock Story Mode", &UnlockStoryModeWeek, "UnlockStoryModeWeek", owner);
+  console.AddCommand<int>("un", "Unlock Note Up Mode", &UnlockNoteUpModeWeek, "UnlockNoteUpModeWeek", owner);
+  console.AddCommand<>("sc", "Swap Character", &SwapCharacter, "SwapCharacter", owner);
+  console.AddCommand<>("uac", "Unlock all Challenge", &UnlockAllChallenge, "UnlockAllChallenge", owner);
+  console.AddCommand<std::string>(
+      "dct", "Debug Change Time", [](const std::string& text) { DebugChangeTime(text); }, "DebugChangeTime", owner);
+  console.AddCommand<>("drt", "Debug Reset Time", &DebugResetTime, "DebugResetTime", owner);
+  console.AddCommand<int>("dsc", "Debug Set Player Coin", &DebugSetPlayerCoin, "DebugSetPlayerCoin", owner);
+  console.AddCommand<std::string>("dgpp", "Debug Get StoredSetting", &DebugGetStoredSettingInfo,
+                                  "DebugGetStoredSettingInfo", owner);
+  console.AddCommand<int>("duac", "Debug Unlock All Character", &DebugUnlockAllCharacter, "DebugUnlockAllCharacter",
+                          owner);
+  console.AddCommand<>("dgvi", "Debug Log Volume Info", &DebugLogVolumeInfo, "DebugLogVolumeInfo", owner);
+}
+
+void DebugList::NotDie(int value) { GameController::notDie = value >= 0; }
+
+namespace {
+
+void UnlockWeeks(int last, GameMode mode) {
+  LevelController* level = LevelController::ins;
+  if (!level) return;
+  for (int week = 0; week <= last; ++week)
+    for (const WeekInfo& info : level->weeksInfo)
+      if (info.week == week) {
+        PlayerDataStore::SetWeekCompleted(mode, info.weekId, 1);
+        PlayerDataStore::SetWeekUnlocked(mode, info.weekId, 1);
+        break;
+      }
+}
+
+void UnlockAll(const std::string& prefix, const std::vector<std::string>& ids, const std::string& line) {
+  for (const auto& id : ids) PlayerDataStore::SetResourceUnlocked(prefix, id, 1);
+  Debug::Log(line);
+}
+
+template <class List>
+std::vector<std::string> IdsOf(const List& list) {
+  std::vector<std::string> ids;
+  for (const auto& item : list)
+    if (item) ids.push_back(item->Id());
+  return ids;
+}
+
+std::vector<std::string> SongIds() {
+  std::vector<std::string> ids;
+  if (LevelController* level = LevelController::ins; level && level->songData)
+    for (const auto& song : level->songData->listSong)
+      if (song) ids.push_back(song->id);
+  return ids;
+}
+
+}  // namespace
+
+void DebugList::UnlockStoryModeWeek(int week) {
+  SelectionStore::Get().SetWeekUnlock(week);
+  UnlockWeeks(week, GameMode::StoryMode);
+}
+
+void DebugList::UnlockNoteUpModeWeek(int week) {
+  SelectionStore::Get().SetNoteUpWeekUnlock(week);
+  UnlockWeeks(week, GameMode::StoryModeNoteUp);
+}
+
+void DebugList::SwapCharacter() {
+  LevelController* level = LevelController::ins;
+  if (!level) return;
+  level->isSwapCharacter = !level->isSwapCharacter;
+  if (auto* play = GameStatic::GameControllerAs<GameController>())
+    if (MapData* map = play->mapData.get()) map->SwapCharacter();
+}
+
+void DebugList::UnlockAllChallenge() { ApplicationStorageRegistry::Instance().ChallengeProgress().UnlockAllChallenges(); }
+
+bool DebugList::DebugChangeTime(const std::string& text) {
+  std::optional<DateTime> moment = DateTime::TryParseExact(text, "dd/MM/yyyy HH:mm:ss");
+  if (!moment) {
+    Debug::LogWarning("dct needs a time as dd/MM/yyyy HH:mm:ss");
+    return false;
+  }
+  const TimeSpan offset = *moment - DateTime::Now();
+  PlayerDataStore::SetDebugOffset(std::to_string(offset.ticks));
+  return true;
+}
+
+void DebugList::DebugResetTime() { PlayerDataStore::SetDebugOffset(""); }
+
+void DebugList::DebugSetPlayerCoin(int coins) { PlayerDataStore::SetPlayerCoin(coins); }
+
+void DebugList::DebugGetStoredSettingInfo(const std::string& key) {
+  Debug::Log("(int)" + key + "=" + std::to_string(Settings::GetInt(key, 0)));
+  Debug::Log("(float)" + key + "=" + Number::ToString(Settings::GetFloat(key, 0)));
+  Debug::Log("(string)" + key + "=" + Settings::GetString(key, ""));
+}
+
+void DebugList::DebugUnlockAllCharacter(int kind) {
+  SelectedCharacterResource& characters = SelectedCharacterResource::Instance();
+  switch (kind) {
+    case 0: UnlockAll("", IdsOf(characters.heroes), "Unlock all HERO character"); break;
+    case 1: UnlockAll("PT-", IdsOf(characters.partners), "Unlock all PARTNER character"); break;
+    case 2: UnlockAll("OP-", IdsOf(characters.opponents), "Unlock all OP character"); break;
+    case 4: UnlockAll("MAP-", SongIds(), "Unlock all custom map"); break;
+    case 5: UnlockAll("SONG-", SongIds(), "Unlock all custom song"); break;
+    case 7: {
+      std::vector<std::string> ids;
+      if (auto& c = SelectedTouchEffectResource::Instance().touchEffectCollection)
+        for (const auto& item : c->collection) ids.push_back(item.Id);
+      UnlockAll("toucheffect-", ids, "Unlock all touch effect");
+      break;
+    }
+    case 9: {
+      std::vector<std::string> ids;
+      for (const auto& item : SelectedCountDownStartGameResource::Instance().countDownStartGameCollection.collection)
+        ids.push_back(item.Id);
+      UnlockAll("countdown-", ids, "Unlock all count down start game");
+      break;
+    }
+    default: break;
+  }
+}
+
+void DebugList::DebugLogVolumeInfo() {
+  Debug::Log("gameVolume = " + Number::ToString(SettingController::CurrentVolume));
+  constexpr int kMusicStream = 3;
+  const auto& device = platform::PlatformServices::device();
+  Debug::Log("system volume = " + std::to_string(device.GetStreamVolume(kMusicStream)) + " / " +
+             std::to_string(device.GetStreamMaxVolume(kMusicStream)));
+}
+
+}  // namespace game

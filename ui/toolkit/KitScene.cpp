@@ -1,0 +1,326 @@
+#include "ui/toolkit/KitScene.h"
+
+#include <memory>
+#include <vector>
+
+#include "content/resources/NoteThemeData.h"
+#include "content/skins/ImageAnimate.h"
+#include "core/notes/box/BoxBase.h"
+#include "engine/image/Texture2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "core/play/level/LevelController.h"
+#include "engine/ui/Dropdown.h"
+#include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/ButtonTrigger.h"
+#include "ui/toolkit/CheckBoxAnimation.h"
+#include "ui/toolkit/ColorPicker.h"
+#include "ui/toolkit/CustomSelectOptionUI.h"
+#include "ui/toolkit/NormalPlayerUI.h"
+#include "ui/toolkit/OneTimeClick.h"
+#include "ui/toolkit/UIManager.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+// Counts the clicks that reached a button's actions, on its label.
+class ClickCounter : public CopyableComponent<ClickCounter, Behaviour> {
+ public:
+  std::string TypeName() const override { return "ClickCounter"; }
+  Ref<Text> label;
+  std::string caption;
+  int count = 0;
+  void Count() {
+    ++count;
+    if (Text* t = label.get()) t->text = caption + ": " + std::to_string(count);
+  }
+};
+
+// Flips the kit's check box, as its key does.
+class ToggleBoxTrigger : public DoTrigger {
+ public:
+  std::string TypeName() const override { return "ToggleBoxTrigger"; }
+  Ref<CheckBoxAnimation> box;
+  void Trigger() override {
+    if (CheckBoxAnimation* b = box.get()) b->Toggle();
+  }
+};
+
+RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+  GameObject* o = GameObject::CreateUI(name, parent);
+  auto* r = static_cast<RectTransform*>(o->transform());
+  r->anchorMin = r->anchorMax = anchor;
+  r->anchoredPosition = position;
+  r->sizeDelta = size;
+  return r;
+}
+
+Image* Fill(RectTransform* r, Color c) {
+  auto* img = r->gameObject()->AddComponent<Image>();
+  img->color = c;
+  return img;
+}
+
+Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
+            Vector2 position, Vector2 box) {
+  RectTransform* r = Box(name, parent, anchor, position, box);
+  auto* t = r->gameObject()->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->alignment = TextAnchor::MiddleCenter;
+  t->color = Color(1, 1, 1, 1);
+  return t;
+}
+
+// A button whose click is the kit's standard click.
+ButtonController* KitButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 position,
+                            Vector2 size, Color color) {
+  RectTransform* r = Box(name, parent, Vector2(0.5f, 1), position, size);
+  Fill(r, color);
+  r->gameObject()->AddComponent<Button>();
+  Label(r, "caption", caption, 22, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
+  return r->gameObject()->AddComponent<ButtonController>();
+}
+
+// A square frame: a ring of `ring` colour around `inner`, filled to `fill` (0..1) of its side.
+std::shared_ptr<Sprite> Frame(int side, Color ring, Color inner, float fill) {
+  auto texture = std::make_shared<Texture2D>(side, side);
+  const int margin = static_cast<int>(static_cast<float>(side) * (1 - fill) / 2);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const bool edge = x < 3 || y < 3 || x >= side - 3 || y >= side - 3;
+      const bool in = x >= margin && y >= margin && x < side - margin && y < side - margin;
+      texture->SetPixel(x, y, edge ? ring : in ? inner : Color(0, 0, 0, 0));
+    }
+  texture->Apply();
+  const auto s = static_cast<float>(side);
+  return Sprite::Create(texture, Rect(0, 0, s, s), Vector2(0.5f, 0.5f), 100.0f, 0, SpriteMeshType::FullRect);
+}
+
+// A lane's note picture: an arrow pointing left, down, up or right, drawn white to take the tint.
+std::shared_ptr<Sprite> Arrow(int lane) {
+  constexpr int side = 48;
+  auto texture = std::make_shared<Texture2D>(side, side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      // In arrow space the tip points up: a triangle over a stem.
+      int u = x, v = y;
+      if (lane == 0) { u = y; v = side - 1 - x; }
+      if (lane == 1) { u = x; v = side - 1 - y; }
+      if (lane == 3) { u = y; v = x; }
+      const int dx = u - side / 2 < 0 ? side / 2 - u : u - side / 2;
+      const bool head = v >= side / 2 && dx <= side - 1 - v;
+      const bool stem = v < side / 2 && v > 4 && dx <= 7;
+      texture->SetPixel(x, y, head || stem ? Color(1, 1, 1, 1) : Color(0, 0, 0, 0));
+    }
+  texture->Apply();
+  return Sprite::Create(texture, Rect(0, 0, side, side), Vector2(0.5f, 0.5f), 100.0f, 0, SpriteMeshType::FullRect);
+}
+
+ImageAnimate* BoxAnimation(const std::string& name, Transform* parent, Color ring, Color inner) {
+  RectTransform* r = Box(name, parent, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(56, 56));
+  auto* image = r->gameObject()->AddComponent<Image>();
+  auto* frames = r->gameObject()->AddComponent<ImageAnimate>();
+  for (float fill : {0.2f, 0.45f, 0.7f, 0.9f}) frames->spriteList.push_back(Frame(48, ring, inner, fill));
+  frames->uiImage = image;
+  frames->timeChange = 0.06f;
+  frames->isLoop = false;
+  frames->autoPlay = false;
+  image->sprite = frames->spriteList.back();
+  return frames;
+}
+
+void BuildCheckBox(Transform* p) {
+  Label(p, "checkBoxTitle", "Check box (C)", 22, Vector2(0.5f, 1), Vector2(-120, -265), Vector2(200, 40));
+  RectTransform* r = Box("CheckBox", p, Vector2(0.5f, 1), Vector2(30, -265), Vector2(60, 60));
+  auto* box = r->gameObject()->AddComponent<CheckBoxAnimation>();
+  box->enable = BoxAnimation("enable", r, Color(0.3f, 0.9f, 0.5f, 1), Color(0.3f, 0.9f, 0.5f, 1));
+  box->disable = BoxAnimation("disable", r, Color(0.6f, 0.6f, 0.65f, 1), Color(0.25f, 0.25f, 0.3f, 1));
+  Fill(r, Color(0, 0, 0, 0));
+  r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(box, &CheckBoxAnimation::Toggle, "Toggle");
+  box->Init(true);
+  // The C key flips it too.
+  auto* toggle = r->gameObject()->AddComponent<ToggleBoxTrigger>();
+  toggle->box = box;
+  auto* key = r->gameObject()->AddComponent<ButtonTrigger>();
+  key->key = KeyCode::C;
+  key->listTrigger.emplace_back(toggle);
+}
+
+void BuildStepper(Transform* p) {
+  GameObject* row = GameObject::CreateUI("OptionStepper", p);
+  auto* rowRect = static_cast<RectTransform*>(row->transform());
+  rowRect->anchorMin = rowRect->anchorMax = Vector2(0.5f, 1);
+  rowRect->anchoredPosition = Vector2(0, -340);
+  rowRect->sizeDelta = Vector2(360, 60);
+  auto* stepper = row->AddComponent<CustomSelectOptionUI>();
+  for (const char* option : {"Easy", "Normal", "Hard"}) {
+    Text* t = Label(row->transform(), option, option, 26, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(180, 50));
+    stepper->optionObjs.emplace_back(t->gameObject());
+  }
+  const Color arrow(0.35f, 0.4f, 0.8f, 1);
+  RectTransform* prev = Box("btnPrevious", row->transform(), Vector2(0.5f, 0.5f), Vector2(-140, 0), Vector2(60, 50));
+  Fill(prev, arrow);
+  Label(prev, "caption", "<", 28, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(60, 50));
+  stepper->btnPrevious = prev->gameObject()->AddComponent<Button>();
+  RectTransform* next = Box("btnNext", row->transform(), Vector2(0.5f, 0.5f), Vector2(140, 0), Vector2(60, 50));
+  Fill(next, arrow);
+  Label(next, "caption", ">", 28, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(60, 50));
+  stepper->btnNext = next->gameObject()->AddComponent<Button>();
+}
+
+void BuildColorPicker(Transform* p) {
+  GameObject* templates = GameObject::Create("KitNoteTheme", p);
+  auto* theme = templates->AddComponent<NoteThemeData>();
+  GameObject* shortNote = GameObject::Create("shortNote", templates->transform());
+  auto* boxBase = shortNote->AddComponent<BoxBase>();
+  for (int lane = 0; lane < 4; ++lane) boxBase->iconSpriteList.push_back(Arrow(lane));
+  shortNote->SetActive(false);
+  theme->shortNote = shortNote;
+
+  RectTransform* panel = Box("ColorPicker", p, Vector2(0.5f, 1), Vector2(0, -545), Vector2(400, 260));
+  Fill(panel, Color(0.16f, 0.15f, 0.3f, 1));
+  auto* picker = panel->gameObject()->AddComponent<ColorPicker>();
+  picker->container = panel->gameObject();
+  Label(panel, "title", "Note colours", 22, Vector2(0.5f, 1), Vector2(0, -20), Vector2(300, 30));
+  for (int lane = 0; lane < 4; ++lane) {
+    const float x = -120.0f + 80.0f * static_cast<float>(lane);
+    RectTransform* mark = Box("selected" + std::to_string(lane), panel, Vector2(0.5f, 1), Vector2(x, -75), Vector2(66, 66));
+    Fill(mark, Color(1, 0.85f, 0.2f, 1));
+    RectTransform* icon = Box("lane" + std::to_string(lane), panel, Vector2(0.5f, 1), Vector2(x, -75), Vector2(56, 56));
+    picker->listNotesIcon.emplace_back(icon->gameObject()->AddComponent<Image>());
+    picker->listNotesSelected.emplace_back(mark->gameObject());
+    icon->gameObject()->AddComponent<Button>()->onClick.AddListener([r = Ref<ColorPicker>(picker), lane] {
+      if (ColorPicker* c = r.get()) c->OnSelectNote(lane);
+    });
+  }
+  const char* names[3] = {"rSlider", "gSlider", "bSlider"};
+  const Color tints[3] = {Color(0.9f, 0.3f, 0.3f, 1), Color(0.3f, 0.85f, 0.4f, 1), Color(0.35f, 0.5f, 1, 1)};
+  Ref<Slider>* slots[3] = {&picker->rSlider, &picker->gSlider, &picker->bSlider};
+  for (int i = 0; i < 3; ++i) {
+    RectTransform* bar = Box(names[i], panel, Vector2(0.5f, 1), Vector2(0, -140.0f - 38.0f * static_cast<float>(i)),
+                             Vector2(300, 14));
+    Fill(bar, tints[i]);
+    auto* slider = bar->gameObject()->AddComponent<Slider>();
+    RectTransform* handle = Box("handle", bar, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(16, 30));
+    Fill(handle, Color(1, 1, 1, 1));
+    slider->handleRect = handle;
+    slider->set_minValue(0);
+    slider->set_maxValue(1);
+    slider->SetValueWithoutNotify(1);
+    *slots[i] = slider;
+  }
+  for (Ref<Slider>* s : slots)
+    (*s)->onValueChanged.AddListener([r = Ref<ColorPicker>(picker)](float) {
+      if (ColorPicker* c = r.get()) c->OnColorChangedSlider();
+    });
+  picker->OpenCustomNoteColorDetail(theme, KitScene::kThemeId);
+}
+
+// The avatar picker over the song data's character icons; a tap steps to the next one.
+void BuildAvatarPicker(Transform* p) {
+  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  Label(p, "avatarTitle", "Avatar", 18, Vector2(0.5f, 1), Vector2(165, -232), Vector2(100, 24));
+  RectTransform* r = Box("AvatarPicker", p, Vector2(0.5f, 1), Vector2(165, -275), Vector2(64, 64));
+  Fill(r, Color(0.25f, 0.25f, 0.35f, 1));
+  auto* list = r->gameObject()->AddComponent<Dropdown>();
+  RectTransform* caption = Box("caption", r, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(56, 56));
+  list->captionImage = caption->gameObject()->AddComponent<Image>();
+  list->captionImage->preserveAspect = true;
+  auto* picker = r->gameObject()->AddComponent<NormalPlayerUI>();
+  picker->dropdownAvatar = list;
+  picker->imgAvatar = list->captionImage;
+  r->gameObject()->AddComponent<Button>()->onClick.AddListener([d = Ref<Dropdown>(list)] {
+    Dropdown* dd = d.get();
+    if (!dd || dd->options.empty()) return;
+    dd->set_value((dd->value() + 1) % static_cast<int>(dd->options.size()));
+  });
+}
+
+void BuildMenu(Transform* p) {
+  GameObject* menu = GameObject::CreateUI("Menu", p);
+  auto* ui = menu->AddComponent<UIManager>();
+  auto states = std::make_shared<AnimatorController>();
+  states->AddState("Open", std::make_shared<AnimationClip>("Open", 1.0f, true));
+  states->AddParameter("Close", AnimatorControllerParameterType::Trigger);
+  auto* animator = menu->AddComponent<Animator>();
+  animator->set_runtimeAnimatorController(states);
+  ui->menuAnim = animator;
+  GameObject* gameUi = Label(p, "GameUI", "game interface back", 20, Vector2(0.5f, 0), Vector2(0, 22), Vector2(300, 30))
+                           ->gameObject();
+  gameUi->SetActive(false);
+  ui->gameUI = gameUi;
+  ButtonController* close = KitButton(p, "btnCloseMenu", "Close menu", Vector2(0, -725), Vector2(200, 50),
+                                      Color(0.4f, 0.4f, 0.45f, 1));
+  close->onClickEvent.AddPersistentListener(ui, &UIManager::CloseMenu, "CloseMenu");
+}
+
+void Build() {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->AddComponent<Camera>();
+  GameObject* root = GameObject::CreateUI("KitCanvas");
+  root->AddComponent<Canvas>()->sortingOrder = 100;
+  auto* rect = static_cast<RectTransform*>(root->transform());
+  rect->anchorMin = Vector2(0, 0);
+  rect->anchorMax = Vector2(1, 1);
+  rect->sizeDelta = Vector2(0, 0);
+  Fill(rect, Color(0.1f, 0.09f, 0.2f, 1));
+  Transform* p = root->transform();
+  Label(p, "title", "Screen kit", 34, Vector2(0.5f, 1), Vector2(0, -35), Vector2(400, 50));
+
+  // The standard click: a sound, then the action at once.
+  ButtonController* plain = KitButton(p, "btnClick", "Click", Vector2(-110, -110), Vector2(180, 60),
+                                      Color(0.25f, 0.45f, 0.9f, 1));
+  auto* plainCount = plain->gameObject()->AddComponent<ClickCounter>();
+  plainCount->caption = "clicks";
+  plainCount->label = Label(p, "clickCount", "clicks: 0", 20, Vector2(0.5f, 1), Vector2(-110, -160), Vector2(180, 30));
+  plain->onClickEvent.AddPersistentListener(plainCount, &ClickCounter::Count, "Count");
+  plain->isVibrate = true;
+
+  // The blinking click: the dots blink, the action follows the blink.
+  ButtonController* blink = KitButton(p, "btnBlink", "Blink", Vector2(110, -110), Vector2(180, 60),
+                                      Color(0.9f, 0.3f, 0.5f, 1));
+  blink->isBlinking = true;
+  RectTransform* dots = Box("dots", blink->transform(), Vector2(0.5f, 0), Vector2(0, 8), Vector2(60, 8));
+  for (int i = 0; i < 3; ++i) {
+    RectTransform* dot = Box("dot" + std::to_string(i), dots, Vector2(0.5f, 0.5f),
+                             Vector2(-20.0f + 20.0f * static_cast<float>(i), 0), Vector2(8, 8));
+    Fill(dot, Color(1, 1, 1, 1));
+  }
+  blink->blinkTransform = blink->transform();
+  auto* blinkCount = blink->gameObject()->AddComponent<ClickCounter>();
+  blinkCount->caption = "after blink";
+  blinkCount->label = Label(p, "blinkCount", "after blink: 0", 20, Vector2(0.5f, 1), Vector2(110, -160), Vector2(180, 30));
+  blink->onClickEvent.AddPersistentListener(blinkCount, &ClickCounter::Count, "Count");
+
+  BuildCheckBox(p);
+  BuildAvatarPicker(p);
+  BuildStepper(p);
+  BuildColorPicker(p);
+
+  // A badge that, once tapped, stays away in later runs.
+  ButtonController* badge = KitButton(p, "KitNewBadge", "NEW - tap to dismiss", Vector2(0, -205), Vector2(260, 40),
+                                      Color(0.95f, 0.6f, 0.15f, 1));
+  auto* once = badge->gameObject()->AddComponent<OneTimeClick>();
+  badge->onClickEvent.AddPersistentListener(once, &OneTimeClick::Click, "Click");
+
+  BuildMenu(p);
+}
+
+}  // namespace
+
+void KitScene::Register() {
+  if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, Build);
+}
+
+}  // namespace game

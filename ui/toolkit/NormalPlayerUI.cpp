@@ -1,0 +1,62 @@
+#include "ui/toolkit/NormalPlayerUI.h"
+
+#include "content/resources/SelectionStore.h"
+#include "content/songs/SongData.h"
+#include "content/util/DebugLogger.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/revive/PlayPanelServices.h"
+#include "engine/objects/EngineStatics.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+// The shared icons belong to one run of the game.
+[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { NormalPlayerUI::avatarIcons.reset(); });
+}  // namespace
+
+void NormalPlayerUI::Start() {
+  if (!avatarIcons) {
+    LevelController* level = LevelController::ins;
+    if (!level || !level->songData) {
+      Debug::LogError("NormalPlayerUI: no song data to take the avatar icons from");
+      return;
+    }
+    avatarIcons = level->songData->CharacterIcons();
+  }
+  Dropdown* list = dropdownAvatar.get();
+  if (!list) return;
+  list->ClearOptions();
+  std::vector<Dropdown::OptionData> options;
+  for (const auto& icon : *avatarIcons) options.emplace_back(std::string(), icon);
+  list->AddOptions(options);
+  const std::string stored = SelectionStore::Get().GetPlayerAvatarId();
+  int index = -1;
+  for (size_t i = 0; i < avatarIcons->size(); ++i)
+    if ((*avatarIcons)[i] && (*avatarIcons)[i]->name == stored) {
+      index = static_cast<int>(i);
+      break;
+    }
+  list->SetValueWithoutNotify(index);
+  Ref<NormalPlayerUI> self(this);
+  list->onValueChanged.AddListener([self](int i) {
+    if (NormalPlayerUI* ui = self.get()) ui->UpdateAvatar(i);
+  });
+}
+
+void NormalPlayerUI::UpdateAvatar(int index) {
+  if (!avatarIcons || index < 0 || index >= static_cast<int>(avatarIcons->size())) return;
+  const auto& icon = (*avatarIcons)[static_cast<size_t>(index)];
+  const std::string name = icon ? icon->name : std::string();
+  DebugLogger::LogInfo("UpdateAvatar " + name);
+  SelectionStore::Get().SetPlayerAvatarId(name);
+  if (SceneFlowServices::ads) {
+    SceneFlowServices::ads->ShowAdsAndLoading(true, nullptr, nullptr);
+    return;
+  }
+  static PlatformReviveAds platformAds;
+  platformAds.ShowAdsAndLoading(true, nullptr, nullptr);
+}
+
+}  // namespace game

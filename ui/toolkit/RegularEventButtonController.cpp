@@ -1,0 +1,52 @@
+#include "ui/toolkit/RegularEventButtonController.h"
+
+#include "content/songs/SongCatalogueRecords.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/level/LevelServices.h"
+#include "engine/objects/GameObject.h"
+#include "ui/toolkit/RemoteConfigLoad.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace game {
+using namespace engine;
+
+const EventDataMaster* RegularEventButtonController::ActiveRegularEvent() {
+  LevelController* level = LevelController::ins;
+  if (!level || !level->eventService) return nullptr;
+  return level->eventService->GetActiveEvent(EventDataMaster::EventType::REGULAR);
+}
+
+void RegularEventButtonController::Start() {
+  UpdateInfo();
+  Ref<RegularEventButtonController> self(this);
+  loadToken_ = RemoteConfigLoad::onRemoteConfigLoad.Add([self] {
+    if (RegularEventButtonController* b = self.get()) b->UpdateInfo();
+  });
+}
+
+void RegularEventButtonController::OnDestroy() {
+  if (loadToken_ != 0) RemoteConfigLoad::onRemoteConfigLoad.Remove(loadToken_);
+  loadToken_ = 0;
+}
+
+void RegularEventButtonController::UpdateInfo() {
+  const EventDataMaster* event = ActiveRegularEvent();
+  if (GameConfig::LOCAL_ADS_BANNER_ENABLE == 1 || !event) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  gameObject()->SetActive(true);
+  if (Text* t = eventNameText.get()) t->text = event->eventName;
+  if (Text* t = eventDescriptionText.get()) t->text = event->eventDescription;
+}
+
+void RegularEventButtonController::OnClick() {
+  const EventDataMaster* event = ActiveRegularEvent();
+  if (!event) return;
+  const std::string id = event->eventId;
+  LevelController::ins->eventService->SelectEvent(id);
+  if (auto* screen = Object::FindObjectOfType<SceneController>()) screen->LoadScene(SceneController::SCENE_EVENT_REGULAR);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The mode screen's way into the regular event running now: shown only while
+// there is one and the local banner is off, with the event's name and
+// description; a click makes it the current event and opens its scene.
+#include <string>
+
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+struct EventDataMaster;
+
+class RegularEventButtonController
+    : public engine::CopyableComponent<RegularEventButtonController, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "RegularEventButtonController"; }
+
+  engine::Ref<engine::Text> eventNameText;
+  engine::Ref<engine::Text> eventDescriptionText;
+
+  void Start() override;
+  void OnDestroy() override;
+  void UpdateInfo();
+  void OnClick();
+
+ private:
+  static const EventDataMaster* ActiveRegularEvent();
+  int loadToken_ = 0;
+};
+
+}  // namespace game
