@@ -18,6 +18,7 @@
 #include "content/songs/SongDataLoaderController.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/PlayLoadStages.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
 #include "core/play/scene/PlayScene.h"
@@ -35,7 +36,6 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/render/AnimatorStateMachine.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/text/Str.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Button.h"
 #include "online/backup/DataTransaction.h"
@@ -125,26 +125,6 @@ HeadlessPlay::HeadlessPlay(RunOptions options) : options_(std::move(options)) {}
 
 HeadlessPlay::~HeadlessPlay() { Stop(); }
 
-std::optional<std::string> HeadlessPlay::LoadStage(const std::string& logLine) {
-  static const std::string kDebug = "[DEBUG] ";
-  static const std::string kPrefix = "Load time ";
-  const std::string line = logLine.rfind(kDebug, 0) == 0 ? logLine.substr(kDebug.size()) : logLine;
-  if (line.rfind(kPrefix, 0) != 0) return std::nullopt;
-  const size_t colon = line.rfind(" : ");
-  if (colon == std::string::npos || colon < kPrefix.size()) return std::nullopt;
-  std::string stage = line.substr(kPrefix.size(), colon - kPrefix.size());
-  std::string elapsed = engine::Str::Trim(line.substr(colon + 3));
-  // Seconds since the load began, shown to the millisecond.
-  char* end = nullptr;
-  const double seconds = std::strtod(elapsed.c_str(), &end);
-  if (!elapsed.empty() && end && *end == '\0') {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.3f s", seconds);
-    elapsed = text;
-  }
-  return stage + " (" + elapsed + ")";
-}
-
 bool HeadlessPlay::Start(std::string& error) {
   namespace fs = std::filesystem;
   std::optional<TouchScript> script;
@@ -182,17 +162,21 @@ bool HeadlessPlay::Start(std::string& error) {
   if (!options_.resultJson.empty() && !CheckResultFile(options_.resultJson, error)) return false;
 
   started_ = true;
+  // --debug-mode: the game's debug mode is on for the whole run, its load included.
   debugModeBefore_ = game::PlayerDataStore::debugMode;
-  playDebugMode_ = debugModeBefore_ || options_.debugMode;
+  game::PlayerDataStore::debugMode = debugModeBefore_ || options_.debugMode;
   // A player's run keeps no record of animator calls (tests' record).
   recordCallsBefore_ = engine::AnimatorStateMachine::recordCalls;
   engine::AnimatorStateMachine::recordCalls = false;
   previousSink_ = engine::Debug::SetSink([this](engine::LogLevel level, const std::string& text) {
-    if (auto stage = LoadStage(text)) {
-      if (onStage) onStage(*stage);
-      return;
-    }
     if ((level != engine::LogLevel::Info || options_.verbose) && onLog) onLog(level, text);
+  });
+  stageSubscription_ = game::PlayLoadStages::onStage.Add([this](const std::string& stage, float seconds) {
+    if (!onStage) return;
+    // Seconds since the load began, shown to the millisecond.
+    char elapsed[48];
+    std::snprintf(elapsed, sizeof elapsed, "%.3f s", static_cast<double>(seconds));
+    onStage(stage + " (" + elapsed + ")");
   });
 
   platform::PlatformServices::Start(options_.platformArgs);
@@ -344,9 +328,6 @@ void HeadlessPlay::Step() { Step(engine::EngineLoop::frameStep()); }
 void HeadlessPlay::Step(double seconds) {
   // The game's own settings may be re-read during the load; the choice here wins.
   game::GameConfig::AUTO_PLAY = options_.autoplay();
-  // The load reports its stages through the game's debug log; it stays on
-  // for the load only, so the play itself runs as a player's would.
-  if (!firstPlayingFrame_) game::PlayerDataStore::debugMode = true;
   engine::EngineLoop::RunFrame(seconds);
   ++frames_;
   if (game::GameController* gc = game::GameController::THIS.get()) {
@@ -360,7 +341,6 @@ void HeadlessPlay::Step(double seconds) {
     }
     if (!firstPlayingFrame_ && gc->isPlaying()) {
       firstPlayingFrame_ = frames_;
-      game::PlayerDataStore::debugMode = playDebugMode_;
       if (onEvent) onEvent("playing from frame " + std::to_string(frames_));
     }
     if (declineRevival && gc->gameState == game::GameState::GAME_OVER)
@@ -416,6 +396,7 @@ void HeadlessPlay::Stop() {
   engine::AnimatorStateMachine::recordCalls = recordCallsBefore_;
   engine::Input::set_touchSupported(false);
   engine::Debug::SetSink(previousSink_);
+  game::PlayLoadStages::onStage.Remove(stageSubscription_);
 }
 
 }  // namespace app

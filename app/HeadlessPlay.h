@@ -31,7 +31,7 @@ class HeadlessPlay {
   // The song catalogue's path on a content host (rb_make_content --server lays it there).
   static constexpr const char* kCataloguePath = "SongData/catalogue";
 
-  // Where the load-stage lines and passed-through log lines go.
+  // Where the load's stages ("mapdata (0.120 s)") and passed-through log lines go.
   std::function<void(const std::string&)> onStage;
   std::function<void(engine::LogLevel, const std::string&)> onLog;
   // What the headless player did on the play's screens ("revival declined").
@@ -69,8 +69,6 @@ class HeadlessPlay {
   // Tears the engine down (also done by the destructor).
   void Stop();
 
-  // "[DEBUG] Load time <stage> : <elapsed>" -> "<stage> (<elapsed>)"; none for other lines.
-  static std::optional<std::string> LoadStage(const std::string& logLine);
   // What the assets folder lacks for a play of the song ("no stage map maps/x.json"); none when it can
   // play. A song outside the build lacks nothing here: its archive brings its stage.
   static std::optional<std::string> MissingSongFile(const game::Song& song, game::Difficulty difficulty,
@@ -92,8 +90,8 @@ class HeadlessPlay {
   float health_ = 0, maxHealth_ = 0;
   int highScoreBefore_ = 0;
   std::optional<int> firstPlayingFrame_;
+  int stageSubscription_ = 0;
   bool debugModeBefore_ = false;
-  bool playDebugMode_ = false;  // the debug mode the play runs in once loaded
   bool recordCallsBefore_ = true;
   engine::Debug::Sink previousSink_;
   std::shared_ptr<game::IBannerArea> banner_;  // --banner: the strip the play keeps clear of

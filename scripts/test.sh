@@ -6,9 +6,18 @@
 #   RB_RELEASE_BUILD_DIR  the Release build (default build/release)
 #   RB_SKIP_RELEASE=1     leaves the Release build out
 #   RB_TEST_JOBS          parallel jobs (default: one a core)
+#   RB_TIDY=all|changed|off  the static checks of .clang-tidy over every source,
+#                         over the sources changed against main (the default),
+#                         or not at all (scripts/tidy.sh)
+#   RB_FORMAT_CHECK=1     fails on any C++ file not in the house style
+#                         (scripts/format.sh --check --all; off until the
+#                         tree has been formatted once)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/setup.sh"
+if [[ "${RB_FORMAT_CHECK:-0}" == 1 ]]; then
+  bash "$here/scripts/format.sh" --check --all
+fi
 build="${RB_TEST_BUILD_DIR:-$here/build/test}"
 release="${RB_RELEASE_BUILD_DIR:-$here/build/release}"
 jobs="${RB_TEST_JOBS:-$(nproc 2>/dev/null || echo 4)}"
@@ -18,6 +27,13 @@ if command -v ccache >/dev/null; then
 fi
 cmake -S "$here" -B "$build" -DRB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DRB_BENCH=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"
+# The build just wrote the compile commands the static checks read.
+case "${RB_TIDY:-changed}" in
+  all) RB_TIDY_BUILD_DIR="$build" RB_TIDY_JOBS="$jobs" bash "$here/scripts/tidy.sh" --all ;;
+  changed) RB_TIDY_BUILD_DIR="$build" RB_TIDY_JOBS="$jobs" bash "$here/scripts/tidy.sh" ;;
+  off) ;;
+  *) echo "test: RB_TIDY is all, changed or off" >&2; exit 2 ;;
+esac
 # Leaks fail a test. Suppressions, each with its reason, are in lsan.supp.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"

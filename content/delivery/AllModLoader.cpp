@@ -55,7 +55,7 @@ Routine AllModLoader::PreloadMaps(bool showLoading) {
   isLoadMapDone = false;
   const int count = std::min(static_cast<int>(listMapId.size()) - currentIndex, mapPoolSize);
   for (int i = 0; i < count; ++i) {
-    const size_t index = static_cast<size_t>(currentIndex + i);
+    const size_t index = static_cast<size_t>(currentIndex) + static_cast<size_t>(i);
     if (index >= listMapId.size()) break;  // the list cannot shrink, but a switch may run meanwhile
     if (listMapId[index].map) continue;
     const std::string mapId = listMapId[index].mapId;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/play/controller/GameController.h"
-#include "core/play/level/GameStatic.h"
+#include "core/notes/INoteHost.h"
+#include "core/play/controller/PlayServices.h"
 #include "core/play/level/LevelController.h"
 #include "progression/economy/PlayerDataStore.h"
 
@@ -24,18 +24,13 @@ std::string MusicTimeBar::FormatSeconds(long long s) {
   return out + TwoDigits(seconds);
 }
 
-GameController* MusicTimeBar::Play() {
-  if (auto* gc = GameStatic::GameControllerAs<GameController>()) return gc;
-  return GameController::THIS.get();
-}
-
 float MusicTimeBar::SongStartTime() {
   LevelController* level = LevelController::ins;
   auto song = level ? level->GetCurrentSong() : nullptr;
   return song ? song->startTime : 0.0f;
 }
 
-float MusicTimeBar::SongDuration(const GameController& play) {
+float MusicTimeBar::SongDuration(const INoteHost& play) {
   LevelController* level = LevelController::ins;
   auto song = level ? level->GetCurrentSong() : nullptr;
   const float start = song ? song->startTime : 0.0f;
@@ -51,9 +46,10 @@ void MusicTimeBar::Start() {
 }
 
 void MusicTimeBar::Update() {
-  GameController* play = Play();
-  if (!play || play->gameState != GameState::PLAYING || !play->musicController) return;
-  const float played = play->musicController->GetCurrentTimePlay() - SongStartTime();
+  INoteHost* play = INoteHost::Running();
+  IPlayMusic* music = play ? play->GetPlayMusic() : nullptr;
+  if (!music || !play->isPlaying()) return;
+  const float played = music->GetCurrentTimePlay() - SongStartTime();
   const float duration = SongDuration(*play);
   // The texts change a few times a second at most: they are written then only.
   const long long left = static_cast<long long>(std::ceil(duration - played));
@@ -75,9 +71,10 @@ void MusicTimeBar::Update() {
 }
 
 void MusicTimeBar::OnBtnSkipTimeClick() {
-  GameController* play = Play();
-  if (!play || !play->musicController) return;
-  play->musicController->SetTimePlayMusic(play->musicController->GetCurrentTimePlay() + timeSkip);
+  INoteHost* play = INoteHost::Running();
+  IPlayMusic* music = play ? play->GetPlayMusic() : nullptr;
+  if (!music) return;
+  music->SetTimePlayMusic(music->GetCurrentTimePlay() + timeSkip);
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@
 namespace game {
 using namespace engine;
 
-class GameController;
+class INoteHost;
 
 class MusicTimeBar : public CopyableComponent<MusicTimeBar, Behaviour> {
  public:
@@ -32,12 +32,10 @@ class MusicTimeBar : public CopyableComponent<MusicTimeBar, Behaviour> {
   // Whole seconds as clock text: 5 -> "05", 65 -> "01:05", 3725 -> "1:02:05".
   static std::string FormatSeconds(long long seconds);
   // The song's length between its start and end times (end 0: the audio's end).
-  static float SongDuration(const GameController& play);
+  static float SongDuration(const INoteHost& play);
   static float SongStartTime();
 
  private:
-  static GameController* Play();
-
   // What the texts show now, so a frame that would write the same skips it.
   long long shownSecondsLeft_ = -1;
   float shownPlayed_ = -1;

@@ -47,8 +47,7 @@ decomposedMat MainAnimation::ComputeDecomposedMat(const Matrix3& M, const std::s
   q.m20 = u2.x, q.m21 = u2.y, q.m22 = u2.z, q.m23 = u2.w;
   Vector3 rotation = ConvertToEulerAngles(q);
   if (rotation.z > kHalfPi) {
-    if (PlayerDataStore::debugMode)
-      DebugLogger::LogInfo("Rotation Z > 90:  -- " + name + " -- " + Format("{0}", rotation.z * kRadToDeg));
+    DebugLogger::LogInfo("Rotation Z > 90:  -- " + name + " -- " + Format("{0}", rotation.z * kRadToDeg));
     rotation.z = kPi - rotation.z;
     sx = -sx;
   }
@@ -68,8 +67,7 @@ Vector3 MainAnimation::ConvertToEulerAngles(const Matrix3& q) {
 void MainAnimation::ValidateVector(Vector3& v, const std::string& label, const std::string& name, float value) const {
   for (float* c : {&v.x, &v.y, &v.z}) {
     if (!Invalid(*c)) continue;
-    if (PlayerDataStore::debugMode)
-      DebugLogger::LogError(Format("Invalid {0} detected: {1} name: {2}", label, MathText::ToString(v), name));
+    DebugLogger::LogError(Format("Invalid {0} detected: {1} name: {2}", label, MathText::ToString(v), name));
     *c = value;
   }
 }

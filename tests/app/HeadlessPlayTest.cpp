@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <sstream>
 
 #include "app/TouchScriptPlayer.h"
@@ -21,6 +22,7 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/music/DebugMusicTimebar.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/PlayLoadStages.h"
 #include "core/play/level/LevelController.h"
 #include "core/results/KezGameResult.h"
 #include "core/stage_animation/AtlasFrameDriver.h"
@@ -33,6 +35,7 @@
 #include "engine/settings/Settings.h"
 #include "platform/PlatformServices.h"
 #include "core/play/config/GameConfig.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
@@ -44,16 +47,6 @@
 
 namespace app {
 namespace {
-
-TEST(HeadlessPlayTest, LoadStageLinesBecomeStages) {
-  EXPECT_EQ(HeadlessPlay::LoadStage("Load time mapdata : 0.25"), "mapdata (0.250 s)");
-  EXPECT_EQ(HeadlessPlay::LoadStage("[DEBUG] Load time character : 0.03333334"), "character (0.033 s)");
-  EXPECT_EQ(HeadlessPlay::LoadStage("Load time startAnimation - intro : 1.5"), "startAnimation - intro (1.500 s)");
-  EXPECT_EQ(HeadlessPlay::LoadStage("Load time CheckAndDownloadMap in game : 0"), "CheckAndDownloadMap in game (0.000 s)");
-  EXPECT_EQ(HeadlessPlay::LoadStage("Load time all level : soon"), "all level (soon)");
-  EXPECT_FALSE(HeadlessPlay::LoadStage("Loaded mapdata : 1"));
-  EXPECT_FALSE(HeadlessPlay::LoadStage("Load time without elapsed"));
-}
 
 class HeadlessSongTest : public engine::EngineTest {
  protected:
@@ -444,6 +437,41 @@ TEST_F(HeadlessSongTest, AutoPlayStopsAtTheFrameLimitShortOfTheResult) {
   // Going on from there still finishes the play.
   EXPECT_TRUE(play.RunToResult());
   EXPECT_EQ(play.Report().result, "WIN");
+}
+
+// The load reports its stages by event, in order and timed; the game's debug
+// switch stays as the player left it, so the load runs as a player's would.
+TEST_F(HeadlessSongTest, TheLoadReportsItsStagesInOrderWithTheDebugLogOff) {
+  std::vector<std::string> stages, debugLines;
+  {
+    RunOptions options;
+    options.verbose = true;
+    HeadlessPlay play(options);
+    play.onStage = [&](const std::string& stage) { stages.push_back(stage); };
+    play.onLog = [&](engine::LogLevel, const std::string& line) {
+      if (line.rfind("[DEBUG]", 0) == 0) debugLines.push_back(line);
+    };
+    std::string error;
+    ASSERT_TRUE(play.Start(error)) << error;
+    for (int i = 0; i < 60 * 30 && !play.firstPlayingFrame(); ++i) play.Step();
+    ASSERT_TRUE(play.firstPlayingFrame());
+    EXPECT_FALSE(game::PlayerDataStore::debugMode);
+  }
+  EXPECT_EQ(game::PlayLoadStages::onStage.Count(), 0);  // the player let go of the load
+  EXPECT_TRUE(debugLines.empty()) << debugLines.front();
+
+  const std::regex shape(R"((.+) \((\d+\.\d{3}) s\))");
+  std::vector<std::string> names;
+  double last = 0;
+  for (const std::string& stage : stages) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(stage, m, shape)) << stage;
+    names.push_back(m[1]);
+    const double seconds = std::stod(m[2]);
+    EXPECT_GE(seconds, last) << stage;
+    last = seconds;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"CheckAndDownloadMap in game", "mapdata", "character", "all level"}));
 }
 
 // The song decodes while the count-in runs; what plays is its file's samples.

@@ -44,7 +44,8 @@ void AdjustTapAreaPositionController::RegisterTemplate() {
 void AdjustTapAreaPositionController::Show() {
   const float stored = SettingController::CustomTapAreaPosition();
   const float start = stored != SettingController::kNoCustomTapAreaPosition ? stored : kDefaultHeight;
-  basePosition = Vector3(static_cast<float>(Screen::width() / 2), start, 0);
+  const int centre = Screen::width() / 2;  // on a whole pixel
+  basePosition = Vector3(static_cast<float>(centre), start, 0);
   if (RectTransform* t = tapArea.get()) t->set_position(basePosition);
 }
 

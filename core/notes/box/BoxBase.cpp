@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/notes/INoteHost.h"
 #include "core/play/config/GameConfig.h"
-#include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayAnalytics.h"
 #include "core/play/level/LevelController.h"
 #include "core/events/EventHandler.h"
@@ -30,9 +30,21 @@ void BoxBase::Rearm() {
   if (isShowNote) ShowHead(true);
 }
 
-void BoxBase::SetInfo(GameController* owner) {
-  controller = Ref<GameController>(owner);
-  if (owner && owner->boxsContainer) transform()->SetParent(owner->boxsContainer.get(), false);
+INoteHost* BoxBase::host() const {
+  Object* o = host_.get();
+  // Looked up again only when the handle changed (set anew, or pointed at a copy).
+  if (o != hostSeen_) {
+    hostSeen_ = o;
+    hostCast_ = dynamic_cast<INoteHost*>(o);
+  }
+  return hostCast_;
+}
+
+void BoxBase::SetHost(INoteHost* owner) { host_ = Ref<Object>(dynamic_cast<Object*>(owner)); }
+
+void BoxBase::SetInfo(INoteHost* owner) {
+  SetHost(owner);
+  if (Transform* container = owner ? owner->NoteContainer() : nullptr) transform()->SetParent(container, false);
 }
 
 void BoxBase::initBox(int id, int laneIndex, int anim, bool opponent, bool showNote, const std::string& tag,
@@ -56,14 +68,14 @@ void BoxBase::initBox(int id, int laneIndex, int anim, bool opponent, bool showN
   RefreshPosition();
   // The touch marks are cleared once more one physics step after the spawn.
   if (gameObject()->activeInHierarchy()) {
-    if (GameController* owner = controller.get())
+    if (INoteHost* owner = host())
       owner->RearmAtNextFixedStep(this);
     else
       StartCoroutine(RearmAfterFixedStep(Ref<BoxBase>(this)));
   }
   ShowTail(false);
   UpdateNoteSprite(isOpponent);
-  if (controller && controller->isTwoDrummelMode) {
+  if (host() && host()->IsTwoDrummelPlay()) {
     const auto mask = isNoteDownToUp ? SpriteMaskInteraction::VisibleInsideMask : SpriteMaskInteraction::VisibleOutsideMask;
     for (SpriteRenderer* r : {icon.get(), line.get(), lineEnd.get()})
       if (r) r->maskInteraction = mask;
@@ -114,7 +126,7 @@ void BoxBase::ShowTail(bool shown) {
 void BoxBase::UpdateNoteSprite(bool opponent) {
   const bool saved = isOpponent;
   isOpponent = opponent;
-  const bool sameAsPlayer = controller && controller->IsOpNoteSameWithPlayer();
+  const bool sameAsPlayer = host() && host()->IsOpNoteSameWithPlayer();
   const bool useOpponent = isOpponent && !sameAsPlayer;
   const size_t i = static_cast<size_t>(((lane % 4) + 4) % 4);
   auto apply = [&](SpriteRenderer* r, const SpriteList& mine, const SpriteList& theirs) {
@@ -179,7 +191,7 @@ bool BoxBase::RaiseNoteEvent(int type) {
 
 template <class F>
 void BoxBase::ForEachSinger(F&& f) {
-  MapData* map = controller ? controller->mapData.get() : nullptr;
+  MapData* map = host() ? host()->GetMapData() : nullptr;
   if (!map) return;
   map->GetPlayers(boxBaseData, singers_);
   for (Character* c : singers_)
@@ -189,33 +201,34 @@ void BoxBase::ForEachSinger(F&& f) {
 void BoxBase::RefreshPosition() { boxPosition = transform()->position(); }
 
 bool BoxBase::IsHoldEndReached() const {
-  if (!controller) return false;
-  const float p = controller->GetPerfectAreaPosition(isNoteDownToUp).y;
+  if (!host()) return false;
+  const float p = host()->GetPerfectAreaPosition(isNoteDownToUp).y;
   return isNoteDownToUp ? boxPosition.y - sizeY >= p : boxPosition.y + sizeY <= p;
 }
 
 void BoxBase::Update() {
-  if (!controller || controller->gameState != GameState::PLAYING || isBoxTouchFail) return;
+  INoteHost* play = host();
+  if (!play || !play->isPlaying() || isBoxTouchFail) return;
   RefreshPosition();
-  if (controller->isTwoDrummelMode) {
-    if (!isTriggerMissed && controller->IsBoxPassTouchArea(this)) {
+  if (play->IsTwoDrummelPlay()) {
+    if (!isTriggerMissed && play->IsBoxPassTouchArea(this)) {
       isTriggerMissed = true;
-      controller->HandleMissNote(this);
+      play->HandleMissNote(this);
     }
-    if (!isExitedBottom && controller->isTriggerExitBottom1(this)) {
+    if (!isExitedBottom && play->isTriggerExitBottom1(this)) {
       isExitedBottom = true;
       endMoving();
       return;
     }
-    if (isMustTouch) controller->isTriggerPerfect(this);
+    if (isMustTouch) play->isTriggerPerfect(this);
     if (IsLongNote() && isTouched && IsHoldEndReached()) touchEnd();
     return;
   }
-  if (!isTriggerMissed && controller->IsBoxPassTouchArea(this)) {
+  if (!isTriggerMissed && play->IsBoxPassTouchArea(this)) {
     isTriggerMissed = true;
     ReportMiss();
   }
-  if (!isExitedBottom && controller->isTriggerExitBottom1(this)) {
+  if (!isExitedBottom && play->isTriggerExitBottom1(this)) {
     isExitedBottom = true;
     if (GameConfig::AUTO_PLAY) {
       heldLength = sizeY;
@@ -224,13 +237,13 @@ void BoxBase::Update() {
     endMoving();
     return;  // back in the pool: nothing more this frame
   }
-  const float containerY = controller->GetBoxesContainerPosition(isNoteDownToUp).y;
-  if (isMustTouch && controller->isTriggerPerfect(this) && isOpponent) touchedBox(0, containerY);
+  const float containerY = play->GetBoxesContainerPosition(isNoteDownToUp).y;
+  if (isMustTouch && play->isTriggerPerfect(this) && isOpponent) touchedBox(0, containerY);
   auto selfPlay = [&] {
-    if (controller->isTriggerPerfect(this) && !isOpponent && !isTouched) touchedBox(0, containerY);
+    if (play->isTriggerPerfect(this) && !isOpponent && !isTouched) touchedBox(0, containerY);
     if (IsLongNote() && isTouched && !isOpponent) longTouchedBox(std::fabs(startTouchPositionY - boxPosition.y));
   };
-  if (GameController::TRIGGERED_AUTO_PLAY && isMustTouch) selfPlay();
+  if (play->IsAutoPlayTriggered() && isMustTouch) selfPlay();
   LevelController* level = LevelController::ins;
   if (level && level->isBotPlay && isMustTouch) selfPlay();
   if (isMustTouch && IsLongNote() && isTouched && isOpponent)
@@ -239,10 +252,10 @@ void BoxBase::Update() {
 }
 
 bool BoxBase::touchedBox(float distance, float containerY) {
-  if (isTouched || !controller) return false;
-  controller->TruePressButton(isOpponent);
+  if (isTouched || !host()) return false;
+  host()->TruePressButton(isOpponent);
   if (!RaiseNoteEvent(static_cast<int>(Kez::EventType::TOUCHED_NOTE))) {
-    controller->HandleTouchSuccessNote(this);
+    host()->HandleTouchSuccessNote(this);
   } else if (PreGameOverController* watcher = PreGameOverController::Instance.get()) {
     // A configured item took the touch: a hurt note, which explains a loss.
     watcher->touchNoteTarget = Ref<GameObject>(gameObject());
@@ -253,44 +266,44 @@ bool BoxBase::touchedBox(float distance, float containerY) {
   startTouchPositionY = boxPosition.y;
   touchDistance = distance;
   touchContainerY = containerY;
-  if (!controller->isTwoDrummelMode && !isOpponent && !isJudged) {
+  if (!host()->IsTwoDrummelPlay() && !isOpponent && !isJudged) {
     JudgeTouch();
     isJudged = true;
   }
-  const bool animate = !isOpponent || controller->isTwoDrummelMode;
+  const bool animate = !isOpponent || host()->IsTwoDrummelPlay();
   if (IsLongNote()) {
     canTouchLong = true;
     if (line) line->sortingOrder = linePressSortingOrder;
     if (lineEnd) lineEnd->sortingOrder = lineEndPressSortingOrder;
     ShowTail(isShowNote);
     ForEachSinger([&](Character* c) { c->SingLongStart(animIndex); });
-    if (animate) controller->StartLoopTouchAnim(lane, isNoteDownToUp);
+    if (animate) host()->StartLoopTouchAnim(lane, isNoteDownToUp);
     if (IsHoldEndReached()) touchEnd();
   } else {
     ForEachSinger([&](Character* c) { c->Sing(animIndex); });
-    if (animate) controller->PlayTouchAnim(lane, isNoteDownToUp);
+    if (animate) host()->PlayTouchAnim(lane, isNoteDownToUp);
     touchEnd();
   }
-  if (GameConfig::AUTO_PLAY && isLastBox) controller->safePositionY = boxPosition.y + sizeY + 99999;
-  controller->OnTouchedBox(this);
+  if (GameConfig::AUTO_PLAY && isLastBox) host()->SetSafePositionY(boxPosition.y + sizeY + 99999);
+  host()->OnTouchedBox(this);
   onTap.Invoke();
   return true;
 }
 
 void BoxBase::longTouchedBox(float held) {
-  if (isTouchEnded || !IsLongNote() || !controller) return;
+  if (isTouchEnded || !IsLongNote() || !host()) return;
   heldLength = std::max(heldLength, held);
-  if ((!isOpponent || controller->isTwoDrummelMode) && judgement == JudgementKind::PERFECT &&
+  if ((!isOpponent || host()->IsTwoDrummelPlay()) && judgement == TextScoreBonusEffect::RatingState::PERFECT &&
       held > lastRepeatHeldLength + SIZE_Y_SHOW_EFFECT) {
     lastRepeatHeldLength = held;
-    const float p = controller->GetPerfectAreaPosition(isNoteDownToUp).y;
-    controller->addTouchEffect(this, Vector3(boxPosition.x, p, boxPosition.z), animIndex, false);
+    const float p = host()->GetPerfectAreaPosition(isNoteDownToUp).y;
+    host()->addTouchEffect(this, Vector3(boxPosition.x, p, boxPosition.z), animIndex, false);
     PlayHaptics::Play(platform::HapticType::MediumImpact);
   }
   // The tail shrinks from the perfect line as it is held; the end cap keeps its size.
   if (GameObject* tail = lineObj.get()) {
     Transform* t = tail->transform();
-    const float p = controller->GetPerfectAreaPosition(isNoteDownToUp).y;
+    const float p = host()->GetPerfectAreaPosition(isNoteDownToUp).y;
     const Vector3 at = t->position();
     t->set_position(Vector3(at.x, p, at.z));
     const float left = std::max(sizeY - held, 0.0f);
@@ -304,26 +317,22 @@ void BoxBase::longTouchedBox(float held) {
 }
 
 void BoxBase::touchEnd() {
-  if (!isTouched || isTouchEnded || !controller) return;
+  if (!isTouched || isTouchEnded || !host()) return;
   isTouchEnded = true;  // first, so re-entry through the score step is harmless
-  if (!isOpponent) controller->AddScore(calculateScore());
+  if (!isOpponent) host()->AddScore(calculateScore());
   if (IsLongNote()) {
-    if (!isOpponent || controller->isTwoDrummelMode) controller->StopLoopTouchAnime(lane, isNoteDownToUp);
+    if (!isOpponent || host()->IsTwoDrummelPlay()) host()->StopLoopTouchAnime(lane, isNoteDownToUp);
     ForEachSinger([&](Character* c) { c->SingLongEnd(animIndex); });
     if (!isOpponent) {
       const int extra = std::max(calculateLength(heldLength) - 1, 0);
-      if (extra >= 1 && controller->healthBar) {
-        const int gain = static_cast<int>(controller->hpBonusByLongNoteRatio * static_cast<float>(extra));
-        controller->healthBar->Decrease(-static_cast<float>(gain), controller->MinHPRemainWhenEnemyDamage());
-        controller->HealthChanged();
-      }
+      if (extra >= 1) host()->GainHealthFromHold(extra);
     }
   }
   canTouchLong = false;
   ShowTail(false);
 }
 
-int BoxBase::DifficultyValue() const { return controller ? controller->DifficultyValue() : 0; }
+int BoxBase::DifficultyValue() const { return host() ? host()->DifficultyValue() : 0; }
 
 int BoxBase::TotalTouchedNotes() const {
   if (IsLongNote()) return static_cast<int>(std::ceil(heldLength / GameConfig::DEFAULT_BOX_SIZE));
@@ -331,7 +340,7 @@ int BoxBase::TotalTouchedNotes() const {
 }
 
 int BoxBase::calculateScore() const {
-  const int bonus = controller ? controller->GetScoreTouchedBonus(judgement) : 0;
+  const int bonus = host() ? host()->GetScoreTouchedBonus(judgement) : 0;
   const int d = DifficultyValue();
   if (IsLongNote()) return TotalTouchedNotes() + bonus + d;
   const float m = BoostState::GetSpeedRate();
@@ -339,7 +348,7 @@ int BoxBase::calculateScore() const {
 }
 
 int BoxBase::CalculateScorePP() const {
-  const int bonus = controller ? controller->GetScoreTouchedBonus(judgement) : 0;
+  const int bonus = host() ? host()->GetScoreTouchedBonus(judgement) : 0;
   return TotalTouchedNotes() + bonus + DifficultyValue();
 }
 
@@ -350,7 +359,7 @@ int BoxBase::calculateLength(float length) {
 
 void BoxBase::endMoving() {
   ShowTail(false);
-  GameController* owner = controller.get();
+  INoteHost* owner = host();
   if (SceneObjectPool* p = pool.get()) {
     p->Return(gameObject(), false);
   } else {
@@ -384,27 +393,27 @@ void BoxBase::OnTriggerPerfect() {
 }
 
 void BoxBase::ReportMiss() {
-  if (isOpponent || isTouched || !controller || !controller->isPlaying() || !isMustTouch || ignoreTouch) return;
+  if (isOpponent || isTouched || !host() || !host()->isPlaying() || !isMustTouch || ignoreTouch) return;
   if (RaiseNoteEvent(static_cast<int>(Kez::EventType::MISS_NOTE))) return;  // a configured item took the miss
   int amount = 1;
-  if (controller->damageReceivedWhenMissNote > 0)
-    amount = static_cast<int>(controller->damageReceivedWhenMissNote);
+  if (host()->MissNoteDamage() > 0)
+    amount = static_cast<int>(host()->MissNoteDamage());
   else if (IsLongNote())
     amount = calculateLength(sizeY);
-  controller->MissNote(lane, amount, boxBaseData.note_tag);
+  host()->MissNote(lane, amount, boxBaseData.note_tag);
   if (PreGameOverController* watcher = PreGameOverController::Instance.get())
     watcher->missNoteTarget = Ref<GameObject>(gameObject());
   onMiss.Invoke();
 }
 
 void BoxBase::JudgeTouch() {
-  if (!controller) return;
-  judgement = controller->PlayBoxTouchedEffectText(this);
-  if (judgement == JudgementKind::PERFECT) {
-    const float p = controller->GetPerfectAreaPosition(isNoteDownToUp).y;
-    controller->addTouchEffect(this, Vector3(boxPosition.x, p, boxPosition.z), animIndex, true);
+  if (!host()) return;
+  judgement = host()->PlayBoxTouchedEffectText(this);
+  if (judgement == TextScoreBonusEffect::RatingState::PERFECT) {
+    const float p = host()->GetPerfectAreaPosition(isNoteDownToUp).y;
+    host()->addTouchEffect(this, Vector3(boxPosition.x, p, boxPosition.z), animIndex, true);
   }
-  controller->OnUpdateAccuracy();
+  host()->OnUpdateAccuracy();
 }
 
 }  // namespace game

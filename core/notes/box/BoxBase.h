@@ -1,8 +1,8 @@
 #pragma once
-// One note on the play field. The box never moves itself: the controller
-// scrolls its container. Each frame the box reads its world position, asks
-// the controller which lines it has crossed, and carries the touch, hold and
-// release of its note.
+// One note on the play field. The box never moves itself: the play scrolls
+// its container. Each frame the box reads its world position, asks its host
+// (the play, seen as an INoteHost) which lines it has crossed, and carries the
+// touch, hold and release of its note.
 #include <array>
 #include <map>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/notes/BoxBaseData.h"
+#include "core/scoring/TextScoreBonusEffect.h"
 #include "engine/image/Sprite.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -22,11 +23,7 @@ namespace game {
 using namespace engine;
 
 class Character;
-class GameController;
-
-// Judgement of one touch (PERFECT 0, GOOD 1, COOL 2, BAD 3); a miss is no kind.
-enum class JudgementKind : int { PERFECT = 0, GOOD = 1, COOL = 2, BAD = 3 };
-using TouchState = JudgementKind;
+class INoteHost;
 
 class BoxBase : public PoolItemComponent {
  public:
@@ -62,7 +59,6 @@ class BoxBase : public PoolItemComponent {
   int midi = 0;
   float midiLengthNote = 0;
   bool isLastBox = false;
-  Ref<GameController> controller;
   float touchDistance = 0;
   float touchContainerY = 0;
   float heldLength = 0;
@@ -71,7 +67,7 @@ class BoxBase : public PoolItemComponent {
   bool isTriggerPerfect = false;
   bool isTriggerMissed = false;
   bool isJudged = false;
-  JudgementKind judgement = JudgementKind::BAD;
+  TextScoreBonusEffect::RatingState judgement = TextScoreBonusEffect::RatingState::BAD;
   int lane = 0;
   bool isOpponent = false;
   Ref<BoxBase> nextBox;
@@ -102,7 +98,11 @@ class BoxBase : public PoolItemComponent {
   int lineEndPressSortingOrder = 100;
   bool hasBaseSortingOrders = false;
 
-  void SetInfo(GameController* owner);
+  // The play the box belongs to; none before it is set and once that play is gone.
+  INoteHost* host() const;
+  void SetHost(INoteHost* owner);
+  // Sets the host and hangs the box under the host's note container.
+  void SetInfo(INoteHost* owner);
   void initBox(int id, int laneIndex, int anim, bool opponent, bool showNote, const std::string& tag, int chartNoteId,
                float length, Vector3 localPosition, float startTime, int midiKey);
   void setScaleBox(float size);
@@ -115,7 +115,7 @@ class BoxBase : public PoolItemComponent {
   static bool IsLongNote(float length) { return length > 0; }
   bool IsMustTouch() const { return isMustTouch && !ignoreTouch; }
   bool isBonus() const { return false; }
-  JudgementKind GetBoxState() const { return judgement; }
+  TextScoreBonusEffect::RatingState GetBoxState() const { return judgement; }
   int TotalTouchedNotes() const;
   int calculateScore() const;
   int CalculateScorePP() const;
@@ -152,6 +152,11 @@ class BoxBase : public PoolItemComponent {
   void ForEachSinger(F&& f);
 
   std::vector<Character*> singers_;  // kept: looked up for every touch
+
+ private:
+  Ref<Object> host_;
+  mutable Object* hostSeen_ = nullptr;
+  mutable INoteHost* hostCast_ = nullptr;
 };
 
 }  // namespace game

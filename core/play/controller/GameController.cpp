@@ -1,5 +1,6 @@
 #include "core/play/controller/GameController.h"
 
+#include "content/util/DebugLogger.h"
 #include "core/stage/AudioDeviceUtils.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "platform/PlatformServices.h"
@@ -20,12 +21,10 @@
 #include "core/stage/BoostState.h"
 #include "core/taps/TouchEffect.h"
 #include "engine/audio/AudioSettings.h"
-#include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
-#include "progression/economy/PlayerDataStore.h"
 
 namespace game {
 
@@ -55,7 +54,7 @@ void GameController::Awake() {
   platform::PlatformServices::console().AddCommand<float>(
       "dst", "Debug Skip Time", [](float seconds) { DebugSkipTimeStatic(seconds); }, "DebugSkipTimeStatic",
       "GameController");
-  if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] Debug command dst: Debug Skip Time");
+  DebugLogger::LogInfo("Debug command dst: Debug Skip Time");
 }
 
 void GameController::OnDestroy() {
@@ -84,8 +83,7 @@ void GameController::LoadNoteTimeDelayConfig() {
   std::string route;
   if (GameConfig::ADJUST_LATENCY_ENABLE >= 1) {
     const bool connected = isBluetoothConnected ? isBluetoothConnected() : AudioDeviceUtils::IsBluetoothOutputConnected();
-    if (PlayerDataStore::debugMode)
-      Debug::Log(std::string("[DEBUG] isConnectedBluetooth : ") + (connected ? "True" : "False"));
+    DebugLogger::LogInfo(std::string("isConnectedBluetooth : ") + (connected ? "True" : "False"));
     if (connected) route = SettingController::kBluetoothDevice;
   }
   timeNoteDelay = SettingController::GetTimeNoteDelay(route);
@@ -154,7 +152,7 @@ void GameController::GenerateNotes() {
         continue;  // the item makes no box
     }
     if (note->note_id < 0) {
-      if (PlayerDataStore::debugMode) Debug::LogWarning("[DEBUG] Anim index error " + std::to_string(note->note_id));
+      DebugLogger::LogWarning("Anim index error " + std::to_string(note->note_id));
       note->note_id = 0;
       continue;
     }
@@ -254,7 +252,7 @@ void GameController::RefreshLiveBoxPositions() {
 }
 
 void GameController::EndSong() {
-  if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] Song end. Start bonus time");
+  DebugLogger::LogInfo("Song end. Start bonus time");
   gameState = GameState::PRE_GAME_OVER;
   if (musicController) musicController->PauseMusic();
   if (outcomeSink) {
@@ -359,7 +357,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
     return nullptr;
   }
   box->boxBaseData = data;
-  box->controller = Ref<GameController>(this);
+  box->SetHost(this);
   bool rising = isNoteDownToUp;
   if (!rising && isTwoDrummelMode) {
     LevelController* level = LevelController::ins;
@@ -407,7 +405,7 @@ void GameController::UpdateBoxPosition(float dy) {
 void GameController::UpdateDistanceMoving() {
   const float perfectY = tTapArea ? tTapArea->position().y : tTapAreaPosition.y;
   distanceMoving = std::fabs(AnchorLocalY() - perfectY);
-  if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] distanceMoving :: " + std::to_string(distanceMoving));
+  DebugLogger::LogInfo("distanceMoving :: " + std::to_string(distanceMoving));
 }
 
 void GameController::UpdateTimeMoving() {

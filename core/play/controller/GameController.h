@@ -15,6 +15,7 @@
 #include "core/events/IChartEventTarget.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/music/SongStreamVideoPlayer.h"
+#include "core/notes/INoteHost.h"
 #include "core/notes/box/BoxBase.h"
 #include "core/play/camera/ChartEventEffects.h"
 #include "core/play/camera/PlayCamera.h"
@@ -67,7 +68,8 @@ class GameController : public SceneController,
                        public IPreGameOverHost,
                        public IPlayEffectsHost,
                        public IChartEventTarget,
-                       public ISettingsPlay {
+                       public ISettingsPlay,
+                       public INoteHost {
  public:
   using RatingLevel = ::game::RatingLevel;
 
@@ -296,6 +298,13 @@ class GameController : public SceneController,
   void RearmAtNextFixedStep(BoxBase* box);
   bool isPlaying() const { return gameState == GameState::PLAYING; }
   bool isPreparing() const { return gameState == GameState::PREPARING; }
+  // What the notes and the time bar ask beyond the steps named elsewhere here.
+  bool IsAutoPlayTriggered() const override { return TRIGGERED_AUTO_PLAY; }
+  Transform* NoteContainer() override { return boxsContainer.get(); }
+  void GainHealthFromHold(int extraPieces) override;
+  void SetSafePositionY(float y) override { safePositionY = y; }
+  float MissNoteDamage() const override { return damageReceivedWhenMissNote; }
+  IPlayMusic* GetPlayMusic() override { return musicController; }
   void GenerateNotes();
   virtual void MoveBoxes();
   void EndSong();
@@ -375,9 +384,9 @@ class GameController : public SceneController,
   virtual bool CanSlideToLane() { return true; }
   virtual bool IsPressLine(float x, float y) { (void)x; return y <= 0; }
   float GetTouchRangeScale() const;
-  virtual JudgementKind JudgeBox(BoxBase* box);
-  virtual JudgementKind PlayBoxTouchedEffectText(BoxBase* box);
-  void PlayBoxTouchedEffectTextByState(JudgementKind kind);
+  virtual TextScoreBonusEffect::RatingState JudgeBox(BoxBase* box);
+  virtual TextScoreBonusEffect::RatingState PlayBoxTouchedEffectText(BoxBase* box);
+  void PlayBoxTouchedEffectTextByState(TextScoreBonusEffect::RatingState kind);
   virtual void TruePressButton(bool opponentNote);
   virtual void HandleTouchSuccessNote(BoxBase* box);
   virtual void HandleEndTouchSuccessNote(BoxBase* box) { (void)box; }
@@ -436,7 +445,7 @@ class GameController : public SceneController,
   void MappingNote(NoteMappingData* asset);
 
   // --- score, accuracy, rating ---
-  int GetScoreTouchedBonus(JudgementKind kind) const;
+  int GetScoreTouchedBonus(TextScoreBonusEffect::RatingState kind) const;
   void AddScore(int points);
   virtual void updateScore(int newScore);
   float GetAccuracy() const;

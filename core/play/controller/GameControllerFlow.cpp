@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "content/songs/Song.h"
+#include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayAnalytics.h"
@@ -10,7 +11,6 @@
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/scoring/PlayerHealth2.h"
 #include "core/stage/BoostState.h"
-#include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/routines/Routines.h"
 #include "engine/time/Time.h"
@@ -202,7 +202,7 @@ void GameController::PreGameOver() {
       (level->gameMode == GameMode::StoryMode || level->gameMode == GameMode::StoryModeNoteUp))
     return;
   if (gameState == GameState::GAME_OVER) return;
-  if (PlayerDataStore::debugMode) Debug::Log("PreGameOver");
+  DebugLogger::LogInfo("PreGameOver");
   gameState = GameState::GAME_OVER;
   if (musicController) musicController->PauseMusic();
   PauseMapVideos();
@@ -263,7 +263,7 @@ void GameController::OnLoseAnimationsFinished() {
 }
 
 void GameController::ShowGameOver() {
-  if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] GameOver");
+  DebugLogger::LogInfo("GameOver");
   gameState = GameState::GAME_OVER;
   FocusNoCharacter();
   MapData* map = mapData.get();

@@ -13,6 +13,7 @@
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/PlayLoadStages.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "core/play/level/LevelController.h"
 #include "core/scoring/ComboTextEffect.h"
@@ -35,12 +36,13 @@ constexpr const char* kDefaultMap = "default-map";
 constexpr const char* kDefaultSong = "default-song";
 constexpr const char* kSongKey = "SONG-InUseCharacter";
 
-std::string Elapsed() {
+// One stage of the load passed: to the debug log and to whoever follows the load.
+void LogLoad(const std::string& stage) {
   const float start = LevelController::ins ? LevelController::ins->timeStartLoadGame : 0.0f;
-  return Number::ToString(Time::realtimeSinceStartup() - start, {}, Culture::Invariant);
+  const float elapsed = Time::realtimeSinceStartup() - start;
+  DebugLogger::LogInfo("Load time " + stage + " : " + Number::ToString(elapsed, {}, Culture::Invariant));
+  PlayLoadStages::onStage.Invoke(stage, elapsed);
 }
-
-void LogLoad(const std::string& what) { DebugLogger::LogInfo(what + Elapsed()); }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -195,11 +197,11 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
         Routine download = delivery.CheckAndDownloadMap(song, false, false, nullptr);
         co_await std::move(download);
       }
-      LogLoad("Load time CheckAndDownloadMap in game : ");
+      LogLoad("CheckAndDownloadMap in game");
       if (!song->isIncludeInBuild && !song->StartAnimationPrefabId.empty()) {
         if (GameObject* anim = delivery.GetMapAssetFromBunlde(song->StartAnimationPrefabId)) {
           GameObject* copy = Object::Instantiate(anim);
-          LogLoad("Load time startAnimation - " + song->StartAnimationPrefabId + " : ");
+          LogLoad("startAnimation - " + song->StartAnimationPrefabId);
           listStartAnimation = {Ref<GameObject>(copy)};
           copy->transform()->SetParent(background.get(), false);
           BeginStartAnimations();
@@ -215,7 +217,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     }
     mapData = tMap->GetComponent<MapData>();
     OnMapLoaded(mapData.get());
-    LogLoad("Load time mapdata : ");
+    LogLoad("mapdata");
 
     if (!customMapId.empty() && customMapId != kDefaultMap && mapData && mapData->isAllowChangeCharacter) {
       std::shared_ptr<Song> mapSong = level ? level->GetSong(customMapId) : nullptr;
@@ -317,7 +319,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     co_await std::move(op);
   }
 
-  LogLoad("Load time character : ");
+  LogLoad("character");
   int bpm = 0;
   if (ILevelMusic* music = levelMusic) {
     if (!music->Init(*playSong)) {
@@ -383,7 +385,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   resetSpeed();
   OnBannerSizeChanged();
   PrewarmPools();
-  LogLoad("Load time all level : ");
+  LogLoad("all level");
   if (level) {
     level->mapPreload = Ref<GameObject>();
     level->mapPreloadId.clear();

@@ -3,6 +3,7 @@
 
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/songs/Song.h"
+#include "content/util/DebugLogger.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
@@ -12,7 +13,6 @@
 #include "core/scoring/GameValueChangeEventHandler.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
-#include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
 #include "engine/routines/Routines.h"
 #include "engine/settings/Settings.h"
@@ -51,11 +51,11 @@ int GameController::DifficultyValue() const { return DifficultyIndex(CurrentDiff
 
 // ---------------------------------------------------------------- score
 
-int GameController::GetScoreTouchedBonus(JudgementKind kind) const {
+int GameController::GetScoreTouchedBonus(TextScoreBonusEffect::RatingState kind) const {
   switch (kind) {
-    case JudgementKind::PERFECT: return combo + SCORE_TOUCHED_PERFECT - 1;
-    case JudgementKind::GOOD: return SCORE_TOUCHED_GOOD;
-    case JudgementKind::COOL: return SCORE_TOUCHED_COOL;
+    case TextScoreBonusEffect::RatingState::PERFECT: return combo + SCORE_TOUCHED_PERFECT - 1;
+    case TextScoreBonusEffect::RatingState::GOOD: return SCORE_TOUCHED_GOOD;
+    case TextScoreBonusEffect::RatingState::COOL: return SCORE_TOUCHED_COOL;
     default: return 0;
   }
 }
@@ -306,10 +306,9 @@ void GameController::ChangeSpeed(float speed) { ApplySpeed(speed); }
 
 void GameController::resetSpeed() {
   ApplySpeed(GetStartSpeed());
-  if (PlayerDataStore::debugMode)
-    Debug::Log("[DEBUG] resetSpeed :: " + std::to_string(boxSpeed) + " - timeMoving :: " + std::to_string(timeMoving) +
-               " - distanceMoving :: " + std::to_string(distanceMoving) +
-               "--- speed multiple : " + std::to_string(SpeedMultipleOfDifficulty()));
+  DebugLogger::LogInfo("resetSpeed :: " + std::to_string(boxSpeed) + " - timeMoving :: " + std::to_string(timeMoving) +
+                       " - distanceMoving :: " + std::to_string(distanceMoving) +
+                       "--- speed multiple : " + std::to_string(SpeedMultipleOfDifficulty()));
 }
 
 Routine GameController::SpeedTransition(float from, float to, float duration, bool setsFlag) {
@@ -324,9 +323,8 @@ Routine GameController::SpeedTransition(float from, float to, float duration, bo
 }
 
 void GameController::StartSpeedTransition(float target, float duration, bool setsFlag) {
-  if (PlayerDataStore::debugMode)
-    Debug::Log("[DEBUG] Change scroll speed from " + std::to_string(boxSpeed) + " to " + std::to_string(target) +
-               "in " + std::to_string(duration));
+  DebugLogger::LogInfo("Change scroll speed from " + std::to_string(boxSpeed) + " to " + std::to_string(target) +
+                       "in " + std::to_string(duration));
   if (duration <= 0) {
     ApplySpeed(target);
     return;

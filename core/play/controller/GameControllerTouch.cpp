@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayAnalytics.h"
@@ -9,11 +10,10 @@
 #include "core/stage/BoostState.h"
 #include "core/stage/Character.h"
 #include "engine/input/Input.h"
-#include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
-#include "progression/economy/PlayerDataStore.h"
 
 namespace game {
+using RatingState = TextScoreBonusEffect::RatingState;
 
 float GameController::GetTouchRangeScale() const {
   if (defaultBoxSpeed <= 0) return 1;
@@ -282,7 +282,7 @@ bool GameController::HasMissedNotePending() {
   ForEachLiveBox([&](BoxBase* b) {
     if (any || b->isOpponent || b->isTouched || !IsBoxPassTouchArea(b)) return;
     any = true;
-    if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] have box miss press " + b->gameObject()->name);
+    DebugLogger::LogInfo("have box miss press " + b->gameObject()->name);
   });
   return any;
 }
@@ -293,28 +293,28 @@ bool GameController::IsInsideColliders(const std::vector<Rect>& colliders, Vecto
   });
 }
 
-JudgementKind GameController::JudgeBox(BoxBase* box) {
+RatingState GameController::JudgeBox(BoxBase* box) {
   const float d = std::fabs(box->boxPosition.y - tTapAreaPosition.y);
   const float w = GetTouchRangeScale();
-  if (d <= 0.5f * w) return JudgementKind::PERFECT;
-  if (d <= 0.75f * w) return JudgementKind::GOOD;
-  if (d <= 0.9f * w) return JudgementKind::COOL;
-  return JudgementKind::BAD;
+  if (d <= 0.5f * w) return RatingState::PERFECT;
+  if (d <= 0.75f * w) return RatingState::GOOD;
+  if (d <= 0.9f * w) return RatingState::COOL;
+  return RatingState::BAD;
 }
 
-static void CountJudgement(GameController& c, JudgementKind k) {
+static void CountJudgement(GameController& c, RatingState k) {
   switch (k) {
-    case JudgementKind::PERFECT: ++c.perfectCount; break;
-    case JudgementKind::GOOD: ++c.goodCount; break;
-    case JudgementKind::COOL: ++c.coolCount; break;
-    case JudgementKind::BAD: ++c.badCount; break;
+    case RatingState::PERFECT: ++c.perfectCount; break;
+    case RatingState::GOOD: ++c.goodCount; break;
+    case RatingState::COOL: ++c.coolCount; break;
+    case RatingState::BAD: ++c.badCount; break;
   }
   ++c.combo;
   c.playerPPSystem.maxCombo = std::max(c.playerPPSystem.maxCombo, c.combo);
 }
 
-JudgementKind GameController::PlayBoxTouchedEffectText(BoxBase* box) {
-  const JudgementKind k = JudgeBox(box);
+RatingState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
+  const RatingState k = JudgeBox(box);
   CountJudgement(*this, k);
   if (playResultRecord) {
     playResultRecord->CoolCount = coolCount;
@@ -337,7 +337,7 @@ JudgementKind GameController::PlayBoxTouchedEffectText(BoxBase* box) {
   return k;
 }
 
-void GameController::PlayBoxTouchedEffectTextByState(JudgementKind kind) {
+void GameController::PlayBoxTouchedEffectTextByState(RatingState kind) {
   CountJudgement(*this, kind);
   ++hitTextSortingOrder;
   if (feedback) feedback->HitTextFrom(HitTextTemplate(nullptr), kind, std::to_string(combo), "", hitTextSortingOrder);
@@ -475,7 +475,7 @@ void GameController::addTouchEffect(BoxBase* box, Vector3 localPosition, int lan
 // ---------------------------------------------------------------- auto play
 
 void GameController::AutoPlay() {
-  if (PlayerDataStore::debugMode) Debug::Log("[DEBUG] AUTO PLAY");
+  DebugLogger::LogInfo("AUTO PLAY");
   GameConfig::AUTO_PLAY = true;
   TRIGGERED_AUTO_PLAY = true;
   isUnrankedPlay = true;

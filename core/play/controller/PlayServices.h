@@ -104,11 +104,11 @@ class IPlayFeedback {
     (void)effectTemplate, (void)up;
     TouchEffect(lane, localPosition, remember);
   }
-  virtual void HitText(JudgementKind kind, const std::string& comboText, const std::string& timingText,
-                       int sortingOrder) = 0;
+  virtual void HitText(TextScoreBonusEffect::RatingState kind, const std::string& comboText,
+                       const std::string& timingText, int sortingOrder) = 0;
   // A hit text from a chosen template (the note's, the map's or the play's).
-  virtual void HitTextFrom(GameObject* textTemplate, JudgementKind kind, const std::string& comboText,
-                           const std::string& timingText, int sortingOrder) {
+  virtual void HitTextFrom(GameObject* textTemplate, TextScoreBonusEffect::RatingState kind,
+                           const std::string& comboText, const std::string& timingText, int sortingOrder) {
     (void)textTemplate;
     HitText(kind, comboText, timingText, sortingOrder);
   }

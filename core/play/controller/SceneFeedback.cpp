@@ -117,19 +117,19 @@ void SceneFeedback::TouchEffectFrom(GameObject* effectTemplate, int lane, Vector
   if (remember) (up ? laneTouchEffectsUp : laneTouchEffects)[static_cast<size_t>(Slot(lane))] = Ref<game::TouchEffect>(effect);
 }
 
-void SceneFeedback::HitText(JudgementKind kind, const std::string& comboText, const std::string& timingText,
-                            int sortingOrder) {
+void SceneFeedback::HitText(TextScoreBonusEffect::RatingState kind, const std::string& comboText,
+                            const std::string& timingText, int sortingOrder) {
   HitTextFrom(nullptr, kind, comboText, timingText, sortingOrder);
 }
 
-void SceneFeedback::HitTextFrom(GameObject* textTemplate, JudgementKind kind, const std::string& comboText,
-                                const std::string& timingText, int sortingOrder) {
+void SceneFeedback::HitTextFrom(GameObject* textTemplate, TextScoreBonusEffect::RatingState kind,
+                                const std::string& comboText, const std::string& timingText, int sortingOrder) {
   SceneObjectPool* pool = GetTextScoreBonusEffectPool(textTemplate ? textTemplate : textScoreBonusEffect.get());
   GameObject* go = pool ? pool->Get(true) : nullptr;
   if (!go) return;
   go->transform()->set_position(textScoreBonusEffectPosition);
   if (auto* text = go->GetComponent<TextScoreBonusEffect>())
-    text->PlayEffectByState(static_cast<TextScoreBonusEffect::RatingState>(kind), comboText, timingText, sortingOrder);
+    text->PlayEffectByState(kind, comboText, timingText, sortingOrder);
 }
 
 void SceneFeedback::PlaceHitTexts(Transform* parent, Vector3 position, Vector3 scale) {

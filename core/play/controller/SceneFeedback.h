@@ -41,9 +41,9 @@ class SceneFeedback : public IPlayFeedback {
   void EndLongTouchAnim(int lane, bool secondRow) override;
   void TouchEffect(int lane, Vector3 localPosition, bool remember) override;
   void TouchEffectFrom(GameObject* effectTemplate, int lane, Vector3 localPosition, bool remember, bool up) override;
-  void HitText(JudgementKind kind, const std::string& comboText, const std::string& timingText,
+  void HitText(TextScoreBonusEffect::RatingState kind, const std::string& comboText, const std::string& timingText,
                int sortingOrder) override;
-  void HitTextFrom(GameObject* textTemplate, JudgementKind kind, const std::string& comboText,
+  void HitTextFrom(GameObject* textTemplate, TextScoreBonusEffect::RatingState kind, const std::string& comboText,
                    const std::string& timingText, int sortingOrder) override;
   void PlaceHitTexts(Transform* parent, Vector3 position, Vector3 scale) override;
   Routine PrewarmTouchEffects(GameObject* effectTemplate, int count) override;

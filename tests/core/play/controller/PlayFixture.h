@@ -22,14 +22,15 @@ namespace game {
 class RecordingFeedback : public IPlayFeedback {
  public:
   std::vector<std::tuple<std::string, int, bool>> anims;
-  std::vector<std::tuple<JudgementKind, std::string, std::string, int>> texts;
+  std::vector<std::tuple<TextScoreBonusEffect::RatingState, std::string, std::string, int>> texts;
   int touchEffects = 0;
   void PlayTouchAnim(int lane, bool s) override { anims.emplace_back("touch", lane, s); }
   void PlayMissAnim(int lane, bool s) override { anims.emplace_back("miss", lane, s); }
   void StartLongTouchAnim(int lane, bool s) override { anims.emplace_back("long", lane, s); }
   void EndLongTouchAnim(int lane, bool s) override { anims.emplace_back("endlong", lane, s); }
   void TouchEffect(int, Vector3, bool) override { ++touchEffects; }
-  void HitText(JudgementKind k, const std::string& combo, const std::string& timing, int order) override {
+  void HitText(TextScoreBonusEffect::RatingState k, const std::string& combo, const std::string& timing,
+               int order) override {
     texts.emplace_back(k, combo, timing, order);
   }
   int Count(const std::string& kind) const {

@@ -46,7 +46,7 @@ TEST_F(SceneFeedbackTest, SplashesOffTakeNothing) {
   EXPECT_TRUE(fx.touchEffectPoolHash.empty());
   EXPECT_FALSE(fx.laneTouchEffects[0].IsSet());
   fx.StartLongTouchAnim(0, false);  // empty slots and no tap areas: nothing to do
-  fx.HitText(JudgementKind::PERFECT, "1", "0ms", 121);
+  fx.HitText(TextScoreBonusEffect::RatingState::PERFECT, "1", "0ms", 121);
 }
 
 TEST_F(SceneFeedbackTest, WithoutTapAreasEachLanesFrameAnimationPlaysAndDips) {

@@ -8,6 +8,7 @@
 
 namespace game {
 namespace {
+using RatingState = TextScoreBonusEffect::RatingState;
 
 class ScoreAndSpeedTest : public PlayFixture {};
 
@@ -56,9 +57,9 @@ TEST_F(ScoreAndSpeedTest, RatingLevelOrder) {
 
 TEST_F(ScoreAndSpeedTest, HitPointsAndBotPlayKeepsScoreZero) {
   gc->combo = 10;
-  EXPECT_EQ(gc->GetScoreTouchedBonus(JudgementKind::PERFECT), 12);
-  EXPECT_EQ(gc->GetScoreTouchedBonus(JudgementKind::GOOD), 2);
-  EXPECT_EQ(gc->GetScoreTouchedBonus(JudgementKind::BAD), 0);
+  EXPECT_EQ(gc->GetScoreTouchedBonus(RatingState::PERFECT), 12);
+  EXPECT_EQ(gc->GetScoreTouchedBonus(RatingState::GOOD), 2);
+  EXPECT_EQ(gc->GetScoreTouchedBonus(RatingState::BAD), 0);
   gc->AddScore(7);
   EXPECT_EQ(gc->score, 7);
   level->isBotPlay = true;
