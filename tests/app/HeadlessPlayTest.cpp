@@ -35,7 +35,6 @@
 #include "engine/settings/Settings.h"
 #include "platform/PlatformServices.h"
 #include "core/play/config/GameConfig.h"
-#include "progression/economy/PlayerDataStore.h"
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
