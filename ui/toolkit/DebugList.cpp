@@ -134,30 +134,39 @@ void DebugList::DebugGetStoredSettingInfo(const std::string& key) {
   Debug::Log("(string)" + key + "=" + Settings::GetString(key, ""));
 }
 
+namespace {
+
+// The ids of a cosmetic holder's collection.
+template <class C>
+std::vector<std::string> HeldIds(const std::shared_ptr<C>& held) {
+  std::vector<std::string> ids;
+  if (held)
+    for (const auto& item : held->Collection())
+      if (item) ids.push_back(item->Id());
+  return ids;
+}
+
+}  // namespace
+
 void DebugList::DebugUnlockAllCharacter(int kind) {
-  SelectedCharacterResource& characters = SelectedCharacterResource::Instance();
+  // Holders are looked up only for their own kind: a first lookup loads one.
   switch (kind) {
-    case 0: UnlockAll("", IdsOf(characters.heroes), "Unlock all HERO character"); break;
-    case 1: UnlockAll("PT-", IdsOf(characters.partners), "Unlock all PARTNER character"); break;
-    case 2: UnlockAll("OP-", IdsOf(characters.opponents), "Unlock all OP character"); break;
+    case 0: UnlockAll("", IdsOf(SelectedCharacterResource::Instance().heroes), "Unlock all HERO character"); break;
+    case 1: UnlockAll("PT-", IdsOf(SelectedCharacterResource::Instance().partners), "Unlock all PARTNER character"); break;
+    case 2: UnlockAll("OP-", IdsOf(SelectedCharacterResource::Instance().opponents), "Unlock all OP character"); break;
+    case 3: {
+      UnlockAll("NOTE-", HeldIds(SelectedNoteResource::Instance().noteCollection), "Unlock all note theme");
+      break;
+    }
     case 4: UnlockAll("MAP-", SongIds(), "Unlock all custom map"); break;
     case 5: UnlockAll("SONG-", SongIds(), "Unlock all custom song"); break;
-    case 7: {
-      std::vector<std::string> ids;
-      if (auto& c = SelectedTouchEffectResource::Instance().touchEffectCollection)
-        for (const auto& item : c->collection)
-          if (item) ids.push_back(item->Id());
-      UnlockAll("toucheffect-", ids, "Unlock all touch effect");
+    case 6: UnlockAll("healthbar-", HeldIds(SelectedHealthBarResource::Instance().healthBarCollection), "Unlock all health bar"); break;
+    case 7: UnlockAll("toucheffect-", HeldIds(SelectedTouchEffectResource::Instance().touchEffectCollection), "Unlock all touch effect"); break;
+    case 8: UnlockAll("combotext-", HeldIds(SelectedComboTextResource::Instance().comboTextCollection), "Unlock all combotext"); break;
+    case 9:
+      UnlockAll("countdown-", HeldIds(SelectedCountDownStartGameResource::Instance().countDownStartGameCollection),
+                "Unlock all count down start game");
       break;
-    }
-    case 9: {
-      std::vector<std::string> ids;
-      if (auto& c = SelectedCountDownStartGameResource::Instance().countDownStartGameCollection)
-        for (const auto& item : c->collection)
-          if (item) ids.push_back(item->Id());
-      UnlockAll("countdown-", ids, "Unlock all count down start game");
-      break;
-    }
     default: break;
   }
 }
