@@ -27,7 +27,7 @@ std::vector<int> IntList(const Json& j, const char* key) {
 // A resource path of the record, or empty for one that is missing or could leave the resources.
 std::string AssetPath(const Json& v, const std::string& owner) {
   if (!v.is_string()) return {};
-  const std::string path = v.get<std::string>();
+  std::string path = v.get<std::string>();
   if (path.empty()) return {};
   if (!engine::SafePath::IsSafeRelative(path)) {
     engine::Debug::LogWarning("CharacterConfig: " + owner + " names an unsafe path: " + path);

@@ -40,9 +40,11 @@ void RemoteConfigService::RemoveLoadListener(int id) {
 void RemoteConfigService::RaiseLoaded() {
   // A listener may remove itself or others while the list is walked.
   auto listeners = loadListeners_;
-  for (auto& [id, fn] : listeners)
+  for (auto& [listenerId, fn] : listeners) {
+    const auto id = listenerId;
     if (fn && std::any_of(loadListeners_.begin(), loadListeners_.end(), [id](const auto& l) { return l.first == id; }))
       fn();
+  }
 }
 
 void LocalRemoteConfigService::Fetch(std::function<void(bool ok)> onDone) {

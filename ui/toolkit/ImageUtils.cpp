@@ -192,8 +192,8 @@ std::shared_ptr<Texture2D> ImageUtils::MakeCustomTexture(const Texture2D& source
   const auto& src = source.pixels();
   std::vector<engine::Color32> block(static_cast<size_t>(width) * static_cast<size_t>(height));
   for (int row = 0; row < height; ++row)
-    std::copy_n(src.begin() + static_cast<std::ptrdiff_t>((y + row) * source.width() + x), width,
-                block.begin() + static_cast<std::ptrdiff_t>(row * width));
+    std::copy_n(src.begin() + static_cast<std::ptrdiff_t>(y + row) * source.width() + x, width,
+                block.begin() + static_cast<std::ptrdiff_t>(row) * width);
   out->SetPixels32(block);
   out->Apply();
   return out;

@@ -23,7 +23,7 @@ std::shared_ptr<Sprite> DrawDigit(int d) {
   std::vector<Color32> px(static_cast<size_t>(kDigitW * kDigitH), clear);
   auto box = [&](int x0, int y0, int x1, int y1) {
     for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) px[static_cast<size_t>(y * kDigitW + x)] = ink;
+      for (int x = x0; x < x1; ++x) px[static_cast<size_t>(y) * kDigitW + static_cast<size_t>(x)] = ink;
   };
   const int mid = kDigitH / 2, right = kDigitW - kStroke;
   const unsigned s = kSegments[d];
