@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
+#include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
 
@@ -33,30 +34,12 @@ class TouchKey : public CopyableComponent<TouchKey, Behaviour> {
   }
 };
 
-RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-  GameObject* o = GameObject::CreateUI(name, parent);
-  auto* r = static_cast<RectTransform*>(o->transform());
-  r->anchorMin = r->anchorMax = anchor;
-  r->anchoredPosition = position;
-  r->sizeDelta = size;
-  return r;
-}
-
-Image* Fill(RectTransform* r, Color c) {
-  auto* img = r->gameObject()->AddComponent<Image>();
-  img->color = c;
-  return img;
-}
+using layout::Box;
+using layout::Fill;
 
 Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
             Vector2 position, Vector2 box = Vector2(600, 60)) {
-  RectTransform* r = Box(name, parent, anchor, position, box);
-  auto* t = r->gameObject()->AddComponent<Text>();
-  t->text = text;
-  t->fontSize = size;
-  t->alignment = TextAnchor::MiddleCenter;
-  t->color = Color(1, 1, 1, 1);
-  return t;
+  return layout::Label(parent, name, text, size, anchor, position, box);
 }
 
 template <class C>

@@ -24,36 +24,16 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/audio/AudioManager2.h"
+#include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
 
 namespace {
 
-RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-  GameObject* o = GameObject::CreateUI(name, parent);
-  auto* r = static_cast<RectTransform*>(o->transform());
-  r->anchorMin = r->anchorMax = anchor;
-  r->anchoredPosition = position;
-  r->sizeDelta = size;
-  return r;
-}
+using layout::Box;
+using layout::Fill;
 
-Image* Fill(RectTransform* r, Color c) {
-  auto* img = r->gameObject()->AddComponent<Image>();
-  img->color = c;
-  return img;
-}
-
-Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
-            Vector2 position, Vector2 box, TextAnchor align = TextAnchor::MiddleCenter) {
-  RectTransform* r = Box(name, parent, anchor, position, box);
-  auto* t = r->gameObject()->AddComponent<Text>();
-  t->text = text;
-  t->fontSize = size;
-  t->alignment = align;
-  t->color = Color(1, 1, 1, 1);
-  return t;
-}
+using layout::Label;
 
 template <class C>
 Button* MakeButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 anchor,

@@ -27,6 +27,7 @@
 #include "ui/toolkit/NormalPlayerUI.h"
 #include "ui/toolkit/OneTimeClick.h"
 #include "ui/toolkit/UIManager.h"
+#include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
 using namespace engine;
@@ -56,31 +57,10 @@ class ToggleBoxTrigger : public DoTrigger {
   }
 };
 
-RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-  GameObject* o = GameObject::CreateUI(name, parent);
-  auto* r = static_cast<RectTransform*>(o->transform());
-  r->anchorMin = r->anchorMax = anchor;
-  r->anchoredPosition = position;
-  r->sizeDelta = size;
-  return r;
-}
+using layout::Box;
+using layout::Fill;
 
-Image* Fill(RectTransform* r, Color c) {
-  auto* img = r->gameObject()->AddComponent<Image>();
-  img->color = c;
-  return img;
-}
-
-Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
-            Vector2 position, Vector2 box) {
-  RectTransform* r = Box(name, parent, anchor, position, box);
-  auto* t = r->gameObject()->AddComponent<Text>();
-  t->text = text;
-  t->fontSize = size;
-  t->alignment = TextAnchor::MiddleCenter;
-  t->color = Color(1, 1, 1, 1);
-  return t;
-}
+using layout::Label;
 
 // A button whose click is the kit's standard click.
 ButtonController* KitButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 position,

@@ -23,6 +23,7 @@
 #include "online/stores/ProfileStorage.h"
 #include "ui/selection/CharacterSelectCell.h"
 #include "ui/selection_screens/SelectMode.h"
+#include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
 using namespace engine;
@@ -31,29 +32,12 @@ namespace {
 
 const Color kPanel(0.16f, 0.15f, 0.3f, 1), kGrey(0.4f, 0.4f, 0.5f, 1), kMark(1, 0.8f, 0.2f, 1);
 
-RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-  GameObject* o = GameObject::CreateUI(name, parent);
-  auto* r = static_cast<RectTransform*>(o->transform());
-  r->anchorMin = r->anchorMax = anchor;
-  r->anchoredPosition = position;
-  r->sizeDelta = size;
-  return r;
-}
-
-Image* Fill(RectTransform* r, Color c) {
-  auto* img = r->gameObject()->AddComponent<Image>();
-  img->color = c;
-  return img;
-}
+using layout::Box;
+using layout::Fill;
 
 Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
             Vector2 position, Vector2 box = Vector2(600, 50)) {
-  RectTransform* r = Box(name, parent, anchor, position, box);
-  auto* t = r->gameObject()->AddComponent<Text>();
-  t->text = text;
-  t->fontSize = size;
-  t->alignment = TextAnchor::MiddleCenter;
-  t->color = Color(1, 1, 1, 1);
+  Text* t = layout::Label(parent, name, text, size, anchor, position, box);
   t->raycastTarget = false;
   return t;
 }

@@ -1,0 +1,34 @@
+#include "ui/toolkit/ScreenLayout.h"
+
+#include "engine/objects/GameObject.h"
+
+namespace game::layout {
+using namespace engine;
+
+RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+  GameObject* o = GameObject::CreateUI(name, parent);
+  auto* r = static_cast<RectTransform*>(o->transform());
+  r->anchorMin = r->anchorMax = anchor;
+  r->anchoredPosition = position;
+  r->sizeDelta = size;
+  return r;
+}
+
+Image* Fill(RectTransform* r, Color c) {
+  auto* img = r->gameObject()->AddComponent<Image>();
+  img->color = c;
+  return img;
+}
+
+Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
+            Vector2 position, Vector2 box, TextAnchor align) {
+  RectTransform* r = Box(name, parent, anchor, position, box);
+  auto* t = r->gameObject()->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->alignment = align;
+  t->color = Color(1, 1, 1, 1);
+  return t;
+}
+
+}  // namespace game::layout

@@ -1,0 +1,18 @@
+#pragma once
+// Small builders the code-made screens share: a sized box at an anchor, a
+// plain colour fill and a white centred label.
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game::layout {
+
+engine::RectTransform* Box(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                           engine::Vector2 position, engine::Vector2 size);
+engine::Image* Fill(engine::RectTransform* r, engine::Color c);
+engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size,
+                    engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 box,
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+
+}  // namespace game::layout
