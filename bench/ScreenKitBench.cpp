@@ -64,7 +64,7 @@ void BM_PlainPairwiseRectangles(benchmark::State& state) {
         const Box& a = boxes[static_cast<size_t>(i)];
         const Box& b = boxes[static_cast<size_t>(j)];
         const bool overlap = a.x + a.w > b.x && b.x + b.w > a.x && a.y + a.h > b.y && b.y + b.h > a.y;
-        seen[static_cast<size_t>(i * n + j)] = overlap;
+        seen[static_cast<size_t>(i) * static_cast<size_t>(n) + static_cast<size_t>(j)] = overlap;
       }
     benchmark::DoNotOptimize(seen.data());
   }
@@ -96,7 +96,8 @@ void BM_PlainNearestNeighbourResize(benchmark::State& state) {
   for (auto _ : state) {
     for (int y = 0; y < 256; ++y)
       for (int x = 0; x < 256; ++x)
-        out[static_cast<size_t>(y * 256 + x)] = src[static_cast<size_t>((y * 3000 / 256) * 4000 + 500 + x * 3000 / 256)];
+        out[static_cast<size_t>(y) * 256 + static_cast<size_t>(x)] =
+            src[static_cast<size_t>(y * 3000 / 256) * 4000 + 500 + static_cast<size_t>(x * 3000 / 256)];
     benchmark::DoNotOptimize(out.data());
   }
 }
