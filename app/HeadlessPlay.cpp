@@ -12,9 +12,9 @@
 
 #include "app/Game.h"
 #include "app/TouchScriptPlayer.h"
+#include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectionStore.h"
 #include "content/songs/RhythmDataConverter.h"
-#include "content/resources/CustomObjectCacheManager.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
@@ -24,10 +24,6 @@
 #include "core/play/scene/PlayScene.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PlayBannerArea.h"
-#include "engine/render/Canvas.h"
-#include "engine/settings/Settings.h"
-#include "engine/ui/Image.h"
-#include "ui/settings/SettingController.h"
 #include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
 #include "engine/files/SafePath.h"
@@ -35,12 +31,16 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/render/AnimatorStateMachine.h"
+#include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
@@ -143,10 +143,8 @@ bool HeadlessPlay::Start(std::string& error) {
   const std::string assets = engine::Application::streamingAssetsPath();
   if (!fs::is_directory(assets, ec)) {
     const char* env = std::getenv("RB_ASSETS");
-    if (env && *env)
-      error = std::string("RB_ASSETS=") + env + ": no such assets folder";
-    else
-      error = "no assets found (looked for " + assets + "); name the assets folder with --assets DIR";
+    if (env && *env) error = std::string("RB_ASSETS=") + env + ": no such assets folder";
+    else error = "no assets found (looked for " + assets + "); name the assets folder with --assets DIR";
     return false;
   }
   if (!options_.dataDir.empty()) {

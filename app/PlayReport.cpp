@@ -68,7 +68,9 @@ std::vector<std::string> PlayReport::SummaryLines() const {
       "result: " + result,
       "score: " + std::to_string(score),
       "high score: " + std::to_string(highScore) +
-          (newHighScore ? " (new best)" : autoplay ? " (an auto play records none)" : ""),
+          (newHighScore ? " (new best)"
+           : autoplay   ? " (an auto play records none)"
+                        : ""),
       std::string("accuracy: ") + accuracyText,
       "rating: " + rating + (fullCombo.empty() ? "" : " (" + fullCombo + ")"),
       "judgements: perfect " + std::to_string(perfect) + ", good " + std::to_string(good) + ", cool " +

@@ -31,8 +31,8 @@ struct PlayReport {
   int topPercent = 0;
   float perfectPercent = 0;
   // From the play itself, not the record.
-  float health = 0;     // at the end
-  float maxHealth = 0;  // the bar's full health
+  float health = 0;      // at the end
+  float maxHealth = 0;   // the bar's full health
   int wrongPresses = 0;  // presses that hit nothing and cost health; counted in the misses too
   int highScore = 0;     // the song's stored best after the play
   bool newHighScore = false;

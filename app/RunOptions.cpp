@@ -54,7 +54,8 @@ std::string UsageText() {
          "  --autoplay           the notes play themselves (headless: the default without --input)\n"
          "  --input FILE         touches to play: lines '<song seconds> <down|up> <lane 0-3>', '#' comments\n"
          "  --result-json FILE   write the play result as one JSON object (its folder must exist)\n"
-         "  --data-dir DIR       user data folder (default $XDG_DATA_HOME/rhythmbattle or ~/.local/share/rhythmbattle)\n"
+         "  --data-dir DIR       user data folder (default $XDG_DATA_HOME/rhythmbattle or "
+         "~/.local/share/rhythmbattle)\n"
          "  --assets DIR         installed assets folder (default $RB_ASSETS or assets/ beside the executable)\n"
          "  --content-host URL   fetch the song catalogue (and the songs outside the build) from this\n"
          "                       http(s) host, e.g. rb_content_server's; later runs reuse the device copies\n"
@@ -79,8 +80,10 @@ std::string UsageText() {
          "                       Space or a tap on TAP taps, the mouse presses the buttons); song-options:\n"
          "                       a song's play options (--song, default neon-stride; click a time\n"
          "                       field or Tab, then digits; PLAY starts the play); count-in-list: the count-ins;\n"
-         "                       kit: the screen kit's buttons, check box, option stepper and note colour picker; music-player:\n"
-         "                       the song previews of the catalogue (with --content-host, its songs' previews); character-list:\n"
+         "                       kit: the screen kit's buttons, check box, option stepper and note colour picker; "
+         "music-player:\n"
+         "                       the song previews of the catalogue (with --content-host, its songs' previews); "
+         "character-list:\n"
          "                       the custom characters with the role switch; gif-builder: the GIF\n"
          "                       character builder\n"
          "  --debug-mode         the game's debug mode: a play shows the seek bar under the time bar\n"
@@ -201,9 +204,11 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
     } else if (a == "--screen") {
       if (!value(o.screen)) return ParseOutcome::Error;
       if (WindowScene::SceneFor(o.screen).empty()) {
-        error = "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency, "
-              "song-options, count-in-list, kit, music-player, "
-              "character-list, gif-builder), got '" + o.screen + "'";
+        error =
+            "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency, "
+            "song-options, count-in-list, kit, music-player, "
+            "character-list, gif-builder), got '" +
+            o.screen + "'";
         return ParseOutcome::Error;
       }
     } else if (a == "--character") {

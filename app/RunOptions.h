@@ -21,8 +21,8 @@ struct RunOptions {
   std::string resultJson;  // empty: no record file
   std::string dataDir;
   std::string assets;
-  std::string contentHost;  // empty: the catalogue and songs of the build only
-  std::string music;        // empty: the song's own music
+  std::string contentHost;        // empty: the catalogue and songs of the build only
+  std::string music;              // empty: the song's own music
   std::optional<int> bootFrames;  // --frames: run the boot check instead of a play
   bool verbose = false;           // pass the game's own log lines through
   std::vector<std::string> platformArgs;
@@ -36,12 +36,12 @@ struct RunOptions {
   // The tap-area height setting: "low", "medium", "high" or a custom height in
   // screen pixels from the bottom; empty: the stored one.
   std::string tapArea;
-  std::string noteSkin;             // --note-skin: the note skin to play with; empty: the stored one
-  std::optional<int> bannerPixels;  // --banner: a bottom banner this many pixels high
+  std::string noteSkin;                   // --note-skin: the note skin to play with; empty: the stored one
+  std::optional<int> bannerPixels;        // --banner: a bottom banner this many pixels high
   int windowWidth = 0, windowHeight = 0;  // --size WxH; 0: the default 9:16 window
-  std::string screen;               // --screen: show this screen alone in the window, no play
-  std::vector<std::string> characters;  // --character: who the character preview shows
-  bool debugMode = false;               // --debug-mode: the game's debug mode stays on
+  std::string screen;                     // --screen: show this screen alone in the window, no play
+  std::vector<std::string> characters;    // --character: who the character preview shows
+  bool debugMode = false;                 // --debug-mode: the game's debug mode stays on
 
   bool autoplay() const { return inputFile.empty() && !livePlayer; }
 };

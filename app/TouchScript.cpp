@@ -23,12 +23,9 @@ bool Fail(std::string* error, const std::string& source, int line, const std::st
 bool ParseSeconds(const std::string& word, double& out) {
   int digits = 0, points = 0;
   for (char c : word) {
-    if (c >= '0' && c <= '9')
-      ++digits;
-    else if (c == '.')
-      ++points;
-    else
-      return false;
+    if (c >= '0' && c <= '9') ++digits;
+    else if (c == '.') ++points;
+    else return false;
   }
   if (digits == 0 || points > 1) return false;
   errno = 0;
@@ -87,8 +84,7 @@ bool ParseLane(const std::string& word, int& out) {
 
 }  // namespace
 
-std::optional<TouchScript> TouchScript::Parse(const std::string& text, const std::string& source,
-                                              std::string* error) {
+std::optional<TouchScript> TouchScript::Parse(const std::string& text, const std::string& source, std::string* error) {
   TouchScript script;
   // Nothing of a file that is not text goes into a message.
   if (int line = FirstBinaryLine(text)) {
@@ -115,10 +111,8 @@ std::optional<TouchScript> TouchScript::Parse(const std::string& text, const std
       Fail(error, source, line, Quote(w[0]) + " is not a time in seconds");
       return std::nullopt;
     }
-    if (w[1] == "down")
-      t.down = true;
-    else if (w[1] == "up")
-      t.down = false;
+    if (w[1] == "down") t.down = true;
+    else if (w[1] == "up") t.down = false;
     else {
       Fail(error, source, line, Quote(w[1]) + " is neither down nor up");
       return std::nullopt;

@@ -135,7 +135,7 @@ bool WindowPlay::Run(HeadlessPlay& play, platform::DesktopWindow& window, const 
     WindowPlay session(play, window, settings, onResultShown);
     platform::DesktopFrameClock clock;
     do {
-      const int cap = settings.fps ? *settings.fps
+      const int cap = settings.fps                               ? *settings.fps
                       : engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate
                                                                  : game::GameConfig::DEFAULT_FPS;
       clock.set_fpsCap(cap);

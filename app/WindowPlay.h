@@ -28,17 +28,17 @@ class WindowPlay {
     int lane;
   };
   static constexpr LaneKey kLaneKeys[] = {
-      {engine::KeyCode::D, 0},         {engine::KeyCode::F, 1},          {engine::KeyCode::J, 2},
-      {engine::KeyCode::K, 3},         {engine::KeyCode::LeftArrow, 0},  {engine::KeyCode::DownArrow, 1},
-      {engine::KeyCode::UpArrow, 2},   {engine::KeyCode::RightArrow, 3},
+      {engine::KeyCode::D, 0},       {engine::KeyCode::F, 1},          {engine::KeyCode::J, 2},
+      {engine::KeyCode::K, 3},       {engine::KeyCode::LeftArrow, 0},  {engine::KeyCode::DownArrow, 1},
+      {engine::KeyCode::UpArrow, 2}, {engine::KeyCode::RightArrow, 3},
   };
 
   // Makes the lane keys press the current play's tap areas.
   static void BindLaneKeys(platform::DesktopInput& input);
 
   struct Settings {
-    std::optional<int> fps;   // cap; none: the game's frame-rate setting
-    std::string screenshot;   // save the window here after frame screenshotFrame, then stop
+    std::optional<int> fps;  // cap; none: the game's frame-rate setting
+    std::string screenshot;  // save the window here after frame screenshotFrame, then stop
     int screenshotFrame = 0;
   };
 
@@ -53,7 +53,8 @@ class WindowPlay {
 
   // Attaches to the window; `play` has been started. onResultShown runs once
   // when the result screen has shown everything.
-  WindowPlay(HeadlessPlay& play, platform::DesktopWindow& window, Settings settings, std::function<void()> onResultShown);
+  WindowPlay(HeadlessPlay& play, platform::DesktopWindow& window, Settings settings,
+             std::function<void()> onResultShown);
   // Detaches from the window; the menus stood in for are taken out again.
   ~WindowPlay();
   WindowPlay(const WindowPlay&) = delete;

@@ -9,11 +9,11 @@
 
 #include "content/delivery/ModListScene.h"
 #include "core/music/DelayScreenScenes.h"
-#include "core/play/ui/SongOptionScenes.h"
 #include "core/music/MusicPlayerScene.h"
+#include "core/play/ui/SongOptionScenes.h"
 #include "core/stage/CharacterBenchScene.h"
-#include "ui/toolkit/KitScene.h"
 #include "ui/selection/CharacterScreensScene.h"
+#include "ui/toolkit/KitScene.h"
 
 namespace platform {
 class DesktopWindow;

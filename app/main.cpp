@@ -14,8 +14,8 @@
 #include "app/WindowPlay.h"
 #include "app/WindowScene.h"
 #include "core/play/config/GameConfig.h"
-#include "engine/audio/AudioSettings.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
@@ -53,7 +53,9 @@ int Play(app::RunOptions options, std::unique_ptr<platform::DesktopWindow> windo
   play.onStage = [](const std::string& stage) { std::printf("load: %s\n", stage.c_str()); };
   play.onEvent = [](const std::string& what) { std::printf("play: %s\n", what.c_str()); };
   play.onLog = [](engine::LogLevel level, const std::string& text) {
-    const char* tag = level == engine::LogLevel::Error ? "error" : level == engine::LogLevel::Warning ? "warning" : "log";
+    const char* tag = level == engine::LogLevel::Error     ? "error"
+                      : level == engine::LogLevel::Warning ? "warning"
+                                                           : "log";
     std::fprintf(stderr, "[%s] %s\n", tag, text.c_str());
   };
   if (window) {
@@ -62,7 +64,7 @@ int Play(app::RunOptions options, std::unique_ptr<platform::DesktopWindow> windo
   }
   std::string error;
   if (!play.Start(error)) return Fail(error);
-  const std::string how = options.livePlayer ? "keys, mouse and touch"
+  const std::string how = options.livePlayer   ? "keys, mouse and touch"
                           : options.autoplay() ? "auto play"
                                                : "input " + options.inputFile;
   std::printf("play: %s, %s, %s%s\n", options.song.c_str(), app::DifficultyName(options.difficulty).c_str(),
@@ -87,10 +89,13 @@ int Play(app::RunOptions options, std::unique_ptr<platform::DesktopWindow> windo
     settings.fps = options.fps;
     settings.screenshot = options.screenshot;
     settings.screenshotFrame = options.bootFrames.value_or(0);
-    if (!app::WindowPlay::Run(play, *window, settings, [&] { written = report(); }, error)) return Fail(error);
+    if (!app::WindowPlay::Run(
+            play, *window, settings, [&] { written = report(); }, error))
+      return Fail(error);
     play.Stop();
     if (!written) return Fail(options.resultJson + ": cannot write the result file");
-    if (!options.screenshot.empty()) std::printf("screenshot: %s after frame %d\n", options.screenshot.c_str(), settings.screenshotFrame);
+    if (!options.screenshot.empty())
+      std::printf("screenshot: %s after frame %d\n", options.screenshot.c_str(), settings.screenshotFrame);
     return 0;
   }
   if (!play.RunToResult()) {
@@ -124,7 +129,8 @@ int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) 
   const bool ok = app::WindowScene::Run(window, settings, error);
   engine::EngineLoop::ResetEngine();
   if (!ok) return Fail(error);
-  if (!options.screenshot.empty()) std::printf("screenshot: %s after frame %d\n", options.screenshot.c_str(), settings.screenshotFrame);
+  if (!options.screenshot.empty())
+    std::printf("screenshot: %s after frame %d\n", options.screenshot.c_str(), settings.screenshotFrame);
   return 0;
 }
 

@@ -25,7 +25,8 @@ const std::string& AnimationText() {
   static const std::string text = [] {
     J elements = J::array();
     for (int i = 0; i < kRecords; ++i)
-      elements.push_back({{"ASI", {{"N", "s" + std::to_string(i)}, {"POS", {{"x", i % 100}, {"y", i / 100}, {"z", 0}}}}}});
+      elements.push_back(
+          {{"ASI", {{"N", "s" + std::to_string(i)}, {"POS", {{"x", i % 100}, {"y", i / 100}, {"z", 0}}}}}});
     J key = {{"I", 0}, {"DU", kFrames}, {"E", elements}};
     J doc = {{"AN", {{"SN", "crowd"}, {"TL", {{"L", J::array({{{"LN", "fans"}, {"FR", J::array({key})}}})}}}}},
              {"MD", {{"FRT", 24}}}};

@@ -26,11 +26,12 @@ std::string BigBeatmap() {
   for (int i = 0; i < kObjects; ++i) {
     const int x = (i * 37) % 512, y = (i * 91) % 384, t = 1000 + i * 120;
     if (i % 5 == 4)
-      text += std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(t) + ",2,0,B|" + std::to_string(x + 40) +
-              ":" + std::to_string(y) + "|" + std::to_string(x + 80) + ":" + std::to_string(y + 20) + ",1,140\n";
+      text += std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(t) + ",2,0,B|" +
+              std::to_string(x + 40) + ":" + std::to_string(y) + "|" + std::to_string(x + 80) + ":" +
+              std::to_string(y + 20) + ",1,140\n";
     else
-      text += std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(t) + ",1," + std::to_string(i % 3 * 2) +
-              ",0:0:0:0:\n";
+      text += std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(t) + ",1," +
+              std::to_string(i % 3 * 2) + ",0:0:0:0:\n";
   }
   return text;
 }

@@ -12,11 +12,16 @@ namespace {
 std::string Sheet(int entries) {
   nlohmann::json data = nlohmann::json::array();
   for (int i = 0; i < entries; ++i) {
-    nlohmann::json gif = {{"id", "maker-" + std::to_string(i)}, {"health_icon_url", "https://gifs.rhythmbattle.test/i.png"}};
+    nlohmann::json gif = {{"id", "maker-" + std::to_string(i)},
+                          {"health_icon_url", "https://gifs.rhythmbattle.test/i.png"}};
     for (const char* pose : {"Idle", "Sing0", "Sing1", "Sing2", "Sing3", "MissNote0"})
-      gif["animations"].push_back({{"name", pose}, {"url", std::string("https://gifs.rhythmbattle.test/") + pose + ".gif"}});
-    data.push_back({{"Data", gif.dump()}, {"Name", "Maker " + std::to_string(i)}, {"Creator", "crew"},
-                    {"PARTNER Only", i % 5 == 0 ? "1" : "0"}, {"Json", "{}"}});
+      gif["animations"].push_back(
+          {{"name", pose}, {"url", std::string("https://gifs.rhythmbattle.test/") + pose + ".gif"}});
+    data.push_back({{"Data", gif.dump()},
+                    {"Name", "Maker " + std::to_string(i)},
+                    {"Creator", "crew"},
+                    {"PARTNER Only", i % 5 == 0 ? "1" : "0"},
+                    {"Json", "{}"}});
   }
   return nlohmann::json{{"data", data}}.dump();
 }

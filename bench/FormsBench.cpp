@@ -47,7 +47,8 @@ void BM_LoadGifCharacterFromTheCache(benchmark::State& state) {
   auto description = game::CharacterGifData::FromJson(*engine::File::ReadAllText(Shipped("glim.gif.json")));
   const std::string host = "http://127.0.0.1:" + std::to_string(port);
   for (auto& a : description->animations) a.url = host + a.url.substr(a.url.find("/characters/"));
-  description->health_icon_url = host + description->health_icon_url.substr(description->health_icon_url.find("/characters/"));
+  description->health_icon_url =
+      host + description->health_icon_url.substr(description->health_icon_url.find("/characters/"));
   game::ApplicationClient::Instance();
   auto load = [&] {
     auto copy = std::make_shared<game::CharacterGifData>(*description);

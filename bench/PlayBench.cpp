@@ -88,7 +88,8 @@ struct AllocSites {
       if (s.count > 0) used.push_back(&s);
     std::sort(used.begin(), used.end(), [](const Site* a, const Site* b) { return a->count > b->count; });
     for (int i = 0; i < top && i < static_cast<int>(used.size()); ++i) {
-      std::fprintf(stderr, "--- %.3f allocations a frame\n", static_cast<double>(used[i]->count) / static_cast<double>(frames));
+      std::fprintf(stderr, "--- %.3f allocations a frame\n",
+                   static_cast<double>(used[i]->count) / static_cast<double>(frames));
       backtrace_symbols_fd(used[i]->frames, used[i]->depth, STDERR_FILENO);
     }
   }
@@ -165,7 +166,8 @@ class LongPlay {
   explicit LongPlay(bool soundCard, bool touches = false) {
     options_.assets = RB_BENCH_CONTENT_DIR;
     options_.song = kSong;
-    options_.dataDir = (std::filesystem::temp_directory_path() / ("rb-bench-play-" + std::to_string(::getpid()))).string();
+    options_.dataDir =
+        (std::filesystem::temp_directory_path() / ("rb-bench-play-" + std::to_string(::getpid()))).string();
     if (touches) {
       options_.inputFile = WriteTouches(options_.dataDir);
       if (options_.inputFile.empty()) {
@@ -190,7 +192,9 @@ class LongPlay {
   std::string error;
   GameController* controller() const { return GameController::THIS.get(); }
   bool playing() const { return controller() && controller()->isPlaying(); }
-  float musicTime() const { return controller() && controller()->musicController ? controller()->musicController->GetCurrentTimePlay() : 0; }
+  float musicTime() const {
+    return controller() && controller()->musicController ? controller()->musicController->GetCurrentTimePlay() : 0;
+  }
   void Step() { play_->Step(); }
   // Plays on until the music reaches `seconds` (or the play stops).
   void RunToMusic(double seconds) {
@@ -223,7 +227,9 @@ struct FrameStats {
     std::sort(sorted.begin(), sorted.end());
     return sorted[static_cast<size_t>(p * static_cast<double>(sorted.size() - 1))];
   }
-  double AllocsPerFrame() const { return us.empty() ? 0 : static_cast<double>(allocs) / static_cast<double>(us.size()); }
+  double AllocsPerFrame() const {
+    return us.empty() ? 0 : static_cast<double>(allocs) / static_cast<double>(us.size());
+  }
 };
 
 FrameStats MeasureWindow(LongPlay& play, Window w) {

@@ -76,7 +76,8 @@ std::shared_ptr<Texture2D> Photo() {
   static std::shared_ptr<Texture2D> photo = [] {
     auto t = std::make_shared<Texture2D>(4000, 3000);
     std::vector<Color32> px(4000u * 3000u);
-    for (size_t i = 0; i < px.size(); ++i) px[i] = Color32(static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), 90, 255);
+    for (size_t i = 0; i < px.size(); ++i)
+      px[i] = Color32(static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), 90, 255);
     t->SetPixels32(px);
     return t;
   }();

@@ -69,7 +69,8 @@ void BM_InputSampleTenFingers(benchmark::State& state) {
   Input::Reset();
   double t = 0;
   for (auto _ : state) {
-    for (int f = 0; f < 10; ++f) Input::Inject(InputEvent::TouchMove(f, {static_cast<float>(f), static_cast<float>(t)}));
+    for (int f = 0; f < 10; ++f)
+      Input::Inject(InputEvent::TouchMove(f, {static_cast<float>(f), static_cast<float>(t)}));
     t += 1.0 / 60;
     Input::Sample(t);
     benchmark::DoNotOptimize(Input::touchCount());

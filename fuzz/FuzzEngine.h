@@ -32,9 +32,8 @@ inline std::string ShippedAssets() {
 inline const std::string& DataDir() {
   static const std::string dir = [] {
     std::error_code ec;
-    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
-                                     ? std::filesystem::path("/dev/shm")
-                                     : std::filesystem::temp_directory_path();
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                               : std::filesystem::temp_directory_path();
     return (base / ("rb-fuzz-" + std::to_string(::getpid()))).string();
   }();
   return dir;
@@ -79,8 +78,8 @@ inline std::vector<uint8_t> Bytes(const uint8_t* data, size_t size) { return std
   std::fprintf(stderr, "fuzz check failed: %s\n", what);
   std::abort();
 }
-#define RB_FUZZ_CHECK(cond) \
-  do {                      \
+#define RB_FUZZ_CHECK(cond)           \
+  do {                                \
     if (!(cond)) ::fuzz::Fail(#cond); \
   } while (0)
 

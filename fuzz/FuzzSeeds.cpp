@@ -31,8 +31,8 @@ int gWritten = 0;
 
 void Seed(const std::string& harness, const std::string& name, const std::vector<uint8_t>& bytes) {
   fs::create_directories(gOut / harness);
-  std::ofstream(gOut / harness / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                               static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(gOut / harness / name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   ++gWritten;
 }
 void Seed(const std::string& harness, const std::string& name, const std::string& text) {
@@ -240,7 +240,8 @@ void Stages() {
        R"({"name":"Sing1","url":"","scale":0.5,"xOffset":-1}],"footPosition":[0.5,-1],"is_hero":true,)"
        R"("healthbar_colors":[255,128,0],"miss_colors":[1,2],"camera_position":[1,2],"sing_duration":0.4,)"
        R"("scale":0.8,"speed":1.5,"danceEveryNumBeats":1})");
-  for (const char* f : {"skins/confetti/confetti.xml", "skins/tap-pulse/tap-pulse.json"}) CopyAsset("sprite_sheet_fuzz", f);
+  for (const char* f : {"skins/confetti/confetti.xml", "skins/tap-pulse/tap-pulse.json"})
+    CopyAsset("sprite_sheet_fuzz", f);
   // A stage map with each kind of piece and trigger.
   Seed("stage_map_fuzz", "pieces.json",
        R"({"props":[{"name":"lamp","resource":"stages/echo-bloom/lamp","position":[1,2,0],"scale":[2,2,1],)"
@@ -286,7 +287,8 @@ void Sounds() {
   // The rhythm analysis: a gap byte, then clicks every half second.
   std::vector<float> clicks(8000 * 2, 0.0f);
   for (size_t at = 2000; at < clicks.size(); at += 4000)
-    for (size_t i = 0; i < 160 && at + i < clicks.size(); ++i) clicks[at + i] = 0.8f * std::sin(static_cast<float>(i) * 0.3f);
+    for (size_t i = 0; i < 160 && at + i < clicks.size(); ++i)
+      clicks[at + i] = 0.8f * std::sin(static_cast<float>(i) * 0.3f);
   for (uint8_t gap : {uint8_t{0}, uint8_t{4}}) {
     std::vector<uint8_t> input{gap};
     const auto wav = engine::AudioFile::Encode(engine::AudioFileFormat::Wav16, clicks, 1, 8000);
@@ -296,7 +298,8 @@ void Sounds() {
 }
 
 void Texts() {
-  Seed("touch_timeline_fuzz", "taps.txt", "# song seconds, down or up, lane\n1.225 down 2\n1.300 up 2\n\n2.5 down 0 # hold\n3 up 0\n");
+  Seed("touch_timeline_fuzz", "taps.txt",
+       "# song seconds, down or up, lane\n1.225 down 2\n1.300 up 2\n\n2.5 down 0 # hold\n3 up 0\n");
   Seed("touch_timeline_fuzz", "replay.txt",
        "0.1 touch down 0 100 200\n0.2 touch move 0 110 205\n0.3 touch up 0 110 205\n0.4 touch cancel 1\n"
        "0.5 mouse down 0 10 10\n0.6 mouse move 20 20\n0.7 mouse up 0\n0.8 key down Space\n0.9 key up 32\n");
@@ -312,8 +315,10 @@ void Texts() {
        "18|PlayerNameKey|hero\n9|coin|1500\n13|music_volume|0.75\n18|PlayerAvatarIdKey|avatar-2\n9|week_unlock_1|1\n"
        "7|short|-12\n3|flag|True\n");
 
-  Seed("stored_text_fuzz", "pp-list.json", R"({"listPlayerPP":[{"songId":"neon-stride","pp":120},{"songId":"x","pp":3}]})");
-  Seed("stored_text_fuzz", "coin-log.json", R"([{"pack_id":"p1","coin_add":100,"player_coin":250,"transaction_id":"t"}])");
+  Seed("stored_text_fuzz", "pp-list.json",
+       R"({"listPlayerPP":[{"songId":"neon-stride","pp":120},{"songId":"x","pp":3}]})");
+  Seed("stored_text_fuzz", "coin-log.json",
+       R"([{"pack_id":"p1","coin_add":100,"player_coin":250,"transaction_id":"t"}])");
   Seed("stored_text_fuzz", "store-time.txt", "05/17/2024 13:45");
   Seed("stored_text_fuzz", "date.txt", "2024-05-17T13:45:10");
   Seed("stored_text_fuzz", "guid.txt", "{0f8fad5b-d9cb-469f-a165-70867728950e}");
@@ -321,28 +326,32 @@ void Texts() {
   Seed("stored_text_fuzz", "url.txt", "https://cdn.rhythmbattle.test:8443/songs/a%20b?x=1&y=two#top");
   Seed("stored_text_fuzz", "markup.txt", "<color=#ff8800>hero</color> <b>wins</b> <size=20>!</size>");
 
-  Seed("address_fuzz", "queries.txt", "https://cdn.rhythmbattle.test/songs/neon-stride.zip\nid=hero 1\ntoken=a&b=c\nempty=\n");
+  Seed("address_fuzz", "queries.txt",
+       "https://cdn.rhythmbattle.test/songs/neon-stride.zip\nid=hero 1\ntoken=a&b=c\nempty=\n");
   Seed("address_fuzz", "cached.txt", "http://127.0.0.1:8080/characters/glim/Idle%2Egif?v=2#top");
   Seed("address_fuzz", "relative.txt", "/bundles/../../etc/../bundles/stage.zip");
   Seed("address_fuzz", "climb.txt", "https://cdn.rhythmbattle.test/a/%2e%2e/%2F/b\nk\u00e9y=v\u00e4lue");
-  Seed("beatmap_fuzz", "map.osu",
-       "osu file format v14\n[General]\nAudioFilename: song.ogg\nMode: 0\n[Metadata]\nTitle:Night: drive\n"
-       "Tags:Rock  Calm\nSource:ubeat\n[Difficulty]\nOverallDifficulty:6\nSliderMultiplier:1.4\n[Events]\n"
-       "0,0,\"bg.png\",0,0\nVideo,-40,\"v.mp4\"\n2,900,100\n[TimingPoints]\n0,500,4,2,1,100,1,0\n100,-50,4,1,0,100,0,1\n"
-       "[HitObjects]\n10,20,50,3,2\n50,60,250,6,8,b|1:2|3:4,2,1234567890\n-10,-5,300,12,0,900\n"
-       "70,80,400,128,0,650:0:0:0:\n1E+9,7,800,1,8\n");
+  Seed(
+      "beatmap_fuzz", "map.osu",
+      "osu file format v14\n[General]\nAudioFilename: song.ogg\nMode: 0\n[Metadata]\nTitle:Night: drive\n"
+      "Tags:Rock  Calm\nSource:ubeat\n[Difficulty]\nOverallDifficulty:6\nSliderMultiplier:1.4\n[Events]\n"
+      "0,0,\"bg.png\",0,0\nVideo,-40,\"v.mp4\"\n2,900,100\n[TimingPoints]\n0,500,4,2,1,100,1,0\n100,-50,4,1,0,100,0,1\n"
+      "[HitObjects]\n10,20,50,3,2\n50,60,250,6,8,b|1:2|3:4,2,1234567890\n-10,-5,300,12,0,900\n"
+      "70,80,400,128,0,650:0:0:0:\n1E+9,7,800,1,8\n");
   Seed("beatmap_fuzz", "drums.osu",
        "osu file format v14\r\n[General]\r\nMode: 1\r\n[TimingPoints]\r\n0,333.33,4,1,0,100,1,0\r\n"
        "[HitObjects]\r\n256,192,0,5,0\r\n256,192,10,2,0,L|300:192,1,70\r\n256,192,20,1,8\r\n");
   Seed("event_script_fuzz", "script.lua",
        "function onSongStart()\n  makeLuaText('set', 'intro', 'x')\nend\n"
-       "function onBeatHit()\n  if curBeat == 4 or curBeat == 8 then\n    triggerEvent('Change Character', 'rival', 'ace')\n"
+       "function onBeatHit()\n  if curBeat == 4 or curBeat == 8 then\n    triggerEvent('Change Character', 'rival', "
+       "'ace')\n"
        "    doTweenZoom('z', 'camGame', 1.2, 0.5)\n  end\n  if curBeat % 2 == 0 and curBeat > 4 and curBeat < 8 then\n"
        "    cameraShake('camGame', '0.05', '0.5')\n  end\nend\nfunction onStepHit()\n  if curStep == 130 then\n"
        "    setTextString('t', \"don't, stop\")\n  end\n  if curStep >= 16 and curStep < 20 then\n"
        "    triggerEvent('Lyric', 'a', 'b')\n  end\nend\n");
 
-  Seed("settings_store_fuzz", "rows.txt", "1|i|coin|1500\n2|r|music_volume|0.75\n3|t|PlayerNameKey|hero\n3|b|blob|\x01\x02\n9|n|future|\n");
+  Seed("settings_store_fuzz", "rows.txt",
+       "1|i|coin|1500\n2|r|music_volume|0.75\n3|t|PlayerNameKey|hero\n3|b|blob|\x01\x02\n9|n|future|\n");
 }
 
 void SettingsFile() {
@@ -409,7 +418,8 @@ void Loaders() {
   Seed("pack_bytes_fuzz", "huge.bin", stretch(INT64_MAX, INT64_MAX, "x"));
   Seed("icon_search_fuzz", "catalogue.txt",
        "RiV\nhero|Neon Stride|hero|neon-stride|week1|\nrival|Echo Bloom|rival|echo-bloom|week1|\n"
-       "pal|Echo Bloom|pal|echo-bloom|week2|mod-\xc3\x89" "clat\nhero|dup|||||\n\xff\xfe|\xc3|||");
+       "pal|Echo Bloom|pal|echo-bloom|week2|mod-\xc3\x89"
+       "clat\nhero|dup|||||\n\xff\xfe|\xc3|||");
 }
 
 }  // namespace

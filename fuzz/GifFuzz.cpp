@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   limits.maxTotalBytes = 32ull * 1024 * 1024;
   std::string error;
   float progress = 0;
-  auto image = platform::GifDecoder::Decode(fuzz::Bytes(data, size), &error, limits,
-                                            [&](float share) { progress = share; });
+  auto image =
+      platform::GifDecoder::Decode(fuzz::Bytes(data, size), &error, limits, [&](float share) { progress = share; });
   if (!image) {
     RB_FUZZ_CHECK(!error.empty());
     return 0;

@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // The same bytes as the stored all-song list, read the way a play does.
-  const std::string path = engine::Application::persistentDataPath() + "/" + game::PlayerPPSystem::AllSongPPKey() + ".dat";
+  const std::string path =
+      engine::Application::persistentDataPath() + "/" + game::PlayerPPSystem::AllSongPPKey() + ".dat";
   RB_FUZZ_CHECK(engine::File::WriteAllBytes(path, bytes));
   (void)game::PlayerPPSystem::LoadAllSongPP();
   (void)game::PlayerPPSystem::GetAllSongPPSum();

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto square = game::ImageUtils::CropAndScaleTexture(*stored, 16, 16);
   RB_FUZZ_CHECK(square->width() == 16 && square->height() == 16);
   const int side = std::min(stored->width(), stored->height());
-  auto cut = game::ImageUtils::Instance()->MakeCustomTexture(*stored, game::ImageUtils::ImageAnchor::CENTER, side, side);
+  auto cut =
+      game::ImageUtils::Instance()->MakeCustomTexture(*stored, game::ImageUtils::ImageAnchor::CENTER, side, side);
   RB_FUZZ_CHECK(cut->width() == side);
   return 0;
 }

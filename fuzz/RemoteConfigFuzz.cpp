@@ -56,14 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::create_directories(folder);
     platform::LocalCloudConfigService online(platform::ConfigSource(url, "", "", Answer(text)), folder);
     std::optional<platform::ConfigOrigin> origin;
-    online.FetchConfigs(nlohmann::json::object(), nlohmann::json::object(), [&](platform::ConfigOrigin o) { origin = o; });
+    online.FetchConfigs(nlohmann::json::object(), nlohmann::json::object(),
+                        [&](platform::ConfigOrigin o) { origin = o; });
     RB_FUZZ_CHECK(origin.has_value());
     for (const char* key : kKeys) (void)online.GetJson(key);
     // The fuzzed text itself as the stored cache.
     RB_FUZZ_CHECK(engine::File::WriteAllText(folder + "/" + platform::LocalCloudConfigService::kCacheFile, text));
     platform::LocalCloudConfigService offline(platform::ConfigSource(url, "", "", Answer(std::nullopt)), folder);
     origin.reset();
-    offline.FetchConfigs(nlohmann::json::object(), nlohmann::json::object(), [&](platform::ConfigOrigin o) { origin = o; });
+    offline.FetchConfigs(nlohmann::json::object(), nlohmann::json::object(),
+                         [&](platform::ConfigOrigin o) { origin = o; });
     RB_FUZZ_CHECK(origin.has_value() && *origin != platform::ConfigOrigin::Remote);
     for (const char* key : kKeys) (void)offline.GetJson(key);
   }
@@ -71,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     // The platform options file of the data folder.
     RB_FUZZ_CHECK(engine::File::WriteAllText(fuzz::DataDir() + "/" + platform::PlatformServices::kConfigFile, text));
-    platform::PlatformServices::Start({}, fuzz::DataDir(), fuzz::ShippedAssets(), [](std::function<void()> fn) { fn(); });
+    platform::PlatformServices::Start({}, fuzz::DataDir(), fuzz::ShippedAssets(),
+                                      [](std::function<void()> fn) { fn(); });
     RB_FUZZ_CHECK(platform::PlatformServices::isStarted());
     platform::PlatformServices::Reset();
   }

@@ -22,8 +22,7 @@ void ReadList(const std::string& text) {
   std::string error;
   if (auto c = game::ResourceAssetReader::Read<C>(text, error))
     for (const auto& r : c->Collection()) RB_FUZZ_CHECK(r && SafeRecord(*r));
-  else
-    RB_FUZZ_CHECK(!error.empty());
+  else RB_FUZZ_CHECK(!error.empty());
 }
 
 }  // namespace

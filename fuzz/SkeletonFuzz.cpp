@@ -94,13 +94,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The character reader parses the same way; a text that reads as neither
   // kind stops it at once.
   if (!skeleton && !atlas) return 0;
-  engine::Resources::RegisterProvider<engine::TextAsset>([text](const std::string& path) -> std::shared_ptr<engine::TextAsset> {
-    if (path != kInput) return nullptr;
-    auto asset = std::make_shared<engine::TextAsset>();
-    asset->name = "input";
-    asset->text = text;
-    return asset;
-  });
+  engine::Resources::RegisterProvider<engine::TextAsset>(
+      [text](const std::string& path) -> std::shared_ptr<engine::TextAsset> {
+        if (path != kInput) return nullptr;
+        auto asset = std::make_shared<engine::TextAsset>();
+        asset->name = "input";
+        asset->text = text;
+        return asset;
+      });
   if (skeleton) Build("skeleton", "\"characters/reed/reed_skeleton\"");
   if (atlas) Build("atlas", "\"characters/reed/reed_atlas\"");
   return 0;

@@ -26,7 +26,8 @@ void OnSheet(const std::shared_ptr<engine::Sprite>& sprite, const engine::Textur
   RB_FUZZ_CHECK(sprite != nullptr);
   const engine::Rect r = sprite->rect();
   RB_FUZZ_CHECK(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0);
-  RB_FUZZ_CHECK(r.x + r.width <= static_cast<float>(sheet.width()) && r.y + r.height <= static_cast<float>(sheet.height()));
+  RB_FUZZ_CHECK(r.x + r.width <= static_cast<float>(sheet.width()) &&
+                r.y + r.height <= static_cast<float>(sheet.height()));
 }
 
 void SheetXml(const std::string& text) {
@@ -39,13 +40,14 @@ void SheetXml(const std::string& text) {
 }
 
 void FrameList(const std::string& text) {
-  engine::Resources::RegisterProvider<engine::TextAsset>([text](const std::string& path) -> std::shared_ptr<engine::TextAsset> {
-    if (path != kInput) return nullptr;
-    auto asset = std::make_shared<engine::TextAsset>();
-    asset->name = "input";
-    asset->text = text;
-    return asset;
-  });
+  engine::Resources::RegisterProvider<engine::TextAsset>(
+      [text](const std::string& path) -> std::shared_ptr<engine::TextAsset> {
+        if (path != kInput) return nullptr;
+        auto asset = std::make_shared<engine::TextAsset>();
+        asset->name = "input";
+        asset->text = text;
+        return asset;
+      });
   engine::GameObject* object = engine::GameObject::Create("fuzz-frames");
   auto* hold = object->AddComponent<game::StageAssetHold>();
   auto* animate = object->AddComponent<game::ImageAnimate>();

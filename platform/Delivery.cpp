@@ -23,9 +23,7 @@ void Delivery::set_mode(DeliveryMode m) {
 
 void Delivery::Deliver(std::function<void()> fn) {
   switch (mode_) {
-    case DeliveryMode::Immediate:
-      fn();
-      return;
+    case DeliveryMode::Immediate: fn(); return;
     case DeliveryMode::MainThread:
       // Without a queue there is nowhere to post to; running now beats losing the callback.
       if (poster_) poster_(std::move(fn));

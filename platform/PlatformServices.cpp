@@ -47,11 +47,13 @@ Services& S() {
 
 // Names in the order of engine::SystemLanguage.
 const char* const kLanguages[] = {
-    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish", "Dutch",
-    "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek", "Hebrew", "Hungarian", "Icelandic",
-    "Indonesian", "Italian", "Japanese", "Korean", "Latvian", "Lithuanian", "Norwegian", "Polish", "Portuguese",
-    "Romanian", "Russian", "SerboCroatian", "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish",
-    "Ukrainian", "Vietnamese", "ChineseSimplified", "ChineseTraditional", "Hindi", "Unknown"};
+    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
+    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
+    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
+    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
+    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
+    "Hindi",      "Unknown"};
 
 engine::SystemLanguage LanguageFromName(const std::string& name) {
   for (size_t i = 0; i < std::size(kLanguages); ++i)
@@ -100,10 +102,12 @@ bool PlatformServices::ApplyConfig(const nlohmann::json& doc) {
   if (auto ads = doc.find("ads"); ads != doc.end() && ads->is_object()) {
     text.clear();
     Read(*ads, "outcome", text);
-    if (!text.empty() && !ParseAdOutcome(text, options_.ads.outcome)) engine::Debug::LogWarning("Unknown ad outcome: " + text);
+    if (!text.empty() && !ParseAdOutcome(text, options_.ads.outcome))
+      engine::Debug::LogWarning("Unknown ad outcome: " + text);
     text.clear();
     Read(*ads, "delivery", text);
-    if (!text.empty() && !ParseDeliveryMode(text, options_.ads.delivery)) engine::Debug::LogWarning("Unknown ad delivery: " + text);
+    if (!text.empty() && !ParseDeliveryMode(text, options_.ads.delivery))
+      engine::Debug::LogWarning("Unknown ad delivery: " + text);
     Read(*ads, "screenWidth", options_.ads.screenWidthPixels);
     Read(*ads, "screenHeight", options_.ads.screenHeightPixels);
     Read(*ads, "density", options_.ads.density);
@@ -230,22 +234,55 @@ void PlatformServices::EnsureStarted() {
   if (!started_) Start(std::vector<std::string>{});
 }
 
-AdsService& PlatformServices::ads() { EnsureStarted(); return *S().ads; }
-MediationService& PlatformServices::mediation() { EnsureStarted(); return *S().mediation; }
-ConsentService& PlatformServices::consent() { EnsureStarted(); return *S().consent; }
-AnalyticsService& PlatformServices::analytics() { EnsureStarted(); return *S().analytics; }
-RemoteConfigService& PlatformServices::remoteConfig() { EnsureStarted(); return *S().remoteConfig; }
-CloudConfigService& PlatformServices::cloudConfig() { EnsureStarted(); return *S().cloudConfig; }
-HapticsService& PlatformServices::haptics() { EnsureStarted(); return *S().haptics; }
-NativeKit& PlatformServices::nativeKit() { EnsureStarted(); return *S().nativeKit; }
-DebugConsole& PlatformServices::console() { EnsureStarted(); return *S().console; }
-DeviceService& PlatformServices::device() { EnsureStarted(); return *S().device; }
-const std::string& PlatformServices::localPlayerId() { EnsureStarted(); return S().playerId; }
+AdsService& PlatformServices::ads() {
+  EnsureStarted();
+  return *S().ads;
+}
+MediationService& PlatformServices::mediation() {
+  EnsureStarted();
+  return *S().mediation;
+}
+ConsentService& PlatformServices::consent() {
+  EnsureStarted();
+  return *S().consent;
+}
+AnalyticsService& PlatformServices::analytics() {
+  EnsureStarted();
+  return *S().analytics;
+}
+RemoteConfigService& PlatformServices::remoteConfig() {
+  EnsureStarted();
+  return *S().remoteConfig;
+}
+CloudConfigService& PlatformServices::cloudConfig() {
+  EnsureStarted();
+  return *S().cloudConfig;
+}
+HapticsService& PlatformServices::haptics() {
+  EnsureStarted();
+  return *S().haptics;
+}
+NativeKit& PlatformServices::nativeKit() {
+  EnsureStarted();
+  return *S().nativeKit;
+}
+DebugConsole& PlatformServices::console() {
+  EnsureStarted();
+  return *S().console;
+}
+DeviceService& PlatformServices::device() {
+  EnsureStarted();
+  return *S().device;
+}
+const std::string& PlatformServices::localPlayerId() {
+  EnsureStarted();
+  return S().playerId;
+}
 
-#define RB_INSTALL(Type, member)                                        \
-  void PlatformServices::Install(std::unique_ptr<Type> s) {             \
-    EnsureStarted();                                                    \
-    if (s) S().member = std::move(s);                                   \
+#define RB_INSTALL(Type, member)                            \
+  void PlatformServices::Install(std::unique_ptr<Type> s) { \
+    EnsureStarted();                                        \
+    if (s) S().member = std::move(s);                       \
   }
 RB_INSTALL(AdsService, ads)
 RB_INSTALL(MediationService, mediation)

@@ -6,7 +6,7 @@
 #   scripts/format.sh --check ... changes nothing; lists the files that are not
 #                                 formatted and fails when there are any
 #                                 (--check --all: every file, as scripts/test.sh
-#                                 does with RB_FORMAT_CHECK=1)
+#                                 does by default)
 # RB_FORMAT_BASE names another branch or commit to compare with.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -9,13 +9,12 @@
 #   RB_TIDY=all|changed|off  the static checks of .clang-tidy over every source,
 #                         over the sources changed against main (the default),
 #                         or not at all (scripts/tidy.sh)
-#   RB_FORMAT_CHECK=1     fails on any C++ file not in the house style
-#                         (scripts/format.sh --check --all; off until the
-#                         tree has been formatted once)
+#   RB_FORMAT_CHECK=0     skips the house-style check (by default any C++ file
+#                         not formatted as scripts/format.sh would fails the run)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/setup.sh"
-if [[ "${RB_FORMAT_CHECK:-0}" == 1 ]]; then
+if [[ "${RB_FORMAT_CHECK:-1}" == 1 ]]; then
   bash "$here/scripts/format.sh" --check --all
 fi
 build="${RB_TEST_BUILD_DIR:-$here/build/test}"

@@ -28,10 +28,10 @@ enum class Effect { None, Alpha, Advanced, Tint, Brightness };
 
 struct ColourEffect {
   Effect effect = Effect::None;
-  float alpha = 1;                         // Alpha, Advanced
-  float red = 1, green = 1, blue = 1;      // Advanced multipliers
+  float alpha = 1;                     // Alpha, Advanced
+  float red = 1, green = 1, blue = 1;  // Advanced multipliers
   int redOffset = 0, greenOffset = 0, blueOffset = 0, alphaOffset = 0;
-  std::string tint;                        // "#RRGGBB"
+  std::string tint;  // "#RRGGBB"
   float tintAmount = 0;
   float brightness = 0;
 };
@@ -133,7 +133,8 @@ AnimationModel PalCheerModel() {
         {"face", "", "", {{0, 2, "", {SpriteUse{"head", 0, 0}}}, {2, 2, "", {SpriteUse{"head", 0, 1}}}}}}},
       {"Eyes", {{"look", "", "", {{0, 1, "", {SpriteUse{"eyes", 2, 0}}}, {1, 1, "", {SpriteUse{"eyes", 3, 0}}}}}}},
       {"Arm", {{"swing", "", "", {{0, 3, "", {SpriteUse{"arm", 0, 0}}}, {3, 3, "", {SpriteUse{"arm", 0, -2}}}}}}},
-      {"Spark", {{"burst", "", "", {{0, 2, "", {SpriteUse{"spark", 0, 0}}}, {2, 2, "", {SpriteUse{"spark", -2, -2}}}}}}},
+      {"Spark",
+       {{"burst", "", "", {{0, 2, "", {SpriteUse{"spark", 0, 0}}}, {2, 2, "", {SpriteUse{"spark", -2, -2}}}}}}},
   };
   return a;
 }
@@ -221,7 +222,9 @@ OrderedJson InstanceJson(const InstanceUse& i, const KeySet& k) {
     j[k("symbolType", "ST")] = i.type == "movieclip" ? k("movieclip", "MC") : k("graphic", "G");
     if (i.type == "graphic") {
       j[k("firstFrame", "FF")] = i.firstFrame;
-      j[k("loop", "LP")] = i.loop == "loop" ? k("loop", "LP") : i.loop == "playonce" ? k("playonce", "PO") : k("singleframe", "SF");
+      j[k("loop", "LP")] = i.loop == "loop"       ? k("loop", "LP")
+                           : i.loop == "playonce" ? k("playonce", "PO")
+                                                  : k("singleframe", "SF");
     }
   }
   j[k("transformationPoint", "TRP")] = {{"x", 0}, {"y", 0}};
@@ -252,8 +255,7 @@ OrderedJson LayersJson(const std::vector<LayerModel>& layers, const KeySet& k) {
       for (const Use& u : key.elements) {
         if (const auto* s = std::get_if<SpriteUse>(&u))
           elements.push_back({{k("ATLAS_SPRITE_instance", "ASI"), SpriteJson(*s, k)}});
-        else
-          elements.push_back({{k("SYMBOL_Instance", "SI"), InstanceJson(std::get<InstanceUse>(u), k)}});
+        else elements.push_back({{k("SYMBOL_Instance", "SI"), InstanceJson(std::get<InstanceUse>(u), k)}});
       }
       f[k("elements", "E")] = elements;
       frames.push_back(f);
@@ -276,10 +278,8 @@ OrderedJson AnimationJson(const AnimationModel& a, bool shortKeys) {
   }
   OrderedJson timeline = OrderedJson::object();
   timeline[k("LAYERS", "L")] = LayersJson(a.layers, k);
-  if (shortKeys)
-    timeline["M3D"] = MatrixObject(a.timeline);
-  else
-    timeline["DecomposedMatrix"] = Decomposed(a.timeline);
+  if (shortKeys) timeline["M3D"] = MatrixObject(a.timeline);
+  else timeline["DecomposedMatrix"] = Decomposed(a.timeline);
 
   OrderedJson animation = OrderedJson::object();
   animation[k("name", "N")] = a.name;
@@ -289,7 +289,8 @@ OrderedJson AnimationJson(const AnimationModel& a, bool shortKeys) {
 
   OrderedJson symbols = OrderedJson::array();
   for (const SymbolModel& s : a.symbols)
-    symbols.push_back({{k("SYMBOL_name", "SN"), s.name}, {k("TIMELINE", "TL"), {{k("LAYERS", "L"), LayersJson(s.layers, k)}}}});
+    symbols.push_back(
+        {{k("SYMBOL_name", "SN"), s.name}, {k("TIMELINE", "TL"), {{k("LAYERS", "L"), LayersJson(s.layers, k)}}}});
 
   OrderedJson root = OrderedJson::object();
   root[k("ANIMATION", "AN")] = animation;
@@ -355,8 +356,8 @@ AtlasAnimationOutput MakePalCheer() {
   out.shortKeys = AnimationJson(model, true);
 
   out.regions = {
-      {"glow", 0, 0, 32, 32, false},  {"shape", 32, 0, 32, 32, false}, {"body", 0, 32, 24, 32, false},
-      {"head", 24, 32, 20, 20, false}, {"arm", 44, 32, 8, 20, true},   {"spark", 52, 32, 8, 8, false},
+      {"glow", 0, 0, 32, 32, false},   {"shape", 32, 0, 32, 32, false}, {"body", 0, 32, 24, 32, false},
+      {"head", 24, 32, 20, 20, false}, {"arm", 44, 32, 8, 20, true},    {"spark", 52, 32, 8, 8, false},
       {"eyes", 24, 52, 16, 4, false},
   };
   Canvas atlas(64, 64);
@@ -364,13 +365,15 @@ AtlasAnimationOutput MakePalCheer() {
   for (const AtlasRegion& r : out.regions) {
     Canvas drawn = DrawRegion(r.name, r.w, r.h);
     atlas.Paste(r.rotated ? HalfTurn(drawn) : drawn, r.x, r.y);
-    sprites.push_back({{"SPRITE", {{"name", r.name}, {"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}, {"rotated", r.rotated}}}});
+    sprites.push_back(
+        {{"SPRITE", {{"name", r.name}, {"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}, {"rotated", r.rotated}}}});
   }
   // The sprites are cut from the atlas as stored, so a rotated one is upside down.
   for (const AtlasRegion& r : out.regions) out.spritePngs.push_back(Cut(atlas, r.x, r.y, r.w, r.h).EncodePNG());
   out.atlasPng = atlas.EncodePNG();
-  out.spriteMap = {{"ATLAS", {{"SPRITES", sprites}}},
-                   {"meta", {{"image", "pal-cheer-spritemap.png"}, {"size", {{"w", 64}, {"h", 64}}}, {"resolution", "1"}}}};
+  out.spriteMap = {
+      {"ATLAS", {{"SPRITES", sprites}}},
+      {"meta", {{"image", "pal-cheer-spritemap.png"}, {"size", {{"w", 64}, {"h", 64}}}, {"resolution", "1"}}}};
   return out;
 }
 

@@ -68,14 +68,12 @@ std::optional<ordered_json> StageMap(const std::string& assets, const std::strin
     return std::nullopt;
   }
   map["name"] = id;
-  map["noteDatas"] = ordered_json::array({"Level/" + id + "-easy", "Level/" + id, "Level/" + id + "-hard",
-                                          "Level/" + id + "-hell"});
+  map["noteDatas"] =
+      ordered_json::array({"Level/" + id + "-easy", "Level/" + id, "Level/" + id + "-hard", "Level/" + id + "-hell"});
   map.erase("voiceData");
   map["musicInst"] = "MusicData/" + id + "_Inst";
-  if (voices)
-    map["musicVoice"] = "MusicData/" + id + "_Voices";
-  else
-    map.erase("musicVoice");
+  if (voices) map["musicVoice"] = "MusicData/" + id + "_Voices";
+  else map.erase("musicVoice");
   map["bpm"] = bpm;
   // The stage's own chart events belong to its own song.
   if (map.contains("dataEventHandler") && map["dataEventHandler"].is_object()) {
@@ -85,8 +83,8 @@ std::optional<ordered_json> StageMap(const std::string& assets, const std::strin
 }
 
 // The song's record, its archive addressed as a downloaded one's.
-ordered_json SongRecord(const std::string& id, const game::OsuBeatMap& beatmap, const std::string& archive,
-                        bool voices, int bpm) {
+ordered_json SongRecord(const std::string& id, const game::OsuBeatMap& beatmap, const std::string& archive, bool voices,
+                        int bpm) {
   ordered_json urls = ordered_json::array();
   for (int d = 0; d < 4; ++d) {
     ordered_json u = {{"difficultMode", d}, {"assetUrl", d == 1 ? "file://" + archive : ""}, {"backupAssetUrl", ""}};
@@ -148,7 +146,8 @@ BeatmapImportResult ImportBeatmap(const BeatmapImportOptions& options) {
   for (char c : id)
     if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '-'))
       return Fail("the song id \"" + id + "\" may hold only lower-case letters, digits and \"-\"");
-  if (id.empty() || id[0] == '-' || !engine::SafePath::IsSafeId(id)) return Fail("the song id \"" + id + "\" is not safe");
+  if (id.empty() || id[0] == '-' || !engine::SafePath::IsSafeId(id))
+    return Fail("the song id \"" + id + "\" is not safe");
   if (options.dataDir.empty()) return Fail("no data folder given");
   std::error_code ec;
   fs::create_directories(options.dataDir, ec);
@@ -179,7 +178,8 @@ BeatmapImportResult ImportBeatmap(const BeatmapImportOptions& options) {
   game::ConversionSettings settings;
   settings.Player1 = "hero";
   settings.Player2 = "rival";
-  if (!converter.Convert(id, id, options.voices, 95, settings)) return Fail("conversion failed: " + converter.LastError);
+  if (!converter.Convert(id, id, options.voices, 95, settings))
+    return Fail("conversion failed: " + converter.LastError);
   const bool voices = !converter.VoicesPath.empty();
   const int bpm = converter.LastChart.notes.empty() ? 0 : converter.LastChart.notes.front().bpm;
 

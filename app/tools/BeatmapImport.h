@@ -13,7 +13,7 @@ struct BeatmapImportOptions {
   std::string dataDir;  // the player's data folder
   std::string id;       // empty: made from the file name
   bool voices = false;
-  std::string assets;   // empty: the installed assets
+  std::string assets;  // empty: the installed assets
 };
 
 struct BeatmapImportResult {

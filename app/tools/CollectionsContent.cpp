@@ -63,19 +63,20 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
   manager["assetUrl"] = "";
   files.emplace_back("characters/ResourceManager.json", Bytes(manager));
 
-  files.emplace_back("notes/ListNoteResourceCollection.json",
-                     Bytes(Kind("listNotesThemeData", "cloudAssetUrl", "notes",
-                                {{"glow-note", "Glow"}, {"ember-note", "Ember"}})));
+  files.emplace_back(
+      "notes/ListNoteResourceCollection.json",
+      Bytes(Kind("listNotesThemeData", "cloudAssetUrl", "notes", {{"glow-note", "Glow"}, {"ember-note", "Ember"}})));
   files.emplace_back("healthbars/HealthBarResourceCollection.json",
                      Bytes(Kind("collection", "_cloudAssetUrl", "healthbars/items",
                                 {{"stripe-health-bar", "Stripes"}, {"moss-health-bar", "Moss"}})));
-  files.emplace_back("toucheffects/TouchEffectResourceCollection.json",
-                     Bytes(Kind("collection", "_cloudAssetUrl", "toucheffects/items", {{"ember-burst", "Ember burst"}})));
+  files.emplace_back(
+      "toucheffects/TouchEffectResourceCollection.json",
+      Bytes(Kind("collection", "_cloudAssetUrl", "toucheffects/items", {{"ember-burst", "Ember burst"}})));
   files.emplace_back("combotexts/ComboTextResourceCollection.json",
                      Bytes(Kind("collection", "_cloudAssetUrl", "combotexts/items", {{"ember-combo", "Ember combo"}})));
-  files.emplace_back("countdownstartgame/CountDownStartGameResourceCollection.json",
-                     Bytes(Kind("collection", "_cloudAssetUrl", "countdownstartgame/items",
-                                {{"ember-count", "Ember count"}})));
+  files.emplace_back(
+      "countdownstartgame/CountDownStartGameResourceCollection.json",
+      Bytes(Kind("collection", "_cloudAssetUrl", "countdownstartgame/items", {{"ember-count", "Ember count"}})));
 
   // The character test records: each demo character with the songs it plays
   // and its voice at the note numbers its samples sound at.

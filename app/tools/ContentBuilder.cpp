@@ -4,10 +4,10 @@
 
 #include <openssl/evp.h>
 
-#include <cmath>
 #include <algorithm>
-#include <filesystem>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -134,9 +134,15 @@ struct Anim {
 // Sheet rows, top to bottom. Directions: 0 left, 1 down, 2 up, 3 right.
 const std::vector<Anim>& Anims() {
   static const std::vector<Anim> a = {
-      {"idle", Pose::Idle, false},     {"Sing0", Pose::Left, false},     {"Sing1", Pose::Down, false},
-      {"Sing2", Pose::Up, false},      {"Sing3", Pose::Right, false},    {"MissNote0", Pose::Left, true},
-      {"MissNote1", Pose::Down, true}, {"MissNote2", Pose::Up, true},    {"MissNote3", Pose::Right, true},
+      {"idle", Pose::Idle, false},
+      {"Sing0", Pose::Left, false},
+      {"Sing1", Pose::Down, false},
+      {"Sing2", Pose::Up, false},
+      {"Sing3", Pose::Right, false},
+      {"MissNote0", Pose::Left, true},
+      {"MissNote1", Pose::Down, true},
+      {"MissNote2", Pose::Up, true},
+      {"MissNote3", Pose::Right, true},
       // The cheer after a combo and on "Play Animation" events.
       {"Hey", Pose::Up, false},
   };
@@ -170,14 +176,14 @@ StageCharacter MakeCharacter(const char* name, Color32 body, Color32 accent, Col
 
 std::vector<StageCharacter> Characters() {
   std::vector<StageCharacter> out;
-  out.push_back(MakeCharacter("hero", Color32(49, 132, 232, 255), Color32(250, 250, 250, 255), Color32(255, 214, 170, 255),
-                              true, 0.95f, "hey", "31B0FF"));
+  out.push_back(MakeCharacter("hero", Color32(49, 132, 232, 255), Color32(250, 250, 250, 255),
+                              Color32(255, 214, 170, 255), true, 0.95f, "hey", "31B0FF"));
   out.back().voiceVowel = 'o';
   out.push_back(MakeCharacter("rival", Color32(206, 52, 72, 255), Color32(40, 40, 48, 255), Color32(238, 196, 160, 255),
                               false, 1.05f, "echo", "E8405A"));
   out.back().voiceVowel = 'a';
-  out.push_back(MakeCharacter("pal", Color32(246, 196, 48, 255), Color32(236, 92, 160, 255), Color32(255, 224, 190, 255),
-                              false, 0.85f, "", "FFC830"));
+  out.push_back(MakeCharacter("pal", Color32(246, 196, 48, 255), Color32(236, 92, 160, 255),
+                              Color32(255, 224, 190, 255), false, 0.85f, "", "FFC830"));
   return out;
 }
 
@@ -262,7 +268,8 @@ void WriteCharacter(Writer& out, const StageCharacter& ch, const BuildOptions& o
     trigger("MissNote" + n, "MissNote" + n);
   }
   params.push_back({{"name", "IdleSpeed"}, {"type", "Float"}, {"default", 1}});
-  for (int d = 0; d < 4; ++d) params.push_back({{"name", "SingLongSpeed" + std::to_string(d)}, {"type", "Float"}, {"default", 1}});
+  for (int d = 0; d < 4; ++d)
+    params.push_back({{"name", "SingLongSpeed" + std::to_string(d)}, {"type", "Float"}, {"default", 1}});
   OrderedJson states = OrderedJson::array();
   for (const auto& a : Anims()) {
     states.push_back({{"name", a.name}, {"clip", a.name}, {"speedParameter", a.pose == Pose::Idle ? "IdleSpeed" : ""}});
@@ -312,14 +319,21 @@ void WriteLamp(Writer& out, const std::string& dir, Color32 light) {
   j["sheet"] = dir + "lamp_sheet";
   j["pixelsPerUnit"] = 100;
   j["pivot"] = OrderedJson::array({0.5, 0.0});
-  j["clips"] = OrderedJson::array(
-      {{{"name", "dim"}, {"frames", OrderedJson::array({Rect(0, 0, kLampW, kLampH)})}, {"frameRate", 1}, {"length", 0.5}, {"loop", true}},
-       {{"name", "lit"}, {"frames", OrderedJson::array({Rect(kLampW, 0, kLampW, kLampH)})}, {"frameRate", 1}, {"length", 0.2}, {"loop", false}}});
+  j["clips"] = OrderedJson::array({{{"name", "dim"},
+                                    {"frames", OrderedJson::array({Rect(0, 0, kLampW, kLampH)})},
+                                    {"frameRate", 1},
+                                    {"length", 0.5},
+                                    {"loop", true}},
+                                   {{"name", "lit"},
+                                    {"frames", OrderedJson::array({Rect(kLampW, 0, kLampW, kLampH)})},
+                                    {"frameRate", 1},
+                                    {"length", 0.2},
+                                    {"loop", false}}});
   j["defaultState"] = "dim";
   j["states"] = OrderedJson::array({{{"name", "dim"}, {"clip", "dim"}}, {{"name", "lit"}, {"clip", "lit"}}});
   j["parameters"] = OrderedJson::array({{{"name", "flash"}, {"type", "Trigger"}}});
-  j["transitions"] = OrderedJson::array({{{"from", ""}, {"trigger", "flash"}, {"to", "lit"}},
-                                         {{"from", "lit"}, {"exitTime", 1}, {"to", "dim"}}});
+  j["transitions"] = OrderedJson::array(
+      {{{"from", ""}, {"trigger", "flash"}, {"to", "lit"}}, {{"from", "lit"}, {"exitTime", 1}, {"to", "dim"}}});
   out.Json(dir + "lamp.json", j);
 }
 
@@ -488,13 +502,16 @@ OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoice
     // the partner cheers when the song turns intense.
     const std::string lamp = "stages/" + plan.id + "/lamp";
     auto piece = [&](const char* name, double x) {
-      return OrderedJson{{"name", name}, {"resource", lamp}, {"position", OrderedJson::array({x, -1.3, 0})},
-                         {"scale", OrderedJson::array({1, 1, 1})}, {"sortingOrder", 0},
+      return OrderedJson{{"name", name},
+                         {"resource", lamp},
+                         {"position", OrderedJson::array({x, -1.3, 0})},
+                         {"scale", OrderedJson::array({1, 1, 1})},
+                         {"sortingOrder", 0},
                          {"pulse", {{"scale", OrderedJson::array({1.06, 1.06})}, {"time", 0.1}}}};
     };
     m["props"] = OrderedJson::array({piece("lamp-left", -2.6), piece("lamp-right", 2.6)});
-    OrderedJson flash = OrderedJson::array({{{"target", "lamp-left"}, {"trigger", "flash"}},
-                                            {{"target", "lamp-right"}, {"trigger", "flash"}}});
+    OrderedJson flash = OrderedJson::array(
+        {{{"target", "lamp-left"}, {"trigger", "flash"}}, {{"target", "lamp-right"}, {"trigger", "flash"}}});
     m["beatTriggers"] = OrderedJson::array(
         {{{"name", "lampFlash"}, {"numBeat", 2}, {"numStep", 0}, {"numSection", 0}, {"onBeat", flash}}});
     int drop = 0;
@@ -618,7 +635,8 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
     e["hasNoteUpMode"] = false;
     c["listSong"].push_back(e);
   }
-  c["weeksRelationships"].push_back({{"weekId", kDemoWeek}, {"nextWeeksId", OrderedJson::array()},
+  c["weeksRelationships"].push_back({{"weekId", kDemoWeek},
+                                     {"nextWeeksId", OrderedJson::array()},
                                      {"previousWeeksId", OrderedJson::array()},
                                      {"nextWeeksIdCanUnlock", OrderedJson::array()}});
   for (const char* key : {"listHotSongsID", "modInfos", "localAdsBanners", "eventDataMasters"})
@@ -656,7 +674,8 @@ std::vector<uint8_t> SongArchiveBytes(const SongPlan& plan, const BuildOptions& 
               DrawBackground(plan.seed, Color32(20, 24, 40, 255), Color32(230, 110, 40, 255)).EncodePNG());
   if (options.audio) {
     std::string err;
-    auto music = engine::AudioFile::Encode(engine::AudioFileFormat::Mp3, RenderInstrumental(plan), 1, kSampleRate, &err);
+    auto music =
+        engine::AudioFile::Encode(engine::AudioFileFormat::Mp3, RenderInstrumental(plan), 1, kSampleRate, &err);
     if (music.empty()) {
       error = plan.id + ": " + err;
       return {};
@@ -678,8 +697,9 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
   // song lists' music player streams.
   auto preview = [&](const SongPlan& plan, OrderedJson& entry) {
     if (!options.audio) return;
-    std::vector<float> pcm = options.silentMusic ? std::vector<float>(static_cast<size_t>(plan.TotalSeconds() * kSampleRate), 0.0f)
-                                                 : RenderInstrumental(plan);
+    std::vector<float> pcm = options.silentMusic
+                                 ? std::vector<float>(static_cast<size_t>(plan.TotalSeconds() * kSampleRate), 0.0f)
+                                 : RenderInstrumental(plan);
     pcm.resize(std::min(pcm.size(), static_cast<size_t>(kPreviewSeconds * kSampleRate)));
     const std::string rel = "previews/" + plan.id + ".ogg";
     if (out.Audio(rel, engine::AudioFileFormat::Ogg, pcm)) entry["musicPreviewAssetUrl"] = "/" + rel;
@@ -755,10 +775,8 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
     bool sectionFormat = !plan.hasVoice;
     for (Difficulty d : kDifficulties) {
       std::string rel = "Level/" + plan.id + DifficultySuffix(d) + ".json";
-      if (sectionFormat)
-        out.Text(rel, ChartSectionFormat(plan, d).dump() + "\n");
-      else
-        out.Text(rel, ChartCompactFormat(plan, d) + "\n");
+      if (sectionFormat) out.Text(rel, ChartSectionFormat(plan, d).dump() + "\n");
+      else out.Text(rel, ChartCompactFormat(plan, d) + "\n");
     }
     out.Json("Level/" + plan.id + "-events.json", EventList(plan));
     if (plan.hasVoice) out.Text("Level/" + plan.id + "-voice.json", VoiceChart(plan) + "\n");
@@ -778,7 +796,8 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
       if (plan.hasVoice) out.Audio("MusicData/" + names[1] + ".mp3", engine::AudioFileFormat::Mp3, render(true));
     }
   }
-  WriteCatalogue(out, outDir, songs, std::vector<SongPlan>(shipped.begin() + static_cast<long>(songs.size()), shipped.end()));
+  WriteCatalogue(out, outDir, songs,
+                 std::vector<SongPlan>(shipped.begin() + static_cast<long>(songs.size()), shipped.end()));
   out.result.ok = out.result.error.empty();
   return out.result;
 }

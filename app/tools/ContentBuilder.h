@@ -17,7 +17,7 @@ struct LongSong {
 };
 
 struct BuildOptions {
-  bool audio = true;  // skip the slow audio encoding (chart-only runs)
+  bool audio = true;         // skip the slow audio encoding (chart-only runs)
   bool silentMusic = false;  // song tracks of silence, at the songs' lengths
   // When given, the folder holds these songs in place of the demo songs
   // (characters, count-in and stages as ever): for benchmarks, outside assets/.

@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
     body << in.rdbuf();
     res.set_content(body.str(), "application/octet-stream");
   });
-  const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+  const int bound =
+      port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound <= 0) {
     std::fprintf(stderr, "rb_content_server: cannot listen on 127.0.0.1:%d\n", port);
     return 1;

@@ -46,9 +46,9 @@ struct GifPose {
 std::vector<ContentFile> GifCharacterFiles() {
   const std::string dir = std::string("characters/") + kGifCharacter + "/";
   const CharacterLook look = GlimLook();
-  static const GifPose kPoses[] = {{"Idle", Pose::Idle, false, 0.25f},   {"Sing0", Pose::Left, false, 0.1f},
-                                   {"Sing1", Pose::Down, false, 0.1f},   {"Sing2", Pose::Up, false, 0.1f},
-                                   {"Sing3", Pose::Right, false, 0.1f},  {"MissNote0", Pose::Left, true, 0.1f}};
+  static const GifPose kPoses[] = {{"Idle", Pose::Idle, false, 0.25f},  {"Sing0", Pose::Left, false, 0.1f},
+                                   {"Sing1", Pose::Down, false, 0.1f},  {"Sing2", Pose::Up, false, 0.1f},
+                                   {"Sing3", Pose::Right, false, 0.1f}, {"MissNote0", Pose::Left, true, 0.1f}};
   std::vector<ContentFile> files;
   OrderedJson animations = OrderedJson::array();
   for (const GifPose& p : kPoses) {
@@ -142,8 +142,7 @@ std::vector<ContentFile> SkeletonCharacterFiles() {
     x += p.w + 2;
   }
   files.emplace_back(dir + name + "_atlas.png", sheet.EncodePNG());
-  files.emplace_back(dir + name + "_atlas.json",
-                     JsonBytes({{"image", dir + name + "_atlas"}, {"regions", regions}}));
+  files.emplace_back(dir + name + "_atlas.json", JsonBytes({{"image", dir + name + "_atlas"}, {"regions", regions}}));
 
   auto bone = [](const char* n, const char* parent, double bx, double by) {
     OrderedJson b = {{"name", n}, {"x", bx}, {"y", by}, {"rotation", 0}, {"scaleX", 1}, {"scaleY", 1}};
@@ -155,45 +154,52 @@ std::vector<ContentFile> SkeletonCharacterFiles() {
                                           bone("armL", "torso", -0.2, 0.42), bone("armR", "torso", 0.2, 0.42),
                                           bone("legL", "hips", -0.08, 0), bone("legR", "hips", 0.08, 0)});
   auto slot = [](const char* n, const char* b, const char* region, double ax, double ay, double w, double h) {
-    return OrderedJson{{"name", n}, {"bone", b}, {"color", OrderedJson::array({1, 1, 1, 1})},
-                       {"attachment", {{"region", region}, {"x", ax}, {"y", ay}, {"rotation", 0}, {"width", w}, {"height", h}}}};
+    return OrderedJson{
+        {"name", n},
+        {"bone", b},
+        {"color", OrderedJson::array({1, 1, 1, 1})},
+        {"attachment", {{"region", region}, {"x", ax}, {"y", ay}, {"rotation", 0}, {"width", w}, {"height", h}}}};
   };
   // Drawing order: back to front.
-  OrderedJson slots = OrderedJson::array({slot("legL", "legL", "leg", 0, -0.2, 0.14, 0.4),
-                                          slot("legR", "legR", "leg", 0, -0.2, 0.14, 0.4),
-                                          slot("armL", "armL", "arm", 0, -0.16, 0.12, 0.36),
-                                          slot("torso", "torso", "torso", 0, 0.24, 0.36, 0.48),
-                                          slot("armR", "armR", "arm", 0, -0.16, 0.12, 0.36),
-                                          slot("head", "head", "head", 0, 0.18, 0.4, 0.4)});
+  OrderedJson slots = OrderedJson::array(
+      {slot("legL", "legL", "leg", 0, -0.2, 0.14, 0.4), slot("legR", "legR", "leg", 0, -0.2, 0.14, 0.4),
+       slot("armL", "armL", "arm", 0, -0.16, 0.12, 0.36), slot("torso", "torso", "torso", 0, 0.24, 0.36, 0.48),
+       slot("armR", "armR", "arm", 0, -0.16, 0.12, 0.36), slot("head", "head", "head", 0, 0.18, 0.4, 0.4)});
 
   OrderedJson animations = OrderedJson::object();
-  animations["idle"] = {{"duration", 1.0},
-                        {"loop", true},
-                        {"bones",
-                         {{"torso", {{"rotate", OrderedJson::array({Key(0, {-3}), Key(0.5f, {3}), Key(1, {-3})})}}},
-                          {"head", {{"translate", OrderedJson::array({Key(0, {0, 0}), Key(0.5f, {0, -0.03}), Key(1, {0, 0})})}}}}}};
+  animations["idle"] = {
+      {"duration", 1.0},
+      {"loop", true},
+      {"bones",
+       {{"torso", {{"rotate", OrderedJson::array({Key(0, {-3}), Key(0.5f, {3}), Key(1, {-3})})}}},
+        {"head", {{"translate", OrderedJson::array({Key(0, {0, 0}), Key(0.5f, {0, -0.03}), Key(1, {0, 0})})}}}}}};
   for (int d = 0; d < 4; ++d) {
     auto [left, right] = ArmAngles(d);
     const double lean = d == 0 ? 8 : d == 3 ? -8 : 0;
     const double dip = d == 1 ? -0.06 : d == 2 ? 0.06 : 0;
-    OrderedJson pose = {{"armL", {{"rotate", OrderedJson::array({Key(0, {0}), Key(0.1f, {left}), Key(0.4f, {left})})}}},
-                        {"armR", {{"rotate", OrderedJson::array({Key(0, {0}), Key(0.1f, {right}), Key(0.4f, {right})})}}},
-                        {"torso", {{"rotate", OrderedJson::array({Key(0, {0}), Key(0.1f, {lean})})}}},
-                        {"hips", {{"translate", OrderedJson::array({Key(0, {0, 0}), Key(0.1f, {0, dip})})}}}};
+    OrderedJson pose = {
+        {"armL", {{"rotate", OrderedJson::array({Key(0, {0}), Key(0.1f, {left}), Key(0.4f, {left})})}}},
+        {"armR", {{"rotate", OrderedJson::array({Key(0, {0}), Key(0.1f, {right}), Key(0.4f, {right})})}}},
+        {"torso", {{"rotate", OrderedJson::array({Key(0, {0}), Key(0.1f, {lean})})}}},
+        {"hips", {{"translate", OrderedJson::array({Key(0, {0, 0}), Key(0.1f, {0, dip})})}}}};
     animations["Sing" + std::to_string(d)] = {{"duration", 0.4}, {"loop", false}, {"bones", pose}};
     // A miss slumps and greys the head and torso.
     OrderedJson slump = pose;
     slump["head"] = {{"rotate", OrderedJson::array({Key(0, {0}), Key(0.15f, {-20})})}};
     OrderedJson grey = OrderedJson::array({Key(0, {1, 1, 1, 1}), Key(0.15f, {0.55, 0.55, 0.7, 1})});
     animations["MissNote" + std::to_string(d)] = {
-        {"duration", 0.4}, {"loop", false}, {"bones", slump}, {"slots", {{"head", {{"color", grey}}}, {"torso", {{"color", grey}}}}}};
+        {"duration", 0.4},
+        {"loop", false},
+        {"bones", slump},
+        {"slots", {{"head", {{"color", grey}}}, {"torso", {{"color", grey}}}}}};
   }
-  animations["Hey"] = {{"duration", 0.5},
-                       {"loop", false},
-                       {"bones",
-                        {{"armL", {{"rotate", OrderedJson::array({Key(0, {0}), Key(0.2f, {-160})})}}},
-                         {"armR", {{"rotate", OrderedJson::array({Key(0, {0}), Key(0.2f, {160})})}}},
-                         {"root", {{"translate", OrderedJson::array({Key(0, {0, 0}), Key(0.2f, {0, 0.12}), Key(0.5f, {0, 0})})}}}}}};
+  animations["Hey"] = {
+      {"duration", 0.5},
+      {"loop", false},
+      {"bones",
+       {{"armL", {{"rotate", OrderedJson::array({Key(0, {0}), Key(0.2f, {-160})})}}},
+        {"armR", {{"rotate", OrderedJson::array({Key(0, {0}), Key(0.2f, {160})})}}},
+        {"root", {{"translate", OrderedJson::array({Key(0, {0, 0}), Key(0.2f, {0, 0.12}), Key(0.5f, {0, 0})})}}}}}};
   files.emplace_back(dir + name + "_skeleton.json",
                      JsonBytes({{"bones", bones}, {"slots", slots}, {"animations", animations}}));
 
@@ -221,7 +227,8 @@ std::vector<ContentFile> SkeletonCharacterFiles() {
     }
   }
   params.push_back({{"name", "IdleSpeed"}, {"type", "Float"}, {"default", 1}});
-  for (int d = 0; d < 4; ++d) params.push_back({{"name", "SingLongSpeed" + std::to_string(d)}, {"type", "Float"}, {"default", 1}});
+  for (int d = 0; d < 4; ++d)
+    params.push_back({{"name", "SingLongSpeed" + std::to_string(d)}, {"type", "Float"}, {"default", 1}});
 
   OrderedJson j = OrderedJson::object();
   j["name"] = name;

@@ -93,7 +93,8 @@ void Canvas::Text(const std::string& s, int x, int y, int scale, Color32 c) {
     int gx = x + static_cast<int>(i) * 6 * scale;
     for (int row = 0; row < 7; ++row)
       for (int col = 0; col < 5; ++col)
-        if (g[row] & (0x10 >> col)) FillRect(gx + col * scale, y + row * scale, gx + (col + 1) * scale, y + (row + 1) * scale, c);
+        if (g[row] & (0x10 >> col))
+          FillRect(gx + col * scale, y + row * scale, gx + (col + 1) * scale, y + (row + 1) * scale, c);
   }
 }
 
@@ -235,9 +236,10 @@ Canvas DrawBackground(uint64_t seed, Color32 top, Color32 bottom) {
   }
   const int floorY = 132;
   c.FillRect(0, floorY, w, h, Mix(bottom, kInk, 0.6f));
-  const int centre = w / 2;  // the whole pixel the floor lines meet at
+  const int centre = w / 2;             // the whole pixel the floor lines meet at
   for (int x = -w; x < 2 * w; x += 32)  // floor lines towards a vanishing point
-    c.Line(static_cast<float>(centre), static_cast<float>(floorY), static_cast<float>(x), static_cast<float>(h), 1, Mix(top, kWhite, 0.3f));
+    c.Line(static_cast<float>(centre), static_cast<float>(floorY), static_cast<float>(x), static_cast<float>(h), 1,
+           Mix(top, kWhite, 0.3f));
   c.Line(0, floorY, static_cast<float>(w), floorY, 2, Mix(top, kWhite, 0.5f));
   return c;
 }

@@ -199,7 +199,12 @@ SongPlan MakeNeonStride() {
   plan.events = {
       {2, 0, "Add Camera Zoom", "0.03", "0.5"},
       // Lyric lines in the game's languages, in the order of its language codes (de, en, es).
-      {4, 0, "Lyric", kLyricText, "Step into the light!", {"Tritt ins Licht!", "Step into the light!", "¡Entra en la luz!"}},
+      {4,
+       0,
+       "Lyric",
+       kLyricText,
+       "Step into the light!",
+       {"Tritt ins Licht!", "Step into the light!", "¡Entra en la luz!"}},
       {10, 0, "Focus Character", "partner", ""},
       {12, 0, "Focus Character", "player", ""},
       {16, 0, "Screen Shake", "0.3,0.02", "0.3,0.01"},
@@ -252,12 +257,9 @@ SongPlan MakeEchoBloom() {
   // hits harder, keeps more health and runs a little slower than the default.
   plan.stageDifficulties = {{1, 10, -1}, {1, 10, -1}, {1, 10, -1}, {3, 12, 2.5}};
   plan.events = {
-      {2, 0, "Add Camera Zoom", "0.02", "0.6"},
-      {10, 0, "Focus Character", "opponent", ""},
-      {18, 0, "Screen Shake", "0.25,0.02", "0.25,0.01"},
-      {18, 0, "Set Cam Zoom", "1.08", "0.6"},
-      {22, 0, "Add Camera Zoom", "0.03", "0.5"},
-      {26, 0, "Set Cam Zoom", "1", "1"},
+      {2, 0, "Add Camera Zoom", "0.02", "0.6"},          {10, 0, "Focus Character", "opponent", ""},
+      {18, 0, "Screen Shake", "0.25,0.02", "0.25,0.01"}, {18, 0, "Set Cam Zoom", "1.08", "0.6"},
+      {22, 0, "Add Camera Zoom", "0.03", "0.5"},         {26, 0, "Set Cam Zoom", "1", "1"},
       {27, 0, "Play Animation", "Hey", "opponent"},
   };
   return plan;
@@ -301,7 +303,8 @@ SongPlan MakeLongSong(const std::string& id, double seconds, int notes) {
   plan.bars = PhraseBars(bars, 2, {{0, true}, {8, false}, {3, false}, {10, false}});
   for (int b = bars / 2; b < bars; ++b) plan.bars[static_cast<size_t>(b)].intense = true;
   for (int b = 2; b + 1 < bars; b += 2)
-    if ((b / 2) % 8 == 5) plan.bars[static_cast<size_t>(b)].partner = plan.bars[static_cast<size_t>(b) + 1].partner = true;
+    if ((b / 2) % 8 == 5)
+      plan.bars[static_cast<size_t>(b)].partner = plan.bars[static_cast<size_t>(b) + 1].partner = true;
   ComposeMelodyAndDrums(plan);
   if (notes <= 0) return plan;
 
@@ -335,7 +338,8 @@ SongPlan MakeLongSong(const std::string& id, double seconds, int notes) {
   // bars, a faster middle third and a closing pose.
   plan.events.push_back({introBars, 0, "Lyric", kLyricText, "Here we go!", {"Los geht's!", "Here we go!", "¡Vamos!"}});
   for (int b = introBars; b < bars; b += 8) plan.events.push_back({b, 0, "Add Camera Zoom", "0.02", "0.4"});
-  for (int b = introBars + 16; b < bars; b += 32) plan.events.push_back({b, 4, "Screen Shake", "0.2,0.015", "0.2,0.01"});
+  for (int b = introBars + 16; b < bars; b += 32)
+    plan.events.push_back({b, 4, "Screen Shake", "0.2,0.015", "0.2,0.01"});
   for (int b = introBars; b + 1 < bars; b += 2) {
     if (!plan.bars[static_cast<size_t>(b)].partner) continue;
     plan.events.push_back({b, 0, "Focus Character", "partner", ""});

@@ -14,8 +14,8 @@ class Rng {
  public:
   explicit Rng(uint64_t seed) : state_(seed ? seed : 0x9E3779B97F4A7C15ull) {}
   uint64_t Next();
-  double Unit();             // [0, 1)
-  int Below(int n);          // [0, n)
+  double Unit();     // [0, 1)
+  int Below(int n);  // [0, n)
   double Signed() { return Unit() * 2.0 - 1.0; }
 
  private:
@@ -58,9 +58,9 @@ struct PlanNote {
   int step = 0;         // 16th within the bar
   int lengthSteps = 1;  // sounding length
   int midi = 60;
-  int lane = 0;         // 0..3
-  std::string tag;      // empty for a plain note
-  bool hold = false;    // charted as a long note
+  int lane = 0;       // 0..3
+  std::string tag;    // empty for a plain note
+  bool hold = false;  // charted as a long note
   int64_t AbsStep() const { return int64_t{bar} * kStepsPerBar + step; }
 };
 

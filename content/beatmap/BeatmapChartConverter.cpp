@@ -36,7 +36,8 @@ int32_t FloorToInt32(float quotient) {
 
 // Year, day of the month and second joined as digits, read as one number.
 uint32_t ClockSeed() {
-  const std::string text = std::to_string(engine::DateTime::Now().Year()) + std::to_string(engine::DateTime::Now().Day()) +
+  const std::string text = std::to_string(engine::DateTime::Now().Year()) +
+                           std::to_string(engine::DateTime::Now().Day()) +
                            std::to_string(engine::DateTime::Now().Second());
   return static_cast<uint32_t>(std::stoull(text));
 }

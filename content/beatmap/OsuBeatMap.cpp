@@ -112,7 +112,8 @@ std::shared_ptr<OsuBeatMap> OsuBeatMap::FromRecord(std::shared_ptr<OsuBeatMapFil
 
   if (r.TimingPoints.empty()) throw BeatmapParseError(path + ": the beatmap has no timing points");
   const TimingPoint& first = r.TimingPoints.front();
-  if (r.HitObjects.empty()) r.HitObjects.push_back(std::make_shared<OsuCircle>(0.0f, 0.0f, 0, 0, std::vector<int32_t>{}, true));
+  if (r.HitObjects.empty())
+    r.HitObjects.push_back(std::make_shared<OsuCircle>(0.0f, 0.0f, 0, 0, std::vector<int32_t>{}, true));
   map->BPM = first.beatLength;
   if (!readHitObjects) return map;
 

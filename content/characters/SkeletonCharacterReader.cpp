@@ -25,7 +25,8 @@ AnimatorControllerParameterType ParameterType(const std::string& text) {
   return AnimatorControllerParameterType::Trigger;
 }
 
-std::shared_ptr<AnimatorController> ReadStates(const JsonNode& doc, const std::string& file, const SkeletonData& skeleton,
+std::shared_ptr<AnimatorController> ReadStates(const JsonNode& doc, const std::string& file,
+                                               const SkeletonData& skeleton,
                                                std::vector<std::shared_ptr<AnimationClip>>& clips) {
   auto controller = std::make_shared<AnimatorController>();
   controller->name = doc["name"].Value();
@@ -75,13 +76,15 @@ std::shared_ptr<AnimatorController> ReadStates(const JsonNode& doc, const std::s
   return controller;
 }
 
-std::shared_ptr<AnimationClip> ClipNamed(const std::vector<std::shared_ptr<AnimationClip>>& clips, const std::string& name) {
+std::shared_ptr<AnimationClip> ClipNamed(const std::vector<std::shared_ptr<AnimationClip>>& clips,
+                                         const std::string& name) {
   for (const auto& c : clips)
     if (c->name == name) return c;
   return nullptr;
 }
 
-std::shared_ptr<TextAsset> LoadText(const JsonNode& doc, const char* field, const std::string& file, StageAssetHold& hold) {
+std::shared_ptr<TextAsset> LoadText(const JsonNode& doc, const char* field, const std::string& file,
+                                    StageAssetHold& hold) {
   return doc[field].IsString() ? hold.Load<TextAsset>(doc[field].Value(), field, file) : nullptr;
 }
 
@@ -89,7 +92,8 @@ std::shared_ptr<TextAsset> LoadText(const JsonNode& doc, const char* field, cons
 
 bool SkeletonCharacterReader::IsSkeleton(const JsonNode& doc) { return doc["form"].Value() == "skeleton"; }
 
-bool SkeletonCharacterReader::Fill(GameObject& object, const JsonNode& doc, const std::string& file, StageAssetHold& hold) {
+bool SkeletonCharacterReader::Fill(GameObject& object, const JsonNode& doc, const std::string& file,
+                                   StageAssetHold& hold) {
   auto skeletonText = LoadText(doc, "skeleton", file, hold);
   auto atlasText = LoadText(doc, "atlas", file, hold);
   if (!skeletonText || !atlasText) {
@@ -127,13 +131,15 @@ bool SkeletonCharacterReader::Fill(GameObject& object, const JsonNode& doc, cons
   character->singLongClip.clear();
   for (int d = 0; d < 4; ++d) character->singLongClip.push_back(ClipNamed(clips, "Sing" + std::to_string(d)));
   if (doc["isHeroPrefab"].IsBool()) character->isHeroPrefab = doc["isHeroPrefab"].AsBool();
-  if (doc["characterSelectionScale"].IsNumber()) character->characterSelectionScale = doc["characterSelectionScale"].AsFloat();
+  if (doc["characterSelectionScale"].IsNumber())
+    character->characterSelectionScale = doc["characterSelectionScale"].AsFloat();
   if (doc["danceEveryNumBeats"].IsNumber()) character->danceEveryNumBeats = doc["danceEveryNumBeats"].AsInt();
   character->beatsPerIdle = character->danceEveryNumBeats;
   if (doc["tags"].IsArray())
     for (const JsonNode& t : doc["tags"]) character->tags.push_back(t.Value());
   if (doc["animComboName"].IsString()) character->animComboName = doc["animComboName"].Value();
-  if (doc["isCustomHealthBarColor"].IsBool()) character->isCustomHealthBarColor = doc["isCustomHealthBarColor"].AsBool();
+  if (doc["isCustomHealthBarColor"].IsBool())
+    character->isCustomHealthBarColor = doc["isCustomHealthBarColor"].AsBool();
   if (doc["healthBarColor"].IsString()) {
     std::string hex = doc["healthBarColor"].Value();
     if (!hex.empty() && hex[0] == '#') hex.erase(0, 1);

@@ -18,8 +18,8 @@ BeatmapGameMode BeatmapGameModeFromFile(int m);
 
 class TimingPoint {
  public:
-  int time = 0;            // ms
-  float beatLength = 0;    // ms per beat; negative marks an inherited point
+  int time = 0;          // ms
+  float beatLength = 0;  // ms per beat; negative marks an inherited point
   int meter = 0;
   int sampleSet = 0;
   int sampleIndex = 0;

@@ -118,7 +118,8 @@ ChartFileData ChartFileData::Parse(std::string text) {
   const OrderedJson& song = Require(doc, "song");
   // Written files keep the name inside the song object.
   if (song.is_string()) chart.song = song.get<std::string>();
-  else if (song.is_object() && song.contains("song") && song["song"].is_string()) chart.song = song["song"].get<std::string>();
+  else if (song.is_object() && song.contains("song") && song["song"].is_string())
+    chart.song = song["song"].get<std::string>();
   else throw ChartFileError("\"song\" holds no song name");
 
   const OrderedJson& sections = Require(doc, "notes");

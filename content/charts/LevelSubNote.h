@@ -14,7 +14,11 @@ class LevelSubNote {
   LevelSubNote() = default;
   // The reader's argument order, which differs from the field order.
   LevelSubNote(int noteId_, float vol_, float startTime_, float length_, int offsetTime_ = 0, float subSizeY_ = 0)
-      : startTime(startTime_), noteId(noteId_), vol(vol_), length(length_), offsetTime(offsetTime_),
+      : startTime(startTime_),
+        noteId(noteId_),
+        vol(vol_),
+        length(length_),
+        offsetTime(offsetTime_),
         subSizeY(subSizeY_) {}
 };
 

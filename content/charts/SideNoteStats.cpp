@@ -18,8 +18,7 @@ SideNoteStats::SideNoteStats(const LevelData& level_) : level(&level_) {
   float size = GameConfig::DEFAULT_BOX_SIZE;
   for (const auto& note : level_.boxes) {
     int weight = 1;
-    if (note.IsLongNote() && size > 0)
-      weight = static_cast<int>(std::ceil(std::max(note.length * speed, size) / size));
+    if (note.IsLongNote() && size > 0) weight = static_cast<int>(std::ceil(std::max(note.length * speed, size) / size));
     if (note.mustHitSection) {
       playerWeight += weight;
       ++playerNotes;

@@ -67,7 +67,8 @@ Routine AllModLoader::PreloadMaps(bool showLoading) {
           overlay->ShowCustomLoadingText(LoadingText(mapId, request->progress()));
       co_await NextFrame();
     }
-    GameObject* templ = SafePath::IsSafeId(mapId) && request->asset ? StageMapBuilder::LoadTemplate("maps/" + mapId) : nullptr;
+    GameObject* templ =
+        SafePath::IsSafeId(mapId) && request->asset ? StageMapBuilder::LoadTemplate("maps/" + mapId) : nullptr;
     if (templ && index < listMapId.size()) {
       GameObject* made = Object::Instantiate(templ);
       made->SetActive(false);
@@ -88,7 +89,8 @@ void AllModLoader::Update() {
   GameController* play = Play();
   if (!play || !play->musicController) return;
   TimingMap* next = GetNextMap();
-  if (next && play->musicController->GetCurrentTimePlay() > next->time && !isSwitching) StartCoroutine(SwitchToNextMap());
+  if (next && play->musicController->GetCurrentTimePlay() > next->time && !isSwitching)
+    StartCoroutine(SwitchToNextMap());
 }
 
 Routine AllModLoader::SwitchToNextMap() {

@@ -28,7 +28,7 @@ AssetBundleInfo* AssetBundleCenter::Find(const std::string& path) {
 }
 
 std::shared_ptr<AssetArchive> AssetBundleCenter::LoadLocalAssetBundle(const std::string& absoluteLocalAssetPath,
-                                                                       bool isManualRelease) {
+                                                                      bool isManualRelease) {
   const std::string scene = SceneManager::GetActiveScene().name;
   AssetBundleInfo* found = Find(absoluteLocalAssetPath);
   if (found && found->HasBundle()) return found->Bundle;
@@ -95,8 +95,8 @@ void AssetBundleCenter::OnSceneUnloaded(engine::Scene scene) {
   std::vector<bool> selected(bundleInfos_.size(), false);
   for (size_t i = 0; i < bundleInfos_.size(); ++i) {
     AssetBundleInfo& info = bundleInfos_[i];
-    selected[i] = lower(info.ActivatedScene()) == name && !info.IsManualRelease() && info.IsSceneLoaded &&
-                  info.HasBundle();
+    selected[i] =
+        lower(info.ActivatedScene()) == name && !info.IsManualRelease() && info.IsSceneLoaded && info.HasBundle();
   }
   for (size_t i = 0; i < bundleInfos_.size(); ++i) {
     if (!selected[i]) continue;

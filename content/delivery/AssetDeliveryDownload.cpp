@@ -394,7 +394,8 @@ GameObject* AssetDeliveryDownload::GetMapAssetFromBunlde(const std::string& name
   if (const auto& archive = bundle.archive; archive && !name.empty()) {
     GameObject* built = nullptr;
     const std::string mapEntry = StageAssetHold::EntryFor(*archive, "maps/" + name);
-    if (!mapEntry.empty() && archive->KindOf(mapEntry) == "text") built = StageMapBuilder::BuildFromArchive(archive, mapEntry);
+    if (!mapEntry.empty() && archive->KindOf(mapEntry) == "text")
+      built = StageMapBuilder::BuildFromArchive(archive, mapEntry);
     else if (archive->KindOf(name) == "template") built = archive->LoadTemplate(name);
     if (built) {
       bundle.objects.emplace_back(name, built);
@@ -431,7 +432,8 @@ bool AssetDeliveryDownload::IsDownloaded(const Song& song) {
 bool AssetDeliveryDownload::IsLoaded(const Song& song) {
   if (song.isIncludeInBuild) return true;
   const bool open = IsCurrentOpen() && lastSong && lastSong->id == song.id;
-  if (open && song.GetCachedAssetPath(Song::gameDifficultMode()) == song.GetCachedAssetPath(loadedDifficulty)) return true;
+  if (open && song.GetCachedAssetPath(Song::gameDifficultMode()) == song.GetCachedAssetPath(loadedDifficulty))
+    return true;
   if (song.NeedToDownloadAsset()) {
     auto path = song.GetCachedAssetPath(Song::gameDifficultMode());
     return path && File::Exists(*path);

@@ -58,7 +58,6 @@ class AssetPackInfoController : public engine::CopyableComponent<AssetPackInfoCo
   AssetPackStatus packStatus() const { return packStatus_; }
   GameAssetPack* gameAssetPack() const { return gameAssetPack_.get(); }
 
-
  private:
   void RefreshPackStatus();
   void SetNeedsDownload();
@@ -85,7 +84,6 @@ class AssetPackListController : public engine::CopyableComponent<AssetPackListCo
   AssetPackInfoController* AddAssetPackEntry(const std::string& assetPackName);
   // One entry for each configured pack of the store.
   void AddAllPacks();
-
 
  private:
   engine::Ref<GameAssetManager> gameAssetManager_;

@@ -51,8 +51,8 @@ DownloadManager* DownloadManager::EnsureInstance() {
 void DownloadManager::DownloadSong(std::shared_ptr<Song> song, SongDownloadInfo::Callback onSuccess,
                                    SongDownloadInfo::Callback onFailure, std::function<void(float)> onProgress) {
   if (!song || IsDownloadingSong(song)) return;
-  listItemDownloads_.push_back(
-      std::make_shared<SongDownloadInfo>(std::move(song), std::move(onSuccess), std::move(onFailure), std::move(onProgress)));
+  listItemDownloads_.push_back(std::make_shared<SongDownloadInfo>(std::move(song), std::move(onSuccess),
+                                                                  std::move(onFailure), std::move(onProgress)));
 }
 
 bool DownloadManager::IsDownloadingSong(const std::shared_ptr<Song>& song) const {
@@ -68,7 +68,7 @@ void DownloadManager::DownloadCharacter(std::shared_ptr<CharacterResource> chara
                                         std::function<void(float)> onProgress) {
   if (!character || IsDownloadingCharacter(character)) return;
   listItemDownloads_.push_back(std::make_shared<CharacterDownloadInfo>(std::move(character), std::move(onSuccess),
-                                                                      std::move(onFailure), std::move(onProgress)));
+                                                                       std::move(onFailure), std::move(onProgress)));
 }
 
 bool DownloadManager::IsDownloadingCharacter(const std::shared_ptr<CharacterResource>& character) const {

@@ -29,7 +29,9 @@ class SongDownloadInfo : public ItemDownloadInfo {
   using Callback = std::function<void(std::shared_ptr<Song>)>;
   explicit SongDownloadInfo(std::shared_ptr<Song> s) : song(std::move(s)) {}
   SongDownloadInfo(std::shared_ptr<Song> s, Callback success, Callback failure, std::function<void(float)> progress)
-      : song(std::move(s)), OnSuccess(std::move(success)), OnFailure(std::move(failure)),
+      : song(std::move(s)),
+        OnSuccess(std::move(success)),
+        OnFailure(std::move(failure)),
         OnProgress(std::move(progress)) {}
   std::shared_ptr<Song> song;
   Callback OnSuccess;
@@ -44,7 +46,9 @@ class CharacterDownloadInfo : public ItemDownloadInfo {
   explicit CharacterDownloadInfo(std::shared_ptr<CharacterResource> c) : characterResource(std::move(c)) {}
   CharacterDownloadInfo(std::shared_ptr<CharacterResource> c, Callback success, Callback failure,
                         std::function<void(float)> progress)
-      : characterResource(std::move(c)), OnSuccess(std::move(success)), OnFailure(std::move(failure)),
+      : characterResource(std::move(c)),
+        OnSuccess(std::move(success)),
+        OnFailure(std::move(failure)),
         OnProgress(std::move(progress)) {}
   std::shared_ptr<CharacterResource> characterResource;
   Callback OnSuccess;

@@ -7,9 +7,9 @@
 #include "content/delivery/GameAssetManager.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "content/resources/CharacterResource.h"
-#include "engine/objects/GameObject.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "content/songs/SongServices.h"
+#include "engine/objects/GameObject.h"
 #include "online/gateway/ApplicationClient.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 

@@ -110,7 +110,8 @@ engine::Routine TextureRoutine(std::string url, std::string path,
     co_return;
   }
   if (!path.empty()) {
-    engine::Routine write = ApplicationStorageRegistry::Instance().FileStore().WriteAllBytesAsync(path, response->Data());
+    engine::Routine write =
+        ApplicationStorageRegistry::Instance().FileStore().WriteAllBytesAsync(path, response->Data());
     co_await std::move(write);
   }
   if (onSuccess) onSuccess(texture);
@@ -168,7 +169,8 @@ std::shared_ptr<WebRequest> StartDownload(const std::string& url, const std::str
   std::shared_ptr<WebRequest> request = WebRequest::Get(url);
   Apply(*request);
   auto sent = request->Send();
-  DetachedRoutineRunner::RunDetached(SaveDownloadRoutine(request, sent, type, *target, std::move(callback), keepExisting));
+  DetachedRoutineRunner::RunDetached(
+      SaveDownloadRoutine(request, sent, type, *target, std::move(callback), keepExisting));
   return request;
 }
 
@@ -272,8 +274,7 @@ bool ImageDownloader::loadImage(engine::RawImage* view, const std::string& pathW
   return true;
 }
 
-void ImageDownloader::LoadImgFromURL(const std::string& url,
-                                     std::function<void(std::shared_ptr<Texture2D>)> callback) {
+void ImageDownloader::LoadImgFromURL(const std::string& url, std::function<void(std::shared_ptr<Texture2D>)> callback) {
   DetachedRoutineRunner::RunDetached(FetchTextureRoutine(url, std::move(callback)));
 }
 

@@ -36,18 +36,23 @@ void DressRow(WeekProgressionItem& row) {
     PlaceRect(name->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {100, 0}, {-120, 0});
   }
   if (GameObject* border = row.selectedBorder.get()) {
-    Image* rim = AddPicture(border->transform(), "Rim", PanelPictures::Card(static_cast<int>(kListWidth), 88, 20, Color(0, 0, 0, 0), PanelColors::gold), Color::white());
+    Image* rim =
+        AddPicture(border->transform(), "Rim",
+                   PanelPictures::Card(static_cast<int>(kListWidth), 88, 20, Color(0, 0, 0, 0), PanelColors::gold),
+                   Color::white());
     rim->raycastTarget = false;
     StretchRect(rim->gameObject());
     StretchRect(border);
   }
   if (GameObject* lock = row.lockIcon.get()) {
-    Image* mark = AddPicture(lock->transform(), "Lock", PanelPictures::IconSprite(PanelPictures::Icon::Lock), PanelColors::lavender);
+    Image* mark = AddPicture(lock->transform(), "Lock", PanelPictures::IconSprite(PanelPictures::Icon::Lock),
+                             PanelColors::lavender);
     StretchRect(mark->gameObject());
     PlaceRect(lock, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-18, 0}, {44, 44});
   }
   if (GameObject* clear = row.clearIcon.get()) {
-    Image* mark = AddPicture(clear->transform(), "Star", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold);
+    Image* mark =
+        AddPicture(clear->transform(), "Star", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold);
     StretchRect(mark->gameObject());
     PlaceRect(clear, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-70, 0}, {44, 44});
   }

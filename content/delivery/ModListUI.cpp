@@ -232,7 +232,7 @@ void ModListUI::UpdateState(int week, float time) {
 }
 
 std::vector<std::shared_ptr<WeekInfo>> ModListUI::SearchRows(const std::vector<std::shared_ptr<Song>>& songs,
-                                                            const std::string& key) {
+                                                             const std::string& key) {
   std::vector<std::shared_ptr<WeekInfo>> rows;
   std::unordered_set<std::string> weeks;
   std::string lowered;
@@ -298,7 +298,8 @@ int ModListUI::GetNumberOfCells(RecycledList*) { return static_cast<int>(display
 float ModListUI::GetCellViewSize(RecycledList*, int) { return kRowSize; }
 
 RecycledCellView* ModListUI::GetCellView(RecycledList* list, int dataIndex, int) {
-  if (!list || !weekItemTemplate || dataIndex < 0 || dataIndex >= static_cast<int>(displayWeeksInfo.size())) return nullptr;
+  if (!list || !weekItemTemplate || dataIndex < 0 || dataIndex >= static_cast<int>(displayWeeksInfo.size()))
+    return nullptr;
   auto* view = dynamic_cast<WeekProgressionItem*>(list->GetCellView(weekItemTemplate.get()));
   if (!view) return nullptr;
   const std::shared_ptr<WeekInfo>& row = displayWeeksInfo[static_cast<size_t>(dataIndex)];

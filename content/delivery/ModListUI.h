@@ -20,7 +20,8 @@
 
 namespace game {
 
-class ModListUI : public engine::CopyableComponent<ModListUI, engine::Behaviour>, public engine::IRecycledListDataSource {
+class ModListUI : public engine::CopyableComponent<ModListUI, engine::Behaviour>,
+                  public engine::IRecycledListDataSource {
  public:
   static constexpr const char* kTemplateName = "ModListPanel";
   std::string TypeName() const override { return "ModListUI"; }
@@ -63,7 +64,7 @@ class ModListUI : public engine::CopyableComponent<ModListUI, engine::Behaviour>
   static int ScrollTarget(int rowIndex, int rowCount);
   // Rows for a search of `key` (lower case) over the songs, by week.
   static std::vector<std::shared_ptr<WeekInfo>> SearchRows(const std::vector<std::shared_ptr<Song>>& songs,
-                                                          const std::string& key);
+                                                           const std::string& key);
   static std::string Lower(std::string text);
 
   // The panel's layout (search field, list, request button, row template).

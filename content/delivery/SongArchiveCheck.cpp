@@ -163,7 +163,8 @@ SongArchiveCheck::Result SongArchiveCheck::Check(const std::string& path, const 
   for (zip_int64_t i = 0; i < members; ++i) {
     const char* member = zip_get_name(z.get(), static_cast<zip_uint64_t>(i), 0);
     if (!member) return Fail("has an unreadable member name");
-    if (i != manifestIndex && !listed.count(member)) return Fail("carries a member its manifest does not list: " + std::string(member));
+    if (i != manifestIndex && !listed.count(member))
+      return Fail("carries a member its manifest does not list: " + std::string(member));
   }
   bool hasMap = false;
   for (const std::string& map : mapNames) {

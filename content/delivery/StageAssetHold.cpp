@@ -22,12 +22,13 @@ std::string Lower(std::string s) {
 // Archives carry their music as "audio" entries, decoded as the files are.
 void RegisterAudioKind() {
   static const bool registered = [] {
-    AssetArchive::RegisterLoader("audio", [](const std::string& name, const std::vector<uint8_t>& bytes,
-                                             std::string& error) -> std::shared_ptr<Object> {
-      AudioLoadResult r = AudioClip::LoadFromMemory(std::span<const uint8_t>(bytes.data(), bytes.size()), name);
-      if (!r) error = r.error;
-      return r.clip;
-    });
+    AssetArchive::RegisterLoader(
+        "audio",
+        [](const std::string& name, const std::vector<uint8_t>& bytes, std::string& error) -> std::shared_ptr<Object> {
+          AudioLoadResult r = AudioClip::LoadFromMemory(std::span<const uint8_t>(bytes.data(), bytes.size()), name);
+          if (!r) error = r.error;
+          return r.clip;
+        });
     return true;
   }();
   (void)registered;
@@ -47,7 +48,8 @@ std::string StageAssetHold::EntryFor(const AssetArchive& archive, const std::str
   return "";
 }
 
-std::shared_ptr<Object> StageAssetHold::FromArchive(AssetArchive& archive, std::type_index type, const std::string& path) {
+std::shared_ptr<Object> StageAssetHold::FromArchive(AssetArchive& archive, std::type_index type,
+                                                    const std::string& path) {
   RegisterAudioKind();
   const std::string entry = EntryFor(archive, path);
   if (entry.empty()) return nullptr;
@@ -64,7 +66,8 @@ std::shared_ptr<Object> StageAssetHold::FromArchive(AssetArchive& archive, std::
   if (type == typeid(Sprite)) {
     auto texture = kind == "texture" ? std::dynamic_pointer_cast<Texture2D>(archive.LoadAsset(entry)) : nullptr;
     if (!texture) return nullptr;
-    return Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+    return Sprite::Create(texture,
+                          Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
                           Vector2(0.5f, 0.5f), 100.0f);
   }
   return nullptr;

@@ -51,10 +51,9 @@ class StageAssetHold : public engine::Behaviour {
       // Pictures in an archive are textures; a sprite is the whole picture.
       if constexpr (std::is_same_v<T, engine::Sprite>) {
         if (auto texture = asset ? nullptr : from->LoadAsset<engine::Texture2D>(path))
-          asset = engine::Sprite::Create(texture,
-                                         engine::Rect(0, 0, static_cast<float>(texture->width()),
-                                                      static_cast<float>(texture->height())),
-                                         engine::Vector2(0.5f, 0.5f), 100.0f);
+          asset = engine::Sprite::Create(
+              texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+              engine::Vector2(0.5f, 0.5f), 100.0f);
       }
       // Names without their extension, as the assets name theirs.
       if (!asset) asset = std::dynamic_pointer_cast<T>(FromArchive(*from, typeid(T), path));

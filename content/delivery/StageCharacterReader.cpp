@@ -8,10 +8,10 @@
 #include "content/util/TextUtility.h"
 #include "core/stage/Character.h"
 #include "engine/archives/AssetArchive.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/files/SafePath.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Templates.h"
@@ -47,7 +47,8 @@ std::shared_ptr<AnimatorController> ReadController(const JsonNode& doc, const st
   auto controller = std::make_shared<AnimatorController>();
   controller->name = doc["name"].Value();
   Vector2 pivot(0.5f, 0.0f);
-  if (doc["pivot"].IsArray() && doc["pivot"].Count() == 2) pivot = Vector2(doc["pivot"][0].AsFloat(), doc["pivot"][1].AsFloat());
+  if (doc["pivot"].IsArray() && doc["pivot"].Count() == 2)
+    pivot = Vector2(doc["pivot"][0].AsFloat(), doc["pivot"][1].AsFloat());
   const float ppu = doc["pixelsPerUnit"].IsNumber() ? doc["pixelsPerUnit"].AsFloat() : 100.0f;
 
   clips.clear();
@@ -58,9 +59,12 @@ std::shared_ptr<AnimatorController> ReadController(const JsonNode& doc, const st
     for (const JsonNode& r : c["frames"]) {
       std::shared_ptr<Sprite> sprite;
       if (sheet && r.IsArray() && r.Count() == 4)
-        sprite = Sprite::Create(sheet, Rect(r[0].AsFloat(), r[1].AsFloat(), r[2].AsFloat(), r[3].AsFloat()), pivot, ppu);
+        sprite =
+            Sprite::Create(sheet, Rect(r[0].AsFloat(), r[1].AsFloat(), r[2].AsFloat(), r[3].AsFloat()), pivot, ppu);
       if (!sprite) {
-        if (sheet) Debug::LogWarning(file + ": frame " + std::to_string(i) + " of clip \"" + clip->name + "\" is not on the sheet");
+        if (sheet)
+          Debug::LogWarning(file + ": frame " + std::to_string(i) + " of clip \"" + clip->name +
+                            "\" is not on the sheet");
         ++i;
         continue;
       }
@@ -150,8 +154,8 @@ std::string StageCharacterReader::PathOf(const std::string& name) {
 }
 
 Animator* StageCharacterReader::FillAnimatedSprite(GameObject& object, const JsonNode& doc, const std::string& file,
-                                                  StageAssetHold& hold,
-                                                  std::vector<std::shared_ptr<AnimationClip>>* clipsOut) {
+                                                   StageAssetHold& hold,
+                                                   std::vector<std::shared_ptr<AnimationClip>>* clipsOut) {
   StageSpriteFrames::RegisterMessages();
   GameObject* spriteObject = GameObject::Create("sprite", object.transform());
   auto* renderer = spriteObject->AddComponent<SpriteRenderer>();
@@ -172,7 +176,8 @@ Animator* StageCharacterReader::FillAnimatedSprite(GameObject& object, const Jso
   return animator;
 }
 
-bool StageCharacterReader::Fill(GameObject& object, const JsonNode& doc, const std::string& file, StageAssetHold& hold) {
+bool StageCharacterReader::Fill(GameObject& object, const JsonNode& doc, const std::string& file,
+                                StageAssetHold& hold) {
   if (!doc.IsObject()) {
     Debug::LogError("Stage character " + file + " is not a JSON object");
     return false;
@@ -190,7 +195,8 @@ bool StageCharacterReader::Fill(GameObject& object, const JsonNode& doc, const s
   character->spriteRenderer = renderer;
   character->spriteRenderers = {Ref<SpriteRenderer>(renderer)};
   if (doc["isHeroPrefab"].IsBool()) character->isHeroPrefab = doc["isHeroPrefab"].AsBool();
-  if (doc["characterSelectionScale"].IsNumber()) character->characterSelectionScale = doc["characterSelectionScale"].AsFloat();
+  if (doc["characterSelectionScale"].IsNumber())
+    character->characterSelectionScale = doc["characterSelectionScale"].AsFloat();
   if (doc["danceEveryNumBeats"].IsNumber()) character->danceEveryNumBeats = doc["danceEveryNumBeats"].AsInt();
   character->beatsPerIdle = character->danceEveryNumBeats;
   if (doc["tag"].IsString()) character->tag = doc["tag"].Value();
@@ -200,7 +206,8 @@ bool StageCharacterReader::Fill(GameObject& object, const JsonNode& doc, const s
   }
   if (doc["hasShadow"].IsBool()) character->hasShadow = doc["hasShadow"].AsBool();
   if (doc["animComboName"].IsString()) character->animComboName = doc["animComboName"].Value();
-  if (doc["isCustomHealthBarColor"].IsBool()) character->isCustomHealthBarColor = doc["isCustomHealthBarColor"].AsBool();
+  if (doc["isCustomHealthBarColor"].IsBool())
+    character->isCustomHealthBarColor = doc["isCustomHealthBarColor"].AsBool();
   if (doc["healthBarColor"].IsString()) {
     std::string hex = doc["healthBarColor"].Value();
     if (!hex.empty() && hex[0] == '#') hex.erase(0, 1);

@@ -26,8 +26,7 @@ class StageCharacterReader {
   // `hold` when given, else to a hold on the new object. Nullptr, with an
   // error naming the file, when the path is unsafe or the file is missing or
   // does not read as a character.
-  static engine::GameObject* Build(const std::string& path, engine::Transform* parent,
-                                   StageAssetHold* hold = nullptr);
+  static engine::GameObject* Build(const std::string& path, engine::Transform* parent, StageAssetHold* hold = nullptr);
 
   // Fills an existing object from a parsed description; false (logged) when
   // the description is not an object. `file` names it in messages.

@@ -6,7 +6,6 @@
 #include "content/delivery/AllModLoader.h"
 #include "content/delivery/StageAssetHold.h"
 #include "content/delivery/StageCharacterReader.h"
-#include "progression/events/DataEventHandler.h"
 #include "core/play/countin/IntroData.h"
 #include "core/stage/MapData.h"
 #include "core/stage/ParallaxBackground.h"
@@ -17,16 +16,17 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/files/SafePath.h"
 #include "engine/image/Sprite.h"
-#include "engine/json/Json.h"
 #include "engine/image/Texture2D.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Templates.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/ui/Text.h"
-#include "engine/render/Animator.h"
-#include "engine/render/AnimatorController.h"
+#include "progression/events/DataEventHandler.h"
 #include "ui/toolkit/AnimationTool.h"
 #include "ui/toolkit/TextAnimation.h"
 
@@ -41,7 +41,8 @@ constexpr int kBackgroundSortingOrder = -100;
 
 class Reader {
  public:
-  Reader(const JsonNode& doc, std::string file, StageAssetHold& hold) : doc_(doc), file_(std::move(file)), hold_(hold) {}
+  Reader(const JsonNode& doc, std::string file, StageAssetHold& hold)
+      : doc_(doc), file_(std::move(file)), hold_(hold) {}
 
   // An asset named by `node`; null and absent names give none quietly,
   // unsafe and missing ones are logged.
@@ -93,7 +94,8 @@ void PlaceCharacters(Reader& r, GameObject& root, MapData& map) {
     t->localPosition = ReadVector3(entry["position"], Vector3::zero());
     t->localScale = ReadVector3(entry["scale"], Vector3::one());
     if (entry["sortingOrder"].IsNumber())
-      for (SpriteRenderer* s : object->GetComponentsInChildren<SpriteRenderer>(true)) s->sortingOrder = entry["sortingOrder"].AsInt();
+      for (SpriteRenderer* s : object->GetComponentsInChildren<SpriteRenderer>(true))
+        s->sortingOrder = entry["sortingOrder"].AsInt();
     byName.emplace_back(object->name, Ref<Character>(object->GetComponent<Character>()));
   }
   auto find = [&](const JsonNode& node, const char* key) -> Ref<Character> {
@@ -156,7 +158,8 @@ void ReadDifficultyConfigs(const JsonNode& node, MapDataConfigV2& configs) {
   for (const JsonNode& e : node["difficultyConfigs"]) {
     MapConfig c;
     if (e["enemyDamage"].IsNumber()) c.enemyDamage = e["enemyDamage"].AsFloat();
-    if (e["minHPRemainWhenEnemyDamage"].IsNumber()) c.minHPRemainWhenEnemyDamage = e["minHPRemainWhenEnemyDamage"].AsInt();
+    if (e["minHPRemainWhenEnemyDamage"].IsNumber())
+      c.minHPRemainWhenEnemyDamage = e["minHPRemainWhenEnemyDamage"].AsInt();
     if (e["minSpeed"].IsNumber()) c.minSpeed = e["minSpeed"].AsFloat();
     configs.difficultyConfigs.push_back(c);
   }
@@ -187,7 +190,8 @@ void ReadPiecesAndTriggers(Reader& r, GameObject& root, MapData& map) {
     t->localPosition = ReadVector3(entry["position"], Vector3::zero());
     t->localScale = ReadVector3(entry["scale"], Vector3::one());
     if (entry["sortingOrder"].IsNumber())
-      for (SpriteRenderer* s : piece->GetComponentsInChildren<SpriteRenderer>(true)) s->sortingOrder = entry["sortingOrder"].AsInt();
+      for (SpriteRenderer* s : piece->GetComponentsInChildren<SpriteRenderer>(true))
+        s->sortingOrder = entry["sortingOrder"].AsInt();
     // A piece that pulses on every beat listens to the play's beat ticker.
     if (const JsonNode pulse = entry["pulse"]; pulse.IsObject()) {
       auto* tick = piece->AddComponent<ImageScaleTick>();
@@ -353,8 +357,8 @@ void ReadEventHandler(Reader& r, GameObject& root) {
     for (const JsonNode& s : j["curSteps"]) item->AddStep(s.AsInt());
     for (const JsonNode& b : j["curBeats"]) item->AddBeat(b.AsInt());
     for (const JsonNode& l : j["onTrigger"])
-      handler->listenerBindings.push_back({handler->listNoteEvents.size(), l["target"].Value(), l["method"].Value(),
-                                           l["argument"].Value()});
+      handler->listenerBindings.push_back(
+          {handler->listNoteEvents.size(), l["target"].Value(), l["method"].Value(), l["argument"].Value()});
     handler->listNoteEvents.push_back(std::move(item));
   }
 }
@@ -411,7 +415,8 @@ void PlaceAtlasAnimations(Reader& r, GameObject& root) {
     auto animation = r.Asset<TextAsset>(entry["animation"], "animation");
     auto spriteMap = r.Asset<TextAsset>(entry["spritemap"], "spritemap");
     if (!animation || !spriteMap) {
-      Debug::LogWarning(r.file() + ": atlas animation \"" + name + "\" left out: its animation or sprite map is missing");
+      Debug::LogWarning(r.file() + ": atlas animation \"" + name +
+                        "\" left out: its animation or sprite map is missing");
       continue;
     }
     std::vector<std::shared_ptr<Sprite>> sprites;
@@ -518,7 +523,8 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
 GameObject* StageMapBuilder::BuildFromArchive(const std::shared_ptr<AssetArchive>& archive, const std::string& entry) {
   if (!archive || !archive->IsAlive()) return nullptr;
   const std::string where = archive->name + ": " + entry;
-  auto text = archive->KindOf(entry) == "text" ? std::dynamic_pointer_cast<TextAsset>(archive->LoadAsset(entry)) : nullptr;
+  auto text =
+      archive->KindOf(entry) == "text" ? std::dynamic_pointer_cast<TextAsset>(archive->LoadAsset(entry)) : nullptr;
   if (!text) {
     Debug::LogError("Stage map " + where + " not found");
     return nullptr;

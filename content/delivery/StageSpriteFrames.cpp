@@ -10,7 +10,8 @@ void StageSpriteFrames::ShowStageFrame(int index) {
 }
 
 void StageSpriteFrames::RegisterMessages() {
-  static const bool registered = engine::Messages::Register<StageSpriteFrames, int>(kShowFrame, &StageSpriteFrames::ShowStageFrame);
+  static const bool registered =
+      engine::Messages::Register<StageSpriteFrames, int>(kShowFrame, &StageSpriteFrames::ShowStageFrame);
   (void)registered;
 }
 

@@ -45,10 +45,8 @@ class IObjectLoader {
   static LoadSuccessCallback Typed(std::function<void(Loaded<T>)> onSuccess) {
     if (!onSuccess) return nullptr;
     return [onSuccess = std::move(onSuccess)](const LoadSuccessResult& result) {
-      if constexpr (std::is_pointer_v<Loaded<T>>)
-        onSuccess(result.As<T>());
-      else
-        onSuccess(result.As<T>() ? std::dynamic_pointer_cast<T>(result.keepAlive) : nullptr);
+      if constexpr (std::is_pointer_v<Loaded<T>>) onSuccess(result.As<T>());
+      else onSuccess(result.As<T>() ? std::dynamic_pointer_cast<T>(result.keepAlive) : nullptr);
     };
   }
 };

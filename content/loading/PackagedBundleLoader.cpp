@@ -67,10 +67,8 @@ std::shared_ptr<PackagedBundleLoader> PackagedBundleLoader::FromPackagedData(con
   std::string location;
   if (!bundlePath.empty()) {
     // The path comes with the resource's data: it must stay inside the package's assets.
-    if (engine::SafePath::IsSafeRelative(bundlePath))
-      location = FileUtils::GetStreamingAssetUrl(bundlePath);
-    else
-      engine::Debug::LogWarning("Bundle path is not a safe name: " + bundlePath);
+    if (engine::SafePath::IsSafeRelative(bundlePath)) location = FileUtils::GetStreamingAssetUrl(bundlePath);
+    else engine::Debug::LogWarning("Bundle path is not a safe name: " + bundlePath);
   }
   return std::make_shared<PackagedBundleLoader>(location, assetName);
 }

@@ -38,8 +38,8 @@ std::shared_ptr<const HttpError> UnreadableReply(const WebRequest& request) {
 }
 
 void NoteFailure(const WebRequest& request, const std::string& address) {
-  DebugLogger::LogWarning(std::string(kTag) + " :: " + HttpRequestClient::LoggableAddress(address) + " :: " +
-                          request.error());
+  DebugLogger::LogWarning(std::string(kTag) + " :: " + HttpRequestClient::LoggableAddress(address) +
+                          " :: " + request.error());
 }
 
 HttpRoutine GetRoutine(std::string url, std::optional<HttpHeaders> headers, std::optional<HttpQueries> queries) {
@@ -165,7 +165,10 @@ std::string HttpRequestClient::ToAscii(const std::string& utf8) {
       ++i;
       continue;
     }
-    size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
+    size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                    : lead >= 0xE0 && lead <= 0xEF ? 3
+                    : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                   : 1;
     size_t n = 1;
     while (n < length && i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
     // A cut or broken sequence: each of its bytes stands alone.

@@ -28,13 +28,13 @@ class IHttpRequestClient {
   // Records are written as indented JSON: PUT sends it as UTF-8, POST as
   // 7-bit ASCII ("?" for every other character) typed application/json.
   template <class T>
-    requires std::derived_from<T, IJsonRecord>
-  HttpRoutine PutJson(const std::string& url, const T& data, std::optional<HttpHeaders> headers) {
+  requires std::derived_from<T, IJsonRecord> HttpRoutine PutJson(const std::string& url, const T& data,
+                                                                 std::optional<HttpHeaders> headers) {
     return PutJsonText(url, CommonUtils::ToPrettyJson(data), std::move(headers));
   }
   template <class T>
-    requires std::derived_from<T, IJsonRecord>
-  HttpRoutine PostJson(const std::string& url, const T& data, std::optional<HttpHeaders> headers) {
+  requires std::derived_from<T, IJsonRecord> HttpRoutine PostJson(const std::string& url, const T& data,
+                                                                  std::optional<HttpHeaders> headers) {
     return PostJsonText(url, CommonUtils::ToPrettyJson(data), std::move(headers));
   }
   virtual HttpRoutine PutJsonText(const std::string& url, std::string json, std::optional<HttpHeaders> headers) = 0;

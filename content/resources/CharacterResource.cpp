@@ -75,8 +75,9 @@ LoadRoutine LoadFromSources(Sources s, engine::Ref<engine::Behaviour> host, bool
   std::shared_ptr<CloudBundleLoader> cloud;
   std::shared_ptr<ObjectLoaderChain> chain;
   LoadRoutine inner;
-  if (!plainTemplate) engine::Debug::Log(std::string("is gif character : ") + (s.gif ? "True" : "False") +
-                                         " id: " + (s.gif ? s.gif->id : std::string()));
+  if (!plainTemplate)
+    engine::Debug::Log(std::string("is gif character : ") + (s.gif ? "True" : "False") +
+                       " id: " + (s.gif ? s.gif->id : std::string()));
   if (s.gif && !plainTemplate) {
     inner = LoadGifCharacter(s.gif, s.id);
   } else if (!s.cloudAssetUrl.empty()) {

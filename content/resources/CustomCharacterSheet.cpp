@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "content/util/DebugLogger.h"
-#include "progression/economy/PlayerDataStore.h"
 #include "engine/files/SafePath.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
+#include "progression/economy/PlayerDataStore.h"
 
 namespace game {
 

@@ -70,8 +70,8 @@ CustomObjectCacheManager& CustomObjectCacheManager::Instance() {
 }
 
 void CustomObjectCacheManager::Clear() {
-  for (Ref<GameObject>* slot : {&hero, &partner, &opponent, &noteTheme, &countDownStartGame, &comboText, &healthBar,
-                                &touchEffect})
+  for (Ref<GameObject>* slot :
+       {&hero, &partner, &opponent, &noteTheme, &countDownStartGame, &comboText, &healthBar, &touchEffect})
     *slot = nullptr;
 }
 

@@ -151,18 +151,19 @@ std::shared_ptr<T> Guarded(const std::string& text, std::string& error, Body bod
 
 template <class T>
 void RegisterType(const std::string& key) {
-  engine::Resources::RegisterStandingLoader<T>(key, {".json", ".asset"}, [key](const std::string& file) -> std::shared_ptr<T> {
-    auto text = engine::File::ReadAllText(file);
-    if (!text) return nullptr;
-    std::string error;
-    auto asset = ResourceAssetReader::Read<T>(*text, error);
-    if (!asset) {
-      engine::Debug::LogError("\"" + file + "\" does not read as " + key + ": " + error);
-      return nullptr;
-    }
-    asset->name = engine::Path::GetFileNameWithoutExtension(file);
-    return asset;
-  });
+  engine::Resources::RegisterStandingLoader<T>(
+      key, {".json", ".asset"}, [key](const std::string& file) -> std::shared_ptr<T> {
+        auto text = engine::File::ReadAllText(file);
+        if (!text) return nullptr;
+        std::string error;
+        auto asset = ResourceAssetReader::Read<T>(*text, error);
+        if (!asset) {
+          engine::Debug::LogError("\"" + file + "\" does not read as " + key + ": " + error);
+          return nullptr;
+        }
+        asset->name = engine::Path::GetFileNameWithoutExtension(file);
+        return asset;
+      });
   engine::AssetArchive::RegisterTypeLoader<T>(
       [key](const std::string&, const std::vector<uint8_t>& bytes, std::string& error) -> std::shared_ptr<T> {
         auto asset = ResourceAssetReader::Read<T>(std::string(bytes.begin(), bytes.end()), error);
@@ -191,10 +192,10 @@ std::shared_ptr<ResourceManager> ResourceAssetReader::Read(const std::string& te
   });
 }
 
-#define RB_READ_CUSTOM_OBJECTS(Type)                                                                  \
-  template <>                                                                                          \
-  std::shared_ptr<Type> ResourceAssetReader::Read(const std::string& text, std::string& error) {      \
-    return Guarded<Type>(text, error, [](const json& obj) { return ReadCustomObjects<Type>(obj); });   \
+#define RB_READ_CUSTOM_OBJECTS(Type)                                                                 \
+  template <>                                                                                        \
+  std::shared_ptr<Type> ResourceAssetReader::Read(const std::string& text, std::string& error) {     \
+    return Guarded<Type>(text, error, [](const json& obj) { return ReadCustomObjects<Type>(obj); }); \
   }
 RB_READ_CUSTOM_OBJECTS(CustomObjectCollection)
 RB_READ_CUSTOM_OBJECTS(HealthBarCollection)
@@ -215,8 +216,7 @@ std::shared_ptr<ListNoteResourceCollection> ResourceAssetReader::Read(const std:
 }
 
 template <>
-std::shared_ptr<CustomObjectCollectionManager> ResourceAssetReader::Read(const std::string& text,
-                                                                         std::string& error) {
+std::shared_ptr<CustomObjectCollectionManager> ResourceAssetReader::Read(const std::string& text, std::string& error) {
   return Guarded<CustomObjectCollectionManager>(text, error, [](const json& obj) {
     auto m = std::make_shared<CustomObjectCollectionManager>();
     auto part = [&obj](const char* key, auto tag) {

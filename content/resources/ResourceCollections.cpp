@@ -34,9 +34,7 @@ void DeleteCollectionCopy(const std::string& url) {
 std::string HealthBarCollection::ConfiguredUrl() const { return GameConfig::HEALTHBAR_CLOUD_URL; }
 std::string TouchEffectCollection::ConfiguredUrl() const { return GameConfig::TOUCH_EFFECT_CLOUD_URL; }
 std::string ComboTextCollection::ConfiguredUrl() const { return GameConfig::COMBO_TEXT_EFFECT_CLOUD_URL; }
-std::string CountDownStartGameCollection::ConfiguredUrl() const {
-  return GameConfig::COUNT_DOWN_START_GAME_CLOUD_URL;
-}
+std::string CountDownStartGameCollection::ConfiguredUrl() const { return GameConfig::COUNT_DOWN_START_GAME_CLOUD_URL; }
 
 std::string ListNoteResourceCollection::EffectiveUrl() const {
   return EffectiveCollectionUrl(GameConfig::NOTE_CLOUD_URL, *this);

@@ -33,7 +33,8 @@ std::shared_ptr<CharacterResource> GifRecord(std::shared_ptr<CharacterGifData> d
   auto record = std::make_shared<CharacterResource>();
   record->id = data->id;
   record->Name = data->id;
-  if (!record->Name.empty()) record->Name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(record->Name[0])));
+  if (!record->Name.empty())
+    record->Name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(record->Name[0])));
   if (partnerOnly) {
     std::erase_if(data->animations, [](const GifAnimation& a) {
       std::string lower = a.name;
@@ -278,7 +279,8 @@ LoadRoutine SelectedCharacterResource::DownloadCustomCharacterCor() {
   // Empty for an address whose path would leave the cache: nothing is fetched then.
   const std::string local = FileDownloaderClient::LocalPathFor(url);
   if (local.empty()) co_return;
-  HttpRoutine download = services->AssetClient().Download(url, local, GameConfig::NUM_HOUR_EXPIRE_SONGDATA, true, "", false);
+  HttpRoutine download =
+      services->AssetClient().Download(url, local, GameConfig::NUM_HOUR_EXPIRE_SONGDATA, true, "", false);
   HttpResult last;
   while (download.MoveNext()) {
     if (!download.HasValue()) {

@@ -33,8 +33,8 @@ struct ResourceKind {
   std::string builtInItems;    // the built-in items' template folder, with "/"
   std::string cacheLine;       // log lines, followed by the address
   std::string downloadLine;
-  std::string inUseLine;       // followed by the id; empty: none
-  bool plainLog = false;       // the cache and in-use lines go to the ordinary log
+  std::string inUseLine;  // followed by the id; empty: none
+  bool plainLog = false;  // the cache and in-use lines go to the ordinary log
 };
 
 // Ordinal look-up ignoring letter case.
@@ -188,8 +188,7 @@ class SelectedHealthBarResource : public SelectedResourceHolder<SelectedHealthBa
   const ResourceKind& Kind() const override;
 };
 
-class SelectedTouchEffectResource
-    : public SelectedResourceHolder<SelectedTouchEffectResource, TouchEffectCollection> {
+class SelectedTouchEffectResource : public SelectedResourceHolder<SelectedTouchEffectResource, TouchEffectCollection> {
  public:
   static inline const std::string kBuiltInItems = "toucheffects/items/";
   std::string TypeName() const override { return "SelectedTouchEffectResource"; }

@@ -23,10 +23,8 @@ bool SameResourceId(const std::string& a, const std::string& b) {
 }
 
 void LogHolderLine(const std::string& line, bool plain) {
-  if (plain)
-    Debug::Log(line);
-  else
-    DebugLogger::LogInfo(line);
+  if (plain) Debug::Log(line);
+  else DebugLogger::LogInfo(line);
 }
 
 void LogMissingCollection(const std::string& path) {
@@ -47,24 +45,41 @@ LoadRoutine RelayRecordLoad(std::shared_ptr<CharacterResource> record, Behaviour
 }
 
 namespace {
-const ResourceKind kHealthBar{HealthBarCollection::kCollectionName, "healthbars/HealthBarResourceCollection",
-                              SelectedHealthBarResource::kBuiltInItems, "START LOAD HEALTH BAR FROM CACHE: ",
-                              "START DOWNLOAD HEALTH BAR FROM SERVER: ", "Use healthbar: ", false};
-const ResourceKind kTouchEffect{TouchEffectCollection::kCollectionName, "toucheffects/TouchEffectResourceCollection",
+const ResourceKind kHealthBar{HealthBarCollection::kCollectionName,
+                              "healthbars/HealthBarResourceCollection",
+                              SelectedHealthBarResource::kBuiltInItems,
+                              "START LOAD HEALTH BAR FROM CACHE: ",
+                              "START DOWNLOAD HEALTH BAR FROM SERVER: ",
+                              "Use healthbar: ",
+                              false};
+const ResourceKind kTouchEffect{TouchEffectCollection::kCollectionName,
+                                "toucheffects/TouchEffectResourceCollection",
                                 SelectedTouchEffectResource::kBuiltInItems,
                                 "START LOAD TOUCH EFFECT COLLECTION FROM CACHE: ",
-                                "START DOWNLOAD TOUCH EFFECT COLLECTION FROM SERVER: ", "Use touch effect: ", true};
-const ResourceKind kComboText{ComboTextCollection::kCollectionName, "combotexts/ComboTextResourceCollection",
-                              SelectedComboTextResource::kBuiltInItems, "START LOAD COMBO TEXT COLLECTION FROM CACHE: ",
-                              "START DOWNLOAD COMBO TEXT COLLECTION FROM SERVER: ", "", false};
+                                "START DOWNLOAD TOUCH EFFECT COLLECTION FROM SERVER: ",
+                                "Use touch effect: ",
+                                true};
+const ResourceKind kComboText{ComboTextCollection::kCollectionName,
+                              "combotexts/ComboTextResourceCollection",
+                              SelectedComboTextResource::kBuiltInItems,
+                              "START LOAD COMBO TEXT COLLECTION FROM CACHE: ",
+                              "START DOWNLOAD COMBO TEXT COLLECTION FROM SERVER: ",
+                              "",
+                              false};
 const ResourceKind kCountDown{CountDownStartGameCollection::kCollectionName,
                               "countdownstartgame/CountDownStartGameResourceCollection",
                               SelectedCountDownStartGameResource::kBuiltInItems,
                               "START LOAD COUNT DOWN COLLECTION FROM CACHE: ",
-                              "START DOWNLOAD COUNT DOWN COLLECTION FROM SERVER: ", "", false};
-const ResourceKind kNote{ListNoteResourceCollection::kCollectionName, "notes/ListNoteResourceCollection",
-                         SelectedNoteResource::kBuiltInItems, "START LOAD NOTE THEME COLLECTION FROM CACHE: ",
-                         "START DOWNLOAD NOTE THEME COLLECTION FROM SERVER: ", "", false};
+                              "START DOWNLOAD COUNT DOWN COLLECTION FROM SERVER: ",
+                              "",
+                              false};
+const ResourceKind kNote{ListNoteResourceCollection::kCollectionName,
+                         "notes/ListNoteResourceCollection",
+                         SelectedNoteResource::kBuiltInItems,
+                         "START LOAD NOTE THEME COLLECTION FROM CACHE: ",
+                         "START DOWNLOAD NOTE THEME COLLECTION FROM SERVER: ",
+                         "",
+                         false};
 }  // namespace
 
 const ResourceKind& SelectedHealthBarResource::Kind() const { return kHealthBar; }
@@ -96,7 +111,7 @@ std::shared_ptr<NoteThemeDataResource> SelectedNoteResource::GetCustomNote() {
   Debug::Log("Use note: " + wanted);
   if (auto found = Find(wanted)) return found;
   return noteCollection && !noteCollection->listNotesThemeData.empty() ? noteCollection->listNotesThemeData.front()
-                                                                        : nullptr;
+                                                                       : nullptr;
 }
 
 LoadRoutine SelectedNoteResource::GetInUseNote() {

@@ -34,12 +34,16 @@ bool ImageAnimateReader::Fill(ImageAnimate& animate, const std::string& path, St
     Debug::LogError("Frame list " + path + ".json is not a JSON object");
     return false;
   }
-  auto sheet = (*doc)["sheet"].IsString() ? hold.Load<Texture2D>((*doc)["sheet"].Value(), "sheet", path + ".json") : nullptr;
+  auto sheet =
+      (*doc)["sheet"].IsString() ? hold.Load<Texture2D>((*doc)["sheet"].Value(), "sheet", path + ".json") : nullptr;
   if (!sheet) return false;
-  const float ppu = (*doc)["pixelsPerUnit"].IsNumber() && (*doc)["pixelsPerUnit"].AsFloat() > 0 ? (*doc)["pixelsPerUnit"].AsFloat() : 100.0f;
+  const float ppu = (*doc)["pixelsPerUnit"].IsNumber() && (*doc)["pixelsPerUnit"].AsFloat() > 0
+                        ? (*doc)["pixelsPerUnit"].AsFloat()
+                        : 100.0f;
   animate.spriteList = Cells((*doc)["spriteList"], sheet, ppu);
   animate.dataList.clear();
-  for (const JsonNode& d : (*doc)["dataList"]) animate.dataList.push_back({d["name"].Value(), Cells(d["spriteList"], sheet, ppu)});
+  for (const JsonNode& d : (*doc)["dataList"])
+    animate.dataList.push_back({d["name"].Value(), Cells(d["spriteList"], sheet, ppu)});
   if ((*doc)["timeChange"].IsNumber()) animate.timeChange = (*doc)["timeChange"].AsFloat();
   if ((*doc)["isLoop"].IsBool()) animate.isLoop = (*doc)["isLoop"].AsBool();
   if ((*doc)["autoPlay"].IsBool()) animate.autoPlay = (*doc)["autoPlay"].AsBool();

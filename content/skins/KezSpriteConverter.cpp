@@ -10,7 +10,8 @@ namespace game {
 
 using namespace engine;
 
-std::string KezSpriteConverter::GetAttribute(const pugi::xml_node& element, const char* name, const std::string& fallback) {
+std::string KezSpriteConverter::GetAttribute(const pugi::xml_node& element, const char* name,
+                                             const std::string& fallback) {
   pugi::xml_attribute a = element.attribute(name);
   return a ? std::string(a.value()) : fallback;
 }
@@ -28,7 +29,7 @@ float KezSpriteConverter::GetFloatAttribute(const pugi::xml_node& element, const
 }
 
 std::vector<std::shared_ptr<Sprite>> KezSpriteConverter::Convert(const std::shared_ptr<Texture2D>& texture,
-                                                               const std::string& xml) {
+                                                                 const std::string& xml) {
   pugi::xml_document doc;
   pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
   if (!parsed) throw SpriteSheetError(std::string("sheet XML does not read: ") + parsed.description());

@@ -104,8 +104,8 @@ Routine RhythmDataConverter::LoadAudioClip(std::string url,
   std::shared_ptr<AudioClip> clip;
   std::string error = request->error();
   if (request->result() == WebRequest::Result::Success) {
-    AudioLoadResult decoded =
-        AudioClip::LoadFromMemory(std::span<const uint8_t>(request->data().data(), request->data().size()), "custom-music");
+    AudioLoadResult decoded = AudioClip::LoadFromMemory(
+        std::span<const uint8_t>(request->data().data(), request->data().size()), "custom-music");
     clip = decoded.clip;
     if (!clip) error = decoded.error;
   }
@@ -189,7 +189,8 @@ Routine RhythmDataConverter::LoadSceneWithProgress(std::string scene) {
   auto operation = SceneManager::LoadSceneAsync(scene);
   if (!operation) co_return;
   while (!operation->isDone()) {
-    if (AlphaLoading* overlay = AlphaLoading::instance.get()) overlay->ShowCustomLoadingText(ProgressText(operation->progress()));
+    if (AlphaLoading* overlay = AlphaLoading::instance.get())
+      overlay->ShowCustomLoadingText(ProgressText(operation->progress()));
     co_await NextFrame();
   }
   if (AlphaLoading* overlay = AlphaLoading::instance.get()) overlay->EndLoading(0.5f);

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "core/play/level/LevelModes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
-#include "core/play/level/LevelModes.h"
 #include "platform/rhythm/RhythmAnalyzer.h"
 #include "ui/selection/CharacterSelect.h"
 

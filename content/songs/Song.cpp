@@ -77,8 +77,8 @@ std::string Song::BuildDisplayName() const {
 
 void Song::LogInfo() const {
   auto b = [](bool v) { return v ? std::string("True") : std::string("False"); };
-  engine::Debug::Log("id :: " + id + " - fileID :: " + fileId + " - songName :: " + songName + " - singer :: " +
-                     singer + " - unlock :: " + b(unlock) + " - isOnline :: " + b(IsOnline) +
+  engine::Debug::Log("id :: " + id + " - fileID :: " + fileId + " - songName :: " + songName +
+                     " - singer :: " + singer + " - unlock :: " + b(unlock) + " - isOnline :: " + b(IsOnline) +
                      " - hasSongData :: " + b(hasSongData));
 }
 

@@ -60,10 +60,10 @@ class Song {
   int NumCoinUnlockRuntime = 0;  // run time; -1: the configured default price
   SongType songType = SongType::NORMAL;
   std::string songAdsUrl;
-  bool unlock = false;        // run time
-  bool IsOnline = false;      // run time
-  bool hasSongData = true;    // run time
-  int costAds = 0;            // run time
+  bool unlock = false;      // run time
+  bool IsOnline = false;    // run time
+  bool hasSongData = true;  // run time
+  int costAds = 0;          // run time
   std::string heroIconAssetUrl;
   std::string opIconAssetUrl;
   std::string musicPreviewAssetUrl;

@@ -87,8 +87,8 @@ std::shared_ptr<engine::Sprite> SongData::GetCharacterIcon(const std::string& ic
 }
 
 void SongData::AddCharacterIconData(std::shared_ptr<engine::Sprite> icon, const std::string& iconName,
-                                    const std::string& songId, const std::string& songName,
-                                    const std::string& singer, const std::string& weekId, const std::string& modId) {
+                                    const std::string& songId, const std::string& songName, const std::string& singer,
+                                    const std::string& weekId, const std::string& modId) {
   try {
     if (characterIconsHash_.count(iconName)) return;
     characterIconDatas_.push_back({std::move(icon), iconName, songName, singer, songId, weekId, modId});
@@ -221,7 +221,8 @@ std::shared_ptr<SongData> SongData::LoadFile(const std::string& path) {
 
 std::string SongData::ResolveAddress(const std::string& address, const std::string& base) {
   if (address.empty() || address.find("://") != std::string::npos || address.rfind("//", 0) == 0) return address;
-  if (address.find(':') != std::string::npos && address.find(':') < address.find('/')) return address;  // another scheme
+  if (address.find(':') != std::string::npos && address.find(':') < address.find('/'))
+    return address;  // another scheme
   auto uri = engine::Uri::TryParse(base);
   if (!uri || (uri->scheme != "http" && uri->scheme != "https") || uri->host.empty()) return address;
   std::string origin = uri->scheme + "://" + uri->host;
@@ -248,7 +249,7 @@ void SongData::ResolveAddresses(const std::string& base) {
 
 void SongData::RegisterResourceLoader() {
   engine::Resources::RegisterStandingLoader<SongData>("song catalogues", {".asset", ".json"},
-                                                   [](const std::string& file) { return LoadFile(file); });
+                                                      [](const std::string& file) { return LoadFile(file); });
 }
 
 }  // namespace game

@@ -92,8 +92,8 @@ void SongDataLoaderController::Update() {
     DebugLogger::LogInfo("START DOWNLOAD SONG DATA");
     const bool expired = defaultSongData->IsExpired();
     const bool changed = PlayerDataStore::GetSongDataUrlDownloaded() != url;
-    Debug::Log(std::string("SongData Expired: ") + TrueFalse(expired) + " - has new song data url ::  " +
-               TrueFalse(changed));
+    Debug::Log(std::string("SongData Expired: ") + TrueFalse(expired) +
+               " - has new song data url ::  " + TrueFalse(changed));
     const bool refresh = expired || changed;
     pendingUrl_ = url;
     engine::Ref<SongDataLoaderController> self(this);
@@ -114,8 +114,8 @@ void SongDataLoaderController::Update() {
     DebugLogger::LogInfo("START DOWNLOAD SONG DATA ADS");
     const bool expired = defaultSongDataAds->IsSongDataAdsExpired();
     const bool changed = PlayerDataStore::GetSongDataAdsUrlDownloaded() != adsUrl;
-    Debug::Log(std::string("SongDataAds Expired: ") + TrueFalse(expired) + " - has new song data ads url :: " +
-               TrueFalse(changed));
+    Debug::Log(std::string("SongDataAds Expired: ") + TrueFalse(expired) +
+               " - has new song data ads url :: " + TrueFalse(changed));
     pendingAdsUrl_ = adsUrl;
     engine::Ref<SongDataLoaderController> self(this);
     ApplicationClient::Instance()->AssetClient().Download(

@@ -41,7 +41,8 @@ int SongDataUnitTest::CheckSongs() {
         bad = true;
       }
       const std::string file = song->GetFileName();
-      auto level = engine::SafePath::IsSafeId(file) ? engine::Resources::Load<engine::TextAsset>("Level/" + file) : nullptr;
+      auto level =
+          engine::SafePath::IsSafeId(file) ? engine::Resources::Load<engine::TextAsset>("Level/" + file) : nullptr;
       if (!level || level->text.empty()) {
         DebugLogger::LogError("Thieu level trong build " + song->id);
         bad = true;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "content/songs/SongFiles.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
-#include "content/songs/SongFiles.h"
 #include "progression/economy/CommonUtils.h"
 
 namespace game {

@@ -62,7 +62,9 @@ class SongUrlCollection {
   std::optional<std::string> GetChartFileName(const std::string& songId, Difficulty d) const;
   void DeleteCachedFiles(const std::string& songId) const;
 
-  static void DescribeFields(engine::FieldList<SongUrlCollection>& f) { f.Add("songUrls", &SongUrlCollection::songUrls); }
+  static void DescribeFields(engine::FieldList<SongUrlCollection>& f) {
+    f.Add("songUrls", &SongUrlCollection::songUrls);
+  }
 };
 
 }  // namespace game

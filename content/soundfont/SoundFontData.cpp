@@ -23,8 +23,8 @@ void ReadInt(const nlohmann::json& j, const char* name, int& out) {
   } else if (it->is_number_integer()) {
     const auto v = it->get<int64_t>();
     if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) out = static_cast<int>(v);
-  } else if (const double v = it->get<double>(); v > std::numeric_limits<int>::min() - 1.0 &&
-                                                   v < std::numeric_limits<int>::max() + 1.0) {
+  } else if (const double v = it->get<double>();
+             v > std::numeric_limits<int>::min() - 1.0 && v < std::numeric_limits<int>::max() + 1.0) {
     out = static_cast<int>(v);
   }
 }
@@ -111,8 +111,8 @@ const SFZItem* SoundFontData::FindRegion(int k) const {
 
 void SoundFontData::SetOctaveOffset(int averageHeroMidi) {
   const int64_t octaves = (static_cast<int64_t>(averageKey) - averageHeroMidi) / 12;
-  offsetKey = static_cast<int>(std::clamp<int64_t>(octaves * 12, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  offsetKey = static_cast<int>(
+      std::clamp<int64_t>(octaves * 12, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace game

@@ -17,19 +17,15 @@ class IGameIntroStorage {
 
   // Intro records: anything with a `url`.
   template <class Intro>
-    requires requires(const Intro& i) {
-      { i.url } -> std::convertible_to<std::string>;
-    }
-  bool HasPlayed(const Intro& intro) {
-    return HasPlayed(std::string(intro.url));
+  requires requires(const Intro& i) {
+    { i.url } -> std::convertible_to<std::string>;
   }
+  bool HasPlayed(const Intro& intro) { return HasPlayed(std::string(intro.url)); }
   template <class Intro>
-    requires requires(const Intro& i) {
-      { i.url } -> std::convertible_to<std::string>;
-    }
-  void MarkPlayed(const Intro& intro, int value) {
-    MarkPlayed(std::string(intro.url), value);
+  requires requires(const Intro& i) {
+    { i.url } -> std::convertible_to<std::string>;
   }
+  void MarkPlayed(const Intro& intro, int value) { MarkPlayed(std::string(intro.url), value); }
 };
 
 class GameIntroStorage : public PrefsStoreBase, public IGameIntroStorage {

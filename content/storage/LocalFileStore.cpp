@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "content/util/DebugLogger.h"
 #include "engine/files/Directory.h"
 #include "engine/files/FileTask.h"
 #include "engine/files/Path.h"
 #include "engine/log/Debug.h"
-#include "content/util/DebugLogger.h"
 
 namespace game {
 

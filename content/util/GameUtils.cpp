@@ -87,9 +87,7 @@ std::string GameUtils::FormatDateSlashed(const std::string& text) { return Forma
 std::string GameUtils::FormatDateYmdMarked(const std::string& text) { return FormatParsed(text, "yyyy年MM月dd日"); }
 std::string GameUtils::FormatMonthDayMarked(const std::string& text) { return FormatParsed(text, "MM月dd日"); }
 std::string GameUtils::FormatMonthDayMarkedShort(const std::string& text) { return FormatParsed(text, "M月d日"); }
-std::string GameUtils::FormatMonthDayTimeMarked(const std::string& text) {
-  return FormatParsed(text, "MM月dd日HH:mm");
-}
+std::string GameUtils::FormatMonthDayTimeMarked(const std::string& text) { return FormatParsed(text, "MM月dd日HH:mm"); }
 std::string GameUtils::FormatMonthDayTimeMarkedShort(const std::string& text) {
   return FormatParsed(text, "M月d日H:mm");
 }
@@ -119,9 +117,7 @@ void GameUtils::ResetLayout(GameObject* uiObject) {
   }
 }
 
-bool GameUtils::IsInternetReachable() {
-  return Application::internetReachability != NetworkReachability::NotReachable;
-}
+bool GameUtils::IsInternetReachable() { return Application::internetReachability != NetworkReachability::NotReachable; }
 
 void GameUtils::InvokeIfSet(const std::function<void()>& callback) {
   if (callback) callback();

@@ -46,12 +46,12 @@ class GameUtils {
   // ---- Date and number texts (current culture) ----
   // A text that does not parse is logged and gives DateTime::MinValue.
   static DateTime ParseDate(const std::string& text);
-  static std::string FormatDateSlashed(const std::string& text);             // yyyy/MM/dd
-  static std::string FormatDateYmdMarked(const std::string& text);           // yyyy年MM月dd日
-  static std::string FormatMonthDayMarked(const std::string& text);          // MM月dd日
-  static std::string FormatMonthDayMarkedShort(const std::string& text);     // M月d日
-  static std::string FormatMonthDayTimeMarked(const std::string& text);      // MM月dd日HH:mm
-  static std::string FormatMonthDayTimeMarkedShort(const std::string& text); // M月d日H:mm
+  static std::string FormatDateSlashed(const std::string& text);              // yyyy/MM/dd
+  static std::string FormatDateYmdMarked(const std::string& text);            // yyyy年MM月dd日
+  static std::string FormatMonthDayMarked(const std::string& text);           // MM月dd日
+  static std::string FormatMonthDayMarkedShort(const std::string& text);      // M月d日
+  static std::string FormatMonthDayTimeMarked(const std::string& text);       // MM月dd日HH:mm
+  static std::string FormatMonthDayTimeMarkedShort(const std::string& text);  // M月d日H:mm
   // "{0:n0}": the culture's grouping, no decimals.
   static std::string FormatThousands(int value);
   static std::string FormatThousands(int64_t value);

@@ -63,15 +63,11 @@ bool EventHandler::HandleNoteEvent(const Object* sender, EventType type, int not
 void EventHandler::Fire(const std::shared_ptr<NoteEventItem>& item, bool timed) {
   // The routine keeps the item alive; a deactivated handler drops it unfired.
   auto run = [this, item, timed] {
-    if (timed)
-      HandleEvent(*item);
-    else
-      item->onTrigger.Invoke();
+    if (timed) HandleEvent(*item);
+    else item->onTrigger.Invoke();
   };
-  if (item->delayTime > 0)
-    StartCoroutine(GameUtils::RunAfterDelay(run, item->delayTime));
-  else
-    run();
+  if (item->delayTime > 0) StartCoroutine(GameUtils::RunAfterDelay(run, item->delayTime));
+  else run();
 }
 
 void EventHandler::HandleEvent(NoteEventItem& item) {

@@ -2,8 +2,7 @@
 
 namespace game {
 
-bool DownloadHandlerAudioClip::Process(const std::vector<uint8_t>& body, const std::string& url,
-                                       std::string& error) {
+bool DownloadHandlerAudioClip::Process(const std::vector<uint8_t>& body, const std::string& url, std::string& error) {
   std::string name = url;
   size_t slash = name.find_last_of('/');
   if (slash != std::string::npos) name = name.substr(slash + 1);

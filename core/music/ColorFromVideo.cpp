@@ -70,9 +70,7 @@ Color ColorFromVideo::AverageColor(const Texture2D& texture) {
     b += p.b;
   }
   const float count = static_cast<float>(pixels.size());
-  auto channel = [count](float sum) {
-    return static_cast<float>(static_cast<int>(sum / count) & 0xFF) / 255.0f;
-  };
+  auto channel = [count](float sum) { return static_cast<float>(static_cast<int>(sum / count) & 0xFF) / 255.0f; };
   return Color(channel(r), channel(g), channel(b), 1);
 }
 

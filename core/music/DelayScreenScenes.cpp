@@ -10,10 +10,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/text/Number.h"
 #include "engine/ui/Button.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -211,8 +211,8 @@ void BuildLatency() {
              &SettingAdjustLatencyAudioController::InCreaseOffsetTime, Vector2(90, 55));
   MakeButton(p, "btnDone", "Done", Vector2(0.5f, 0), Vector2(0, 115), Color(0.2f, 0.7f, 0.35f, 1), c,
              &SettingAdjustLatencyAudioController::OnClickButtonDone, Vector2(130, 55));
-  GameObject* tap = MakeButton(p, "btnTouch", "TAP", Vector2(0.5f, 0), Vector2(0, 45), Color(0.9f, 0.3f, 0.5f, 1),
-                               c, &SettingAdjustLatencyAudioController::OnClickButtonTouchNote, Vector2(300, 65));
+  GameObject* tap = MakeButton(p, "btnTouch", "TAP", Vector2(0.5f, 0), Vector2(0, 45), Color(0.9f, 0.3f, 0.5f, 1), c,
+                               &SettingAdjustLatencyAudioController::OnClickButtonTouchNote, Vector2(300, 65));
   root->gameObject()->AddComponent<TouchKey>()->button = tap->GetComponent<Button>();
   panel->SetActive(true);
 }

@@ -52,13 +52,14 @@ void EchoFX::SpawnEcho() {
   t->set_rotation(source->transform()->rotation());
   t->localPosition = source->transform()->localPosition;
   if (timeMove == -1) timeMove = timeExist;
-  Tweens::LocalMove(t, Vector3(t->localPosition.x + relativePositionTarget.x, t->localPosition.y + relativePositionTarget.y, 0),
-                    timeMove);
+  Tweens::LocalMove(
+      t, Vector3(t->localPosition.x + relativePositionTarget.x, t->localPosition.y + relativePositionTarget.y, 0),
+      timeMove);
   auto* echoRenderer = echo->GetComponent<SpriteRenderer>();
   const auto* subjectRenderer = source->GetComponent<SpriteRenderer>();
   if (echoRenderer) {
-    echoRenderer->color = Color(colorChange.r / 255.0f, colorChange.g / 255.0f, colorChange.b / 255.0f,
-                                colorChange.a / 255.0f);
+    echoRenderer->color =
+        Color(colorChange.r / 255.0f, colorChange.g / 255.0f, colorChange.b / 255.0f, colorChange.a / 255.0f);
     if (subjectRenderer) {
       echoRenderer->sprite = subjectRenderer->sprite;
       echoRenderer->set_sharedMaterial(material ? material : subjectRenderer->sharedMaterial());

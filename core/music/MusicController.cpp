@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "content/util/DebugLogger.h"
 #include "core/music/SongStreamVideoPlayer.h"
 #include "core/play/config/GameConfig.h"
 #include "core/stage/SceneObjectUtils.h"
-#include "content/util/DebugLogger.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
@@ -20,9 +20,7 @@ bool SideMatches(const BoxBaseData& n, int side) {
 }
 }  // namespace
 
-float MusicController::BeatDelay() {
-  return GameConfig::DELAY_TIME_PLAY_MUSIC + GameConfig::DELAY_TIME_CUSTOM_DEFAULT;
-}
+float MusicController::BeatDelay() { return GameConfig::DELAY_TIME_PLAY_MUSIC + GameConfig::DELAY_TIME_CUSTOM_DEFAULT; }
 
 float MusicController::GetCurrentTimePlay() { return musicPlayer ? musicPlayer->GetTime() : 0.0f; }
 
@@ -136,8 +134,8 @@ void MusicController::OnMusicLoaded() {
   if (currentSong.endTime > totalTimePlay) currentSong.endTime = totalTimePlay;
   if (currentSong.startTime > 0 && gameController) gameController->SkipTime(currentSong.startTime);
   DebugLogger::LogInfo("SongAudioLoadFinished");
-  DebugLogger::LogInfo("totalTime :: " + Num(totalTimePlay) + " -- startTime :: " +
-                    Num(musicPlayer ? musicPlayer->GetTime() : 0));
+  DebugLogger::LogInfo("totalTime :: " + Num(totalTimePlay) +
+                       " -- startTime :: " + Num(musicPlayer ? musicPlayer->GetTime() : 0));
   if (gameController) gameController->startGame(1);
   beatIndex = 0;
   preBeatIndex = 0;
@@ -224,8 +222,8 @@ void MusicController::UpdateBpmByTime(float time) {
 
 void MusicController::ChangeBPM(int newBpm) {
   if (newBpm < 1 || newBpm == bpm) return;
-  DebugLogger::LogInfo(">>>> Change BPM from " + std::to_string(bpm) + " to " + std::to_string(newBpm) +
-                    " at time " + Num(GetCurrentTimePlay()));
+  DebugLogger::LogInfo(">>>> Change BPM from " + std::to_string(bpm) + " to " + std::to_string(newBpm) + " at time " +
+                       Num(GetCurrentTimePlay()));
   beatIndex = 0;
   bpm = newBpm;
 }
@@ -234,8 +232,7 @@ int32_t MusicController::GetStepAtTime(float time) {
   if (levelData) {
     for (const BPMInfo& span : levelData->listBPMChanged) {
       if (span.startTime <= time && time < span.endTime)
-        return span.curStepAtStartTime +
-               Mathf::TruncToInt((time - span.startTime) * static_cast<float>(bpm) / 15.0f);
+        return span.curStepAtStartTime + Mathf::TruncToInt((time - span.startTime) * static_cast<float>(bpm) / 15.0f);
     }
   }
   return Mathf::TruncToInt(time * static_cast<float>(bpm) / 15.0f);

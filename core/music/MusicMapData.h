@@ -21,7 +21,10 @@ class IVoiceSinger {
   virtual bool IsVoiceEnabled() const = 0;
   virtual void Sing(BoxBaseData& note) = 0;
   // Sets up the sound-font voice for the vocal chart.
-  virtual void InitSoundFont(LevelData& voice, int variant) { (void)voice; (void)variant; }
+  virtual void InitSoundFont(LevelData& voice, int variant) {
+    (void)voice;
+    (void)variant;
+  }
 };
 
 struct MusicMapData {

@@ -17,7 +17,8 @@ class SettingMusicDelayController;
 // A panel object's local position; a UI object is placed by its anchored
 // position, so both are kept alike.
 inline Vector3 LocalPositionOf(const Transform& t) {
-  if (auto* r = dynamic_cast<const RectTransform*>(&t)) return Vector3(r->anchoredPosition.x, r->anchoredPosition.y, t.localPosition.z);
+  if (auto* r = dynamic_cast<const RectTransform*>(&t))
+    return Vector3(r->anchoredPosition.x, r->anchoredPosition.y, t.localPosition.z);
   return t.localPosition;
 }
 inline void SetLocalPosition(Transform& t, Vector3 p) {

@@ -1,7 +1,7 @@
 #include "core/music/MusicPlayer.h"
 
-#include "core/music/AudioClipDownload.h"
 #include "content/util/DebugLogger.h"
+#include "core/music/AudioClipDownload.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/files/SafePath.h"
@@ -30,9 +30,7 @@ float MusicPlayer::GetTime() { return mainSource ? mainSource->time() : 0.0f; }
 
 bool MusicPlayer::IsPlaying() { return !paused_ && mainSource && mainSource->isPlaying(); }
 
-float MusicPlayer::GetLength() {
-  return mainSource && mainSource->clip() ? mainSource->clip()->length() : 0.0f;
-}
+float MusicPlayer::GetLength() { return mainSource && mainSource->clip() ? mainSource->clip()->length() : 0.0f; }
 
 float MusicPlayer::GetClipLength() { return MusicPlayer::GetLength(); }
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/music/MusicMapData.h"
 #include "content/songs/Song.h"
+#include "core/music/MusicMapData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Event.h"

@@ -14,15 +14,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tweens/TransformTweens.h"
-#include "engine/video/VideoClip.h"
-#include "engine/video/VideoPlayer.h"
-#include "platform/rhythm/BeatSpectrumAnalyzer.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/tweens/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
+#include "platform/rhythm/BeatSpectrumAnalyzer.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/toolkit/ScreenLayout.h"
 
@@ -76,14 +76,15 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
       if (!song) continue;
       RectTransform* row = Box("row " + song->id, transform(), Vector2(0.5f, 1), Vector2(0, y), Vector2(420, 44));
       Fill(row, Color(0.18f, 0.16f, 0.34f, 1));
-      Label(row, "name", song->songName, 20, Vector2(0, 0.5f), Vector2(150, 0), Vector2(280, 40), TextAnchor::MiddleLeft);
+      Label(row, "name", song->songName, 20, Vector2(0, 0.5f), Vector2(150, 0), Vector2(280, 40),
+            TextAnchor::MiddleLeft);
       if (!song->MusicPreviewAssetUrl().empty()) {
         RectTransform* b = Box("btnPreviewMusic", row, Vector2(1, 0.5f), Vector2(-60, 0), Vector2(100, 34));
         Fill(b, Color(0.25f, 0.45f, 0.9f, 1));
         auto* preview = b->gameObject()->AddComponent<SongPreviewButton>();
         preview->song = song;
         b->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(preview, &SongPreviewButton::OnClick,
-                                                                              "OnClick");
+                                                                               "OnClick");
         Label(b, "caption", "Preview", 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 34));
       } else {
         Label(row, "none", "no preview", 16, Vector2(1, 0.5f), Vector2(-60, 0), Vector2(100, 34));
@@ -157,7 +158,7 @@ void BuildDecoration(GameObject* listener) {
   auto* tint = lights->AddComponent<ColorFromVideo>();
   tint->videoPlayer = video;
   tint->targetSpriteRenderer = glow;
-  const Color32 recorded[] = {{34, 22, 70},  {22, 40, 84}, {58, 24, 66}, {24, 52, 72},
+  const Color32 recorded[] = {{34, 22, 70}, {22, 40, 84}, {58, 24, 66}, {24, 52, 72},
                               {70, 30, 60}, {30, 30, 90}, {44, 20, 52}, {26, 24, 60}};
   for (int i = 0; i < 8; ++i) {
     const Color32 c = recorded[i];
@@ -230,9 +231,11 @@ void Build() {
   MakeButton(p, "btnPrevious", "<<", Vector2(0, 1), Vector2(45, row), Vector2(60, 50), blue, screen,
              &MusicPlayerScreen::OnClickButtonPrevious);
   screen->btnPlay = MakeButton(p, "btnPlay", "Play", Vector2(0, 1), Vector2(120, row), Vector2(76, 50), pink, screen,
-                               &MusicPlayerScreen::OnClickButtonPlay)->gameObject();
-  screen->btnPause = MakeButton(p, "btnPause", "Pause", Vector2(0, 1), Vector2(120, row), Vector2(76, 50), pink,
-                                screen, &MusicPlayerScreen::OnClickButtonPause)->gameObject();
+                               &MusicPlayerScreen::OnClickButtonPlay)
+                        ->gameObject();
+  screen->btnPause = MakeButton(p, "btnPause", "Pause", Vector2(0, 1), Vector2(120, row), Vector2(76, 50), pink, screen,
+                                &MusicPlayerScreen::OnClickButtonPause)
+                         ->gameObject();
   screen->btnPause->SetActive(false);
   Button* next = MakeButton<MusicPlayerScreen>(p, "btnNext", ">>", Vector2(0, 1), Vector2(195, row), Vector2(60, 50),
                                                blue, screen, nullptr);
@@ -241,8 +244,8 @@ void Build() {
                               screen, &MusicPlayerScreen::OnClickButtonRandomMusic);
   screen->btnRandomImage = random->GetComponent<Image>();
   random->GetComponentInChildren<Text>(true)->color = Color(0.1f, 0.09f, 0.2f, 1);
-  Button* repeat = MakeButton(p, "btnRepeat", "Repeat", Vector2(0, 1), Vector2(355, row), Vector2(80, 50), grey,
-                              screen, &MusicPlayerScreen::OnClickButtonRepeatMusic);
+  Button* repeat = MakeButton(p, "btnRepeat", "Repeat", Vector2(0, 1), Vector2(355, row), Vector2(80, 50), grey, screen,
+                              &MusicPlayerScreen::OnClickButtonRepeatMusic);
   screen->btnRepaeatImage = repeat->GetComponent<Image>();
   repeat->GetComponentInChildren<Text>(true)->color = Color(0.1f, 0.09f, 0.2f, 1);
   screen->repeatTypeTxt = Label(p, "repeatTypeTxt", "", 16, Vector2(0, 1), Vector2(355, row - 38), Vector2(80, 24));

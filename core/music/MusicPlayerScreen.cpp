@@ -20,8 +20,8 @@
 namespace game {
 
 namespace {
-const bool kRegistered = Messages::Register<MusicPlayerScreen, bool>("OnClickButtonNext",
-                                                                      &MusicPlayerScreen::OnClickButtonNext);
+const bool kRegistered =
+    Messages::Register<MusicPlayerScreen, bool>("OnClickButtonNext", &MusicPlayerScreen::OnClickButtonNext);
 
 void Show(const Ref<GameObject>& go, bool on) {
   if (GameObject* g = go.get()) g->SetActive(on);
@@ -243,8 +243,7 @@ void MusicPlayerScreen::ShowRepeatType(int type) {
       SetText(repeatTypeTxt, SceneFlowServices::TranslateContent("ALL"));
       Tint(btnRepaeatImage, Color(1, 1, 1, 1));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -60,7 +60,8 @@ void SettingAdjustLatencyAudioController::Update() {
   if (cycleTime >= kCycleSeconds) {
     isSoundPlayed = false;
     cycleTime = 0;
-    if (Transform* n = noteTransform.get(); n && defaultNoteTransform) SetLocalPosition(*n, LocalPositionOf(*defaultNoteTransform));
+    if (Transform* n = noteTransform.get(); n && defaultNoteTransform)
+      SetLocalPosition(*n, LocalPositionOf(*defaultNoteTransform));
   } else if (Transform* n = noteTransform.get()) {
     Vector3 p = LocalPositionOf(*n);
     p.y -= kUnitsPerSecond * dt;
@@ -97,8 +98,9 @@ void SettingAdjustLatencyAudioController::InCreaseOffsetTime() {
 }
 
 void SettingAdjustLatencyAudioController::OnClickButtonResetOffsetTime() {
-  latencyTime = SettingController::CurrentAudioOutputDeviceSelected.empty() ? SettingController::SpeakerDefaultDelay()
-                                                                             : GameConfig::DEFAULT_LATENCY_BLUETOOTH_TIME;
+  latencyTime = SettingController::CurrentAudioOutputDeviceSelected.empty()
+                    ? SettingController::SpeakerDefaultDelay()
+                    : GameConfig::DEFAULT_LATENCY_BLUETOOTH_TIME;
   ShowLatency();
 }
 

@@ -10,7 +10,7 @@ namespace game {
 
 class BoxBaseData {
  public:
-  int note_id = 0;  // lane code; the lane is note_id mod 4; -1: no lane
+  int note_id = 0;              // lane code; the lane is note_id mod 4; -1: no lane
   bool mustHitSection = false;  // player side
   bool partnerSection = false;
   std::string note_tag;

@@ -24,9 +24,9 @@ const char* EventTypeName(EventType type) {
 }  // namespace Kez
 
 namespace {
-constexpr const char* kTriggerNames[] = {"None",         "Add_Camera_Zoom",     "Play_Animation",
-                                         "Change_Character", "Lyric",           "Screen_Shake",
-                                         "Change_Scroll_Speed", "Add_Map_Zoom", "Set_Cam_Zoom"};
+constexpr const char* kTriggerNames[] = {"None",        "Add_Camera_Zoom", "Play_Animation",      "Change_Character",
+                                         "Lyric",       "Screen_Shake",    "Change_Scroll_Speed", "Add_Map_Zoom",
+                                         "Set_Cam_Zoom"};
 
 template <class T>
 void AddSortedUnique(std::vector<T>& list, T v) {

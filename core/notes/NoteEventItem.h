@@ -45,8 +45,7 @@ class NoteEventItem : public EventItem {
   // Missing data texts (none) become empty texts.
   NoteEventItem(int noteId, const std::string& noteTag_, const std::string& eventName_,
                 const std::optional<std::string>& data1, const std::optional<std::string>& data2,
-                const std::optional<std::string>& data3, bool side, float startTime, int eventType, int step,
-                int beat);
+                const std::optional<std::string>& data3, bool side, float startTime, int eventType, int step, int beat);
 
   // Ignores times below 0, not-a-number and repeats; keeps the list ascending.
   void AddStartTime(float time);

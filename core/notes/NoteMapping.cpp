@@ -51,8 +51,7 @@ void NoteMappingData::MergeRuntime(const NoteMappingData& source) {
   listRuntime.insert(listRuntime.end(), source.list.begin(), source.list.end());
 }
 
-const NoteMappingItem* NoteMappingData::FindMappingItem(int noteId, const std::string& noteTag,
-                                                        bool playerSide) const {
+const NoteMappingItem* NoteMappingData::FindMappingItem(int noteId, const std::string& noteTag, bool playerSide) const {
   for (const auto* rules : {&listRuntime, &list})
     for (const auto& r : *rules)
       if (NoteMappingItem::Matches(r.id, r.tag, r.noteType, noteId, noteTag, playerSide)) return &r;

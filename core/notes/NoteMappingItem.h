@@ -11,7 +11,7 @@ class BoxBaseData;
 
 class NoteMappingItem {
  public:
-  int id = 0;  // -2 matches every id
+  int id = 0;         // -2 matches every id
   int mappingId = 0;  // -2 keeps the note's id
   std::string tag;
   std::string mappingTag;
@@ -22,8 +22,8 @@ class NoteMappingItem {
   BoxBaseData& ApplyTo(BoxBaseData& note) const;
 
   // Id, tag and side tests shared by every rule list.
-  static bool Matches(int ruleId, const std::string& ruleTag, int ruleNoteType, int noteId,
-                      const std::string& noteTag, bool playerSide);
+  static bool Matches(int ruleId, const std::string& ruleTag, int ruleNoteType, int noteId, const std::string& noteTag,
+                      bool playerSide);
 
   static void DescribeFields(engine::FieldList<NoteMappingItem>& f) {
     f.Add("id", &NoteMappingItem::id);

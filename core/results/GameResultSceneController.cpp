@@ -40,8 +40,7 @@ void GameResultSceneController::ShowResult() {
   auto* data = DataTransaction::Instance();
   const bool won = data && data->IsWin();
   ShowResultScreen();
-  ResultServices::Activities().PushPlayActivity(data ? data->matchRecorder : nullptr, won,
-                                                Guid::NewGuid().ToString());
+  ResultServices::Activities().PushPlayActivity(data ? data->matchRecorder : nullptr, won, Guid::NewGuid().ToString());
 }
 
 void GameResultSceneController::ShowResultScreen() { SetActive(gGameResult, true); }
@@ -62,10 +61,8 @@ void GameResultSceneController::ShowWeekClearScreen() {
 }
 
 void GameResultSceneController::OnBtnNextClick() {
-  if (LevelController::ins && LevelController::ins->IsClearWeek())
-    ShowWeekClearScreen();
-  else
-    NextLevel();
+  if (LevelController::ins && LevelController::ins->IsClearWeek()) ShowWeekClearScreen();
+  else NextLevel();
 }
 
 void GameResultSceneController::OnBtnClearWeekClick() {
@@ -120,8 +117,7 @@ Routine GameResultSceneController::GoHomeRoutine() {
     case GameMode::CharacterTestV2:
       if (LevelController::ins) LevelController::ins->eventId = std::string();
       break;
-    default:
-      break;
+    default: break;
   }
   ResultServices::Ads().ShowAdsAndLoading(true, [home](bool) { SceneManager::LoadScene(home); });
 }
@@ -135,10 +131,8 @@ void GameResultSceneController::StartLoadNextLevel() {
 
 void GameResultSceneController::ReplayLevel() {
   auto song = LevelController::ins ? LevelController::ins->ReplaySong() : nullptr;
-  if (song)
-    StartCoroutine(ReplayWithAdsRoutine());
-  else
-    StartCoroutine(GoHomeRoutine());
+  if (song) StartCoroutine(ReplayWithAdsRoutine());
+  else StartCoroutine(GoHomeRoutine());
 }
 
 Routine GameResultSceneController::ReplayWithAdsRoutine() {
@@ -153,8 +147,8 @@ Routine GameResultSceneController::ReplayWithAdsRoutine() {
 
 void GameResultSceneController::NextLevelCorFinish() {
   const bool won = DataTransaction::Instance() && DataTransaction::Instance()->IsWin();
-  DebugLogger::LogInfo(std::string("NextLevelCorFinish :: isWin = ") + TrueFalse(won) + " -- isReplayPress = " +
-                       TrueFalse(isReplayPress));
+  DebugLogger::LogInfo(std::string("NextLevelCorFinish :: isWin = ") + TrueFalse(won) +
+                       " -- isReplayPress = " + TrueFalse(isReplayPress));
   std::vector<BoostType> candidates;
   if (!won && isReplayPress) {
     auto* level = LevelController::ins;
@@ -175,17 +169,10 @@ void GameResultSceneController::NextLevelCorFinish() {
 
 void GameResultSceneController::ShowBoostItemAutoUse(BoostType type) {
   switch (type) {
-    case BoostType::LuckyStar:
-      SetActive(itemLuckyStarBoostUseAutoPopup, true);
-      break;
-    case BoostType::GhostTap:
-      SetActive(itemGhostTappingBoostUseAutoPopup, true);
-      break;
-    case BoostType::Health:
-      SetActive(itemBoostUseAutoPopup, true);
-      break;
-    default:
-      break;
+    case BoostType::LuckyStar: SetActive(itemLuckyStarBoostUseAutoPopup, true); break;
+    case BoostType::GhostTap: SetActive(itemGhostTappingBoostUseAutoPopup, true); break;
+    case BoostType::Health: SetActive(itemBoostUseAutoPopup, true); break;
+    default: break;
   }
 }
 
@@ -211,10 +198,8 @@ Routine GameResultSceneController::ReplayButtonRoutine() {
   ResultServices::Loading().StartLoadingIcon();
   StartLoadNextLevel();
   co_await Seconds(ResultServices::Loading().IconAnimTime());
-  if (ResultServices::replayRunningPlay)
-    ResultServices::replayRunningPlay();
-  else
-    Debug::LogWarning("Replay pressed with no running play");
+  if (ResultServices::replayRunningPlay) ResultServices::replayRunningPlay();
+  else Debug::LogWarning("Replay pressed with no running play");
 }
 
 }  // namespace game

@@ -9,9 +9,9 @@
 #include "core/results/ResultServices.h"
 #include "core/results/ResultText.h"
 #include "engine/log/Debug.h"
+#include "engine/text/Str.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
-#include "engine/text/Str.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/economy/GameClock.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -58,10 +58,8 @@ bool KezGameResult::RatePromptDue(const std::string& storedTime, const DateTime&
   DateTime last = DateTime::MinValue;
   if (!storedTime.empty()) {
     // A damaged value counts as never asked rather than stopping the screen.
-    if (auto parsed = DateTime::TryParseExact(storedTime, kPromptTimeFormat, Culture::Invariant))
-      last = *parsed;
-    else if (auto loose = DateTime::TryParse(storedTime, Culture::Invariant))
-      last = *loose;
+    if (auto parsed = DateTime::TryParseExact(storedTime, kPromptTimeFormat, Culture::Invariant)) last = *parsed;
+    else if (auto loose = DateTime::TryParse(storedTime, Culture::Invariant)) last = *loose;
   }
   const double hours = std::trunc((now - last).TotalHours());
   return hours >= GameConfig::MIN_HOUR_TO_SHOW_RATE_APP;
@@ -147,10 +145,8 @@ void KezGameResult::ShowRatingGroup() {
   auto* data = Data();
   const float accuracy = data && data->matchRecorder ? data->matchRecorder->Accuracy : 0.f;
   std::shared_ptr<AudioClip> music;
-  if (Won())
-    music = accuracy >= 90 ? bgmPerfect : accuracy >= 50 ? bgmNormal : bgmShit;
-  else
-    music = bgmShit;
+  if (Won()) music = accuracy >= 90 ? bgmPerfect : accuracy >= 50 ? bgmNormal : bgmShit;
+  else music = bgmShit;
   if (music) ResultServices::Audio().FadeInBGM(music);
 
   if (Won()) {
@@ -188,10 +184,10 @@ Routine KezGameResult::RevealResult() {
   const std::string ppLine = "\n<color=#4bff99>PP: " + std::to_string(data ? data->playerPP : 0) + "</color>";
 
   if (gameResultText.get()) {
-    SetText(gameResultText, Won() ? engine::FormatWith(Culture::Invariant, "<color=#FBEF73>{0}</color>",
-                                                       ResultText::Translate("VICTORY"))
-                                  : engine::FormatWith(Culture::Invariant, "<color=#FF1300>{0}</color>",
-                                                       ResultText::Translate("LOSE")));
+    SetText(gameResultText,
+            Won()
+                ? engine::FormatWith(Culture::Invariant, "<color=#FBEF73>{0}</color>", ResultText::Translate("VICTORY"))
+                : engine::FormatWith(Culture::Invariant, "<color=#FF1300>{0}</color>", ResultText::Translate("LOSE")));
   }
   SetText(txtScore, ScoreText(score));
   SetText(txtSongName, title);
@@ -292,8 +288,8 @@ void KezGameResult::NextSongButtons() {
   Show(btnNext, false);
   const auto type = next->unlockType;
   Show(btnUnlockAndNext, type == SongUnlockType::ALL || type == SongUnlockType::BY_ADS);
-  Show(btnUnlockByCoinAndNext, GameConfig::IS_COIN_SYSTEM_ENABLED >= 1 &&
-                                   (type == SongUnlockType::ALL || type == SongUnlockType::BY_COIN));
+  Show(btnUnlockByCoinAndNext,
+       GameConfig::IS_COIN_SYSTEM_ENABLED >= 1 && (type == SongUnlockType::ALL || type == SongUnlockType::BY_COIN));
   SetText(txtNumAdsRemainNextSong, "x" + std::to_string(SongAdsRemaining(*next, mode)));
   SetText(txtNumCoinNeedNextSong, std::to_string(next->GetCoinToUnlock()));
 }
@@ -342,10 +338,8 @@ void KezGameResult::SetupButtons() {
       break;
   }
   if (btnReplayPractice.get()) {
-    if (won || GameConfig::PRACTICE_MODE_ENABLE < 1)
-      Show(btnReplayPractice, false);
-    else
-      Show(btnReplayPractice, mode == GameMode::FreePlay || mode == GameMode::StoryMode);
+    if (won || GameConfig::PRACTICE_MODE_ENABLE < 1) Show(btnReplayPractice, false);
+    else Show(btnReplayPractice, mode == GameMode::FreePlay || mode == GameMode::StoryMode);
   }
 }
 

@@ -30,8 +30,8 @@ class KezGameResult : public Behaviour {
   bool isResultShown = false;
   Ref<GameObject> btnHome, btnNext, btnUnlockAndNext, btnReplay, btnUnlockAndReplay, btnUnlockByCoinAndNext;
   Ref<Text> txtNumAdsRemainCurrentSong, txtNumAdsRemainNextSong, txtNumCoinNeedNextSong;
-  Ref<Text> gameResultText;         // optional
-  Ref<GameObject> coinRewardInfo;   // optional
+  Ref<Text> gameResultText;        // optional
+  Ref<GameObject> coinRewardInfo;  // optional
   Ref<Transform> container;
   Ref<SongUI> songPrefab, landscapeSongPrefab, shootingSongPrefab;
   bool isRecommendListBuilt = false;
@@ -40,7 +40,7 @@ class KezGameResult : public Behaviour {
   Ref<GameObject> ppRankingPanel;       // optional; opened by buttonLeaderboardPP
   Ref<GameObject> btnReplayPractice;    // optional
   Ref<GameObject> gNewHighScore;
-  Ref<GameObject> groupLose, groupWin;  // optional
+  Ref<GameObject> groupLose, groupWin;                                             // optional
   Ref<GameObject> groupPerfect, groupExcellent, groupGreat, groupGood, groupShit;  // optional
   std::shared_ptr<AudioClip> bgmNormal, bgmPerfect, bgmShit;                       // optional
   // The counting clear percentage (optional) and how long it counts.

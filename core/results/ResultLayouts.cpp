@@ -40,7 +40,8 @@ int FontFor(float height, float share, int least, int most) {
 void FitBadge(GameObject* badge, Vector2 position, Vector2 size) {
   if (!badge) return;
   PlaceRect(badge, {1, 0}, {1, 0}, {1, 0}, position, size);
-  if (Transform* icon = badge->transform()->Find("Icon")) Square(icon->gameObject(), {0, 0.5f}, {size.y * 0.15f, 0}, size.y * 0.8f);
+  if (Transform* icon = badge->transform()->Find("Icon"))
+    Square(icon->gameObject(), {0, 0.5f}, {size.y * 0.15f, 0}, size.y * 0.8f);
   for (Text* t : badge->GetComponentsInChildren<Text>(true)) {
     Band(t->gameObject(), size.y * 1.0f, size.y * 0.15f, 0, 1);
     t->fontSize = FontFor(size.y, 0.62f, 12, 24);
@@ -72,7 +73,8 @@ void ButtonRow::Arrange() {
       rt->sizeDelta.x = w;
       // A face drawn for its new size keeps its corners round.
       if (auto* face = rt->gameObject()->GetComponent<Image>())
-        face->sprite = PanelPictures::Button(static_cast<int>(w), static_cast<int>(h), std::min(static_cast<int>(h) / 2, 30));
+        face->sprite =
+            PanelPictures::Button(static_cast<int>(w), static_cast<int>(h), std::min(static_cast<int>(h) / 2, 30));
     }
   }
 }
@@ -113,8 +115,8 @@ void SongRowList::FitRow(SongUI& row, float w, float h) {
   // The like star (and the leaderboard) on the name's line, the badges on the singer's.
   if (TabHeader* fav = row.favoriteStar.get()) Square(fav->gameObject(), {1, 1}, {-pad, -h * 0.06f}, star);
   Button* board = row.songLeaderboardButton.get();
-  const bool boardShown = board && board->gameObject()->activeSelf() && row.songLeaderBoardIcon &&
-                          row.songLeaderBoardIcon->activeSelf();
+  const bool boardShown =
+      board && board->gameObject()->activeSelf() && row.songLeaderBoardIcon && row.songLeaderBoardIcon->activeSelf();
   if (board) Square(board->gameObject(), {1, 1}, {-pad - star - 6, -h * 0.06f}, star);
 
   const float left = pad + slot + pad;

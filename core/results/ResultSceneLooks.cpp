@@ -63,7 +63,8 @@ void DressBadge(GameObject* badge, Icon icon, Color color) {
   pill->raycastTarget = false;
   Image* mark = AddPicture(badge->transform(), "Icon", PanelPictures::IconSprite(icon), Color::white());
   mark->transform()->SetAsFirstSibling();
-  for (Text* t : badge->GetComponentsInChildren<Text>(true)) StyleLabel(t, 18, TextAnchor::MiddleCenter, Color::white(), true);
+  for (Text* t : badge->GetComponentsInChildren<Text>(true))
+    StyleLabel(t, 18, TextAnchor::MiddleCenter, Color::white(), true);
 }
 
 // The recommended-song row template: its copies are laid out by the list.
@@ -142,7 +143,8 @@ void DressResultScreen(KezGameResult& screen) {
     pill->color = PanelColors::gold;
     pill->raycastTarget = false;
     PlaceRect(best, {1, 1}, {1, 1}, {1, 1}, {-10, -202}, {136, 40});
-    Text* label = AddLabel(best->transform(), "Label", "NEW BEST", 19, TextAnchor::MiddleCenter, Color(0.2f, 0.1f, 0.3f, 1), true);
+    Text* label = AddLabel(best->transform(), "Label", "NEW BEST", 19, TextAnchor::MiddleCenter,
+                           Color(0.2f, 0.1f, 0.3f, 1), true);
     label->horizontalOverflow = HorizontalWrapMode::Overflow;
     if (auto* shadow = label->gameObject()->GetComponent<Shadow>()) shadow->set_enabled(false);
     PlaceRect(label->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 2}, {});

@@ -28,7 +28,9 @@ class ManagerAudio : public IResultAudio {
 };
 }  // namespace
 
-void IResultPlatform::DesignEvent(const std::string& name) { platform::PlatformServices::analytics().NewDesignEvent(name); }
+void IResultPlatform::DesignEvent(const std::string& name) {
+  platform::PlatformServices::analytics().NewDesignEvent(name);
+}
 
 IResultAds& ResultServices::Ads() { return OrDefault(ads); }
 IResultLoading& ResultServices::Loading() { return OrDefault(loading); }
@@ -48,10 +50,8 @@ void ResultServices::PlaySong(const PlaySongRequest& request) {
   auto* level = LevelController::ins;
   if (level == nullptr || !request.song) return;
   level->gameDifficultMode = request.difficulty;
-  if (request.continueGame)
-    level->ContinueGame(request.mode, request.song->id, request.isTryWeek);
-  else
-    level->StartGame(request.mode, request.song->id, request.isTryWeek);
+  if (request.continueGame) level->ContinueGame(request.mode, request.song->id, request.isTryWeek);
+  else level->StartGame(request.mode, request.song->id, request.isTryWeek);
   engine::SceneManager::LoadScene(LevelController::GetSceneGameName());
 }
 

@@ -152,7 +152,7 @@ struct ResultServices {
   static inline std::shared_ptr<IGameActivityQueue> activities;
   static inline std::shared_ptr<IResultLeaderboards> leaderboards;
   static inline std::shared_ptr<IResultPlatform> platform;
-  static inline std::shared_ptr<INewVersionNotice> notice;  // none: no gate
+  static inline std::shared_ptr<INewVersionNotice> notice;    // none: no gate
   static inline std::shared_ptr<ITextTranslator> translator;  // none: English
   // Default: start or continue the level and load its game scene.
   static inline std::function<void(const PlaySongRequest&)> playSong;

@@ -16,7 +16,8 @@ void GameCounter::RemapRefs(const RefRemap& remap) {
 void GameCounter::SetCount(float value) {
   currentCount = value;
   if (counterText)
-    counterText->text = prefixCounterText + engine::Format("{0}", currentCount + offsetCountDisplay) + afterFixCounterText;
+    counterText->text =
+        prefixCounterText + engine::Format("{0}", currentCount + offsetCountDisplay) + afterFixCounterText;
   if (!progressBar) return;
   if (minCount < maxCount) {
     float fill = (currentCount - minCount) / (maxCount - minCount);

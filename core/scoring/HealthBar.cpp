@@ -83,12 +83,9 @@ void HealthBar::Reset(IHealthBarStage* map) {
   const float rate = BoostState::GetHealthRate();
   auto* controller = ScoringPlay::Controller();
   float maximum;
-  if (controller && controller->maxHealth() > 0)
-    maximum = rate * controller->maxHealth();
-  else if (map && map->maxHealth() >= 1)
-    maximum = rate * map->maxHealth();
-  else
-    maximum = rate * static_cast<float>(GameConfig::MAX_HEALTH);
+  if (controller && controller->maxHealth() > 0) maximum = rate * controller->maxHealth();
+  else if (map && map->maxHealth() >= 1) maximum = rate * map->maxHealth();
+  else maximum = rate * static_cast<float>(GameConfig::MAX_HEALTH);
   MAX_HEALTH = maximum;
   currentHealth = maximum * 0.5f;
   if (map) {
@@ -112,10 +109,8 @@ void HealthBar::Decrease(float amount) {
     onDie.Invoke();
   } else {
     if (currentHealth > MAX_HEALTH) currentHealth = MAX_HEALTH;
-    if (currentHealth <= 0)
-      onDie.Invoke();
-    else
-      UpdateBar(false);
+    if (currentHealth <= 0) onDie.Invoke();
+    else UpdateBar(false);
   }
   Notify();
 }
@@ -123,10 +118,8 @@ void HealthBar::Decrease(float amount) {
 void HealthBar::Decrease(float amount, int minimum) {
   const float floor = static_cast<float>(std::min(Mathf::TruncToInt(currentHealth), minimum));
   currentHealth = Clamp(currentHealth - amount, floor, MAX_HEALTH);
-  if (currentHealth <= 0)
-    onDie.Invoke();
-  else
-    UpdateBar(false);
+  if (currentHealth <= 0) onDie.Invoke();
+  else UpdateBar(false);
   Notify();
 }
 
@@ -159,7 +152,9 @@ void HealthBar::Copy(const HealthBar& other) {
   UpdateBar(true);
 }
 
-void HealthBar::ResetHealthIncreaseRatio() { healthIncreaseRatio = static_cast<float>(GameConfig::HEALTH_INCREASE_AMOUNT); }
+void HealthBar::ResetHealthIncreaseRatio() {
+  healthIncreaseRatio = static_cast<float>(GameConfig::HEALTH_INCREASE_AMOUNT);
+}
 
 void HealthBar::UpdateBar(bool) {
   auto* controller = ScoringPlay::Controller();

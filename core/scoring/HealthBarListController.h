@@ -5,8 +5,7 @@
 
 namespace game {
 
-class HealthBarListController
-    : public engine::CopyableComponent<HealthBarListController, CustomObjectListController> {
+class HealthBarListController : public engine::CopyableComponent<HealthBarListController, CustomObjectListController> {
  public:
   std::string TypeName() const override { return "HealthBarListController"; }
 

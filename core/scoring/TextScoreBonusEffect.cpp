@@ -41,7 +41,9 @@ void TextScoreBonusEffect::RemapRefs(const RefRemap& remap) {
 void TextScoreBonusEffect::PlayEffectByState(RatingState state, const std::string& comboText, const std::string& text,
                                              int sortingOrder) {
   switch (state) {
-    case RatingState::PERFECT: PlayTextEffect(gTextPerfect.get(), comboText, text, colorEffectPerfect, sortingOrder); break;
+    case RatingState::PERFECT:
+      PlayTextEffect(gTextPerfect.get(), comboText, text, colorEffectPerfect, sortingOrder);
+      break;
     case RatingState::GOOD: PlayTextEffect(gTextGood.get(), comboText, text, colorEffectGood, sortingOrder); break;
     case RatingState::COOL: PlayTextEffect(gTextCool.get(), comboText, text, colorEffectCool, sortingOrder); break;
     case RatingState::BAD: PlayTextEffect(gTextBad.get(), comboText, text, colorEffectBad, sortingOrder); break;

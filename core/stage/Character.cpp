@@ -67,10 +67,8 @@ void Character::Awake() {
   LoadSpriteRenderer();
   if (!spriteRenderer) return;
 
-  if (color)
-    SetColor(color);
-  else
-    color = std::make_shared<KezColor>();
+  if (color) SetColor(color);
+  else color = std::make_shared<KezColor>();
 
   materialNormal = spriteRenderer->sharedMaterial();
   if (!materialMiss) {
@@ -137,10 +135,8 @@ void Character::SingLongEnd(int direction) {
   ResetSingLongTriggers();
   isSingingLong = false;
   std::string name = "SingLongEnd" + std::to_string(MapDirection(direction));
-  if (HasParameter(name))
-    SetTrigger(name);
-  else if (direction >= 4)
-    SingLongEnd(direction & 3);
+  if (HasParameter(name)) SetTrigger(name);
+  else if (direction >= 4) SingLongEnd(direction & 3);
 }
 
 void Character::MissNote(int direction) {
@@ -235,10 +231,8 @@ void Character::UpdateAnimationSpeeds(float bpm) {
   if (animator)
     for (const auto& p : animator->parameters())
       if (p.name == "IdleSpeed" && p.type == AnimatorControllerParameterType::Float) hasIdleSpeed = true;
-  if (hasIdleSpeed)
-    animator->SetFloat("IdleSpeed", idleSpeed);
-  else
-    DebugLogger::LogError("Can not find parameter IdleSpeed in " + gameObject()->name);
+  if (hasIdleSpeed) animator->SetFloat("IdleSpeed", idleSpeed);
+  else DebugLogger::LogError("Can not find parameter IdleSpeed in " + gameObject()->name);
   for (int i = 0; i < 8; ++i) {
     std::string name = "SingLongSpeed" + std::to_string(i);
     if (HasParameter(name) && i < static_cast<int>(singLongClip.size()) && singLongClip[i])
@@ -369,10 +363,8 @@ void Character::SetColor(const std::shared_ptr<KezColor>& c) {
   for (auto& r : spriteRenderers) {
     if (!r) continue;
     Tweens::Kill(r.get());
-    if (c->time <= 0)
-      r->color = c->color();
-    else
-      Tweens::Color(r.get(), c->color(), c->time);
+    if (c->time <= 0) r->color = c->color();
+    else Tweens::Color(r.get(), c->color(), c->time);
   }
 }
 
@@ -436,9 +428,7 @@ Vector3 Character::GetLeftPosition() const {
   return GetCenterPosition() + Vector3(-1, 0, 0) * offsetShowCam;
 }
 
-Vector3 Character::GetFootPosition() const {
-  return footTranform ? footTranform->position() : transform()->position();
-}
+Vector3 Character::GetFootPosition() const { return footTranform ? footTranform->position() : transform()->position(); }
 
 void Character::SetPosition(const Character& other) {
   Vector3 delta = other.GetFootPosition() - GetFootPosition();
@@ -506,8 +496,7 @@ void Character::PrepareCharacterIcon() {
   if (!iconAnimated) iconAnimated = std::make_shared<Sprites>();
   if (!iconDieAnimated) iconDieAnimated = std::make_shared<Sprites>();
   if (!iconFullAnimated || iconFullAnimated->empty()) {
-    if (!iconAnimated->empty())
-      iconFullAnimated = iconAnimated;  // shared on purpose
+    if (!iconAnimated->empty()) iconFullAnimated = iconAnimated;  // shared on purpose
     else {
       if (!iconFullAnimated) iconFullAnimated = std::make_shared<Sprites>();
       iconFullAnimated->push_back(iconFull);

@@ -108,7 +108,6 @@ struct CharacterFields {
   bool hasShadow = true;
   std::shared_ptr<engine::Material> materialMiss;
   std::shared_ptr<engine::Material> materialNormal;
-
 };
 
 class Character : public engine::CopyableComponent<Character, engine::Behaviour>,

@@ -29,13 +29,12 @@ class BenchPads : public Behaviour {
 
   void Update() override {
     for (const auto& k : TestCharacterController::kDirectionKeys) {
-      ImageAnimate* pad = static_cast<size_t>(k.direction) < pads.size() ? pads[static_cast<size_t>(k.direction)].get() : nullptr;
+      ImageAnimate* pad =
+          static_cast<size_t>(k.direction) < pads.size() ? pads[static_cast<size_t>(k.direction)].get() : nullptr;
       if (!pad || !Input::GetKeyDown(k.key)) continue;
       pad->isLoop = false;
-      if (bench && bench->missMode)
-        pad->Play("press");
-      else
-        pad->Play();
+      if (bench && bench->missMode) pad->Play("press");
+      else pad->Play();
     }
   }
 };

@@ -317,8 +317,8 @@ bool MapData::IsValidCharacterFormat(Character* character) const {
   if (!character) return false;
   GameObject* go = character->gameObject();
   auto* first = go->GetComponentInChildren<SpriteRenderer>(true);
-  bool valid = !HasComponentNamedBelow(go, "SpriteSkin") && first && first->transform()->parent() == character->transform() &&
-               !HasComponentNamed(go, "CharacterGif");
+  bool valid = !HasComponentNamedBelow(go, "SpriteSkin") && first &&
+               first->transform()->parent() == character->transform() && !HasComponentNamed(go, "CharacterGif");
   if (!valid) DebugLogger::LogError("Character invalid format :: " + go->name);
   return valid;
 }

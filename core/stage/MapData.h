@@ -33,8 +33,8 @@ struct MapDataConfig {
   float minTimeBetweenTwoSpecialNoteEasy = -1, minTimeBetweenTwoSpecialNoteNormal = -1,
         minTimeBetweenTwoSpecialNoteHard = -1, minTimeBetweenTwoSpecialNoteHell = -1;
   float maxHealthEasy = -1, maxHealthNormal = -1, maxHealthHard = -1, maxHealthHell = -1;
-  float damageReceivedWhenMissNoteEasy = -1, damageReceivedWhenMissNoteNormal = -1,
-        damageReceivedWhenMissNoteHard = -1, damageReceivedWhenMissNoteHell = -1;
+  float damageReceivedWhenMissNoteEasy = -1, damageReceivedWhenMissNoteNormal = -1, damageReceivedWhenMissNoteHard = -1,
+        damageReceivedWhenMissNoteHell = -1;
   float damageReceivedWhenPressWrongNoteEasy = -1, damageReceivedWhenPressWrongNoteNormal = -1,
         damageReceivedWhenPressWrongNoteHard = -1, damageReceivedWhenPressWrongNoteHell = -1;
 };
@@ -148,9 +148,7 @@ class MapData : public engine::Behaviour {
   // The first entry of GetMyPlayer, GetOpPlayer, GetPartnerPlayer and GetPlayer.
   Character* FirstMyPlayer(const std::string& tag) const { return SideFirst(myPlayers, myPlayer, tag); }
   Character* FirstOpPlayer(const std::string& tag) const { return SideFirst(opPlayers, opPlayer, tag); }
-  Character* FirstPartnerPlayer(const std::string& tag) const {
-    return SideFirst(partnerPlayers, partnerPlayer, tag);
-  }
+  Character* FirstPartnerPlayer(const std::string& tag) const { return SideFirst(partnerPlayers, partnerPlayer, tag); }
   Character* FirstPlayer(const std::string& tag) const { return FirstMyPlayer(tag); }
 
   void SwapCharacter();

@@ -22,7 +22,8 @@ void SubCharacter::CopyProperty(const Character& source) {
 void SubCharacter::Update() {
   Character::Update();
   bool idle = IsIdleStateName(CurrentStateName());
-  if (idle || curAnim.rfind("Idle", 0) == 0 || curAnim.rfind("danceLeft", 0) == 0 || curAnim.rfind("danceRight", 0) == 0)
+  if (idle || curAnim.rfind("Idle", 0) == 0 || curAnim.rfind("danceLeft", 0) == 0 ||
+      curAnim.rfind("danceRight", 0) == 0)
     SetAlpha(0);
 }
 

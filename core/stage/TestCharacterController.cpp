@@ -18,12 +18,9 @@ void TestCharacterController::Start() {
 
 void TestCharacterController::OnDirectionDown(int direction) {
   if (!character) return;
-  if (tapMode)
-    character->Sing(direction);
-  else if (missMode)
-    character->MissNote(direction);
-  else
-    character->SingLongStart(direction);
+  if (tapMode) character->Sing(direction);
+  else if (missMode) character->MissNote(direction);
+  else character->SingLongStart(direction);
 }
 
 void TestCharacterController::OnDirectionUp(int direction) {
@@ -46,10 +43,8 @@ void TestCharacterController::Update() {
     if (Input::GetKeyUp(k.key)) OnDirectionUp(k.direction);
   for (size_t i = 0; i < specialKeys.size() && i < specialAnims.size(); ++i) {
     if (!Input::GetKeyDown(specialKeys[i])) continue;
-    if (character)
-      character->PlayAnimationByName(specialAnims[i]);
-    else if (animator)
-      animator->Play(specialAnims[i]);
+    if (character) character->PlayAnimationByName(specialAnims[i]);
+    else if (animator) animator->Play(specialAnims[i]);
   }
 }
 

@@ -14,8 +14,7 @@ Matrix3 InstanceProperties::Maxtrix_M3D() const {
   if (M3D.size() < 16)
     throw std::out_of_range("M3D holds " + std::to_string(M3D.size()) + " numbers, a matrix needs 16");
   const float* v = M3D.data();
-  return Matrix3{v[0], v[1], v[2],  v[3],  v[4],  v[5],  v[6],  v[7],
-                 v[8], v[9], v[10], v[11], v[12], v[13], v[14], v[15]};
+  return Matrix3{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14], v[15]};
 }
 
 namespace {
@@ -135,10 +134,22 @@ void Read(const Json& o, engine::Vector3& v) {
 }
 void Read(const Json& o, Matrix3& m) {
   Fields f(o);
-  f.Get("m00", m.m00); f.Get("m01", m.m01); f.Get("m02", m.m02); f.Get("m03", m.m03);
-  f.Get("m10", m.m10); f.Get("m11", m.m11); f.Get("m12", m.m12); f.Get("m13", m.m13);
-  f.Get("m20", m.m20); f.Get("m21", m.m21); f.Get("m22", m.m22); f.Get("m23", m.m23);
-  f.Get("m30", m.m30); f.Get("m31", m.m31); f.Get("m32", m.m32); f.Get("m33", m.m33);
+  f.Get("m00", m.m00);
+  f.Get("m01", m.m01);
+  f.Get("m02", m.m02);
+  f.Get("m03", m.m03);
+  f.Get("m10", m.m10);
+  f.Get("m11", m.m11);
+  f.Get("m12", m.m12);
+  f.Get("m13", m.m13);
+  f.Get("m20", m.m20);
+  f.Get("m21", m.m21);
+  f.Get("m22", m.m22);
+  f.Get("m23", m.m23);
+  f.Get("m30", m.m30);
+  f.Get("m31", m.m31);
+  f.Get("m32", m.m32);
+  f.Get("m33", m.m33);
 }
 void Read(const Json& o, decomposedMat& d) {
   Fields f(o);

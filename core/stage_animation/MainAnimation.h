@@ -43,7 +43,7 @@ struct AtlasSpriteEntry {
 // absolute frames of the main timeline. The links are non-owning pointers
 // into the player's record map.
 struct LayerStateObj {
-  engine::Ref<engine::GameObject> sceneObject;  // under the parent record's object
+  engine::Ref<engine::GameObject> sceneObject;        // under the parent record's object
   engine::Ref<engine::Animation> animationComponent;  // not added: nothing would drive it
   std::string objName;
   std::optional<std::string> clippedBy;
@@ -148,8 +148,8 @@ class MainAnimation : public engine::CopyableComponent<MainAnimation, engine::Be
   // Layouts of a placed symbol's timeline over its span.
   int ProcessGraphicSingleFrame(const Element& E, const TimeLine& T, std::int64_t f, std::int64_t n,
                                 const std::string& N, LayerStateObj& R, int d);
-  int ProcessGraphicPlayOnce(const Element& E, const TimeLine& T, std::int64_t f, std::int64_t n,
-                             const std::string& N, LayerStateObj& R, int d);
+  int ProcessGraphicPlayOnce(const Element& E, const TimeLine& T, std::int64_t f, std::int64_t n, const std::string& N,
+                             LayerStateObj& R, int d);
   int ProcessGraphicLoop(const Element& E, const TimeLine& T, std::int64_t f, std::int64_t n, const std::string& N,
                          LayerStateObj& R, int d);
   int ProcessMovieClip(const Element& E, const TimeLine& T, std::int64_t f, std::int64_t n, const std::string& N,

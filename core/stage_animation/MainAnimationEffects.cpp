@@ -96,9 +96,8 @@ ColorTransform MainAnimation::TintToAdvanced(const Colour& c) const {
     std::string digits = text.substr(at, 2);
     while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.front()))) digits.erase(0, 1);
     while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.back()))) digits.pop_back();
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char ch) {
-          return std::isxdigit(static_cast<unsigned char>(ch)) != 0;
-        }))
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(),
+                                       [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)) != 0; }))
       Fail(AnimationFileName(), "tint colour \"" + text + "\" is not a hexadecimal colour");
     return static_cast<float>(std::stoi(digits, nullptr, 16));
   };

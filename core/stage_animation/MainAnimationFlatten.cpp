@@ -66,7 +66,8 @@ void MainAnimation::AnimationPreprocessor() {
   }
   main.depthByFrame[0] = 0;
   int d = 1;
-  for (const Layer& layer : Layers(MainTimeline)) d = Deeper(static_cast<std::int64_t>(ProcessMainLayer(layer, 0, main, d, main)) + 1);
+  for (const Layer& layer : Layers(MainTimeline))
+    d = Deeper(static_cast<std::int64_t>(ProcessMainLayer(layer, 0, main, d, main)) + 1);
   Enter(mainSceneObject);
 }
 
@@ -139,7 +140,8 @@ std::shared_ptr<LayerStateObj> MainAnimation::LayerInitialize(LayerStateObj& P, 
     if (R->clippedBy) {
       const std::string maskName = prefix + OrBlank(*R->clippedBy);
       std::shared_ptr<LayerStateObj> mask = Find(maskName);
-      if (!mask) Fail(AnimationFileName(), "layer \"" + name + "\" is clipped by a missing mask layer \"" + maskName + "\"");
+      if (!mask)
+        Fail(AnimationFileName(), "layer \"" + name + "\" is clipped by a missing mask layer \"" + maskName + "\"");
       R->clipperObj = mask.get();
     }
   }
@@ -257,11 +259,13 @@ int MainAnimation::ProcessSymbolInstance(const Element& E, float z, std::int64_t
     AtlasSpriteInitialize(Bitmap(I), z, f, n, name, *R, d, "bitmap");
   } else {
     if (timeline == SymbolTimelineDICT.end())
-      Fail(AnimationFileName(), "instance \"" + name + "\" places symbol \"" + symbol + "\", which the symbol dictionary lacks");
+      Fail(AnimationFileName(),
+           "instance \"" + name + "\" places symbol \"" + symbol + "\", which the symbol dictionary lacks");
     if (std::find(symbolPath_.begin(), symbolPath_.end(), symbol) != symbolPath_.end())
       Fail(AnimationFileName(), "symbol \"" + symbol + "\" contains itself (placed as \"" + name + "\")");
     if (static_cast<int>(symbolPath_.size()) >= kMaxSymbolNesting)
-      Fail(AnimationFileName(), "symbols nest deeper than " + std::to_string(kMaxSymbolNesting) + " levels at \"" + name + "\"");
+      Fail(AnimationFileName(),
+           "symbols nest deeper than " + std::to_string(kMaxSymbolNesting) + " levels at \"" + name + "\"");
     const TimeLine& T = timeline->second;
     const std::string& type = shortKeys ? I.ST : I.symbolType;
     const std::string& loop = shortKeys ? I.LP : I.loop;

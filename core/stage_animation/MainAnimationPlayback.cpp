@@ -59,8 +59,8 @@ void MainAnimation::UpdateTimeline(float time) {
         if (log) DebugLogger::LogInfo("Sorting Order " + cue.record->objName + " " + std::to_string(cue.depth));
       }
       if (cue.color && log)
-        DebugLogger::LogInfo("Color " + cue.record->objName + " " + MathText::ToString(cue.color->colorMultiplier) + " " +
-                             MathText::ToString(cue.color->colorOffset));
+        DebugLogger::LogInfo("Color " + cue.record->objName + " " + MathText::ToString(cue.color->colorMultiplier) +
+                             " " + MathText::ToString(cue.color->colorOffset));
     }
   }
   const std::int64_t next = static_cast<std::int64_t>(currentFrame) + 1;
@@ -106,7 +106,8 @@ void MainAnimation::PlaySceneObject(const std::string& name, const std::string& 
     const LayerStateObj* record = pending.back();
     pending.pop_back();
     for (auto it = record->childNames.rbegin(); it != record->childNames.rend(); ++it)
-      if (const auto* child = LayerStateObjDICT.Find(*it); child && child->get() != record) pending.push_back(child->get());
+      if (const auto* child = LayerStateObjDICT.Find(*it); child && child->get() != record)
+        pending.push_back(child->get());
   }
 }
 

@@ -19,7 +19,7 @@ void CameraFollow::LateUpdate() {
   if (!target || !hasOffset_) return;
   Vector3 desired = target->position() + offset;
   transform()->set_position(Vector3::SmoothDamp(transform()->position(), desired, velocity, smoothDamp,
-                                                 std::numeric_limits<float>::infinity(), Time::deltaTime()));
+                                                std::numeric_limits<float>::infinity(), Time::deltaTime()));
 }
 
 }  // namespace game

@@ -32,7 +32,8 @@ void OnTapSprite::HandleTapDown() {
     messageObject->SendMessage("OnTapSpriteDown", Ref<Object>(this), SendMessageOptions::DontRequireReceiver);
   if (ITapSpriteHost::current && isPreventTouchNoteBehide)
     ITapSpriteHost::current->PushObjectPreventTouchDown(GetComponent<BoxCollider2D>());
-  if (Settings::GetInt(VIBRATION_KEY, 1) != 0) platform::PlatformServices::haptics().Play(platform::HapticType::MediumImpact);
+  if (Settings::GetInt(VIBRATION_KEY, 1) != 0)
+    platform::PlatformServices::haptics().Play(platform::HapticType::MediumImpact);
 }
 
 void OnTapSprite::HandleTapUp() {

@@ -23,8 +23,7 @@ void UIToWorld::UpdatePosition() {
   float distance = std::fabs(targetCamera->transform()->position().z);
   Vector3 point = UIToWorldHelper::GetWorldPosition(uiElement.get(), uiCamera.get(), targetCamera.get(), distance);
   worldObject->transform()->set_position(point);
-  Debug::Log("World position: " + VectorText(point) + " desiredZPosition: 0 planeDistance: " +
-             Format("{0}", distance));
+  Debug::Log("World position: " + VectorText(point) + " desiredZPosition: 0 planeDistance: " + Format("{0}", distance));
 }
 
 }  // namespace game

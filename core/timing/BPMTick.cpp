@@ -8,9 +8,7 @@
 
 namespace game {
 
-int32_t BPMTick::GetStepAtTime(float time) {
-  return Mathf::TruncToInt(static_cast<float>(bpm) * time / 15.0f);
-}
+int32_t BPMTick::GetStepAtTime(float time) { return Mathf::TruncToInt(static_cast<float>(bpm) * time / 15.0f); }
 
 float BPMTick::GetCurrentTimePlay() { return timePlay; }
 

@@ -14,9 +14,7 @@ void FireAll(const std::vector<Ref<DoTrigger>>& list) {
 }
 // A new count that the divisor divides (remainder with the dividend's sign);
 // a divisor of 0 disables the list.
-bool Due(int32_t last, int32_t count, int32_t divisor) {
-  return last < count && divisor != 0 && count % divisor == 0;
-}
+bool Due(int32_t last, int32_t count, int32_t divisor) { return last < count && divisor != 0 && count % divisor == 0; }
 }  // namespace
 
 void BeatTrigger::CheckAndTrigger(int32_t beat, int32_t step, int32_t section) {
@@ -63,7 +61,7 @@ void TimeMusicTrigger::SkipAll(float time) {
 
 void TimeMusicTrigger::TriggerAll() {
   DebugLogger::LogInfo("TimeMusicTrigger Trigger :  - time : " + Number::ToString(timeTrigger, {}, Culture::Invariant) +
-                    " name : " + gameObject()->name);
+                       " name : " + gameObject()->name);
   FireAll(listTrigger);
 }
 

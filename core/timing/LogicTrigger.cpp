@@ -27,9 +27,7 @@ void DifficultyTrigger::Start() {
   if (std::find(difficultyLevels.begin(), difficultyLevels.end(), current) != difficultyLevels.end()) Trigger();
 }
 
-int QualityTrigger::CurrentQuality() {
-  return Settings::GetInt("setting_quality", GameConfig::DEFAULT_QUALITY_LEVEL);
-}
+int QualityTrigger::CurrentQuality() { return Settings::GetInt("setting_quality", GameConfig::DEFAULT_QUALITY_LEVEL); }
 
 void QualityTrigger::Start() {
   auto current = static_cast<QualityLevel>(CurrentQuality());

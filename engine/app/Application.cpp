@@ -120,8 +120,7 @@ std::string Application::streamingAssetsPath() {
   std::string env = EnvOr("RB_ASSETS");
   if (!env.empty()) return env;
   fs::path exe = ExeDir();
-  for (const fs::path& candidate :
-       {exe / ".." / "assets", exe / "assets", exe / ".." / ".." / "assets"}) {
+  for (const fs::path& candidate : {exe / ".." / "assets", exe / "assets", exe / ".." / ".." / "assets"}) {
     if (IsDir(candidate)) return candidate.lexically_normal().string();
   }
   return (exe / ".." / "assets").lexically_normal().string();

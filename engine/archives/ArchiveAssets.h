@@ -12,8 +12,8 @@ namespace engine {
 class ArchiveTemplate : public Object {
  public:
   std::string TypeName() const override { return "ArchiveTemplate"; }
-  std::string json;       // the text as stored
-  nlohmann::json data;    // parsed once on load
+  std::string json;     // the text as stored
+  nlohmann::json data;  // parsed once on load
 };
 
 }  // namespace engine

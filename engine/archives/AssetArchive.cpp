@@ -52,7 +52,8 @@ std::map<std::string, AssetArchive::Loader>& Loaders() {
     };
     m["text"] = text;
     m["bytes"] = text;
-    m["texture"] = [](const std::string&, const std::vector<uint8_t>& bytes, std::string& error) -> std::shared_ptr<Object> {
+    m["texture"] = [](const std::string&, const std::vector<uint8_t>& bytes,
+                      std::string& error) -> std::shared_ptr<Object> {
       auto tex = std::make_shared<Texture2D>(2, 2);
       if (!tex->LoadImage(bytes)) {
         error = "not a PNG image";
@@ -60,7 +61,8 @@ std::map<std::string, AssetArchive::Loader>& Loaders() {
       }
       return tex;
     };
-    m["template"] = [](const std::string&, const std::vector<uint8_t>& bytes, std::string& error) -> std::shared_ptr<Object> {
+    m["template"] = [](const std::string&, const std::vector<uint8_t>& bytes,
+                       std::string& error) -> std::shared_ptr<Object> {
       auto t = std::make_shared<ArchiveTemplate>();
       t->json.assign(bytes.begin(), bytes.end());
       auto data = Json::ParseDocument(t->json);
@@ -197,8 +199,8 @@ std::shared_ptr<AssetArchive> AssetArchive::Open(zip* z, const std::string& sour
   std::string why;
   if (zip_name_locate(z, "manifest.json", 0) < 0) return fail("is not an asset archive (no manifest.json)");
   if (!a->ReadMember("manifest.json", manifestBytes, why)) return fail("is corrupt (" + why + ")");
-  auto parsed = Json::ParseDocument(
-      std::string_view(reinterpret_cast<const char*>(manifestBytes.data()), manifestBytes.size()));
+  auto parsed =
+      Json::ParseDocument(std::string_view(reinterpret_cast<const char*>(manifestBytes.data()), manifestBytes.size()));
   if (!parsed || !parsed->is_object()) return fail("is corrupt (manifest.json is not a JSON object)");
   const nlohmann::json& manifest = *parsed;
   if (manifest.contains("name") && manifest["name"].is_string()) a->name = manifest["name"].get<std::string>();
@@ -219,9 +221,10 @@ std::shared_ptr<AssetArchive> AssetArchive::Open(zip* z, const std::string& sour
       Debug::LogError("AssetArchive: '" + source + "' refused entry '" + entry.member + "'");
       continue;
     }
-    if (zip_name_locate(z, entry.member.c_str(), 0) < 0) return fail("is corrupt (missing entry '" + entry.member + "')");
-    bool duplicate = std::any_of(a->entries_.begin(), a->entries_.end(),
-                                 [&](const Entry& x) { return x.name == entry.name; });
+    if (zip_name_locate(z, entry.member.c_str(), 0) < 0)
+      return fail("is corrupt (missing entry '" + entry.member + "')");
+    bool duplicate =
+        std::any_of(a->entries_.begin(), a->entries_.end(), [&](const Entry& x) { return x.name == entry.name; });
     if (duplicate) continue;  // first wins
     a->entries_.push_back(std::move(entry));
   }
@@ -369,7 +372,8 @@ GameObject* AssetArchive::LoadTemplate(const std::string& name) {
   }
   if (!ok) {
     Object::DestroyImmediate(root);
-    Debug::LogError("AssetArchive: '" + source_ + "' template '" + e->name + "': " + (why.empty() ? "build failed" : why));
+    Debug::LogError("AssetArchive: '" + source_ + "' template '" + e->name +
+                    "': " + (why.empty() ? "build failed" : why));
     return nullptr;
   }
   templates_[e->name] = root;

@@ -36,8 +36,8 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
   static constexpr uint64_t kMaxEntrySize = 256ull * 1024 * 1024;
 
   // Turns an entry's bytes into an asset; none (with `error`) on bad data.
-  using Loader =
-      std::function<std::shared_ptr<Object>(const std::string& name, const std::vector<uint8_t>& bytes, std::string& error)>;
+  using Loader = std::function<std::shared_ptr<Object>(const std::string& name, const std::vector<uint8_t>& bytes,
+                                                       std::string& error)>;
   static void RegisterLoader(const std::string& kind, Loader loader);
   // A loader for one C++ type, used by LoadAsset<T> whatever the entry's
   // kind (data records such as a song catalogue read from JSON).
@@ -49,10 +49,10 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
       RegisterTypeErased(typeid(T), nullptr);
       return;
     }
-    RegisterTypeErased(typeid(T), [loader = std::move(loader)](const std::string& n, const std::vector<uint8_t>& b,
-                                                                std::string& e) -> std::shared_ptr<Object> {
-      return loader(n, b, e);
-    });
+    RegisterTypeErased(
+        typeid(T),
+        [loader = std::move(loader)](const std::string& n, const std::vector<uint8_t>& b,
+                                     std::string& e) -> std::shared_ptr<Object> { return loader(n, b, e); });
   }
 
   // Builds the object tree of a "template" entry whose JSON has this "type";

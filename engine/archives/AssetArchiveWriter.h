@@ -22,7 +22,10 @@ class AssetArchiveWriter {
   // A zip member the manifest does not list.
   void AddUnlisted(const std::string& member, std::vector<uint8_t> bytes);
   // Writes this text as "manifest.json" instead of the generated one.
-  void OverrideManifest(std::string text) { manifestOverride_ = std::move(text); hasOverride_ = true; }
+  void OverrideManifest(std::string text) {
+    manifestOverride_ = std::move(text);
+    hasOverride_ = true;
+  }
   void OmitManifest() { omitManifest_ = true; }
 
   std::string ManifestText() const;

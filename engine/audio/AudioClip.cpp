@@ -89,7 +89,8 @@ bool Mp3StatesLength(std::span<const uint8_t> b) {
   };
   size_t at = 0;
   if (b.size() >= 10 && b[0] == 'I' && b[1] == 'D' && b[2] == '3') {
-    size_t tag = (size_t{b[6] & 0x7Fu} << 21) | (size_t{b[7] & 0x7Fu} << 14) | (size_t{b[8] & 0x7Fu} << 7) | (b[9] & 0x7Fu);
+    size_t tag =
+        (size_t{b[6] & 0x7Fu} << 21) | (size_t{b[7] & 0x7Fu} << 14) | (size_t{b[8] & 0x7Fu} << 7) | (b[9] & 0x7Fu);
     at = 10 + tag + ((b[5] & 0x10) ? 10 : 0);
   }
   if (at + 4 > b.size() || b[at] != 0xFF || (b[at + 1] & 0xE0) != 0xE0) return false;
@@ -208,7 +209,8 @@ class AudioDecoder {
       return Stream(std::move(stream), info, bytes, nameHint, owned, fail);
 
     std::vector<float> data;
-    if (lengthKnown) data.reserve(static_cast<size_t>(std::min<sf_count_t>(info.frames, AudioClip::kMaxFrames)) * info.channels);
+    if (lengthKnown)
+      data.reserve(static_cast<size_t>(std::min<sf_count_t>(info.frames, AudioClip::kMaxFrames)) * info.channels);
     constexpr sf_count_t kChunk = 16384;
     std::vector<float> chunk(static_cast<size_t>(kChunk) * info.channels);
     sf_count_t total = 0;
@@ -224,8 +226,8 @@ class AudioDecoder {
     if (lengthKnown && exactLength && total < info.frames)
       return fail("truncated: " + std::to_string(total) + " of " + std::to_string(info.frames) + " frames present");
 
-    auto clip = std::make_shared<AudioClip>(StripExtension(nameHint), static_cast<int>(total), info.channels,
-                                            info.samplerate);
+    auto clip =
+        std::make_shared<AudioClip>(StripExtension(nameHint), static_cast<int>(total), info.channels, info.samplerate);
     clip->data_ = std::move(data);
     clip->pcm_ = clip->data_.data();
     clip->decoded_.store(total);
@@ -238,8 +240,7 @@ class AudioDecoder {
   // before); the rest on the stream's worker.
   template <class Fail>
   static AudioLoadResult Stream(std::unique_ptr<detail::ClipStream> stream, const SF_INFO& info,
-                                std::span<const uint8_t> bytes, const std::string& nameHint, Bytes* owned,
-                                Fail& fail) {
+                                std::span<const uint8_t> bytes, const std::string& nameHint, Bytes* owned, Fail& fail) {
     // libsndfile reads through the reader: point it at bytes the stream owns.
     if (owned) stream->input = std::move(*owned);
     else stream->input.assign(bytes.begin(), bytes.end());
@@ -302,11 +303,12 @@ std::span<const float> AudioClip::data() const {
 }
 
 void AudioClip::RegisterResourceLoader() {
-  Resources::RegisterStandingLoader<AudioClip>("audio clips", {".ogg", ".wav", ".mp3", ".flac"}, [](const std::string& file) {
-    AudioLoadResult r = LoadFromFile(file);
-    if (!r) Debug::LogWarning(r.error);
-    return r.clip;
-  });
+  Resources::RegisterStandingLoader<AudioClip>("audio clips", {".ogg", ".wav", ".mp3", ".flac"},
+                                               [](const std::string& file) {
+                                                 AudioLoadResult r = LoadFromFile(file);
+                                                 if (!r) Debug::LogWarning(r.error);
+                                                 return r.clip;
+                                               });
 }
 
 namespace {

@@ -46,8 +46,7 @@ class AudioClip : public Object {
 
   // Silent clip for generated sound; nullptr when the shape is invalid
   // (frames < 1, channels outside 1..8, frequency < 1).
-  static std::shared_ptr<AudioClip> Create(const std::string& name, int frames, int channels,
-                                           int frequency);
+  static std::shared_ptr<AudioClip> Create(const std::string& name, int frames, int channels, int frequency);
   static AudioLoadResult LoadFromFile(const std::string& path);
   // nameHint names the clip (the extension, if any, is dropped) and appears in errors.
   static AudioLoadResult LoadFromMemory(std::span<const uint8_t> bytes, const std::string& nameHint);

@@ -63,7 +63,8 @@ std::vector<uint8_t> AudioFile::Encode(AudioFileFormat format, std::span<const f
     return std::vector<uint8_t>{};
   };
   if (channels < 1 || frequency < 1) return fail("invalid shape");
-  if (interleaved.size() % static_cast<size_t>(channels) != 0) return fail("sample count is not a whole number of frames");
+  if (interleaved.size() % static_cast<size_t>(channels) != 0)
+    return fail("sample count is not a whole number of frames");
 
   MemoryWriter writer;
   SF_VIRTUAL_IO io{WLength, WSeek, WRead, WWrite, WTell};

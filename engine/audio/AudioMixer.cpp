@@ -13,9 +13,7 @@
 
 namespace engine {
 
-std::string AudioMixerGroup::path() const {
-  return parent_ ? parent_->path() + "/" + name : name;
-}
+std::string AudioMixerGroup::path() const { return parent_ ? parent_->path() + "/" + name : name; }
 
 float AudioMixerGroup::gain() const {
   float g = AudioMixer::DbToLinear(volumeDb);
@@ -102,8 +100,7 @@ bool AudioMixer::ClearFloat(const std::string& name) {
   return true;
 }
 
-std::shared_ptr<AudioMixer> AudioMixer::FromJson(const std::string& text, const std::string& name,
-                                                 std::string* error) {
+std::shared_ptr<AudioMixer> AudioMixer::FromJson(const std::string& text, const std::string& name, std::string* error) {
   auto fail = [&](const std::string& why) -> std::shared_ptr<AudioMixer> {
     if (error) *error = "AudioMixer '" + name + "': " + why;
     return nullptr;
@@ -147,14 +144,15 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const std::string& text, const 
 }
 
 void AudioMixer::RegisterResourceLoader() {
-  Resources::RegisterStandingLoader<AudioMixer>("audio mixers", {".mixer"}, [](const std::string& file) -> std::shared_ptr<AudioMixer> {
-    auto text = File::ReadAllText(file);
-    if (!text) return nullptr;
-    std::string error;
-    auto mixer = FromJson(*text, Path::GetFileNameWithoutExtension(file), &error);
-    if (!mixer) Debug::LogWarning(error);
-    return mixer;
-  });
+  Resources::RegisterStandingLoader<AudioMixer>(
+      "audio mixers", {".mixer"}, [](const std::string& file) -> std::shared_ptr<AudioMixer> {
+        auto text = File::ReadAllText(file);
+        if (!text) return nullptr;
+        std::string error;
+        auto mixer = FromJson(*text, Path::GetFileNameWithoutExtension(file), &error);
+        if (!mixer) Debug::LogWarning(error);
+        return mixer;
+      });
 }
 
 namespace {

@@ -38,8 +38,8 @@ int64_t AudioPlayback::TimeSamples(double now) const {
   int64_t frames = Frames(clip);
   if (frames <= 0 || Ended(now)) return 0;
   double raw = RawPosition(now);
-  int64_t pos = pitch_ >= 0 ? static_cast<int64_t>(std::floor(raw + kEpsilon))
-                            : static_cast<int64_t>(std::ceil(raw - kEpsilon));
+  int64_t pos =
+      pitch_ >= 0 ? static_cast<int64_t>(std::floor(raw + kEpsilon)) : static_cast<int64_t>(std::ceil(raw - kEpsilon));
   if (state_ == State::Playing && loop) {
     pos %= frames;
     if (pos < 0) pos += frames;

@@ -40,7 +40,7 @@ bool VorbisHeaders::Parse(std::span<const uint8_t> bytes) {
       if (feed()) continue;
       break;  // out of data
     }
-    if (r < 0) {        // a damaged page or bytes between pages
+    if (r < 0) {  // a damaged page or bytes between pages
       whole = false;
       break;
     }

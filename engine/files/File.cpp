@@ -21,9 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Malformed(const std::string& path) {
-  return path.empty() || path.find('\0') != std::string::npos;
-}
+bool Malformed(const std::string& path) { return path.empty() || path.find('\0') != std::string::npos; }
 
 bool WriteFully(int fd, const std::uint8_t* data, size_t size) {
   while (size > 0) {
@@ -37,7 +35,6 @@ bool WriteFully(int fd, const std::uint8_t* data, size_t size) {
   }
   return true;
 }
-
 
 std::string DecodeUtf16(const std::uint8_t* d, size_t n, bool big) {
   std::string out;
@@ -62,10 +59,9 @@ std::string DecodeUtf16(const std::uint8_t* d, size_t n, bool big) {
 std::string DecodeUtf32(const std::uint8_t* d, size_t n, bool big) {
   std::string out;
   for (size_t i = 0; i + 3 < n; i += 4) {
-    std::uint32_t cp = big ? (std::uint32_t(d[i]) << 24) | (std::uint32_t(d[i + 1]) << 16) |
-                                 (std::uint32_t(d[i + 2]) << 8) | d[i + 3]
-                           : (std::uint32_t(d[i + 3]) << 24) | (std::uint32_t(d[i + 2]) << 16) |
-                                 (std::uint32_t(d[i + 1]) << 8) | d[i];
+    std::uint32_t cp =
+        big ? (std::uint32_t(d[i]) << 24) | (std::uint32_t(d[i + 1]) << 16) | (std::uint32_t(d[i + 2]) << 8) | d[i + 3]
+            : (std::uint32_t(d[i + 3]) << 24) | (std::uint32_t(d[i + 2]) << 16) | (std::uint32_t(d[i + 1]) << 8) | d[i];
     Str::AppendUtf8(out, cp);
   }
   return out;
@@ -126,7 +122,7 @@ std::optional<Bytes> File::ReadAllBytes(const std::string& path) {
   if (fd < 0) return std::nullopt;
   Bytes out;
   // Sized once from the file's length, so a large file is not copied as it grows.
-  if (struct stat st {}; ::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+  if (struct stat st{}; ::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
   std::uint8_t buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
@@ -145,7 +141,8 @@ std::optional<Bytes> File::ReadAllBytes(const std::string& path) {
 std::string File::DecodeText(const std::uint8_t* d, size_t n) {
   if (n >= 4 && d[0] == 0xFF && d[1] == 0xFE && d[2] == 0 && d[3] == 0) return DecodeUtf32(d + 4, n - 4, false);
   if (n >= 4 && d[0] == 0 && d[1] == 0 && d[2] == 0xFE && d[3] == 0xFF) return DecodeUtf32(d + 4, n - 4, true);
-  if (n >= 3 && d[0] == 0xEF && d[1] == 0xBB && d[2] == 0xBF) return std::string(reinterpret_cast<const char*>(d + 3), n - 3);
+  if (n >= 3 && d[0] == 0xEF && d[1] == 0xBB && d[2] == 0xBF)
+    return std::string(reinterpret_cast<const char*>(d + 3), n - 3);
   if (n >= 2 && d[0] == 0xFF && d[1] == 0xFE) return DecodeUtf16(d + 2, n - 2, false);
   if (n >= 2 && d[0] == 0xFE && d[1] == 0xFF) return DecodeUtf16(d + 2, n - 2, true);
   return std::string(reinterpret_cast<const char*>(d), n);

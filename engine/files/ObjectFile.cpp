@@ -30,12 +30,31 @@ enum Rec : uint8_t {
 };
 
 // Member type kinds.
-enum BinType : uint8_t { kPrimitive = 0, kString = 1, kObject = 2, kSystemClass = 3, kClass = 4, kObjectArray = 5,
-                         kStringArray = 6, kPrimitiveArray = 7 };
+enum BinType : uint8_t {
+  kPrimitive = 0,
+  kString = 1,
+  kObject = 2,
+  kSystemClass = 3,
+  kClass = 4,
+  kObjectArray = 5,
+  kStringArray = 6,
+  kPrimitiveArray = 7
+};
 
 // Primitive kinds.
-enum Prim : uint8_t { kBoolean = 1, kByte = 2, kDouble = 6, kInt16 = 7, kInt32 = 8, kInt64 = 9, kSByte = 10,
-                      kSingle = 11, kUInt16 = 14, kUInt32 = 15, kUInt64 = 16 };
+enum Prim : uint8_t {
+  kBoolean = 1,
+  kByte = 2,
+  kDouble = 6,
+  kInt16 = 7,
+  kInt32 = 8,
+  kInt64 = 9,
+  kSByte = 10,
+  kSingle = 11,
+  kUInt16 = 14,
+  kUInt32 = 15,
+  kUInt64 = 16
+};
 
 // Library named in the element type of core generic types. Readers match
 // the type up to its library, so files naming another core library load too.
@@ -65,10 +84,10 @@ std::string PrimName(uint8_t p) {
 }
 
 std::optional<uint8_t> PrimOf(const std::string& name) {
-  static const std::map<std::string, uint8_t> m = {
-      {"Boolean", kBoolean}, {"Byte", kByte},     {"Double", kDouble}, {"Int16", kInt16},
-      {"Int32", kInt32},     {"Int64", kInt64},   {"SByte", kSByte},   {"Single", kSingle},
-      {"UInt16", kUInt16},   {"UInt32", kUInt32}, {"UInt64", kUInt64}};
+  static const std::map<std::string, uint8_t> m = {{"Boolean", kBoolean}, {"Byte", kByte},     {"Double", kDouble},
+                                                   {"Int16", kInt16},     {"Int32", kInt32},   {"Int64", kInt64},
+                                                   {"SByte", kSByte},     {"Single", kSingle}, {"UInt16", kUInt16},
+                                                   {"UInt32", kUInt32},   {"UInt64", kUInt64}};
   auto it = m.find(name);
   if (it == m.end()) return std::nullopt;
   return it->second;
@@ -702,9 +721,9 @@ std::string ObjectList::CoreType(const std::string& name) { return "System." + n
 
 ObjectValuePtr ObjectList::Make(const std::string& elementAssemblyType, ObjectValuePtr items) {
   auto size = static_cast<int32_t>(items->items.size());
-  return ObjectValue::Object("System.Collections.Generic.List`1[[" + elementAssemblyType + "]]", "",
-                             {{"_items", std::move(items)}, {"_size", ObjectValue::Int32(size)},
-                              {"_version", ObjectValue::Int32(size)}});
+  return ObjectValue::Object(
+      "System.Collections.Generic.List`1[[" + elementAssemblyType + "]]", "",
+      {{"_items", std::move(items)}, {"_size", ObjectValue::Int32(size)}, {"_version", ObjectValue::Int32(size)}});
 }
 
 bool ObjectList::IsList(const ObjectValue& v) {

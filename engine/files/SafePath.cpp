@@ -23,9 +23,7 @@ std::string Printable(std::string_view s) {
   return out;
 }
 
-void Refuse(std::string_view part) {
-  Debug::LogWarning("Refused unsafe path part \"" + Printable(part) + "\"");
-}
+void Refuse(std::string_view part) { Debug::LogWarning("Refused unsafe path part \"" + Printable(part) + "\""); }
 
 std::string JoinText(const std::string& root, std::string_view part) {
   std::string out = root;

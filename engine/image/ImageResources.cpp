@@ -21,12 +21,13 @@ std::shared_ptr<Texture2D> ReadImage(const std::string& file) {
 
 void RegisterImageLoaders() {
   Resources::RegisterStandingLoader<Texture2D>("image textures", {".png", ".jpg", ".jpeg"}, ReadImage);
-  Resources::RegisterStandingLoader<Sprite>("image sprites", {".png", ".jpg", ".jpeg"}, [](const std::string& file) -> std::shared_ptr<Sprite> {
-    auto tex = ReadImage(file);
-    if (!tex) return nullptr;
-    return Sprite::Create(tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
-                          Vector2(0.5f, 0.5f), 100.0f);
-  });
+  Resources::RegisterStandingLoader<Sprite>(
+      "image sprites", {".png", ".jpg", ".jpeg"}, [](const std::string& file) -> std::shared_ptr<Sprite> {
+        auto tex = ReadImage(file);
+        if (!tex) return nullptr;
+        return Sprite::Create(tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
+                              Vector2(0.5f, 0.5f), 100.0f);
+      });
 }
 
 }  // namespace engine

@@ -14,10 +14,8 @@ class ScreenCapture {
   // Bottom row first, as textures are.
   using FrameCallback = std::function<void(std::shared_ptr<Texture2D>)>;
   static void RequestNextFrame(FrameCallback onFrame) {
-    if (requester)
-      requester(std::move(onFrame));
-    else if (onFrame)
-      onFrame(nullptr);
+    if (requester) requester(std::move(onFrame));
+    else if (onFrame) onFrame(nullptr);
   }
   // Installed by the drawing window.
   static inline std::function<void(FrameCallback)> requester;

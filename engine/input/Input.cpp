@@ -128,9 +128,7 @@ bool Apply(const InputEvent& e, const std::bitset<Input::kMaxFingers>& deferredF
       if (e.hasPosition) s.mouse = e.position;
       ReleaseMouse(e.id);
       return true;
-    case K::MouseMove:
-      s.mouse = e.position;
-      return true;
+    case K::MouseMove: s.mouse = e.position; return true;
     case K::KeyDown:
       if (!s.held.count(e.key)) s.down.insert(e.key);
       s.held.insert(e.key);
@@ -139,8 +137,7 @@ bool Apply(const InputEvent& e, const std::bitset<Input::kMaxFingers>& deferredF
       if (s.held.count(e.key)) s.up.insert(e.key);
       s.held.erase(e.key);
       return true;
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -234,7 +231,8 @@ void Input::Sample(double now) {
     return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
   });
   for (auto& t : s.touches) {
-    if (t.touch.phase == TouchPhase::Began || t.touch.phase == TouchPhase::Moved) t.touch.phase = TouchPhase::Stationary;
+    if (t.touch.phase == TouchPhase::Began || t.touch.phase == TouchPhase::Moved)
+      t.touch.phase = TouchPhase::Stationary;
     t.touch.deltaPosition = {};
     t.touch.deltaTime = dt;
   }
@@ -258,8 +256,6 @@ void Input::Sample(double now) {
   events.clear();
 }
 
-void Input::Reset() {
-  S() = InputState{};
-}
+void Input::Reset() { S() = InputState{}; }
 
 }  // namespace engine

@@ -86,7 +86,7 @@ std::optional<InputTimeline> InputTimeline::Parse(const std::string& text, std::
       Vector2 p;
       if (action == "down" || action == "move" || action == "up") {
         if (!ReadPoint(in, p)) return fail("expected x and y");
-        e = action == "down" ? InputEvent::TouchDown(finger, p)
+        e = action == "down"   ? InputEvent::TouchDown(finger, p)
             : action == "move" ? InputEvent::TouchMove(finger, p)
                                : InputEvent::TouchUp(finger, p);
       } else if (action == "cancel") {

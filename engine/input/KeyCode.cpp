@@ -10,22 +10,32 @@ namespace {
 const std::vector<std::pair<KeyCode, std::string>>& Names() {
   static const std::vector<std::pair<KeyCode, std::string>> names = [] {
     std::vector<std::pair<KeyCode, std::string>> n = {
-        {KeyCode::None, "None"},           {KeyCode::Backspace, "Backspace"},
-        {KeyCode::Tab, "Tab"},             {KeyCode::Return, "Return"},
-        {KeyCode::Escape, "Escape"},       {KeyCode::Space, "Space"},
-        {KeyCode::Delete, "Delete"},       {KeyCode::KeypadEnter, "KeypadEnter"},
-        {KeyCode::UpArrow, "UpArrow"},     {KeyCode::DownArrow, "DownArrow"},
-        {KeyCode::RightArrow, "RightArrow"}, {KeyCode::LeftArrow, "LeftArrow"},
-        {KeyCode::RightShift, "RightShift"}, {KeyCode::LeftShift, "LeftShift"},
-        {KeyCode::RightControl, "RightControl"}, {KeyCode::LeftControl, "LeftControl"},
-        {KeyCode::RightAlt, "RightAlt"},   {KeyCode::LeftAlt, "LeftAlt"},
+        {KeyCode::None, "None"},
+        {KeyCode::Backspace, "Backspace"},
+        {KeyCode::Tab, "Tab"},
+        {KeyCode::Return, "Return"},
+        {KeyCode::Escape, "Escape"},
+        {KeyCode::Space, "Space"},
+        {KeyCode::Delete, "Delete"},
+        {KeyCode::KeypadEnter, "KeypadEnter"},
+        {KeyCode::UpArrow, "UpArrow"},
+        {KeyCode::DownArrow, "DownArrow"},
+        {KeyCode::RightArrow, "RightArrow"},
+        {KeyCode::LeftArrow, "LeftArrow"},
+        {KeyCode::RightShift, "RightShift"},
+        {KeyCode::LeftShift, "LeftShift"},
+        {KeyCode::RightControl, "RightControl"},
+        {KeyCode::LeftControl, "LeftControl"},
+        {KeyCode::RightAlt, "RightAlt"},
+        {KeyCode::LeftAlt, "LeftAlt"},
     };
     for (int i = 0; i <= 9; ++i) {
       n.emplace_back(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i), "Alpha" + std::to_string(i));
       n.emplace_back(static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad0) + i), "Keypad" + std::to_string(i));
     }
     for (int i = 0; i < 26; ++i)
-      n.emplace_back(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i), std::string(1, static_cast<char>('A' + i)));
+      n.emplace_back(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i),
+                     std::string(1, static_cast<char>('A' + i)));
     for (int i = 0; i < 12; ++i)
       n.emplace_back(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i), "F" + std::to_string(i + 1));
     for (int i = 0; i < 3; ++i)

@@ -112,7 +112,7 @@ int JsonNode::AsInt() const {
     if (node_->is_number_unsigned()) {
       auto u = node_->get<std::uint64_t>();
       return u > static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                              : static_cast<int>(u);
+                                                                             : static_cast<int>(u);
     }
     return TruncClamped<int>(static_cast<double>(node_->get<std::int64_t>()));
   }
@@ -210,9 +210,7 @@ JsonBuilder& JsonBuilder::Put(const std::string& key, OrderedJson v) {
   return *this;
 }
 
-std::string JsonBuilder::ToString() const {
-  return value_.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
-}
+std::string JsonBuilder::ToString() const { return value_.dump(-1, ' ', false, OrderedJson::error_handler_t::replace); }
 
 std::string JsonBuilder::ToString(int indent) const {
   return value_.dump(indent, ' ', false, OrderedJson::error_handler_t::replace);

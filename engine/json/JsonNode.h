@@ -52,10 +52,7 @@ class JsonNode {
   JsonNode operator[](const char* key) const { return (*this)[std::string_view(key)]; }
   JsonNode operator[](const std::string& key) const { return (*this)[std::string_view(key)]; }
   template <class I>
-    requires std::is_integral_v<I>
-  JsonNode operator[](I index) const {
-    return At(static_cast<long long>(index));
-  }
+  requires std::is_integral_v<I> JsonNode operator[](I index) const { return At(static_cast<long long>(index)); }
   JsonNode At(long long index) const;
 
   bool IsMissing() const { return node_ == nullptr; }
@@ -138,9 +135,7 @@ class JsonBuilder {
   JsonBuilder& Add(const std::string& key, const char* v) { return Put(key, OrderedJson(v)); }
   JsonBuilder& Add(const std::string& key, const std::string& v) { return Put(key, OrderedJson(v)); }
   JsonBuilder& Add(const std::string& key, const JsonBuilder& v) { return Put(key, v.value_); }
-  JsonBuilder& Add(const std::string& key, const JsonNode& v) {
-    return Put(key, v.raw() ? *v.raw() : OrderedJson());
-  }
+  JsonBuilder& Add(const std::string& key, const JsonNode& v) { return Put(key, v.raw() ? *v.raw() : OrderedJson()); }
   JsonBuilder& AddNull(const std::string& key) { return Put(key, OrderedJson()); }
   // Appends to an array.
   template <class V>

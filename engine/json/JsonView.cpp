@@ -71,10 +71,9 @@ int JsonView::AsInt() const {
     case Kind::UINT64: {
       uint64_t v = el_.get_uint64().value_unsafe();
       return v > static_cast<uint64_t>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                         : static_cast<int>(v);
+                                                                        : static_cast<int>(v);
     }
-    default:
-      return Mathf::TruncToInt(AsDouble());
+    default: return Mathf::TruncToInt(AsDouble());
   }
 }
 
@@ -106,9 +105,7 @@ bool JsonView::AsBool() const {
   }
 }
 
-std::string_view JsonView::Text() const {
-  return IsString() ? el_.get_string().value_unsafe() : std::string_view();
-}
+std::string_view JsonView::Text() const { return IsString() ? el_.get_string().value_unsafe() : std::string_view(); }
 
 std::string JsonView::Value() const {
   if (!present_ || IsArray() || IsObject()) return "";

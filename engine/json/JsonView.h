@@ -39,10 +39,7 @@ class JsonView {
   JsonView operator[](const char* key) const { return (*this)[std::string_view(key)]; }
   JsonView operator[](const std::string& key) const { return (*this)[std::string_view(key)]; }
   template <class I>
-    requires std::is_integral_v<I>
-  JsonView operator[](I index) const {
-    return At(static_cast<long long>(index));
-  }
+  requires std::is_integral_v<I> JsonView operator[](I index) const { return At(static_cast<long long>(index)); }
   JsonView At(long long index) const;
 
   // Members of an object (a repeated key counted once) or elements of an

@@ -43,8 +43,7 @@ void Debug::Write(LogLevel level, const std::string& text) {
 }
 
 void Debug::LogException(const std::exception& e, const std::string& context) {
-  Write(LogLevel::Error, context.empty() ? std::string("Exception: ") + e.what()
-                                         : context + ": " + e.what());
+  Write(LogLevel::Error, context.empty() ? std::string("Exception: ") + e.what() : context + ": " + e.what());
 }
 
 Debug::Sink Debug::SetSink(Sink sink) {

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
-                            float maxSpeed, float deltaTime) {
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
   smoothTime = std::max(0.0001f, smoothTime);
   float omega = 2.0f / smoothTime;
   float x = omega * deltaTime;
@@ -103,13 +103,18 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
   t = Mathf::Clamp01(t);
   float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-  if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+  if (d < 0) {
+    b = {-b.x, -b.y, -b.z, -b.w};
+    d = -d;
+  }
   float ka, kb;
   if (d > 0.9995f) {
-    ka = 1 - t; kb = t;
+    ka = 1 - t;
+    kb = t;
   } else {
     float th = std::acos(d), s = std::sin(th);
-    ka = std::sin((1 - t) * th) / s; kb = std::sin(t * th) / s;
+    ka = std::sin((1 - t) * th) / s;
+    kb = std::sin(t * th) / s;
   }
   Quaternion q(a.x * ka + b.x * kb, a.y * ka + b.y * kb, a.z * ka + b.z * kb, a.w * ka + b.w * kb);
   float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);

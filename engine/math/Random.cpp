@@ -46,9 +46,7 @@ int Random::Range(int a, int b) {
   return static_cast<int>(a + static_cast<int64_t>(Generator().NextUInt() % span));
 }
 
-float Random::value() {
-  return static_cast<float>(static_cast<double>(Generator().NextUInt()) / 4294967295.0);
-}
+float Random::value() { return static_cast<float>(static_cast<double>(Generator().NextUInt()) / 4294967295.0); }
 
 float Random::Range(float a, float b) {
   float lo = a < b ? a : b, hi = a < b ? b : a;

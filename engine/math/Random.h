@@ -52,7 +52,7 @@ class SystemRandom {
   // Without a seed the state comes from the system's random device.
   explicit SystemRandom(std::optional<int> seed = std::nullopt);
   int Next();
-  int Next(int maxValue);              // throws std::out_of_range when maxValue < 0
+  int Next(int maxValue);                // throws std::out_of_range when maxValue < 0
   int Next(int minValue, int maxValue);  // throws std::out_of_range when minValue > maxValue
   double NextDouble();
 

@@ -45,14 +45,16 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) if (c->IsAlive()) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()))
+        if (c->IsAlive()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) if (c->IsAlive()) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()))
+        if (c->IsAlive()) out.push_back(t);
     return out;
   }
   // Self included, depth-first pre-order; skips objects inactive in the
@@ -72,7 +74,8 @@ class GameObject final : public Object {
     SubtreeInto(*tree, includeInactive);
     for (GameObject* go : *tree)
       for (auto& c : go->components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) if (c->IsAlive()) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get()))
+          if (c->IsAlive()) out.push_back(t);
     return out;
   }
   // Self or the nearest ancestor that has one.
@@ -152,7 +155,9 @@ class GameObject final : public Object {
 
 // ---- Component forwarding (needs GameObject complete) ----
 template <class T>
-T* Component::GetComponent() const { return gameObject_ ? gameObject_->GetComponent<T>() : nullptr; }
+T* Component::GetComponent() const {
+  return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
 template <class T>
 std::vector<T*> Component::GetComponents() const {
   return gameObject_ ? gameObject_->GetComponents<T>() : std::vector<T*>{};

@@ -93,8 +93,8 @@ T* Object::FindObjectOfType(bool includeInactive) {
 // A copy of an asset (a data record, not a scene object): the fields by its
 // copy constructor, a fresh identity, name + "(Clone)".
 template <class T>
-  requires(std::is_base_of_v<Object, T> && std::is_copy_constructible_v<T>)
-std::shared_ptr<T> InstantiateAsset(const T& source) {
+requires(std::is_base_of_v<Object, T>&& std::is_copy_constructible_v<T>) std::shared_ptr<T> InstantiateAsset(
+    const T& source) {
   auto copy = std::make_shared<T>(source);
   copy->name = source.name + "(Clone)";
   return copy;

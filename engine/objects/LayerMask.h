@@ -11,7 +11,7 @@ struct LayerMask {
   int value = 0;
 
   static int NameToLayer(const std::string& name);  // -1 when unknown
-  static std::string LayerToName(int layer);          // "" when unnamed
+  static std::string LayerToName(int layer);        // "" when unnamed
   static int GetMask(std::initializer_list<std::string> names);
   // layer 0..31; an empty name removes it.
   static bool Define(int layer, const std::string& name);

@@ -56,10 +56,10 @@ bool Messages::Invoke(Object* target, const std::string& name, const MessageArg&
   // other; the target's own class before its bases. Equal ranks keep their
   // registration order.
   auto rank = [&](const Entry& e) {
-    int r = e.kind == want ? 0
+    int r = e.kind == want                                       ? 0
             : (want == ArgKind::Int && e.kind == ArgKind::Float) ? 1
-            : e.kind == ArgKind::None ? 2
-                                      : 3;
+            : e.kind == ArgKind::None                            ? 2
+                                                                 : 3;
     return r * 2 + (e.type == dynamicType ? 0 : 1);
   };
   constexpr int kRanks = 8;

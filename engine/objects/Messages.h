@@ -75,7 +75,8 @@ class Messages {
     else if constexpr (std::is_same_v<P, float>) return ArgKind::Float;
     else if constexpr (std::is_same_v<P, std::string>) return ArgKind::Text;
     else if constexpr (std::is_same_v<P, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_pointer_v<P> && std::is_base_of_v<Object, std::remove_pointer_t<P>>) return ArgKind::Object;
+    else if constexpr (std::is_pointer_v<P> && std::is_base_of_v<Object, std::remove_pointer_t<P>>)
+      return ArgKind::Object;
     else return ArgKind::None;
   }
   static void Add(const std::string& name, const std::type_info& type, ArgKind kind, Invoker invoke);

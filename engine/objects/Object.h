@@ -61,7 +61,9 @@ class Object {
   template <class T>
   static T* Instantiate(T* source, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
   template <class T>
-  static T* Instantiate(const Ref<T>& source) { return Instantiate(source.get()); }
+  static T* Instantiate(const Ref<T>& source) {
+    return Instantiate(source.get());
+  }
   template <class T>
   static T* Instantiate(const Ref<T>& source, Transform* parent, bool worldPositionStays = false) {
     return Instantiate(source.get(), parent, worldPositionStays);

@@ -21,7 +21,9 @@ struct RecycledAllocator {
   T* allocate(std::size_t n) { return static_cast<T*>(TakeBlock(n * sizeof(T))); }
   void deallocate(T* p, std::size_t n) noexcept { GiveBackBlock(p, n * sizeof(T)); }
   template <class U>
-  bool operator==(const RecycledAllocator<U>&) const noexcept { return true; }
+  bool operator==(const RecycledAllocator<U>&) const noexcept {
+    return true;
+  }
 };
 
 }  // namespace engine::detail

@@ -22,7 +22,7 @@ struct CopyFixup {
   void (*fix)(void* self, const RefRemap& remap);
 };
 struct CopyScope {
-  static inline thread_local std::vector<CopyFixup>* fixups = nullptr;  // one component's copy
+  static inline thread_local std::vector<CopyFixup>* fixups = nullptr;   // one component's copy
   static inline thread_local std::vector<CopyFixup>* pending = nullptr;  // the whole tree's
   static void Note(void* self, void (*fix)(void*, const RefRemap&)) {
     if (fixups) fixups->push_back(CopyFixup{self, fix});
@@ -70,7 +70,9 @@ class Ref {
   bool operator==(std::nullptr_t) const { return !IsAlive(); }
   bool operator!=(std::nullptr_t) const { return IsAlive(); }
   template <class U>
-  bool operator==(const Ref<U>& o) const { return get() == o.get(); }
+  bool operator==(const Ref<U>& o) const {
+    return get() == o.get();
+  }
   bool operator==(const T* p) const { return get() == p; }
   // A plain pointer matches exactly, so the comparison never ties with the
   // built-in one through operator T*.

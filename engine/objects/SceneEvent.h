@@ -61,7 +61,8 @@ class SceneEvent {
   };
 
   void AddPersistentListener(Object* target, std::string method) {
-    persistent_.push_back(PersistentListener{target, std::move(method), false, {}, ListenerState::RuntimeOnly, nullptr});
+    persistent_.push_back(
+        PersistentListener{target, std::move(method), false, {}, ListenerState::RuntimeOnly, nullptr});
   }
   void AddPersistentListener(Object* target, std::string method, MessageArg argument) {
     persistent_.push_back(

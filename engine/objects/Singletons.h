@@ -13,9 +13,9 @@ namespace engine {
 template <class T>
 struct SingletonLookup {
   T* instance = nullptr;
-  int found = 0;         // instances that were already there (first one used)
-  bool created = false;  // a new kept object was made
-  bool quitting = false; // nothing returned: the application is quitting
+  int found = 0;          // instances that were already there (first one used)
+  bool created = false;   // a new kept object was made
+  bool quitting = false;  // nothing returned: the application is quitting
 };
 
 class Singletons {

@@ -14,9 +14,7 @@ float SafeDiv(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
-void Transform::set_position(Vector3 world) {
-  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Transform::set_position(Vector3 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
 

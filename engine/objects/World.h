@@ -25,8 +25,7 @@ void GuardedCall(const Object* who, F&& f) {
     if (who) {
       if (auto* c = dynamic_cast<const Component*>(who); c && c->gameObject())
         context = c->gameObject()->name + " (" + c->TypeName() + ")";
-      else
-        context = who->name;
+      else context = who->name;
     }
     Debug::LogException(e, context);
   } catch (...) {

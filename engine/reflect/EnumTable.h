@@ -54,7 +54,9 @@ class EnumBuilder {
 
 namespace detail {
 template <class E>
-concept HasEnumDescription = requires(EnumBuilder<E>& b) { DescribeEnum(b); };
+concept HasEnumDescription = requires(EnumBuilder<E>& b) {
+  DescribeEnum(b);
+};
 
 inline bool AsciiEqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -72,7 +74,7 @@ std::optional<std::int64_t> ParseEnumNumber(std::string_view text);
 }  // namespace detail
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 class EnumTable {
  public:
   using Entry = typename EnumBuilder<E>::Entry;
@@ -132,8 +134,7 @@ class EnumTable {
     } else {
       if (*n < 0) return std::nullopt;
     }
-    if (static_cast<std::uint64_t>(*n) > static_cast<std::uint64_t>(std::numeric_limits<Underlying>::max()) &&
-        *n >= 0)
+    if (static_cast<std::uint64_t>(*n) > static_cast<std::uint64_t>(std::numeric_limits<Underlying>::max()) && *n >= 0)
       return std::nullopt;
     return static_cast<E>(static_cast<Underlying>(*n));
   }
@@ -152,9 +153,9 @@ class EnumTable {
 
 }  // namespace engine
 
-#define RB_ENUM(E, ...)                                                  \
+#define RB_ENUM(E, ...)                                                    \
   [[maybe_unused]] inline void DescribeEnum(::engine::EnumBuilder<E>& b) { \
-    using enum E;                                                        \
-    const E values[] = {__VA_ARGS__};                                    \
-    b.AddNamed(values, std::size(values), #__VA_ARGS__);                 \
+    using enum E;                                                          \
+    const E values[] = {__VA_ARGS__};                                      \
+    b.AddNamed(values, std::size(values), #__VA_ARGS__);                   \
   }

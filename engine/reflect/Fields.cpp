@@ -51,7 +51,7 @@ const FieldTable* FieldRegistry::Find(std::type_index type) {
 std::string SimpleTypeName(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                    std::free);
+                                                   std::free);
   std::string name = status == 0 && demangled ? demangled.get() : type.name();
   // Drop namespaces and enclosing classes, but not inside template arguments.
   int depth = 0;
@@ -75,7 +75,8 @@ void CopyFields(const FieldTable& sourceTable, const void* source, const FieldTa
       throw FieldError("CopyPublicFields: " + targetTable.typeName + " has no field " + f.name + " of type " +
                        f.type->typeName + " (copying from " + sourceTable.typeName + ")");
     }
-    if (!f.type->copy) throw FieldError("CopyPublicFields: field " + f.name + " of " + sourceTable.typeName + " cannot be copied");
+    if (!f.type->copy)
+      throw FieldError("CopyPublicFields: field " + f.name + " of " + sourceTable.typeName + " cannot be copied");
     f.type->copy(tf->Address(target), f.Address(source));
   }
 }

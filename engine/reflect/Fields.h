@@ -112,9 +112,13 @@ struct Fields;
 namespace detail {
 
 template <class T>
-concept HasMemberFields = requires(FieldList<T>& f) { T::DescribeFields(f); };
+concept HasMemberFields = requires(FieldList<T>& f) {
+  T::DescribeFields(f);
+};
 template <class T>
-concept HasFreeFields = requires(FieldList<T>& f) { DescribeFields(f); };
+concept HasFreeFields = requires(FieldList<T>& f) {
+  DescribeFields(f);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -230,8 +234,7 @@ class FieldList {
   explicit FieldList(FieldTable& table) : table_(table) {}
 
   template <class M, class C>
-    requires std::is_base_of_v<C, T>
-  Options Add(std::string name, M C::*member) {
+  requires std::is_base_of_v<C, T> Options Add(std::string name, M C::*member) {
     FieldInfo f;
     f.name = std::move(name);
     f.type = &OpsOf<M>();
@@ -243,7 +246,7 @@ class FieldList {
 
   // Puts the fields of base class B first (call it before adding own fields).
   template <class B>
-    requires std::is_base_of_v<B, T>
+  requires std::is_base_of_v<B, T>
   void Base() {
     for (const FieldInfo& baseField : Fields<B>::Table().fields) {
       FieldInfo f = baseField;
@@ -318,8 +321,8 @@ struct Fields {
 // before the type's table was first used.
 #define RB_FIELDS_CONCAT2(a, b) a##b
 #define RB_FIELDS_CONCAT(a, b) RB_FIELDS_CONCAT2(a, b)
-#define RB_REGISTER_FIELDS(Type)                                                                   \
-  [[maybe_unused]] static const bool RB_FIELDS_CONCAT(rbFieldsRegistered_, __LINE__) =             \
+#define RB_REGISTER_FIELDS(Type)                                                       \
+  [[maybe_unused]] static const bool RB_FIELDS_CONCAT(rbFieldsRegistered_, __LINE__) = \
       (::engine::Fields<Type>::Table(), true)
 
 namespace detail {

@@ -7,8 +7,8 @@
 #include "engine/objects/Messages.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/ScratchList.h"
-#include "engine/time/Time.h"
 #include "engine/time/EngineLoop.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -27,8 +27,10 @@ void EnsureLoopHook() {
 }  // namespace
 
 Animator::Animator(const Animator& other)
-    : CopyableComponent<Animator, Behaviour>(other), AnimatorStateMachine(other),
-      updateMode(other.updateMode), keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable) {
+    : CopyableComponent<Animator, Behaviour>(other),
+      AnimatorStateMachine(other),
+      updateMode(other.updateMode),
+      keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable) {
   ClearCalls();
 }
 

@@ -65,7 +65,8 @@ AnimatorState& AnimatorController::AddState(const std::string& n, std::shared_pt
   return states.back();
 }
 
-AnimatorControllerParameter& AnimatorController::AddParameter(const std::string& n, AnimatorControllerParameterType type) {
+AnimatorControllerParameter& AnimatorController::AddParameter(const std::string& n,
+                                                              AnimatorControllerParameterType type) {
   for (auto& q : parameters)
     if (q.name == n) return q;
   AnimatorControllerParameter p;
@@ -76,7 +77,7 @@ AnimatorControllerParameter& AnimatorController::AddParameter(const std::string&
 }
 
 AnimatorTransition& AnimatorController::AddTriggerTransition(const std::string& from, const std::string& trigger,
-                                                            const std::string& to, int layer) {
+                                                             const std::string& to, int layer) {
   AddParameter(trigger, AnimatorControllerParameterType::Trigger);
   AnimatorTransition t;
   t.destination = to;
@@ -94,8 +95,8 @@ AnimatorTransition& AnimatorController::AddTriggerTransition(const std::string& 
   throw std::invalid_argument("no state '" + from + "' in layer " + std::to_string(layer));
 }
 
-AnimatorTransition& AnimatorController::AddExitTransition(const std::string& from, const std::string& to, float exitTime,
-                                                         int layer) {
+AnimatorTransition& AnimatorController::AddExitTransition(const std::string& from, const std::string& to,
+                                                          float exitTime, int layer) {
   AnimatorTransition t;
   t.destination = to;
   t.hasExitTime = true;

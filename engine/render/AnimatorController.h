@@ -27,7 +27,8 @@ struct AnimationEvent {
 class AnimationClip : public Object {
  public:
   AnimationClip() = default;
-  AnimationClip(std::string name_, float length_, bool loop_ = false) : Object(std::move(name_)), length(length_), isLooping(loop_) {}
+  AnimationClip(std::string name_, float length_, bool loop_ = false)
+      : Object(std::move(name_)), length(length_), isLooping(loop_) {}
   std::string TypeName() const override { return "AnimationClip"; }
   float length = 0;  // seconds
   float frameRate = 60;
@@ -98,7 +99,8 @@ class AnimatorController : public Object {
   AnimatorTransition& AddTriggerTransition(const std::string& from, const std::string& trigger, const std::string& to,
                                            int layer = 0);
   // A transition when `from` reaches the end of its clip.
-  AnimatorTransition& AddExitTransition(const std::string& from, const std::string& to, float exitTime = 1, int layer = 0);
+  AnimatorTransition& AddExitTransition(const std::string& from, const std::string& to, float exitTime = 1,
+                                        int layer = 0);
 };
 
 // Stable name hash (CRC-32 of the UTF-8 bytes), as states and parameters are keyed.

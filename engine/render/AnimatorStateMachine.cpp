@@ -143,8 +143,8 @@ void AnimatorStateMachine::Record(const std::string& method, const std::string& 
   calls_.push_back(c);
 }
 
-AnimatorStateMachine::Param* AnimatorStateMachine::FindParam(const std::string& name, AnimatorControllerParameterType type,
-                                                             const char* method) {
+AnimatorStateMachine::Param* AnimatorStateMachine::FindParam(const std::string& name,
+                                                             AnimatorControllerParameterType type, const char* method) {
   if (!controller_) {
     Debug::LogWarning(OwnerName() + ": " + method + " on an animator that has no controller");
     return nullptr;
@@ -285,7 +285,8 @@ AnimatorStateInfo AnimatorStateMachine::GetCurrentAnimatorStateInfo(int layer) c
   info.layerName = controller_->layers[static_cast<size_t>(layer)].name;
   info.name = s->name;
   if (PlanFits(static_cast<size_t>(layer))) {
-    const StatePlan& sp = statePlans_[layerPlans_[static_cast<size_t>(layer)].stateBegin + static_cast<uint32_t>(ls.state)];
+    const StatePlan& sp =
+        statePlans_[layerPlans_[static_cast<size_t>(layer)].stateBegin + static_cast<uint32_t>(ls.state)];
     info.shortNameHash = sp.shortNameHash;
     info.fullPathHash = sp.fullPathHash;
     info.speed = PlannedSpeed(*s, sp);
@@ -308,7 +309,8 @@ std::vector<AnimatorClipInfo> AnimatorStateMachine::GetCurrentAnimatorClipInfo(i
 }
 
 bool AnimatorStateMachine::IsInTransition(int layer) const {
-  return layer >= 0 && layer < static_cast<int>(layers_.size()) && layers_[static_cast<size_t>(layer)].transitionLeft > 0;
+  return layer >= 0 && layer < static_cast<int>(layers_.size()) &&
+         layers_[static_cast<size_t>(layer)].transitionLeft > 0;
 }
 
 float AnimatorStateMachine::PlannedSpeed(const AnimatorState& s, const StatePlan& plan) const {
@@ -322,7 +324,7 @@ bool AnimatorStateMachine::PlannedConditions(const TransPlan& plan) const {
     const Param* p = &params_[static_cast<size_t>(c.param)];
     float v = p->type == AnimatorControllerParameterType::Float ? p->f
               : p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i)
-                                                                 : (p->b ? 1.0f : 0.0f);
+                                                                : (p->b ? 1.0f : 0.0f);
     bool ok = false;
     switch (c.mode) {
       case AnimatorConditionMode::If: ok = p->b; break;

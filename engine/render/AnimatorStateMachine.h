@@ -17,10 +17,10 @@ struct AnimatorStateInfo {
   std::string name;  // the state's short name; empty when nothing plays
   int shortNameHash = 0;
   int fullPathHash = 0;
-  float normalizedTime = 0;  // keeps counting past 1 (whole part = loops done)
-  float length = 0;          // seconds of the clip at speed 1
-  float speed = 1;           // the state's speed
-  float speedMultiplier = 1; // the animator's speed
+  float normalizedTime = 0;   // keeps counting past 1 (whole part = loops done)
+  float length = 0;           // seconds of the clip at speed 1
+  float speed = 1;            // the state's speed
+  float speedMultiplier = 1;  // the animator's speed
   bool loop = false;
   // Short name ("Idle") or layer path ("Base Layer.Idle").
   bool IsName(const std::string& n) const;
@@ -35,9 +35,10 @@ struct AnimatorClipInfo {
 // One recorded call, for tests: what was asked in which frame.
 struct AnimatorCall {
   int frame = 0;
-  std::string method;  // "Play", "CrossFade", "SetTrigger", "ResetTrigger", "SetBool", "SetInteger", "SetFloat", "StopPlayback"
-  std::string name;    // state or parameter
-  float value = 0;     // parameter value, cross-fade duration or normalized time
+  std::string
+      method;  // "Play", "CrossFade", "SetTrigger", "ResetTrigger", "SetBool", "SetInteger", "SetFloat", "StopPlayback"
+  std::string name;  // state or parameter
+  float value = 0;   // parameter value, cross-fade duration or normalized time
   int layer = -1;
 };
 

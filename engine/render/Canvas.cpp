@@ -98,8 +98,7 @@ void Canvas::ForceUpdateCanvases() {
 
 float CanvasScaler::ScaleFor(float w, float h) const {
   switch (uiScaleMode) {
-    case ScaleMode::ConstantPixelSize:
-      return scaleFactor > 0 ? scaleFactor : 1.0f;
+    case ScaleMode::ConstantPixelSize: return scaleFactor > 0 ? scaleFactor : 1.0f;
     case ScaleMode::ScaleWithScreenSize: {
       if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || w <= 0 || h <= 0) return 1.0f;
       float m = Mathf::Clamp01(matchWidthOrHeight);

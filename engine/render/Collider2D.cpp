@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/objects/GameObject.h"
-#include "engine/objects/ScratchList.h"
 #include "engine/input/Input.h"
 #include "engine/objects/EngineStatics.h"
-#include "engine/render/Camera.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/ScratchList.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/time/EngineLoop.h"
 
 namespace engine {
@@ -74,13 +74,15 @@ bool BoxCollider2D::OverlapPoint(Vector2 p) const {
          std::fabs(local.y - offset.y) <= std::fabs(size.y) * 0.5f + 1e-6f;
 }
 
-bool BoxCollider2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance, Vector2& normal) const {
+bool BoxCollider2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
+                            Vector2& normal) const {
   // Slab test in the collider's own space; the ray parameter is the same in
   // both spaces because the mapping is affine.
   const Transform* t = transform();
   float z = t ? t->position().z : 0;
   Vector3 o = t ? t->InverseTransformPoint(Vector3(origin.x, origin.y, z)) : Vector3(origin);
-  Vector3 e = t ? t->InverseTransformPoint(Vector3(origin.x + direction.x, origin.y + direction.y, z)) : Vector3(origin + direction);
+  Vector3 e = t ? t->InverseTransformPoint(Vector3(origin.x + direction.x, origin.y + direction.y, z))
+                : Vector3(origin + direction);
   Vector2 d(e.x - o.x, e.y - o.y);
   Vector2 lo = offset - Vector2(std::fabs(size.x), std::fabs(size.y)) * 0.5f;
   Vector2 hi = offset + Vector2(std::fabs(size.x), std::fabs(size.y)) * 0.5f;
@@ -140,7 +142,8 @@ bool CircleCollider2D::OverlapPoint(Vector2 p) const {
   return (p - WorldCenter()).sqrMagnitude() <= r * r + 1e-6f;
 }
 
-bool CircleCollider2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance, Vector2& normal) const {
+bool CircleCollider2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
+                               Vector2& normal) const {
   Vector2 c = WorldCenter();
   float r = WorldRadius();
   Vector2 m = origin - c;
@@ -224,8 +227,8 @@ void Physics2D::RaycastAllInto(std::vector<RaycastHit2D>& hits, Vector2 origin, 
       h.normal = n;
       // Nearest first, equal distances in scene order (a sort in place: a
       // stable sort would borrow a buffer from the heap).
-      auto at = std::upper_bound(hits.begin(), hits.end(), d,
-                                 [](float v, const RaycastHit2D& x) { return v < x.distance; });
+      auto at =
+          std::upper_bound(hits.begin(), hits.end(), d, [](float v, const RaycastHit2D& x) { return v < x.distance; });
       hits.insert(at, h);
     }
   }
@@ -258,7 +261,8 @@ void Physics2D::ProcessMouse() {
   };
   if (down) {
     MousePressed() = under();
-    if (auto* c = MousePressed().get()) c->gameObject()->SendMessage("OnMouseDown", {}, SendMessageOptions::DontRequireReceiver);
+    if (auto* c = MousePressed().get())
+      c->gameObject()->SendMessage("OnMouseDown", {}, SendMessageOptions::DontRequireReceiver);
   }
   if (up) {
     Ref<Collider2D> pressed = MousePressed();

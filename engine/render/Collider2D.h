@@ -19,7 +19,8 @@ class Collider2D : public Behaviour {
   virtual bool OverlapPoint(Vector2 point) const = 0;
   // Distance along a world ray (unit direction) to the collider's edge, or
   // none; an origin inside hits at 0.
-  virtual bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance, Vector2& normal) const = 0;
+  virtual bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance,
+                       Vector2& normal) const = 0;
   // Whether two colliders touch: strict overlap of their boxes (circles
   // against circles by distance).
   bool Overlaps(const Collider2D& other) const;

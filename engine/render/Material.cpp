@@ -11,7 +11,11 @@ Material::Material(std::string shaderName) : shader(std::move(shaderName)) {
 }
 
 Material::Material(const Material& other)
-    : Object(other.name), shader(other.shader), colors_(other.colors_), floats_(other.floats_), textures_(other.textures_) {}
+    : Object(other.name),
+      shader(other.shader),
+      colors_(other.colors_),
+      floats_(other.floats_),
+      textures_(other.textures_) {}
 
 bool Material::HasProperty(const std::string& p) const {
   return colors_.count(p) || floats_.count(p) || textures_.count(p);

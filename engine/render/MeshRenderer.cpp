@@ -30,7 +30,8 @@ Bounds MeshRenderer::bounds() const {
   if (!t) return localBounds;
   Vector3 c = localBounds.center, e = localBounds.extents;
   for (int k = 0; k < 8; ++k)
-    box.Add(t->TransformPoint(Vector3(c.x + ((k & 1) ? e.x : -e.x), c.y + ((k & 2) ? e.y : -e.y), c.z + ((k & 4) ? e.z : -e.z))));
+    box.Add(t->TransformPoint(
+        Vector3(c.x + ((k & 1) ? e.x : -e.x), c.y + ((k & 2) ? e.y : -e.y), c.z + ((k & 4) ? e.z : -e.z))));
   return box.bounds();
 }
 

@@ -96,7 +96,8 @@ void ParticleSystem::Update() {
     emitted_ += static_cast<double>(span) * emission.rateOverTime;
   }
   if (main.loop) {
-    if (main.duration > 0 && time_ >= main.duration) time_ -= main.duration * static_cast<float>(static_cast<int>(time_ / main.duration));
+    if (main.duration > 0 && time_ >= main.duration)
+      time_ -= main.duration * static_cast<float>(static_cast<int>(time_ / main.duration));
     return;
   }
   // A one-shot effect ends once it stopped emitting and its last particles died.

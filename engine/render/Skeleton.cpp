@@ -37,7 +37,8 @@ struct Reader {
   bool ReadKeys(const Doc& list, int width, std::vector<TimelineKey>& out, const std::string& where) {
     if (!list.is_array()) return Fail(where + ": keys are not a list");
     for (const Doc& k : list) {
-      if (!k.is_array() || k.size() != static_cast<size_t>(width) + 1) return Fail(where + ": a key has the wrong size");
+      if (!k.is_array() || k.size() != static_cast<size_t>(width) + 1)
+        return Fail(where + ": a key has the wrong size");
       TimelineKey key;
       for (int i = 0; i <= width; ++i) {
         if (!k[static_cast<size_t>(i)].is_number()) return Fail(where + ": a key is not numbers");
@@ -48,7 +49,8 @@ struct Reader {
       if (++keys > limits.maxKeys) return Fail("too many keys");
       out.push_back(key);
     }
-    std::stable_sort(out.begin(), out.end(), [](const TimelineKey& a, const TimelineKey& b) { return a.time < b.time; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const TimelineKey& a, const TimelineKey& b) { return a.time < b.time; });
     return true;
   }
 };
@@ -92,7 +94,8 @@ const SkeletalAnimation* SkeletonData::FindAnimation(const std::string& name) co
   return nullptr;
 }
 
-std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::string* error, const SkeletonLimits& limits) {
+std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::string* error,
+                                                  const SkeletonLimits& limits) {
   auto parsed = Json::ParseDocument(json);
   Reader r{error, limits};
   if (!parsed) {
@@ -203,7 +206,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::st
             return nullptr;
           }
           static const std::pair<const char*, BoneTimeline::Kind> kKinds[] = {
-              {"rotate", BoneTimeline::Kind::Rotate}, {"translate", BoneTimeline::Kind::Translate},
+              {"rotate", BoneTimeline::Kind::Rotate},
+              {"translate", BoneTimeline::Kind::Translate},
               {"scale", BoneTimeline::Kind::Scale}};
           for (auto [key, kind] : kKinds) {
             auto keys = tl.find(key);
@@ -263,7 +267,8 @@ std::shared_ptr<SkeletonAtlas> SkeletonAtlas::Parse(std::string_view json, std::
     AtlasRegion region;
     region.name = Text(r, "name");
     region.rect = Rect(Number(r, "x", 0), Number(r, "y", 0), Number(r, "width", 0), Number(r, "height", 0));
-    if (region.name.empty() || region.rect.width < 0 || region.rect.height < 0) return fail("a region has no name or a negative size");
+    if (region.name.empty() || region.rect.width < 0 || region.rect.height < 0)
+      return fail("a region has no name or a negative size");
     atlas->regions.push_back(std::move(region));
   }
   return atlas;

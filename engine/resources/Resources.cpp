@@ -14,8 +14,8 @@
 #include "engine/objects/EngineStatics.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
-#include "engine/threads/MainThread.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/threads/MainThread.h"
 
 namespace engine {
 
@@ -51,7 +51,7 @@ struct State {
   std::map<std::pair<std::type_index, std::string>, std::function<std::shared_ptr<Object>()>> builtins;
   std::map<std::type_index, std::vector<std::function<std::shared_ptr<Object>(const std::string&)>>> providers;
   std::vector<StandingProvider> standingProviders;  // in first registration order
-  std::vector<StandingLoader> standing;  // in first registration order
+  std::vector<StandingLoader> standing;             // in first registration order
 };
 
 void AddBuiltIns(State& s) {

@@ -24,10 +24,9 @@ class Resources {
   template <class T>
   static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader) {
     static_assert(std::is_base_of_v<Object, T>, "assets derive from Object");
-    RegisterErased(typeid(T), std::move(extensions),
-                   [loader = std::move(loader)](const std::string& file) -> std::shared_ptr<Object> {
-                     return loader(file);
-                   });
+    RegisterErased(
+        typeid(T), std::move(extensions),
+        [loader = std::move(loader)](const std::string& file) -> std::shared_ptr<Object> { return loader(file); });
   }
 
   // A loader the engine or the game keeps for the whole run (audio, images,
@@ -37,10 +36,9 @@ class Resources {
   template <class T>
   static void RegisterStandingLoader(const std::string& key, std::vector<std::string> extensions, Loader<T> loader) {
     static_assert(std::is_base_of_v<Object, T>, "assets derive from Object");
-    RegisterStandingErased(typeid(T), key, std::move(extensions),
-                           [loader = std::move(loader)](const std::string& file) -> std::shared_ptr<Object> {
-                             return loader(file);
-                           });
+    RegisterStandingErased(
+        typeid(T), key, std::move(extensions),
+        [loader = std::move(loader)](const std::string& file) -> std::shared_ptr<Object> { return loader(file); });
   }
 
   // Assets of T that come from somewhere other than files (templates built
@@ -50,9 +48,10 @@ class Resources {
   // gives does not own the template, so keep a Ref<GameObject> across frames.
   template <class T>
   static void RegisterProvider(std::function<std::shared_ptr<T>(const std::string& path)> provider) {
-    RegisterProviderErased(typeid(T), [provider = std::move(provider)](const std::string& path) -> std::shared_ptr<Object> {
-      return provider(path);
-    });
+    RegisterProviderErased(typeid(T),
+                           [provider = std::move(provider)](const std::string& path) -> std::shared_ptr<Object> {
+                             return provider(path);
+                           });
   }
 
   // A provider the game keeps for the whole run, one per key: registering the
@@ -60,10 +59,10 @@ class Resources {
   template <class T>
   static void RegisterStandingProvider(const std::string& key,
                                        std::function<std::shared_ptr<T>(const std::string& path)> provider) {
-    RegisterStandingProviderErased(typeid(T), key,
-                                   [provider = std::move(provider)](const std::string& path) -> std::shared_ptr<Object> {
-                                     return provider(path);
-                                   });
+    RegisterStandingProviderErased(
+        typeid(T), key, [provider = std::move(provider)](const std::string& path) -> std::shared_ptr<Object> {
+          return provider(path);
+        });
   }
 
   // None when no file of a kind T reads is there, or the path is unsafe.
@@ -83,9 +82,8 @@ class Resources {
   // font): the factory runs on each call, as the caller asks for a fresh one.
   template <class T>
   static void RegisterBuiltin(const std::string& name, std::function<std::shared_ptr<T>()> factory) {
-    RegisterBuiltinErased(typeid(T), name, [factory = std::move(factory)]() -> std::shared_ptr<Object> {
-      return factory();
-    });
+    RegisterBuiltinErased(typeid(T), name,
+                          [factory = std::move(factory)]() -> std::shared_ptr<Object> { return factory(); });
   }
   template <class T>
   static std::shared_ptr<T> GetBuiltinResource(const std::string& name) {

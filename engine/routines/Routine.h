@@ -18,8 +18,8 @@
 // routine: keep the lambda alive as long as the routine, or use a function
 // taking its inputs as parameters.
 #include <concepts>
-#include <cstddef>
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -61,8 +61,7 @@ Wait While(std::function<bool()> predicate);
 Wait WaitFor(std::shared_ptr<AsyncOperation> operation);
 
 template <class T>
-  requires std::derived_from<T, AsyncOperation>
-Wait operator co_await(std::shared_ptr<T> operation) {
+requires std::derived_from<T, AsyncOperation> Wait operator co_await(std::shared_ptr<T> operation) {
   return WaitFor(std::move(operation));
 }
 

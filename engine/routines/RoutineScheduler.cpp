@@ -177,27 +177,18 @@ bool RoutineScheduler::Ready(RoutineEntry& e, RoutinePass pass) {
   const bool laterFrame = e.frame < Time::frameCount();
   constexpr double eps = 1e-6;
   switch (w.kind) {
-    case WaitKind::EndOfFrame:
-      return pass == RoutinePass::EndOfFrame && e.pass < pass_;
-    case WaitKind::FixedStep:
-      return pass == RoutinePass::Fixed && e.fixedStep < fixedStep_;
-    default:
-      break;
+    case WaitKind::EndOfFrame: return pass == RoutinePass::EndOfFrame && e.pass < pass_;
+    case WaitKind::FixedStep: return pass == RoutinePass::Fixed && e.fixedStep < fixedStep_;
+    default: break;
   }
   if (pass != RoutinePass::Frame || !laterFrame) return false;
   switch (w.kind) {
-    case WaitKind::Seconds:
-      return Time::timeAsDouble() + eps >= e.routine.due();
-    case WaitKind::RealSeconds:
-      return Time::realtimeAsDouble() + eps >= e.routine.due();
-    case WaitKind::Until:
-      return !w.predicate || w.predicate();
-    case WaitKind::While:
-      return !w.predicate || !w.predicate();
-    case WaitKind::Operation:
-      return !w.operation || w.operation->isDone();
-    default:
-      return true;  // next frame, a value, or anything else: one frame
+    case WaitKind::Seconds: return Time::timeAsDouble() + eps >= e.routine.due();
+    case WaitKind::RealSeconds: return Time::realtimeAsDouble() + eps >= e.routine.due();
+    case WaitKind::Until: return !w.predicate || w.predicate();
+    case WaitKind::While: return !w.predicate || !w.predicate();
+    case WaitKind::Operation: return !w.operation || w.operation->isDone();
+    default: return true;  // next frame, a value, or anything else: one frame
   }
 }
 

@@ -20,8 +20,8 @@ struct RoutineEntry {
   Ref<Object> hostRef;
   bool running = false;
   bool finished = false;
-  int frame = 0;          // frame it last suspended in
-  long long pass = 0;     // scheduler pass it last suspended in
+  int frame = 0;       // frame it last suspended in
+  long long pass = 0;  // scheduler pass it last suspended in
   long long fixedStep = 0;
   std::function<void()> onFinished;
 };

@@ -137,10 +137,10 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
       return nullptr;
     }
     store->movedAside_ = aside;
-    Debug::LogError("Settings: \"" + path + "\" is damaged (" + reason + "); kept as \"" + aside +
-                    "\", starting a fresh store" +
-                    (store->values_.empty() ? "" : " with the " + std::to_string(store->values_.size()) +
-                                                       " values still readable"));
+    Debug::LogError(
+        "Settings: \"" + path + "\" is damaged (" + reason + "); kept as \"" + aside + "\", starting a fresh store" +
+        (store->values_.empty() ? ""
+                                : " with the " + std::to_string(store->values_.size()) + " values still readable"));
   }
   return nullptr;
 }
@@ -284,8 +284,7 @@ bool SqliteSettingsStore::Write() {
           break;
         default:
           sqlite3_bind_int(s, 2, kString);
-          sqlite3_bind_blob(s, 3, val.stringValue.data(), static_cast<int>(val.stringValue.size()),
-                            SQLITE_TRANSIENT);
+          sqlite3_bind_blob(s, 3, val.stringValue.data(), static_cast<int>(val.stringValue.size()), SQLITE_TRANSIENT);
           break;
       }
     }

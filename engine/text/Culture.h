@@ -31,7 +31,8 @@ struct Culture {
                                               "July",    "August",   "September", "October", "November", "December"};
   std::array<std::string_view, 12> abbreviatedMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  std::array<std::string_view, 7> dayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+  std::array<std::string_view, 7> dayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
   std::array<std::string_view, 7> abbreviatedDayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   // Texts wrapped around a number n for percent and currency ("n %", "¤n").
   std::string_view percentPositivePattern = "n %";

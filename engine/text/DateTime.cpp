@@ -101,15 +101,32 @@ DateTime DateTime::FromUnixTimeMilliseconds(int64_t ms) {
 int64_t DateTime::ToUnixTimeMilliseconds() const {
   int64_t d = ticks - UnixEpochTicks;
   // floor division so times before 1970 round down, as the platform does
-  return d >= 0 ? d / TimeSpan::TicksPerMillisecond : -((-d + TimeSpan::TicksPerMillisecond - 1) / TimeSpan::TicksPerMillisecond);
+  return d >= 0 ? d / TimeSpan::TicksPerMillisecond
+                : -((-d + TimeSpan::TicksPerMillisecond - 1) / TimeSpan::TicksPerMillisecond);
 }
 
 DateTime DateTime::Date() const { return DateTime(ticks - ticks % TimeSpan::TicksPerDay, kind); }
 
-int DateTime::Year() const { int y, m, d, doy; Split(ticks, y, m, d, doy); return y; }
-int DateTime::Month() const { int y, m, d, doy; Split(ticks, y, m, d, doy); return m; }
-int DateTime::Day() const { int y, m, d, doy; Split(ticks, y, m, d, doy); return d; }
-int DateTime::DayOfYear() const { int y, m, d, doy; Split(ticks, y, m, d, doy); return doy; }
+int DateTime::Year() const {
+  int y, m, d, doy;
+  Split(ticks, y, m, d, doy);
+  return y;
+}
+int DateTime::Month() const {
+  int y, m, d, doy;
+  Split(ticks, y, m, d, doy);
+  return m;
+}
+int DateTime::Day() const {
+  int y, m, d, doy;
+  Split(ticks, y, m, d, doy);
+  return d;
+}
+int DateTime::DayOfYear() const {
+  int y, m, d, doy;
+  Split(ticks, y, m, d, doy);
+  return doy;
+}
 engine::DayOfWeek DateTime::DayOfWeek() const {
   return static_cast<engine::DayOfWeek>((ticks / TimeSpan::TicksPerDay + 1) % 7);
 }
@@ -135,11 +152,21 @@ int64_t RoundedMillis(double value, double scale) {
 }
 }  // namespace
 
-DateTime DateTime::AddMilliseconds(double v) const { return AddTicks(RoundedMillis(v, 1) * TimeSpan::TicksPerMillisecond); }
-DateTime DateTime::AddSeconds(double v) const { return AddTicks(RoundedMillis(v, 1000) * TimeSpan::TicksPerMillisecond); }
-DateTime DateTime::AddMinutes(double v) const { return AddTicks(RoundedMillis(v, 60000) * TimeSpan::TicksPerMillisecond); }
-DateTime DateTime::AddHours(double v) const { return AddTicks(RoundedMillis(v, 3600000) * TimeSpan::TicksPerMillisecond); }
-DateTime DateTime::AddDays(double v) const { return AddTicks(RoundedMillis(v, 86400000) * TimeSpan::TicksPerMillisecond); }
+DateTime DateTime::AddMilliseconds(double v) const {
+  return AddTicks(RoundedMillis(v, 1) * TimeSpan::TicksPerMillisecond);
+}
+DateTime DateTime::AddSeconds(double v) const {
+  return AddTicks(RoundedMillis(v, 1000) * TimeSpan::TicksPerMillisecond);
+}
+DateTime DateTime::AddMinutes(double v) const {
+  return AddTicks(RoundedMillis(v, 60000) * TimeSpan::TicksPerMillisecond);
+}
+DateTime DateTime::AddHours(double v) const {
+  return AddTicks(RoundedMillis(v, 3600000) * TimeSpan::TicksPerMillisecond);
+}
+DateTime DateTime::AddDays(double v) const {
+  return AddTicks(RoundedMillis(v, 86400000) * TimeSpan::TicksPerMillisecond);
+}
 
 DateTime DateTime::AddMonths(int months) const {
   if (months < -120000 || months > 120000) throw std::out_of_range("months out of range");

@@ -133,7 +133,7 @@ class Clock {
   static DateTime UtcNow();
   static TimeSpan LocalOffset();
   static void SetFakeUtcNow(DateTime utc);  // frozen until advanced or reset
-  static void Advance(TimeSpan by);          // moves the frozen time
+  static void Advance(TimeSpan by);         // moves the frozen time
   static void SetLocalOffset(TimeSpan offset);
   static bool IsFake();
   // Back to the system clock and the system's offset.

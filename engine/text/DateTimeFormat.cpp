@@ -47,12 +47,16 @@ std::optional<std::string> Standard(char letter, const Culture& c, bool& invaria
     case 'F': return join(c.longDatePattern, c.longTimePattern);
     case 'g': return join(c.shortDatePattern, c.shortTimePattern);
     case 'G': return join(c.shortDatePattern, c.longTimePattern);
-    case 'm': case 'M': return std::string(c.monthDayPattern);
-    case 'y': case 'Y': return std::string(c.yearMonthPattern);
+    case 'm':
+    case 'M': return std::string(c.monthDayPattern);
+    case 'y':
+    case 'Y': return std::string(c.yearMonthPattern);
     case 't': return std::string(c.shortTimePattern);
     case 'T': return std::string(c.longTimePattern);
-    case 'o': case 'O': invariant = true; return std::string(kRoundTrip);
-    case 'r': case 'R': invariant = true; return std::string(kRfc1123);
+    case 'o':
+    case 'O': invariant = true; return std::string(kRoundTrip);
+    case 'r':
+    case 'R': invariant = true; return std::string(kRfc1123);
     case 's': invariant = true; return std::string(kSortable);
     case 'u': invariant = true; return std::string(kUniversalSortable);
     case 'U': toUtc = true; return join(c.longDatePattern, c.longTimePattern);
@@ -90,7 +94,8 @@ std::string Render(const DateTime& dt, std::string_view f, const Culture& c) {
       case 'H': out += Pad(hour, run >= 2 ? 2 : 1); break;
       case 'm': out += Pad(dt.Minute(), run >= 2 ? 2 : 1); break;
       case 's': out += Pad(dt.Second(), run >= 2 ? 2 : 1); break;
-      case 'f': case 'F': {
+      case 'f':
+      case 'F': {
         if (run > 7) throw FormatError("too many fraction digits in date format");
         std::string digits = Pad(fraction, 7).substr(0, run);
         if (ch == 'F') {
@@ -117,14 +122,19 @@ std::string Render(const DateTime& dt, std::string_view f, const Culture& c) {
         run = 1;
         break;
       case 'g': out += "A.D."; break;
-      case ':': out.append(c.timeSeparator); run = 1; break;
-      case '/': out.append(c.dateSeparator); run = 1; break;
-      case '\'': case '"': case '\\': case '%':
-        run = AppendFormatLiteral(f, i, out, "date format");
-        break;
-      default:
-        out += ch;
+      case ':':
+        out.append(c.timeSeparator);
         run = 1;
+        break;
+      case '/':
+        out.append(c.dateSeparator);
+        run = 1;
+        break;
+      case '\'':
+      case '"':
+      case '\\':
+      case '%': run = AppendFormatLiteral(f, i, out, "date format"); break;
+      default: out += ch; run = 1;
     }
     i += run;
   }
@@ -280,7 +290,8 @@ std::optional<DateTime> ParseExactOne(std::string_view text, std::string_view f,
     };
     switch (ch) {
       case 'y': {
-        std::optional<int> v = run <= 2 ? Digits(text, i, run == 1 ? 1 : 2, 2) : Digits(text, i, run, std::max<size_t>(run, 4));
+        std::optional<int> v =
+            run <= 2 ? Digits(text, i, run == 1 ? 1 : 2, 2) : Digits(text, i, run, std::max<size_t>(run, 4));
         if (!v) return std::nullopt;
         r.year = run <= 2 ? ExpandYear(*v, c) : *v;
         break;
@@ -300,7 +311,10 @@ std::optional<DateTime> ParseExactOne(std::string_view text, std::string_view f,
         }
         break;
       }
-      case 'h': case 'H': case 'm': case 's': {
+      case 'h':
+      case 'H':
+      case 'm':
+      case 's': {
         auto v = Digits(text, i, run >= 2 ? 2 : 1, 2);
         if (!v) return std::nullopt;
         if (ch == 'h') {
@@ -314,7 +328,8 @@ std::optional<DateTime> ParseExactOne(std::string_view text, std::string_view f,
         }
         break;
       }
-      case 'f': case 'F': {
+      case 'f':
+      case 'F': {
         if (run > 7) return std::nullopt;
         size_t start = i;
         auto v = Digits(text, i, ch == 'f' ? run : 0, run);
@@ -335,7 +350,8 @@ std::optional<DateTime> ParseExactOne(std::string_view text, std::string_view f,
         else if (!am.empty() || !pm.empty()) return std::nullopt;
         break;
       }
-      case 'z': case 'K': {
+      case 'z':
+      case 'K': {
         bool z = false;
         auto off = ReadOffset(text, i, ch == 'K', z);
         if (off) {
@@ -355,7 +371,8 @@ std::optional<DateTime> ParseExactOne(std::string_view text, std::string_view f,
         run = 1;
         if (!literal(c.dateSeparator)) return std::nullopt;
         break;
-      case '\'': case '"': {
+      case '\'':
+      case '"': {
         size_t end = f.find(ch, p + 1);
         if (end == std::string_view::npos) return std::nullopt;
         if (!literal(f.substr(p + 1, end - p - 1))) return std::nullopt;
@@ -366,9 +383,7 @@ std::optional<DateTime> ParseExactOne(std::string_view text, std::string_view f,
         if (p + 1 >= f.size() || !literal(f.substr(p + 1, 1))) return std::nullopt;
         run = 2;
         break;
-      case '%':
-        run = 1;
-        break;
+      case '%': run = 1; break;
       case ' ':
         run = 1;
         if (innerWhite) {
@@ -493,11 +508,13 @@ std::optional<DateTime> DateTime::TryParse(std::string_view input, const Culture
         r.offset = off;
       } else if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
         size_t start = i;
-        while (i < n && ((text[i] >= 'A' && text[i] <= 'Z') || (text[i] >= 'a' && text[i] <= 'z') || text[i] == '.')) ++i;
+        while (i < n && ((text[i] >= 'A' && text[i] <= 'Z') || (text[i] >= 'a' && text[i] <= 'z') || text[i] == '.'))
+          ++i;
         std::string_view word = text.substr(start, i - start);
         size_t k = 0;
         if (word == "T" && !haveTime) continue;
-        if (Str::EqualsIgnoreCase(word, "Z") || Str::EqualsIgnoreCase(word, "UTC") || Str::EqualsIgnoreCase(word, "GMT")) {
+        if (Str::EqualsIgnoreCase(word, "Z") || Str::EqualsIgnoreCase(word, "UTC") ||
+            Str::EqualsIgnoreCase(word, "GMT")) {
           if (r.offset) return std::nullopt;
           r.offset = TimeSpan();
           r.zulu = true;
@@ -520,7 +537,10 @@ std::optional<DateTime> DateTime::TryParse(std::string_view input, const Culture
         std::string w = Str::TrimEnd(word, ".");
         k = 0;
         int month = MatchName(w, k, c.monthNames.data(), 12);
-        if (month < 0 || k != w.size()) { k = 0; month = MatchName(w, k, c.abbreviatedMonthNames.data(), 12); }
+        if (month < 0 || k != w.size()) {
+          k = 0;
+          month = MatchName(w, k, c.abbreviatedMonthNames.data(), 12);
+        }
         if (month >= 0 && k == w.size()) {
           if (nameMonth >= 0) return std::nullopt;
           nameMonth = month + 1;
@@ -529,7 +549,10 @@ std::optional<DateTime> DateTime::TryParse(std::string_view input, const Culture
         }
         k = 0;
         int dayName = MatchName(w, k, c.dayNames.data(), 7);
-        if (dayName < 0 || k != w.size()) { k = 0; dayName = MatchName(w, k, c.abbreviatedDayNames.data(), 7); }
+        if (dayName < 0 || k != w.size()) {
+          k = 0;
+          dayName = MatchName(w, k, c.abbreviatedDayNames.data(), 7);
+        }
         if (dayName >= 0 && k == w.size()) continue;
         return std::nullopt;
       } else {

@@ -17,15 +17,29 @@ std::string FormatArgs(const Culture& culture, std::string_view f, const std::ve
   std::string out;
   size_t i = 0, n = f.size();
   auto digit = [&](size_t k) { return k < n && f[k] >= '0' && f[k] <= '9'; };
-  auto skipSpaces = [&] { while (i < n && f[i] == ' ') ++i; };
+  auto skipSpaces = [&] {
+    while (i < n && f[i] == ' ') ++i;
+  };
   while (i < n) {
     char ch = f[i];
     if (ch == '}') {
-      if (i + 1 < n && f[i + 1] == '}') { out += '}'; i += 2; continue; }
+      if (i + 1 < n && f[i + 1] == '}') {
+        out += '}';
+        i += 2;
+        continue;
+      }
       throw FormatError("unmatched '}' in format text");
     }
-    if (ch != '{') { out += ch; ++i; continue; }
-    if (i + 1 < n && f[i + 1] == '{') { out += '{'; i += 2; continue; }
+    if (ch != '{') {
+      out += ch;
+      ++i;
+      continue;
+    }
+    if (i + 1 < n && f[i + 1] == '{') {
+      out += '{';
+      i += 2;
+      continue;
+    }
     ++i;
     if (!digit(i)) throw FormatError("format item without an index");
     size_t index = 0;
@@ -39,7 +53,10 @@ std::string FormatArgs(const Culture& culture, std::string_view f, const std::ve
     if (i < n && f[i] == ',') {
       ++i;
       skipSpaces();
-      if (i < n && f[i] == '-') { left = true; ++i; }
+      if (i < n && f[i] == '-') {
+        left = true;
+        ++i;
+      }
       if (!digit(i)) throw FormatError("format alignment without a width");
       while (digit(i)) {
         width = width * 10 + static_cast<size_t>(f[i++] - '0');
@@ -52,7 +69,11 @@ std::string FormatArgs(const Culture& culture, std::string_view f, const std::ve
       ++i;
       while (i < n && f[i] != '}') {
         if (f[i] == '{') {
-          if (i + 1 < n && f[i + 1] == '{') { itemFormat += '{'; i += 2; continue; }
+          if (i + 1 < n && f[i + 1] == '{') {
+            itemFormat += '{';
+            i += 2;
+            continue;
+          }
           throw FormatError("'{' inside a format item");
         }
         itemFormat += f[i++];

@@ -25,15 +25,19 @@ class FormatArg {
   FormatArg(T v) : kind_(Kind::Number), number_(NumberValue::Of(v)) {}
   // Types with ToString(format, culture), such as dates and time spans.
   template <class T>
-    requires requires(const T& t, std::string_view f, const Culture& c) {
-      { t.ToString(f, c) } -> std::convertible_to<std::string>;
-    }
-  FormatArg(const T& v) : kind_(Kind::Custom), custom_([v](std::string_view f, const Culture& c) { return v.ToString(f, c); }) {}
+  requires requires(const T& t, std::string_view f, const Culture& c) {
+    { t.ToString(f, c) } -> std::convertible_to<std::string>;
+  }
+  FormatArg(const T& v)
+      : kind_(Kind::Custom), custom_([v](std::string_view f, const Culture& c) { return v.ToString(f, c); }) {}
   // Types with a plain ToString().
   template <class T>
-    requires(!requires(const T& t, std::string_view f, const Culture& c) { t.ToString(f, c); } &&
-             requires(const T& t) { { t.ToString() } -> std::convertible_to<std::string>; })
-  FormatArg(const T& v) : kind_(Kind::Text), text_(v.ToString()) {}
+  requires(
+      !requires(const T& t, std::string_view f, const Culture& c) { t.ToString(f, c); } &&
+      requires(const T& t) {
+        { t.ToString() } -> std::convertible_to<std::string>;
+      }) FormatArg(const T& v)
+      : kind_(Kind::Text), text_(v.ToString()) {}
 
   std::string Render(std::string_view format, const Culture& culture) const;
 

@@ -70,8 +70,9 @@ Digits Shortest(double v, bool single) {
     return d;
   }
   char buf[64];
-  auto r = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(std::fabs(v)), std::chars_format::scientific)
-                  : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+  auto r = single
+               ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(std::fabs(v)), std::chars_format::scientific)
+               : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
   std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
   size_t e = s.find('e');
   for (size_t i = 0; i < e; ++i)
@@ -164,7 +165,8 @@ std::string General(const Digits& d, int precision, char expLetter, const Cultur
       out.append(c.decimalSeparator).append(static_cast<size_t>(-d.scale), '0').append(d.digits);
     } else {
       out += IntegerPart(d);
-      if (static_cast<int>(d.digits.size()) > d.scale) out.append(c.decimalSeparator).append(d.digits.substr(static_cast<size_t>(d.scale)));
+      if (static_cast<int>(d.digits.size()) > d.scale)
+        out.append(c.decimalSeparator).append(d.digits.substr(static_cast<size_t>(d.scale)));
     }
   } else {
     out += d.digits[0];
@@ -305,7 +307,10 @@ Section ParseSection(std::string_view f) {
   int lastZero = -1;
   for (size_t k = 0; k < s.tokens.size(); ++k) {
     Token& t = s.tokens[k];
-    if (t.type == Token::Exponent) { s.exponent = &t; afterExponent = true; }
+    if (t.type == Token::Exponent) {
+      s.exponent = &t;
+      afterExponent = true;
+    }
     if (t.type == Token::Point) inFraction = true;
     if (t.type == Token::Percent) s.scaleShift += 2;
     if (t.type == Token::PerMille) s.scaleShift += 3;
@@ -333,7 +338,10 @@ Section ParseSection(std::string_view f) {
     bool digitFollows = false;
     for (size_t m = j; m < s.tokens.size(); ++m) {
       if (s.tokens[m].type == Token::Point || s.tokens[m].type == Token::Exponent) break;
-      if (s.tokens[m].type == Token::Digit) { digitFollows = true; break; }
+      if (s.tokens[m].type == Token::Digit) {
+        digitFollows = true;
+        break;
+      }
     }
     if (digitFollows) {
       s.grouping = true;
@@ -369,7 +377,10 @@ std::string RenderSection(const Section& s, Digits d, bool withSign, const Cultu
   if (static_cast<int>(ip.size()) < minInt) ip.insert(0, static_cast<size_t>(minInt) - ip.size(), '0');
   int keepFrac = s.minFrac;
   for (int k = s.fracPlaceholders - 1; k >= keepFrac; --k)
-    if (frac[static_cast<size_t>(k)] != '0') { keepFrac = k + 1; break; }
+    if (frac[static_cast<size_t>(k)] != '0') {
+      keepFrac = k + 1;
+      break;
+    }
 
   const int L = static_cast<int>(ip.size()), N = s.intPlaceholders;
   auto emitDigit = [&](int pos) {  // pos counts from the right, 0 = units
@@ -477,7 +488,8 @@ std::string Number::Format(const NumberValue& v, std::string_view format, const 
 
   char letter = format.empty() ? 'G' : format[0];
   switch (letter) {
-    case 'G': case 'g': {
+    case 'G':
+    case 'g': {
       char e = letter == 'g' ? 'e' : 'E';
       if (!floating) {
         Digits d = ExactInteger(v);
@@ -491,56 +503,68 @@ std::string Number::Format(const NumberValue& v, std::string_view format, const 
       Digits d = FromFloating(v.d, p);
       return General(d, p, e, c);
     }
-    case 'R': case 'r': {
+    case 'R':
+    case 'r': {
       if (!floating) return Format(v, "D", c);
       bool single = v.kind == NumberValue::Kind::Single;
       Digits d = Shortest(v.d, single);
       int p = single ? (d.digits.size() <= 7 ? 7 : 9) : (d.digits.size() <= 15 ? 15 : 17);
       return General(d, p, 'E', c);
     }
-    case 'F': case 'f': case 'N': case 'n': {
+    case 'F':
+    case 'f':
+    case 'N':
+    case 'n': {
       Digits d = Source(v);
       int decimals = precision >= 0 ? precision : 2;
       RoundAt(d, decimals);
       return Signed(d, Fixed(d, decimals, letter == 'N' || letter == 'n', c), c);
     }
-    case 'P': case 'p': {
+    case 'P':
+    case 'p': {
       Digits d = Source(v);
       if (!d.digits.empty()) d.scale += 2;
       int decimals = precision >= 0 ? precision : 2;
       RoundAt(d, decimals);
-      return ApplyPattern(d.negative ? c.percentNegativePattern : c.percentPositivePattern, Fixed(d, decimals, true, c), c);
+      return ApplyPattern(d.negative ? c.percentNegativePattern : c.percentPositivePattern, Fixed(d, decimals, true, c),
+                          c);
     }
-    case 'C': case 'c': {
+    case 'C':
+    case 'c': {
       Digits d = Source(v);
       int decimals = precision >= 0 ? precision : 2;
       RoundAt(d, decimals);
-      return ApplyPattern(d.negative ? c.currencyNegativePattern : c.currencyPositivePattern, Fixed(d, decimals, true, c), c);
+      return ApplyPattern(d.negative ? c.currencyNegativePattern : c.currencyPositivePattern,
+                          Fixed(d, decimals, true, c), c);
     }
-    case 'E': case 'e': {
+    case 'E':
+    case 'e': {
       Digits d = Source(v);
       int decimals = precision >= 0 ? precision : 6;
       if (!d.digits.empty()) RoundSignificant(d, decimals + 1);
       std::string body(1, d.digits.empty() ? '0' : d.digits[0]);
       if (decimals > 0) {
         body.append(c.decimalSeparator);
-        for (int k = 1; k <= decimals; ++k) body += k < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(k)] : '0';
+        for (int k = 1; k <= decimals; ++k)
+          body += k < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(k)] : '0';
       }
       body += ExponentText(d.digits.empty() ? 0 : d.scale - 1, letter, 3, true, c);
       return Signed(d, body, c);
     }
-    case 'D': case 'd': {
+    case 'D':
+    case 'd': {
       if (floating) throw FormatError("format D applies to integers only");
       Digits d = ExactInteger(v);
       std::string body = Fixed(d, 0, false, c);
-      if (precision > 0 && static_cast<int>(body.size()) < precision) body.insert(0, static_cast<size_t>(precision) - body.size(), '0');
+      if (precision > 0 && static_cast<int>(body.size()) < precision)
+        body.insert(0, static_cast<size_t>(precision) - body.size(), '0');
       return Signed(d, body, c);
     }
-    case 'X': case 'x':
+    case 'X':
+    case 'x':
       if (floating) throw FormatError("format X applies to integers only");
       return Hex(v, letter == 'X', precision);
-    default:
-      throw FormatError("unknown number format '" + std::string(format) + "'");
+    default: throw FormatError("unknown number format '" + std::string(format) + "'");
   }
 }
 
@@ -570,9 +594,21 @@ std::optional<Parsed> ParseText(std::string_view text, NumberStyle style, const 
   auto has = [&](NumberStyle f) { return HasStyle(style, f); };
   if (allowSpecial) {
     std::string t = Str::Trim(text);
-    if (t == c.nanSymbol) { p.special = true; p.specialValue = std::numeric_limits<double>::quiet_NaN(); return p; }
-    if (t == c.positiveInfinitySymbol) { p.special = true; p.specialValue = INFINITY; return p; }
-    if (t == c.negativeInfinitySymbol) { p.special = true; p.specialValue = -INFINITY; return p; }
+    if (t == c.nanSymbol) {
+      p.special = true;
+      p.specialValue = std::numeric_limits<double>::quiet_NaN();
+      return p;
+    }
+    if (t == c.positiveInfinitySymbol) {
+      p.special = true;
+      p.specialValue = INFINITY;
+      return p;
+    }
+    if (t == c.negativeInfinitySymbol) {
+      p.special = true;
+      p.specialValue = -INFINITY;
+      return p;
+    }
   }
   bool signSeen = false, paren = false, currency = false;
   if (has(NumberStyle::AllowLeadingWhite))
@@ -581,15 +617,19 @@ std::optional<Parsed> ParseText(std::string_view text, NumberStyle style, const 
   for (bool progress = true; progress;) {
     progress = false;
     if (!signSeen && has(NumberStyle::AllowLeadingSign)) {
-      if (Match(text, i, c.negativeSign)) { p.negative = signSeen = progress = true; }
-      else if (Match(text, i, c.positiveSign)) { signSeen = progress = true; }
+      if (Match(text, i, c.negativeSign)) {
+        p.negative = signSeen = progress = true;
+      } else if (Match(text, i, c.positiveSign)) {
+        signSeen = progress = true;
+      }
     }
     if (!paren && !signSeen && has(NumberStyle::AllowParentheses) && i < n && text[i] == '(') {
       paren = progress = true;
       p.negative = true;
       ++i;
     }
-    if (!currency && has(NumberStyle::AllowCurrencySymbol) && Match(text, i, c.currencySymbol)) currency = progress = true;
+    if (!currency && has(NumberStyle::AllowCurrencySymbol) && Match(text, i, c.currencySymbol))
+      currency = progress = true;
     // white space may not follow the sign
     if (progress && !signSeen && has(NumberStyle::AllowLeadingWhite))
       while (i < n && IsSpace(text[i])) ++i;
@@ -631,11 +671,19 @@ std::optional<Parsed> ParseText(std::string_view text, NumberStyle style, const 
     if (has(NumberStyle::AllowTrailingWhite))
       while (i < n && IsSpace(text[i])) ++i;
     if (!signSeen && has(NumberStyle::AllowTrailingSign)) {
-      if (Match(text, i, c.negativeSign)) { p.negative = signSeen = progress = true; }
-      else if (Match(text, i, c.positiveSign)) { signSeen = progress = true; }
+      if (Match(text, i, c.negativeSign)) {
+        p.negative = signSeen = progress = true;
+      } else if (Match(text, i, c.positiveSign)) {
+        signSeen = progress = true;
+      }
     }
-    if (paren && i < n && text[i] == ')') { paren = false; progress = true; ++i; }
-    if (!currency && has(NumberStyle::AllowCurrencySymbol) && Match(text, i, c.currencySymbol)) currency = progress = true;
+    if (paren && i < n && text[i] == ')') {
+      paren = false;
+      progress = true;
+      ++i;
+    }
+    if (!currency && has(NumberStyle::AllowCurrencySymbol) && Match(text, i, c.currencySymbol))
+      currency = progress = true;
   }
   if (paren || i != n) return std::nullopt;
   return p;
@@ -665,7 +713,8 @@ std::optional<T> ParseIntegral(std::string_view text, NumberStyle style, const C
   }
   if (frac.find_first_not_of('0') != std::string::npos) return std::nullopt;
   using U = std::make_unsigned_t<T>;
-  U limit = p->negative ? static_cast<U>(std::numeric_limits<T>::max()) + 1 : static_cast<U>(std::numeric_limits<T>::max());
+  U limit =
+      p->negative ? static_cast<U>(std::numeric_limits<T>::max()) + 1 : static_cast<U>(std::numeric_limits<T>::max());
   U value = 0;
   for (char ch : intDigits) {
     U d = static_cast<U>(ch - '0');
@@ -693,7 +742,8 @@ std::optional<T> ParseFloating(std::string_view text, NumberStyle style, const C
     size_t dot = m.find('.');
     long intLen = static_cast<long>(dot == std::string::npos ? m.size() : dot);
     size_t first = m.find_first_not_of("0.");
-    long position = static_cast<long>(first) < intLen ? intLen - static_cast<long>(first) : intLen - static_cast<long>(first) + 1;
+    long position =
+        static_cast<long>(first) < intLen ? intLen - static_cast<long>(first) : intLen - static_cast<long>(first) + 1;
     if (first != std::string::npos && position + p->exponent > 0) return std::nullopt;
     value = 0;
   } else if (r.ec != std::errc()) {

@@ -93,13 +93,22 @@ namespace {
 // Length of the UTF-8 sequence at s[i] and its code point (invalid -> 1 byte, U+FFFD).
 size_t Decode(std::string_view s, size_t i, char32_t& cp) {
   auto b = static_cast<unsigned char>(s[i]);
-  if (b < 0x80) { cp = b; return 1; }
+  if (b < 0x80) {
+    cp = b;
+    return 1;
+  }
   size_t n = b >= 0xF0 && b < 0xF5 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 0;
-  if (n == 0 || i + n > s.size()) { cp = 0xFFFD; return 1; }
+  if (n == 0 || i + n > s.size()) {
+    cp = 0xFFFD;
+    return 1;
+  }
   char32_t v = b & (0xFF >> (n + 1));
   for (size_t k = 1; k < n; ++k) {
     auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) { cp = 0xFFFD; return 1; }
+    if ((c & 0xC0) != 0x80) {
+      cp = 0xFFFD;
+      return 1;
+    }
     v = (v << 6) | (c & 0x3F);
   }
   // Overlong forms, surrogates and values past U+10FFFF are not valid text.
@@ -137,7 +146,10 @@ std::string TrimWith(std::string_view s, bool start, bool end, Pred isTrimmed) {
       while (k > b && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80) --k;
       char32_t cp;
       size_t n = Decode(s, k, cp);
-      if (k + n != e) { k = e - 1; cp = 0xFFFD; }  // a stray continuation byte
+      if (k + n != e) {
+        k = e - 1;
+        cp = 0xFFFD;
+      }  // a stray continuation byte
       if (!isTrimmed(cp)) break;
       e = k;
     }
@@ -148,8 +160,7 @@ std::string TrimWith(std::string_view s, bool start, bool end, Pred isTrimmed) {
 
 bool Str::IsWhiteSpace(char32_t c) {
   return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 std::string Str::Trim(std::string_view s) { return TrimWith(s, true, true, IsWhiteSpace); }
@@ -281,13 +292,16 @@ std::string Str::ReverseUtf16(std::string_view s) {
 
 namespace {
 // Ranges where upper and lower case alternate: upper at the even (or odd) code point.
-struct PairRange { char32_t first, last; bool upperEven; };
+struct PairRange {
+  char32_t first, last;
+  bool upperEven;
+};
 constexpr PairRange kPairs[] = {
-    {0x0100, 0x012F, true}, {0x0132, 0x0137, true}, {0x0139, 0x0148, false}, {0x014A, 0x0177, true},
-    {0x0179, 0x017E, false}, {0x0182, 0x0185, true}, {0x01A0, 0x01A5, true}, {0x01B3, 0x01B6, false},
-    {0x01CD, 0x01DC, false}, {0x01DE, 0x01EF, true}, {0x01F8, 0x021F, true}, {0x0222, 0x0233, true},
-    {0x0246, 0x024F, true}, {0x03D8, 0x03EF, true}, {0x0460, 0x0481, true}, {0x048A, 0x04BF, true},
-    {0x04C1, 0x04CE, false}, {0x04D0, 0x052F, true}, {0x1E00, 0x1E95, true}, {0x1EA0, 0x1EFF, true},
+    {0x0100, 0x012F, true},  {0x0132, 0x0137, true}, {0x0139, 0x0148, false}, {0x014A, 0x0177, true},
+    {0x0179, 0x017E, false}, {0x0182, 0x0185, true}, {0x01A0, 0x01A5, true},  {0x01B3, 0x01B6, false},
+    {0x01CD, 0x01DC, false}, {0x01DE, 0x01EF, true}, {0x01F8, 0x021F, true},  {0x0222, 0x0233, true},
+    {0x0246, 0x024F, true},  {0x03D8, 0x03EF, true}, {0x0460, 0x0481, true},  {0x048A, 0x04BF, true},
+    {0x04C1, 0x04CE, false}, {0x04D0, 0x052F, true}, {0x1E00, 0x1E95, true},  {0x1EA0, 0x1EFF, true},
 };
 
 const PairRange* FindPair(char32_t c) {
@@ -304,8 +318,8 @@ char32_t Str::ToUpperChar(char32_t c) {
   if (c == 0xB5) return 0x39C;
   if (c == 0x131) return 'I';
   if (c == 0x17F) return 'S';
-  if (c == 0x1A8 || c == 0x1AC || c == 0x1B0 || c == 0x1B9 || c == 0x1BD || c == 0x1C6 || c == 0x1C9 ||
-      c == 0x1CC || c == 0x1F3 || c == 0x1F5) {
+  if (c == 0x1A8 || c == 0x1AC || c == 0x1B0 || c == 0x1B9 || c == 0x1BD || c == 0x1C6 || c == 0x1C9 || c == 0x1CC ||
+      c == 0x1F3 || c == 0x1F5) {
     // lone pairs of the extended Latin block (ư -> Ư among them)
     switch (c) {
       case 0x1A8: return 0x1A7;
@@ -347,14 +361,19 @@ char32_t Str::ToLowerChar(char32_t c) {
     case 0x1AF: return 0x1B0;
     case 0x1B8: return 0x1B9;
     case 0x1BC: return 0x1BD;
-    case 0x1C4: case 0x1C5: return 0x1C6;
-    case 0x1C7: case 0x1C8: return 0x1C9;
-    case 0x1CA: case 0x1CB: return 0x1CC;
-    case 0x1F1: case 0x1F2: return 0x1F3;
+    case 0x1C4:
+    case 0x1C5: return 0x1C6;
+    case 0x1C7:
+    case 0x1C8: return 0x1C9;
+    case 0x1CA:
+    case 0x1CB: return 0x1CC;
+    case 0x1F1:
+    case 0x1F2: return 0x1F3;
     case 0x1F4: return 0x1F5;
     case 0x386: return 0x3AC;
     case 0x38C: return 0x3CC;
-    case 0x38E: case 0x38F: return c + 63;
+    case 0x38E:
+    case 0x38F: return c + 63;
   }
   if (c >= 0x388 && c <= 0x38A) return c + 37;
   if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 32;

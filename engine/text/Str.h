@@ -26,7 +26,8 @@ struct Str {
   static std::string Replace(std::string_view s, char from, char to);
 
   static std::vector<std::string> Split(std::string_view s, char sep, SplitOptions options = SplitOptions::None);
-  static std::vector<std::string> Split(std::string_view s, std::string_view sep, SplitOptions options = SplitOptions::None);
+  static std::vector<std::string> Split(std::string_view s, std::string_view sep,
+                                        SplitOptions options = SplitOptions::None);
   // Splits at any one of the given characters.
   static std::vector<std::string> SplitAny(std::string_view s, std::string_view seps,
                                            SplitOptions options = SplitOptions::None);

@@ -30,11 +30,15 @@ std::string Pad(int64_t v, int width) {
 }  // namespace
 
 TimeSpan::TimeSpan(int hours, int minutes, int seconds)
-    : ticks(Checked((static_cast<__int128>(hours) * 3600 + static_cast<__int128>(minutes) * 60 + seconds) * TicksPerSecond)) {}
+    : ticks(Checked((static_cast<__int128>(hours) * 3600 + static_cast<__int128>(minutes) * 60 + seconds) *
+                    TicksPerSecond)) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
     : ticks(Checked(((static_cast<__int128>(days) * 86400 + static_cast<__int128>(hours) * 3600 +
-                      static_cast<__int128>(minutes) * 60 + seconds) * 1000 + milliseconds) * TicksPerMillisecond)) {}
+                      static_cast<__int128>(minutes) * 60 + seconds) *
+                         1000 +
+                     milliseconds) *
+                    TicksPerMillisecond)) {}
 
 TimeSpan TimeSpan::FromMilliseconds(double v) { return Interval(v, 1); }
 TimeSpan TimeSpan::FromSeconds(double v) { return Interval(v, 1000); }
@@ -96,11 +100,14 @@ std::string TimeSpan::ToString(std::string_view format, const Culture& culture) 
         if (run > 8) throw FormatError("bad time span format");
         out += Pad(days, static_cast<int>(run));
         break;
-      case 'h': case 'm': case 's':
+      case 'h':
+      case 'm':
+      case 's':
         if (run > 2) throw FormatError("bad time span format");
         out += Pad(ch == 'h' ? hours : ch == 'm' ? minutes : seconds, static_cast<int>(run));
         break;
-      case 'f': case 'F': {
+      case 'f':
+      case 'F': {
         if (run > 7) throw FormatError("bad time span format");
         std::string f = Pad(fraction, 7).substr(0, run);
         if (ch == 'F')
@@ -108,11 +115,11 @@ std::string TimeSpan::ToString(std::string_view format, const Culture& culture) 
         out += f;
         break;
       }
-      case '\'': case '"': case '\\': case '%':
-        run = AppendFormatLiteral(format, i, out, "time span format");
-        break;
-      default:
-        throw FormatError("bad time span format");
+      case '\'':
+      case '"':
+      case '\\':
+      case '%': run = AppendFormatLiteral(format, i, out, "time span format"); break;
+      default: throw FormatError("bad time span format");
     }
     i += run;
   }

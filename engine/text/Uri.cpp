@@ -93,7 +93,9 @@ std::vector<std::pair<std::string, std::string>> Uri::ParseQuery(std::string_vie
   for (const std::string& part : Str::Split(query, '&', SplitOptions::RemoveEmptyEntries)) {
     size_t eq = part.find('=');
     if (eq == std::string::npos) pairs.emplace_back(Decode(part, true), "");
-    else pairs.emplace_back(Decode(std::string_view(part).substr(0, eq), true), Decode(std::string_view(part).substr(eq + 1), true));
+    else
+      pairs.emplace_back(Decode(std::string_view(part).substr(0, eq), true),
+                         Decode(std::string_view(part).substr(eq + 1), true));
   }
   return pairs;
 }
@@ -156,8 +158,8 @@ std::optional<Uri> Uri::TryParse(std::string_view text) {
   }
   for (char c : hostPart) {
     auto uc = static_cast<unsigned char>(c);
-    if (uc <= 0x20 || c == '<' || c == '>' || c == '"' || c == '\\' || c == '^' || c == '`' || c == '{' ||
-        c == '|' || c == '}' || c == '%')
+    if (uc <= 0x20 || c == '<' || c == '>' || c == '"' || c == '\\' || c == '^' || c == '`' || c == '{' || c == '|' ||
+        c == '}' || c == '%')
       return std::nullopt;
   }
   u.host = Str::ToLower(hostPart);

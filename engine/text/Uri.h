@@ -10,7 +10,7 @@ namespace engine {
 
 class Uri {
  public:
-  std::string scheme;        // lower case, without ':'
+  std::string scheme;  // lower case, without ':'
   std::string userInfo;
   std::string host;          // lower case; IPv6 hosts keep their brackets
   int port = -1;             // the scheme's default when none is written; -1 if unknown

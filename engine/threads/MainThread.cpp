@@ -1,10 +1,10 @@
 #include "engine/threads/MainThread.h"
 
 #include <atomic>
-#include <vector>
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/log/Debug.h"
 

@@ -76,14 +76,14 @@ void EngineLoop::RunFrame(double dt) {
     clock.inFixedStep = false;
   }
 
-  world.RunUpdates();                             // 5
-  routines.RunPass(detail::RoutinePass::Frame);   // 6
-  RunHooks(FrameStage::Tweens);                   // 7
-  world.RunLateUpdates();                         // 8
-  RunHooks(FrameStage::Present);                  // 9
+  world.RunUpdates();                                 // 5
+  routines.RunPass(detail::RoutinePass::Frame);       // 6
+  RunHooks(FrameStage::Tweens);                       // 7
+  world.RunLateUpdates();                             // 8
+  RunHooks(FrameStage::Present);                      // 9
   routines.RunPass(detail::RoutinePass::EndOfFrame);  // 10
-  world.ProcessDestroys();                        // 11
-  SceneManager::ProcessPending();                 // 12
+  world.ProcessDestroys();                            // 11
+  SceneManager::ProcessPending();                     // 12
   RunHooks(FrameStage::EndFrame);
   world.FlushGraveyard();
   st.inFrame = false;

@@ -68,55 +68,33 @@ double Eval(Ease ease, double t, double overshoot, double period) {
   const double amplitude = given ? overshoot : 1.0;
   const double flashes = given ? overshoot : 1.0;
   switch (ease) {
-    case Ease::Unset:
-      return Eval(Easing::kDefault, t, overshoot, period);
-    case Ease::Linear:
-      return t;
-    case Ease::InSine:
-      return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine:
-      return std::sin(t * kPi / 2);
-    case Ease::InOutSine:
-      return -(std::cos(kPi * t) - 1) / 2;
-    case Ease::InQuad:
-      return InQuad(t);
-    case Ease::OutQuad:
-      return OutQuad(t);
-    case Ease::InOutQuad:
-      return InOutQuad(t);
-    case Ease::InCubic:
-      return t * t * t;
-    case Ease::OutCubic:
-      return 1 - std::pow(1 - t, 3);
-    case Ease::InOutCubic:
-      return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2;
-    case Ease::InQuart:
-      return std::pow(t, 4);
-    case Ease::OutQuart:
-      return 1 - std::pow(1 - t, 4);
-    case Ease::InOutQuart:
-      return t < 0.5 ? 8 * std::pow(t, 4) : 1 - std::pow(-2 * t + 2, 4) / 2;
-    case Ease::InQuint:
-      return std::pow(t, 5);
-    case Ease::OutQuint:
-      return 1 - std::pow(1 - t, 5);
-    case Ease::InOutQuint:
-      return t < 0.5 ? 16 * std::pow(t, 5) : 1 - std::pow(-2 * t + 2, 5) / 2;
-    case Ease::InExpo:
-      return t <= 0 ? 0 : std::pow(2, 10 * (t - 1));
-    case Ease::OutExpo:
-      return t >= 1 ? 1 : 1 - std::pow(2, -10 * t);
+    case Ease::Unset: return Eval(Easing::kDefault, t, overshoot, period);
+    case Ease::Linear: return t;
+    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine: return std::sin(t * kPi / 2);
+    case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
+    case Ease::InQuad: return InQuad(t);
+    case Ease::OutQuad: return OutQuad(t);
+    case Ease::InOutQuad: return InOutQuad(t);
+    case Ease::InCubic: return t * t * t;
+    case Ease::OutCubic: return 1 - std::pow(1 - t, 3);
+    case Ease::InOutCubic: return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2;
+    case Ease::InQuart: return std::pow(t, 4);
+    case Ease::OutQuart: return 1 - std::pow(1 - t, 4);
+    case Ease::InOutQuart: return t < 0.5 ? 8 * std::pow(t, 4) : 1 - std::pow(-2 * t + 2, 4) / 2;
+    case Ease::InQuint: return std::pow(t, 5);
+    case Ease::OutQuint: return 1 - std::pow(1 - t, 5);
+    case Ease::InOutQuint: return t < 0.5 ? 16 * std::pow(t, 5) : 1 - std::pow(-2 * t + 2, 5) / 2;
+    case Ease::InExpo: return t <= 0 ? 0 : std::pow(2, 10 * (t - 1));
+    case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::pow(2, -10 * t);
     case Ease::InOutExpo:
       if (t <= 0) return 0;
       if (t >= 1) return 1;
       return t < 0.5 ? std::pow(2, 20 * t - 10) / 2 : 1 - std::pow(2, -20 * t + 10) / 2;
-    case Ease::InCirc:
-      return 1 - std::sqrt(1 - t * t);
-    case Ease::OutCirc:
-      return std::sqrt(1 - (t - 1) * (t - 1));
+    case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
+    case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
     case Ease::InOutCirc:
-      return t < 0.5 ? (1 - std::sqrt(1 - 4 * t * t)) / 2
-                     : (std::sqrt(1 - std::pow(-2 * t + 2, 2)) + 1) / 2;
+      return t < 0.5 ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - std::pow(-2 * t + 2, 2)) + 1) / 2;
     case Ease::InElastic: {
       if (t <= 0) return 0;
       if (t >= 1) return 1;
@@ -139,8 +117,7 @@ double Eval(Ease ease, double t, double overshoot, double period) {
       if (u < 0) return -0.5 * e.a * std::pow(2, 10 * u) * wave;
       return 0.5 * e.a * std::pow(2, -10 * u) * wave + 1;
     }
-    case Ease::InBack:
-      return t * t * ((o + 1) * t - o);
+    case Ease::InBack: return t * t * ((o + 1) * t - o);
     case Ease::OutBack: {
       double u = t - 1;
       return u * u * ((o + 1) * u + o) + 1;
@@ -152,31 +129,23 @@ double Eval(Ease ease, double t, double overshoot, double period) {
       u -= 2;
       return 0.5 * (u * u * ((s + 1) * u + s) + 2);
     }
-    case Ease::InBounce:
-      return InBounce(t);
-    case Ease::OutBounce:
-      return OutBounce(t);
-    case Ease::InOutBounce:
-      return t < 0.5 ? InBounce(2 * t) / 2 : OutBounce(2 * t - 1) / 2 + 0.5;
-    case Ease::Flash:
-      return FlashWave(t, flashes);
-    case Ease::InFlash:
-      return FlashWave(InQuad(t), flashes);
-    case Ease::OutFlash:
-      return FlashWave(OutQuad(t), flashes);
-    case Ease::InOutFlash:
-      return FlashWave(InOutQuad(t), flashes);
+    case Ease::InBounce: return InBounce(t);
+    case Ease::OutBounce: return OutBounce(t);
+    case Ease::InOutBounce: return t < 0.5 ? InBounce(2 * t) / 2 : OutBounce(2 * t - 1) / 2 + 0.5;
+    case Ease::Flash: return FlashWave(t, flashes);
+    case Ease::InFlash: return FlashWave(InQuad(t), flashes);
+    case Ease::OutFlash: return FlashWave(OutQuad(t), flashes);
+    case Ease::InOutFlash: return FlashWave(InOutQuad(t), flashes);
   }
   return t;
 }
 
 constexpr std::array<const char*, 36> kNames = {
-    "Unset",     "Linear",       "InSine",    "OutSine",    "InOutSine",  "InQuad",
-    "OutQuad",   "InOutQuad",    "InCubic",   "OutCubic",   "InOutCubic", "InQuart",
-    "OutQuart",  "InOutQuart",   "InQuint",   "OutQuint",   "InOutQuint", "InExpo",
-    "OutExpo",   "InOutExpo",    "InCirc",    "OutCirc",    "InOutCirc",  "InElastic",
-    "OutElastic", "InOutElastic", "InBack",    "OutBack",    "InOutBack",  "InBounce",
-    "OutBounce", "InOutBounce",  "Flash",     "InFlash",    "OutFlash",   "InOutFlash",
+    "Unset",      "Linear",       "InSine",     "OutSine",    "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",
+    "InCubic",    "OutCubic",     "InOutCubic", "InQuart",    "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",
+    "InOutQuint", "InExpo",       "OutExpo",    "InOutExpo",  "InCirc",    "OutCirc",    "InOutCirc", "InElastic",
+    "OutElastic", "InOutElastic", "InBack",     "OutBack",    "InOutBack", "InBounce",   "OutBounce", "InOutBounce",
+    "Flash",      "InFlash",      "OutFlash",   "InOutFlash",
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
@@ -212,8 +181,7 @@ Ease Easing::Parse(std::string_view text, bool ignoreCase) {
     negative = digits.front() == '-';
     digits.remove_prefix(1);
   }
-  if (!digits.empty() && digits.size() <= 9 &&
-      digits.find_first_not_of("0123456789") == std::string_view::npos) {
+  if (!digits.empty() && digits.size() <= 9 && digits.find_first_not_of("0123456789") == std::string_view::npos) {
     int n = std::stoi(std::string(digits));
     if ((negative && n != 0) || n >= static_cast<int>(kNames.size())) return Ease::Linear;
     return static_cast<Ease>(n);

@@ -61,8 +61,7 @@ struct Easing {
 
   // t is clamped to [0, 1]. Every curve gives 0 at 0; all but an even Flash
   // give 1 at 1.
-  static float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot,
-                        float period = kDefaultPeriod);
+  static float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot, float period = kDefaultPeriod);
 
   // Blanks around the text are ignored. A whole number (optionally signed) is
   // taken as the curve's number; missing, empty, unknown names and numbers

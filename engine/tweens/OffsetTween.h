@@ -27,8 +27,7 @@ class OffsetTween : public Tween {
   static std::vector<Vector3> PunchPath(Vector3 punch, int vibrato, float elasticity);
   // `vibrato` shakes per second of `duration`; each turns roughly back on the
   // last, off by up to `randomness` degrees. fadeOut shrinks them to nothing.
-  static std::vector<Vector3> ShakePath(Vector3 strength, float duration, int vibrato, float randomness,
-                                        bool fadeOut);
+  static std::vector<Vector3> ShakePath(Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut);
 
   const std::vector<Vector3>& path() const { return path_; }
 

@@ -51,15 +51,9 @@ void RotateTween::ApplyCycle(int cycle, double fraction) {
   if (snapping_) step = {Mathf::Round(step.x), Mathf::Round(step.y), Mathf::Round(step.z)};
   Quaternion q;
   switch (mode_) {
-    case RotateMode::LocalAxisAdd:
-      q = startRot_ * Quaternion::Euler(step);
-      break;
-    case RotateMode::WorldAxisAdd:
-      q = Quaternion::Euler(step) * startRot_;
-      break;
-    default:
-      q = Quaternion::Euler(startEuler_ + step);
-      break;
+    case RotateMode::LocalAxisAdd: q = startRot_ * Quaternion::Euler(step); break;
+    case RotateMode::WorldAxisAdd: q = Quaternion::Euler(step) * startRot_; break;
+    default: q = Quaternion::Euler(startEuler_ + step); break;
   }
   if (setter_) setter_(q);
 }

@@ -44,8 +44,8 @@ void Sequence::Place(double start, TweenPtr tween, Callback call) {
     item.call = std::move(call);
   }
   duration_ = std::max(duration_, item.start + item.span);
-  auto at = std::upper_bound(items_.begin(), items_.end(), item.start,
-                             [](double s, const Item& it) { return s < it.start; });
+  auto at =
+      std::upper_bound(items_.begin(), items_.end(), item.start, [](double s, const Item& it) { return s < it.start; });
   items_.insert(at, std::move(item));
 }
 

@@ -21,7 +21,8 @@ TweenPtr Axis(Transform* t, std::function<float()> get, std::function<void(float
 
 TweenPtr Move(Transform* t, Vector3 to, float d, bool snapping) {
   if (!t) return detail::SpentTween();
-  return Vec3(t, [t] { return t->position(); }, [t](Vector3 v) { t->set_position(v); }, to, d, snapping);
+  return Vec3(
+      t, [t] { return t->position(); }, [t](Vector3 v) { t->set_position(v); }, to, d, snapping);
 }
 
 TweenPtr MoveX(Transform* t, float to, float d, bool snapping) {
@@ -50,17 +51,20 @@ TweenPtr MoveY(Transform* t, float to, float d, bool snapping) {
 
 TweenPtr LocalMove(Transform* t, Vector3 to, float d, bool snapping) {
   if (!t) return detail::SpentTween();
-  return Vec3(t, [t] { return t->localPosition; }, [t](Vector3 v) { t->localPosition = v; }, to, d, snapping);
+  return Vec3(
+      t, [t] { return t->localPosition; }, [t](Vector3 v) { t->localPosition = v; }, to, d, snapping);
 }
 
 TweenPtr LocalMoveX(Transform* t, float to, float d, bool snapping) {
   if (!t) return detail::SpentTween();
-  return Axis(t, [t] { return t->localPosition.x; }, [t](float x) { t->localPosition.x = x; }, to, d, snapping);
+  return Axis(
+      t, [t] { return t->localPosition.x; }, [t](float x) { t->localPosition.x = x; }, to, d, snapping);
 }
 
 TweenPtr LocalMoveY(Transform* t, float to, float d, bool snapping) {
   if (!t) return detail::SpentTween();
-  return Axis(t, [t] { return t->localPosition.y; }, [t](float y) { t->localPosition.y = y; }, to, d, snapping);
+  return Axis(
+      t, [t] { return t->localPosition.y; }, [t](float y) { t->localPosition.y = y; }, to, d, snapping);
 }
 
 TweenPtr AnchorPos(RectTransform* t, Vector2 to, float d, bool snapping) {
@@ -72,19 +76,20 @@ TweenPtr AnchorPos(RectTransform* t, Vector2 to, float d, bool snapping) {
 
 TweenPtr AnchorPosX(RectTransform* t, float to, float d, bool snapping) {
   if (!t) return detail::SpentTween();
-  return Axis(t, [t] { return t->anchoredPosition.x; }, [t](float x) { t->anchoredPosition.x = x; }, to, d,
-              snapping);
+  return Axis(
+      t, [t] { return t->anchoredPosition.x; }, [t](float x) { t->anchoredPosition.x = x; }, to, d, snapping);
 }
 
 TweenPtr AnchorPosY(RectTransform* t, float to, float d, bool snapping) {
   if (!t) return detail::SpentTween();
-  return Axis(t, [t] { return t->anchoredPosition.y; }, [t](float y) { t->anchoredPosition.y = y; }, to, d,
-              snapping);
+  return Axis(
+      t, [t] { return t->anchoredPosition.y; }, [t](float y) { t->anchoredPosition.y = y; }, to, d, snapping);
 }
 
 TweenPtr Scale(Transform* t, Vector3 to, float d) {
   if (!t) return detail::SpentTween();
-  return Vec3(t, [t] { return t->localScale; }, [t](Vector3 v) { t->localScale = v; }, to, d, false);
+  return Vec3(
+      t, [t] { return t->localScale; }, [t](Vector3 v) { t->localScale = v; }, to, d, false);
 }
 
 TweenPtr Scale(Transform* t, float to, float d) { return Scale(t, Vector3{to, to, to}, d); }
@@ -95,8 +100,7 @@ TweenPtr Rotate(Transform* t, Vector3 to, float d, RotateMode mode) {
     // Adding about the object's own axes is the same in world or local terms.
     return LocalRotate(t, to, d, mode);
   }
-  return Rotate([t] { return t->rotation(); }, [t](Quaternion q) { t->set_rotation(q); }, to, d, mode)
-      ->SetTarget(t);
+  return Rotate([t] { return t->rotation(); }, [t](Quaternion q) { t->set_rotation(q); }, to, d, mode)->SetTarget(t);
 }
 
 TweenPtr LocalRotate(Transform* t, Vector3 to, float d, RotateMode mode) {
@@ -115,15 +119,14 @@ TweenPtr PunchPosition(Transform* t, Vector3 punch, float d, int vibrato, float 
 
 TweenPtr PunchRotation(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
   if (!t) return detail::SpentTween();
-  return Punch([t] { return t->localEulerAngles(); }, [t](Vector3 e) { t->set_localEulerAngles(e); }, punch, d,
-               vibrato, elasticity)
+  return Punch([t] { return t->localEulerAngles(); }, [t](Vector3 e) { t->set_localEulerAngles(e); }, punch, d, vibrato,
+               elasticity)
       ->SetTarget(t);
 }
 
 TweenPtr PunchScale(Transform* t, Vector3 punch, float d, int vibrato, float elasticity) {
   if (!t) return detail::SpentTween();
-  return Punch([t] { return t->localScale; }, [t](Vector3 v) { t->localScale = v; }, punch, d, vibrato,
-               elasticity)
+  return Punch([t] { return t->localScale; }, [t](Vector3 v) { t->localScale = v; }, punch, d, vibrato, elasticity)
       ->SetTarget(t);
 }
 
@@ -158,8 +161,8 @@ TweenPtr ShakeRotation(Transform* t, float d, float strength, int vibrato, float
 
 TweenPtr ShakeScale(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
   if (!t) return detail::SpentTween();
-  return Shake([t] { return t->localScale; }, [t](Vector3 v) { t->localScale = v; }, d, strength, vibrato,
-               randomness, fadeOut)
+  return Shake([t] { return t->localScale; }, [t](Vector3 v) { t->localScale = v; }, d, strength, vibrato, randomness,
+               fadeOut)
       ->SetTarget(t);
 }
 

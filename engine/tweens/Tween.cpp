@@ -132,13 +132,9 @@ double Tween::Total() const {
   return loops_ * duration_;
 }
 
-float Tween::Duration(bool includeLoops) const {
-  return static_cast<float>(includeLoops ? Total() : duration_);
-}
+float Tween::Duration(bool includeLoops) const { return static_cast<float>(includeLoops ? Total() : duration_); }
 
-float Tween::Elapsed(bool includeLoops) const {
-  return static_cast<float>(includeLoops ? Position() : cyclePos_);
-}
+float Tween::Elapsed(bool includeLoops) const { return static_cast<float>(includeLoops ? Position() : cyclePos_); }
 
 bool Tween::Alive() const {
   for (const Tween* t = this; t; t = t->parent_) {
@@ -282,9 +278,7 @@ void Tween::KillInternal(bool runOnKill) {
   if (runOnKill) Invoke(onKill_);
 }
 
-void Tween::Release() {
-  onStart_ = onUpdate_ = onStepComplete_ = onComplete_ = onKill_ = nullptr;
-}
+void Tween::Release() { onStart_ = onUpdate_ = onStepComplete_ = onComplete_ = onKill_ = nullptr; }
 
 void Tween::GotoLocal(double local) {
   if (!active_) return;

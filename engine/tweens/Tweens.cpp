@@ -61,8 +61,7 @@ static void HookIntoLoop() {
   static bool hooked = false;
   if (hooked) return;
   hooked = true;
-  EngineLoop::AddHook(FrameStage::Tweens,
-                      [] { TweenRunner::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  EngineLoop::AddHook(FrameStage::Tweens, [] { TweenRunner::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
   EngineStatics::OnReset([] { TweenRunner::Reset(); });
 }
 
@@ -173,14 +172,15 @@ TweenPtr Rotate(std::function<Quaternion()> getter, std::function<void(Quaternio
 
 TweenPtr Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
                int vibrato, float elasticity) {
-  auto t = OffsetTween::Create(std::move(getter), std::move(setter),
-                               [=] { return OffsetTween::PunchPath(punch, vibrato, elasticity); }, duration);
+  auto t = OffsetTween::Create(
+      std::move(getter), std::move(setter), [=] { return OffsetTween::PunchPath(punch, vibrato, elasticity); },
+      duration);
   TweenRunner::Register(t);
   return t;
 }
 
-TweenPtr Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
-               Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+TweenPtr Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration, Vector3 strength,
+               int vibrato, float randomness, bool fadeOut) {
   auto t = OffsetTween::Create(
       std::move(getter), std::move(setter),
       [=] { return OffsetTween::ShakePath(strength, duration, vibrato, randomness, fadeOut); }, duration);
@@ -188,8 +188,7 @@ TweenPtr Shake(std::function<Vector3()> getter, std::function<void(Vector3)> set
   return t;
 }
 
-TweenPtr Typewrite(std::function<void(const std::string&)> setText, std::string text, float duration,
-                   bool richText) {
+TweenPtr Typewrite(std::function<void(const std::string&)> setText, std::string text, float duration, bool richText) {
   const size_t total = Typewriter::VisibleLength(text, richText);
   // Written only when the count of shown characters changes.
   auto shown = std::make_shared<long long>(-1);

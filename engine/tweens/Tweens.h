@@ -63,8 +63,8 @@ TweenPtr Punch(std::function<Vector3()> getter, std::function<void(Vector3)> set
                int vibrato = 10, float elasticity = 1);
 // Random shake around the start value, ending on it. Random numbers come
 // from the engine's shared generator, drawn when the shake starts.
-TweenPtr Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
-               Vector3 strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);
+TweenPtr Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration, Vector3 strength,
+               int vibrato = 10, float randomness = 90, bool fadeOut = true);
 // Reveals `text` over the duration (default ease), writing each new state.
 TweenPtr Typewrite(std::function<void(const std::string&)> setText, std::string text, float duration,
                    bool richText = true);

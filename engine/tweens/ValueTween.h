@@ -3,10 +3,10 @@
 #include <functional>
 #include <utility>
 
-#include "engine/objects/RecycledBlocks.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/objects/RecycledBlocks.h"
 #include "engine/tweens/Tween.h"
 
 namespace engine {
@@ -79,7 +79,8 @@ class ValueTween : public Tween {
       : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), endInput_(endValue) {}
 
   static std::shared_ptr<ValueTween> Create(Getter getter, Setter setter, T endValue, float duration) {
-    return std::allocate_shared<ValueTween>(detail::RecycledAllocator<ValueTween>{}, Key{}, std::move(getter), std::move(setter), endValue, duration);
+    return std::allocate_shared<ValueTween>(detail::RecycledAllocator<ValueTween>{}, Key{}, std::move(getter),
+                                            std::move(setter), endValue, duration);
   }
 
   TweenPtr From(bool relative = false) override {

@@ -30,8 +30,7 @@ TweenPtr Fade(AudioSource* s, float volume, float duration);
 
 TweenPtr Color(SpriteRenderer* r, engine::Color to, float duration);
 TweenPtr Color(Graphic* g, engine::Color to, float duration);
-TweenPtr Color(std::shared_ptr<Material> m, engine::Color to, float duration,
-               const std::string& property = "_Color");
+TweenPtr Color(std::shared_ptr<Material> m, engine::Color to, float duration, const std::string& property = "_Color");
 
 TweenPtr FillAmount(Image* image, float to, float duration);
 // Each step goes through the slider's setter, so its listeners hear it.

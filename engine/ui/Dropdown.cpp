@@ -33,7 +33,8 @@ void Dropdown::ClearOptions() {
 }
 
 void Dropdown::RefreshShownValue() {
-  const OptionData* shown = value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[static_cast<size_t>(value_)] : nullptr;
+  const OptionData* shown =
+      value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[static_cast<size_t>(value_)] : nullptr;
   if (auto* t = captionText.get()) t->text = shown ? shown->text : std::string();
   if (auto* i = captionImage.get()) {
     i->sprite = shown ? shown->image : nullptr;

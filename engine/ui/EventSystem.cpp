@@ -173,12 +173,12 @@ void EventSystem::RaycastAllInto(std::vector<GameObject*>& out, Vector2 p) {
       b = cam->WorldToScreenPoint(b);
     }
     float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-    if (p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1) hits.push_back({g->gameObject(), canvas->effectiveSortingOrder(), i});
+    if (p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1)
+      hits.push_back({g->gameObject(), canvas->effectiveSortingOrder(), i});
   }
   // Indices differ, so the order is total and a plain sort does.
-  std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
-    return x.order != y.order ? x.order > y.order : x.index > y.index;
-  });
+  std::sort(hits.begin(), hits.end(),
+            [](const Hit& x, const Hit& y) { return x.order != y.order ? x.order > y.order : x.index > y.index; });
   for (auto& h : hits) out.push_back(h.go);
 }
 
@@ -194,7 +194,8 @@ void EventSystem::ProcessInput() {
     for (const Touch& t : *touches) {
       if (t.phase == TouchPhase::Began) PointerDown(top(t.position), t.position, t.fingerId);
       else if (t.phase == TouchPhase::Moved) Drag(t.deltaPosition, t.fingerId);
-      else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) PointerUp(top(t.position), t.position, t.fingerId);
+      else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+        PointerUp(top(t.position), t.position, t.fingerId);
     }
     return;
   }

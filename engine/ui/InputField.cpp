@@ -57,8 +57,7 @@ void InputField::Show() {
   if (auto* t = textComponent.get()) {
     if (contentType == ContentType::Password || contentType == ContentType::Pin)
       t->text = std::string(CodePoints(text_).size(), '*');
-    else
-      t->text = text_;
+    else t->text = text_;
   }
   if (auto* p = placeholder.get()) p->set_enabled(text_.empty());
 }
@@ -73,14 +72,12 @@ bool InputField::Accepts(const std::string& current, char32_t c) const {
       if (c == '-') return current.empty();
       if (c == '.' || c == ',') return current.find_first_of(".,") == std::string::npos;
       return false;
-    case ContentType::Alphanumeric:
-      return IsDigit(c) || IsAsciiLetter(c);
-    case ContentType::Name:
-      return c >= 0x20 && (c != ' ' || (!current.empty() && current.back() != ' '));
+    case ContentType::Alphanumeric: return IsDigit(c) || IsAsciiLetter(c);
+    case ContentType::Name: return c >= 0x20 && (c != ' ' || (!current.empty() && current.back() != ' '));
     case ContentType::EmailAddress:
-      return IsDigit(c) || IsAsciiLetter(c) || (c > 0x20 && c < 0x7F && std::u32string(U"!#$%&'*+-/=?^_`{|}~@.").find(c) != std::u32string::npos);
-    default:
-      return c >= 0x20 || c == '\t' || (c == '\n' && lineType == LineType::MultiLineNewline);
+      return IsDigit(c) || IsAsciiLetter(c) ||
+             (c > 0x20 && c < 0x7F && std::u32string(U"!#$%&'*+-/=?^_`{|}~@.").find(c) != std::u32string::npos);
+    default: return c >= 0x20 || c == '\t' || (c == '\n' && lineType == LineType::MultiLineNewline);
   }
 }
 

@@ -14,7 +14,18 @@ class Text;
 
 class InputField : public CopyableComponent<InputField, Selectable> {
  public:
-  enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin, Custom };
+  enum class ContentType {
+    Standard,
+    Autocorrected,
+    IntegerNumber,
+    DecimalNumber,
+    Alphanumeric,
+    Name,
+    EmailAddress,
+    Password,
+    Pin,
+    Custom
+  };
   enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 
   SceneEvent<std::string> onValueChanged;
@@ -24,7 +35,7 @@ class InputField : public CopyableComponent<InputField, Selectable> {
   LineType lineType = LineType::SingleLine;
   int characterLimit = 0;  // code points; 0 = no limit
   bool readOnly = false;
-  Ref<Text> textComponent;  // shows the text (dots for passwords)
+  Ref<Text> textComponent;   // shows the text (dots for passwords)
   Ref<Graphic> placeholder;  // shown while empty
 
   const std::string& text() const { return text_; }

@@ -52,8 +52,8 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, Vector3 worl
   return Vector2(s.x, s.y);
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vector2 screen, const Camera* cam,
-                                                              Vector2& local) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vector2 screen,
+                                                              const Camera* cam, Vector2& local) {
   if (!rt) return false;
   Vector3 world(screen.x, screen.y, 0);
   if (cam) {

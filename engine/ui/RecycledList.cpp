@@ -16,23 +16,28 @@ constexpr int kMaxCells = 1 << 20;  // a source answering more is cut (and logge
 
 float Ease(RecycledList::TweenType type, float t) {
   switch (type) {
-    case RecycledList::TweenType::easeInOutQuad:
-      return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+    case RecycledList::TweenType::easeInOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
     case RecycledList::TweenType::easeOutBack: {
       const float c1 = 1.70158f, c3 = c1 + 1;
       return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
     }
-    default:
-      return t;
+    default: return t;
   }
 }
 }  // namespace
 
 RecycledList::RecycledList(const RecycledList& o)
     : CopyableComponent<RecycledList, Behaviour>(o),
-      scrollDirection(o.scrollDirection), spacing(o.spacing), paddingStart(o.paddingStart), paddingEnd(o.paddingEnd),
-      lookAhead(o.lookAhead), scrollRect(o.scrollRect), Container(o.Container),
-      source_(o.source_), sourceLife_(o.sourceLife_), needsReload_(o.source_ != nullptr) {
+      scrollDirection(o.scrollDirection),
+      spacing(o.spacing),
+      paddingStart(o.paddingStart),
+      paddingEnd(o.paddingEnd),
+      lookAhead(o.lookAhead),
+      scrollRect(o.scrollRect),
+      Container(o.Container),
+      source_(o.source_),
+      sourceLife_(o.sourceLife_),
+      needsReload_(o.source_ != nullptr) {
   for (const auto& [i, r] : o.active_)
     if (r) adopt_.emplace_back(r, o.origin_.count(r.get()) ? o.origin_.at(r.get()) : o.PoolKey(r.get()));
   for (const auto& [key, views] : o.pool_)
@@ -85,7 +90,8 @@ RecycledCellView* RecycledList::GetCellView(RecycledCellView* cellTemplate) {
     return r.get();
   }
   RectTransform* parent = ContainerRect();
-  RecycledCellView* copy = parent ? Object::Instantiate(cellTemplate, parent, false) : Object::Instantiate(cellTemplate);
+  RecycledCellView* copy =
+      parent ? Object::Instantiate(cellTemplate, parent, false) : Object::Instantiate(cellTemplate);
   if (!copy) return nullptr;
   if (!copy->gameObject()->activeSelf()) copy->gameObject()->SetActive(true);
   origin_[copy] = key;

@@ -34,7 +34,9 @@ float RecycledListLayout::CellSize(int index) const {
   return sizes_[static_cast<size_t>(index)];
 }
 
-float RecycledListLayout::ScrollSize(float viewport) const { return std::max(0.0f, contentSize_ - NonNegative(viewport)); }
+float RecycledListLayout::ScrollSize(float viewport) const {
+  return std::max(0.0f, contentSize_ - NonNegative(viewport));
+}
 
 int RecycledListLayout::IndexAt(float offset) const {
   if (sizes_.empty()) return -1;

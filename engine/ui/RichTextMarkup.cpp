@@ -52,7 +52,8 @@ std::optional<Tag> ReadTag(const std::string& text, size_t pos) {
   auto value = [&](const std::string& name) -> std::optional<std::string> {
     if (body.rfind(name + "=", 0) != 0) return std::nullopt;
     std::string v = body.substr(name.size() + 1);
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+      v = v.substr(1, v.size() - 2);
     return v;
   };
   if (auto v = value("color")) {
@@ -89,13 +90,20 @@ std::optional<Color> RichTextMarkup::ParseColor(const std::string& value) {
     return std::nullopt;
   }
   static const std::pair<const char*, Color> names[] = {
-      {"black", Color(0, 0, 0, 1)},          {"white", Color(1, 1, 1, 1)},
-      {"red", Color(1, 0, 0, 1)},            {"green", Color(0, 0.5f, 0, 1)},
-      {"lime", Color(0, 1, 0, 1)},           {"blue", Color(0, 0, 1, 1)},
-      {"yellow", Color(1, 1, 0, 1)},         {"cyan", Color(0, 1, 1, 1)},
-      {"aqua", Color(0, 1, 1, 1)},           {"magenta", Color(1, 0, 1, 1)},
-      {"grey", Color(0.5f, 0.5f, 0.5f, 1)},  {"gray", Color(0.5f, 0.5f, 0.5f, 1)},
-      {"orange", Color(1, 0.647f, 0, 1)},    {"purple", Color(0.5f, 0, 0.5f, 1)},
+      {"black", Color(0, 0, 0, 1)},
+      {"white", Color(1, 1, 1, 1)},
+      {"red", Color(1, 0, 0, 1)},
+      {"green", Color(0, 0.5f, 0, 1)},
+      {"lime", Color(0, 1, 0, 1)},
+      {"blue", Color(0, 0, 1, 1)},
+      {"yellow", Color(1, 1, 0, 1)},
+      {"cyan", Color(0, 1, 1, 1)},
+      {"aqua", Color(0, 1, 1, 1)},
+      {"magenta", Color(1, 0, 1, 1)},
+      {"grey", Color(0.5f, 0.5f, 0.5f, 1)},
+      {"gray", Color(0.5f, 0.5f, 0.5f, 1)},
+      {"orange", Color(1, 0.647f, 0, 1)},
+      {"purple", Color(0.5f, 0, 0.5f, 1)},
       {"brown", Color(0.647f, 0.165f, 0.165f, 1)},
   };
   for (const auto& [n, c] : names)
@@ -130,12 +138,8 @@ std::vector<MarkupRun> RichTextMarkup::Parse(const std::string& text) {
             if (!tag->closing) sizes.push_back(tag->size);
             else if (!sizes.empty()) sizes.pop_back();
             break;
-          case TagKind::Bold:
-            bold = tag->closing ? (bold > 0 ? bold - 1 : 0) : bold + 1;
-            break;
-          case TagKind::Italic:
-            italic = tag->closing ? (italic > 0 ? italic - 1 : 0) : italic + 1;
-            break;
+          case TagKind::Bold: bold = tag->closing ? (bold > 0 ? bold - 1 : 0) : bold + 1; break;
+          case TagKind::Italic: italic = tag->closing ? (italic > 0 ? italic - 1 : 0) : italic + 1; break;
         }
         flush();
         i += tag->length;

@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "engine/objects/Transform.h"
-#include "engine/ui/RectGeometry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectGeometry.h"
 
 namespace engine {
 
 void Scrollbar::Set(float v, bool notify) {
   if (std::isnan(v)) v = 0;
   v = Mathf::Clamp01(v);
-  if (numberOfSteps > 1) v = Mathf::Round(v * static_cast<float>(numberOfSteps - 1)) / static_cast<float>(numberOfSteps - 1);
+  if (numberOfSteps > 1)
+    v = Mathf::Round(v * static_cast<float>(numberOfSteps - 1)) / static_cast<float>(numberOfSteps - 1);
   if (v == value_) return;
   value_ = v;
   if (notify) onValueChanged.Invoke(value_);

@@ -13,7 +13,7 @@ struct VideoSourceInfo {
   double frameRate = 30.0;
   int prepareFrames = 1;
   double prepareSeconds = 0.0;  // also wait this much clock time (a slow stream)
-  std::string error;  // non-empty: preparing ends in this error
+  std::string error;            // non-empty: preparing ends in this error
   int width = 0;
   int height = 0;
 };

@@ -65,7 +65,8 @@ void VideoPlayer::Wire() {
   playback_.onPrepared = [this] {
     const VideoSourceInfo info = ResolveSource();
     const int w = std::max(1, info.width > 0 ? info.width : 2), h = std::max(1, info.height > 0 ? info.height : 2);
-    if (!texture_ || texture_->width() != w || texture_->height() != h) texture_ = std::make_shared<RenderTexture>(w, h);
+    if (!texture_ || texture_->width() != w || texture_->height() != h)
+      texture_ = std::make_shared<RenderTexture>(w, h);
     picture_ = source == VideoSource::Url ? VideoSources::Lookup(url).picture : (clip ? clip->picture : VideoPicture());
     prepareCompleted.Invoke(this);
   };
@@ -75,8 +76,8 @@ void VideoPlayer::Wire() {
   playback_.onError = [this](const std::string& m) { errorReceived.Invoke(this, m); };
   playback_.onFrameReady = [this](int64_t f) {
     if (texture_) {
-      texture_->SetPixels32(std::vector<Color32>(static_cast<size_t>(texture_->width()) * texture_->height(),
-                                                 Color32(0, 0, 0, 255)));
+      texture_->SetPixels32(
+          std::vector<Color32>(static_cast<size_t>(texture_->width()) * texture_->height(), Color32(0, 0, 0, 255)));
       if (picture_) picture_(f, *texture_);
     }
     frameReady.Invoke(this, f);
@@ -146,7 +147,8 @@ void VideoPlayer::TickAll(double unscaledDelta) {
   snapshot.reserve(Live().size());
   for (VideoPlayer* p : Live()) snapshot.emplace_back(p);
   for (auto& ref : snapshot)
-    if (VideoPlayer* p = ref.get(); p && std::find(Live().begin(), Live().end(), p) != Live().end()) p->Tick(unscaledDelta);
+    if (VideoPlayer* p = ref.get(); p && std::find(Live().begin(), Live().end(), p) != Live().end())
+      p->Tick(unscaledDelta);
 }
 
 }  // namespace engine

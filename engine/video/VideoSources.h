@@ -13,12 +13,12 @@
 namespace engine {
 
 struct VideoUrlScript {
-  double length = 0.0;      // seconds; 0 = unknown (playback never reaches an end)
-  int prepareFrames = 1;    // frames from Prepare until ready (or the error)
+  double length = 0.0;          // seconds; 0 = unknown (playback never reaches an end)
+  int prepareFrames = 1;        // frames from Prepare until ready (or the error)
   double prepareSeconds = 0.0;  // and at least this much clock time
-  std::string error;        // non-empty: preparing fails with this message
+  std::string error;            // non-empty: preparing fails with this message
   double frameRate = 30.0;
-  int width = 0;           // of the output texture; 0: 2
+  int width = 0;  // of the output texture; 0: 2
   int height = 0;
   VideoPicture picture = nullptr;  // none: black frames
 };

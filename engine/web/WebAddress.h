@@ -11,9 +11,9 @@ namespace engine {
 struct WebAddress {
   enum class Kind { Network, LocalFile, Refused };
   Kind kind = Kind::Refused;
-  std::string url;   // network address as given
-  std::string path;  // local file path (canonical) for LocalFile
-  std::string error; // why it was refused
+  std::string url;    // network address as given
+  std::string path;   // local file path (canonical) for LocalFile
+  std::string error;  // why it was refused
 
   static WebAddress Parse(const std::string& url);
 

@@ -191,7 +191,7 @@ void WebRequest::Start(std::function<void(WebRequest&)> onDone) {
   job->hasForm = hasForm_;
   job->timeoutMs = timeoutMs > 0 ? timeoutMs : 1000L * (timeout > 0 ? timeout : kDefaultTimeoutSeconds);
   job->downloadPath = downloadPath;
-  job->maxBytes = maxReplyBytes > 0       ? maxReplyBytes
+  job->maxBytes = maxReplyBytes > 0      ? maxReplyBytes
                   : downloadPath.empty() ? kDefaultMaxReplyBytes
                                          : kDefaultMaxDownloadBytes;
   job->owner = this;

@@ -179,7 +179,11 @@ void PianoSoundController::FadeAndRelease(GameObject* voice) {
   Ref<AudioSource> s(src);
   Ref<GameObject> v(voice);
   auto pool = voicePool;
-  Tweens::Float([s] { return s ? s->volume : 0.0f; }, [s](float x) { if (s) s->volume = x; }, 0.0f, minLength)
+  Tweens::Float([s] { return s ? s->volume : 0.0f; },
+                [s](float x) {
+                  if (s) s->volume = x;
+                },
+                0.0f, minLength)
       ->OnComplete([pool, v] {
         if (v) ReleaseToPool(pool, v.get());
       });

@@ -54,7 +54,8 @@ void AskToChangeServer(const std::shared_ptr<ServerChoice>& choice) {
        }},
       {SceneFlowServices::TranslateContent("No"), [] { HidePopup(); }},
   };
-  popup->Show("", SceneFlowServices::TranslateContent("The server is too slow, do you want to change to another server?"),
+  popup->Show("",
+              SceneFlowServices::TranslateContent("The server is too slow, do you want to change to another server?"),
               buttons, false);
 }
 
@@ -90,8 +91,8 @@ HttpRoutine AssetClient::DownloadRoutine(std::shared_ptr<Context> context, std::
                                          bool skipLocal) {
   auto choice = std::make_shared<ServerChoice>();
   const bool hasBackupUrl = !backupUrl.empty();
-  DebugLogger::LogInfo("START TO DOWNLOAD FILE: " + Shown(fileUrl) + ", " + path + " cachedHours: " +
-                       std::to_string(cachedHours) + " isLoadData: " + TrueFalse(isLoadData) +
+  DebugLogger::LogInfo("START TO DOWNLOAD FILE: " + Shown(fileUrl) + ", " + path +
+                       " cachedHours: " + std::to_string(cachedHours) + " isLoadData: " + TrueFalse(isLoadData) +
                        " backupUrl: " + Shown(backupUrl));
   context->downloadStartTime = Now();
   if (!CachePaths::IsInsideDataFolder(path)) {

@@ -194,8 +194,7 @@ engine::Routine FileDownloaderClient::CopyFromStreamingAssets(const std::string&
     co_await sent;
     if (request->result() == engine::WebRequest::Result::Success)
       DebugLogger::LogInfo("Asset bundle loaded successfully and saved to " + target);
-    else
-      DebugLogger::LogError(request->error());
+    else DebugLogger::LogError(request->error());
     request->Dispose();
   }(streamingPath, filePath);
 }

@@ -122,7 +122,8 @@ bool PlayerPPSystem::UpdateTopPP(const std::string& songId, int pp) {
     entries.erase(lowest);  // min_element finds the first of the lowest
     entries.push_back({songId, pp});
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const PlayerPPData& a, const PlayerPPData& b) { return a.pp > b.pp; });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const PlayerPPData& a, const PlayerPPData& b) { return a.pp > b.pp; });
   SaveTopPPList(list);
   return true;
 }
@@ -148,7 +149,9 @@ ListPlayerPPData PlayerPPSystem::LoadAllSongPP() {
   return loaded ? *loaded : ListPlayerPPData{};
 }
 
-void PlayerPPSystem::SaveAllSongPP(const ListPlayerPPData& list) { LocalObjectStore::Instance().Save(list, AllSongPPKey()); }
+void PlayerPPSystem::SaveAllSongPP(const ListPlayerPPData& list) {
+  LocalObjectStore::Instance().Save(list, AllSongPPKey());
+}
 
 void PlayerPPSystem::UpdateSongPP(const std::string& songId, int pp) {
   ListPlayerPPData list = LoadAllSongPP();

@@ -28,7 +28,8 @@ struct PlayerPPPost {
 class IPPLeaderboard {
  public:
   virtual ~IPPLeaderboard() = default;
-  virtual void PostPlayerPP(const PlayerPPPost& post, std::function<void()> onSuccess, std::function<void()> onFailed) = 0;
+  virtual void PostPlayerPP(const PlayerPPPost& post, std::function<void()> onSuccess,
+                            std::function<void()> onFailed) = 0;
   virtual void PostTotalPP(int totalPP, std::function<void()> onSuccess, std::function<void()> onFailed) = 0;
 };
 
@@ -53,12 +54,12 @@ struct PPPlayFacts {
   int songMaxPP = 0;            // the song's own value; 0 = compute it
   float songLength = 0;         // seconds, as the music player reports
   float hellSpeedRatio = 0;
-  int chartNoteCount = 0;       // notes of the chart that count
-  float averageNoteGap = 0;     // seconds between two counted notes
+  int chartNoteCount = 0;    // notes of the chart that count
+  float averageNoteGap = 0;  // seconds between two counted notes
   int specialMaxPPBonus = 0;
   Difficulty difficulty = Difficulty::easy;
-  float accuracy = 0;           // percent
-  float noteSpeedRatio = 1;     // note speed over the default; posted cut to one decimal
+  float accuracy = 0;        // percent
+  float noteSpeedRatio = 1;  // note speed over the default; posted cut to one decimal
 };
 
 class PlayerPPSystem {
@@ -72,7 +73,8 @@ class PlayerPPSystem {
   bool IsPPGameMode(GameMode mode) const;
   float GetMaxPPRatio(Difficulty difficulty) const;
   // Not finite (no gap between notes) gives 0.
-  int CalculateMaxPP(float songLength, float hellSpeedRatio, int bonus, float averageNoteGap, int specialMaxPPBonus) const;
+  int CalculateMaxPP(float songLength, float hellSpeedRatio, int bonus, float averageNoteGap,
+                     int specialMaxPPBonus) const;
   // No player notes gives 0.
   int CalculatePP(float accuracy, int basePP) const;
 

@@ -34,8 +34,7 @@ class AchievementStorage : public PrefsStoreBase, public IAchievementStorage {
   AchievementStorage() = default;
   // The week's list; the week key is shared by every achievement.
   std::vector<std::string> GetNoMissSongs(const std::string& achievementId, int week) final;
-  std::vector<std::string> AddNoMissSong(const std::string& achievementId, int week,
-                                         const std::string& songId) final;
+  std::vector<std::string> AddNoMissSong(const std::string& achievementId, int week, const std::string& songId) final;
   void RemoveNoMissSong(const std::string& achievementId, int week, const std::string& songId) final;
   int GetCounter(const std::string& achievementId) final;
   void IncrementCounter(const std::string& achievementId) final;

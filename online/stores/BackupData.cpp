@@ -19,8 +19,8 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
 
 // The prefixes of the unlock and in-use keys: partners, heroes (none),
 // opponents, note themes, maps, songs and the four custom objects.
-constexpr std::string_view kResourcePrefixes[] = {"PT-",        "",           "OP-",          "NOTE-",     "MAP-",
-                                                  "SONG-",      "healthbar-", "toucheffect-", "combotext-", "countdown-"};
+constexpr std::string_view kResourcePrefixes[] = {"PT-",   "",           "OP-",          "NOTE-",      "MAP-",
+                                                  "SONG-", "healthbar-", "toucheffect-", "combotext-", "countdown-"};
 
 bool IsModeName(std::string_view name) {
   for (int m = 0; m < kGameModeCount; ++m)

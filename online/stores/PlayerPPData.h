@@ -20,7 +20,8 @@ struct ListPlayerPPData {
 };
 
 // The library name the game's own classes carry in object files.
-inline constexpr const char* kGameObjectLibrary = "RhythmBattle.Game, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr const char* kGameObjectLibrary =
+    "RhythmBattle.Game, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 }  // namespace game
 

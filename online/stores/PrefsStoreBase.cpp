@@ -107,13 +107,11 @@ void PrefsStoreBase::WriteValueFromText(const std::string& key, const std::strin
     switch (code) {
       case TypeCode::Int16:
       case TypeCode::Int32:
-      case TypeCode::Int64:
-        Settings::SetInt(key, engine::Number::TryParseInt(text).value_or(0));
-        break;
+      case TypeCode::Int64: Settings::SetInt(key, engine::Number::TryParseInt(text).value_or(0)); break;
       case TypeCode::Single:
-        Settings::SetFloat(key, engine::Number::TryParseFloat(text, engine::NumberStyle::FloatThousands,
-                                                              engine::Culture::Current())
-                                    .value_or(0.0f));
+        Settings::SetFloat(
+            key, engine::Number::TryParseFloat(text, engine::NumberStyle::FloatThousands, engine::Culture::Current())
+                     .value_or(0.0f));
         break;
       default: Settings::SetString(key, text); break;
     }

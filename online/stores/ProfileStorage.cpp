@@ -12,9 +12,7 @@ namespace game {
 
 std::string ProfileStorage::WeekUnlockKey() { return LevelState::EventId() + "current-week-unlock"; }
 
-std::string ProfileStorage::NoteUpWeekUnlockKey() {
-  return "current-week-unlock_" + LevelState::EventId() + "note-up";
-}
+std::string ProfileStorage::NoteUpWeekUnlockKey() { return "current-week-unlock_" + LevelState::EventId() + "note-up"; }
 
 void ProfileStorage::ResetInUseCharacters() {
   DeleteValue("InUseCharacter");
@@ -45,7 +43,7 @@ bool ProfileStorage::IsSongAssetExpired(const std::string& songId) {
   bool expired = IsStampExpired(SongAssetKey(songId), limit, false, &hours);
   if (hours) {
     DebugLogger::LogInfo("IsSongAssetExpired  " + songId + " : " + engine::Number::ToString(*hours) + " - " +
-                       std::to_string(limit));
+                         std::to_string(limit));
   }
   return expired;
 }

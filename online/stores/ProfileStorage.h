@@ -123,7 +123,8 @@ class ProfileStorage : public PrefsStoreBase, public IProfileStorage {
   static std::string SongAssetKey(const std::string& songId) { return "SongAssetKey_" + songId; }
 
  private:
-  bool IsStampExpired(const std::string& key, double limitHours, bool whenMissing, std::optional<double>* elapsedHours = nullptr);
+  bool IsStampExpired(const std::string& key, double limitHours, bool whenMissing,
+                      std::optional<double>* elapsedHours = nullptr);
 };
 
 }  // namespace game

@@ -19,9 +19,7 @@ class ConsentService {
   virtual void GatherConsent(Callback onDone) = 0;
   virtual ConsentStatus status() const = 0;
   // Ads may be requested: consent obtained or not required.
-  bool CanRequestAds() const {
-    return status() == ConsentStatus::Obtained || status() == ConsentStatus::NotRequired;
-  }
+  bool CanRequestAds() const { return status() == ConsentStatus::Obtained || status() == ConsentStatus::NotRequired; }
 };
 
 // Desktop: no consent form exists, so the step finishes at once as not required,

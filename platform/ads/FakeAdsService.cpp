@@ -61,9 +61,8 @@ std::shared_ptr<BannerView> FakeAdsService::CreateBanner(const std::string& adUn
   view->size = size;
   view->position = position;
   banners.push_back(view);
-  log_->push_back("CreateBanner " + adUnitId + " " + std::to_string(size.width) + "x" +
-                  std::to_string(size.height) + (size.adaptive ? " adaptive" : "") +
-                  (position == BannerPosition::Bottom ? " bottom" : " top"));
+  log_->push_back("CreateBanner " + adUnitId + " " + std::to_string(size.width) + "x" + std::to_string(size.height) +
+                  (size.adaptive ? " adaptive" : "") + (position == BannerPosition::Bottom ? " bottom" : " top"));
   return view;
 }
 

@@ -68,8 +68,7 @@ class FakeAdsService : public AdsService {
   void SetApplicationVolume(float volume) override;
   float applicationVolume() const override { return volume_; }
   AdSize GetAdaptiveBannerSize() const override { return adaptiveSize; }
-  std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size,
-                                           BannerPosition position) override;
+  std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size, BannerPosition position) override;
   void Load(AdFormat format, const std::string& adUnitId, LoadCallback onLoaded) override;
 
   // Runs the completion handed to Initialize (once).

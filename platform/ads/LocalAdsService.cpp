@@ -22,7 +22,9 @@ class LocalBannerView : public BannerView, public std::enable_shared_from_this<L
     auto self = shared_from_this();
     if (adUnitId.empty() || state->config.outcome == AdOutcome::NoFill) {
       AdError error = adUnitId.empty() ? kInvalidUnit : kNoFill;
-      state->delivery.Deliver([self, error] { if (self->onLoadFailed) self->onLoadFailed(error); });
+      state->delivery.Deliver([self, error] {
+        if (self->onLoadFailed) self->onLoadFailed(error);
+      });
       return;
     }
     state->delivery.Deliver([self] {
@@ -30,7 +32,9 @@ class LocalBannerView : public BannerView, public std::enable_shared_from_this<L
       if (self->onImpression) self->onImpression();
     });
   }
-  void Show() override { if (!destroyed_) visible_ = true; }
+  void Show() override {
+    if (!destroyed_) visible_ = true;
+  }
   void Hide() override { visible_ = false; }
   void Destroy() override {
     destroyed_ = true;
@@ -59,7 +63,9 @@ class LocalFullScreenAd : public FullScreenAd, public std::enable_shared_from_th
     auto self = shared_from_this();
     if (!CanShowAd()) {
       AdError error{4, destroyed_ ? "The ad was destroyed." : "The ad has already been shown."};
-      delivery->Deliver([self, error] { if (self->onFailedToShow) self->onFailedToShow(error); });
+      delivery->Deliver([self, error] {
+        if (self->onFailedToShow) self->onFailedToShow(error);
+      });
       return;
     }
     shown_ = true;
@@ -68,7 +74,9 @@ class LocalFullScreenAd : public FullScreenAd, public std::enable_shared_from_th
                        AdOutcomeName(outcome) + ")");
     if (outcome == AdOutcome::Failed || outcome == AdOutcome::NoFill) {
       AdError error{5, "The ad failed to show."};
-      delivery->Deliver([self, error] { if (self->onFailedToShow) self->onFailedToShow(error); });
+      delivery->Deliver([self, error] {
+        if (self->onFailedToShow) self->onFailedToShow(error);
+      });
       return;
     }
     bool rewarded = format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;

@@ -26,8 +26,7 @@ class LocalAdsService : public AdsService {
   void SetApplicationVolume(float volume) override;
   float applicationVolume() const override { return volume_; }
   AdSize GetAdaptiveBannerSize() const override;
-  std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size,
-                                           BannerPosition position) override;
+  std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size, BannerPosition position) override;
   void Load(AdFormat format, const std::string& adUnitId, LoadCallback onLoaded) override;
 
   // The outcome may change between shows; it is read when a load or show starts.

@@ -15,7 +15,9 @@ LocalMediationService::LocalMediationService(LocalAdsConfig config, Poster poste
     : config_(config), delivery_(config.delivery, std::move(poster)) {}
 
 void LocalMediationService::Raise(std::function<void()> MediationService::*event) {
-  delivery_.Deliver([this, event] { if (this->*event) (this->*event)(); });
+  delivery_.Deliver([this, event] {
+    if (this->*event) (this->*event)();
+  });
 }
 
 void LocalMediationService::Init(const std::string& appKey, const std::vector<AdFormat>&) {
@@ -31,7 +33,9 @@ void LocalMediationService::Init(const std::string& appKey, const std::vector<Ad
 void LocalMediationService::LoadInterstitial() {
   if (!initialized_) return;
   if (config_.outcome == AdOutcome::NoFill) {
-    delivery_.Deliver([this] { if (onInterstitialLoadFailed) onInterstitialLoadFailed(AdError{509, "No fill"}); });
+    delivery_.Deliver([this] {
+      if (onInterstitialLoadFailed) onInterstitialLoadFailed(AdError{509, "No fill"});
+    });
     return;
   }
   interstitialReady_ = true;
@@ -42,7 +46,9 @@ void LocalMediationService::ShowInterstitial(const std::string&) {
   if (!interstitialReady_ || config_.outcome == AdOutcome::Failed) {
     AdError error{520, interstitialReady_ ? "Show failed" : "No ads to show"};
     interstitialReady_ = false;
-    delivery_.Deliver([this, error] { if (onInterstitialShowFailed) onInterstitialShowFailed(error); });
+    delivery_.Deliver([this, error] {
+      if (onInterstitialShowFailed) onInterstitialShowFailed(error);
+    });
     return;
   }
   interstitialReady_ = false;
@@ -68,7 +74,9 @@ void LocalMediationService::ShowRewardedVideo(const std::string& placement) {
   if (!rewardedAvailable_ || config_.outcome == AdOutcome::Failed) {
     AdError error{520, rewardedAvailable_ ? "Show failed" : "No ads to show"};
     rewardedAvailable_ = false;
-    delivery_.Deliver([this, error] { if (onRewardedShowFailed) onRewardedShowFailed(error); });
+    delivery_.Deliver([this, error] {
+      if (onRewardedShowFailed) onRewardedShowFailed(error);
+    });
     return;
   }
   rewardedAvailable_ = false;
@@ -84,7 +92,9 @@ void LocalMediationService::ShowRewardedVideo(const std::string& placement) {
 void LocalMediationService::LoadBanner(const MediationBannerSize&, BannerPosition) {
   if (!initialized_) return;
   if (config_.outcome == AdOutcome::NoFill) {
-    delivery_.Deliver([this] { if (onBannerLoadFailed) onBannerLoadFailed(AdError{606, "No fill"}); });
+    delivery_.Deliver([this] {
+      if (onBannerLoadFailed) onBannerLoadFailed(AdError{606, "No fill"});
+    });
     return;
   }
   bannerLoaded_ = true;

@@ -69,22 +69,29 @@ void AnalyticsService::NewDesignEvent(const std::string& eventId, int value) {
 
 void AnalyticsService::NewProgressionEvent(ProgressionStatus status, const std::string& progression,
                                            std::optional<int> score) {
-  nlohmann::json e = {{"category", "progression"}, {"status", ProgressionStatusName(status)},
-                      {"progression", progression}};
+  nlohmann::json e = {
+      {"category", "progression"}, {"status", ProgressionStatusName(status)}, {"progression", progression}};
   if (score) e["score"] = *score;
   Record(e);
 }
 
 void AnalyticsService::NewResourceEvent(ResourceFlowType flow, const std::string& currency, float amount,
                                         const std::string& itemType, const std::string& itemId) {
-  Record({{"category", "resource"}, {"flowType", ResourceFlowTypeName(flow)}, {"currency", currency},
-          {"amount", Number(amount)}, {"itemType", itemType}, {"itemId", itemId}});
+  Record({{"category", "resource"},
+          {"flowType", ResourceFlowTypeName(flow)},
+          {"currency", currency},
+          {"amount", Number(amount)},
+          {"itemType", itemType},
+          {"itemId", itemId}});
 }
 
 void AnalyticsService::NewAdEvent(AdAction action, AdType type, const std::string& network,
                                   const std::string& placement) {
-  Record({{"category", "ads"}, {"action", AdActionName(action)}, {"adType", AdTypeName(type)},
-          {"network", network}, {"placement", placement}});
+  Record({{"category", "ads"},
+          {"action", AdActionName(action)},
+          {"adType", AdTypeName(type)},
+          {"network", network},
+          {"placement", placement}});
 }
 
 }  // namespace platform

@@ -34,8 +34,8 @@ class AnalyticsService {
   void NewDesignEvent(const std::string& eventId, int value);
   void NewProgressionEvent(ProgressionStatus status, const std::string& progression,
                            std::optional<int> score = std::nullopt);
-  void NewResourceEvent(ResourceFlowType flow, const std::string& currency, float amount,
-                        const std::string& itemType, const std::string& itemId);
+  void NewResourceEvent(ResourceFlowType flow, const std::string& currency, float amount, const std::string& itemType,
+                        const std::string& itemId);
   void NewAdEvent(AdAction action, AdType type, const std::string& network, const std::string& placement);
 
  protected:

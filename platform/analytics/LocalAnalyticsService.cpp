@@ -14,8 +14,9 @@ LocalAnalyticsService::LocalAnalyticsService(std::string dataFolder)
 void LocalAnalyticsService::Record(const nlohmann::json& event) {
   nlohmann::json line = event;
   line["seq"] = ++sequence_;
-  line["timeMs"] = std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch()).count();
+  line["timeMs"] =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
   std::ofstream out(path_, std::ios::app | std::ios::binary);

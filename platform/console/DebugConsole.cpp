@@ -1,8 +1,8 @@
 #include "platform/console/DebugConsole.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 #include "engine/log/Debug.h"
@@ -97,7 +97,8 @@ ConsoleResult DebugConsole::Execute(const std::string& line) {
       continue;
     }
     if (!NextToken(line, pos, token))
-      return Fail(ConsoleResult::BadArguments, word + ": expected " + std::to_string(command.args.size()) + " argument(s)");
+      return Fail(ConsoleResult::BadArguments,
+                  word + ": expected " + std::to_string(command.args.size()) + " argument(s)");
     switch (command.args[i]) {
       case ConsoleArgKind::Int: {
         int v = 0;
@@ -111,9 +112,7 @@ ConsoleResult DebugConsole::Execute(const std::string& line) {
         values.emplace_back(v);
         break;
       }
-      case ConsoleArgKind::Text:
-        values.emplace_back(token);
-        break;
+      case ConsoleArgKind::Text: values.emplace_back(token); break;
     }
   }
   std::string extra;

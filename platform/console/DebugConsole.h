@@ -62,7 +62,7 @@ class DebugConsole {
 template <typename... Args, typename F>
 void DebugConsole::AddCommand(const std::string& word, const std::string& description, F&& handler,
                               const std::string& methodName, const std::string& ownerType) {
-  static_assert(((std::is_same_v<Args, int> || std::is_same_v<Args, float> || std::is_same_v<Args, std::string>) && ...),
+  static_assert(((std::is_same_v<Args, int> || std::is_same_v<Args, float> || std::is_same_v<Args, std::string>)&&...),
                 "console arguments are int, float or std::string");
   Command c;
   c.word = word;
@@ -71,7 +71,8 @@ void DebugConsole::AddCommand(const std::string& word, const std::string& descri
   c.ownerType = ownerType;
   c.args = {KindOf<Args>()...};
   c.invoke = [h = std::function<void(Args...)>(std::forward<F>(handler))](const std::vector<ConsoleValue>& values) {
-    [&]<size_t... I>(std::index_sequence<I...>) { h(std::get<Args>(values[I])...); }(std::index_sequence_for<Args...>{});
+    [&]<size_t... I>(std::index_sequence<I...>) { h(std::get<Args>(values[I])...); }
+    (std::index_sequence_for<Args...>{});
   };
   Register(std::move(c));
 }

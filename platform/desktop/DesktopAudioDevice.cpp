@@ -91,7 +91,8 @@ void DesktopAudioDevice::Pull(float* out, int frames) {
   handed_ += frames;
   const uint64_t now = SDL_GetPerformanceCounter();
   if (lastCallback_ != 0) {
-    const double interval = static_cast<double>(now - lastCallback_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double interval =
+        static_cast<double>(now - lastCallback_) / static_cast<double>(SDL_GetPerformanceFrequency());
     callbackInterval_ += (interval - callbackInterval_) * 0.1;
   }
   lastCallback_ = now;
@@ -108,8 +109,8 @@ void DesktopAudioDevice::Advance(double) {
   handedAtClock_ = handed;
   if (last == 0 || n == 0) return;
   // The last buffer is being heard now: it plays out over one callback interval.
-  const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
+  const double elapsed =
+      static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(SDL_GetPerformanceFrequency());
   const double slope = interval > 0 ? n / interval : rate_;
   const double frames = static_cast<double>(handed - n) + std::min(elapsed * slope, static_cast<double>(n));
   clock_ = std::max(clock_, frames / rate_);

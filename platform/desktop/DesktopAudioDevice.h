@@ -78,12 +78,12 @@ class DesktopAudioDevice : public engine::AudioDevice {
   int64_t handed_ = 0;
   int64_t written_ = 0;
   int64_t underrun_ = 0;
-  uint64_t lastCallback_ = 0;  // performance counter
+  uint64_t lastCallback_ = 0;    // performance counter
   double callbackInterval_ = 0;  // seconds, averaged
   int lastCallbackFrames_ = 0;
 
   std::vector<float> mix_;  // main thread
-  uint64_t mixKey_ = 0;      // the sources' state the ring was mixed for
+  uint64_t mixKey_ = 0;     // the sources' state the ring was mixed for
   int64_t fullMixes_ = 0;
 };
 

@@ -18,7 +18,8 @@ std::optional<KeyCode> DesktopInput::KeyFor(SDL_Keycode k) {
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
   if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
   if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
-  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
   switch (k) {
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_TAB: return KeyCode::Tab;
@@ -120,10 +121,13 @@ bool DesktopInput::Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) return true;  // a finger, seen as one already
-      int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-                   : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+      int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                   : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                   : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                          : -1;
       if (button < 0) return true;
-      const engine::Vector2 p(static_cast<float>(e.button.x), static_cast<float>(engine::Screen::height() - e.button.y));
+      const engine::Vector2 p(static_cast<float>(e.button.x),
+                              static_cast<float>(engine::Screen::height() - e.button.y));
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       Input::Inject(down ? InputEvent::MouseDown(button, p) : InputEvent::MouseUp(button));
       if (button == 0) {
@@ -135,7 +139,8 @@ bool DesktopInput::Handle(const SDL_Event& e) {
     }
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-      const engine::Vector2 p(static_cast<float>(e.motion.x), static_cast<float>(engine::Screen::height() - e.motion.y));
+      const engine::Vector2 p(static_cast<float>(e.motion.x),
+                              static_cast<float>(engine::Screen::height() - e.motion.y));
       Input::Inject(InputEvent::MouseMove(p));
       if (mouseTouch_) Input::Inject(InputEvent::TouchMove(kMouseFinger, p));
       return true;

@@ -169,7 +169,8 @@ void DesktopPresenter::DrawCamera(Camera& cam, const std::vector<engine::SpriteR
   for (size_t i = 0; i < all.size(); ++i) {
     engine::SpriteRenderer* r = all[i];
     if ((cam.cullingMask & (1 << (r->gameObject()->layer & 31))) == 0) continue;
-    items.push_back(Item{r, nullptr, LayerIndex(r->sortingLayerName), Vector3::Dot(r->transform()->position() - camPos, forward), i});
+    items.push_back(Item{r, nullptr, LayerIndex(r->sortingLayerName),
+                         Vector3::Dot(r->transform()->position() - camPos, forward), i});
   }
   for (size_t i = 0; i < meshes.size(); ++i) {
     engine::MeshRenderer* m = meshes[i];
@@ -239,8 +240,8 @@ void DesktopPresenter::DrawSprite(const engine::SpriteRenderer& r, const Camera&
   const float sx = r.flipX ? -1.0f : 1.0f, sy = r.flipY ? -1.0f : 1.0f;
   const engine::Transform* tr = r.transform();
   Corners q;
-  const Vector3 local[4] = {{lo.x * sx, lo.y * sy, 0}, {hi.x * sx, lo.y * sy, 0}, {lo.x * sx, hi.y * sy, 0},
-                            {hi.x * sx, hi.y * sy, 0}};
+  const Vector3 local[4] = {
+      {lo.x * sx, lo.y * sy, 0}, {hi.x * sx, lo.y * sy, 0}, {lo.x * sx, hi.y * sy, 0}, {hi.x * sx, hi.y * sy, 0}};
   for (int k = 0; k < 4; ++k) q.p[k] = ToTarget(tr->TransformPoint(local[k]), &cam);
   static const std::vector<SDL_FPoint> kWhole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   FillPolygon(q, kWhole, t, SpriteUv(sprite, *tex), r.color);
@@ -293,13 +294,14 @@ void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoin
                      static_cast<int>(indices_.size()));
 }
 
-bool DesktopPresenter::RectCorners(engine::Transform* t, const Camera* cam, Corners& out, engine::Rect* localOut) const {
+bool DesktopPresenter::RectCorners(engine::Transform* t, const Camera* cam, Corners& out,
+                                   engine::Rect* localOut) const {
   auto* rt = dynamic_cast<engine::RectTransform*>(t);
   if (!rt) return false;
   const engine::Rect r = rt->rect();
   if (localOut) *localOut = r;
-  const Vector3 local[4] = {{r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0},
-                            {r.xMax(), r.yMax(), 0}};
+  const Vector3 local[4] = {
+      {r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}};
   for (int k = 0; k < 4; ++k) out.p[k] = ToTarget(engine::RectGeometry::TransformPoint(rt, local[k]), cam);
   return true;
 }
@@ -439,7 +441,8 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
   if (groupAlpha <= 0) return;
 
   const bool bold = label.fontStyle == engine::FontStyle::Bold || label.fontStyle == engine::FontStyle::BoldAndItalic;
-  const bool italic = label.fontStyle == engine::FontStyle::Italic || label.fontStyle == engine::FontStyle::BoldAndItalic;
+  const bool italic =
+      label.fontStyle == engine::FontStyle::Italic || label.fontStyle == engine::FontStyle::BoldAndItalic;
   // A font named as an even-width ("mono") face gets the even-width face.
   const engine::Object* font = nullptr;
   if (auto* t = dynamic_cast<engine::Text*>(&label)) font = t->font.get();
@@ -447,11 +450,15 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
   std::string fontName = font ? font->name : "";
   for (char& c : fontName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const bool mono = fontName.find("mono") != std::string::npos;
-  auto px = [&](int size) { return std::clamp(static_cast<int>(std::lround(size * scale)), 1, DesktopText::kMaxPixelSize); };
+  auto px = [&](int size) {
+    return std::clamp(static_cast<int>(std::lround(size * scale)), 1, DesktopText::kMaxPixelSize);
+  };
   runs_.clear();
   if (label.richText) {
     for (engine::MarkupRun& m : engine::RichTextMarkup::Parse(label.text))
-      runs_.push_back(DesktopText::Run{std::move(m.text), TextStyle{px(m.size.value_or(label.fontSize)), bold || m.bold, italic || m.italic, mono}, m.color});
+      runs_.push_back(DesktopText::Run{
+          std::move(m.text), TextStyle{px(m.size.value_or(label.fontSize)), bold || m.bold, italic || m.italic, mono},
+          m.color});
   } else {
     runs_.push_back(DesktopText::Run{label.text, TextStyle{px(label.fontSize), bold, italic, mono}, std::nullopt});
   }
@@ -463,7 +470,8 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
   size_t shown = lines.size();
   float blockH = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (label.verticalOverflow == engine::VerticalWrapMode::Truncate && blockH + lines[i].height > boxH + 1.0f && i > 0) {
+    if (label.verticalOverflow == engine::VerticalWrapMode::Truncate && blockH + lines[i].height > boxH + 1.0f &&
+        i > 0) {
       shown = i;
       break;
     }

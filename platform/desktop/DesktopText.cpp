@@ -21,7 +21,8 @@ void AppendKey(std::string& key, const std::string& text, const TextStyle& s) {
 }
 }  // namespace
 
-DesktopText::DesktopText(SDL_Renderer* renderer, std::string fontDir) : renderer_(renderer), fontDir_(std::move(fontDir)) {
+DesktopText::DesktopText(SDL_Renderer* renderer, std::string fontDir)
+    : renderer_(renderer), fontDir_(std::move(fontDir)) {
   if (TTF_Init() != 0) {
     problem_ = std::string("the font library did not start: ") + TTF_GetError();
   } else {
@@ -74,8 +75,9 @@ const std::vector<TextLine>& DesktopText::Layout(const std::vector<Run>& runs, f
   key_.clear();
   for (const Run& r : runs) {
     AppendKey(key_, r.text, r.style);
-    if (r.color) key_ += std::to_string(r.color->r) + "," + std::to_string(r.color->g) + "," +
-                         std::to_string(r.color->b) + "," + std::to_string(r.color->a);
+    if (r.color)
+      key_ += std::to_string(r.color->r) + "," + std::to_string(r.color->g) + "," + std::to_string(r.color->b) + "," +
+              std::to_string(r.color->a);
     key_ += '\x1e';
   }
   key_ += std::to_string(static_cast<int>(wrapWidth)) + "|" + std::to_string(lineSpacing);

@@ -40,7 +40,7 @@ struct TextPiece {
 struct TextLine {
   std::vector<TextPiece> pieces;
   float width = 0;
-  float height = 0;   // the tallest piece's line skip
+  float height = 0;  // the tallest piece's line skip
   float ascent = 0;
 };
 

@@ -20,8 +20,9 @@ bool DesktopTextures::Upload(const engine::Texture2D& t, Entry& e) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!e.texture) {
-      if (!e.failed) engine::Debug::LogWarning("desktop: cannot make a " + std::to_string(w) + "x" + std::to_string(h) +
-                                               " texture for '" + t.name + "': " + SDL_GetError());
+      if (!e.failed)
+        engine::Debug::LogWarning("desktop: cannot make a " + std::to_string(w) + "x" + std::to_string(h) +
+                                  " texture for '" + t.name + "': " + SDL_GetError());
       e.failed = true;
       return false;
     }
@@ -29,7 +30,8 @@ bool DesktopTextures::Upload(const engine::Texture2D& t, Entry& e) {
     e.height = h;
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
   }
-  SDL_SetTextureScaleMode(e.texture, t.filterMode == engine::FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(e.texture,
+                          t.filterMode == engine::FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   // The engine keeps the bottom row first; the renderer wants the top row first.
   const size_t row = static_cast<size_t>(w) * 4;
   staging_.resize(row * static_cast<size_t>(h));

@@ -66,7 +66,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& o, std::string
     return fail(std::string("the display does not open: ") + SDL_GetError());
   std::unique_ptr<DesktopWindow> w(new DesktopWindow());
   Uint32 flags = SDL_WINDOW_SHOWN | (o.resizable ? SDL_WINDOW_RESIZABLE : 0);
-  w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  w->window_ =
+      SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
   if (!w->window_) {
     std::string why = std::string("the window does not open: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -76,7 +77,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& o, std::string
   if (!o.softwareRenderer) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
   if (!w->renderer_) {
     if (!o.softwareRenderer)
-      engine::Debug::LogWarning(std::string("desktop: no hardware renderer (") + SDL_GetError() + "); drawing in software");
+      engine::Debug::LogWarning(std::string("desktop: no hardware renderer (") + SDL_GetError() +
+                                "); drawing in software");
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!w->renderer_) {
@@ -169,7 +171,8 @@ std::shared_ptr<engine::Texture2D> DesktopWindow::ReadPixels() const {
   std::vector<engine::Color32> px(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y) {
     const uint8_t* src = rows.data() + static_cast<size_t>(h - 1 - y) * w * 4;
-    for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = engine::Color32(src[x * 4], src[x * 4 + 1], src[x * 4 + 2], 255);
+    for (int x = 0; x < w; ++x)
+      px[static_cast<size_t>(y) * w + x] = engine::Color32(src[x * 4], src[x * 4 + 1], src[x * 4 + 2], 255);
   }
   picture->SetPixels32(px);
   picture->Apply();

@@ -94,8 +94,8 @@ std::vector<uint8_t> GifEncoder::Encode(int width, int height, const std::vector
   static const GifByteType kApp[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
   static const GifByteType kLoop[] = {1, 0, 0};
   ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-       EGifPutExtensionBlock(gif, sizeof kApp, kApp) == GIF_OK && EGifPutExtensionBlock(gif, sizeof kLoop, kLoop) == GIF_OK &&
-       EGifPutExtensionTrailer(gif) == GIF_OK;
+       EGifPutExtensionBlock(gif, sizeof kApp, kApp) == GIF_OK &&
+       EGifPutExtensionBlock(gif, sizeof kLoop, kLoop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
   std::vector<GifPixelType> row(static_cast<size_t>(width));
   for (const auto& f : frames) {
     if (!ok) break;
@@ -107,7 +107,8 @@ std::vector<uint8_t> GifEncoder::Encode(int width, int height, const std::vector
     ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(len), ext) == GIF_OK &&
          EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
     for (int y = height - 1; ok && y >= 0; --y) {  // GIF rows run top-down
-      for (int x = 0; x < width; ++x) row[static_cast<size_t>(x)] = palette.IndexOf(f.pixels[static_cast<size_t>(y) * width + x]);
+      for (int x = 0; x < width; ++x)
+        row[static_cast<size_t>(x)] = palette.IndexOf(f.pixels[static_cast<size_t>(y) * width + x]);
       ok = EGifPutLine(gif, row.data(), width) == GIF_OK;
     }
   }

@@ -124,34 +124,34 @@ void GifPlayer::DecodeOnWorker(const GifHandle& anim, std::vector<uint8_t> bytes
   std::weak_ptr<bool> alive = alive_;
   GifLimits lim = limits;
   auto progress = std::make_shared<ProgressFn>(std::move(onProgress));
-  auto thread = std::thread([anim, bytes = std::move(bytes), finished, cancel, alive, lim, progress,
-                             onError = std::move(onError)]() mutable {
-    // Only the decode runs here; everything the player owns is touched in
-    // the posted functions, on the main thread.
-    std::string why;
-    auto report = [&](float p) {
-      if (*progress && p < 1.0f)
-        engine::MainThread::Post([alive, anim, progress, p] {
-          if (!alive.expired() && !anim->released_) (*progress)(p);
-        });
-    };
-    auto img = GifDecoder::Decode(bytes, &why, lim, report, cancel.get());
-    auto shared = std::make_shared<std::optional<GifImage>>(std::move(img));
-    if (!*cancel)
-      engine::MainThread::Post([alive, anim, progress, shared, why, onError = std::move(onError)] {
-        if (alive.expired() || anim->released_) return;
-        if (!*shared) {
-          engine::Debug::LogError("GIF '" + anim->key + "': " + why);
-          anim->released_ = true;
-          anim->playing_ = false;
-          if (onError) onError(why);
-          return;
-        }
-        anim->Install(std::move(**shared));
-        if (*progress) (*progress)(1.0f);
+  auto thread = std::thread(
+      [anim, bytes = std::move(bytes), finished, cancel, alive, lim, progress, onError = std::move(onError)]() mutable {
+        // Only the decode runs here; everything the player owns is touched in
+        // the posted functions, on the main thread.
+        std::string why;
+        auto report = [&](float p) {
+          if (*progress && p < 1.0f)
+            engine::MainThread::Post([alive, anim, progress, p] {
+              if (!alive.expired() && !anim->released_) (*progress)(p);
+            });
+        };
+        auto img = GifDecoder::Decode(bytes, &why, lim, report, cancel.get());
+        auto shared = std::make_shared<std::optional<GifImage>>(std::move(img));
+        if (!*cancel)
+          engine::MainThread::Post([alive, anim, progress, shared, why, onError = std::move(onError)] {
+            if (alive.expired() || anim->released_) return;
+            if (!*shared) {
+              engine::Debug::LogError("GIF '" + anim->key + "': " + why);
+              anim->released_ = true;
+              anim->playing_ = false;
+              if (onError) onError(why);
+              return;
+            }
+            anim->Install(std::move(**shared));
+            if (*progress) (*progress)(1.0f);
+          });
+        *finished = true;
       });
-    *finished = true;
-  });
   workers_.push_back(Worker{std::move(thread), finished, cancel});
 }
 

@@ -55,7 +55,8 @@ class NativeKit {
   // Asks the player; answers with the new state (granted when `grantOnRequest`).
   void RequestGalleryPermission(std::function<void(GalleryPermission)> onResult = {});
   // Calls back with the picked file's path, or "" when nothing was picked.
-  void PickImage(const std::string& title, const std::string& mimeType, std::function<void(const std::string&)> onPicked);
+  void PickImage(const std::string& title, const std::string& mimeType,
+                 std::function<void(const std::string&)> onPicked);
   // Reads a PNG into a readable texture; none when the file is missing or not an image.
   std::shared_ptr<engine::Texture2D> LoadImageAtPath(const std::string& path, bool generateMipmaps = true,
                                                      bool linearColorSpace = false);

@@ -25,7 +25,10 @@ class WebView : public std::enable_shared_from_this<WebView> {
   explicit WebView(Poster poster = {}) : poster_(std::move(poster)) {}
 
   void SetFullScreen() { fullScreen_ = true; }
-  void SetFrame(WebViewFrame f) { frame_ = f; fullScreen_ = false; }
+  void SetFrame(WebViewFrame f) {
+    frame_ = f;
+    fullScreen_ = false;
+  }
   bool isFullScreen() const { return fullScreen_; }
 
   // Accepts "file://" and packaged ("jar:file://...!/assets/") addresses only;

@@ -39,7 +39,7 @@ std::optional<std::string> Resolve(const std::string& path) {
 }
 
 bool IsExecutableFile(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
@@ -99,7 +99,8 @@ std::string LastLine(const std::string& text) {
   size_t end = text.find_last_not_of("\r\n");
   if (end == std::string::npos) return {};
   size_t start = text.find_last_of("\r\n", end);
-  return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+  return text.substr(start == std::string::npos ? 0 : start + 1,
+                     end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
 }  // namespace
@@ -159,7 +160,7 @@ ProcessResult ProcessRunner::Run(const ProcessRun& run) {
     return r;
   }
   if (!run.workingDirectory.empty()) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(run.workingDirectory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
       r.error = name + ": no folder " + run.workingDirectory + " to run in";
       return r;
@@ -177,8 +178,7 @@ ProcessResult ProcessRunner::Run(const ProcessRun& run) {
   posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&setup.actions, writeEnd.fd, 2);
-  if (!run.workingDirectory.empty())
-    posix_spawn_file_actions_addchdir_np(&setup.actions, run.workingDirectory.c_str());
+  if (!run.workingDirectory.empty()) posix_spawn_file_actions_addchdir_np(&setup.actions, run.workingDirectory.c_str());
   // Its own process group, so a time-out ends whatever it started too.
   sigset_t none, defaults;
   sigemptyset(&none);

@@ -13,10 +13,10 @@
 namespace platform {
 
 struct ProcessRun {
-  std::string name;     // names the run in every error ("mixing")
-  std::string program;  // absolute path of an allowed program
+  std::string name;                    // names the run in every error ("mixing")
+  std::string program;                 // absolute path of an allowed program
   std::vector<std::string> arguments;  // after the program's own name
-  std::string workingDirectory;       // empty: the caller's
+  std::string workingDirectory;        // empty: the caller's
   std::chrono::milliseconds timeout{std::chrono::seconds(120)};
   // Each line of error output as it arrives (also past the kept size).
   std::function<void(const std::string&)> onErrorLine;
@@ -24,12 +24,12 @@ struct ProcessRun {
 
 struct ProcessResult {
   bool ok = false;
-  int exitCode = -1;   // when it exited
-  int signal = 0;      // when a signal ended it
+  int exitCode = -1;  // when it exited
+  int signal = 0;     // when a signal ended it
   bool timedOut = false;
-  std::string errorOutput;        // the first kMaxErrorOutput bytes
-  bool errorOutputCut = false;    // more came than was kept
-  std::string error;              // why not ok, naming the run
+  std::string errorOutput;      // the first kMaxErrorOutput bytes
+  bool errorOutputCut = false;  // more came than was kept
+  std::string error;            // why not ok, naming the run
   explicit operator bool() const { return ok; }
 };
 

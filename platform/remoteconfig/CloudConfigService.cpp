@@ -27,7 +27,9 @@ std::string ValueText(const nlohmann::json& values, const std::string& key, cons
 }  // namespace
 
 LocalCloudConfigService::LocalCloudConfigService(ConfigSource source, std::string dataFolder, Poster poster)
-    : source_(std::move(source)), dataFolder_(std::move(dataFolder)), delivery_(DeliveryMode::MainThread, std::move(poster)) {}
+    : source_(std::move(source)),
+      dataFolder_(std::move(dataFolder)),
+      delivery_(DeliveryMode::MainThread, std::move(poster)) {}
 
 std::string LocalCloudConfigService::CachePath() const {
   return (std::filesystem::path(dataFolder_) / kCacheFile).string();

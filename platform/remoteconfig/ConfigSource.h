@@ -17,7 +17,9 @@ class ConfigSource {
 
   ConfigSource() = default;
   ConfigSource(std::string source, std::string dataFolder, std::string assetsFolder, HttpGet http = {})
-      : source(std::move(source)), dataFolder(std::move(dataFolder)), assetsFolder(std::move(assetsFolder)),
+      : source(std::move(source)),
+        dataFolder(std::move(dataFolder)),
+        assetsFolder(std::move(assetsFolder)),
         http(std::move(http)) {}
 
   // Calls back once, synchronously for files, when the transport answers for URLs.

@@ -69,9 +69,10 @@ void LocalRemoteConfigService::Fetch(std::function<void(bool ok)> onDone) {
       lastError_ = error;
       engine::Debug::LogWarning("Remote config fetch failed: " + error);
     }
-    if (ok) delivery_.Deliver([this, alive] {
-      if (!alive.expired()) RaiseLoaded();
-    });
+    if (ok)
+      delivery_.Deliver([this, alive] {
+        if (!alive.expired()) RaiseLoaded();
+      });
     if (onDone) delivery_.Deliver([onDone, ok] { onDone(ok); });
   });
 }

@@ -18,8 +18,8 @@ const std::vector<int>& BandEdges() {
     const int top = BeatSpectrumAnalyzer::kSampleCount / 4;
     std::vector<int> e(BeatSpectrumAnalyzer::kBandCount + 1);
     for (int i = 0; i <= BeatSpectrumAnalyzer::kBandCount; ++i) {
-      int bin = static_cast<int>(std::lround(std::pow(static_cast<double>(top),
-                                                      static_cast<double>(i) / BeatSpectrumAnalyzer::kBandCount)));
+      int bin = static_cast<int>(
+          std::lround(std::pow(static_cast<double>(top), static_cast<double>(i) / BeatSpectrumAnalyzer::kBandCount)));
       e[static_cast<size_t>(i)] = i == 0 ? 1 : std::max(bin, e[static_cast<size_t>(i - 1)] + 1);
     }
     return e;
@@ -54,8 +54,7 @@ struct BeatSpectrumAnalyzer::Fft {
   float scale = 1;
 };
 
-BeatSpectrumAnalyzer::BeatSpectrumAnalyzer()
-    : samples_(kSampleCount), bands_(kBandCount), history_(kHistory) {}
+BeatSpectrumAnalyzer::BeatSpectrumAnalyzer() : samples_(kSampleCount), bands_(kBandCount), history_(kHistory) {}
 
 // A copy listens to the same source but keeps its own analysis state.
 BeatSpectrumAnalyzer::BeatSpectrumAnalyzer(const BeatSpectrumAnalyzer& other)

@@ -24,9 +24,9 @@ class BeatSpectrumAnalyzer : public engine::CopyableComponent<BeatSpectrumAnalyz
 
   static constexpr int kSampleCount = 1024;  // samples per analysis (one channel)
   static constexpr int kBandCount = 12;
-  static constexpr int kHistory = 43;        // frames of energy the average covers
-  static constexpr float kRise = 1.5f;       // energy over the average that is a beat
-  static constexpr float kQuiet = 1e-5f;     // energy below this is silence, never a beat
+  static constexpr int kHistory = 43;          // frames of energy the average covers
+  static constexpr float kRise = 1.5f;         // energy over the average that is a beat
+  static constexpr float kQuiet = 1e-5f;       // energy below this is silence, never a beat
   static constexpr float kMinBeatGap = 0.25f;  // seconds of audio between two beats at least
 
   // The source listened to; none: the first audio source of this object.

@@ -30,7 +30,7 @@ struct RhythmAnalyzer::Work {
   std::shared_ptr<engine::AudioClip> clip;
   std::shared_ptr<RhythmData> data;
   int resolution = 1;
-  int64_t frame = 0;         // next analysis frame
+  int64_t frame = 0;  // next analysis frame
   int64_t lastOnset = -1000000;
   std::vector<float> energies;  // every frame so far
   double historySum = 0;
@@ -60,8 +60,8 @@ bool RhythmAnalyzer::Step(Work& w, int windows) {
     const double average = history > 0 ? w.historySum / static_cast<double>(history) : 0;
     const bool above = history >= 4 && energy > average * kRise && energy > 1e-6;
     if (above && !w.above && w.frame - w.lastOnset >= w.resolution) {
-      onsets.features.push_back({static_cast<float>(w.frame) * secondsPerWindow,
-                                 static_cast<float>(average > 0 ? energy / average : 0)});
+      onsets.features.push_back(
+          {static_cast<float>(w.frame) * secondsPerWindow, static_cast<float>(average > 0 ? energy / average : 0)});
       w.lastOnset = w.frame;
     }
     w.above = above;

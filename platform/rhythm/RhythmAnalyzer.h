@@ -36,9 +36,9 @@ class RhythmAnalyzer : public engine::CopyableComponent<RhythmAnalyzer, engine::
  public:
   std::string TypeName() const override { return "RhythmAnalyzer"; }
 
-  static constexpr int kWindow = 1024;    // samples per analysis frame (mono)
-  static constexpr int kHistory = 43;     // about one second of frames at 44.1 kHz
-  static constexpr float kRise = 1.4f;    // energy over the average that counts as an onset
+  static constexpr int kWindow = 1024;  // samples per analysis frame (mono)
+  static constexpr int kHistory = 43;   // about one second of frames at 44.1 kHz
+  static constexpr float kRise = 1.4f;  // energy over the average that counts as an onset
   // Analysis frames worked through per game frame.
   int windowsPerFrame = 256;
 

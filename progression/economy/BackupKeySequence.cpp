@@ -41,7 +41,9 @@ bool BackupKeySequence::Enumerator::NextKey(std::string& key) {
           const std::string& id = songs_[index_].id;
           switch (step_) {
             case 0: key = "unlock_song_" + GameModeName(mode_) + "_" + id; break;
-            case 1: key = "high_score_" + PlayerDataStore::GetLegacyHighScoreKey(mode_, LevelState::EventId() + id); break;
+            case 1:
+              key = "high_score_" + PlayerDataStore::GetLegacyHighScoreKey(mode_, LevelState::EventId() + id);
+              break;
             default: key = "high_score_" + GameModeName(mode_) + "_" + id; break;
           }
         }
@@ -96,9 +98,7 @@ bool BackupKeySequence::Enumerator::MoveNext() {
   return true;
 }
 
-void BackupKeySequence::Enumerator::Reset() {
-  throw std::logic_error("A backup key walk cannot be rewound");
-}
+void BackupKeySequence::Enumerator::Reset() { throw std::logic_error("A backup key walk cannot be rewound"); }
 
 BackupKeySequence::iterator::iterator(bool start) {
   if (!start) return;

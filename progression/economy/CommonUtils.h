@@ -12,12 +12,12 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/reflect/EnumTable.h"
-#include "engine/resources/DataAsset.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/DataAsset.h"
 #include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/text/TimeSpan.h"
 #include "progression/economy/CompareMode.h"
 
 namespace game {
@@ -99,10 +99,8 @@ class CommonUtils {
   // easy 0 "-easy", hard 2 "-hard", hell 3 "-hell"; "" for normal and others.
   static std::string DifficultySuffix(int difficulty);
   template <class E>
-    requires std::is_enum_v<E>
-  static std::string DifficultySuffix(E difficulty) {
-    return DifficultySuffix(static_cast<int>(difficulty));
-  }
+  requires std::is_enum_v<E>
+  static std::string DifficultySuffix(E difficulty) { return DifficultySuffix(static_cast<int>(difficulty)); }
 
   // ---- Comparison ----
   static bool Compare(CompareMode mode, int value, int threshold);

@@ -5,11 +5,21 @@
 namespace game {
 
 std::string GameModeName(GameModeValue mode) {
-  static constexpr std::array<const char*, kGameModeCount> kNames = {
-      "FreePlay",          "StoryMode",       "EventMode",       "Challenge",
-      "BouncewayFreePlay", "FreePlayShottingGame", "CharacterTest", "FreePlayNoteUp",
-      "StoryModeNoteUp",   "TwoDrummel",      "Food",            "CharacterTestV2",
-      "FreePlayLandscape", "FreePlayNoteUpLandscape", "PracticeFreePlay"};
+  static constexpr std::array<const char*, kGameModeCount> kNames = {"FreePlay",
+                                                                     "StoryMode",
+                                                                     "EventMode",
+                                                                     "Challenge",
+                                                                     "BouncewayFreePlay",
+                                                                     "FreePlayShottingGame",
+                                                                     "CharacterTest",
+                                                                     "FreePlayNoteUp",
+                                                                     "StoryModeNoteUp",
+                                                                     "TwoDrummel",
+                                                                     "Food",
+                                                                     "CharacterTestV2",
+                                                                     "FreePlayLandscape",
+                                                                     "FreePlayNoteUpLandscape",
+                                                                     "PracticeFreePlay"};
   if (mode.value >= 0 && mode.value < kGameModeCount) return kNames[static_cast<size_t>(mode.value)];
   return std::to_string(mode.value);
 }

@@ -12,7 +12,7 @@ struct GameModeValue {
   int value = 0;
   constexpr GameModeValue(int v) : value(v) {}  // NOLINT: implicit on purpose
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   constexpr GameModeValue(E e) : value(static_cast<int>(e)) {}  // NOLINT
 };
 
@@ -20,7 +20,7 @@ struct DifficultyValue {
   int value = 0;
   constexpr DifficultyValue(int v) : value(v) {}  // NOLINT
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   constexpr DifficultyValue(E e) : value(static_cast<int>(e)) {}  // NOLINT
 };
 

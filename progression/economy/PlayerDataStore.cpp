@@ -50,8 +50,7 @@ std::string RatingKey(const std::string& songId, DifficultyValue difficulty, Gam
   return "Rating_" + M(mode) + "_" + songId + "_" + DifficultyName(difficulty);
 }
 
-std::string CharacterTestSongKey(const std::string& prefix, const std::string& songId,
-                                 const std::string& characterId) {
+std::string CharacterTestSongKey(const std::string& prefix, const std::string& songId, const std::string& characterId) {
   return prefix + "CharacterTest_" + characterId + "_" + songId;
 }
 
@@ -152,11 +151,15 @@ void PlayerDataStore::AddPlayerCoin(int amount) { Settings::SetInt("PlayerCoin",
 void PlayerDataStore::SubtractPlayerCoin(int amount) { Settings::SetInt("PlayerCoin", GetPlayerCoin() - amount); }
 
 int PlayerDataStore::GetNumGetMoreCoinByAdsToday() { return Settings::GetInt("NumTimeGetMoreCoinByAdsInDay", 0); }
-void PlayerDataStore::SetNumGetMoreCoinByAdsToday(int value) { Settings::SetInt("NumTimeGetMoreCoinByAdsInDay", value); }
+void PlayerDataStore::SetNumGetMoreCoinByAdsToday(int value) {
+  Settings::SetInt("NumTimeGetMoreCoinByAdsInDay", value);
+}
 DateTime PlayerDataStore::GetLastTimeGetMoreCoin() {
   return ParseStoredDate("lastTimeGetMoreCoin", Settings::GetString("lastTimeGetMoreCoin", ""));
 }
-void PlayerDataStore::SetLastTimeGetMoreCoin(const std::string& text) { Settings::SetString("lastTimeGetMoreCoin", text); }
+void PlayerDataStore::SetLastTimeGetMoreCoin(const std::string& text) {
+  Settings::SetString("lastTimeGetMoreCoin", text);
+}
 void PlayerDataStore::SetLastTimeGetMoreCoin(const DateTime& day) { SetLastTimeGetMoreCoin(FormatStoredDay(day)); }
 
 int PlayerDataStore::GetNumAdAccumulate() { return Settings::GetInt("NumberAdAccumulateReward", 0); }
@@ -195,7 +198,9 @@ DateTime PlayerDataStore::GetLastTimeLogin() {
 void PlayerDataStore::SetLastTimeLogin(const std::string& text) { Settings::SetString("last-time-login", text); }
 void PlayerDataStore::SetLastTimeLogin(const DateTime& day) { SetLastTimeLogin(FormatStoredDay(day)); }
 int PlayerDataStore::GetLoginDay(const std::string& bonusId) { return Settings::GetInt("login-day-" + bonusId, 0); }
-void PlayerDataStore::SetLoginDay(const std::string& bonusId, int day) { Settings::SetInt("login-day-" + bonusId, day); }
+void PlayerDataStore::SetLoginDay(const std::string& bonusId, int day) {
+  Settings::SetInt("login-day-" + bonusId, day);
+}
 bool PlayerDataStore::IsLoginBonusRewardClaimed(const std::string& bonusId, int day) {
   return Yes("login-bonus-claimed-reward-" + bonusId + "-" + std::to_string(day));
 }
@@ -337,9 +342,7 @@ bool PlayerDataStore::IsResourceUnlocked(const std::string& prefix, const std::s
 void PlayerDataStore::SetResourceUnlocked(const std::string& prefix, const std::string& id, int value) {
   Settings::SetInt(GetResourceUnlockKey(prefix, id), value);
 }
-bool PlayerDataStore::IsCharacterUnlocked(const std::string& characterId) {
-  return Yes("unlock_char_" + characterId);
-}
+bool PlayerDataStore::IsCharacterUnlocked(const std::string& characterId) { return Yes("unlock_char_" + characterId); }
 bool PlayerDataStore::SetCharacterUnlocked(const std::string& characterId, int value) {
   return SetIntFlushed("unlock_char_" + characterId, value);
 }

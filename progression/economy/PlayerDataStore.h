@@ -106,10 +106,10 @@ class PlayerDataStore {
   static bool IsSongUnlocked(GameModeValue mode, const std::string& songId, int unlockType);
   // Song records: anything with `id` and `unlockType`.
   template <class SongRecord>
-    requires requires(const SongRecord& s) {
-      { s.id } -> std::convertible_to<std::string>;
-      s.unlockType;
-    }
+  requires requires(const SongRecord& s) {
+    { s.id } -> std::convertible_to<std::string>;
+    s.unlockType;
+  }
   static bool IsSongUnlocked(GameModeValue mode, const SongRecord& song) {
     return IsSongUnlocked(mode, std::string(song.id), static_cast<int>(song.unlockType));
   }

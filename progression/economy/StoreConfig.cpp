@@ -16,12 +16,8 @@ StoreConfig::TextReader& TextSource() {
 
 const std::map<std::string, int>& IntDefaults() {
   static const std::map<std::string, int> values = {
-      {"DEFAULT_PLAYER_COIN", 100},
-      {"NUMBER_ADS_TO_UNLOCK_SONG", 0},
-      {"UNLOCK_CUSTOM_SONG_OPTION_DEFAULT", 1},
-      {"NUM_HOUR_EXPIRE_SONGDATA", 12},
-      {"NUM_HOUR_EXPIRE_SONGDATA_ADS", 48},
-      {"NUM_HOUR_EXPIRE_DOWNLOAD_DATA", 999999},
+      {"DEFAULT_PLAYER_COIN", 100},     {"NUMBER_ADS_TO_UNLOCK_SONG", 0},     {"UNLOCK_CUSTOM_SONG_OPTION_DEFAULT", 1},
+      {"NUM_HOUR_EXPIRE_SONGDATA", 12}, {"NUM_HOUR_EXPIRE_SONGDATA_ADS", 48}, {"NUM_HOUR_EXPIRE_DOWNLOAD_DATA", 999999},
   };
   return values;
 }

@@ -163,10 +163,8 @@ bool DataEventHandler::ReadChartSections(const TextAsset& text) {
     const bool side = section["mustHitSection"].AsBool();
     for (const JsonNode& note : notes) {
       std::optional<std::string> tag;
-      if (isConvertEventV1ToV2)
-        tag = Join3(note, 2);
-      else if (note[2] != nullptr)
-        tag = WithoutQuotes(note[2].ToString());
+      if (isConvertEventV1ToV2) tag = Join3(note, 2);
+      else if (note[2] != nullptr) tag = WithoutQuotes(note[2].ToString());
       listNoteEventsDataRuntime.emplace_back(note[1].AsInt(), std::move(tag), note[2].Value(), note[3].Value(),
                                              note[4].Value(), note[5].Value(), side, note[0].AsFloat() / 1000.0f, -1,
                                              -1);
@@ -258,12 +256,9 @@ std::shared_ptr<OrderedJson> FreshEventDocument() {
 void FillEventDocument(OrderedJson& doc, const NoteEventData& e) {
   doc["note_id"] = e.id;
   OrderedJson& tag = doc["note_tag"];
-  if (!e.tag)
-    tag = nullptr;
-  else if (tag.is_string())
-    tag.get_ref<std::string&>().assign(*e.tag);  // keeps the text's room
-  else
-    tag = *e.tag;
+  if (!e.tag) tag = nullptr;
+  else if (tag.is_string()) tag.get_ref<std::string&>().assign(*e.tag);  // keeps the text's room
+  else tag = *e.tag;
   doc["mustHitSection"] = e.mustHitSection;
   doc["startTime"] = FloatJson(e.startTime);
 }

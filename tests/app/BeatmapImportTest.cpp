@@ -148,7 +148,7 @@ TEST_F(BeatmapImportTest, BadOptionsIdsAndFilesFailWithAMessage) {
   const std::string data = folder.file("data");
   std::ofstream(folder.file("map/bad.osu")) << "osu file format v14\n[TimingPoints]\n0,500,4\n";
   std::ofstream(folder.file("map/noaudio.osu")) << "osu file format v14\n[General]\nAudioFilename: ../x.ogg\n"
-                                                    "[TimingPoints]\n0,500\n";
+                                                   "[TimingPoints]\n0,500\n";
   struct Case {
     std::vector<std::string> args;
     const char* message;

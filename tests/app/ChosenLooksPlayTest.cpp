@@ -47,17 +47,18 @@ TEST_F(ChosenLooksPlayTest, TheDemoSongPlaysTheChosenCharactersAndLooksFromTheCa
   game::GameConfig::CHARACTER_CLOUD_URL = std::string(kHost) + "/characters";
   KeepOnDevice(heroUrl, character_archive::Bytes("rival-cloud", "#123456"));
   KeepOnDevice(game::GameConfig::CHARACTER_CLOUD_URL,
-               collection_archive::Of("resourceManager", "{\"heroes\":{\"characterResources\":[{\"id\":\"rival-cloud\","
-                                                         "\"Name\":\"Cloud Rival\",\"cloudAssetUrl\":\"" +
-                                                             heroUrl + "\"}]}}"));
+               collection_archive::Of("resourceManager",
+                                      "{\"heroes\":{\"characterResources\":[{\"id\":\"rival-cloud\","
+                                      "\"Name\":\"Cloud Rival\",\"cloudAssetUrl\":\"" +
+                                          heroUrl + "\"}]}}"));
   game::IProfileStorage& store = game::SelectionStore::Get();
   for (const auto& [key, value] : std::map<std::string, std::string>{{"InUseCharacter", "rival-cloud"},
-                                                                      {"OP-InUseCharacter", "pal"},
-                                                                      {"NOTE-InUseCharacter", "ember-note"},
-                                                                      {"healthbar-InUseCharacter", "moss-health-bar"},
-                                                                      {"toucheffect-InUseCharacter", "ember-burst"},
-                                                                      {"combotext-InUseCharacter", "ember-combo"},
-                                                                      {"countdown-InUseCharacter", "ember-count"}})
+                                                                     {"OP-InUseCharacter", "pal"},
+                                                                     {"NOTE-InUseCharacter", "ember-note"},
+                                                                     {"healthbar-InUseCharacter", "moss-health-bar"},
+                                                                     {"toucheffect-InUseCharacter", "ember-burst"},
+                                                                     {"combotext-InUseCharacter", "ember-combo"},
+                                                                     {"countdown-InUseCharacter", "ember-count"}})
     store.SetValue(key, value);
 
   HeadlessPlay play(RunOptions{});

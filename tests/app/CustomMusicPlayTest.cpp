@@ -16,9 +16,9 @@
 #include "engine/audio/AudioFile.h"
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
-#include "ui/sceneflow/AlphaLoading.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/platform/rhythm/ClickTrack.h"
+#include "ui/sceneflow/AlphaLoading.h"
 
 namespace app {
 namespace {
@@ -26,7 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<uint8_t> ClickWav() {
-  return engine::AudioFile::Encode(engine::AudioFileFormat::Wav16, rhythm_test::ClickTrack(12.0f, 0.25f, 0.5f), 1, 44100);
+  return engine::AudioFile::Encode(engine::AudioFileFormat::Wav16, rhythm_test::ClickTrack(12.0f, 0.25f, 0.5f), 1,
+                                   44100);
 }
 
 class CustomMusicPlayTest : public engine::EngineTest {
@@ -77,7 +78,8 @@ TEST_F(CustomMusicPlayTest, TheSongsNotesPlayToMusicFromTheDataFolderOrTheWeb) {
 
 TEST_F(CustomMusicPlayTest, MusicThatCannotBeHadStopsTheRun) {
   download_test::DownloadTestServer server;
-  for (const std::string& music : {std::string("music/none.wav"), server.Url("/status/404"), std::string("../../etc/hostname")}) {
+  for (const std::string& music :
+       {std::string("music/none.wav"), server.Url("/status/404"), std::string("../../etc/hostname")}) {
     HeadlessPlay play(Options(music));
     std::string error;
     EXPECT_FALSE(play.Start(error)) << music;

@@ -47,13 +47,13 @@ TEST_F(DownloadServicesTest, TheQueueServesCharactersAndSongsDuringAPlay) {
   auto hero = std::make_shared<game::CharacterResource>();
   hero->id = "hero";  // a shipped character
   std::vector<std::string> outcomes;
-  queue->DownloadCharacter(hero, [&](auto) { outcomes.push_back("hero ok"); }, [&](auto) { outcomes.push_back("hero failed"); },
-                           nullptr);
+  queue->DownloadCharacter(
+      hero, [&](auto) { outcomes.push_back("hero ok"); }, [&](auto) { outcomes.push_back("hero failed"); }, nullptr);
   auto song = std::make_shared<game::Song>();
   song->id = "far-away";
   song->isIncludeInBuild = false;
-  queue->DownloadSong(song, [&](auto) { outcomes.push_back("song ok"); }, [&](auto) { outcomes.push_back("song failed"); },
-                      nullptr);
+  queue->DownloadSong(
+      song, [&](auto) { outcomes.push_back("song ok"); }, [&](auto) { outcomes.push_back("song failed"); }, nullptr);
   for (int i = 0; i < 30 && outcomes.size() < 2; ++i) play.Step();
   // Song delivery is not part of this build yet: the song's download fails.
   EXPECT_EQ(outcomes, (std::vector<std::string>{"hero ok", "song failed"}));
@@ -82,7 +82,8 @@ TEST_F(DownloadServicesTest, TheGatewayDownloadsABundleIntoTheCacheAndTheRegistr
   EXPECT_TRUE(engine::File::Exists(dataDir() + "/files/stage/pack"));
   EXPECT_TRUE(files.IsCached(url, true, 12));
   EXPECT_EQ(game::AssetBundleCenter::Instance()->bundleInfos().size(), 1u);
-  EXPECT_EQ(game::AssetBundleCenter::Instance()->bundleInfos()[0].ActivatedScene(), engine::SceneManager::GetActiveScene().name);
+  EXPECT_EQ(game::AssetBundleCenter::Instance()->bundleInfos()[0].ActivatedScene(),
+            engine::SceneManager::GetActiveScene().name);
 }
 
 }  // namespace

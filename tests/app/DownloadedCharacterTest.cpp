@@ -45,9 +45,9 @@ class DownloadedCharacterTest : public engine::EngineTest {
     cloudRival->Name = "Cloud Rival";
     cloudRival->cloudAssetUrl = url;
     auto heroes = std::make_shared<game::CharacterResourceCollection>();
-  heroes->name = "heroes";
-  heroes->characterResources = {cloudRival};
-  game::SelectedCharacterResource::Instance().heroes = heroes;
+    heroes->name = "heroes";
+    heroes->characterResources = {cloudRival};
+    game::SelectedCharacterResource::Instance().heroes = heroes;
     game::SelectionStore::Get().SetValue("InUseCharacter", std::string("rival-cloud"));
     game::SelectionStore::Get().SetValue("OP-InUseCharacter", std::string("pal"));
 

@@ -31,7 +31,8 @@ class DownloadedSongPlayTest : public engine::EngineTest {
     return engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/" + relative).value_or("");
   }
   static std::vector<uint8_t> ShippedBytes(const std::string& relative) {
-    return engine::File::ReadAllBytes(engine::Application::streamingAssetsPath() + "/" + relative).value_or(engine::Bytes{});
+    return engine::File::ReadAllBytes(engine::Application::streamingAssetsPath() + "/" + relative)
+        .value_or(engine::Bytes{});
   }
 
   // The shipped demo song's stage, charts and music, packed as the song "drift".
@@ -40,7 +41,8 @@ class DownloadedSongPlayTest : public engine::EngineTest {
     w.name = "drift";
     w.AddText("maps/drift.json", engine::Str::Replace(Shipped("maps/neon-stride.json"), "neon-stride", "drift"));
     for (const char* suffix : {"-easy", "", "-hard", "-hell", "-events"})
-      w.AddText(std::string("Level/drift") + suffix + ".json", Shipped(std::string("Level/neon-stride") + suffix + ".json"));
+      w.AddText(std::string("Level/drift") + suffix + ".json",
+                Shipped(std::string("Level/neon-stride") + suffix + ".json"));
     w.Add("MusicData/drift.mp3", "audio", ShippedBytes("MusicData/neon-stride.mp3"));
     w.Add("stages/drift/background.png", "texture", ShippedBytes("stages/neon-stride/background.png"));
     return w.ToBytes();
@@ -49,11 +51,14 @@ class DownloadedSongPlayTest : public engine::EngineTest {
   // The catalogue on the host: the demo song and "drift", which downloads, with its digest.
   static std::vector<uint8_t> Catalogue(const std::string& sha256) {
     engine::AssetArchiveWriter w;
-    w.AddText("SongData.asset", R"({"listSong": [{"id": "neon-stride", "songName": "Neon Stride", "weekId": "week-demo"},)"
-                                R"( {"id": "drift", "songName": "Drift", "weekId": "week-demo", "isIncludeInBuild": false,)"
-                                R"( "endTime": 12, "songUrlCollection": {"songUrls": [{"difficultMode": 1,)"
-                                R"( "assetUrl": "/files/drift", "sha256": ")" + sha256 + R"("}]}}],)"
-                                R"( "weeksRelationships": [{"weekId": "week-demo"}]})");
+    w.AddText("SongData.asset",
+              R"({"listSong": [{"id": "neon-stride", "songName": "Neon Stride", "weekId": "week-demo"},)"
+              R"( {"id": "drift", "songName": "Drift", "weekId": "week-demo", "isIncludeInBuild": false,)"
+              R"( "endTime": 12, "songUrlCollection": {"songUrls": [{"difficultMode": 1,)"
+              R"( "assetUrl": "/files/drift", "sha256": ")" +
+                  sha256 +
+                  R"("}]}}],)"
+                  R"( "weeksRelationships": [{"weekId": "week-demo"}]})");
     return w.ToBytes();
   }
 

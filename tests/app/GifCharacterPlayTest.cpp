@@ -7,8 +7,8 @@
 // its players when the first one reloads.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <set>
 #include <thread>
@@ -53,10 +53,8 @@ class GifCharacterPlayTest : public engine::EngineTest {
       const std::string file = a.name + ".gif";
       a.url = server.Url("/files/" + id + "/" + file);
       auto b = broken.find(a.name);
-      if (b == broken.end())
-        server.Serve(id + "/" + file, *engine::File::ReadAllBytes(Shipped(file)));
-      else if (b->second)
-        server.Serve(id + "/" + file, *b->second);
+      if (b == broken.end()) server.Serve(id + "/" + file, *engine::File::ReadAllBytes(Shipped(file)));
+      else if (b->second) server.Serve(id + "/" + file, *b->second);
     }
     data->health_icon_url = server.Url("/files/" + id + "/icons.png");
     server.Serve(id + "/icons.png", *engine::File::ReadAllBytes(Shipped("icons.png")));
@@ -174,7 +172,8 @@ TEST_F(GifCharacterPlayTest, FailedEntriesAreSkippedAndAnotherCharacterKeepsItsP
   ASSERT_TRUE(pal);
   ASSERT_TRUE(pal->isLoaded);
   GifPlayer& player = GifPlayer::Shared();
-  for (const char* name : {"Sing1", "Sing2", "SingLongStart1", "SingLongStart2"}) EXPECT_FALSE(player.Find(op->KeyOf(name))) << name;
+  for (const char* name : {"Sing1", "Sing2", "SingLongStart1", "SingLongStart2"})
+    EXPECT_FALSE(player.Find(op->KeyOf(name))) << name;
   for (const char* name : {"Idle", "Sing0", "Sing3", "MissNote0"}) EXPECT_TRUE(player.Find(op->KeyOf(name))) << name;
   // A pose whose GIF failed keeps the one on screen.
   op->Sing(0);

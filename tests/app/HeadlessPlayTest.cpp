@@ -18,9 +18,9 @@
 #include <sstream>
 
 #include "app/TouchScriptPlayer.h"
-#include "ui/settings/SettingController.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/music/DebugMusicTimebar.h"
+#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayLoadStages.h"
 #include "core/play/level/LevelController.h"
@@ -33,15 +33,15 @@
 #include "engine/json/Json.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
-#include "platform/PlatformServices.h"
-#include "core/play/config/GameConfig.h"
-#include "platform/analytics/LocalAnalyticsService.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "progression/economy/PlayerDataStore.h"
 #include "online/backup/DataTransaction.h"
 #include "online/ranking/PlayerPPSystem.h"
+#include "platform/PlatformServices.h"
+#include "platform/analytics/LocalAnalyticsService.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
@@ -74,9 +74,9 @@ class HeadlessSongTest : public engine::EngineTest {
       }
     }
     std::stable_sort(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    std::string path =
-        dataDir() + "/touches-" + std::to_string(laneShift) + "-" + std::to_string(static_cast<long long>(untilMs)) + "-" +
-        std::to_string(static_cast<int>(lateSeconds * 1000)) + ".txt";
+    std::string path = dataDir() + "/touches-" + std::to_string(laneShift) + "-" +
+                       std::to_string(static_cast<long long>(untilMs)) + "-" +
+                       std::to_string(static_cast<int>(lateSeconds * 1000)) + ".txt";
     std::ofstream out(path);
     for (auto& [time, line] : lines) out << line << "\n";
     return path;
@@ -291,8 +291,8 @@ TEST_F(HeadlessSongTest, ANamedPlayersWinEarnsPerformancePointsAndItsLateAnswerP
   ASSERT_EQ(r.maxCombo, notes);
   // The song record's maxPP of 100 at normal (x 1.5) is the base; a full
   // combo earns it in proportion to the accuracy, rounded up.
-  const int expected = static_cast<int>(
-      std::ceil(static_cast<float>(notes) * r.accuracy * 150.0f / static_cast<float>(notes) / 100.0f));
+  const int expected =
+      static_cast<int>(std::ceil(static_cast<float>(notes) * r.accuracy * 150.0f / static_cast<float>(notes) / 100.0f));
   EXPECT_GT(expected, 100);
   EXPECT_EQ(r.performancePoints, expected);
   ASSERT_EQ(board->posts.size(), 1u);

@@ -23,7 +23,8 @@ class ImportedSongPlayTest : public ::testing::Test {
     ASSERT_TRUE(platform::ProcessRunner::Allow(RB_GAME));
     std::filesystem::create_directories(folder.file("map"));
     const int rate = 22050;
-    ASSERT_TRUE(engine::AudioFile::WriteOgg(folder.file("map/song.ogg"), std::vector<float>(rate * 5, 0.05f), 1, rate).ok);
+    ASSERT_TRUE(
+        engine::AudioFile::WriteOgg(folder.file("map/song.ogg"), std::vector<float>(rate * 5, 0.05f), 1, rate).ok);
     // Lanes from sixteenths of the largest x (320): (40, 40) lane 0, (60, 40) lane 1, (320, 40) lane 2 (20 + 2).
     std::ofstream(folder.file("map/Night Drive.osu"))
         << "osu file format v14\n[General]\nAudioFilename: song.ogg\n[Metadata]\nTitle:Night drive\nArtist:hero\n"
@@ -57,9 +58,9 @@ TEST_F(ImportedSongPlayTest, TheGamePlaysAnImportedBeatmapToItsResult) {
   const auto report = nlohmann::json::parse(*engine::File::ReadAllText(result));
   EXPECT_EQ(report["song"], "night-drive");
   EXPECT_EQ(report["miss"], 0);
-  EXPECT_EQ(report["perfect"].get<int>() + report["good"].get<int>() + report["cool"].get<int>() +
-                report["bad"].get<int>(),
-            3)
+  EXPECT_EQ(
+      report["perfect"].get<int>() + report["good"].get<int>() + report["cool"].get<int>() + report["bad"].get<int>(),
+      3)
       << "one note per hit object";
   EXPECT_EQ(report["result"], "WIN");
 }

@@ -17,9 +17,9 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/World.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
@@ -51,8 +51,8 @@ constexpr double kMinutes = 2;
 class LongPlayTest : public engine::EngineTest {
  protected:
   static void SetUpTestSuite() {
-    songDir_ = new std::string((std::filesystem::temp_directory_path() /
-                                ("rb-long-song-" + std::to_string(::getpid()))).string());
+    songDir_ = new std::string(
+        (std::filesystem::temp_directory_path() / ("rb-long-song-" + std::to_string(::getpid()))).string());
     content::BuildOptions options;
     options.silentMusic = true;
     options.longSongs = {{"long-haul", kMinutes * 60, 1200}};
@@ -66,7 +66,7 @@ class LongPlayTest : public engine::EngineTest {
 
   struct Watch {
     double earlyError = -1, lateError = -1;  // seconds of travel
-    double afterPauseError = -1;  // notes made before a pause, after its resume
+    double afterPauseError = -1;             // notes made before a pause, after its resume
     size_t hitTextsAt20s = 0, hitTextsLate = 0, behavioursAt20s = 0, behavioursLate = 0;
     int perfect = 0, missed = 0;
   };
@@ -150,7 +150,8 @@ class LongPlayTest : public engine::EngineTest {
     auto* feedback = dynamic_cast<game::SceneFeedback*>(gc->feedback);
     size_t n = 0;
     if (feedback)
-      for (auto& [id, pool] : feedback->textScoreBonusEffectPoolHash) n += pool->usedItems.size() + pool->freeItems.size();
+      for (auto& [id, pool] : feedback->textScoreBonusEffectPoolHash)
+        n += pool->usedItems.size() + pool->freeItems.size();
     return n;
   }
 

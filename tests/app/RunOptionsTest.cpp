@@ -54,7 +54,8 @@ TEST(RunOptionsTest, WindowOptionsAndAScreenshotOfAPlay) {
   EXPECT_EQ(o.fps, 60);
   EXPECT_TRUE(o.autoplayAsked);
   RunOptions shot;
-  ASSERT_EQ(ParseArgs({"--song", "echo-bloom", "--screenshot", "s.png", "--frames", "300"}, shot, error), ParseOutcome::Run)
+  ASSERT_EQ(ParseArgs({"--song", "echo-bloom", "--screenshot", "s.png", "--frames", "300"}, shot, error),
+            ParseOutcome::Run)
       << error;
   EXPECT_EQ(shot.screenshot, "s.png");
   EXPECT_EQ(shot.bootFrames, 300) << "the frame after which the picture is taken";
@@ -85,8 +86,9 @@ TEST(RunOptionsTest, WindowOptionsAndAScreenshotOfAPlay) {
 TEST(RunOptionsTest, TapAreaSkinBannerAndWindowSize) {
   RunOptions o;
   std::string error;
-  ASSERT_EQ(ParseArgs({"--tap-area", "412", "--note-skin", "glow-note", "--banner", "150", "--size", "900x700"}, o, error),
-            ParseOutcome::Run)
+  ASSERT_EQ(
+      ParseArgs({"--tap-area", "412", "--note-skin", "glow-note", "--banner", "150", "--size", "900x700"}, o, error),
+      ParseOutcome::Run)
       << error;
   EXPECT_EQ(o.tapArea, "412");
   EXPECT_EQ(o.noteSkin, "glow-note");
@@ -122,7 +124,9 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--banner", "tall"}, "--banner needs a height in pixels from 0, got 'tall'"},
       {{"--size", "800"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "20x900"}, "got '20x900'"},
-      {{"--screen", "menu"}, "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency, song-options, count-in-list, kit, music-player, character-list, gif-builder), got 'menu'"},
+      {{"--screen", "menu"},
+       "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency, song-options, "
+       "count-in-list, kit, music-player, character-list, gif-builder), got 'menu'"},
       {{"--screen", "character-bench", "--headless"}, "--screen shows a screen in the window"},
       {{"--screen", "character-bench", "--song", "echo-bloom"}, "--screen plays no song"},
       {{"--screen", "character-bench", "--frames", "9"}, "--frames with --screen needs --screenshot FILE"},

@@ -84,7 +84,7 @@ TEST(TouchScriptTest, AReleaseBeforeItsPressNamesItsLine) {
   };
   const Case cases[] = {
       {"1.0 up 2\n1.5 down 2\n", 1, 2},
-      {"1.0 down 2\n1.1 up 2\n1.2 up 2\n", 3, 2},    // released twice
+      {"1.0 down 2\n1.1 up 2\n1.2 up 2\n", 3, 2},     // released twice
       {"# late line\n2.0 down 1\n1.0 up 1\n", 3, 1},  // play order, not file order
       {"1.0 up 3\n1.0 down 3\n", 1, 3},               // at one time the file's order counts
       {"1.0 down 0\n1.1 up 1\n", 2, 1},               // another lane's press does not count
@@ -92,8 +92,8 @@ TEST(TouchScriptTest, AReleaseBeforeItsPressNamesItsLine) {
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(TouchScript::Parse(c.text, "t.txt", &error)) << c.text;
-    EXPECT_EQ(error, "t.txt:" + std::to_string(c.line) + ": 'up' on lane " + std::to_string(c.lane) +
-                         " before its 'down'");
+    EXPECT_EQ(error,
+              "t.txt:" + std::to_string(c.line) + ": 'up' on lane " + std::to_string(c.lane) + " before its 'down'");
   }
   EXPECT_TRUE(TouchScript::Parse("1 down 0\n1 up 0\n2 down 0\n2.5 up 0\n", "t.txt"));
 }
@@ -106,10 +106,12 @@ TEST(TouchScriptTest, BinaryDataIsRefusedWithoutQuotingIt) {
   const Case cases[] = {
       {std::string("\x89PNG\r\n\x1a\nIHDR\0\0", 14), 1},
       {"0.5 down 1\n" + std::string("1.0 do\0wn 2\n", 12), 2},
-      {"0.5 down 1\n0.6 up 1\n\xff\xfe" "1 down 2\n", 3},
+      {"0.5 down 1\n0.6 up 1\n\xff\xfe"
+       "1 down 2\n",
+       3},
       {"1 down 2\n1.1 up 2 \xe2\x80\n", 2},  // a character cut short
-      {"1 down 2 # \xc0\xaf\n", 1},            // an overlong form
-      {"\x1b[2J1 down 2\n", 1},                // a terminal control sequence
+      {"1 down 2 # \xc0\xaf\n", 1},          // an overlong form
+      {"\x1b[2J1 down 2\n", 1},              // a terminal control sequence
   };
   for (const Case& c : cases) {
     std::string error;
@@ -118,7 +120,8 @@ TEST(TouchScriptTest, BinaryDataIsRefusedWithoutQuotingIt) {
   }
   // Text in comments may be any language's.
   std::string error;
-  EXPECT_TRUE(TouchScript::Parse("# caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x8e\xb5\n1 down 2\t\r\n1.1 up 2\n", "t.txt", &error))
+  EXPECT_TRUE(
+      TouchScript::Parse("# caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x8e\xb5\n1 down 2\t\r\n1.1 up 2\n", "t.txt", &error))
       << error;
   // A long bad word is quoted cut short.
   EXPECT_FALSE(TouchScript::Parse(std::string(500, '7') + "x down 1\n", "t.txt", &error));
@@ -166,8 +169,8 @@ class TouchScriptPlayerTest : public game::PlayFixture {
 };
 
 TEST_F(TouchScriptPlayerTest, TouchesOnTheNoteLanesAtTheirTimesHitEveryNote) {
-  Play(Hit(1.0f, "down", 1) + Hit(1.05f, "up", 1) + Hit(2.0f, "down", 3) + Hit(2.05f, "up", 3) +
-       Hit(3.0f, "down", 0) + Hit(3.5f, "up", 0));
+  Play(Hit(1.0f, "down", 1) + Hit(1.05f, "up", 1) + Hit(2.0f, "down", 3) + Hit(2.05f, "up", 3) + Hit(3.0f, "down", 0) +
+       Hit(3.5f, "up", 0));
   EXPECT_TRUE(player->finished());
   EXPECT_EQ(gc->missCount, 0);
   EXPECT_EQ(gc->perfectCount + gc->goodCount, 3);

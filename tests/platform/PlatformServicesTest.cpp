@@ -45,8 +45,8 @@ TEST_F(PlatformServicesTest, ConfigFileThenCommandLine) {
 
   auto* ads = dynamic_cast<LocalAdsService*>(&PlatformServices::ads());
   ASSERT_NE(ads, nullptr);
-  EXPECT_EQ(ads->outcome(), AdOutcome::NoFill);                      // the command line wins
-  EXPECT_EQ(ads->config().delivery, DeliveryMode::MainThread);        // a bad value keeps the file's
+  EXPECT_EQ(ads->outcome(), AdOutcome::NoFill);                 // the command line wins
+  EXPECT_EQ(ads->config().delivery, DeliveryMode::MainThread);  // a bad value keeps the file's
   EXPECT_TRUE(PlatformServices::console().debugMode);
   EXPECT_FALSE(PlatformServices::haptics().enabled);
   EXPECT_EQ(PlatformServices::nativeKit().CheckGalleryPermission(), GalleryPermission::Granted);
@@ -149,8 +149,9 @@ TEST_F(PlatformServicesTest, ApplicationOpenUrlReachesTheNativeKit) {
 TEST_F(PlatformServicesTest, RemoteConfigOverHttpFromALocalServer) {
   testing_web::TestHttpServer server;
   server.Serve("cloud.json", std::vector<uint8_t>{'{', '"', 'b', '"', ':', '[', '1', ']', '}'}, "application/json");
-  PlatformServices::Start({"--remote-config=" + server.Url("/json"), "--cloud-config=" + server.Url("/files/cloud.json")},
-                          data.path(), assets.path(), queue.poster());
+  PlatformServices::Start(
+      {"--remote-config=" + server.Url("/json"), "--cloud-config=" + server.Url("/files/cloud.json")}, data.path(),
+      assets.path(), queue.poster());
 
   std::optional<bool> fetched;
   PlatformServices::remoteConfig().Fetch([&](bool ok) { fetched = ok; });
@@ -169,8 +170,9 @@ TEST_F(PlatformServicesTest, RemoteConfigOverHttpFromALocalServer) {
 
 TEST_F(PlatformServicesTest, RemoteConfigHttpErrorsLeaveItNotReady) {
   testing_web::TestHttpServer server;
-  for (const std::string& url : {server.Url("/missing"), server.Url("/fail"), server.Url("/files/absent"),
-                                 "http://127.0.0.1:" + std::to_string(testing_web::TestHttpServer::UnusedPort()) + "/c"}) {
+  for (const std::string& url :
+       {server.Url("/missing"), server.Url("/fail"), server.Url("/files/absent"),
+        "http://127.0.0.1:" + std::to_string(testing_web::TestHttpServer::UnusedPort()) + "/c"}) {
     SCOPED_TRACE(url);
     PlatformServices::Start({"--remote-config=" + url}, data.path(), assets.path(), queue.poster());
     std::optional<bool> fetched;

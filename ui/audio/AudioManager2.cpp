@@ -34,11 +34,17 @@ void AudioManager2::Awake() {
 
 void AudioManager2::OnDestroy() { SceneManager::sceneLoaded.Remove(sceneLoadedToken_); }
 
-float AudioManager2::musicVolume() const { return Settings::GetFloat(AudioConstants::KEY_MUSIC_VOLUME, DEFAULT_MUSIC_VALUE); }
+float AudioManager2::musicVolume() const {
+  return Settings::GetFloat(AudioConstants::KEY_MUSIC_VOLUME, DEFAULT_MUSIC_VALUE);
+}
 void AudioManager2::set_musicVolume(float v) { Store(AudioConstants::KEY_MUSIC_VOLUME, v); }
-float AudioManager2::sfxVolume() const { return Settings::GetFloat(AudioConstants::KEY_SFX_VOLUME, DEFAULT_VOLUME_VALUE); }
+float AudioManager2::sfxVolume() const {
+  return Settings::GetFloat(AudioConstants::KEY_SFX_VOLUME, DEFAULT_VOLUME_VALUE);
+}
 void AudioManager2::set_sfxVolume(float v) { Store(AudioConstants::KEY_SFX_VOLUME, v); }
-float AudioManager2::voiceVolume() const { return Settings::GetFloat(AudioConstants::KEY_VOICE_VOLUME, DEFAULT_VOLUME_VALUE); }
+float AudioManager2::voiceVolume() const {
+  return Settings::GetFloat(AudioConstants::KEY_VOICE_VOLUME, DEFAULT_VOLUME_VALUE);
+}
 void AudioManager2::set_voiceVolume(float v) { Store(AudioConstants::KEY_VOICE_VOLUME, v); }
 float AudioManager2::AllSoundValue() const { return Settings::GetFloat(AudioConstants::KEY_ALL_SOUND, 1.0f); }
 void AudioManager2::set_AllSoundValue(float v) { Store(AudioConstants::KEY_ALL_SOUND, v); }

@@ -31,8 +31,8 @@ void CommonPopup::Show(const std::string& title, const std::string& message, boo
   if (GameObject* box = container.get()) box->SetActive(true);
 }
 
-void CommonPopup::Show(const std::string& title, const std::string& message, const std::string& label1,
-                       Action action1, bool close) {
+void CommonPopup::Show(const std::string& title, const std::string& message, const std::string& label1, Action action1,
+                       bool close) {
   Show(title, message, Buttons{{label1, std::move(action1)}}, close);
 }
 
@@ -48,8 +48,8 @@ void CommonPopup::Show(const std::string& title, const std::string& message, con
   Show(title, message, close);
 }
 
-void CommonPopup::ShowWithIcon(const std::string& title, const std::string& message,
-                               std::shared_ptr<Sprite> iconSprite, const Buttons& choices, bool close) {
+void CommonPopup::ShowWithIcon(const std::string& title, const std::string& message, std::shared_ptr<Sprite> iconSprite,
+                               const Buttons& choices, bool close) {
   Show(title, message, choices, close);
   SetIcon(iconSprite);
 }

@@ -81,8 +81,7 @@ LoadRoutine LoadFromCloud(std::string url, std::string assetName, bool ignoreCac
             engine::Object* loaded = type.fromTemplate(*root);
             if (type.isComponent)
               DebugLogger::LogInfo("gameobject target: " + (loaded ? loaded->TypeName() : std::string()));
-            else
-              DebugLogger::LogInfo("targetAssetName: " + path);
+            else DebugLogger::LogInfo("targetAssetName: " + path);
             LoadSuccessResult found{engine::Ref<engine::Object>(loaded), nullptr};
             if (onSuccess) onSuccess(found);
             outcome = found;

@@ -85,10 +85,8 @@ GameObject* SceneObjectPool::Get(bool createIfEmpty) {
       sourceChosen = true;
     }
     Transform* parent = nullptr;
-    if (!usedItems.empty() && usedItems.front())
-      parent = usedItems.front()->transform()->parent();
-    else if (templateObject)
-      parent = templateObject->transform()->parent();
+    if (!usedItems.empty() && usedItems.front()) parent = usedItems.front()->transform()->parent();
+    else if (templateObject) parent = templateObject->transform()->parent();
     if (!sourceChosen || source == nullptr || parent == nullptr) return nullptr;
     CreateInstance(source, parent);
     // One copy per growing call: a copy that failed or was destroyed at
@@ -132,13 +130,15 @@ void SceneObjectPool::AddInUse(GameObject* item) {
 }
 
 void SceneObjectPool::Return(GameObject* item) {
-  auto used = std::find_if(usedItems.begin(), usedItems.end(), [&](const Ref<GameObject>& r) { return r.Raw() == item; });
+  auto used =
+      std::find_if(usedItems.begin(), usedItems.end(), [&](const Ref<GameObject>& r) { return r.Raw() == item; });
   if (used != usedItems.end()) {
     const auto at = used - usedItems.begin();
     if (at < static_cast<std::ptrdiff_t>(usedParts.size())) usedParts.erase(usedParts.begin() + at);
     usedItems.erase(used);
   }
-  if (std::any_of(freeItems.begin(), freeItems.end(), [&](const Ref<GameObject>& r) { return r.Raw() == item; })) return;
+  if (std::any_of(freeItems.begin(), freeItems.end(), [&](const Ref<GameObject>& r) { return r.Raw() == item; }))
+    return;
   freeItems.emplace_back(item);
 }
 
@@ -155,10 +155,8 @@ uint32_t SceneObjectPool::HandOutCount(const GameObject* item) const {
 
 void SceneObjectPool::CompleteDelayedReturn(const Ref<GameObject>& item, uint32_t handOut) {
   if (item && HandOutCount(item.get()) != handOut) return;  // someone else holds it now
-  if (item)
-    Return(item.get());
-  else
-    freeItems.push_back(item);  // a dead reference; Get drops it
+  if (item) Return(item.get());
+  else freeItems.push_back(item);  // a dead reference; Get drops it
 }
 
 void SceneObjectPool::ReturnAfterDelay(GameObject* item, float delay) {

@@ -47,8 +47,8 @@ class UIUtility {
   // element to its aspect, then calls completeCb; a failed fetch calls
   // failCb only. With showLoading the loading overlay is up meanwhile and
   // goes before either callback. A raw image without a layout element gets one.
-  static engine::Routine LoadRawImage(engine::RawImage* rawImage, std::string imagePath, std::function<void()> completeCb,
-                                      std::function<void()> failCb, bool showLoading);
+  static engine::Routine LoadRawImage(engine::RawImage* rawImage, std::string imagePath,
+                                      std::function<void()> completeCb, std::function<void()> failCb, bool showLoading);
 };
 
 }  // namespace game

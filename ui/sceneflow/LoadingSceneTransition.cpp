@@ -30,7 +30,8 @@ std::string StreamingAddress(const std::string& name) {
 std::shared_ptr<Sprite> AsSprite(const std::shared_ptr<Object>& asset) {
   if (auto sprite = std::dynamic_pointer_cast<Sprite>(asset)) return sprite;
   if (auto texture = std::dynamic_pointer_cast<Texture2D>(asset))
-    return Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+    return Sprite::Create(texture,
+                          Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
                           Vector2(0.5f, 0.5f));
   return nullptr;
 }

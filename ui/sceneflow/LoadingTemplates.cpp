@@ -33,8 +33,8 @@ std::shared_ptr<Sprite> FlatSprite(const std::string& name, Color color, int siz
       texture->SetPixel(x, y, c);
     }
   texture->Apply();
-  auto sprite = Sprite::Create(texture, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)),
-                               Vector2(0.5f, 0.5f));
+  auto sprite =
+      Sprite::Create(texture, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)), Vector2(0.5f, 0.5f));
   if (sprite) sprite->name = name;
   return sprite;
 }
@@ -45,7 +45,9 @@ void AddCanvas(GameObject& root, int order) {
   root.AddComponent<CanvasScaler>();
 }
 
-GameObject* Child(const std::string& name, GameObject& parent) { return GameObject::CreateUI(name, parent.transform()); }
+GameObject* Child(const std::string& name, GameObject& parent) {
+  return GameObject::CreateUI(name, parent.transform());
+}
 
 Image* AddImage(GameObject& go, Color color) {
   auto* image = go.AddComponent<Image>();

@@ -76,7 +76,8 @@ Routine SceneLoadingIcon::PopUpIcons() {
   for (int i = 0; i < static_cast<int>(loadingImage.size()); ++i) {
     Ref<Image> image = loadingImage[static_cast<size_t>(i)];
     if (image != nullptr) {
-      if (!loadingSprites.empty()) image->sprite = loadingSprites[static_cast<size_t>(DrawIndex(loadingSprites.size()))];
+      if (!loadingSprites.empty())
+        image->sprite = loadingSprites[static_cast<size_t>(DrawIndex(loadingSprites.size()))];
       Transform* t = image->transform();
       t->localRotation = Quaternion::Euler(0, 0, static_cast<float>(Random::Range(0, 360)));
       image->gameObject()->SetActive(true);

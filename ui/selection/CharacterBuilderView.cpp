@@ -108,10 +108,8 @@ void CharacterBuilderView::Start() {
   const std::string id = Settings::GetString(kInUse, "");
   ShowText(inputFieldId, id);
   if (id.empty()) {
-    if (sampleData)
-      ShowText(inputFieldData, sampleData->text);
-    else if (auto record = Record())
-      ShowText(inputFieldData, record->ToJson());
+    if (sampleData) ShowText(inputFieldData, sampleData->text);
+    else if (auto record = Record()) ShowText(inputFieldData, record->ToJson());
     OnUpdateButtonClick();
     return;
   }

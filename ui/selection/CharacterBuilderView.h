@@ -27,8 +27,8 @@ class CharacterBuilderView : public engine::CopyableComponent<CharacterBuilderVi
   engine::Ref<engine::Text> statusText;
   engine::Ref<CharacterGif> character;
   int animationIndex = 0;
-  std::shared_ptr<engine::TextAsset> sampleData;  // shown when no character is in use
-  engine::Ref<engine::Transform> tFloor;           // where the character's foot stands
+  std::shared_ptr<engine::TextAsset> sampleData;             // shown when no character is in use
+  engine::Ref<engine::Transform> tFloor;                     // where the character's foot stands
   std::vector<std::shared_ptr<engine::Sprite>> spritesIcon;  // 0 hero, 1 partner, 2 opponent
   engine::Ref<engine::Image> imgIconType;
   engine::Ref<engine::Image> imgIcon;

@@ -33,10 +33,8 @@ std::string LastSegment(const std::string& path) {
 void ShowLoading(bool on) {
   SmallLoadingUI* loading = SmallLoadingUI::Instance();
   if (!loading) return;
-  if (on)
-    loading->ShowLoading(false);
-  else
-    loading->HideLoading();
+  if (on) loading->ShowLoading(false);
+  else loading->HideLoading();
 }
 
 }  // namespace
@@ -44,16 +42,19 @@ void ShowLoading(bool on) {
 int CharacterResourceCollectionController::CoinPrice(int row, bool canUnlockByAds) {
   const int n = GameConfig::NUM_CHARACTER_BEFORE_CHARACTER_MUST_UNLOCK_BY_COIN;
   if (GameConfig::IS_COIN_SYSTEM_ENABLED < 1 || !canUnlockByAds || row < 1 || n == 0 || row % n != 0) return 0;
-  const int cap = GameConfig::MAX_COIN_NEED_TO_UNLOCK_CHARACTER < 1 ? 99999999 : GameConfig::MAX_COIN_NEED_TO_UNLOCK_CHARACTER;
+  const int cap =
+      GameConfig::MAX_COIN_NEED_TO_UNLOCK_CHARACTER < 1 ? 99999999 : GameConfig::MAX_COIN_NEED_TO_UNLOCK_CHARACTER;
   // 32-bit arithmetic, wrapping as the shipped prices were made (never undefined here).
   auto wrap = [](int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); };
-  const int32_t product = wrap((static_cast<int64_t>(row) - n) * GameConfig::NUM_COIN_INCREASE_FOR_EACH_CHARACTER_NEED_UNLOCK);
+  const int32_t product =
+      wrap((static_cast<int64_t>(row) - n) * GameConfig::NUM_COIN_INCREASE_FOR_EACH_CHARACTER_NEED_UNLOCK);
   const int32_t share = n == -1 ? wrap(-static_cast<int64_t>(product)) : product / n;
   const int32_t price = wrap(static_cast<int64_t>(GameConfig::NUM_COIN_UNLOCK_CHARACTER_DEFAULT) + share);
   return std::min(price, cap);
 }
 
-bool CharacterResourceCollectionController::IsCharacterUnlocked(const std::string& prefix, const std::string& id) const {
+bool CharacterResourceCollectionController::IsCharacterUnlocked(const std::string& prefix,
+                                                                const std::string& id) const {
   return PlayerDataStore::IsResourceUnlocked(prefix, id);
 }
 
@@ -116,7 +117,8 @@ void CharacterResourceCollectionController::OnDisable() {
   ShowLoading(false);
 }
 
-std::shared_ptr<CharacterResource> CharacterResourceCollectionController::ResourceOf(const CharacterSelectCell* cell) const {
+std::shared_ptr<CharacterResource> CharacterResourceCollectionController::ResourceOf(
+    const CharacterSelectCell* cell) const {
   return cell ? cell->character : nullptr;
 }
 
@@ -137,10 +139,8 @@ RecycledCellView* CharacterResourceCollectionController::GetCellView(RecycledLis
 }
 
 void CharacterResourceCollectionController::UpdateState() {
-  if (scroller)
-    scroller->RefreshActiveCellViews();
-  else
-    CharacterSelect::UpdateState();
+  if (scroller) scroller->RefreshActiveCellViews();
+  else CharacterSelect::UpdateState();
 }
 
 void CharacterResourceCollectionController::UpdateStateCell(CharacterSelectCell* cell) {
@@ -174,7 +174,8 @@ Routine CharacterResourceCollectionController::CellClickRoutine(CharacterSelectC
   UpdateState();
   Routine load = LoadPreviewRoutine(row.get());
   co_await std::move(load);
-  if (guideText && row) guideText->text = row->canUnlockByAds ? "" : SelectionScreenServices::Get().Translate(kEventOnly);
+  if (guideText && row)
+    guideText->text = row->canUnlockByAds ? "" : SelectionScreenServices::Get().Translate(kEventOnly);
 }
 
 void CharacterResourceCollectionController::ShowCharacterAvatar(CharacterSelectCell* cell) {
@@ -239,7 +240,8 @@ Routine CharacterResourceCollectionController::LoadPreviewRoutine(CharacterSelec
     ShowLoading(false);
     // What the base preview does with the copy: its selection size, drawn over the screen.
     const float k = shown->characterSelectionScale;
-    copy->transform()->localScale = Vector3(copy->transform()->localScale.x * k, copy->transform()->localScale.y * k, 1);
+    copy->transform()->localScale =
+        Vector3(copy->transform()->localScale.x * k, copy->transform()->localScale.y * k, 1);
     shown->SetSortingOrder(1000);
     PlacePreviewCharacter(copy);
     if (PlayerDataStore::debugMode) CharacterDataUnitTest::CheckCharacter(copy);
@@ -258,12 +260,9 @@ Routine CharacterResourceCollectionController::UseCellRoutine(CharacterSelectCel
   co_await std::move(store);
   SelectedCharacterResource& selected = SelectedCharacterResource::Instance();
   if (!resource) resource = std::make_shared<CharacterResource>();
-  if (selectId.empty())
-    selected.SetHero(SelectedCharacter::ForHero(resource));
-  else if (selectId == "PT-")
-    selected.SetPartner(SelectedCharacter::ForPartner(resource));
-  else if (selectId == "OP-")
-    selected.SetOpponent(SelectedCharacter::ForOpponent(resource));
+  if (selectId.empty()) selected.SetHero(SelectedCharacter::ForHero(resource));
+  else if (selectId == "PT-") selected.SetPartner(SelectedCharacter::ForPartner(resource));
+  else if (selectId == "OP-") selected.SetOpponent(SelectedCharacter::ForOpponent(resource));
 }
 
 void CharacterResourceCollectionController::Reset() {

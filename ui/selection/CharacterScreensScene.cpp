@@ -1,6 +1,7 @@
 #include "ui/selection/CharacterScreensScene.h"
 
 #include "content/characters/CharacterGif.h"
+#include "content/resources/SelectedCharacterResource.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
@@ -12,7 +13,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
-#include "content/resources/SelectedCharacterResource.h"
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CustomCharacterListController.h"
 
@@ -66,7 +66,8 @@ CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
   face->sprite = PanelPictures::Button(660, 250, 28);
   face->color = Color(0.2f, 0.16f, 0.36f, 1);
   PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 250});
-  CharacterSelectCell* cell = custom ? row->AddComponent<CustomCharacterSelectCell>() : row->AddComponent<CharacterSelectCell>();
+  CharacterSelectCell* cell =
+      custom ? row->AddComponent<CustomCharacterSelectCell>() : row->AddComponent<CharacterSelectCell>();
   row->AddComponent<Button>()->onClick.AddListener([cell] { cell->OnClick(); });
   cell->image = AddPicture(row->transform(), "Icon", nullptr, Color::white());
   PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24, 0}, {200, 200});
@@ -79,12 +80,13 @@ CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
   };
   cell->gLock = mark("Lock", PanelPictures::IconSprite(PanelPictures::Icon::Lock), PanelColors::lavender, -24);
   cell->gInUse = mark("InUse", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold, -90);
-  Image* rim = AddPicture(row->transform(), "Selected", PanelPictures::Card(660, 250, 28, Color(0, 0, 0, 0), PanelColors::gold),
-                          Color::white());
+  Image* rim = AddPicture(row->transform(), "Selected",
+                          PanelPictures::Card(660, 250, 28, Color(0, 0, 0, 0), PanelColors::gold), Color::white());
   StretchRect(rim->gameObject());
   rim->raycastTarget = false;
   cell->gSelect = rim->gameObject();
-  Image* coin = AddPicture(row->transform(), "Download", PanelPictures::IconSprite(PanelPictures::Icon::Coin), PanelColors::gold);
+  Image* coin =
+      AddPicture(row->transform(), "Download", PanelPictures::IconSprite(PanelPictures::Icon::Coin), PanelColors::gold);
   PlaceRect(coin->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-156, 0}, {56, 56});
   cell->downloadButton = coin->gameObject();
   if (auto* customCell = dynamic_cast<CustomCharacterSelectCell*>(cell)) {
@@ -142,7 +144,8 @@ void BuildList() {
   custom->spritesIcon = RoleSigns();
   custom->imgIconType = AddPicture(custom->transform(), "RoleSign", custom->spritesIcon[0], Color::white());
   PlaceRect(custom->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-90, -100}, {190, 64});
-  AddButton(custom->transform(), "Role", PanelColors::go, {95, 1280 - 164}, {150, 64}, [custom] { custom->OnSwitchCharacterType(); });
+  AddButton(custom->transform(), "Role", PanelColors::go, {95, 1280 - 164}, {150, 64},
+            [custom] { custom->OnSwitchCharacterType(); });
 
   // The list on screen, shared by the two buttons.
   auto shown = std::make_shared<Ref<CharacterResourceCollectionController>>(heroes);
@@ -178,7 +181,8 @@ void BuildBuilder() {
   view->spritesIcon = RoleSigns();
   view->imgIconType = AddPicture(panel->transform(), "RoleSign", view->spritesIcon[0], Color::white());
   PlaceRect(view->imgIconType->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-90, -100}, {190, 64});
-  AddButton(panel->transform(), "Role", PanelColors::go, {95, 1280 - 164}, {150, 64}, [view] { view->OnSwitchCharacterType(); });
+  AddButton(panel->transform(), "Role", PanelColors::go, {95, 1280 - 164}, {150, 64},
+            [view] { view->OnSwitchCharacterType(); });
   // The shipped GIF character as the sample, in the builder's own text form.
   if (auto text = File::ReadAllText(Application::streamingAssetsPath() + "/characters/glim/glim.gif.json"))
     if (auto sample = CharacterGifData::FromJson(*text)) {
@@ -195,7 +199,8 @@ void BuildBuilder() {
   view->imgIcon = icon("Icon", -120);
   view->imgIconDie = icon("IconDie", 0);
   view->imgIconFull = icon("IconFull", 120);
-  view->imgHealthBarColor = AddPicture(panel->transform(), "HealthBarColor", PanelPictures::Button(360, 24, 12), Color::white());
+  view->imgHealthBarColor =
+      AddPicture(panel->transform(), "HealthBarColor", PanelPictures::Button(360, 24, 12), Color::white());
   PlaceRect(view->imgHealthBarColor->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -290}, {360, 24});
   view->statusText = AddLabel(panel->transform(), "Status", "", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
   PlaceRect(view->statusText->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 560}, {660, 50});
@@ -217,14 +222,20 @@ void BuildBuilder() {
   view->inputFieldData = field("DataBox", {0, 170}, {660, 290}, 14);
 
   const float row = 96;
-  AddButton(panel->transform(), "Update", PanelColors::go, {-240, 60}, {160, 80}, [view] { view->OnUpdateButtonClick(); });
+  AddButton(panel->transform(), "Update", PanelColors::go, {-240, 60}, {160, 80},
+            [view] { view->OnUpdateButtonClick(); });
   AddButton(panel->transform(), "Save", PanelColors::gold, {-80, 60}, {160, 80}, [view] { view->OnSaveButtonClick(); });
   AddButton(panel->transform(), "Load", PanelColors::go, {80, 60}, {160, 80}, [view] { view->OnLoadButtonClick(); });
-  AddButton(panel->transform(), "Remove", PanelColors::danger, {240, 60}, {160, 80}, [view] { view->OnRemoveButtonClick(); });
-  AddButton(panel->transform(), "<", PanelColors::go, {-280, 60 + row * 6.2f}, {90, 80}, [view] { view->OnLeftButtonClick(); });
-  AddButton(panel->transform(), ">", PanelColors::go, {280, 60 + row * 6.2f}, {90, 80}, [view] { view->OnRightButtonClick(); });
-  AddButton(panel->transform(), "Use", PanelColors::gold, {265, 1280 - 164}, {130, 64}, [view] { view->UseThisCharacter(); });
-  AddButton(panel->transform(), "Reset", PanelColors::danger, {-275, 1280 - 164}, {130, 64}, [view] { view->ResetCharacter(); });
+  AddButton(panel->transform(), "Remove", PanelColors::danger, {240, 60}, {160, 80},
+            [view] { view->OnRemoveButtonClick(); });
+  AddButton(panel->transform(), "<", PanelColors::go, {-280, 60 + row * 6.2f}, {90, 80},
+            [view] { view->OnLeftButtonClick(); });
+  AddButton(panel->transform(), ">", PanelColors::go, {280, 60 + row * 6.2f}, {90, 80},
+            [view] { view->OnRightButtonClick(); });
+  AddButton(panel->transform(), "Use", PanelColors::gold, {265, 1280 - 164}, {130, 64},
+            [view] { view->UseThisCharacter(); });
+  AddButton(panel->transform(), "Reset", PanelColors::danger, {-275, 1280 - 164}, {130, 64},
+            [view] { view->ResetCharacter(); });
   panel->SetActive(true);
 }
 

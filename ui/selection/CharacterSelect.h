@@ -28,11 +28,11 @@ class CharacterSelect : public engine::CopyableComponent<CharacterSelect, engine
   engine::Ref<CharacterSelectCell> selectedCell;
   std::string previewId;  // the entry selected on the screen
   bool isLoaded = false;
-  engine::Ref<engine::Text> guideText;             // how a locked entry is had; may be unset
-  engine::Ref<engine::Transform> tCharacterShow;   // parent of the preview
-  bool isResetPosition = false;                    // a copied preview stands at the origin
-  engine::Ref<engine::GameObject> loadedObject;    // the preview on show
-  bool autoUsePending = true;                      // the first refresh selects the entry in use
+  engine::Ref<engine::Text> guideText;            // how a locked entry is had; may be unset
+  engine::Ref<engine::Transform> tCharacterShow;  // parent of the preview
+  bool isResetPosition = false;                   // a copied preview stands at the origin
+  engine::Ref<engine::GameObject> loadedObject;   // the preview on show
+  bool autoUsePending = true;                     // the first refresh selects the entry in use
 
   // Shows the list; the first time also loads its state.
   void Open();

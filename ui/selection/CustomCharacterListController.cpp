@@ -29,7 +29,9 @@ std::string Join(const std::vector<std::string>& parts) {
 }
 
 // The role the character is selected in: 0 player, 1 partner, 2 opponent, -1 none.
-int SelectedCharacterType(const std::string& id) { return SelectedCharacterResource::Instance().GetSelectedCharacterType(id); }
+int SelectedCharacterType(const std::string& id) {
+  return SelectedCharacterResource::Instance().GetSelectedCharacterType(id);
+}
 
 // The normal icon of a health icon strip: the first of three (or two) cells of
 // equal width, the whole picture when it is not a strip.
@@ -158,10 +160,8 @@ Routine CustomCharacterListController::AvatarRoutine(CharacterSelectCell* cell) 
       }
       if (const auto* response = As<HttpClientResponse>(last)) {
         auto tex = std::make_shared<Texture2D>(2, 2);
-        if (tex->LoadImage(response->Data()))
-          picture = NormalIcon(tex);
-        else
-          DebugLogger::LogError("Avatar does not read as a picture: " + url);
+        if (tex->LoadImage(response->Data())) picture = NormalIcon(tex);
+        else DebugLogger::LogError("Avatar does not read as a picture: " + url);
       }
     }
   }
@@ -208,8 +208,8 @@ Routine CustomCharacterListController::UseCellRoutine(CharacterSelectCell* cell)
   if (!row) co_return;
   UpdateState();
   SelectedCharacterResource::Instance().ResetSelectedCharacter();
-  DebugLogger::LogInfo("OnCharacterUse: " + resource->Id() + " " + resource->Name + " " + std::to_string(row->coin) + " " +
-                       (row->isLock ? "True" : "False") + " " + (row->isInUse ? "True" : "False"));
+  DebugLogger::LogInfo("OnCharacterUse: " + resource->Id() + " " + resource->Name + " " + std::to_string(row->coin) +
+                       " " + (row->isLock ? "True" : "False") + " " + (row->isInUse ? "True" : "False"));
 }
 
 void CustomCharacterListController::UnlockPreviewed() {

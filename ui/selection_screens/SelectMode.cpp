@@ -10,7 +10,8 @@ constexpr int kDifficulties = 4;  // easy, normal, hard, hell
 }
 
 void SelectMode::UpdateTextDifficultMode() {
-  if (engine::Text* t = txtDifficultMode.get()) t->text = engine::Str::ToUpper(engine::EnumTable<Difficulty>::ToString(currentDifficultMode));
+  if (engine::Text* t = txtDifficultMode.get())
+    t->text = engine::Str::ToUpper(engine::EnumTable<Difficulty>::ToString(currentDifficultMode));
 }
 
 void SelectMode::SetDifficultMode(Difficulty d) {

@@ -26,10 +26,8 @@ void SongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, 
   if (!song) return;
   songID = song->id;
   SetText(indexTxt, indexText);
-  if (PlayerDataStore::debugMode)
-    SetText(songNameTxt, indexText + "." + song->songName);
-  else
-    SetText(songNameTxt, (song->songType == SongType::ADS ? ADS_TAG : "") + song->songName);
+  if (PlayerDataStore::debugMode) SetText(songNameTxt, indexText + "." + song->songName);
+  else SetText(songNameTxt, (song->songType == SongType::ADS ? ADS_TAG : "") + song->songName);
   SetText(singerTxt, song->singer);
   if (TabHeader* star = favoriteStar.get()) star->setActive(isLiked);
   updateSongStatus(unlocked, adsRemaining);

@@ -36,28 +36,28 @@ class SongUI : public Behaviour {
   Ref<GameObject> unlockGroup, unlockButton, iconLock;
   Ref<Text> numAdsRemainText;
   Ref<Image> mainBackground;
-  Ref<Image> tabHeader;                 // optional
-  std::vector<Color> backgroundColor;   // [0] locked tint, [1] unlocked tint
+  Ref<Image> tabHeader;                // optional
+  std::vector<Color> backgroundColor;  // [0] locked tint, [1] unlocked tint
   Ref<GameObject> unlockByCoinObject;
   Ref<Text> numCoinNeedText;
-  Ref<GameObject> songOption;           // optional
+  Ref<GameObject> songOption;  // optional
   std::string songID;
   int totalNumAdsToUnlock = 0;
   std::shared_ptr<Song> song;
   GameMode gameMode = GameMode::FreePlay;
-  Ref<Button> songLeaderboardButton;    // optional
-  Ref<GameObject> songLeaderBoardIcon;  // optional
-  Ref<GameObject> gNewIcon;             // optional
-  Ref<GameObject> btnPreviewMusic;      // optional
-  Ref<Image> ratingImage;               // optional
+  Ref<Button> songLeaderboardButton;                   // optional
+  Ref<GameObject> songLeaderBoardIcon;                 // optional
+  Ref<GameObject> gNewIcon;                            // optional
+  Ref<GameObject> btnPreviewMusic;                     // optional
+  Ref<Image> ratingImage;                              // optional
   std::vector<std::shared_ptr<Sprite>> ratingSprites;  // one per rating value
   int numAdsRemaining = 0;
   bool isUnlocked = false;
 
   // Fills the row; the owner sets gameMode first. highScoreStars is the
   // owner's and not shown by the row itself.
-  virtual void SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, int highScoreStars,
-                       int adsRemaining, bool isLiked, bool unlocked, int totalAdsToUnlock);
+  virtual void SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, int highScoreStars, int adsRemaining,
+                       bool isLiked, bool unlocked, int totalAdsToUnlock);
   void updateSongStatus(bool unlocked, int adsRemaining);
   void SetRating(int rating);
   // Wires the leaderboard button to call back with the row's song.

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/music/MusicPlayerScreen.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
-#include "core/music/MusicPlayerScreen.h"
-#include "ui/settings/AdjustTapAreaPositionController.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/math/Mathf.h"
 #include "engine/objects/Templates.h"
@@ -17,6 +16,7 @@
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/settings/AdjustTapAreaPositionController.h"
 
 namespace game {
 
@@ -163,19 +163,21 @@ void SettingController::OnShowCustomTapAreaPositionScreen() {
 void SettingController::OnUpdateCustomTapAreaPosition(float position) {
   SetCustomTapAreaPosition(position);
   const std::string text = Number::ToString(CustomTapAreaPosition());
-  if (tapAreaPositionOptions.size() == 3)
-    tapAreaPositionOptions.push_back(text);
-  else if (tapAreaPositionOptions.size() > 3)
-    tapAreaPositionOptions[3] = text;
+  if (tapAreaPositionOptions.size() == 3) tapAreaPositionOptions.push_back(text);
+  else if (tapAreaPositionOptions.size() > 3) tapAreaPositionOptions[3] = text;
   SetTapAreaPositionSetting(3);
   RefreshTapAreaPosition();
 }
 
 // ---------------------------------------------------------------- sensitivity row
 
-void SettingController::OnAddBouncewayePlayerSensitivity() { StoreSensitivity(std::min(PlayerSensitivity() + 0.1f, 10.0f)); }
+void SettingController::OnAddBouncewayePlayerSensitivity() {
+  StoreSensitivity(std::min(PlayerSensitivity() + 0.1f, 10.0f));
+}
 
-void SettingController::OnMinusBouncewayPlayerSensitivity() { StoreSensitivity(std::max(PlayerSensitivity() - 0.1f, 0.5f)); }
+void SettingController::OnMinusBouncewayPlayerSensitivity() {
+  StoreSensitivity(std::max(PlayerSensitivity() - 0.1f, 0.5f));
+}
 
 void SettingController::StoreSensitivity(float s) {
   s = Mathf::Round(s * 10.0f) / 10.0f;  // to the nearest tenth, a tie to the even one

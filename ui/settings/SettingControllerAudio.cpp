@@ -28,11 +28,13 @@ void SettingController::UpdateAudioOutputDeviceSelected() {
   const Color green(0, 1, 0, 1), white(1, 1, 1, 1);
   const bool speaker = CurrentAudioOutputDeviceSelected.empty();
   if (Image* b = buttonInternalSpeaker.get()) b->color = speaker ? green : white;
-  if (Image* b = buttonHeadphones.get()) b->color = CurrentAudioOutputDeviceSelected == kBluetoothDevice ? green : white;
+  if (Image* b = buttonHeadphones.get())
+    b->color = CurrentAudioOutputDeviceSelected == kBluetoothDevice ? green : white;
 }
 
 void SettingController::UpdateDelayTimeText() {
-  if (Text* t = txtDelayTime.get()) t->text = Number::ToString(GetTimeNoteDelay(CurrentAudioOutputDeviceSelected)) + "ms";
+  if (Text* t = txtDelayTime.get())
+    t->text = Number::ToString(GetTimeNoteDelay(CurrentAudioOutputDeviceSelected)) + "ms";
 }
 
 void SettingController::OnSelectInternalDeviceSpeakerSetting() {
@@ -78,8 +80,7 @@ void SettingController::ReportLatencyChange() {
   const float speaker = GetTimeNoteDelay("");
   const float bluetooth = GetTimeNoteDelay(kBluetoothDevice);
   auto& analytics = platform::PlatformServices::analytics();
-  if (deviceDelayOnEnable != speaker)
-    analytics.NewDesignEvent("AdjustLatency:" + model + ":device", speaker);
+  if (deviceDelayOnEnable != speaker) analytics.NewDesignEvent("AdjustLatency:" + model + ":device", speaker);
   else if (bluetoothDelayOnEnable != bluetooth)
     analytics.NewDesignEvent("AdjustLatency:" + model + ":bluetooth", bluetooth);
 }

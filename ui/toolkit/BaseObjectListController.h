@@ -27,10 +27,8 @@ const X* Get(const std::shared_ptr<X>& record) {
 }
 template <class X>
 std::string IdOf(const X& record) {
-  if constexpr (requires { record.Id(); })
-    return record.Id();
-  else
-    return record.Id;
+  if constexpr (requires { record.Id(); }) return record.Id();
+  else return record.Id;
 }
 }  // namespace list_records
 

@@ -11,7 +11,6 @@
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
 
-
 namespace game {
 namespace {
 [[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { CanvasHelper::ResetShared(); });
@@ -146,10 +145,8 @@ void DCanvasScalerHandler::Start() {
   if (!scaler) return;
   const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   const float rx = m_ReferenceResolution.x, ry = m_ReferenceResolution.y;
-  if (w > h)
-    scaler->referenceResolution = rx > ry ? Vector2(rx, ry) : Vector2(ry, rx);
-  else
-    scaler->referenceResolution = rx > ry ? Vector2(ry, rx) : Vector2(rx, ry);
+  if (w > h) scaler->referenceResolution = rx > ry ? Vector2(rx, ry) : Vector2(ry, rx);
+  else scaler->referenceResolution = rx > ry ? Vector2(ry, rx) : Vector2(rx, ry);
 }
 
 void FitLeftPointToScreen::Start() {

@@ -13,11 +13,11 @@
 #include "core/play/level/LevelController.h"
 #include "core/stage/MapData.h"
 #include "engine/log/Debug.h"
-#include "platform/PlatformServices.h"
 #include "engine/objects/RefRemap.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/Number.h"
+#include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/settings/SettingController.h"
 
@@ -111,7 +111,9 @@ void DebugList::SwapCharacter() {
     if (MapData* map = play->mapData.get()) map->SwapCharacter();
 }
 
-void DebugList::UnlockAllChallenge() { ApplicationStorageRegistry::Instance().ChallengeProgress().UnlockAllChallenges(); }
+void DebugList::UnlockAllChallenge() {
+  ApplicationStorageRegistry::Instance().ChallengeProgress().UnlockAllChallenges();
+}
 
 bool DebugList::DebugChangeTime(const std::string& text) {
   std::optional<DateTime> moment = DateTime::TryParseExact(text, "dd/MM/yyyy HH:mm:ss");
@@ -152,7 +154,9 @@ void DebugList::DebugUnlockAllCharacter(int kind) {
   // Holders are looked up only for their own kind: a first lookup loads one.
   switch (kind) {
     case 0: UnlockAll("", IdsOf(SelectedCharacterResource::Instance().heroes), "Unlock all HERO character"); break;
-    case 1: UnlockAll("PT-", IdsOf(SelectedCharacterResource::Instance().partners), "Unlock all PARTNER character"); break;
+    case 1:
+      UnlockAll("PT-", IdsOf(SelectedCharacterResource::Instance().partners), "Unlock all PARTNER character");
+      break;
     case 2: UnlockAll("OP-", IdsOf(SelectedCharacterResource::Instance().opponents), "Unlock all OP character"); break;
     case 3: {
       UnlockAll("NOTE-", HeldIds(SelectedNoteResource::Instance().noteCollection), "Unlock all note theme");
@@ -160,9 +164,18 @@ void DebugList::DebugUnlockAllCharacter(int kind) {
     }
     case 4: UnlockAll("MAP-", SongIds(), "Unlock all custom map"); break;
     case 5: UnlockAll("SONG-", SongIds(), "Unlock all custom song"); break;
-    case 6: UnlockAll("healthbar-", HeldIds(SelectedHealthBarResource::Instance().healthBarCollection), "Unlock all health bar"); break;
-    case 7: UnlockAll("toucheffect-", HeldIds(SelectedTouchEffectResource::Instance().touchEffectCollection), "Unlock all touch effect"); break;
-    case 8: UnlockAll("combotext-", HeldIds(SelectedComboTextResource::Instance().comboTextCollection), "Unlock all combotext"); break;
+    case 6:
+      UnlockAll("healthbar-", HeldIds(SelectedHealthBarResource::Instance().healthBarCollection),
+                "Unlock all health bar");
+      break;
+    case 7:
+      UnlockAll("toucheffect-", HeldIds(SelectedTouchEffectResource::Instance().touchEffectCollection),
+                "Unlock all touch effect");
+      break;
+    case 8:
+      UnlockAll("combotext-", HeldIds(SelectedComboTextResource::Instance().comboTextCollection),
+                "Unlock all combotext");
+      break;
     case 9:
       UnlockAll("countdown-", HeldIds(SelectedCountDownStartGameResource::Instance().countDownStartGameCollection),
                 "Unlock all count down start game");

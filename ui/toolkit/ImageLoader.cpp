@@ -49,10 +49,8 @@ void ImageLoader::LoadFromUrl(const std::string& url, const std::string& localFi
   bool expired = true;
   if (cacheHours >= 1) expired = ApplicationStorageRegistry::Instance().CacheDates().IsExpired(url);
   const bool exists = !path.empty() && fileStorage->FileExists(path);
-  if (exists && !expired)
-    StartCoroutine(LoadLocalImage(path, url));
-  else
-    StartCoroutine(DownloadImage(url, path));
+  if (exists && !expired) StartCoroutine(LoadLocalImage(path, url));
+  else StartCoroutine(DownloadImage(url, path));
 }
 
 void ImageLoader::LoadFromUrlWithoutCache(const std::string& url) {
@@ -85,8 +83,9 @@ Routine ImageLoader::DownloadImage(std::string imageUrl, std::string localFilePa
   // Error statuses, broken transfers and bytes that are no picture all hide
   // the object and leave the cache as it was.
   if (request->result() != WebRequest::Result::Success || request->responseCode() >= 400) {
-    DebugLogger::LogInfo(request->error().empty() ? "Download failed with status " + std::to_string(request->responseCode())
-                                                  : request->error());
+    DebugLogger::LogInfo(request->error().empty()
+                             ? "Download failed with status " + std::to_string(request->responseCode())
+                             : request->error());
     gameObject()->SetActive(false);
     co_return;
   }
@@ -100,7 +99,8 @@ Routine ImageLoader::DownloadImage(std::string imageUrl, std::string localFilePa
   Show(texture);
   if (localFilePath.empty() || !fileStorage) co_return;
   auto written = std::make_shared<bool>(false);
-  Routine write = fileStorage->WriteAllBytesAsync(localFilePath, request->data(), [written](bool ok) { *written = ok; });
+  Routine write =
+      fileStorage->WriteAllBytesAsync(localFilePath, request->data(), [written](bool ok) { *written = ok; });
   co_await std::move(write);
   // The time is recorded only once the file is there.
   if (*written) ApplicationStorageRegistry::Instance().CacheDates().SetCachedTime(DateTime::UtcNow(), imageUrl);

@@ -1,7 +1,7 @@
 #include "ui/toolkit/ImageUtils.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
@@ -105,8 +105,7 @@ std::shared_ptr<engine::Sprite> ImageUtils::LoadSpriteFromInternalPath(const std
   return WholeSprite(texture);
 }
 
-engine::Routine ImageUtils::LoadTextureFromPath(std::string path,
-                                                std::function<void(std::shared_ptr<Texture2D>)> cb) {
+engine::Routine ImageUtils::LoadTextureFromPath(std::string path, std::function<void(std::shared_ptr<Texture2D>)> cb) {
   const std::string address = "file://" + path;
   engine::Debug::Log("LoadTextureFromPath :: " + address);
   auto request = engine::WebRequest::Get(address);
@@ -184,8 +183,7 @@ std::shared_ptr<Texture2D> ImageUtils::ScaleTexture(const Texture2D& source, int
   return out;
 }
 
-std::shared_ptr<Texture2D> ImageUtils::MakeCustomTexture(const Texture2D& source, int x, int y, int width,
-                                                         int height) {
+std::shared_ptr<Texture2D> ImageUtils::MakeCustomTexture(const Texture2D& source, int x, int y, int width, int height) {
   if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > source.width() || y + height > source.height())
     throw std::out_of_range("rectangle outside the texture");
   auto out = std::make_shared<Texture2D>(width, height, engine::TextureFormat::ARGB32, false);
@@ -207,10 +205,10 @@ std::shared_ptr<Texture2D> ImageUtils::MakeCustomTexture(const Texture2D& source
 
 std::shared_ptr<engine::Sprite> ImageUtils::MakeCustomSprite(const std::shared_ptr<Texture2D>& source, int x, int y,
                                                              int width, int height) {
-  return engine::Sprite::Create(source,
-                                engine::Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                                             static_cast<float>(height)),
-                                engine::Vector2(0.5f, 0.5f), 100.0f);
+  return engine::Sprite::Create(
+      source,
+      engine::Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)),
+      engine::Vector2(0.5f, 0.5f), 100.0f);
 }
 
 std::shared_ptr<engine::Sprite> ImageUtils::MakeCustomSprite(const std::shared_ptr<Texture2D>& source,

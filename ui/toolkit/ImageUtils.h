@@ -41,20 +41,19 @@ class ImageUtils : public Singleton<ImageUtils> {
                                              std::function<void(std::shared_ptr<engine::Texture2D>)> cb);
 
   // Crops centred on the long axis to the target's aspect, then scales.
-  static std::shared_ptr<engine::Texture2D> CropAndScaleTexture(const engine::Texture2D& source, int width,
-                                                                int height);
+  static std::shared_ptr<engine::Texture2D> CropAndScaleTexture(const engine::Texture2D& source, int width, int height);
   // Bilinear resample to exactly width x height (both positive).
   static std::shared_ptr<engine::Texture2D> ScaleTexture(const engine::Texture2D& source, int width, int height);
 
   // The rectangle must lie inside the source; throws otherwise.
   std::shared_ptr<engine::Texture2D> MakeCustomTexture(const engine::Texture2D& source, int x, int y, int width,
                                                        int height);
-  std::shared_ptr<engine::Texture2D> MakeCustomTexture(const engine::Texture2D& source, ImageAnchor anchor,
-                                                       int width, int height);
+  std::shared_ptr<engine::Texture2D> MakeCustomTexture(const engine::Texture2D& source, ImageAnchor anchor, int width,
+                                                       int height);
   std::shared_ptr<engine::Sprite> MakeCustomSprite(const std::shared_ptr<engine::Texture2D>& source, int x, int y,
                                                    int width, int height);
-  std::shared_ptr<engine::Sprite> MakeCustomSprite(const std::shared_ptr<engine::Texture2D>& source,
-                                                   ImageAnchor anchor, int width, int height);
+  std::shared_ptr<engine::Sprite> MakeCustomSprite(const std::shared_ptr<engine::Texture2D>& source, ImageAnchor anchor,
+                                                   int width, int height);
 
   // Lower-left corner of a width x height block placed by anchor.
   static std::pair<int, int> GetAnchoredOrigin(int sourceWidth, int sourceHeight, ImageAnchor anchor, int width,

@@ -6,6 +6,7 @@
 #include "content/resources/NoteThemeData.h"
 #include "content/skins/ImageAnimate.h"
 #include "core/notes/box/BoxBase.h"
+#include "core/play/level/LevelController.h"
 #include "engine/image/Texture2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -13,11 +14,10 @@
 #include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "core/play/level/LevelController.h"
-#include "engine/ui/Dropdown.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/ButtonTrigger.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -26,8 +26,8 @@
 #include "ui/toolkit/CustomSelectOptionUI.h"
 #include "ui/toolkit/NormalPlayerUI.h"
 #include "ui/toolkit/OneTimeClick.h"
-#include "ui/toolkit/UIManager.h"
 #include "ui/toolkit/ScreenLayout.h"
+#include "ui/toolkit/UIManager.h"
 
 namespace game {
 using namespace engine;
@@ -95,9 +95,18 @@ std::shared_ptr<Sprite> Arrow(int lane) {
     for (int x = 0; x < side; ++x) {
       // In arrow space the tip points up: a triangle over a stem.
       int u = x, v = y;
-      if (lane == 0) { u = y; v = side - 1 - x; }
-      if (lane == 1) { u = x; v = side - 1 - y; }
-      if (lane == 3) { u = y; v = x; }
+      if (lane == 0) {
+        u = y;
+        v = side - 1 - x;
+      }
+      if (lane == 1) {
+        u = x;
+        v = side - 1 - y;
+      }
+      if (lane == 3) {
+        u = y;
+        v = x;
+      }
       const int dx = u - side / 2 < 0 ? side / 2 - u : u - side / 2;
       const bool head = v >= side / 2 && dx <= side - 1 - v;
       const bool stem = v < side / 2 && v > 4 && dx <= 7;
@@ -175,7 +184,8 @@ void BuildColorPicker(Transform* p) {
   Label(panel, "title", "Note colours", 22, Vector2(0.5f, 1), Vector2(0, -20), Vector2(300, 30));
   for (int lane = 0; lane < 4; ++lane) {
     const float x = -120.0f + 80.0f * static_cast<float>(lane);
-    RectTransform* mark = Box("selected" + std::to_string(lane), panel, Vector2(0.5f, 1), Vector2(x, -75), Vector2(66, 66));
+    RectTransform* mark =
+        Box("selected" + std::to_string(lane), panel, Vector2(0.5f, 1), Vector2(x, -75), Vector2(66, 66));
     Fill(mark, Color(1, 0.85f, 0.2f, 1));
     RectTransform* icon = Box("lane" + std::to_string(lane), panel, Vector2(0.5f, 1), Vector2(x, -75), Vector2(56, 56));
     picker->listNotesIcon.emplace_back(icon->gameObject()->AddComponent<Image>());
@@ -188,8 +198,8 @@ void BuildColorPicker(Transform* p) {
   const Color tints[3] = {Color(0.9f, 0.3f, 0.3f, 1), Color(0.3f, 0.85f, 0.4f, 1), Color(0.35f, 0.5f, 1, 1)};
   Ref<Slider>* slots[3] = {&picker->rSlider, &picker->gSlider, &picker->bSlider};
   for (int i = 0; i < 3; ++i) {
-    RectTransform* bar = Box(names[i], panel, Vector2(0.5f, 1), Vector2(0, -140.0f - 38.0f * static_cast<float>(i)),
-                             Vector2(300, 14));
+    RectTransform* bar =
+        Box(names[i], panel, Vector2(0.5f, 1), Vector2(0, -140.0f - 38.0f * static_cast<float>(i)), Vector2(300, 14));
     Fill(bar, tints[i]);
     auto* slider = bar->gameObject()->AddComponent<Slider>();
     RectTransform* handle = Box("handle", bar, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(16, 30));
@@ -236,12 +246,12 @@ void BuildMenu(Transform* p) {
   auto* animator = menu->AddComponent<Animator>();
   animator->set_runtimeAnimatorController(states);
   ui->menuAnim = animator;
-  GameObject* gameUi = Label(p, "GameUI", "game interface back", 20, Vector2(0.5f, 0), Vector2(0, 22), Vector2(300, 30))
-                           ->gameObject();
+  GameObject* gameUi =
+      Label(p, "GameUI", "game interface back", 20, Vector2(0.5f, 0), Vector2(0, 22), Vector2(300, 30))->gameObject();
   gameUi->SetActive(false);
   ui->gameUI = gameUi;
-  ButtonController* close = KitButton(p, "btnCloseMenu", "Close menu", Vector2(0, -725), Vector2(200, 50),
-                                      Color(0.4f, 0.4f, 0.45f, 1));
+  ButtonController* close =
+      KitButton(p, "btnCloseMenu", "Close menu", Vector2(0, -725), Vector2(200, 50), Color(0.4f, 0.4f, 0.45f, 1));
   close->onClickEvent.AddPersistentListener(ui, &UIManager::CloseMenu, "CloseMenu");
 }
 
@@ -261,8 +271,8 @@ void Build() {
   Label(p, "title", "Screen kit", 34, Vector2(0.5f, 1), Vector2(0, -35), Vector2(400, 50));
 
   // The standard click: a sound, then the action at once.
-  ButtonController* plain = KitButton(p, "btnClick", "Click", Vector2(-110, -110), Vector2(180, 60),
-                                      Color(0.25f, 0.45f, 0.9f, 1));
+  ButtonController* plain =
+      KitButton(p, "btnClick", "Click", Vector2(-110, -110), Vector2(180, 60), Color(0.25f, 0.45f, 0.9f, 1));
   auto* plainCount = plain->gameObject()->AddComponent<ClickCounter>();
   plainCount->caption = "clicks";
   plainCount->label = Label(p, "clickCount", "clicks: 0", 20, Vector2(0.5f, 1), Vector2(-110, -160), Vector2(180, 30));
@@ -270,8 +280,8 @@ void Build() {
   plain->isVibrate = true;
 
   // The blinking click: the dots blink, the action follows the blink.
-  ButtonController* blink = KitButton(p, "btnBlink", "Blink", Vector2(110, -110), Vector2(180, 60),
-                                      Color(0.9f, 0.3f, 0.5f, 1));
+  ButtonController* blink =
+      KitButton(p, "btnBlink", "Blink", Vector2(110, -110), Vector2(180, 60), Color(0.9f, 0.3f, 0.5f, 1));
   blink->isBlinking = true;
   RectTransform* dots = Box("dots", blink->transform(), Vector2(0.5f, 0), Vector2(0, 8), Vector2(60, 8));
   for (int i = 0; i < 3; ++i) {
@@ -282,7 +292,8 @@ void Build() {
   blink->blinkTransform = blink->transform();
   auto* blinkCount = blink->gameObject()->AddComponent<ClickCounter>();
   blinkCount->caption = "after blink";
-  blinkCount->label = Label(p, "blinkCount", "after blink: 0", 20, Vector2(0.5f, 1), Vector2(110, -160), Vector2(180, 30));
+  blinkCount->label =
+      Label(p, "blinkCount", "after blink: 0", 20, Vector2(0.5f, 1), Vector2(110, -160), Vector2(180, 30));
   blink->onClickEvent.AddPersistentListener(blinkCount, &ClickCounter::Count, "Count");
 
   BuildCheckBox(p);

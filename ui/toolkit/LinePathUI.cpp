@@ -16,14 +16,16 @@ void LinePathUI::DrawLines() {
 void LinePathUI::DrawSegment(Vector3 from, Vector3 to) {
   GameObject* segment = segmentPool.Get(true);
   if (!segment) {
-    if (!lineTemplate || !container) throw std::runtime_error("LinePathUI on " + gameObject()->name + " needs lineTemplate and container");
+    if (!lineTemplate || !container)
+      throw std::runtime_error("LinePathUI on " + gameObject()->name + " needs lineTemplate and container");
     segment = Object::Instantiate(lineTemplate->gameObject(), container.get());
     segmentPool.AddInUse(segment);
   }
   auto* image = segment->GetComponent<Image>();
   auto* rect = image ? dynamic_cast<RectTransform*>(image->transform()) : nullptr;
   if (!rect) throw std::runtime_error("LinePathUI segment without an image rectangle on " + gameObject()->name);
-  rect->sizeDelta = Vector2(std::max(std::fabs(to.x - from.x), lineWidth), std::max(std::fabs(to.y - from.y), lineWidth));
+  rect->sizeDelta =
+      Vector2(std::max(std::fabs(to.x - from.x), lineWidth), std::max(std::fabs(to.y - from.y), lineWidth));
   rect->localPosition = Vector3((from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f, (from.z + to.z) * 0.5f);
 }
 

@@ -69,7 +69,8 @@ void RotationLoop::Start() {
 
 void Spinner::Update() {
   if (!Progress) return;
-  Progress->localRotation = Progress->localRotation * Quaternion::Euler(Vector3(0, 0, RotationSpeed * Time::deltaTime()));
+  Progress->localRotation =
+      Progress->localRotation * Quaternion::Euler(Vector3(0, 0, RotationSpeed * Time::deltaTime()));
 }
 
 float MovingLoop::OffsetAt(float range, float speed, float time, float phase) {

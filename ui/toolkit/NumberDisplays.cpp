@@ -8,8 +8,8 @@
 #include "content/util/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
-#include "engine/time/Time.h"
 #include "engine/text/Culture.h"
+#include "engine/time/Time.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 
@@ -39,7 +39,8 @@ void NumberSprite::SetNumber(int value) {
     if (!slot) throw std::runtime_error("NumberSprite: empty slot " + std::to_string(s) + " on " + gameObject()->name);
     if (s < count) {
       const size_t d = static_cast<size_t>(digits[s] - '0');
-      if (d >= numberSprites.size()) throw std::runtime_error("NumberSprite: no picture for digit " + std::to_string(d));
+      if (d >= numberSprites.size())
+        throw std::runtime_error("NumberSprite: no picture for digit " + std::to_string(d));
       slot->sprite = numberSprites[d];
       slot->gameObject()->SetActive(true);
     } else {
@@ -83,7 +84,9 @@ void NumberRunning::WriteNumber(std::string& out, double value) const {
   long long v = 0;
   if (isDotFormat) {
     const double r = std::round(value);
-    v = r >= 9.2e18 ? 9'200'000'000'000'000'000LL : r <= -9.2e18 ? -9'200'000'000'000'000'000LL : static_cast<long long>(r);
+    v = r >= 9.2e18    ? 9'200'000'000'000'000'000LL
+        : r <= -9.2e18 ? -9'200'000'000'000'000'000LL
+                       : static_cast<long long>(r);
   } else {
     v = Mathf::TruncToInt(value);
   }

@@ -21,10 +21,8 @@ bool AllConditionsHold(const ConditionList& conditions, const std::string& owner
 bool ObjectEnableByStoredSetting::IsEnabled() const { return Settings::GetString(key, "") == value; }
 
 void ObjectEnableByStoredSetting::SetEnable(bool enable) {
-  if (enable)
-    Settings::SetString(key, value);
-  else
-    Settings::DeleteKey(key);
+  if (enable) Settings::SetString(key, value);
+  else Settings::DeleteKey(key);
 }
 
 void ObjectEnableByStoredSetting::SetEnable(const std::string& text) { Settings::SetString(key, text); }
@@ -87,10 +85,8 @@ Routine ObjectEnableManager::ApplyAfterDelay() {
 }
 
 void ObjectEnableManager::UpdateObjectEnable() {
-  if (delay > 0)
-    StartCoroutine(ApplyAfterDelay());
-  else
-    ApplyObjectEnable();
+  if (delay > 0) StartCoroutine(ApplyAfterDelay());
+  else ApplyObjectEnable();
 }
 
 void ObjectEnableManager::OnEnable() {

@@ -46,7 +46,8 @@ void RegularEventButtonController::OnClick() {
   if (!event) return;
   const std::string id = event->eventId;
   LevelController::ins->eventService->SelectEvent(id);
-  if (auto* screen = Object::FindObjectOfType<SceneController>()) screen->LoadScene(SceneController::SCENE_EVENT_REGULAR);
+  if (auto* screen = Object::FindObjectOfType<SceneController>())
+    screen->LoadScene(SceneController::SCENE_EVENT_REGULAR);
 }
 
 }  // namespace game

@@ -12,8 +12,7 @@ namespace game {
 
 struct EventDataMaster;
 
-class RegularEventButtonController
-    : public engine::CopyableComponent<RegularEventButtonController, engine::Behaviour> {
+class RegularEventButtonController : public engine::CopyableComponent<RegularEventButtonController, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "RegularEventButtonController"; }
 

@@ -93,9 +93,9 @@ class SceneController : public Behaviour {
   // The song start: prepare the song (download, advertisement), hand it to
   // the level controller and, when asked, change to the mode's game scene.
   // Returned unstarted; the caller runs it on its own component.
-  Routine LoadGameScene(std::shared_ptr<Song> song, GameMode mod, Difficulty mode, bool isTryWeek,
-                        bool isContinueGame, bool isChangeSceneAfterLoaded, std::function<void()> onLoadedSceneCb,
-                        bool isShowShortAds, std::function<void(float)> onProgress);
+  Routine LoadGameScene(std::shared_ptr<Song> song, GameMode mod, Difficulty mode, bool isTryWeek, bool isContinueGame,
+                        bool isChangeSceneAfterLoaded, std::function<void()> onLoadedSceneCb, bool isShowShortAds,
+                        std::function<void(float)> onProgress);
 
   bool isLoadingScene = false;
   std::shared_ptr<SceneLoadOperation> loadOperation;

@@ -28,7 +28,8 @@ void ChangeMaterialColor::ChangeColor() {
 
 void AutoSetSortingOrderLayer::Start() {
   auto* renderer = gameObject()->GetComponent<MeshRenderer>();
-  if (!renderer) throw std::runtime_error("AutoSetSortingOrderLayer on " + gameObject()->name + " has no mesh renderer");
+  if (!renderer)
+    throw std::runtime_error("AutoSetSortingOrderLayer on " + gameObject()->name + " has no mesh renderer");
   renderer->sortingOrder = sortingOrder;
 }
 

@@ -42,10 +42,8 @@ void TextAnimation::OnTypingComplete() {
 }
 
 void TextAnimation::HideAfterDisplay() {
-  if (timeDisplayBeforeHide == 0)
-    Clear();
-  else
-    hideRoutine = StartCoroutine(WaitThenClear(static_cast<float>(timeDisplayBeforeHide)));
+  if (timeDisplayBeforeHide == 0) Clear();
+  else hideRoutine = StartCoroutine(WaitThenClear(static_cast<float>(timeDisplayBeforeHide)));
 }
 
 void TextAnimation::Clear() {

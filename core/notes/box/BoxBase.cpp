@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/events/EventHandler.h"
 #include "core/notes/INoteHost.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/PlayAnalytics.h"
 #include "core/play/level/LevelController.h"
-#include "core/events/EventHandler.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/stage/BoostState.h"
 #include "core/stage/Character.h"
@@ -68,15 +68,14 @@ void BoxBase::initBox(int id, int laneIndex, int anim, bool opponent, bool showN
   RefreshPosition();
   // The touch marks are cleared once more one physics step after the spawn.
   if (gameObject()->activeInHierarchy()) {
-    if (INoteHost* owner = host())
-      owner->RearmAtNextFixedStep(this);
-    else
-      StartCoroutine(RearmAfterFixedStep(Ref<BoxBase>(this)));
+    if (INoteHost* owner = host()) owner->RearmAtNextFixedStep(this);
+    else StartCoroutine(RearmAfterFixedStep(Ref<BoxBase>(this)));
   }
   ShowTail(false);
   UpdateNoteSprite(isOpponent);
   if (host() && host()->IsTwoDrummelPlay()) {
-    const auto mask = isNoteDownToUp ? SpriteMaskInteraction::VisibleInsideMask : SpriteMaskInteraction::VisibleOutsideMask;
+    const auto mask =
+        isNoteDownToUp ? SpriteMaskInteraction::VisibleInsideMask : SpriteMaskInteraction::VisibleOutsideMask;
     for (SpriteRenderer* r : {icon.get(), line.get(), lineEnd.get()})
       if (r) r->maskInteraction = mask;
   }
@@ -396,10 +395,8 @@ void BoxBase::ReportMiss() {
   if (isOpponent || isTouched || !host() || !host()->isPlaying() || !isMustTouch || ignoreTouch) return;
   if (RaiseNoteEvent(static_cast<int>(Kez::EventType::MISS_NOTE))) return;  // a configured item took the miss
   int amount = 1;
-  if (host()->MissNoteDamage() > 0)
-    amount = static_cast<int>(host()->MissNoteDamage());
-  else if (IsLongNote())
-    amount = calculateLength(sizeY);
+  if (host()->MissNoteDamage() > 0) amount = static_cast<int>(host()->MissNoteDamage());
+  else if (IsLongNote()) amount = calculateLength(sizeY);
   host()->MissNote(lane, amount, boxBaseData.note_tag);
   if (PreGameOverController* watcher = PreGameOverController::Instance.get())
     watcher->missNoteTarget = Ref<GameObject>(gameObject());

@@ -89,7 +89,7 @@ class BoxBase : public PoolItemComponent {
   // The template's renderers; the tail object holds line and lineEnd. Any may be absent.
   Ref<GameObject> lineObj;
   Ref<SpriteRenderer> icon, line, lineEnd;
-  Ref<GameObject> touchEffPrefab;  // none: the map's or the play's touch effect
+  Ref<GameObject> touchEffPrefab;              // none: the map's or the play's touch effect
   Ref<GameObject> textScoreBonusEffectPrefab;  // none: the map's or the play's hit text
   Color customColor = Color::white();
   std::array<Color, 4> customColors{Color::white(), Color::white(), Color::white(), Color::white()};

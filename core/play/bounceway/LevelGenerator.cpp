@@ -32,19 +32,15 @@ void LevelGenerator::SelectLaneChangeConfig() {
 void LevelGenerator::ReturnPlatform(GameObject* platform) {
   if (!platform) return;
   Pool* pool = platform->CompareTag("Moving") ? movingPlatformPool.get() : platformPool.get();
-  if (pool)
-    pool->ReturnItem(platform, false);
-  else
-    platform->SetActive(false);
+  if (pool) pool->ReturnItem(platform, false);
+  else platform->SetActive(false);
 }
 
 void LevelGenerator::ReturnBack(GameObject* back) {
   if (!back) return;
   if (Platform* p = PlatformOf(back)) p->Reset();
-  if (Pool* pool = platformBackPool.get())
-    pool->ReturnItem(back, false);
-  else
-    back->SetActive(false);
+  if (Pool* pool = platformBackPool.get()) pool->ReturnItem(back, false);
+  else back->SetActive(false);
 }
 
 void LevelGenerator::Dress(Platform* platform, const BouncewayNoteData* note) {
@@ -139,7 +135,8 @@ Transform* LevelGenerator::GetNextPlatform() {
 }
 
 Transform* LevelGenerator::GetSpecificPlatform(int index) const {
-  if (index < 0 || static_cast<size_t>(index) >= platforms.size() || !platforms[static_cast<size_t>(index)]) return nullptr;
+  if (index < 0 || static_cast<size_t>(index) >= platforms.size() || !platforms[static_cast<size_t>(index)])
+    return nullptr;
   return platforms[static_cast<size_t>(index)]->transform();
 }
 
@@ -174,12 +171,9 @@ int LevelGenerator::ChooseLane(GameObject* previousGo, GameObject* nextGo) {
   if (a == b || (a == 1 && b == 2) || (a == 2 && b == 1)) return previous->currentLane;
   const float gap = next->timePlay - previous->timePlay;
   int step = 1;
-  if (gap >= laneChangeConfig.time_change_4_lane)
-    step = Random::Range(3, 5);
-  else if (gap >= laneChangeConfig.time_change_3_lane)
-    step = Random::Range(2, 4);
-  else if (gap >= laneChangeConfig.time_change_2_lane)
-    step = 2;
+  if (gap >= laneChangeConfig.time_change_4_lane) step = Random::Range(3, 5);
+  else if (gap >= laneChangeConfig.time_change_3_lane) step = Random::Range(2, 4);
+  else if (gap >= laneChangeConfig.time_change_2_lane) step = 2;
   const int lane = b < a ? previous->currentLane - step : previous->currentLane + step;
   return std::clamp(lane, LANE_0, LANE_4);
 }

@@ -12,12 +12,9 @@ namespace {
 
 const char* SideName(CharacterType side) {
   switch (side) {
-    case CharacterType::Hero:
-      return "Hero";
-    case CharacterType::Opponent:
-      return "Opponent";
-    case CharacterType::Partner:
-      return "Partner";
+    case CharacterType::Hero: return "Hero";
+    case CharacterType::Opponent: return "Opponent";
+    case CharacterType::Partner: return "Partner";
   }
   return nullptr;
 }
@@ -48,23 +45,15 @@ void ChartEventEffects::HandleEvent(NoteEventItem& item) {
     case EventTriggerType::Add_Camera_Zoom:
       camera_.AddCameraZoom(ParseNumber(p1, 0.015f), ParseNumber(p2, host_.timePerBeat()), ParseNumber(p3, 0));
       break;
-    case EventTriggerType::Play_Animation:
-      PlayAnimation(item);
-      break;
-    case EventTriggerType::Change_Character:
-      ChangeCharacter(item);
-      break;
-    case EventTriggerType::Lyric:
-      Lyric(item);
-      break;
+    case EventTriggerType::Play_Animation: PlayAnimation(item); break;
+    case EventTriggerType::Change_Character: ChangeCharacter(item); break;
+    case EventTriggerType::Lyric: Lyric(item); break;
     case EventTriggerType::Screen_Shake: {
       ShakeAxes axes = host_.shakeAxes();
       camera_.ScreenShake(p1, p2, axes.position, axes.rotation, axes.scale);
       break;
     }
-    case EventTriggerType::Change_Scroll_Speed:
-      host_.ChangeScrollSpeed(ParseNumber(p1, 1), ParseNumber(p2, 0));
-      break;
+    case EventTriggerType::Change_Scroll_Speed: host_.ChangeScrollSpeed(ParseNumber(p1, 1), ParseNumber(p2, 0)); break;
     case EventTriggerType::Add_Map_Zoom: {
       float a = ParseNumber(p1, 0.015f);
       float b = ParseNumber(p2, 0.03f);
@@ -74,8 +63,7 @@ void ChartEventEffects::HandleEvent(NoteEventItem& item) {
     case EventTriggerType::Set_Cam_Zoom:
       camera_.SetCameraZoom(ParseNumber(p1, 1), ParseNumber(p2, host_.timePerBeat()), Easing::Parse(p3));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -123,8 +111,7 @@ void ChartEventEffects::ChangeCharacter(const NoteEventItem& item) {
       candidates = &map->partnerPlayers;
       if (!current || current->gameObject()->name == raw) return;
       break;
-    default:
-      return;
+    default: return;
   }
 
   if (current && std::none_of(candidates->begin(), candidates->end(),

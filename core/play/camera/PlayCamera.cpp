@@ -85,12 +85,11 @@ void PlayCamera::AddCameraHudZoom54(float add, float duration, float returnDurat
       ->OnComplete([this, container, returnDuration] {
         // Untagged and without a target, so a later pulse leaves it running.
         if (!container) return;
-        Tweens::To<Vector3>(
-            [container] { return container ? container->transform()->localScale : Vector3::one(); },
-            [container](Vector3 v) {
-              if (container) container->transform()->localScale = v;
-            },
-            Vector3::one() * hudZoom, returnDuration);
+        Tweens::To<Vector3>([container] { return container ? container->transform()->localScale : Vector3::one(); },
+                            [container](Vector3 v) {
+                              if (container) container->transform()->localScale = v;
+                            },
+                            Vector3::one() * hudZoom, returnDuration);
       });
 }
 

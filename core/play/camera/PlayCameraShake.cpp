@@ -12,9 +12,7 @@ namespace {
 constexpr int kVibrato = 10;
 constexpr float kRandomness = 90;
 
-float ShakeValue(const std::string& text) {
-  return Number::TryParseFloat(text, NumberStyle::Any).value_or(0.0f);
-}
+float ShakeValue(const std::string& text) { return Number::TryParseFloat(text, NumberStyle::Any).value_or(0.0f); }
 
 // A one-step sequence carrying the tag and the end step.
 void Wrap(const TweenPtr& shake, const std::string& tag, Tween::Callback restore) {
@@ -36,8 +34,8 @@ void PlayCamera::ParseShake(const std::string& text, float& duration, float& str
   strength = ShakeValue(rest.substr(0, rest.find(',')));
 }
 
-void PlayCamera::ScreenShake(const std::string& mapShake, const std::string& cameraShake, bool position,
-                             bool rotation, bool scale) {
+void PlayCamera::ScreenShake(const std::string& mapShake, const std::string& cameraShake, bool position, bool rotation,
+                             bool scale) {
   Transform* targets[2] = {MapRoot(), mainCamera ? mainCamera->transform() : nullptr};
   const std::string* texts[2] = {&mapShake, &cameraShake};
   for (int i = 0; i < 2; ++i) {
@@ -66,10 +64,9 @@ void PlayCamera::ScreenShake(const std::string& mapShake, const std::string& cam
              if (ref) ref->set_rotation(savedRotation);
            });
     if (scale)
-      Wrap(Tweens::ShakeScale(t, duration, strength, kVibrato, kRandomness, true), prefix + "scale",
-           [ref, savedScale] {
-             if (ref) ref->localScale = savedScale;
-           });
+      Wrap(Tweens::ShakeScale(t, duration, strength, kVibrato, kRandomness, true), prefix + "scale", [ref, savedScale] {
+        if (ref) ref->localScale = savedScale;
+      });
   }
 }
 

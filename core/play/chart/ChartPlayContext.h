@@ -14,10 +14,10 @@ struct ChartPlayContext {
   bool hasLevelController = false;
   int gameDifficultMode = kNormal;
   bool isSwapCharacter = false;
-  bool isCharacterTestMode = false;  // gameMode is CharacterTest
-  bool isIgnoreSubCharacter = false;  // IsIgnnoreSubCharacterInMap (Food mode)
-  bool isCombineNote = true;              // stored "is_combine_note" > 0
-  bool multiNoteHitEffectEnable = true;   // stored "multi_note_hit_effect" > 0
+  bool isCharacterTestMode = false;      // gameMode is CharacterTest
+  bool isIgnoreSubCharacter = false;     // IsIgnnoreSubCharacterInMap (Food mode)
+  bool isCombineNote = true;             // stored "is_combine_note" > 0
+  bool multiNoteHitEffectEnable = true;  // stored "multi_note_hit_effect" > 0
 
   static inline std::function<ChartPlayContext()> provider;
   static ChartPlayContext Current();

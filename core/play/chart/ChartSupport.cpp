@@ -10,9 +10,7 @@ namespace game {
 void ChartDebugLog::Info(const std::string& text) { DebugLogger::LogInfo(text); }
 
 bool ChartPlayContext::StoredCombineNote() { return engine::Settings::GetInt("is_combine_note", 1) > 0; }
-bool ChartPlayContext::StoredMultiNoteHitEffect() {
-  return engine::Settings::GetInt("multi_note_hit_effect", 1) > 0;
-}
+bool ChartPlayContext::StoredMultiNoteHitEffect() { return engine::Settings::GetInt("multi_note_hit_effect", 1) > 0; }
 
 ChartPlayContext ChartPlayContext::Current() {
   if (provider) return provider();

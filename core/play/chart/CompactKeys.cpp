@@ -14,9 +14,9 @@ struct ShortKey {
 
 // In the order they are expanded.
 constexpr ShortKey kKeys[] = {
-    {'a', "singer"},      {'b', "start_time"}, {'c', "min_length"},     {'d', "max_length"}, {'e', "num_note"},
-    {'f', "mustHitSection"}, {'g', "track_1"}, {'h', "note_id"},        {'i', "sub_size_y"}, {'k', "size_y"},
-    {'l', "extra_notes"}, {'n', "length"},     {'o', "notes"},          {'p', "num"},        {'q', "note_tag"},
+    {'a', "singer"},         {'b', "start_time"}, {'c', "min_length"}, {'d', "max_length"}, {'e', "num_note"},
+    {'f', "mustHitSection"}, {'g', "track_1"},    {'h', "note_id"},    {'i', "sub_size_y"}, {'k', "size_y"},
+    {'l', "extra_notes"},    {'n', "length"},     {'o', "notes"},      {'p', "num"},        {'q', "note_tag"},
 };
 
 // The single pass relies on this: no expanded key holds a short key or

@@ -23,11 +23,11 @@ namespace game {
 // turns into another song's chart or an empty play.
 enum class ChartReadStatus {
   Ok,
-  NotFound,   // no map entry, downloaded file or built-in resource of that name
-  Empty,      // the text was empty (a failed read of the downloaded file gives one)
-  UnsafeName, // the chart name cannot be a file name
-  BadFormat,  // not JSON, a root that is not an object, an array of another kind
-  NoNotes,    // read and prepared, but without a single note
+  NotFound,    // no map entry, downloaded file or built-in resource of that name
+  Empty,       // the text was empty (a failed read of the downloaded file gives one)
+  UnsafeName,  // the chart name cannot be a file name
+  BadFormat,   // not JSON, a root that is not an object, an array of another kind
+  NoNotes,     // read and prepared, but without a single note
 };
 
 struct ChartReadResult {
@@ -97,7 +97,7 @@ class LevelData : public engine::Behaviour {
   void SetupNoteMainOrSub();
   void SetupTurnInfo();
   static std::vector<BoxBaseData*> GetNextBoxsByTag(const std::vector<BoxBaseData*>& notes, const std::string& tag,
-                                                   int startIndex, int count);
+                                                    int startIndex, int count);
   void CalculateOffsetSortingOrderForEachNote(float speed);
   // Mean gap between consecutive laned notes; none below two such notes.
   std::optional<float> CalculateAvarageTimeBetweenTwoNote() const;

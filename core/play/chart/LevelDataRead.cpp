@@ -111,8 +111,8 @@ bool LevelData::SanitiseNote(BoxBaseData& note, const char* format) {
     return false;
   }
   if (note.note_id < -1) {
-    Debug::LogWarning(std::string("Chart note dropped (") + format + "): lane code " +
-                      std::to_string(note.note_id) + " at " + std::to_string(note.start_time));
+    Debug::LogWarning(std::string("Chart note dropped (") + format + "): lane code " + std::to_string(note.note_id) +
+                      " at " + std::to_string(note.start_time));
     return false;
   }
   if (note.length < 0) {
@@ -278,8 +278,9 @@ const LevelSong* LevelData::LoadV2(const std::string& text) {
     const Note& section = song.notes[i];
     if (section.changeBPM) {
       if (TempoInRange(section.bpm)) pendingBpm = section.bpm;
-      else Debug::LogWarning("Chart section " + std::to_string(i) + " changes to tempo " +
-                             std::to_string(section.bpm) + "; change ignored");
+      else
+        Debug::LogWarning("Chart section " + std::to_string(i) + " changes to tempo " + std::to_string(section.bpm) +
+                          "; change ignored");
     }
     ++i;
     for (const JsonView entry : ArrayOf(sectionNode["sectionNotes"], "sectionNotes")) {

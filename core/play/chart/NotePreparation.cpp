@@ -70,8 +70,8 @@ void LevelData::CombineRows(const ChartPlayContext& context) {
     int keepA = engine::Random::Range(0, 2);
     int keepB = engine::Random::Range(2, count);
     while (keepB == keepA) keepB = engine::Random::Range(0, count);
-    ChartDebugLog::Info("There are " + std::to_string(count) + " boxes at same row, keep box " +
-                        std::to_string(keepA) + " " + std::to_string(keepB));
+    ChartDebugLog::Info("There are " + std::to_string(count) + " boxes at same row, keep box " + std::to_string(keepA) +
+                        " " + std::to_string(keepB));
     for (int i = 0; i < count; ++i) {
       if (i != keepA && i != keepB) row[i]->isSkip = true;
       row[i]->isCombineNote = true;
@@ -125,7 +125,8 @@ void LevelData::SetupNoteMainOrSub() {
     if (!head.isMainNote) continue;
     const float lo = head.start_time - window, hi = head.start_time + window;
     const std::vector<size_t>& members = *groupOf[i];
-    auto first = std::partition_point(members.begin(), members.end(), [&](size_t j) { return boxes[j].start_time < lo; });
+    auto first =
+        std::partition_point(members.begin(), members.end(), [&](size_t j) { return boxes[j].start_time < lo; });
     auto last = std::partition_point(first, members.end(), [&](size_t j) { return boxes[j].start_time <= hi; });
     chord.clear();
     for (auto it = first; it != last; ++it)

@@ -9,8 +9,8 @@
 namespace game::chart_detail {
 
 template <class Fn>
-void ForEachInWindow(std::vector<BoxBaseData>& notes, bool sorted, size_t centre, float lo, float hi,
-                     bool inclusive, Fn&& fn) {
+void ForEachInWindow(std::vector<BoxBaseData>& notes, bool sorted, size_t centre, float lo, float hi, bool inclusive,
+                     Fn&& fn) {
   auto inside = [&](float t) { return inclusive ? (t >= lo && t <= hi) : (t > lo && t < hi); };
   if (!sorted) {
     for (auto& n : notes)

@@ -1,8 +1,8 @@
 #include "core/play/controller/GameController.h"
 
 #include "content/util/DebugLogger.h"
-#include "core/stage/AudioDeviceUtils.h"
 #include "core/play/ui/PlayBannerArea.h"
+#include "core/stage/AudioDeviceUtils.h"
 #include "platform/PlatformServices.h"
 
 #include <algorithm>
@@ -49,8 +49,8 @@ Component* GameController::NotePoolPart(GameObject* go) { return go->GetComponen
 void GameController::Awake() {
   THIS = Ref<GameController>(this);
   if (GameStatic* registry = GameStatic::ins) registry->gameController = Ref<Behaviour>(this);
-  audioChangedListener_ =
-      AudioSettings::OnAudioConfigurationChanged.Add(this, [this](bool changed) { OnAudioConfigurationChanged(changed); });
+  audioChangedListener_ = AudioSettings::OnAudioConfigurationChanged.Add(
+      this, [this](bool changed) { OnAudioConfigurationChanged(changed); });
   platform::PlatformServices::console().AddCommand<float>(
       "dst", "Debug Skip Time", [](float seconds) { DebugSkipTimeStatic(seconds); }, "DebugSkipTimeStatic",
       "GameController");
@@ -82,7 +82,8 @@ void GameController::LoadTapAreaPositionConfig() {
 void GameController::LoadNoteTimeDelayConfig() {
   std::string route;
   if (GameConfig::ADJUST_LATENCY_ENABLE >= 1) {
-    const bool connected = isBluetoothConnected ? isBluetoothConnected() : AudioDeviceUtils::IsBluetoothOutputConnected();
+    const bool connected =
+        isBluetoothConnected ? isBluetoothConnected() : AudioDeviceUtils::IsBluetoothOutputConnected();
     DebugLogger::LogInfo(std::string("isConnectedBluetooth : ") + (connected ? "True" : "False"));
     if (connected) route = SettingController::kBluetoothDevice;
   }
@@ -112,10 +113,8 @@ void GameController::Update() {
       // The song clock is sampled once; the notes of the frame all follow it.
       const float music = musicController ? musicController->GetCurrentTimePlay() : 0.0f;
       AdvanceScrollClock(dt, music);
-      if (scrollTime < timeMoving || !musicController)
-        generateTime = scrollTime;
-      else
-        generateTime = static_cast<double>(music) + timeMoving;
+      if (scrollTime < timeMoving || !musicController) generateTime = scrollTime;
+      else generateTime = static_cast<double>(music) + timeMoving;
       GenerateNotes();
       MoveBoxes();
       if (musicController && musicController->CheckEndSong()) EndSong();
@@ -160,9 +159,10 @@ void GameController::GenerateNotes() {
     note->mustHitSection = note->mustHitSection != isDataSwap;
     const bool player = note->mustHitSection;
     NoteMappingData* mapping = NoteMapping();
-    const bool special = !note->note_tag.empty() && mapping &&
-                         mapping->GetNotePrefabObject(note->note_id, note->note_tag, note->mustHitSection,
-                                                      note->length > 0).get() != nullptr;
+    const bool special =
+        !note->note_tag.empty() && mapping &&
+        mapping->GetNotePrefabObject(note->note_id, note->note_tag, note->mustHitSection, note->length > 0).get() !=
+            nullptr;
     const int lane = note->note_id % kLanes;
     const float start = note->start_time;
     const float length = note->length;
@@ -194,8 +194,8 @@ void GameController::GenerateNotes() {
               Settings::GetInt(kShowOpponentNotesKey, 1) > 0 && !tutorialHides && (!mapData || mapData->isShowOpNote);
     }
     const float size = std::max(GameConfig::DEFAULT_BOX_SIZE, length * boxSpeed);
-    BoxBase* box = CreateBox(*note, start, length, size, player, note->note_id, false, shown, note->note_tag,
-                             note->midi);
+    BoxBase* box =
+        CreateBox(*note, start, length, size, player, note->note_id, false, shown, note->note_tag, note->midi);
     if (player) {
       lastNoteStartTimes[lane] = start;
       lastNoteLengths[lane] = length;
@@ -291,10 +291,8 @@ void GameController::GoToResultScreen(GameResult result) {
 }
 
 void GameController::LoadOutcomeScene(const std::string& name) {
-  if (outcomeSink)
-    outcomeSink->LoadScene(name);
-  else
-    SceneManager::LoadScene(name);
+  if (outcomeSink) outcomeSink->LoadScene(name);
+  else SceneManager::LoadScene(name);
 }
 
 // ---------------------------------------------------------------- boxes and pools
@@ -346,9 +344,8 @@ GameObject* GameController::TakeBoxObject(float length, const std::string& tag, 
   return go;
 }
 
-BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, float length, float size,
-                                   bool playerNote, int noteId, bool continuation, bool showNote,
-                                   const std::string& tag, int midi) {
+BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, float length, float size, bool playerNote,
+                                   int noteId, bool continuation, bool showNote, const std::string& tag, int midi) {
   (void)continuation;
   GameObject* go = TakeBoxObject(length, tag, noteId, playerNote);
   BoxBase* box = go ? go->GetComponent<BoxBase>() : nullptr;

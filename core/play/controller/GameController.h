@@ -23,25 +23,25 @@
 #include "core/play/controller/HealthBarLink.h"
 #include "core/play/controller/HealthBarSelection.h"
 #include "core/play/controller/LevelLoadServices.h"
-#include "core/play/ui/PlayScreenLinks.h"
 #include "core/play/controller/PlayServices.h"
-#include "core/play/revive/PlayPanelServices.h"
-#include "engine/scenes/SceneManager.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelModes.h"
+#include "core/play/revive/PlayPanelServices.h"
+#include "core/play/ui/PlayScreenLinks.h"
+#include "core/scoring/HealthBar.h"
+#include "core/scoring/PlayOutcome.h"
+#include "core/scoring/ScoringPlay.h"
 #include "core/stage/AudioDeviceUtils.h"
 #include "core/stage/MapData.h"
 #include "core/taps/TapAreaController.h"
 #include "core/timing/BPMTick.h"
-#include "core/scoring/HealthBar.h"
-#include "core/scoring/PlayOutcome.h"
-#include "core/scoring/ScoringPlay.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Event.h"
 #include "engine/objects/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/scenes/SceneManager.h"
 #include "online/play/MatchRecorder.h"
 #include "online/ranking/PlayerPPSystem.h"
 #include "ui/helpers/SceneObjectPool.h"
@@ -57,7 +57,14 @@ class HealthBar;
 class HealthBarLink;
 class PlayScoringLink;
 
-enum class GameState : int { PREPARING = 0, PLAYING = 1, PAUSE = 2, GAME_OVER = 3, PRE_GAME_OVER = 4, PAUSE_TUTORIAL = 5 };
+enum class GameState : int {
+  PREPARING = 0,
+  PLAYING = 1,
+  PAUSE = 2,
+  GAME_OVER = 3,
+  PRE_GAME_OVER = 4,
+  PAUSE_TUTORIAL = 5
+};
 
 class GameController : public SceneController,
                        public IRevivalController,
@@ -109,7 +116,7 @@ class GameController : public SceneController,
   Ref<Camera> mainCamera;
   Ref<GameObject> boxSquarePrefab, boxSquareLongPrefab;
   Ref<GameObject> touchEffectPrefab;  // the play's touch effect when neither the note nor the map has one
-  Ref<MapData> mapData;  // the level's map; its note mapping picks the special note templates
+  Ref<MapData> mapData;               // the level's map; its note mapping picks the special note templates
 
   // --- services (seams) ---
   IPlayMusic* musicController = nullptr;
@@ -208,7 +215,7 @@ class GameController : public SceneController,
   ILevelMusic* levelMusic = nullptr;
   ILevelLoadHost* loadHost = nullptr;
   ISkillContainer* skillContainer = nullptr;
-  Ref<Transform> background;  // the stage map goes under it; none: the map is already set
+  Ref<Transform> background;                  // the stage map goes under it; none: the map is already set
   IHealthBarStage* healthBarStage = nullptr;  // the map as the health bar widget reads it
   Ref<GameObject> defaultTextScoreBonusEffect;
   bool isUseCustomMap = false;
@@ -320,9 +327,18 @@ class GameController : public SceneController,
   NoteMappingData* NoteMapping() const;
   float DataOffsetTime() const;
   virtual float GetNoteTimeOffset();
-  virtual Transform* GetBoxsContainer(bool rising) { (void)rising; return boxsContainer.get(); }
-  virtual Vector3 GetBoxesContainerPosition(bool rising) { (void)rising; return boxContainerPosition; }
-  virtual Vector3 GetPerfectAreaPosition(bool rising) { (void)rising; return tTapAreaPosition; }
+  virtual Transform* GetBoxsContainer(bool rising) {
+    (void)rising;
+    return boxsContainer.get();
+  }
+  virtual Vector3 GetBoxesContainerPosition(bool rising) {
+    (void)rising;
+    return boxContainerPosition;
+  }
+  virtual Vector3 GetPerfectAreaPosition(bool rising) {
+    (void)rising;
+    return tTapAreaPosition;
+  }
   bool IsHasNoteDownToUp() override { return isNoteDownToUp || isTwoDrummelMode; }
   virtual bool IsOpNoteSameWithPlayer() { return opNoteSameWithPlayer; }
   float AnchorLocalY() const;
@@ -359,7 +375,10 @@ class GameController : public SceneController,
   GameObject* TouchEffectTemplate(BoxBase* box) const;
   // The hit text template of a hit: the box's own, else the map's, else the play's default.
   GameObject* HitTextTemplate(BoxBase* box) const;
-  virtual bool GetTouchEffectDirection(BoxBase* box) { (void)box; return false; }
+  virtual bool GetTouchEffectDirection(BoxBase* box) {
+    (void)box;
+    return false;
+  }
 
   // --- touch and judgement ---
   virtual void HandleTouch();
@@ -382,7 +401,10 @@ class GameController : public SceneController,
   bool HasMissedNotePending();
   virtual bool IsInsideColliders(const std::vector<Rect>& colliders, Vector3 p);
   virtual bool CanSlideToLane() { return true; }
-  virtual bool IsPressLine(float x, float y) { (void)x; return y <= 0; }
+  virtual bool IsPressLine(float x, float y) {
+    (void)x;
+    return y <= 0;
+  }
   float GetTouchRangeScale() const;
   virtual TextScoreBonusEffect::RatingState JudgeBox(BoxBase* box);
   virtual TextScoreBonusEffect::RatingState PlayBoxTouchedEffectText(BoxBase* box);

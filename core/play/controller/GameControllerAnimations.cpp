@@ -5,10 +5,10 @@
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/level/LevelController.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage_animation/InGameAnimationControl.h"
 #include "engine/log/Debug.h"
-#include "core/play/level/LevelController.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/resources/Resources.h"
@@ -152,7 +152,8 @@ Routine GameController::PlayAnimation(Ref<GameObject> anim) {
     } else {
       // A failing address must not hold the list: its error ends the wait.
       auto failed = std::make_shared<bool>(false);
-      const int listener = video->errorReceived.Add(this, [failed](VideoPlayer*, const std::string&) { *failed = true; });
+      const int listener =
+          video->errorReceived.Add(this, [failed](VideoPlayer*, const std::string&) { *failed = true; });
       video->Prepare();
       {
         auto prepared = Until([vp, failed] { return vp == nullptr || *failed || vp->isPrepared(); });
@@ -253,7 +254,8 @@ void GameController::RestoreMapAnimatorSpeeds() {
   MapData* map = mapData.get();
   if (!map) return;
   for (Animator* a : map->GetComponentsInChildren<Animator>())
-    if (auto it = pausedAnimatorSpeeds.find(a->GetInstanceID()); it != pausedAnimatorSpeeds.end()) a->speed = it->second;
+    if (auto it = pausedAnimatorSpeeds.find(a->GetInstanceID()); it != pausedAnimatorSpeeds.end())
+      a->speed = it->second;
 }
 
 void GameController::RewindMapVideos(float seconds) {

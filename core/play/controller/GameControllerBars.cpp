@@ -26,17 +26,13 @@ int FindEntry(const std::vector<Ref<GameObject>>& list, bool (*carries)(GameObje
 
 // The replaced bar's entry becomes the replacement; without one it joins the list.
 void PutEntry(std::vector<Ref<GameObject>>& list, int index, GameObject* go) {
-  if (index >= 0 && index < static_cast<int>(list.size()))
-    list[static_cast<size_t>(index)] = Ref<GameObject>(go);
-  else
-    list.emplace_back(go);
+  if (index >= 0 && index < static_cast<int>(list.size())) list[static_cast<size_t>(index)] = Ref<GameObject>(go);
+  else list.emplace_back(go);
 }
 
 }  // namespace
 
-bool StoredHealthBarSelection::HasCustomHealthBar() {
-  return SelectedHealthBarResource::Instance().IsCustom();
-}
+bool StoredHealthBarSelection::HasCustomHealthBar() { return SelectedHealthBarResource::Instance().IsCustom(); }
 
 GameObject* StoredHealthBarSelection::CachedHealthBar() { return CustomObjectCacheManager::Instance().healthBar.get(); }
 
@@ -65,12 +61,9 @@ void GameController::TakeOverPlace(GameObject* replaced, GameObject* replacement
   // resting size is the one to take.
   replacement->transform()->localScale = oldShow ? oldShow->defaultScale : replaced->transform()->localScale;
   Vector3 place;
-  if (oldShow)
-    place = oldShow->DefaultPosition();
-  else if (from)
-    place = Vector3(from->anchoredPosition.x, from->anchoredPosition.y, 0);
-  else
-    place = replaced->transform()->localPosition;
+  if (oldShow) place = oldShow->DefaultPosition();
+  else if (from) place = Vector3(from->anchoredPosition.x, from->anchoredPosition.y, 0);
+  else place = replaced->transform()->localPosition;
   if (ShowAnimation* show = replacement->GetComponent<ShowAnimation>()) {
     show->set_DefaultPosition(place);
     if (oldShow) show->showAnimType = oldShow->showAnimType;
@@ -137,8 +130,8 @@ Routine GameController::LoadCustomHealthBar(MapData* map) {
     auto& listeners = mapRef->listGameHealthChangeHandlers;
     for (Component* c : bar->GetComponentsInChildren<Component>(true)) {
       if (c->TypeName() != "GameHealthChangeEventHandler") continue;
-      const bool listed = std::any_of(listeners.begin(), listeners.end(),
-                                      [c](const Ref<Component>& l) { return l.get() == c; });
+      const bool listed =
+          std::any_of(listeners.begin(), listeners.end(), [c](const Ref<Component>& l) { return l.get() == c; });
       if (!listed) listeners.emplace_back(c);
     }
   }

@@ -233,7 +233,8 @@ Routine GameController::LoadCustomTouchEffect() {
       if (!effect) return;
       if (map) map->tapEffect = Ref<GameObject>(effect);
       for (const Ref<GameObject>& templ : {shortBox, longBox})
-        if (BoxBase* box = templ ? templ->GetComponent<BoxBase>() : nullptr) box->touchEffPrefab = Ref<GameObject>(effect);
+        if (BoxBase* box = templ ? templ->GetComponent<BoxBase>() : nullptr)
+          box->touchEffPrefab = Ref<GameObject>(effect);
     };
     if (Ref<GameObject> cached = CustomObjectCacheManager::Instance().touchEffect) {
       apply(cached.get());

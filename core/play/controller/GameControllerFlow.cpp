@@ -115,10 +115,8 @@ void GameController::ResumeGame() {
     return;
   }
   gameState = GameState::PREPARING;
-  if (isGameStarted)
-    StartCoroutine(StartGameRoutine(scrollTime > 0));
-  else
-    startGame(1);
+  if (isGameStarted) StartCoroutine(StartGameRoutine(scrollTime > 0));
+  else startGame(1);
   PlayScreenServices::Ads().hideBannerView(false);
 }
 
@@ -221,7 +219,8 @@ void GameController::PreGameOver() {
 void GameController::LogLevelFail() {
   LevelController* level = LevelController::ins;
   if (!level) return;
-  PlayAnalytics::LevelFail(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId), score);
+  PlayAnalytics::LevelFail(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId),
+                           score);
 }
 
 IPreGameOverSequence* GameController::PreGameOverSequence() {
@@ -342,10 +341,8 @@ void GameController::AllowActiveScene() {
 void GameController::ReplayLevel() {
   gameState = GameState::PRE_GAME_OVER;
   LevelController* level = LevelController::ins;
-  if (level && level->ReplaySong())
-    StartCoroutine(LoadReplayScene());
-  else
-    GoToHome();
+  if (level && level->ReplaySong()) StartCoroutine(LoadReplayScene());
+  else GoToHome();
 }
 
 Routine GameController::LoadReplayScene() {
@@ -392,26 +389,22 @@ void GameController::NextLevel() {
     return;
   }
   const bool story = level->IsStoryMode();
-  StartCoroutine(LoadGameScene(next, level->gameMode, level->gameDifficultMode, story && level->isTryWeek, story,
-                               true, nullptr, true, nullptr));
+  StartCoroutine(LoadGameScene(next, level->gameMode, level->gameDifficultMode, story && level->isTryWeek, story, true,
+                               nullptr, true, nullptr));
 }
 
 void GameController::PreviousLevel() {
   StartLoadNextLevel();
   gameState = GameState::PRE_GAME_OVER;
   LevelController* level = LevelController::ins;
-  if (level && level->PreviousSong())
-    StartCoroutine(LoadReplayScene());
-  else
-    GoToHome();
+  if (level && level->PreviousSong()) StartCoroutine(LoadReplayScene());
+  else GoToHome();
 }
 
 void GameController::OnBtnNextClick() {
   LevelController* level = LevelController::ins;
-  if (level && level->IsClearWeek() && gameUI)
-    gameUI->ShowWeekClearScreen();
-  else
-    NextLevel();
+  if (level && level->IsClearWeek() && gameUI) gameUI->ShowWeekClearScreen();
+  else NextLevel();
 }
 
 void GameController::OnBtnClearWeekClick() {
@@ -427,8 +420,7 @@ void GameController::GoToHome() {
 Routine GameController::GoToHomeRoutine() {
   co_await Seconds(GameConfig::ANIM_TIME);
   LevelController* level = LevelController::ins;
-  const std::string target =
-      level && level->gameMode == GameMode::EventMode ? SCENE_EVENT_REGULAR : SCENE_MODE_SELECT;
+  const std::string target = level && level->gameMode == GameMode::EventMode ? SCENE_EVENT_REGULAR : SCENE_MODE_SELECT;
   Ref<GameController> self(this);
   PlayPanelServices::Ads().ShowAdsAndLoading(
       true,

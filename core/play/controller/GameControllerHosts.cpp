@@ -54,15 +54,9 @@ void GameController::FocusCharacter(const std::string& side) {
   if (!map) return;
   Character* who = nullptr;
   switch (Character::GetCharacterType(side)) {
-    case CharacterType::Hero:
-      who = map->CurrentMyPlayer();
-      break;
-    case CharacterType::Opponent:
-      who = map->CurrentOpPlayer();
-      break;
-    case CharacterType::Partner:
-      who = map->CurrentPartnerPlayer();
-      break;
+    case CharacterType::Hero: who = map->CurrentMyPlayer(); break;
+    case CharacterType::Opponent: who = map->CurrentOpPlayer(); break;
+    case CharacterType::Partner: who = map->CurrentPartnerPlayer(); break;
   }
   if (who) GetPlayCamera().FocusCharacter(who);
 }

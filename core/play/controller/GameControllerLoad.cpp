@@ -8,24 +8,24 @@
 #include "content/resources/SelectionStore.h"
 #include "content/songs/TestMap.h"
 #include "content/util/DebugLogger.h"
-#include "progression/events/DataEventHandler.h"
 #include "core/events/EventHandler.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayLoadStages.h"
-#include "core/play/ui/PlayBannerArea.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/ui/PlayBannerArea.h"
 #include "core/scoring/ComboTextEffect.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/Transform.h"
 #include "engine/objects/Templates.h"
+#include "engine/objects/Transform.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/events/DataEventHandler.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -72,7 +72,8 @@ void SetActive(const Ref<Character>& c, bool active) {
 
 void GameController::Start() {
   SceneController::Start();
-  if (!bannerListener_) bannerListener_ = PlayBannerArea::Current().onSizeChanged.Add(this, [this] { OnBannerSizeChanged(); });
+  if (!bannerListener_)
+    bannerListener_ = PlayBannerArea::Current().onSizeChanged.Add(this, [this] { OnBannerSizeChanged(); });
   LevelController* level = LevelController::ins;
   std::shared_ptr<Song> current = level ? level->GetCurrentSong() : nullptr;
   // A play fed its chart directly (no song, or no stage to place a map on)
@@ -253,7 +254,8 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     if (GameObject* hit = mapData ? mapData->textScoreBonusEffect.get() : nullptr) {
       textScoreBonusEffectPosition = hit->transform()->position();
       textScoreBonusEffectScale = hit->transform()->localScale;
-      if (feedback) feedback->PlaceHitTexts(mapData->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
+      if (feedback)
+        feedback->PlaceHitTexts(mapData->transform(), textScoreBonusEffectPosition, textScoreBonusEffectScale);
     }
   }
 

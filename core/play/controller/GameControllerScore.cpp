@@ -9,8 +9,8 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
-#include "core/stage/BoostState.h"
 #include "core/scoring/GameValueChangeEventHandler.h"
+#include "core/stage/BoostState.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 #include "engine/objects/Transform.h"
@@ -105,7 +105,7 @@ std::string GameController::GetRatingFC() const {
 }
 
 GameController::RatingLevel GameController::GetRatingLevel(int clearPercent, const std::string& ratingFC, bool isWin,
-                                                          bool isBotPlay, bool isPracticeMode) {
+                                                           bool isBotPlay, bool isPracticeMode) {
   if (isBotPlay || isPracticeMode) return RatingLevel::None;
   if (!isWin) return RatingLevel::Bad;
   if (clearPercent >= 100) return ratingFC == "SFC" ? RatingLevel::PerfectGold : RatingLevel::Perfect;
@@ -130,10 +130,8 @@ void GameController::CheckAndShowComboInTurn(BoxBase* box) {
   if (!box->isTouched) return;
   ++comboInTurn;
   if (!box->boxBaseData.isLastNoteOfTurn) return;
-  if (feedback)
-    feedback->ShowComboInTurn(*effect, comboInTurn);
-  else
-    effect->ShowComboText(comboInTurn);
+  if (feedback) feedback->ShowComboInTurn(*effect, comboInTurn);
+  else effect->ShowComboText(comboInTurn);
   MapData* map = mapData.get();
   if (Character* hero = map ? map->CurrentMyPlayer() : nullptr) hero->PlayAnimationByName(hero->animComboName);
 }
@@ -205,10 +203,8 @@ MapConfig GameController::CurrentMapConfig() const {
 
 float GameController::StartMaxHealth(float mapMaxHealth) const {
   float base = static_cast<float>(GameConfig::MAX_HEALTH);
-  if (maxHealth > 0)
-    base = maxHealth;
-  else if (mapMaxHealth >= 1)
-    base = mapMaxHealth;
+  if (maxHealth > 0) base = maxHealth;
+  else if (mapMaxHealth >= 1) base = mapMaxHealth;
   return BoostState::GetHealthRate() * base;
 }
 
@@ -352,10 +348,8 @@ void GameController::RelayoutBoxes() {
     Transform* tr = b->transform();
     const double travel = (t0 + b->noteStartTime) * boxSpeed;
     double y;
-    if (b->isNoteDownToUp)
-      y = a - travel - b->sizeY + GameConfig::DEFAULT_BOX_SIZE;
-    else
-      y = travel + a;
+    if (b->isNoteDownToUp) y = a - travel - b->sizeY + GameConfig::DEFAULT_BOX_SIZE;
+    else y = travel + a;
     (void)keepXZ;  // every kind keeps its x and z; only the height follows the speed
     tr->localPosition.y = static_cast<float>(y - boxContainerShift_);
     b->RefreshPosition();
@@ -436,11 +430,11 @@ void GameController::SaveGameResult(GameResult result) {
   dt->ratingFC = GetRatingFC();
   LevelController* level = LevelController::ins;
   const std::string modeName = level ? std::string(EnumTable<GameMode>::ToString(level->gameMode)) : "FreePlay";
-  const std::string key = "Rating_" + modeName + "_" + songID + "_" +
-                          std::string(EnumTable<Difficulty>::ToString(CurrentDifficulty()));
+  const std::string key =
+      "Rating_" + modeName + "_" + songID + "_" + std::string(EnumTable<Difficulty>::ToString(CurrentDifficulty()));
   const int before = Settings::GetInt(key, 0);
-  dt->ratingLevel = GetRatingLevel(dt->ClearPercent(), dt->ratingFC, result == GameResult::WIN, IsBotPlay(),
-                                   IsPracticeMode());
+  dt->ratingLevel =
+      GetRatingLevel(dt->ClearPercent(), dt->ratingFC, result == GameResult::WIN, IsBotPlay(), IsPracticeMode());
   const int now = static_cast<int>(dt->ratingLevel);
   if (before == 0 || before < now) {
     Settings::SetInt(key, now);
@@ -540,10 +534,8 @@ void GameController::ResetPlayState() {
 
 void GameController::ResetNotes(bool destroy) {
   auto each = [&](SceneObjectPool& pool) {
-    if (destroy)
-      pool.DestroyAll();
-    else
-      pool.ReturnAll();
+    if (destroy) pool.DestroyAll();
+    else pool.ReturnAll();
   };
   each(boxSquarePool);
   each(boxSquareLongPool);

@@ -4,11 +4,11 @@
 // the jump) and mapping its notes anew mid-song.
 #include <algorithm>
 
+#include "core/play/config/TestGameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/timing/BeatTriggers.h"
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
-#include "core/play/config/TestGameConfig.h"
 #include "progression/events/DataEventHandler.h"
 
 namespace game {
@@ -124,8 +124,9 @@ void GameController::DebugSkipToNextEvent() {
   if (!events) events = DataEventHandler::ins.get();
   if (!events || !musicController) return;
   std::vector<TimeMusicTrigger*> triggers = Object::FindObjectsOfType<TimeMusicTrigger>();
-  std::stable_sort(triggers.begin(), triggers.end(),
-                   [](const TimeMusicTrigger* a, const TimeMusicTrigger* b) { return a->timeTrigger < b->timeTrigger; });
+  std::stable_sort(triggers.begin(), triggers.end(), [](const TimeMusicTrigger* a, const TimeMusicTrigger* b) {
+    return a->timeTrigger < b->timeTrigger;
+  });
   float limit = musicController->GetMusicLength();
   for (TimeMusicTrigger* t : triggers)
     if (IsTriggerAhead(t)) {
@@ -134,7 +135,8 @@ void GameController::DebugSkipToNextEvent() {
     }
   NoteEventData* next = events->GetNextEvent();
   if (!next) return;
-  const float offset = events->testGameConfig ? events->testGameConfig->timeOffsetEventSkip : TestGameConfig().timeOffsetEventSkip;
+  const float offset =
+      events->testGameConfig ? events->testGameConfig->timeOffsetEventSkip : TestGameConfig().timeOffsetEventSkip;
   DebugSkipTime(std::min(limit, next->startTime) - musicController->GetCurrentTimePlay() - offset);
 }
 

@@ -85,7 +85,8 @@ Routine GameController::SetUpTapAreas() {
       applyMapDefaults();
       tTapArea = GameController_PlaceCopy(*this, map ? map->tapArea.get() : gDefaultTapArea.get(), tapAreaPositionY);
       if (HasSecondTapArea())
-        tTapArea2 = GameController_PlaceCopy(*this, map ? map->perfectArea.get() : gDefaultTapArea.get(), perfectLinePositionY);
+        tTapArea2 =
+            GameController_PlaceCopy(*this, map ? map->perfectArea.get() : gDefaultTapArea.get(), perfectLinePositionY);
     } else {
       Transform* main = nullptr;
       GameObject* mapTap = map ? map->tapArea.get() : nullptr;
@@ -112,12 +113,14 @@ Routine GameController::SetUpTapAreas() {
       boxSquareLongPrefab = skin->longNote;
       if (main) adopt(main);
       tTapArea = main;
-      if (main && HasSecondTapArea()) tTapArea2 = GameController_PlaceCopy(*this, main->gameObject(), perfectLinePositionY);
+      if (main && HasSecondTapArea())
+        tTapArea2 = GameController_PlaceCopy(*this, main->gameObject(), perfectLinePositionY);
     }
     // The skin's lane colours, also when the skin itself could not be found.
     const std::string skinId = SelectedNoteResource::Instance().id();
     std::array<Color, 4> colors;
-    for (size_t i = 0; i < colors.size(); ++i) colors[i] = PlayerDataStore::GetNoteColor(skinId + "_" + std::to_string(i));
+    for (size_t i = 0; i < colors.size(); ++i)
+      colors[i] = PlayerDataStore::GetNoteColor(skinId + "_" + std::to_string(i));
     for (const Ref<GameObject>& templ : {boxSquarePrefab, boxSquareLongPrefab})
       if (BoxBase* box = templ ? templ->GetComponent<BoxBase>() : nullptr) box->customColors = colors;
     for (Transform* t : {tTapArea.get(), tTapArea2.get()}) {
@@ -283,10 +286,8 @@ void GameController::UpdateTapAreaPosition(float duration) {
     if (Transform* second = tTapArea2.get()) {
       Tweens::Kill(TweenId(second));
       const float y2 = perfectLinePositionY * cameraSizeRatio;
-      if (duration <= 0)
-        second->localPosition.y = y2;
-      else
-        Tweens::LocalMoveY(second, y2, duration)->SetId(TweenId(tap));
+      if (duration <= 0) second->localPosition.y = y2;
+      else Tweens::LocalMoveY(second, y2, duration)->SetId(TweenId(tap));
     }
 }
 

@@ -5,8 +5,8 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayAnalytics.h"
-#include "core/play/ui/PreGameOverController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/ui/PreGameOverController.h"
 #include "core/stage/BoostState.h"
 #include "core/stage/Character.h"
 #include "engine/input/Input.h"
@@ -102,8 +102,8 @@ void GameController::TouchBox(BoxBase* box, int touchIndex, Vector3 projected, V
 void GameController::HoldLongBox(BoxBase* box, int touchIndex, Vector3 projected) {
   (void)touchIndex, (void)projected;
   if (!box->canTouchLong) return;
-  const float held = box->isNoteDownToUp ? box->boxPosition.y - tTapAreaPosition.y
-                                         : tTapAreaPosition.y - box->boxPosition.y;
+  const float held =
+      box->isNoteDownToUp ? box->boxPosition.y - tTapAreaPosition.y : tTapAreaPosition.y - box->boxPosition.y;
   box->longTouchedBox(held);
 }
 
@@ -250,8 +250,7 @@ void GameController::HandleTouch() {
 
 void GameController::HandlePressFeedback(Vector2 touch, const std::vector<Ref<GameObject>>& touched, bool slide) {
   const bool onLine = IsPressLine(touch.x, touch.y);
-  if (luckyItemManager && onLine &&
-      luckyItemManager->HandleTouch(touch.x, tTapAreaPosition.y, 0, isNoteDownToUp)) {
+  if (luckyItemManager && onLine && luckyItemManager->HandleTouch(touch.x, tTapAreaPosition.y, 0, isNoteDownToUp)) {
     const int lane = GetLanePress(touch.x);
     if (lane >= 0) PlayTouchAnim(lane, isNoteDownToUp);
     return;
@@ -391,10 +390,13 @@ bool GameController::IsBoxPassTouchArea(BoxBase* b) {
 
 bool GameController::IsBoxTouchLine(BoxBase* b) {
   const float p = tTapAreaPosition.y;
-  return p - GameConfig::OFFSET_BOX_TOUCHED <= b->boxPosition.y && b->boxPosition.y <= p + GameConfig::OFFSET_BOX_TOUCHED;
+  return p - GameConfig::OFFSET_BOX_TOUCHED <= b->boxPosition.y &&
+         b->boxPosition.y <= p + GameConfig::OFFSET_BOX_TOUCHED;
 }
 
-bool GameController::IsBoxOverLine(BoxBase* b, float distance) { return b->boxPosition.y <= tTapAreaPosition.y - distance; }
+bool GameController::IsBoxOverLine(BoxBase* b, float distance) {
+  return b->boxPosition.y <= tTapAreaPosition.y - distance;
+}
 
 bool GameController::isTriggerPerfect(BoxBase* b) {
   if (tTapAreaPosition.y >= b->boxPosition.y) {
@@ -412,21 +414,18 @@ void GameController::OnBoxTriggerPrefectLine(BoxBase* b) {
   b->OnTriggerPerfect();
 }
 
-bool GameController::IsUnDying() {
-  return musicController && musicController->GetCurrentTimePlay() < undyingUntilTime;
-}
+bool GameController::IsUnDying() { return musicController && musicController->GetCurrentTimePlay() < undyingUntilTime; }
 
 void GameController::PushObjectPreventTouchDown(const Rect& r) {
-  if (std::find(preventTouchDownColliders.begin(), preventTouchDownColliders.end(), r) == preventTouchDownColliders.end())
+  if (std::find(preventTouchDownColliders.begin(), preventTouchDownColliders.end(), r) ==
+      preventTouchDownColliders.end())
     preventTouchDownColliders.push_back(r);
 }
 void GameController::PushObjectPreventTouchUp(const Rect& r) {
   if (std::find(preventTouchUpColliders.begin(), preventTouchUpColliders.end(), r) == preventTouchUpColliders.end())
     preventTouchUpColliders.push_back(r);
 }
-void GameController::RemoveObjectPreventTouchDown(const Rect& r) {
-  std::erase(preventTouchDownColliders, r);
-}
+void GameController::RemoveObjectPreventTouchDown(const Rect& r) { std::erase(preventTouchDownColliders, r); }
 void GameController::RemoveObjectPreventTouchUp(const Rect& r) { std::erase(preventTouchUpColliders, r); }
 
 // ---------------------------------------------------------------- feedback

@@ -18,10 +18,8 @@ void ILevelLoadHost::EndLoading() {
 }
 
 void ILevelLoadHost::ShowLoadFailed(const std::string& message) {
-  if (SceneLoading* s = SceneLoading::Instance())
-    s->ShowLoadFailed(message);
-  else
-    Debug::LogError("No loading screen to show: " + message);
+  if (SceneLoading* s = SceneLoading::Instance()) s->ShowLoadFailed(message);
+  else Debug::LogError("No loading screen to show: " + message);
 }
 
 void ILevelLoadHost::ShowToast(const std::string& text) { Debug::Log("Toast: " + text); }
@@ -49,7 +47,9 @@ class AssetMapDelivery : public IMapDelivery {
   GameObject* GetMapAssetFromBunlde(const std::string& name) override {
     return AssetDeliveryDownload::Instance().GetMapAssetFromBunlde(name);
   }
-  void UnloadAllCurrentAssets(const Song& song) override { AssetDeliveryDownload::Instance().UnloadAllCurrentAssets(song); }
+  void UnloadAllCurrentAssets(const Song& song) override {
+    AssetDeliveryDownload::Instance().UnloadAllCurrentAssets(song);
+  }
 };
 
 }  // namespace
@@ -107,8 +107,7 @@ void LevelMusicLink::startGame(int mode) {
     LevelData& chart = *m->levelData;
     playableError_ = "The chart leaves no note to play before the music ends";
     Debug::LogError(playableError_ + " (" + std::to_string(chart.numNote) + " notes stated, " +
-                    std::to_string(chart.boxes.size()) + " read, music of " + std::to_string(m->totalTimePlay) +
-                    " s)");
+                    std::to_string(chart.boxes.size()) + " read, music of " + std::to_string(m->totalTimePlay) + " s)");
     m->SetCanStartGame(false);
     if (onLoadFailed) onLoadFailed(playableError_);
     return;

@@ -10,10 +10,8 @@ const HealthIconSet& CharacterHealthIcons::HealthIcons() const {
   // Filled in place: the lists keep their room from one refresh to the next.
   Character* c = character;
   auto frames = [](std::vector<std::shared_ptr<engine::Sprite>>& to, const auto& from) {
-    if (from)
-      to.assign(from->begin(), from->end());
-    else
-      to.clear();
+    if (from) to.assign(from->begin(), from->end());
+    else to.clear();
   };
   set_.icon = c ? c->icon : nullptr;
   set_.iconFull = c ? c->iconFull : nullptr;
@@ -36,8 +34,12 @@ IHealthBarCharacter* MapHealthStage::Icons(size_t slot, Character* c) const {
   return &icons_[slot];
 }
 
-IHealthBarCharacter* MapHealthStage::CurrentMyPlayer() const { return map ? Icons(0, map->CurrentMyPlayer()) : nullptr; }
-IHealthBarCharacter* MapHealthStage::CurrentOpPlayer() const { return map ? Icons(1, map->CurrentOpPlayer()) : nullptr; }
+IHealthBarCharacter* MapHealthStage::CurrentMyPlayer() const {
+  return map ? Icons(0, map->CurrentMyPlayer()) : nullptr;
+}
+IHealthBarCharacter* MapHealthStage::CurrentOpPlayer() const {
+  return map ? Icons(1, map->CurrentOpPlayer()) : nullptr;
+}
 IHealthBarCharacter* MapHealthStage::CurrentPartnerPlayer() const {
   return map ? Icons(2, map->CurrentPartnerPlayer()) : nullptr;
 }

@@ -222,7 +222,10 @@ class PlayHealthBar : public IHealthBar {
   void Increase(int steps) override;
   void Decrease(float amount, int minRemain) override;
   void SetPlayerHealth(float value) override;
-  void Reset(float max) { maximum = max; health = max / 2; }
+  void Reset(float max) {
+    maximum = max;
+    health = max / 2;
+  }
 };
 
 }  // namespace game

@@ -15,10 +15,8 @@ class PreGameOverLink : public IPreGameOverSequence {
     return PreGameOverController::Instance.get() ? &link : nullptr;
   }
   void PreGameOver(std::function<void()> onFinished) override {
-    if (PreGameOverController* c = PreGameOverController::Instance.get())
-      c->PreGameOver(std::move(onFinished));
-    else if (onFinished)
-      onFinished();
+    if (PreGameOverController* c = PreGameOverController::Instance.get()) c->PreGameOver(std::move(onFinished));
+    else if (onFinished) onFinished();
   }
 };
 

@@ -114,7 +114,8 @@ void SceneFeedback::TouchEffectFrom(GameObject* effectTemplate, int lane, Vector
   effect->SetEffectDirection(up);
   effect->Play(lane);
   pool->ReturnAfterDelay(go, effect->time);
-  if (remember) (up ? laneTouchEffectsUp : laneTouchEffects)[static_cast<size_t>(Slot(lane))] = Ref<game::TouchEffect>(effect);
+  if (remember)
+    (up ? laneTouchEffectsUp : laneTouchEffects)[static_cast<size_t>(Slot(lane))] = Ref<game::TouchEffect>(effect);
 }
 
 void SceneFeedback::HitText(TextScoreBonusEffect::RatingState kind, const std::string& comboText,

@@ -24,8 +24,8 @@ class SceneFeedback : public IPlayFeedback {
   // Per-lane press animations of the first and second row, for a scene
   // without tap area controllers (indexed by the lane itself).
   std::vector<Ref<ImageAnimate>> listTouchEffect, listNoteTargetEffect;
-  Ref<GameObject> touchEffectPrefab;      // holds a TouchEffect
-  Ref<GameObject> textScoreBonusEffect;   // holds a TextScoreBonusEffect
+  Ref<GameObject> touchEffectPrefab;     // holds a TouchEffect
+  Ref<GameObject> textScoreBonusEffect;  // holds a TextScoreBonusEffect
   Ref<Transform> effectParent, textParent;
   Vector3 textScoreBonusEffectPosition;
   Vector3 textScoreBonusEffectScale = Vector3::one();
@@ -54,9 +54,7 @@ class SceneFeedback : public IPlayFeedback {
   static int Slot(int lane) { return ((lane % 4) + 4) % 4; }
 
  private:
-  TapAreaController* Row(bool second) const {
-    return second ? tapAreaController2.get() : tapAreaController.get();
-  }
+  TapAreaController* Row(bool second) const { return second ? tapAreaController2.get() : tapAreaController.get(); }
   ImageAnimate* LaneAnimation(int lane, bool second) const;
 };
 

@@ -33,10 +33,8 @@ Routine IntroData::PlayCountdown() {
       default: break;
     }
     if (clip != nullptr) {
-      if (playSfx)
-        playSfx(clip, "");
-      else if (auto* audio = AudioManager2::Instance())
-        audio->PlaySFX(clip, "");
+      if (playSfx) playSfx(clip, "");
+      else if (auto* audio = AudioManager2::Instance()) audio->PlaySFX(clip, "");
     }
     if (image != nullptr) {
       if (auto* renderer = image->GetComponent<SpriteRenderer>()) {

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/songs/SongFiles.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/json/Json.h"
-#include "content/songs/SongFiles.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
@@ -81,9 +81,7 @@ int GameStatic::getHighScoreStar(const std::string& songId) { return Settings::G
 
 std::string GameStatic::MakeKeyForTwoDrummelMode(const std::string& songId) { return songId + PREFIX_TWO_DRUMMEL; }
 std::string GameStatic::MakeKeyForBouncewayMode(const std::string& songId) { return PREFIX_TWO_DRUMMEL + songId; }
-std::string GameStatic::MakeKeyForShottingGameMode(const std::string& songId) {
-  return PREFIX_SHOTTING_GAME + songId;
-}
+std::string GameStatic::MakeKeyForShottingGameMode(const std::string& songId) { return PREFIX_SHOTTING_GAME + songId; }
 std::string GameStatic::MakeKeyForCharacterTestMode(const std::string& songId, const std::string& characterName) {
   return PREFIX_CHARACTER_TEST + characterName + "-" + songId;
 }
@@ -123,7 +121,7 @@ std::vector<std::shared_ptr<Song>> GameStatic::getListSongUnLocked(GameMode mode
 }
 
 std::vector<std::string> GameStatic::getListSongIDToUnlock(GameMode mode, const std::string& excludeId,
-                                                          int count) const {
+                                                           int count) const {
   std::vector<std::string> out;
   for (const auto& s : CurrentList()) {
     if (static_cast<int>(out.size()) >= count) break;

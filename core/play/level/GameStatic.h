@@ -10,8 +10,8 @@
 
 #include "content/songs/Song.h"
 #include "core/play/level/LevelModes.h"
-#include "engine/objects/Behaviour.h"
 #include "engine/json/JsonNode.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 
 namespace game {

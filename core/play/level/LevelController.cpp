@@ -148,8 +148,7 @@ bool LevelController::IsPCMode() const {
   return gameMode == GameMode::FreePlayLandscape || gameMode == GameMode::FreePlayNoteUpLandscape;
 }
 bool LevelController::CanCustomMusicSong() const {
-  return !(gameMode == GameMode::StoryMode || gameMode == GameMode::Challenge ||
-           gameMode == GameMode::StoryModeNoteUp);
+  return !(gameMode == GameMode::StoryMode || gameMode == GameMode::Challenge || gameMode == GameMode::StoryModeNoteUp);
 }
 bool LevelController::CanShowRecommendAdjustLatencyAudioDialog() const {
   return !(gameMode == GameMode::FreePlayLandscape || gameMode == GameMode::Food ||
@@ -197,9 +196,7 @@ bool LevelController::CanUnlockSong() const {
   if (isTryWeek) return false;
   return IsStory(gameMode) && GameConfig::CAN_UNLOCK_SONG_WHEN_PLAY_STORY_MODE > 0;
 }
-bool LevelController::IsDefaultEventID() const {
-  return eventId && (eventId->empty() || *eventId == "note-up");
-}
+bool LevelController::IsDefaultEventID() const { return eventId && (eventId->empty() || *eventId == "note-up"); }
 
 // ---------------------------------------------------------------- scenes
 
@@ -246,7 +243,9 @@ std::string LevelController::GetDifficultyText(Difficulty d) {
 }
 
 bool LevelController::CanUpdateListSongInScene(const std::string& sceneName) const {
-  if (sceneName == SceneController::SCENE_GAME || sceneName == SceneController::SCENE_GAME_NOTE_UP || sceneName == SceneController::SCENE_GAME_RESULT) return false;
+  if (sceneName == SceneController::SCENE_GAME || sceneName == SceneController::SCENE_GAME_NOTE_UP ||
+      sceneName == SceneController::SCENE_GAME_RESULT)
+    return false;
   return needUpdateListSong;
 }
 
@@ -315,8 +314,9 @@ void LevelController::PrepareListSong() {
         s.NumCoinUnlockRuntime = -1;
       } else {
         s.unlockType = SongUnlockType::BY_COIN;
-        long long price = GameConfig::NUM_COIN_UNLOCK_EACH_SONG +
-                          static_cast<long long>(GameConfig::NUM_COIN_INCREASE_FOR_EACH_SONG_NEED_UNLOCK) * (pos - n) / n;
+        long long price =
+            GameConfig::NUM_COIN_UNLOCK_EACH_SONG +
+            static_cast<long long>(GameConfig::NUM_COIN_INCREASE_FOR_EACH_SONG_NEED_UNLOCK) * (pos - n) / n;
         s.NumCoinUnlockRuntime = static_cast<int>(std::min<long long>(price, cap));
       }
     }

@@ -138,8 +138,7 @@ void LevelController::ChangeLevel(int index) {
   if (!ins) return;
   // A position outside the list would leave no current song in the new scene.
   if (index < 0 || index >= static_cast<int>(ins->listSong.size())) {
-    Debug::LogError("Can not change to level " + std::to_string(index) + " of " +
-                    std::to_string(ins->listSong.size()));
+    Debug::LogError("Can not change to level " + std::to_string(index) + " of " + std::to_string(ins->listSong.size()));
     return;
   }
   ins->currentSongId = index;

@@ -27,7 +27,9 @@ void LevelProgress::SetWeekUnlock(int week) { Profile().SetWeekUnlock(week); }
 int LevelProgress::GetNoteUpWeekUnlock() { return Profile().GetNoteUpWeekUnlock(); }
 void LevelProgress::SetNoteUpWeekUnlock(int week) { Profile().SetNoteUpWeekUnlock(week); }
 
-int LevelProgress::GetHighScore(GameMode mode, const std::string& key) { return PlayerDataStore::GetHighScore(mode, key); }
+int LevelProgress::GetHighScore(GameMode mode, const std::string& key) {
+  return PlayerDataStore::GetHighScore(mode, key);
+}
 bool LevelProgress::SetHighScoreIfHigher(GameMode mode, const std::string& key, int score) {
   return PlayerDataStore::SetHighScoreIfHigher(mode, key, score);
 }

@@ -2,8 +2,8 @@
 
 #include "core/music/MusicController.h"
 #include "core/play/level/GameStatic.h"
-#include "engine/objects/Object.h"
 #include "engine/objects/EngineStatics.h"
+#include "engine/objects/Object.h"
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
 
@@ -105,9 +105,7 @@ IRevivalController* PlayPanelServices::RevivalController() {
   return GameStatic::GameControllerAs<IRevivalController>();
 }
 
-IReplayController* PlayPanelServices::ReplayController() {
-  return GameStatic::GameControllerAs<IReplayController>();
-}
+IReplayController* PlayPanelServices::ReplayController() { return GameStatic::GameControllerAs<IReplayController>(); }
 
 void PlayPanelServices::Reset() {
   ads = nullptr;

@@ -81,8 +81,7 @@ void ReplayGame::ShowAdsRewardToRevival() {
   BuildAdCallbacks();
   if (LevelController::ins != nullptr && LevelController::ins->IsPracticeMode())
     PlayPanelServices::Ads().ShowAdsAndLoading(true, onPracticeShown_, onPracticeClosed_);
-  else
-    PlayPanelServices::Ads().ShowRewardedInterstitialAd(onRewardSuccess_, onRewardFailed_, onRewardSkipped_);
+  else PlayPanelServices::Ads().ShowRewardedInterstitialAd(onRewardSuccess_, onRewardFailed_, onRewardSkipped_);
 }
 
 void ReplayGame::FreeRevival() {

@@ -21,7 +21,9 @@ class ReplayGame : public Behaviour {
 
   ReplayGame() = default;
   ReplayGame(const ReplayGame& other)
-      : Behaviour(other), txtCountDown(other.txtCountDown), btnRevival(other.btnRevival),
+      : Behaviour(other),
+        txtCountDown(other.txtCountDown),
+        btnRevival(other.btnRevival),
         btnFreeRevival(other.btnFreeRevival) {}
 
   // Panel shown.

@@ -41,7 +41,8 @@ void BuildBar(GameObject& root, const BarLook& look) {
   bar->opIcon = GameObject::CreateUI("OpIcon", bar->iconSlider->transform())->AddComponent<Image>();
   bar->txtHealth = GameObject::CreateUI("txtHealth", root.transform())->AddComponent<Text>();
   // The icons flip through a character's animated icon frames.
-  for (Image* icon : {bar->myIcon.get(), bar->opIcon.get()}) icon->gameObject()->AddComponent<ImageAnimate>()->timeChange = 0.1f;
+  for (Image* icon : {bar->myIcon.get(), bar->opIcon.get()})
+    icon->gameObject()->AddComponent<ImageAnimate>()->timeChange = 0.1f;
 }
 
 }  // namespace

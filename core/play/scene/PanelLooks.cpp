@@ -81,8 +81,8 @@ Image* AddDim(GameObject* panel, Color color) {
 
 Image* AddCard(GameObject* panel, Vector2 offset, Vector2 size) {
   const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-  Image* card = AddPicture(panel->transform(), "Card", PanelPictures::Card(w, h, 36, PanelColors::cardFill, PanelColors::cardRim),
-                           Color::white());
+  Image* card = AddPicture(panel->transform(), "Card",
+                           PanelPictures::Card(w, h, 36, PanelColors::cardFill, PanelColors::cardRim), Color::white());
   // Over the dim, under everything else.
   card->transform()->SetSiblingIndex(panel->transform()->Find("Dim") ? 1 : 0);
   PlaceCentred(card->gameObject(), offset, size);
@@ -105,7 +105,8 @@ void DressButton(GameObject* button, const ButtonLook& look) {
   const float iconSize = h * (round ? 0.5f : tile ? 0.42f : 0.46f);
   Text* label = nullptr;
   if (!look.label.empty()) {
-    label = AddLabel(button->transform(), "Label", look.label, look.fontSize, TextAnchor::MiddleCenter, Color::white(), true);
+    label = AddLabel(button->transform(), "Label", look.label, look.fontSize, TextAnchor::MiddleCenter, Color::white(),
+                     true);
     label->horizontalOverflow = HorizontalWrapMode::Overflow;
   }
   // A wide button centres its icon and label together; bold letters run a
@@ -117,7 +118,8 @@ void DressButton(GameObject* button, const ButtonLook& look) {
   if (look.icon) {
     Image* icon = AddPicture(button->transform(), "Icon", PanelPictures::IconSprite(*look.icon), Color::white());
     if (round) PlaceCentred(icon->gameObject(), {0, 1}, {iconSize, iconSize});
-    else if (tile) PlaceRect(icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -h * 0.12f}, {iconSize, iconSize});
+    else if (tile)
+      PlaceRect(icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -h * 0.12f}, {iconSize, iconSize});
     else PlaceRect(icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {left, 2}, {iconSize, iconSize});
   }
   if (!label) return;
@@ -127,7 +129,8 @@ void DressButton(GameObject* button, const ButtonLook& look) {
   } else {
     // Nudged up off the face's lip.
     const float x = look.icon ? left + iconSize + gap + textWidth / 2 - w / 2.0f : 0;
-    PlaceRect(label->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 3}, {std::max(textWidth, 10.0f), height});
+    PlaceRect(label->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 3},
+              {std::max(textWidth, 10.0f), height});
   }
 }
 

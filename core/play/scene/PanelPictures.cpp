@@ -89,7 +89,8 @@ bool IconShape(PanelPictures::Icon icon, float u, float v) {
   switch (icon) {
     case Icon::Pause: return std::fabs(v) <= 0.62f && std::fabs(std::fabs(u) - 0.3f) <= 0.17f;
     case Icon::Play: return RightTriangle(u, v, -0.5f, 0.72f, 0.7f);
-    case Icon::Next: return (u >= -0.72f && u <= 0.05f && std::fabs(v) <= 0.17f) || RightTriangle(u, v, -0.05f, 0.76f, 0.6f);
+    case Icon::Next:
+      return (u >= -0.72f && u <= 0.05f && std::fabs(v) <= 0.17f) || RightTriangle(u, v, -0.05f, 0.76f, 0.6f);
     case Icon::Skip: return RightTriangle(u, v, -0.8f, 0.05f, 0.6f) || RightTriangle(u, v, 0.0f, 0.85f, 0.6f);
     case Icon::Replay: {
       // A ring open at the top right, its arrow head pointing along it.
@@ -123,7 +124,8 @@ bool IconShape(PanelPictures::Icon icon, float u, float v) {
     }
     case Icon::Star: return InPolygon(u, v, StarPoints(0.92f, 0.4f));
     case Icon::StarHollow: return InPolygon(u, v, StarPoints(0.92f, 0.4f)) && !InPolygon(u, v, StarPoints(0.6f, 0.26f));
-    case Icon::Coin: return r <= 0.8f && !(std::fabs(r - 0.58f) <= 0.06f) && !(std::fabs(u) <= 0.09f && std::fabs(v) <= 0.34f);
+    case Icon::Coin:
+      return r <= 0.8f && !(std::fabs(r - 0.58f) <= 0.06f) && !(std::fabs(u) <= 0.09f && std::fabs(v) <= 0.34f);
     case Icon::Podium:
       return (std::fabs(u) <= 0.24f && v >= -0.75f && v <= 0.55f) ||
              (u >= -0.82f && u <= -0.34f && v >= -0.75f && v <= 0.1f) ||
@@ -133,8 +135,8 @@ bool IconShape(PanelPictures::Icon icon, float u, float v) {
 }
 
 const char* IconName(PanelPictures::Icon icon) {
-  static const char* names[] = {"pause", "play", "replay", "home", "next", "heart", "advert",
-                                "skip", "lock", "star", "starHollow", "coin", "podium"};
+  static const char* names[] = {"pause", "play", "replay", "home",       "next", "heart", "advert",
+                                "skip",  "lock", "star",   "starHollow", "coin", "podium"};
   return names[static_cast<int>(icon)];
 }
 
@@ -150,8 +152,8 @@ std::shared_ptr<Sprite> PanelPictures::Button(int w, int h, int radius) {
       const float d = RoundBoxDistance(x + 0.5f, y + 0.5f, w / 2.0f, h / 2.0f, w, h, radius);
       const float t = (y + 0.5f) / h;  // 0 at the bottom
       float shade = 0.8f + 0.2f * t;
-      if (t > 0.55f) shade += 0.06f;               // the upper half catches the light
-      if (y < 6) shade = 0.62f;                    // a lip under the face
+      if (t > 0.55f) shade += 0.06f;                      // the upper half catches the light
+      if (y < 6) shade = 0.62f;                           // a lip under the face
       if (d > -3) shade = std::min(1.0f, shade + 0.12f);  // a light edge
       return Grey(std::min(shade, 1.0f), cover);
     });
@@ -210,14 +212,16 @@ std::shared_ptr<Sprite> PanelPictures::IconSprite(Icon icon) {
   return Cached(key, [=] {
     const int n = kIconPixels;
     return Make(key, n, n, [=](int x, int y) {
-      return Grey(1, Coverage(x, y, [&](float px, float py) { return IconShape(icon, px / n * 2 - 1, py / n * 2 - 1); }));
+      return Grey(1,
+                  Coverage(x, y, [&](float px, float py) { return IconShape(icon, px / n * 2 - 1, py / n * 2 - 1); }));
     });
   });
 }
 
 std::shared_ptr<Sprite> PanelPictures::Sign(const std::string& word, Color fill) {
   const Color32 f = Color32::From(fill);
-  const std::string key = "sign-" + word + "-" + std::to_string(f.r) + "." + std::to_string(f.g) + "." + std::to_string(f.b);
+  const std::string key =
+      "sign-" + word + "-" + std::to_string(f.r) + "." + std::to_string(f.g) + "." + std::to_string(f.b);
   return Cached(key, [=] {
     constexpr int kBorder = 6;
     auto letters = WordSprite(word, fill, 12);

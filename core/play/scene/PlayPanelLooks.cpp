@@ -121,8 +121,10 @@ void DressRevivalOffer(GameObject* panel, bool countsDown) {
   }
   // One of the two revival buttons shows, in the same place.
   Button(ChildOf(panel, "btnFreeRevival"), {0, -100}, {"Revive free", PanelColors::go, Icon::Heart, {460, 110}});
-  Button(ChildOf(panel, "btnRevival"), {0, -100}, {"Watch ad to revive", PanelColors::advert, Icon::Advert, {460, 110}, ButtonLook::Shape::Wide, 32});
-  Button(ChildOf(panel, "btnSkip"), {0, -235}, {"No thanks", PanelColors::muted, std::nullopt, {300, 84}, ButtonLook::Shape::Wide, 32});
+  Button(ChildOf(panel, "btnRevival"), {0, -100},
+         {"Watch ad to revive", PanelColors::advert, Icon::Advert, {460, 110}, ButtonLook::Shape::Wide, 32});
+  Button(ChildOf(panel, "btnSkip"), {0, -235},
+         {"No thanks", PanelColors::muted, std::nullopt, {300, 84}, ButtonLook::Shape::Wide, 32});
 }
 
 }  // namespace

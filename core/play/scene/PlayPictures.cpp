@@ -41,10 +41,19 @@ bool UpArrow(float u, float v, float grow) {
 void ToUp(int lane, float& u, float& v) {
   const float a = u, b = v;
   switch (lane & 3) {
-    case 0: u = -b; v = -a; break;  // left
-    case 1: u = a; v = -b; break;   // down
-    case 3: u = b; v = a; break;    // right
-    default: break;                 // up
+    case 0:
+      u = -b;
+      v = -a;
+      break;  // left
+    case 1:
+      u = a;
+      v = -b;
+      break;  // down
+    case 3:
+      u = b;
+      v = a;
+      break;         // right
+    default: break;  // up
   }
 }
 
@@ -109,8 +118,8 @@ std::shared_ptr<Sprite> PlayPictures::NoteHead(int lane) {
 
 std::shared_ptr<Sprite> PlayPictures::TapTarget(int lane) {
   return Cached("target" + std::to_string(lane & 3), [lane] {
-    return Arrow("target" + std::to_string(lane & 3), lane, Color(0.32f, 0.34f, 0.45f, 0.75f), Color(0.85f, 0.88f, 1.0f, 0.9f),
-                 0.1f);
+    return Arrow("target" + std::to_string(lane & 3), lane, Color(0.32f, 0.34f, 0.45f, 0.75f),
+                 Color(0.85f, 0.88f, 1.0f, 0.9f), 0.1f);
   });
 }
 
@@ -152,7 +161,8 @@ std::shared_ptr<Sprite> PlayPictures::HitRing() {
 }
 
 std::shared_ptr<Sprite> PlayPictures::White() {
-  return Cached("white", [] { return Make("white", 8, 8, Vector2(0.5f, 0.5f), 8, [](int, int) { return Color(1, 1, 1, 1); }); });
+  return Cached("white",
+                [] { return Make("white", 8, 8, Vector2(0.5f, 0.5f), 8, [](int, int) { return Color(1, 1, 1, 1); }); });
 }
 
 }  // namespace game

@@ -3,44 +3,44 @@
 #include <memory>
 #include <optional>
 
+#include "content/charts/SideNoteStats.h"
+#include "content/resources/NoteThemeData.h"
+#include "content/resources/SelectedCustomResources.h"
+#include "content/skins/ImageAnimate.h"
 #include "core/events/EventHandler.h"
-#include "core/music/MusicController.h"
 #include "core/music/DebugMusicTimebar.h"
-#include "core/music/MusicTimeBar.h"
+#include "core/music/MusicController.h"
 #include "core/music/MusicPlayer.h"
+#include "core/music/MusicTimeBar.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/MusicControllerLink.h"
 #include "core/play/controller/SceneFeedback.h"
+#include "core/play/countin/IntroData.h"
 #include "core/play/countin/TimeCountDown.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PauseGameUI.h"
 #include "core/play/revive/ReplayGame.h"
 #include "core/play/scene/BuiltInHealthBars.h"
+#include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/PlayHudNumbers.h"
 #include "core/play/scene/PlaySceneLinks.h"
 #include "core/play/scene/PlaySceneLooks.h"
 #include "core/play/scene/PlayTemplates.h"
+#include "core/play/scene/ScreenSizeWatch.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/play/ui/GameUI.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/scoring/HealthBar.h"
-#include "core/play/scene/PlayHudNumbers.h"
 #include "core/scoring/TextScoreBonusEffect.h"
-#include "content/resources/NoteThemeData.h"
-#include "content/resources/SelectedCustomResources.h"
-#include "core/play/scene/PanelLooks.h"
-#include "core/play/ui/PlayScreenLinks.h"
-#include "core/play/scene/ScreenSizeWatch.h"
-#include "engine/objects/Templates.h"
 #include "core/taps/TapAreaController.h"
 #include "core/taps/TouchEffect.h"
-#include "core/play/countin/IntroData.h"
 #include "core/timing/BeatAnimations.h"
 #include "core/timing/BeatTriggers.h"
 #include "core/timing/PlayClock.h"
-#include "content/skins/ImageAnimate.h"
-#include "content/charts/SideNoteStats.h"
+#include "engine/objects/Templates.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
@@ -48,15 +48,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/ButtonController.h"
-#include "ui/toolkit/ColliderDetector.h"
 #include "ui/toolkit/CanvasFitting.h"
+#include "ui/toolkit/ColliderDetector.h"
 #include "ui/toolkit/DebugList.h"
 #include "ui/toolkit/FpsCounter.h"
 #include "ui/toolkit/InGameDebugController.h"
@@ -113,7 +113,8 @@ TapAreaController* TapAreaRow(GameObject* tapArea) {
         states->AddParameter(TapAreaController::TriggerName(kind, lane, up), AnimatorControllerParameterType::Trigger);
   tapArea->AddComponent<Animator>()->set_runtimeAnimatorController(states);
   for (int lane = 0; lane < 4; ++lane) {
-    GameObject* target = GameObject::Create(TapAreaController::keyList[static_cast<size_t>(lane)], tapArea->transform());
+    GameObject* target =
+        GameObject::Create(TapAreaController::keyList[static_cast<size_t>(lane)], tapArea->transform());
     target->transform()->localPosition = Vector3(kLaneX[lane], 0, 0);
     target->AddComponent<SpriteRenderer>();
     GameObject::Create("glow", target->transform())->AddComponent<SpriteRenderer>();
@@ -155,7 +156,8 @@ HealthBar* BuildHealthBar(Transform* parent) {
   bar->opIcon = GameObject::CreateUI("OpIcon", bar->iconSlider->transform())->AddComponent<Image>();
   bar->txtHealth = GameObject::CreateUI("txtHealth", go->transform())->AddComponent<Text>();
   // The icons flip through a character's animated icon frames.
-  for (Image* icon : {bar->myIcon.get(), bar->opIcon.get()}) icon->gameObject()->AddComponent<ImageAnimate>()->timeChange = 0.1f;
+  for (Image* icon : {bar->myIcon.get(), bar->opIcon.get()})
+    icon->gameObject()->AddComponent<ImageAnimate>()->timeChange = 0.1f;
   return bar;
 }
 
@@ -385,11 +387,12 @@ void BuildPlayScene() {
   gc->showAudioChangedPopup = [self](const std::string& text, const std::string& button) {
     CommonPopup* popup = CommonPopup::ins();
     if (!popup) return;
-    popup->Show("", SceneFlowServices::TranslateContent(text), SceneFlowServices::TranslateContent(button),
-                [self] {
-                  if (GameController* c = self.get()) c->OnAudioChangedPopupOk();
-                },
-                false);
+    popup->Show(
+        "", SceneFlowServices::TranslateContent(text), SceneFlowServices::TranslateContent(button),
+        [self] {
+          if (GameController* c = self.get()) c->OnAudioChangedPopupOk();
+        },
+        false);
   };
   gc->hideAudioChangedPopup = [] {
     if (CommonPopup* popup = CommonPopup::ins()) popup->Hide();
@@ -415,7 +418,8 @@ void BuildPlayScene() {
   debugTools->AddComponent<DebugList>();
   GameObject* nextGameIndex = GameObject::CreateUI("inputFieldNextGameIndex", canvas->transform());
   nextGameIndex->SetActive(false);
-  debugTools->AddComponent<InGameDebugController>()->inputFieldNextGameIndex = nextGameIndex->AddComponent<InputField>();
+  debugTools->AddComponent<InGameDebugController>()->inputFieldNextGameIndex =
+      nextGameIndex->AddComponent<InputField>();
 
   DressPlayScene(PlaySceneParts{gc, tapRow, touchEffect, canvas, bar, ui});
 }

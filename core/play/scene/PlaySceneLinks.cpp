@@ -1,12 +1,12 @@
 #include "core/play/scene/PlaySceneLinks.h"
 
-#include "progression/events/DataEventHandler.h"
 #include "core/events/EventHandler.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
+#include "progression/events/DataEventHandler.h"
 
 namespace game {
 
@@ -209,9 +209,8 @@ void PlaySceneStarter::BindChartEvents(GameController* gc) {
   if (!data || !Kez::EventHandler::ins) return;
   // The stage names its listeners' target; here that is the play controller.
   Ref<GameController> self(gc);
-  data->BindListeners([self](const std::string& target) -> Object* {
-    return target == "GameController" ? self.get() : nullptr;
-  });
+  data->BindListeners(
+      [self](const std::string& target) -> Object* { return target == "GameController" ? self.get() : nullptr; });
   gc->chartShakeAxes = ShakeAxes{data->isShakePostion, data->isShakeRotation, data->isShakeScale};
 }
 

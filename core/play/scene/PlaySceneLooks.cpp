@@ -254,7 +254,8 @@ void DressNoteTemplate(GameObject* note, bool isLong) { DressNote(note, isLong);
 void DressSkinTapArea(TapAreaController& row) {
   DressTapArea(row);
   for (size_t lane = 0; lane < row.sNotesLayer1.size(); ++lane)
-    if (SpriteRenderer* target = row.sNotesLayer1[lane].get()) target->sprite = PlayPictures::GlowTarget(static_cast<int>(lane));
+    if (SpriteRenderer* target = row.sNotesLayer1[lane].get())
+      target->sprite = PlayPictures::GlowTarget(static_cast<int>(lane));
 }
 
 void DressPlayScene(const PlaySceneParts& p) {

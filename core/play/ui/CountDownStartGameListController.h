@@ -9,8 +9,9 @@
 namespace game {
 
 class CountDownStartGameListController
-    : public engine::CopyableComponent<CountDownStartGameListController,
-                                       BaseObjectListController<CountDownStartGameCollection, CountDownStartGameResource>> {
+    : public engine::CopyableComponent<
+          CountDownStartGameListController,
+          BaseObjectListController<CountDownStartGameCollection, CountDownStartGameResource>> {
  public:
   std::string TypeName() const override { return "CountDownStartGameListController"; }
 

@@ -97,8 +97,11 @@ void GameUI::UpdateScoreInfo() {
   }
   const int levelScore = level != nullptr ? level->currentScore : 0;
   const bool landscape = level != nullptr && level->gameMode == GameMode::FreePlayLandscape;
-  std::vector<FormatArg> args{FormatArg(FormatScore(levelScore + info.score)), FormatArg(info.missCount),
-                              FormatArg(info.accuracy), FormatArg(singer), FormatArg(songName),
+  std::vector<FormatArg> args{FormatArg(FormatScore(levelScore + info.score)),
+                              FormatArg(info.missCount),
+                              FormatArg(info.accuracy),
+                              FormatArg(singer),
+                              FormatArg(songName),
                               FormatArg(info.speedRate)};
   if (level != nullptr && level->isBotPlay) {
     textInfo->text = FormatTranslated("BOT PLAY\n{3} | {4} | Speed:x{5:0.#}", args);
@@ -110,8 +113,8 @@ void GameUI::UpdateScoreInfo() {
   }
   args.emplace_back(landscape ? " | " : "\n");
   args.emplace_back(info.ratingFC);
-  std::string line = FormatTranslated(
-      "{3} | {4} | Speed:x{5:0.#}{6}Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}", args);
+  std::string line =
+      FormatTranslated("{3} | {4} | Speed:x{5:0.#}{6}Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}", args);
   if (PlayScreenServices::autoPlayTriggered && PlayScreenServices::autoPlayTriggered())
     line = "<color=#00ff00>AUTO PLAY</color>\n" + line;
   textInfo->text = line;
@@ -165,7 +168,8 @@ Routine GameUI::RunCountIn() {
     MapData* map = host->GetMapData();
     data->transform()->set_position(Vector3::zero());
     const float sx = map->transform()->localScale.x;
-    data->transform()->localScale = Vector3(data->originScale.x / sx, data->originScale.y / sx, data->originScale.z / sx);
+    data->transform()->localScale =
+        Vector3(data->originScale.x / sx, data->originScale.y / sx, data->originScale.z / sx);
   }
   int step = data->firstSprite == nullptr ? 1 : 0;
   while (step <= 4) {
@@ -217,7 +221,8 @@ void GameUI::StartAnimation() {
   SetTapAreasActive(false);
   IGameUIHost* host = PlayScreenServices::Host();
   MapData* map = host != nullptr ? host->GetMapData() : nullptr;
-  if (map != nullptr && map->videoPlayer != nullptr) map->videoPlayer->transform()->set_position(Vector3(999, 999, 999));
+  if (map != nullptr && map->videoPlayer != nullptr)
+    map->videoPlayer->transform()->set_position(Vector3(999, 999, 999));
   if (PlayScreenServices::setGunActive) PlayScreenServices::setGunActive(false);
 }
 
@@ -266,7 +271,11 @@ void GameUI::OnPauseScreenPlayButtonClick(GameObject* pauseScreen) {
     if (IGameUIHost* host = PlayScreenServices::Host()) host->ResumeGame();
   };
   PlayScreenServices::Ads().ShowAdsAndLoading(
-      true, [resume](bool shown) { if (!shown) resume(); }, resume);
+      true,
+      [resume](bool shown) {
+        if (!shown) resume();
+      },
+      resume);
   PlayScreenServices::Ads().hideBannerView(false);
 }
 
@@ -344,9 +353,16 @@ void GameUI::ShowReplayScreen() {
 void GameUI::ShowAdsRewardToRevival() {
   Ref<GameUI> self(this);
   PlayScreenServices::Ads().ShowRewardedAd(
-      [self] { if (self != nullptr) self->OnRevivalAdRewarded(); },
-      [self] { if (self != nullptr) self->OnRevivalAdFailed(); },
-      [self] { if (self != nullptr) self->OnRevivalAdSkipped(); }, true);
+      [self] {
+        if (self != nullptr) self->OnRevivalAdRewarded();
+      },
+      [self] {
+        if (self != nullptr) self->OnRevivalAdFailed();
+      },
+      [self] {
+        if (self != nullptr) self->OnRevivalAdSkipped();
+      },
+      true);
 }
 
 void GameUI::OnRevivalAdRewarded() {

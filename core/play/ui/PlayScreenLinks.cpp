@@ -78,13 +78,9 @@ std::string PlayScreenServices::TranslateKey(const std::string& key, const std::
   return translateKey ? translateKey(key, def) : def;
 }
 
-IGameUIHost* PlayScreenServices::Host() {
-  return GameStatic::GameControllerAs<IGameUIHost>();
-}
+IGameUIHost* PlayScreenServices::Host() { return GameStatic::GameControllerAs<IGameUIHost>(); }
 
-IPreGameOverHost* PlayScreenServices::PreGameOverHost() {
-  return GameStatic::GameControllerAs<IPreGameOverHost>();
-}
+IPreGameOverHost* PlayScreenServices::PreGameOverHost() { return GameStatic::GameControllerAs<IPreGameOverHost>(); }
 
 void PlayScreenServices::Reset() {
   ads = nullptr;

@@ -24,18 +24,10 @@ void PreGameOverController::OnDestroy() {
 void PreGameOverController::PreGameOver(std::function<void()> onFinish) {
   onFinishPreGameOver = std::move(onFinish);
   switch (gameOverReason) {
-    case GameOverReason::MISS_NOTE:
-      StartCoroutine(MissNoteSequence());
-      break;
-    case GameOverReason::WRONG_NOTE:
-      StartCoroutine(WrongNoteSequence());
-      break;
-    case GameOverReason::HURT_NOTE:
-      StartCoroutine(HurtNoteSequence());
-      break;
-    default:
-      StartCoroutine(DefaultSequence());
-      break;
+    case GameOverReason::MISS_NOTE: StartCoroutine(MissNoteSequence()); break;
+    case GameOverReason::WRONG_NOTE: StartCoroutine(WrongNoteSequence()); break;
+    case GameOverReason::HURT_NOTE: StartCoroutine(HurtNoteSequence()); break;
+    default: StartCoroutine(DefaultSequence()); break;
   }
 }
 

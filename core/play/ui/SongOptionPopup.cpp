@@ -71,9 +71,7 @@ bool SongOptionPopup::HasCustomOptions() const {
   return false;
 }
 
-bool SongOptionPopup::IsUnlocked() const {
-  return song && PlayerDataStore::IsSongOptionUnlocked(gameMode, song->id);
-}
+bool SongOptionPopup::IsUnlocked() const { return song && PlayerDataStore::IsSongOptionUnlocked(gameMode, song->id); }
 
 void SongOptionPopup::RefreshPlayButtons() {
   const bool free = IsUnlocked() || !HasCustomOptions();
@@ -117,7 +115,8 @@ void SongOptionPopup::SetupView() {
     }
   if (DownloadButtonUI* button = downloadButton.get()) {
     GameObject* icon = button->iconLoading.get();
-    const bool have = song && (song->isIncludeInBuild || (SongServices::isDownloaded && SongServices::isDownloaded(*song)));
+    const bool have =
+        song && (song->isIncludeInBuild || (SongServices::isDownloaded && SongServices::isDownloaded(*song)));
     DownloadManager* manager = DownloadManager::Instance.get();
     if (have) {
       SetShown(button, false);
@@ -284,10 +283,10 @@ void SongOptionPopup::DownloadSong() {
          if (ICommonPopup* p = SceneFlowServices::Popup()) p->Hide();
        }},
   };
-  popup->Show(SceneFlowServices::TranslateContent("DOWNLOAD SONG"),
-              SceneFlowServices::TranslateContent(
-                  "Watch an ads to download song and play it offline? Thank for support us!"),
-              buttons, false);
+  popup->Show(
+      SceneFlowServices::TranslateContent("DOWNLOAD SONG"),
+      SceneFlowServices::TranslateContent("Watch an ads to download song and play it offline? Thank for support us!"),
+      buttons, false);
 }
 
 void SongOptionPopup::OnDownloadRewarded() {

@@ -109,8 +109,9 @@ class SongOptionOpener : public CopyableComponent<SongOptionOpener, Behaviour> {
   void Start() override {
     LevelController* level = LevelController::ins;
     std::shared_ptr<Song> song;
-    if (level) song = SongOptionScenes::songId.empty() ? (level->listSong.empty() ? nullptr : level->listSong.front())
-                                                       : level->GetSong(SongOptionScenes::songId);
+    if (level)
+      song = SongOptionScenes::songId.empty() ? (level->listSong.empty() ? nullptr : level->listSong.front())
+                                              : level->GetSong(SongOptionScenes::songId);
     if (songName) songName->text = song ? song->songName : "no song '" + SongOptionScenes::songId + "'";
     if (!song) {
       Debug::LogWarning("No song to show options for: " + SongOptionScenes::songId);
@@ -141,7 +142,8 @@ InputField* TimeField(Transform* parent, const std::string& name, const std::str
 
 // Player and opponent: the song's icon, bright when chosen, dim otherwise.
 void CharacterChoice(Transform* parent, const std::string& name, const std::string& caption, float x,
-                     SongOptionPopup* popup, void (SongOptionPopup::*select)(), Ref<Image>& enable, Ref<Image>& disable) {
+                     SongOptionPopup* popup, void (SongOptionPopup::*select)(), Ref<Image>& enable,
+                     Ref<Image>& disable) {
   RectTransform* r = Box(name, parent, Vector2(0.5f, 1), Vector2(x, -195), Vector2(150, 150));
   Fill(r, Color(0.1f, 0.1f, 0.2f, 1));
   r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(popup, select, name);
@@ -178,7 +180,8 @@ void BuildSongOptions() {
 
   Label(c, "notes", "Notes", 18, Vector2(0.5f, 1), Vector2(0, -290), Vector2(420, 30));
   const Vector2 small(150, 48);
-  GameObject* down = MakeButton(c, "noteDown", "DOWN", Vector2(-90, -332), small, kGrey, p, &SongOptionPopup::OnSelectNoteDown);
+  GameObject* down =
+      MakeButton(c, "noteDown", "DOWN", Vector2(-90, -332), small, kGrey, p, &SongOptionPopup::OnSelectNoteDown);
   GameObject* up = MakeButton(c, "noteUp", "UP", Vector2(90, -332), small, kGrey, p, &SongOptionPopup::OnSelectNoteUp);
   p->noteDownEnable = Mark(down, small);
   p->noteUpEnable = Mark(up, small);
@@ -199,8 +202,8 @@ void BuildSongOptions() {
   p->endTime = TimeField(c, "endTime", "end (s)", Vector2(105, -524), p);
 
   p->guideText = Label(c, "guideText", "", 18, Vector2(0.5f, 1), Vector2(0, -570), Vector2(420, 30));
-  p->buttonPlay = MakeButton(c, "buttonPlay", "PLAY", Vector2(0, -620), Vector2(260, 60),
-                             Color(0.2f, 0.7f, 0.35f, 1), p, &SongOptionPopup::Play);
+  p->buttonPlay = MakeButton(c, "buttonPlay", "PLAY", Vector2(0, -620), Vector2(260, 60), Color(0.2f, 0.7f, 0.35f, 1),
+                             p, &SongOptionPopup::Play);
   p->buttonPlayByAds = MakeButton(c, "buttonPlayByAds", "WATCH AD & PLAY", Vector2(0, -620), Vector2(300, 60),
                                   Color(0.85f, 0.45f, 0.15f, 1), p, &SongOptionPopup::PlayWithAds);
   MakeButton(c, "resetAll", "RESET", Vector2(-140, -710), Vector2(125, 48), kGrey, p, &SongOptionPopup::OnResetAll);
@@ -227,9 +230,8 @@ void BuildCountInList() {
   // The list always has the count-in every player owns, first.
   auto& held = SelectedCountDownStartGameResource::Instance().countDownStartGameCollection;
   if (!held) held = std::make_shared<CountDownStartGameCollection>();
-  const bool listed = std::any_of(held->collection.begin(), held->collection.end(), [](const auto& r) {
-    return r && r->Id() == ProfileStorage::DefaultCountDown;
-  });
+  const bool listed = std::any_of(held->collection.begin(), held->collection.end(),
+                                  [](const auto& r) { return r && r->Id() == ProfileStorage::DefaultCountDown; });
   if (!listed) {
     auto shipped = std::make_shared<CountDownStartGameResource>();
     shipped->id = ProfileStorage::DefaultCountDown;
@@ -258,7 +260,7 @@ void BuildCountInList() {
   Fill(cellRect, Color(0.22f, 0.2f, 0.4f, 1));
   auto* cell = cellRect->gameObject()->AddComponent<CharacterSelectCell>();
   cellRect->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(cell, &CharacterSelectCell::OnClick,
-                                                                                  "OnClick");
+                                                                                "OnClick");
   RectTransform* select = Box("Select", cellRect, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(380, 280));
   Fill(select, Color(1, 0.8f, 0.2f, 0.35f))->raycastTarget = false;
   cell->gSelect = select->gameObject();
@@ -266,7 +268,8 @@ void BuildCountInList() {
   icon->raycastTarget = false;
   cell->image = icon;
   cell->txtName = Label(cellRect, "Name", "", 24, Vector2(0.5f, 0), Vector2(0, 30), Vector2(360, 40));
-  cell->gInUse = Label(cellRect, "InUse", "IN USE", 18, Vector2(1, 1), Vector2(-60, -24), Vector2(110, 30))->gameObject();
+  cell->gInUse =
+      Label(cellRect, "InUse", "IN USE", 18, Vector2(1, 1), Vector2(-60, -24), Vector2(110, 30))->gameObject();
   cell->gLock = Label(cellRect, "Lock", "LOCKED", 18, Vector2(0, 1), Vector2(60, -24), Vector2(110, 30))->gameObject();
 
   auto* controller = holder->AddComponent<CountDownStartGameListController>();

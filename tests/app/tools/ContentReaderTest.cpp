@@ -12,9 +12,9 @@
 #include "app/tools/Charts.h"
 #include "app/tools/ContentBuilder.h"
 #include "content/songs/SongData.h"
-#include "core/stage_animation/MainAnimation.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
+#include "core/stage_animation/MainAnimation.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/image/ImageResources.h"
@@ -59,7 +59,9 @@ TEST_F(GameReadsContentTest, ChartLoaderReadsEveryDifficultyAsPlanned) {
       EXPECT_EQ(chart->bpm, plan.tempo.BpmAtBar(0));
 
       // Sorted by time as the loader leaves them; notes at one time in any order.
-      auto byTime = [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : a.second < b.second; };
+      auto byTime = [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+      };
       std::vector<std::pair<float, int>> got, expected;
       int partner = 0, tagged = 0, holds = 0;
       for (const auto& n : chart->boxesOriginal) {
@@ -176,7 +178,8 @@ TEST_F(GameReadsContentTest, CatalogueReaderFindsTheDemoWeek) {
   ASSERT_NE(data, nullptr);
   std::string week;
   for (const SongPlan& plan : DemoSongs()) {
-    auto it = std::find_if(data->listSong.begin(), data->listSong.end(), [&](const auto& s) { return s->id == plan.id; });
+    auto it =
+        std::find_if(data->listSong.begin(), data->listSong.end(), [&](const auto& s) { return s->id == plan.id; });
     ASSERT_NE(it, data->listSong.end()) << plan.id;
     const game::Song& s = **it;
     if (week.empty()) week = s.weekId;

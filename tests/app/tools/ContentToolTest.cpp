@@ -4,20 +4,20 @@
 // and audio that decodes to the planned length.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
-#include <span>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
-#include "app/tools/FormsContent.h"
 #include "app/tools/ContentBuilder.h"
+#include "app/tools/FormsContent.h"
 #include "app/tools/Synth.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Texture2D.h"
@@ -53,10 +53,9 @@ JsonNode ParseOrFail(const std::string& text) {
 // The reader's expansion of the compact format's short keys, in its order.
 std::string ExpandShortKeys(std::string text) {
   static const std::pair<const char*, const char*> kKeys[] = {
-      {"a1", "singer"},       {"b1", "start_time"}, {"c1", "min_length"}, {"d1", "max_length"},
-      {"e1", "num_note"},     {"f1", "mustHitSection"}, {"g1", "track_1"}, {"h1", "note_id"},
-      {"i1", "sub_size_y"},   {"k1", "size_y"},     {"l1", "extra_notes"}, {"n1", "length"},
-      {"o1", "notes"},        {"p1", "num"},        {"q1", "note_tag"}};
+      {"a1", "singer"},         {"b1", "start_time"}, {"c1", "min_length"}, {"d1", "max_length"}, {"e1", "num_note"},
+      {"f1", "mustHitSection"}, {"g1", "track_1"},    {"h1", "note_id"},    {"i1", "sub_size_y"}, {"k1", "size_y"},
+      {"l1", "extra_notes"},    {"n1", "length"},     {"o1", "notes"},      {"p1", "num"},        {"q1", "note_tag"}};
   for (auto [from, to] : kKeys) {
     std::string out;
     size_t pos = 0, hit;
@@ -170,10 +169,11 @@ TEST(SongPlanTest, TempoMapTimesAcrossTheChange) {
     double beat;
     double seconds;
   } cases[] = {
-      {&neon, 0, 0},      {&neon, 4, 2.0},      {&neon, 64, 32.0},   {&neon, 65, 32.4},
-      {&neon, 152, 67.2}, {&echo, 4, 2.5},      {&echo, 112, 70.0},  {&echo, 0.25, 0.15625},
+      {&neon, 0, 0},      {&neon, 4, 2.0}, {&neon, 64, 32.0},  {&neon, 65, 32.4},
+      {&neon, 152, 67.2}, {&echo, 4, 2.5}, {&echo, 112, 70.0}, {&echo, 0.25, 0.15625},
   };
-  for (const auto& c : cases) EXPECT_NEAR(c.plan->tempo.TimeAtBeat(c.beat), c.seconds, 1e-9) << c.plan->id << " beat " << c.beat;
+  for (const auto& c : cases)
+    EXPECT_NEAR(c.plan->tempo.TimeAtBeat(c.beat), c.seconds, 1e-9) << c.plan->id << " beat " << c.beat;
   EXPECT_NEAR(neon.MusicSeconds(), 67.2, 1e-9);
   EXPECT_NEAR(echo.MusicSeconds(), 70.0, 1e-9);
 }
@@ -343,9 +343,7 @@ TEST(CatalogueTest, UpdateKeepsOtherSongsReplacesEarlierDemoEntriesAndRefusesADa
 class AssetsTest : public ::testing::Test {
  protected:
   fs::path root = AssetsDir();
-  void SetUp() override {
-    ASSERT_TRUE(fs::exists(root / "SongData.json")) << "no generated assets in " << root;
-  }
+  void SetUp() override { ASSERT_TRUE(fs::exists(root / "SongData.json")) << "no generated assets in " << root; }
   bool Has(const std::string& resource, const std::vector<std::string>& exts) const {
     for (const auto& e : exts)
       if (fs::exists(root / (resource + e))) return true;
@@ -388,11 +386,13 @@ TEST_F(AssetsTest, CatalogueWeekHoldsBothSongsAndTheirFilesExist) {
     if (hasVocal) {
       EXPECT_TRUE(fs::exists(root / ("MusicData/" + file + "_Voices.mp3"))) << id;
     }
-    for (const char* suffix : {"-easy", "", "-hard"}) EXPECT_TRUE(Has("Level/" + file + suffix, {".json"})) << id << suffix;
+    for (const char* suffix : {"-easy", "", "-hard"})
+      EXPECT_TRUE(Has("Level/" + file + suffix, {".json"})) << id << suffix;
     EXPECT_TRUE(Has("maps/" + id, {".json"})) << id;
     EXPECT_TRUE(s["isIncludeInBuild"].AsBool());
     EXPECT_EQ(s["bpm"].AsInt(), plan.tempo.BpmAtBar(0));
-    for (const char* icon : {"myCharacterIcon", "opCharacterIcon"}) EXPECT_TRUE(Has(s[icon].Value(), {".png"})) << id << icon;
+    for (const char* icon : {"myCharacterIcon", "opCharacterIcon"})
+      EXPECT_TRUE(Has(s[icon].Value(), {".png"})) << id << icon;
   }
   ASSERT_EQ(weeks.size(), 1u) << "both songs in one week";
   bool linked = false;
@@ -463,7 +463,8 @@ TEST_F(AssetsTest, CharacterSheetsHoldEveryPoseInsideTheSheet) {
         EXPECT_GT(sheet.GetPixel32(f[0].AsInt() + f[2].AsInt() / 2, f[1].AsInt() + f[3].AsInt() / 2).a, 0) << name;
       }
     }
-    for (const char* pose : {"idle", "Sing0", "Sing1", "Sing2", "Sing3", "MissNote0", "MissNote1", "MissNote2", "MissNote3"})
+    for (const char* pose :
+         {"idle", "Sing0", "Sing1", "Sing2", "Sing3", "MissNote0", "MissNote1", "MissNote2", "MissNote3"})
       EXPECT_TRUE(clips.count(pose)) << name << " " << pose;
     std::set<std::string> triggers;
     for (const JsonNode& t : ch["transitions"].AsArray()) triggers.insert(t["trigger"].Value());
@@ -495,7 +496,8 @@ AtlasFeatures Features(const JsonNode& doc, bool shortKeys) {
       for (const JsonNode& key : layer[k("Frames", "FR")].AsArray()) {
         if (key.HasKey(k("name", "N"))) f.labels.insert(key[k("name", "N")].Value());
         for (const JsonNode& e : key[k("elements", "E")].AsArray()) {
-          if (e.HasKey(k("ATLAS_SPRITE_instance", "ASI"))) f.sprites.insert(e[k("ATLAS_SPRITE_instance", "ASI")][k("name", "N")].Value());
+          if (e.HasKey(k("ATLAS_SPRITE_instance", "ASI")))
+            f.sprites.insert(e[k("ATLAS_SPRITE_instance", "ASI")][k("name", "N")].Value());
           const JsonNode i = e[k("SYMBOL_Instance", "SI")];
           if (!i) continue;
           if (i.HasKey(k("bitmap", "BM"))) {
@@ -518,14 +520,15 @@ TEST_F(AssetsTest, AtlasAnimationHasEveryFeatureInEachKeySet) {
   for (bool shortKeys : {false, true}) {
     SCOPED_TRACE(shortKeys ? "short keys" : "long keys");
     JsonNode doc = ParseOrFail(ReadFile(root / ((shortKeys ? files.shortKeys : files.longKeys) + ".json")));
-    for (const char* key : {"ANIMATION", "SYMBOL_DICTIONARY", "metadata"}) EXPECT_EQ(doc.HasKey(key), !shortKeys) << key;
+    for (const char* key : {"ANIMATION", "SYMBOL_DICTIONARY", "metadata"})
+      EXPECT_EQ(doc.HasKey(key), !shortKeys) << key;
     for (const char* key : {"AN", "SD", "MD"}) EXPECT_EQ(doc.HasKey(key), shortKeys) << key;
     AtlasFeatures f = Features(doc, shortKeys);
     auto l = [shortKeys](const char* lk, const char* sk) { return std::string(shortKeys ? sk : lk); };
     EXPECT_EQ(f.layouts, (std::set<std::string>{l("graphic loop", "G LP"), l("graphic playonce", "G PO"),
                                                 l("graphic singleframe", "G SF"), l("movieclip ", "MC ")}));
-    EXPECT_EQ(f.colourModes, (std::set<std::string>{l("Alpha", "CA"), l("Advanced", "AD"), l("Tint", "T"),
-                                                    l("Brightness", "CBRT")}));
+    EXPECT_EQ(f.colourModes,
+              (std::set<std::string>{l("Alpha", "CA"), l("Advanced", "AD"), l("Tint", "T"), l("Brightness", "CBRT")}));
     EXPECT_EQ(f.labels, std::set<std::string>{"cheer"});
     EXPECT_TRUE(f.mask);
     EXPECT_TRUE(f.clipped);
@@ -549,7 +552,8 @@ TEST_F(AssetsTest, AtlasSpritesAreTheirRegionsCutFromTheAtlas) {
   engine::Texture2D atlas = load(files.atlasPicture);
   int rotated = 0;
   size_t count = 0;
-  for (const JsonNode& entry : ParseOrFail(ReadFile(root / (files.spriteMap + ".json")))["ATLAS"]["SPRITES"].AsArray()) {
+  for (const JsonNode& entry :
+       ParseOrFail(ReadFile(root / (files.spriteMap + ".json")))["ATLAS"]["SPRITES"].AsArray()) {
     const JsonNode r = entry["SPRITE"];
     const std::string name = r["name"].Value();
     const int x = r["x"].AsInt(), y = r["y"].AsInt(), w = r["w"].AsInt(), h = r["h"].AsInt();

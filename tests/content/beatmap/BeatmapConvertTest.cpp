@@ -80,15 +80,14 @@ TEST_F(BeatmapConvertTest, SpeedSectionsAndTheSavedChart) {
 }
 
 TEST_F(BeatmapConvertTest, HitSoundsTakeTheNextFreeMillisecond) {
-  BeatmapChartConverter c =
-      Make({"1,1,1000,1,0", "1,1,1000,1,8", "1,1,1000,1,0", "1,1,2000,2,0,L|9:9,2,70", "1,1,2500,1,0",
-            "1,1,3000,1,2", "1,1,4000,1,10"});
+  BeatmapChartConverter c = Make({"1,1,1000,1,0", "1,1,1000,1,8", "1,1,1000,1,0", "1,1,2000,2,0,L|9:9,2,70",
+                                  "1,1,2500,1,0", "1,1,3000,1,2", "1,1,4000,1,10"});
   ASSERT_TRUE(c.Convert("s", "night drive", true, 95, {})) << c.LastError;
   std::vector<std::pair<int, std::string>> got(c.LastHitSounds.begin(), c.LastHitSounds.end());
-  const std::vector<std::pair<int, std::string>> want = {
-      {1000, "soft-hitnormal.wav"}, {1001, "soft-hitclap.wav"}, {1002, "soft-hitnormal.wav"},
-      {2000, "soft-hitnormal.wav"}, {2500, "soft-hitnormal.wav"}, {2501, "soft-hitnormal.wav"},
-      {4000, "soft-hitnormal.wav"}};
+  const std::vector<std::pair<int, std::string>> want = {{1000, "soft-hitnormal.wav"}, {1001, "soft-hitclap.wav"},
+                                                         {1002, "soft-hitnormal.wav"}, {2000, "soft-hitnormal.wav"},
+                                                         {2500, "soft-hitnormal.wav"}, {2501, "soft-hitnormal.wav"},
+                                                         {4000, "soft-hitnormal.wav"}};
   EXPECT_EQ(got, want) << "the hold's end takes 2500; the whistle has only index 2; 10 reads as a normal hit";
   EXPECT_TRUE(c.LastChart.needsVoices);
 }
@@ -104,9 +103,8 @@ TEST_F(BeatmapConvertTest, LanesFromThePlayfieldOrTheDrumSounds) {
   ASSERT_TRUE(flat.Convert("s", "flat", false, 95, {}));
   for (const auto& n : Notes(flat.LastChart)) EXPECT_EQ(n.lane, 0) << "no x above 0: every lane 0";
 
-  BeatmapChartConverter drums = Make({"1,1,0,1,0", "1,1,100,1,0", "1,1,200,1,8", "1,1,300,1,8", "1,1,400,1,0",
-                                      "1,1,500,1,2"},
-                                     1);
+  BeatmapChartConverter drums =
+      Make({"1,1,0,1,0", "1,1,100,1,0", "1,1,200,1,8", "1,1,300,1,8", "1,1,400,1,0", "1,1,500,1,2"}, 1);
   ASSERT_TRUE(drums.Convert("s", "drums", false, 95, {}));
   const auto d = Notes(drums.LastChart);
   EXPECT_EQ(d[0].lane, 0) << "hit sound 0 first keeps the starting lane";
@@ -192,14 +190,23 @@ TEST_F(BeatmapConvertTest, EachRunsArgumentVector) {
   EXPECT_EQ(mix[5], "soft-hitclap.wav");
   EXPECT_EQ(std::filesystem::path(mix[7]).filename(), "f.txt");
   EXPECT_FALSE(std::filesystem::exists(mix[7])) << "the script goes with its run";
-  std::vector<std::string> want = {"-i", folder.file("out/music/Night drive_Inst.ogg"), "-i", "soft-hitnormal.wav",
-                                   "-i", "soft-hitclap.wav", "-filter_complex_script", mix[7], "-c:v", "-o",
-                                   voices + "_low.ogg", "-y"};
+  std::vector<std::string> want = {"-i",
+                                   folder.file("out/music/Night drive_Inst.ogg"),
+                                   "-i",
+                                   "soft-hitnormal.wav",
+                                   "-i",
+                                   "soft-hitclap.wav",
+                                   "-filter_complex_script",
+                                   mix[7],
+                                   "-c:v",
+                                   "-o",
+                                   voices + "_low.ogg",
+                                   "-y"};
   EXPECT_EQ(mix, want);
   const std::vector<std::string> loud(lines.begin() + 13, lines.end());
-  EXPECT_EQ(loud, (std::vector<std::string>{"run in " + std::filesystem::current_path().string(), "-i",
-                                            voices + "_low.ogg", "-af", "dynaudnorm=p=0.95:m=100:s=12:g=15", voices,
-                                            "-y"}));
+  EXPECT_EQ(loud,
+            (std::vector<std::string>{"run in " + std::filesystem::current_path().string(), "-i", voices + "_low.ogg",
+                                      "-af", "dynaudnorm=p=0.95:m=100:s=12:g=15", voices, "-y"}));
 }
 
 TEST_F(BeatmapConvertTest, ConverterFailuresEndTheConversion) {

@@ -44,11 +44,21 @@ inline std::string Lines(const std::vector<std::string>& lines, const char* end 
 // lines and the hit-object lines.
 inline std::string BeatmapText(const std::vector<std::string>& timing, const std::vector<std::string>& objects,
                                const std::string& source = "ubeat", int mode = 0, float overallDifficulty = 6) {
-  std::vector<std::string> lines = {"osu file format v14", "", "[General]", "AudioFilename: song.ogg",
-                                    "Mode: " + std::to_string(mode), "[Metadata]", "Title:Night drive",
-                                    "Artist:hero", "Creator:pal", "Version:Hard", "Source:" + source,
-                                    "[Difficulty]", "OverallDifficulty:" + std::to_string(overallDifficulty),
-                                    "SliderMultiplier:1.4", "[TimingPoints]"};
+  std::vector<std::string> lines = {"osu file format v14",
+                                    "",
+                                    "[General]",
+                                    "AudioFilename: song.ogg",
+                                    "Mode: " + std::to_string(mode),
+                                    "[Metadata]",
+                                    "Title:Night drive",
+                                    "Artist:hero",
+                                    "Creator:pal",
+                                    "Version:Hard",
+                                    "Source:" + source,
+                                    "[Difficulty]",
+                                    "OverallDifficulty:" + std::to_string(overallDifficulty),
+                                    "SliderMultiplier:1.4",
+                                    "[TimingPoints]"};
   lines.insert(lines.end(), timing.begin(), timing.end());
   lines.push_back("[HitObjects]");
   lines.insert(lines.end(), objects.begin(), objects.end());

@@ -15,9 +15,31 @@ namespace {
 // Damaged beatmaps: every one gives a record or a checked error, never a
 // crash, a hang or another error. Seeded, so a failure repeats.
 std::string Mutate(std::string text, std::mt19937& rng) {
-  static const std::string pieces[] = {",", ":", "|", "\n", "\r", "[", "]", "-", "1E+", "e", ".", "9999999999",
-                                       "-2147483648", "nan", "inf", "128", "2", "8", "[HitObjects]\n",
-                                       "[TimingPoints]\n", "0,-0", ",0,0,0,0", " ", "\xEF\xBB\xBF", "\0"};
+  static const std::string pieces[] = {",",
+                                       ":",
+                                       "|",
+                                       "\n",
+                                       "\r",
+                                       "[",
+                                       "]",
+                                       "-",
+                                       "1E+",
+                                       "e",
+                                       ".",
+                                       "9999999999",
+                                       "-2147483648",
+                                       "nan",
+                                       "inf",
+                                       "128",
+                                       "2",
+                                       "8",
+                                       "[HitObjects]\n",
+                                       "[TimingPoints]\n",
+                                       "0,-0",
+                                       ",0,0,0,0",
+                                       " ",
+                                       "\xEF\xBB\xBF",
+                                       "\0"};
   const int edits = 1 + static_cast<int>(rng() % 6);
   for (int i = 0; i < edits; ++i) {
     const size_t at = text.empty() ? 0 : rng() % (text.size() + 1);
@@ -43,8 +65,7 @@ TEST(BeatmapMutationTest, DamagedBeatmapsReadOrFailCleanly) {
       testing::BeatmapText({"0,500,4,2,1,100,1,0", "100,-50,4,1,0,100,0,1"},
                            {"10,20,50,3,2", "50,60,250,6,8,b|1:2|3:4,2,140", "-10,-5,300,12,0,900",
                             "70,80,400,128,0,650:0:0:0:", "1,1,1000,1,8"}),
-      testing::BeatmapText({"0,333.33,4,1,0,100,1,0"}, {"256,192,0,5,0", "256,192,10,2,0,L|300:192,1,70"}, "other",
-                           1),
+      testing::BeatmapText({"0,333.33,4,1,0,100,1,0"}, {"256,192,0,5,0", "256,192,10,2,0,L|300:192,1,70"}, "other", 1),
       testing::BeatmapText({"0,500"}, {}, "ubeat", 3),
   };
   // Quiet: thousands of files fail on purpose.

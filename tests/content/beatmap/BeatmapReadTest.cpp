@@ -22,13 +22,12 @@ OsuBeatMapFile Read(const BeatmapFolder& folder, const std::string& text, bool h
 
 TEST(OsuBeatmapParserTest, HeaderKeysTagsAndEvents) {
   BeatmapFolder folder;
-  const OsuBeatMapFile f = Read(folder, Lines({"ignored before the header: no colon",
-                                               "osu file format v14", "[General]", "  AudioFilename : a b.ogg ",
-                                               "AUDIOLEADIN: -20", "Mode: 1.5", "[Metadata]",
-                                               "Title: Night: the drive: two", "tags:Rock  Calm", "[Difficulty]",
-                                               "HPDrainRate:5,5", "CircleSize: 4.25", "[Events]",
-                                               "0,0,\"Back Ground.PNG\",0,0", "0,0,\"clip.jpeg\"", "Video,-40,\"v.mp4\"",
-                                               "1,-40,\"other.mp4\"", "2,900,100", "2,100,900"}));
+  const OsuBeatMapFile f = Read(
+      folder,
+      Lines({"ignored before the header: no colon", "osu file format v14", "[General]", "  AudioFilename : a b.ogg ",
+             "AUDIOLEADIN: -20", "Mode: 1.5", "[Metadata]", "Title: Night: the drive: two", "tags:Rock  Calm",
+             "[Difficulty]", "HPDrainRate:5,5", "CircleSize: 4.25", "[Events]", "0,0,\"Back Ground.PNG\",0,0",
+             "0,0,\"clip.jpeg\"", "Video,-40,\"v.mp4\"", "1,-40,\"other.mp4\"", "2,900,100", "2,100,900"}));
   EXPECT_EQ(f.FormatVersion, "14");
   EXPECT_EQ(f.AudioFileName, "a b.ogg");
   EXPECT_EQ(f.AudioLeadIn, -20);
@@ -121,14 +120,17 @@ TEST(OsuBeatmapParserTest, HitObjectTypesCurvesAndBounds) {
 }
 
 TEST(OsuBeatmapParserTest, CurveLettersAndCrLfLines) {
-  for (auto [letter, type] : {std::pair{" B ", CurveType::BREZIER}, {"c", CurveType::CATMULL},
-                              {"L", CurveType::LINEAR}, {"p", CurveType::PASSTHROUGH}, {"x", CurveType::NONE},
+  for (auto [letter, type] : {std::pair{" B ", CurveType::BREZIER},
+                              {"c", CurveType::CATMULL},
+                              {"L", CurveType::LINEAR},
+                              {"p", CurveType::PASSTHROUGH},
+                              {"x", CurveType::NONE},
                               {"", CurveType::NONE}})
     EXPECT_EQ(OsuSlider::ParseCurveType(letter), type) << letter;
 
   BeatmapFolder folder;
-  const std::vector<std::string> lines = {"osu file format v14", "[Metadata]", "Title:A", "   ", "[TimingPoints]",
-                                          "0,500,4,1,0,100,1,0", "[HitObjects]", "1,2,3,1,0"};
+  const std::vector<std::string> lines = {"osu file format v14", "[Metadata]",          "Title:A",      "   ",
+                                          "[TimingPoints]",      "0,500,4,1,0,100,1,0", "[HitObjects]", "1,2,3,1,0"};
   const OsuBeatMapFile lf = Read(folder, Lines(lines, "\n"));
   const OsuBeatMapFile crlf = Read(folder, "\xEF\xBB\xBF" + Lines(lines, "\r\n"));
   EXPECT_EQ(crlf.Describe(), lf.Describe());
@@ -207,8 +209,8 @@ TEST_F(OsuBeatMapTest, EmptyObjectsGiveOneTapInTheTopLeftCell) {
 
 TEST_F(OsuBeatMapTest, GridCellsSlidersSpinnersAndModes) {
   const auto map = Load({"0,500,4,1,0,100,1,0", "0,-50,4,1,0,100,0,0"},
-                        {"426,320,0,1,0", "425.9,10,1000,1,0", "10,200,2000,2,0,L|20:20,2,140",
-                         "10,10,3000,12,0,2500", "300,300,4000,128,0,4800:0:0:0:"});
+                        {"426,320,0,1,0", "425.9,10,1000,1,0", "10,200,2000,2,0,L|20:20,2,140", "10,10,3000,12,0,2500",
+                         "300,300,4000,128,0,4800:0:0:0:"});
   EXPECT_EQ(Locations(*map), (std::vector<int>{99, 104, 100, 103, 101}))
       << "x 426 column 3 on row 3; 425.9 column 2 on row 1; the spinner sits at the centre";
   const auto* slider = dynamic_cast<const HoldHitObject*>(map->HitObjects[2].get());
@@ -228,8 +230,10 @@ TEST_F(OsuBeatMapTest, GridCellsSlidersSpinnersAndModes) {
   EXPECT_EQ(zero->SourceFile->SliderMultiplier, 1);
   EXPECT_EQ(dynamic_cast<const HoldHitObject*>(zero->HitObjects[0].get())->Duration(), engine::Decimal(500));
 
-  for (auto [mode, want] : {std::pair{1, BeatmapGameMode::Taiko}, {3, BeatmapGameMode::Mania},
-                            {7, BeatmapGameMode::Standard}, {2, BeatmapGameMode::CTB}})
+  for (auto [mode, want] : {std::pair{1, BeatmapGameMode::Taiko},
+                            {3, BeatmapGameMode::Mania},
+                            {7, BeatmapGameMode::Standard},
+                            {2, BeatmapGameMode::CTB}})
     EXPECT_EQ(Load({"0,500,4,1,0,100,1,0"}, {}, "ubeat", mode)->Osu_Gamemode(), want) << mode;
 }
 

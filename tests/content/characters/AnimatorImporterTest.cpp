@@ -65,8 +65,7 @@ TEST_F(AnimatorImporterTest, MappingByAllWordsBeforeTheFirstWordAndByJsonName) {
       {"Sing Left 01", "singLeft"},   // the first rule fails by all words, the second holds
       {"sing only", "singRight"},     // no rule by all words; the first by its first word
       {"sing up miss", "singRight"},  // the third is excluded by its notKey
-      {"  SING RIGHT  ", "singRight"},
-      {"idle", ""},
+      {"  SING RIGHT  ", "singRight"}, {"idle", ""},
   };
   for (const Case& c : cases) {
     const MappingKey* found = importer.FindMappingKey(c.name);

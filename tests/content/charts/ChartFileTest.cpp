@@ -54,7 +54,8 @@ TEST_F(ChartFileTest, WriterTextHasTheLeadInSectionTwiceTheNotesAndNoBlanks) {
   const std::string notes = "[" + section + "[]}," + section + "[[1000,2,250],[2000,5,0]]}]";
   EXPECT_EQ(ChartFileWriter(Sample()).BuildText(),
             R"({"song":{"song":"MySong","player1":"hero","player2":"bigrival","needsVoices":true,"sectionLengths":[],)"
-            R"("sections":1,"notes":)" + notes + R"(,"bpm":150,"speed":1.5},"notes":)" + notes + "}");
+            R"("sections":1,"notes":)" +
+                notes + R"(,"bpm":150,"speed":1.5},"notes":)" + notes + "}");
 }
 
 TEST_F(ChartFileTest, SavedFileReadsBackThroughTheLoaderAndTheChartReader) {

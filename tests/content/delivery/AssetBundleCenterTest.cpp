@@ -67,8 +67,8 @@ TEST_F(AssetBundleCenterTest, TheAsynchronousOpenShowsItsProgressAndReportsOnce)
   EXPECT_EQ(center().LoadLocalAssetBundle(path, false), got[0]);
 
   got.clear();
-  center().StartCoroutine(center().LoadLocalAssetBundleAsync(dataDir() + "/none.bundle", false,
-                                                             [&](auto b) { got.push_back(b); }));
+  center().StartCoroutine(
+      center().LoadLocalAssetBundleAsync(dataDir() + "/none.bundle", false, [&](auto b) { got.push_back(b); }));
   ASSERT_TRUE(RunUntil([&] { return !got.empty(); }, 10));
   EXPECT_EQ(got, std::vector<std::shared_ptr<engine::AssetArchive>>{nullptr});
 }

@@ -20,7 +20,8 @@ class AssetDeliveryDownloadTest : public DeliveryFixture {
     UseScratchAssets();
     // Each map tells itself apart by its tempo; the hard one calls its object as the song does.
     Write("characters/a/a.json", R"({"name": "a"})");
-    Write("maps/song.json", R"({"name": "song", "bpm": 101, "characters": [{"name": "singer", "resource": "characters/a/a"}]})");
+    Write("maps/song.json",
+          R"({"name": "song", "bpm": 101, "characters": [{"name": "singer", "resource": "characters/a/a"}]})");
     Write("maps/song-hard.json", R"({"name": "song", "bpm": 102})");
     Write("maps/other.json", R"({"name": "other", "bpm": 103})");
     Write("maps/onlyhard-hard.json", R"({"name": "onlyhard-hard", "bpm": 104})");
@@ -61,8 +62,8 @@ TEST_F(AssetDeliveryDownloadTest, DifficultyMapFirstThenTheSongsOwnOffNormal) {
     int bpm;  // -1: no map
   };
   const Case cases[] = {
-      {"song", Difficulty::normal, 101}, {"song", Difficulty::hard, 102}, {"song", Difficulty::hell, 102},
-      {"song", Difficulty::easy, 101},   {"onlyhard", Difficulty::hard, 104}, {"onlyhard", Difficulty::normal, -1},
+      {"song", Difficulty::normal, 101},  {"song", Difficulty::hard, 102},     {"song", Difficulty::hell, 102},
+      {"song", Difficulty::easy, 101},    {"onlyhard", Difficulty::hard, 104}, {"onlyhard", Difficulty::normal, -1},
       {"onlyhard", Difficulty::easy, -1},
   };
   for (const auto& k : cases) {

@@ -118,7 +118,9 @@ TEST_F(DownloadManagerTest, AnItemAlreadyQueuedIsIgnoredWithItsCallbacks) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "alpha first"), 1);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "alpha twin"), 1);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "pal first"), 1);
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "alpha second") + std::count(journal.begin(), journal.end(), "pal second"), 0);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "alpha second") +
+                std::count(journal.begin(), journal.end(), "pal second"),
+            0);
   EXPECT_FALSE(queue->IsDownloadingSong(song));
 }
 

@@ -42,8 +42,8 @@ class ImageDownloaderTest : public engine::EngineTest {
   std::shared_ptr<Outcome> Fetch(const std::string& route, const std::string& local, bool allowCache) {
     auto out = std::make_shared<Outcome>();
     host->StartCoroutine(ImageDownloader::DownloadImageCor(
-        server.Url(route), local, [out](std::shared_ptr<Texture2D> t) { out->texture = t; },
-        [out] { ++out->failures; }, allowCache));
+        server.Url(route), local, [out](std::shared_ptr<Texture2D> t) { out->texture = t; }, [out] { ++out->failures; },
+        allowCache));
     EXPECT_TRUE(RunFramesUntil([&] { return out->done(); }));
     RunFrames(3);
     return out;

@@ -47,9 +47,9 @@ class ModListUITest : public DeliveryFixture {
     level = Create("Level")->AddComponent<LevelController>();
     auto data = std::make_shared<SongData>();
     // Weeks 0..4 by first appearance; mods m1 (weeks 0, 1), m2 (2, 4), m3 (3).
-    const std::vector<std::array<const char*, 4>> songs = {
-        {"s1", "w-a", "m1", "Dax"}, {"s2", "w-b", "m1", "Mira"}, {"s3", "w-c", "m2", "Kobo"},
-        {"s4", "w-d", "m3", "Dax"}, {"s5", "w-e", "m2", "Lumi"}, {"s6", "w-e", "m2", "Dax"}};
+    const std::vector<std::array<const char*, 4>> songs = {{"s1", "w-a", "m1", "Dax"},  {"s2", "w-b", "m1", "Mira"},
+                                                           {"s3", "w-c", "m2", "Kobo"}, {"s4", "w-d", "m3", "Dax"},
+                                                           {"s5", "w-e", "m2", "Lumi"}, {"s6", "w-e", "m2", "Dax"}};
     for (const auto& [id, week, mod, singer] : songs) {
       auto s = std::make_shared<Song>();
       s->id = id;
@@ -83,7 +83,8 @@ class ModListUITest : public DeliveryFixture {
   std::vector<std::string> Rows() const {
     std::vector<std::string> out;
     for (const auto& r : panel->displayWeeksInfo)
-      out.push_back(std::string(r->isMainWeek ? (r->isExpand ? "*" : "") : "-") + r->modId + ":" + std::to_string(r->week));
+      out.push_back(std::string(r->isMainWeek ? (r->isExpand ? "*" : "") : "-") + r->modId + ":" +
+                    std::to_string(r->week));
     return out;
   }
   void Type(const std::string& text) { panel->searchInputField->set_text(text); }

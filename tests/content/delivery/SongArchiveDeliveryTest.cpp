@@ -69,13 +69,13 @@ class SongArchiveDeliveryTest : public DeliveryFixture {
   std::vector<float> CheckAndLoad(const std::shared_ptr<Song>& song) {
     auto progress = std::make_shared<std::vector<float>>();
     auto done = std::make_shared<bool>(false);
-    Routines::StartDetached([](std::shared_ptr<Song> s, std::shared_ptr<std::vector<float>> p,
-                               std::shared_ptr<bool> end) -> Routine {
-      Routine inner = AssetDeliveryDownload::Instance().CheckAndDownloadMap(
-          s, false, false, [p](float v) { p->push_back(v); });
-      co_await std::move(inner);
-      *end = true;
-    }(song, progress, done));
+    Routines::StartDetached(
+        [](std::shared_ptr<Song> s, std::shared_ptr<std::vector<float>> p, std::shared_ptr<bool> end) -> Routine {
+          Routine inner =
+              AssetDeliveryDownload::Instance().CheckAndDownloadMap(s, false, false, [p](float v) { p->push_back(v); });
+          co_await std::move(inner);
+          *end = true;
+        }(song, progress, done));
     texts.clear();
     EXPECT_TRUE(download_test::RunFramesUntil([&] {
       if (SceneLoading* l = SceneLoading::instance.get())
@@ -276,7 +276,8 @@ TEST_F(SongArchiveDeliveryTest, APackLoadFailsAFrameLaterAndUnloadsTheOpenArchiv
   ASSERT_NE(map, nullptr);
   LogCapture log;
   int failed = 0;
-  delivery.LoadPack(song, nullptr, [&] { ++failed; }, true, true);
+  delivery.LoadPack(
+      song, nullptr, [&] { ++failed; }, true, true);
   EXPECT_FALSE(delivery.isDone);
   EXPECT_FALSE(archive->IsAlive()) << "unloaded at once";
   EXPECT_EQ(map, nullptr);
@@ -302,8 +303,9 @@ TEST_F(SongArchiveDeliveryTest, EveryQueuedSongDownloadEndsInOneReport) {
   bad->id = "bad";
   std::map<std::string, std::pair<int, int>> reports;  // id -> (success, failure)
   for (const auto& s : {fine, gone, bad})
-    queue->DownloadSong(s, [&](std::shared_ptr<Song> x) { ++reports[x->id].first; },
-                        [&](std::shared_ptr<Song> x) { ++reports[x->id].second; }, nullptr);
+    queue->DownloadSong(
+        s, [&](std::shared_ptr<Song> x) { ++reports[x->id].first; },
+        [&](std::shared_ptr<Song> x) { ++reports[x->id].second; }, nullptr);
   ASSERT_TRUE(download_test::RunFramesUntil([&] { return queue->listItemDownloads().empty(); }));
   RunFrames(5);
   EXPECT_EQ(reports["drift"], std::make_pair(1, 0));
@@ -322,7 +324,8 @@ TEST_F(SongArchiveDeliveryTest, EveryQueuedSongDownloadEndsInOneReport) {
   auto again = Remote("gone");
   std::filesystem::remove(CachePath(*again));
   int outcomes = 0;
-  Routines::StartDetached(delivery.DownloadMap(again, true, [&] { ++outcomes; }, [&] { outcomes += 10; }, nullptr));
+  Routines::StartDetached(delivery.DownloadMap(
+      again, true, [&] { ++outcomes; }, [&] { outcomes += 10; }, nullptr));
   ASSERT_TRUE(download_test::RunFramesUntil([&] { return outcomes > 0; }));
   RunFrames(3);
   EXPECT_EQ(outcomes, 10);

@@ -82,7 +82,8 @@ TEST_F(StageCharacterReaderTest, CopyAnswersItsPosesAndReturnsToIdle) {
   ASSERT_NE(templ, nullptr);
   GameObject* copy = Instantiate(templ);
   ASSERT_EQ(copy->GetComponent<Character>()->spriteRenderers.size(), 1u);
-  EXPECT_EQ(copy->GetComponent<Character>()->spriteRenderers[0].get(), copy->GetComponentInChildren<SpriteRenderer>(true))
+  EXPECT_EQ(copy->GetComponent<Character>()->spriteRenderers[0].get(),
+            copy->GetComponentInChildren<SpriteRenderer>(true))
       << "a copy's renderers are its own before it wakes";
   copy->SetActive(true);
   auto* c = copy->GetComponent<Character>();
@@ -109,7 +110,8 @@ TEST_F(StageCharacterReaderTest, CopyAnswersItsPosesAndReturnsToIdle) {
   EXPECT_EQ(renderer->sprite->name, "MissNote2_0");
   RunSeconds(0.35);
   EXPECT_EQ(c->animator->GetCurrentAnimatorStateInfo(0).name, "idle");
-  EXPECT_TRUE(templ->GetComponentInChildren<SpriteRenderer>(true)->sprite->name == "idle_0") << "the template is untouched";
+  EXPECT_TRUE(templ->GetComponentInChildren<SpriteRenderer>(true)->sprite->name == "idle_0")
+      << "the template is untouched";
 }
 
 TEST_F(StageCharacterReaderTest, BadFilesAreLoggedByNameAndBuildNothing) {
@@ -153,7 +155,8 @@ TEST_F(StageCharacterReaderTest, UnsafeOrMissingPartsLeaveTheCharacterWithoutThe
   EXPECT_EQ(c->tags, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(c->icon, nullptr);
   EXPECT_EQ(odd->GetComponentInChildren<SpriteRenderer>(true)->sprite, nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "characters/odd/odd.json: sheet \"../../outside\" is not a safe asset name"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Error, "characters/odd/odd.json: sheet \"../../outside\" is not a safe asset name"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "characters/odd/odd.json: icon \"characters/odd/none\" not found"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "transition to a missing state \"nowhere\""));
   EXPECT_TRUE(c->animator->runtimeAnimatorController()->layers[0].anyStateTransitions.empty());

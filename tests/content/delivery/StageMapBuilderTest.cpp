@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "progression/events/DataEventHandler.h"
 #include "core/play/countin/IntroData.h"
 #include "core/stage/MapData.h"
 #include "core/stage/ParallaxBackground.h"
@@ -12,6 +11,7 @@
 #include "engine/objects/Messages.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "progression/events/DataEventHandler.h"
 #include "tests/content/delivery/DeliveryFixture.h"
 #include "ui/toolkit/TextAnimation.h"
 
@@ -144,10 +144,11 @@ TEST_P(DemoMapTest, BuildsTheShippedStage) {
   EXPECT_NE(copy->GetComponent<DataEventHandler>()->listNoteEvents.size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, DemoMapTest,
-                         ::testing::Values(DemoMap{"neon-stride", 120, false, false, true, 11, "Add Camera Zoom-0.03-0.5"},
-                                           DemoMap{"echo-bloom", 96, true, true, false, 7, "Add Camera Zoom-0.02-0.6"}),
-                         [](const auto& info) { return std::string(info.param.id) == "neon-stride" ? "NeonStride" : "EchoBloom"; });
+INSTANTIATE_TEST_SUITE_P(
+    Demo, DemoMapTest,
+    ::testing::Values(DemoMap{"neon-stride", 120, false, false, true, 11, "Add Camera Zoom-0.03-0.5"},
+                      DemoMap{"echo-bloom", 96, true, true, false, 7, "Add Camera Zoom-0.02-0.6"}),
+    [](const auto& info) { return std::string(info.param.id) == "neon-stride" ? "NeonStride" : "EchoBloom"; });
 
 TEST_F(StageMapBuilderTest, ShippedStagesPlayTheCheeringPalFromTheirAtlasFiles) {
   UseShippedAssets();

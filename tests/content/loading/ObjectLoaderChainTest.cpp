@@ -47,11 +47,8 @@ class ScriptedLoader : public ObjectLoaderBase, public IObjectLoader {
         if (onFailed) onFailed();
         co_yield failure;
         break;
-      case Script::FailQuietly:
-        co_yield failure;
-        break;
-      case Script::EndSilently:
-        break;
+      case Script::FailQuietly: co_yield failure; break;
+      case Script::EndSilently: break;
       case Script::Succeed: {
         co_await engine::NextFrame();
         LoadSuccessResult result{engine::Ref<engine::Object>(object), nullptr};

@@ -46,11 +46,12 @@ class DownloadTestServer {
     svr_.Get("/empty", [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
     svr_.Get(R"(/truncated/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
       const size_t total = std::stoul(req.matches[1]);
-      res.set_content_provider(total, "application/octet-stream", [total](size_t offset, size_t, httplib::DataSink& sink) {
-        if (offset > 0) return false;  // the line drops after the first half
-        std::string half(total / 2, 't');
-        return sink.write(half.data(), half.size());
-      });
+      res.set_content_provider(total, "application/octet-stream",
+                               [total](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset > 0) return false;  // the line drops after the first half
+                                 std::string half(total / 2, 't');
+                                 return sink.write(half.data(), half.size());
+                               });
     });
     svr_.Get(R"(/slow/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
       std::string body;
@@ -91,7 +92,9 @@ class DownloadTestServer {
     std::lock_guard<std::mutex> lock(mutex_);
     files_[name] = std::string(bytes.begin(), bytes.end());
   }
-  void Serve(const std::string& name, const std::string& text) { Serve(name, std::vector<uint8_t>(text.begin(), text.end())); }
+  void Serve(const std::string& name, const std::string& text) {
+    Serve(name, std::vector<uint8_t>(text.begin(), text.end()));
+  }
   void ReleaseSlow() { Open(slowGate_); }
   void ReleaseStall() { Open(stallGate_); }
   // Requests answered so far for that path.

@@ -72,7 +72,8 @@ TEST(HttpAddressTest, QueryValuesAreEncodedAndKeysAreNot) {
 }
 
 TEST(HttpAddressTest, LogLinesBlankQueryValuesAndPostsAreAscii) {
-  EXPECT_EQ(HttpRequestClient::LoggableAddress("https://h/p?deviceId=abc&top=10&flag"), "https://h/p?deviceId=***&top=***&flag");
+  EXPECT_EQ(HttpRequestClient::LoggableAddress("https://h/p?deviceId=abc&top=10&flag"),
+            "https://h/p?deviceId=***&top=***&flag");
   EXPECT_EQ(HttpRequestClient::LoggableAddress("https://h/p?k=&t=x#frag"), "https://h/p?k=&t=***");
   EXPECT_EQ(HttpRequestClient::LoggableAddress("https://h/p"), "https://h/p");
   EXPECT_EQ(HttpRequestClient::ToAscii("Zoë 日本 😀!"), "Zo? ?? ?!");
@@ -108,13 +109,16 @@ TEST_F(HttpRequestClientTest, ErrorKindsDependOnTheMethod) {
        "Protocol error, checking url again!!!", ""},
       {"GET 500", [&] { return client.Get(server.Url("/fail"), std::nullopt, std::nullopt); },
        "Protocol error, checking url again!!!", ""},
-      {"GET unreachable", [&] { return client.Get(unreachable, std::nullopt, std::nullopt); }, "Connection error!!!", ""},
+      {"GET unreachable", [&] { return client.Get(unreachable, std::nullopt, std::nullopt); }, "Connection error!!!",
+       ""},
       {"GET refused scheme", [&] { return client.Get("ftp://127.0.0.1/x", std::nullopt, std::nullopt); },
        "Connection error!!!", ""},
-      {"GET file outside the data folders", [&] { return client.Get("file:///etc/hostname", std::nullopt, std::nullopt); },
-       "Connection error!!!", ""},
-      {"POST 500", [&] { return client.PostJson(statuses.Url("/status/500"), record, std::nullopt); }, "", "POST status"},
-      {"POST unreachable", [&] { return client.PostJson(unreachable, record, std::nullopt); }, "Connection error!!!", ""},
+      {"GET file outside the data folders",
+       [&] { return client.Get("file:///etc/hostname", std::nullopt, std::nullopt); }, "Connection error!!!", ""},
+      {"POST 500", [&] { return client.PostJson(statuses.Url("/status/500"), record, std::nullopt); }, "",
+       "POST status"},
+      {"POST unreachable", [&] { return client.PostJson(unreachable, record, std::nullopt); }, "Connection error!!!",
+       ""},
       {"PUT 404", [&] { return client.PutJson(statuses.Url("/status/404"), record, std::nullopt); }, "", "PUT status"},
       {"PUT unreachable", [&] { return client.PutJson(unreachable, record, std::nullopt); }, "Connection error", ""},
   };

@@ -78,7 +78,8 @@ TEST_F(CharacterConfigTest, BadRecordsAndPathsAreLeftOut) {
 class CharacterCheckTest : public engine::EngineTest {
  protected:
   static std::shared_ptr<engine::Sprite> Picture() {
-    return engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2), engine::Vector2(0.5f, 0.5f));
+    return engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2),
+                                  engine::Vector2(0.5f, 0.5f));
   }
   // The lines written, "I " for information and "E " for errors.
   static std::vector<std::string> Check(engine::GameObject* go) {

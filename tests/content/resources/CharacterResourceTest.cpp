@@ -15,9 +15,9 @@
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
 #include "engine/files/Path.h"
-#include "engine/settings/Settings.h"
-#include "engine/objects/Templates.h"
 #include "engine/image/Texture2D.h"
+#include "engine/objects/Templates.h"
+#include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "online/clients/FileDownloaderClient.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -179,7 +179,6 @@ TEST_F(CharacterResourceTest, AChainWithADeliveredPackSwitchedOnStillCallsBack) 
   EXPECT_EQ(journal.back(), "onFailed");
 }
 
-
 // A GIF character: its GIFs must all be cached for it to count as on the
 // device, a cloud address beside its description is ignored, and two GIF
 // characters keep their own descriptions when both are loaded.
@@ -272,10 +271,12 @@ TEST_F(CharacterResourceTest, IconVoiceSkillsAndEventAvailability) {
   r.id = "pal";
   EXPECT_EQ(r.Icon(), nullptr);
   auto* renderer = Create("icon")->AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2), engine::Vector2(0.5f, 0.5f));
+  renderer->sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2),
+                                            engine::Vector2(0.5f, 0.5f));
   r.iconRenderer = renderer;
   EXPECT_EQ(r.Icon(), renderer->sprite);
-  r.SetIconSprite(engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2), engine::Vector2(0.5f, 0.5f)));
+  r.SetIconSprite(engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2),
+                                         engine::Vector2(0.5f, 0.5f)));
   EXPECT_EQ(r.Icon(), r.IconSprite());
 
   EXPECT_TRUE(r.IsVoiceEnabled());

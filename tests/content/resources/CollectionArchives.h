@@ -32,8 +32,6 @@ inline std::string Roles(const std::vector<std::string>& ids) {
   return "{\"characterResources\":[" + records + "]}";
 }
 
-inline std::string Manager(const std::vector<std::string>& heroIds) {
-  return "{\"heroes\":" + Roles(heroIds) + "}";
-}
+inline std::string Manager(const std::vector<std::string>& heroIds) { return "{\"heroes\":" + Roles(heroIds) + "}"; }
 
 }  // namespace collection_archive

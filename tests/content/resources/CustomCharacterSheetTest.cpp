@@ -26,7 +26,8 @@ class CustomCharacterSheetTest : public engine::EngineTest {
 };
 
 TEST_F(CustomCharacterSheetTest, ArrayAndObjectFormsGiveTheSameCharactersInOrder) {
-  const std::string a = R"({"ID":"glow","Data":)" + Data("ignored") + R"(,"Name":"Glow","Creator":"Ana","PARTNER Only":"1"})";
+  const std::string a =
+      R"({"ID":"glow","Data":)" + Data("ignored") + R"(,"Name":"Glow","Creator":"Ana","PARTNER Only":"1"})";
   const std::string b = R"({"Data":)" + Data("spark") + R"(,"Name":"Spark","PARTNER Only":1})";
   const auto array = *CustomCharacterSheet::Read(R"({"data":[)" + a + "," + b + "]}");
   const auto object = *CustomCharacterSheet::Read(R"({"data":{"z":)" + a + R"(,"a":)" + b + "}}");
@@ -50,12 +51,12 @@ TEST_F(CustomCharacterSheetTest, BadSheetsAndEntriesAddNothing) {
   engine::LogCapture log;
   for (const char* text : {"", "not json", "[]", R"({"data":[)"})
     EXPECT_FALSE(CustomCharacterSheet::Read(text)) << text;
-  for (const char* text : {R"({"data":5})", R"({"rows":[]})"}) EXPECT_TRUE(CustomCharacterSheet::Read(text)->empty()) << text;
-  const auto list = *CustomCharacterSheet::Read(std::string(R"({"data":[7,{"Data":"{oops"},{"Data":5},)") +
-                                               R"({"ID":"","Data":)" + Data("blank") + "}," +
-                                               R"({"ID":"../../saves","Data":)" + Data("x") + "}," +
-                                               R"({"ID":7,"Data":)" + Data("numbered") + "}," +
-                                               R"({"Data":)" + Data("kept") + "}]}");
+  for (const char* text : {R"({"data":5})", R"({"rows":[]})"})
+    EXPECT_TRUE(CustomCharacterSheet::Read(text)->empty()) << text;
+  const auto list = *CustomCharacterSheet::Read(
+      std::string(R"({"data":[7,{"Data":"{oops"},{"Data":5},)") + R"({"ID":"","Data":)" + Data("blank") + "}," +
+      R"({"ID":"../../saves","Data":)" + Data("x") + "}," + R"({"ID":7,"Data":)" + Data("numbered") + "}," +
+      R"({"Data":)" + Data("kept") + "}]}");
   EXPECT_EQ(Ids(list), std::vector<std::string>{"kept"});
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not a plain name: ../../saves"));
 }

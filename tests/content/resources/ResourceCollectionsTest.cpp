@@ -30,7 +30,8 @@ TEST(ResourceAssetReaderTest, ACollectionIsTakenWholeOrNotAtAll) {
     bool reads;
   };
   const Case cases[] = {
-      {"records with their folders and address", collection_archive::List({"a", "b"}, "collection", "x/y", "https://h/a"), true},
+      {"records with their folders and address",
+       collection_archive::List({"a", "b"}, "collection", "x/y", "https://h/a"), true},
       {"no records at all", "{}", true},
       {"not JSON", "{\"collection\": [", false},
       {"not an object", "[1]", false},
@@ -50,7 +51,8 @@ TEST(ResourceAssetReaderTest, ACollectionIsTakenWholeOrNotAtAll) {
     EXPECT_EQ(error.empty(), c.reads);
   }
   std::string error;
-  auto list = ResourceAssetReader::Read<HealthBarCollection>(collection_archive::List({"a", "B"}, "collection", "bars"), error);
+  auto list =
+      ResourceAssetReader::Read<HealthBarCollection>(collection_archive::List({"a", "B"}, "collection", "bars"), error);
   ASSERT_TRUE(list);
   ASSERT_EQ(list->collection.size(), 2u);
   EXPECT_EQ(list->collection[1]->Id(), "B");
@@ -62,8 +64,8 @@ TEST(ResourceAssetReaderTest, ACollectionIsTakenWholeOrNotAtAll) {
 TEST(ResourceAssetReaderTest, AManagerReadsItsRolesInlineAndRefusesABadOne) {
   std::string error;
   auto manager = ResourceAssetReader::Read<ResourceManager>(
-      "{\"heroes\":" + collection_archive::Roles({"hero", "glim"}) + ",\"partners\":" +
-          collection_archive::Roles({"pal"}) + ",\"assetUrl\":\"https://h/m\"}",
+      "{\"heroes\":" + collection_archive::Roles({"hero", "glim"}) +
+          ",\"partners\":" + collection_archive::Roles({"pal"}) + ",\"assetUrl\":\"https://h/m\"}",
       error);
   ASSERT_TRUE(manager) << error;
   EXPECT_TRUE(manager->HasHeroes());
@@ -72,7 +74,8 @@ TEST(ResourceAssetReaderTest, AManagerReadsItsRolesInlineAndRefusesABadOne) {
   EXPECT_EQ(manager->heroes->name, "heroes");
   EXPECT_EQ(manager->Heroes()[1]->Id(), "glim");
   EXPECT_EQ(manager->AssetUrl(), "https://h/m");
-  EXPECT_FALSE(ResourceAssetReader::Read<ResourceManager>("{\"heroes\":" + collection_archive::Roles({"a/b"}) + "}", error));
+  EXPECT_FALSE(
+      ResourceAssetReader::Read<ResourceManager>("{\"heroes\":" + collection_archive::Roles({"a/b"}) + "}", error));
   EXPECT_FALSE(ResourceAssetReader::Read<ResourceManager>("{\"heroes\":\"characters/none\"}", error));
 }
 
@@ -102,8 +105,9 @@ class ResourceCollectionsTest : public engine::EngineTest {
 };
 
 TEST_F(ResourceCollectionsTest, TheDeviceCopyIsFoundByTheConfiguredAddressElseTheCollectionsOwn) {
-  EXPECT_EQ(FileDownloaderClient::LocalPathFor(GameConfig::COMBO_TEXT_EFFECT_CLOUD_URL),
-            dataDir() + "/ComboTextResourceCollection/1.0/com.ZandrikStd.Moonvault/Android/ComboTextResourceCollection");
+  EXPECT_EQ(
+      FileDownloaderClient::LocalPathFor(GameConfig::COMBO_TEXT_EFFECT_CLOUD_URL),
+      dataDir() + "/ComboTextResourceCollection/1.0/com.ZandrikStd.Moonvault/Android/ComboTextResourceCollection");
   TouchEffectCollection effects;
   effects.SetCloudAssetUrl("https://own.example/effects");
   const std::string configured = FileDownloaderClient::LocalPathFor(GameConfig::TOUCH_EFFECT_CLOUD_URL);
@@ -234,14 +238,13 @@ TEST_F(ResourceCollectionsTest, TheSheetGivesNamesAndThePartnerOnlyRule) {
   SelectedCharacterResource& selected = SelectedCharacterResource::Instance();
   auto data = [](const std::string& id) {
     return "{\\\"id\\\":\\\"" + id +
-           "\\\",\\\"animations\\\":[{\\\"name\\\":\\\"Idle\\\"},{\\\"name\\\":\\\"Sing0\\\"},{\\\"name\\\":\\\"danceLeft\\\"}]}";
+           "\\\",\\\"animations\\\":[{\\\"name\\\":\\\"Idle\\\"},{\\\"name\\\":\\\"Sing0\\\"},{\\\"name\\\":"
+           "\\\"danceLeft\\\"}]}";
   };
   const std::vector<std::string> entries{
       "{\"ID\":\"moth\",\"Data\":\"" + data("x") + "\",\"Name\":\"Moth\",\"Creator\":\"Ana\",\"PARTNER Only\":\"1\"}",
-      "{\"Data\":\"" + data("wren") + "\",\"PARTNER Only\":1}",
-      "{\"ID\":\"\",\"Data\":\"" + data("blank") + "\"}",
-      "{\"ID\":\"../up\",\"Data\":\"" + data("up") + "\"}",
-      "{\"ID\":\"bad\",\"Data\":\"[\"}"};
+      "{\"Data\":\"" + data("wren") + "\",\"PARTNER Only\":1}", "{\"ID\":\"\",\"Data\":\"" + data("blank") + "\"}",
+      "{\"ID\":\"../up\",\"Data\":\"" + data("up") + "\"}", "{\"ID\":\"bad\",\"Data\":\"[\"}"};
   std::string array, object;
   for (size_t i = 0; i < entries.size(); ++i) {
     array += (i ? "," : "") + entries[i];

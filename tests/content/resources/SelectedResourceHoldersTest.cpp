@@ -86,7 +86,8 @@ TEST_F(SelectedResourceHoldersTest, AHolderGoesBuiltInThenCachedThenDownloadedAn
   // A copy kept from an earlier download; the server is not asked for it.
   Keep(GameConfig::TOUCH_EFFECT_CLOUD_URL, collection_archive::Of(name, collection_archive::List({"cached-burst"})));
   holder.LoadCollectionFromCache();
-  ASSERT_TRUE(download_test::RunFramesUntil([&] { return IdsOf(holder.touchEffectCollection) == Ids{"cached-burst"}; }));
+  ASSERT_TRUE(
+      download_test::RunFramesUntil([&] { return IdsOf(holder.touchEffectCollection) == Ids{"cached-burst"}; }));
   EXPECT_EQ(server.Hits("/files/effects"), 0);
 
   server.Serve("effects", collection_archive::Of(name, collection_archive::List({"served-burst"})));
@@ -229,9 +230,9 @@ class PreloadTest : public SelectedResourceHoldersTest {
       go->SetActive(false);
       return characters[id] = go;
     };
-    for (const std::string path : {"notes/ember-note", "healthbars/items/moss-health-bar",
-                                   "toucheffects/items/ember-burst", "combotexts/items/ember-combo",
-                                   "countdownstartgame/items/ember-count"})
+    for (const std::string path :
+         {"notes/ember-note", "healthbars/items/moss-health-bar", "toucheffects/items/ember-burst",
+          "combotexts/items/ember-combo", "countdownstartgame/items/ember-count"})
       engine::Templates::Register(path, [path](engine::GameObject& root) {
         if (path == "notes/ember-note") root.AddComponent<NoteThemeData>();
       });
@@ -245,9 +246,9 @@ class PreloadTest : public SelectedResourceHoldersTest {
     CustomObjectCacheManager& c = CustomObjectCacheManager::Instance();
     std::string out;
     const std::pair<const char*, engine::Ref<engine::GameObject>*> slots[] = {
-        {"hero", &c.hero},       {"partner", &c.partner},   {"opponent", &c.opponent},
-        {"note", &c.noteTheme},  {"count", &c.countDownStartGame}, {"combo", &c.comboText},
-        {"bar", &c.healthBar},   {"effect", &c.touchEffect}};
+        {"hero", &c.hero},      {"partner", &c.partner},          {"opponent", &c.opponent},
+        {"note", &c.noteTheme}, {"count", &c.countDownStartGame}, {"combo", &c.comboText},
+        {"bar", &c.healthBar},  {"effect", &c.touchEffect}};
     for (const auto& [name, slot] : slots)
       if (*slot) out += (out.empty() ? "" : " ") + std::string(name);
     return out;
@@ -273,7 +274,10 @@ TEST_F(PreloadTest, EachChoiceOtherThanTheDefaultFillsItsSlotWhenItsSwitchIsOn) 
   };
   const Case cases[] = {
       {"nothing chosen", {}, true, ""},
-      {"the defaults chosen", {{"InUseCharacter", "default-hero"}, {"healthbar-InUseCharacter", "default-health-bar"}}, true, ""},
+      {"the defaults chosen",
+       {{"InUseCharacter", "default-hero"}, {"healthbar-InUseCharacter", "default-health-bar"}},
+       true,
+       ""},
       {"everything", everything, true, "hero partner opponent note count combo bar effect"},
       {"everything, the kinds switched off", everything, false, "hero partner opponent note"},
       {"only a partner", {{"PT-InUseCharacter", "rival"}}, true, "partner"},

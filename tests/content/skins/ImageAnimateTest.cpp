@@ -72,7 +72,7 @@ TEST_F(ImageAnimateTest, NamedPlayPicksItsListAndFallsBackToTheDefault) {
   anim->Play("press");
   EXPECT_EQ(Shown(), 3);
   EXPECT_EQ(anim->spriteList.size(), 3u);  // the default list stays
-  anim->Play("release");  // no such list
+  anim->Play("release");                   // no such list
   EXPECT_EQ(Shown(), 0);
   anim->UpdateSprite(7);  // wraps on the list shown
   EXPECT_EQ(Shown(), 1);

@@ -20,12 +20,12 @@ std::string Sheet(const std::string& frames) {
 
 TEST(KezSpriteConverterTest, FramesAreCutFromTheTopAndSharedStartsOnce) {
   auto tex = std::make_shared<Texture2D>(256, 512);
-  auto frames = KezSpriteConverter::Convert(
-      tex, Sheet(R"(<SubTexture name="a" x="10.7" y="3.2" width="20" height="30"/>)"
-                 R"(<SubTexture name="b" x="10.2" y="3.9" width="5" height="5"/>)"
-                 R"(<SubTexture name="c" x="120.5" y="0" width="100" height="100"/>)"
-                 R"(<SubTexture name="d" x="240" y="0" width="100" height="10"/>)"
-                 R"(<SubTexture name="e"/>)"));
+  auto frames =
+      KezSpriteConverter::Convert(tex, Sheet(R"(<SubTexture name="a" x="10.7" y="3.2" width="20" height="30"/>)"
+                                             R"(<SubTexture name="b" x="10.2" y="3.9" width="5" height="5"/>)"
+                                             R"(<SubTexture name="c" x="120.5" y="0" width="100" height="100"/>)"
+                                             R"(<SubTexture name="d" x="240" y="0" width="100" height="10"/>)"
+                                             R"(<SubTexture name="e"/>)"));
   // b shares 10-3 with a; d runs off the sheet; e, with no size, cuts nothing.
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[0]->name, "a");
@@ -68,7 +68,8 @@ TEST_F(SheetPreviewTest, TheShippedSheetPlaysItsFramesOneAfterAnother) {
     shown.push_back(preview->spriteRenderer->sprite ? preview->spriteRenderer->sprite->name : "");
   }
   // Five frames in the file, the last a copy of the fourth a fraction off.
-  EXPECT_EQ(shown, (std::vector<std::string>{"burst0000", "burst0001", "burst0002", "burst0003", "burst0003", "burst0003"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"burst0000", "burst0001", "burst0002", "burst0003", "burst0003", "burst0003"}));
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ std::vector<uint8_t> ClickWav() {
 
 void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
   fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 class RecordingAds : public ISceneAds {
@@ -205,7 +205,8 @@ TEST_F(RhythmDataConverterTest, NoRewardedAdvertisementNoGame) {
 }
 
 TEST_F(RhythmDataConverterTest, LoadingProgressInWholePercent) {
-  const std::vector<std::pair<float, std::string>> cases = {{0.0f, "0%"}, {0.5f, "50%"}, {0.999f, "99%"}, {1.0f, "100%"}};
+  const std::vector<std::pair<float, std::string>> cases = {
+      {0.0f, "0%"}, {0.5f, "50%"}, {0.999f, "99%"}, {1.0f, "100%"}};
   for (const auto& [progress, text] : cases) EXPECT_EQ(RhythmDataConverter::ProgressText(progress), text) << progress;
 }
 

@@ -95,8 +95,8 @@ TEST_F(SongContentChecksTest, EachSongLacksItsMapOnlyInTheBuildAndItsChartAlways
   EXPECT_EQ(check.CheckSongs(), 4);
   const std::vector<std::string> errors = log.Texts(LogLevel::Error);
   const std::vector<std::string> expected = {
-      "[DEBUG] Thieu map trong build mapless",   "[DEBUG] Thieu level trong build outside",
-      "[DEBUG] Thieu level trong build blank",   "[DEBUG] Thieu map trong build ../x",
+      "[DEBUG] Thieu map trong build mapless", "[DEBUG] Thieu level trong build outside",
+      "[DEBUG] Thieu level trong build blank", "[DEBUG] Thieu map trong build ../x",
       "[DEBUG] Thieu level trong build ../x",
   };
   EXPECT_EQ(errors, expected);
@@ -110,16 +110,19 @@ TEST_F(SongContentChecksTest, MusicNamesMustBeInTheMapName) {
     bool fits;
   };
   const Case cases[] = {
-      {"AlphaSong_Inst", "alphasong", true},  {"AlphaSong_Inst", "Stage-AlphaSong", true},
-      {"AlphaSong_Inst", "Beta", false},      {"Whole", "the-whole-stage", true},
-      {"Whole", "part", false},               {"_Inst", "anything", true},
+      {"AlphaSong_Inst", "alphasong", true},
+      {"AlphaSong_Inst", "Stage-AlphaSong", true},
+      {"AlphaSong_Inst", "Beta", false},
+      {"Whole", "the-whole-stage", true},
+      {"Whole", "part", false},
+      {"_Inst", "anything", true},
   };
   for (const auto& k : cases)
     EXPECT_EQ(MapDataUnitTest::MusicNameFits(k.clip, k.map), k.fits) << k.clip << " / " << k.map;
 
   auto* check = Create("Check")->AddComponent<MapDataUnitTest>();
-  check->listMap = {MapNamed("silent", "", ""), MapNamed("alpha", "Alpha_Inst", ""), MapNamed("beta", "Beta_Inst", "Gamma_Voices"),
-                    MapNamed("delta", "Other_Inst", "Delta_Voices")};
+  check->listMap = {MapNamed("silent", "", ""), MapNamed("alpha", "Alpha_Inst", ""),
+                    MapNamed("beta", "Beta_Inst", "Gamma_Voices"), MapNamed("delta", "Other_Inst", "Delta_Voices")};
   LogCapture log;
   EXPECT_EQ(check->CheckMusicFiles(), 3);
   const std::vector<std::string> expected = {

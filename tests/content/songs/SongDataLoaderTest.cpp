@@ -26,9 +26,10 @@ std::vector<uint8_t> Catalogue(const std::string& songId, const std::string& add
   AssetArchiveWriter w;
   w.name = "songdata";
   w.AddText("readme.txt", "not the catalogue");
-  w.AddText("SongData.asset", R"({"listSong": [{"id": ")" + songId + R"(", "songName": "Far Away", "isIncludeInBuild": false,)"
-                                  R"( "songUrlCollection": {"songUrls": [{"difficultMode": 1, "assetUrl": ")" + address +
-                                  R"("}]}}, {"id": "neon-stride", "songName": "Neon Stride"}]})");
+  w.AddText("SongData.asset", R"({"listSong": [{"id": ")" + songId +
+                                  R"(", "songName": "Far Away", "isIncludeInBuild": false,)"
+                                  R"( "songUrlCollection": {"songUrls": [{"difficultMode": 1, "assetUrl": ")" +
+                                  address + R"("}]}}, {"id": "neon-stride", "songName": "Neon Stride"}]})");
   return w.ToBytes();
 }
 
@@ -56,7 +57,8 @@ class SongDataLoaderTest : public DeliveryFixture {
     return loader;
   }
   bool RunUntilSettled() {
-    return download_test::RunFramesUntil([&] { return loader->isDownloadedSongData && loader->isDownloadedSongDataAds; });
+    return download_test::RunFramesUntil(
+        [&] { return loader->isDownloadedSongData && loader->isDownloadedSongDataAds; });
   }
   static std::string StoredUrl() { return Settings::GetString("SongDataUrlDownloaded", ""); }
 

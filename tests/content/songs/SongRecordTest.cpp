@@ -26,7 +26,9 @@ class SongRecordTest : public engine::EngineTest {
     GameConfig::ResetToDefaults();
     EngineTest::TearDown();
   }
-  static SongUrl Url(Difficulty d, std::string main, std::string backup) { return SongUrl{d, std::move(main), std::move(backup), {}}; }
+  static SongUrl Url(Difficulty d, std::string main, std::string backup) {
+    return SongUrl{d, std::move(main), std::move(backup), {}};
+  }
 };
 
 TEST_F(SongRecordTest, FileNamesFollowTheFileIdAndVocals) {

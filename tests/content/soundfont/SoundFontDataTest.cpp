@@ -32,7 +32,9 @@ TEST(SoundFontDataTest, FiltersRegionsAndAveragesKeys) {
 TEST(SoundFontDataTest, FindRegion) {
   SoundFontData font(nullptr, R"([{"key":72}, {"key":48}, {"key":60}])");
   ASSERT_EQ(font.Items->front().key, 48) << "sorted by key";
-  struct Case { int key, region; } cases[] = {{60, 60}, {61, 72}, {80, 72}, {30, 48}};
+  struct Case {
+    int key, region;
+  } cases[] = {{60, 60}, {61, 72}, {80, 72}, {30, 48}};
   for (auto c : cases) EXPECT_EQ(font.FindRegion(c.key)->key, c.region) << c.key;
 
   SoundFontData ranged(nullptr, R"([{"key":53,"lokey":50,"hikey":55}, {"key":40}])");
@@ -56,7 +58,8 @@ TEST(SoundFontDataTest, EmptyAndBrokenLists) {
   EXPECT_EQ(useless.FindRegion(60), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ERROR SOUNDFONT "));
 
-  for (const std::string& bad : {std::string("{}"), std::string("not json"), std::string("[1, 2]"), std::string(100000, '[') + std::string(100000, ']')})
+  for (const std::string& bad : {std::string("{}"), std::string("not json"), std::string("[1, 2]"),
+                                 std::string(100000, '[') + std::string(100000, ']')})
     EXPECT_THROW(SoundFontData(nullptr, bad), std::invalid_argument) << bad.substr(0, 20);
 }
 
@@ -77,7 +80,9 @@ TEST(SoundFontDataTest, NumbersOutsideTheIntRangeKeepTheirDefaults) {
 
 TEST(SoundFontDataTest, OctaveOffset) {
   SoundFontData font(nullptr, R"([{"key":62}])");
-  struct Case { int average, heroMidi, offset; } cases[] = {{62, 45, 12}, {45, 62, -12}, {50, 45, 0}, {80, 45, 24}};
+  struct Case {
+    int average, heroMidi, offset;
+  } cases[] = {{62, 45, 12}, {45, 62, -12}, {50, 45, 0}, {80, 45, 24}};
   for (auto c : cases) {
     font.averageKey = c.average;
     font.SetOctaveOffset(c.heroMidi);

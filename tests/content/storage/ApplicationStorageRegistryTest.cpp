@@ -4,8 +4,8 @@
 
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/settings/Settings.h"
-#include "online/stores/BackupData.h"
 #include "engine/testing/EngineTest.h"
+#include "online/stores/BackupData.h"
 
 namespace game {
 namespace {
@@ -47,9 +47,9 @@ TEST_F(ApplicationStorageRegistryTest, WalkYieldsSevenStoragesLazilyInOrder) {
   EXPECT_EQ(&*it, static_cast<IApplicationStorage*>(&r.AchievementProgress())) << "the position stays";
 
   auto first = Walk(seq);
-  const std::vector<IApplicationStorage*> expected = {
-      &r.ChallengeProgress(), &r.AchievementProgress(), &r.AdsBanners(), &r.PlayerData(),
-      &r.CacheDates(),        &r.GameIntros(),          &r.HardModeUnlocks()};
+  const std::vector<IApplicationStorage*> expected = {&r.ChallengeProgress(), &r.AchievementProgress(), &r.AdsBanners(),
+                                                      &r.PlayerData(),        &r.CacheDates(),          &r.GameIntros(),
+                                                      &r.HardModeUnlocks()};
   EXPECT_EQ(first, expected);
   EXPECT_EQ(first[3], static_cast<IApplicationStorage*>(profileBefore));
   EXPECT_EQ(Walk(seq), first) << "a second walk yields the same objects";

@@ -43,9 +43,9 @@ TEST_F(FileUtilsTest, AddressesOfPackagedDataAndLocalFiles) {
     const char* path;
     const char* url;
   };
-  for (const Case& c : {Case{"file:///data/x", "file:///data/x"}, Case{"jar:file:///a.apk!/b", "jar:file:///a.apk!/b"},
-                        Case{"/data/x", "file:///data/x"}, Case{"files/x.png", "files/x.png"},
-                        Case{"cache/x", "file://cache/x"}}) {
+  for (const Case& c :
+       {Case{"file:///data/x", "file:///data/x"}, Case{"jar:file:///a.apk!/b", "jar:file:///a.apk!/b"},
+        Case{"/data/x", "file:///data/x"}, Case{"files/x.png", "files/x.png"}, Case{"cache/x", "file://cache/x"}}) {
     EXPECT_EQ(FileUtils::ToFileUrl(c.path), c.url);
   }
 }
@@ -77,11 +77,11 @@ TEST_F(FileUtilsTest, MissingSourcesAreLoggedAndEndQuietly) {
   FileUtils::MoveDirectory(dataDir() + "/none", dst);
   FileUtils::CopyFile(dataDir() + "/none.txt", dst + "/x");
   FileUtils::MoveFile(dataDir() + "/none.txt", dst + "/x");
-  EXPECT_EQ(log.Texts(LogLevel::Error),
-            (std::vector<std::string>{"Missing source directory: " + dataDir() + "/none",
-                                      "Missing source directory: " + dataDir() + "/none",
-                                      "Source file does not exist: " + dataDir() + "/none.txt",
-                                      "File not found: " + dataDir() + "/none.txt"}));
+  EXPECT_EQ(
+      log.Texts(LogLevel::Error),
+      (std::vector<std::string>{
+          "Missing source directory: " + dataDir() + "/none", "Missing source directory: " + dataDir() + "/none",
+          "Source file does not exist: " + dataDir() + "/none.txt", "File not found: " + dataDir() + "/none.txt"}));
 }
 
 TEST_F(FileUtilsTest, MoveDirectoryLeavesExcludedFilesAndFailsOnAnExistingTarget) {

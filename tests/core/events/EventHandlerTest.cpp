@@ -8,11 +8,11 @@
 
 namespace game {
 namespace {
-using Kez::EventHandler;
-using Kez::EventType;
 using engine::Behaviour;
 using engine::JsonNode;
 using engine::OrderedJson;
+using Kez::EventHandler;
+using Kez::EventType;
 
 class RecordingPlay : public Behaviour, public IChartEventTarget {
  public:
@@ -82,7 +82,7 @@ TEST_F(EventHandlerTest, LookupTakesTheFirstItemMatchingTypeIdTagAndSide) {
       {EventType::TOUCHED_NOTE, Data(7, "", true), "touch-any-id"},
       {EventType::TOUCHED_NOTE, Data(7, "x", true), nullptr},  // -2 still checks the tag
       {EventType::TOUCHED_NOTE, Data(2, "Bomb", false), "touch-2-bomb-opp"},
-      {EventType::TOUCHED_NOTE, Data(2, "bomb", false), nullptr},  // case counts
+      {EventType::TOUCHED_NOTE, Data(2, "bomb", false), nullptr},      // case counts
       {EventType::MISS_NOTE, Data(3.9, "Bomb", true), "miss-3-bomb"},  // id read as an integer
       {EventType::MISS_NOTE, Data(3, "Bomb", false), nullptr},
       {EventType::GENERATE_NOTE, Data(2, "", true), nullptr},

@@ -69,10 +69,10 @@ TEST_F(ShippedChartEventsTest, EveryTimedEventOfTheDemoSongFindsItsItem) {
   std::vector<NoteTriggerType> kinds;
   for (const auto& entry : events["song"]["events"]) {
     for (const auto& sub : entry[1]) {
-      const std::string tag = sub[0].get<std::string>() + "-" + sub[1].get<std::string>() + "-" +
-                              sub[2].get<std::string>();
-      const JsonNode data(OrderedJson{{"note_id", -1}, {"note_tag", tag}, {"mustHitSection", true},
-                                      {"startTime", entry[0].get<double>() / 1000}});
+      const std::string tag =
+          sub[0].get<std::string>() + "-" + sub[1].get<std::string>() + "-" + sub[2].get<std::string>();
+      const JsonNode data(OrderedJson{
+          {"note_id", -1}, {"note_tag", tag}, {"mustHitSection", true}, {"startTime", entry[0].get<double>() / 1000}});
       const size_t before = play->handled.size();
       EXPECT_TRUE(handler->HandleEvent(nullptr, EventType::DATA_MUSIC_TRIGGER, data)) << tag;
       ASSERT_EQ(play->handled.size(), before + 1) << tag;

@@ -50,7 +50,8 @@ TEST_F(ColorFromVideoTest, TheMeanColourCountsEveryPixelTruncatedAndIgnoresAlpha
   };
   const Case cases[] = {
       {{Color32(255, 0, 0), Color32(0, 0, 255), Color32(0, 0, 0), Color32(0, 0, 0)}, C(63, 0, 63)},
-      {{Color32(10, 20, 30, 0), Color32(10, 20, 30, 7), Color32(10, 20, 30, 99), Color32(10, 20, 30, 255)}, C(10, 20, 30)},
+      {{Color32(10, 20, 30, 0), Color32(10, 20, 30, 7), Color32(10, 20, 30, 99), Color32(10, 20, 30, 255)},
+       C(10, 20, 30)},
       {{Color32(1, 2, 255), Color32(0, 3, 254), Color32(0, 0, 255), Color32(0, 0, 255)}, C(0, 1, 254)},
   };
   for (const Case& c : cases) {

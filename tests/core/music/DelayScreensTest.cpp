@@ -179,7 +179,8 @@ TEST_F(DelayScreensTest, ShowingThePanelAgainResetsTheRunToTheStoredDelay) {
   EXPECT_FALSE(c->musicNotes[0]->isTouched);
   EXPECT_EQ(LocalPositionOf(*c->musicNotes[20]->transform()).y, 500.0f);
   // With a second of delay the first marker is already on its way at time 0.
-  EXPECT_FLOAT_EQ(LocalPositionOf(*c->musicNotes[0]->transform()).y, c->timeLineSpeed * (c->musicNotes[0]->startTime + 1));
+  EXPECT_FLOAT_EQ(LocalPositionOf(*c->musicNotes[0]->transform()).y,
+                  c->timeLineSpeed * (c->musicNotes[0]->startTime + 1));
   EXPECT_EQ(c->MusicTime(), 0.0f);
   EXPECT_FALSE(c->musicPlayer->IsPlaying());
   EXPECT_EQ(c->offsetTimeSlider->value(), 1000.0f);

@@ -285,10 +285,10 @@ TEST_F(MusicControllerTest, CustomRangeAndMusicLength) {
     float customStart, customEnd, songStart, songEnd;
     float wantStart, wantEnd;  // after the music (4 s) has loaded
   } cases[] = {
-      {0, 0, 0, 3, 0, 3},     // song's own range
-      {2, 1, 0, 3, 0, 3},     // end not after start: song's end; start 2 -> skip
-      {5, 0, 0, 3, 0, 3},     // start beyond the music: 0
-      {0, 0, 0, 9, 0, 4},     // end cut to the music length
+      {0, 0, 0, 3, 0, 3},  // song's own range
+      {2, 1, 0, 3, 0, 3},  // end not after start: song's end; start 2 -> skip
+      {5, 0, 0, 3, 0, 3},  // start beyond the music: 0
+      {0, 0, 0, 9, 0, 4},  // end cut to the music length
   };
   for (auto c : cases) {
     SCOPED_TRACE(c.customStart);
@@ -356,7 +356,10 @@ TEST_F(MusicControllerTest, LoadFailureIsReportedAndThePlayDoesNotStart) {
 TEST_F(MusicControllerTest, StarsFromTheMusicPlayed) {
   EXPECT_EQ(controller->GetGameStarByNotePass(0), 0) << "no music yet";
   LoadClip(10.0);
-  struct Case { float time; int stars; } cases[] = {{1.0f, 0}, {2.5f, 1}, {6.0f, 2}, {8.5f, 2}, {9.0f, 3}};
+  struct Case {
+    float time;
+    int stars;
+  } cases[] = {{1.0f, 0}, {2.5f, 1}, {6.0f, 2}, {8.5f, 2}, {9.0f, 3}};
   for (auto c : cases) {
     player->ChangeTime(c.time);
     EXPECT_EQ(controller->GetGameStarByNotePass(0), c.stars) << c.time;

@@ -129,8 +129,8 @@ TEST_F(MusicPlayerScreenTest, APreviewStreamsAndNextAndPreviousWrapOverTheSongsW
     std::shared_ptr<Song> expected;
     int adsAfter;
   };
-  for (const Step& step : {Step{"btnNext", c, 3}, Step{"btnNext", a, 4}, Step{"btnPrevious", c, 5},
-                           Step{"btnPrevious", a, 6}}) {
+  for (const Step& step :
+       {Step{"btnNext", c, 3}, Step{"btnNext", a, 4}, Step{"btnPrevious", c, 5}, Step{"btnPrevious", a, 6}}) {
     Click(step.button);
     EXPECT_EQ(screen->currentSong, step.expected) << step.button;
     EXPECT_EQ(ads->shown, step.adsAfter) << step.button;

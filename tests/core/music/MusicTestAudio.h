@@ -1,8 +1,8 @@
 #pragma once
 // Generated song audio for the music tests: tones written as real files.
+#include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>

@@ -42,7 +42,10 @@ TEST_F(SongStreamVideoPlayerTest, VideoClockAndLength) {
   EXPECT_TRUE(yt->isStreamReadyToStart);
   EXPECT_EQ(completed, 1);
 
-  struct Case { int start, end; float length; } cases[] = {{30, 0, 170}, {30, 120, 90}, {0, 250, 200}};
+  struct Case {
+    int start, end;
+    float length;
+  } cases[] = {{30, 0, 170}, {30, 120, 90}, {0, 250, 200}};
   for (auto c : cases) {
     yt->startTime = c.start;
     yt->endTime = c.end;

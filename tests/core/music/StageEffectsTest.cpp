@@ -44,7 +44,8 @@ TEST_F(StageEffectsTest, ASinePlayedBesideTheAnalyserLiftsItsOwnBar) {
   const auto [low, high] = BeatSpectrumAnalyzer::BandRange(6, rate);
   const float freq = std::sqrt(low * high);
   std::vector<float> pcm(static_cast<size_t>(rate * 3));
-  for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = 0.5f * std::sin(2.0f * 3.14159265f * freq * static_cast<float>(i) / rate);
+  for (size_t i = 0; i < pcm.size(); ++i)
+    pcm[i] = 0.5f * std::sin(2.0f * 3.14159265f * freq * static_cast<float>(i) / rate);
   auto clip = AudioClip::Create("sine", static_cast<int>(pcm.size()), 1, rate);
   clip->SetData(pcm, 0);
   GameObject* music = GameObject::Create("Music");

@@ -20,7 +20,7 @@ TEST(MappingKeyTest, KeywordsMatchIgnoringCaseAndOuterSpace) {
       {"left, up", "", "sing left", false, true},
       {"left,up", "miss", "left up miss", false, false},
       {"left", "miss,", "left", false, false},  // an empty exclusion piece occurs in every name
-      {"left,,", "", "left", true, true},        // empty key pieces change nothing
+      {"left,,", "", "left", true, true},       // empty key pieces change nothing
       {"", "", "anything", true, true},
       {"", "x", "box", false, false},
   };

@@ -13,14 +13,11 @@ TEST(NoteEventItemTest, EventNamesSelectTriggersByExactMemberName) {
     NoteTriggerType want;
   };
   const Case cases[] = {
-      {"Play Animation", NoteTriggerType::Play_Animation},
-      {"Change Character", NoteTriggerType::Change_Character},
-      {"Screen Shake", NoteTriggerType::Screen_Shake},
-      {"Set Cam Zoom", NoteTriggerType::Set_Cam_Zoom},
-      {"Play  Animation", NoteTriggerType::None},   // two underscores
-      {"Play Animation ", NoteTriggerType::None},   // parsed untrimmed
-      {"play animation", NoteTriggerType::None},
-      {"2", NoteTriggerType::None},
+      {"Play Animation", NoteTriggerType::Play_Animation}, {"Change Character", NoteTriggerType::Change_Character},
+      {"Screen Shake", NoteTriggerType::Screen_Shake},     {"Set Cam Zoom", NoteTriggerType::Set_Cam_Zoom},
+      {"Play  Animation", NoteTriggerType::None},  // two underscores
+      {"Play Animation ", NoteTriggerType::None},  // parsed untrimmed
+      {"play animation", NoteTriggerType::None},           {"2", NoteTriggerType::None},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -27,13 +27,12 @@ TEST(NoteMappingTest, FirstMatchingRuleWinsRunTimeBeforeAuthored) {
     int want;  // mappingId of the rule found, 0 for none
   };
   const Case cases[] = {
-      {1, "a", true, 10},   // run-time rule fails on side: the scan goes on into the authored list
-      {1, "a", false, 20},  // run-time rule first
-      {3, "", true, 21},
-      {7, "", false, 12},   // the wildcard id matches every untagged note
-      {7, "b", true, 0},    // ... and no tagged one
-      {1, "A", true, 0},    // tags are case-sensitive
-      {2, "", true, 12},    // noteType 3 never matches
+      {1, "a", true, 10},                       // run-time rule fails on side: the scan goes on into the authored list
+      {1, "a", false, 20},                      // run-time rule first
+      {3, "", true, 21},   {7, "", false, 12},  // the wildcard id matches every untagged note
+      {7, "b", true, 0},                        // ... and no tagged one
+      {1, "A", true, 0},                        // tags are case-sensitive
+      {2, "", true, 12},                        // noteType 3 never matches
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.id) + c.tag + (c.player ? " player" : " opponent"));
@@ -54,11 +53,9 @@ TEST(NoteMappingTest, ApplyRewritesIdTagAndSideAndNeverClearsSkip) {
     bool wantSkip;
   };
   const Case cases[] = {
-      {-2, "", 0, false, 5, "", true, false},       // keeps the id, empties the tag, side untouched
-      {2, "boss", 1, false, 2, "boss", false, false},
-      {3, "", 2, true, 3, "", true, true},
-      {-2, "x", -1, false, 5, "x", true, true},
-      {0, "", 7, true, 0, "", true, true},
+      {-2, "", 0, false, 5, "", true, false},  // keeps the id, empties the tag, side untouched
+      {2, "boss", 1, false, 2, "boss", false, false}, {3, "", 2, true, 3, "", true, true},
+      {-2, "x", -1, false, 5, "x", true, true},       {0, "", 7, true, 0, "", true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mappingNoteType);
@@ -120,7 +117,7 @@ TEST(NoteMappingTest, SideConversionMovesOnlyIds4To7) {
     bool want;
   };
   const Case cases[] = {
-      {true, true, 5, true, false}, {true, true, 6, false, true}, {true, true, 8, true, true},
+      {true, true, 5, true, false},   {true, true, 6, false, true}, {true, true, 8, true, true},
       {true, false, 4, false, false}, {false, true, 7, true, true}, {false, false, 5, true, true},
       {true, true, 3, false, false},
   };

@@ -58,9 +58,10 @@ TEST_F(KezGameResultTest, PracticeAndBotPlaysLeadWithTheirNoteAndDropTheTopLine)
     bool practice, bot;
     std::string first;
   };
-  for (const auto& c : std::vector<Case>{{true, true, "PRACTICE MODE\n"}, {false, true, "BOT PLAY\n"},
-                                         {false, false, "TOTAL NOTES"}}) {
-    if (c.practice) level->SetGameMode(GameMode::PracticeFreePlay); else level->SetGameMode(GameMode::FreePlay);
+  for (const auto& c :
+       std::vector<Case>{{true, true, "PRACTICE MODE\n"}, {false, true, "BOT PLAY\n"}, {false, false, "TOTAL NOTES"}}) {
+    if (c.practice) level->SetGameMode(GameMode::PracticeFreePlay);
+    else level->SetGameMode(GameMode::FreePlay);
     level->isBotPlay = c.bot;
     SetPlay(false);
     data->topPercent = 90;
@@ -106,12 +107,12 @@ TEST_F(KezGameResultTest, MusicFollowsAccuracyAndDecorationFollowsRating) {
     screen->ShowRatingGroup();
     EXPECT_EQ(services->Count("BGM:" + c.music), 1) << c.accuracy;
     std::vector<std::string> shown;
-    for (auto* g : {screen->groupWin.get(), screen->groupLose.get(), screen->groupPerfect.get(),
-                    screen->groupExcellent.get(), screen->groupGreat.get(), screen->groupGood.get(),
-                    screen->groupShit.get()})
+    for (auto* g :
+         {screen->groupWin.get(), screen->groupLose.get(), screen->groupPerfect.get(), screen->groupExcellent.get(),
+          screen->groupGreat.get(), screen->groupGood.get(), screen->groupShit.get()})
       if (g->activeSelf()) shown.push_back(g->name);
-    std::vector<std::string> expected = c.won ? std::vector<std::string>{"GroupWin", c.group}
-                                              : std::vector<std::string>{"GroupLose"};
+    std::vector<std::string> expected =
+        c.won ? std::vector<std::string>{"GroupWin", c.group} : std::vector<std::string>{"GroupLose"};
     std::sort(shown.begin(), shown.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(shown, expected) << c.accuracy;
@@ -179,8 +180,12 @@ struct ButtonState {
 class KezButtonsTest : public KezGameResultTest {
  protected:
   ButtonState Buttons() const {
-    return {Active(screen->btnHome),  Active(screen->btnNext),          Active(screen->btnUnlockAndNext),
-            Active(screen->btnReplay), Active(screen->btnUnlockAndReplay), Active(screen->btnUnlockByCoinAndNext)};
+    return {Active(screen->btnHome),
+            Active(screen->btnNext),
+            Active(screen->btnUnlockAndNext),
+            Active(screen->btnReplay),
+            Active(screen->btnUnlockAndReplay),
+            Active(screen->btnUnlockByCoinAndNext)};
   }
   void Expect(const ButtonState& want, const std::string& label) const {
     auto got = Buttons();

@@ -18,7 +18,11 @@
 
 namespace game::testing {
 
-struct RecordingServices : IResultAds, IResultLoading, IResultAudio, IGameActivityQueue, IResultLeaderboards,
+struct RecordingServices : IResultAds,
+                           IResultLoading,
+                           IResultAudio,
+                           IGameActivityQueue,
+                           IResultLeaderboards,
                            IResultPlatform {
   std::vector<std::string> log;
   // Ads: when adShown, the close callback waits for CloseAd().
@@ -97,9 +101,9 @@ class ResultTest : public LevelTest {
     BoostState::ResetBoosts();
     // Songs are locked until paid for, so unlock rules are visible.
     GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 3;
-    for (const auto& name : {SceneController::SCENE_GAME, SceneController::SCENE_MODE_SELECT,
-                             SceneController::SCENE_EVENT_REGULAR, SceneController::SCENE_GAME_LANDSCAPE,
-                             SceneController::SCENE_GAME_BOUNCEWAY}) {
+    for (const auto& name :
+         {SceneController::SCENE_GAME, SceneController::SCENE_MODE_SELECT, SceneController::SCENE_EVENT_REGULAR,
+          SceneController::SCENE_GAME_LANDSCAPE, SceneController::SCENE_GAME_BOUNCEWAY}) {
       engine::SceneManager::Register(name, [] {});
     }
     RegisterResultScene();

@@ -101,9 +101,11 @@ TEST_F(ResultLayoutsTest, TheListKeepsAnyNumberOfRowsInsideItsSpace) {
     // The texts stay inside their row.
     for (GameObject* r : rows) {
       auto* song = r->GetComponent<SongUI>();
-      for (Text* t : {song->songNameTxt.get(), song->singerTxt.get()}) EXPECT_TRUE(Within(Box(r), Box(t->gameObject())));
+      for (Text* t : {song->songNameTxt.get(), song->singerTxt.get()})
+        EXPECT_TRUE(Within(Box(r), Box(t->gameObject())));
       Text* name = song->songNameTxt.get();
-      EXPECT_LE(BoldWidth(name->text, name->fontSize), Box(name->gameObject()).width) << "a long name is set smaller to fit";
+      EXPECT_LE(BoldWidth(name->text, name->fontSize), Box(name->gameObject()).width)
+          << "a long name is set smaller to fit";
     }
   }
 }

@@ -34,12 +34,10 @@ TEST_F(ResultTextTest, TranslatedTemplatesAreUsedOnlyWhenTheirPlaceholdersFit) {
     const char* shown;
   };
   const std::vector<Case> cases = {
-      {nullptr, "Top 7% player"},
-      {"Nhất {0}%", "Nhất 7%"},
-      {"", "Top 7% player"},
-      {"Top {1}% {0}", "Top 7% player"},    // a placeholder the English lacks
-      {"Top {0:}} {", "Top 7% player"},     // does not format at all
-      {"{{literal}} {0}", "{literal} 7"},   // escaped braces are not placeholders
+      {nullptr, "Top 7% player"},         {"Nhất {0}%", "Nhất 7%"}, {"", "Top 7% player"},
+      {"Top {1}% {0}", "Top 7% player"},   // a placeholder the English lacks
+      {"Top {0:}} {", "Top 7% player"},    // does not format at all
+      {"{{literal}} {0}", "{literal} 7"},  // escaped braces are not placeholders
   };
   for (const auto& c : cases) {
     translator->table.clear();

@@ -3,9 +3,9 @@
 #include "core/play/config/GameConfig.h"
 #include "core/scoring/HealthBar.h"
 #include "core/stage/BoostState.h"
-#include "progression/economy/PlayerDataStore.h"
 #include "engine/log/Debug.h"
 #include "engine/render/AnimatorController.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "tests/core/scoring/ScoringDoubles.h"
 
 namespace game {
@@ -89,7 +89,8 @@ TEST_F(HealthBarTest, ResetPicksTheLevelMaximum) {
     bool boost;
     float maximum;
   };
-  for (const Case& c : {Case{0, 0, false, 30}, Case{0, 40, true, 80}, Case{50, 40, false, 50}, Case{0, 0.5f, false, 30}}) {
+  for (const Case& c :
+       {Case{0, 0, false, 30}, Case{0, 40, true, 80}, Case{50, 40, false, 50}, Case{0, 0.5f, false, 30}}) {
     controller->controllerMaxHealth = c.controllerMax;
     stage.mapMaxHealth = c.mapMax;
     BoostState::healthBoost = c.boost;
@@ -137,10 +138,8 @@ TEST_F(HealthBarTest, DecreasesFloorDieAndNotify) {
                         Case{0, 1, 0, 0, true}, Case{20, 5, plain, 15, false}}) {
     At(c.start);
     bar->txtHealth->text = std::to_string(static_cast<int>(c.start));
-    if (c.minimum == plain)
-      bar->Decrease(c.amount);
-    else
-      bar->Decrease(c.amount, c.minimum);
+    if (c.minimum == plain) bar->Decrease(c.amount);
+    else bar->Decrease(c.amount, c.minimum);
     EXPECT_FLOAT_EQ(bar->currentHealth, c.end) << c.start << " - " << c.amount << " floor " << c.minimum;
     EXPECT_EQ(deaths, c.dies ? 1 : 0) << c.start;
     ASSERT_EQ(controller->notifiedFractions.size(), 1u);

@@ -15,8 +15,8 @@ class PlayerHealth2Test : public ScoringTest {
   void SetUp() override {
     ScoringTest::SetUp();
     health = Create("health")->AddComponent<PlayerHealth2>();
-    for (auto [lo, hi, label] : {std::tuple{0, 5, "low"}, std::tuple{5, 10, "mid"}, std::tuple{18, 20, "top"},
-                                 std::tuple{9, 3, "inverted"}})
+    for (auto [lo, hi, label] :
+         {std::tuple{0, 5, "low"}, std::tuple{5, 10, "mid"}, std::tuple{18, 20, "top"}, std::tuple{9, 3, "inverted"}})
       health->listHealthChangeTrigger.push_back({lo, hi, Trigger(label, &fired)});
   }
   void TearDown() override {

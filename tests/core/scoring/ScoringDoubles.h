@@ -75,7 +75,9 @@ class FakePlayController : public engine::Behaviour, public IScoringPlayControll
 class FakeSpriteAnimation : public engine::Behaviour, public ISpriteListAnimation {
  public:
   std::vector<std::vector<std::shared_ptr<engine::Sprite>>> lists;
-  void UpdateSpriteList(const std::vector<std::shared_ptr<engine::Sprite>>& sprites) override { lists.push_back(sprites); }
+  void UpdateSpriteList(const std::vector<std::shared_ptr<engine::Sprite>>& sprites) override {
+    lists.push_back(sprites);
+  }
 };
 
 // Appends its label to a shared log when fired.

@@ -64,7 +64,8 @@ class ScriptedPlayTest : public ScoringTest {
     }
     GameObject* digits = Create("digits", container->transform());
     for (int i = 0; i < 3; ++i)
-      effect->numSprites.emplace_back(Create("d" + std::to_string(i), digits->transform())->AddComponent<engine::SpriteRenderer>());
+      effect->numSprites.emplace_back(
+          Create("d" + std::to_string(i), digits->transform())->AddComponent<engine::SpriteRenderer>());
     for (int d = 0; d < 10; ++d) effect->numSpritesSource.push_back(MakeSprite(std::to_string(d)));
     effect->mainText = GameObject::CreateUI("main", container->transform())->AddComponent<engine::Text>();
     popupPools[effect->id].CreateInstance(popupTemplate, popupParent->transform());
@@ -77,7 +78,10 @@ class ScriptedPlayTest : public ScoringTest {
 
   TextScoreBonusEffect* Judge(RatingState state) {
     ++judged;
-    weighted += state == RatingState::PERFECT ? 100 : state == RatingState::GOOD ? 70 : state == RatingState::COOL ? 40 : 10;
+    weighted += state == RatingState::PERFECT ? 100
+                : state == RatingState::GOOD  ? 70
+                : state == RatingState::COOL  ? 40
+                                              : 10;
     ++combo;
     bar->Increase(1);
     auto& pool = Pool();
@@ -129,7 +133,7 @@ TEST_F(ScriptedPlayTest, HealthPopupsAndBandsFollowTheJudgements) {
   Miss();  // 0 again, accuracy 57.1: first band
   EXPECT_EQ(bandLog, (std::vector<std::string>{"band1", "band0"}));
   EXPECT_FLOAT_EQ(bar->currentHealth, 0);
-  EXPECT_EQ(deaths, 2);  // every decrease ending at 0 raises it
+  EXPECT_EQ(deaths, 2);                 // every decrease ending at 0 raises it
   EXPECT_EQ(HealthTextAtDeath(), "2");  // a fatal decrease does not redraw
 
   last = Judge(RatingState::GOOD);  // combo starts over

@@ -2,8 +2,8 @@
 
 #include "core/scoring/ScoringPlay.h"
 #include "core/scoring/TextScoreBonusEffect.h"
-#include "tests/core/scoring/ScoringDoubles.h"
 #include "engine/tweens/Tweens.h"
+#include "tests/core/scoring/ScoringDoubles.h"
 #include "ui/helpers/SceneObjectPool.h"
 
 namespace game {
@@ -102,7 +102,8 @@ TEST_F(TextScoreBonusEffectTest, PlayShowsOnlyTheJudgedPictureAtItsOrder) {
   effect->PlayEffectByState(RatingState::GOOD, "42", "-12ms", 17);
   EXPECT_TRUE(effect->container->activeSelf());
   EXPECT_TRUE(effect->gTextGood->activeSelf());
-  for (auto* other : {&effect->gTextPerfect, &effect->gTextCool, &effect->gTextBad}) EXPECT_FALSE((*other)->activeSelf());
+  for (auto* other : {&effect->gTextPerfect, &effect->gTextCool, &effect->gTextBad})
+    EXPECT_FALSE((*other)->activeSelf());
   EXPECT_EQ(effect->gTextGood->GetComponent<engine::SpriteRenderer>()->sortingOrder, 17);
   EXPECT_EQ(effect->numSprites[2]->sortingOrder, 17);
   EXPECT_EQ(effect->mainText->text, "-12ms");

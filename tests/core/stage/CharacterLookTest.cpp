@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/core/stage/StageFixture.h"
 #include "core/stage/SubCharacter.h"
 #include "engine/image/Texture2D.h"
+#include "tests/core/stage/StageFixture.h"
 
 namespace game::testing {
 namespace {
@@ -59,8 +59,8 @@ TEST_F(CharacterLookTest, ReportedSortingOrderIsTheLowestClampedToRange) {
 
 TEST_F(CharacterLookTest, CharacterTypeFromText) {
   const std::pair<const char*, int> cases[] = {
-      {" PARTNER ", 2}, {"pt", 2}, {"Rival", 1}, {"opponent", 1}, {"2", 2},   {"7", 7},
-      {" -3 ", -3},     {"hero", 0}, {"", 0},     {"1x", 0},       {"+1", 1},
+      {" PARTNER ", 2}, {"pt", 2},   {"Rival", 1}, {"opponent", 1}, {"2", 2},  {"7", 7},
+      {" -3 ", -3},     {"hero", 0}, {"", 0},      {"1x", 0},       {"+1", 1},
   };
   for (auto& [text, expected] : cases)
     EXPECT_EQ(static_cast<int>(Character::GetCharacterType(text)), expected) << '"' << text << '"';
@@ -74,9 +74,9 @@ TEST_F(CharacterLookTest, SwapDirectionMirrorsTemplatesFacingTheOtherWay) {
     bool swapped;
   };
   const Case cases[] = {
-      {true, CharacterType::Opponent, true},  {false, CharacterType::Opponent, false},
-      {true, CharacterType::Hero, false},     {false, CharacterType::Hero, true},
-      {true, CharacterType::Partner, false},  {false, CharacterType::Partner, false},
+      {true, CharacterType::Opponent, true}, {false, CharacterType::Opponent, false},
+      {true, CharacterType::Hero, false},    {false, CharacterType::Hero, true},
+      {true, CharacterType::Partner, false}, {false, CharacterType::Partner, false},
   };
   Character* c = MakeCharacter("Hero");
   for (const Case& k : cases) {

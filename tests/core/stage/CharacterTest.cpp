@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/stage/Character.h"
-#include "tests/core/stage/StageFixture.h"
 #include "core/play/config/GameConfig.h"
+#include "core/stage/Character.h"
 #include "engine/log/Debug.h"
-#include "progression/economy/PlayerDataStore.h"
 #include "engine/routines/Routines.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "tests/core/stage/StageFixture.h"
 
 namespace game::testing {
 namespace {
@@ -32,7 +32,7 @@ TEST_F(CharacterTest, MirroredCharacterSwapsOuterDirectionsAndHighDirectionsFall
     std::string expected;
   };
   const Case cases[] = {
-      {true, 4, 0, "Sing3"},  {true, 8, 4, "Sing7"}, {true, 4, 4, "Sing3"},
+      {true, 4, 0, "Sing3"},  {true, 8, 4, "Sing7"},  {true, 4, 4, "Sing3"},
       {false, 4, 6, "Sing2"}, {false, 8, 6, "Sing6"}, {true, 4, 1, "Sing1"},
   };
   for (const Case& k : cases) {
@@ -110,9 +110,8 @@ TEST_F(CharacterTest, DanceEveryBeatBelowTwoStillDances) {
 }
 
 TEST_F(CharacterTest, SpeedsAreComputedOncePerTempo) {
-  Character* c = MakeCharacter("Hero", Poses(), [](Character& ch) {
-    ch.idleClip = std::make_shared<engine::AnimationClip>("Idle", 1.0f);
-  });
+  Character* c = MakeCharacter(
+      "Hero", Poses(), [](Character& ch) { ch.idleClip = std::make_shared<engine::AnimationClip>("Idle", 1.0f); });
   c->Idle(120);
   c->Idle(120);
   EXPECT_EQ(CountCalls(c, "SetFloat", "IdleSpeed"), 1);

@@ -3,9 +3,9 @@
 
 #include "core/play/level/LevelController.h"
 #include "core/stage/MapData.h"
-#include "tests/core/stage/StageFixture.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
+#include "tests/core/stage/StageFixture.h"
 
 namespace game::testing {
 namespace {
@@ -93,8 +93,8 @@ TEST_F(MapDataTest, NotesGoToTheirSideAndRecordTheLastSinger) {
   const Case cases[] = {
       {false, true, Note(true), hero},
       {false, true, Note(false, "duet"), op2},
-      {false, true, Note(true, "", true, true), hero},   // partner sections off
-      {true, false, Note(false, "", true, true), op},    // no partner
+      {false, true, Note(true, "", true, true), hero},  // partner sections off
+      {true, false, Note(false, "", true, true), op},   // no partner
       {true, true, Note(false, "", true, true), partner},
   };
   for (const Case& k : cases) {
@@ -116,9 +116,8 @@ TEST_F(MapDataTest, SecondaryNotesAreSungByOneShadowCopyPerCharacter) {
   FakeStagePlay play;
   IStagePlay::current = &play;
   // Gone again with the teardown's reset.
-  engine::Resources::RegisterProvider<KezColor>([](const std::string& path) {
-    return path == MapData::SUB_CHARACTER_COLOR_PATH ? g_shadowColor : nullptr;
-  });
+  engine::Resources::RegisterProvider<KezColor>(
+      [](const std::string& path) { return path == MapData::SUB_CHARACTER_COLOR_PATH ? g_shadowColor : nullptr; });
   g_shadowColor = std::make_shared<KezColor>(1, 1, 1, 0.5f, 0);
   Stage();
   hero->spriteRenderer->sortingOrder = 20;
@@ -375,7 +374,7 @@ TEST_F(MapDataTest, BeatTickerDrivesCharactersAndTheirShadowCopies) {
     ticker->TickAll(120);
   }
   EXPECT_EQ(CountCalls(hero, "SetTrigger", "Idle"), 1);  // even beats only
-  ticker->timePerBeat = 0.5f;  // 120 BPM
+  ticker->timePerBeat = 0.5f;                            // 120 BPM
   EXPECT_NEAR(hero->SingTime(), 0.165f, 1e-6f);
   map->ChangePartnerInMap(Singer("Pal")->gameObject());
   map->ChangeMyPlayerInMap(hero->gameObject());

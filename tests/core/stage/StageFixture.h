@@ -27,14 +27,15 @@ class FakeStagePlay : public IStagePlay {
 };
 
 struct AnimSetup {
-  std::vector<std::string> triggers;     // trigger parameters
+  std::vector<std::string> triggers;  // trigger parameters
   std::vector<std::string> floats{"IdleSpeed"};
   std::vector<std::pair<std::string, float>> states{{"Idle", 1.0f}};  // first is the default
 };
 
 inline std::shared_ptr<engine::AnimatorController> MakeController(const AnimSetup& setup) {
   auto c = std::make_shared<engine::AnimatorController>();
-  for (auto& [name, length] : setup.states) c->AddState(name, std::make_shared<engine::AnimationClip>(name, length, true));
+  for (auto& [name, length] : setup.states)
+    c->AddState(name, std::make_shared<engine::AnimationClip>(name, length, true));
   for (auto& t : setup.triggers) c->AddParameter(t, engine::AnimatorControllerParameterType::Trigger);
   for (auto& f : setup.floats) c->AddParameter(f, engine::AnimatorControllerParameterType::Float);
   return c;

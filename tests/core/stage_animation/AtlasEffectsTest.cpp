@@ -107,7 +107,15 @@ TEST_F(AtlasEffectsTest, EveryEffectBecomesOneMultiplierAndOffsetInEitherKeySet)
     Colour c;  // long keys
     Color multiplier, offset;
   } cases[] = {
-      {"alpha", [] { Colour c; c.mode = "Alpha"; c.alphaMultiplier = 0.5f; return c; }(), {1, 1, 1, 0.5f}, {0, 0, 0, 0}},
+      {"alpha",
+       [] {
+         Colour c;
+         c.mode = "Alpha";
+         c.alphaMultiplier = 0.5f;
+         return c;
+       }(),
+       {1, 1, 1, 0.5f},
+       {0, 0, 0, 0}},
       {"advanced",
        [] {
          Colour c;
@@ -119,23 +127,63 @@ TEST_F(AtlasEffectsTest, EveryEffectBecomesOneMultiplierAndOffsetInEitherKeySet)
        {1, 0.5f, 0.5f, 1},
        {1, 0, 0, -1}},
       {"tint",
-       [] { Colour c; c.mode = "Tint"; c.tintColor = "#FF8000"; c.tintMultiplier = 0.5f; return c; }(),
+       [] {
+         Colour c;
+         c.mode = "Tint";
+         c.tintColor = "#FF8000";
+         c.tintMultiplier = 0.5f;
+         return c;
+       }(),
        {0.5f, 0.5f, 0.5f, 1},
        {0.5f, 64.0f / 255, 0, 0}},
       {"tint with blanks around the digits",
-       [] { Colour c; c.mode = "Tint"; c.tintColor = "x F80 0"; c.tintMultiplier = 1; return c; }(),
+       [] {
+         Colour c;
+         c.mode = "Tint";
+         c.tintColor = "x F80 0";
+         c.tintMultiplier = 1;
+         return c;
+       }(),
        {0, 0, 0, 1},
        {15.0f / 255, 128.0f / 255, 0, 0}},
-      {"darker", [] { Colour c; c.mode = "Brightness"; c.brightness = -0.25f; return c; }(), {0.75f, 0.75f, 0.75f, 1}, {0, 0, 0, 0}},
-      {"brighter", [] { Colour c; c.mode = "Brightness"; c.brightness = 0.25f; return c; }(), {0.75f, 0.75f, 0.75f, 1},
+      {"darker",
+       [] {
+         Colour c;
+         c.mode = "Brightness";
+         c.brightness = -0.25f;
+         return c;
+       }(),
+       {0.75f, 0.75f, 0.75f, 1},
+       {0, 0, 0, 0}},
+      {"brighter",
+       [] {
+         Colour c;
+         c.mode = "Brightness";
+         c.brightness = 0.25f;
+         return c;
+       }(),
+       {0.75f, 0.75f, 0.75f, 1},
        {0.25f, 0.25f, 0.25f, 0}},
-      {"no such effect", [] { Colour c; c.mode = "Glow"; c.alphaMultiplier = 0.5f; return c; }(), {0, 0, 0, 0}, {0, 0, 0, 0}},
+      {"no such effect",
+       [] {
+         Colour c;
+         c.mode = "Glow";
+         c.alphaMultiplier = 0.5f;
+         return c;
+       }(),
+       {0, 0, 0, 0},
+       {0, 0, 0, 0}},
   };
   // The same effects in the short key set.
   auto shortly = [](const Colour& l) {
     Colour s;
-    s.M = l.mode == "Alpha" ? "CA" : l.mode == "Advanced" ? "AD" : l.mode == "Tint" ? "T" : l.mode == "Brightness" ? "CBRT" : l.mode;
-    s.TC = l.tintColor, s.TM = l.tintMultiplier, s.RM = l.RedMultiplier, s.GM = l.greenMultiplier, s.BM = l.blueMultiplier;
+    s.M = l.mode == "Alpha"        ? "CA"
+          : l.mode == "Advanced"   ? "AD"
+          : l.mode == "Tint"       ? "T"
+          : l.mode == "Brightness" ? "CBRT"
+                                   : l.mode;
+    s.TC = l.tintColor, s.TM = l.tintMultiplier, s.RM = l.RedMultiplier, s.GM = l.greenMultiplier,
+    s.BM = l.blueMultiplier;
     s.AM = l.alphaMultiplier, s.RO = l.redOffset, s.GO = l.greenOffset, s.BO = l.blueOffset, s.AO = l.AlphaOffset;
     s.BRT = l.brightness;
     return s;
@@ -174,10 +222,12 @@ TEST_F(AtlasEffectsTest, NestedInstancesCombineWithTheirEnclosingEffect) {
   J inner = SymbolOf("Inner", {LayerOf("in", {KeyAt(0, 1, {SpriteUse("dot")})})});
   J outer = SymbolOf("Outer", {LayerOf("out", {KeyAt(0, 2, {Placed("Inner", "i", "graphic", "loop", 1, half)})})});
   J plain = SymbolOf("Plain", {LayerOf("p", {KeyAt(0, 2, {SpriteUse("dot")})})});
-  MainAnimation* p = Load(AnimationOf("Main", {LayerOf("l", {KeyAt(0, 2, {Placed("Outer", "o", "graphic", "loop", 1, half),
-                                                                     Placed("Plain", "n")})})},
-                                    {inner, outer, plain}),
-                          {"dot"});
+  MainAnimation* p =
+      Load(AnimationOf(
+               "Main",
+               {LayerOf("l", {KeyAt(0, 2, {Placed("Outer", "o", "graphic", "loop", 1, half), Placed("Plain", "n")})})},
+               {inner, outer, plain}),
+           {"dot"});
   ASSERT_TRUE(p->isInitialised()) << p->initError();
   LayerStateObj& o = Record("Mainl_Outero1");
   LayerStateObj& i = Record("Mainl_Outero1out_Inneri1");

@@ -21,18 +21,23 @@ inline J SpriteUse(const std::string& name, float x = 0, float y = 0) {
   return {{"ATLAS_SPRITE_instance", {{"name", name}, {"Position", {{"x", x}, {"y", y}, {"z", 0}}}}}};
 }
 inline J MatrixOf(float tx = 0, float ty = 0) {
-  return {{"m00", 1}, {"m01", 0}, {"m02", 0}, {"m03", 0}, {"m10", 0}, {"m11", 1}, {"m12", 0}, {"m13", 0},
+  return {{"m00", 1}, {"m01", 0}, {"m02", 0}, {"m03", 0}, {"m10", 0},  {"m11", 1},  {"m12", 0}, {"m13", 0},
           {"m20", 0}, {"m21", 0}, {"m22", 1}, {"m23", 0}, {"m30", tx}, {"m31", ty}, {"m32", 0}, {"m33", 1}};
 }
 // A graphic (loop "loop", "playonce", "singleframe") or, with loop empty and
 // type "movieclip", a movie clip.
 inline J Placed(const std::string& symbol, const std::string& name, const std::string& type = "graphic",
-                  const std::string& loop = "loop", int firstFrame = 1, J color = nullptr) {
-  J i = {{"SYMBOL_name", symbol}, {"Instance_Name", name}, {"symbolType", type}, {"firstFrame", firstFrame},
-         {"loop", loop},          {"Matrix3D", MatrixOf()},   {"DecomposedMatrix",
-                                                             {{"Position", {{"x", 0}, {"y", 0}, {"z", 0}}},
-                                                              {"Rotation", {{"x", 0}, {"y", 0}, {"z", 0}}},
-                                                              {"Scaling", {{"x", 1}, {"y", 1}, {"z", 1}}}}}};
+                const std::string& loop = "loop", int firstFrame = 1, J color = nullptr) {
+  J i = {{"SYMBOL_name", symbol},
+         {"Instance_Name", name},
+         {"symbolType", type},
+         {"firstFrame", firstFrame},
+         {"loop", loop},
+         {"Matrix3D", MatrixOf()},
+         {"DecomposedMatrix",
+          {{"Position", {{"x", 0}, {"y", 0}, {"z", 0}}},
+           {"Rotation", {{"x", 0}, {"y", 0}, {"z", 0}}},
+           {"Scaling", {{"x", 1}, {"y", 1}, {"z", 1}}}}}};
   if (!color.is_null()) i["color"] = color;
   return {{"SYMBOL_Instance", i}};
 }
@@ -47,7 +52,7 @@ inline J KeyAt(int index, int duration, std::vector<J> elements, const std::stri
   return k;
 }
 inline J LayerOf(const std::string& name, std::vector<J> keys, const std::string& type = "",
-               const std::string* clippedBy = nullptr) {
+                 const std::string* clippedBy = nullptr) {
   J l = {{"Layer_name", name}, {"Frames", keys}};
   if (!type.empty()) l["Layer_type"] = type;
   if (clippedBy) l["Clipped_by"] = *clippedBy;
@@ -89,7 +94,7 @@ class AtlasTest : public engine::EngineTest {
   }
   // A player on a new live object, initialised from the texts.
   MainAnimation* LoadText(const std::string& animation, const std::string& spriteMap = SpriteMapOf({}).dump(),
-                      const std::vector<std::string>& spriteNames = {}) {
+                          const std::vector<std::string>& spriteNames = {}) {
     player_ = Create("Player")->AddComponent<MainAnimation>();
     player_->Init(TextNamed("hero-wave", animation), TextNamed("hero-wave-spritemap", spriteMap), nullptr,
                   Sprites(spriteNames));

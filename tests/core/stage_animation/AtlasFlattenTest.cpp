@@ -26,7 +26,7 @@ class AtlasFlattenTest : public AtlasTest {
 
 TEST_F(AtlasFlattenTest, DepthsRunBackToFrontWithinKeyframesAndFrontToBackOverLayers) {
   LoadOk(AnimationOf("Main", {LayerOf("front", {KeyAt(0, 10, {SpriteUse("a"), SpriteUse("b")})}),
-                            LayerOf("back", {KeyAt(0, 10, {SpriteUse("c"), SpriteUse("d")})})}));
+                              LayerOf("back", {KeyAt(0, 10, {SpriteUse("c"), SpriteUse("d")})})}));
   EXPECT_EQ(Record("Mainfrontb").depthByFrame.at(0), 1) << "the last element is in front";
   EXPECT_EQ(Record("Mainfronta").depthByFrame.at(9), 2);
   EXPECT_EQ(Record("Mainbackd").depthByFrame.at(0), 4) << "the first layer took 1 + 2, then one more";
@@ -52,9 +52,10 @@ TEST_F(AtlasFlattenTest, DepthsRunBackToFrontWithinKeyframesAndFrontToBackOverLa
 
 TEST_F(AtlasFlattenTest, InstancesOfOneNameCountUpPerKeyframeAndExtendTheirRecord) {
   J limb = SymbolOf("Limb", {LayerOf("bone", {KeyAt(0, 1, {SpriteUse("bone")})})});
-  LoadOk(AnimationOf("Hero", {LayerOf("Body", {KeyAt(0, 2, {Placed("Limb", "arm"), Placed("Limb", "arm")}),
-                                           KeyAt(2, 2, {Placed("Limb", "arm")})})},
-                   {limb}));
+  LoadOk(AnimationOf("Hero",
+                     {LayerOf("Body", {KeyAt(0, 2, {Placed("Limb", "arm"), Placed("Limb", "arm")}),
+                                       KeyAt(2, 2, {Placed("Limb", "arm")})})},
+                     {limb}));
   LayerStateObj& first = Record("HeroBody_Limbarm1");
   LayerStateObj& second = Record("HeroBody_Limbarm2");
   EXPECT_EQ(FramesOf(first.depthByFrame), Range(0, 3)) << "the next keyframe's instance is the first one again";
@@ -73,8 +74,9 @@ TEST_F(AtlasFlattenTest, InstancesOfOneNameCountUpPerKeyframeAndExtendTheirRecor
 }
 
 TEST_F(AtlasFlattenTest, MainKeyframesLieBackToBackAndLabelTheirFirstFrame) {
-  MainAnimation* p = LoadOk(AnimationOf("Main", {LayerOf("l", {KeyAt(0, 12, {SpriteUse("a")}), KeyAt(8, 2, {SpriteUse("b")}, "jump")}),
-                                               LayerOf("m", {KeyAt(0, 3, {}, "jump")})}));
+  MainAnimation* p =
+      LoadOk(AnimationOf("Main", {LayerOf("l", {KeyAt(0, 12, {SpriteUse("a")}), KeyAt(8, 2, {SpriteUse("b")}, "jump")}),
+                                  LayerOf("m", {KeyAt(0, 3, {}, "jump")})}));
   EXPECT_EQ(FramesOf(Record("Mainlb").spriteByFrame), Range(12, 13)) << "the index is not consulted";
   EXPECT_EQ(p->FrameLabelDICT.at("jump"), 0) << "a later keyframe of the label replaces it";
   EXPECT_EQ(p->FrameLevel, (std::vector<std::string>{"jump", "jump"}));
@@ -87,9 +89,10 @@ TEST_F(AtlasFlattenTest, MaskLayersRecordMaskSpritesAndClippedLayersTheirRole) {
   const std::string cover = "cover";
   J blob = SymbolOf("Blob", {LayerOf("in", {KeyAt(0, 1, {SpriteUse("blob")})})});
   J glint = SymbolOf("Glint", {LayerOf("in", {KeyAt(0, 1, {SpriteUse("glint")})})});
-  LoadOk(AnimationOf("Main", {LayerOf("cover", {KeyAt(0, 2, {SpriteUse("shape"), Placed("Blob", "")})}, "Clipper"),
-                            LayerOf("fur", {KeyAt(0, 2, {SpriteUse("tuft"), Placed("Glint", "")})}, "", &cover)},
-                   {blob, glint}));
+  LoadOk(AnimationOf("Main",
+                     {LayerOf("cover", {KeyAt(0, 2, {SpriteUse("shape"), Placed("Blob", "")})}, "Clipper"),
+                      LayerOf("fur", {KeyAt(0, 2, {SpriteUse("tuft"), Placed("Glint", "")})}, "", &cover)},
+                     {blob, glint}));
   LayerStateObj& shape = Record("Maincovershape");
   EXPECT_EQ(FramesOf(shape.maskSpriteByFrame), Range(0, 1));
   EXPECT_TRUE(shape.spriteByFrame.empty());
@@ -136,16 +139,17 @@ TEST_F(AtlasFlattenTest, SymbolLayoutsOverTheInstanceSpan) {
   J pose = SymbolOf("Pose", {LayerOf("pose", {KeyAt(0, 2, {SpriteUse("sit")}), KeyAt(2, 4, {SpriteUse("stand")})})});
   J jump = SymbolOf("Jump", {LayerOf("j", {KeyAt(0, 4, {SpriteUse("up")})})});
   J step = SymbolOf("Step", {LayerOf("s", {KeyAt(0, 2, {SpriteUse("foot", 0)}), KeyAt(2, 2, {SpriteUse("foot", 1)})})});
-  J clip = SymbolOf("Clip", {LayerOf("swing", {KeyAt(0, 3, {SpriteUse("arm", 0)}), KeyAt(3, 3, {SpriteUse("arm", 1)})})});
+  J clip =
+      SymbolOf("Clip", {LayerOf("swing", {KeyAt(0, 3, {SpriteUse("arm", 0)}), KeyAt(3, 3, {SpriteUse("arm", 1)})})});
   LoadOk(AnimationOf("Main",
-                   {LayerOf("single", {KeyAt(0, 5, {Placed("Pose", "p", "graphic", "singleframe", 3)})}),
-                    LayerOf("once", {KeyAt(0, 3, {}), KeyAt(3, 10, {Placed("Jump", "", "graphic", "playonce", 1)})}),
-                    LayerOf("late", {KeyAt(0, 6, {Placed("Jump", "", "graphic", "playonce", 3)})}),
-                    LayerOf("zero", {KeyAt(0, 10, {Placed("Step", "", "graphic", "playonce", 0)})}),
-                    LayerOf("loop", {KeyAt(0, 10, {}), KeyAt(10, 10, {Placed("Step", "", "graphic", "loop", 1)})}),
-                    LayerOf("clip", {KeyAt(0, 4, {Placed("Clip", "c", "movieclip", "")}),
-                                   KeyAt(4, 4, {Placed("Clip", "c", "movieclip", "")})})},
-                   {pose, jump, step, clip}));
+                     {LayerOf("single", {KeyAt(0, 5, {Placed("Pose", "p", "graphic", "singleframe", 3)})}),
+                      LayerOf("once", {KeyAt(0, 3, {}), KeyAt(3, 10, {Placed("Jump", "", "graphic", "playonce", 1)})}),
+                      LayerOf("late", {KeyAt(0, 6, {Placed("Jump", "", "graphic", "playonce", 3)})}),
+                      LayerOf("zero", {KeyAt(0, 10, {Placed("Step", "", "graphic", "playonce", 0)})}),
+                      LayerOf("loop", {KeyAt(0, 10, {}), KeyAt(10, 10, {Placed("Step", "", "graphic", "loop", 1)})}),
+                      LayerOf("clip", {KeyAt(0, 4, {Placed("Clip", "c", "movieclip", "")}),
+                                       KeyAt(4, 4, {Placed("Clip", "c", "movieclip", "")})})},
+                     {pose, jump, step, clip}));
   // Single frame: the keyframe holding first frame 3 for the whole span.
   EXPECT_EQ(FramesOf(Record("Mainsingle_Posep1posestand").spriteByFrame), Range(0, 4));
   EXPECT_FALSE(Has("Mainsingle_Posep1posesit"));
@@ -162,14 +166,15 @@ TEST_F(AtlasFlattenTest, SymbolLayoutsOverTheInstanceSpan) {
                 {10, 0}, {11, 0}, {12, 1}, {13, 1}, {14, 0}, {15, 0}, {16, 1}, {17, 1}, {18, 0}, {19, 0}}));
   EXPECT_EQ(FramesOf(Record("Mainloop_Step1s").depthByFrame), std::vector<int>{10});
   // Movie clip: the second placing resumes at clip frame 4 and stores where it stops.
-  EXPECT_EQ(Xs("Mainclip_Clipc1swingarm"), (std::vector<std::pair<int, float>>{
-                                                {0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 1}, {6, 0}, {7, 0}}));
+  EXPECT_EQ(Xs("Mainclip_Clipc1swingarm"),
+            (std::vector<std::pair<int, float>>{{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 1}, {6, 0}, {7, 0}}));
   EXPECT_EQ(player_->MovieClipFrameDICT.at("Mainclip_Clipc1swing"), 2);
   EXPECT_EQ(FramesOf(Record("Mainclip_Clipc1swing").depthByFrame), (std::vector<int>{0, 4}));
 }
 
 TEST_F(AtlasFlattenTest, MovieClipFirstPlacedStoresItsStopFrame) {
-  J clip = SymbolOf("Clip", {LayerOf("swing", {KeyAt(0, 3, {SpriteUse("arm", 0)}), KeyAt(3, 3, {SpriteUse("arm", 1)})})});
+  J clip =
+      SymbolOf("Clip", {LayerOf("swing", {KeyAt(0, 3, {SpriteUse("arm", 0)}), KeyAt(3, 3, {SpriteUse("arm", 1)})})});
   LoadOk(AnimationOf("Main", {LayerOf("clip", {KeyAt(0, 4, {Placed("Clip", "c", "movieclip", "")})})}, {clip}));
   EXPECT_EQ(player_->MovieClipFrameDICT.at("Mainclip_Clipc1swing"), 4) << "4 mod 6";
   EXPECT_EQ(Record("Mainclip_Clipc1").symbolDuration, 6);
@@ -178,10 +183,11 @@ TEST_F(AtlasFlattenTest, MovieClipFirstPlacedStoresItsStopFrame) {
 TEST_F(AtlasFlattenTest, LayoutsThatMakeNoProgressEnd) {
   J still = SymbolOf("Still", {LayerOf("s", {KeyAt(0, 0, {SpriteUse("dot")})})});
   J empty = SymbolOf("Empty", {});
-  MainAnimation* p = LoadOk(AnimationOf("Main", {LayerOf("a", {KeyAt(0, 1000, {Placed("Still", "", "graphic", "loop")})}),
-                                               LayerOf("b", {KeyAt(0, 1000, {Placed("Empty", "", "movieclip", "")})}),
-                                               LayerOf("c", {KeyAt(0, 1000, {Placed("Empty", "", "graphic", "loop")})})},
-                                       {still, empty}));
+  MainAnimation* p = LoadOk(AnimationOf("Main",
+                                        {LayerOf("a", {KeyAt(0, 1000, {Placed("Still", "", "graphic", "loop")})}),
+                                         LayerOf("b", {KeyAt(0, 1000, {Placed("Empty", "", "movieclip", "")})}),
+                                         LayerOf("c", {KeyAt(0, 1000, {Placed("Empty", "", "graphic", "loop")})})},
+                                        {still, empty}));
   EXPECT_TRUE(Record("Maina_Still1s_dot1dot").spriteByFrame.empty());
   EXPECT_EQ(FramesOf(Record("Mainb_Empty1").depthByFrame).size(), 1000u);
   EXPECT_TRUE(p->MovieClipFrameDICT.empty());
@@ -193,16 +199,16 @@ TEST_F(AtlasFlattenTest, SelfContainingDeepAndHugeAnimationsAreErrors) {
     std::string error;
   } cases[] = {
       {AnimationOf("Main", {LayerOf("l", {KeyAt(0, 2, {Placed("Spin", "s")})})},
-                 {SymbolOf("Spin", {LayerOf("in", {KeyAt(0, 1, {Placed("Spin", "again")})})})}),
+                   {SymbolOf("Spin", {LayerOf("in", {KeyAt(0, 1, {Placed("Spin", "again")})})})}),
        "Atlas animation hero-wave: symbol \"Spin\" contains itself (placed as \"Mainl_Spins1in_Spinagain1\")"},
       {AnimationOf("Main", {LayerOf("l", {KeyAt(0, 2, {Placed("A", "")})})},
-                 {SymbolOf("A", {LayerOf("in", {KeyAt(0, 1, {Placed("B", "")})})}),
-                  SymbolOf("B", {LayerOf("in", {KeyAt(0, 1, {Placed("A", "")})})})}),
+                   {SymbolOf("A", {LayerOf("in", {KeyAt(0, 1, {Placed("B", "")})})}),
+                    SymbolOf("B", {LayerOf("in", {KeyAt(0, 1, {Placed("A", "")})})})}),
        "Atlas animation hero-wave: symbol \"A\" contains itself"},
       {AnimationOf("Main", {LayerOf("l", {KeyAt(0, 600000, {SpriteUse("a")})})}),
        "Atlas animation hero-wave: the timelines lay out more than 2000000 frame entries"},
       {AnimationOf("Main", {LayerOf("l", {KeyAt(0, 600000, {Placed("Tick", "")})})},
-                 {SymbolOf("Tick", {LayerOf("t", {KeyAt(0, 1, {})})})}),
+                   {SymbolOf("Tick", {LayerOf("t", {KeyAt(0, 1, {})})})}),
        "Atlas animation hero-wave: the timelines lay out more than 2000000 frame entries"},
       {AnimationOf("Main", {LayerOf("l", {KeyAt(0, 10, {}), KeyAt(0, INT32_MAX, {SpriteUse("a")})})}),
        "Atlas animation hero-wave: a keyframe lies beyond frame 2147483647"},
@@ -216,7 +222,8 @@ TEST_F(AtlasFlattenTest, SelfContainingDeepAndHugeAnimationsAreErrors) {
   // Symbols inside symbols, deeper than the player follows.
   std::vector<J> chain;
   for (int i = 0; i < 40; ++i)
-    chain.push_back(SymbolOf("S" + std::to_string(i), {LayerOf("in", {KeyAt(0, 1, {Placed("S" + std::to_string(i + 1), "")})})}));
+    chain.push_back(
+        SymbolOf("S" + std::to_string(i), {LayerOf("in", {KeyAt(0, 1, {Placed("S" + std::to_string(i + 1), "")})})}));
   chain.push_back(SymbolOf("S40", {}));
   MainAnimation* deep = Load(AnimationOf("Main", {LayerOf("l", {KeyAt(0, 1, {Placed("S0", "")})})}, chain));
   EXPECT_NE(deep->initError().find("symbols nest deeper than 32 levels"), std::string::npos) << deep->initError();

@@ -109,8 +109,8 @@ TEST_F(AtlasLoadingTest, SpriteTableMarksRotatedRegionsAndCountsEmptySlots) {
   PlayerDataStore::debugMode = true;
   LogCapture log;
   MainAnimation* p = LoadText(AnimationOf("Main", {}).dump(),
-                          SpriteMapOf({{"arm", true}, {"leg", false}, {"ghost", false}, {"head", true}}).dump(),
-                          {"arm", "", "leg", "", "head"});
+                              SpriteMapOf({{"arm", true}, {"leg", false}, {"ghost", false}, {"head", true}}).dump(),
+                              {"arm", "", "leg", "", "head"});
   ASSERT_TRUE(p->isInitialised()) << p->initError();
   EXPECT_TRUE(log.Contains("[DEBUG] Sprite Count: 5"));
   ASSERT_EQ(p->SpriteDICT.size(), 3u);
@@ -132,30 +132,52 @@ TEST_F(AtlasLoadingTest, EveryBadInputEndsInitWithOneErrorNamingFileAndItemAndLe
       {"{\"ANIMATION\": ", SpriteMapOf({}).dump(), {}, "Atlas animation hero-wave: JSON parse error at line 1"},
       {"[1, 2]", SpriteMapOf({}).dump(), {}, "Atlas animation hero-wave: the JSON text is not an object"},
       {AnimationOf("Main", {}).dump(), "{oops", {}, "Atlas animation hero-wave-spritemap: JSON parse error"},
-      {AnimationOf("Main", {}).dump(), SpriteMapOf({}).dump(), {"arm", "arm"},
+      {AnimationOf("Main", {}).dump(),
+       SpriteMapOf({}).dump(),
+       {"arm", "arm"},
        "Atlas animation hero-wave-spritemap: sprite \"arm\" is supplied twice"},
-      {AnimationOf("Main", {}).dump(), SpriteMapOf({{"arm", true}}).dump(), {"leg"},
+      {AnimationOf("Main", {}).dump(),
+       SpriteMapOf({{"arm", true}}).dump(),
+       {"leg"},
        "Atlas animation hero-wave-spritemap: rotated region \"arm\" matches no supplied sprite"},
-      {AnimationOf("Main", {LayerOf("body", {KeyAt(0, 2, {Placed("Limb", "arm")})})}).dump(), SpriteMapOf({}).dump(), {},
+      {AnimationOf("Main", {LayerOf("body", {KeyAt(0, 2, {Placed("Limb", "arm")})})}).dump(),
+       SpriteMapOf({}).dump(),
+       {},
        "Atlas animation hero-wave: instance \"Mainbody_Limbarm1\" places symbol \"Limb\", which the symbol "
        "dictionary lacks"},
-      {AnimationOf("Main", {LayerOf("fur", {KeyAt(0, 1, {SpriteUse("tuft")})}, "", &clip)}).dump(), SpriteMapOf({}).dump(), {},
+      {AnimationOf("Main", {LayerOf("fur", {KeyAt(0, 1, {SpriteUse("tuft")})}, "", &clip)}).dump(),
+       SpriteMapOf({}).dump(),
+       {},
        "Atlas animation hero-wave: layer \"Mainfur\" is clipped by a missing mask layer \"Mainmask\""},
       {R"({"AN": {"SN": "M", "TL": {"L": [{"LN": "a", "FR": [{"I": 0, "DU": 1, "E": [{"SI": {"SN": "S", "M3D": [1, 0, 0]}}]}]}]}},
           "SD": {"S": [{"SN": "S", "TL": {"L": []}}]}})",
-       SpriteMapOf({}).dump(), {}, "Atlas animation hero-wave: instance \"Ma_S1\": M3D holds 3 numbers"},
-      {R"({"AN": {"SN": "M", "STI": {"SI": {"SN": "M"}}}})", SpriteMapOf({}).dump(), {},
+       SpriteMapOf({}).dump(),
+       {},
+       "Atlas animation hero-wave: instance \"Ma_S1\": M3D holds 3 numbers"},
+      {R"({"AN": {"SN": "M", "STI": {"SI": {"SN": "M"}}}})",
+       SpriteMapOf({}).dump(),
+       {},
        "Atlas animation hero-wave: the stage instance: M3D holds 0 numbers"},
-      {AnimationOf("Main", {LayerOf("skin", {KeyAt(0, 1, {Placed("Face", "f", "graphic", "loop", 1,
-                                                               {{"mode", "Tint"}, {"tintColor", "#FF80"}, {"tintMultiplier", 1}})})})},
-                 {SymbolOf("Face", {})})
+      {AnimationOf(
+           "Main",
+           {LayerOf("skin", {KeyAt(0, 1,
+                                   {Placed("Face", "f", "graphic", "loop", 1,
+                                           {{"mode", "Tint"}, {"tintColor", "#FF80"}, {"tintMultiplier", 1}})})})},
+           {SymbolOf("Face", {})})
            .dump(),
-       SpriteMapOf({}).dump(), {}, "Atlas animation hero-wave: tint colour \"#FF80\" is shorter than 7 characters"},
-      {AnimationOf("Main", {LayerOf("skin", {KeyAt(0, 1, {Placed("Face", "f", "graphic", "loop", 1,
-                                                               {{"mode", "Tint"}, {"tintColor", "#FFG000"}, {"tintMultiplier", 1}})})})},
-                 {SymbolOf("Face", {})})
+       SpriteMapOf({}).dump(),
+       {},
+       "Atlas animation hero-wave: tint colour \"#FF80\" is shorter than 7 characters"},
+      {AnimationOf(
+           "Main",
+           {LayerOf("skin", {KeyAt(0, 1,
+                                   {Placed("Face", "f", "graphic", "loop", 1,
+                                           {{"mode", "Tint"}, {"tintColor", "#FFG000"}, {"tintMultiplier", 1}})})})},
+           {SymbolOf("Face", {})})
            .dump(),
-       SpriteMapOf({}).dump(), {}, "Atlas animation hero-wave: tint colour \"#FFG000\" is not a hexadecimal colour"},
+       SpriteMapOf({}).dump(),
+       {},
+       "Atlas animation hero-wave: tint colour \"#FFG000\" is not a hexadecimal colour"},
   };
   for (const auto& c : cases) {
     LogCapture log;
@@ -183,8 +205,9 @@ TEST_F(AtlasLoadingTest, SecondInitIsRefusedAndAFailedOneCanBeRetried) {
 
   MainAnimation* q = LoadText("not json");
   ASSERT_FALSE(q->isInitialised());
-  EXPECT_TRUE(q->Init(TextNamed("hero-wave", AnimationOf("Main", {LayerOf("body", {KeyAt(0, 3, {SpriteUse("arm")})})}).dump()),
-                      TextNamed("map", SpriteMapOf({}).dump()), nullptr, Sprites({"arm"})))
+  EXPECT_TRUE(
+      q->Init(TextNamed("hero-wave", AnimationOf("Main", {LayerOf("body", {KeyAt(0, 3, {SpriteUse("arm")})})}).dump()),
+              TextNamed("map", SpriteMapOf({}).dump()), nullptr, Sprites({"arm"})))
       << q->initError();
   EXPECT_TRUE(q->LayerStateObjDICT.ContainsKey("Mainbodyarm"));
   EXPECT_EQ(q->SpriteDICT.size(), 1u);

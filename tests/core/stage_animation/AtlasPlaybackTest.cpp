@@ -89,7 +89,7 @@ TEST_F(AtlasPlaybackTest, RotatedRegionsFlipBothWaysAndStayFlipped) {
   // "a" + "bc" and "ab" + "c" name one record, which shows a rotated sprite
   // at frame 0 and a plain one at frame 1.
   J a = AnimationOf("Main", {LayerOf("a", {KeyAt(0, 1, {SpriteUse("bc")}), KeyAt(1, 1, {})}),
-                           LayerOf("ab", {KeyAt(0, 1, {}), KeyAt(1, 1, {SpriteUse("c")})})});
+                             LayerOf("ab", {KeyAt(0, 1, {}), KeyAt(1, 1, {SpriteUse("c")})})});
   MainAnimation* p = LoadText(a.dump(), SpriteMapOf({{"bc", true}, {"c", false}}).dump(), {"bc", "c"});
   ASSERT_TRUE(p->isInitialised()) << p->initError();
   p->endFrame = 1;

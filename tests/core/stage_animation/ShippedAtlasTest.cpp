@@ -50,8 +50,8 @@ std::string Plain(const std::optional<std::string>& s) {
 // Everything the flattening built, one line per record and table.
 std::string Dump(const MainAnimation& p) {
   std::ostringstream o;
-  o << "duration " << p.MainTimeline.TimelineDuration << " rate " << p.framerate << " scale "
-    << Text(p.GetScaling()) << "\n";
+  o << "duration " << p.MainTimeline.TimelineDuration << " rate " << p.framerate << " scale " << Text(p.GetScaling())
+    << "\n";
   for (const auto& [name, r] : p.LayerStateObjDICT) {
     o << name << " kind " << r->spriteKind << " clipped " << Plain(r->clippedBy) << " type " << Plain(r->layerType)
       << " role " << (r->maskRole == "Clpb" ? "Clippedby" : r->maskRole) << " z " << Num(r->spriteZDepth) << " clip "
@@ -128,16 +128,28 @@ TEST_F(ShippedAtlasTest, RecordsFrameByFrame) {
     MainAnimation* p = LoadShipped(file);
     ASSERT_TRUE(p->isInitialised()) << p->initError();
     const bool s = p->shortKeys;
-    EXPECT_EQ(p->LayerStateObjDICT.Keys(),
-              (std::vector<std::string>{
-                  "pal_cheerspark_Sparkpop1burst_spark1spark", "pal_cheerspark_Sparkpop1burst", "pal_cheerspark_Sparkpop1",
-                  "pal_cheerspark", "pal_cheerfigure_Armwave1swingarm", "pal_cheerfigure_Armwave1swing",
-                  "pal_cheerfigure_Armwave1", "pal_cheerfigure_Headface1eyes_Eyeslook1lookeyes",
-                  "pal_cheerfigure_Headface1eyes_Eyeslook1look", "pal_cheerfigure_Headface1eyes_Eyeslook1",
-                  "pal_cheerfigure_Headface1eyes", "pal_cheerfigure_Headface1face_head1head",
-                  "pal_cheerfigure_Headface1face", "pal_cheerfigure_Headface1", "pal_cheerfigure_BodyPictorso1body",
-                  "pal_cheerfigure_BodyPictorso1", "pal_cheerfigure", "pal_cheerglowmaskshape", "pal_cheerglowmask",
-                  "pal_cheerglowglow", "pal_cheerglow", "pal_cheer"}));
+    EXPECT_EQ(p->LayerStateObjDICT.Keys(), (std::vector<std::string>{"pal_cheerspark_Sparkpop1burst_spark1spark",
+                                                                     "pal_cheerspark_Sparkpop1burst",
+                                                                     "pal_cheerspark_Sparkpop1",
+                                                                     "pal_cheerspark",
+                                                                     "pal_cheerfigure_Armwave1swingarm",
+                                                                     "pal_cheerfigure_Armwave1swing",
+                                                                     "pal_cheerfigure_Armwave1",
+                                                                     "pal_cheerfigure_Headface1eyes_Eyeslook1lookeyes",
+                                                                     "pal_cheerfigure_Headface1eyes_Eyeslook1look",
+                                                                     "pal_cheerfigure_Headface1eyes_Eyeslook1",
+                                                                     "pal_cheerfigure_Headface1eyes",
+                                                                     "pal_cheerfigure_Headface1face_head1head",
+                                                                     "pal_cheerfigure_Headface1face",
+                                                                     "pal_cheerfigure_Headface1",
+                                                                     "pal_cheerfigure_BodyPictorso1body",
+                                                                     "pal_cheerfigure_BodyPictorso1",
+                                                                     "pal_cheerfigure",
+                                                                     "pal_cheerglowmaskshape",
+                                                                     "pal_cheerglowmask",
+                                                                     "pal_cheerglowglow",
+                                                                     "pal_cheerglow",
+                                                                     "pal_cheer"}));
     EXPECT_EQ(p->MainTimeline.TimelineDuration, 8);
     EXPECT_FLOAT_EQ(p->framerate, 12);
     EXPECT_EQ(p->FrameLabelDICT.at("cheer"), 4);
@@ -229,8 +241,9 @@ TEST_F(ShippedAtlasTest, PlaybackShowsTheFramesSpritesAndReachesAChildAnimator) 
   EXPECT_TRUE(arm->flipX && arm->flipY) << "the arm's region is stored rotated";
   EXPECT_EQ(arm->sortingOrder, -6);
   EXPECT_FALSE(Record("pal_cheerglowglow").spriteRenderer->flipX);
-  EXPECT_TRUE(log.Contains("[DEBUG] Color pal_cheerfigure_Armwave1swingarm RGBA(1.000, 0.500, 0.500, 1.000) "
-                           "RGBA(0.200, 0.000, 0.000, 0.000)"));
+  EXPECT_TRUE(
+      log.Contains("[DEBUG] Color pal_cheerfigure_Armwave1swingarm RGBA(1.000, 0.500, 0.500, 1.000) "
+                   "RGBA(0.200, 0.000, 0.000, 0.000)"));
   EXPECT_TRUE(log.Contains("[DEBUG] Rotated pal_cheerfigure_Armwave1swingarm arm"));
   for (int i = 0; i < 3; ++i) p->UpdateTimeline(1.0f / 12);
   EXPECT_EQ(p->currentFrame, 1) << "after frame 7 the range starts again";
@@ -265,7 +278,8 @@ TEST_F(ShippedAtlasTest, DamagedFilesLoadOrFailCleanly) {
     // Targeted: a symbol placed in itself, huge spans, mask and matrix damage.
     auto replaced = [&](const std::string& from, const std::string& to) {
       std::string t = text;
-      for (size_t p = t.find(from); p != std::string::npos; p = t.find(from, p + to.size())) t.replace(p, from.size(), to);
+      for (size_t p = t.find(from); p != std::string::npos; p = t.find(from, p + to.size()))
+        t.replace(p, from.size(), to);
       damaged.push_back(t);
     };
     replaced("\"Eyes\"", "\"Head\"");

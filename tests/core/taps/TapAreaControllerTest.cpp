@@ -66,8 +66,9 @@ TEST_F(TapAreaControllerTest, TriggerNamesFoldTheLaneAndPrefixUpwardNotes) {
     const char* expected;
   };
   const Case cases[] = {
-      {"Touch", 6, false, "Touch2"}, {"Touch", 2, true, "NoteUpTouch2"}, {"Miss", 2, true, "NoteUpMiss2"},
-      {"EndLongTouch", 0, false, "EndLongTouch0"}, {"Miss", 11, false, "Miss3"}, {"Touch", -1, false, "Touch3"},
+      {"Touch", 6, false, "Touch2"},    {"Touch", 2, true, "NoteUpTouch2"},
+      {"Miss", 2, true, "NoteUpMiss2"}, {"EndLongTouch", 0, false, "EndLongTouch0"},
+      {"Miss", 11, false, "Miss3"},     {"Touch", -1, false, "Touch3"},
   };
   for (const Case& k : cases) EXPECT_EQ(TapAreaController::TriggerName(k.kind, k.lane, k.noteUp), k.expected);
 
@@ -80,14 +81,14 @@ TEST_F(TapAreaControllerTest, TriggerNamesFoldTheLaneAndPrefixUpwardNotes) {
 TEST_F(TapAreaControllerTest, HoldStartAndEndClearBothSidesOfTheLaneFirst) {
   TapAreaController* tap = Make({0});
   tap->StartLongTouchAnim(1, true);
-  EXPECT_THAT(Calls(tap), ElementsAre("ResetTrigger LongTouch1", "ResetTrigger EndLongTouch1",
-                                      "ResetTrigger NoteUpLongTouch1", "ResetTrigger NoteUpEndLongTouch1",
-                                      "SetTrigger NoteUpLongTouch1"));
+  EXPECT_THAT(Calls(tap),
+              ElementsAre("ResetTrigger LongTouch1", "ResetTrigger EndLongTouch1", "ResetTrigger NoteUpLongTouch1",
+                          "ResetTrigger NoteUpEndLongTouch1", "SetTrigger NoteUpLongTouch1"));
   tap->GetComponent<engine::Animator>()->ClearCalls();
   tap->EndLongTouchAnim(5, false);  // lane 5 is lane 1: resets and trigger agree
-  EXPECT_THAT(Calls(tap), ElementsAre("ResetTrigger LongTouch1", "ResetTrigger EndLongTouch1",
-                                      "ResetTrigger NoteUpLongTouch1", "ResetTrigger NoteUpEndLongTouch1",
-                                      "SetTrigger EndLongTouch1"));
+  EXPECT_THAT(Calls(tap),
+              ElementsAre("ResetTrigger LongTouch1", "ResetTrigger EndLongTouch1", "ResetTrigger NoteUpLongTouch1",
+                          "ResetTrigger NoteUpEndLongTouch1", "SetTrigger EndLongTouch1"));
 }
 
 TEST_F(TapAreaControllerTest, AnimatorOnTheSameObjectIsTakenAtTheFirstFrame) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/selection/CellMarks.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "core/taps/TouchEffectListController.h"
 #include "core/taps/TouchEffectSelectCell.h"
@@ -12,6 +11,7 @@
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/ScrollRect.h"
+#include "tests/ui/selection/CellMarks.h"
 
 using namespace engine;
 using game::CharacterSelectCell;
@@ -123,7 +123,7 @@ TEST_F(TouchEffectListTest, SelectingACellMovesTheSelectionNotTheEffectInUse) {
   root->SetActive(false);
   root->SetActive(true);
   EXPECT_FLOAT_EQ(list->scrollPosition(), list->ScrollSize());  // "spark" is last: as far as the list goes
-  ASSERT_NE(CellAt(2), nullptr);  // a reused view, filled again
+  ASSERT_NE(CellAt(2), nullptr);                                // a reused view, filled again
   EXPECT_EQ(CellAt(2)->characterModel, "spark");
   EXPECT_EQ(Marks(CellAt(2)), "LS-");
 }
@@ -179,10 +179,8 @@ TEST_F(TouchEffectListTest, EmptyMissingOrUnknownSelectionStartsAtTheTop) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    if (c.downloaded)
-      Download(c.ids);
-    else
-      game::SelectedTouchEffectResource::Instance().touchEffectCollection = nullptr;
+    if (c.downloaded) Download(c.ids);
+    else game::SelectedTouchEffectResource::Instance().touchEffectCollection = nullptr;
     Settings::SetString("toucheffect-InUseCharacter", c.inUse);
     LogCapture log;
     OpenList();

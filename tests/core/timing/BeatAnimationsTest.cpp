@@ -1,5 +1,5 @@
-#include "core/timing/BeatAnimations.h"
 #include "core/timing/BPMTick.h"
+#include "core/timing/BeatAnimations.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,9 @@ TEST_F(BeatAnimationsTest, ClipTriggersPlayAllOrARandomSubset) {
     for (auto* a : clips) n += a->isPlaying() ? 1 : 0;
     return n;
   };
-  struct Case { int random, plays, fieldAfter; } cases[] = {{0, 3, 0}, {2, 2, 2}, {5, 3, 3}};
+  struct Case {
+    int random, plays, fieldAfter;
+  } cases[] = {{0, 3, 0}, {2, 2, 2}, {5, 3, 3}};
   for (auto c : cases) {
     SCOPED_TRACE(c.random);
     auto* t = Create("Trigger")->AddComponent<AnimationClipTrigger>();

@@ -42,9 +42,9 @@ TEST_F(BeatTriggersTest, BeatListsFireOnNewCountsTheDivisorDivides) {
     std::vector<int> firedAfter;  // cumulative fires after each count
   } cases[] = {
       {2, {0, 1, 2, 3, 4, 5, 6}, {0, 0, 1, 1, 2, 2, 3}},
-      {2, {1, 3, 5, 6}, {0, 0, 0, 1}},        // 4 skipped over: not fired late
+      {2, {1, 3, 5, 6}, {0, 0, 0, 1}},  // 4 skipped over: not fired late
       {1, {0, 1, 1, 2, 2, 3}, {0, 1, 1, 2, 2, 3}},
-      {0, {1, 2, 3}, {0, 0, 0}},              // disabled
+      {0, {1, 2, 3}, {0, 0, 0}},  // disabled
       {-1, {1, 2, 3}, {1, 2, 3}},
       {4, {4, 5, 8, 12}, {1, 1, 2, 3}},
   };

@@ -56,10 +56,14 @@ TEST_F(LogicTriggerTest, DelayedListsWaitGameTimeAndStartAndEnableRunTheirOwn) {
 }
 
 TEST_F(LogicTriggerTest, DifficultyTriggerFiresOnlyForListedDifficulties) {
-  struct Case { LevelController::Difficulty current; std::vector<int> listed; int fired; };
-  for (const Case& c : {Case{LevelController::Difficulty::hard, {2, 3}, 1},
-                        Case{LevelController::Difficulty::easy, {2, 3}, 0},
-                        Case{LevelController::Difficulty::hell, {}, 0}}) {
+  struct Case {
+    LevelController::Difficulty current;
+    std::vector<int> listed;
+    int fired;
+  };
+  for (const Case& c :
+       {Case{LevelController::Difficulty::hard, {2, 3}, 1}, Case{LevelController::Difficulty::easy, {2, 3}, 0},
+        Case{LevelController::Difficulty::hell, {}, 0}}) {
     SetDifficulty(c.current);
     int fired = 0;
     auto* t = Make<DifficultyTrigger>(&fired);

@@ -51,9 +51,12 @@ TEST_F(ApplicationTest, OpenUrlHandsOnlyWebSchemesToTheOpener) {
     const char* url;
     bool ok;
   } cases[] = {
-      {"https://example.org/page?id=com.x", true}, {"HTTP://EXAMPLE.ORG", true},
-      {"file:///etc/passwd", false},               {"javascript:alert(1)", false},
-      {"intent://x#Intent;end", false},            {"", false},
+      {"https://example.org/page?id=com.x", true},
+      {"HTTP://EXAMPLE.ORG", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"intent://x#Intent;end", false},
+      {"", false},
       {"example.org", false},
   };
   LogCapture log;

@@ -49,7 +49,8 @@ std::vector<float> FullDecode(const std::string& path) {
   if (!sf) return out;
   std::vector<float> chunk(4096 * static_cast<size_t>(info.channels));
   sf_count_t got;
-  while ((got = sf_readf_float(sf, chunk.data(), 4096)) > 0) out.insert(out.end(), chunk.begin(), chunk.begin() + got * info.channels);
+  while ((got = sf_readf_float(sf, chunk.data(), 4096)) > 0)
+    out.insert(out.end(), chunk.begin(), chunk.begin() + got * info.channels);
   sf_close(sf);
   return out;
 }

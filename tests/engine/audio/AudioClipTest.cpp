@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFile.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"

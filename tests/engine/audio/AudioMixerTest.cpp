@@ -58,7 +58,8 @@ TEST(AudioMixer, FromDataFile) {
   auto mixer = AudioMixer::FromJson(R"({
     "groups": [{"name": "Music"}, {"name": "Voice", "parent": "Music", "volume": -6}, {"name": "SFX"}],
     "parameters": [{"name": "Music Volume", "group": "Music", "default": -3}, {"name": "Reverb", "default": 0.5}]
-  })", "Main", &err);
+  })",
+                                    "Main", &err);
   ASSERT_NE(mixer, nullptr) << err;
   EXPECT_EQ(mixer->name, "Main");
   auto voice = mixer->FindMatchingGroups("Voice");
@@ -73,7 +74,8 @@ TEST(AudioMixer, FromDataFile) {
     const char* json;
     const char* message;
   };
-  for (Case c : {Case{"[1, 2]", "not a JSON object"}, Case{"{\"groups\": [{\"name\": \"A\", \"parent\": \"B\"}]}", "unknown parent"},
+  for (Case c : {Case{"[1, 2]", "not a JSON object"},
+                 Case{"{\"groups\": [{\"name\": \"A\", \"parent\": \"B\"}]}", "unknown parent"},
                  Case{"{\"parameters\": [{\"name\": \"X\", \"group\": \"Nope\"}]}", "unknown group"},
                  Case{"{\"groups\": [{}]}", "without a name"}, Case{"{oops", "not a JSON object"},
                  Case{"{\"groups\": [{\"name\": \"A\", \"parent\": 1}]}", "parent that is not a name"}}) {

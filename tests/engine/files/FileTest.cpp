@@ -181,12 +181,15 @@ TEST(DirectoryTest, PatternMatch) {
     const char* pattern;
     bool match;
   } cases[] = {
-      {"a.wav", "*.wav", true},     {"a.wav.bak", "*.wav", false}, {"abc", "a*c", true},
-      {"ac", "a*c", true},          {"abcbc", "a*bc", true},       {"ab", "a?", true},
-      {"a", "a?", false},           {"", "*", true},               {"x.mp3", "*", true},
-      {"aXbXc", "a*b*c", true},     {"abd", "a*c", false},
+      {"a.wav", "*.wav", true}, {"a.wav.bak", "*.wav", false},
+      {"abc", "a*c", true},     {"ac", "a*c", true},
+      {"abcbc", "a*bc", true},  {"ab", "a?", true},
+      {"a", "a?", false},       {"", "*", true},
+      {"x.mp3", "*", true},     {"aXbXc", "a*b*c", true},
+      {"abd", "a*c", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(Directory::MatchPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(Directory::MatchPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
 }
 
 }  // namespace

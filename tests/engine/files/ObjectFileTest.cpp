@@ -32,7 +32,8 @@ struct Bytes8 {
 
 // As another writer names it: the element's core library differs from ours.
 const std::string kStringList =
-    "System.Collections.Generic.List`1[[System.String, OtherCore, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null]]";
+    "System.Collections.Generic.List`1[[System.String, OtherCore, Version=2.0.0.0, Culture=neutral, "
+    "PublicKeyToken=null]]";
 
 // A list of string whose array has room for four items and holds a string,
 // a null, a second reference to the first string and one null of a null run,
@@ -76,7 +77,8 @@ TEST(ObjectFileTest, RoundTripsListsAndClasses) {
     return ObjectValue::Object("Rec", "Game", {{"id", ObjectValue::String(id)}, {"n", ObjectValue::Int32(n)}});
   };
   auto root = ObjectValue::Object(
-      "Holder", "Game", {{"list", ObjectList::Make("Rec, Game", ObjectValue::Array("Rec", "Game", {rec("a", 1), rec("b", 2)}))}});
+      "Holder", "Game",
+      {{"list", ObjectList::Make("Rec, Game", ObjectValue::Array("Rec", "Game", {rec("a", 1), rec("b", 2)}))}});
   auto back = ObjectFile::Parse(ObjectFile::Serialize(*root));
   EXPECT_EQ(back->typeName, "Holder");
   EXPECT_EQ(back->libraryName, "Game");
@@ -113,11 +115,18 @@ TEST(ObjectFileTest, ForgedFilesAreRefused) {
       {"negative count", list([](Bytes8& w) { w.u8(9).i32(2).i32(1).i32(1).u8(17).i32(2).i32(-1); })},
       {"unknown reference", list([](Bytes8& w) { w.u8(9).i32(99).i32(0).i32(0); })},
       {"cycle", list([](Bytes8& w) { w.u8(9).i32(1).i32(0).i32(0); })},
-      {"duplicate id", list([](Bytes8& w) { w.u8(9).i32(2).i32(0).i32(0).u8(17).i32(2).i32(1).u8(6).i32(2).str("x"); })},
+      {"duplicate id",
+       list([](Bytes8& w) { w.u8(9).i32(2).i32(0).i32(0).u8(17).i32(2).i32(1).u8(6).i32(2).str("x"); })},
       {"unknown record", list([](Bytes8& w) { w.u8(9).i32(2).i32(0).i32(0).u8(21); })},
-      {"string past the end", list([](Bytes8& w) { w.u8(9).i32(2).i32(0).i32(0).u8(17).i32(2).i32(1).u8(6).i32(3).u8(120); })},
+      {"string past the end",
+       list([](Bytes8& w) { w.u8(9).i32(2).i32(0).i32(0).u8(17).i32(2).i32(1).u8(6).i32(3).u8(120); })},
       {"too many nulls", list([](Bytes8& w) { w.u8(9).i32(2).i32(0).i32(0).u8(17).i32(2).i32(1).u8(13).u8(5); })},
-      {"bad header", [] { Bytes8 w; w.u8(0).i32(1).i32(-1).i32(2).i32(0).u8(11); return w.b; }()},
+      {"bad header",
+       [] {
+         Bytes8 w;
+         w.u8(0).i32(1).i32(-1).i32(2).i32(0).u8(11);
+         return w.b;
+       }()},
       {"not a header", Bytes{11}},
   };
   for (const auto& c : cases) EXPECT_THROW(ObjectFile::Parse(c.bytes), ObjectFileError) << c.what;
@@ -128,9 +137,10 @@ TEST(ObjectFileTest, ForgedFilesAreRefused) {
 }
 
 TEST(ObjectFileTest, ListSizeMustFitItsItems) {
-  auto bad = ObjectValue::Object(kStringList, "", {{"_items", ObjectValue::Array("String", "", {ObjectValue::String("a")})},
-                                                  {"_size", ObjectValue::Int32(2)},
-                                                  {"_version", ObjectValue::Int32(0)}});
+  auto bad = ObjectValue::Object(kStringList, "",
+                                 {{"_items", ObjectValue::Array("String", "", {ObjectValue::String("a")})},
+                                  {"_size", ObjectValue::Int32(2)},
+                                  {"_version", ObjectValue::Int32(0)}});
   auto graph = ObjectFile::Parse(ObjectFile::Serialize(*bad));
   EXPECT_THROW(ObjectFileTraits<Strings>::FromGraph(*graph), ObjectFileError);
 }

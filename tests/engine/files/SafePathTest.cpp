@@ -12,9 +12,12 @@ TEST(SafePathTest, JoinAcceptsPlainIdsOnly) {
     const char* id;
     bool ok;
   } cases[] = {
-      {"song_01", true},  {"My Song (remix)", true}, {"..a", true},   {"a..", true},
-      {"", false},        {".", false},              {"..", false},   {"a/b", false},
-      {"../x", false},    {"/etc", false},           {"a\\b", false}, {"..\\x", false},
+      {"song_01", true}, {"My Song (remix)", true},
+      {"..a", true},     {"a..", true},
+      {"", false},       {".", false},
+      {"..", false},     {"a/b", false},
+      {"../x", false},   {"/etc", false},
+      {"a\\b", false},   {"..\\x", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);

@@ -12,9 +12,9 @@ class TempDir {
  public:
   TempDir() {
     static std::atomic<int> n{0};
-    path_ = (std::filesystem::temp_directory_path() /
-             ("rb-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++)))
-                .string();
+    path_ =
+        (std::filesystem::temp_directory_path() / ("rb-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++)))
+            .string();
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -256,8 +256,9 @@ TEST(ImageCodecTest, ForgedSizesAreRefusedFromTheHeaderAndCutDataNeverDecodes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     std::string error;
-    auto img = JpegCodec::IsJpeg(c.bytes.data(), c.bytes.size()) ? JpegCodec::Decode(c.bytes.data(), c.bytes.size(), &error)
-                                                                  : PngCodec::Decode(c.bytes.data(), c.bytes.size(), &error);
+    auto img = JpegCodec::IsJpeg(c.bytes.data(), c.bytes.size())
+                   ? JpegCodec::Decode(c.bytes.data(), c.bytes.size(), &error)
+                   : PngCodec::Decode(c.bytes.data(), c.bytes.size(), &error);
     EXPECT_FALSE(img.has_value());
     EXPECT_FALSE(error.empty());
     if (*c.error) EXPECT_NE(error.find(c.error), std::string::npos) << error;

@@ -102,11 +102,8 @@ TEST(JsonNodeTest, ParseErrorsCarryPosition) {
     size_t byte;
     const char* where;
   } cases[] = {
-      {R"({"a": 1,})", 9, "line 1, column 9"},
-      {"{\n  \"a\": tru\n}", 13, "line 2, column 11"},
-      {"", 1, "line 1"},
-      {"[1, 2", 6, "line 1, column 6"},
-      {"{} trailing", 6, "line 1, column 6"},
+      {R"({"a": 1,})", 9, "line 1, column 9"}, {"{\n  \"a\": tru\n}", 13, "line 2, column 11"}, {"", 1, "line 1"},
+      {"[1, 2", 6, "line 1, column 6"},        {"{} trailing", 6, "line 1, column 6"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -143,7 +140,8 @@ TEST(JsonNodeTest, BuilderKeepsInsertionOrderAndShortFloats) {
                          .AddNull("tag")
                          .Add("list", inner)
                          .ToString();
-  EXPECT_EQ(text, "{\"zeta\":true,\"alpha\":3,\"f\":0.1,\"name\":\"n\xC3\xA9\",\"tag\":null,\"list\":[1,0.1,\"x\",null]}");
+  EXPECT_EQ(text,
+            "{\"zeta\":true,\"alpha\":3,\"f\":0.1,\"name\":\"n\xC3\xA9\",\"tag\":null,\"list\":[1,0.1,\"x\",null]}");
   auto back = Json::Parse(text);
   ASSERT_TRUE(back.ok());
   EXPECT_EQ((*back)["f"].AsFloat(), 0.1f);
@@ -154,9 +152,8 @@ TEST(JsonNodeTest, ParseNumberIsInvariantAndStrict) {
   struct Case {
     const char* text;
     std::optional<double> value;
-  } cases[] = {{"1.5", 1.5},      {" +2 ", 2.0},    {"-0.25e2", -25.0}, {".5", 0.5},
-               {"1,5", {}},       {"inf", {}},      {"nan", {}},        {"0x10", {}},
-               {"", {}},          {"1e999", HUGE_VAL}, {"abc", {}},     {"12abc", {}}};
+  } cases[] = {{"1.5", 1.5}, {" +2 ", 2.0}, {"-0.25e2", -25.0}, {".5", 0.5},         {"1,5", {}}, {"inf", {}},
+               {"nan", {}},  {"0x10", {}},  {"", {}},           {"1e999", HUGE_VAL}, {"abc", {}}, {"12abc", {}}};
   for (const auto& c : cases) EXPECT_EQ(Json::ParseNumber(c.text), c.value) << c.text;
 }
 

@@ -154,7 +154,9 @@ TEST(JsonRecordsTest, MathsTypesAreRecords) {
   s.tint = {0.25f, 0.5f, 0.75f, 0};
   s.cells = {{1, 2}};
   std::string text = Json::ToJson(s);
-  EXPECT_EQ(text, R"({"position":{"x":0.5,"y":-1.0,"z":2.0},"tint":{"r":0.25,"g":0.5,"b":0.75,"a":0.0},"cells":[{"x":1,"y":2}]})");
+  EXPECT_EQ(
+      text,
+      R"({"position":{"x":0.5,"y":-1.0,"z":2.0},"tint":{"r":0.25,"g":0.5,"b":0.75,"a":0.0},"cells":[{"x":1,"y":2}]})");
   auto back = Json::FromJson<Stage>(R"({"position": {"y": 9}, "tint": {"a": 0.5}})");
   ASSERT_TRUE(back.ok());
   EXPECT_EQ(back->position, (Vector3{1, 9, 3})) << "missing members keep their defaults";

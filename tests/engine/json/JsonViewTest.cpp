@@ -115,15 +115,32 @@ void ExpectSameVerdict(const std::string& text) {
 
 TEST(JsonViewTest, TakesAndRefusesTheTextsTheOtherEntryPointsDo) {
   const std::string cases[] = {
-      "\xEF\xBB\xBF{\"a\":1}",            // byte order mark
+      "\xEF\xBB\xBF{\"a\":1}",                         // byte order mark
       "[18446744073709551616, -9223372036854775809]",  // integers past 64 bits
-      std::string("[1]\0 trailing", 13),  // a NUL after the document
+      std::string("[1]\0 trailing", 13),               // a NUL after the document
       std::string(512, '[') + std::string(512, ']'),
       std::string(513, '[') + std::string(513, ']'),
       std::string(600, '{'),
       "[\"" + std::string(1000, '[') + "\"]",
-      "1e400", "[1e-400]", "\"\\ud800\"", "\"\\udc00\"", "[\"\xED\xA0\x80\"]", "{} x", "[1] [2]", "true1",
-      "", " ", "[1,]", "{\"a\":1,}", "[.5]", "[01]", "[\"\x01\"]", "nul", "7", "\"only\"", "\t[1]\r\n",
+      "1e400",
+      "[1e-400]",
+      "\"\\ud800\"",
+      "\"\\udc00\"",
+      "[\"\xED\xA0\x80\"]",
+      "{} x",
+      "[1] [2]",
+      "true1",
+      "",
+      " ",
+      "[1,]",
+      "{\"a\":1,}",
+      "[.5]",
+      "[01]",
+      "[\"\x01\"]",
+      "nul",
+      "7",
+      "\"only\"",
+      "\t[1]\r\n",
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(testing::PrintToString(text.substr(0, 40)));
@@ -134,8 +151,26 @@ TEST(JsonViewTest, TakesAndRefusesTheTextsTheOtherEntryPointsDo) {
   const std::string seed =
       R"({"song":{"bpm":120.5,"notes":[{"mustHitSection":true,"sectionNotes":[[0,1,0,"t\u00e9",64],)"
       R"([500,-2,1e3]]},{"k":null,"k":[false,{}]}],"name":"a\"b"}})";
-  const std::string pieces[] = {"[", "]", "{", "}", "\"", ",", ":", "-", "0", "1e9", "null", "tru", "\\", "\\u",
-                                "\xC3", "\xEF\xBB\xBF", std::string(1, '\0'), "1e999", "99999999999999999999", " "};
+  const std::string pieces[] = {"[",
+                                "]",
+                                "{",
+                                "}",
+                                "\"",
+                                ",",
+                                ":",
+                                "-",
+                                "0",
+                                "1e9",
+                                "null",
+                                "tru",
+                                "\\",
+                                "\\u",
+                                "\xC3",
+                                "\xEF\xBB\xBF",
+                                std::string(1, '\0'),
+                                "1e999",
+                                "99999999999999999999",
+                                " "};
   std::mt19937 rng(5);
   int taken = 0;
   for (int i = 0; i < 3000; ++i) {

@@ -15,8 +15,8 @@ TEST(DecimalTest, FloatsKeepSevenSignificantDigitsWithoutTrailingZeros) {
     const char* text;
   };
   for (Case c : {Case{1.4f, "1.4"}, Case{0.1f, "0.1"}, Case{140.0f, "140"}, Case{-50.0f, "-50"},
-                 Case{1.0f / 3.0f, "0.3333333"}, Case{123456789.0f, "123456800"}, Case{0.0f, "0"},
-                 Case{1e-30f, "0"}, Case{2.5e-28f, "0.0000000000000000000000000002"}})
+                 Case{1.0f / 3.0f, "0.3333333"}, Case{123456789.0f, "123456800"}, Case{0.0f, "0"}, Case{1e-30f, "0"},
+                 Case{2.5e-28f, "0.0000000000000000000000000002"}})
     EXPECT_EQ(Decimal::FromFloat(c.in).ToString(), c.text) << c.in;
   EXPECT_EQ(Decimal::FromDouble(0.1).ToString(), "0.1");
   EXPECT_THROW(Decimal::FromFloat(std::numeric_limits<float>::quiet_NaN()), DecimalOverflow);
@@ -35,8 +35,8 @@ TEST(DecimalTest, ArithmeticIsExactAndRoundsHalfToEven) {
   // A tempo of 500 ms per beat is 120 beats a minute.
   EXPECT_EQ((Decimal(1000) / Decimal::FromFloat(500.0f) * Decimal(60)).RoundToInt64(), 120);
   // A slider of length 140 sliding twice at multiplier 1.4 and twice the speed lasts a beat.
-  const Decimal beats = Decimal::FromFloat(140.0f) * Decimal(2) /
-                        (Decimal::FromFloat(1.4f) * Decimal(100) * Decimal::FromFloat(2.0f));
+  const Decimal beats =
+      Decimal::FromFloat(140.0f) * Decimal(2) / (Decimal::FromFloat(1.4f) * Decimal(100) * Decimal::FromFloat(2.0f));
   EXPECT_EQ((beats * Decimal::FromFloat(500.0f)).ToInt64(), 500);
   // A product with more than 28 decimals is rounded back to 28.
   const Decimal small = Decimal(1) / Decimal(3);

@@ -6,7 +6,11 @@
 using namespace engine;
 
 TEST(Mathf, RoundsHalfToEvenAndTruncatesSafely) {
-  struct Case { float in; int round; int trunc; };
+  struct Case {
+    float in;
+    int round;
+    int trunc;
+  };
   for (Case c : {Case{0.5f, 0, 0}, Case{1.5f, 2, 1}, Case{2.5f, 2, 2}, Case{-0.5f, 0, 0}, Case{-1.7f, -2, -1}}) {
     EXPECT_EQ(Mathf::RoundToInt(c.in), c.round) << c.in;
     EXPECT_EQ(Mathf::TruncToInt(c.in), c.trunc) << c.in;

@@ -28,9 +28,12 @@ class RandomTest : public ::testing::Test {
 
 TEST_F(RandomTest, IntRangeIsHalfOpenAndFloatRangeInclusive) {
   Random::SetGenerator(std::make_shared<ScriptedGenerator>(std::vector<uint32_t>{0u, 2u, 3u, 0xFFFFFFFFu}));
-  struct Case { int a, b, expected; };
+  struct Case {
+    int a, b, expected;
+  };
   // Raw 0 -> a; raw 2 -> a+2 (last value below b); raw 3 wraps to a; raw max % 3 == 0.
-  for (Case c : {Case{2, 5, 2}, Case{2, 5, 4}, Case{2, 5, 2}, Case{2, 5, 2}}) EXPECT_EQ(Random::Range(c.a, c.b), c.expected);
+  for (Case c : {Case{2, 5, 2}, Case{2, 5, 4}, Case{2, 5, 2}, Case{2, 5, 2}})
+    EXPECT_EQ(Random::Range(c.a, c.b), c.expected);
   EXPECT_EQ(Random::Range(5, 5), 5);
   EXPECT_EQ(Random::Range(7, 3), 7);
 
@@ -66,7 +69,11 @@ TEST_F(RandomTest, SeededSharedGeneratorCoversRangeWithoutTheUpperBound) {
 }
 
 TEST_F(RandomTest, SameSeedRepeatsAndReseedingLeavesSystemRandomAlone) {
-  auto draw = [] { std::vector<int> v; for (int i = 0; i < 8; ++i) v.push_back(Random::Range(0, 1000)); return v; };
+  auto draw = [] {
+    std::vector<int> v;
+    for (int i = 0; i < 8; ++i) v.push_back(Random::Range(0, 1000));
+    return v;
+  };
   Random::InitState(99);
   auto first = draw();
   Random::InitState(99);
@@ -105,6 +112,9 @@ TEST(SystemRandom, BoundsAndArgumentErrors) {
   // Unseeded instances start from the random device, not a fixed constant.
   SystemRandom u1, u2;
   std::vector<int> s1, s2;
-  for (int i = 0; i < 4; ++i) { s1.push_back(u1.Next()); s2.push_back(u2.Next()); }
+  for (int i = 0; i < 4; ++i) {
+    s1.push_back(u1.Next());
+    s2.push_back(u2.Next());
+  }
   EXPECT_NE(s1, s2);
 }

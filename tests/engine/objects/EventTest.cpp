@@ -19,8 +19,8 @@ class Listener : public Behaviour {
   void Peek(int v) const { peeked += v; }
   mutable int peeked = 0;
 };
-const bool listenerMessages = Messages::Register<Listener>("Clicked", &Listener::Clicked) &&
-                              Messages::Register<Listener>("On", &Listener::On);
+const bool listenerMessages =
+    Messages::Register<Listener>("Clicked", &Listener::Clicked) && Messages::Register<Listener>("On", &Listener::On);
 
 class EventTest : public EngineTest {};
 
@@ -34,7 +34,7 @@ TEST_F(EventTest, OrderRemovalByIdentityAndSnapshot) {
   e.Add([&](int) {
     order.push_back("adder");
     e.Add([&](int) { order.push_back("late"); });  // not in this call
-    e.Remove(id);                                    // still runs this call
+    e.Remove(id);                                  // still runs this call
   });
   e.Invoke(1);
   EXPECT_EQ(order, (std::vector<std::string>{"lambda", "adder"}));

@@ -61,8 +61,8 @@ TEST_F(HierarchyTest, SiblingOrderFindAndCycleRefusal) {
   auto* b = Create("B", root)->transform();
   auto* deep = Create("Deep", b)->transform();
   deep->gameObject()->SetActive(false);
-  EXPECT_EQ(root->Find("B/Deep"), deep);  // inactive included
-  EXPECT_EQ(root->Find("Deep"), nullptr); // direct children only
+  EXPECT_EQ(root->Find("B/Deep"), deep);   // inactive included
+  EXPECT_EQ(root->Find("Deep"), nullptr);  // direct children only
   EXPECT_EQ(root->Find("B/Nope"), nullptr);
   a->SetAsLastSibling();
   EXPECT_EQ(root->GetChild(0), b);
@@ -85,7 +85,7 @@ TEST_F(HierarchyTest, ComponentLookupsByBaseInterfaceAndOrder) {
   auto* t2 = c2->AddComponent<Ticker>();
   EXPECT_EQ(root->GetComponent<ITickable>()->Tick(), 7);
   EXPECT_EQ(root->GetComponent<Other>(), nullptr);
-  EXPECT_EQ(g->GetComponent<Ticker>(), tg);  // derived found as base
+  EXPECT_EQ(g->GetComponent<Ticker>(), tg);                                                // derived found as base
   EXPECT_EQ(root->GetComponentsInChildren<Ticker>(), (std::vector<Ticker*>{t0, tg, t2}));  // pre-order
   c1->SetActive(false);
   EXPECT_EQ(root->GetComponentsInChildren<Ticker>(), (std::vector<Ticker*>{t0, t2}));

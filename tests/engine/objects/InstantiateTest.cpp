@@ -19,8 +19,8 @@ class Launcher : public Behaviour {
  public:
   int power = 0;
   std::vector<int> pattern;
-  Ref<GameObject> barrel;   // inside the tree
-  Ref<GameObject> target;   // outside the tree
+  Ref<GameObject> barrel;  // inside the tree
+  Ref<GameObject> target;  // outside the tree
   SceneEvent<> onFire;
   std::string awakeSawBarrel;
   void Awake() override { awakeSawBarrel = barrel ? barrel->name : "none"; }
@@ -101,7 +101,7 @@ TEST_F(InstantiateTest, TemplateIsDormantAndCopyIsLiveWithFieldsAndRemappedRefs)
   EXPECT_EQ(l->pattern, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(l->barrel.get(), copy->transform()->GetChild(0)->gameObject());
   EXPECT_EQ(l->target.get(), outside);
-  EXPECT_EQ(l->awakeSawBarrel, "Barrel");  // refs fixed before Awake
+  EXPECT_EQ(l->awakeSawBarrel, "Barrel");                          // refs fixed before Awake
   EXPECT_EQ(CallLog(), (Log{"barrel.Awake", "barrel.OnEnable"}));  // before Instantiate returned
   l->onFire.Invoke();
   EXPECT_EQ(l->fired, 1);

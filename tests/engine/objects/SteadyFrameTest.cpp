@@ -7,9 +7,9 @@
 #include "engine/objects/Messages.h"
 #include "engine/render/Animator.h"
 #include "engine/routines/Routine.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/tweens/Tweens.h"
-#include "engine/testing/AllocationCounter.h"
 
 namespace engine {
 namespace {

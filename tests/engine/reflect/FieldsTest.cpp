@@ -144,9 +144,9 @@ TEST(EnumTableTest, NamesNumbersAndDescriptions) {
     bool ignoreCase;
     std::optional<Mode> result;
   } cases[] = {
-      {"Normal", false, Mode::Normal}, {"normal", false, std::nullopt}, {"normal", true, Mode::Normal},
-      {"HARD", true, Mode::Hard},      {"5", false, Mode::Hard},        {" 7 ", false, static_cast<Mode>(7)},
-      {"-1", false, static_cast<Mode>(-1)}, {"", true, std::nullopt},   {"Hard2", true, std::nullopt},
+      {"Normal", false, Mode::Normal},      {"normal", false, std::nullopt}, {"normal", true, Mode::Normal},
+      {"HARD", true, Mode::Hard},           {"5", false, Mode::Hard},        {" 7 ", false, static_cast<Mode>(7)},
+      {"-1", false, static_cast<Mode>(-1)}, {"", true, std::nullopt},        {"Hard2", true, std::nullopt},
       {"99999999999", false, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(EnumTable<Mode>::Parse(c.text, c.ignoreCase), c.result) << c.text;

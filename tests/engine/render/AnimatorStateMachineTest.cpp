@@ -118,7 +118,7 @@ TEST(AnimatorStateMachineTest, MissingParametersAndStatesAreLoggedNoOps) {
   AnimatorStateMachine a;
   a.SetTrigger("Touch");  // no controller yet
   a.set_runtimeAnimatorController(MakeController());
-  a.SetTrigger("touch");  // exact case only
+  a.SetTrigger("touch");   // exact case only
   a.SetFloat("Touch", 1);  // wrong kind
   a.Play("Nowhere");
   EXPECT_EQ(log.Count(LogLevel::Warning), 4u);
@@ -181,8 +181,8 @@ TEST(AnimatorStateMachineTest, ClipEventsFireOncePerPass) {
   a.onAnimationEvent = [&](const AnimationEvent& e) { fired.push_back(e.functionName); };
   a.set_runtimeAnimatorController(c);
   a.Advance(0.25f);
-  a.Advance(0.5f);   // 0.75: Mid
-  a.Advance(0.5f);   // 1.25: Start of the second pass
+  a.Advance(0.5f);  // 0.75: Mid
+  a.Advance(0.5f);  // 1.25: Start of the second pass
   a.Advance(0.0f);
   EXPECT_EQ(fired, (std::vector<std::string>{"Start", "Mid", "Start"}));
 }

@@ -2,10 +2,10 @@
 
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
-#include "engine/log/Debug.h"
-#include "engine/objects/Messages.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Messages.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Collider2D.h"

@@ -79,8 +79,10 @@ TEST(SkeletonTest, FilesThatDoNotReadAreRefused) {
       {"parent after child", R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})"},
       {"two bones of one name", R"({"bones": [{"name": "a"}, {"name": "a"}]})"},
       {"slot on no bone", R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "x"}]})"},
-      {"key of the wrong size", R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate": [[0, 1, 2]]}}}}})"},
-      {"key not a number", R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate": [[0, "up"]]}}}}})"},
+      {"key of the wrong size",
+       R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate": [[0, 1, 2]]}}}}})"},
+      {"key not a number",
+       R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate": [[0, "up"]]}}}}})"},
       {"animation of a missing bone", R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"b": {}}}}})"},
   };
   for (const Case& c : cases) {

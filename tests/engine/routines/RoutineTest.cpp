@@ -100,8 +100,10 @@ TEST_F(RoutineTest, ANamedWaitCanBeAwaitedAgain) {
 
 TEST_F(RoutineTest, ScaledWaitFreezesAtZeroScaleButRealWaitDoesNot) {
   int scaled = 0, real = 0;
-  host->StartCoroutine(Stepper(scaled, [] { return Seconds(0.1f); }, 1));
-  host->StartCoroutine(Stepper(real, [] { return RealSeconds(0.1f); }, 1));
+  host->StartCoroutine(Stepper(
+      scaled, [] { return Seconds(0.1f); }, 1));
+  host->StartCoroutine(Stepper(
+      real, [] { return RealSeconds(0.1f); }, 1));
   SetTimeScale(0);
   RunSeconds(1.0);
   EXPECT_EQ(scaled, 1);
@@ -161,7 +163,8 @@ TEST_F(RoutineTest, AwaitingAStartedRoutineWaitsForItsEnd) {
   int steps = 0;
   bool after = false;
   auto r = [&]() -> Routine {
-    co_await host->StartCoroutine(Stepper(steps, [] { return Seconds(0.25f); }, 2));
+    co_await host->StartCoroutine(Stepper(
+        steps, [] { return Seconds(0.25f); }, 2));
     after = true;
   };
   host->StartCoroutine(r());
@@ -281,8 +284,8 @@ TEST_F(RoutineTest, StopCoroutineAndStopAll) {
   auto ha = host->StartCoroutine(Stepper(a, NextFrame));
   host->StartCoroutine(Guarded(cleanups, b));
   host->StopCoroutine(ha);
-  host->StopCoroutine(ha);          // already stopped: nothing
-  host->StopCoroutine(Coroutine()); // empty: nothing
+  host->StopCoroutine(ha);           // already stopped: nothing
+  host->StopCoroutine(Coroutine());  // empty: nothing
   RunFrame();
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2);
@@ -353,7 +356,8 @@ TEST_F(RoutineTest, DetachedRoutineAndRunAfterSurviveSceneLoads) {
   bool fired = false;
   int steps = 0;
   Routines::RunAfter(0.5f, [&] { fired = true; });
-  Routines::StartDetached(Stepper(steps, [] { return Seconds(0.1f); }, 3));
+  Routines::StartDetached(Stepper(
+      steps, [] { return Seconds(0.1f); }, 3));
   ASSERT_NE(GameObject::Find("DetachedRoutine"), nullptr);
   SceneManager::LoadScene("Next");
   RunSeconds(1.0);

@@ -42,7 +42,8 @@ TEST_F(SceneTest, LoadTakesEffectAtFrameEndAndSwapsObjects) {
   DontDestroyOnLoad(kept);
   std::vector<std::string> events;
   SceneManager::sceneUnloaded.Add([&](Scene s) { events.push_back("unloaded " + s.name); });
-  SceneManager::sceneLoaded.Add([&](Scene s, LoadSceneMode m) { events.push_back("loaded " + s.name + " " + ToString(m)); });
+  SceneManager::sceneLoaded.Add(
+      [&](Scene s, LoadSceneMode m) { events.push_back("loaded " + s.name + " " + ToString(m)); });
   RunSeconds(0.5);
   EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.5f, 1e-3f);
   CallLog().clear();
@@ -57,8 +58,8 @@ TEST_F(SceneTest, LoadTakesEffectAtFrameEndAndSwapsObjects) {
   EXPECT_EQ(GameObject::Find("Kept"), kept);
   EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.0f, 1e-6f);
   // Menu torn down, then Game built; Start waits for the next frame.
-  EXPECT_EQ(CallLog(), (Log{"menu.Update", "menu.LateUpdate", "menu.OnDisable", "menu.OnDestroy", "game.Awake",
-                            "game.OnEnable"}));
+  EXPECT_EQ(CallLog(),
+            (Log{"menu.Update", "menu.LateUpdate", "menu.OnDisable", "menu.OnDestroy", "game.Awake", "game.OnEnable"}));
   RunFrame();
   EXPECT_EQ(CallLog()[6], "game.Start");
 }

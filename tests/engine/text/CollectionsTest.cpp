@@ -38,9 +38,16 @@ TEST(OrderedMap, IteratesInInsertionOrderThroughUpdatesAndRemovals) {
 }
 
 TEST(Ordering, StableOrderAndDistinct) {
-  struct Item { std::string name; int rank; };
+  struct Item {
+    std::string name;
+    int rank;
+  };
   std::vector<Item> items{{"a", 2}, {"b", 1}, {"c", 2}, {"d", 1}, {"e", 0}};
-  auto names = [](const std::vector<Item>& v) { std::string s; for (auto& i : v) s += i.name; return s; };
+  auto names = [](const std::vector<Item>& v) {
+    std::string s;
+    for (auto& i : v) s += i.name;
+    return s;
+  };
   EXPECT_EQ(names(Ordering::OrderBy(items, [](const Item& i) { return i.rank; })), "ebdac");
   EXPECT_EQ(names(Ordering::OrderByDescending(items, [](const Item& i) { return i.rank; })), "acbde");
   EXPECT_EQ(Ordering::Distinct(std::vector<int>{3, 1, 3, 2, 1, 4}), (std::vector<int>{3, 1, 2, 4}));

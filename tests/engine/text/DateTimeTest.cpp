@@ -42,7 +42,11 @@ TEST(TimeSpan, ComponentsCutTowardZeroAndTotalsKeepFractions) {
   EXPECT_EQ(neg.Milliseconds(), -5);
   EXPECT_EQ(neg.ToString(), "-1.02:03:04.0050000");
 
-  struct Case { TimeSpan span; int days, hours, minutes; double totalHours; };
+  struct Case {
+    TimeSpan span;
+    int days, hours, minutes;
+    double totalHours;
+  };
   const Case cases[] = {
       {TimeSpan::FromHours(1.99), 0, 1, 59, 1.99},
       {TimeSpan::FromDays(2.75), 2, 18, 0, 66.0},
@@ -79,7 +83,8 @@ TEST(TimeSpan, TextForms) {
   EXPECT_EQ(TimeSpan::TryParse(" -00:00:01 "), TimeSpan(0, 0, -1));
   EXPECT_EQ(TimeSpan::TryParse("01:02:03.5"), TimeSpan(0, 1, 2, 3, 500));
   EXPECT_EQ(TimeSpan::TryParse("3"), TimeSpan(3, 0, 0, 0));
-  for (const char* bad : {"", "25:00", "1:60", "a:b", "1:2:3:4", "01:02.5"}) EXPECT_FALSE(TimeSpan::TryParse(bad)) << bad;
+  for (const char* bad : {"", "25:00", "1:60", "a:b", "1:2:3:4", "01:02.5"})
+    EXPECT_FALSE(TimeSpan::TryParse(bad)) << bad;
 }
 
 TEST(DateTimeCalendar, FieldsRoundTripOverEveryDayOfTwoCenturies) {
@@ -136,8 +141,8 @@ TEST_F(DateTest, ClockAndZoneConversion) {
   DateTime utc = At(2026, 6, 1, 20, 0, 0, 0, DateTimeKind::Utc);
   EXPECT_EQ(utc.ToLocalTime(), At(2026, 6, 2, 3));
   EXPECT_EQ(utc.ToLocalTime().ToUniversalTime(), utc);
-  EXPECT_EQ(utc.ToLocalTime().ToLocalTime(), At(2026, 6, 2, 3));  // local stays local
-  EXPECT_EQ(At(2026, 6, 1).ToLocalTime(), At(2026, 6, 1, 7));      // unspecified reads as UTC
+  EXPECT_EQ(utc.ToLocalTime().ToLocalTime(), At(2026, 6, 2, 3));     // local stays local
+  EXPECT_EQ(At(2026, 6, 1).ToLocalTime(), At(2026, 6, 1, 7));        // unspecified reads as UTC
   EXPECT_EQ(At(2026, 6, 1).ToUniversalTime(), At(2026, 5, 31, 17));  // and as local the other way
   // Conversions near the ends clamp instead of failing.
   EXPECT_EQ(DateTime::MinValue.ToUniversalTime(), DateTime::MinValue);
@@ -145,7 +150,11 @@ TEST_F(DateTest, ClockAndZoneConversion) {
 }
 
 TEST_F(DateTest, ExactFormatsWriteAndReadBack) {
-  struct Case { DateTime value; const char* format; const char* text; };
+  struct Case {
+    DateTime value;
+    const char* format;
+    const char* text;
+  };
   const Case cases[] = {
       {At(2026, 12, 30, 13, 5, 9), "MM/dd/yyyy hh:mm:sstt", "12/30/2026 01:05:09PM"},
       {At(2026, 1, 2, 0, 0, 0), "MM/dd/yyyy hh:mm:sstt", "01/02/2026 12:00:00AM"},
@@ -177,7 +186,7 @@ TEST_F(DateTest, ExactFormatsWriteAndReadBack) {
     auto back = DateTime::TryParseExact(c.text, c.format, Culture::Invariant, DateTimeStyles::RoundtripKind);
     ASSERT_TRUE(back) << c.text << " as " << c.format;
     // Formats that drop fields read back with defaults; the rest must round-trip.
-    static const std::set<std::string> lossy{"'Day' d", "d", "g", "T", "ddd, dd MMM yyyy", "dddd d MMMM",
+    static const std::set<std::string> lossy{"'Day' d",       "d",         "g", "T", "ddd, dd MMM yyyy", "dddd d MMMM",
                                              "MM月dd日HH:mm", "M月d日H:mm"};
     if (!lossy.count(c.format)) {
       EXPECT_EQ(*back, c.value) << c.text;
@@ -208,14 +217,23 @@ TEST_F(DateTest, CultureDatesAndSeparatorHazard) {
 }
 
 TEST_F(DateTest, ExactReadsFailWithoutThrowing) {
-  struct Case { const char* text; const char* format; };
+  struct Case {
+    const char* text;
+    const char* format;
+  };
   const Case cases[] = {
-      {"13/30/2026 01:05:09PM", "MM/dd/yyyy hh:mm:sstt"}, {"02/30/2026 10:00", "MM/dd/yyyy HH:mm"},
-      {"12/30/2026 1:05", "MM/dd/yyyy HH:mm"},            {"12/30/2026 13:05:09PM", "MM/dd/yyyy hh:mm:sstt"},
-      {"", "MM/dd/yyyy HH:mm"},                           {"12/30/2026 10:00 ", "MM/dd/yyyy HH:mm"},
-      {"12-30-2026 10:00", "MM/dd/yyyy HH:mm"},           {"12/30/26 10:00", "MM/dd/yyyy HH:mm"},
-      {"12/30/2026 10:00XM", "MM/dd/yyyy hh:mmtt"},       {"30/12/2026 24:00:00", "dd/MM/yyyy HH:mm:ss"},
-      {"2026/12/30", "Q"},                                {"00/10/2026 10:00", "MM/dd/yyyy HH:mm"},
+      {"13/30/2026 01:05:09PM", "MM/dd/yyyy hh:mm:sstt"},
+      {"02/30/2026 10:00", "MM/dd/yyyy HH:mm"},
+      {"12/30/2026 1:05", "MM/dd/yyyy HH:mm"},
+      {"12/30/2026 13:05:09PM", "MM/dd/yyyy hh:mm:sstt"},
+      {"", "MM/dd/yyyy HH:mm"},
+      {"12/30/2026 10:00 ", "MM/dd/yyyy HH:mm"},
+      {"12-30-2026 10:00", "MM/dd/yyyy HH:mm"},
+      {"12/30/26 10:00", "MM/dd/yyyy HH:mm"},
+      {"12/30/2026 10:00XM", "MM/dd/yyyy hh:mmtt"},
+      {"30/12/2026 24:00:00", "dd/MM/yyyy HH:mm:ss"},
+      {"2026/12/30", "Q"},
+      {"00/10/2026 10:00", "MM/dd/yyyy HH:mm"},
       {"123456789012", "yyyyyyyyyyyy"},
   };
   for (const Case& c : cases) EXPECT_FALSE(DateTime::TryParseExact(c.text, c.format)) << c.text;
@@ -249,7 +267,11 @@ TEST_F(DateTest, ZonesConvertToLocalUnlessAskedOtherwise) {
 }
 
 TEST_F(DateTest, LenientParse) {
-  struct Case { const char* text; DateTime value; DateTimeKind kind; };
+  struct Case {
+    const char* text;
+    DateTime value;
+    DateTimeKind kind;
+  };
   const auto U = DateTimeKind::Unspecified, L = DateTimeKind::Local;
   const Case cases[] = {
       {"12/30/2026", At(2026, 12, 30), U},
@@ -273,8 +295,8 @@ TEST_F(DateTest, LenientParse) {
     EXPECT_EQ(*d, c.value) << c.text;
     EXPECT_EQ(d->kind, c.kind) << c.text;
   }
-  for (const char* bad : {"", "abc", "13/45/2026", "12/30/2026 25:00", "2026-02-30", "12/30/2026 10:00 XM",
-                          "1/2/3/4", "12/30/2026 10:00 PM PM", "99999/1/1", "12", "PM"})
+  for (const char* bad : {"", "abc", "13/45/2026", "12/30/2026 25:00", "2026-02-30", "12/30/2026 10:00 XM", "1/2/3/4",
+                          "12/30/2026 10:00 PM PM", "99999/1/1", "12", "PM"})
     EXPECT_FALSE(DateTime::TryParse(bad)) << bad;
   EXPECT_EQ(DateTime::ParseOrMin("garbage"), DateTime::MinValue);
   EXPECT_EQ(DateTime::TryParse("30.12.2026 14:00", Culture::CommaDecimal), At(2026, 12, 30, 14));

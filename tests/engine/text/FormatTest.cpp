@@ -16,13 +16,31 @@ class TextCulture : public ::testing::Test {
 }  // namespace
 
 TEST(NumberText, FloatDefaultTextHasSevenSignificantDigits) {
-  struct Case { float v; const char* text; };
+  struct Case {
+    float v;
+    const char* text;
+  };
   const Case cases[] = {
-      {0.5f, "0.5"},         {1.0f / 3.0f, "0.3333333"},   {0.00001f, "1E-05"},      {812.0f, "812"},
-      {2.8f, "2.8"},         {1e7f, "1E+07"},              {1234567.0f, "1234567"},  {12345678.0f, "1.234568E+07"},
-      {0.1f + 0.2f, "0.3"},  {60.000004f, "60"},           {16.0f / 9.0f, "1.777778"}, {-2.5f, "-2.5"},
-      {0.0001f, "0.0001"},   {1.5e-10f, "1.5E-10"},        {100.0f, "100"},          {3.4028235e38f, "3.402823E+38"},
-      {-0.0f, "0"},          {0.0f, "0"},                  {9999999.5f, "1E+07"},    {1.05f, "1.05"},
+      {0.5f, "0.5"},
+      {1.0f / 3.0f, "0.3333333"},
+      {0.00001f, "1E-05"},
+      {812.0f, "812"},
+      {2.8f, "2.8"},
+      {1e7f, "1E+07"},
+      {1234567.0f, "1234567"},
+      {12345678.0f, "1.234568E+07"},
+      {0.1f + 0.2f, "0.3"},
+      {60.000004f, "60"},
+      {16.0f / 9.0f, "1.777778"},
+      {-2.5f, "-2.5"},
+      {0.0001f, "0.0001"},
+      {1.5e-10f, "1.5E-10"},
+      {100.0f, "100"},
+      {3.4028235e38f, "3.402823E+38"},
+      {-0.0f, "0"},
+      {0.0f, "0"},
+      {9999999.5f, "1E+07"},
+      {1.05f, "1.05"},
   };
   for (const Case& c : cases) EXPECT_EQ(Number::ToString(c.v), c.text) << c.text;
   EXPECT_EQ(Number::ToString(std::numeric_limits<float>::quiet_NaN()), "NaN");
@@ -31,10 +49,18 @@ TEST(NumberText, FloatDefaultTextHasSevenSignificantDigits) {
 }
 
 TEST(NumberText, DoubleDefaultTextHasFifteenSignificantDigits) {
-  struct Case { double v; const char* text; };
+  struct Case {
+    double v;
+    const char* text;
+  };
   const Case cases[] = {
-      {0.1 + 0.2, "0.3"}, {1.0 / 3.0, "0.333333333333333"}, {1e15, "1E+15"},
-      {123456789012345.0, "123456789012345"}, {2.5, "2.5"}, {-1e-7, "-1E-07"}, {0.1f, "0.100000001490116"},
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {1e15, "1E+15"},
+      {123456789012345.0, "123456789012345"},
+      {2.5, "2.5"},
+      {-1e-7, "-1E-07"},
+      {0.1f, "0.100000001490116"},
   };
   for (const Case& c : cases) EXPECT_EQ(Number::ToString(c.v), c.text) << c.text;
   EXPECT_EQ(Number::ToString(0.1, "R"), "0.1");
@@ -45,19 +71,44 @@ TEST(NumberText, DoubleDefaultTextHasFifteenSignificantDigits) {
 }
 
 TEST(NumberText, CustomPatternsRoundHalfAwayFromZero) {
-  struct Case { double v; const char* pattern; const char* text; };
+  struct Case {
+    double v;
+    const char* pattern;
+    const char* text;
+  };
   const Case cases[] = {
-      {1234567.0, "#,###0", "1,234,567"}, {0.0, "#,###0", "0"},       {-1234.0, "#,###0", "-1,234"},
-      {999.5, "#,###0", "1,000"},         {12.0, "#,###0", "12"},      {1.5, "0.#", "1.5"},
-      {2.0, "0.#", "2"},                  {1.25, "0.#", "1.3"},        {-1.25, "0.#", "-1.3"},
-      {1.5728640, "0.#", "1.6"},          {1.0, "0.0", "1.0"},         {0.05, "0.0", "0.1"},
-      {-0.04, "0.0", "0.0"},              {2.675, "0.00", "2.68"},     {1.005, "0.00", "1.01"},
-      {5.0, "00", "05"},                  {123.0, "00", "123"},        {0.5, "0%", "50%"},
-      {0.1234, "0.0%", "12.3%"},          {0.0, "#", ""},              {0.5, "#.##", ".5"},
-      {5551234567.0, "(###) ###-####", "(555) 123-4567"},              {5.0, "'#'0", "#5"},
-      {5.0, "\\#0", "#5"},                {-5.0, "0;(0)", "(5)"},      {0.0, "0;(0);'zero'", "zero"},
-      {1234567.0, "#,##0,", "1,235"},     {12345.0, "0.00E+00", "1.23E+04"}, {-1.5, "00.00", "-01.50"},
-      {0.001, "0.00E+0", "1.00E-3"},      {42.0, "0x", "42x"},         {1500.0, "0,0", "1,500"},
+      {1234567.0, "#,###0", "1,234,567"},
+      {0.0, "#,###0", "0"},
+      {-1234.0, "#,###0", "-1,234"},
+      {999.5, "#,###0", "1,000"},
+      {12.0, "#,###0", "12"},
+      {1.5, "0.#", "1.5"},
+      {2.0, "0.#", "2"},
+      {1.25, "0.#", "1.3"},
+      {-1.25, "0.#", "-1.3"},
+      {1.5728640, "0.#", "1.6"},
+      {1.0, "0.0", "1.0"},
+      {0.05, "0.0", "0.1"},
+      {-0.04, "0.0", "0.0"},
+      {2.675, "0.00", "2.68"},
+      {1.005, "0.00", "1.01"},
+      {5.0, "00", "05"},
+      {123.0, "00", "123"},
+      {0.5, "0%", "50%"},
+      {0.1234, "0.0%", "12.3%"},
+      {0.0, "#", ""},
+      {0.5, "#.##", ".5"},
+      {5551234567.0, "(###) ###-####", "(555) 123-4567"},
+      {5.0, "'#'0", "#5"},
+      {5.0, "\\#0", "#5"},
+      {-5.0, "0;(0)", "(5)"},
+      {0.0, "0;(0);'zero'", "zero"},
+      {1234567.0, "#,##0,", "1,235"},
+      {12345.0, "0.00E+00", "1.23E+04"},
+      {-1.5, "00.00", "-01.50"},
+      {0.001, "0.00E+0", "1.00E-3"},
+      {42.0, "0x", "42x"},
+      {1500.0, "0,0", "1,500"},
   };
   for (const Case& c : cases) EXPECT_EQ(Number::ToString(c.v, c.pattern), c.text) << c.pattern << " " << c.v;
   // Floats round from their 7-digit text, so 2.5f shows 3 and 0.15f shows 0.2.
@@ -89,8 +140,12 @@ TEST(NumberText, StandardFormats) {
   EXPECT_EQ(Number::ToString(255, "X4"), "00FF");
   EXPECT_EQ(Number::ToString(1234.5, "E2"), "1.23E+003");
   EXPECT_EQ(Number::ToString(12345.0, "G3"), "1.23E+04");
-  EXPECT_EQ(Number::ToString(1234.5, "C"), "\xC2\xA4" "1,234.50");
-  EXPECT_EQ(Number::ToString(-2.0, "C0"), "(\xC2\xA4" "2)");
+  EXPECT_EQ(Number::ToString(1234.5, "C"),
+            "\xC2\xA4"
+            "1,234.50");
+  EXPECT_EQ(Number::ToString(-2.0, "C0"),
+            "(\xC2\xA4"
+            "2)");
   EXPECT_THROW(Number::ToString(1.5, "D2"), FormatError);
   EXPECT_THROW(Number::ToString(1.5f, "X"), FormatError);
   EXPECT_THROW(Number::ToString(1, "Q"), FormatError);
@@ -106,7 +161,10 @@ TEST(NumberText, CultureSeparators) {
 }
 
 TEST_F(TextCulture, CompositeFormats) {
-  struct Case { std::string text; std::string expected; };
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
   const Case cases[] = {
       {Format("{0}", 5), "5"},
       {Format("{0} and {1}", "a", true), "a and True"},
@@ -138,12 +196,30 @@ TEST_F(TextCulture, CompositeFormats) {
 }
 
 TEST(NumberParse, IntegersAcceptWhiteSpaceAndSignOnly) {
-  struct Case { const char* text; std::optional<int32_t> value; };
+  struct Case {
+    const char* text;
+    std::optional<int32_t> value;
+  };
   const Case cases[] = {
-      {" 42 ", 42}, {"-7", -7}, {"+7", 7}, {"\t12\n", 12}, {"007", 7}, {"2147483647", 2147483647},
-      {"-2147483648", -2147483647 - 1}, {"2147483648", std::nullopt}, {"99999999999", std::nullopt},
-      {"1.0", std::nullopt}, {"1,000", std::nullopt}, {"", std::nullopt}, {" ", std::nullopt}, {"abc", std::nullopt},
-      {"4 2", std::nullopt}, {"0x10", std::nullopt}, {"--1", std::nullopt}, {"1e3", std::nullopt}, {"-", std::nullopt},
+      {" 42 ", 42},
+      {"-7", -7},
+      {"+7", 7},
+      {"\t12\n", 12},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", std::nullopt},
+      {"99999999999", std::nullopt},
+      {"1.0", std::nullopt},
+      {"1,000", std::nullopt},
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {"abc", std::nullopt},
+      {"4 2", std::nullopt},
+      {"0x10", std::nullopt},
+      {"--1", std::nullopt},
+      {"1e3", std::nullopt},
+      {"-", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(Number::TryParseInt(c.text), c.value) << "'" << c.text << "'";
   EXPECT_EQ(Number::TryParseLong("9223372036854775807"), INT64_MAX);
@@ -155,16 +231,39 @@ TEST(NumberParse, IntegersAcceptWhiteSpaceAndSignOnly) {
 }
 
 TEST(NumberParse, FloatStyles) {
-  struct Case { const char* text; NumberStyle style; std::optional<double> value; };
+  struct Case {
+    const char* text;
+    NumberStyle style;
+    std::optional<double> value;
+  };
   using S = NumberStyle;
   const Case cases[] = {
-      {"1.5", S::Float, 1.5},             {" -2.5e3 ", S::Float, -2500.0},   {".5", S::Float, 0.5},
-      {"5.", S::Float, 5.0},              {"1E-2", S::Float, 0.01},          {"1,000.5", S::Float, std::nullopt},
-      {"1,000.5", S::FloatThousands, 1000.5}, {",5", S::FloatThousands, std::nullopt},
-      {"1e", S::Float, std::nullopt},     {"1.2.3", S::Float, std::nullopt}, {"", S::Float, std::nullopt},
-      {"5-", S::Float, std::nullopt},     {"5-", S::Any, -5.0},              {"(5.5)", S::Any, -5.5},
-      {"(5.5", S::Any, std::nullopt},     {"\xC2\xA4" "5", S::Any, 5.0},     {"-\xC2\xA4" "1,234.5", S::Any, -1234.5},
-      {"\xC2\xA4" "5", S::Float, std::nullopt}, {"+1", S::Float, 1.0},       {"- 1", S::Float, std::nullopt},
+      {"1.5", S::Float, 1.5},
+      {" -2.5e3 ", S::Float, -2500.0},
+      {".5", S::Float, 0.5},
+      {"5.", S::Float, 5.0},
+      {"1E-2", S::Float, 0.01},
+      {"1,000.5", S::Float, std::nullopt},
+      {"1,000.5", S::FloatThousands, 1000.5},
+      {",5", S::FloatThousands, std::nullopt},
+      {"1e", S::Float, std::nullopt},
+      {"1.2.3", S::Float, std::nullopt},
+      {"", S::Float, std::nullopt},
+      {"5-", S::Float, std::nullopt},
+      {"5-", S::Any, -5.0},
+      {"(5.5)", S::Any, -5.5},
+      {"(5.5", S::Any, std::nullopt},
+      {"\xC2\xA4"
+       "5",
+       S::Any, 5.0},
+      {"-\xC2\xA4"
+       "1,234.5",
+       S::Any, -1234.5},
+      {"\xC2\xA4"
+       "5",
+       S::Float, std::nullopt},
+      {"+1", S::Float, 1.0},
+      {"- 1", S::Float, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(Number::TryParseDouble(c.text, c.style), c.value) << "'" << c.text << "'";
 

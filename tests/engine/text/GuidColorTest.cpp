@@ -35,10 +35,13 @@ TEST(Guid, ParsesEveryFormItWrites) {
 }
 
 TEST(ColorUtil, HtmlForms) {
-  struct Case { const char* text; Color32 rgba; };
+  struct Case {
+    const char* text;
+    Color32 rgba;
+  };
   const Case cases[] = {
-      {"#F00", {255, 0, 0, 255}},        {"#ff000080", {255, 0, 0, 128}}, {"#00FF00", {0, 255, 0, 255}},
-      {"#1234", {0x11, 0x22, 0x33, 0x44}}, {"red", {255, 0, 0, 255}},      {"Orange", {255, 165, 0, 255}},
+      {"#F00", {255, 0, 0, 255}},          {"#ff000080", {255, 0, 0, 128}}, {"#00FF00", {0, 255, 0, 255}},
+      {"#1234", {0x11, 0x22, 0x33, 0x44}}, {"red", {255, 0, 0, 255}},       {"Orange", {255, 165, 0, 255}},
       {"GREY", {128, 128, 128, 255}},
   };
   for (const Case& c : cases) {

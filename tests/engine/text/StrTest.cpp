@@ -8,7 +8,11 @@ using namespace engine;
 using V = std::vector<std::string>;
 
 TEST(Str, SplitKeepsOrDropsEmptyParts) {
-  struct Case { std::string text, sep; SplitOptions opt; V parts; };
+  struct Case {
+    std::string text, sep;
+    SplitOptions opt;
+    V parts;
+  };
   const Case cases[] = {
       {"a:b:c", ":", SplitOptions::None, {"a", "b", "c"}},
       {":a::b:", ":", SplitOptions::None, {"", "a", "", "b", ""}},
@@ -59,7 +63,10 @@ TEST(Str, SearchReplaceAndSubstring) {
 
 TEST(Str, TrimAndPadding) {
   EXPECT_EQ(Str::Trim(" \t\r\n x y \n"), "x y");
-  EXPECT_EQ(Str::Trim("\xC2\xA0" "a" "\xE3\x80\x80"), "a");  // no-break and ideographic spaces
+  EXPECT_EQ(Str::Trim("\xC2\xA0"
+                      "a"
+                      "\xE3\x80\x80"),
+            "a");  // no-break and ideographic spaces
   EXPECT_EQ(Str::TrimStart("  a  "), "a  ");
   EXPECT_EQ(Str::TrimEnd("  a  "), "  a");
   EXPECT_EQ(Str::TrimStart("000120", "0"), "120");
@@ -76,7 +83,9 @@ TEST(Str, TrimAndPadding) {
 }
 
 TEST(Str, UnicodeCaseWithoutTurkishRule) {
-  struct Case { std::string lower, upper; };
+  struct Case {
+    std::string lower, upper;
+  };
   const Case cases[] = {
       {"hello world 123", "HELLO WORLD 123"},
       {"tiếng việt", "TIẾNG VIỆT"},
@@ -101,7 +110,10 @@ TEST(Str, UnicodeCaseWithoutTurkishRule) {
   EXPECT_TRUE(Str::EndsWithIgnoreCase("song.OGG", ".ogg"));
   EXPECT_FALSE(Str::EqualsIgnoreCase("abc", "abd"));
   EXPECT_FALSE(Str::EqualsIgnoreCase("abc", "ab"));
-  EXPECT_EQ(Str::ToLower("A\xFF" "B"), "a\xFF" "b");  // stray bytes pass through
+  EXPECT_EQ(Str::ToLower("A\xFF"
+                         "B"),
+            "a\xFF"
+            "b");  // stray bytes pass through
 }
 
 TEST(Str, Utf16UnitsAndReversal) {
@@ -113,6 +125,8 @@ TEST(Str, Utf16UnitsAndReversal) {
   EXPECT_EQ(Str::ReverseUtf16("abc"), "cba");
   EXPECT_EQ(Str::ReverseUtf16("añ日"), "日ña");
   // Reversed unit by unit, the pair splits into two lone surrogates.
-  EXPECT_EQ(Str::ReverseUtf16("a\xF0\x9F\x8E\xB5"), "\xEF\xBF\xBD\xEF\xBF\xBD" "a");
+  EXPECT_EQ(Str::ReverseUtf16("a\xF0\x9F\x8E\xB5"),
+            "\xEF\xBF\xBD\xEF\xBF\xBD"
+            "a");
   EXPECT_EQ(Str::FromUtf16(Str::ToUtf16("x\xF0\x9F\x8E\xB5y")), "x\xF0\x9F\x8E\xB5y");
 }

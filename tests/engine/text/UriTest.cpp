@@ -5,7 +5,10 @@
 using namespace engine;
 
 TEST(Uri, EscapesDataWithUpperCaseHexAndRoundTrips) {
-  struct Case { const char* raw; const char* escaped; };
+  struct Case {
+    const char* raw;
+    const char* escaped;
+  };
   const Case cases[] = {
       {"abcXYZ019-._~", "abcXYZ019-._~"},
       {"a b", "a%20b"},
@@ -21,7 +24,7 @@ TEST(Uri, EscapesDataWithUpperCaseHexAndRoundTrips) {
     EXPECT_EQ(Uri::UnescapeDataString(c.escaped), c.raw);
   }
   EXPECT_EQ(Uri::UnescapeDataString("%e1%bb%87"), "ệ");  // lower-case hex reads too
-  EXPECT_EQ(Uri::UnescapeDataString("a+b%2"), "a+b%2");   // '+' and a cut escape stay
+  EXPECT_EQ(Uri::UnescapeDataString("a+b%2"), "a+b%2");  // '+' and a cut escape stay
   EXPECT_EQ(Uri::UnescapeDataString("%zz%4"), "%zz%4");
 }
 
@@ -65,7 +68,7 @@ TEST(Uri, TryParseSplitsAbsoluteAddresses) {
 
 TEST(UrlPolicy, OnlyHttpAndHttpsCount) {
   for (const char* ok : {"http://a.b/c", "https://a.b", "HTTPS://A.B/?q"}) EXPECT_TRUE(UrlPolicy::IsWebUrl(ok)) << ok;
-  for (const char* no : {"file:///etc/passwd", "javascript:alert(1)", "ftp://a.b", "market://details?id=x", "a.b/c",
-                         "", "http:///path"})
+  for (const char* no :
+       {"file:///etc/passwd", "javascript:alert(1)", "ftp://a.b", "market://details?id=x", "a.b/c", "", "http:///path"})
     EXPECT_FALSE(UrlPolicy::IsWebUrl(no)) << no;
 }

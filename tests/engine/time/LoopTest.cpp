@@ -57,12 +57,11 @@ TEST_F(LoopTest, HooksRunAtTheirStagesAndCanBeRemoved) {
   };
   Create("M")->AddComponent<Marker>()->order = &order;
   std::vector<int> ids;
-  for (auto [stage, label] : std::vector<std::pair<FrameStage, std::string>>{
-           {FrameStage::EndFrame, "EndFrame"},
-           {FrameStage::Present, "Present"},
-           {FrameStage::Tweens, "Tweens"},
-           {FrameStage::Input, "Input"},
-           {FrameStage::BeginFrame, "BeginFrame"}}) {
+  for (auto [stage, label] : std::vector<std::pair<FrameStage, std::string>>{{FrameStage::EndFrame, "EndFrame"},
+                                                                             {FrameStage::Present, "Present"},
+                                                                             {FrameStage::Tweens, "Tweens"},
+                                                                             {FrameStage::Input, "Input"},
+                                                                             {FrameStage::BeginFrame, "BeginFrame"}}) {
     ids.push_back(EngineLoop::AddHook(stage, [&order, label = label] { order.push_back(label); }));
   }
   MainThread::Post([&] { order.push_back("posted"); });

@@ -62,9 +62,7 @@ TEST_F(EffectTweenTest, ShakeStaysWithinStrengthAndEndsAtTheStart) {
 }
 
 TEST_F(EffectTweenTest, ShakeDrawsFromTheSharedGeneratorWhenItStarts) {
-  auto path = [] {
-    return OffsetTween::ShakePath({1, 1, 0}, 1, 10, 90, true);
-  };
+  auto path = [] { return OffsetTween::ShakePath({1, 1, 0}, 1, 10, 90, true); };
   Random::InitState(42);
   auto first = path();
   Random::InitState(42);
@@ -110,8 +108,8 @@ TEST(Typewriter, RevealKeepsTagsWholeAndCharactersIntact) {
 
 TEST_F(EffectTweenTest, TypewriteRevealsOverTheDurationAndCompleteShowsAll) {
   std::vector<std::string> writes;
-  auto t = Tweens::Typewrite([&](const std::string& s) { writes.push_back(s); }, "<i>abcd</i>", 1)
-               ->SetEase(Ease::Linear);
+  auto t =
+      Tweens::Typewrite([&](const std::string& s) { writes.push_back(s); }, "<i>abcd</i>", 1)->SetEase(Ease::Linear);
   Step(0.25f);
   EXPECT_EQ(writes.back(), "<i>a");
   Step(0.25f);

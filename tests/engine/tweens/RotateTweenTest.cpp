@@ -16,8 +16,8 @@ class RotateTweenTest : public TweenFixture {
         ->SetEase(Ease::Linear);
   }
   void ExpectRotation(Quaternion expected) {
-    EXPECT_LT(Quaternion::Angle(rot, expected), 0.01f) << "euler " << rot.eulerAngles().x << ", "
-                                                        << rot.eulerAngles().y << ", " << rot.eulerAngles().z;
+    EXPECT_LT(Quaternion::Angle(rot, expected), 0.01f)
+        << "euler " << rot.eulerAngles().x << ", " << rot.eulerAngles().y << ", " << rot.eulerAngles().z;
   }
 };
 

@@ -18,13 +18,13 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalsAndCallbacksLandOnTheirTimes) {
   };
   auto s = Tweens::Sequence();
   s->AppendInterval(0.25f)
-      ->Append(lin(&a, 0.5f, "a"))           // 0.25 .. 0.75
-      ->Join(lin(&b, 0.25f, "b"))            // 0.25 .. 0.5
-      ->Append(lin(&c, 0.25f, "c"))          // 0.75 .. 1.0
+      ->Append(lin(&a, 0.5f, "a"))            // 0.25 .. 0.75
+      ->Join(lin(&b, 0.25f, "b"))             // 0.25 .. 0.5
+      ->Append(lin(&c, 0.25f, "c"))           // 0.75 .. 1.0
       ->Insert(0.125f, lin(&d, 0.125f, "d"))  // 0.125 .. 0.25
-      ->AppendCallback(Mark("cb"))           // 1.0
+      ->AppendCallback(Mark("cb"))            // 1.0
       ->InsertCallback(0.5f, Mark("mid"))
-      ->AppendInterval(0.25f);               // ends at 1.25
+      ->AppendInterval(0.25f);  // ends at 1.25
   s->OnComplete(Mark("seq"));
   EXPECT_FLOAT_EQ(s->Duration(), 1.25f);
   EXPECT_EQ(Tweens::ActiveCount(), 1);  // members run inside the sequence only
@@ -38,8 +38,8 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalsAndCallbacksLandOnTheirTimes) {
   EXPECT_FLOAT_EQ(a, 1);
   EXPECT_FLOAT_EQ(c, 1);
   EXPECT_FALSE(s->IsActive());
-  EXPECT_EQ(events, (Lines{"d+@125", "d-@250", "a+@250", "b+@250", "b-@500", "mid@500", "a-@750", "c+@750",
-                           "c-@1000", "cb@1000", "seq@1250"}));
+  EXPECT_EQ(events, (Lines{"d+@125", "d-@250", "a+@250", "b+@250", "b-@500", "mid@500", "a-@750", "c+@750", "c-@1000",
+                           "cb@1000", "seq@1250"}));
 }
 
 TEST_F(SequenceTest, PrependIntervalMovesEverythingBack) {

@@ -384,7 +384,8 @@ TEST_F(TweenTest, DelayedCallRunsOnceAfterItsTimeAndIsKillableByOwner) {
   Object owner("Owner");
   int runs = 0, frozenRuns = 0;
   Tweens::DelayedCall(0.5f, [&] { ++runs; })->SetId(&owner);
-  Tweens::DelayedCall(0.5f, [&] { ++frozenRuns; }, true);
+  Tweens::DelayedCall(
+      0.5f, [&] { ++frozenRuns; }, true);
   Step(0, 2, 0.25f);  // paused game: only the unscaled call is due
   EXPECT_EQ(runs, 0);
   EXPECT_EQ(frozenRuns, 1);

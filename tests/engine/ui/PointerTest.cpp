@@ -2,13 +2,13 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectGeometry.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 
@@ -16,7 +16,10 @@ using namespace engine;
 
 namespace {
 
-struct PointerLog : public CopyableComponent<PointerLog, Behaviour>, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler {
+struct PointerLog : public CopyableComponent<PointerLog, Behaviour>,
+                    IPointerDownHandler,
+                    IPointerUpHandler,
+                    IPointerClickHandler {
   std::vector<std::string>* log = nullptr;
   void OnPointerDown(PointerEventData&) override { log->push_back(gameObject()->name + ":down"); }
   void OnPointerUp(PointerEventData&) override { log->push_back(gameObject()->name + ":up"); }
@@ -25,7 +28,9 @@ struct PointerLog : public CopyableComponent<PointerLog, Behaviour>, IPointerDow
 
 class PointerTest : public EngineTest {
  protected:
-  static GameObject* UI(const std::string& name, Transform* parent = nullptr) { return GameObject::CreateUI(name, parent); }
+  static GameObject* UI(const std::string& name, Transform* parent = nullptr) {
+    return GameObject::CreateUI(name, parent);
+  }
   static RectTransform* RT(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }
 };
 

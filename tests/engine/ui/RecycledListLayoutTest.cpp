@@ -53,13 +53,13 @@ TEST(RecycledListLayoutTest, VisibleRangeFollowsThePosition) {
 }
 
 TEST(RecycledListLayoutTest, JumpPositionsAndClamps) {
-  auto l = Five();  // viewport 200: scrollable 0..340
-  EXPECT_FLOAT_EQ(l.JumpPosition(2, 200), 210);               // spacing before cell 2 counted
-  EXPECT_FLOAT_EQ(l.JumpPosition(2, 200, 0, 0, false), 220);  // cell edge at the top
+  auto l = Five();                                                  // viewport 200: scrollable 0..340
+  EXPECT_FLOAT_EQ(l.JumpPosition(2, 200), 210);                     // spacing before cell 2 counted
+  EXPECT_FLOAT_EQ(l.JumpPosition(2, 200, 0, 0, false), 220);        // cell edge at the top
   EXPECT_FLOAT_EQ(l.JumpPosition(2, 200, 0.5f, 0.5f, false), 170);  // centred
-  EXPECT_FLOAT_EQ(l.JumpPosition(4, 200), 340);               // cannot scroll past the end
-  EXPECT_FLOAT_EQ(l.JumpPosition(0, 200, 1, 0), 0);           // nor before the start
-  EXPECT_FLOAT_EQ(l.JumpPosition(99, 200), 340);              // index clamped to the last cell
+  EXPECT_FLOAT_EQ(l.JumpPosition(4, 200), 340);                     // cannot scroll past the end
+  EXPECT_FLOAT_EQ(l.JumpPosition(0, 200, 1, 0), 0);                 // nor before the start
+  EXPECT_FLOAT_EQ(l.JumpPosition(99, 200), 340);                    // index clamped to the last cell
 }
 
 }  // namespace

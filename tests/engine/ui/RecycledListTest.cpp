@@ -96,7 +96,7 @@ TEST_F(RecycledListTest, JumpsImmediatelyAndAnimated) {
   list->ReloadData();
   list->JumpToDataIndex(20);
   EXPECT_FLOAT_EQ(list->scrollPosition(), 20 * 110 - 10);  // spacing in front counted
-  EXPECT_EQ(list->firstVisibleIndex(), 19);                 // the gap's edge touches row 19
+  EXPECT_EQ(list->firstVisibleIndex(), 19);                // the gap's edge touches row 19
   list->JumpToDataIndex(20, 0, 0, false);
   EXPECT_FLOAT_EQ(list->scrollPosition(), 2200);
   EXPECT_EQ(list->firstVisibleIndex(), 20);

@@ -19,7 +19,9 @@ namespace {
 
 class WidgetsTest : public EngineTest {
  protected:
-  static GameObject* UI(const std::string& name, Transform* parent = nullptr) { return GameObject::CreateUI(name, parent); }
+  static GameObject* UI(const std::string& name, Transform* parent = nullptr) {
+    return GameObject::CreateUI(name, parent);
+  }
 };
 
 TEST_F(WidgetsTest, SliderSetClampsAndNotifiesOnlyOnChange) {
@@ -33,8 +35,7 @@ TEST_F(WidgetsTest, SliderSetClampsAndNotifiesOnlyOnChange) {
     bool notifies;
   };
   const Case cases[] = {
-      {5, 5, true},  {5, 5, false},   {12, 10, true}, {11, 10, false},
-      {-3, 0, true}, {NAN, 0, false}, {2.5f, 2.5f, true},
+      {5, 5, true}, {5, 5, false}, {12, 10, true}, {11, 10, false}, {-3, 0, true}, {NAN, 0, false}, {2.5f, 2.5f, true},
   };
   for (const auto& c : cases) {
     size_t before = seen.size();

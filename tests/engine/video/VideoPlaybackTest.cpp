@@ -126,14 +126,14 @@ TEST(VideoSources, AcceptsWebAndDataFolderAddressesOnly) {
     const char* url;
     bool ok;
   };
-  for (Case c : {Case{"https://cdn.example.com/v/intro.mp4", true}, Case{"HTTP://example.com/a.mp4", true},
-                 Case{"file:///data/user/videos/a.mp4", true}, Case{"file://localhost/opt/game/assets/b.mp4", true},
-                 Case{"file:///data/user", false}, Case{"file:///data/username/a.mp4", false},
-                 Case{"file:///data/user/../../etc/passwd", false}, Case{"file:///data/user/%2e%2e/x.mp4", false},
-                 Case{"file:///etc/passwd", false}, Case{"file://relative/a.mp4", false},
-                 Case{"ftp://example.com/a.mp4", false}, Case{"javascript:alert(1)", false},
-                 Case{"https:///nohost", false}, Case{"", false}, Case{"https://example.com/a\n.mp4", false},
-                 Case{"file:///data/user/%zz", false}}) {
+  for (Case c :
+       {Case{"https://cdn.example.com/v/intro.mp4", true}, Case{"HTTP://example.com/a.mp4", true},
+        Case{"file:///data/user/videos/a.mp4", true}, Case{"file://localhost/opt/game/assets/b.mp4", true},
+        Case{"file:///data/user", false}, Case{"file:///data/username/a.mp4", false},
+        Case{"file:///data/user/../../etc/passwd", false}, Case{"file:///data/user/%2e%2e/x.mp4", false},
+        Case{"file:///etc/passwd", false}, Case{"file://relative/a.mp4", false}, Case{"ftp://example.com/a.mp4", false},
+        Case{"javascript:alert(1)", false}, Case{"https:///nohost", false}, Case{"", false},
+        Case{"https://example.com/a\n.mp4", false}, Case{"file:///data/user/%zz", false}}) {
     EXPECT_EQ(VideoSources::CheckUrl(c.url).empty(), c.ok) << c.url << " -> " << VideoSources::CheckUrl(c.url);
   }
   VideoSources::SetAllowedFolders({});

@@ -66,9 +66,11 @@ TEST_F(VideoPlayerTest, UrlsAreCheckedAndScripted) {
     int frames;
     const char* expect;  // first event
   };
-  for (Case c : {Case{"https://cdn.test/v.mp4", 5, "prepared"}, Case{"https://cdn.test/missing.mp4", 1, "error HTTP 404"},
-                 Case{"ftp://cdn.test/v.mp4", 1, "error VideoPlayer: unsupported video address scheme 'ftp'"},
-                 Case{"file:///etc/passwd", 1, "error VideoPlayer: video file address outside the data folders: file:///etc/passwd"}}) {
+  for (Case c :
+       {Case{"https://cdn.test/v.mp4", 5, "prepared"}, Case{"https://cdn.test/missing.mp4", 1, "error HTTP 404"},
+        Case{"ftp://cdn.test/v.mp4", 1, "error VideoPlayer: unsupported video address scheme 'ftp'"},
+        Case{"file:///etc/passwd", 1,
+             "error VideoPlayer: video file address outside the data folders: file:///etc/passwd"}}) {
     Log log;
     VideoPlayer* vp = NewPlayer(log);
     vp->source = VideoSource::Url;

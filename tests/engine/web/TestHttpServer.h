@@ -99,9 +99,8 @@ class TestHttpServer {
       Wait(stallGate_);
       res.set_content("late", "text/plain");
     });
-    svr_.Get("/redirect-file", [](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("file:///etc/hostname");
-    });
+    svr_.Get("/redirect-file",
+             [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
     svr_.Get(R"(/files/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard<std::mutex> lock(mutex_);
       ++fileRequests_;

@@ -8,10 +8,10 @@
 #include "engine/archives/ArchiveAssets.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/archives/AssetArchiveWriter.h"
-#include "engine/resources/TextAsset.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/resources/TextAsset.h"
 #include "engine/routines/Routine.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/web/WebAddress.h"
@@ -145,7 +145,7 @@ TEST_F(WebRequestTest, HeadersAndBodiesReachTheServer) {
 TEST_F(WebRequestTest, MultipartFormCarriesTextAndFileParts) {
   std::vector<uint8_t> jpeg = {0xff, 0xd8, 0x00, 0x01, 0xff, 0xd9};
   auto r = WebRequest::Post(server_.Url("/echo"), {MultipartFormSection::Text("userId", "u-17"),
-                                                  MultipartFormSection::File("avatar", jpeg, "me.jpg", "image/jpeg")});
+                                                   MultipartFormSection::File("avatar", jpeg, "me.jpg", "image/jpeg")});
   r->SetRequestHeader("cloudToken", "t0k");
   Run(r);
   ASSERT_EQ(r->result(), WebRequest::Result::Success);
@@ -352,8 +352,8 @@ TEST_F(WebRequestTest, GetArchiveOpensPackagedAndDownloadedArchives) {
   server_.Serve("junk.bundle", {'x', 'y'}, "application/octet-stream");
   Write(root_ / "assets" / "maps" / "local.bundle", std::string(bytes.begin(), bytes.end()));
 
-  for (const std::string& url : {server_.Url("/files/maps.bundle"),
-                                 "jar:file://" + root_.string() + "!/assets/maps/local.bundle"}) {
+  for (const std::string& url :
+       {server_.Url("/files/maps.bundle"), "jar:file://" + root_.string() + "!/assets/maps/local.bundle"}) {
     SCOPED_TRACE(url);
     auto r = WebRequest::GetArchive(url);
     Run(r);

@@ -25,7 +25,8 @@ class DiskTest : public engine::EngineTest {
     food->SetActive(false);
     disk->sprFood = food->AddComponent<engine::SpriteRenderer>();
     disk->food = std::make_shared<Food>();
-    disk->food->foodImage = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2), engine::Vector2(0.5f, 0.5f));
+    disk->food->foodImage = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2),
+                                                   engine::Vector2(0.5f, 0.5f));
   }
   struct State {
     bool canOpen, isOpen, hasFood;

@@ -64,7 +64,10 @@ TEST_F(PianoSoundControllerTest, VoicePoolStartsWithFourAndGrowsByOne) {
 }
 
 TEST_F(PianoSoundControllerTest, SoundFontPitchFoldsIntoTwoOctaves) {
-  struct Case { int midi; float pitch; } cases[] = {{80, std::pow(2.0f, 8.0f / 12)}, {72, 2.0f}, {60, 1.0f}, {41, std::pow(2.0f, -7.0f / 12)}};
+  struct Case {
+    int midi;
+    float pitch;
+  } cases[] = {{80, std::pow(2.0f, 8.0f / 12)}, {72, 2.0f}, {60, 1.0f}, {41, std::pow(2.0f, -7.0f / 12)}};
   FontSinger singer(R"([{"key":60,"offset":4800,"end":48000}])", oneSecond);
   for (auto c : cases) {
     BoxBaseData n = SungNote(c.midi, 0.5f);

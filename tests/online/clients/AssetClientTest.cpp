@@ -171,8 +171,8 @@ class AssetClientPopupTest : public AssetClientTest {
   }
   std::shared_ptr<Collected> StartSlow() {
     server.Serve("big.bin", std::string(64 * 1024, 'm'));
-    return Collect(ApplicationClient::Instance(),
-                   client().Download(server.Url("/slow/big.bin"), path, 12, true, server.Url("/files/backup.bin"), false));
+    return Collect(ApplicationClient::Instance(), client().Download(server.Url("/slow/big.bin"), path, 12, true,
+                                                                    server.Url("/files/backup.bin"), false));
   }
   static CommonPopup* Popup() { return CommonPopup::ins(); }
   static bool Shown() { return Popup() && Popup()->isShown(); }

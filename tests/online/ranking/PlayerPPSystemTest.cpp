@@ -22,7 +22,8 @@ class RecordingLeaderboard : public IPPLeaderboard {
   std::vector<PlayerPPPost> playerPosts;
   std::vector<int> totalPosts;
   bool succeed = true;
-  void PostPlayerPP(const PlayerPPPost& post, std::function<void()> onSuccess, std::function<void()> onFailed) override {
+  void PostPlayerPP(const PlayerPPPost& post, std::function<void()> onSuccess,
+                    std::function<void()> onFailed) override {
     playerPosts.push_back(post);
     if (succeed && onSuccess) onSuccess();
     if (!succeed && onFailed) onFailed();
@@ -126,7 +127,8 @@ TEST_F(PlayerPPSystemTest, StoredTextHasTheListShape) {
 TEST_F(PlayerPPSystemTest, DamagedTopListReadsEmptyAndIsReplaced) {
   Settings::SetString("listPlayerPP_pp10", "{not json");
   EXPECT_TRUE(pp.LoadTopPPList().listPlayerPP.empty());
-  Settings::SetString("listPlayerPP_pp10", "{\"listPlayerPP\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+  Settings::SetString("listPlayerPP_pp10",
+                      "{\"listPlayerPP\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
   EXPECT_TRUE(pp.LoadTopPPList().listPlayerPP.empty());
   EXPECT_TRUE(pp.UpdateTopPP("a", 10));
   EXPECT_EQ(TopValues(), std::vector<int>{10});
@@ -169,8 +171,7 @@ TEST_F(PlayerPPSystemTest, AllSongListKeepsBestsInEntryOrder) {
   PlayerPPSystem::UpdateSongPP("c", 90);
   PlayerPPSystem::UpdateSongPP("a", 40);
   PlayerPPSystem::UpdateSongPP("b", 10);  // lower: untouched
-  EXPECT_EQ(PlayerPPSystem::LoadAllSongPP().listPlayerPP,
-            (std::vector<PlayerPPData>{{"a", 40}, {"b", 90}, {"c", 90}}));
+  EXPECT_EQ(PlayerPPSystem::LoadAllSongPP().listPlayerPP, (std::vector<PlayerPPData>{{"a", 40}, {"b", 90}, {"c", 90}}));
   EXPECT_EQ(PlayerPPSystem::GetAllSongPPSum(), 220);
   EXPECT_EQ(PlayerPPSystem::GetMaxPPSong()->songId, "b");  // first of the tied best
   PlayerPPSystem::SaveAllSongPP({});
@@ -282,7 +283,11 @@ TEST_F(PlayerPPSystemTest, IneligiblePlaysEarnNothingAndPostNothing) {
       {"custom range", [](PPPlayFacts& f) { f.hasCustomRange = true; }},
       {"custom song", [](PPPlayFacts& f) { f.hasCustomSong = true; }},
       {"one note", [](PPPlayFacts& f) { f.chartNoteCount = 1; }},
-      {"no gap", [](PPPlayFacts& f) { f.songMaxPP = 0; f.averageNoteGap = 0; }},
+      {"no gap",
+       [](PPPlayFacts& f) {
+         f.songMaxPP = 0;
+         f.averageNoteGap = 0;
+       }},
   };
   for (const auto& [name, tweak] : cases) {
     auto board = std::make_shared<RecordingLeaderboard>();

@@ -57,10 +57,12 @@ TEST_F(CachedAssetDataStorageTest, ExpiryIsStrictlyOlderThanTheLimit) {
 TEST_F(CachedAssetDataStorageTest, OneArgumentFormUsesConfiguredHours) {
   store.SetCachedTime(now.AddHours(-13), "u");
   EXPECT_TRUE(store.IsExpired("u")) << "12 hours by default";
-  StoreConfig::SetReaders([](const std::string& n) -> std::optional<int> {
-    if (n == "NUM_HOUR_EXPIRE_SONGDATA") return 48;
-    return std::nullopt;
-  }, nullptr);
+  StoreConfig::SetReaders(
+      [](const std::string& n) -> std::optional<int> {
+        if (n == "NUM_HOUR_EXPIRE_SONGDATA") return 48;
+        return std::nullopt;
+      },
+      nullptr);
   EXPECT_FALSE(store.IsExpired("u"));
   store.SetCachedTime(now.AddHours(-49), "u");
   EXPECT_TRUE(store.IsExpired("u"));

@@ -12,8 +12,8 @@ namespace {
 
 using engine::LogCapture;
 using engine::LogLevel;
-using engine::Settings;
 using engine::SettingKind;
+using engine::Settings;
 
 class PlainStore : public PrefsStoreBase {};
 
@@ -85,12 +85,9 @@ TEST_F(PrefsStoreBaseTest, ReadAndWriteByTypeCode) {
     SettingKind kind;
     std::string asText;
   } cases[] = {
-      {"abc", TypeCode::Int32, SettingKind::Int, "0"},
-      {" 12 ", TypeCode::Int64, SettingKind::Int, "12"},
-      {"99999999999", TypeCode::Int64, SettingKind::Int, "0"},
-      {"0.5", TypeCode::Single, SettingKind::Float, "0.5"},
-      {"x", TypeCode::Single, SettingKind::Float, "0"},
-      {"", TypeCode::String, SettingKind::String, ""},
+      {"abc", TypeCode::Int32, SettingKind::Int, "0"},         {" 12 ", TypeCode::Int64, SettingKind::Int, "12"},
+      {"99999999999", TypeCode::Int64, SettingKind::Int, "0"}, {"0.5", TypeCode::Single, SettingKind::Float, "0.5"},
+      {"x", TypeCode::Single, SettingKind::Float, "0"},        {"", TypeCode::String, SettingKind::String, ""},
       {"hi", TypeCode::UInt64, SettingKind::String, "hi"},
   };
   for (const auto& c : cases) {
@@ -130,18 +127,45 @@ TEST_F(PrefsStoreBaseTest, BackupRecordsOfPresentAndAbsentKeys) {
 }
 
 TEST_F(PrefsStoreBaseTest, RestoreWritesOnlyKeysABackupGathers) {
-  const std::vector<std::string> gathered = {
-      "PlayerAvatarIdKey", "PlayerNameKey", "PlayerCoin", "e7current-week-unlock", "current-week-unlock",
-      "current-week-unlock_e7note-up", "high_score_mode-story", "high_score_-2drummele7song-a",
-      "high_score_StoryMode_song-a", "unlock_song_FreePlayShottingGame_song-a", "WeekUnlock-w1-StoryModeNoteUp",
-      "WeekComplete-w1-FreePlay", "PT-UnlockCharacterpal", "UnlockCharacterhero", "OP-InUseCharacter",
-      "InUseCharacter", "NOTE-UnlockCharacterneon", "NOTE-Color-B-neon", "MAP-UnlockCharactersong-a",
-      "SONG-InUseCharacter", "healthbar-UnlockCharacterh1", "countdown-InUseCharacter"};
-  const std::vector<std::string> refused = {
-      "UnlockAllChallengeKey", "debug-offset-time", "DEBUG_SONGDATAURL", "is_enable_remote_config",
-      "unlock_char_rival", "SongOption-FreePlay-song-a", "IsUnlockChar2", "GetBackupDataIdKey",
-      "unlock_song_NoSuchMode_song-a", "unlock_song_FreePlay_", "WeekUnlock-w1-Nowhere", "high_score_",
-      "UnlockCharacter", "NOTE-Color-R-", "login-day-b", "", "Player\nCoin"};
+  const std::vector<std::string> gathered = {"PlayerAvatarIdKey",
+                                             "PlayerNameKey",
+                                             "PlayerCoin",
+                                             "e7current-week-unlock",
+                                             "current-week-unlock",
+                                             "current-week-unlock_e7note-up",
+                                             "high_score_mode-story",
+                                             "high_score_-2drummele7song-a",
+                                             "high_score_StoryMode_song-a",
+                                             "unlock_song_FreePlayShottingGame_song-a",
+                                             "WeekUnlock-w1-StoryModeNoteUp",
+                                             "WeekComplete-w1-FreePlay",
+                                             "PT-UnlockCharacterpal",
+                                             "UnlockCharacterhero",
+                                             "OP-InUseCharacter",
+                                             "InUseCharacter",
+                                             "NOTE-UnlockCharacterneon",
+                                             "NOTE-Color-B-neon",
+                                             "MAP-UnlockCharactersong-a",
+                                             "SONG-InUseCharacter",
+                                             "healthbar-UnlockCharacterh1",
+                                             "countdown-InUseCharacter"};
+  const std::vector<std::string> refused = {"UnlockAllChallengeKey",
+                                            "debug-offset-time",
+                                            "DEBUG_SONGDATAURL",
+                                            "is_enable_remote_config",
+                                            "unlock_char_rival",
+                                            "SongOption-FreePlay-song-a",
+                                            "IsUnlockChar2",
+                                            "GetBackupDataIdKey",
+                                            "unlock_song_NoSuchMode_song-a",
+                                            "unlock_song_FreePlay_",
+                                            "WeekUnlock-w1-Nowhere",
+                                            "high_score_",
+                                            "UnlockCharacter",
+                                            "NOTE-Color-R-",
+                                            "login-day-b",
+                                            "",
+                                            "Player\nCoin"};
   for (const auto& key : gathered) {
     EXPECT_TRUE(BackupData::IsBackedUpKey(key)) << key;
     BackupData(key, "3", 9).WriteToSettings();

@@ -46,7 +46,8 @@ TEST_F(ProfileStorageTest, SelectionsDefaultAndCustomChecks) {
     std::function<bool()> custom;
   };
   std::vector<Case> cases = {
-      {"NOTE-InUseCharacter", "default-note", [&] { return store.GetInUseNote(); }, [&] { return store.HasCustomNote(); }},
+      {"NOTE-InUseCharacter", "default-note", [&] { return store.GetInUseNote(); },
+       [&] { return store.HasCustomNote(); }},
       {"InUseCharacter", "default-hero", [&] { return store.GetInUseHero(); }, [&] { return store.HasCustomHero(); }},
       {"OP-InUseCharacter", "default-op", [&] { return store.GetInUseOpponent(); },
        [&] { return store.HasCustomOpponent(); }},

@@ -16,7 +16,9 @@ namespace {
 void Record(FullScreenAd& ad, std::vector<std::string>& events) {
   ad.onOpened = [&events] { events.push_back("opened"); };
   ad.onImpression = [&events] { events.push_back("impression"); };
-  ad.onPaid = [&events](const AdValue& v) { events.push_back("paid " + v.currencyCode + " " + std::to_string(v.valueMicros)); };
+  ad.onPaid = [&events](const AdValue& v) {
+    events.push_back("paid " + v.currencyCode + " " + std::to_string(v.valueMicros));
+  };
   ad.onClosed = [&events] { events.push_back("closed"); };
   ad.onFailedToShow = [&events](const AdError& e) { events.push_back("failed " + e.message); };
 }
@@ -30,7 +32,9 @@ struct OutcomeCase {
 TEST(LocalAdsService, ShownAdsEndWithTheConfiguredOutcome) {
   const std::vector<OutcomeCase> cases = {
       {AdOutcome::Completed, AdFormat::Rewarded, {"opened", "impression", "paid USD 1500", "reward coins", "closed"}},
-      {AdOutcome::Completed, AdFormat::RewardedInterstitial, {"opened", "impression", "paid USD 1500", "reward coins", "closed"}},
+      {AdOutcome::Completed,
+       AdFormat::RewardedInterstitial,
+       {"opened", "impression", "paid USD 1500", "reward coins", "closed"}},
       {AdOutcome::Completed, AdFormat::Interstitial, {"opened", "impression", "paid USD 1500", "closed"}},
       {AdOutcome::Skipped, AdFormat::Rewarded, {"opened", "impression", "paid USD 1500", "closed"}},
       {AdOutcome::Failed, AdFormat::Rewarded, {"failed The ad failed to show."}},
@@ -232,8 +236,9 @@ TEST(LocalMediationService, RewardedOutcomesAndMissingKey) {
     ASSERT_TRUE(med.IsRewardedVideoAvailable());
     med.ShowRewardedVideo("end");
     EXPECT_FALSE(med.IsRewardedVideoAvailable());
-    std::vector<std::string> expected = outcome == AdOutcome::Completed ? std::vector<std::string>{"rewarded end", "closed"}
-                                      : outcome == AdOutcome::Skipped   ? std::vector<std::string>{"closed"}
+    std::vector<std::string> expected = outcome == AdOutcome::Completed
+                                            ? std::vector<std::string>{"rewarded end", "closed"}
+                                        : outcome == AdOutcome::Skipped ? std::vector<std::string>{"closed"}
                                                                         : std::vector<std::string>{"failed"};
     EXPECT_EQ(events, expected);
   }
@@ -296,8 +301,9 @@ TEST(FakeMediationService, RecordsCallsInOrder) {
   med.LoadInterstitial();
   med.ShowRewardedVideo("revive");
   med.OnApplicationPause(true);
-  EXPECT_EQ(med.calls, (std::vector<std::string>{"Init app-key", "LoadBanner 1080x90 adaptive bottom", "LoadInterstitial",
-                                                 "ShowRewardedVideo revive", "OnApplicationPause true"}));
+  EXPECT_EQ(med.calls,
+            (std::vector<std::string>{"Init app-key", "LoadBanner 1080x90 adaptive bottom", "LoadInterstitial",
+                                      "ShowRewardedVideo revive", "OnApplicationPause true"}));
   EXPECT_EQ(med.adUnits.size(), 3u);
 }
 

@@ -27,9 +27,16 @@ const std::vector<nlohmann::json> kExpected = {
     {{"category", "design"}, {"eventId", "stars"}, {"value", 3}},
     {{"category", "progression"}, {"status", "Start"}, {"progression", "week1"}},
     {{"category", "progression"}, {"status", "Complete"}, {"progression", "week1"}, {"score", 9800}},
-    {{"category", "resource"}, {"flowType", "Sink"}, {"currency", "Coin"}, {"amount", 150.0},
-     {"itemType", "song"}, {"itemId", "song_12"}},
-    {{"category", "ads"}, {"action", "Show"}, {"adType", "RewardedVideo"}, {"network", "primary"},
+    {{"category", "resource"},
+     {"flowType", "Sink"},
+     {"currency", "Coin"},
+     {"amount", 150.0},
+     {"itemType", "song"},
+     {"itemId", "song_12"}},
+    {{"category", "ads"},
+     {"action", "Show"},
+     {"adType", "RewardedVideo"},
+     {"network", "primary"},
      {"placement", "unlock_song"}},
 };
 
@@ -67,7 +74,9 @@ TEST(LocalAnalyticsService, OddValuesStillGiveValidLinesAndRunsAppend) {
   }
   LocalAnalyticsService analytics(dir.path());
   analytics.NewDesignEvent("nan", std::nanf(""));
-  analytics.NewDesignEvent(std::string("bad\xff" "utf8"));
+  analytics.NewDesignEvent(
+      std::string("bad\xff"
+                  "utf8"));
   auto lines = ReadLines(dir.file(LocalAnalyticsService::kFileName));
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0]["eventId"], "first");

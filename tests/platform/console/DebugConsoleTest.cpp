@@ -10,10 +10,11 @@ class DebugConsoleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     console.debugMode = true;
-    console.AddCommand<int>("kc", "Khong chet", [this](int v) { calls.push_back("kc " + std::to_string(v)); },
-                            "NotDie", "DebugList");
+    console.AddCommand<int>(
+        "kc", "Khong chet", [this](int v) { calls.push_back("kc " + std::to_string(v)); }, "NotDie", "DebugList");
     console.AddCommand<float>("dst", "Skip time", [this](float v) { calls.push_back("dst " + std::to_string(v)); });
-    console.AddCommand<std::string>("dct", "Debug Change Time", [this](std::string t) { calls.push_back("dct [" + t + "]"); });
+    console.AddCommand<std::string>("dct", "Debug Change Time",
+                                    [this](std::string t) { calls.push_back("dct [" + t + "]"); });
     console.AddCommand<int, std::string, float>("mix", "", [this](int a, std::string b, float c) {
       calls.push_back("mix " + std::to_string(a) + " [" + b + "] " + std::to_string(c));
     });

@@ -8,8 +8,8 @@
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
 #include "engine/image/Texture2D.h"
-#include "engine/render/Canvas.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Canvas.h"
 #include "tests/platform/desktop/WindowFixture.h"
 
 namespace platform::test {

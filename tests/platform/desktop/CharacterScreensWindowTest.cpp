@@ -17,8 +17,8 @@
 #include "engine/ui/Button.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "tests/content/net/DownloadTestServer.h"
-#include "ui/selection/CharacterBuilderView.h"
 #include "tests/platform/desktop/WindowFixture.h"
+#include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/CustomCharacterListController.h"
 
@@ -35,7 +35,8 @@ class CharacterScreensWindowTest : public GameSceneWindowFixture {
     for (int y = 0; y < picture.height(); y += 2)
       for (int x = 0; x < picture.width(); x += 2) {
         const Color32 c = picture.GetPixel32(x, y);
-        n += std::abs(c.r - want.r) < tolerance && std::abs(c.g - want.g) < tolerance && std::abs(c.b - want.b) < tolerance;
+        n += std::abs(c.r - want.r) < tolerance && std::abs(c.g - want.g) < tolerance &&
+             std::abs(c.b - want.b) < tolerance;
       }
     return n;
   }

@@ -126,8 +126,8 @@ int ExpectNotes(const Texture2D& shot) {
     if (at.x < 10 || at.y < 10 || at.x > shot.width() - 10 || at.y > shot.height() - 10) continue;
     if (std::any_of(display.begin(), display.end(), [&](const Rect& r) { return Inside(r, at.x, at.y); })) continue;
     const Sprite& s = *icon->sprite;
-    const Color32 texel = s.texture()->GetPixel32(static_cast<int>(s.rect().x + s.pivot().x),
-                                                  static_cast<int>(s.rect().y + s.pivot().y));
+    const Color32 texel =
+        s.texture()->GetPixel32(static_cast<int>(s.rect().x + s.pivot().x), static_cast<int>(s.rect().y + s.pivot().y));
     const Color c = icon->color;
     const Color32 want(static_cast<uint8_t>(texel.r * c.r), static_cast<uint8_t>(texel.g * c.g),
                        static_cast<uint8_t>(texel.b * c.b));
@@ -187,19 +187,22 @@ TEST_F(WindowTest, TheDemoSongInTheWindowShowsTheStageNotesHealthAndResult) {
   ASSERT_TRUE(screen);
   const Color32 backdrop = shot->GetPixel32(5, 5);
   std::vector<Rect> rects;
-  for (Text* t : {screen->gameResultText.get(), screen->txtSongName.get(), screen->txtScore.get(), screen->txtResult.get()}) {
+  for (Text* t :
+       {screen->gameResultText.get(), screen->txtSongName.get(), screen->txtScore.get(), screen->txtResult.get()}) {
     ASSERT_TRUE(t);
     const Rect r = RectGeometry::WorldRect(t->rectTransform());
     rects.push_back(r);
     int ink = 0;
     for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
       for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x)
-        if (x >= 0 && y >= 0 && x < shot->width() && y < shot->height() && !Near(shot->GetPixel32(x, y), backdrop, 60)) ++ink;
+        if (x >= 0 && y >= 0 && x < shot->width() && y < shot->height() && !Near(shot->GetPixel32(x, y), backdrop, 60))
+          ++ink;
     EXPECT_GT(ink, 40) << "text '" << t->PlainText() << "' is drawn in its rectangle";
   }
   // Buttons, rows and badges draw in their own rectangles too; the backdrop is the screen.
   for (Graphic* g : screen->gameObject()->GetComponentsInChildren<Graphic>())
-    if (g->isActiveAndEnabled() && g->gameObject()->name != "Backdrop") rects.push_back(RectGeometry::WorldRect(g->rectTransform()));
+    if (g->isActiveAndEnabled() && g->gameObject()->name != "Backdrop")
+      rects.push_back(RectGeometry::WorldRect(g->rectTransform()));
   int stray = 0;
   for (int y = 0; y < shot->height(); y += 3)
     for (int x = 0; x < shot->width(); x += 3)
@@ -223,7 +226,9 @@ TEST_F(WindowTest, ClosingTheWindowMidPlaySavesAndEndsTheRun) {
   SDL_PushEvent(&quit);
   app::WindowPlay::Settings s;
   s.fps = 1000;
-  EXPECT_TRUE(app::WindowPlay::Run(play, *window, s, [] { ADD_FAILURE() << "no result screen"; }, error)) << error;
+  EXPECT_TRUE(app::WindowPlay::Run(
+      play, *window, s, [] { ADD_FAILURE() << "no result screen"; }, error))
+      << error;
   EXPECT_TRUE(Application::isQuitting());
   EXPECT_GT(settings().commitCount(), commits) << "what the game keeps was saved on the way out";
   EXPECT_FALSE(play.isResultShown());
@@ -234,8 +239,8 @@ TEST_F(WindowTest, TheGameSavesItsWindowAfterTheAskedFrame) {
   std::filesystem::remove(out);
   const std::string data = dataDir() + "/run";
   const std::string command = std::string("RB_ASSETS=") + RB_ASSETS_DIR + " " + RB_GAME_EXE +
-                              " --autoplay --screenshot " + out + " --frames 200 --data-dir " + data +
-                              " > " + dataDir() + "/out.txt 2>&1";
+                              " --autoplay --screenshot " + out + " --frames 200 --data-dir " + data + " > " +
+                              dataDir() + "/out.txt 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::ifstream in(out, std::ios::binary);
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -258,8 +263,8 @@ TEST(WindowlessTest, WithoutADisplayTheGameSaysSoAndPlaysHeadless) {
   EXPECT_FALSE(DesktopWindow::DisplayAvailable(&why));
   EXPECT_NE(why.find("no display"), std::string::npos);
   const std::string dir = std::filesystem::temp_directory_path() / ("rb-windowless-" + std::to_string(getpid()));
-  const std::string command = std::string(RB_GAME_EXE) + " --screenshot " + dir + "/x.png --frames 5 --data-dir " + dir +
-                              " > " + dir + ".txt 2>&1";
+  const std::string command = std::string(RB_GAME_EXE) + " --screenshot " + dir + "/x.png --frames 5 --data-dir " +
+                              dir + " > " + dir + ".txt 2>&1";
   const int status = std::system(command.c_str());
   if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
   EXPECT_NE(status, 0);

@@ -39,7 +39,8 @@ TEST_F(ModListWindowTest, TheCataloguesModsShowUnderTheSearchAndAFruitlessSearch
   RunFrames(3);
   game::ModListUI* panel = game::ModListUI::ins.get();
   ASSERT_NE(panel, nullptr);
-  ASSERT_EQ(panel->displayWeeksInfo.size(), 2u) << "the shipped songs share one mod: the demo week and the practice week";
+  ASSERT_EQ(panel->displayWeeksInfo.size(), 2u)
+      << "the shipped songs share one mod: the demo week and the practice week";
   auto list = Shoot("mod-list");
   ASSERT_TRUE(list);
   EXPECT_TRUE(HasRowCard(*list));

@@ -112,12 +112,15 @@ TEST_F(MusicPlayerWindowTest, AClickedPreviewStreamsFromTheHostAndTheBarsFollowI
   game::GameConfig::SONG_DATA_URL = host.Url() + "/SongData/catalogue";
   SceneManager::LoadSceneNow(game::MusicPlayerScene::kSceneName);
   GameObject* button = nullptr;
-  ASSERT_TRUE(Until([&] {
-    GameObject* row = GameObject::Find("row cinder-drift");
-    Transform* b = row ? row->transform()->Find("btnPreviewMusic") : nullptr;
-    button = b ? b->gameObject() : nullptr;
-    return button != nullptr;
-  }, 5000)) << "the host's catalogue, with the song outside the build, lists previews";
+  ASSERT_TRUE(Until(
+      [&] {
+        GameObject* row = GameObject::Find("row cinder-drift");
+        Transform* b = row ? row->transform()->Find("btnPreviewMusic") : nullptr;
+        button = b ? b->gameObject() : nullptr;
+        return button != nullptr;
+      },
+      5000))
+      << "the host's catalogue, with the song outside the build, lists previews";
   Shoot("music-player-list");
 
   Click(button);

@@ -38,7 +38,8 @@ class Offscreen {
   void Draw() { presenter_->Draw(); }
   // The pixel at screen point (x, y), counted from the bottom-left as the engine does.
   engine::Color32 At(int x, int y) const {
-    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(surface_->h - 1 - y) * surface_->pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(surface_->h - 1 - y) * surface_->pitch;
     const uint8_t* p = row + x * 4;
     return engine::Color32(p[0], p[1], p[2], 255);
   }

@@ -306,7 +306,8 @@ TEST_F(WindowPanelsTest, ALostPlayWaitsOnItsScreensForThePlayersAnswers) {
     auto* over = ui && Shows(ui->gGameOver) ? ui->gGameOver->GetComponent<game::GameOverController>() : nullptr;
     return over && over->btnNext->localScale.x >= 0.6f - 1e-3f;
   };
-  ASSERT_TRUE(Until([] { return Shows(Ui()->gButtonSkip); }, 60 * 120)) << "the health runs out, the lose animation plays";
+  ASSERT_TRUE(Until([] { return Shows(Ui()->gButtonSkip); }, 60 * 120))
+      << "the health runs out, the lose animation plays";
   auto skipping = Look("lose-animation-skip");
   ExpectFace(*skipping, Ui()->gButtonSkip.get());
   Click(Ui()->gButtonSkip.get());
@@ -321,7 +322,8 @@ TEST_F(WindowPanelsTest, ALostPlayWaitsOnItsScreensForThePlayersAnswers) {
   ASSERT_TRUE(picture && picture->sprite);
   const Rect pic = ScreenRect(picture->gameObject());
   EXPECT_NEAR(pic.center().x, Screen::width() / 2.0f, 2);
-  EXPECT_TRUE(Inside(Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())), pic.center().x, pic.center().y));
+  EXPECT_TRUE(Inside(Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
+                     pic.center().x, pic.center().y));
   for (const char* name : {"btnNext", "btnReplay", "btnHome"})
     EXPECT_FALSE(Overlap(pic, ScreenRect(Child(ui->gGameOver.get(), name)))) << name;
 

@@ -245,7 +245,8 @@ TEST(GifPlayerTest, BadDataReportsErrorAndKeepsNothing) {
   GifPlayer player;
   std::string reported;
   engine::LogCapture log;
-  auto h = player.Play({'G', 'I', 'F', '8', '9', 'a', 0}, "broken", nullptr, [&](const std::string& e) { reported = e; });
+  auto h =
+      player.Play({'G', 'I', 'F', '8', '9', 'a', 0}, "broken", nullptr, [&](const std::string& e) { reported = e; });
   EXPECT_EQ(h, nullptr);
   EXPECT_FALSE(reported.empty());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "broken"));
@@ -296,8 +297,8 @@ TEST(GifPlayerTest, WorkerDecodeFailureAndReleaseLeaveNothingBehind) {
   player.decodeOnWorker = true;
   std::string reported;
   engine::LogCapture log;
-  auto bad = player.Play({'G', 'I', 'F', '8', '9', 'a', 0, 0}, "k", nullptr,
-                         [&](const std::string& e) { reported = e; });
+  auto bad =
+      player.Play({'G', 'I', 'F', '8', '9', 'a', 0, 0}, "k", nullptr, [&](const std::string& e) { reported = e; });
   ASSERT_TRUE(PumpUntil([&] { return !reported.empty(); }));
   EXPECT_FALSE(bad->isLoaded());
   EXPECT_EQ(player.Find("k"), nullptr);
@@ -308,8 +309,9 @@ TEST(GifPlayerTest, WorkerDecodeFailureAndReleaseLeaveNothingBehind) {
   EXPECT_EQ(player.decodeCount(), 2u);
 
   bool called = false;
-  auto gone = player.Play(MakeGif(1, 1, {Full(1, 1, 0)}), "gone", [&](float) { called = true; },
-                          [&](const std::string&) { called = true; });
+  auto gone = player.Play(
+      MakeGif(1, 1, {Full(1, 1, 0)}), "gone", [&](float) { called = true; },
+      [&](const std::string&) { called = true; });
   player.Release("gone");
   auto other = player.Play(MakeGif(1, 1, {Full(1, 1, 0)}), "after");
   ASSERT_TRUE(PumpUntil([&] { return other->isLoaded(); }));

@@ -98,7 +98,9 @@ TEST_F(WebViewTest, LoadsOverStepsThenShowsAndAnswersScripts) {
   EXPECT_EQ(events, (std::vector<std::string>{"started", "finished[]", "shown"}));
 
   std::vector<std::string> answers;
-  auto log = [&](const std::string& e, const std::string& r) { answers.push_back(e.empty() ? "ok " + r : "error " + e); };
+  auto log = [&](const std::string& e, const std::string& r) {
+    answers.push_back(e.empty() ? "ok " + r : "error " + e);
+  };
   view->EvaluateJavaScript("start()", log);  // scripts are off until enabled
   view->javaScriptEnabled = true;
   view->scriptResults["start()"] = {"", "42"};
@@ -108,7 +110,8 @@ TEST_F(WebViewTest, LoadsOverStepsThenShowsAndAnswersScripts) {
   view->EvaluateJavaScript("other()", log);
   EXPECT_TRUE(answers.empty());  // answers arrive through the queue
   queue.Drain();
-  EXPECT_EQ(answers, (std::vector<std::string>{"error JavaScript is disabled", "ok 42", "error ReferenceError", "ok "}));
+  EXPECT_EQ(answers,
+            (std::vector<std::string>{"error JavaScript is disabled", "ok 42", "error ReferenceError", "ok "}));
 
   view->Hide();
   view->Hide();

@@ -22,8 +22,7 @@ class RemoteConfigFiles : public ::testing::Test {
 };
 
 TEST_F(RemoteConfigFiles, ValuesFromADataFileAsText) {
-  Write(data.file("remote.json"),
-        R"({"OBOXT":"2.5","NUM":3,"F":0.25,"ON":true,"MULTI_CONFIG":{"A":"1"},"NIL":null})");
+  Write(data.file("remote.json"), R"({"OBOXT":"2.5","NUM":3,"F":0.25,"ON":true,"MULTI_CONFIG":{"A":"1"},"NIL":null})");
   LocalRemoteConfigService config(ConfigSource("remote.json", data.path(), assets.path()));
   EXPECT_FALSE(config.IsRemoteConfigsReady());
   EXPECT_EQ(config.GetRemoteConfigsValueAsString("OBOXT", "fb"), "fb");  // nothing before the fetch
@@ -75,9 +74,11 @@ TEST_F(RemoteConfigFiles, BadSourcesNeverBecomeReady) {
   Write(data.file("broken.json"), "{\"K\":");
   Write(data.file("deep.json"), "{\"K\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
   Write(assets.file("secret.json"), R"({"K":"x"})");
-  for (const std::string& source : std::vector<std::string>{"missing.json", "array.json", "broken.json", "deep.json", "", "file:///etc/passwd",
-                             "ftp://example.com/c.json", "../" + std::filesystem::path(assets.path()).filename().string() + "/secret.json",
-                             "https://example.com/c.json" /* no transport given */}) {
+  for (const std::string& source :
+       std::vector<std::string>{"missing.json", "array.json", "broken.json", "deep.json", "", "file:///etc/passwd",
+                                "ftp://example.com/c.json",
+                                "../" + std::filesystem::path(assets.path()).filename().string() + "/secret.json",
+                                "https://example.com/c.json" /* no transport given */}) {
     SCOPED_TRACE(source);
     LocalRemoteConfigService config(ConfigSource(source, data.path(), assets.path()));
     std::optional<bool> done;

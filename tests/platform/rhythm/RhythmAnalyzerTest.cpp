@@ -75,7 +75,8 @@ TEST_F(RhythmAnalyzerTest, WorkSpreadOverFramesGivesTheWholeAnalysis) {
   const auto whole = RhythmAnalyzer::AnalyzeNow(*clip, 1);
   ASSERT_EQ(data->Onsets().count(), whole->Onsets().count());
   for (int i = 0; i < whole->Onsets().count(); ++i)
-    EXPECT_FLOAT_EQ(data->Onsets().features[static_cast<size_t>(i)].time, whole->Onsets().features[static_cast<size_t>(i)].time);
+    EXPECT_FLOAT_EQ(data->Onsets().features[static_cast<size_t>(i)].time,
+                    whole->Onsets().features[static_cast<size_t>(i)].time);
   EXPECT_EQ(data->bpm, whole->bpm);
 
   // A new analysis drops the unfinished one.

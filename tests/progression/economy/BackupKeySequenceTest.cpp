@@ -51,11 +51,21 @@ TEST_F(BackupKeySequenceTest, KeysOfOneModeInOrderWithEventAndDistinctWeeks) {
   std::vector<std::string> mode5(keys.begin() + 5 * 16, keys.begin() + 6 * 16);
   const std::vector<std::string> expected = {
       "high_score_shotting-e1mode-story",
-      "unlock_song_FreePlayShottingGame_s1", "high_score_shotting-e1s1", "high_score_FreePlayShottingGame_s1",
-      "unlock_song_FreePlayShottingGame_s2", "high_score_shotting-e1s2", "high_score_FreePlayShottingGame_s2",
-      "unlock_song_FreePlayShottingGame_s3", "high_score_shotting-e1s3", "high_score_FreePlayShottingGame_s3",
-      "high_score_shotting-e1week-w1", "WeekUnlock-w1-FreePlayShottingGame", "WeekComplete-w1-FreePlayShottingGame",
-      "high_score_shotting-e1week-w2", "WeekUnlock-w2-FreePlayShottingGame", "WeekComplete-w2-FreePlayShottingGame",
+      "unlock_song_FreePlayShottingGame_s1",
+      "high_score_shotting-e1s1",
+      "high_score_FreePlayShottingGame_s1",
+      "unlock_song_FreePlayShottingGame_s2",
+      "high_score_shotting-e1s2",
+      "high_score_FreePlayShottingGame_s2",
+      "unlock_song_FreePlayShottingGame_s3",
+      "high_score_shotting-e1s3",
+      "high_score_FreePlayShottingGame_s3",
+      "high_score_shotting-e1week-w1",
+      "WeekUnlock-w1-FreePlayShottingGame",
+      "WeekComplete-w1-FreePlayShottingGame",
+      "high_score_shotting-e1week-w2",
+      "WeekUnlock-w2-FreePlayShottingGame",
+      "WeekComplete-w2-FreePlayShottingGame",
   };
   EXPECT_EQ(mode5, expected);
   EXPECT_EQ(songListReads, 30) << "read at each mode's song walk and week walk";

@@ -14,14 +14,24 @@ namespace game {
 namespace {
 
 using engine::DateTime;
-using engine::Settings;
 using engine::SettingKind;
+using engine::Settings;
 using P = PlayerDataStore;
 
 class PlayerDataStoreTest : public StoreTest {};
 
-enum class Mode { FreePlay, StoryMode, EventMode, Challenge, Bounceway, Shotting, CharacterTest, FreePlayNoteUp,
-                  StoryModeNoteUp, TwoDrummel };
+enum class Mode {
+  FreePlay,
+  StoryMode,
+  EventMode,
+  Challenge,
+  Bounceway,
+  Shotting,
+  CharacterTest,
+  FreePlayNoteUp,
+  StoryModeNoteUp,
+  TwoDrummel
+};
 
 struct FakeSong {
   std::string id;
@@ -81,9 +91,14 @@ TEST_F(PlayerDataStoreTest, LegacyKeyForms) {
     int mode;
     std::string song, score;
   } cases[] = {
-      {0, "s", "k"},           {4, "-2drummels", "-2drummelk"}, {5, "shotting-s", "shotting-k"},
-      {6, "ctest--s", "ctest-k"}, {7, "s", "k"},                  {8, "s", "note-upk"},
-      {9, "s-2drummel", "-2drummelk"}, {14, "s", "k"},
+      {0, "s", "k"},
+      {4, "-2drummels", "-2drummelk"},
+      {5, "shotting-s", "shotting-k"},
+      {6, "ctest--s", "ctest-k"},
+      {7, "s", "k"},
+      {8, "s", "note-upk"},
+      {9, "s-2drummel", "-2drummelk"},
+      {14, "s", "k"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(P::GetLegacySongKey(c.mode, "s"), c.song) << c.mode;
@@ -116,7 +131,8 @@ TEST_F(PlayerDataStoreTest, WritesUseExactKeysKindsAndFlushRules) {
       {[] { P::AddGachaItem("i", 2); }, "gachaItem_i", SettingKind::Int, false},
       {[] { P::SetGachaShown("g", 1); }, "show_gacha_g", SettingKind::Int, false},
       {[] { P::SetEventRewardReceived("e", "w", 1); }, "EventRewardReceived-e-w", SettingKind::Int, false},
-      {[] { P::SetSongUnlocked(Mode::Shotting, "s", 1); }, "unlock_song_FreePlayShottingGame_s", SettingKind::Int, true},
+      {[] { P::SetSongUnlocked(Mode::Shotting, "s", 1); }, "unlock_song_FreePlayShottingGame_s", SettingKind::Int,
+       true},
       {[] { P::SetCharacterTestSongUnlocked("s", "c", 1); }, "unlock_song_CharacterTest_c_s", SettingKind::Int, true},
       {[] { P::SetSongAdsCount(Mode::TwoDrummel, "s", 1); }, "ads_song_TwoDrummel_s", SettingKind::Int, true},
       {[] { P::SetCharacterTestSongAdsCount("s", "c", 1); }, "ads_song_CharacterTest_c_s", SettingKind::Int, true},
@@ -125,15 +141,18 @@ TEST_F(PlayerDataStoreTest, WritesUseExactKeysKindsAndFlushRules) {
       {[] { P::SetHighScoreIfHigher(Mode::StoryMode, "e1week-w", 10); }, "high_score_StoryMode_e1week-w",
        SettingKind::Int, true},
       {[] { P::SetPostedHighScore(Mode::FreePlay, "k", 10); }, "post_high_score_FreePlay_k", SettingKind::Int, false},
-      {[] { P::SetRatingIfHigher("s", 3, 2, Mode::FreePlayNoteUp); }, "Rating_FreePlayNoteUp_s_hell",
-       SettingKind::Int, true},
+      {[] { P::SetRatingIfHigher("s", 3, 2, Mode::FreePlayNoteUp); }, "Rating_FreePlayNoteUp_s_hell", SettingKind::Int,
+       true},
       {[] { P::SetHighScoreConverted(1); }, "IsConvertHighScoreOldToNew", SettingKind::Int, false},
       {[] { P::SetWeekUnlocked(Mode::StoryMode, "w", 1); }, "WeekUnlock-w-StoryMode", SettingKind::Int, false},
-      {[] { P::SetWeekCompleted(Mode::StoryModeNoteUp, "w", 1); }, "WeekComplete-w-StoryModeNoteUp",
-       SettingKind::Int, false},
+      {[] { P::SetWeekCompleted(Mode::StoryModeNoteUp, "w", 1); }, "WeekComplete-w-StoryModeNoteUp", SettingKind::Int,
+       false},
       {[] { P::SetResourceUnlocked("healthbar-", "h", 1); }, "healthbar-UnlockCharacterh", SettingKind::Int, false},
       {[] { P::SetCharacterUnlocked("c", 1); }, "unlock_char_c", SettingKind::Int, true},
-      {[] { P::SetNoteColor("n", {0.5f, 0.25f, 0, 0}); }, "NOTE-Color-G-n", SettingKind::Float, false},
+      {[] {
+         P::SetNoteColor("n", {0.5f, 0.25f, 0, 0});
+       },
+       "NOTE-Color-G-n", SettingKind::Float, false},
       {[] { P::SetCurrentGunId("gun-2"); }, "current_gun_id", SettingKind::String, false},
       {[] { P::SetModPinStatus(Mode::FreePlay, "m", 1); }, "ModPinStatus_FreePlay_m", SettingKind::Int, false},
       {[] { P::SetModPinnedIndex(Mode::FreePlay, 1); }, "ModPinnedIndex_FreePlay", SettingKind::Int, false},
@@ -153,8 +172,7 @@ TEST_F(PlayerDataStoreTest, WritesUseExactKeysKindsAndFlushRules) {
       {[] { P::SetTotalPPAllTimeCloud(1); }, "ToTalPPAllTimeCloudPlayerInfo1", SettingKind::Int, false},
       {[] { P::SetMaxPPOfSongCloud(1); }, "MaxPPOfSongCloudPlayerInfo1", SettingKind::Int, false},
       {[] { P::SetFavoriteSongCloud("s"); }, "FavoriteSongCloudPlayerInfo1", SettingKind::String, false},
-      {[] { P::SetPlayerStatisticsFromPPInfoDone(1); }, "IsGetDataPlayerStatisticsFromPPInfo", SettingKind::Int,
-       false},
+      {[] { P::SetPlayerStatisticsFromPPInfoDone(1); }, "IsGetDataPlayerStatisticsFromPPInfo", SettingKind::Int, false},
       {[] { P::SetDebugOffset("1"); }, "debug-offset-time", SettingKind::String, false},
       {[] { P::SetRemoteConfigEnabled(0); }, "is_enable_remote_config", SettingKind::Int, false},
       {[] { P::SetRemoteCharacterCloudUrlEnabled(0); }, "IsEnableRemoteConfig_CHARACTER_CLOUD_URL", SettingKind::Int,

@@ -12,9 +12,9 @@ TEST(TextUtilsTest, FormatThousandsGroupsAndRoundsHalvesAway) {
     double value;
     const char* text;
   };
-  for (const Case& c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"}, Case{12345, "12,345"},
-                        Case{1000000, "1,000,000"}, Case{0.4, "0"}, Case{2.5, "3"}, Case{999.5, "1,000"},
-                        Case{-1234, "-1,234"}}) {
+  for (const Case& c :
+       {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"}, Case{12345, "12,345"}, Case{1000000, "1,000,000"},
+        Case{0.4, "0"}, Case{2.5, "3"}, Case{999.5, "1,000"}, Case{-1234, "-1,234"}}) {
     EXPECT_EQ(TextUtils::FormatThousands(c.value), c.text) << c.value;
   }
 }
@@ -29,13 +29,13 @@ TEST(TextUtilsTest, RemoveVietnameseMarksFoldsPrecomposedLettersOnly) {
 }
 
 TEST(TextUtilsTest, IsValidEmailFollowsTheAddressGrammar) {
-  for (const char* ok : {"player@example.com", "A.B@Mail.Example.ORG", "a@b.c", "x+tag!#$%&'*/=?^_`{|}~-@d-1.io",
-                         "a@b.c\n"}) {
+  for (const char* ok :
+       {"player@example.com", "A.B@Mail.Example.ORG", "a@b.c", "x+tag!#$%&'*/=?^_`{|}~-@d-1.io", "a@b.c\n"}) {
     EXPECT_TRUE(TextUtils::IsValidEmail(ok)) << ok;
   }
-  for (const char* bad : {"", "a@localhost", ".a@b.c", "a.@b.c", "a..b@c.d", "a@-b.c", "a@b-.c", " a@b.c",
-                          "a@b.c ", "a@b.c\n\n", "a@@b.c", "a@b@c.d", "\"q\"@b.c", "a@[1.2.3.4]",
-                          "t\xC3\xA9@b.c", "a@b..c", "a@b.c."}) {
+  for (const char* bad :
+       {"", "a@localhost", ".a@b.c", "a.@b.c", "a..b@c.d", "a@-b.c", "a@b-.c", " a@b.c", "a@b.c ", "a@b.c\n\n",
+        "a@@b.c", "a@b@c.d", "\"q\"@b.c", "a@[1.2.3.4]", "t\xC3\xA9@b.c", "a@b..c", "a@b.c."}) {
     EXPECT_FALSE(TextUtils::IsValidEmail(bad)) << bad;
   }
 }

@@ -18,8 +18,8 @@
 #include "core/play/scene/PlayScene.h"
 #include "core/results/ResultScene.h"
 #include "core/stage/MapData.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/files/File.h"
 #include "engine/image/ImageResources.h"
 #include "engine/log/Debug.h"
@@ -166,9 +166,8 @@ TEST_F(DataEventHandlerTest, DamagedChartTextIsLoggedAndStopsTheBuildThere) {
     const char* eventList;
     size_t events;
   };
-  for (const Case& c : std::vector<Case>{{"{\"song\": {\"notes\": [", kEventList, 0},
-                                          {kSections, "{\"song\": [}", 3},
-                                          {nullptr, "not json", 0}}) {
+  for (const Case& c : std::vector<Case>{
+           {"{\"song\": {\"notes\": [", kEventList, 0}, {kSections, "{\"song\": [}", 3}, {nullptr, "not json", 0}}) {
     LogCapture log;
     DataEventHandler* h = NewHandler();
     if (c.sections) h->asset = Text("chart", c.sections);
@@ -233,8 +232,12 @@ TEST_F(DataEventHandlerTest, StepsAndBeatsBecomeSecondsOverTheTempoRanges) {
     bool step;
     float value, seconds;
   };
-  for (const Case& c : std::vector<Case>{
-           {true, 70, 8.6f}, {true, 64, 8.0f}, {true, 200, 25.0f}, {true, 4, 0.5f}, {false, 20, 9.6f}, {false, 40, 20.0f}}) {
+  for (const Case& c : std::vector<Case>{{true, 70, 8.6f},
+                                         {true, 64, 8.0f},
+                                         {true, 200, 25.0f},
+                                         {true, 4, 0.5f},
+                                         {false, 20, 9.6f},
+                                         {false, 40, 20.0f}}) {
     const float got = c.step ? h->GetTimeByCurStep(c.value) : h->GetTimeByCurBeat(c.value);
     EXPECT_NEAR(got, c.seconds, 1e-4f) << (c.step ? "step " : "beat ") << c.value;
   }

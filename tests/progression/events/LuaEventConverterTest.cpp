@@ -135,9 +135,9 @@ TEST(LuaEventConverterTest, CallForms) {
     const auto events = C::ParseEventLine(c.line, {}, {7});
     ASSERT_EQ(events.size(), 1u) << c.line;
     const NoteEventData& e = events[0];
-    EXPECT_EQ(std::vector<std::string>({e.tag.value_or("<none>"), e.eventName, e.eventData1, e.eventData2,
-                                        e.eventData3}),
-              std::vector<std::string>({c.tag, c.name, c.d1, c.d2, c.d3}))
+    EXPECT_EQ(
+        std::vector<std::string>({e.tag.value_or("<none>"), e.eventName, e.eventData1, e.eventData2, e.eventData3}),
+        std::vector<std::string>({c.tag, c.name, c.d1, c.d2, c.d3}))
         << c.line;
     EXPECT_EQ(e.curBeat, 7);
   }
@@ -178,8 +178,9 @@ TEST(LuaEventConverterTest, DamagedScriptsConvertOrFailCleanly) {
       "    cameraShake('camGame', '0.05', '0.5')\n  end\nend\n"
       "function onStepHit()\n  if curStep == 130 then\n    setTextString('t', 'hi')\n  end\n"
       "  if curStep >= 16 and curStep < 20 then\n    triggerEvent('Change Character', 'rival', 'ace')\n  end\nend\n";
-  static const std::string pieces[] = {"(", ")", "'", "\"", ",", "==", ">=", "<", "%", " or ", " and ", "then", "end",
-                                       "\n", "\t", "if curBeat", "if curStep", "-", "99999999999", "19999"};
+  static const std::string pieces[] = {
+      "(",     ")",    "'",   "\"", ",",  "==",         ">=",         "<", "%",           " or ",
+      " and ", "then", "end", "\n", "\t", "if curBeat", "if curStep", "-", "99999999999", "19999"};
   std::mt19937 rng(1230);
   int converted = 0, errors = 0;
   for (int i = 0; i < 20000; ++i) {

@@ -188,10 +188,12 @@ TEST_F(AudioManager2Test, LoopRange) {
   auto* m = Manager();
   m->PlayBGMusic(song.get(), false);
   engine::LogCapture log;
-  struct Case { float a, b; const char* error; } bad[] = {
-      {0, 0, "Loop end time must be bigger than loop start time"},
-      {5, 2, "Loop end time must be bigger than loop start time"},
-      {-1, 2, "Loop time must be bigger than 0"}};
+  struct Case {
+    float a, b;
+    const char* error;
+  } bad[] = {{0, 0, "Loop end time must be bigger than loop start time"},
+             {5, 2, "Loop end time must be bigger than loop start time"},
+             {-1, 2, "Loop time must be bigger than 0"}};
   for (auto c : bad) {
     log.Clear();
     m->SetBGMLoop(true, c.a, c.b);

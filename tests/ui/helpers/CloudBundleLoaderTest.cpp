@@ -156,7 +156,7 @@ TEST_F(CloudBundleLoaderTest, WhatEachLoadReports) {
     SCOPED_TRACE(c.name);
     journal.clear();
     const int before = server.Hits("/files/chars/rival-cloud") + server.Hits("/files/chars/missing") +
-                      server.Hits("/files/chars/other");
+                       server.Hits("/files/chars/other");
     CloudBundleLoader loader(c.url, c.assetName, false, true, 12);
     Run(c.component ? loader.LoadTyped(LoadedType::Of<engine::Camera>(), NoteSuccess(), NoteFailed())
                     : loader.Load<engine::GameObject>(
@@ -187,10 +187,9 @@ TEST_F(CloudBundleLoaderTest, TheCacheOnlyFormTakesAnyCopyWhenToldToIgnoreItsAge
     CloudBundleLoader cached(Url(), "rival-cloud", c.ignoreAge, false, 12);
     Run(cached.Load<engine::GameObject>(nullptr, NoteFailed()));
     EXPECT_EQ(journal, c.journal);
-    EXPECT_EQ(
-        log.Contains("[DEBUG] Couldn't load pack rival-cloud : " + HttpRequestClient::LoggableAddress(Url()) +
-                     " from cache"),
-        !c.ignoreAge);
+    EXPECT_EQ(log.Contains("[DEBUG] Couldn't load pack rival-cloud : " + HttpRequestClient::LoggableAddress(Url()) +
+                           " from cache"),
+              !c.ignoreAge);
   }
   EXPECT_EQ(server.Hits("/files/chars/rival-cloud"), 1);
   EXPECT_FALSE(CloudBundleLoader(Url("chars/never"), "rival-cloud", false, true, 12).IsDownloaded());

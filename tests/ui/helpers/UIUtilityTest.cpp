@@ -96,7 +96,8 @@ TEST_F(UIUtilityTest, CopiesArePlacedUnderTheParentAndAStretchedRectFillsIt) {
   dynamic_cast<RectTransform*>(centred->transform())->sizeDelta = Vector2(40, 30);
   GameObject* plain = Templates::CreateDormant("Plain");
 
-  GameObject* a = UIUtility::InstantiateUnder(stretched, Vector3(1, 2, 3), Vector3(2, 2, 2), parent->transform(), false);
+  GameObject* a =
+      UIUtility::InstantiateUnder(stretched, Vector3(1, 2, 3), Vector3(2, 2, 2), parent->transform(), false);
   auto* ar = dynamic_cast<RectTransform*>(a->transform());
   EXPECT_EQ(a->transform()->parent(), parent->transform());
   EXPECT_EQ(ar->sizeDelta, Vector2(0, 0));
@@ -143,21 +144,22 @@ TEST_F(UIUtilityTest, APictureFillsTheRawImageAtItsAspect) {
                                      std::string("gopher://example.invalid/x")}) {
     SCOPED_TRACE(address);
     completed = failed = 0;
-    go->GetComponent<EmptyBehaviour>()->StartCoroutine(
-        UIUtility::LoadRawImage(raw, address, [&] { ++completed; }, [&] { ++failed; }, false));
+    go->GetComponent<EmptyBehaviour>()->StartCoroutine(UIUtility::LoadRawImage(
+        raw, address, [&] { ++completed; }, [&] { ++failed; }, false));
     ASSERT_TRUE(RunUntilFetched([&] { return completed + failed > 0; }));
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(raw->texture, before);
   }
   // No callbacks at all: nothing raised.
-  go->GetComponent<EmptyBehaviour>()->StartCoroutine(UIUtility::LoadRawImage(raw, "file:///nowhere", nullptr, nullptr, false));
+  go->GetComponent<EmptyBehaviour>()->StartCoroutine(
+      UIUtility::LoadRawImage(raw, "file:///nowhere", nullptr, nullptr, false));
   RunFrames(30);
 
   // The host goes while the picture comes: no callback runs.
   GameObject* host = GameObject::Create("Host");
   completed = failed = 0;
-  host->AddComponent<EmptyBehaviour>()->StartCoroutine(
-      UIUtility::LoadRawImage(raw, Picture(20, 10), [&] { ++completed; }, [&] { ++failed; }, false));
+  host->AddComponent<EmptyBehaviour>()->StartCoroutine(UIUtility::LoadRawImage(
+      raw, Picture(20, 10), [&] { ++completed; }, [&] { ++failed; }, false));
   Object::DestroyImmediate(host);
   RunFrames(30);
   EXPECT_EQ(completed + failed, 0);

@@ -79,7 +79,8 @@ TEST_F(AlphaLoadingTest, EndsItselfAfterMaxTimeSinceLastReset) {
 
 TEST_F(AlphaLoadingTest, ASecondCopyRemovesItself) {
   AlphaLoading* first = AlphaLoading::Instance();
-  Ref<AlphaLoading> second = Object::Instantiate(Templates::Get(AlphaLoading::kTemplateName))->GetComponent<AlphaLoading>();
+  Ref<AlphaLoading> second =
+      Object::Instantiate(Templates::Get(AlphaLoading::kTemplateName))->GetComponent<AlphaLoading>();
   RunFrame();
   EXPECT_TRUE(second == nullptr);
   EXPECT_EQ(AlphaLoading::Instance(), first);

@@ -229,12 +229,12 @@ TEST_F(SceneControllerFlowTest, OrientationAndBannerRewardByName) {
     ScreenOrientation orientation;
     bool reward;
   };
-  for (const Case& c : {Case{"GameMusicLoopHtml", ScreenOrientation::LandscapeLeft, false},
-                        Case{"GameLandscape", ScreenOrientation::LandscapeLeft, true},
-                        Case{"GameDownToUpLandscape", ScreenOrientation::Portrait, true},
-                        Case{"GameChallengeShooting", ScreenOrientation::Portrait, true},
-                        Case{"Home", ScreenOrientation::Portrait, false},
-                        Case{"gamelandscape", ScreenOrientation::Portrait, false}}) {
+  for (const Case& c :
+       {Case{"GameMusicLoopHtml", ScreenOrientation::LandscapeLeft, false},
+        Case{"GameLandscape", ScreenOrientation::LandscapeLeft, true},
+        Case{"GameDownToUpLandscape", ScreenOrientation::Portrait, true},
+        Case{"GameChallengeShooting", ScreenOrientation::Portrait, true},
+        Case{"Home", ScreenOrientation::Portrait, false}, Case{"gamelandscape", ScreenOrientation::Portrait, false}}) {
     SCOPED_TRACE(c.scene);
     SceneController::SetScreenOrientation(c.scene);
     RunFrame();
@@ -247,9 +247,9 @@ TEST_F(SceneControllerFlowTest, InstalledSongStartsAndChangesToTheGameScene) {
   LevelController* level = MakeLevel();
   std::vector<float> progress;
   bool loaded = false;
-  screen->StartCoroutine(screen->LoadGameScene(SongOf("b", true), GameMode::FreePlay, Difficulty::hard, true, false,
-                                               true, [&] { loaded = true; }, false,
-                                               [&](float p) { progress.push_back(p); }));
+  screen->StartCoroutine(screen->LoadGameScene(
+      SongOf("b", true), GameMode::FreePlay, Difficulty::hard, true, false, true, [&] { loaded = true; }, false,
+      [&](float p) { progress.push_back(p); }));
   EXPECT_EQ(trigger->fired, 1);
   RunSeconds(0.1 + GameConfig::ANIM_TIME + 0.05);
   EXPECT_EQ(progress, std::vector<float>{1.0f});
@@ -265,8 +265,9 @@ TEST_F(SceneControllerFlowTest, InstalledSongStartsAndChangesToTheGameScene) {
 TEST_F(SceneControllerFlowTest, SongStartWithoutSceneChangeLeavesLoadingUpAndControllerFree) {
   MakeLevel();
   bool loaded = false;
-  screen->StartCoroutine(screen->LoadGameScene(SongOf("a", true), GameMode::FreePlay, Difficulty::easy, false, true,
-                                               false, [&] { loaded = true; }, false, nullptr));
+  screen->StartCoroutine(screen->LoadGameScene(
+      SongOf("a", true), GameMode::FreePlay, Difficulty::easy, false, true, false, [&] { loaded = true; }, false,
+      nullptr));
   RunSeconds(1);
   EXPECT_TRUE(loaded);
   EXPECT_EQ(Active(), SceneController::SCENE_HOME);
@@ -284,9 +285,8 @@ TEST_F(SceneControllerFlowTest, DownloadedSongWaitsForTheShortAdvertisement) {
   SceneFlowServices::ads = ads;
   SceneFlowServices::downloader = downloader;
   std::vector<float> progress;
-  screen->StartCoroutine(screen->LoadGameScene(SongOf("b", false), GameMode::FreePlay, Difficulty::normal, false,
-                                               false, true, nullptr, true,
-                                               [&](float p) { progress.push_back(p); }));
+  screen->StartCoroutine(screen->LoadGameScene(SongOf("b", false), GameMode::FreePlay, Difficulty::normal, false, false,
+                                               true, nullptr, true, [&](float p) { progress.push_back(p); }));
   RunSeconds(1);
   EXPECT_EQ(progress, (std::vector<float>{1.0f / 3, 2.0f / 3, 1.0f}));
   ASSERT_EQ(ads->calls.size(), 1u);
@@ -309,8 +309,9 @@ TEST_F(SceneControllerFlowTest, FailedDownloadShowsThePopupAndReportsIt) {
   SceneFlowServices::downloader = downloader;
   SceneFlowServices::popup = popup;
   bool loaded = false;
-  screen->StartCoroutine(screen->LoadGameScene(SongOf("s9", false), GameMode::FreePlay, Difficulty::normal, false,
-                                               false, true, [&] { loaded = true; }, false, nullptr));
+  screen->StartCoroutine(screen->LoadGameScene(
+      SongOf("s9", false), GameMode::FreePlay, Difficulty::normal, false, false, true, [&] { loaded = true; }, false,
+      nullptr));
   RunSeconds(1);
   EXPECT_FALSE(loaded);
   EXPECT_FALSE(LoadingShown());

@@ -23,9 +23,10 @@ class SceneLoadingIconTest : public SceneFlowTest {
                                           [](const Ref<Image>& i) { return i->gameObject()->activeSelf(); }));
   }
   int VisibleIcons() const {
-    return static_cast<int>(std::count_if(cover->loadingImage.begin(), cover->loadingImage.end(), [](const Ref<Image>& i) {
-      return i->gameObject()->activeSelf() && !(i->transform()->localScale == Vector3::zero());
-    }));
+    return static_cast<int>(
+        std::count_if(cover->loadingImage.begin(), cover->loadingImage.end(), [](const Ref<Image>& i) {
+          return i->gameObject()->activeSelf() && !(i->transform()->localScale == Vector3::zero());
+        }));
   }
   SceneLoadingIcon* cover = nullptr;
   std::shared_ptr<AudioClip> clipA, clipB;

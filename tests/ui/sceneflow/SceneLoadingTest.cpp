@@ -111,7 +111,8 @@ TEST_F(SceneLoadingTest, SkipButtonRunsCallbackAndHidesOnlyWhenAsked) {
     SCOPED_TRACE(hide);
     screen()->StartLoading();
     int skipped = 0;
-    screen()->ShowCustomLoadingTextWithSkipButton("Waiting", [&] { ++skipped; }, hide);
+    screen()->ShowCustomLoadingTextWithSkipButton(
+        "Waiting", [&] { ++skipped; }, hide);
     ASSERT_TRUE(screen()->btnSkip->activeSelf());
     ASSERT_TRUE(screen()->btnSkip->GetComponent<Button>()->Press());
     EXPECT_EQ(skipped, 1);

@@ -14,9 +14,9 @@ TEST_F(SmallLoadingUITest, ShowAndHideWithoutCounting) {
     std::vector<int> calls;  // 1 show with bg, 0 show without, -1 hide
     bool up, bgUp;
   };
-  for (const Case& c : {Case{"bg then none", {1, 0}, true, false}, Case{"hide first", {-1}, false, true},
-                        Case{"three shows one hide", {1, 1, 1, -1}, false, true},
-                        Case{"hide keeps bg flag", {0, -1}, false, false}}) {
+  for (const Case& c :
+       {Case{"bg then none", {1, 0}, true, false}, Case{"hide first", {-1}, false, true},
+        Case{"three shows one hide", {1, 1, 1, -1}, false, true}, Case{"hide keeps bg flag", {0, -1}, false, false}}) {
     SCOPED_TRACE(c.name);
     EngineLoop::ResetEngine();
     SmallLoadingUI* ui = SmallLoadingUI::Instance();

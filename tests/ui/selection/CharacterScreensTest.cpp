@@ -104,7 +104,13 @@ TEST_F(CharacterScreensTest, RowsArePricedByTheirPlace) {
       {1, 0, 100, 500, 0, true, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {0, 3, 100, 500, 0, true, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {1, 3, 100, 500, 0, false, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {1, 1, 100, 99999990, 0, true, {0, 99999990, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999}},
+      {1,
+       1,
+       100,
+       99999990,
+       0,
+       true,
+       {0, 99999990, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999, 99999999}},
   };
   for (const Case& c : cases) {
     GameConfig::IS_COIN_SYSTEM_ENABLED = c.enabled;
@@ -125,15 +131,13 @@ TEST_F(CharacterScreensTest, TheSavedListKeepsNewestFirstAndSkipsWhatCannotBeSho
     const char* id;
     const char* after;
   } cases[] = {
-      {"b,c", "add", "a", "a,b,c"}, {"a,b", "add", "a", "a,b"}, {"", "add", "a", "a"},
-      {"a,b,c", "remove", "b", "a,c"}, {"a", "remove", "b", "a"}, {"a,b,a", "remove", "a", "b,a"},
+      {"b,c", "add", "a", "a,b,c"},    {"a,b", "add", "a", "a,b"}, {"", "add", "a", "a"},
+      {"a,b,c", "remove", "b", "a,c"}, {"a", "remove", "b", "a"},  {"a,b,a", "remove", "a", "b,a"},
   };
   for (const auto& c : cases) {
     Settings::SetString("GifHeroes", c.before);
-    if (std::string(c.op) == "add")
-      CustomCharacterListController::AddNewCharacter(c.id);
-    else
-      CustomCharacterListController::RemoveCharacter(c.id);
+    if (std::string(c.op) == "add") CustomCharacterListController::AddNewCharacter(c.id);
+    else CustomCharacterListController::RemoveCharacter(c.id);
     EXPECT_EQ(Settings::GetString("GifHeroes", ""), c.after) << c.op << " " << c.id << " on " << c.before;
   }
   Settings::SetString("GifHeroes", "");
@@ -193,7 +197,8 @@ TEST_F(CharacterScreensTest, TheRoleSwitchCyclesAndPartnerOnlyCharactersStayPart
   list->selectedCell = spark;
   list->previewId = "spark";
   list->UnlockPreviewed();
-  for (const char* prefix : {"", "PT-", "OP-"}) EXPECT_TRUE(PlayerDataStore::IsResourceUnlocked(prefix, "spark")) << prefix;
+  for (const char* prefix : {"", "PT-", "OP-"})
+    EXPECT_TRUE(PlayerDataStore::IsResourceUnlocked(prefix, "spark")) << prefix;
 }
 
 TEST_F(CharacterScreensTest, ALockedCharacterShowsTheFirstCellOfItsServedIconStrip) {
@@ -362,7 +367,8 @@ TEST_F(GifBuilderTest, PosesStepAndWrapAndTheFormWritesTheLiveRecord) {
   ASSERT_GT(count, 2);
   view->OnLeftButtonClick();
   EXPECT_EQ(view->animationIndex, count - 1);
-  EXPECT_EQ(view->statusText->text, std::to_string(count - 1) + "." + view->character->characterData->animations.back().name);
+  EXPECT_EQ(view->statusText->text,
+            std::to_string(count - 1) + "." + view->character->characterData->animations.back().name);
   view->OnRightButtonClick();
   EXPECT_EQ(view->animationIndex, 0);
 
@@ -374,7 +380,6 @@ TEST_F(GifBuilderTest, PosesStepAndWrapAndTheFormWritesTheLiveRecord) {
   EXPECT_EQ(view->character->characterData->id, "solo");
 }
 
-
 // The form lists the record's fields in order and writes edits into the live
 // record; text that is not a number changes nothing.
 TEST_F(GifBuilderTest, TheFormShowsTheFieldsInOrderAndWritesEdits) {
@@ -383,8 +388,10 @@ TEST_F(GifBuilderTest, TheFormShowsTheFieldsInOrderAndWritesEdits) {
   engine::GameObject* templates = engine::GameObject::CreateUI("Templates");
   templates->SetActive(false);
   view->labelTemplate = engine::GameObject::CreateUI("Label", templates->transform())->AddComponent<engine::Text>();
-  view->inputFieldTemplate = engine::GameObject::CreateUI("Input", templates->transform())->AddComponent<engine::InputField>();
-  view->inlineInputTemplate = engine::GameObject::CreateUI("Inline", templates->transform())->AddComponent<engine::Text>();
+  view->inputFieldTemplate =
+      engine::GameObject::CreateUI("Input", templates->transform())->AddComponent<engine::InputField>();
+  view->inlineInputTemplate =
+      engine::GameObject::CreateUI("Inline", templates->transform())->AddComponent<engine::Text>();
   engine::GameObject::CreateUI("Field", view->inlineInputTemplate->transform())->AddComponent<engine::InputField>();
   view->toggleTemplate = engine::GameObject::CreateUI("Toggle", templates->transform())->AddComponent<engine::Toggle>();
   engine::GameObject::CreateUI("Label", view->toggleTemplate->transform())->AddComponent<engine::Text>();
@@ -404,10 +411,34 @@ TEST_F(GifBuilderTest, TheFormShowsTheFieldsInOrderAndWritesEdits) {
     shown.push_back(e->GetComponent<engine::InputField>() ? "[" + field->text() + "]" : text->text);
     fields.push_back(field);
   }
-  const Ids want{"Id", "[form]", "Health Icon", "[]", "Health Die Icon", "[]", "Foot Position", "X", "Y", "Is Hero",
-                 "Health Bar Colors", "Red", "Green", "Blue", "Miss Colors", "Camera Position", "X", "Y",
-                 "Sing Duration", "Scale", "Speed", "Dance Every Num Beats", "Idle", "[u]", "Speed", "Scale",
-                 "X Offset", "Y Offset"};
+  const Ids want{"Id",
+                 "[form]",
+                 "Health Icon",
+                 "[]",
+                 "Health Die Icon",
+                 "[]",
+                 "Foot Position",
+                 "X",
+                 "Y",
+                 "Is Hero",
+                 "Health Bar Colors",
+                 "Red",
+                 "Green",
+                 "Blue",
+                 "Miss Colors",
+                 "Camera Position",
+                 "X",
+                 "Y",
+                 "Sing Duration",
+                 "Scale",
+                 "Speed",
+                 "Dance Every Num Beats",
+                 "Idle",
+                 "[u]",
+                 "Speed",
+                 "Scale",
+                 "X Offset",
+                 "Y Offset"};
   ASSERT_EQ(shown, want);
   auto record = view->character->characterData;
   auto edit = [&](size_t at, const std::string& text) {

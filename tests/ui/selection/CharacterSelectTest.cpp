@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "tests/ui/selection/CellMarks.h"
 #include "engine/image/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/ui/selection/CellMarks.h"
 #include "ui/selection/CharacterSelect.h"
 
 using namespace engine;

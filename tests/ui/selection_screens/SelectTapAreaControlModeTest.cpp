@@ -21,7 +21,8 @@ class SelectTapAreaControlModeTest : public engine::EngineTest {
     chooser->container = Create("container", root->transform());
     chooser->container->SetActive(false);
     Ref<GameObject>* previews[] = {&chooser->tapAreaControl1, &chooser->tapAreaControl2, &chooser->tapAreaControl3};
-    Ref<Image>* buttons[] = {&chooser->imageButtonControl1, &chooser->imageButtonControl2, &chooser->imageButtonControl3};
+    Ref<Image>* buttons[] = {&chooser->imageButtonControl1, &chooser->imageButtonControl2,
+                             &chooser->imageButtonControl3};
     for (int k = 0; k < 3; ++k) {
       *previews[k] = Create("layout", root->transform());
       *buttons[k] = GameObject::CreateUI("button", root->transform())->AddComponent<Image>();

@@ -56,8 +56,8 @@ TEST_F(SongUITest, LockStateAndUnlockOffersFollowTheUnlockTypeAndCoinSystem) {
     bool adsOffer, coinOffer;
   };
   const Case cases[] = {
-      {SongUnlockType::ALL, 1, false, true, true},      {SongUnlockType::ALL, 0, false, true, false},
-      {SongUnlockType::BY_ADS, 1, false, true, false},  {SongUnlockType::BY_COIN, 1, false, false, true},
+      {SongUnlockType::ALL, 1, false, true, true},       {SongUnlockType::ALL, 0, false, true, false},
+      {SongUnlockType::BY_ADS, 1, false, true, false},   {SongUnlockType::BY_COIN, 1, false, false, true},
       {SongUnlockType::BY_COIN, 0, false, false, false}, {SongUnlockType::BY_EVENT, 1, false, false, false},
       {SongUnlockType::ALL, 1, true, false, false},
   };

@@ -38,7 +38,8 @@ class SettingAudioRowsTest : public engine::EngineTest {
     platform::DeviceConfig config;
     config.deviceModel = "Bench";
     config.audioOutputs = std::move(types);
-    platform::PlatformServices::Install(std::unique_ptr<platform::DeviceService>(new platform::LocalDeviceService(config)));
+    platform::PlatformServices::Install(
+        std::unique_ptr<platform::DeviceService>(new platform::LocalDeviceService(config)));
   }
   // The screen with its rows, opened (shown).
   SettingController* Open() {
@@ -93,8 +94,8 @@ TEST_F(SettingAudioRowsTest, TheDelayStepsWithinItsRange) {
     bool plus;
     float after;
   };
-  for (const Case& k : {Case{995, true, 1000}, Case{1000, true, 1000}, Case{-1000, false, -1000}, Case{-995, false, -1000},
-                        Case{12.5f, true, 22.5f}}) {
+  for (const Case& k : {Case{995, true, 1000}, Case{1000, true, 1000}, Case{-1000, false, -1000},
+                        Case{-995, false, -1000}, Case{12.5f, true, 22.5f}}) {
     SettingController::SetTimeNoteDelay(k.stored, "");
     k.plus ? s->OnAddDelayTime() : s->OnMinusDelayTime();
     EXPECT_EQ(SettingController::GetTimeNoteDelay(""), k.after) << k.stored;

@@ -171,7 +171,8 @@ TEST_F(SettingRowsTest, SensitivityStepsByATenthWithinItsBounds) {
     float expected;
     const char* label;
   };
-  const Case cases[] = {{2.7f, true, 2.8f, "2.8"}, {9.95f, true, 10, "10"}, {0.5f, false, 0.5f, "0.5"}, {0.62f, false, 0.5f, "0.5"}};
+  const Case cases[] = {
+      {2.7f, true, 2.8f, "2.8"}, {9.95f, true, 10, "10"}, {0.5f, false, 0.5f, "0.5"}, {0.62f, false, 0.5f, "0.5"}};
   for (const Case& c : cases) {
     SettingController::SetPlayerSensitivity(c.stored);
     c.up ? s->OnAddBouncewayePlayerSensitivity() : s->OnMinusBouncewayPlayerSensitivity();

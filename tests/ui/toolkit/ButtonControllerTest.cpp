@@ -208,7 +208,8 @@ TEST_F(ButtonControllerTest, HapticFollowsThePlayersVibrationSetting) {
     int stored;  // -1: nothing stored
     size_t taps;
   };
-  const Case cases[] = {{"off", false, -1, 0}, {"absent", true, -1, 1}, {"stored 0", true, 0, 0}, {"stored 1", true, 1, 1}};
+  const Case cases[] = {
+      {"off", false, -1, 0}, {"absent", true, -1, 1}, {"stored 0", true, 0, 0}, {"stored 1", true, 1, 1}};
   for (const Case& k : cases) {
     haptics->calls.clear();
     Settings::DeleteKey("isVibration");

@@ -112,7 +112,8 @@ TEST_F(CanvasFittingTest, ScalerMatchAndReferenceFollowTheScreen) {
     int w, h;
     Vector2 reference;
   };
-  for (const Turn& t : {Turn{2400, 1080, {1920, 1080}}, Turn{1080, 2400, {1080, 1920}}, Turn{1000, 1000, {1080, 1920}}}) {
+  for (const Turn& t :
+       {Turn{2400, 1080, {1920, 1080}}, Turn{1080, 2400, {1080, 1920}}, Turn{1000, 1000, {1080, 1920}}}) {
     Screen::SetResolution(t.w, t.h);
     GameObject* go = GameObject::CreateUI("Turned");
     auto* scaler = go->AddComponent<CanvasScaler>();

@@ -30,7 +30,8 @@ class ImageUtilsTest : public EngineTest {
   static std::shared_ptr<Texture2D> Gradient(int w, int h) {
     auto t = std::make_shared<Texture2D>(w, h);
     for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) t->SetPixel32(x, y, Color32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, 255));
+      for (int x = 0; x < w; ++x)
+        t->SetPixel32(x, y, Color32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, 255));
     return t;
   }
   std::string InData(const std::string& name) const { return dataDir() + "/" + name; }
@@ -76,10 +77,11 @@ TEST_F(ImageUtilsTest, AnchoredCutsHalveEachSideOnItsOwn) {
     Anchor anchor;
     int x, y;
   };
-  const Case cases[] = {{Anchor::TOP, 35, 49},         {Anchor::CENTER, 35, 25},      {Anchor::BOTTOM_RIGHT, 69, 0},
-                        {Anchor::BOTTOM, 35, 0},       {Anchor::LEFT, 0, 25},         {Anchor::RIGHT, 69, 25},
-                        {Anchor::TOP_LEFT, 0, 49},     {Anchor::TOP_RIGHT, 69, 49},   {Anchor::BOTTOM_LEFT, 0, 0},
-                        {static_cast<Anchor>(42), 35, 25}};
+  const Case cases[] = {{Anchor::TOP, 35, 49},         {Anchor::CENTER, 35, 25},
+                        {Anchor::BOTTOM_RIGHT, 69, 0}, {Anchor::BOTTOM, 35, 0},
+                        {Anchor::LEFT, 0, 25},         {Anchor::RIGHT, 69, 25},
+                        {Anchor::TOP_LEFT, 0, 49},     {Anchor::TOP_RIGHT, 69, 49},
+                        {Anchor::BOTTOM_LEFT, 0, 0},   {static_cast<Anchor>(42), 35, 25}};
   for (const auto& c : cases) {
     auto [x, y] = ImageUtils::GetAnchoredOrigin(100, 80, c.anchor, 31, 31);
     EXPECT_EQ(x, c.x) << static_cast<int>(c.anchor);

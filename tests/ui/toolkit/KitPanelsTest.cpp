@@ -236,7 +236,8 @@ TEST_F(KitPanelsTest, RegularEventButtonShowsOnlyARunningEventAndLeadsIntoIt) {
 
   b->OnClick();
   EXPECT_EQ(events->selected, std::vector<std::string>{"spring"});
-  EXPECT_TRUE(RunUntil([] { return SceneManager::GetActiveScene().name == SceneController::SCENE_EVENT_REGULAR; }, 2000));
+  EXPECT_TRUE(
+      RunUntil([] { return SceneManager::GetActiveScene().name == SceneController::SCENE_EVENT_REGULAR; }, 2000));
   RemoteConfigLoad::onRemoteConfigLoad.Invoke();  // the closed screen's button is gone from the handlers
 }
 
@@ -276,7 +277,8 @@ TEST_F(KitPanelsTest, StoryWeekCommandUnlocksTheWeeksThatExistInADebugBuild) {
   ASSERT_EQ(console.Execute("dsc 250"), platform::ConsoleResult::Done);
   EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), 250);
 
-  const std::string tomorrow = (DateTime::Now() + TimeSpan::FromDays(1)).ToString("dd/MM/yyyy HH:mm:ss", Culture::Invariant);
+  const std::string tomorrow =
+      (DateTime::Now() + TimeSpan::FromDays(1)).ToString("dd/MM/yyyy HH:mm:ss", Culture::Invariant);
   ASSERT_EQ(console.Execute("dct " + tomorrow), platform::ConsoleResult::Done);
   const double ticks = std::stod(Settings::GetString("debug-offset-time"));
   EXPECT_NEAR(ticks, 864000000000.0, 30 * 1e7);

@@ -15,9 +15,11 @@ class NumberDisplaysTest : public EngineTest {
     GameObject* go = Create("Digits");
     auto* n = go->AddComponent<NumberSprite>();
     auto texture = std::make_shared<Texture2D>(10, 1);
-    for (int d = 0; d < 10; ++d) n->numberSprites.push_back(Sprite::Create(texture, Rect(static_cast<float>(d), 0, 1, 1), Vector2(0.5f, 0.5f)));
+    for (int d = 0; d < 10; ++d)
+      n->numberSprites.push_back(Sprite::Create(texture, Rect(static_cast<float>(d), 0, 1, 1), Vector2(0.5f, 0.5f)));
     for (int s = 0; s < slots; ++s)
-      n->numberImages.emplace_back(GameObject::CreateUI("slot" + std::to_string(s), go->transform())->AddComponent<Image>());
+      n->numberImages.emplace_back(
+          GameObject::CreateUI("slot" + std::to_string(s), go->transform())->AddComponent<Image>());
     return n;
   }
   // The digits the slots show, hidden slots as '-'.
@@ -36,7 +38,8 @@ class NumberDisplaysTest : public EngineTest {
 
 TEST_F(NumberDisplaysTest, DigitSlotsFillFromTheFrontAndCapAtNines) {
   NumberSprite* n = Digits(3);
-  const std::pair<int, const char*> cases[] = {{7, "7--"}, {42, "42-"}, {1234, "999"}, {0, "---"}, {-5, "---"}, {105, "105"}};
+  const std::pair<int, const char*> cases[] = {{7, "7--"}, {42, "42-"}, {1234, "999"},
+                                               {0, "---"}, {-5, "---"}, {105, "105"}};
   for (const auto& [value, shown] : cases) {
     n->SetNumber(value);
     EXPECT_EQ(Shown(*n), shown) << value;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/image/Texture2D.h"
+#include "engine/input/Input.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/input/Input.h"
 #include "ui/toolkit/ButtonTrigger.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
 #include "ui/toolkit/CustomSelectOptionUI.h"

@@ -28,7 +28,9 @@ TEST_F(TextAnimationTest, TypingTakesAUnitOfTimePerUtf16UnitMarkupIncluded) {
   // A two-letter word in a six-digit colour tag: 25 units.
   EXPECT_FLOAT_EQ(TextAnimation::TypingDuration("<color=#ff0000>hi</color>"), 1.25f);
   // Accented letters are one unit, a character beyond the basic plane two.
-  EXPECT_FLOAT_EQ(TextAnimation::TypingDuration("\xC2\xA1" "a"), 0.1f);
+  EXPECT_FLOAT_EQ(TextAnimation::TypingDuration("\xC2\xA1"
+                                                "a"),
+                  0.1f);
   EXPECT_FLOAT_EQ(TextAnimation::TypingDuration("\xF0\x9F\x8E\xB5"), 0.1f);
 
   typing->timeDisplayBeforeHide = 1;
@@ -53,10 +55,8 @@ TEST_F(TextAnimationTest, WhatStaysAndWhenItClears) {
     std::string afterPlay, afterFiveSeconds;
   };
   const Case cases[] = {
-      {"at once, cleared at once", false, true, 0, "", ""},
-      {"at once, cleared later", false, true, 2, "line", ""},
-      {"at once, kept", false, false, 2, "line", "line"},
-      {"typed, kept", true, false, 0, "", "line"},
+      {"at once, cleared at once", false, true, 0, "", ""},    {"at once, cleared later", false, true, 2, "line", ""},
+      {"at once, kept", false, false, 2, "line", "line"},      {"typed, kept", true, false, 0, "", "line"},
       {"typed, cleared when complete", true, true, 0, "", ""},
   };
   for (const Case& c : cases) {

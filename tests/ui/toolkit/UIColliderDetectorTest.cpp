@@ -16,8 +16,8 @@ class CountTrigger : public DoTrigger {
 
 class UIColliderDetectorTest : public EngineTest {
  protected:
-  UIColliderDetector* Detector(const std::string& id, std::vector<std::string> watches, bool withTrigger,
-                               float x = 0, float width = 1) {
+  UIColliderDetector* Detector(const std::string& id, std::vector<std::string> watches, bool withTrigger, float x = 0,
+                               float width = 1) {
     GameObject* go = Create(id);
     go->SetActive(false);
     auto* box = go->AddComponent<BoxCollider2D>();

@@ -67,8 +67,8 @@ TEST_F(UiUtilTest, OnlyWebAndStoreAddressesAreOpened) {
   auto& kit = platform::PlatformServices::nativeKit();
   kit.openedUrls.clear();
   const std::string before = GameConfig::STORE_APP_DETAILS_URL;
-  for (const char* prefix : {"market://details?id=", "http://store.example/details?id=", "javascript:alert(1)//",
-                             "file:///etc/passwd?"}) {
+  for (const char* prefix :
+       {"market://details?id=", "http://store.example/details?id=", "javascript:alert(1)//", "file:///etc/passwd?"}) {
     GameConfig::STORE_APP_DETAILS_URL = prefix;
     util->OpenStore();
   }

@@ -111,12 +111,9 @@ TEST_F(LevelGeneratorTest, LanesFollowTheArrowsAndTheGapsWithinTheTrack) {
   const Case cases[] = {
       {2, 0, 0, 2.0f, 2, 2},  // same arrow
       {3, 1, 2, 2.0f, 3, 3},  // the two middle arrows share a lane
-      {3, 2, 1, 0.2f, 3, 3},
-      {0, 0, 3, 0.8f, 3, 4},
-      {0, 0, 3, 0.7f, 2, 3},
-      {0, 0, 3, 0.3f, 2, 2},
-      {4, 3, 0, 0.3f, 2, 2},  // a lower arrow goes left
-      {1, 3, 0, 0.9f, 0, 0},  // stops at the edge
+      {3, 2, 1, 0.2f, 3, 3}, {0, 0, 3, 0.8f, 3, 4}, {0, 0, 3, 0.7f, 2, 3},
+      {0, 0, 3, 0.3f, 2, 2}, {4, 3, 0, 0.3f, 2, 2},  // a lower arrow goes left
+      {1, 3, 0, 0.9f, 0, 0},                         // stops at the edge
       {3, 0, 3, 0.9f, 4, 4},
   };
   GameObject* a = Create("a");

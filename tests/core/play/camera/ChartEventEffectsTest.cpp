@@ -37,7 +37,8 @@ class ChartEventEffectsTest : public PlayCameraTest {
   Character* Actor(const std::string& name, float x = 0) {
     AnimSetup setup;
     setup.states = {{"Idle", 1.0f}, {"Hey", 0.5f}};
-    Character* c = MakeCharacter(name, setup, [](Character&) {}, mapObject->transform());
+    Character* c = MakeCharacter(
+        name, setup, [](Character&) {}, mapObject->transform());
     c->transform()->set_position(engine::Vector3(x, 0, 0));
     return c;
   }
@@ -64,8 +65,8 @@ TEST(ChartEventNumber, AnyStyleInvariantOrDefault) {
   struct Case {
     const char* text;
     float expected;
-  } cases[] = {{"", 7}, {"abc", 7}, {"0.5", 0.5f}, {" -1.5 ", -1.5f}, {"1,000.5", 1000.5f}, {"2e-1", 0.2f},
-               {"+3", 3}, {"1.2.3", 7}};
+  } cases[] = {{"", 7},        {"abc", 7}, {"0.5", 0.5f}, {" -1.5 ", -1.5f}, {"1,000.5", 1000.5f},
+               {"2e-1", 0.2f}, {"+3", 3},  {"1.2.3", 7}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_FLOAT_EQ(ChartEventEffects::ParseNumber(c.text, 7), c.expected);
@@ -77,8 +78,11 @@ TEST_F(ChartEventEffectsTest, FlashTagSilencesListenersOnlyWithSplashesOff) {
     const char* tag;
     bool splash;
     bool raised;
-  } cases[] = {{"Flash", false, false}, {"big flash", false, false}, {"FLASH", false, true},
-               {"Flash", true, true},   {"", false, true}};
+  } cases[] = {{"Flash", false, false},
+               {"big flash", false, false},
+               {"FLASH", false, true},
+               {"Flash", true, true},
+               {"", false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tag);
     engine::Tweens::Reset();
@@ -159,7 +163,7 @@ TEST_F(ChartEventEffectsTest, PlayAnimationPicksTheSideFromItsText) {
     const char* side;
     bool swap;
     Character** expected;
-  } cases[] = {{"PARTNER ", false, &partner}, {"7", false, &op},      {"opponent", false, &op},
+  } cases[] = {{"PARTNER ", false, &partner}, {"7", false, &op},     {"opponent", false, &op},
                {"player", false, &hero},      {"player", true, &op}, {"1", true, &hero}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.side);

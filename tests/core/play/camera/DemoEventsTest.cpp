@@ -33,8 +33,10 @@ TEST_P(DemoEventsTest, EachShippedEventHasItsEffect) {
 
   AnimSetup setup;
   setup.states = {{"Idle", 1.0f}, {"Hey", 0.5f}};
-  Character* hero = MakeCharacter("hero", setup, [](Character&) {}, mapObject->transform());
-  Character* op = MakeCharacter("rival", setup, [](Character&) {}, mapObject->transform());
+  Character* hero = MakeCharacter(
+      "hero", setup, [](Character&) {}, mapObject->transform());
+  Character* op = MakeCharacter(
+      "rival", setup, [](Character&) {}, mapObject->transform());
   map->myPlayer = hero;
   map->opPlayer = op;
   ChartEventEffects effects(host, camera);

@@ -87,7 +87,8 @@ class PlayCameraTest : public StageTest {
 
   // A stage character standing at x (no sprite: its positions are its own).
   Character* Singer(const std::string& name, float x, std::string tag = "") {
-    Character* c = MakeCharacter(name, {}, [&](Character& ch) { ch.tag = tag; }, mapObject->transform());
+    Character* c = MakeCharacter(
+        name, {}, [&](Character& ch) { ch.tag = tag; }, mapObject->transform());
     c->transform()->set_position(engine::Vector3(x, 0, 0));
     return c;
   }

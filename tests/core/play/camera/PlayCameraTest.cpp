@@ -73,8 +73,7 @@ TEST_F(PlayCameraTest, MapZoomScalesTheMapRoot) {
       {-3, 1, 1, 0.5f},    // below -1 divides by |1 + zoom|
       {0.5f, 1, 1, 1.5f},  // from -1 upward scales by 1 + zoom
       {0, 2, 1.5f, 3},     // base scale and stored setting multiply
-      {-1, 1, 1, 0},
-      {0.015f - 0.03f / 1.03f, 1, 1, 1 + 0.015f - 0.03f / 1.03f},
+      {-1, 1, 1, 0},      {0.015f - 0.03f / 1.03f, 1, 1, 1 + 0.015f - 0.03f / 1.03f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.zoom);
@@ -145,7 +144,7 @@ TEST_F(PlayCameraTest, FocusAimsAtTheSideFacingTheOtherMain) {
       {-3, 3, true, 2},    // hero left of the rival: its right side (-2)
       {4, 0, true, -3},    // hero right of the rival: its left side (3)
       {-3, 3, false, -2},  // rival right of the hero: its left side (2)
-      {3, -3, false, 2},     // rival left of the hero: its right side (-2)
+      {3, -3, false, 2},   // rival left of the hero: its right side (-2)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.heroX);

@@ -6,16 +6,16 @@ namespace game::testing {
 namespace {
 
 using engine::Quaternion;
-using engine::Tweens::IsTweening;
 using engine::Vector3;
+using engine::Tweens::IsTweening;
 
 TEST(ShakeText, DurationCommaStrength) {
   struct Case {
     const char* text;
     float duration, strength;
   } cases[] = {
-      {"0.3,0.1", 0.3f, 0.1f}, {" 0.5 , -2 ", 0.5f, -2}, {"1e-1,2E0", 0.1f, 2}, {"0.5", 0.5f, 0},
-      {"", 0, 0},              {"a,b", 0, 0},           {",0.4", 0, 0.4f},    {"0.2,0.1,9", 0.2f, 0.1f},
+      {"0.3,0.1", 0.3f, 0.1f}, {" 0.5 , -2 ", 0.5f, -2}, {"1e-1,2E0", 0.1f, 2},     {"0.5", 0.5f, 0}, {"", 0, 0},
+      {"a,b", 0, 0},           {",0.4", 0, 0.4f},        {"0.2,0.1,9", 0.2f, 0.1f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

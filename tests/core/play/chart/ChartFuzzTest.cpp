@@ -19,11 +19,10 @@ const char* kCompact =
     R"({"c1":2,"e1":3,"bpm":128,"speed_offset":0.25,"g1":[{"o1":[[{"h1":1,"f1":true,"b1":0.5,"n1":0.25,)"
     R"("q1":"x","bpm":140},{"h1":6,"f1":false,"b1":1.0,"midi":60,"o1":[{"h1":1,"b1":1.1}]}],)"
     R"({"k":{"h1":-1,"b1":1.5,"bpm":90}}]}]})";
-const char* kSection =
-    R"({"song":{"song":"Fuzz Song","bpm":140,"speed":1.1,"partner":"p","notes":[)"
-    R"({"sectionBeats":4,"mustHitSection":true,"sectionNotes":[[0,1,0],[500,5,250,"t",64]]},)"
-    R"({"changeBPM":true,"bpm":100,"partnerSection":true,"sectionNotes":[]},)"
-    R"({"sectionBeats":2,"changeBPM":true,"bpm":180,"sectionNotes":[[2500,2,0,7],[2600,-1,0]]}]}})";
+const char* kSection = R"({"song":{"song":"Fuzz Song","bpm":140,"speed":1.1,"partner":"p","notes":[)"
+                       R"({"sectionBeats":4,"mustHitSection":true,"sectionNotes":[[0,1,0],[500,5,250,"t",64]]},)"
+                       R"({"changeBPM":true,"bpm":100,"partnerSection":true,"sectionNotes":[]},)"
+                       R"({"sectionBeats":2,"changeBPM":true,"bpm":180,"sectionNotes":[[2500,2,0,7],[2600,-1,0]]}]}})";
 const char* kFile =
     R"({"song":{"song":"F"},"notes":[{"lengthInSteps":16,"bpm":120,"changeBPM":false,"mustHitSection":true,)"
     R"("typeOfSection":0,"sectionNotes":[[0,1,0],[100,2,50]]}]})";
@@ -44,8 +43,7 @@ class ChartFuzzTest : public ChartTest {
       EXPECT_GE(n.length, 0.0f);
       EXPECT_GE(n.note_id, -1);
     }
-    for (float t : {-1.0f, 0.0f, 0.5f, 1.0f, 2.5f, 1e6f})
-      EXPECT_TRUE(std::isfinite(chart->BpmByTime(t))) << text;
+    for (float t : {-1.0f, 0.0f, 0.5f, 1.0f, 2.5f, 1e6f}) EXPECT_TRUE(std::isfinite(chart->BpmByTime(t))) << text;
     EXPECT_LE(chart->bpm, LevelData::kMaxBpm) << text;
     // The rest of the note preparation the play asks of a chart.
     chart->CalculateOffsetSortingOrderForEachNote(6.25f);
@@ -72,11 +70,11 @@ class ChartFuzzTest : public ChartTest {
     }
   }
 
-
  public:
   static std::vector<std::string> Mutations(const std::string& seed, int count, unsigned rngSeed) {
-    static const std::string pieces[] = {"[", "]", "{", "}", "\"", ",", ":", "-", "0", "1e9", "null", "true",
-                                         "sectionNotes", "\"bpm\":0", "[]", "{}", "-1", "1e38", "\\"};
+    static const std::string pieces[] = {"[",  "]",    "{",    "}",    "\"",           ",",         ":",  "-",
+                                         "0",  "1e9",  "null", "true", "sectionNotes", "\"bpm\":0", "[]", "{}",
+                                         "-1", "1e38", "\\"};
     std::mt19937 rng(rngSeed);
     std::vector<std::string> out;
     for (int i = 0; i < count; ++i) {

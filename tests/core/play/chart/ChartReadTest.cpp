@@ -63,10 +63,9 @@ TEST_F(ChartReadTest, CompactChartWithShortKeysReadsIntoSortedNotesAndSpans) {
 // The compact format's keys as whole-text replacements, one after the other.
 std::string ReplaceInTurn(std::string text) {
   const std::pair<const char*, const char*> keys[] = {
-      {"a1", "singer"},   {"b1", "start_time"},     {"c1", "min_length"}, {"d1", "max_length"},
-      {"e1", "num_note"}, {"f1", "mustHitSection"}, {"g1", "track_1"},    {"h1", "note_id"},
-      {"i1", "sub_size_y"}, {"k1", "size_y"},       {"l1", "extra_notes"}, {"n1", "length"},
-      {"o1", "notes"},    {"p1", "num"},            {"q1", "note_tag"},
+      {"a1", "singer"},         {"b1", "start_time"}, {"c1", "min_length"}, {"d1", "max_length"}, {"e1", "num_note"},
+      {"f1", "mustHitSection"}, {"g1", "track_1"},    {"h1", "note_id"},    {"i1", "sub_size_y"}, {"k1", "size_y"},
+      {"l1", "extra_notes"},    {"n1", "length"},     {"o1", "notes"},      {"p1", "num"},        {"q1", "note_tag"},
   };
   for (const auto& [from, to] : keys) text = engine::Str::Replace(text, from, to);
   return text;
@@ -117,9 +116,9 @@ TEST(CompactKeysTest, OnePassGivesWhatTheReplacementsInTurnGive) {
 
 TEST_F(ChartReadTest, CompactKeyExpansionReachesTagsAndKeysInItsOrder) {
   LevelData* chart = NewChart();
-  ASSERT_TRUE(chart->Init(Text(
-      "c", CompactChart(R"({"b1":1,"q1":"b11"},{"b1":2,"q1":"f11 h11"},{"b1":3,"q1":"x","f11":true},)"
-                        R"({"b1":4,"q1":"\\b1"})"))));
+  ASSERT_TRUE(
+      chart->Init(Text("c", CompactChart(R"({"b1":1,"q1":"b11"},{"b1":2,"q1":"f11 h11"},{"b1":3,"q1":"x","f11":true},)"
+                                         R"({"b1":4,"q1":"\\b1"})"))));
   const auto& n = chart->boxesOriginal;
   ASSERT_EQ(n.size(), 4u);
   EXPECT_EQ(n[0].note_tag, "start_timnum_note");
@@ -134,15 +133,15 @@ TEST_F(ChartReadTest, RepeatedKeysReadLastAndObjectsKeepTheirOrder) {
   // A group object's repeated key is one note, its last; a note's repeated key reads its last value.
   LevelData* chart = NewChart();
   ASSERT_TRUE(chart->Init(Text("c", R"({"bpm":100,"g1":[{"o1":[{"z":{"b1":1,"h1":1},"a":{"b1":2,"h1":2},)"
-                                     R"("z":{"b1":3,"h1":3,"h1":5}}]}]})")));
+                                    R"("z":{"b1":3,"h1":3,"h1":5}}]}]})")));
   std::vector<std::pair<float, int>> notes;
   for (const auto& n : chart->boxesOriginal) notes.emplace_back(n.start_time, n.note_id);
   EXPECT_EQ(notes, (std::vector<std::pair<float, int>>{{2.0f, 2}, {3.0f, 5}}));
 
   // An object tag is written in its members' order.
   chart = NewChart();
-  ASSERT_TRUE(chart->Init(
-      Text("c", R"({"song":{"bpm":100,"notes":[{"sectionNotes":[[0,1,0,{"z":[1.50,2],"a":"v"}]]}]}})")));
+  ASSERT_TRUE(
+      chart->Init(Text("c", R"({"song":{"bpm":100,"notes":[{"sectionNotes":[[0,1,0,{"z":[1.50,2],"a":"v"}]]}]}})")));
   ASSERT_EQ(chart->boxesOriginal.size(), 1u);
   EXPECT_EQ(chart->boxesOriginal[0].note_tag, "{z:[1.5,2],a:v}");
 }
@@ -243,10 +242,9 @@ TEST_F(ChartReadTest, SectionChartReadsSidesTagsPitchesTemposAndSpans) {
     float length;
   };
   const Want want[] = {
-      {1.5f, 2, true, false, "", 2, -1, 0},
-      {2.0f, 5, true, false, "alt", 70, -1, 0.375f},
-      {3.0f, 1, false, true, "7", 1, 100, 0},      // carries the change of the empty section before
-      {3.1f, 6, false, false, "", 6, -1, 0},       // ids 4 and up are never partner notes
+      {1.5f, 2, true, false, "", 2, -1, 0},        {2.0f, 5, true, false, "alt", 70, -1, 0.375f},
+      {3.0f, 1, false, true, "7", 1, 100, 0},       // carries the change of the empty section before
+      {3.1f, 6, false, false, "", 6, -1, 0},        // ids 4 and up are never partner notes
       {5.0f, 3, false, false, "{k:v}", 3, 200, 0},  // a later change overrides the pending one
   };
   ASSERT_EQ(chart->boxesOriginal.size(), 5u);
@@ -325,16 +323,17 @@ TEST_F(ChartReadTest, ValuesOutOfRangeReadAsOutOfRangeWithAWarning) {
       // (The compact format's key expansion would turn "1e12" into "1num_note2".)
       {"compact tempo", R"({"bpm":1000000000000,"track_1":[{"notes":[[{"b1":1},{"b1":2}]]}]})",
        "out of range; using 120", 120, 2},
-      {"section tempo", R"({"song":{"bpm":1e12,"notes":[{"sectionNotes":[[0,1,0]]}]}})", "out of range; using 120",
-       120, 1},
-      {"section length", R"({"song":{"bpm":100,"notes":[{"sectionBeats":2147483647,"sectionNotes":[[0,1,0]]},)"
-                         R"({"changeBPM":true,"bpm":200,"sectionNotes":[[3000,1,0]]}]}})",
+      {"section tempo", R"({"song":{"bpm":1e12,"notes":[{"sectionNotes":[[0,1,0]]}]}})", "out of range; using 120", 120,
+       1},
+      {"section length",
+       R"({"song":{"bpm":100,"notes":[{"sectionBeats":2147483647,"sectionNotes":[[0,1,0]]},)"
+       R"({"changeBPM":true,"bpm":200,"sectionNotes":[[3000,1,0]]}]}})",
        "beats, out of range; read as 4", 100, 2},
-      {"section tempo change", R"({"song":{"bpm":100,"notes":[{"changeBPM":true,"bpm":2147483647,)"
-                               R"("sectionNotes":[[0,1,0]]}]}})",
+      {"section tempo change",
+       R"({"song":{"bpm":100,"notes":[{"changeBPM":true,"bpm":2147483647,)"
+       R"("sectionNotes":[[0,1,0]]}]}})",
        "change ignored", 100, 1},
-      {"note tempo change", CompactChart(R"({"b1":1,"bpm":1000000000000},{"b1":2})"), "out of range; ignored", 120,
-       2},
+      {"note tempo change", CompactChart(R"({"b1":1,"bpm":1000000000000},{"b1":2})"), "out of range; ignored", 120, 2},
       {"note time", CompactChart(R"({"b1":1e7},{"b1":2})"), "is out of range", 120, 1},
       {"hold length", R"({"song":{"bpm":100,"notes":[{"sectionNotes":[[0,1,1e12],[500,1,0]]}]}})", "is out of range",
        100, 1},
@@ -343,8 +342,8 @@ TEST_F(ChartReadTest, ValuesOutOfRangeReadAsOutOfRangeWithAWarning) {
        "speed 0.000000 is out of range; using none", 100, 1},
       {"compact speed offset", R"({"bpm":100,"speed_offset":-6.25,"track_1":[{"notes":[[{"b1":1}]]}]})",
        "speed_offset -6.250000 is out of range; using none", 100, 1},
-      {"huge speed", R"({"song":{"bpm":100,"speed":1e9,"notes":[{"sectionNotes":[[0,1,0]]}]}})", "is out of range",
-       100, 1},
+      {"huge speed", R"({"song":{"bpm":100,"speed":1e9,"notes":[{"sectionNotes":[[0,1,0]]}]}})", "is out of range", 100,
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -403,7 +402,8 @@ TEST_F(ChartReadTest, StatedNoteCountIsKeptButADisagreementIsSaid) {
     SCOPED_TRACE(stated);
     LogCapture log;
     LevelData* chart = NewChart();
-    const std::string text = R"({"e1":)" + std::to_string(stated) + R"(,"bpm":120,"g1":[{"o1":[[{"b1":1},{"b1":2}]]}]})";
+    const std::string text =
+        R"({"e1":)" + std::to_string(stated) + R"(,"bpm":120,"g1":[{"o1":[[{"b1":1},{"b1":2}]]}]})";
     ASSERT_TRUE(chart->Init(Text("c", text)));
     EXPECT_EQ(chart->numNote, stated);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "num_note " + std::to_string(stated) + " but holds 2"));

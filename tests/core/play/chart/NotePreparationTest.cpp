@@ -1,15 +1,16 @@
 #include <set>
 
-#include "tests/core/play/chart/ChartFixture.h"
 #include "core/play/level/LevelController.h"
 #include "engine/math/Random.h"
+#include "tests/core/play/chart/ChartFixture.h"
 
 namespace game::test {
 namespace {
 
 // Builds a section chart with one section per side from (time ms, lane, length ms, tag) entries.
 struct N {
-  N(int ms_, int lane_, int lengthMs_ = 0, std::string tag_ = "") : ms(ms_), lane(lane_), lengthMs(lengthMs_), tag(std::move(tag_)) {}
+  N(int ms_, int lane_, int lengthMs_ = 0, std::string tag_ = "")
+      : ms(ms_), lane(lane_), lengthMs(lengthMs_), tag(std::move(tag_)) {}
   int ms;
   int lane;
   int lengthMs;
@@ -156,14 +157,13 @@ TEST_F(NotePreparationTest, WithoutAProviderTheLevelControllerAndStoredSettingsA
 TEST_F(NotePreparationTest, ChordMainNoteIsTheOneThatEndsLast) {
   Playing(ChartPlayContext::kHard);
   // A chord of lengths 0, 500 and 200 ms; 50 ms apart still one chord, 100 ms apart not.
-  LevelData* chart = Read(Sides({{1000, 0}, {1000, 1, 500}, {1000, 2, 200}, {3000, 0}, {3050, 1, 100},
-                                 {5000, 0, 300}, {5100, 1}},
-                                {{1000, 3}}));
+  LevelData* chart = Read(Sides(
+      {{1000, 0}, {1000, 1, 500}, {1000, 2, 200}, {3000, 0}, {3050, 1, 100}, {5000, 0, 300}, {5100, 1}}, {{1000, 3}}));
   std::vector<std::pair<float, bool>> main;
   for (const auto& n : chart->boxes)
     if (n.mustHitSection) main.emplace_back(n.length, n.isMainNote);
-  EXPECT_EQ(main, (std::vector<std::pair<float, bool>>{{0, false}, {0.5f, true}, {0.2f, false}, {0, false},
-                                                         {0.1f, true}, {0.3f, true}, {0, true}}));
+  EXPECT_EQ(main, (std::vector<std::pair<float, bool>>{
+                      {0, false}, {0.5f, true}, {0.2f, false}, {0, false}, {0.1f, true}, {0.3f, true}, {0, true}}));
   for (const auto& n : chart->boxes) {
     if (!n.mustHitSection) {
       EXPECT_TRUE(n.isMainNote) << "another side is another chord";

@@ -33,8 +33,8 @@ TEST_F(VoiceDataTest, VoiceNotesNearAPlayNoteTakeItsSingerWithinTheOpenWindow) {
   for (const auto& n : voice->boxes) mapped.push_back(n.isMapped);
   EXPECT_EQ(mapped, (std::vector<bool>{false, true, true, false})) << "the window's ends are outside";
   // The first note has no note before it, so the player's character sings it; the last follows the one before.
-  EXPECT_EQ(Singers(voice), (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}, {false, true},
-                                                                  {false, true}}));
+  EXPECT_EQ(Singers(voice),
+            (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}, {false, true}, {false, true}}));
   EXPECT_TRUE(play->boxes[0].isOpVoice);
   EXPECT_FALSE(play->boxes[0].isHeroVoice);
   EXPECT_EQ(voice->averageHeroMidi, 50);

@@ -2,10 +2,10 @@
 
 #include "content/characters/CharacterGif.h"
 #include "content/delivery/StageSpriteFrames.h"
-#include "engine/image/ImageResources.h"
-#include "engine/objects/Templates.h"
 #include "core/play/countin/IntroData.h"
 #include "core/scoring/TextScoreBonusEffect.h"
+#include "engine/image/ImageResources.h"
+#include "engine/objects/Templates.h"
 #include "tests/core/play/controller/LevelLoadFixture.h"
 
 namespace game {
@@ -170,10 +170,10 @@ TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
   auto song = std::find_if(catalogue.begin(), catalogue.end(), [](auto& s) { return s->id == "neon-stride"; });
   ASSERT_NE(song, catalogue.end());
   level->listSong = {*song};
-  gc->mapDelivery = nullptr;  // the assets folder's stages
+  gc->mapDelivery = nullptr;                                         // the assets folder's stages
   SelectedCharacterResource::Instance().builtInCharacter = nullptr;  // the character files
   SelectedCharacterResource::Instance().heroes = nullptr;            // and the built-in collections
-  engine::RegisterImageLoaders();                                     // and their sheets
+  engine::RegisterImageLoaders();                                    // and their sheets
   Select("InUseCharacter", "rival");
   RunLoad();
   ASSERT_TRUE(gc->isLevelLoaded) << (host.failures.empty() ? "" : host.failures[0]);

@@ -25,7 +25,10 @@ TEST_F(ControllerSetupTest, NewControllerStartsPreparingAndIsTheCurrentOne) {
 TEST_F(ControllerSetupTest, NoteDelayFollowsTheOutputRoute) {
   Settings::SetFloat("timeNoteDelay", 30);
   int asked = 0;
-  gc->isBluetoothConnected = [&] { ++asked; return true; };
+  gc->isBluetoothConnected = [&] {
+    ++asked;
+    return true;
+  };
   const int saved = GameConfig::ADJUST_LATENCY_ENABLE;
   GameConfig::ADJUST_LATENCY_ENABLE = 0;
   gc->LoadNoteTimeDelayConfig();

@@ -4,8 +4,8 @@
 #include "content/songs/Song.h"
 #include "core/notes/NoteMappingData.h"
 #include "engine/settings/Settings.h"
-#include "platform/PlatformServices.h"
 #include "online/backup/DataTransaction.h"
+#include "platform/PlatformServices.h"
 #include "tests/core/play/controller/PlayFixture.h"
 
 namespace game {
@@ -41,7 +41,7 @@ TEST_F(HeadlessPlayTest, NoteIsCreatedTravelTimeAheadAndReachesTheLineOnItsTime)
 
 TEST_F(HeadlessPlayTest, GeneratorDropsCrowdedNotesAndPlaysTheOpponentsItself) {
   music.notes = {Note(1.0f, 0), Note(1.005f, 0),        // a duplicate in lane 0
-                 Note(1.3f, 1, false),                   // opponent right after the player's note: hidden
+                 Note(1.3f, 1, false),                  // opponent right after the player's note: hidden
                  Note(2.5f, 2, false), Note(3.0f, 3)};  // opponent shown, then the last (player) note
   auto haptics = std::make_unique<platform::FakeHapticsService>();
   platform::FakeHapticsService& pulses = *haptics;

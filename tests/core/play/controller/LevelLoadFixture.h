@@ -96,24 +96,57 @@ class LoadStepController : public GameController {
   LoadLog* log = nullptr;
   bool heroActiveAtStartAnimations = true;
   void Note(const std::string& step) { log->push_back(step + (isLevelLoaded ? "+" : "")); }
-  void OnMapLoaded(MapData* m) override { Note("OnMapLoaded"); GameController::OnMapLoaded(m); }
-  Routine LoadCustomCountDown(MapData* m) override { Note("LoadCustomCountDown"); return GameController::LoadCustomCountDown(m); }
+  void OnMapLoaded(MapData* m) override {
+    Note("OnMapLoaded");
+    GameController::OnMapLoaded(m);
+  }
+  Routine LoadCustomCountDown(MapData* m) override {
+    Note("LoadCustomCountDown");
+    return GameController::LoadCustomCountDown(m);
+  }
   void BeginStartAnimations() override {
     Note("BeginStartAnimations");
     if (mapData && mapData->myPlayer) heroActiveAtStartAnimations = mapData->myPlayer->gameObject()->activeSelf();
     GameController::BeginStartAnimations();
   }
-  Routine LoadMyPlayer(MapData* m) override { Note("LoadMyPlayer"); return GameController::LoadMyPlayer(m); }
-  Routine LoadPartnerPlayer(MapData* m) override { Note("LoadPartnerPlayer"); return GameController::LoadPartnerPlayer(m); }
-  Routine LoadOPPlayer(MapData* m) override { Note("LoadOPPlayer"); return GameController::LoadOPPlayer(m); }
-  Routine SetUpTapAreas() override { Note("SetUpTapAreas"); return GameController::SetUpTapAreas(); }
-  Routine LoadCustomTouchEffect() override { Note("LoadCustomTouchEffect"); return GameController::LoadCustomTouchEffect(); }
-  Routine LoadCustomHealthBar(MapData* m) override { Note("LoadCustomHealthBar"); return GameController::LoadCustomHealthBar(m); }
-  Routine LoadCustomComboText(MapData* m) override { Note("LoadCustomComboText"); return GameController::LoadCustomComboText(m); }
-  Routine PreloadVideos() override { Note("PreloadVideos"); return GameController::PreloadVideos(); }
+  Routine LoadMyPlayer(MapData* m) override {
+    Note("LoadMyPlayer");
+    return GameController::LoadMyPlayer(m);
+  }
+  Routine LoadPartnerPlayer(MapData* m) override {
+    Note("LoadPartnerPlayer");
+    return GameController::LoadPartnerPlayer(m);
+  }
+  Routine LoadOPPlayer(MapData* m) override {
+    Note("LoadOPPlayer");
+    return GameController::LoadOPPlayer(m);
+  }
+  Routine SetUpTapAreas() override {
+    Note("SetUpTapAreas");
+    return GameController::SetUpTapAreas();
+  }
+  Routine LoadCustomTouchEffect() override {
+    Note("LoadCustomTouchEffect");
+    return GameController::LoadCustomTouchEffect();
+  }
+  Routine LoadCustomHealthBar(MapData* m) override {
+    Note("LoadCustomHealthBar");
+    return GameController::LoadCustomHealthBar(m);
+  }
+  Routine LoadCustomComboText(MapData* m) override {
+    Note("LoadCustomComboText");
+    return GameController::LoadCustomComboText(m);
+  }
+  Routine PreloadVideos() override {
+    Note("PreloadVideos");
+    return GameController::PreloadVideos();
+  }
   void FitScreen() override { Note("FitScreen"); }
   void OnLevelLoaded() override { Note("OnLevelLoaded"); }
-  void OnDownloadSongFail(std::shared_ptr<Song> s) override { Note("OnDownloadSongFail"); GameController::OnDownloadSongFail(s); }
+  void OnDownloadSongFail(std::shared_ptr<Song> s) override {
+    Note("OnDownloadSongFail");
+    GameController::OnDownloadSongFail(s);
+  }
 };
 
 class LevelLoadFixture : public engine::EngineTest {

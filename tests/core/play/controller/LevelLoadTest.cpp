@@ -1,7 +1,7 @@
 #include "tests/core/play/controller/LevelLoadFixture.h"
 
-#include "progression/events/DataEventHandler.h"
 #include "core/events/EventHandler.h"
+#include "progression/events/DataEventHandler.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 #include <algorithm>
@@ -16,10 +16,24 @@ TEST_F(LevelLoadTest, LoadsStageThenCharactersThenMusicInOrder) {
   RunLoad();
   ASSERT_TRUE(gc->isLevelLoaded);
   // "+" marks a step that ran with the level already counted as loaded.
-  const LoadLog expected{"Unload song-a", "Download song-a", "OnMapLoaded", "EndLoading", "LoadCustomCountDown",
-                         "BeginStartAnimations", "LoadMyPlayer", "LoadPartnerPlayer", "LoadOPPlayer", "Init",
-                         "LoadMusic", "SetUpTapAreas", "LoadCustomTouchEffect", "LoadCustomHealthBar",
-                         "LoadCustomComboText", "PreloadVideos", "FitScreen", "OnLevelLoaded"};
+  const LoadLog expected{"Unload song-a",
+                         "Download song-a",
+                         "OnMapLoaded",
+                         "EndLoading",
+                         "LoadCustomCountDown",
+                         "BeginStartAnimations",
+                         "LoadMyPlayer",
+                         "LoadPartnerPlayer",
+                         "LoadOPPlayer",
+                         "Init",
+                         "LoadMusic",
+                         "SetUpTapAreas",
+                         "LoadCustomTouchEffect",
+                         "LoadCustomHealthBar",
+                         "LoadCustomComboText",
+                         "PreloadVideos",
+                         "FitScreen",
+                         "OnLevelLoaded"};
   EXPECT_EQ(log, expected);
   ASSERT_TRUE(gc->mapData);
   EXPECT_EQ(gc->mapData->transform()->parent(), background);

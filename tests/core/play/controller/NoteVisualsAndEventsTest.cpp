@@ -108,8 +108,11 @@ TEST_F(NoteVisualsTest, NamedSpriteSetReplacesTheLaneSpritesOnlyWhenComplete) {
   std::map<std::string, std::shared_ptr<Sprite>> set{{"blue0000", theirs[0]}};
   box->SetSprite(&set, true);
   EXPECT_EQ(box->iconSpriteList, mine) << "no purple head: the set is not taken";
-  set = {{"purple0000", theirs[0]}, {"green0000", theirs[2]}, {"pruple end hold0000", theirs[1]},
-         {"red hold end0000", theirs[3]}, {"blue hold piece0000", mine[1]}};
+  set = {{"purple0000", theirs[0]},
+         {"green0000", theirs[2]},
+         {"pruple end hold0000", theirs[1]},
+         {"red hold end0000", theirs[3]},
+         {"blue hold piece0000", mine[1]}};
   box->SetSprite(&set, true);
   EXPECT_EQ(box->iconSpriteList, (BoxBase::SpriteList{theirs[0], nullptr, theirs[2], nullptr}));
   EXPECT_EQ(box->icon->sprite, theirs[0]);

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/play/controller/PlayFixture.h"
 #include "content/songs/Song.h"
 #include "core/scoring/PlayerHealth2.h"
 #include "engine/audio/AudioSettings.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
+#include "tests/core/play/controller/PlayFixture.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {

@@ -187,11 +187,11 @@ class RealMusicPlayTest : public PlayFixture {
 };
 
 TEST_F(RealMusicPlayTest, SongPlaysToItsEndWithJudgementsHealthAndSingingCharacters) {
-  host.notes = {Note(4.0f, 1),                 // hit on time
-                Note(4.6f, 2, false),          // the opponent's, played at the line
-                Note(5.0f, 0),                 // missed
-                Note(6.0f, 3, true, 0.5f),     // held to its tail
-                Note(7.5f, 2)};                // hit after a speed change
+  host.notes = {Note(4.0f, 1),              // hit on time
+                Note(4.6f, 2, false),       // the opponent's, played at the line
+                Note(5.0f, 0),              // missed
+                Note(6.0f, 3, true, 0.5f),  // held to its tail
+                Note(7.5f, 2)};             // hit after a speed change
   // Turns: the first (notes 1 and 3) is broken by the miss; the second ends unbroken.
   host.notes[0].turnIndex = host.notes[2].turnIndex = 1;
   host.notes[2].isLastNoteOfTurn = true;

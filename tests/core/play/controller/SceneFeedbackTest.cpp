@@ -148,7 +148,8 @@ TEST_F(TouchEffectChoiceTest, NoteTemplateThenStageThenSelected) {
   bomb->touchEffPrefab = Effect("bomb");
   gc->addTouchEffect(bomb, Vector3(), 2, true);
   ASSERT_EQ(fx.touchEffectPoolHash.count("bomb"), 1u);
-  EXPECT_EQ(fx.laneTouchEffects[2].get(), fx.touchEffectPoolHash.at("bomb")->usedItems[0]->GetComponent<game::TouchEffect>());
+  EXPECT_EQ(fx.laneTouchEffects[2].get(),
+            fx.touchEffectPoolHash.at("bomb")->usedItems[0]->GetComponent<game::TouchEffect>());
 }
 
 // Which hit text a judgement shows: the note's own, else the stage's, else the play's.

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/stage_animation/InGameAnimationControl.h"
 #include "core/play/ui/PlayScreenLinks.h"
+#include "core/stage_animation/InGameAnimationControl.h"
 #include "engine/log/Debug.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/resources/Resources.h"
@@ -202,10 +202,9 @@ TEST_F(StageAnimationTest, DialogueHoldsUntilClosedAndIsNamedAfterMapOrSong) {
     bool allowChange;
     std::string loaded;
   };
-  for (const Case& c : {Case{"default-map", true, "maps/neon-strideDialogue"},
-                        Case{"", true, "maps/neon-strideDialogue"},
-                        Case{"night-club", true, "maps/night-clubDialogue"},
-                        Case{"night-club", false, "maps/neon-strideDialogue"}}) {
+  for (const Case& c :
+       {Case{"default-map", true, "maps/neon-strideDialogue"}, Case{"", true, "maps/neon-strideDialogue"},
+        Case{"night-club", true, "maps/night-clubDialogue"}, Case{"night-club", false, "maps/neon-strideDialogue"}}) {
     gc->customMapId = c.customMap;
     map->isAllowChangeCharacter = c.allowChange;
     dialoguesLoaded.clear();
@@ -312,11 +311,11 @@ TEST_F(StageAnimationTest, LatencyAdviceJoinsTheEndListOnceForWirelessOutput) {
     GameMode mode;
     bool offered;
   };
-  for (const Case& c : {Case{false, "neon-stride", GameMode::FreePlay, false},
-                        Case{true, "tutorial", GameMode::FreePlay, false},
-                        Case{true, "neon-stride", GameMode::FreePlayLandscape, false},
-                        Case{true, "neon-stride", GameMode::FreePlay, true},
-                        Case{true, "neon-stride", GameMode::FreePlay, false}}) {  // offered once only
+  for (const Case& c :
+       {Case{false, "neon-stride", GameMode::FreePlay, false}, Case{true, "tutorial", GameMode::FreePlay, false},
+        Case{true, "neon-stride", GameMode::FreePlayLandscape, false},
+        Case{true, "neon-stride", GameMode::FreePlay, true},
+        Case{true, "neon-stride", GameMode::FreePlay, false}}) {  // offered once only
     map->listEndAnimation.clear();
     gc->isBluetoothConnected = [&c] { return c.wireless; };
     gc->songID = c.song;

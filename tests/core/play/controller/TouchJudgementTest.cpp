@@ -30,11 +30,19 @@ TEST_F(TouchJudgementTest, WindowsAreInclusiveAndScaleWithSpeedUpToTheCap) {
     RatingState kind;
   };
   const Row rows[] = {
-      {1, 0.0f, RatingState::PERFECT}, {1, 0.5f, RatingState::PERFECT}, {1, -0.5f, RatingState::PERFECT},
-      {1, 0.5001f, RatingState::GOOD}, {1, 0.75f, RatingState::GOOD},   {1, 0.7501f, RatingState::COOL},
-      {1, 0.9f, RatingState::COOL},    {1, 0.9001f, RatingState::BAD},  {1, 2.0f, RatingState::BAD},
+      {1, 0.0f, RatingState::PERFECT},
+      {1, 0.5f, RatingState::PERFECT},
+      {1, -0.5f, RatingState::PERFECT},
+      {1, 0.5001f, RatingState::GOOD},
+      {1, 0.75f, RatingState::GOOD},
+      {1, 0.7501f, RatingState::COOL},
+      {1, 0.9f, RatingState::COOL},
+      {1, 0.9001f, RatingState::BAD},
+      {1, 2.0f, RatingState::BAD},
       // three times the speed: W is capped at 2, not 3
-      {3, 1.0f, RatingState::PERFECT}, {3, 1.0001f, RatingState::GOOD}, {3, 1.8f, RatingState::COOL},
+      {3, 1.0f, RatingState::PERFECT},
+      {3, 1.0001f, RatingState::GOOD},
+      {3, 1.8f, RatingState::COOL},
       {3, 1.81f, RatingState::BAD},
   };
   BoxBase* b = PlaceBox(0, 0);

@@ -145,7 +145,8 @@ TEST_F(TimeCountDownTest, StartInSceneTranslatesAndStartsWithSceneTime) {
 
 TEST(TimeCountDownFormat, DurationText) {
   const std::vector<std::pair<long long, std::string>> cases = {
-      {3725, "1h 2m 5sec"}, {59, "59sec"}, {0, "0sec"}, {3600, "1h 0sec"}, {90061, "1d 1h 1m 1sec"}, {86400, "1d 0sec"}};
+      {3725, "1h 2m 5sec"},     {59, "59sec"},     {0, "0sec"}, {3600, "1h 0sec"},
+      {90061, "1d 1h 1m 1sec"}, {86400, "1d 0sec"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeCountDown::FormatDuration(seconds), text) << seconds;
 }
 

@@ -28,11 +28,8 @@ TEST_F(GameStaticTest, RecentUnlocksKeepTheLastN) {
     std::string stored;
   };
   const std::vector<Case> cases = {
-      {2, {"a", "b", "c"}, "b,c"},
-      {3, {"a", "b", "c"}, "a,b,c"},
-      {3, {"a", "b", "c", "d"}, "b,c,d"},
-      {2, {"a", "a"}, "a,a"},
-      {1, {"a", "b"}, "b"},
+      {2, {"a", "b", "c"}, "b,c"}, {3, {"a", "b", "c"}, "a,b,c"}, {3, {"a", "b", "c", "d"}, "b,c,d"},
+      {2, {"a", "a"}, "a,a"},      {1, {"a", "b"}, "b"},
   };
   for (const auto& k : cases) {
     Settings::DeleteKey("last_songs_unlock");

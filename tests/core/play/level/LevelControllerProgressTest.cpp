@@ -183,7 +183,7 @@ TEST_F(LevelTest, StoryRunRecordsRunWeekAndSongBests) {
   EXPECT_EQ(Settings::GetInt("high_score_StoryMode_mode-story", 0), 350);
   EXPECT_EQ(Settings::GetInt("high_score_StoryMode_week-wb", 0), 350);
   EXPECT_EQ(Settings::GetInt("high_score_FreePlay_b2", 0), 250);  // shared with free play
-  EXPECT_EQ(c->GetHighScore(100, "b2"), 350);  // the run best in the story modes
+  EXPECT_EQ(c->GetHighScore(100, "b2"), 350);                     // the run best in the story modes
 
   // A lower run never replaces a higher one; the first song of a new week restarts the week total.
   c->StartGame(GameMode::StoryMode, "c1", false);
@@ -333,7 +333,8 @@ TEST_F(LevelTest, EventSongInTwoWeeksIsFoundInTheCurrentWeek) {
   auto* c = MakeController(Catalogue({{"s1", "y"}, {"s2", "z"}}));
   auto event = std::make_shared<EventDataMaster>();
   event->eventId = "e7";
-  event->eventWeeksData = {{"y", "", Difficulty::easy, {}}, {"z", "", Difficulty::easy, {}}, {"y", "", Difficulty::easy, {}}};
+  event->eventWeeksData = {
+      {"y", "", Difficulty::easy, {}}, {"z", "", Difficulty::easy, {}}, {"y", "", Difficulty::easy, {}}};
   events->current = event;
   Settings::SetInt("e7current-week-unlock", 2);
   c->EnterEventMode();

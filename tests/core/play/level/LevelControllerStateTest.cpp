@@ -169,11 +169,9 @@ TEST_F(LevelTest, ModeSwitchesBuildTheirSongLists) {
     std::vector<std::string> ids;
   };
   const std::vector<Case> cases = {
-      {GameMode::StoryMode, {"s1", "s4", "s5"}},
-      {GameMode::StoryModeNoteUp, {"s1", "s5"}},
+      {GameMode::StoryMode, {"s1", "s4", "s5"}},      {GameMode::StoryModeNoteUp, {"s1", "s5"}},
       {GameMode::FreePlayNoteUp, {"s1", "s3", "s5"}},  // the event's weeks stay in
-      {GameMode::FreePlay, {"s1", "s2", "s4", "s5"}},
-      {GameMode::FreePlayLandscape, {"s1", "s2", "s4", "s5"}},
+      {GameMode::FreePlay, {"s1", "s2", "s4", "s5"}}, {GameMode::FreePlayLandscape, {"s1", "s2", "s4", "s5"}},
   };
   for (const auto& k : cases) {
     c->SetGameMode(k.mode);
@@ -188,8 +186,8 @@ TEST_F(LevelTest, ModeSwitchesBuildTheirSongLists) {
   EXPECT_EQ(Ids(c->listSong), (std::vector<std::string>{"s4", "s5", "s3"}));
   EXPECT_EQ(c->listSong[0]->week, 0);
   EXPECT_EQ(c->listSong[2]->week, 1);
-  EXPECT_NE(c->listSong[0], data->listSong[3]);   // a copy
-  EXPECT_EQ(data->listSong[3]->week, 2);          // the catalogue song keeps its number
+  EXPECT_NE(c->listSong[0], data->listSong[3]);  // a copy
+  EXPECT_EQ(data->listSong[3]->week, 2);         // the catalogue song keeps its number
   // Without an event being played the event list stays as it was.
   events->current = nullptr;
   c->UpdateListSong();

@@ -120,7 +120,8 @@ class LevelTest : public engine::EngineTest {
 
   // Three weeks of two songs: a1 a2 | b1 b2 | c1 c2.
   LevelController* ThreeWeeks() {
-    return MakeController(Catalogue({{"a1", "wa"}, {"a2", "wa"}, {"b1", "wb"}, {"b2", "wb"}, {"c1", "wc"}, {"c2", "wc"}}));
+    return MakeController(
+        Catalogue({{"a1", "wa"}, {"a2", "wa"}, {"b1", "wb"}, {"b2", "wb"}, {"c1", "wc"}, {"c2", "wc"}}));
   }
 
   static std::vector<std::string> Ids(const LevelController::SongList& list) {

@@ -30,8 +30,7 @@ class PlatformAdsAdapterTest : public engine::EngineTest {
   }
 };
 
-using ShowRewarded =
-    std::function<void(std::function<void()>, std::function<void()>, std::function<void()>)>;
+using ShowRewarded = std::function<void(std::function<void()>, std::function<void()>, std::function<void()>)>;
 
 TEST_F(PlatformAdsAdapterTest, RewardedAdvertOutcomesForRevivalAndPlayScreen) {
   const std::vector<std::pair<AdOutcome, std::string>> cases = {

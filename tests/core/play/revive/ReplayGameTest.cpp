@@ -77,8 +77,7 @@ TEST_F(ReplayGameTest, CountdownRunsOutThenTheRewardedAdvertDecides) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {RecordingAds::Outcome::Success,
-       {"ShowRewardedInterstitialAd", "Revival(full)", "EndLoading(0.5)", "StopBGM"}},
+      {RecordingAds::Outcome::Success, {"ShowRewardedInterstitialAd", "Revival(full)", "EndLoading(0.5)", "StopBGM"}},
       {RecordingAds::Outcome::Failed, {"ShowRewardedInterstitialAd", "gameOver", "EndLoading(0.5)"}},
       {RecordingAds::Outcome::Skipped, {"ShowRewardedInterstitialAd", "gameOver", "EndLoading(0.5)"}},
   };
@@ -104,8 +103,8 @@ TEST_F(ReplayGameTest, PracticeModeRevivesWhateverThePlainAdvertDoes) {
     calls.clear();
     ads.plainShown = shown;
     panel->ShowAdsRewardToRevival();
-    EXPECT_EQ(calls, (std::vector<std::string>{"ShowAdsAndLoading(main)", "Revival(full)", "EndLoading(0.5)",
-                                               "StopBGM"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"ShowAdsAndLoading(main)", "Revival(full)", "EndLoading(0.5)", "StopBGM"}));
   }
   EXPECT_TRUE(panelObject->activeSelf());  // only the countdown path hides it
 }

@@ -56,7 +56,9 @@ class PlayPanelTest : public engine::EngineTest {
     PlayerDataStore::freeRevivalUsed = false;
     ads.calls = &calls;
     PlayPanelServices::ads = &ads;
-    PlayPanelServices::endLoading = [this](float s) { calls.push_back("EndLoading(" + std::to_string(s).substr(0, 3) + ")"); };
+    PlayPanelServices::endLoading = [this](float s) {
+      calls.push_back("EndLoading(" + std::to_string(s).substr(0, 3) + ")");
+    };
     PlayPanelServices::stopBGM = [this] { calls.push_back("StopBGM"); };
     PlayPanelServices::resetBoosts = [this] { calls.push_back("ResetBoosts"); };
     PlayPanelServices::songTime = [this] { return songTime; };

@@ -85,8 +85,9 @@ TEST_F(PlaySceneChartLoadTest, AChartWithNothingToPlayFailsItsLoad) {
   const Case cases[] = {
       {"every note after the music", "neon-stride",
        Section(R"("bpm":120,)", R"({"mustHitSection":true,"sectionNotes":[[900000,1,0],[900500,2,0]]})")},
-      {"a stated count of 0", "echo-bloom", R"({"e1":0,"bpm":96,"g1":[{"o1":[[{"h1":1,"f1":true,"b1":2},)"
-                                            R"({"h1":2,"f1":true,"b1":3}]]}]})"},
+      {"a stated count of 0", "echo-bloom",
+       R"({"e1":0,"bpm":96,"g1":[{"o1":[[{"h1":1,"f1":true,"b1":2},)"
+       R"({"h1":2,"f1":true,"b1":3}]]}]})"},
       {"opponent notes only", "neon-stride",
        Section(R"("bpm":120,)", R"({"mustHitSection":false,"sectionNotes":[[2000,1,0],[2500,2,0]]})")},
   };

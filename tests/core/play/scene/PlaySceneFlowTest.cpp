@@ -17,8 +17,8 @@
 #include "tests/core/play/scene/DemoPlayFixture.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/LoadingTemplates.h"
-#include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -181,9 +181,12 @@ TEST_F(PlaySceneFlowTest, NextSongKeepsOrDropsTheModeAndRecordsStoryUnlocks) {
     EXPECT_EQ(first->gameState, GameState::PRE_GAME_OVER);
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.front(), "confirmMenu");
-    ASSERT_TRUE(RunUntil([&] { return SceneManager::GetActiveScene().name != SceneController::SCENE_GAME ||
-                                      GameController::THIS.get() != first; },
-                         60 * 5));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          return SceneManager::GetActiveScene().name != SceneController::SCENE_GAME ||
+                 GameController::THIS.get() != first;
+        },
+        60 * 5));
     EXPECT_EQ(SceneManager::GetActiveScene().name, c.nextScene);
     EXPECT_EQ(level->gameMode, c.nextMode);
     EXPECT_EQ(level->GetCurrentSong()->id, "echo-bloom");

@@ -38,7 +38,7 @@ TEST_F(ScreenFitTest, TheCamerasFollowTheScreensAspectWithinTheMainCamerasLimits
   const Case cases[] = {
       {720, 1280, 7.5f, 2.5f},
       {768, 1024, 7.5f * 0.5625f / 0.75f, 2.5f * 0.5625f / 0.75f},
-      {1280, 720, 3.5f, 2.5f * 0.5625f / (1280.0f / 720)},  // wide: the main camera stops at 3.5
+      {1280, 720, 3.5f, 2.5f * 0.5625f / (1280.0f / 720)},   // wide: the main camera stops at 3.5
       {500, 1600, 10.0f, 2.5f * 0.5625f / (500.0f / 1600)},  // narrow: at 10; the map camera has no limits
   };
   for (const Case& c : cases) {

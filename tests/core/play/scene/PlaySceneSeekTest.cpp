@@ -7,15 +7,15 @@
 #include "core/music/DebugMusicTimebar.h"
 #include "core/play/config/TestGameConfig.h"
 #include "core/play/ui/GameUI.h"
+#include "core/timing/BeatTriggers.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/EventSystem.h"
-#include "progression/economy/PlayerDataStore.h"
-#include "core/timing/BeatTriggers.h"
 #include "platform/PlatformServices.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "progression/events/DataEventHandler.h"
+#include "tests/core/play/scene/DemoPlayFixture.h"
 #include "ui/toolkit/InGameDebugController.h"
 #include "ui/toolkit/SceneController.h"
-#include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game {
 namespace {
@@ -115,7 +115,8 @@ TEST_F(PlaySceneSeekTest, TheSceneTestersToolsSteerThePlay) {
   console.debugMode = before;
 
   tools->DebugEndGame();
-  EXPECT_TRUE(RunUntil([] { return SceneManager::GetActiveScene().name == SceneController::SCENE_GAME_RESULT; }, 60 * 10));
+  EXPECT_TRUE(
+      RunUntil([] { return SceneManager::GetActiveScene().name == SceneController::SCENE_GAME_RESULT; }, 60 * 10));
 }
 
 TEST_F(PlaySceneSeekTest, AJumpWhilePausedStillEnds) {
@@ -191,7 +192,8 @@ TEST_F(PlaySceneSeekTest, TheDebugSeekBarShowsInDebugModeAndJumpsWhereItIsReleas
 }
 
 TEST(DebugMusicTimebarText, PlayedTimeIsCutToOneDecimal) {
-  const std::vector<std::pair<float, std::string>> cases{{12.37f, "12.3"}, {12.0f, "12"}, {0.05f, "0"}, {59.99f, "59.9"}};
+  const std::vector<std::pair<float, std::string>> cases{
+      {12.37f, "12.3"}, {12.0f, "12"}, {0.05f, "0"}, {59.99f, "59.9"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(DebugMusicTimebar::TenthsText(seconds), text) << seconds;
 }
 

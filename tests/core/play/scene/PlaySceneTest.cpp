@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/events/EventHandler.h"
-#include "tests/core/play/scene/DemoPlayFixture.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/events/DataEventHandler.h"
+#include "tests/core/play/scene/DemoPlayFixture.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/SceneController.h"
@@ -130,7 +130,8 @@ TEST_F(PlaySceneTest, PauseAndResumeThroughTheDisplayCountInAgain) {
   ASSERT_TRUE(Press("btnResume"));
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   ASSERT_TRUE(RunUntil([&] { return gc->startGameCountCalls == 2; }, 60));
-  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->musicController->GetCurrentTimePlay() > pausedAt; }, 60 * 10));
+  ASSERT_TRUE(
+      RunUntil([&] { return gc->isPlaying() && gc->musicController->GetCurrentTimePlay() > pausedAt; }, 60 * 10));
   ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > judged; }, 60 * 20));
   EXPECT_EQ(gc->missCount, 0);
 }

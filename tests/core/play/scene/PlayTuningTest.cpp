@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     ShippedSongs, StartSpeedTest,
     ::testing::Values(SpeedCase{"neon-stride", Difficulty::normal, 6.25f},
                       SpeedCase{"neon-stride", Difficulty::hard, (6.25f + 0.625f) * 1.15f},
-                      SpeedCase{"neon-stride", Difficulty::hell, 3 * 6.25f},   // above (6.25 + 1.25) x 1.3
+                      SpeedCase{"neon-stride", Difficulty::hell, 3 * 6.25f},  // above (6.25 + 1.25) x 1.3
                       SpeedCase{"echo-bloom", Difficulty::easy, 6.25f * 0.9f},
                       SpeedCase{"echo-bloom", Difficulty::hell, 2.5f * 6.25f}));  // the stage's own minimum
 
@@ -136,7 +136,7 @@ TEST_P(HellEnemyDamageTest, OpponentNotesTakeTheirDamageDownToTheFloor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedStages, HellEnemyDamageTest,
-                         ::testing::Values(EnemyDamageCase{"neon-stride", 2, 5},     // the game's hell defaults
+                         ::testing::Values(EnemyDamageCase{"neon-stride", 2, 5},    // the game's hell defaults
                                            EnemyDamageCase{"echo-bloom", 3, 12}));  // the stage's hell config
 
 }  // namespace

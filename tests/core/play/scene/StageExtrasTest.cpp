@@ -24,7 +24,9 @@ class StageExtrasTest : public DemoPlayFixture {
     DemoPlayFixture::TearDown();
   }
   // A new controller reads as loaded until its load begins on the first frame.
-  bool RunUntilLoaded() { return RunUntil([&] { return gc->mapData && gc->isLevelLoaded; }, 60 * 10); }
+  bool RunUntilLoaded() {
+    return RunUntil([&] { return gc->mapData && gc->isLevelLoaded; }, 60 * 10);
+  }
   Text* LyricLabel() {
     Transform* label = gc->mapData ? gc->mapData->transform()->Find("InGameShowText") : nullptr;
     TextAnimation* typing = label ? label->gameObject()->GetComponent<TextAnimation>() : nullptr;

@@ -41,21 +41,24 @@ class TimedStageTest : public DemoPlayFixture {
   }
   // A stage of its own tempo, with the shipped stage's characters.
   void AddStage(const std::string& id, int bpm) {
-    maps["maps/" + id] = Str::Replace(Str::Replace(Shipped("maps/echo-bloom.json"), "\"bpm\": 96", "\"bpm\": " + std::to_string(bpm)),
-                                      "\"name\": \"echo-bloom\"", "\"name\": \"" + id + "\"");
+    maps["maps/" + id] =
+        Str::Replace(Str::Replace(Shipped("maps/echo-bloom.json"), "\"bpm\": 96", "\"bpm\": " + std::to_string(bpm)),
+                     "\"name\": \"echo-bloom\"", "\"name\": \"" + id + "\"");
   }
   // The demo song's map with timed stages (time, map id).
   void TimeTheSong(const std::vector<std::pair<float, std::string>>& entries, int pool = 5) {
     std::string list;
     for (const auto& [time, id] : entries)
-      list += std::string(list.empty() ? "" : ",") + R"({"time": )" + std::to_string(time) + R"(, "mapId": ")" + id + "\"}";
+      list +=
+          std::string(list.empty() ? "" : ",") + R"({"time": )" + std::to_string(time) + R"(, "mapId": ")" + id + "\"}";
     std::string song = Shipped("maps/neon-stride.json");
-    song.insert(song.find('{') + 1, R"("allModLoader": {"mapPoolSize": )" + std::to_string(pool) + R"(, "listMapId": [)" + list +
-                                        "]},");
+    song.insert(song.find('{') + 1,
+                R"("allModLoader": {"mapPoolSize": )" + std::to_string(pool) + R"(, "listMapId": [)" + list + "]},");
     maps["maps/neon-stride"] = song;
   }
   AllModLoader* Loader() const {
-    return gc && gc->mapData && gc->mapData->allModLoader ? gc->mapData->allModLoader->GetComponent<AllModLoader>() : nullptr;
+    return gc && gc->mapData && gc->mapData->allModLoader ? gc->mapData->allModLoader->GetComponent<AllModLoader>()
+                                                          : nullptr;
   }
   static int Bpm(const Ref<GameObject>& map) { return map ? map->GetComponent<MapData>()->bpm : -1; }
 

@@ -378,7 +378,9 @@ TEST_F(EndScreensTest, RevivalOfferCases) {
 TEST_F(EndScreensTest, RevivalAdvertOutcomes) {
   std::vector<std::string> popup;
   PlayScreenServices::showCommonPopup = [&](const std::string& t, const std::string& m, const std::string& b,
-                                            std::function<void()>) { popup = {t, m, b}; };
+                                            std::function<void()>) {
+    popup = {t, m, b};
+  };
   PlayScreenServices::translateKey = [](const std::string& key, const std::string& def) {
     return key == "text_3014" ? "Dong y" : def;
   };
@@ -396,8 +398,8 @@ TEST_F(EndScreensTest, RevivalAdvertOutcomes) {
   replayAuto->SetActive(true);
   ui->ShowAdsRewardToRevival();
   EXPECT_EQ(Opened(), "none");
-  EXPECT_EQ(calls, (std::vector<std::string>{"ShowRewardedAd(hide loading)", "Revival(full)", "EndLoading(0.5)",
-                                             "StopBGM"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"ShowRewardedAd(hide loading)", "Revival(full)", "EndLoading(0.5)", "StopBGM"}));
 
   calls.clear();
   ads.rewardedOutcome = RecordingScreenAds::Outcome::Skipped;

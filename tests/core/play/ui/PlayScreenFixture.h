@@ -61,8 +61,14 @@ class RecordingPlayHost : public Behaviour,
   void StartLoadNextLevel() override { Log("StartLoadNextLevel"); }
   void ReplayLevel() override { Log("ReplayLevel"); }
 
-  void StartSlowMotion() override { Time::set_timeScale(0.5f); Log("StartSlowMotion"); }
-  void FinishSlowMotion() override { Time::set_timeScale(1); Log("FinishSlowMotion"); }
+  void StartSlowMotion() override {
+    Time::set_timeScale(0.5f);
+    Log("StartSlowMotion");
+  }
+  void FinishSlowMotion() override {
+    Time::set_timeScale(1);
+    Log("FinishSlowMotion");
+  }
   Vector3 GetPerfectAreaPosition(bool) override { return perfectLine; }
   std::vector<Vector3> GetDefaultBoxPositions() override { return lanes; }
   std::vector<std::vector<std::shared_ptr<Sprite>>> GetTouchEffectSprites() override { return touchEffects; }

@@ -52,8 +52,8 @@ TEST_F(PreGameOverTest, SequenceLengthsByReason) {
     int missSounds;
   };
   const Case cases[] = {
-      {GameOverReason::MISS_NOTE, true, 4.8, 2}, {GameOverReason::WRONG_NOTE, false, 4.4, 2},
-      {GameOverReason::HURT_NOTE, true, 4.4, 2}, {GameOverReason::NONE, false, 2.5, 1},
+      {GameOverReason::MISS_NOTE, true, 4.8, 2},  {GameOverReason::WRONG_NOTE, false, 4.4, 2},
+      {GameOverReason::HURT_NOTE, true, 4.4, 2},  {GameOverReason::NONE, false, 2.5, 1},
       {GameOverReason::OP_DAMAGE, false, 2.5, 1},
   };
   for (const Case& c : cases) {

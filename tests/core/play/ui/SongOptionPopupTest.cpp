@@ -154,12 +154,27 @@ TEST_F(SongOptionPopupTest, AnOptionAwayFromItsDefaultOnALockedSongAsksForAnAdve
   const std::vector<Case> cases{
       {"defaults", [](SongOptionPopupTest&) {}, false},
       {"opponent", [](SongOptionPopupTest& t) { t.Click("character2"); }, true},
-      {"opponent, then player again", [](SongOptionPopupTest& t) { t.Click("character2"); t.Click("character1"); }, false},
+      {"opponent, then player again",
+       [](SongOptionPopupTest& t) {
+         t.Click("character2");
+         t.Click("character1");
+       },
+       false},
       {"notes up", [](SongOptionPopupTest& t) { t.Click("noteUp"); }, true},
       {"bot play", [](SongOptionPopupTest& t) { t.Click("botPlay"); }, true},
-      {"bot play twice", [](SongOptionPopupTest& t) { t.Click("botPlay"); t.Click("botPlay"); }, false},
+      {"bot play twice",
+       [](SongOptionPopupTest& t) {
+         t.Click("botPlay");
+         t.Click("botPlay");
+       },
+       false},
       {"hard", [](SongOptionPopupTest& t) { t.Click("difficultyNext"); }, true},
-      {"hard, then normal again", [](SongOptionPopupTest& t) { t.Click("difficultyNext"); t.Click("difficultyPrev"); }, false},
+      {"hard, then normal again",
+       [](SongOptionPopupTest& t) {
+         t.Click("difficultyNext");
+         t.Click("difficultyPrev");
+       },
+       false},
       {"a start time", [](SongOptionPopupTest&) { SongOptionPopup::ins->startTime->Type("5"); }, true},
       {"an end time", [](SongOptionPopupTest&) { SongOptionPopup::ins->endTime->Type("9"); }, true},
   };
@@ -257,12 +272,14 @@ TEST_F(SongOptionPopupTest, ACustomEndTimeEndsThePlayThere) {
   ASSERT_TRUE(gc);
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
   float last = 0;
-  ASSERT_TRUE(RunUntil([&] {
-    if (Scene() != SceneController::SCENE_GAME) return true;
-    if (GameController* g = GameController::THIS.get(); g && g->musicController)
-      last = g->musicController->GetCurrentTimePlay();
-    return false;
-  }, 60 * 40));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Scene() != SceneController::SCENE_GAME) return true;
+        if (GameController* g = GameController::THIS.get(); g && g->musicController)
+          last = g->musicController->GetCurrentTimePlay();
+        return false;
+      },
+      60 * 40));
   EXPECT_EQ(Scene(), SceneController::SCENE_GAME_RESULT);
   EXPECT_GT(last, 31);
   EXPECT_LT(last, 32.2f) << "the play ends at the custom end, not the song's";
