@@ -40,56 +40,44 @@ std::string DifficultyName(game::Difficulty d) {
 }
 
 std::string UsageText() {
-  return "usage: rhythmbattle [--song ID] [--difficulty easy|normal|hard|hell] [--autoplay | --input FILE]\n"
-         "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--content-host URL]\n"
-         "                    [--music FILE|URL] [--verbose] [--help]\n"
-         "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
-         "                    [--screen character-bench [--character ID]... | --screen mod-list |\n"
-         "                     --screen music-delay | --screen latency | --screen song-options [--song ID] |\n"
-         "                     --screen count-in-list | --screen kit |\n"
-         "                     --screen music-player |\n"
-         "                     --screen character-list | --screen gif-builder] [--debug-mode]\n"
-         "  --song ID            song to play (default neon-stride)\n"
-         "  --difficulty NAME    easy, normal (default), hard or hell\n"
-         "  --autoplay           the notes play themselves (headless: the default without --input)\n"
-         "  --input FILE         touches to play: lines '<song seconds> <down|up> <lane 0-3>', '#' comments\n"
-         "  --result-json FILE   write the play result as one JSON object (its folder must exist)\n"
-         "  --data-dir DIR       user data folder (default $XDG_DATA_HOME/rhythmbattle or "
-         "~/.local/share/rhythmbattle)\n"
-         "  --assets DIR         installed assets folder (default $RB_ASSETS or assets/ beside the executable)\n"
-         "  --content-host URL   fetch the song catalogue (and the songs outside the build) from this\n"
-         "                       http(s) host, e.g. rb_content_server's; later runs reuse the device copies\n"
-         "  --music FILE|URL     play the song's notes to this music instead (wav, ogg, mp3, flac): a file\n"
-         "                       of the data folder (a name inside it) or an http(s) address; its\n"
-         "                       rhythm is analysed first, as the custom-music screen does\n"
-         "  --verbose            print the game's log lines too\n"
-         "  --frames N           boot check: load the first scene, run N frames and stop\n"
-         "  --window             play in a window (the default when a display is there)\n"
-         "  --headless           play without a window, on the virtual clock\n"
-         "  --fps N              frame rate cap in the window (default: the game's setting)\n"
-         "  --screenshot FILE    with --frames N: play in the window, save it as PNG after frame N, stop\n"
-         "  --tap-area WHERE     tap line height: low, medium, high, or a custom height in pixels from the bottom\n"
-         "  --note-skin ID       play with this note skin (glow-note ships with the game)\n"
-         "  --banner N           a bottom banner N pixels high; the low tap line keeps clear of it\n"
-         "  --size WxH           window size in pixels (default 450x800); the play fits any aspect\n"
-         "  --screen NAME        show one screen alone in the window instead of a play; character-bench: the\n"
-         "                       character preview (keys: arrows sing, Space hey, 1 tap mode, 2 miss\n"
-         "                       mode, 0 back; Escape closes); mod-list: the catalogue's mods, their\n"
-         "                       weeks and the song search; music-delay: the note delay measured by tapping\n"
-         "                       along with the practice song; latency: the note delay set by ear (both:\n"
-         "                       Space or a tap on TAP taps, the mouse presses the buttons); song-options:\n"
-         "                       a song's play options (--song, default neon-stride; click a time\n"
-         "                       field or Tab, then digits; PLAY starts the play); count-in-list: the count-ins;\n"
-         "                       kit: the screen kit's buttons, check box, option stepper and note colour picker; "
-         "music-player:\n"
-         "                       the song previews of the catalogue (with --content-host, its songs' previews); "
-         "character-list:\n"
-         "                       the custom characters with the role switch; gif-builder: the GIF\n"
-         "                       character builder\n"
-         "  --debug-mode         the game's debug mode: a play shows the seek bar under the time bar\n"
-         "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
-         "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
-         "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";
+  std::string text =
+      "usage: rhythmbattle [--song ID] [--difficulty easy|normal|hard|hell] [--autoplay | --input FILE]\n"
+      "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--content-host URL]\n"
+      "                    [--music FILE|URL] [--verbose] [--help]\n"
+      "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
+      "                    [--screen NAME [--character ID]... [--song ID]] [--debug-mode]\n"
+      "  --song ID            song to play (default neon-stride)\n"
+      "  --difficulty NAME    easy, normal (default), hard or hell\n"
+      "  --autoplay           the notes play themselves (headless: the default without --input)\n"
+      "  --input FILE         touches to play: lines '<song seconds> <down|up> <lane 0-3>', '#' comments\n"
+      "  --result-json FILE   write the play result as one JSON object (its folder must exist)\n"
+      "  --data-dir DIR       user data folder (default $XDG_DATA_HOME/rhythmbattle or "
+      "~/.local/share/rhythmbattle)\n"
+      "  --assets DIR         installed assets folder (default $RB_ASSETS or assets/ beside the executable)\n"
+      "  --content-host URL   fetch the song catalogue (and the songs outside the build) from this\n"
+      "                       http(s) host, e.g. rb_content_server's; later runs reuse the device copies\n"
+      "  --music FILE|URL     play the song's notes to this music instead (wav, ogg, mp3, flac): a file\n"
+      "                       of the data folder (a name inside it) or an http(s) address; its\n"
+      "                       rhythm is analysed first, as the custom-music screen does\n"
+      "  --verbose            print the game's log lines too\n"
+      "  --frames N           boot check: load the first scene, run N frames and stop\n"
+      "  --window             play in a window (the default when a display is there)\n"
+      "  --headless           play without a window, on the virtual clock\n"
+      "  --fps N              frame rate cap in the window (default: the game's setting)\n"
+      "  --screenshot FILE    with --frames N: play in the window, save it as PNG after frame N, stop\n"
+      "  --tap-area WHERE     tap line height: low, medium, high, or a custom height in pixels from the bottom\n"
+      "  --note-skin ID       play with this note skin (glow-note ships with the game)\n"
+      "  --banner N           a bottom banner N pixels high; the low tap line keeps clear of it\n"
+      "  --size WxH           window size in pixels (default 450x800); the play fits any aspect\n"
+      "  --screen NAME        show one screen alone in the window instead of a play:\n";
+  for (const WindowScene::Screen& s : WindowScene::Screens())
+    text += "                         " + std::string(s.name) + ": " + s.help + "\n";
+  text +=
+      "  --debug-mode         the game's debug mode: a play shows the seek bar under the time bar\n"
+      "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
+      "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
+      "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";
+  return text;
 }
 
 ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o, std::string& error) {
@@ -205,10 +193,7 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       if (!value(o.screen)) return ParseOutcome::Error;
       if (WindowScene::SceneFor(o.screen).empty()) {
         error =
-            "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency, "
-            "song-options, count-in-list, kit, music-player, "
-            "character-list, gif-builder), got '" +
-            o.screen + "'";
+            "--screen must be one of the window's screens (" + WindowScene::ScreenNames() + "), got '" + o.screen + "'";
         return ParseOutcome::Error;
       }
     } else if (a == "--character") {

@@ -23,20 +23,49 @@ namespace app {
 
 class WindowScene {
  public:
+  // One row a screen --screen can open: its command-line name, the scene it
+  // loads and its line of the usage text. A new screen is one more row.
+  struct Screen {
+    const char* name;
+    std::string scene;
+    const char* help;
+  };
+  static const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens = {
+        {"character-bench", game::CharacterBenchScene::kSceneName,
+         "the character preview (keys: arrows sing, Space hey, 1 tap mode, 2 miss mode, 0 back; Escape closes)"},
+        {"mod-list", game::ModListScene::kSceneName, "the catalogue's mods, their weeks and the song search"},
+        {"music-delay", game::DelayScreenScenes::kMusicDelayScene,
+         "the note delay measured by tapping along with the practice song (Space or a tap on TAP taps)"},
+        {"latency", game::DelayScreenScenes::kLatencyScene,
+         "the note delay set by ear (Space or a tap on TAP taps, the mouse presses the buttons)"},
+        {"song-options", game::SongOptionScenes::kSongOptionScene,
+         "a song's play options (--song, default neon-stride; click a time field or Tab, then digits; PLAY "
+         "starts the play)"},
+        {"count-in-list", game::SongOptionScenes::kCountInListScene, "the count-ins"},
+        {"kit", game::KitScene::kSceneName,
+         "the screen kit's buttons, check box, option stepper and note colour picker"},
+        {"music-player", game::MusicPlayerScene::kSceneName,
+         "the song previews of the catalogue (with --content-host, its songs' previews)"},
+        {"character-list", game::CharacterScreensScene::kListSceneName, "the custom characters with the role switch"},
+        {"gif-builder", game::CharacterScreensScene::kBuilderSceneName, "the GIF character builder"},
+    };
+    return screens;
+  }
+
   // The scene a command-line name of --screen opens; empty for an unknown
   // name. Inline, so the option reader needs no window code.
   static std::string SceneFor(const std::string& name) {
-    if (name == "character-bench") return game::CharacterBenchScene::kSceneName;
-    if (name == "mod-list") return game::ModListScene::kSceneName;
-    if (name == "character-list") return game::CharacterScreensScene::kListSceneName;
-    if (name == "gif-builder") return game::CharacterScreensScene::kBuilderSceneName;
-    if (name == "music-delay") return game::DelayScreenScenes::kMusicDelayScene;
-    if (name == "latency") return game::DelayScreenScenes::kLatencyScene;
-    if (name == "kit") return game::KitScene::kSceneName;
-    if (name == "song-options") return game::SongOptionScenes::kSongOptionScene;
-    if (name == "count-in-list") return game::SongOptionScenes::kCountInListScene;
-    if (name == "music-player") return game::MusicPlayerScene::kSceneName;
+    for (const Screen& s : Screens())
+      if (name == s.name) return s.scene;
     return {};
+  }
+
+  // The names, comma-separated, for the usage and error texts.
+  static std::string ScreenNames() {
+    std::string names;
+    for (const Screen& s : Screens()) names += (names.empty() ? "" : ", ") + std::string(s.name);
+    return names;
   }
 
   struct Settings {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/WindowScene.h"
+
 namespace app {
 namespace {
 
@@ -124,9 +126,9 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--banner", "tall"}, "--banner needs a height in pixels from 0, got 'tall'"},
       {{"--size", "800"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "20x900"}, "got '20x900'"},
-      {{"--screen", "menu"},
-       "--screen must be one of the window's screens (character-bench, mod-list, music-delay, latency, song-options, "
-       "count-in-list, kit, music-player, character-list, gif-builder), got 'menu'"},
+      {{"--screen", "menu"}, "--screen must be one of the window's screens (character-bench, mod-list, "},
+      {{"--screen", "menu"}, "gif-builder"},
+      {{"--screen", "menu"}, "), got 'menu'"},
       {{"--screen", "character-bench", "--headless"}, "--screen shows a screen in the window"},
       {{"--screen", "character-bench", "--song", "echo-bloom"}, "--screen plays no song"},
       {{"--screen", "character-bench", "--frames", "9"}, "--frames with --screen needs --screenshot FILE"},
@@ -137,6 +139,19 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
     std::string error;
     EXPECT_EQ(ParseArgs(c.args, o, error), ParseOutcome::Error) << c.args[0];
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
+// Every screen of the table opens by its name and has its line in the usage.
+TEST(RunOptionsTest, EveryWindowScreenIsNamedAndDescribed) {
+  const std::string usage = UsageText();
+  for (const WindowScene::Screen& s : WindowScene::Screens()) {
+    RunOptions o;
+    std::string error;
+    EXPECT_EQ(ParseArgs({"--screen", s.name}, o, error), ParseOutcome::Run) << s.name << ": " << error;
+    EXPECT_EQ(o.screen, s.name);
+    EXPECT_FALSE(s.scene.empty()) << s.name;
+    EXPECT_NE(usage.find(std::string(s.name) + ": "), std::string::npos) << s.name;
   }
 }
 
