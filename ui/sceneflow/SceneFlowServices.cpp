@@ -97,12 +97,17 @@ void SceneFlowServices::ShowToast(const std::string& message) {
   Debug::Log("[Toast] " + message);
 }
 
+void SceneFlowServices::ApplySettings() {
+  if (applySettings) applySettings();
+}
+
 void SceneFlowServices::Reset() {
   (void)kResetHook;
   ads.reset();
   downloader.reset();
   popup.reset();
   translateKey = nullptr;
+  applySettings = nullptr;
   translateContent = nullptr;
   fontForLanguage = nullptr;
   playSfx = nullptr;

@@ -79,6 +79,10 @@ class SceneFlowServices {
   static inline std::function<void(AudioClip* clip)> playClip;
   // Shows a short message on the toast layer; a log line when unset.
   static inline std::function<void(const std::string& message)> showToast;
+  // Applies the stored settings (language default, vibration, quality, frame
+  // rate, volume) at start-up and when the settings screen closes; nothing
+  // when unset.
+  static inline std::function<void()> applySettings;
 
   // The popup in use: the installed one, else the game's common popup; none
   // when neither is there (callers then fall back without a popup).
@@ -91,6 +95,7 @@ class SceneFlowServices {
   static void PlaySfx(const std::string& name);
   static void PlayClip(AudioClip* clip);
   static void ShowToast(const std::string& message);
+  static void ApplySettings();
   // Drops every hook (test harness).
   static void Reset();
 };
