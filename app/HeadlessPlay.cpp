@@ -24,6 +24,7 @@
 #include "core/play/scene/PlayScene.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PlayBannerArea.h"
+#include "ui/localisation/LanguageChoice.h"
 #include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
 #include "engine/files/SafePath.h"
@@ -278,6 +279,7 @@ void HeadlessPlay::WaitForCatalogue() {
 
 void HeadlessPlay::ApplySettingChoices() {
   using game::SettingController;
+  if (!options_.language.empty()) game::LanguageChoice::Store(game::LanguageChoice::IndexOf(options_.language));
   const std::string& where = options_.tapArea;
   if (where == "low" || where == "medium" || where == "high") {
     SettingController::SetTapAreaPositionSetting(where == "low" ? 0 : where == "medium" ? 1 : 2);

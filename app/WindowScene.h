@@ -13,6 +13,7 @@
 #include "core/play/ui/SongOptionScenes.h"
 #include "core/stage/CharacterBenchScene.h"
 #include "ui/selection/CharacterScreensScene.h"
+#include "ui/popups/MessagesScene.h"
 #include "ui/toolkit/KitScene.h"
 
 namespace platform {
@@ -49,6 +50,9 @@ class WindowScene {
          "the song previews of the catalogue (with --content-host, its songs' previews)"},
         {"character-list", game::CharacterScreensScene::kListSceneName, "the custom characters with the role switch"},
         {"gif-builder", game::CharacterScreensScene::kBuilderSceneName, "the GIF character builder"},
+        {"messages", game::MessagesScene::kSceneName,
+         "a question in the common popup under a toast, the language list, the warning panel (Escape asks to "
+         "quit; with --language fr in French)"},
     };
     return screens;
   }
