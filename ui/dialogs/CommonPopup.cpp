@@ -180,6 +180,7 @@ GameObject* Node(const std::string& name, GameObject& parent, Vector2 position, 
 Text* Label(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, int fontSize) {
   auto* text = Node(name, parent, position, size)->AddComponent<Text>();
   text->fontSize = fontSize;
+  text->alignment = TextAnchor::MiddleCenter;
   text->color = Color::white();
   return text;
 }
@@ -187,7 +188,11 @@ Text* Label(GameObject& parent, const std::string& name, Vector2 position, Vecto
 void BuildCommonPopup(GameObject& root) {
   auto* canvas = root.AddComponent<Canvas>();
   canvas->sortingOrder = 1002;  // above the screens and their loading overlays
-  root.AddComponent<CanvasScaler>();
+  // Laid out on a 1080 x 1920 screen and scaled by the height.
+  auto* scaler = root.AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(1080, 1920);
+  scaler->matchWidthOrHeight = 1;
   auto* popup = root.AddComponent<CommonPopup>();
   popup->canvas = canvas;
 
@@ -207,12 +212,12 @@ void BuildCommonPopup(GameObject& root) {
   popup->buttonClose = outside->AddComponent<Button>();
   popup->buttonClose->onClick.AddPersistentListener(popup, &CommonPopup::OnClickOutContainer, "OnClickOutContainer");
   GameObject* bg = Node("Bg", *box, Vector2(0, 0), Vector2(900, 760));
-  bg->AddComponent<Image>()->color = Color(0.14f, 0.1f, 0.26f, 0.97f);
-  GameObject* icon = Node("Icon", *box, Vector2(0, 250), Vector2(160, 160));
+  bg->AddComponent<Image>()->color = Color(0.24f, 0.19f, 0.42f, 0.98f);
+  GameObject* icon = Node("Icon", *box, Vector2(0, 300), Vector2(96, 96));
   popup->icon = icon->AddComponent<Image>();
   icon->SetActive(false);
-  popup->titleText = Label(*box, "TitleText", Vector2(0, 300), Vector2(820, 80), 44);
-  popup->messageText = Label(*box, "MessageText", Vector2(0, 40), Vector2(820, 420), 32);
+  popup->titleText = Label(*box, "TitleText", Vector2(0, 200), Vector2(820, 80), 44);
+  popup->messageText = Label(*box, "MessageText", Vector2(0, 40), Vector2(820, 220), 36);
 
   using Handler = void (CommonPopup::*)();
   const Handler handlers[CommonPopup::kButtons] = {&CommonPopup::OnClickButton1, &CommonPopup::OnClickButton2,

@@ -101,7 +101,7 @@ void BuildHolder(GameObject& root) {
   auto* scaler = root.AddComponent<CanvasScaler>();
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(1080, 1920);
-  scaler->matchWidthOrHeight = 0.5f;
+  scaler->matchWidthOrHeight = 1;
 }
 
 void BuildToast(GameObject& root) {
@@ -120,7 +120,7 @@ void BuildToast(GameObject& root) {
 }  // namespace
 
 void RegisterToastTemplates() {
-  Templates::Register(ToastManager::kHolderTemplate, BuildHolder);
+  Templates::RegisterUI(ToastManager::kHolderTemplate, BuildHolder);
   Templates::RegisterUI(ToastManager::kToastTemplate, BuildToast);
 }
 

@@ -74,8 +74,8 @@ TEST_F(CommonPopupTest, TheBoxKeepsClearOfTheBannerWorkedOutAtEachShow) {
     bool IsShown() const override { return shown; }
   } banner;
   PlayBannerArea::installed = &banner;
-  engine::Screen::SetResolution(1125, 2436);
-  RunFrame();  // the canvas follows the screen
+  engine::Screen::SetResolution(1125, 1920);
+  RunFrame();  // the canvas follows the screen: 1125 units wide at the designed height
   banner.shown = false;
   popup->Show("", "No banner");
   EXPECT_EQ(popup->BottomInset(), 10);
