@@ -53,6 +53,8 @@ class WindowScene {
         {"messages", game::MessagesScene::kSceneName,
          "a question in the common popup under a toast, the language list, the warning panel (Escape asks to "
          "quit; with --language fr in French)"},
+        {"languages", game::MessagesScene::kLanguagesSceneName,
+         "the messages screen opening on the language list (a pick is stored for the next screens)"},
     };
     return screens;
   }

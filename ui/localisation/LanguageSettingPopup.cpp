@@ -70,6 +70,10 @@ namespace {
 
 void BuildLanguageSettingPopup(GameObject& root) {
   root.AddComponent<Canvas>()->sortingOrder = 1010;
+  auto* scaler = root.AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(1080, 1920);
+  scaler->matchWidthOrHeight = 1;
   auto* self = static_cast<RectTransform*>(root.transform());
   self->anchorMin = Vector2(0, 0);
   self->anchorMax = Vector2(1, 1);
@@ -82,7 +86,7 @@ void BuildLanguageSettingPopup(GameObject& root) {
   dim->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(popup, &LanguageSettingPopup::Close, "Close");
   RectTransform* box = layout::Box("Box", self, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(520, 720));
   layout::Fill(box, Color(0.14f, 0.1f, 0.26f, 0.97f));
-  RectTransform* list = layout::Box("List", box, Vector2(0.5f, 1), Vector2(0, -30), Vector2(480, 660));
+  RectTransform* list = layout::Box("List", box, Vector2(0.5f, 1), Vector2(0, -360), Vector2(480, 660));
   popup->tabController = list->gameObject()->AddComponent<TabController>();
   popup->container = list;
 

@@ -62,18 +62,21 @@ void InstallMessageServices() {
   RegisterExitGamePopupTemplate();
   RegisterLanguageSettingPopupTemplate();
 
-  SceneFlowServices::translateKey = ByKey;
-  SceneFlowServices::translateContent = ByContent;
-  SceneFlowServices::fontForLanguage = [](std::shared_ptr<Font> font) {
+  // A hook someone installed already (a test's recording double) stays.
+  auto fill = [](auto& hook, auto value) {
+    if (!hook) hook = std::move(value);
+  };
+  fill(SceneFlowServices::translateKey, ByKey);
+  fill(SceneFlowServices::translateContent, ByContent);
+  fill(SceneFlowServices::fontForLanguage, [](std::shared_ptr<Font> font) {
     TextTranslator* t = TextTranslator::Instance();
     return t ? t->GetFontByCurrentLanguage(std::move(font)) : font;
-  };
-  SceneFlowServices::showToast = ShowNotice;
-
-  PlayScreenServices::translateContent = ByContent;
-  PlayScreenServices::translateKey = ByKey;
-  PlayScreenServices::showCommonPopup = [](const std::string& title, const std::string& message,
-                                           const std::string& button, std::function<void()> onButton) {
+  });
+  fill(SceneFlowServices::showToast, ShowNotice);
+  fill(PlayScreenServices::translateContent, ByContent);
+  fill(PlayScreenServices::translateKey, ByKey);
+  fill(PlayScreenServices::showCommonPopup, [](const std::string& title, const std::string& message,
+                                              const std::string& button, std::function<void()> onButton) {
     CommonPopup* popup = CommonPopup::ins();
     if (!popup) {
       ShowNotice(message);
@@ -83,9 +86,9 @@ void InstallMessageServices() {
       if (CommonPopup* p = CommonPopup::ins()) p->Hide();
       if (onButton) onButton();
     });
-  };
-  TimeCountDown::translate = ByContent;
-  ResultServices::translator = std::make_shared<ResultTranslator>();
+  });
+  fill(TimeCountDown::translate, ByContent);
+  if (!ResultServices::translator) ResultServices::translator = std::make_shared<ResultTranslator>();
   SelectionScreenServices::Install(std::make_shared<GameSelectionServices>());
 }
 

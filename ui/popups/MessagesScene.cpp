@@ -18,6 +18,10 @@
 namespace game {
 
 void MessagesDemo::Start() {
+  if (opensLanguages) {
+    OnClickLanguage();
+    return;
+  }
   OnClickQuestion();
   OnClickToast();
 }
@@ -63,7 +67,7 @@ Button* DemoButton(Transform* parent, const std::string& name, const std::string
   return r->gameObject()->AddComponent<Button>();
 }
 
-void Build() {
+void Build(bool opensLanguages) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
   cameraObject->AddComponent<Camera>();
@@ -76,6 +80,7 @@ void Build() {
   layout::Fill(rect, Color(0.1f, 0.09f, 0.2f, 1));
   Transform* p = FitCanvasToScreen(root);
   auto* demo = root->AddComponent<MessagesDemo>();
+  demo->opensLanguages = opensLanguages;
   TranslatedLabel(p, "Title", "Messages", 34, Vector2(0.5f, 1), Vector2(0, -40), Vector2(400, 50));
 
   DemoButton(p, "BtnQuestion", "Show a question", Vector2(0, -110), Color(0.98f, 0.55f, 0.1f, 1))
@@ -110,7 +115,9 @@ void Build() {
 }  // namespace
 
 void MessagesScene::Register() {
-  if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, Build);
+  if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, [] { Build(false); });
+  if (!SceneManager::IsRegistered(kLanguagesSceneName))
+    SceneManager::Register(kLanguagesSceneName, [] { Build(true); });
 }
 
 }  // namespace game

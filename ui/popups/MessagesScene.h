@@ -19,6 +19,7 @@ class MessagesDemo : public Behaviour {
   std::string TypeName() const override { return "MessagesDemo"; }
   Ref<SomethingWentWrong> warning;
   Ref<GameObject> languagePopup;
+  bool opensLanguages = false;  // opens on the language list instead of the question
   void Start() override;
   void OnClickQuestion();
   void OnClickToast();
@@ -29,6 +30,8 @@ class MessagesDemo : public Behaviour {
 class MessagesScene {
  public:
   static constexpr const char* kSceneName = "Messages";
+  // The same screen opening on the language list.
+  static constexpr const char* kLanguagesSceneName = "MessagesLanguages";
   static void Register();
 };
 

@@ -162,6 +162,13 @@ TEST_F(LanguagePopupTest, APickIsStoredAtOnceAndTheSettingsScreenFollowsWhenTheP
   ASSERT_TRUE(popup->headers[3]->GetComponent<Button>()->Press());  // Français
   EXPECT_EQ(Settings::GetInt(LanguageChoice::kKey, -1), 3);
   EXPECT_EQ(Selected(), 3);
+  // Each copy marks its own row.
+  for (size_t i = 0; i < popup->headers.size(); ++i) {
+    GameObject* mark = popup->headers[i]->listObjActive.at(0).get();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->transform()->parent(), popup->headers[i]->transform());
+    EXPECT_EQ(mark->activeSelf(), i == 3) << i;
+  }
   EXPECT_EQ(label->textUI->text, "Play") << "texts change when the popup closes";
 
   popup->Close();
