@@ -24,7 +24,6 @@
 #include "core/play/scene/PlayScene.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PlayBannerArea.h"
-#include "ui/localisation/LanguageChoice.h"
 #include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
 #include "engine/files/SafePath.h"
@@ -41,6 +40,7 @@
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/localisation/LanguageChoice.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "app/WindowScene.h"
-#include "ui/localisation/LanguageChoice.h"
 #include "engine/text/Uri.h"
+#include "ui/localisation/LanguageChoice.h"
 
 namespace app {
 

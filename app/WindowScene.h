@@ -12,8 +12,8 @@
 #include "core/music/MusicPlayerScene.h"
 #include "core/play/ui/SongOptionScenes.h"
 #include "core/stage/CharacterBenchScene.h"
-#include "ui/selection/CharacterScreensScene.h"
 #include "ui/popups/MessagesScene.h"
+#include "ui/selection/CharacterScreensScene.h"
 #include "ui/toolkit/KitScene.h"
 
 namespace platform {

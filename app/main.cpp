@@ -11,7 +11,6 @@
 #include "app/Game.h"
 #include "app/HeadlessPlay.h"
 #include "app/RunOptions.h"
-#include "ui/localisation/LanguageChoice.h"
 #include "app/WindowPlay.h"
 #include "app/WindowScene.h"
 #include "core/play/config/GameConfig.h"
@@ -23,6 +22,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/desktop/DesktopAudioDevice.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "ui/localisation/LanguageChoice.h"
 
 namespace {
 

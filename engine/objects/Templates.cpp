@@ -76,7 +76,8 @@ GameObject* Templates::Get(const std::string& name) {
   auto& world = detail::World::Get();
   ++world.dormantDepth;
   const auto& ui = S().uiRoots;
-  GameObject* root = std::find(ui.begin(), ui.end(), name) != ui.end() ? GameObject::CreateUI(name) : GameObject::Create(name);
+  GameObject* root =
+      std::find(ui.begin(), ui.end(), name) != ui.end() ? GameObject::CreateUI(name) : GameObject::Create(name);
   GuardedCall(nullptr, [&] { builder(*root); });
   --world.dormantDepth;
   S().built[name] = root;

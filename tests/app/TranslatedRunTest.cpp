@@ -98,7 +98,8 @@ TEST_F(TranslatedRunTest, TheMessagesAndCharacterScreensSwitchTextsAndFontsWithT
     EXPECT_EQ(ui->textUI->font, game::TextTranslator::FallbackFont()) << ui->originText;
   }
   EXPECT_EQ(engine::GameObject::Find("Title")->GetComponent<engine::Text>()->text, "Messages");
-  EXPECT_EQ(engine::GameObject::Find("BtnQuestion")->GetComponentInChildren<engine::Text>()->text, "Poser une question");
+  EXPECT_EQ(engine::GameObject::Find("BtnQuestion")->GetComponentInChildren<engine::Text>()->text,
+            "Poser une question");
   std::vector<std::string> missing;
   for (const auto& l : log.Texts(engine::LogLevel::Error))
     if (MissingLine(l)) missing.push_back(l);

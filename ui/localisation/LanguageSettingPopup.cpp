@@ -59,7 +59,8 @@ void LanguageSettingPopup::OnEnable() {
 
 void LanguageSettingPopup::OnDisable() {
   // The settings screen it was opened from shows the new language.
-  if (auto* settings = Object::FindObjectOfType<SettingController>()) TextTranslatorUI::RefreshUnder(*settings->gameObject());
+  if (auto* settings = Object::FindObjectOfType<SettingController>())
+    TextTranslatorUI::RefreshUnder(*settings->gameObject());
 }
 
 void LanguageSettingPopup::RemapRefs(const RefRemap& remap) {
@@ -83,7 +84,8 @@ void BuildLanguageSettingPopup(GameObject& root) {
   dim->anchorMax = Vector2(1, 1);
   layout::Fill(dim, Color(0, 0, 0, 0.6f));
   // A press outside the list closes the popup.
-  dim->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(popup, &LanguageSettingPopup::Close, "Close");
+  dim->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(popup, &LanguageSettingPopup::Close,
+                                                                           "Close");
   RectTransform* box = layout::Box("Box", self, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(520, 720));
   layout::Fill(box, Color(0.14f, 0.1f, 0.26f, 0.97f));
   RectTransform* list = layout::Box("List", box, Vector2(0.5f, 1), Vector2(0, -360), Vector2(480, 660));

@@ -46,7 +46,8 @@ std::vector<int> TextTranslator::Placeholders(std::string_view text) {
     }
     size_t j = i + 1;
     int number = 0;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9' && number < 100000) number = number * 10 + (text[j++] - '0');
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9' && number < 100000)
+      number = number * 10 + (text[j++] - '0');
     if (j == i + 1 || j >= text.size() || (text[j] != '}' && text[j] != ':' && text[j] != ',')) continue;
     found.push_back(number);
   }

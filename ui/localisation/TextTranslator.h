@@ -40,8 +40,7 @@ class TextTranslator : public Singleton<TextTranslator> {
   std::string GetText(const std::string& textId, const std::string& languageCode) const;
   // The verifying lookup: `defaultText` unless the entry's English text
   // matches it and the language has a text.
-  std::string GetText(const std::string& textId, const std::string& defaultText,
-                      const std::string& languageCode) const;
+  std::string GetText(const std::string& textId, const std::string& defaultText, const std::string& languageCode) const;
   std::shared_ptr<Font> GetFontByCurrentLanguage(std::shared_ptr<Font> font) const;
   std::shared_ptr<Font> DefaultFont() const { return defaultFont_; }
 

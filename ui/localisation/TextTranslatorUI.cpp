@@ -40,7 +40,8 @@ void TextTranslatorUI::OnUpdateTextLandguage() {
     if (rich) rich->font = originFontAsset;
   }
   if (label && originShadowDistance)
-    if (auto* shadow = label->gameObject()->GetComponent<Shadow>()) shadow->effectDistance = *originShadowDistance * 0.5f;
+    if (auto* shadow = label->gameObject()->GetComponent<Shadow>())
+      shadow->effectDistance = *originShadowDistance * 0.5f;
 }
 
 void TextTranslatorUI::RefreshUnder(GameObject& root) {

@@ -76,7 +76,7 @@ void InstallMessageServices() {
   fill(PlayScreenServices::translateContent, ByContent);
   fill(PlayScreenServices::translateKey, ByKey);
   fill(PlayScreenServices::showCommonPopup, [](const std::string& title, const std::string& message,
-                                              const std::string& button, std::function<void()> onButton) {
+                                               const std::string& button, std::function<void()> onButton) {
     CommonPopup* popup = CommonPopup::ins();
     if (!popup) {
       ShowNotice(message);

@@ -32,13 +32,15 @@ void MessagesDemo::OnClickQuestion() {
   auto close = [] {
     if (CommonPopup* p = CommonPopup::ins()) p->Hide();
   };
-  popup->ShowWithIcon(SceneFlowServices::TranslateContent("Messages"),
-                      SceneFlowServices::TranslateContent("Play the next song?"), popup->iconGame,
-                      {{SceneFlowServices::TranslateContent("Yes"), close},
-                       {SceneFlowServices::TranslateContent("Later"), close}});
+  popup->ShowWithIcon(
+      SceneFlowServices::TranslateContent("Messages"), SceneFlowServices::TranslateContent("Play the next song?"),
+      popup->iconGame,
+      {{SceneFlowServices::TranslateContent("Yes"), close}, {SceneFlowServices::TranslateContent("Later"), close}});
 }
 
-void MessagesDemo::OnClickToast() { SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent("Settings saved")); }
+void MessagesDemo::OnClickToast() {
+  SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent("Settings saved"));
+}
 
 void MessagesDemo::OnClickLanguage() {
   if (GameObject* p = languagePopup.get()) p->SetActive(true);

@@ -23,9 +23,12 @@ void Toast::showToast(IToastCache* cache, const std::string& message, std::funct
   if (r) r->anchoredPosition = Vector2(0, startPosition);
   if (label) label->text = message;
   // On the unscaled clock: a paused game must not hold the fit back.
-  Tweens::DelayedCall(2 * Time::fixedDeltaTime(), [self = Ref<Toast>(this)] {
-    if (Toast* t = self.get()) t->FitToText();
-  }, true);
+  Tweens::DelayedCall(
+      2 * Time::fixedDeltaTime(),
+      [self = Ref<Toast>(this)] {
+        if (Toast* t = self.get()) t->FitToText();
+      },
+      true);
   transform()->SetAsLastSibling();
   Tweens::Kill(gameObject(), false);
   if (!r) return;
@@ -41,7 +44,8 @@ void Toast::FitToText() {
   RectTransform* r = rect.get();
   Text* label = infoLabel.get();
   if (!r || !label) return;
-  if (auto* labelRect = dynamic_cast<RectTransform*>(label->transform())) r->sizeDelta = labelRect->rect().size() + Vector2(10, 10);
+  if (auto* labelRect = dynamic_cast<RectTransform*>(label->transform()))
+    r->sizeDelta = labelRect->rect().size() + Vector2(10, 10);
 }
 
 void Toast::OnComplete() {

@@ -44,7 +44,9 @@ TEST_F(CommonPopupTest, ShowsZeroToFourButtonsEachRunningItsOwnActionWhileTheBox
       case 0: popup->Show("Title", "Message", CommonPopup::Buttons{}); break;
       case 1: popup->Show("Title", "Message", "One", action("One")); break;
       case 2: popup->Show("Title", "Message", "One", action("One"), "Two", action("Two")); break;
-      case 3: popup->Show("Title", "Message", "One", action("One"), "Two", action("Two"), "Three", action("Three")); break;
+      case 3:
+        popup->Show("Title", "Message", "One", action("One"), "Two", action("Two"), "Three", action("Three"));
+        break;
       default:
         popup->Show("Title", "Message", "One", action("One"), "Two", action("Two"), "Three", action("Three"), "Four",
                     action("Four"));

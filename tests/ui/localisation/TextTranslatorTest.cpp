@@ -92,10 +92,10 @@ TEST_F(TextTranslatorTest, TheVerifyingLookupByIdAnswersTheDefaultWheneverTheEnt
   };
   const Case cases[] = {
       {1, "text_3014", "OK", "fr", "D'accord"},
-      {1, "text_3014", "OK", "ja", "OK"},           // no text in that language
-      {1, "text_3014", "Okay", "fr", "Okay"},       // the game's English differs from the table's
-      {1, "text_0001", "Close", "fr", "Close"},     // missing id: the default, not an empty label
-      {-1, "text_3014", "OK", "fr", "OK"},          // below 1 turns the verifying lookup off
+      {1, "text_3014", "OK", "ja", "OK"},                // no text in that language
+      {1, "text_3014", "Okay", "fr", "Okay"},            // the game's English differs from the table's
+      {1, "text_0001", "Close", "fr", "Close"},          // missing id: the default, not an empty label
+      {-1, "text_3014", "OK", "fr", "OK"},               // below 1 turns the verifying lookup off
       {1, "text_3020", "Score {0}", "de", "Score {0}"},  // placeholders differ from the English text's
   };
   for (const Case& c : cases) {

@@ -55,13 +55,13 @@ TEST_F(ToastManagerTest, RisesFiftyUnitsInTwoAndAHalfSecondsFramedToItsText) {
 }
 
 TEST_F(ToastManagerTest, FreeToastsAreReusedInTheOrderTheyCameBack) {
-  GameObject* first = Show("one");     // t 0, back at 2.5
+  GameObject* first = Show("one");  // t 0, back at 2.5
   RunSeconds(1);
-  GameObject* second = Show("two");    // t 1, copied from the showing one, back at 3.5
+  GameObject* second = Show("two");  // t 1, copied from the showing one, back at 3.5
   ASSERT_NE(first, second);
   RunSeconds(1.6);
   ASSERT_TRUE(IsFree(first));
-  EXPECT_EQ(Show("three"), first);     // t 2.6, back at 5.1
+  EXPECT_EQ(Show("three"), first);  // t 2.6, back at 5.1
   RunSeconds(1);
   ASSERT_TRUE(IsFree(second));
   RunSeconds(1.6);
