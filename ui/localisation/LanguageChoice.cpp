@@ -13,11 +13,11 @@ int LanguageChoice::Index() {
 
 void LanguageChoice::Store(int index) { engine::Settings::SetInt(kKey, index); }
 
-std::string LanguageChoice::Code() {
+const std::string& LanguageChoice::Code() {
+  static const std::string english = "en";  // a configuration shorter than the default index
   const auto& codes = GameConfig::LANGUAGES_CODE;
   const auto index = static_cast<size_t>(Index());
-  if (index < codes.size()) return codes[index];
-  return "en";  // a configuration shorter than the default index
+  return index < codes.size() ? codes[index] : english;
 }
 
 int LanguageChoice::IndexOf(const std::string& code) {

@@ -13,7 +13,7 @@ class LanguageChoice {
 
   static int Index();
   static void Store(int index);
-  static std::string Code();
+  static const std::string& Code();
   // The index of the first entry equal to the code; -1 for none.
   static int IndexOf(const std::string& code);
   // Translation as a whole is on (the configuration's switch above 0).

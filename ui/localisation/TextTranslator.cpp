@@ -106,7 +106,7 @@ std::string TextTranslator::GetCurrentLanguageTextByContentDefault(const std::st
     DebugLogger::LogError("Không có data ngôn ngữ của content = " + content);
     return content;
   }
-  const std::string code = LanguageChoice::Code();
+  const std::string& code = LanguageChoice::Code();
   if (const std::string* text = entry->Find(code)) return *text;
   DebugLogger::LogError("Không có data cho ngôn ngữ " + code + " của content = " + content);
   return content;

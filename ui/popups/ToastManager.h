@@ -52,7 +52,8 @@ class ToastManager : public Singleton<ToastManager>, public IToastCache {
   Ref<GameObject> toastHolder;
 
   ToastManager() = default;
-  ToastManager(const ToastManager&) : Singleton<ToastManager>() {}
+  // A copy starts with its own empty pool.
+  ToastManager(const ToastManager& other) : Singleton<ToastManager>(other), IToastCache(other) {}
 
   // The integer changes nothing (callers pass 0); onDone runs once the toast
   // has vanished and its object is back in the pool.
