@@ -9,6 +9,10 @@
 
 #include "app/Game.h"
 #include "app/HeadlessPlay.h"
+#include "core/play/controller/LevelLoadServices.h"
+#include "core/play/countin/TimeCountDown.h"
+#include "core/play/ui/PlayScreenLinks.h"
+#include "core/results/ResultServices.h"
 #include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
@@ -21,7 +25,9 @@
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/MessagesScene.h"
 #include "ui/popups/ToastManager.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterScreensScene.h"
+#include "ui/selection/SelectionScreenServices.h"
 
 namespace app {
 namespace {
@@ -113,6 +119,37 @@ TEST_F(TranslatedRunTest, TheMessagesAndCharacterScreensSwitchTextsAndFontsWithT
     EXPECT_EQ(labels[i]->textUI->font, designed[i]);
   }
   EXPECT_EQ(engine::GameObject::Find("BtnQuestion")->GetComponentInChildren<engine::Text>()->text, "Show a question");
+}
+
+TEST_F(TranslatedRunTest, TheScreensHooksReachTheGamesPopupToastsAndTranslator) {
+  RegisterGame();
+  game::LanguageChoice::Store(game::LanguageChoice::IndexOf("fr"));
+  // The play's one-button popup closes before its action runs.
+  bool closedFirst = false;
+  game::PlayScreenServices::showCommonPopup(
+      game::PlayScreenServices::TranslateKey("text_3009", "Error"),
+      game::PlayScreenServices::TranslateKey("text_3001", "No ads or network is not available, please try again later"),
+      game::PlayScreenServices::TranslateKey("text_3014", "OK"),
+      [&] { closedFirst = !game::CommonPopup::ins()->isShown(); });
+  game::CommonPopup* popup = game::CommonPopup::ins();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->titleText->text, "Erreur");
+  EXPECT_EQ(popup->buttonTexts[0]->text, "OK");
+  ASSERT_TRUE(popup->buttons[0]->Press());
+  EXPECT_TRUE(closedFirst);
+
+  // Toasts from the scene flow, the level load and the character screens share one pool.
+  game::SceneFlowServices::ShowToast(game::SceneFlowServices::Translate("text_3006", "Download failed"));
+  game::DefaultLevelLoadHost().ShowToast("from the level load");
+  game::SelectionScreenServices::Get().ShowToast(game::SelectionScreenServices::Get().Translate("Not enough coin!"));
+  std::vector<std::string> shown;
+  for (auto* t : engine::Object::FindObjectsOfType<game::Toast>()) shown.push_back(t->infoText);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"Échec du téléchargement", "from the level load", "Pas assez de pièces !"}));
+
+  EXPECT_EQ(game::ResultServices::translator->Lookup("VICTORY"), "VICTOIRE");
+  EXPECT_EQ(game::TimeCountDown::translate("LOSE"), "DÉFAITE");
+  EXPECT_EQ(game::SceneFlowServices::FontFor(nullptr), game::TextTranslator::FallbackFont());
 }
 
 }  // namespace
