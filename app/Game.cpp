@@ -16,6 +16,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
+#include "ui/popups/MessageServices.h"
+#include "ui/popups/MessagesScene.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
@@ -28,6 +30,8 @@ void RegisterGame() {
   static const bool loaders = (engine::RegisterImageLoaders(), true);
   (void)loaders;
   game::RegisterLoadingTemplates();
+  game::InstallMessageServices();
+  game::MessagesScene::Register();
   // The catalogue's character icons are pictures of the assets folder.
   if (!game::SongData::iconLoader)
     game::SongData::iconLoader = [](const std::string& path) { return engine::Resources::Load<engine::Sprite>(path); };

@@ -40,6 +40,7 @@
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/localisation/LanguageChoice.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -278,6 +279,7 @@ void HeadlessPlay::WaitForCatalogue() {
 
 void HeadlessPlay::ApplySettingChoices() {
   using game::SettingController;
+  if (!options_.language.empty()) game::LanguageChoice::Store(game::LanguageChoice::IndexOf(options_.language));
   const std::string& where = options_.tapArea;
   if (where == "low" || where == "medium" || where == "high") {
     SettingController::SetTapAreaPositionSetting(where == "low" ? 0 : where == "medium" ? 1 : 2);

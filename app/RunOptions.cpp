@@ -7,6 +7,7 @@
 
 #include "app/WindowScene.h"
 #include "engine/text/Uri.h"
+#include "ui/localisation/LanguageChoice.h"
 
 namespace app {
 
@@ -46,6 +47,7 @@ std::string UsageText() {
       "                    [--music FILE|URL] [--verbose] [--help]\n"
       "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
       "                    [--screen NAME [--character ID]... [--song ID]] [--debug-mode]\n"
+      "                    [--language CODE]\n"
       "  --song ID            song to play (default neon-stride)\n"
       "  --difficulty NAME    easy, normal (default), hard or hell\n"
       "  --autoplay           the notes play themselves (headless: the default without --input)\n"
@@ -74,6 +76,7 @@ std::string UsageText() {
     text += "                         " + std::string(s.name) + ": " + s.help + "\n";
   text +=
       "  --debug-mode         the game's debug mode: a play shows the seek bar under the time bar\n"
+      "  --language CODE      store this language (de, en, es, fr, it, ja, ko, pt, ru, vi, zh-CN) before the run\n"
       "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
       "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
       "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";
@@ -147,6 +150,12 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       o.verbose = true;
     } else if (a == "--debug-mode") {
       o.debugMode = true;
+    } else if (a == "--language") {
+      if (!value(o.language)) return ParseOutcome::Error;
+      if (game::LanguageChoice::IndexOf(o.language) < 0) {
+        error = "--language wants one of the game's language codes (de, en, es, fr, ...), got '" + o.language + "'";
+        return ParseOutcome::Error;
+      }
     } else if (a == "--frames") {
       std::string n;
       if (!value(n)) return ParseOutcome::Error;

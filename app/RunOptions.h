@@ -42,6 +42,7 @@ struct RunOptions {
   std::string screen;                     // --screen: show this screen alone in the window, no play
   std::vector<std::string> characters;    // --character: who the character preview shows
   bool debugMode = false;                 // --debug-mode: the game's debug mode stays on
+  std::string language;                   // --language: a language code stored before the run; empty: the stored one
 
   bool autoplay() const { return inputFile.empty() && !livePlayer; }
 };

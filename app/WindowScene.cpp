@@ -7,6 +7,7 @@
 #include "engine/time/EngineLoop.h"
 #include "platform/desktop/DesktopFrameClock.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "ui/popups/ExitGamePopup.h"
 
 namespace app {
 bool WindowScene::Run(platform::DesktopWindow& window, const Settings& settings, std::string& error) {
@@ -34,7 +35,9 @@ bool WindowScene::Run(platform::DesktopWindow& window, const Settings& settings,
       ok = picture && platform::SavePng(*picture, settings.screenshot, &error);
       break;
     }
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) break;
+    // A screen with the quit question answers Escape itself.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !engine::Object::FindObjectOfType<game::ExitGamePopup>())
+      break;
   }
   window.Detach();
   if (!engine::Application::isQuitting()) engine::Application::Quit();

@@ -12,6 +12,7 @@
 #include "core/music/MusicPlayerScene.h"
 #include "core/play/ui/SongOptionScenes.h"
 #include "core/stage/CharacterBenchScene.h"
+#include "ui/popups/MessagesScene.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/toolkit/KitScene.h"
 
@@ -49,6 +50,11 @@ class WindowScene {
          "the song previews of the catalogue (with --content-host, its songs' previews)"},
         {"character-list", game::CharacterScreensScene::kListSceneName, "the custom characters with the role switch"},
         {"gif-builder", game::CharacterScreensScene::kBuilderSceneName, "the GIF character builder"},
+        {"messages", game::MessagesScene::kSceneName,
+         "a question in the common popup under a toast, the language list, the warning panel (Escape asks to "
+         "quit; with --language fr in French)"},
+        {"languages", game::MessagesScene::kLanguagesSceneName,
+         "the messages screen opening on the language list (a pick is stored for the next screens)"},
     };
     return screens;
   }

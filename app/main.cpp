@@ -22,6 +22,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/desktop/DesktopAudioDevice.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "ui/localisation/LanguageChoice.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) 
   if (!options.dataDir.empty()) engine::Application::set_persistentDataPath(options.dataDir);
   platform::PlatformServices::Start(options.platformArgs);
   app::RegisterGame();
+  if (!options.language.empty()) game::LanguageChoice::Store(game::LanguageChoice::IndexOf(options.language));
   // The song previews screen takes the host's catalogue, previews and all.
   if (!options.contentHost.empty())
     game::GameConfig::SONG_DATA_URL = options.contentHost + "/" + app::HeadlessPlay::kCataloguePath;

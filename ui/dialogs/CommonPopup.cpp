@@ -1,6 +1,10 @@
 #include "ui/dialogs/CommonPopup.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "core/play/ui/PlayBannerArea.h"
+#include "engine/input/Screen.h"
 
 #include "engine/image/Texture2D.h"
 #include "engine/objects/GameObject.h"
@@ -28,7 +32,57 @@ void CommonPopup::Show(const std::string& title, const std::string& message, boo
   if (Text* t = titleText.get()) t->text = title;
   if (Text* t = messageText.get()) t->text = message;
   closeWhenTouchOut = close;
+  FitAboveBanner();
   if (GameObject* box = container.get()) box->SetActive(true);
+}
+
+void CommonPopup::Show(const std::string& title, const std::string& message, const std::string& label1, Action action1,
+                       const std::string& label2, Action action2, bool close) {
+  Show(title, message, Buttons{{label1, std::move(action1)}, {label2, std::move(action2)}}, close);
+}
+
+void CommonPopup::Show(const std::string& title, const std::string& message, const std::string& label1, Action action1,
+                       const std::string& label2, Action action2, const std::string& label3, Action action3,
+                       bool close) {
+  Show(title, message,
+       Buttons{{label1, std::move(action1)}, {label2, std::move(action2)}, {label3, std::move(action3)}}, close);
+}
+
+void CommonPopup::Show(const std::string& title, const std::string& message, const std::string& label1, Action action1,
+                       const std::string& label2, Action action2, const std::string& label3, Action action3,
+                       const std::string& label4, Action action4, bool close) {
+  Show(title, message,
+       Buttons{{label1, std::move(action1)},
+               {label2, std::move(action2)},
+               {label3, std::move(action3)},
+               {label4, std::move(action4)}},
+       close);
+}
+
+float CommonPopup::BannerHeightDivideWidth() {
+  IBannerArea& banner = PlayBannerArea::Current();
+  const int width = Screen::width();
+  if (!banner.IsShown() || width <= 0) return 0;
+  return banner.HeightPixels() / static_cast<float>(width);
+}
+
+void CommonPopup::FitAboveBanner() {
+  auto* box = container ? dynamic_cast<RectTransform*>(container->transform()) : nullptr;
+  Canvas* c = canvas.get();
+  auto* canvasRect = c ? dynamic_cast<RectTransform*>(c->transform()) : nullptr;
+  if (!box) return;
+  const float width = canvasRect ? canvasRect->rect().width : static_cast<float>(Screen::width());
+  const float inset = std::trunc(BannerHeightDivideWidth() * width + 10);
+  // Moves the bottom edge only, as a lower-left offset does: the top stays.
+  const float bottom = box->anchoredPosition.y - box->sizeDelta.y * box->pivot.y;
+  const float shift = inset - bottom;
+  box->sizeDelta.y -= shift;
+  box->anchoredPosition.y += shift * (1 - box->pivot.y);
+}
+
+float CommonPopup::BottomInset() const {
+  auto* box = container ? dynamic_cast<RectTransform*>(container->transform()) : nullptr;
+  return box ? box->anchoredPosition.y - box->sizeDelta.y * box->pivot.y : 0;
 }
 
 void CommonPopup::Show(const std::string& title, const std::string& message, const std::string& label1, Action action1,
@@ -126,6 +180,7 @@ GameObject* Node(const std::string& name, GameObject& parent, Vector2 position, 
 Text* Label(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, int fontSize) {
   auto* text = Node(name, parent, position, size)->AddComponent<Text>();
   text->fontSize = fontSize;
+  text->alignment = TextAnchor::MiddleCenter;
   text->color = Color::white();
   return text;
 }
@@ -133,23 +188,36 @@ Text* Label(GameObject& parent, const std::string& name, Vector2 position, Vecto
 void BuildCommonPopup(GameObject& root) {
   auto* canvas = root.AddComponent<Canvas>();
   canvas->sortingOrder = 1002;  // above the screens and their loading overlays
-  root.AddComponent<CanvasScaler>();
+  // Laid out on a 1080 x 1920 screen and scaled by the height.
+  auto* scaler = root.AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(1080, 1920);
+  scaler->matchWidthOrHeight = 1;
   auto* popup = root.AddComponent<CommonPopup>();
   popup->canvas = canvas;
 
-  GameObject* box = Node("Container", root, Vector2(0, 0), Vector2(1080, 1920));
+  // The box stretches over the screen; the banner inset lifts its bottom edge.
+  GameObject* box = Node("Container", root, Vector2(0, 0), Vector2(0, 0));
+  if (auto* r = dynamic_cast<RectTransform*>(box->transform())) {
+    r->anchorMin = Vector2(0, 0);
+    r->anchorMax = Vector2(1, 1);
+  }
   // The dimmed screen around the box: a touch on it is a touch outside.
-  GameObject* outside = Node("BtnClose", *box, Vector2(0, 0), Vector2(1080, 1920));
+  GameObject* outside = Node("BtnClose", *box, Vector2(0, 0), Vector2(0, 0));
+  if (auto* r = dynamic_cast<RectTransform*>(outside->transform())) {
+    r->anchorMin = Vector2(0, 0);
+    r->anchorMax = Vector2(1, 1);
+  }
   outside->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
   popup->buttonClose = outside->AddComponent<Button>();
   popup->buttonClose->onClick.AddPersistentListener(popup, &CommonPopup::OnClickOutContainer, "OnClickOutContainer");
   GameObject* bg = Node("Bg", *box, Vector2(0, 0), Vector2(900, 760));
-  bg->AddComponent<Image>()->color = Color(0.14f, 0.1f, 0.26f, 0.97f);
-  GameObject* icon = Node("Icon", *box, Vector2(0, 250), Vector2(160, 160));
+  bg->AddComponent<Image>()->color = Color(0.24f, 0.19f, 0.42f, 0.98f);
+  GameObject* icon = Node("Icon", *box, Vector2(0, 300), Vector2(96, 96));
   popup->icon = icon->AddComponent<Image>();
   icon->SetActive(false);
-  popup->titleText = Label(*box, "TitleText", Vector2(0, 300), Vector2(820, 80), 44);
-  popup->messageText = Label(*box, "MessageText", Vector2(0, 40), Vector2(820, 420), 32);
+  popup->titleText = Label(*box, "TitleText", Vector2(0, 200), Vector2(820, 80), 44);
+  popup->messageText = Label(*box, "MessageText", Vector2(0, 40), Vector2(820, 220), 36);
 
   using Handler = void (CommonPopup::*)();
   const Handler handlers[CommonPopup::kButtons] = {&CommonPopup::OnClickButton1, &CommonPopup::OnClickButton2,
@@ -176,6 +244,6 @@ void BuildCommonPopup(GameObject& root) {
 
 }  // namespace
 
-void RegisterCommonPopupTemplate() { Templates::Register(CommonPopup::kTemplateName, BuildCommonPopup); }
+void RegisterCommonPopupTemplate() { Templates::RegisterUI(CommonPopup::kTemplateName, BuildCommonPopup); }
 
 }  // namespace game

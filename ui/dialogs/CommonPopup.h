@@ -60,6 +60,14 @@ class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
   void Show(const std::string& title, const std::string& message, bool closeWhenTouchOut = true);
   void Show(const std::string& title, const std::string& message, const std::string& label1, Action action1,
             bool closeWhenTouchOut = true);
+  void Show(const std::string& title, const std::string& message, const std::string& label1, Action action1,
+            const std::string& label2, Action action2, bool closeWhenTouchOut = true);
+  void Show(const std::string& title, const std::string& message, const std::string& label1, Action action1,
+            const std::string& label2, Action action2, const std::string& label3, Action action3,
+            bool closeWhenTouchOut = true);
+  void Show(const std::string& title, const std::string& message, const std::string& label1, Action action1,
+            const std::string& label2, Action action2, const std::string& label3, Action action3,
+            const std::string& label4, Action action4, bool closeWhenTouchOut = true);
   void Show(const std::string& title, const std::string& message, const Buttons& buttons,
             bool closeWhenTouchOut = true);
   // As Show, then the icon: shown with the picture, hidden without one.
@@ -67,6 +75,15 @@ class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
                     const Buttons& buttons, bool closeWhenTouchOut = true);
   void Hide();
   bool isShown() const;
+
+  // Keeps the box clear of the bottom banner: its bottom edge sits the
+  // banner's height-to-width ratio times the canvas width, plus 10, above
+  // its anchor (whole units). Worked out at each show only.
+  void FitAboveBanner();
+  // The shown banner's height over its width; 0 while none is shown.
+  static float BannerHeightDivideWidth();
+  // The box's bottom edge above its anchor.
+  float BottomInset() const;
 
   void SetBGEnable(bool enable);
   void SetSortingOrder(int order);

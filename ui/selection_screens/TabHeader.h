@@ -7,6 +7,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/RefRemap.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -25,6 +26,10 @@ class TabHeader : public Behaviour {
 
   void Start() override;
   void setActive(bool value);
+  // A copied header shows its own objects, not its template's.
+  void RemapRefs(const RefRemap& remap) override {
+    for (auto& go : listObjActive) remap(go);
+  }
 
  private:
   Ref<TabController> tabController;

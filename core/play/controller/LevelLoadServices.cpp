@@ -22,7 +22,7 @@ void ILevelLoadHost::ShowLoadFailed(const std::string& message) {
   else Debug::LogError("No loading screen to show: " + message);
 }
 
-void ILevelLoadHost::ShowToast(const std::string& text) { Debug::Log("Toast: " + text); }
+void ILevelLoadHost::ShowToast(const std::string& text) { SceneFlowServices::ShowToast(text); }
 
 std::string ILevelLoadHost::Translate(const std::string& key, const std::string& def) {
   return SceneFlowServices::Translate(key, def);

@@ -217,6 +217,17 @@ TEST_F(InstantiateTest, AssetCopyGetsCloneNameAndOwnIdentity) {
   EXPECT_NE(copy->GetInstanceID(), r.GetInstanceID());
 }
 
+TEST_F(InstantiateTest, AUiTemplateHasARectRootThatItsCopiesKeepUntilRegisteredPlainAgain) {
+  Templates::RegisterUI(
+      "Panel", [](GameObject& root) { static_cast<RectTransform*>(root.transform())->sizeDelta = Vector2(40, 20); });
+  GameObject* copy = Object::Instantiate(Templates::Get("Panel"));
+  auto* rect = dynamic_cast<RectTransform*>(copy->transform());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(rect->sizeDelta, Vector2(40, 20));
+  Templates::Register("Panel", [](GameObject&) {});
+  EXPECT_EQ(dynamic_cast<RectTransform*>(Templates::Get("Panel")->transform()), nullptr);
+}
+
 TEST_F(InstantiateTest, UnknownTemplateIsAnError) {
   LogCapture logs;
   EXPECT_EQ(Templates::Get("Nope"), nullptr);

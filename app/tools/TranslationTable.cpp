@@ -1,0 +1,117 @@
+#include "app/tools/TranslationTable.h"
+
+#include <string>
+
+#include "engine/json/JsonNode.h"
+
+namespace content {
+
+namespace {
+
+// English texts keyed by themselves.
+constexpr TranslationRow T(const char* en, const char* fr) { return {en, en, fr}; }
+
+}  // namespace
+
+const std::vector<TranslationRow>& TranslationRows() {
+  static const std::vector<TranslationRow> rows = {
+      // Text ids: the verifying lookup checks the English text against the caller's.
+      {"text_3001", "No ads or network is not available, please try again later",
+       "Aucune publicité ou réseau indisponible, veuillez réessayer plus tard"},
+      {"text_3005", "Downloaded successfully", "Téléchargement réussi"},
+      {"text_3006", "Download failed", "Échec du téléchargement"},
+      {"text_3007", "Successfully", "Réussi"},
+      {"text_3008", "Failed", "Échec"},
+      {"text_3009", "No practice song", "Aucune chanson d'entraînement"},
+      {"text_3014", "OK", "OK"},
+      {"text_3015", "Contact Us", "Nous contacter"},
+
+      // Answers and notices of the popups and toasts.
+      T("Yes", "Oui"),
+      T("No", "Non"),
+      T("OK", "OK"),
+      T("Error", "Erreur"),
+      T("Contact Us", "Nous contacter"),
+      T("Successfully", "Réussi"),
+      T("Failed", "Échec"),
+      T("No practice song", "Aucune chanson d'entraînement"),
+      T("No ads or network is not available, please try again later",
+        "Aucune publicité ou réseau indisponible, veuillez réessayer plus tard"),
+      T("This ad is skipped", "Cette publicité a été passée"),
+      T("Downloaded successfully", "Téléchargement réussi"),
+      T("Download failed", "Échec du téléchargement"),
+      T("Loading failed, please try again.", "Échec du chargement, veuillez réessayer."),
+      T("Unlocked successfully", "Débloqué avec succès"),
+      T("Not enough coin!", "Pas assez de pièces !"),
+      T("Loading...", "Chargement..."),
+      T("Loading song from cached", "Chargement de la chanson depuis le cache"),
+      T("Downloading map", "Téléchargement de la carte"),
+      T("You have just changed audio device output, please wait a moment to continue",
+        "Vous venez de changer de sortie audio, veuillez patienter un instant"),
+      T("Please rate 5 star and add your mod name in review. We will try to add as soon as possible!",
+        "Donnez-nous 5 étoiles et indiquez le nom de votre mod dans l'avis. Nous l'ajouterons dès que possible !"),
+      T("Do you want to quit the game?", "Voulez-vous quitter le jeu ?"),
+
+      // Song options.
+      T("Watch an ads to unlock all feature", "Regardez une publicité pour tout débloquer"),
+      T("Watch an ads to download song and play it offline? Thank for support us!",
+        "Regarder une publicité pour télécharger la chanson et la jouer hors ligne ? Merci de votre soutien !"),
+      T("Use VPN", "Utiliser un VPN"),
+      T("The server is too slow, do you want to change to another server?",
+        "Le serveur est trop lent, voulez-vous changer de serveur ?"),
+      T("ONE", "UNE"),
+      T("ALL", "TOUTES"),
+      T("DOWNLOAD SONG", "TÉLÉCHARGER"),
+
+      // The play's score line and the result screen.
+      T("BOT PLAY", "JEU AUTOMATIQUE"),
+      T("PRACTICE MODE", "MODE ENTRAÎNEMENT"),
+      T("BOT PLAY\n{3} | {4} | Speed:x{5:0.#}", "JEU AUTOMATIQUE\n{3} | {4} | Vitesse:x{5:0.#}"),
+      T("PRACTICE MODE\n{3} | {4} | Speed:x{5:0.#}", "MODE ENTRAÎNEMENT\n{3} | {4} | Vitesse:x{5:0.#}"),
+      T("{3} | {4} | Speed:x{5:0.#}{6}Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}",
+        "{3} | {4} | Vitesse:x{5:0.#}{6}Score:{0} | Ratés:{1} | Précision:{2}% | Note:{7}"),
+      T("VICTORY", "VICTOIRE"),
+      T("LOSE", "DÉFAITE"),
+      T("COMPLETE", "TERMINÉ"),
+      T("TOTAL NOTES  {7}\n<color=#53A562>SICK!!            {0}</color> \n<color=#5DBAE7>GOOD!            {1}</color> "
+        "\n<color=#E3BD54>BAD               {2}</color> \n<color=#CA4B44>SHIT              {3}</color> "
+        "\n<color=#8B4BBB>MISSED          {4}</color> \nACCURACY:    {5}% \nRATING:         {6}",
+        "TOTAL DES NOTES  {7}\n<color=#53A562>GÉNIAL !!         {0}</color> \n<color=#5DBAE7>BIEN !            "
+        "{1}</color> "
+        "\n<color=#E3BD54>MOYEN             {2}</color> \n<color=#CA4B44>RATÉ              {3}</color> "
+        "\n<color=#8B4BBB>MANQUÉES        {4}</color> \nPRÉCISION:   {5}% \nNOTE:           {6}"),
+      T("\n<color=#4BCEFF>Top {0}% player</color>", "\n<color=#4BCEFF>Top {0}% des joueurs</color>"),
+
+      // Settings rows.
+      T("LOW", "BAS"),
+      T("MEDIUM", "MOYEN"),
+      T("HIGH", "HAUT"),
+
+      // Character screens.
+      T("This character is received from event only!", "Ce personnage s'obtient uniquement par un événement !"),
+      T("This character is PARTNER only", "Ce personnage est uniquement PARTENAIRE"),
+
+      // The messages screen.
+      T("Messages", "Messages"),
+      T("Show a question", "Poser une question"),
+      T("Show a toast", "Afficher une notice"),
+      T("Language", "Langue"),
+      T("Show a warning", "Afficher un avertissement"),
+      T("Privacy policy", "Politique de confidentialité"),
+      T("The song list could not be loaded.", "La liste des chansons n'a pas pu être chargée."),
+      T("Play the next song?", "Jouer la chanson suivante ?"),
+      T("Later", "Plus tard"),
+      T("Settings saved", "Réglages enregistrés"),
+      T("Press Escape to quit", "Appuyez sur Échap pour quitter"),
+  };
+  return rows;
+}
+
+std::vector<ContentFile> TranslationFiles() {
+  engine::OrderedJson table = engine::OrderedJson::object();
+  for (const TranslationRow& row : TranslationRows()) table[row.key] = {{"en", row.en}, {"fr", row.fr}};
+  const std::string text = table.dump(1, '\t') + "\n";
+  return {ContentFile("TextTranslator.json", std::vector<uint8_t>(text.begin(), text.end()))};
+}
+
+}  // namespace content

@@ -1,0 +1,187 @@
+#include "ui/localisation/TextTranslatorUI.h"
+
+#include <gtest/gtest.h>
+
+#include "core/play/config/GameConfig.h"
+#include "engine/objects/Templates.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "ui/localisation/LanguageChoice.h"
+#include "ui/localisation/LanguageSettingPopup.h"
+#include "ui/localisation/TextTranslator.h"
+#include "ui/settings/SettingController.h"
+
+namespace game {
+namespace {
+
+class TextTranslatorUITest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    switchBefore = GameConfig::SETTING_LANGUAGE_ENABLE;
+    ASSERT_TRUE(TextTranslator::Instance()->LoadTable(
+        R"({"Play": {"en": "Play", "fr": "Jouer", "ja": "プレイ"}, "OK": {"en": "OK", "vi": "Đồng ý"}})"));
+  }
+  void TearDown() override {
+    GameConfig::SETTING_LANGUAGE_ENABLE = switchBefore;
+    EngineTest::TearDown();
+  }
+  static void Use(const std::string& code) { LanguageChoice::Store(LanguageChoice::IndexOf(code)); }
+
+  // A label designed with `text`, its translator beside it; made active so
+  // the creation step runs, its start step after the first frame.
+  template <class T = TextTranslatorUI>
+  T* Label(const std::string& text, GameObject* parent = nullptr, bool shadow = false) {
+    GameObject* go = GameObject::CreateUI("Label", parent ? parent->transform() : nullptr);
+    go->SetActive(false);
+    Text* label = go->AddComponent<Text>();
+    label->text = text;
+    label->font = designedFont;
+    if (shadow) go->AddComponent<Shadow>()->effectDistance = Vector2(4, -8);
+    T* ui = go->AddComponent<T>();
+    ui->textUI = label;
+    go->SetActive(true);
+    return ui;
+  }
+
+  std::shared_ptr<Font> designedFont = std::make_shared<Font>("Designed");
+  int switchBefore = 1;
+};
+
+TEST_F(TextTranslatorUITest, ALanguageSwitchAndBackBringsTheDesignedTextsAndFontsBack) {
+  Use("ja");
+  TextTranslatorUI* ui = Label("Play");
+  GameObject* richObject = GameObject::CreateUI("Rich");
+  richObject->SetActive(false);
+  auto designedAsset = std::make_shared<FontAsset>("DesignedAsset");
+  RichText* rich = richObject->AddComponent<RichText>();
+  rich->text = "Play";
+  rich->font = designedAsset;
+  Text* plainBeside = richObject->AddComponent<Text>();
+  plainBeside->text = "ignored, the rich text wins";
+  auto* both = richObject->AddComponent<TextTranslatorUI>();
+  both->textUI = plainBeside;
+  both->tmpUI = rich;
+  richObject->SetActive(true);
+  RunFrame();  // start steps translate
+  EXPECT_EQ(ui->textUI->text, "プレイ");
+  EXPECT_EQ(ui->textUI->font, TextTranslator::FallbackFont());
+  EXPECT_EQ(rich->text, "プレイ");
+  EXPECT_EQ(plainBeside->text, "プレイ");
+  EXPECT_EQ(rich->font, FontAsset::defaultFontAsset());
+
+  Use("en");
+  TextTranslatorUI::RefreshAll();
+  EXPECT_EQ(ui->textUI->text, "Play");
+  EXPECT_EQ(ui->textUI->font, designedFont);
+  EXPECT_EQ(rich->text, "Play");
+  EXPECT_EQ(rich->font, designedAsset);
+}
+
+TEST_F(TextTranslatorUITest, TheShadowIsHalfTheDesignedDistanceHoweverOftenTheLabelRefreshes) {
+  Use("fr");
+  TextTranslatorUI* ui = Label("Play", nullptr, true);
+  RunFrame();
+  ui->OnUpdateTextLandguage();
+  ui->OnUpdateTextLandguage();
+  auto* shadow = ui->gameObject()->GetComponent<Shadow>();
+  EXPECT_EQ(shadow->effectDistance.x, 2);
+  EXPECT_EQ(shadow->effectDistance.y, -4);
+}
+
+TEST_F(TextTranslatorUITest, LabelsStayAsDesignedUntilCreatedOrWithTranslationOff) {
+  Use("fr");
+  GameObject* hidden = GameObject::CreateUI("Hidden");
+  hidden->SetActive(false);
+  TextTranslatorUI* never = Label("Play", hidden);
+  never->OnUpdateTextLandguage();  // never shown: not captured yet
+  EXPECT_EQ(never->textUI->text, "Play");
+  EXPECT_FALSE(never->isInitialized);
+
+  GameConfig::SETTING_LANGUAGE_ENABLE = 0;
+  TextTranslatorUI* off = Label("Play");
+  RunFrame();
+  EXPECT_EQ(off->textUI->text, "Play");
+  EXPECT_EQ(off->textUI->font, designedFont);
+}
+
+TEST_F(TextTranslatorUITest, CodeWrittenLabelsTranslateOnlyTheTextGivenToThem) {
+  Use("vi");
+  auto* ui = Label<InScriptTextTranslatorUI>("");
+  ui->textUI->text = "written by code";
+  RunFrame();
+  EXPECT_EQ(ui->textUI->text, "written by code") << "no refresh when it starts";
+  ui->OnUpdateTextLandguage();
+  EXPECT_EQ(ui->textUI->text, "written by code") << "the empty text translates to nothing";
+  EXPECT_EQ(ui->textUI->font, TextTranslator::FallbackFont());
+  ui->SetOriginText("OK");
+  ui->OnUpdateTextLandguage();
+  EXPECT_EQ(ui->textUI->text, "Đồng ý");
+}
+
+// The language popup of the settings screen, from its registered template.
+class LanguagePopupTest : public TextTranslatorUITest {
+ protected:
+  void SetUp() override {
+    TextTranslatorUITest::SetUp();
+    RegisterLanguageSettingPopupTemplate();
+    GameObject* screen = GameObject::CreateUI("SettingScreen");
+    screen->AddComponent<SettingController>();
+    label = Label("Play", screen);
+    popupObject = Object::Instantiate(Templates::Get(LanguageSettingPopup::kTemplateName));
+    popup = popupObject->GetComponent<LanguageSettingPopup>();
+    RunFrame();
+  }
+  // Shown, and its headers started (they find their controller then).
+  void Open() {
+    popupObject->SetActive(true);
+    RunFrames(2);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& h : popup->headers) names.push_back(h->text->text);
+    return names;
+  }
+  int Selected() const {
+    int selected = -1, count = 0;
+    for (size_t i = 0; i < popup->headers.size(); ++i)
+      if (popup->headers[i]->active) selected = static_cast<int>(i), ++count;
+    return count == 1 ? selected : -count;
+  }
+  TextTranslatorUI* label = nullptr;
+  GameObject* popupObject = nullptr;
+  LanguageSettingPopup* popup = nullptr;
+};
+
+TEST_F(LanguagePopupTest, APickIsStoredAtOnceAndTheSettingsScreenFollowsWhenThePopupCloses) {
+  Open();
+  EXPECT_EQ(Names(), GameConfig::LANGUAGES_NAME);
+  EXPECT_EQ(Selected(), 1) << "English, and only English";
+
+  ASSERT_TRUE(popup->headers[3]->GetComponent<Button>()->Press());  // Français
+  EXPECT_EQ(Settings::GetInt(LanguageChoice::kKey, -1), 3);
+  EXPECT_EQ(Selected(), 3);
+  // Each copy marks its own row.
+  for (size_t i = 0; i < popup->headers.size(); ++i) {
+    GameObject* mark = popup->headers[i]->listObjActive.at(0).get();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->transform()->parent(), popup->headers[i]->transform());
+    EXPECT_EQ(mark->activeSelf(), i == 3) << i;
+  }
+  EXPECT_EQ(label->textUI->text, "Play") << "texts change when the popup closes";
+
+  popup->Close();
+  EXPECT_EQ(label->textUI->text, "Jouer");
+
+  // Reopening builds nothing more and shows the stored choice.
+  Open();
+  EXPECT_EQ(popup->headers.size(), GameConfig::LANGUAGES_NAME.size());
+  EXPECT_EQ(Selected(), 3);
+  ASSERT_TRUE(popup->headers[3]->GetComponent<Button>()->Press());
+  EXPECT_EQ(Settings::GetInt(LanguageChoice::kKey, -1), 3);
+  EXPECT_EQ(Selected(), 3);
+}
+
+}  // namespace
+}  // namespace game

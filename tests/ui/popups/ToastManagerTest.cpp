@@ -1,0 +1,110 @@
+#include "ui/popups/ToastManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/scenes/SceneManager.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/time/Time.h"
+
+namespace game {
+namespace {
+
+class ToastManagerTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterToastTemplates();
+    manager = ToastManager::Instance();
+    ASSERT_NE(manager, nullptr);
+  }
+  // The object the toast just shown went to (the newest drawn on top).
+  GameObject* Last() const {
+    Transform* holder = manager->toastHolder->transform();
+    return holder->GetChild(holder->childCount() - 1)->gameObject();
+  }
+  GameObject* Show(const std::string& message, std::function<void()> done = nullptr) {
+    manager->showToast(message, 0, std::move(done));
+    return Last();
+  }
+  static float Y(GameObject* toast) { return static_cast<RectTransform*>(toast->transform())->anchoredPosition.y; }
+  bool IsFree(GameObject* toast) const {
+    const auto& free = manager->toastPool.freeItems;
+    return std::any_of(free.begin(), free.end(), [&](const Ref<GameObject>& r) { return r.get() == toast; });
+  }
+  ToastManager* manager = nullptr;
+};
+
+TEST_F(ToastManagerTest, RisesFiftyUnitsInTwoAndAHalfSecondsFramedToItsText) {
+  GameObject* toast = Show("Saved");
+  auto* rect = static_cast<RectTransform*>(toast->transform());
+  auto* label = toast->GetComponentInChildren<Text>();
+  EXPECT_EQ(label->text, "Saved");
+  EXPECT_FLOAT_EQ(Y(toast), -400);
+  RunSeconds(3 * engine::Time::fixedDeltaTime());
+  auto* labelRect = static_cast<RectTransform*>(label->transform());
+  EXPECT_FLOAT_EQ(rect->sizeDelta.x, labelRect->rect().width + 10);
+  EXPECT_FLOAT_EQ(rect->sizeDelta.y, labelRect->rect().height + 10);
+  RunSeconds(1.25);
+  EXPECT_GT(Y(toast), -400 + 50 * 0.5f) << "eases out: past half way at half time";
+  EXPECT_LT(Y(toast), -350);
+  RunSeconds(1.3);
+  EXPECT_FALSE(toast->activeSelf());
+  EXPECT_FLOAT_EQ(Y(toast), -350);
+}
+
+TEST_F(ToastManagerTest, FreeToastsAreReusedInTheOrderTheyCameBack) {
+  GameObject* first = Show("one");  // t 0, back at 2.5
+  RunSeconds(1);
+  GameObject* second = Show("two");  // t 1, copied from the showing one, back at 3.5
+  ASSERT_NE(first, second);
+  RunSeconds(1.6);
+  ASSERT_TRUE(IsFree(first));
+  EXPECT_EQ(Show("three"), first);  // t 2.6, back at 5.1
+  RunSeconds(1);
+  ASSERT_TRUE(IsFree(second));
+  RunSeconds(1.6);
+  ASSERT_TRUE(IsFree(first));
+  // Back in the order second, first: handed out in that order.
+  EXPECT_EQ(Show("four"), second);
+  EXPECT_EQ(Show("five"), first);
+  EXPECT_EQ(manager->toastHolder->transform()->childCount(), 2) << "no object beyond the most shown at once";
+}
+
+TEST_F(ToastManagerTest, OnDoneRunsOnceTheObjectIsBackSoAToastFromItMayReuseIt) {
+  int done = 0;
+  GameObject* reused = nullptr;
+  GameObject* toast = nullptr;
+  toast = Show("first", [&] {
+    ++done;
+    EXPECT_TRUE(IsFree(toast)) << "back in the pool before onDone";
+    reused = Show("from onDone");
+  });
+  Show("", nullptr);  // an empty toast still rises and ends
+  RunSeconds(2.6);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(reused, toast);
+  EXPECT_TRUE(reused->activeSelf());
+  EXPECT_EQ(reused->GetComponentInChildren<Text>()->text, "from onDone");
+  RunSeconds(2.6);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(ToastManagerTest, ARisingToastSurvivesASceneChange) {
+  int done = 0;
+  GameObject* toast = Show("across", [&] { ++done; });
+  RunSeconds(1);
+  engine::SceneManager::Register("ToastNextScene", [] { engine::GameObject::Create("Empty"); });
+  engine::SceneManager::LoadSceneNow("ToastNextScene");
+  RunSeconds(0.5);
+  ASSERT_NE(manager->toastHolder, nullptr);
+  EXPECT_TRUE(toast->activeSelf());
+  EXPECT_GT(Y(toast), -400);
+  RunSeconds(1.1);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(ToastManager::Instance(), manager);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "ui/localisation/LanguageSettingPopup.h"
+
+#include "core/play/config/GameConfig.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/RefRemap.h"
+#include "engine/objects/Templates.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/Button.h"
+#include "ui/localisation/LanguageChoice.h"
+#include "ui/localisation/TextTranslatorUI.h"
+#include "ui/settings/SettingController.h"
+#include "ui/toolkit/ScreenLayout.h"
+
+namespace game {
+
+void LanguageSettingPopup::OnSelectLanguage(const std::string& code) {
+  const int index = LanguageChoice::IndexOf(code);
+  if (index >= 0) LanguageChoice::Store(index);
+}
+
+void LanguageSettingPopup::BuildLanguageList() {
+  if (isBuilt) return;
+  isBuilt = true;
+  TabHeader* source = headerTemplate.get();
+  Transform* under = container.get();
+  if (!source || !under) return;
+  const auto& names = GameConfig::LANGUAGES_NAME;
+  const auto& codes = GameConfig::LANGUAGES_CODE;
+  const int current = LanguageChoice::Index();
+  for (size_t i = 0; i < names.size(); ++i) {
+    GameObject* copy = Object::Instantiate(source->gameObject(), under, false);
+    copy->SetActive(true);
+    // One after another down the list, as a vertical layout would place them.
+    if (auto* r = dynamic_cast<RectTransform*>(copy->transform()))
+      r->anchoredPosition.y = -(r->sizeDelta.y / 2 + 6) - static_cast<float>(i) * (r->sizeDelta.y + 6);
+    auto* header = copy->GetComponent<TabHeader>();
+    if (!header) continue;
+    if (Text* label = header->text.get()) label->text = names[i];
+    const std::string code = i < codes.size() ? codes[i] : std::string();
+    if (auto* button = copy->GetComponent<Button>()) {
+      button->onClick.AddListener(this, [this, code, h = Ref<TabHeader>(header)] {
+        OnSelectLanguage(code);
+        if (TabHeader* picked = h.get()) picked->setActive(true);
+      });
+    }
+    header->setActive(static_cast<int>(i) == current);
+    headers.emplace_back(header);
+  }
+  if (TabController* tabs = tabController.get()) tabs->Init();
+}
+
+void LanguageSettingPopup::Close() { gameObject()->SetActive(false); }
+
+void LanguageSettingPopup::OnEnable() {
+  const int current = LanguageChoice::Index();
+  if (current < static_cast<int>(headers.size()))
+    if (TabHeader* h = headers[static_cast<size_t>(current)].get()) h->setActive(true);
+}
+
+void LanguageSettingPopup::OnDisable() {
+  // The settings screen it was opened from shows the new language.
+  if (auto* settings = Object::FindObjectOfType<SettingController>())
+    TextTranslatorUI::RefreshUnder(*settings->gameObject());
+}
+
+void LanguageSettingPopup::RemapRefs(const RefRemap& remap) {
+  for (auto& h : headers) remap(h);
+}
+
+namespace {
+
+void BuildLanguageSettingPopup(GameObject& root) {
+  root.AddComponent<Canvas>()->sortingOrder = 1010;
+  auto* scaler = root.AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(1080, 1920);
+  scaler->matchWidthOrHeight = 1;
+  auto* self = static_cast<RectTransform*>(root.transform());
+  self->anchorMin = Vector2(0, 0);
+  self->anchorMax = Vector2(1, 1);
+  auto* popup = root.AddComponent<LanguageSettingPopup>();
+  RectTransform* dim = layout::Box("Dim", self, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(0, 0));
+  dim->anchorMin = Vector2(0, 0);
+  dim->anchorMax = Vector2(1, 1);
+  layout::Fill(dim, Color(0, 0, 0, 0.6f));
+  // A press outside the list closes the popup.
+  dim->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(popup, &LanguageSettingPopup::Close,
+                                                                           "Close");
+  RectTransform* box = layout::Box("Box", self, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(520, 720));
+  layout::Fill(box, Color(0.14f, 0.1f, 0.26f, 0.97f));
+  RectTransform* list = layout::Box("List", box, Vector2(0.5f, 1), Vector2(0, -360), Vector2(480, 660));
+  popup->tabController = list->gameObject()->AddComponent<TabController>();
+  popup->container = list;
+
+  // The header copied per language: a row laid out by its place in the list.
+  RectTransform* row = layout::Box("HeaderTemplate", box, Vector2(0.5f, 1), Vector2(0, 0), Vector2(460, 54));
+  layout::Fill(row, Color(0.22f, 0.18f, 0.38f, 1));
+  row->gameObject()->AddComponent<Button>();
+  auto* header = row->gameObject()->AddComponent<TabHeader>();
+  header->text = layout::Label(row, "Name", "", 28, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(440, 50));
+  RectTransform* mark = layout::Box("Selected", row, Vector2(0, 0.5f), Vector2(20, 0), Vector2(14, 14));
+  layout::Fill(mark, Color(1, 1, 1, 1));
+  header->listObjActive.emplace_back(mark->gameObject());
+  popup->headerTemplate = header;
+  row->gameObject()->SetActive(false);
+  root.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterLanguageSettingPopupTemplate() {
+  Templates::RegisterUI(LanguageSettingPopup::kTemplateName, BuildLanguageSettingPopup);
+}
+
+}  // namespace game

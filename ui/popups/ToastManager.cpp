@@ -1,0 +1,131 @@
+#include "ui/popups/ToastManager.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Templates.h"
+#include "engine/render/Canvas.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
+#include "ui/toolkit/ScreenLayout.h"
+
+namespace game {
+
+void Toast::showToast(IToastCache* cache, const std::string& message, std::function<void()> done) {
+  onDone = std::move(done);
+  owner = cache;
+  infoText = message;
+  Text* label = GetComponent<Text>();
+  if (!label) label = GetComponentInChildren<Text>(false);
+  infoLabel = label;
+  rect = dynamic_cast<RectTransform*>(transform());
+  RectTransform* r = rect.get();
+  if (r) r->anchoredPosition = Vector2(0, startPosition);
+  if (label) label->text = message;
+  // On the unscaled clock: a paused game must not hold the fit back.
+  Tweens::DelayedCall(
+      2 * Time::fixedDeltaTime(),
+      [self = Ref<Toast>(this)] {
+        if (Toast* t = self.get()) t->FitToText();
+      },
+      true);
+  transform()->SetAsLastSibling();
+  Tweens::Kill(gameObject(), false);
+  if (!r) return;
+  Tweens::AnchorPosY(r, r->anchoredPosition.y + kRise, kDuration, false)
+      ->SetEase(Ease::OutQuad)
+      ->SetId(gameObject())
+      ->OnComplete([self = Ref<Toast>(this)] {
+        if (Toast* t = self.get()) t->OnComplete();
+      });
+}
+
+void Toast::FitToText() {
+  RectTransform* r = rect.get();
+  Text* label = infoLabel.get();
+  if (!r || !label) return;
+  if (auto* labelRect = dynamic_cast<RectTransform*>(label->transform()))
+    r->sizeDelta = labelRect->rect().size() + Vector2(10, 10);
+}
+
+void Toast::OnComplete() {
+  // Taken first: a toast shown from onDone may reuse this object.
+  std::function<void()> done = std::move(onDone);
+  onDone = nullptr;
+  gameObject()->SetActive(false);
+  if (owner) owner->backToCache(gameObject());
+  if (done) done();
+}
+
+void ToastManager::showToast(const std::string& message, int unused, std::function<void()> onDone) {
+  (void)unused;
+  if (toastHolder == nullptr) {
+    if (GameObject* source = Templates::Has(kHolderTemplate) ? Templates::Get(kHolderTemplate) : nullptr) {
+      toastHolder = Object::Instantiate(source);
+      Object::DontDestroyOnLoad(toastHolder.get());
+    }
+  }
+  if (toastHolder == nullptr) {
+    Debug::LogError("[Toast] no holder template; not shown: " + message);
+    return;
+  }
+  GameObject* item = toastPool.Get(true);
+  if (!item) {
+    item = CreateToast();
+    if (!item) return;
+    toastPool.AddInUse(item);
+  }
+  item->SetActive(true);
+  item->transform()->SetParent(toastHolder->transform(), true);
+  item->transform()->localScale = Vector3(1, 1, 1);
+  item->transform()->set_position(Vector3(0, 0, 0));
+  if (Toast* toast = item->GetComponent<Toast>()) toast->showToast(this, message, std::move(onDone));
+}
+
+GameObject* ToastManager::CreateToast() {
+  GameObject* source = Templates::Has(kToastTemplate) ? Templates::Get(kToastTemplate) : nullptr;
+  if (!source || !source->GetComponent<Toast>()) {
+    Debug::LogError("[Toast] the toast template is missing or has no toast");
+    return nullptr;
+  }
+  return Object::Instantiate(source);
+}
+
+void ToastManager::backToCache(GameObject* toastObject) { toastPool.Return(toastObject); }
+
+// ---------------------------------------------------------------- templates
+
+namespace {
+
+// Above the common popup (1002): a notice stays readable over a question.
+constexpr int kToastSortingOrder = 1100;
+
+void BuildHolder(GameObject& root) {
+  root.AddComponent<Canvas>()->sortingOrder = kToastSortingOrder;
+  auto* scaler = root.AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(1080, 1920);
+  scaler->matchWidthOrHeight = 1;
+}
+
+void BuildToast(GameObject& root) {
+  auto* rect = static_cast<RectTransform*>(root.transform());
+  rect->anchorMin = rect->anchorMax = Vector2(0.5f, 0.5f);
+  rect->sizeDelta = Vector2(420, 70);
+  layout::Fill(rect, Color(0.05f, 0.04f, 0.1f, 0.88f));
+  root.AddComponent<Toast>();
+  Text* label = layout::Label(rect, "InfoText", "", 34, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 60));
+  auto* fitter = label->gameObject()->AddComponent<ContentSizeFitter>();
+  fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+  fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  label->horizontalOverflow = HorizontalWrapMode::Overflow;
+}
+
+}  // namespace
+
+void RegisterToastTemplates() {
+  Templates::RegisterUI(ToastManager::kHolderTemplate, BuildHolder);
+  Templates::RegisterUI(ToastManager::kToastTemplate, BuildToast);
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#pragma once
+// Short notices over whatever screen is open: each rises 50 units for 2.5 s
+// from the same start and vanishes, the newest drawn on top. The toast
+// objects live in a pool under one holder that survives scene loads, so a
+// toast rising during a scene change goes on rising.
+#include <functional>
+#include <string>
+
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Text.h"
+#include "ui/helpers/SceneObjectPool.h"
+#include "ui/toolkit/Singleton.h"
+
+namespace game {
+using namespace engine;
+
+// Takes back a toast object whose toast has finished.
+class IToastCache {
+ public:
+  virtual ~IToastCache() = default;
+  virtual void backToCache(GameObject* toastObject) = 0;
+};
+
+class Toast : public Behaviour {
+ public:
+  std::string TypeName() const override { return "Toast"; }
+  static constexpr float kRise = 50;
+  static constexpr float kDuration = 2.5f;
+
+  Ref<Text> infoLabel;
+  Ref<RectTransform> rect;
+  std::string infoText;
+  float startPosition = -400;
+  IToastCache* owner = nullptr;
+  std::function<void()> onDone;
+
+  void showToast(IToastCache* cache, const std::string& message, std::function<void()> done);
+  void OnComplete();
+
+ private:
+  void FitToText();
+};
+
+class ToastManager : public Singleton<ToastManager>, public IToastCache {
+ public:
+  static constexpr const char* kHolderTemplate = "Prefabs/ToastHolder";
+  static constexpr const char* kToastTemplate = "Toast";
+  std::string TypeName() const override { return "ToastManager"; }
+
+  SceneObjectPool toastPool;
+  Ref<GameObject> toastHolder;
+
+  ToastManager() = default;
+  // A copy starts with its own empty pool.
+  ToastManager(const ToastManager& other) : Singleton<ToastManager>(other), IToastCache(other) {}
+
+  // The integer changes nothing (callers pass 0); onDone runs once the toast
+  // has vanished and its object is back in the pool.
+  void showToast(const std::string& message, int unused = 0, std::function<void()> onDone = nullptr);
+  void backToCache(GameObject* toastObject) override;
+
+ private:
+  GameObject* CreateToast();
+};
+
+// Registers the holder and toast templates, drawn in code.
+void RegisterToastTemplates();
+
+}  // namespace game
