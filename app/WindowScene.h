@@ -13,6 +13,7 @@
 #include "core/play/ui/SongOptionScenes.h"
 #include "core/stage/CharacterBenchScene.h"
 #include "ui/selection/CharacterScreensScene.h"
+#include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/toolkit/KitScene.h"
 
 namespace platform {
@@ -49,6 +50,8 @@ class WindowScene {
          "the song previews of the catalogue (with --content-host, its songs' previews)"},
         {"character-list", game::CharacterScreensScene::kListSceneName, "the custom characters with the role switch"},
         {"gif-builder", game::CharacterScreensScene::kBuilderSceneName, "the GIF character builder"},
+        {"free-play-tabs", game::FreePlayTabsScene::kSceneName,
+         "the free-play tab strip with its pin and search, the older tab bar and the practice tab bar"},
     };
     return screens;
   }

@@ -14,6 +14,7 @@
 #include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
 #include "app/tools/FormsContent.h"
+#include "app/tools/TabsContent.h"
 #include "app/tools/Pictures.h"
 #include "app/tools/Synth.h"
 #include "engine/archives/AssetArchiveWriter.h"
@@ -761,6 +762,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
     for (const SongPlan& plan : DemoSongs()) songIds.push_back(plan.id);
     for (const ContentFile& f : CollectionFiles(songIds)) out.Bytes(f.first, f.second);
   }
+  for (const TabPicture& f : TabPictureFiles()) out.Bytes(f.first, f.second);
   WriteAtlasAnimation(out);
   WriteCountIn(out, options);
   std::vector<SongPlan> songs;
