@@ -14,10 +14,14 @@ constexpr int kSize = 64;
 const Color32 kInk(255, 255, 255, 255);
 
 Canvas Pin() {
+  // Outlined in dark ink: the button tints pin and background alike.
   Canvas c(kSize, kSize);
-  c.FillEllipse(32, 20, 14, 14, kInk);
-  c.Line(32, 30, 32, 60, 5, kInk);
-  c.FillEllipse(32, 20, 5, 5, Color32(80, 70, 140, 255));
+  const Color32 dark(40, 34, 80, 255);
+  c.FillEllipse(32, 20, 17, 17, dark);
+  c.Line(32, 30, 32, 61, 9, dark);
+  c.FillEllipse(32, 20, 13, 13, kInk);
+  c.Line(32, 32, 32, 59, 4, kInk);
+  c.FillEllipse(32, 20, 5, 5, dark);
   return c;
 }
 

@@ -52,6 +52,12 @@ class FreePlayTabHeaderNew : public engine::CopyableComponent<FreePlayTabHeaderN
   virtual void SetTabEnable(bool on);
   // The cell's button.
   void OnClickTabHeader();
+  // A copied cell drives its own objects.
+  void RemapRefs(const engine::RefRemap& remap) override {
+    RecycledCellView::RemapRefs(remap);
+    for (auto& o : listObjectsEnable) remap(o);
+    for (auto& o : listObjectsDisable) remap(o);
+  }
 
  protected:
   engine::Ref<FreePlayTabHeaderControllerNew> ownerController;

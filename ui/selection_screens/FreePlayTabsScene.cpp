@@ -107,35 +107,53 @@ class FreePlayTabsDemo : public CopyableComponent<FreePlayTabsDemo, Behaviour>,
  private:
   void Show(const std::string& what) {
     std::string text = what + ":";
-    for (const auto& song : rows) text += "  " + song->songName;
+    for (const auto& song : rows) text += "\n" + song->songName;
     if (Text* t = rowsText.get()) t->text = text;
   }
 };
 
-// Lines a bar's children up left to right, as a layout would.
+// Lines a bar's children up left to right from its top left, as a layout
+// would, starting a new line where one runs out of width.
 class TabRow : public CopyableComponent<TabRow, Behaviour> {
  public:
   std::string TypeName() const override { return "TabRow"; }
-  float spacing = 8;
+  float spacing = 6;
   void LateUpdate() override {
-    float x = 0;
+    auto* self = dynamic_cast<RectTransform*>(transform());
+    const float width = self ? self->rect().width : 0.0f;
+    float x = 0, y = 0, line = 0;
     for (int i = 0; i < transform()->childCount(); ++i) {
       auto* r = dynamic_cast<RectTransform*>(transform()->GetChild(i));
       if (!r || !r->gameObject()->activeSelf()) continue;
-      r->anchorMin = r->anchorMax = Vector2(0, 0.5f);
-      r->pivot = Vector2(0, 0.5f);
-      r->anchoredPosition = Vector2(x, 0);
+      if (x > 0 && x + r->sizeDelta.x > width) {
+        x = 0;
+        y += line + spacing;
+        line = 0;
+      }
+      r->anchorMin = r->anchorMax = Vector2(0, 1);
+      r->pivot = Vector2(0, 1);
+      r->anchoredPosition = Vector2(x, -y);
       x += r->sizeDelta.x + spacing;
+      line = std::max(line, r->sizeDelta.y);
     }
   }
 };
+
+// Stretched across the parent's width less a margin, `y` down from its top.
+void Across(RectTransform* r, float y, float height, float margin = 10) {
+  r->anchorMin = Vector2(0, 1);
+  r->anchorMax = Vector2(1, 1);
+  r->anchoredPosition = Vector2(0, -y);
+  r->sizeDelta = Vector2(-2 * margin, height);
+}
 
 std::shared_ptr<Sprite> Picture(const char* name) { return Resources::Load<Sprite>(std::string("ui/tabs/") + name); }
 
 // A strip cell: a background, a mark shown while marked, a dim cover while
 // not, a picture and the template's own label.
+// Mod tabs take their entry's picture: their icon stays visible.
 FreePlayTabHeaderNew* StripCell(Transform* holder, const std::string& name, const std::string& caption,
-                                std::shared_ptr<Sprite> picture, bool search = false) {
+                                std::shared_ptr<Sprite> picture, bool search = false, bool entryPicture = false) {
   RectTransform* r = Box(name, holder, Vector2(0, 0.5f), Vector2(0, 0), Vector2(100, 90));
   r->gameObject()->SetActive(false);
   Fill(r, kTab);
@@ -147,6 +165,7 @@ FreePlayTabHeaderNew* StripCell(Transform* holder, const std::string& name, cons
   Fill(mark, kOn)->raycastTarget = false;
   cell->listObjectsEnable = {Ref<GameObject>(mark->gameObject())};
   Image* icon = Fill(Box("icon", r, Vector2(0.5f, 0.5f), Vector2(0, 12), Vector2(44, 44)), Color::white());
+  if (!picture && !entryPicture) icon->color = Color(1, 1, 1, 0);
   icon->sprite = std::move(picture);
   icon->raycastTarget = false;
   cell->icon = icon;
@@ -160,19 +179,21 @@ FreePlayTabHeaderNew* StripCell(Transform* holder, const std::string& name, cons
 }
 
 // A tab of the older and practice bars.
-FreePlayTabHeader* BarTab(Transform* holder, const std::string& name, std::shared_ptr<Sprite> picture) {
-  RectTransform* r = Box(name, holder, Vector2(0, 0.5f), Vector2(0, 0), Vector2(130, 60));
+FreePlayTabHeader* BarTab(Transform* holder, const std::string& name, std::shared_ptr<Sprite> picture,
+                          bool entryPicture = false) {
+  RectTransform* r = Box(name, holder, Vector2(0, 0.5f), Vector2(0, 0), Vector2(84, 64));
   r->gameObject()->SetActive(false);
   Fill(r, kTab);
   auto* tab = r->gameObject()->AddComponent<FreePlayTabHeader>();
-  RectTransform* mark = Box("mark", r, Vector2(0.5f, 0), Vector2(0, 3), Vector2(120, 5));
+  RectTransform* mark = Box("mark", r, Vector2(0.5f, 0), Vector2(0, 3), Vector2(76, 5));
   Fill(mark, kOn)->raycastTarget = false;
   tab->listObjActive = {Ref<GameObject>(mark->gameObject())};
-  Image* icon = Fill(Box("icon", r, Vector2(0, 0.5f), Vector2(26, 0), Vector2(36, 36)), Color::white());
+  Image* icon = Fill(Box("icon", r, Vector2(0.5f, 1), Vector2(0, -20), Vector2(30, 30)), Color::white());
+  if (!picture && !entryPicture) icon->color = Color(1, 1, 1, 0);
   icon->sprite = std::move(picture);
   icon->raycastTarget = false;
   tab->icon = icon;
-  Text* t = Label(r, "label", "", 16, Vector2(1, 0.5f), Vector2(-46, 0), Vector2(84, 40));
+  Text* t = Label(r, "label", "", 13, Vector2(0.5f, 0), Vector2(0, 17), Vector2(84, 20));
   t->raycastTarget = false;
   tab->text = t;
   r->gameObject()->AddComponent<Button>();
@@ -229,25 +250,25 @@ void Build() {
   screenRect->anchorMax = Vector2(1, 1);
   screenRect->sizeDelta = Vector2(0, 0);
   auto* demo = screen->AddComponent<FreePlayTabsDemo>();
-  Label(screen->transform(), "title", "TAB STRIP", 22, Vector2(0.5f, 1), Vector2(0, -28), Vector2(600, 32));
+  Label(screen->transform(), "title", "TAB STRIP", 20, Vector2(0.5f, 1), Vector2(0, -24), Vector2(600, 30));
   FreePlayTabHeaderControllerNew* strip = FreePlayTabsScene::BuildTabStrip(screen->transform());
 
-  Label(screen->transform(), "olderTitle", "OLDER TAB BAR", 22, Vector2(0.5f, 1), Vector2(0, -250),
-        Vector2(600, 32));
-  FreePlayTabHeaderController* olderBar = FreePlayTabsScene::BuildOlderTabBar(screen->transform(), 310);
+  Label(screen->transform(), "olderTitle", "OLDER TAB BAR", 20, Vector2(0.5f, 1), Vector2(0, -300),
+        Vector2(600, 30));
+  FreePlayTabHeaderController* olderBar = FreePlayTabsScene::BuildOlderTabBar(screen->transform(), 325);
   Ref<FreePlayTabsDemo> searched(demo);
   if (GameObject* box = olderBar->gSearchBox.get())
     box->GetComponent<InputField>()->onValueChanged.AddListener([searched](const std::string& text) {
       if (searched) searched->OnSearchSong(text);
     });
 
-  Label(screen->transform(), "practiceTitle", "PRACTICE TAB BAR", 22, Vector2(0.5f, 1), Vector2(0, -380),
-        Vector2(600, 32));
-  PracticeFreePlayTabHeaderController* practiceBar = FreePlayTabsScene::BuildPracticeTabBar(screen->transform(), 440);
+  Label(screen->transform(), "practiceTitle", "PRACTICE TAB BAR", 20, Vector2(0.5f, 1), Vector2(0, -480),
+        Vector2(600, 30));
+  PracticeFreePlayTabHeaderController* practiceBar = FreePlayTabsScene::BuildPracticeTabBar(screen->transform(), 505);
   practiceBar->listSongController = demo;
 
-  Label(screen->transform(), "rowsTitle", "ROWS", 22, Vector2(0.5f, 1), Vector2(0, -520), Vector2(600, 32));
-  demo->rowsText = Label(screen->transform(), "Rows", "", 20, Vector2(0.5f, 1), Vector2(0, -580), Vector2(1200, 60));
+  Label(screen->transform(), "rowsTitle", "ROWS", 20, Vector2(0.5f, 1), Vector2(0, -650), Vector2(600, 30));
+  demo->rowsText = Label(screen->transform(), "Rows", "", 18, Vector2(0.5f, 1), Vector2(0, -720), Vector2(600, 110));
   demo->strip = strip;
   demo->olderBar = olderBar;
   screen->SetActive(true);
@@ -255,7 +276,9 @@ void Build() {
 
 template <class Bar>
 Bar* TabObjectBar(Transform* parent, const std::string& name, float y) {
-  RectTransform* r = Box(name, parent, Vector2(0.5f, 1), Vector2(-80, -y), Vector2(1100, 60));
+  RectTransform* r = Box(name, parent, Vector2(0.5f, 1), Vector2(0, 0), Vector2(0, 0));
+  r->pivot = Vector2(0.5f, 1);
+  Across(r, y, 140);
   r->gameObject()->AddComponent<TabRow>();
   auto* bar = r->gameObject()->AddComponent<Bar>();
   Transform* holder = GameObject::CreateUI("Templates", r)->transform();
@@ -263,7 +286,7 @@ Bar* TabObjectBar(Transform* parent, const std::string& name, float y) {
   bar->tabAllPrefab = BarTab(holder, "All", nullptr);
   bar->tabNewPrefab = BarTab(holder, "New", nullptr);
   bar->tabFavoritePrefab = BarTab(holder, "Favorite", Picture("star"));
-  bar->tabHeaderPrefab = BarTab(holder, "Mod", nullptr);
+  bar->tabHeaderPrefab = BarTab(holder, "Mod", nullptr, true);
   bar->gSearchBox = BarSearchBox(holder)->gameObject();
   return bar;
 }
@@ -280,7 +303,8 @@ FreePlayTabHeaderControllerNew* FreePlayTabsScene::BuildTabStrip(Transform* pare
   Transform* holder = GameObject::CreateUI("Templates", stripObject->transform())->transform();
   holder->gameObject()->SetActive(false);
   RectTransform* view =
-      Box("Scroller", stripObject->transform(), Vector2(0.5f, 1), Vector2(-120, -100), Vector2(900, 90));
+      Box("Scroller", stripObject->transform(), Vector2(0.5f, 1), Vector2(0, 0), Vector2(0, 0));
+  Across(view, 95, 90);
   Fill(view, Color(0.16f, 0.15f, 0.3f, 1));
   RectTransform* content = Box("Content", view, Vector2(0, 0.5f), Vector2(0, 0), Vector2(0, 90));
   auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
@@ -296,11 +320,11 @@ FreePlayTabHeaderControllerNew* FreePlayTabsScene::BuildTabStrip(Transform* pare
   strip->tabAllPrefab = StripCell(holder, "TabAll", "ALL", nullptr);
   strip->tabNewPrefab = StripCell(holder, "TabNew", "NEW", nullptr);
   strip->tabFavoritePrefab = StripCell(holder, "TabFavorite", "FAVORITE", Picture("star"));
-  strip->tabHeaderPrefab = StripCell(holder, "TabMod", "", nullptr);
+  strip->tabHeaderPrefab = StripCell(holder, "TabMod", "", nullptr, false, true);
   strip->tabSearchPrefab = StripCell(holder, "TabSearch", "SEARCH", Picture("search"), true);
   strip->tabSeparatePrefab = StripCell(holder, "TabSeparate", "", nullptr);
 
-  RectTransform* pin = Box("PinMod", stripObject->transform(), Vector2(1, 1), Vector2(-140, -100), Vector2(60, 60));
+  RectTransform* pin = Box("PinMod", stripObject->transform(), Vector2(0, 1), Vector2(42, -180), Vector2(56, 56));
   strip->pinModButton = Fill(pin, Color::white());
   pin->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(
       strip, &FreePlayTabHeaderControllerNew::OnClickPinModButton, "OnClickPinModButton");
@@ -309,16 +333,16 @@ FreePlayTabHeaderControllerNew* FreePlayTabsScene::BuildTabStrip(Transform* pare
   pinIcon->raycastTarget = false;
   strip->pinModIcon = pinIcon;
   InputField* input =
-      SearchInput(stripObject->transform(), "SearchInput", Vector2(0.5f, 1), Vector2(-120, -180), Vector2(500, 50));
+      SearchInput(stripObject->transform(), "SearchInput", Vector2(0.5f, 1), Vector2(0, -245), Vector2(420, 50));
   input->onValueChanged.AddPersistentListener(strip, &FreePlayTabHeaderControllerNew::OnSearchSongValueChanged,
                                               "OnSearchSongValueChanged");
   strip->searchInputField = input;
-  strip->searchButton = SmallButton(stripObject->transform(), "SearchButton", "SEARCH", Vector2(1, 1),
-                                    Vector2(-60, -100), strip, &FreePlayTabHeaderControllerNew::OpenSearchContainer);
+  strip->searchButton = SmallButton(stripObject->transform(), "SearchButton", "SEARCH", Vector2(0, 1),
+                                    Vector2(125, -180), strip, &FreePlayTabHeaderControllerNew::OpenSearchContainer);
   strip->closeSearchButton =
-      SmallButton(stripObject->transform(), "CloseSearchButton", "CLOSE", Vector2(1, 1), Vector2(-60, -100), strip,
+      SmallButton(stripObject->transform(), "CloseSearchButton", "CLOSE", Vector2(0, 1), Vector2(125, -180), strip,
                   &FreePlayTabHeaderControllerNew::CloseSearchContainer);
-  SmallButton(stripObject->transform(), "ToEnd", ">>", Vector2(1, 1), Vector2(-60, -180), strip,
+  SmallButton(stripObject->transform(), "ToEnd", ">>", Vector2(0, 1), Vector2(225, -180), strip,
               &FreePlayTabHeaderControllerNew::OnClickSearchButton);
   strip->CloseSearchContainer();
   return strip;

@@ -37,6 +37,10 @@ class SelectMode : public engine::CopyableComponent<SelectMode, engine::Behaviou
   void NextMode();
   void PreviousMode();
   void OnClickCurrentMode() { NextMode(); }
+  void RemapRefs(const engine::RefRemap& remap) override {
+    Behaviour::RemapRefs(remap);
+    for (auto& o : listDifficultMode) remap(o);
+  }
 
  private:
   void Step(int delta);

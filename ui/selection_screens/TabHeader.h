@@ -25,6 +25,11 @@ class TabHeader : public Behaviour {
 
   void Start() override;
   void setActive(bool value);
+  // A copied header drives its own objects.
+  void RemapRefs(const RefRemap& remap) override {
+    Behaviour::RemapRefs(remap);
+    for (auto& o : listObjActive) remap(o);
+  }
 
  private:
   Ref<TabController> tabController;

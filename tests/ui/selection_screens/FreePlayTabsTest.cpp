@@ -132,6 +132,9 @@ TEST_F(FreePlayTabsTest, TheStripListsFixedTabsSeparatorsAndOneTabPerMod) {
   auto* all = dynamic_cast<FreePlayTabHeaderNew*>(view->GetCellViewAtDataIndex(1));
   auto* player = dynamic_cast<FreePlayTabHeaderNew*>(view->GetCellViewAtDataIndex(0));
   ASSERT_TRUE(all && player);
+  for (auto* cell : {all, player})
+    for (const auto& part : {cell->listObjectsEnable[0], cell->listObjectsDisable[0]})
+      EXPECT_EQ(part->transform()->parent(), cell->transform()) << "a cell drives its own parts";
   EXPECT_TRUE(all->listObjectsEnable[0]->activeSelf());
   EXPECT_FALSE(all->listObjectsDisable[0]->activeSelf());
   EXPECT_FALSE(player->listObjectsEnable[0]->activeSelf());
@@ -147,7 +150,7 @@ TEST_F(FreePlayTabsTest, TheStripListsFixedTabsSeparatorsAndOneTabPerMod) {
 TEST_F(FreePlayTabsTest, AClickedModTabIsMarkedByTheScreenAndShowsItsSongs) {
   Open(Weeks());
   ClickCell(6);  // Alpha
-  EXPECT_EQ(Rows(), "tab 7 m1:  Song a1  Song a2  Song a3");
+  EXPECT_EQ(Rows(), "tab 7 m1:\nSong a1\nSong a2\nSong a3");
   EXPECT_EQ(Shown()[6], "7:Alpha:m1!");
   EXPECT_EQ(Shown()[1], "1:ALL:");
   ASSERT_TRUE(TheStrip()->currentTabData);
@@ -220,7 +223,7 @@ TEST_F(FreePlayTabsTest, ASearchNarrowsTheStripToTheModsFoundAndAClickEndsIt) {
   // "1" finds a1, b1, c1 and z1, whose mod has no tab.
   s->searchInputField->set_text("1");
   EXPECT_TRUE(s->isSearching);
-  EXPECT_EQ(Rows(), "search '1':  Song a1  Song b1  Song z1  Song c1");
+  EXPECT_EQ(Rows(), "search '1':\nSong a1\nSong b1\nSong z1\nSong c1");
   EXPECT_EQ(Shown(), (std::vector<std::string>{"7:Alpha:m1", "7:Beta:m2", "7:Gamma:m3"}));
   s->searchInputField->set_text("c1");
   EXPECT_EQ(Shown(), (std::vector<std::string>{"7:Gamma:m3"}));
@@ -240,7 +243,7 @@ TEST_F(FreePlayTabsTest, ASearchNarrowsTheStripToTheModsFoundAndAClickEndsIt) {
   // m3 is entry 8: the strip starts at entry 6.
   EXPECT_FLOAT_EQ(s->scroller->scrollPosition(), s->scroller->GetScrollPositionForDataIndex(6));
   EXPECT_GT(s->scroller->scrollPosition(), 0.0f);
-  EXPECT_EQ(Rows(), "tab 7 m3:  Song c1");
+  EXPECT_EQ(Rows(), "tab 7 m3:\nSong c1");
   EXPECT_FALSE(s->searchInputField->gameObject()->activeSelf());
   EXPECT_TRUE(s->searchButton->activeSelf());
   // Emptying the input returns the whole strip and the tab before the search.
@@ -248,7 +251,7 @@ TEST_F(FreePlayTabsTest, ASearchNarrowsTheStripToTheModsFoundAndAClickEndsIt) {
   EXPECT_TRUE(Shown().empty());
   s->searchInputField->set_text("");
   EXPECT_EQ(Shown().size(), 15u);
-  EXPECT_EQ(Rows(), "tab 7 m3:  Song c1");
+  EXPECT_EQ(Rows(), "tab 7 m3:\nSong c1");
   // Hiding the screen ends a search too.
   s->searchInputField->set_text("b");
   Screen()->SetActive(false);
@@ -272,13 +275,16 @@ TEST_F(FreePlayTabsTest, TheOlderBarNamesItsTabsAndMarksByName) {
     return on;
   };
   EXPECT_EQ(selected(), std::vector<std::string>{"Tab_1"});
+  for (const auto& h : bar->tabHeaders)  // each tab shows its own mark
+    EXPECT_EQ(h->listObjActive[0]->activeSelf(), h->active) << h->gameObject()->name;
+  EXPECT_EQ(bar->tabHeaders[3]->listObjActive[0]->transform()->parent(), bar->tabHeaders[3]->transform());
   EXPECT_EQ(bar->tabHeaders[3]->text->text, "Alpha");
   bar->SetTabEnable(1, "x");
   EXPECT_TRUE(selected().empty()) << "the id is part of the name";
   // A click on a week tab selects it alone and shows its mod's songs.
   EventSystem::PointerClick(bar->tabHeaders[4]->gameObject());
   EXPECT_EQ(selected(), std::vector<std::string>{"Tab_7m2"});
-  EXPECT_EQ(Rows(), "tab 7 m2:  Song b1");
+  EXPECT_EQ(Rows(), "tab 7 m2:\nSong b1");
   EXPECT_EQ(bar->tabHeaders[4]->text->color, GameConfig::mainColor);
   EXPECT_EQ(bar->tabHeaders[0]->text->color, Color::white());
 }
@@ -296,7 +302,7 @@ TEST_F(FreePlayTabsTest, ThePracticeBarBuildsOnceFromTheUnlockedStoryWeeks) {
   EXPECT_EQ(selectedCount, 1);
   EXPECT_TRUE(bar->tabHeaders[0]->active);
   EventSystem::PointerClick(bar->tabHeaders[3]->gameObject());
-  EXPECT_EQ(Rows(), "tab 7 m2:  Song b1");
+  EXPECT_EQ(Rows(), "tab 7 m2:\nSong b1");
   EXPECT_TRUE(bar->tabHeaders[3]->active);
   EXPECT_FALSE(bar->tabHeaders[0]->active);
   EventSystem::PointerClick(bar->tabHeaders[0]->gameObject());
