@@ -18,7 +18,8 @@ void MusicNoteUI::SetInfo(SettingMusicDelayController* o, int i, float start, fl
 
 bool MusicNoteUI::IsMoving() const {
   if (isTouched || delayController == nullptr) return false;
-  return delayController->MusicTime() >= startTime + delayController->offsetTime / 1000.0f - delayController->timeMoving;
+  return delayController->MusicTime() >=
+         startTime + delayController->offsetTime / 1000.0f - delayController->timeMoving;
 }
 
 void MusicNoteUI::OnTouchedNote() {
@@ -37,7 +38,8 @@ void MusicNoteUI::Update() {
   // line exactly at its time however uneven the frames.
   if (!IsMoving()) return;
   Vector3 p = LocalPositionOf(*transform());
-  p.y = delayController->timeLineSpeed * (startTime + delayController->offsetTime / 1000.0f - delayController->MusicTime());
+  p.y = delayController->timeLineSpeed *
+        (startTime + delayController->offsetTime / 1000.0f - delayController->MusicTime());
   SetLocalPosition(*transform(), p);
 }
 

@@ -47,9 +47,9 @@ void FreePlayTabHeaderController::LoadListTabHeader(int tab, const std::string& 
               TabName(IFreePlaySongList::FAVOURITE_SONGS, "")));
   for (const WeekInfo& m : GetListModInfo()) {
     if (FreePlayTabHeaderControllerNew::SkipsWeek0(m)) continue;
-    if (FreePlayTabHeader* t = add(MakeTab(tabHeaderPrefab.get(), m.weekName, m.iconOP,
-                                           &FreePlayTabHeaderController::OnClickTabWeek,
-                                           TabName(IFreePlaySongList::MOD_SONGS, m.modId)))) {
+    if (FreePlayTabHeader* t =
+            add(MakeTab(tabHeaderPrefab.get(), m.weekName, m.iconOP, &FreePlayTabHeaderController::OnClickTabWeek,
+                        TabName(IFreePlaySongList::MOD_SONGS, m.modId)))) {
       t->week = m.week;
       t->modId = m.modId;
     }

@@ -12,8 +12,8 @@ namespace game {
 namespace {
 using Entry = FreePlayTabHeaderControllerNew::Entry;
 
-Entry Make(int type, const std::string& text, int week, const std::string& modId,
-           std::shared_ptr<engine::Sprite> icon, bool active, bool isPinned) {
+Entry Make(int type, const std::string& text, int week, const std::string& modId, std::shared_ptr<engine::Sprite> icon,
+           bool active, bool isPinned) {
   return std::make_shared<FreePlayTabHeaderData>(type, text, week, modId, std::move(icon), active, isPinned);
 }
 
@@ -60,10 +60,10 @@ GameMode FreePlayTabHeaderControllerNew::CurrentMode() const {
 void FreePlayTabHeaderControllerNew::BuildTabEntries(int tab, const std::string& id) {
   listTabData.clear();
   listTabData.push_back(Make(TAB_PLAYER_INFO, "Player Info", 0, "", nullptr, tab == TAB_PLAYER_INFO, false));
-  listTabData.push_back(Make(IFreePlaySongList::ALL_SONGS, "ALL", 0, "", nullptr, tab == IFreePlaySongList::ALL_SONGS,
-                             false));
-  listTabData.push_back(Make(IFreePlaySongList::NEWS_SONGS, "NEW", 0, "", nullptr,
-                             tab == IFreePlaySongList::NEWS_SONGS, false));
+  listTabData.push_back(
+      Make(IFreePlaySongList::ALL_SONGS, "ALL", 0, "", nullptr, tab == IFreePlaySongList::ALL_SONGS, false));
+  listTabData.push_back(
+      Make(IFreePlaySongList::NEWS_SONGS, "NEW", 0, "", nullptr, tab == IFreePlaySongList::NEWS_SONGS, false));
   listTabData.push_back(Make(IFreePlaySongList::FAVOURITE_SONGS, "Favorite", 0, "", nullptr,
                              tab == IFreePlaySongList::FAVOURITE_SONGS, false));
   const std::vector<WeekInfo> mods = GetListModInfo();
@@ -132,8 +132,8 @@ void FreePlayTabHeaderControllerNew::OnClickPinModButton() {
     const int n = PlayerDataStore::GetModPinnedIndex(mode);
     PlayerDataStore::SetModPinnedIndex(mode, n + 1);
     PlayerDataStore::SetModPinStatus(mode, modId, n + 1);
-    auto lastSeparator = std::find_if(listTabData.rbegin(), listTabData.rend(),
-                                      [](const Entry& e) { return e->type == TAB_SEPARATE; });
+    auto lastSeparator =
+        std::find_if(listTabData.rbegin(), listTabData.rend(), [](const Entry& e) { return e->type == TAB_SEPARATE; });
     auto at = lastSeparator == listTabData.rend() ? listTabData.end() : std::prev(lastSeparator.base());
     listTabData.insert(at, Make(IFreePlaySongList::MOD_SONGS, "", current->week, modId, current->icon, true, true));
   }
@@ -159,7 +159,8 @@ void FreePlayTabHeaderControllerNew::OnClickTabHeader(FreePlayTabHeaderNew* cell
     if (engine::RecycledList* view = scroller.get()) view->JumpToDataIndex(std::max(found - 2, 0), 0, 0, true);
     CloseSearchContainer();
   }
-  if (IFreePlayTabScreen* screen = freePlayController.get()) screen->SelectListSong(entry->type, false, entry->modId, 0);
+  if (IFreePlayTabScreen* screen = freePlayController.get())
+    screen->SelectListSong(entry->type, false, entry->modId, 0);
 }
 
 void FreePlayTabHeaderControllerNew::OnSearchSongValueChanged() {

@@ -19,8 +19,9 @@
 
 namespace game {
 
-class FreePlayTabHeaderControllerNew : public engine::CopyableComponent<FreePlayTabHeaderControllerNew, engine::Behaviour>,
-                                       public engine::IRecycledListDataSource {
+class FreePlayTabHeaderControllerNew
+    : public engine::CopyableComponent<FreePlayTabHeaderControllerNew, engine::Behaviour>,
+      public engine::IRecycledListDataSource {
  public:
   std::string TypeName() const override { return "FreePlayTabHeaderControllerNew"; }
 
@@ -28,8 +29,8 @@ class FreePlayTabHeaderControllerNew : public engine::CopyableComponent<FreePlay
   static constexpr int TAB_SEARCH = 1001;
   static constexpr int TAB_SEPARATE = 1002;
 
-  engine::Ref<FreePlayTabHeaderNew> tabPlayerInfoPrefab, tabAllPrefab, tabNewPrefab, tabFavoritePrefab,
-      tabHeaderPrefab, tabSearchPrefab, tabSeparatePrefab;
+  engine::Ref<FreePlayTabHeaderNew> tabPlayerInfoPrefab, tabAllPrefab, tabNewPrefab, tabFavoritePrefab, tabHeaderPrefab,
+      tabSearchPrefab, tabSeparatePrefab;
   engine::Ref<engine::RecycledList> scroller;
   engine::Ref<engine::Image> pinModButton;  // optional
   engine::Ref<engine::Image> pinModIcon;

@@ -79,12 +79,11 @@ class FreePlayTabsDemo : public CopyableComponent<FreePlayTabsDemo, Behaviour>,
     const GameMode mode = CurrentGameMode();
     for (const auto& song : level->listSong) {
       if (!song) continue;
-      const bool take = t == ALL_SONGS ||
-                        (t == FAVOURITE_SONGS && PlayerDataStore::IsFavoriteSong(mode, song->id)) ||
-                        (t == NEWS_SONGS && level->songData &&
-                         std::count(level->songData->listNewSongsID.begin(), level->songData->listNewSongsID.end(),
-                                    song->id) > 0) ||
-                        (t == MOD_SONGS && FreePlayTabHeaderControllerNew::ModKeyOf(*song) == i);
+      const bool take =
+          t == ALL_SONGS || (t == FAVOURITE_SONGS && PlayerDataStore::IsFavoriteSong(mode, song->id)) ||
+          (t == NEWS_SONGS && level->songData &&
+           std::count(level->songData->listNewSongsID.begin(), level->songData->listNewSongsID.end(), song->id) > 0) ||
+          (t == MOD_SONGS && FreePlayTabHeaderControllerNew::ModKeyOf(*song) == i);
       if (take) rows.push_back(song);
     }
     Show("tab " + std::to_string(t) + (i.empty() ? "" : " " + i));
@@ -253,8 +252,7 @@ void Build() {
   Label(screen->transform(), "title", "TAB STRIP", 20, Vector2(0.5f, 1), Vector2(0, -24), Vector2(600, 30));
   FreePlayTabHeaderControllerNew* strip = FreePlayTabsScene::BuildTabStrip(screen->transform());
 
-  Label(screen->transform(), "olderTitle", "OLDER TAB BAR", 20, Vector2(0.5f, 1), Vector2(0, -300),
-        Vector2(600, 30));
+  Label(screen->transform(), "olderTitle", "OLDER TAB BAR", 20, Vector2(0.5f, 1), Vector2(0, -300), Vector2(600, 30));
   FreePlayTabHeaderController* olderBar = FreePlayTabsScene::BuildOlderTabBar(screen->transform(), 325);
   Ref<FreePlayTabsDemo> searched(demo);
   if (GameObject* box = olderBar->gSearchBox.get())
@@ -302,8 +300,7 @@ FreePlayTabHeaderControllerNew* FreePlayTabsScene::BuildTabStrip(Transform* pare
   auto* strip = stripObject->AddComponent<FreePlayTabHeaderControllerNew>();
   Transform* holder = GameObject::CreateUI("Templates", stripObject->transform())->transform();
   holder->gameObject()->SetActive(false);
-  RectTransform* view =
-      Box("Scroller", stripObject->transform(), Vector2(0.5f, 1), Vector2(0, 0), Vector2(0, 0));
+  RectTransform* view = Box("Scroller", stripObject->transform(), Vector2(0.5f, 1), Vector2(0, 0), Vector2(0, 0));
   Across(view, 95, 90);
   Fill(view, Color(0.16f, 0.15f, 0.3f, 1));
   RectTransform* content = Box("Content", view, Vector2(0, 0.5f), Vector2(0, 0), Vector2(0, 90));

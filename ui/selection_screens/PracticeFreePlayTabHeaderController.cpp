@@ -65,8 +65,8 @@ void PracticeFreePlayTabHeaderController::BuildTabs() {
                                      &PracticeFreePlayTabHeaderController::OnClickTabFavorite))
     made.emplace_back(t);
   for (const WeekInfo& m : GetListModInfo())
-    if (FreePlayTabHeader* t =
-            MakeTab(tabHeaderPrefab.get(), m.weekName, m.iconOP, &PracticeFreePlayTabHeaderController::OnClickTabWeek)) {
+    if (FreePlayTabHeader* t = MakeTab(tabHeaderPrefab.get(), m.weekName, m.iconOP,
+                                       &PracticeFreePlayTabHeaderController::OnClickTabWeek)) {
       t->week = m.week;
       t->modId = m.modId;
       made.emplace_back(t);
@@ -93,8 +93,7 @@ void PracticeFreePlayTabHeaderController::OnClickTabNew(TabHeader* tab) {
 }
 void PracticeFreePlayTabHeaderController::OnClickTabFavorite(TabHeader* tab) {
   if (tab) tab->setActive(true);
-  if (IFreePlaySongList* list = listSongController.get())
-    list->loadListSong(IFreePlaySongList::FAVOURITE_SONGS, "", 0);
+  if (IFreePlaySongList* list = listSongController.get()) list->loadListSong(IFreePlaySongList::FAVOURITE_SONGS, "", 0);
 }
 void PracticeFreePlayTabHeaderController::OnClickTabWeek(TabHeader* tab) {
   if (tab) tab->setActive(true);

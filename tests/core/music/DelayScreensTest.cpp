@@ -213,8 +213,8 @@ TEST_F(DelayScreensTest, AMarkerFallsOnItsLeadTimeAndReadsTheTapInWholeMilliseco
     float height;  // after the frame, when moving
   };
   const Fall falls[] = {
-      {0, f * 3 / 2 - 1, false, 500}, {0, f * 3 / 2, true, 500},      {0, f * 2, true, 0},
-      {0, f * 5 / 2, true, -500},     {100, f * 3 / 2, false, 500},  {100, f * 8 / 5, true, 500},
+      {0, f * 3 / 2 - 1, false, 500}, {0, f * 3 / 2, true, 500},    {0, f * 2, true, 0},
+      {0, f * 5 / 2, true, -500},     {100, f * 3 / 2, false, 500}, {100, f * 8 / 5, true, 500},
       {100, f * 21 / 10, true, 0},
   };
   for (const Fall& k : falls) {

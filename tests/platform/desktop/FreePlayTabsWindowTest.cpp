@@ -62,7 +62,14 @@ class FreePlayTabsWindowTest : public GameSceneWindowFixture {
     if (picture) Save(*picture, name);
     return picture;
   }
-  static std::string Rows() { return GameObject::Find("FreePlayTabs")->transform()->Find("FreePlay/Rows")->gameObject()->GetComponent<Text>()->text; }
+  static std::string Rows() {
+    return GameObject::Find("FreePlayTabs")
+        ->transform()
+        ->Find("FreePlay/Rows")
+        ->gameObject()
+        ->GetComponent<Text>()
+        ->text;
+  }
 };
 
 TEST_F(FreePlayTabsWindowTest, TheMouseMarksAModTabPinsItAndSearches) {

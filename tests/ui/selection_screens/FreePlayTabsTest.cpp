@@ -119,9 +119,9 @@ class FreePlayTabsTest : public engine::EngineTest {
 TEST_F(FreePlayTabsTest, TheStripListsFixedTabsSeparatorsAndOneTabPerMod) {
   Open(Weeks());
   // m1 once, from its first week; the "week0" mod with one song has no tab.
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"1000:Player Info:", "1:ALL:!", "5:NEW:", "2:Favorite:",
-                                               "1002:Separate:", "1002:Separate:", "7:Alpha:m1", "7:Beta:m2",
-                                               "7:Gamma:m3"}));
+  EXPECT_EQ(Shown(),
+            (std::vector<std::string>{"1000:Player Info:", "1:ALL:!", "5:NEW:", "2:Favorite:", "1002:Separate:",
+                                      "1002:Separate:", "7:Alpha:m1", "7:Beta:m2", "7:Gamma:m3"}));
   // The view asks the strip: one cell per entry, sized by kind.
   RecycledList* view = TheStrip()->scroller.get();
   EXPECT_EQ(view->NumberOfCells(), 9);
