@@ -201,7 +201,7 @@ void FreePlayTabHeaderControllerNew::OnClickSearchButton() {
   engine::RecycledList* view = scroller.get();
   if (!view) return;
   if (engine::ScrollRect* rect = view->scrollRect.get()) rect->set_horizontalNormalizedPosition(1);
-  else view->set_scrollPosition(std::max(0.0f, view->ScrollSize() - view->ViewSize()));
+  else view->set_scrollPosition(view->ScrollSize());
 }
 
 void FreePlayTabHeaderControllerNew::OnDisable() {

@@ -140,6 +140,11 @@ TEST_F(FreePlayTabsTest, TheStripListsFixedTabsSeparatorsAndOneTabPerMod) {
   EXPECT_FALSE(player->listObjectsEnable[0]->activeSelf());
   EXPECT_TRUE(player->listObjectsDisable[0]->activeSelf());
   EXPECT_FALSE(TheStrip()->pinModButton->gameObject()->activeSelf()) << "no pin on ALL";
+  // The search button's neighbour scrolls the strip to its end.
+  EventSystem::PointerClick(Find("FreePlay/TabStrip/ToEnd"));
+  RunFrame();
+  EXPECT_GT(view->scrollPosition(), 0.0f);
+  EXPECT_FLOAT_EQ(view->scrollPosition(), view->ScrollSize());  // the scrollable length
 
   // Two songs of the "week0" week give it a tab.
   Open(Weeks(2));
@@ -197,7 +202,12 @@ TEST_F(FreePlayTabsTest, PinsKeepTheirOrderPerModeAndUnpinningNeverReusesAnOrder
   shown = Shown();
   EXPECT_EQ(shown[5], "7:Beta:m2*");
   EXPECT_EQ(shown[6], "7:Alpha:m1*");
-  // Shown again on m1: both its copies are marked, the pinned one first.
+  // Built on m1: only its main tab is marked, until the screen marks m1:
+  // then both copies are, and the pinned one is the current one.
+  TheStrip()->LoadListTabHeader(7, "m1");
+  EXPECT_EQ(Shown()[6], "7:Alpha:m1*");
+  EXPECT_EQ(Shown()[8], "7:Alpha:m1!");
+  EXPECT_FALSE(TheStrip()->currentTabData->isPinned);
   TheStrip()->SetTabEnable(7, "m1");
   EXPECT_TRUE(TheStrip()->currentTabData->isPinned);
   EXPECT_EQ(Shown()[6], "7:Alpha:m1*!");
