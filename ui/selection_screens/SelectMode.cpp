@@ -1,8 +1,6 @@
 #include "ui/selection_screens/SelectMode.h"
 
 #include "core/play/level/LevelController.h"
-#include "engine/reflect/EnumTable.h"
-#include "engine/text/Str.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -17,8 +15,6 @@ void SelectMode::UpdateTextDifficultMode() {
   const int shown = static_cast<int>(currentDifficultMode);
   for (size_t i = 0; i < listDifficultMode.size(); ++i)
     if (engine::GameObject* g = listDifficultMode[i].get()) g->SetActive(static_cast<int>(i) == shown);
-  if (engine::Text* t = txtDifficultMode.get())
-    t->text = engine::Str::ToUpper(engine::EnumTable<Difficulty>::ToString(currentDifficultMode));
   if (LevelController* level = LevelController::ins) level->gameDifficultMode = currentDifficultMode;
 }
 

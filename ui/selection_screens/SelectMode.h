@@ -11,7 +11,6 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
-#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -28,8 +27,6 @@ class SelectMode : public engine::CopyableComponent<SelectMode, engine::Behaviou
   std::vector<engine::Ref<engine::GameObject>> listDifficultMode;
   std::function<void()> onValueChanged;
   bool canShowAds = true;
-  // Optional: the difficulty's name, for layouts that show it as text.
-  engine::Ref<engine::Text> txtDifficultMode;
 
   void OnEnable() override;
   // Shows the current difficulty and hands it to the level controller.
