@@ -150,6 +150,8 @@ std::shared_ptr<Sprite> Picture(const char* name) { return Resources::Load<Sprit
 
 // A strip cell: a background, a mark shown while marked, a dim cover while
 // not, a picture and the template's own label.
+InputField* SearchInput(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size);
+
 // Mod tabs take their entry's picture: their icon stays visible.
 FreePlayTabHeaderNew* StripCell(Transform* holder, const std::string& name, const std::string& caption,
                                 std::shared_ptr<Sprite> picture, bool search = false, bool entryPicture = false) {
@@ -157,8 +159,17 @@ FreePlayTabHeaderNew* StripCell(Transform* holder, const std::string& name, cons
   r->gameObject()->SetActive(false);
   Fill(r, kTab);
   FreePlayTabHeaderNew* cell = nullptr;
-  if (search) cell = r->gameObject()->AddComponent<FreePlayTabHeaderSearch>();
-  else cell = r->gameObject()->AddComponent<FreePlayTabHeaderNew>();
+  if (search) {
+    // The search cell carries an input of its own.
+    auto* searchCell = r->gameObject()->AddComponent<FreePlayTabHeaderSearch>();
+    InputField* input = SearchInput(r, "input", Vector2(0.5f, 0.5f), Vector2(0, -6), Vector2(300, 40));
+    input->onValueChanged.AddPersistentListener(searchCell, &FreePlayTabHeaderSearch::OnSearchValueChanged,
+                                                "OnSearchValueChanged");
+    searchCell->searchInputField = input;
+    cell = searchCell;
+  } else {
+    cell = r->gameObject()->AddComponent<FreePlayTabHeaderNew>();
+  }
   cell->cellIdentifier = name;
   RectTransform* mark = Box("mark", r, Vector2(0.5f, 0), Vector2(0, 4), Vector2(84, 6));
   Fill(mark, kOn)->raycastTarget = false;

@@ -323,5 +323,31 @@ TEST_F(FreePlayTabsTest, ThePracticeBarBuildsOnceFromTheUnlockedStoryWeeks) {
   EXPECT_EQ(bar->tabHeaders.size(), 4u);
 }
 
+// The strip builds no search entry; a layout that adds one gets the search
+// cell: 500 wide, one look whatever the mark, its own input searching.
+TEST_F(FreePlayTabsTest, ASearchCellSearchesWithItsOwnInput) {
+  Open(Weeks());
+  Strip* s = TheStrip();
+  s->listTabDataShown.push_back(
+      std::make_shared<FreePlayTabHeaderData>(Strip::TAB_SEARCH, "", 0, "", nullptr, false, false));
+  RecycledList* view = s->scroller.get();
+  view->ReloadData(0);
+  const int last = static_cast<int>(s->listTabDataShown.size()) - 1;
+  EXPECT_EQ(s->GetCellViewSize(view, last), 500.0f);
+  view->JumpToDataIndex(last);
+  RunFrame();
+  auto* cell = dynamic_cast<FreePlayTabHeaderSearch*>(view->GetCellViewAtDataIndex(last));
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(cell->searchInputField);
+  EXPECT_EQ(cell->searchInputField->transform()->parent(), cell->transform());
+  const bool marked = cell->listObjectsEnable[0]->activeSelf();
+  cell->data->active = !marked;
+  view->RefreshActiveCellViews();
+  EXPECT_EQ(cell->listObjectsEnable[0]->activeSelf(), marked);
+  cell->searchInputField->Type("b1");
+  EXPECT_EQ(Rows(), "search 'b1':\nSong b1");
+  EXPECT_FALSE(s->isSearching) << "the strip itself is not filtered";
+}
+
 }  // namespace
 }  // namespace game
