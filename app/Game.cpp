@@ -20,6 +20,7 @@
 #include "ui/popups/MessagesScene.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/selection/CharacterScreensScene.h"
+#include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 #include "ui/toolkit/KitScene.h"
 
@@ -47,6 +48,7 @@ void RegisterGame() {
   game::DelayScreenScenes::Register();
   game::KitScene::Register();
   game::SongOptionScenes::Register();
+  game::FreePlayTabsScene::Register();
   game::MusicPlayerScene::Register();
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();

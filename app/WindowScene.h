@@ -14,6 +14,7 @@
 #include "core/stage/CharacterBenchScene.h"
 #include "ui/popups/MessagesScene.h"
 #include "ui/selection/CharacterScreensScene.h"
+#include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/toolkit/KitScene.h"
 
 namespace platform {
@@ -55,6 +56,8 @@ class WindowScene {
          "quit; with --language fr in French)"},
         {"languages", game::MessagesScene::kLanguagesSceneName,
          "the messages screen opening on the language list (a pick is stored for the next screens)"},
+        {"free-play-tabs", game::FreePlayTabsScene::kSceneName,
+         "the free-play tab strip with its pin and search, the older tab bar and the practice tab bar"},
     };
     return screens;
   }

@@ -17,6 +17,7 @@
 #include "app/tools/Pictures.h"
 #include "app/tools/Synth.h"
 #include "app/tools/TranslationTable.h"
+#include "app/tools/TabsContent.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/audio/AudioFile.h"
 #include "engine/json/Json.h"
@@ -762,6 +763,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
     for (const SongPlan& plan : DemoSongs()) songIds.push_back(plan.id);
     for (const ContentFile& f : CollectionFiles(songIds)) out.Bytes(f.first, f.second);
   }
+  for (const TabPicture& f : TabPictureFiles()) out.Bytes(f.first, f.second);
   WriteAtlasAnimation(out);
   WriteCountIn(out, options);
   std::vector<SongPlan> songs;

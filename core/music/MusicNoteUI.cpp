@@ -8,7 +8,7 @@
 namespace game {
 
 void MusicNoteUI::SetInfo(SettingMusicDelayController* o, int i, float start, float x, float y, float z) {
-  owner = o;
+  delayController = o;
   id = i;
   startTime = start;
   isTouched = false;
@@ -17,15 +17,19 @@ void MusicNoteUI::SetInfo(SettingMusicDelayController* o, int i, float start, fl
 }
 
 bool MusicNoteUI::IsMoving() const {
-  if (isTouched || owner == nullptr) return false;
-  return owner->MusicTime() >= startTime + owner->offsetTime / 1000.0f - owner->timeMoving;
+  if (isTouched || delayController == nullptr) return false;
+  return delayController->MusicTime() >=
+         startTime + delayController->offsetTime / 1000.0f - delayController->timeMoving;
 }
 
 void MusicNoteUI::OnTouchedNote() {
   isTouched = true;
   if (Text* t = offsetTimeText.get()) {
-    const float late = (owner ? owner->MusicTime() : startTime) - startTime;
-    t->text = std::to_string(static_cast<long long>(std::floor(late * 1000.0f))) + "ms";
+    const double late = static_cast<double>(delayController ? delayController->MusicTime() : startTime) - startTime;
+    // Rounded down to whole milliseconds; float noise under a microsecond
+    // (23 ms early read as 23.000002) does not cost a whole one.
+    const double ms = std::round(late * 1e6) / 1e3;
+    t->text = std::to_string(static_cast<long long>(std::floor(ms))) + "ms";
   }
 }
 
@@ -34,7 +38,8 @@ void MusicNoteUI::Update() {
   // line exactly at its time however uneven the frames.
   if (!IsMoving()) return;
   Vector3 p = LocalPositionOf(*transform());
-  p.y = owner->timeLineSpeed * (startTime + owner->offsetTime / 1000.0f - owner->MusicTime());
+  p.y = delayController->timeLineSpeed *
+        (startTime + delayController->offsetTime / 1000.0f - delayController->MusicTime());
   SetLocalPosition(*transform(), p);
 }
 

@@ -34,10 +34,11 @@ class MusicNoteUI : public CopyableComponent<MusicNoteUI, Behaviour> {
   float startTime = 0;  // chart time, seconds of music
   bool isTouched = false;
   Ref<Text> offsetTimeText;
-  SettingMusicDelayController* owner = nullptr;
+  // The screen that made the marker; it outlives its markers.
+  SettingMusicDelayController* delayController = nullptr;
 
   // Places the marker and clears its reading.
-  void SetInfo(SettingMusicDelayController* owner, int id, float startTime, float x, float y, float z);
+  void SetInfo(SettingMusicDelayController* controller, int id, float startTime, float x, float y, float z);
   // Falling: not touched and the music is within the fall time of its arrival.
   bool IsMoving() const;
   // Stops where it is and shows the tap's offset in whole milliseconds.

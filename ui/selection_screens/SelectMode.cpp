@@ -1,32 +1,36 @@
 #include "ui/selection_screens/SelectMode.h"
 
-#include "engine/reflect/EnumTable.h"
-#include "engine/text/Str.h"
+#include "core/play/level/LevelController.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 
-namespace {
-constexpr int kDifficulties = 4;  // easy, normal, hard, hell
-}
-
-void SelectMode::UpdateTextDifficultMode() {
-  if (engine::Text* t = txtDifficultMode.get())
-    t->text = engine::Str::ToUpper(engine::EnumTable<Difficulty>::ToString(currentDifficultMode));
-}
-
-void SelectMode::SetDifficultMode(Difficulty d) {
-  currentDifficultMode = d;
+void SelectMode::OnEnable() {
+  if (LevelController* level = LevelController::ins) currentDifficultMode = level->gameDifficultMode;
   UpdateTextDifficultMode();
   if (onValueChanged) onValueChanged();
 }
 
-void SelectMode::OnNext() {
-  SetDifficultMode(static_cast<Difficulty>((static_cast<int>(currentDifficultMode) + 1) % kDifficulties));
+void SelectMode::UpdateTextDifficultMode() {
+  const int shown = static_cast<int>(currentDifficultMode);
+  for (size_t i = 0; i < listDifficultMode.size(); ++i)
+    if (engine::GameObject* g = listDifficultMode[i].get()) g->SetActive(static_cast<int>(i) == shown);
+  if (LevelController* level = LevelController::ins) level->gameDifficultMode = currentDifficultMode;
 }
 
-void SelectMode::OnPrevious() {
-  SetDifficultMode(
-      static_cast<Difficulty>((static_cast<int>(currentDifficultMode) + kDifficulties - 1) % kDifficulties));
+void SelectMode::Step(int delta) {
+  // A value an owner wrote outside the range lands on easy either way.
+  int v = static_cast<int>(currentDifficultMode) + delta;
+  if (v < 0) v = kDifficultyCount - 1;
+  if (v >= kDifficultyCount) v = 0;
+  currentDifficultMode = static_cast<Difficulty>(v);
+  UpdateTextDifficultMode();
+  if (onValueChanged) onValueChanged();
+  // The step does not wait for the advertisement.
+  if (canShowAds) SceneFlowServices::Ads().ShowAdsAndLoading(false, nullptr, nullptr);
 }
+
+void SelectMode::NextMode() { Step(1); }
+void SelectMode::PreviousMode() { Step(-1); }
 
 }  // namespace game

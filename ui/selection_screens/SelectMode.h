@@ -1,13 +1,16 @@
 #pragma once
-// The difficulty selector of the song screens: steps through the
-// difficulties and shows the current one; owners hear every change.
+// The difficulty picker of the selection screens: one object per difficulty,
+// stepped with arrows (or a tap on the shown one), wrapping round; the level
+// controller's difficulty follows what it shows, so every picker that opens
+// later shows the same one. Each step may offer an interstitial.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/play/level/LevelModes.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
-#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -15,17 +18,29 @@ class SelectMode : public engine::CopyableComponent<SelectMode, engine::Behaviou
  public:
   std::string TypeName() const override { return "SelectMode"; }
 
-  Difficulty currentDifficultMode = Difficulty::normal;
-  std::function<void()> onValueChanged;
-  engine::Ref<engine::Text> txtDifficultMode;
+  // easy, normal, hard, hell
+  static constexpr int kDifficultyCount = 4;
 
-  // The shown name of the current difficulty.
+  // Owners may write it and then call UpdateTextDifficultMode.
+  Difficulty currentDifficultMode = Difficulty::normal;
+  // Indexed by the difficulty's value; a missing one shows nothing.
+  std::vector<engine::Ref<engine::GameObject>> listDifficultMode;
+  std::function<void()> onValueChanged;
+  bool canShowAds = true;
+
+  void OnEnable() override;
+  // Shows the current difficulty and hands it to the level controller.
   void UpdateTextDifficultMode();
-  // Sets the difficulty, updates the text and tells the owner.
-  void SetDifficultMode(Difficulty d);
-  // The next or previous difficulty, wrapping round.
-  void OnNext();
-  void OnPrevious();
+  void NextMode();
+  void PreviousMode();
+  void OnClickCurrentMode() { NextMode(); }
+  void RemapRefs(const engine::RefRemap& remap) override {
+    Behaviour::RemapRefs(remap);
+    for (auto& o : listDifficultMode) remap(o);
+  }
+
+ private:
+  void Step(int delta);
 };
 
 }  // namespace game

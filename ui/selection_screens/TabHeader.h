@@ -26,9 +26,10 @@ class TabHeader : public Behaviour {
 
   void Start() override;
   void setActive(bool value);
-  // A copied header shows its own objects, not its template's.
+  // A copied header drives its own objects.
   void RemapRefs(const RefRemap& remap) override {
-    for (auto& go : listObjActive) remap(go);
+    Behaviour::RemapRefs(remap);
+    for (auto& o : listObjActive) remap(o);
   }
 
  private:

@@ -189,9 +189,15 @@ void BuildSongOptions() {
   // The difficulty selector: previous, name, next.
   GameObject* selector = GameObject::CreateUI("SelectMode", c);
   auto* mode = selector->AddComponent<SelectMode>();
-  mode->txtDifficultMode = Label(c, "difficulty", "NORMAL", 26, Vector2(0.5f, 1), Vector2(0, -398), Vector2(200, 48));
-  MakeButton(c, "difficultyPrev", "<", Vector2(-150, -398), Vector2(70, 48), kGrey, mode, &SelectMode::OnPrevious);
-  MakeButton(c, "difficultyNext", ">", Vector2(150, -398), Vector2(70, 48), kGrey, mode, &SelectMode::OnNext);
+  // One name per difficulty, only the current one shown; a tap on it steps on.
+  RectTransform* shown = Box("difficulty", c, Vector2(0.5f, 1), Vector2(0, -398), Vector2(200, 48));
+  shown->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(mode, &SelectMode::OnClickCurrentMode,
+                                                                             "OnClickCurrentMode");
+  for (const char* name : {"EASY", "NORMAL", "HARD", "HELL"})
+    mode->listDifficultMode.emplace_back(
+        Label(shown, name, name, 26, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 48))->gameObject());
+  MakeButton(c, "difficultyPrev", "<", Vector2(-150, -398), Vector2(70, 48), kGrey, mode, &SelectMode::PreviousMode);
+  MakeButton(c, "difficultyNext", ">", Vector2(150, -398), Vector2(70, 48), kGrey, mode, &SelectMode::NextMode);
   p->selectMode = mode;
 
   GameObject* bot = MakeButton(c, "botPlay", "BOT PLAY", Vector2(0, -460), Vector2(200, 48), kGrey, p,

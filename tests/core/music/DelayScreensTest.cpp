@@ -13,6 +13,7 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/image/ImageResources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -185,6 +186,73 @@ TEST_F(DelayScreensTest, ShowingThePanelAgainResetsTheRunToTheStoredDelay) {
   EXPECT_FALSE(c->musicPlayer->IsPlaying());
   EXPECT_EQ(c->offsetTimeSlider->value(), 1000.0f);
   EXPECT_EQ(SettingController::GetTimeNoteDelay(""), 1500.0f);
+}
+
+// One marker of the shipped screen, the music paused at whole samples: when
+// it falls, where it is, and what a matched tap reads.
+TEST_F(DelayScreensTest, AMarkerFallsOnItsLeadTimeAndReadsTheTapInWholeMilliseconds) {
+  SettingMusicDelayController* c = OpenMusicDelay();
+  ASSERT_TRUE(c);
+  c->StartChecking();
+  c->musicPlayer->Pause();
+  AudioSource* source = c->musicPlayer->GetAudioSource();
+  ASSERT_TRUE(source && source->clip());
+  const int f = source->clip()->frequency();
+  MusicNoteUI* note = c->musicNotes[0].get();
+  ASSERT_EQ(note->startTime, 2.0f);
+  c->timeLineSpeed = 1000;
+  c->timeMoving = 0.5f;
+  auto at = [&](int samples) {
+    source->set_timeSamples(samples);
+    RunFrame();
+  };
+  struct Fall {
+    float offsetMs;
+    int samples;  // music position
+    bool moving;
+    float height;  // after the frame, when moving
+  };
+  const Fall falls[] = {
+      {0, f * 3 / 2 - 1, false, 500}, {0, f * 3 / 2, true, 500},    {0, f * 2, true, 0},
+      {0, f * 5 / 2, true, -500},     {100, f * 3 / 2, false, 500}, {100, f * 8 / 5, true, 500},
+      {100, f * 21 / 10, true, 0},
+  };
+  for (const Fall& k : falls) {
+    SCOPED_TRACE(std::to_string(k.offsetMs) + " ms, sample " + std::to_string(k.samples));
+    c->offsetTimeSlider->set_value(k.offsetMs);
+    c->ResetNote(*note);
+    at(k.samples);
+    EXPECT_EQ(note->IsMoving(), k.moving);
+    EXPECT_NEAR(LocalPositionOf(*note->transform()).y, k.height, 0.05f);
+  }
+
+  c->offsetTimeSlider->set_value(0);
+  struct Tap {
+    int samplesFromNote;
+    const char* reads;
+  };
+  const Tap taps[] = {
+      {0, "0ms"},
+      {-static_cast<int>(std::lround(0.023 * f)), "-23ms"},
+      {static_cast<int>(0.0406 * f), "40ms"},
+      {-static_cast<int>(std::lround(0.0004 * f)), "-1ms"},
+  };
+  for (const Tap& k : taps) {
+    SCOPED_TRACE(k.reads);
+    c->ResetNote(*note);
+    EXPECT_EQ(note->offsetTimeText->text, "");
+    source->set_timeSamples(2 * f + k.samplesFromNote);
+    note->OnTouchedNote();
+    EXPECT_EQ(note->offsetTimeText->text, k.reads);
+    // Stopped whatever the music does, until it is placed again.
+    const float y = LocalPositionOf(*note->transform()).y;
+    at(3 * f);
+    EXPECT_FALSE(note->IsMoving());
+    EXPECT_EQ(LocalPositionOf(*note->transform()).y, y);
+  }
+  c->ResetNote(*note);
+  EXPECT_TRUE(note->IsMoving());
+  EXPECT_FALSE(note->isTouched);
 }
 
 // ------------------------------------------------------------------ by ear

@@ -103,7 +103,9 @@ TEST_F(SongOptionsWindowTest, TheMouseAndKeysChooseOptionsAndPlayStartsThePlayWi
   Click("botPlay");
   Click("character2");
   EXPECT_EQ(p->startTime->text(), "25");
-  EXPECT_EQ(p->selectMode.get() ? p->selectMode->txtDifficultMode->text : "", "HARD");
+  ASSERT_TRUE(p->selectMode);
+  EXPECT_TRUE(p->selectMode->listDifficultMode[2]->activeSelf());
+  EXPECT_FALSE(p->selectMode->listDifficultMode[1]->activeSelf());
   EXPECT_TRUE(p->botPlayEnable->activeSelf());
   EXPECT_TRUE(p->character2Enable->gameObject()->activeSelf());
   EXPECT_FALSE(p->character1Enable->gameObject()->activeSelf());

@@ -237,6 +237,7 @@ TEST_F(SongOptionPopupTest, PlayStartsTheChosenPlayAtTheCustomStartAndEndsItAtTh
   p->startTime->Type("30");
   Click("difficultyNext");
   Click("botPlay");
+  EXPECT_EQ(ads->interstitials, 1) << "the difficulty step offers one";
   Click("buttonPlay");
   EXPECT_EQ(level->startTimeCustom, 30);
   EXPECT_EQ(level->endTimeCustom, 0);
@@ -247,7 +248,7 @@ TEST_F(SongOptionPopupTest, PlayStartsTheChosenPlayAtTheCustomStartAndEndsItAtTh
   EXPECT_EQ(level->gameMode, GameMode::FreePlay);
   ASSERT_TRUE(level->GetCurrentSong());
   EXPECT_EQ(level->GetCurrentSong()->id, "echo-bloom");
-  EXPECT_EQ(ads->interstitials, 0) << "a new player's first plays get no interstitial";
+  EXPECT_EQ(ads->interstitials, 1) << "a new player's first plays get no interstitial";
   SceneLoading* loading = SceneLoading::Instance();
   ASSERT_TRUE(loading);
   EXPECT_TRUE(loading->content->activeSelf()) << "the loading screen covers the scene change";
@@ -398,6 +399,85 @@ TEST_F(SongOptionPopupTest, DownloadAsksWatchesAndReportsTheOutcome) {
   popup->Press("No");
   EXPECT_EQ(popup->hides, 1);
   EXPECT_EQ(ads->rewarded, 0);
+}
+
+// The popup's difficulty picker: its arrows and the shown name wrap round the
+// four difficulties, the level controller follows each step, each step offers
+// one interstitial, and a picker that opens shows the level's difficulty.
+TEST_F(SongOptionPopupTest, TheDifficultyPickerWrapsAndTheLevelFollowsIt) {
+  SongOptionPopup* p = Open();
+  ASSERT_TRUE(p);
+  SelectMode* mode = p->selectMode.get();
+  ASSERT_TRUE(mode);
+  ASSERT_EQ(mode->listDifficultMode.size(), 4u);
+  auto shown = [mode] {
+    std::vector<int> on;
+    for (size_t i = 0; i < mode->listDifficultMode.size(); ++i)
+      if (mode->listDifficultMode[i]->activeSelf()) on.push_back(static_cast<int>(i));
+    return on;
+  };
+  struct Case {
+    Difficulty from;
+    const char* press;
+    Difficulty to;
+  };
+  const Case cases[] = {
+      {Difficulty::normal, "difficultyNext", Difficulty::hard},
+      {Difficulty::hell, "difficultyNext", Difficulty::easy},
+      {Difficulty::easy, "difficultyPrev", Difficulty::hell},
+      {Difficulty::hard, "difficultyPrev", Difficulty::normal},
+      {Difficulty::hell, "difficulty", Difficulty::easy},  // a tap on the shown one steps on
+      {static_cast<Difficulty>(7), "difficultyNext", Difficulty::easy},
+      {static_cast<Difficulty>(7), "difficultyPrev", Difficulty::easy},
+  };
+  int told = 0;
+  mode->onValueChanged = [&told] { ++told; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.press) + " from " + std::to_string(static_cast<int>(c.from)));
+    mode->currentDifficultMode = c.from;
+    const int adsBefore = ads->interstitials, toldBefore = told;
+    Click(c.press);
+    EXPECT_EQ(mode->currentDifficultMode, c.to);
+    EXPECT_EQ(LevelController::ins->gameDifficultMode, c.to);
+    EXPECT_EQ(shown(), std::vector<int>{static_cast<int>(c.to)});
+    EXPECT_EQ(ads->interstitials, adsBefore + 1);
+    EXPECT_EQ(told, toldBefore + 1);
+  }
+  // Written without the update: neither the look nor the level changes.
+  mode->currentDifficultMode = Difficulty::hell;
+  EXPECT_EQ(shown(), std::vector<int>{0});
+  EXPECT_EQ(LevelController::ins->gameDifficultMode, Difficulty::easy);
+  // Without ads a step still tells the owner.
+  mode->canShowAds = false;
+  const int adsBefore = ads->interstitials;
+  Click("difficultyNext");
+  EXPECT_EQ(ads->interstitials, adsBefore);
+  EXPECT_EQ(mode->currentDifficultMode, Difficulty::easy);
+  // Opening again shows the level's difficulty and tells the owner even unchanged.
+  LevelController::ins->gameDifficultMode = Difficulty::hard;
+  told = 0;
+  mode->gameObject()->SetActive(false);
+  mode->gameObject()->SetActive(true);
+  EXPECT_EQ(mode->currentDifficultMode, Difficulty::hard);
+  EXPECT_EQ(shown(), std::vector<int>{2});
+  EXPECT_EQ(told, 1);
+}
+
+// A layout with fewer objects than difficulties shows nothing for the rest.
+TEST_F(SongOptionPopupTest, ADifficultyWithoutAnObjectShowsNothing) {
+  SongOptionPopup* p = Open();
+  ASSERT_TRUE(p);
+  SelectMode* mode = p->selectMode.get();
+  ASSERT_TRUE(mode);
+  mode->listDifficultMode.resize(2);
+  mode->currentDifficultMode = Difficulty::normal;
+  Click("difficultyNext");
+  EXPECT_EQ(LevelController::ins->gameDifficultMode, Difficulty::hard);
+  for (const char* name : {"EASY", "NORMAL", "HARD", "HELL"}) {
+    Transform* t = popupObject()->transform()->Find(std::string("difficulty/") + name);
+    ASSERT_TRUE(t) << name;
+    EXPECT_FALSE(t->gameObject()->activeSelf()) << name;  // hard has no object of its own now
+  }
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// One entry of the free-play tab strip and the strip's cells: a cell shows
+// one set of objects while its entry is marked and another while it is not;
+// the search cell keeps one look and searches with its own input.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/image/Sprite.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RecycledList.h"
+
+namespace game {
+
+class FreePlayTabHeaderControllerNew;
+
+class FreePlayTabHeaderData {
+ public:
+  int type = 0;  // a song-list tab value, or one of the strip's own kinds
+  std::string text;
+  int week = 0;
+  std::string modId;
+  std::shared_ptr<engine::Sprite> icon;
+  bool active = false;
+  bool isPinned = false;
+
+  FreePlayTabHeaderData(int type, std::string text, int week, std::string modId, std::shared_ptr<engine::Sprite> icon,
+                        bool active, bool isPinned)
+      : type(type),
+        text(std::move(text)),
+        week(week),
+        modId(std::move(modId)),
+        icon(std::move(icon)),
+        active(active),
+        isPinned(isPinned) {}
+};
+
+class FreePlayTabHeaderNew : public engine::CopyableComponent<FreePlayTabHeaderNew, engine::RecycledCellView> {
+ public:
+  std::string TypeName() const override { return "FreePlayTabHeaderNew"; }
+
+  std::vector<engine::Ref<engine::GameObject>> listObjectsEnable;
+  std::vector<engine::Ref<engine::GameObject>> listObjectsDisable;
+  engine::Ref<engine::Image> icon;
+  std::shared_ptr<FreePlayTabHeaderData> data;
+
+  void SetInfo(FreePlayTabHeaderControllerNew* controller, std::shared_ptr<FreePlayTabHeaderData> entry);
+  void RefreshCellView() override;
+  virtual void SetTabEnable(bool on);
+  // The cell's button.
+  void OnClickTabHeader();
+  // A copied cell drives its own objects.
+  void RemapRefs(const engine::RefRemap& remap) override {
+    RecycledCellView::RemapRefs(remap);
+    for (auto& o : listObjectsEnable) remap(o);
+    for (auto& o : listObjectsDisable) remap(o);
+  }
+
+ protected:
+  engine::Ref<FreePlayTabHeaderControllerNew> ownerController;
+};
+
+class FreePlayTabHeaderSearch : public engine::CopyableComponent<FreePlayTabHeaderSearch, FreePlayTabHeaderNew> {
+ public:
+  std::string TypeName() const override { return "FreePlayTabHeaderSearch"; }
+
+  engine::Ref<engine::InputField> searchInputField;
+
+  // Its look never follows the mark.
+  void SetTabEnable(bool) override {}
+  // Its input's change: the owner's song list searches the text.
+  void OnSearchValueChanged();
+};
+
+}  // namespace game

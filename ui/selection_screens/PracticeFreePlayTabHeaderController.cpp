@@ -1,0 +1,104 @@
+#include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
+
+#include <algorithm>
+
+#include "core/play/level/LevelController.h"
+#include "engine/ui/Button.h"
+
+namespace game {
+
+std::vector<WeekInfo> PracticeFreePlayTabHeaderController::GetListModInfo() {
+  std::vector<WeekInfo> mods;
+  LevelController* level = LevelController::ins;
+  if (!level) return mods;
+  for (const WeekInfo& w : level->weeksInfo) {
+    if (!level->IsWeekUnlocked(GameMode::StoryMode, w.week)) continue;
+    if (std::any_of(mods.begin(), mods.end(), [&](const WeekInfo& m) { return m.modId == w.modId; })) continue;
+    WeekInfo copy;
+    copy.week = w.week;
+    copy.weekId = w.weekId;
+    copy.weekName = w.weekName;
+    copy.modId = w.modId;
+    copy.modName = w.modName;
+    copy.iconOP = w.iconOP;
+    copy.canExpand = false;
+    copy.isExpand = false;
+    copy.isMainWeek = true;
+    mods.push_back(std::move(copy));
+  }
+  return mods;
+}
+
+FreePlayTabHeader* PracticeFreePlayTabHeaderController::MakeTab(
+    FreePlayTabHeader* templ, const std::string& label, std::shared_ptr<Sprite> picture,
+    void (PracticeFreePlayTabHeaderController::*click)(TabHeader*)) {
+  if (!templ) return nullptr;
+  GameObject* copy = Object::Instantiate(templ->gameObject());
+  copy->transform()->SetParent(transform(), true);
+  copy->transform()->localScale = Vector3::one();
+  copy->SetActive(true);
+  auto* tab = copy->GetComponent<FreePlayTabHeader>();
+  if (!tab) return nullptr;
+  if (Text* t = tab->text.get()) t->text = label;
+  tab->SetIcon(std::move(picture));
+  if (auto* button = copy->GetComponent<Button>()) {
+    Ref<PracticeFreePlayTabHeaderController> self(this);
+    Ref<FreePlayTabHeader> target(tab);
+    button->onClick.AddListener([self, target, click] {
+      if (self && target) (self.get()->*click)(target.get());
+    });
+  }
+  return tab;
+}
+
+void PracticeFreePlayTabHeaderController::BuildTabs() {
+  std::vector<Ref<TabHeader>> made;
+  FreePlayTabHeader* all =
+      MakeTab(tabAllPrefab.get(), "ALL", nullptr, &PracticeFreePlayTabHeaderController::OnClickTabAll);
+  if (all) made.emplace_back(all);
+  LevelController* level = LevelController::ins;
+  if (level && level->songData && !level->songData->listNewSongsID.empty())
+    if (FreePlayTabHeader* t =
+            MakeTab(tabNewPrefab.get(), "NEW", nullptr, &PracticeFreePlayTabHeaderController::OnClickTabNew))
+      made.emplace_back(t);
+  if (FreePlayTabHeader* t = MakeTab(tabFavoritePrefab.get(), "Favorite", nullptr,
+                                     &PracticeFreePlayTabHeaderController::OnClickTabFavorite))
+    made.emplace_back(t);
+  for (const WeekInfo& m : GetListModInfo())
+    if (FreePlayTabHeader* t = MakeTab(tabHeaderPrefab.get(), m.weekName, m.iconOP,
+                                       &PracticeFreePlayTabHeaderController::OnClickTabWeek)) {
+      t->week = m.week;
+      t->modId = m.modId;
+      made.emplace_back(t);
+    }
+  if (GameObject* box = gSearchBox.get()) {
+    box->transform()->SetParent(transform(), true);
+    box->transform()->SetAsLastSibling();
+    box->transform()->localScale = Vector3::one();
+  }
+  tabHeaders = std::move(made);
+  // The new tabs have not started, so they do not know this bar yet: clear
+  // the group here, then select ALL.
+  DisableAllTab();
+  if (all) all->setActive(true);
+}
+
+void PracticeFreePlayTabHeaderController::OnClickTabAll(TabHeader* tab) {
+  if (tab) tab->setActive(true);
+  if (IFreePlaySongList* list = listSongController.get()) list->loadListSong(IFreePlaySongList::ALL_SONGS, "", 0);
+}
+void PracticeFreePlayTabHeaderController::OnClickTabNew(TabHeader* tab) {
+  if (tab) tab->setActive(true);
+  if (IFreePlaySongList* list = listSongController.get()) list->loadListSong(IFreePlaySongList::NEWS_SONGS, "", 0);
+}
+void PracticeFreePlayTabHeaderController::OnClickTabFavorite(TabHeader* tab) {
+  if (tab) tab->setActive(true);
+  if (IFreePlaySongList* list = listSongController.get()) list->loadListSong(IFreePlaySongList::FAVOURITE_SONGS, "", 0);
+}
+void PracticeFreePlayTabHeaderController::OnClickTabWeek(TabHeader* tab) {
+  if (tab) tab->setActive(true);
+  auto* week = dynamic_cast<FreePlayTabHeader*>(tab);
+  if (IFreePlaySongList* list = listSongController.get()) list->LoadListSongMod(week ? week->modId : std::string());
+}
+
+}  // namespace game
