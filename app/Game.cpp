@@ -18,6 +18,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/selection/CharacterScreensScene.h"
+#include "ui/selection/SelectionHubScene.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 #include "ui/toolkit/KitScene.h"
 
@@ -40,6 +41,7 @@ void RegisterGame() {
   game::CharacterBenchScene::Register();
   game::ModListScene::Register();
   game::CharacterScreensScene::Register();
+  game::SelectionHubScene::Register();
   game::DelayScreenScenes::Register();
   game::KitScene::Register();
   game::SongOptionScenes::Register();

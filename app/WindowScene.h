@@ -13,6 +13,7 @@
 #include "core/play/ui/SongOptionScenes.h"
 #include "core/stage/CharacterBenchScene.h"
 #include "ui/selection/CharacterScreensScene.h"
+#include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/KitScene.h"
 
 namespace platform {
@@ -49,6 +50,10 @@ class WindowScene {
          "the song previews of the catalogue (with --content-host, its songs' previews)"},
         {"character-list", game::CharacterScreensScene::kListSceneName, "the custom characters with the role switch"},
         {"gif-builder", game::CharacterScreensScene::kBuilderSceneName, "the GIF character builder"},
+        {"selection", game::SelectionHubScene::kSceneName,
+         "the pick-one lists: heroes with their preview, coin and event unlocks, and the custom song"},
+        {"character-test", game::SelectionHubScene::kCharacterTestSceneName,
+         "the character test list with its song panel"},
     };
     return screens;
   }

@@ -1,6 +1,7 @@
 #include "app/tools/ContentBuilder.h"
 
 #include "app/tools/CollectionsContent.h"
+#include "app/tools/SelectionContent.h"
 
 #include <openssl/evp.h>
 
@@ -761,6 +762,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
     for (const SongPlan& plan : DemoSongs()) songIds.push_back(plan.id);
     for (const ContentFile& f : CollectionFiles(songIds)) out.Bytes(f.first, f.second);
   }
+  for (const ContentFile& f : SelectionScreenFiles()) out.Bytes(f.first, f.second);
   WriteAtlasAnimation(out);
   WriteCountIn(out, options);
   std::vector<SongPlan> songs;
