@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/tools/Pictures.h"
+#include "engine/json/JsonNode.h"
 
 namespace content {
 
@@ -85,6 +86,32 @@ Canvas Floor() {
   return c;
 }
 
+// The character test mode's catalogue: the demo songs every test character sings.
+ContentFile CharacterTestCatalogue() {
+  struct Entry {
+    const char* id;
+    const char* name;
+    const char* singer;
+    const char* op;
+  };
+  engine::OrderedJson songs = engine::OrderedJson::array();
+  for (const Entry& e : {Entry{"neon-stride", "Neon Stride", "Rival", "rival"},
+                         Entry{"echo-bloom", "Echo Bloom", "Pal", "pal"}}) {
+    songs.push_back({{"name", e.name},
+                     {"songName", e.name},
+                     {"singer", e.singer},
+                     {"id", e.id},
+                     {"week", 1},
+                     {"myCharacterIcon", "characters/hero/icon"},
+                     {"opCharacterIcon", std::string("characters/") + e.op + "/icon"},
+                     {"isIncludeInBuild", true},
+                     {"unlockType", 0}});
+  }
+  engine::OrderedJson doc = {{"listSong", songs}};
+  const std::string text = doc.dump(1, '\t') + "\n";
+  return {"SongDataCharacterTest.json", std::vector<uint8_t>(text.begin(), text.end())};
+}
+
 }  // namespace
 
 std::vector<ContentFile> SelectionScreenFiles() {
@@ -101,6 +128,7 @@ std::vector<ContentFile> SelectionScreenFiles() {
   add("voice-on", Voice(true));
   add("voice-off", Voice(false));
   add("floor", Floor());
+  files.push_back(CharacterTestCatalogue());
   return files;
 }
 

@@ -326,7 +326,7 @@ Routine CharacterSelect::LoadPreviewRoutine(CharacterSelectCell* cell) {
   std::shared_ptr<GameObject> source;
   if (isLoadAsync) {
     std::shared_ptr<ResourceRequest> request = Resources::LoadAsync<GameObject>(path);
-    co_await Until([request] { return request->isDone(); });
+    co_await WaitFor(request);
     source = request->Get<GameObject>();
   } else {
     source = Resources::Load<GameObject>(path);

@@ -54,7 +54,8 @@ GameObject* Screen(const std::string& name, const std::string& title) {
 GameObject* AddButton(Transform* parent, const std::string& name, const std::string& label, Color color, Vector2 at,
                       Vector2 size, std::function<void()> onClick) {
   GameObject* go = GameObject::CreateUI(name, parent);
-  go->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
+  auto* button = go->AddComponent<Button>();
+  if (onClick) button->onClick.AddListener(std::move(onClick));
   DressButton(go, {label, color, std::nullopt, size, ButtonLook::Shape::Wide, 28});
   PlaceRect(go, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, at, size);
   return go;
@@ -71,7 +72,8 @@ GameObject* Mark(Transform* parent, const std::string& name, const std::string& 
 void DressCell(CharacterSelectCell* cell, GameObject* row) {
   auto* face = row->AddComponent<Image>();
   face->sprite = Picture("row");
-  row->AddComponent<Button>()->onClick.AddListener([cell] { cell->OnClick(); });
+  // Persistent, so a copy of a row template calls its own cell.
+  row->AddComponent<Button>()->onClick.AddPersistentListener(cell, &CharacterSelectCell::OnClick, "OnClick");
   cell->image = AddPicture(row->transform(), "Icon", nullptr, Color::white());
   cell->image->preserveAspect = true;
   cell->image->raycastTarget = false;
@@ -260,12 +262,12 @@ void BuildCharacterTest() {
   auto* ui = item->AddComponent<CharacterItemUI>();
   ui->icon = AddPicture(item->transform(), "Icon", nullptr, Color::white());
   PlaceRect(ui->icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {110, 110});
-  ui->iconLock = AddButton(item->transform(), "Unlock", "FREE", PanelColors::advert, {0, 8}, {180, 56}, [ui] {
-    ui->UnlockCharacter();
-  });
-  ui->btnDetail = AddButton(item->transform(), "Detail", "SONGS", PanelColors::go, {0, 8}, {180, 56}, [ui] {
-    ui->ShowCharacterDetail();
-  });
+  ui->iconLock = AddButton(item->transform(), "Unlock", "FREE", PanelColors::advert, {0, 8}, {180, 56}, nullptr);
+  ui->iconLock->GetComponent<Button>()->onClick.AddPersistentListener(ui, &CharacterItemUI::UnlockCharacter,
+                                                                      "UnlockCharacter");
+  ui->btnDetail = AddButton(item->transform(), "Detail", "SONGS", PanelColors::go, {0, 8}, {180, 56}, nullptr);
+  ui->btnDetail->GetComponent<Button>()->onClick.AddPersistentListener(ui, &CharacterItemUI::ShowCharacterDetail,
+                                                                       "ShowCharacterDetail");
   list->itemPrefab = ui;
 
   GameObject* detail = GameObject::CreateUI("Detail", screen->transform());

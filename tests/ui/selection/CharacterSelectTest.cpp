@@ -49,9 +49,9 @@ TEST_F(CharacterSelectTest, FirstOpenUnlocksDefaultsAndMarksTheFirstAsInUse) {
   EXPECT_TRUE(list->isLoaded);
   EXPECT_EQ(Settings::GetInt("PT-UnlockCharacterpal"), 1);
   EXPECT_EQ(Settings::GetInt("PT-UnlockCharacterbuddy"), 1);
-  EXPECT_FALSE(Settings::HasKey("PT-InUseCharacter"));  // the default is read, not written
+  EXPECT_FALSE(Settings::HasKey("PT-InUseCharacter"));  // cells without content on the device are not used
   EXPECT_EQ(list->InUseId(), "pal");
-  EXPECT_EQ(Marks(cells[0]), "--U");
+  EXPECT_EQ(Marks(cells[0]), "-SU");  // the entry in use is selected
   EXPECT_EQ(Marks(cells[1]), "---");
   EXPECT_EQ(Marks(cells[2]), "L--");
 }
