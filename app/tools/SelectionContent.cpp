@@ -95,8 +95,8 @@ ContentFile CharacterTestCatalogue() {
     const char* op;
   };
   engine::OrderedJson songs = engine::OrderedJson::array();
-  for (const Entry& e : {Entry{"neon-stride", "Neon Stride", "Rival", "rival"},
-                         Entry{"echo-bloom", "Echo Bloom", "Pal", "pal"}}) {
+  for (const Entry& e :
+       {Entry{"neon-stride", "Neon Stride", "Rival", "rival"}, Entry{"echo-bloom", "Echo Bloom", "Pal", "pal"}}) {
     songs.push_back({{"name", e.name},
                      {"songName", e.name},
                      {"singer", e.singer},

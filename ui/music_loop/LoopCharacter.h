@@ -29,9 +29,9 @@ class LoopCharacter : public engine::CopyableComponent<LoopCharacter, Character>
 
   std::shared_ptr<MusicLoopData> musicLoop;  // none: a silent character
   engine::Ref<LoopCharacterSlot> loopCharacterSlot;
-  std::vector<AnimationData> animationDatas;                 // odd loops, and all when there is no second list
+  std::vector<AnimationData> animationDatas;                  // odd loops, and all when there is no second list
   std::optional<std::vector<AnimationData>> animationDatas2;  // even loops
-  engine::Ref<LoopCharacter> swapCharacter;  // the counterpart template in the other variant
+  engine::Ref<LoopCharacter> swapCharacter;                   // the counterpart template in the other variant
   bool isTurnOnHorror = false;
   bool isTurnOffHorror = false;
   bool isGlitch = false;

@@ -1,8 +1,8 @@
 #include "ui/music_loop/LoopCharacterSlot.h"
 
 #include "engine/objects/Instantiate.h"
-#include "engine/tweens/TransformTweens.h"
 #include "engine/text/Str.h"
+#include "engine/tweens/TransformTweens.h"
 #include "ui/music_loop/IMusicLoopMode.h"
 #include "ui/music_loop/LoopCharacterIcon.h"
 

@@ -14,8 +14,8 @@
 #include "engine/math/Random.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/resources/Resources.h"
 #include "engine/resources/ResourceRequest.h"
+#include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/WidgetTweens.h"
@@ -36,7 +36,9 @@ namespace {
 void ShowObject(const Ref<GameObject>& object, bool on) {
   if (object) object->SetActive(on);
 }
-void NoAdsToast() { SceneFlowServices::ShowToast(SceneFlowServices::Translate(CharacterSelect::kNoAdsKey, CharacterSelect::kNoAdsText)); }
+void NoAdsToast() {
+  SceneFlowServices::ShowToast(SceneFlowServices::Translate(CharacterSelect::kNoAdsKey, CharacterSelect::kNoAdsText));
+}
 }  // namespace
 
 std::string CharacterSelect::InUseId() const {
@@ -57,7 +59,8 @@ std::string CharacterSelect::TargetId() const {
 }
 
 void CharacterSelect::Start() {
-  if (nextButton) nextButton->onClick.AddListener(this, [this] {
+  if (nextButton)
+    nextButton->onClick.AddListener(this, [this] {
       if (onNext) onNext();
     });
   if (scroller && scroller->scrollRect)
@@ -246,9 +249,8 @@ void CharacterSelect::OnUnlockWithCoin() {
   if (updatePlayerCoin) updatePlayerCoin();
   const std::string id = cell->characterModel;
   UnlockPreviewed();
-  platform::PlatformServices::analytics().NewResourceEvent(platform::ResourceFlowType::Sink, "Coin",
-                                                           static_cast<float>(price), "BonusCoin",
-                                                           "UnlockCharacter" + id);
+  platform::PlatformServices::analytics().NewResourceEvent(
+      platform::ResourceFlowType::Sink, "Coin", static_cast<float>(price), "BonusCoin", "UnlockCharacter" + id);
 }
 
 void CharacterSelect::OnPreviewUnlockWithAds() {

@@ -39,13 +39,13 @@ class CharacterSelect : public engine::CopyableComponent<CharacterSelect, engine
   // The coin display of the player profile; nothing until the profile screen is built.
   static inline std::function<void()> updatePlayerCoin;
 
-  std::string selectId;          // key prefix: "" hero, "PT-" partner, "OP-" opponent, ...
+  std::string selectId;                // key prefix: "" hero, "PT-" partner, "OP-" opponent, ...
   std::string prefabFolder = "chars";  // built-in folder of the preview templates
-  bool isResetPosition = true;   // a copied preview stands at the stage origin
+  bool isResetPosition = true;         // a copied preview stands at the stage origin
   bool isLoadAsync = true;
   float customScale = 1;
-  std::vector<std::string> listSpriteDefault;  // unlocked from the start; entry 0 is the default in use
-  engine::Ref<engine::Transform> tParentIcon;  // parent of the cells of a list without a scroller
+  std::vector<std::string> listSpriteDefault;     // unlocked from the start; entry 0 is the default in use
+  engine::Ref<engine::Transform> tParentIcon;     // parent of the cells of a list without a scroller
   engine::Ref<engine::Transform> tCharacterShow;  // the preview stage
   engine::Ref<engine::GameObject> gButtonUse;
   engine::Ref<engine::GameObject> gButtonUnlockAds;  // holds a label and a child "InUse"
@@ -58,7 +58,7 @@ class CharacterSelect : public engine::CopyableComponent<CharacterSelect, engine
   engine::Ref<TabHeader> tabCharacter;
   std::vector<engine::Ref<engine::GameObject>> listDisable;  // hidden while the list is open
   engine::Ref<engine::Button> nextButton;
-  engine::Ref<engine::Text> guideText;  // how a locked entry is had; may be unset
+  engine::Ref<engine::Text> guideText;                // how a locked entry is had; may be unset
   engine::Ref<CharacterSelectCell> lastCellSelected;  // re-selected when the list comes back
   engine::Ref<CharacterSelectCell> selectedCell;
   engine::Ref<CharacterSelectCell> usedCell;  // the cell last put in use

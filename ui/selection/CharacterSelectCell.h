@@ -36,7 +36,7 @@ class CharacterSelectCell : public engine::CopyableComponent<CharacterSelectCell
   bool canUnlockByAds = false;
   engine::Ref<engine::GameObject> downloadButton;
   engine::Ref<engine::GameObject> iconLoading;  // the download button's loading icon
-  std::string eventId;  // not empty: the item comes from the event scene of this name
+  std::string eventId;                          // not empty: the item comes from the event scene of this name
   std::string characterDescription;
 
   const SelectableResource& CharacterResource() const { return resource_; }

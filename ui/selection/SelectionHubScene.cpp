@@ -287,7 +287,8 @@ void BuildCharacterTest() {
   auto* songRow = rowTemplate->AddComponent<SongUI>();
   songRow->indexTxt = AddLabel(rowTemplate->transform(), "Index", "", 30, TextAnchor::MiddleLeft, PanelColors::gold);
   songRow->songNameTxt = AddLabel(rowTemplate->transform(), "Name", "", 30, TextAnchor::MiddleLeft, Color::white());
-  songRow->numAdsRemainText = AddLabel(rowTemplate->transform(), "Ads", "", 26, TextAnchor::MiddleRight, PanelColors::advert);
+  songRow->numAdsRemainText =
+      AddLabel(rowTemplate->transform(), "Ads", "", 26, TextAnchor::MiddleRight, PanelColors::advert);
   songRow->iconLock = Mark(rowTemplate->transform(), "Lock", "lock", {-8, -8}, {40, 40});
   panel->songUIPrefab = songRow;
   Ref<SelectCharacterController> back(scene);

@@ -111,8 +111,8 @@ TEST_F(CharacterTestListTest, TheSceneListsTheCharactersAndTheirSongsSkippingWha
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "unknown song no-such-song"));
   int live = 0;
   for (int i = 0; i < rows->childCount(); ++i)
-    if (auto* row = rows->GetChild(i)->GetComponent<SongUI>(); row && row->songID == "echo-bloom" &&
-                                                                row->indexTxt->text == "1")
+    if (auto* row = rows->GetChild(i)->GetComponent<SongUI>();
+        row && row->songID == "echo-bloom" && row->indexTxt->text == "1")
       ++live;
   EXPECT_EQ(live, 1) << "the known song, numbered first";
 }

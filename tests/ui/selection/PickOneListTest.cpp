@@ -311,7 +311,8 @@ TEST_F(PickOneListTest, ThePreviewStandsAtItsSelectionScaleTimesTheListScale) {
 
   list->isResetPosition = false;
   Select("ghost");
-  ASSERT_TRUE(RunUntil([stage] { return stage->childCount() == 1 && stage->GetChild(0)->gameObject()->name != ""; }, 30));
+  ASSERT_TRUE(
+      RunUntil([stage] { return stage->childCount() == 1 && stage->GetChild(0)->gameObject()->name != ""; }, 30));
   RunFrames(3);
   ASSERT_EQ(stage->childCount(), 1) << "one preview on the stage";
   shown = stage->GetChild(0);

@@ -109,11 +109,10 @@ TEST_F(SelectionHubTest, ADeepLinkOpensItsListOnceAndAnythingElseOpensTheHeroes)
     const char* link;
     const char* opened;
   };
-  for (const Case& c : {Case{"Note", "notes=1"}, Case{"note", "heroes=1"}, Case{"", "heroes=1"},
-                        Case{"Map", "maps=1"}, Case{"Song", "songs=1"}, Case{"HealthBar", "bars=1"},
-                        Case{"TouchEffect", "effects=1"}, Case{"ComboText", "combos=1"},
-                        Case{"CountDownStartGame", "countins=1"}, Case{"CustomCharacter", "heroes=1"},
-                        Case{"Character", "heroes=1"}}) {
+  for (const Case& c : {Case{"Note", "notes=1"}, Case{"note", "heroes=1"}, Case{"", "heroes=1"}, Case{"Map", "maps=1"},
+                        Case{"Song", "songs=1"}, Case{"HealthBar", "bars=1"}, Case{"TouchEffect", "effects=1"},
+                        Case{"ComboText", "combos=1"}, Case{"CountDownStartGame", "countins=1"},
+                        Case{"CustomCharacter", "heroes=1"}, Case{"Character", "heroes=1"}}) {
     for (auto& [name, list] : lists) {
       list->opened = 0;
       list->gameObject()->SetActive(false);
@@ -228,8 +227,8 @@ TEST_F(SelectionHubSceneTest, TheHeroListBuysTheRivalWithExactlyItsPriceAndLeads
   RunFrames(3);
   EXPECT_EQ(list->gButtonUnlockAds->GetComponentInChildren<Text>(true)->text, "EVENT");
   Press("UnlockAds");
-  EXPECT_TRUE(RunUntil([] { return SceneManager::GetActiveScene().name == game::SelectionHubScene::kCharacterTestSceneName; },
-                       600));
+  EXPECT_TRUE(RunUntil(
+      [] { return SceneManager::GetActiveScene().name == game::SelectionHubScene::kCharacterTestSceneName; }, 600));
 }
 
 TEST_F(SelectionHubSceneTest, TheSongTabStoresTheDefaultSongOnItsFirstShow) {
@@ -250,8 +249,8 @@ TEST_F(SelectionHubSceneTest, TheSongTabStoresTheDefaultSongOnItsFirstShow) {
       << "one list on screen";
 
   // Search: by name or id, any case; the default row answers to "default".
-  for (const auto& [query, first] : std::vector<std::pair<std::string, std::string>>{{"DEFAULT", "default-song"},
-                                                                                     {"echo", "echo-bloom"}}) {
+  for (const auto& [query, first] :
+       std::vector<std::pair<std::string, std::string>>{{"DEFAULT", "default-song"}, {"echo", "echo-bloom"}}) {
     songs->searchInputField = GameObject::CreateUI("Search")->AddComponent<InputField>();
     songs->searchInputField->set_text(query);
     songs->OnSearchValueChanged();
