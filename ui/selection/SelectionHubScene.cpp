@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/selection/CharacterTestList.h"
 #include "ui/selection/CharacterVoiceButton.h"
+#include "ui/selection/GridPlacement.h"
 #include "ui/selection/ListSongSelectController.h"
 #include "ui/selection/SelectCharacterViewUI.h"
 #include "ui/selection/SelectionHubController.h"
@@ -252,7 +253,8 @@ void BuildCharacterTest() {
   list->characterConfig = std::make_shared<CharacterConfig>(CharacterConfig::LoadShipped());
 
   GameObject* grid = GameObject::CreateUI("Characters", screen->transform());
-  PlaceRect(grid, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -120}, {680, 200});
+  PlaceRect(grid, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -110}, {669, 200});
+  grid->AddComponent<GridPlacement>();
   list->container = grid->transform();
 
   GameObject* item = GameObject::CreateUI("CharacterItem", screen->transform());
@@ -281,16 +283,27 @@ void BuildCharacterTest() {
   PlaceRect(panel->icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -20}, {140, 140});
   GameObject* songs = GameObject::CreateUI("Songs", box->transform());
   PlaceRect(songs, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -180}, {640, 560});
+  auto* stack = songs->AddComponent<GridPlacement>();
+  stack->columns = 1;
+  stack->cell = Vector2(640, 90);
   panel->listSongContainer = songs->transform();
   GameObject* rowTemplate = GameObject::CreateUI("SongRow", screen->transform());
   rowTemplate->SetActive(false);
+  rowTemplate->AddComponent<Image>()->sprite = Picture("row");
   auto* songRow = rowTemplate->AddComponent<SongUI>();
   songRow->indexTxt = AddLabel(rowTemplate->transform(), "Index", "", 30, TextAnchor::MiddleLeft, PanelColors::gold);
+  PlaceRect(songRow->indexTxt->gameObject(), {0, 0}, {0, 1}, {0, 0.5f}, {24, 0}, {60, 0});
   songRow->songNameTxt = AddLabel(rowTemplate->transform(), "Name", "", 30, TextAnchor::MiddleLeft, Color::white());
+  PlaceRect(songRow->songNameTxt->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {90, 0}, {-260, 0});
   songRow->numAdsRemainText =
       AddLabel(rowTemplate->transform(), "Ads", "", 26, TextAnchor::MiddleRight, PanelColors::advert);
-  songRow->iconLock = Mark(rowTemplate->transform(), "Lock", "lock", {-8, -8}, {40, 40});
+  PlaceRect(songRow->numAdsRemainText->gameObject(), {1, 0}, {1, 1}, {1, 0.5f}, {-70, 0}, {120, 0});
+  songRow->iconLock = Mark(rowTemplate->transform(), "Lock", "lock", {-16, -22}, {44, 44});
   panel->songUIPrefab = songRow;
+  Ref<CharacterDetailUI> shownPanel(panel);
+  AddButton(box->transform(), "Close", "CLOSE", PanelColors::muted, {0, 24}, {240, 70}, [shownPanel] {
+    if (shownPanel) shownPanel->Hide();
+  });
   Ref<SelectCharacterController> back(scene);
   AddButton(screen->transform(), "Back", "BACK", PanelColors::home, {0, 20}, {260, 76}, [back] {
     if (back) back->OnBackButtonClick();

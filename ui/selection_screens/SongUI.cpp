@@ -5,6 +5,7 @@
 #include "core/play/ui/SongOptionPopup.h"
 #include "core/scoring/PlayOutcome.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/selection/SwapCharacterSelect.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void SongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, 
   numAdsRemaining = adsRemaining;
   isUnlocked = unlocked;
   if (gNewIcon) Show(gNewIcon, song->IsNew());
+  if (SwapCharacterSelect* swap = swapCharacterSelect.get()) swap->Init(song);
   if (btnPreviewMusic)
     Show(btnPreviewMusic, GameConfig::SONG_MUSIC_PREVIEW_ENABLE >= 1 && !song->MusicPreviewAssetUrl().empty());
 }

@@ -22,6 +22,8 @@
 namespace game {
 using namespace engine;
 
+class SwapCharacterSelect;
+
 class SongUI : public Behaviour {
  public:
   std::string TypeName() const override { return "SongUI"; }
@@ -40,7 +42,8 @@ class SongUI : public Behaviour {
   std::vector<Color> backgroundColor;  // [0] locked tint, [1] unlocked tint
   Ref<GameObject> unlockByCoinObject;
   Ref<Text> numCoinNeedText;
-  Ref<GameObject> songOption;  // optional
+  Ref<GameObject> songOption;                    // optional
+  Ref<SwapCharacterSelect> swapCharacterSelect;  // optional: play the song as the opponent
   std::string songID;
   int totalNumAdsToUnlock = 0;
   std::shared_ptr<Song> song;

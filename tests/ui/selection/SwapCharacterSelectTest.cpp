@@ -12,6 +12,7 @@
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SwapCharacterSelect.h"
+#include "ui/selection_screens/SongUI.h"
 
 using namespace engine;
 using game::SwapCharacterSelect;
@@ -126,6 +127,19 @@ TEST_F(SwapCharacterSelectTest, TheAdvertOutcomesUnlockOrTellThePlayer) {
   swap->SelectChar2();
   EXPECT_EQ(State(), "2");
   EXPECT_EQ(ads->asked, 3) << "no second advert after the unlock";
+}
+
+TEST_F(SwapCharacterSelectTest, FillingASongRowReturnsItsSelectorToChoiceOne) {
+  game::GameConfig::IS_LOCK_SWAP_CHARACTER = 0;
+  auto* row = swap->gameObject()->AddComponent<game::SongUI>();
+  row->swapCharacterSelect = swap;
+  auto song = SongOf("echo-bloom");
+  row->SetInfo("1", song, 0, 0, false, true, 0);
+  EXPECT_EQ(swap->song, song);
+  swap->SelectChar2();
+  EXPECT_EQ(State(), "2");
+  row->SetInfo("1", song, 0, 0, false, true, 0);
+  EXPECT_EQ(State(), "1");
 }
 
 }  // namespace
