@@ -185,18 +185,19 @@ CharacterSelect* BuildSongList(Transform* container) {
   auto* list = panel->AddComponent<ListSongSelectController>();
   list->selectId = "SONG-";
   list->listSpriteDefault = {ListSongSelectController::kDefaultSongId};
-  list->guideText = AddLabel(panel->transform(), "Guide", "", 26, TextAnchor::MiddleCenter, PanelColors::lavender);
-  PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -190}, {660, 50});
+  list->guideText = AddLabel(panel->transform(), "Guide", "", 24, TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -200}, {680, 44});
   list->tDescription = AddLabel(panel->transform(), "Description", "", 28, TextAnchor::MiddleCenter, Color::white());
-  PlaceRect(list->tDescription->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 150}, {660, 80});
+  PlaceRect(list->tDescription->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -246}, {680, 70});
   Ref<CharacterSelect> self(list);
-  list->gButtonUse = AddButton(panel->transform(), "Use", "USE", PanelColors::go, {0, 40}, {300, 84}, [self] {
+  // Rows run off the bottom of the screen, below everything else.
+  list->gButtonUse = AddButton(panel->transform(), "Use", "USE", PanelColors::go, {0, 1280 - 400}, {300, 76}, [self] {
     if (self) self->OnPreviewUse();
   });
   list->gButtonUse->SetActive(false);
 
   GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
-  PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 250}, {640, 760});
+  PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {640, 1280 - 420});
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->horizontal = false;
   GameObject* content = GameObject::CreateUI("Content", view->transform());

@@ -244,9 +244,10 @@ TEST_F(SelectionHubSceneTest, TheSongTabStoresTheDefaultSongOnItsFirstShow) {
   EXPECT_EQ(Settings::GetInt("SONG-UnlockCharacterdefault-song"), 1);
   ASSERT_NE(songs->selectedCell.get(), nullptr);
   EXPECT_EQ(game::CellMarks(songs->selectedCell.get()), "-SU");
-  EXPECT_FALSE(Object::FindObjectOfType<CharacterSelect>()->gameObject()->activeSelf() &&
-               Object::FindObjectOfType<CharacterSelect>() != songs)
-      << "one list on screen";
+  for (CharacterSelect* list : Object::FindObjectsOfType<CharacterSelect>(true)) {
+    if (list == songs) continue;
+    EXPECT_FALSE(list->gameObject()->activeSelf()) << list->gameObject()->name << ": one list on screen";
+  }
 
   // Search: by name or id, any case; the default row answers to "default".
   for (const auto& [query, first] :
