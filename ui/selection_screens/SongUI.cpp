@@ -41,6 +41,11 @@ void SongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, 
     Show(btnPreviewMusic, GameConfig::SONG_MUSIC_PREVIEW_ENABLE >= 1 && !song->MusicPreviewAssetUrl().empty());
 }
 
+void SongUI::CopySwapChoiceToLevel() const {
+  if (LevelController* level = LevelController::ins)
+    level->isSwapCharacter = swapCharacterSelect && swapCharacterSelect->isSwapCharacter;
+}
+
 void SongUI::updateSongStatus(bool unlocked, int adsRemaining) {
   const auto tint = [this](size_t i) {
     if (Image* bg = mainBackground.get(); bg && i < backgroundColor.size()) bg->color = backgroundColor[i];

@@ -62,6 +62,8 @@ class SongUI : public Behaviour {
   virtual void SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, int highScoreStars, int adsRemaining,
                        bool isLiked, bool unlocked, int totalAdsToUnlock);
   void updateSongStatus(bool unlocked, int adsRemaining);
+  // Just before the row starts its song: the play takes the row's swap choice.
+  void CopySwapChoiceToLevel() const;
   void SetRating(int rating);
   // Wires the leaderboard button to call back with the row's song.
   void AllowSongLeaderboard(std::function<void(std::shared_ptr<Song>)> onClicked);

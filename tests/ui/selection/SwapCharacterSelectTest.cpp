@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
@@ -140,6 +141,14 @@ TEST_F(SwapCharacterSelectTest, FillingASongRowReturnsItsSelectorToChoiceOne) {
   EXPECT_EQ(State(), "2");
   row->SetInfo("1", song, 0, 0, false, true, 0);
   EXPECT_EQ(State(), "1");
+
+  auto* level = GameObject::Create("LevelController")->AddComponent<game::LevelController>();
+  swap->SelectChar2();
+  row->CopySwapChoiceToLevel();
+  EXPECT_TRUE(level->isSwapCharacter) << "the play takes the row's choice";
+  swap->SelectChar1();
+  row->CopySwapChoiceToLevel();
+  EXPECT_FALSE(level->isSwapCharacter);
 }
 
 }  // namespace
