@@ -21,6 +21,7 @@
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection_screens/FreePlayTabsScene.h"
+#include "ui/selection/SelectionHubScene.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 #include "ui/toolkit/KitScene.h"
 
@@ -45,6 +46,7 @@ void RegisterGame() {
   game::CharacterBenchScene::Register();
   game::ModListScene::Register();
   game::CharacterScreensScene::Register();
+  game::SelectionHubScene::Register();
   game::DelayScreenScenes::Register();
   game::KitScene::Register();
   game::SongOptionScenes::Register();

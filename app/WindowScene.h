@@ -15,6 +15,7 @@
 #include "ui/popups/MessagesScene.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection_screens/FreePlayTabsScene.h"
+#include "ui/selection/SelectionHubScene.h"
 #include "ui/toolkit/KitScene.h"
 
 namespace platform {
@@ -58,6 +59,10 @@ class WindowScene {
          "the messages screen opening on the language list (a pick is stored for the next screens)"},
         {"free-play-tabs", game::FreePlayTabsScene::kSceneName,
          "the free-play tab strip with its pin and search, the older tab bar and the practice tab bar"},
+        {"selection", game::SelectionHubScene::kSceneName,
+         "the pick-one lists: heroes with their preview, coin and event unlocks, and the custom song"},
+        {"character-test", game::SelectionHubScene::kCharacterTestSceneName,
+         "the character test list with its song panel"},
     };
     return screens;
   }

@@ -1,6 +1,7 @@
 #include "app/tools/ContentBuilder.h"
 
 #include "app/tools/CollectionsContent.h"
+#include "app/tools/SelectionContent.h"
 
 #include <openssl/evp.h>
 
@@ -764,6 +765,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
     for (const ContentFile& f : CollectionFiles(songIds)) out.Bytes(f.first, f.second);
   }
   for (const TabPicture& f : TabPictureFiles()) out.Bytes(f.first, f.second);
+  for (const ContentFile& f : SelectionScreenFiles()) out.Bytes(f.first, f.second);
   WriteAtlasAnimation(out);
   WriteCountIn(out, options);
   std::vector<SongPlan> songs;

@@ -53,7 +53,7 @@ class CharacterResourceCollectionController
   // The routine a tap starts: marks the row, fills the guide, loads the preview.
   virtual engine::Routine CellClickRoutine(CharacterSelectCell* cell);
   // Loads the row's character under tCharacterShow, or shows its avatar.
-  virtual engine::Routine LoadPreviewRoutine(CharacterSelectCell* cell);
+  engine::Routine LoadPreviewRoutine(CharacterSelectCell* cell) override;
 
  protected:
   void LoadList() override;

@@ -1,5 +1,8 @@
 #include "ui/selection/CharacterSelectCell.h"
 
+#include "content/delivery/DownloadManager.h"
+#include "content/resources/EmptyCharacterResource.h"
+#include "core/play/config/GameConfig.h"
 #include "ui/selection/CharacterSelect.h"
 
 namespace game {
@@ -46,6 +49,43 @@ void CharacterSelectCell::Show(const SelectableResource& resource) {
   resource_ = resource;
   PutIcon(image.get(), sprite);
   if (txtName) txtName->text = resource.Name;
+}
+
+std::shared_ptr<game::CharacterResource> CharacterSelectCell::Resource() const {
+  if (character) return character;
+  return EmptyCharacterResource::Default();
+}
+
+std::string CharacterSelectCell::characterName() const {
+  if (character) return character->Name;
+  return resource_.Name;
+}
+
+void CharacterSelectCell::Show(std::shared_ptr<game::CharacterResource> resource) {
+  if (!resource) return;
+  character = resource;
+  Show(SelectableResource{resource->Id(), resource->Name, resource->Icon()});
+  if (downloadButton)
+    downloadButton->SetActive(GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON >= 1 && !resource->IsDownloaded());
+  DownloadManager* manager = DownloadManager::Instance.get();
+  ShowMark(iconLoading, manager && manager->IsDownloadingCharacter(resource));
+}
+
+void CharacterSelectCell::OnClickDownloadButton() {
+  if (!character) return;
+  DownloadManager* manager = DownloadManager::EnsureInstance();
+  if (!manager) return;
+  Ref<CharacterSelectCell> self(this);
+  manager->DownloadCharacter(
+      character,
+      [self](std::shared_ptr<game::CharacterResource>) {
+        if (self && self->downloadButton) self->downloadButton->SetActive(false);
+      },
+      [self](std::shared_ptr<game::CharacterResource>) {
+        if (self) ShowMark(self->iconLoading, false);
+      },
+      nullptr);
+  ShowMark(iconLoading, true);
 }
 
 void CharacterSelectCell::OnClick() {

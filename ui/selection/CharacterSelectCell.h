@@ -35,15 +35,25 @@ class CharacterSelectCell : public engine::CopyableComponent<CharacterSelectCell
   int coin = 0;
   bool canUnlockByAds = false;
   engine::Ref<engine::GameObject> downloadButton;
+  engine::Ref<engine::GameObject> iconLoading;  // the download button's loading icon
+  std::string eventId;                          // not empty: the item comes from the event scene of this name
+  std::string characterDescription;
 
   const SelectableResource& CharacterResource() const { return resource_; }
   void set_CharacterResource(const SelectableResource& r) { resource_ = r; }
   std::string GetName() const { return characterModel; }
+  // The record the cell stands for; an empty placeholder when it has none.
+  std::shared_ptr<game::CharacterResource> Resource() const;
+  std::string characterName() const;
 
   void RefreshCellView() override;
   void Start() override;
   virtual void UpdateStatus(bool locked, bool selected, bool inUse);
   virtual void Show(const SelectableResource& resource);
+  // Fills the cell from a character record, with its download button.
+  void Show(std::shared_ptr<game::CharacterResource> resource);
+  // Queues the record's download (once) and shows the loading icon.
+  virtual void OnClickDownloadButton();
   // The cell's button: selects it in its list.
   void OnClick();
 

@@ -5,6 +5,7 @@
 #include "core/play/ui/SongOptionPopup.h"
 #include "core/scoring/PlayOutcome.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/selection/SwapCharacterSelect.h"
 
 namespace game {
 
@@ -35,8 +36,14 @@ void SongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, 
   numAdsRemaining = adsRemaining;
   isUnlocked = unlocked;
   if (gNewIcon) Show(gNewIcon, song->IsNew());
+  if (SwapCharacterSelect* swap = swapCharacterSelect.get()) swap->Init(song);
   if (btnPreviewMusic)
     Show(btnPreviewMusic, GameConfig::SONG_MUSIC_PREVIEW_ENABLE >= 1 && !song->MusicPreviewAssetUrl().empty());
+}
+
+void SongUI::CopySwapChoiceToLevel() const {
+  if (LevelController* level = LevelController::ins)
+    level->isSwapCharacter = swapCharacterSelect && swapCharacterSelect->isSwapCharacter;
 }
 
 void SongUI::updateSongStatus(bool unlocked, int adsRemaining) {

@@ -22,6 +22,8 @@
 namespace game {
 using namespace engine;
 
+class SwapCharacterSelect;
+
 class SongUI : public Behaviour {
  public:
   std::string TypeName() const override { return "SongUI"; }
@@ -40,7 +42,8 @@ class SongUI : public Behaviour {
   std::vector<Color> backgroundColor;  // [0] locked tint, [1] unlocked tint
   Ref<GameObject> unlockByCoinObject;
   Ref<Text> numCoinNeedText;
-  Ref<GameObject> songOption;  // optional
+  Ref<GameObject> songOption;                    // optional
+  Ref<SwapCharacterSelect> swapCharacterSelect;  // optional: play the song as the opponent
   std::string songID;
   int totalNumAdsToUnlock = 0;
   std::shared_ptr<Song> song;
@@ -59,6 +62,8 @@ class SongUI : public Behaviour {
   virtual void SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, int highScoreStars, int adsRemaining,
                        bool isLiked, bool unlocked, int totalAdsToUnlock);
   void updateSongStatus(bool unlocked, int adsRemaining);
+  // Just before the row starts its song: the play takes the row's swap choice.
+  void CopySwapChoiceToLevel() const;
   void SetRating(int rating);
   // Wires the leaderboard button to call back with the row's song.
   void AllowSongLeaderboard(std::function<void(std::shared_ptr<Song>)> onClicked);

@@ -102,7 +102,11 @@ class BaseObjectListController : public CharacterSelect {
 
   // Shows a cell's preview: its avatar picture when it is locked and avatars
   // are wanted, else the preview area for the loaded object.
-  virtual void ShowPreviewRoutine(CharacterSelectCell* cell) {
+  engine::Routine ShowPreviewRoutine(CharacterSelectCell* cell) override {
+    ShowPreview(cell);
+    co_return;
+  }
+  void ShowPreview(CharacterSelectCell* cell) {
     if (!cell) return;
     const bool avatar = cell->isLock && isShowAvatarWhenLocked;
     if (engine::Transform* area = tCharacterShow.get()) area->gameObject()->SetActive(!avatar);
@@ -122,11 +126,15 @@ class BaseObjectListController : public CharacterSelect {
     previewId = InUseId();
   }
 
-  void SelectCellRoutine(CharacterSelectCell* cell) override {
+  engine::Routine SelectCellRoutine(CharacterSelectCell* cell) override {
+    selectedCell = cell;
+    lastCellSelected = cell;
     previewId = cell->characterModel;
-    ShowPreviewRoutine(cell);
+    ShowPreview(cell);
     if (engine::Text* guide = guideText.get())
       guide->text = cell->canUnlockByAds ? std::string() : SceneFlowServices::TranslateContent(kEventOnlyGuide);
+    UpdateState();
+    co_return;
   }
 
  private:

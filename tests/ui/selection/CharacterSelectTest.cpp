@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "content/delivery/DownloadManager.h"
+#include "core/play/config/GameConfig.h"
 #include "engine/image/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/ui/selection/CellMarks.h"
@@ -49,9 +51,9 @@ TEST_F(CharacterSelectTest, FirstOpenUnlocksDefaultsAndMarksTheFirstAsInUse) {
   EXPECT_TRUE(list->isLoaded);
   EXPECT_EQ(Settings::GetInt("PT-UnlockCharacterpal"), 1);
   EXPECT_EQ(Settings::GetInt("PT-UnlockCharacterbuddy"), 1);
-  EXPECT_FALSE(Settings::HasKey("PT-InUseCharacter"));  // the default is read, not written
+  EXPECT_FALSE(Settings::HasKey("PT-InUseCharacter"));  // cells without content on the device are not used
   EXPECT_EQ(list->InUseId(), "pal");
-  EXPECT_EQ(Marks(cells[0]), "--U");
+  EXPECT_EQ(Marks(cells[0]), "-SU");  // the entry in use is selected
   EXPECT_EQ(Marks(cells[1]), "---");
   EXPECT_EQ(Marks(cells[2]), "L--");
 }
@@ -85,6 +87,45 @@ TEST_F(CharacterSelectTest, ShowFillsTheCellFromItsResource) {
   EXPECT_TRUE(cell->image->preserveAspect);
   EXPECT_EQ(cell->txtName->text, "Neon Burst");
   EXPECT_EQ(cell->CharacterResource().Name, "Neon Burst");
+}
+
+}  // namespace
+
+namespace {
+
+// A record whose content is never on the device.
+class FarResource : public game::CharacterResource {
+ public:
+  bool IsDownloaded() const override { return false; }
+};
+
+TEST_F(CharacterSelectTest, TheDownloadButtonShowsForContentAwayAndQueuesOneDownload) {
+  const int saved = game::GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON;
+  auto* go = GameObject::CreateUI("Cell");
+  auto* cell = go->AddComponent<CharacterSelectCell>();
+  cell->downloadButton = GameObject::CreateUI("Download", go->transform());
+  cell->iconLoading = GameObject::CreateUI("Loading", cell->downloadButton->transform());
+  cell->iconLoading->SetActive(false);
+  auto far = std::make_shared<FarResource>();
+  far->id = "drifter";
+  far->Name = "Drifter";
+  EXPECT_EQ(cell->Resource()->Id(), "") << "no record: the empty placeholder";
+  for (int enabled : {0, 1}) {
+    game::GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON = enabled;
+    cell->Show(far);
+    EXPECT_EQ(cell->downloadButton->activeSelf(), enabled == 1);
+  }
+  EXPECT_EQ(cell->characterName(), "Drifter");
+  cell->OnClickDownloadButton();
+  cell->OnClickDownloadButton();
+  EXPECT_TRUE(cell->iconLoading->activeSelf());
+  game::DownloadManager* manager = game::DownloadManager::Instance.get();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->listItemDownloads().size(), 1u) << "one download however often it is pressed";
+  EXPECT_TRUE(manager->IsDownloadingCharacter(far));
+  cell->Show(far);  // a reused row of the same record shows the running download
+  EXPECT_TRUE(cell->iconLoading->activeSelf());
+  game::GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON = saved;
 }
 
 }  // namespace

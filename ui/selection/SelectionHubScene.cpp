@@ -1,0 +1,345 @@
+#include "ui/selection/SelectionHubScene.h"
+
+#include <memory>
+#include <string>
+
+#include "content/resources/CharacterConfig.h"
+#include "content/resources/CharacterResource.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/scene/PanelLooks.h"
+#include "engine/image/Sprite.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/resources/Resources.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/selection/CharacterTestList.h"
+#include "ui/selection/CharacterVoiceButton.h"
+#include "ui/selection/GridPlacement.h"
+#include "ui/selection/ListSongSelectController.h"
+#include "ui/selection/SelectCharacterViewUI.h"
+#include "ui/selection/SelectionHubController.h"
+#include "ui/selection/SongSelectCell.h"
+#include "ui/toolkit/ObjectDisplayController.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+const Color kBackdrop(0.08f, 0.05f, 0.16f, 1);
+
+std::shared_ptr<Sprite> Picture(const std::string& name) { return Resources::Load<Sprite>("ui/selection/" + name); }
+
+GameObject* Screen(const std::string& name, const std::string& title) {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  auto* cam = cameraObject->AddComponent<Camera>();
+  cam->orthographicSize = 3.2f;
+  cam->backgroundColor = kBackdrop;
+  cameraObject->transform()->set_position(Vector3(0, 0, -10));
+  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  GameObject* screen = GameObject::CreateUI(name);
+  screen->AddComponent<Canvas>();
+  auto* scaler = screen->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  Text* heading = AddLabel(screen->transform(), "Title", title, 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceRect(heading->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {660, 64});
+  return screen;
+}
+
+// A button placed from the bottom centre.
+GameObject* AddButton(Transform* parent, const std::string& name, const std::string& label, Color color, Vector2 at,
+                      Vector2 size, std::function<void()> onClick) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  auto* button = go->AddComponent<Button>();
+  if (onClick) button->onClick.AddListener(std::move(onClick));
+  DressButton(go, {label, color, std::nullopt, size, ButtonLook::Shape::Wide, 28});
+  PlaceRect(go, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, at, size);
+  return go;
+}
+
+GameObject* Mark(Transform* parent, const std::string& name, const std::string& picture, Vector2 at, Vector2 size) {
+  Image* m = AddPicture(parent, name, Picture(picture), Color::white());
+  PlaceRect(m->gameObject(), {1, 1}, {1, 1}, {1, 1}, at, size);
+  m->raycastTarget = false;
+  return m->gameObject();
+}
+
+// The shared look of a cell: card, icon, name and the three marks.
+void DressCell(CharacterSelectCell* cell, GameObject* row) {
+  auto* face = row->AddComponent<Image>();
+  face->sprite = Picture("row");
+  // Persistent, so a copy of a row template calls its own cell.
+  row->AddComponent<Button>()->onClick.AddPersistentListener(cell, &CharacterSelectCell::OnClick, "OnClick");
+  cell->image = AddPicture(row->transform(), "Icon", nullptr, Color::white());
+  cell->image->preserveAspect = true;
+  cell->image->raycastTarget = false;
+  PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, 8}, {96, 96});
+  cell->txtName = AddLabel(row->transform(), "Name", "", 26, TextAnchor::LowerCenter, Color::white(), true);
+  PlaceRect(cell->txtName->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {0, 34});
+  cell->gLock = Mark(row->transform(), "Lock", "lock", {-10, -10}, {44, 44});
+  cell->gInUse = Mark(row->transform(), "InUse", "in-use", {-58, -10}, {44, 44});
+  Image* rim = AddPicture(row->transform(), "Selected", Picture("row-selected"), Color::white());
+  StretchRect(rim->gameObject());
+  rim->raycastTarget = false;
+  cell->gSelect = rim->gameObject();
+}
+
+struct HeroEntry {
+  const char* id;
+  const char* name;
+  const char* description;
+  int coin;
+  bool byAds;
+  const char* eventId;
+};
+
+// The hero list: three cells in the scene, free, for coins and from an event.
+CharacterSelect* BuildHeroList(Transform* container, Transform* stage) {
+  GameObject* panel = GameObject::CreateUI("ListIconCharacter", container);
+  panel->SetActive(false);
+  StretchRect(panel);
+  auto* list = panel->AddComponent<CharacterSelect>();
+  list->selectId = "";
+  list->listSpriteDefault = {"hero"};
+  list->tCharacterShow = stage;
+  list->isLoadAsync = true;
+
+  Image* card = AddPicture(panel->transform(), "Details", Picture("panel"), Color::white());
+  PlaceRect(card->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 330}, {660, 300});
+  list->tName = AddLabel(card->transform(), "Name", "", 40, TextAnchor::UpperLeft, PanelColors::gold, true);
+  PlaceRect(list->tName->gameObject(), {0, 1}, {1, 1}, {0, 1}, {28, -20}, {-56, 52});
+  list->tDescription = AddLabel(card->transform(), "Description", "", 26, TextAnchor::UpperLeft, PanelColors::lavender);
+  PlaceRect(list->tDescription->gameObject(), {0, 1}, {1, 1}, {0, 1}, {28, -80}, {-56, 90});
+  Image* coinIcon = AddPicture(card->transform(), "CoinIcon", Picture("coin"), Color::white());
+  PlaceRect(coinIcon->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-120, -22}, {44, 44});
+  list->tCoinNumber = AddLabel(card->transform(), "Price", "", 34, TextAnchor::MiddleLeft, PanelColors::gold, true);
+  PlaceRect(list->tCoinNumber->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {96, 48});
+
+  Ref<CharacterSelect> self(list);
+  list->gButtonUse = AddButton(card->transform(), "Use", "USE", PanelColors::go, {0, 20}, {260, 80}, [self] {
+    if (self) self->OnPreviewUse();
+  });
+  list->gButtonUnlockAds =
+      AddButton(card->transform(), "UnlockAds", "FREE", PanelColors::advert, {0, 20}, {260, 80}, [self] {
+        if (self) self->OnPreviewUnlockWithAds();
+      });
+  Image* adBadge = AddPicture(list->gButtonUnlockAds->transform(), "InUse", Picture("in-use"), Color::white());
+  PlaceRect(adBadge->gameObject(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {36, 36});
+  list->gButtonUnlockCoin =
+      AddButton(card->transform(), "UnlockCoin", "BUY", PanelColors::advert, {0, 20}, {260, 80}, [self] {
+        if (self) self->OnUnlockWithCoin();
+      });
+  GameObject* voice = GameObject::CreateUI("Voice", card->transform());
+  PlaceRect(voice, {1, 0}, {1, 0}, {1, 0}, {-20, 24}, {72, 72});
+  auto* toggle = voice->AddComponent<CharacterVoiceButton>();
+  voice->AddComponent<Image>()->color = Color(0, 0, 0, 0);
+  voice->AddComponent<Button>()->onClick.AddListener([toggle] { toggle->OnTogged(); });
+  toggle->gEnable = AddPicture(voice->transform(), "On", Picture("voice-on"), Color::white())->gameObject();
+  toggle->gDisable = AddPicture(voice->transform(), "Off", Picture("voice-off"), Color::white())->gameObject();
+  StretchRect(toggle->gEnable.get());
+  StretchRect(toggle->gDisable.get());
+  list->gButtonVoice = voice;
+  voice->SetActive(false);
+
+  GameObject* icons = GameObject::CreateUI("Icons", panel->transform());
+  PlaceRect(icons, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 150}, {680, 130});
+  list->tParentIcon = icons->transform();
+  static const HeroEntry kEntries[] = {
+      {"hero", "Hero", "The one with the microphone.", 0, true, ""},
+      {"rival", "Rival", "Sings back every note, louder.", 120, false, ""},
+      {"pal", "Pal", "Cheers from the side. Found in the character test.", 0, true,
+       SelectionHubScene::kCharacterTestSceneName},
+  };
+  float x = -225;
+  for (const HeroEntry& e : kEntries) {
+    GameObject* row = GameObject::CreateUI(e.id, icons->transform());
+    PlaceRect(row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {215, 120});
+    x += 225;
+    auto* cell = row->AddComponent<CharacterSelectCell>();
+    DressCell(cell, row);
+    auto resource = std::make_shared<CharacterResource>();
+    resource->id = e.id;
+    resource->Name = e.name;
+    resource->canUnlockByAds = e.byAds;
+    cell->character = resource;
+    cell->characterModel = e.id;
+    cell->sprite = Resources::Load<Sprite>(std::string("characters/") + e.id + "/icon");
+    cell->txtName->text = e.name;
+    cell->coin = e.coin;
+    cell->canUnlockByAds = e.byAds;
+    cell->eventId = e.eventId;
+    cell->characterDescription = e.description;
+  }
+  return list;
+}
+
+CharacterSelect* BuildSongList(Transform* container) {
+  GameObject* panel = GameObject::CreateUI("ListSong", container);
+  panel->SetActive(false);
+  StretchRect(panel);
+  auto* list = panel->AddComponent<ListSongSelectController>();
+  list->selectId = "SONG-";
+  list->listSpriteDefault = {ListSongSelectController::kDefaultSongId};
+  list->guideText = AddLabel(panel->transform(), "Guide", "", 24, TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -200}, {680, 44});
+  list->tDescription = AddLabel(panel->transform(), "Description", "", 28, TextAnchor::MiddleCenter, Color::white());
+  PlaceRect(list->tDescription->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -246}, {680, 70});
+  Ref<CharacterSelect> self(list);
+  // Rows run off the bottom of the screen, below everything else.
+  list->gButtonUse = AddButton(panel->transform(), "Use", "USE", PanelColors::go, {0, 1280 - 400}, {300, 76}, [self] {
+    if (self) self->OnPreviewUse();
+  });
+  list->gButtonUse->SetActive(false);
+
+  GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
+  PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {640, 1280 - 420});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->horizontal = false;
+  GameObject* content = GameObject::CreateUI("Content", view->transform());
+  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
+  contentRect->anchorMin = Vector2(0, 1);
+  contentRect->anchorMax = Vector2(1, 1);
+  contentRect->pivot = Vector2(0.5f, 1);
+  scroll->content = contentRect;
+  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
+  auto* recycled = view->AddComponent<RecycledList>();
+  recycled->scrollRect = scroll;
+  recycled->spacing = 12;
+  list->scroller = recycled;
+
+  GameObject* row = GameObject::CreateUI("SongRow", panel->transform());
+  row->SetActive(false);
+  PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, ListSongSelectController::kRowHeight});
+  auto* cell = row->AddComponent<SongSelectCell>();
+  DressCell(cell, row);
+  cell->txtName->gameObject()->SetActive(false);
+  PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24, 0}, {200, 200});
+  cell->text = AddLabel(row->transform(), "Label", "", 32, TextAnchor::MiddleLeft, Color::white(), true);
+  PlaceRect(cell->text->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {250, 0}, {-300, 0});
+  list->cellView = cell;
+  return list;
+}
+
+void BuildHub() {
+  GameObject* screen = Screen("SelectionCanvas", "PICK YOUR LOOK");
+  GameObject* controller = GameObject::Create("SceneController");
+  controller->AddComponent<SelectionHubController>();
+  SelectCharacterViewUI* hub = SelectionHubScene::BuildPanel(screen->transform());
+  Ref<SelectCharacterViewUI> self(hub);
+  const float y = 1280 - 150;
+  AddButton(screen->transform(), "TabHeroes", "HEROES", PanelColors::replay, {-230, y}, {210, 72}, [self] {
+    if (self) self->OpenListHeroes();
+  });
+  AddButton(screen->transform(), "TabSongs", "SONGS", PanelColors::replay, {0, y}, {210, 72}, [self] {
+    if (self) self->OpenListSongs();
+  });
+  Ref<SelectionHubController> scenes(controller->GetComponent<SelectionHubController>());
+  AddButton(screen->transform(), "TabTest", "TEST", PanelColors::home, {230, y}, {210, 72}, [scenes] {
+    if (scenes) scenes->LoadScene(SelectionHubScene::kCharacterTestSceneName);
+  });
+  hub->Open();
+}
+
+void BuildCharacterTest() {
+  GameObject* screen = Screen("CharacterTestCanvas", "CHARACTER TEST");
+  GameObject* root = GameObject::Create("SceneController");
+  auto* scene = root->AddComponent<SelectCharacterController>();
+  auto* list = root->AddComponent<ListCharacterController>();
+  scene->listCharacterController = list;
+  list->characterConfig = std::make_shared<CharacterConfig>(CharacterConfig::LoadShipped());
+
+  GameObject* grid = GameObject::CreateUI("Characters", screen->transform());
+  PlaceRect(grid, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -110}, {669, 200});
+  grid->AddComponent<GridPlacement>();
+  list->container = grid->transform();
+
+  GameObject* item = GameObject::CreateUI("CharacterItem", screen->transform());
+  item->SetActive(false);
+  PlaceRect(item, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {215, 190});
+  item->AddComponent<Image>()->sprite = Picture("row");
+  auto* ui = item->AddComponent<CharacterItemUI>();
+  ui->icon = AddPicture(item->transform(), "Icon", nullptr, Color::white());
+  PlaceRect(ui->icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {110, 110});
+  ui->iconLock = AddButton(item->transform(), "Unlock", "FREE", PanelColors::advert, {0, 8}, {180, 56}, nullptr);
+  ui->iconLock->GetComponent<Button>()->onClick.AddPersistentListener(ui, &CharacterItemUI::UnlockCharacter,
+                                                                      "UnlockCharacter");
+  ui->btnDetail = AddButton(item->transform(), "Detail", "SONGS", PanelColors::go, {0, 8}, {180, 56}, nullptr);
+  ui->btnDetail->GetComponent<Button>()->onClick.AddPersistentListener(ui, &CharacterItemUI::ShowCharacterDetail,
+                                                                       "ShowCharacterDetail");
+  list->itemPrefab = ui;
+
+  GameObject* detail = GameObject::CreateUI("Detail", screen->transform());
+  auto* panel = detail->AddComponent<CharacterDetailUI>();
+  GameObject* box = GameObject::CreateUI("Box", detail->transform());
+  PlaceRect(box, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 120}, {680, 760});
+  box->AddComponent<Image>()->sprite = Picture("panel");
+  box->SetActive(false);
+  panel->container = box;
+  panel->icon = AddPicture(box->transform(), "Icon", nullptr, Color::white());
+  PlaceRect(panel->icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -20}, {140, 140});
+  GameObject* songs = GameObject::CreateUI("Songs", box->transform());
+  PlaceRect(songs, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -180}, {640, 560});
+  auto* stack = songs->AddComponent<GridPlacement>();
+  stack->columns = 1;
+  stack->cell = Vector2(640, 90);
+  panel->listSongContainer = songs->transform();
+  GameObject* rowTemplate = GameObject::CreateUI("SongRow", screen->transform());
+  rowTemplate->SetActive(false);
+  rowTemplate->AddComponent<Image>()->sprite = Picture("row");
+  auto* songRow = rowTemplate->AddComponent<SongUI>();
+  songRow->indexTxt = AddLabel(rowTemplate->transform(), "Index", "", 30, TextAnchor::MiddleLeft, PanelColors::gold);
+  PlaceRect(songRow->indexTxt->gameObject(), {0, 0}, {0, 1}, {0, 0.5f}, {24, 0}, {60, 0});
+  songRow->songNameTxt = AddLabel(rowTemplate->transform(), "Name", "", 30, TextAnchor::MiddleLeft, Color::white());
+  PlaceRect(songRow->songNameTxt->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {90, 0}, {-260, 0});
+  songRow->numAdsRemainText =
+      AddLabel(rowTemplate->transform(), "Ads", "", 26, TextAnchor::MiddleRight, PanelColors::advert);
+  PlaceRect(songRow->numAdsRemainText->gameObject(), {1, 0}, {1, 1}, {1, 0.5f}, {-70, 0}, {120, 0});
+  songRow->iconLock = Mark(rowTemplate->transform(), "Lock", "lock", {-16, -22}, {44, 44});
+  panel->songUIPrefab = songRow;
+  Ref<CharacterDetailUI> shownPanel(panel);
+  AddButton(box->transform(), "Close", "CLOSE", PanelColors::muted, {0, 24}, {240, 70}, [shownPanel] {
+    if (shownPanel) shownPanel->Hide();
+  });
+  Ref<SelectCharacterController> back(scene);
+  AddButton(screen->transform(), "Back", "BACK", PanelColors::home, {0, 20}, {260, 76}, [back] {
+    if (back) back->OnBackButtonClick();
+  });
+}
+
+}  // namespace
+
+SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
+  GameObject* root = GameObject::CreateUI("SelectCharacterViewUI", parent);
+  StretchRect(root);
+  auto* hub = root->AddComponent<SelectCharacterViewUI>();
+  GameObject* shown = GameObject::CreateUI("Display", root->transform());
+  StretchRect(shown);
+  shown->SetActive(false);
+  hub->objectDisplayController = shown->AddComponent<ObjectDisplayController>();
+  GameObject* container = GameObject::CreateUI("Container", shown->transform());
+  StretchRect(container);
+  container->SetActive(false);
+  hub->container = container;
+  GameObject* stage = GameObject::Create("CharacterShow");
+  stage->transform()->set_position(Vector3(0, 0.9f, 0));
+  CharacterSelect* heroes = BuildHeroList(container->transform(), stage->transform());
+  CharacterSelect* songs = BuildSongList(container->transform());
+  hub->listHeroes = heroes;
+  hub->listSongs = songs;
+  // One list on screen at a time: opening one closes the other.
+  heroes->listDisable = {songs->gameObject()};
+  songs->listDisable = {heroes->gameObject()};
+  return hub;
+}
+
+void SelectionHubScene::Register() {
+  SceneManager::Register(kSceneName, [] { BuildHub(); });
+  SceneManager::Register(kCharacterTestSceneName, [] { BuildCharacterTest(); });
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// The selection hub as a scene of its own: the hero list with its details
+// panel, preview stage and voice switch, the custom song list, and the
+// character test list behind its own scene. The mode hub can put the same
+// panel into its own screen with BuildPanel.
+#include "engine/objects/Transform.h"
+
+namespace game {
+
+class SelectCharacterViewUI;
+
+class SelectionHubScene {
+ public:
+  static constexpr const char* kSceneName = "SelectCharacterView";
+  static constexpr const char* kCharacterTestSceneName = "SelectCharacterTest";
+  static void Register();
+  // The hub with its lists under `parent` (a canvas of 720 x 1280).
+  static SelectCharacterViewUI* BuildPanel(engine::Transform* parent);
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// A row of the custom song list: the song's picture and a label of its
+// singer and name over a dashed line.
+#include <memory>
+#include <string>
+
+#include "content/songs/Song.h"
+#include "ui/selection/CharacterSelectCell.h"
+
+namespace game {
+
+class SongSelectCell : public engine::CopyableComponent<SongSelectCell, CharacterSelectCell> {
+ public:
+  std::string TypeName() const override { return "SongSelectCell"; }
+
+  engine::Ref<engine::Text> text;
+
+  // Rows are filled by their list, so the plain cell's start has nothing to do.
+  void Start() override {}
+  void SetInfo(CharacterSelect* list, const Song& song);
+  static std::string LabelOf(const Song& song) { return song.singer + "\n---------\n" + song.songName; }
+};
+
+}  // namespace game
