@@ -97,8 +97,7 @@ void GameController::BeginPlay() {
   if (LevelController* level = LevelController::ins; level && level->isBotPlay) isUnrankedPlay = true;
   if (TRIGGERED_AUTO_PLAY || GameConfig::AUTO_PLAY) isUnrankedPlay = true;
   gameState = GameState::PLAYING;
-  currentTimeMusic = static_cast<float>(timeWaitBeforStart);
-  timeWaitPlayMusic = timeMoving;
+  songClock.Begin();
 }
 
 // ---------------------------------------------------------------- frame
@@ -106,15 +105,9 @@ void GameController::BeginPlay() {
 void GameController::Update() {
   if (gameState == GameState::PLAYING) {
     if (tTapArea) tTapAreaPosition = tTapArea->position();
-    const float dt = Time::deltaTime();
-    timeWaitPlayMusic -= dt;
-    currentTimeMusic += dt;
-    if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
-      // The song clock is sampled once; the notes of the frame all follow it.
-      const float music = musicController ? musicController->GetCurrentTimePlay() : 0.0f;
-      AdvanceScrollClock(dt, music);
-      if (scrollTime < timeMoving || !musicController) generateTime = scrollTime;
-      else generateTime = static_cast<double>(music) + timeMoving;
+    // The song clock is sampled once; the notes of the frame all follow it.
+    songClock.ProcessFrame(Time::deltaTime());
+    if (songClock.NotesMove()) {
       GenerateNotes();
       MoveBoxes();
       if (musicController && musicController->CheckEndSong()) EndSong();
@@ -139,8 +132,8 @@ void GameController::RearmAtNextFixedStep(BoxBase* box) { rearms_.push_back({Ref
 void GameController::GenerateNotes() {
   if (!musicController) return;
   if (generatedNoteCount >= musicController->numNote() || !musicController->CanGenerateNextNote()) return;
-  const float t = generateTime - (GameConfig::DELAY_TIME_CUSTOM_DEFAULT + GameConfig::DELAY_TIME_PLAY_MUSIC +
-                                  (timeNoteDelay + DataOffsetTime()) / 1000.0f);
+  const float t = songClock.notePosition - (GameConfig::DELAY_TIME_CUSTOM_DEFAULT + GameConfig::DELAY_TIME_PLAY_MUSIC +
+                                            (timeNoteDelay + DataOffsetTime()) / 1000.0f);
   LevelController* level = LevelController::ins;
   const bool swap = level && level->isSwapCharacter;
   while (BoxBaseData* note = musicController->GetNextNote(t)) {
@@ -206,22 +199,6 @@ void GameController::GenerateNotes() {
   }
 }
 
-void GameController::AdvanceScrollClock(float dt, float musicTime) {
-  // While the music sounds the notes follow it; a pause stops both together,
-  // so they go on together. Frames in which notes scroll over silent music
-  // (the lead-in, the rest of it after a resume) take the frame time, and
-  // the notes join the music again from where they stand; so do they after
-  // a rollback or a reset, which move them apart from the music.
-  const bool running = musicController && musicController->IsMusicRunning();
-  if (running && scrollFollowsMusic_) {
-    scrollTime = scrollLead_ + musicTime;
-  } else {
-    scrollTime += dt;
-    scrollLead_ = scrollTime - musicTime;
-  }
-  scrollFollowsMusic_ = running;
-}
-
 void GameController::MoveBoxes() {
   if (isScrollSpeedChanging || !boxsContainer) return;
   // Placed from the clock, not moved by the frame: no error builds up.
@@ -232,7 +209,7 @@ void GameController::MoveBoxes() {
 }
 
 void GameController::NoteContainerMoved() {
-  if (boxsContainer) boxContainerShift_ = boxsContainer->localPosition.y + scrollTime * boxSpeed;
+  if (boxsContainer) boxContainerShift_ = boxsContainer->localPosition.y + songClock.scroll.time * boxSpeed;
 }
 
 void GameController::RecentreBoxContainer() {
@@ -304,7 +281,7 @@ float GameController::AnchorLocalY() const {
 
 float GameController::GetNoteTimeOffset() {
   return static_cast<float>(GameConfig::DELAY_TIME_CUSTOM_DEFAULT +
-                            (scrollTime - generateTime + GameConfig::DELAY_TIME_PLAY_MUSIC) +
+                            (songClock.scroll.time - songClock.notePosition + GameConfig::DELAY_TIME_PLAY_MUSIC) +
                             (timeNoteDelay + DataOffsetTime()) / 1000.0f);
 }
 

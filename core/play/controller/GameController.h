@@ -23,6 +23,7 @@
 #include "core/play/controller/HealthBarLink.h"
 #include "core/play/controller/HealthBarSelection.h"
 #include "core/play/controller/LevelLoadServices.h"
+#include "core/play/controller/PlayMusicTimeSource.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelModes.h"
@@ -35,6 +36,7 @@
 #include "core/stage/MapData.h"
 #include "core/taps/TapAreaController.h"
 #include "core/timing/BPMTick.h"
+#include "core/timing/SongClock.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
@@ -134,6 +136,11 @@ class GameController : public SceneController,
   std::shared_ptr<Song> song;
   Ref<LevelData> levelData;
 
+  // The play's one clock: lead-in, scroll and note position, over the music.
+  // The fields below named after its parts read and write it.
+  PlayMusicTimeSource songTimeSource{musicController};
+  SongClock songClock{songTimeSource};
+
   // --- state ---
   GameState gameState = GameState::PREPARING;
   std::string songID = "tutorial-free";
@@ -146,15 +153,16 @@ class GameController : public SceneController,
   int comboTurnIndex = 0, comboInTurn = 0;
   bool isTurnComboUnbroken = true;
   float gameSpeed = 1;
-  int timeWaitBeforStart = 4;
+  int& timeWaitBeforStart = songClock.leadIn.leadIn;
   float safePositionY = 1000;
   int hitTextSortingOrder = 120;
-  float currentTimeMusic = 0;
-  // The note container's clock and the note generation clock. Double: they
-  // hold music times of long songs to well under a sample.
-  double scrollTime = 0, generateTime = 0;
-  float timeMoving = 1, distanceMoving = 0;
-  float timeWaitPlayMusic = 0;
+  float& currentTimeMusic = songClock.leadIn.elapsed;
+  // The note container's clock and the note generation clock.
+  double& scrollTime = songClock.scroll.time;
+  double& generateTime = songClock.notePosition;
+  float& timeMoving = songClock.travel;
+  float distanceMoving = 0;
+  float& timeWaitPlayMusic = songClock.leadIn.untilMusic;
   float boxSpeed = 0, defaultBoxSpeed = 0;
   float tapAreaPositionY = 0, perfectLinePositionY = 0;
   float timeNoteDelay = 0;  // ms
@@ -312,6 +320,11 @@ class GameController : public SceneController,
   void SetSafePositionY(float y) override { safePositionY = y; }
   float MissNoteDamage() const override { return damageReceivedWhenMissNote; }
   IPlayMusic* GetPlayMusic() override { return musicController; }
+  float SongTime() override { return songClock.Now(); }
+  void DebugSeekToTime(float time) override {
+    MarkDebugSkip();
+    SeekToTime(time);
+  }
   void GenerateNotes();
   virtual void MoveBoxes();
   void EndSong();
@@ -717,11 +730,8 @@ class GameController : public SceneController,
   void HeldCandidates(float x, std::vector<BoxBase*>& held);
   void EndOfInputFrame(std::vector<Ref<GameObject>>& touched);
   void ApplySpeed(float v);
-  // The frame's scroll clock: it follows the music clock while the music
-  // runs (never summed frame by frame) and the frame time while it does not.
-  void AdvanceScrollClock(float dt, float musicTime);
   // The container's local y for the scroll clock and speed of now.
-  double ContainerLocalY() const { return boxContainerShift_ - scrollTime * boxSpeed; }
+  double ContainerLocalY() const { return boxContainerShift_ - songClock.scroll.time * boxSpeed; }
   // The container was moved by other than the scroll clock: note where it stands.
   void NoteContainerMoved();
   // Keeps the container and its notes near the origin so that positions stay
@@ -744,9 +754,6 @@ class GameController : public SceneController,
     int boxID;
   };
   std::vector<PendingRearm> rearms_, rearmsDue_;
-  // The scroll clock leads the music clock by this while it follows it.
-  double scrollLead_ = 0;
-  bool scrollFollowsMusic_ = false;
   // The container stands this far above where the scroll clock alone puts
   // it (recentring, rollbacks); note heights are given relative to it.
   double boxContainerShift_ = 0;

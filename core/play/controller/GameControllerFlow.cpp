@@ -64,7 +64,7 @@ Routine GameController::WaitAndPlayMusic(float delay, bool isPause) {
   }
   if (isPause) {
     gameState = GameState::PLAYING;
-    if (timeWaitPlayMusic > 0) co_await Seconds(timeWaitPlayMusic);
+    if (songClock.leadIn.untilMusic > 0) co_await Seconds(songClock.leadIn.untilMusic);
   } else {
     BeginPlay();  // PLAYING, with the lead-in of timeMoving
     co_await Seconds(timeMoving);
@@ -115,7 +115,7 @@ void GameController::ResumeGame() {
     return;
   }
   gameState = GameState::PREPARING;
-  if (isGameStarted) StartCoroutine(StartGameRoutine(scrollTime > 0));
+  if (isGameStarted) StartCoroutine(StartGameRoutine(songClock.scroll.time > 0));
   else startGame(1);
   PlayScreenServices::Ads().hideBannerView(false);
 }
@@ -134,16 +134,14 @@ void GameController::ResumeTutorial() {
 
 void GameController::Rollback() {
   const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + timeMoving;
-  scrollTime -= back;
-  scrollFollowsMusic_ = false;  // the music is set back apart from the notes
+  songClock.scroll.Shift(-back);  // the music is set back apart from the notes
   if (boxsContainer) {
     boxsContainer->localPosition.y += (isNoteDownToUp ? -1.0f : 1.0f) * boxSpeed * back;
     NoteContainerMoved();
     boxContainerPosition = boxsContainer->position();
     RefreshLiveBoxPositions();
   }
-  const float now = musicController ? musicController->GetCurrentTimePlay() : 0.0f;
-  undyingUntilTime = now + GameConfig::TIME_UNDYING_AFTER_REVIVAL;
+  undyingUntilTime = songClock.Now() + GameConfig::TIME_UNDYING_AFTER_REVIVAL;
 }
 
 void GameController::ContinueAfterReward() {
@@ -156,8 +154,7 @@ void GameController::ResumeGameAndGetReward() {
   gameState = GameState::PREPARING;
   if (luckyItemManager) luckyItemManager->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
   if (musicController)
-    musicController->SetTimePlayMusic(musicController->GetCurrentTimePlay() -
-                                      GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
+    musicController->SetTimePlayMusic(songClock.Now() - GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
   Ref<GameController> self(this);
   Routines::RunAfter(0.5f, [self] {
     if (GameController* gc = self.get()) gc->ContinueAfterReward();
@@ -304,8 +301,7 @@ void GameController::Revival(bool halfHealth) {
   }
   if (PlayerHealth2* bands = PlayerHealth2::ins.get()) bands->RecoverFull();
   if (musicController)
-    musicController->SetTimePlayMusic(musicController->GetCurrentTimePlay() -
-                                      GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
+    musicController->SetTimePlayMusic(songClock.Now() - GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
   Ref<GameController> self(this);
   Routines::RunAfter(0.5f, [self] {
     if (GameController* gc = self.get()) gc->ContinueAfterRevival();

@@ -294,7 +294,7 @@ void GameController::ApplySpeed(float v) {
   // The generation clock leads the music by the travel time; take the new
   // travel time now, or the re-layout below would place every live note as if
   // the old lead still held and the notes would miss their beat.
-  if (musicController && scrollTime >= timeMoving) generateTime = musicController->GetCurrentTimePlay() + timeMoving;
+  songClock.Retime();
   RelayoutBoxes();
 }
 
@@ -540,9 +540,7 @@ void GameController::ResetNotes(bool destroy) {
   each(boxSquarePool);
   each(boxSquareLongPool);
   for (auto& [key, pool] : specialBoxPoolHash) each(*pool);
-  currentTimeMusic = 0;
-  scrollTime = 0;
-  scrollFollowsMusic_ = false;
+  songClock.Reset();
   boxInScreenCount = 0;
   passedNoteCount = 0;
   generatedNoteCount = 0;

@@ -321,9 +321,8 @@ RatingState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
     playResultRecord->PerfectCount = perfectCount;
   }
   if (feedback) {
-    const float now = musicController ? musicController->GetCurrentTimePlay() : 0;
-    const float t = now - (box->noteStartTime + GameConfig::DELAY_TIME_PLAY_MUSIC +
-                           GameConfig::DELAY_TIME_CUSTOM_DEFAULT + timeNoteDelay / 1000.0f);
+    const float t = songClock.Now() - (box->noteStartTime + GameConfig::DELAY_TIME_PLAY_MUSIC +
+                                       GameConfig::DELAY_TIME_CUSTOM_DEFAULT + timeNoteDelay / 1000.0f);
     const float shown = std::trunc(t * 100000.0f) / 100.0f;
     std::string text = std::to_string(shown);
     text.erase(text.find_last_not_of('0') + 1);
@@ -414,7 +413,7 @@ void GameController::OnBoxTriggerPrefectLine(BoxBase* b) {
   b->OnTriggerPerfect();
 }
 
-bool GameController::IsUnDying() { return musicController && musicController->GetCurrentTimePlay() < undyingUntilTime; }
+bool GameController::IsUnDying() { return songClock.HasMusic() && songClock.Now() < undyingUntilTime; }
 
 void GameController::PushObjectPreventTouchDown(const Rect& r) {
   if (std::find(preventTouchDownColliders.begin(), preventTouchDownColliders.end(), r) ==

@@ -78,6 +78,8 @@ class RecordingHost : public Behaviour, public INoteHost {
   void CheckAndShowComboInTurn(BoxBase*) override { calls.push_back("combo turn"); }
   IPlayMusic* GetPlayMusic() override { return &music; }
   float MusicLength() const override { return 95; }
+  float SongTime() override { return music.GetCurrentTimePlay(); }
+  void DebugSeekToTime(float time) override { calls.push_back("seek " + std::to_string(time)); }
 
  private:
   static std::string Y(Vector3 v) { return std::to_string(static_cast<int>(v.y)); }
@@ -163,6 +165,5 @@ TEST_F(NoteHostTest, TheTimeBarFollowsTheRunningHostsMusic) {
   RunFrames(1);
   EXPECT_EQ(bar->txtTimeLeft->text, "01:05");
 }
-
 }  // namespace
 }  // namespace game
