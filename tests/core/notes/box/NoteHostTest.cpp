@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/music/DebugMusicTimebar.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/notes/INoteHost.h"
 #include "core/notes/box/BoxBase.h"
@@ -165,5 +166,23 @@ TEST_F(NoteHostTest, TheTimeBarFollowsTheRunningHostsMusic) {
   RunFrames(1);
   EXPECT_EQ(bar->txtTimeLeft->text, "01:05");
 }
+
+TEST_F(NoteHostTest, TheDebugSeekBarJumpsTheRunningHostOnLift) {
+  auto* registry = Create("Static")->AddComponent<GameStatic>();
+  GameStatic::ins = registry;
+  registry->gameController = Ref<Behaviour>(host);
+  auto* bar = Create("SeekBar")->AddComponent<DebugMusicTimebar>();
+  bar->sliderTime = Create("Slider")->AddComponent<Slider>();
+  bar->txtTime = Create("Played")->AddComponent<Text>();
+  RunFrames(1);
+  PointerEventData lift;
+  bar->OnPointerUp(lift);
+  EXPECT_EQ(host->calls, std::vector<std::string>{}) << "an unmoved slider seeks nowhere";
+  bar->sliderTime->set_value(0.2f);
+  EXPECT_EQ(bar->txtTime->text, "19") << "the time the slider stands for, of 95 s";
+  bar->OnPointerUp(lift);
+  EXPECT_EQ(host->calls, std::vector<std::string>{"seek " + std::to_string(95 * 0.2f)});
+}
+
 }  // namespace
 }  // namespace game
