@@ -32,6 +32,8 @@ class INoteHost {
   virtual bool IsOpNoteSameWithPlayer() = 0;
   // The auto play skill is on: the notes touch themselves.
   virtual bool IsAutoPlayTriggered() const = 0;
+  // The level's bot play: the notes play themselves.
+  virtual bool IsBotPlay() const = 0;
   virtual int DifficultyValue() const = 0;
   virtual MapData* GetMapData() = 0;
 

@@ -94,7 +94,7 @@ void GameController::BeginPlay() {
   if (tTapArea) tTapAreaPosition = tTapArea->position();
   if (topTransform) topPosition = topTransform->position();
   if (bottom1Transform) bottom1Position = bottom1Transform->position();
-  if (LevelController* level = LevelController::ins; level && level->isBotPlay) isUnrankedPlay = true;
+  if (playContext.IsBotPlay()) isUnrankedPlay = true;
   if (TRIGGERED_AUTO_PLAY || GameConfig::AUTO_PLAY) isUnrankedPlay = true;
   gameState = GameState::PLAYING;
   songClock.Begin();
@@ -134,8 +134,7 @@ void GameController::GenerateNotes() {
   if (generatedNoteCount >= musicController->numNote() || !musicController->CanGenerateNextNote()) return;
   const float t = songClock.notePosition - (GameConfig::DELAY_TIME_CUSTOM_DEFAULT + GameConfig::DELAY_TIME_PLAY_MUSIC +
                                             (timeNoteDelay + DataOffsetTime()) / 1000.0f);
-  LevelController* level = LevelController::ins;
-  const bool swap = level && level->isSwapCharacter;
+  const bool swap = playContext.IsSwapCharacter();
   while (BoxBaseData* note = musicController->GetNextNote(t)) {
     if (note->isSkip) continue;
     if (Kez::EventHandler* events = Kez::EventHandler::ins) {
@@ -234,7 +233,7 @@ void GameController::EndSong() {
   if (musicController) musicController->PauseMusic();
   if (outcomeSink) {
     outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
-  } else if (LevelController* level = LevelController::ins) {
+  } else if (LevelController* level = playContext.Level()) {
     level->AddScore(score, hasCustomSong, !isUnrankedPlay);
   }
   FocusNoCharacter();
@@ -334,8 +333,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
   box->SetHost(this);
   bool rising = isNoteDownToUp;
   if (!rising && isTwoDrummelMode) {
-    LevelController* level = LevelController::ins;
-    rising = level && playerNote != level->isSelectPlayer1;
+    rising = playContext.Level() && playerNote != playContext.IsSelectPlayer1();
   }
   box->isNoteDownToUp = rising;
   if (Transform* parent = GetBoxsContainer(rising); parent && go->transform()->parent() != parent)

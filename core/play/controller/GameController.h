@@ -23,6 +23,7 @@
 #include "core/play/controller/HealthBarLink.h"
 #include "core/play/controller/HealthBarSelection.h"
 #include "core/play/controller/LevelLoadServices.h"
+#include "core/play/controller/PlayContext.h"
 #include "core/play/controller/PlayMusicTimeSource.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/level/GameStatic.h"
@@ -140,6 +141,9 @@ class GameController : public SceneController,
   // The fields below named after its parts read and write it.
   PlayMusicTimeSource songTimeSource{musicController};
   SongClock songClock{songTimeSource};
+
+  // What the play is (level, song, difficulty, mode, flags); the play asks it, not the level.
+  PlayContext playContext;
 
   // --- state ---
   GameState gameState = GameState::PREPARING;
@@ -320,6 +324,7 @@ class GameController : public SceneController,
   void SetSafePositionY(float y) override { safePositionY = y; }
   float MissNoteDamage() const override { return damageReceivedWhenMissNote; }
   IPlayMusic* GetPlayMusic() override { return musicController; }
+  bool IsBotPlay() const override;
   float SongTime() override { return songClock.Now(); }
   void DebugSeekToTime(float time) override {
     MarkDebugSkip();
@@ -724,7 +729,6 @@ class GameController : public SceneController,
                             std::function<void()> finish);
 
   Difficulty CurrentDifficulty() const;
-  bool IsBotPlay() const;
   bool IsPracticeMode() const;
   void Tap(int touchIndex, float x, float y, std::vector<Ref<GameObject>>& touched, bool recordLane);
   void HeldCandidates(float x, std::vector<BoxBase*>& held);

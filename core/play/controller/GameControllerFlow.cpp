@@ -192,9 +192,8 @@ void GameController::OnAudioChangedPopupOk() {
 // ---------------------------------------------------------------- loss
 
 void GameController::PreGameOver() {
-  LevelController* level = LevelController::ins;
-  if (songID == "tutorial" && level &&
-      (level->gameMode == GameMode::StoryMode || level->gameMode == GameMode::StoryModeNoteUp))
+  const GameMode mode = playContext.mode();
+  if (songID == "tutorial" && playContext.Level() && (mode == GameMode::StoryMode || mode == GameMode::StoryModeNoteUp))
     return;
   if (gameState == GameState::GAME_OVER) return;
   DebugLogger::LogInfo("PreGameOver");
@@ -214,7 +213,7 @@ void GameController::PreGameOver() {
 }
 
 void GameController::LogLevelFail() {
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   if (!level) return;
   PlayAnalytics::LevelFail(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId),
                            score);
@@ -269,8 +268,8 @@ void GameController::ShowGameOver() {
 }
 
 void GameController::CheckAndShowRevivalPopup() {
-  LevelController* level = LevelController::ins;
-  const bool practice = level && level->gameMode == GameMode::PracticeFreePlay;
+  LevelController* level = playContext.Level();
+  const bool practice = level && playContext.mode() == GameMode::PracticeFreePlay;
   const int taken = level ? level->numRevival : 0;
   if (practice || taken < GameConfig::NUMBER_REVIVAL_TIME) {
     if (gameUI) {
@@ -286,7 +285,7 @@ void GameController::gameOver() {
   if (DataTransaction* record = DataTransaction::Instance()) record->songScore = score;
   if (outcomeSink) {
     outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
-  } else if (LevelController* level = LevelController::ins) {
+  } else if (LevelController* level = playContext.Level()) {
     level->AddScore(score, hasCustomSong, !isUnrankedPlay);
   }
   BoostState::ResetBoosts();
@@ -294,7 +293,7 @@ void GameController::gameOver() {
 }
 
 void GameController::Revival(bool halfHealth) {
-  if (LevelController* level = LevelController::ins) ++level->numRevival;
+  if (LevelController* level = playContext.Level()) ++level->numRevival;
   if (healthBar) {
     healthBar->SetPlayerHealth(healthBar->maxHealth() * (halfHealth ? 0.5f : 1.0f));
     HealthChanged();
@@ -336,7 +335,7 @@ void GameController::AllowActiveScene() {
 
 void GameController::ReplayLevel() {
   gameState = GameState::PRE_GAME_OVER;
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   if (level && level->ReplaySong()) StartCoroutine(LoadReplayScene());
   else GoToHome();
 }
@@ -361,7 +360,7 @@ void GameController::replay() {
 }
 
 void GameController::LogLevelComplete() {
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   if (!level) return;
   PlayAnalytics::LevelComplete(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId),
                                score);
@@ -370,7 +369,7 @@ void GameController::LogLevelComplete() {
 void GameController::NextLevel() {
   gameState = GameState::PRE_GAME_OVER;
   LogLevelComplete();
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   auto next = level ? level->NextSong() : nullptr;
   SceneFlowServices::PlaySfx("confirmMenu");
   if (!next) {
@@ -392,19 +391,19 @@ void GameController::NextLevel() {
 void GameController::PreviousLevel() {
   StartLoadNextLevel();
   gameState = GameState::PRE_GAME_OVER;
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   if (level && level->PreviousSong()) StartCoroutine(LoadReplayScene());
   else GoToHome();
 }
 
 void GameController::OnBtnNextClick() {
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   if (level && level->IsClearWeek() && gameUI) gameUI->ShowWeekClearScreen();
   else NextLevel();
 }
 
 void GameController::OnBtnClearWeekClick() {
-  if (LevelController* level = LevelController::ins) level->ClearWeek();
+  if (LevelController* level = playContext.Level()) level->ClearWeek();
   NextLevel();
 }
 
@@ -415,7 +414,7 @@ void GameController::GoToHome() {
 
 Routine GameController::GoToHomeRoutine() {
   co_await Seconds(GameConfig::ANIM_TIME);
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   const std::string target = level && level->gameMode == GameMode::EventMode ? SCENE_EVENT_REGULAR : SCENE_MODE_SELECT;
   Ref<GameController> self(this);
   PlayPanelServices::Ads().ShowAdsAndLoading(
@@ -434,7 +433,7 @@ void GameController::ReloadScene() {
 }
 
 void GameController::DebugSwitchMode(GameMode mode) {
-  if (LevelController* level = LevelController::ins) level->StartGame(mode, songID, false);
+  if (LevelController* level = playContext.Level()) level->StartGame(mode, songID, false);
   StartLoadNextLevel();  // reads the new mode's scene
   ReplayLevel();
 }

@@ -41,12 +41,9 @@ float Percent2(float ratio) { return std::trunc(ratio * 10000.0f) / 100.0f; }
 constexpr float kMinBoxSpeed = 0.01f;
 }  // namespace
 
-Difficulty GameController::CurrentDifficulty() const {
-  LevelController* level = LevelController::ins;
-  return level ? level->gameDifficultMode : Difficulty::normal;
-}
-bool GameController::IsBotPlay() const { return LevelController::ins && LevelController::ins->isBotPlay; }
-bool GameController::IsPracticeMode() const { return LevelController::ins && LevelController::ins->IsPracticeMode(); }
+Difficulty GameController::CurrentDifficulty() const { return playContext.difficulty(); }
+bool GameController::IsBotPlay() const { return playContext.IsBotPlay(); }
+bool GameController::IsPracticeMode() const { return playContext.IsPracticeMode(); }
 int GameController::DifficultyValue() const { return DifficultyIndex(CurrentDifficulty()); }
 
 // ---------------------------------------------------------------- score
@@ -399,7 +396,7 @@ void GameController::SetSlowMotionInTime(float seconds) {
 void GameController::FillPlayResult() {
   if (!playResultRecord) return;
   MatchRecorder& r = *playResultRecord;
-  if (LevelController* level = LevelController::ins) {
+  if (LevelController* level = playContext.Level()) {
     r.SetGameMode(level->gameMode);
     r.IsClearWeek = level->IsClearWeek();
     r.IsTryWeek = level->IsTryWeek();
@@ -428,7 +425,7 @@ void GameController::SaveGameResult(GameResult result) {
   dt->topPercent = GetTopPercent();
   dt->matchRecorder = playResultRecord;
   dt->ratingFC = GetRatingFC();
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   const std::string modeName = level ? std::string(EnumTable<GameMode>::ToString(level->gameMode)) : "FreePlay";
   const std::string key =
       "Rating_" + modeName + "_" + songID + "_" + std::string(EnumTable<Difficulty>::ToString(CurrentDifficulty()));
@@ -490,7 +487,7 @@ int GameController::GetDefaultCoinBonus(Difficulty difficulty) {
 }
 
 void GameController::SubmitPlayerPP(GameResult result) {
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   PPPlayFacts facts;
   facts.isWin = result == GameResult::WIN;
   facts.gameMode = level ? level->gameMode : GameMode::FreePlay;

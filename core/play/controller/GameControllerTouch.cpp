@@ -153,7 +153,7 @@ static Vector3 ToWorld(Camera* camera, Vector2 screen) {
 }
 
 void GameController::HandleTouch() {
-  if (LevelController* level = LevelController::ins; level && level->isBotPlay) return;
+  if (playContext.IsBotPlay()) return;
   Camera* camera = mainCamera.get();
   if (Input::touchSupported()) {
     const int count = Input::touchCount();

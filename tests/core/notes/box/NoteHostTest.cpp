@@ -80,6 +80,7 @@ class RecordingHost : public Behaviour, public INoteHost {
   IPlayMusic* GetPlayMusic() override { return &music; }
   float MusicLength() const override { return 95; }
   float SongTime() override { return music.GetCurrentTimePlay(); }
+  bool IsBotPlay() const override { return false; }
   void DebugSeekToTime(float time) override { calls.push_back("seek " + std::to_string(time)); }
 
  private:
