@@ -159,40 +159,26 @@ void GameController::GenerateNotes() {
     const float start = note->start_time;
     const float length = note->length;
     if (player) {
-      bool drop = false;
-      if (!special) {
-        if (start - lastNoteStartTimes[lane] <= GameConfig::TIME_BETWEEN_2_NOTE_CAN_IGNORE) drop = true;
-        if (start < lastNoteStartTimes[lane] + lastNoteLengths[lane] - length) drop = true;
-        if (start - lastMyNoteStartTime < minTimeBetweenTwoNote) drop = true;
-      } else if (auto it = lastSpecialNoteTimes.find(note->note_tag);
-                 it != lastSpecialNoteTimes.end() && start - it->second < minTimeBetweenTwoSpecialNote) {
-        drop = true;
-      }
-      BoxBase* last = lastNoteBoxes[lane].get();
-      if (last && !last->isOpponent && last->noteStartTime == start) drop = true;
-      if (drop) {
+      if (spawnLanes.Drops(lane, start, length, note->note_tag, special, minTimeBetweenTwoNote,
+                           minTimeBetweenTwoSpecialNote)) {
         ++generatedNoteCount;
         continue;
       }
-      if (last && start < lastNoteStartTimes[lane] + lastNoteLengths[lane] && last->IsLongNote() && length > 0)
-        last->SetScaleBoxForLongNote((start - last->noteStartTime) * boxSpeed * GameConfig::NOTE_SCALE_RATIO);
-      lastMyNoteStartTime = start;
-      lastMyNoteEndTime = start + length;
+      if (BoxBase* hold = spawnLanes.HoldCutBy(lane, start, length))
+        hold->SetScaleBoxForLongNote((start - hold->noteStartTime) * boxSpeed * GameConfig::NOTE_SCALE_RATIO);
+      spawnLanes.KeepPlayerNote(start, length);
     }
     bool shown = true;
     if (!player && !isTwoDrummelMode) {
       const bool tutorialHides = songID == "tutorial" && GameConfig::IS_SHOW_OP_NOTE_IN_TUTORIAL != 1;
-      shown = start - lastMyNoteEndTime > GameConfig::MIN_TIME_SHOW_OP_AFTER_MY_NOTE &&
-              Settings::GetInt(kShowOpponentNotesKey, 1) > 0 && !tutorialHides && (!mapData || mapData->isShowOpNote);
+      shown = spawnLanes.OpponentClear(start) && Settings::GetInt(kShowOpponentNotesKey, 1) > 0 && !tutorialHides &&
+              (!mapData || mapData->isShowOpNote);
     }
     const float size = std::max(GameConfig::DEFAULT_BOX_SIZE, length * boxSpeed);
     BoxBase* box =
         CreateBox(*note, start, length, size, player, note->note_id, false, shown, note->note_tag, note->midi);
     if (player) {
-      lastNoteStartTimes[lane] = start;
-      lastNoteLengths[lane] = length;
-      lastNoteBoxes[lane] = Ref<BoxBase>(box);
-      if (special) lastSpecialNoteTimes[note->note_tag] = start;
+      spawnLanes.Remember(lane, start, length, box, note->note_tag, special);
       ++playerPPSystem.totalNotes;
     }
   }

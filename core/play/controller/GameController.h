@@ -23,6 +23,7 @@
 #include "core/play/controller/HealthBarLink.h"
 #include "core/play/controller/HealthBarSelection.h"
 #include "core/play/controller/LevelLoadServices.h"
+#include "core/play/controller/NoteSpawnLanes.h"
 #include "core/play/controller/PlayContext.h"
 #include "core/play/controller/PlayMusicTimeSource.h"
 #include "core/play/controller/PlayServices.h"
@@ -188,12 +189,16 @@ class GameController : public SceneController,
   float slowMotionDuration = 0;
   // The play is not ranked: auto play, bot play or a debug skip touched it.
   bool isUnrankedPlay = false;
-  float lastMyNoteStartTime = -10, lastMyNoteEndTime = -10;
-  std::array<float, 4> lastNoteStartTimes{-10, -10, -10, -10};
-  std::array<float, 4> lastNoteLengths{-10, -10, -10, -10};
-  std::map<std::string, float> lastSpecialNoteTimes;
-  std::array<Ref<BoxBase>, 4> lastNoteBoxes;
-  Ref<BoxBase> lastCreatedBox, lastHitBox;
+  // The note spawning part; the fields below are its lane memory.
+  NoteSpawnLanes spawnLanes;
+  float& lastMyNoteStartTime = spawnLanes.lastMyNoteStartTime;
+  float& lastMyNoteEndTime = spawnLanes.lastMyNoteEndTime;
+  std::array<float, 4>& lastNoteStartTimes = spawnLanes.lastNoteStartTimes;
+  std::array<float, 4>& lastNoteLengths = spawnLanes.lastNoteLengths;
+  std::map<std::string, float>& lastSpecialNoteTimes = spawnLanes.lastSpecialNoteTimes;
+  std::array<Ref<BoxBase>, 4>& lastNoteBoxes = spawnLanes.lastNoteBoxes;
+  Ref<BoxBase>& lastCreatedBox = spawnLanes.lastCreatedBox;
+  Ref<BoxBase> lastHitBox;
   std::array<int, kFingers> fingerLanes;
   std::vector<Rect> preventTouchDownColliders, preventTouchUpColliders;
   std::vector<Ref<GameObject>> heldBoxObjects;

@@ -545,11 +545,7 @@ void GameController::ResetNotes(bool destroy) {
   NoteContainerMoved();
   boxContainerPosition = boxsContainer ? boxsContainer->position() : Vector3();
   heldBoxObjects.clear();
-  lastMyNoteStartTime = lastMyNoteEndTime = -10;
-  lastNoteStartTimes = {-10, -10, -10, -10};
-  lastNoteLengths = {-10, -10, -10, -10};
-  lastSpecialNoteTimes.clear();
-  lastNoteBoxes = {};
+  spawnLanes.Forget();
   lastCreatedBox = Ref<BoxBase>();
 }
 

@@ -82,11 +82,7 @@ void GameController::SeekToTime(float time) {
   ReleaseNotesOnScreen();
   boxInScreenCount = passedNoteCount = generatedNoteCount = 0;
   heldBoxObjects.clear();
-  lastMyNoteStartTime = lastMyNoteEndTime = -10;
-  lastNoteStartTimes = {-10, -10, -10, -10};
-  lastNoteLengths = {-10, -10, -10, -10};
-  lastSpecialNoteTimes.clear();
-  lastNoteBoxes = {};
+  spawnLanes.Forget();
   MoveNoteContainer(old - time + timeMoving);
   songClock.PlaceNotes();
   musicController->DebugSeekNoteToTime(time);
