@@ -27,6 +27,7 @@
 #include "core/play/controller/PlayContext.h"
 #include "core/play/controller/PlayMusicTimeSource.h"
 #include "core/play/controller/PlayServices.h"
+#include "core/play/controller/ScoreTally.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelModes.h"
 #include "core/play/revive/PlayPanelServices.h"
@@ -149,10 +150,16 @@ class GameController : public SceneController,
   // --- state ---
   GameState gameState = GameState::PREPARING;
   std::string songID = "tutorial-free";
-  int score = 0;
-  int perfectCount = 0, goodCount = 0, coolCount = 0, badCount = 0, missCount = 0;
-  int wrongPressCount = 0;  // the wrong presses that cost health, counted in missCount too
-  int combo = 0;
+  // The score tally part; the fields below are its counts.
+  ScoreTally tally;
+  int& score = tally.score;
+  int& perfectCount = tally.perfectCount;
+  int& goodCount = tally.goodCount;
+  int& coolCount = tally.coolCount;
+  int& badCount = tally.badCount;
+  int& missCount = tally.missCount;
+  int& wrongPressCount = tally.wrongPressCount;  // the wrong presses that cost health, counted in missCount too
+  int& combo = tally.combo;
   int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
   int generatedNoteCount = 0;
   int comboTurnIndex = 0, comboInTurn = 0;

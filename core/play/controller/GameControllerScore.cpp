@@ -36,7 +36,6 @@ float OfDifficulty(Difficulty d, float easy, float normal, float hard, float hel
   }
 }
 // Two decimals, truncated toward zero.
-float Percent2(float ratio) { return std::trunc(ratio * 10000.0f) / 100.0f; }
 // Below this a speed leaves the travel time without a finite value.
 constexpr float kMinBoxSpeed = 0.01f;
 }  // namespace
@@ -69,47 +68,14 @@ void GameController::updateScore(int newScore) {
   if (feedback) feedback->UpdateScoreInfo();
 }
 
-float GameController::GetAccuracy() const {
-  const int total = perfectCount + goodCount + coolCount + badCount + missCount;
-  if (total == 0) return 100;
-  float weighted = static_cast<float>(goodCount) * 0.75f;
-  weighted += static_cast<float>(perfectCount);
-  weighted += static_cast<float>(coolCount) * 0.5f;
-  weighted += static_cast<float>(badCount) * 0.25f;
-  return Percent2(weighted / static_cast<float>(total));
-}
-
-float GameController::GetPerfectPercent() const {
-  if (passedPlayerNoteCount == 0) return 0;
-  return Percent2(static_cast<float>(perfectCount) / static_cast<float>(passedPlayerNoteCount));
-}
-
-int GameController::GetTopPercent() const {
-  const float a = GetAccuracy();
-  const float p = GetPerfectPercent() * 0.5f;
-  int n = static_cast<int>(std::trunc(200.0f - (a + a) - p));
-  n = std::min(n, 99);
-  return n > 1 ? n : 1;
-}
-
-std::string GameController::GetRatingFC() const {
-  if (missCount >= 10) return "Clear";
-  if (missCount >= 1) return "SDCB";
-  if (coolCount > 0 || badCount > 0) return "FC";
-  if (goodCount > 0) return "GFC";
-  if (perfectCount > 0) return "SFC";
-  return "?";
-}
+float GameController::GetAccuracy() const { return tally.Accuracy(); }
+float GameController::GetPerfectPercent() const { return tally.PerfectPercent(passedPlayerNoteCount); }
+int GameController::GetTopPercent() const { return tally.TopPercent(passedPlayerNoteCount); }
+std::string GameController::GetRatingFC() const { return tally.RatingFC(); }
 
 GameController::RatingLevel GameController::GetRatingLevel(int clearPercent, const std::string& ratingFC, bool isWin,
                                                            bool isBotPlay, bool isPracticeMode) {
-  if (isBotPlay || isPracticeMode) return RatingLevel::None;
-  if (!isWin) return RatingLevel::Bad;
-  if (clearPercent >= 100) return ratingFC == "SFC" ? RatingLevel::PerfectGold : RatingLevel::Perfect;
-  if (clearPercent >= 90) return RatingLevel::Excellent;
-  if (clearPercent >= 70) return RatingLevel::Great;
-  if (clearPercent >= 50) return RatingLevel::Good;
-  return RatingLevel::Bad;
+  return ScoreTally::RatingLevelOf(clearPercent, ratingFC, isWin, isBotPlay, isPracticeMode);
 }
 
 void GameController::CheckAndShowComboInTurn(BoxBase* box) {
@@ -521,11 +487,9 @@ void GameController::ResetPlayState() {
   Settings::SetInt("number_time_play_song", Settings::GetInt("number_time_play_song", 0) + 1);
   Settings::Save();
   ++playCountResets;
-  combo = 0;
+  tally.ResetCounts();
   if (playCamera) playCamera->UnlockFocusCharacter();
   safePositionY = 1000;
-  perfectCount = goodCount = coolCount = badCount = missCount = 0;
-  wrongPressCount = 0;
   if (DataTransaction* dt = DataTransaction::Instance()) dt->songScore = 0;
 }
 

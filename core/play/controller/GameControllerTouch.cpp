@@ -302,14 +302,7 @@ RatingState GameController::JudgeBox(BoxBase* box) {
 }
 
 static void CountJudgement(GameController& c, RatingState k) {
-  switch (k) {
-    case RatingState::PERFECT: ++c.perfectCount; break;
-    case RatingState::GOOD: ++c.goodCount; break;
-    case RatingState::COOL: ++c.coolCount; break;
-    case RatingState::BAD: ++c.badCount; break;
-  }
-  ++c.combo;
-  c.playerPPSystem.maxCombo = std::max(c.playerPPSystem.maxCombo, c.combo);
+  c.playerPPSystem.maxCombo = std::max(c.playerPPSystem.maxCombo, c.tally.Count(k));
 }
 
 RatingState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
