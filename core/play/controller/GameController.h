@@ -22,6 +22,7 @@
 #include "core/play/camera/PlayEffectsHost.h"
 #include "core/play/controller/HealthBarLink.h"
 #include "core/play/controller/HealthBarSelection.h"
+#include "core/play/controller/HealthTuning.h"
 #include "core/play/controller/LevelLoadServices.h"
 #include "core/play/controller/NoteSpawnLanes.h"
 #include "core/play/controller/PlayContext.h"
@@ -188,11 +189,15 @@ class GameController : public SceneController,
   bool hasCustomSong = false;
   bool isTutorialDialogShown = false;
   float undyingUntilTime = 0;
-  float heroDamageReceivedRatio = 1;
-  float minTimeBetweenTwoNote = 0, minTimeBetweenTwoSpecialNote = 0;
-  float maxHealth = 0;
-  float damageReceivedWhenMissNote = 0, damageReceivedWhenPressWrongNote = 0;
-  float hpBonusByLongNoteRatio = 1;
+  // The health part's tuning; the fields below are its values.
+  HealthTuning healthTuning;
+  float& heroDamageReceivedRatio = healthTuning.heroDamageReceivedRatio;
+  float& minTimeBetweenTwoNote = healthTuning.minTimeBetweenTwoNote;
+  float& minTimeBetweenTwoSpecialNote = healthTuning.minTimeBetweenTwoSpecialNote;
+  float& maxHealth = healthTuning.maxHealth;
+  float& damageReceivedWhenMissNote = healthTuning.damageReceivedWhenMissNote;
+  float& damageReceivedWhenPressWrongNote = healthTuning.damageReceivedWhenPressWrongNote;
+  float& hpBonusByLongNoteRatio = healthTuning.hpBonusByLongNoteRatio;
   float slowMotionDuration = 0;
   // The play is not ranked: auto play, bot play or a debug skip touched it.
   bool isUnrankedPlay = false;

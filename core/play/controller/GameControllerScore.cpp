@@ -25,17 +25,6 @@ namespace game {
 
 namespace {
 int DifficultyIndex(Difficulty d) { return static_cast<int>(d); }
-bool IsKnownDifficulty(Difficulty d) { return DifficultyIndex(d) >= 0 && DifficultyIndex(d) <= 3; }
-// The value of a per-difficulty setting, easy to hell; the difficulty is known.
-float OfDifficulty(Difficulty d, float easy, float normal, float hard, float hell) {
-  switch (d) {
-    case Difficulty::easy: return easy;
-    case Difficulty::normal: return normal;
-    case Difficulty::hard: return hard;
-    default: return hell;
-  }
-}
-// Two decimals, truncated toward zero.
 // Below this a speed leaves the travel time without a finite value.
 constexpr float kMinBoxSpeed = 0.01f;
 }  // namespace
@@ -101,51 +90,20 @@ void GameController::CheckAndShowComboInTurn(BoxBase* box) {
 
 // ---------------------------------------------------------------- health
 
-namespace {
-// A play without a map takes what a new map would give.
-const MapDataConfig& DifficultySettings(const MapData* map) {
-  static const MapDataConfig unset;
-  return map ? map->mapDataConfig : unset;
-}
-}  // namespace
-
 void GameController::LoadDifficultyConfig(Difficulty difficulty) {
-  hpBonusByLongNoteRatio = GameConfig::HP_BONUS_BY_LONG_NOTE_RATIO;
   MapData* map = mapData.get();
-  if (IsKnownDifficulty(difficulty)) {
-    const MapDataConfig& c = DifficultySettings(map);
-    heroDamageReceivedRatio = OfDifficulty(difficulty, c.heroDamageReceivedRatioEasy, c.heroDamageReceivedRatioNormal,
-                                           c.heroDamageReceivedRatioHard, c.heroDamageReceivedRatioHell);
-    minTimeBetweenTwoNote = OfDifficulty(difficulty, c.minTimeBetweenTwoNoteEasy, c.minTimeBetweenTwoNoteNormal,
-                                         c.minTimeBetweenTwoNoteHard, c.minTimeBetweenTwoNoteHell);
-    minTimeBetweenTwoSpecialNote =
-        OfDifficulty(difficulty, c.minTimeBetweenTwoSpecialNoteEasy, c.minTimeBetweenTwoSpecialNoteNormal,
-                     c.minTimeBetweenTwoSpecialNoteHard, c.minTimeBetweenTwoSpecialNoteHell);
-    maxHealth = OfDifficulty(difficulty, c.maxHealthEasy, c.maxHealthNormal, c.maxHealthHard, c.maxHealthHell);
-  }
+  healthTuning.LoadDifficulty(difficulty, map);
   ResetHpReduceWhenMissNote(difficulty);
   ResetHPReduceWhenPressWrongNote(difficulty);
   if (map) map->mapDataConfigV2.GetCurrentMapConfig().ApplyTo(*map);
 }
 
 void GameController::ResetHpReduceWhenMissNote(Difficulty difficulty) {
-  if (!IsKnownDifficulty(difficulty)) return;
-  const MapDataConfig& c = DifficultySettings(mapData.get());
-  float v = OfDifficulty(difficulty, c.damageReceivedWhenMissNoteEasy, c.damageReceivedWhenMissNoteNormal,
-                         c.damageReceivedWhenMissNoteHard, c.damageReceivedWhenMissNoteHell);
-  if (v == -1) v = static_cast<float>(GameConfig::HEALTH_DESCREASE_AMOUNT);
-  damageReceivedWhenMissNote = v;
+  healthTuning.LoadMissDamage(difficulty, mapData.get());
 }
 
 void GameController::ResetHPReduceWhenPressWrongNote(Difficulty difficulty) {
-  if (!IsKnownDifficulty(difficulty)) return;
-  MapData* map = mapData.get();
-  const MapDataConfig& c = DifficultySettings(map);
-  float v = OfDifficulty(difficulty, c.damageReceivedWhenPressWrongNoteEasy, c.damageReceivedWhenPressWrongNoteNormal,
-                         c.damageReceivedWhenPressWrongNoteHard, c.damageReceivedWhenPressWrongNoteHell);
-  if (v == -1 && map) v = static_cast<float>(map->hpReduceWhenPressWrong);
-  if (v == -1) v = static_cast<float>(GameConfig::HEALTH_DESCREASE_AMOUNT);
-  damageReceivedWhenPressWrongNote = v;
+  healthTuning.LoadWrongPressDamage(difficulty, mapData.get());
 }
 
 float GameController::EnemyDamage() const {
@@ -164,12 +122,7 @@ MapConfig GameController::CurrentMapConfig() const {
   return none.GetCurrentMapConfig();
 }
 
-float GameController::StartMaxHealth(float mapMaxHealth) const {
-  float base = static_cast<float>(GameConfig::MAX_HEALTH);
-  if (maxHealth > 0) base = maxHealth;
-  else if (mapMaxHealth >= 1) base = mapMaxHealth;
-  return BoostState::GetHealthRate() * base;
-}
+float GameController::StartMaxHealth(float mapMaxHealth) const { return healthTuning.StartMaxHealth(mapMaxHealth); }
 
 void GameController::DecreaseHP(float amount, int minRemain) {
   if (notDie || IsUnDying()) return;
