@@ -25,6 +25,7 @@
 #include "core/play/controller/HealthTuning.h"
 #include "core/play/controller/LevelLoadServices.h"
 #include "core/play/controller/NoteSpawnLanes.h"
+#include "core/play/controller/NoteSpeed.h"
 #include "core/play/controller/PlayContext.h"
 #include "core/play/controller/PlayMusicTimeSource.h"
 #include "core/play/controller/PlayServices.h"
@@ -165,7 +166,9 @@ class GameController : public SceneController,
   int generatedNoteCount = 0;
   int comboTurnIndex = 0, comboInTurn = 0;
   bool isTurnComboUnbroken = true;
-  float gameSpeed = 1;
+  // The speed part; gameSpeed, boxSpeed and defaultBoxSpeed are its values.
+  NoteSpeed speed;
+  float& gameSpeed = speed.gameSpeed;
   int& timeWaitBeforStart = songClock.leadIn.leadIn;
   float safePositionY = 1000;
   int hitTextSortingOrder = 120;
@@ -176,7 +179,8 @@ class GameController : public SceneController,
   float& timeMoving = songClock.travel;
   float distanceMoving = 0;
   float& timeWaitPlayMusic = songClock.leadIn.untilMusic;
-  float boxSpeed = 0, defaultBoxSpeed = 0;
+  float& boxSpeed = speed.boxSpeed;
+  float& defaultBoxSpeed = speed.defaultBoxSpeed;
   float tapAreaPositionY = 0, perfectLinePositionY = 0;
   float timeNoteDelay = 0;  // ms
   Vector3 tTapAreaPosition, topPosition, bottom1Position, boxContainerPosition;

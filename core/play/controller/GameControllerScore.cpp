@@ -273,10 +273,7 @@ void GameController::RelayoutBoxes() {
   ForEachLiveBox([&](BoxBase* b) { place(b, true); });
 }
 
-float GameController::GetSpeedRate() const {
-  if (defaultBoxSpeed <= 0) return 0;
-  return std::trunc(boxSpeed / defaultBoxSpeed * 10.0f) / 10.0f;
-}
+float GameController::GetSpeedRate() const { return speed.Rate(); }
 
 float GameController::GetMaxSpeedRate() const {
   const float base = GameConfig::DEFAULT_BOX_SPEED;
@@ -295,11 +292,8 @@ bool GameController::changeGameSpeed(float speed) {
   return true;
 }
 
-int GameController::GetScoreBonusBySpeed() const {
-  return static_cast<int>(std::floor(std::max(0.0f, boxSpeed - defaultBoxSpeed)));
-}
-
-int GameController::GetScoreBonusByGameSpeed() const { return static_cast<int>(std::trunc((gameSpeed - 1) * 10.0f)); }
+int GameController::GetScoreBonusBySpeed() const { return speed.ScoreBonus(); }
+int GameController::GetScoreBonusByGameSpeed() const { return speed.GameSpeedScoreBonus(); }
 
 void GameController::StartSlowMotion() { Time::set_timeScale(0.5f); }
 void GameController::FinishSlowMotion() { Time::set_timeScale(1.0f); }

@@ -15,10 +15,7 @@
 namespace game {
 using RatingState = TextScoreBonusEffect::RatingState;
 
-float GameController::GetTouchRangeScale() const {
-  if (defaultBoxSpeed <= 0) return 1;
-  return std::min(GameConfig::MAX_MULTI_TOUCH_AREA, boxSpeed / defaultBoxSpeed);
-}
+float GameController::GetTouchRangeScale() const { return speed.TouchRangeScale(); }
 
 int GameController::GetLanePress(float x, int side) {
   (void)side;
