@@ -5,6 +5,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayAnalytics.h"
+#include "core/play/controller/TouchJudge.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/stage/BoostState.h"
@@ -291,11 +292,7 @@ bool GameController::IsInsideColliders(const std::vector<Rect>& colliders, Vecto
 
 RatingState GameController::JudgeBox(BoxBase* box) {
   const float d = std::fabs(box->boxPosition.y - tTapAreaPosition.y);
-  const float w = GetTouchRangeScale();
-  if (d <= 0.5f * w) return RatingState::PERFECT;
-  if (d <= 0.75f * w) return RatingState::GOOD;
-  if (d <= 0.9f * w) return RatingState::COOL;
-  return RatingState::BAD;
+  return TouchJudge::Judge(d, GetTouchRangeScale());
 }
 
 static void CountJudgement(GameController& c, RatingState k) {
