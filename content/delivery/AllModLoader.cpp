@@ -89,8 +89,7 @@ void AllModLoader::Update() {
   GameController* play = Play();
   if (!play || !play->musicController) return;
   TimingMap* next = GetNextMap();
-  if (next && play->musicController->GetCurrentTimePlay() > next->time && !isSwitching)
-    StartCoroutine(SwitchToNextMap());
+  if (next && play->songClock.Now() > next->time && !isSwitching) StartCoroutine(SwitchToNextMap());
 }
 
 Routine AllModLoader::SwitchToNextMap() {

@@ -3,19 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/play/controller/GameController.h"
-#include "core/play/level/GameStatic.h"
+#include "core/notes/INoteHost.h"
 #include "engine/log/Debug.h"
 #include "progression/economy/PlayerDataStore.h"
 
 namespace game {
 
 namespace {
-GameController* CurrentPlay() {
-  if (auto* gc = GameStatic::GameControllerAs<GameController>()) return gc;
-  return GameController::THIS.get();
-}
-
 std::string General(float v) {
   char shown[32];  // as a stream writes a float
   std::snprintf(shown, sizeof shown, "%g", static_cast<double>(v));
@@ -41,7 +35,7 @@ void DebugMusicTimebar::Start() {
 }
 
 void DebugMusicTimebar::ShowTimeAt(float value) {
-  GameController* play = CurrentPlay();
+  INoteHost* play = INoteHost::Running();
   if (!play) return;
   const float duration = SongDuration(*play);
   const float at = duration * value;
@@ -59,11 +53,9 @@ void DebugMusicTimebar::OnPointerUp(PointerEventData&) {
   Debug::Log("sliderTime value changed from " + General(lastSliderValue) + " to " + General(slider->value()));
   lastSliderValue = slider->value();
   ShowTimeAt(lastSliderValue);
-  GameController* play = CurrentPlay();
+  INoteHost* play = INoteHost::Running();
   if (!play) return;
-  const float to = SongDuration(*play) * lastSliderValue + SongStartTime();
-  play->MarkDebugSkip();
-  play->SeekToTime(to);
+  play->DebugSeekToTime(SongDuration(*play) * lastSliderValue + SongStartTime());
 }
 
 void DebugModeShown::Update() {

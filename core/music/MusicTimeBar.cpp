@@ -49,7 +49,7 @@ void MusicTimeBar::Update() {
   INoteHost* play = INoteHost::Running();
   IPlayMusic* music = play ? play->GetPlayMusic() : nullptr;
   if (!music || !play->isPlaying()) return;
-  const float played = music->GetCurrentTimePlay() - SongStartTime();
+  const float played = play->SongTime() - SongStartTime();
   const float duration = SongDuration(*play);
   // The texts change a few times a second at most: they are written then only.
   const long long left = static_cast<long long>(std::ceil(duration - played));
@@ -74,7 +74,7 @@ void MusicTimeBar::OnBtnSkipTimeClick() {
   INoteHost* play = INoteHost::Running();
   IPlayMusic* music = play ? play->GetPlayMusic() : nullptr;
   if (!music) return;
-  music->SetTimePlayMusic(music->GetCurrentTimePlay() + timeSkip);
+  music->SetTimePlayMusic(play->SongTime() + timeSkip);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // What a note on the play field and the song's time bar need of the play
 // they belong to, and no more: where the lines are and whether a note has
 // crossed them, the play's answer to a touch, a hold, a miss and a pass, and
-// the song's time. The play controller is the host.
+// the song's time and a tester's jump in it. The play controller is the host.
 #include <string>
 
 #include "core/scoring/TextScoreBonusEffect.h"
@@ -32,6 +32,8 @@ class INoteHost {
   virtual bool IsOpNoteSameWithPlayer() = 0;
   // The auto play skill is on: the notes touch themselves.
   virtual bool IsAutoPlayTriggered() const = 0;
+  // The level's bot play: the notes play themselves.
+  virtual bool IsBotPlay() const = 0;
   virtual int DifficultyValue() const = 0;
   virtual MapData* GetMapData() = 0;
 
@@ -75,6 +77,10 @@ class INoteHost {
   // None before the music is set up.
   virtual IPlayMusic* GetPlayMusic() = 0;
   virtual float MusicLength() const = 0;
+  // The play's song time now; 0 without music.
+  virtual float SongTime() = 0;
+  // A tester's jump on the time bar: the play goes unranked and seeks there.
+  virtual void DebugSeekToTime(float time) = 0;
 };
 
 }  // namespace game

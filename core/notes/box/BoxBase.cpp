@@ -6,7 +6,6 @@
 #include "core/notes/INoteHost.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/PlayAnalytics.h"
-#include "core/play/level/LevelController.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/stage/BoostState.h"
 #include "core/stage/Character.h"
@@ -243,8 +242,7 @@ void BoxBase::Update() {
     if (IsLongNote() && isTouched && !isOpponent) longTouchedBox(std::fabs(startTouchPositionY - boxPosition.y));
   };
   if (play->IsAutoPlayTriggered() && isMustTouch) selfPlay();
-  LevelController* level = LevelController::ins;
-  if (level && level->isBotPlay && isMustTouch) selfPlay();
+  if (play->IsBotPlay() && isMustTouch) selfPlay();
   if (isMustTouch && IsLongNote() && isTouched && isOpponent)
     longTouchedBox(std::fabs(startTouchPositionY - boxPosition.y));
   if (IsLongNote() && isTouched && !isOpponent && IsHoldEndReached()) touchEnd();

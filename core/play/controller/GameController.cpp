@@ -94,11 +94,10 @@ void GameController::BeginPlay() {
   if (tTapArea) tTapAreaPosition = tTapArea->position();
   if (topTransform) topPosition = topTransform->position();
   if (bottom1Transform) bottom1Position = bottom1Transform->position();
-  if (LevelController* level = LevelController::ins; level && level->isBotPlay) isUnrankedPlay = true;
+  if (playContext.IsBotPlay()) isUnrankedPlay = true;
   if (TRIGGERED_AUTO_PLAY || GameConfig::AUTO_PLAY) isUnrankedPlay = true;
   gameState = GameState::PLAYING;
-  currentTimeMusic = static_cast<float>(timeWaitBeforStart);
-  timeWaitPlayMusic = timeMoving;
+  songClock.Begin();
 }
 
 // ---------------------------------------------------------------- frame
@@ -106,15 +105,9 @@ void GameController::BeginPlay() {
 void GameController::Update() {
   if (gameState == GameState::PLAYING) {
     if (tTapArea) tTapAreaPosition = tTapArea->position();
-    const float dt = Time::deltaTime();
-    timeWaitPlayMusic -= dt;
-    currentTimeMusic += dt;
-    if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
-      // The song clock is sampled once; the notes of the frame all follow it.
-      const float music = musicController ? musicController->GetCurrentTimePlay() : 0.0f;
-      AdvanceScrollClock(dt, music);
-      if (scrollTime < timeMoving || !musicController) generateTime = scrollTime;
-      else generateTime = static_cast<double>(music) + timeMoving;
+    // The song clock is sampled once; the notes of the frame all follow it.
+    songClock.ProcessFrame(Time::deltaTime());
+    if (songClock.NotesMove()) {
       GenerateNotes();
       MoveBoxes();
       if (musicController && musicController->CheckEndSong()) EndSong();
@@ -139,10 +132,9 @@ void GameController::RearmAtNextFixedStep(BoxBase* box) { rearms_.push_back({Ref
 void GameController::GenerateNotes() {
   if (!musicController) return;
   if (generatedNoteCount >= musicController->numNote() || !musicController->CanGenerateNextNote()) return;
-  const float t = generateTime - (GameConfig::DELAY_TIME_CUSTOM_DEFAULT + GameConfig::DELAY_TIME_PLAY_MUSIC +
-                                  (timeNoteDelay + DataOffsetTime()) / 1000.0f);
-  LevelController* level = LevelController::ins;
-  const bool swap = level && level->isSwapCharacter;
+  const float t = songClock.notePosition - (GameConfig::DELAY_TIME_CUSTOM_DEFAULT + GameConfig::DELAY_TIME_PLAY_MUSIC +
+                                            (timeNoteDelay + DataOffsetTime()) / 1000.0f);
+  const bool swap = playContext.IsSwapCharacter();
   while (BoxBaseData* note = musicController->GetNextNote(t)) {
     if (note->isSkip) continue;
     if (Kez::EventHandler* events = Kez::EventHandler::ins) {
@@ -167,59 +159,29 @@ void GameController::GenerateNotes() {
     const float start = note->start_time;
     const float length = note->length;
     if (player) {
-      bool drop = false;
-      if (!special) {
-        if (start - lastNoteStartTimes[lane] <= GameConfig::TIME_BETWEEN_2_NOTE_CAN_IGNORE) drop = true;
-        if (start < lastNoteStartTimes[lane] + lastNoteLengths[lane] - length) drop = true;
-        if (start - lastMyNoteStartTime < minTimeBetweenTwoNote) drop = true;
-      } else if (auto it = lastSpecialNoteTimes.find(note->note_tag);
-                 it != lastSpecialNoteTimes.end() && start - it->second < minTimeBetweenTwoSpecialNote) {
-        drop = true;
-      }
-      BoxBase* last = lastNoteBoxes[lane].get();
-      if (last && !last->isOpponent && last->noteStartTime == start) drop = true;
-      if (drop) {
+      if (spawnLanes.Drops(lane, start, length, note->note_tag, special, minTimeBetweenTwoNote,
+                           minTimeBetweenTwoSpecialNote)) {
         ++generatedNoteCount;
         continue;
       }
-      if (last && start < lastNoteStartTimes[lane] + lastNoteLengths[lane] && last->IsLongNote() && length > 0)
-        last->SetScaleBoxForLongNote((start - last->noteStartTime) * boxSpeed * GameConfig::NOTE_SCALE_RATIO);
-      lastMyNoteStartTime = start;
-      lastMyNoteEndTime = start + length;
+      if (BoxBase* hold = spawnLanes.HoldCutBy(lane, start, length))
+        hold->SetScaleBoxForLongNote((start - hold->noteStartTime) * boxSpeed * GameConfig::NOTE_SCALE_RATIO);
+      spawnLanes.KeepPlayerNote(start, length);
     }
     bool shown = true;
     if (!player && !isTwoDrummelMode) {
       const bool tutorialHides = songID == "tutorial" && GameConfig::IS_SHOW_OP_NOTE_IN_TUTORIAL != 1;
-      shown = start - lastMyNoteEndTime > GameConfig::MIN_TIME_SHOW_OP_AFTER_MY_NOTE &&
-              Settings::GetInt(kShowOpponentNotesKey, 1) > 0 && !tutorialHides && (!mapData || mapData->isShowOpNote);
+      shown = spawnLanes.OpponentClear(start) && Settings::GetInt(kShowOpponentNotesKey, 1) > 0 && !tutorialHides &&
+              (!mapData || mapData->isShowOpNote);
     }
     const float size = std::max(GameConfig::DEFAULT_BOX_SIZE, length * boxSpeed);
     BoxBase* box =
         CreateBox(*note, start, length, size, player, note->note_id, false, shown, note->note_tag, note->midi);
     if (player) {
-      lastNoteStartTimes[lane] = start;
-      lastNoteLengths[lane] = length;
-      lastNoteBoxes[lane] = Ref<BoxBase>(box);
-      if (special) lastSpecialNoteTimes[note->note_tag] = start;
+      spawnLanes.Remember(lane, start, length, box, note->note_tag, special);
       ++playerPPSystem.totalNotes;
     }
   }
-}
-
-void GameController::AdvanceScrollClock(float dt, float musicTime) {
-  // While the music sounds the notes follow it; a pause stops both together,
-  // so they go on together. Frames in which notes scroll over silent music
-  // (the lead-in, the rest of it after a resume) take the frame time, and
-  // the notes join the music again from where they stand; so do they after
-  // a rollback or a reset, which move them apart from the music.
-  const bool running = musicController && musicController->IsMusicRunning();
-  if (running && scrollFollowsMusic_) {
-    scrollTime = scrollLead_ + musicTime;
-  } else {
-    scrollTime += dt;
-    scrollLead_ = scrollTime - musicTime;
-  }
-  scrollFollowsMusic_ = running;
 }
 
 void GameController::MoveBoxes() {
@@ -232,7 +194,7 @@ void GameController::MoveBoxes() {
 }
 
 void GameController::NoteContainerMoved() {
-  if (boxsContainer) boxContainerShift_ = boxsContainer->localPosition.y + scrollTime * boxSpeed;
+  if (boxsContainer) boxContainerShift_ = boxsContainer->localPosition.y + songClock.scroll.time * boxSpeed;
 }
 
 void GameController::RecentreBoxContainer() {
@@ -257,7 +219,7 @@ void GameController::EndSong() {
   if (musicController) musicController->PauseMusic();
   if (outcomeSink) {
     outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
-  } else if (LevelController* level = LevelController::ins) {
+  } else if (LevelController* level = playContext.Level()) {
     level->AddScore(score, hasCustomSong, !isUnrankedPlay);
   }
   FocusNoCharacter();
@@ -304,7 +266,7 @@ float GameController::AnchorLocalY() const {
 
 float GameController::GetNoteTimeOffset() {
   return static_cast<float>(GameConfig::DELAY_TIME_CUSTOM_DEFAULT +
-                            (scrollTime - generateTime + GameConfig::DELAY_TIME_PLAY_MUSIC) +
+                            (songClock.scroll.time - songClock.notePosition + GameConfig::DELAY_TIME_PLAY_MUSIC) +
                             (timeNoteDelay + DataOffsetTime()) / 1000.0f);
 }
 
@@ -357,8 +319,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
   box->SetHost(this);
   bool rising = isNoteDownToUp;
   if (!rising && isTwoDrummelMode) {
-    LevelController* level = LevelController::ins;
-    rising = level && playerNote != level->isSelectPlayer1;
+    rising = playContext.Level() && playerNote != playContext.IsSelectPlayer1();
   }
   box->isNoteDownToUp = rising;
   if (Transform* parent = GetBoxsContainer(rising); parent && go->transform()->parent() != parent)

@@ -22,8 +22,14 @@
 #include "core/play/camera/PlayEffectsHost.h"
 #include "core/play/controller/HealthBarLink.h"
 #include "core/play/controller/HealthBarSelection.h"
+#include "core/play/controller/HealthTuning.h"
 #include "core/play/controller/LevelLoadServices.h"
+#include "core/play/controller/NoteSpawnLanes.h"
+#include "core/play/controller/NoteSpeed.h"
+#include "core/play/controller/PlayContext.h"
+#include "core/play/controller/PlayMusicTimeSource.h"
 #include "core/play/controller/PlayServices.h"
+#include "core/play/controller/ScoreTally.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelModes.h"
 #include "core/play/revive/PlayPanelServices.h"
@@ -35,6 +41,7 @@
 #include "core/stage/MapData.h"
 #include "core/taps/TapAreaController.h"
 #include "core/timing/BPMTick.h"
+#include "core/timing/SongClock.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
@@ -134,28 +141,46 @@ class GameController : public SceneController,
   std::shared_ptr<Song> song;
   Ref<LevelData> levelData;
 
+  // The play's one clock: lead-in, scroll and note position, over the music.
+  // The fields below named after its parts read and write it.
+  PlayMusicTimeSource songTimeSource{musicController};
+  SongClock songClock{songTimeSource};
+
+  // What the play is (level, song, difficulty, mode, flags); the play asks it, not the level.
+  PlayContext playContext;
+
   // --- state ---
   GameState gameState = GameState::PREPARING;
   std::string songID = "tutorial-free";
-  int score = 0;
-  int perfectCount = 0, goodCount = 0, coolCount = 0, badCount = 0, missCount = 0;
-  int wrongPressCount = 0;  // the wrong presses that cost health, counted in missCount too
-  int combo = 0;
+  // The score tally part; the fields below are its counts.
+  ScoreTally tally;
+  int& score = tally.score;
+  int& perfectCount = tally.perfectCount;
+  int& goodCount = tally.goodCount;
+  int& coolCount = tally.coolCount;
+  int& badCount = tally.badCount;
+  int& missCount = tally.missCount;
+  int& wrongPressCount = tally.wrongPressCount;  // the wrong presses that cost health, counted in missCount too
+  int& combo = tally.combo;
   int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
   int generatedNoteCount = 0;
   int comboTurnIndex = 0, comboInTurn = 0;
   bool isTurnComboUnbroken = true;
-  float gameSpeed = 1;
-  int timeWaitBeforStart = 4;
+  // The speed part; gameSpeed, boxSpeed and defaultBoxSpeed are its values.
+  NoteSpeed speed;
+  float& gameSpeed = speed.gameSpeed;
+  int& timeWaitBeforStart = songClock.leadIn.leadIn;
   float safePositionY = 1000;
   int hitTextSortingOrder = 120;
-  float currentTimeMusic = 0;
-  // The note container's clock and the note generation clock. Double: they
-  // hold music times of long songs to well under a sample.
-  double scrollTime = 0, generateTime = 0;
-  float timeMoving = 1, distanceMoving = 0;
-  float timeWaitPlayMusic = 0;
-  float boxSpeed = 0, defaultBoxSpeed = 0;
+  float& currentTimeMusic = songClock.leadIn.elapsed;
+  // The note container's clock and the note generation clock.
+  double& scrollTime = songClock.scroll.time;
+  double& generateTime = songClock.notePosition;
+  float& timeMoving = songClock.travel;
+  float distanceMoving = 0;
+  float& timeWaitPlayMusic = songClock.leadIn.untilMusic;
+  float& boxSpeed = speed.boxSpeed;
+  float& defaultBoxSpeed = speed.defaultBoxSpeed;
   float tapAreaPositionY = 0, perfectLinePositionY = 0;
   float timeNoteDelay = 0;  // ms
   Vector3 tTapAreaPosition, topPosition, bottom1Position, boxContainerPosition;
@@ -168,20 +193,28 @@ class GameController : public SceneController,
   bool hasCustomSong = false;
   bool isTutorialDialogShown = false;
   float undyingUntilTime = 0;
-  float heroDamageReceivedRatio = 1;
-  float minTimeBetweenTwoNote = 0, minTimeBetweenTwoSpecialNote = 0;
-  float maxHealth = 0;
-  float damageReceivedWhenMissNote = 0, damageReceivedWhenPressWrongNote = 0;
-  float hpBonusByLongNoteRatio = 1;
+  // The health part's tuning; the fields below are its values.
+  HealthTuning healthTuning;
+  float& heroDamageReceivedRatio = healthTuning.heroDamageReceivedRatio;
+  float& minTimeBetweenTwoNote = healthTuning.minTimeBetweenTwoNote;
+  float& minTimeBetweenTwoSpecialNote = healthTuning.minTimeBetweenTwoSpecialNote;
+  float& maxHealth = healthTuning.maxHealth;
+  float& damageReceivedWhenMissNote = healthTuning.damageReceivedWhenMissNote;
+  float& damageReceivedWhenPressWrongNote = healthTuning.damageReceivedWhenPressWrongNote;
+  float& hpBonusByLongNoteRatio = healthTuning.hpBonusByLongNoteRatio;
   float slowMotionDuration = 0;
   // The play is not ranked: auto play, bot play or a debug skip touched it.
   bool isUnrankedPlay = false;
-  float lastMyNoteStartTime = -10, lastMyNoteEndTime = -10;
-  std::array<float, 4> lastNoteStartTimes{-10, -10, -10, -10};
-  std::array<float, 4> lastNoteLengths{-10, -10, -10, -10};
-  std::map<std::string, float> lastSpecialNoteTimes;
-  std::array<Ref<BoxBase>, 4> lastNoteBoxes;
-  Ref<BoxBase> lastCreatedBox, lastHitBox;
+  // The note spawning part; the fields below are its lane memory.
+  NoteSpawnLanes spawnLanes;
+  float& lastMyNoteStartTime = spawnLanes.lastMyNoteStartTime;
+  float& lastMyNoteEndTime = spawnLanes.lastMyNoteEndTime;
+  std::array<float, 4>& lastNoteStartTimes = spawnLanes.lastNoteStartTimes;
+  std::array<float, 4>& lastNoteLengths = spawnLanes.lastNoteLengths;
+  std::map<std::string, float>& lastSpecialNoteTimes = spawnLanes.lastSpecialNoteTimes;
+  std::array<Ref<BoxBase>, 4>& lastNoteBoxes = spawnLanes.lastNoteBoxes;
+  Ref<BoxBase>& lastCreatedBox = spawnLanes.lastCreatedBox;
+  Ref<BoxBase> lastHitBox;
   std::array<int, kFingers> fingerLanes;
   std::vector<Rect> preventTouchDownColliders, preventTouchUpColliders;
   std::vector<Ref<GameObject>> heldBoxObjects;
@@ -312,6 +345,12 @@ class GameController : public SceneController,
   void SetSafePositionY(float y) override { safePositionY = y; }
   float MissNoteDamage() const override { return damageReceivedWhenMissNote; }
   IPlayMusic* GetPlayMusic() override { return musicController; }
+  bool IsBotPlay() const override;
+  float SongTime() override { return songClock.Now(); }
+  void DebugSeekToTime(float time) override {
+    MarkDebugSkip();
+    SeekToTime(time);
+  }
   void GenerateNotes();
   virtual void MoveBoxes();
   void EndSong();
@@ -711,17 +750,13 @@ class GameController : public SceneController,
                             std::function<void()> finish);
 
   Difficulty CurrentDifficulty() const;
-  bool IsBotPlay() const;
   bool IsPracticeMode() const;
   void Tap(int touchIndex, float x, float y, std::vector<Ref<GameObject>>& touched, bool recordLane);
   void HeldCandidates(float x, std::vector<BoxBase*>& held);
   void EndOfInputFrame(std::vector<Ref<GameObject>>& touched);
   void ApplySpeed(float v);
-  // The frame's scroll clock: it follows the music clock while the music
-  // runs (never summed frame by frame) and the frame time while it does not.
-  void AdvanceScrollClock(float dt, float musicTime);
   // The container's local y for the scroll clock and speed of now.
-  double ContainerLocalY() const { return boxContainerShift_ - scrollTime * boxSpeed; }
+  double ContainerLocalY() const { return boxContainerShift_ - songClock.scroll.time * boxSpeed; }
   // The container was moved by other than the scroll clock: note where it stands.
   void NoteContainerMoved();
   // Keeps the container and its notes near the origin so that positions stay
@@ -744,9 +779,6 @@ class GameController : public SceneController,
     int boxID;
   };
   std::vector<PendingRearm> rearms_, rearmsDue_;
-  // The scroll clock leads the music clock by this while it follows it.
-  double scrollLead_ = 0;
-  bool scrollFollowsMusic_ = false;
   // The container stands this far above where the scroll clock alone puts
   // it (recentring, rollbacks); note heights are given relative to it.
   double boxContainerShift_ = 0;

@@ -36,7 +36,7 @@ void GameController::AddLatencyDialogToEndList(MapData* map) {
   static const std::string kShownKey = "is-show-dialog-adjust-latency-audio";
   if (!map || GameConfig::ADJUST_LATENCY_ENABLE <= 0 || Settings::GetInt(kShownKey, 0) > 0) return;
   if (!isBluetoothConnected || !isBluetoothConnected() || songID == "tutorial") return;
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   if (!level || !level->CanShowRecommendAdjustLatencyAudioDialog()) return;
   auto templ = Resources::Load<GameObject>("maps/TutorialAdjustLatencyAudioCanvas");
   if (!templ) return;

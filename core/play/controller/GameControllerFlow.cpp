@@ -64,7 +64,7 @@ Routine GameController::WaitAndPlayMusic(float delay, bool isPause) {
   }
   if (isPause) {
     gameState = GameState::PLAYING;
-    if (timeWaitPlayMusic > 0) co_await Seconds(timeWaitPlayMusic);
+    if (songClock.leadIn.untilMusic > 0) co_await Seconds(songClock.leadIn.untilMusic);
   } else {
     BeginPlay();  // PLAYING, with the lead-in of timeMoving
     co_await Seconds(timeMoving);
@@ -115,7 +115,7 @@ void GameController::ResumeGame() {
     return;
   }
   gameState = GameState::PREPARING;
-  if (isGameStarted) StartCoroutine(StartGameRoutine(scrollTime > 0));
+  if (isGameStarted) StartCoroutine(StartGameRoutine(songClock.scroll.time > 0));
   else startGame(1);
   PlayScreenServices::Ads().hideBannerView(false);
 }
@@ -134,16 +134,14 @@ void GameController::ResumeTutorial() {
 
 void GameController::Rollback() {
   const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + timeMoving;
-  scrollTime -= back;
-  scrollFollowsMusic_ = false;  // the music is set back apart from the notes
+  songClock.scroll.Shift(-back);  // the music is set back apart from the notes
   if (boxsContainer) {
     boxsContainer->localPosition.y += (isNoteDownToUp ? -1.0f : 1.0f) * boxSpeed * back;
     NoteContainerMoved();
     boxContainerPosition = boxsContainer->position();
     RefreshLiveBoxPositions();
   }
-  const float now = musicController ? musicController->GetCurrentTimePlay() : 0.0f;
-  undyingUntilTime = now + GameConfig::TIME_UNDYING_AFTER_REVIVAL;
+  undyingUntilTime = songClock.Now() + GameConfig::TIME_UNDYING_AFTER_REVIVAL;
 }
 
 void GameController::ContinueAfterReward() {
@@ -156,8 +154,7 @@ void GameController::ResumeGameAndGetReward() {
   gameState = GameState::PREPARING;
   if (luckyItemManager) luckyItemManager->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
   if (musicController)
-    musicController->SetTimePlayMusic(musicController->GetCurrentTimePlay() -
-                                      GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
+    musicController->SetTimePlayMusic(songClock.Now() - GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
   Ref<GameController> self(this);
   Routines::RunAfter(0.5f, [self] {
     if (GameController* gc = self.get()) gc->ContinueAfterReward();
@@ -195,9 +192,8 @@ void GameController::OnAudioChangedPopupOk() {
 // ---------------------------------------------------------------- loss
 
 void GameController::PreGameOver() {
-  LevelController* level = LevelController::ins;
-  if (songID == "tutorial" && level &&
-      (level->gameMode == GameMode::StoryMode || level->gameMode == GameMode::StoryModeNoteUp))
+  const GameMode mode = playContext.mode();
+  if (songID == "tutorial" && playContext.Level() && (mode == GameMode::StoryMode || mode == GameMode::StoryModeNoteUp))
     return;
   if (gameState == GameState::GAME_OVER) return;
   DebugLogger::LogInfo("PreGameOver");
@@ -217,7 +213,7 @@ void GameController::PreGameOver() {
 }
 
 void GameController::LogLevelFail() {
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   if (!level) return;
   PlayAnalytics::LevelFail(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId),
                            score);
@@ -272,8 +268,8 @@ void GameController::ShowGameOver() {
 }
 
 void GameController::CheckAndShowRevivalPopup() {
-  LevelController* level = LevelController::ins;
-  const bool practice = level && level->gameMode == GameMode::PracticeFreePlay;
+  LevelController* level = playContext.Level();
+  const bool practice = level && playContext.mode() == GameMode::PracticeFreePlay;
   const int taken = level ? level->numRevival : 0;
   if (practice || taken < GameConfig::NUMBER_REVIVAL_TIME) {
     if (gameUI) {
@@ -289,7 +285,7 @@ void GameController::gameOver() {
   if (DataTransaction* record = DataTransaction::Instance()) record->songScore = score;
   if (outcomeSink) {
     outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
-  } else if (LevelController* level = LevelController::ins) {
+  } else if (LevelController* level = playContext.Level()) {
     level->AddScore(score, hasCustomSong, !isUnrankedPlay);
   }
   BoostState::ResetBoosts();
@@ -297,15 +293,14 @@ void GameController::gameOver() {
 }
 
 void GameController::Revival(bool halfHealth) {
-  if (LevelController* level = LevelController::ins) ++level->numRevival;
+  if (LevelController* level = playContext.Level()) ++level->numRevival;
   if (healthBar) {
     healthBar->SetPlayerHealth(healthBar->maxHealth() * (halfHealth ? 0.5f : 1.0f));
     HealthChanged();
   }
   if (PlayerHealth2* bands = PlayerHealth2::ins.get()) bands->RecoverFull();
   if (musicController)
-    musicController->SetTimePlayMusic(musicController->GetCurrentTimePlay() -
-                                      GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
+    musicController->SetTimePlayMusic(songClock.Now() - GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
   Ref<GameController> self(this);
   Routines::RunAfter(0.5f, [self] {
     if (GameController* gc = self.get()) gc->ContinueAfterRevival();
@@ -340,7 +335,7 @@ void GameController::AllowActiveScene() {
 
 void GameController::ReplayLevel() {
   gameState = GameState::PRE_GAME_OVER;
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   if (level && level->ReplaySong()) StartCoroutine(LoadReplayScene());
   else GoToHome();
 }
@@ -365,7 +360,7 @@ void GameController::replay() {
 }
 
 void GameController::LogLevelComplete() {
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   if (!level) return;
   PlayAnalytics::LevelComplete(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId),
                                score);
@@ -374,7 +369,7 @@ void GameController::LogLevelComplete() {
 void GameController::NextLevel() {
   gameState = GameState::PRE_GAME_OVER;
   LogLevelComplete();
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   auto next = level ? level->NextSong() : nullptr;
   SceneFlowServices::PlaySfx("confirmMenu");
   if (!next) {
@@ -396,19 +391,19 @@ void GameController::NextLevel() {
 void GameController::PreviousLevel() {
   StartLoadNextLevel();
   gameState = GameState::PRE_GAME_OVER;
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   if (level && level->PreviousSong()) StartCoroutine(LoadReplayScene());
   else GoToHome();
 }
 
 void GameController::OnBtnNextClick() {
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   if (level && level->IsClearWeek() && gameUI) gameUI->ShowWeekClearScreen();
   else NextLevel();
 }
 
 void GameController::OnBtnClearWeekClick() {
-  if (LevelController* level = LevelController::ins) level->ClearWeek();
+  if (LevelController* level = playContext.Level()) level->ClearWeek();
   NextLevel();
 }
 
@@ -419,7 +414,7 @@ void GameController::GoToHome() {
 
 Routine GameController::GoToHomeRoutine() {
   co_await Seconds(GameConfig::ANIM_TIME);
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   const std::string target = level && level->gameMode == GameMode::EventMode ? SCENE_EVENT_REGULAR : SCENE_MODE_SELECT;
   Ref<GameController> self(this);
   PlayPanelServices::Ads().ShowAdsAndLoading(
@@ -438,7 +433,7 @@ void GameController::ReloadScene() {
 }
 
 void GameController::DebugSwitchMode(GameMode mode) {
-  if (LevelController* level = LevelController::ins) level->StartGame(mode, songID, false);
+  if (LevelController* level = playContext.Level()) level->StartGame(mode, songID, false);
   StartLoadNextLevel();  // reads the new mode's scene
   ReplayLevel();
 }

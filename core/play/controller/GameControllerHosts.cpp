@@ -113,9 +113,7 @@ float GameController::bpm() const {
 
 float GameController::TimeSinceLevelLoad() const { return Time::timeSinceLevelLoad(); }
 
-bool GameController::isSwapCharacter() const {
-  return LevelController::ins != nullptr && LevelController::ins->isSwapCharacter;
-}
+bool GameController::isSwapCharacter() const { return playContext.IsSwapCharacter(); }
 
 // The returned target is good until the next lookup: the chart event plays
 // its line at once.

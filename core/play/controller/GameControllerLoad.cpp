@@ -38,7 +38,7 @@ constexpr const char* kSongKey = "SONG-InUseCharacter";
 
 // One stage of the load passed: to the debug log and to whoever follows the load.
 void LogLoad(const std::string& stage) {
-  const float start = LevelController::ins ? LevelController::ins->timeStartLoadGame : 0.0f;
+  const float start = PlayContext().LoadStartTime();
   const float elapsed = Time::realtimeSinceStartup() - start;
   DebugLogger::LogInfo("Load time " + stage + " : " + Number::ToString(elapsed, {}, Culture::Invariant));
   PlayLoadStages::onStage.Invoke(stage, elapsed);
@@ -74,7 +74,7 @@ void GameController::Start() {
   SceneController::Start();
   if (!bannerListener_)
     bannerListener_ = PlayBannerArea::Current().onSizeChanged.Add(this, [this] { OnBannerSizeChanged(); });
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   std::shared_ptr<Song> current = level ? level->GetCurrentSong() : nullptr;
   // A play fed its chart directly (no song, or no stage to place a map on)
   // has no level to load; mode controllers start their own loads.
@@ -91,7 +91,7 @@ void GameController::Start() {
 }
 
 void GameController::SendSongStartEvent() {
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   if (!level) return;
   (loadHost ? *loadHost : DefaultLevelLoadHost())
       .SendProgressionStart(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId));
@@ -104,7 +104,7 @@ std::shared_ptr<MatchRecorder> GameController::CreatePlayResult(const std::strin
   record->Week = week;
   record->WeekId = weekId;
   record->Difficulty = difficulty;
-  if (LevelController* level = LevelController::ins) record->SetGameMode(level->gameMode);
+  if (LevelController* level = playContext.Level()) record->SetGameMode(level->gameMode);
   return record;
 }
 
@@ -127,7 +127,7 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
   (void)name;
   (void)flag;
   if (!s) return;
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   SetPlayResult(CreatePlayResult(s->id, s->week, s->weekId, level ? level->gameDifficultMode : Difficulty::normal));
   songID = s->id;
   song = s;
@@ -175,7 +175,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   isLevelLoaded = false;
   levelLoadError.clear();
   if (!song) co_return;
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   IMapDelivery& delivery = mapDelivery ? *mapDelivery : DefaultMapDelivery();
   ILevelLoadHost& host = loadHost ? *loadHost : DefaultLevelLoadHost();
   IProfileStorage& store = SelectionStore::Get();
@@ -434,7 +434,7 @@ void GameController::BeginStartAnimations() {
   // A list already chosen (the bundle's own start animation) stays.
   if (mapData && !listStartAnimation.empty()) return;
   if (mapData) listStartAnimation = mapData->listStartAnimation;
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   if (GameConfig::IS_SHOW_ANIMATION_START_END_IN_FREEPLAY == 0 && !(level && level->IsStoryMode()))
     ClearStartEndAnimations();
   if (!listStartAnimation.empty()) StartAnimationList(PlayStartAnimations(), listStartAnimation);
@@ -453,7 +453,7 @@ void GameController::ClearStartEndAnimations() {
 void GameController::ApplyCharacterSwap(const Song& s) {
   (void)s;
   MapData* map = mapData.get();
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   if (!map) return;
   if (level && level->isSwapCharacter) {
     map->SwapCharacter();

@@ -12,7 +12,7 @@ INoteHost* INoteHost::Running() {
 
 void GameController::GainHealthFromHold(int extraPieces) {
   if (!healthBar) return;
-  const int gain = static_cast<int>(hpBonusByLongNoteRatio * static_cast<float>(extraPieces));
+  const int gain = healthTuning.HoldGain(extraPieces);
   healthBar->Decrease(-static_cast<float>(gain), MinHPRemainWhenEnemyDamage());
   HealthChanged();
 }

@@ -25,28 +25,13 @@ namespace game {
 
 namespace {
 int DifficultyIndex(Difficulty d) { return static_cast<int>(d); }
-bool IsKnownDifficulty(Difficulty d) { return DifficultyIndex(d) >= 0 && DifficultyIndex(d) <= 3; }
-// The value of a per-difficulty setting, easy to hell; the difficulty is known.
-float OfDifficulty(Difficulty d, float easy, float normal, float hard, float hell) {
-  switch (d) {
-    case Difficulty::easy: return easy;
-    case Difficulty::normal: return normal;
-    case Difficulty::hard: return hard;
-    default: return hell;
-  }
-}
-// Two decimals, truncated toward zero.
-float Percent2(float ratio) { return std::trunc(ratio * 10000.0f) / 100.0f; }
 // Below this a speed leaves the travel time without a finite value.
 constexpr float kMinBoxSpeed = 0.01f;
 }  // namespace
 
-Difficulty GameController::CurrentDifficulty() const {
-  LevelController* level = LevelController::ins;
-  return level ? level->gameDifficultMode : Difficulty::normal;
-}
-bool GameController::IsBotPlay() const { return LevelController::ins && LevelController::ins->isBotPlay; }
-bool GameController::IsPracticeMode() const { return LevelController::ins && LevelController::ins->IsPracticeMode(); }
+Difficulty GameController::CurrentDifficulty() const { return playContext.difficulty(); }
+bool GameController::IsBotPlay() const { return playContext.IsBotPlay(); }
+bool GameController::IsPracticeMode() const { return playContext.IsPracticeMode(); }
 int GameController::DifficultyValue() const { return DifficultyIndex(CurrentDifficulty()); }
 
 // ---------------------------------------------------------------- score
@@ -72,47 +57,14 @@ void GameController::updateScore(int newScore) {
   if (feedback) feedback->UpdateScoreInfo();
 }
 
-float GameController::GetAccuracy() const {
-  const int total = perfectCount + goodCount + coolCount + badCount + missCount;
-  if (total == 0) return 100;
-  float weighted = static_cast<float>(goodCount) * 0.75f;
-  weighted += static_cast<float>(perfectCount);
-  weighted += static_cast<float>(coolCount) * 0.5f;
-  weighted += static_cast<float>(badCount) * 0.25f;
-  return Percent2(weighted / static_cast<float>(total));
-}
-
-float GameController::GetPerfectPercent() const {
-  if (passedPlayerNoteCount == 0) return 0;
-  return Percent2(static_cast<float>(perfectCount) / static_cast<float>(passedPlayerNoteCount));
-}
-
-int GameController::GetTopPercent() const {
-  const float a = GetAccuracy();
-  const float p = GetPerfectPercent() * 0.5f;
-  int n = static_cast<int>(std::trunc(200.0f - (a + a) - p));
-  n = std::min(n, 99);
-  return n > 1 ? n : 1;
-}
-
-std::string GameController::GetRatingFC() const {
-  if (missCount >= 10) return "Clear";
-  if (missCount >= 1) return "SDCB";
-  if (coolCount > 0 || badCount > 0) return "FC";
-  if (goodCount > 0) return "GFC";
-  if (perfectCount > 0) return "SFC";
-  return "?";
-}
+float GameController::GetAccuracy() const { return tally.Accuracy(); }
+float GameController::GetPerfectPercent() const { return tally.PerfectPercent(passedPlayerNoteCount); }
+int GameController::GetTopPercent() const { return tally.TopPercent(passedPlayerNoteCount); }
+std::string GameController::GetRatingFC() const { return tally.RatingFC(); }
 
 GameController::RatingLevel GameController::GetRatingLevel(int clearPercent, const std::string& ratingFC, bool isWin,
                                                            bool isBotPlay, bool isPracticeMode) {
-  if (isBotPlay || isPracticeMode) return RatingLevel::None;
-  if (!isWin) return RatingLevel::Bad;
-  if (clearPercent >= 100) return ratingFC == "SFC" ? RatingLevel::PerfectGold : RatingLevel::Perfect;
-  if (clearPercent >= 90) return RatingLevel::Excellent;
-  if (clearPercent >= 70) return RatingLevel::Great;
-  if (clearPercent >= 50) return RatingLevel::Good;
-  return RatingLevel::Bad;
+  return ScoreTally::RatingLevelOf(clearPercent, ratingFC, isWin, isBotPlay, isPracticeMode);
 }
 
 void GameController::CheckAndShowComboInTurn(BoxBase* box) {
@@ -138,51 +90,20 @@ void GameController::CheckAndShowComboInTurn(BoxBase* box) {
 
 // ---------------------------------------------------------------- health
 
-namespace {
-// A play without a map takes what a new map would give.
-const MapDataConfig& DifficultySettings(const MapData* map) {
-  static const MapDataConfig unset;
-  return map ? map->mapDataConfig : unset;
-}
-}  // namespace
-
 void GameController::LoadDifficultyConfig(Difficulty difficulty) {
-  hpBonusByLongNoteRatio = GameConfig::HP_BONUS_BY_LONG_NOTE_RATIO;
   MapData* map = mapData.get();
-  if (IsKnownDifficulty(difficulty)) {
-    const MapDataConfig& c = DifficultySettings(map);
-    heroDamageReceivedRatio = OfDifficulty(difficulty, c.heroDamageReceivedRatioEasy, c.heroDamageReceivedRatioNormal,
-                                           c.heroDamageReceivedRatioHard, c.heroDamageReceivedRatioHell);
-    minTimeBetweenTwoNote = OfDifficulty(difficulty, c.minTimeBetweenTwoNoteEasy, c.minTimeBetweenTwoNoteNormal,
-                                         c.minTimeBetweenTwoNoteHard, c.minTimeBetweenTwoNoteHell);
-    minTimeBetweenTwoSpecialNote =
-        OfDifficulty(difficulty, c.minTimeBetweenTwoSpecialNoteEasy, c.minTimeBetweenTwoSpecialNoteNormal,
-                     c.minTimeBetweenTwoSpecialNoteHard, c.minTimeBetweenTwoSpecialNoteHell);
-    maxHealth = OfDifficulty(difficulty, c.maxHealthEasy, c.maxHealthNormal, c.maxHealthHard, c.maxHealthHell);
-  }
+  healthTuning.LoadDifficulty(difficulty, map);
   ResetHpReduceWhenMissNote(difficulty);
   ResetHPReduceWhenPressWrongNote(difficulty);
   if (map) map->mapDataConfigV2.GetCurrentMapConfig().ApplyTo(*map);
 }
 
 void GameController::ResetHpReduceWhenMissNote(Difficulty difficulty) {
-  if (!IsKnownDifficulty(difficulty)) return;
-  const MapDataConfig& c = DifficultySettings(mapData.get());
-  float v = OfDifficulty(difficulty, c.damageReceivedWhenMissNoteEasy, c.damageReceivedWhenMissNoteNormal,
-                         c.damageReceivedWhenMissNoteHard, c.damageReceivedWhenMissNoteHell);
-  if (v == -1) v = static_cast<float>(GameConfig::HEALTH_DESCREASE_AMOUNT);
-  damageReceivedWhenMissNote = v;
+  healthTuning.LoadMissDamage(difficulty, mapData.get());
 }
 
 void GameController::ResetHPReduceWhenPressWrongNote(Difficulty difficulty) {
-  if (!IsKnownDifficulty(difficulty)) return;
-  MapData* map = mapData.get();
-  const MapDataConfig& c = DifficultySettings(map);
-  float v = OfDifficulty(difficulty, c.damageReceivedWhenPressWrongNoteEasy, c.damageReceivedWhenPressWrongNoteNormal,
-                         c.damageReceivedWhenPressWrongNoteHard, c.damageReceivedWhenPressWrongNoteHell);
-  if (v == -1 && map) v = static_cast<float>(map->hpReduceWhenPressWrong);
-  if (v == -1) v = static_cast<float>(GameConfig::HEALTH_DESCREASE_AMOUNT);
-  damageReceivedWhenPressWrongNote = v;
+  healthTuning.LoadWrongPressDamage(difficulty, mapData.get());
 }
 
 float GameController::EnemyDamage() const {
@@ -201,12 +122,7 @@ MapConfig GameController::CurrentMapConfig() const {
   return none.GetCurrentMapConfig();
 }
 
-float GameController::StartMaxHealth(float mapMaxHealth) const {
-  float base = static_cast<float>(GameConfig::MAX_HEALTH);
-  if (maxHealth > 0) base = maxHealth;
-  else if (mapMaxHealth >= 1) base = mapMaxHealth;
-  return BoostState::GetHealthRate() * base;
-}
+float GameController::StartMaxHealth(float mapMaxHealth) const { return healthTuning.StartMaxHealth(mapMaxHealth); }
 
 void GameController::DecreaseHP(float amount, int minRemain) {
   if (notDie || IsUnDying()) return;
@@ -294,7 +210,7 @@ void GameController::ApplySpeed(float v) {
   // The generation clock leads the music by the travel time; take the new
   // travel time now, or the re-layout below would place every live note as if
   // the old lead still held and the notes would miss their beat.
-  if (musicController && scrollTime >= timeMoving) generateTime = musicController->GetCurrentTimePlay() + timeMoving;
+  songClock.Retime();
   RelayoutBoxes();
 }
 
@@ -357,10 +273,7 @@ void GameController::RelayoutBoxes() {
   ForEachLiveBox([&](BoxBase* b) { place(b, true); });
 }
 
-float GameController::GetSpeedRate() const {
-  if (defaultBoxSpeed <= 0) return 0;
-  return std::trunc(boxSpeed / defaultBoxSpeed * 10.0f) / 10.0f;
-}
+float GameController::GetSpeedRate() const { return speed.Rate(); }
 
 float GameController::GetMaxSpeedRate() const {
   const float base = GameConfig::DEFAULT_BOX_SPEED;
@@ -379,11 +292,8 @@ bool GameController::changeGameSpeed(float speed) {
   return true;
 }
 
-int GameController::GetScoreBonusBySpeed() const {
-  return static_cast<int>(std::floor(std::max(0.0f, boxSpeed - defaultBoxSpeed)));
-}
-
-int GameController::GetScoreBonusByGameSpeed() const { return static_cast<int>(std::trunc((gameSpeed - 1) * 10.0f)); }
+int GameController::GetScoreBonusBySpeed() const { return speed.ScoreBonus(); }
+int GameController::GetScoreBonusByGameSpeed() const { return speed.GameSpeedScoreBonus(); }
 
 void GameController::StartSlowMotion() { Time::set_timeScale(0.5f); }
 void GameController::FinishSlowMotion() { Time::set_timeScale(1.0f); }
@@ -399,7 +309,7 @@ void GameController::SetSlowMotionInTime(float seconds) {
 void GameController::FillPlayResult() {
   if (!playResultRecord) return;
   MatchRecorder& r = *playResultRecord;
-  if (LevelController* level = LevelController::ins) {
+  if (LevelController* level = playContext.Level()) {
     r.SetGameMode(level->gameMode);
     r.IsClearWeek = level->IsClearWeek();
     r.IsTryWeek = level->IsTryWeek();
@@ -428,7 +338,7 @@ void GameController::SaveGameResult(GameResult result) {
   dt->topPercent = GetTopPercent();
   dt->matchRecorder = playResultRecord;
   dt->ratingFC = GetRatingFC();
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   const std::string modeName = level ? std::string(EnumTable<GameMode>::ToString(level->gameMode)) : "FreePlay";
   const std::string key =
       "Rating_" + modeName + "_" + songID + "_" + std::string(EnumTable<Difficulty>::ToString(CurrentDifficulty()));
@@ -490,7 +400,7 @@ int GameController::GetDefaultCoinBonus(Difficulty difficulty) {
 }
 
 void GameController::SubmitPlayerPP(GameResult result) {
-  LevelController* level = LevelController::ins;
+  LevelController* level = playContext.Level();
   PPPlayFacts facts;
   facts.isWin = result == GameResult::WIN;
   facts.gameMode = level ? level->gameMode : GameMode::FreePlay;
@@ -524,11 +434,9 @@ void GameController::ResetPlayState() {
   Settings::SetInt("number_time_play_song", Settings::GetInt("number_time_play_song", 0) + 1);
   Settings::Save();
   ++playCountResets;
-  combo = 0;
+  tally.ResetCounts();
   if (playCamera) playCamera->UnlockFocusCharacter();
   safePositionY = 1000;
-  perfectCount = goodCount = coolCount = badCount = missCount = 0;
-  wrongPressCount = 0;
   if (DataTransaction* dt = DataTransaction::Instance()) dt->songScore = 0;
 }
 
@@ -540,9 +448,7 @@ void GameController::ResetNotes(bool destroy) {
   each(boxSquarePool);
   each(boxSquareLongPool);
   for (auto& [key, pool] : specialBoxPoolHash) each(*pool);
-  currentTimeMusic = 0;
-  scrollTime = 0;
-  scrollFollowsMusic_ = false;
+  songClock.Reset();
   boxInScreenCount = 0;
   passedNoteCount = 0;
   generatedNoteCount = 0;
@@ -550,11 +456,7 @@ void GameController::ResetNotes(bool destroy) {
   NoteContainerMoved();
   boxContainerPosition = boxsContainer ? boxsContainer->position() : Vector3();
   heldBoxObjects.clear();
-  lastMyNoteStartTime = lastMyNoteEndTime = -10;
-  lastNoteStartTimes = {-10, -10, -10, -10};
-  lastNoteLengths = {-10, -10, -10, -10};
-  lastSpecialNoteTimes.clear();
-  lastNoteBoxes = {};
+  spawnLanes.Forget();
   lastCreatedBox = Ref<BoxBase>();
 }
 

@@ -31,9 +31,8 @@ void GameController::ReleaseNotesOnScreen() {
 }
 
 void GameController::MoveNoteContainer(float seconds) {
-  scrollTime += seconds;
   // The music jumps apart from the notes: they join it anew from here.
-  scrollFollowsMusic_ = false;
+  songClock.scroll.Shift(seconds);
   if (Transform* c = boxsContainer.get()) {
     c->localPosition += kScrollDirection * (seconds * boxSpeed);
     NoteContainerMoved();
@@ -67,7 +66,7 @@ void GameController::SweepTimeTriggers(float to, bool seek) {
 
 void GameController::SkipTime(float seconds) {
   if (!musicController) return;
-  const float newTime = musicController->GetCurrentTimePlay() + seconds;
+  const float newTime = songClock.Now() + seconds;
   musicController->SetTimePlayMusic(newTime);
   ReleaseNotesOnScreen();
   MoveNoteContainer(timeMoving + seconds);
@@ -78,18 +77,14 @@ void GameController::SkipTime(float seconds) {
 
 void GameController::SeekToTime(float time) {
   if (!musicController) return;
-  const float old = musicController->GetCurrentTimePlay();
+  const float old = songClock.Now();
   musicController->SetTimePlayMusic(time);
   ReleaseNotesOnScreen();
   boxInScreenCount = passedNoteCount = generatedNoteCount = 0;
   heldBoxObjects.clear();
-  lastMyNoteStartTime = lastMyNoteEndTime = -10;
-  lastNoteStartTimes = {-10, -10, -10, -10};
-  lastNoteLengths = {-10, -10, -10, -10};
-  lastSpecialNoteTimes.clear();
-  lastNoteBoxes = {};
+  spawnLanes.Forget();
   MoveNoteContainer(old - time + timeMoving);
-  generateTime = scrollTime < timeMoving ? scrollTime : musicController->GetCurrentTimePlay() + timeMoving;
+  songClock.PlaceNotes();
   musicController->DebugSeekNoteToTime(time);
   SweepTimeTriggers(time, true);
 }
@@ -114,7 +109,7 @@ void GameController::DebugSkipTimeStatic(float seconds) {
 }
 
 bool GameController::IsTriggerAhead(const TimeMusicTrigger* trigger) const {
-  return trigger && musicController && trigger->timeTrigger > musicController->GetCurrentTimePlay();
+  return trigger && musicController && trigger->timeTrigger > songClock.Now();
 }
 
 void GameController::DebugSkipToNextEvent() {
@@ -137,7 +132,7 @@ void GameController::DebugSkipToNextEvent() {
   if (!next) return;
   const float offset =
       events->testGameConfig ? events->testGameConfig->timeOffsetEventSkip : TestGameConfig().timeOffsetEventSkip;
-  DebugSkipTime(std::min(limit, next->startTime) - musicController->GetCurrentTimePlay() - offset);
+  DebugSkipTime(std::min(limit, next->startTime) - songClock.Now() - offset);
 }
 
 void GameController::MappingNote(NoteMappingData* asset) {

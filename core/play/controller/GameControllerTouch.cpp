@@ -5,6 +5,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayAnalytics.h"
+#include "core/play/controller/TouchJudge.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/stage/BoostState.h"
@@ -15,10 +16,7 @@
 namespace game {
 using RatingState = TextScoreBonusEffect::RatingState;
 
-float GameController::GetTouchRangeScale() const {
-  if (defaultBoxSpeed <= 0) return 1;
-  return std::min(GameConfig::MAX_MULTI_TOUCH_AREA, boxSpeed / defaultBoxSpeed);
-}
+float GameController::GetTouchRangeScale() const { return speed.TouchRangeScale(); }
 
 int GameController::GetLanePress(float x, int side) {
   (void)side;
@@ -153,7 +151,7 @@ static Vector3 ToWorld(Camera* camera, Vector2 screen) {
 }
 
 void GameController::HandleTouch() {
-  if (LevelController* level = LevelController::ins; level && level->isBotPlay) return;
+  if (playContext.IsBotPlay()) return;
   Camera* camera = mainCamera.get();
   if (Input::touchSupported()) {
     const int count = Input::touchCount();
@@ -294,22 +292,11 @@ bool GameController::IsInsideColliders(const std::vector<Rect>& colliders, Vecto
 
 RatingState GameController::JudgeBox(BoxBase* box) {
   const float d = std::fabs(box->boxPosition.y - tTapAreaPosition.y);
-  const float w = GetTouchRangeScale();
-  if (d <= 0.5f * w) return RatingState::PERFECT;
-  if (d <= 0.75f * w) return RatingState::GOOD;
-  if (d <= 0.9f * w) return RatingState::COOL;
-  return RatingState::BAD;
+  return TouchJudge::Judge(d, GetTouchRangeScale());
 }
 
 static void CountJudgement(GameController& c, RatingState k) {
-  switch (k) {
-    case RatingState::PERFECT: ++c.perfectCount; break;
-    case RatingState::GOOD: ++c.goodCount; break;
-    case RatingState::COOL: ++c.coolCount; break;
-    case RatingState::BAD: ++c.badCount; break;
-  }
-  ++c.combo;
-  c.playerPPSystem.maxCombo = std::max(c.playerPPSystem.maxCombo, c.combo);
+  c.playerPPSystem.maxCombo = std::max(c.playerPPSystem.maxCombo, c.tally.Count(k));
 }
 
 RatingState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
@@ -321,9 +308,8 @@ RatingState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
     playResultRecord->PerfectCount = perfectCount;
   }
   if (feedback) {
-    const float now = musicController ? musicController->GetCurrentTimePlay() : 0;
-    const float t = now - (box->noteStartTime + GameConfig::DELAY_TIME_PLAY_MUSIC +
-                           GameConfig::DELAY_TIME_CUSTOM_DEFAULT + timeNoteDelay / 1000.0f);
+    const float t = songClock.Now() - (box->noteStartTime + GameConfig::DELAY_TIME_PLAY_MUSIC +
+                                       GameConfig::DELAY_TIME_CUSTOM_DEFAULT + timeNoteDelay / 1000.0f);
     const float shown = std::trunc(t * 100000.0f) / 100.0f;
     std::string text = std::to_string(shown);
     text.erase(text.find_last_not_of('0') + 1);
@@ -414,7 +400,7 @@ void GameController::OnBoxTriggerPrefectLine(BoxBase* b) {
   b->OnTriggerPerfect();
 }
 
-bool GameController::IsUnDying() { return musicController && musicController->GetCurrentTimePlay() < undyingUntilTime; }
+bool GameController::IsUnDying() { return songClock.HasMusic() && songClock.Now() < undyingUntilTime; }
 
 void GameController::PushObjectPreventTouchDown(const Rect& r) {
   if (std::find(preventTouchDownColliders.begin(), preventTouchDownColliders.end(), r) ==

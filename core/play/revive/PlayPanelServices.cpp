@@ -1,6 +1,7 @@
 #include "core/play/revive/PlayPanelServices.h"
 
 #include "core/music/MusicController.h"
+#include "core/notes/INoteHost.h"
 #include "core/play/level/GameStatic.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/objects/Object.h"
@@ -97,6 +98,8 @@ void PlayPanelServices::ResetBoosts() {
 
 float PlayPanelServices::SongTime() {
   if (songTime) return songTime();
+  // The running play's song clock; outside a play, the scene's music.
+  if (INoteHost* play = INoteHost::Running()) return play->SongTime();
   auto* music = engine::Object::FindObjectOfType<MusicController>();
   return music != nullptr ? music->GetCurrentTimePlay() : 0.0f;
 }

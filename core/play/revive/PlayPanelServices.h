@@ -70,7 +70,7 @@ struct PlayPanelServices {
   static inline std::function<void()> stopBGM;
   // None: nothing to reset (no boosts in this play).
   static inline std::function<void()> resetBoosts;
-  // None: the scene's music controller's GetCurrentTimePlay (0 without one).
+  // None: the running play's song clock, else the scene's music controller (0 without one).
   static inline std::function<float()> songTime;
 
   static IReviveAds& Ads();

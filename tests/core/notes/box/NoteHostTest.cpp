@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/music/DebugMusicTimebar.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/notes/INoteHost.h"
 #include "core/notes/box/BoxBase.h"
@@ -78,6 +79,9 @@ class RecordingHost : public Behaviour, public INoteHost {
   void CheckAndShowComboInTurn(BoxBase*) override { calls.push_back("combo turn"); }
   IPlayMusic* GetPlayMusic() override { return &music; }
   float MusicLength() const override { return 95; }
+  float SongTime() override { return music.GetCurrentTimePlay(); }
+  bool IsBotPlay() const override { return false; }
+  void DebugSeekToTime(float time) override { calls.push_back("seek " + std::to_string(time)); }
 
  private:
   static std::string Y(Vector3 v) { return std::to_string(static_cast<int>(v.y)); }
@@ -162,6 +166,23 @@ TEST_F(NoteHostTest, TheTimeBarFollowsTheRunningHostsMusic) {
   host->music.time = 90;
   RunFrames(1);
   EXPECT_EQ(bar->txtTimeLeft->text, "01:05");
+}
+
+TEST_F(NoteHostTest, TheDebugSeekBarJumpsTheRunningHostOnLift) {
+  auto* registry = Create("Static")->AddComponent<GameStatic>();
+  GameStatic::ins = registry;
+  registry->gameController = Ref<Behaviour>(host);
+  auto* bar = Create("SeekBar")->AddComponent<DebugMusicTimebar>();
+  bar->sliderTime = Create("Slider")->AddComponent<Slider>();
+  bar->txtTime = Create("Played")->AddComponent<Text>();
+  RunFrames(1);
+  PointerEventData lift;
+  bar->OnPointerUp(lift);
+  EXPECT_EQ(host->calls, std::vector<std::string>{}) << "an unmoved slider seeks nowhere";
+  bar->sliderTime->set_value(0.2f);
+  EXPECT_EQ(bar->txtTime->text, "19") << "the time the slider stands for, of 95 s";
+  bar->OnPointerUp(lift);
+  EXPECT_EQ(host->calls, std::vector<std::string>{"seek " + std::to_string(95 * 0.2f)});
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// The speed part of the play: the notes' speed against the default one, the
+// game's time scale, and what they make of the play (the speed rate shown,
+// the score bonuses, the touch range a faster scroll widens).
+namespace game {
+
+class NoteSpeed {
+ public:
+  float gameSpeed = 1;
+  float boxSpeed = 0, defaultBoxSpeed = 0;
+
+  // The notes' speed over the default one, cut to a tenth; 0 before the default is known.
+  float Rate() const;
+  // A point a whole unit of speed above the default.
+  int ScoreBonus() const;
+  // A point a tenth of game speed above 1.
+  int GameSpeedScoreBonus() const;
+  // The touch range grows with the speed over the default one, up to the game's maximum.
+  float TouchRangeScale() const;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// The score tally part of the play: the score, the judgement counts and the
+// combo, and what they add up to (accuracy, perfect share, top percent, the
+// full-combo rating).
+#include <string>
+
+#include "core/scoring/PlayOutcome.h"
+#include "core/scoring/TextScoreBonusEffect.h"
+
+namespace game {
+
+class ScoreTally {
+ public:
+  using RatingState = TextScoreBonusEffect::RatingState;
+
+  int score = 0;
+  int perfectCount = 0, goodCount = 0, coolCount = 0, badCount = 0, missCount = 0;
+  int wrongPressCount = 0;  // the wrong presses that cost health, counted in missCount too
+  int combo = 0;
+
+  // A touched note's judgement: its count and the combo go up; the combo is returned.
+  int Count(RatingState kind);
+  // Percent with two decimals, cut: judgements weighted 1, .75, .5, .25, misses 0; 100 before any.
+  float Accuracy() const;
+  // The perfects among the player notes passed, in percent; 0 before any.
+  float PerfectPercent(int passedPlayerNotes) const;
+  // The player's place among all, in percent (1 to 99).
+  int TopPercent(int passedPlayerNotes) const;
+  // "Clear", "SDCB", "FC", "GFC", "SFC", or "?" before any judgement.
+  std::string RatingFC() const;
+  static RatingLevel RatingLevelOf(int clearPercent, const std::string& ratingFC, bool isWin, bool isBotPlay,
+                                   bool isPracticeMode);
+  // A new song play: nothing counted.
+  void ResetCounts() {
+    combo = 0;
+    perfectCount = goodCount = coolCount = badCount = missCount = 0;
+    wrongPressCount = 0;
+  }
+};
+
+}  // namespace game
