@@ -60,6 +60,7 @@
 #include "ui/toolkit/DebugList.h"
 #include "ui/toolkit/FpsCounter.h"
 #include "ui/toolkit/InGameDebugController.h"
+#include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -226,6 +227,8 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   ButtonObject("btnExit", pauseScreen->transform(), [u] {
     if (u) u->OnPauseScreenExitButtonClick();
   });
+  // The settings panel opens over the paused play; its closing applies the changes.
+  ButtonObject("btnSettings", pauseScreen->transform(), [] { SettingsScreen::Open(); });
   Ref<PauseGameUI> pauseReplay(pauseScreen->AddComponent<PauseGameUI>());
   ButtonObject("btnReplay", pauseScreen->transform(), [pauseReplay] {
     if (pauseReplay) pauseReplay->OnBtnReplayClick();
