@@ -26,9 +26,9 @@ bool WindowScene::Run(platform::DesktopWindow& window, const Settings& settings,
   for (int frame = 0;;) {
     if (!window.Pump() || engine::Application::isQuitting()) break;
     // The settings' frame rate once the panel sets one.
-    clock.set_fpsCap(settings.fps                                ? *settings.fps
+    clock.set_fpsCap(settings.fps                               ? *settings.fps
                      : engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate
-                                                                 : game::GameConfig::DEFAULT_FPS);
+                                                                : game::GameConfig::DEFAULT_FPS);
     const bool shoot = !settings.screenshot.empty() && frame + 1 == settings.screenshotFrame;
     if (shoot) window.CaptureNextFrame();
     engine::EngineLoop::RunFrame(clock.NextFrame());

@@ -20,8 +20,8 @@ Canvas RoundedBox(int w, int h, int radius, Color32 fill, Color32 border, int bo
     const float top = static_cast<float>(radius), bottom = static_cast<float>(h - radius);
     const float cx = std::clamp(x, left, right), cy = std::clamp(y, top, bottom);
     const float dx = x - cx, dy = y - cy;
-    const float edge = std::min({x - inset, y - inset, static_cast<float>(w) - inset - x,
-                                 static_cast<float>(h) - inset - y});
+    const float edge =
+        std::min({x - inset, y - inset, static_cast<float>(w) - inset - x, static_cast<float>(h) - inset - y});
     return r > 0 ? dx * dx + dy * dy <= r * r && edge >= 0 : edge >= 0;
   };
   for (int y = 0; y < h; ++y)
@@ -72,11 +72,11 @@ Canvas Arrow() {
 std::vector<ContentFile> SettingsScreenFiles() {
   const std::string dir = "ui/settings/";
   return {
-      {dir + "panel.png", RoundedBox(350, 620, 18, Color32(24, 22, 48, 245), Color32(120, 110, 220, 255), 3)
-                              .EncodePNG()},
+      {dir + "panel.png",
+       RoundedBox(350, 620, 18, Color32(24, 22, 48, 245), Color32(120, 110, 220, 255), 3).EncodePNG()},
       {dir + "row.png", RoundedBox(165, 25, 8, Color32(44, 40, 80, 255), Color32(70, 64, 120, 255), 1).EncodePNG()},
-      {dir + "button.png", RoundedBox(165, 25, 10, Color32(80, 96, 220, 255), Color32(160, 170, 255, 255), 1)
-                               .EncodePNG()},
+      {dir + "button.png",
+       RoundedBox(165, 25, 10, Color32(80, 96, 220, 255), Color32(160, 170, 255, 255), 1).EncodePNG()},
       {dir + "checkOn.png", CheckStrip(true).EncodePNG()},
       {dir + "checkOff.png", CheckStrip(false).EncodePNG()},
       {dir + "arrow.png", Arrow().EncodePNG()},

@@ -5,8 +5,8 @@
 
 #include "core/music/MusicPlayerScreen.h"
 #include "core/play/config/GameConfig.h"
-#include "core/play/level/GameStatic.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/level/GameStatic.h"
 #include "engine/app/Application.h"
 #include "engine/app/QualitySettings.h"
 #include "engine/audio/AudioSettings.h"
@@ -52,7 +52,7 @@ void SetFlagFlushed(const char* key, bool on) { SetFlushed(key, on ? 1 : 0); }
 // The device's language as the game's language code.
 std::string CodeForDeviceLanguage(const std::string& language) {
   static const std::pair<const char*, const char*> kCodes[] = {
-      {"Chinese", "zh-CN"}, {"French", "fr"},     {"German", "de"},  {"Italian", "it"},  {"Japanese", "ja"},
+      {"Chinese", "zh-CN"}, {"French", "fr"},     {"German", "de"},  {"Italian", "it"}, {"Japanese", "ja"},
       {"Korean", "ko"},     {"Portuguese", "pt"}, {"Russian", "ru"}, {"Spanish", "es"}, {"Vietnamese", "vi"}};
   for (const auto& [name, code] : kCodes)
     if (language == name) return code;

@@ -112,8 +112,7 @@ void SettingController::OnDisable() {
     if (GameUI* ui = Object::FindObjectOfType<GameUI>()) ui->ApplySetting();
     gc->UpdateMapSize();
   }
-  if (CurrentLanguage() != languageOnEnable && refreshTranslatedTexts)
-    refreshTranslatedTexts(nullptr);
+  if (CurrentLanguage() != languageOnEnable && refreshTranslatedTexts) refreshTranslatedTexts(nullptr);
   ReportLatencyChange();
 }
 

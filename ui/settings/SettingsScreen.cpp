@@ -35,9 +35,7 @@ constexpr float kRowStep = 56;
 const Color kValueColor(1, 0.9f, 0.45f, 1);
 
 // A picture of the screen's folder; none when the assets lack it (plain fills then).
-std::shared_ptr<Sprite> Picture(const std::string& name) {
-  return Resources::Load<Sprite>("ui/settings/" + name);
-}
+std::shared_ptr<Sprite> Picture(const std::string& name) { return Resources::Load<Sprite>("ui/settings/" + name); }
 
 // The frames of a four-frame strip, left to right.
 std::vector<std::shared_ptr<Sprite>> Strip(const std::string& name) {
@@ -75,8 +73,8 @@ class Builder {
                      Transform* parent = nullptr) {
     const float x = column == 0 ? -kColumnWidth / 2 - 8 : kColumnWidth / 2 + 8;
     const float y = -120.0f - kRowStep * static_cast<float>(row);
-    RectTransform* r = Box(name, parent ? parent : panel_, Vector2(0.5f, 1), Vector2(x, y),
-                           Vector2(kColumnWidth, kRowHeight));
+    RectTransform* r =
+        Box(name, parent ? parent : panel_, Vector2(0.5f, 1), Vector2(x, y), Vector2(kColumnWidth, kRowHeight));
     Plate(r, "row", Color(0.17f, 0.16f, 0.31f, 1));
     Label(r, "caption", caption, 20, Vector2(0, 0.5f), Vector2(100, 0), Vector2(190, kRowHeight),
           TextAnchor::MiddleLeft);
@@ -152,7 +150,8 @@ struct SwitchRow {
   const char* handlerName;
 };
 
-#define RB_SWITCH(obj, caption, method) {obj, caption, &SettingController::method, #method}
+#define RB_SWITCH(obj, caption, method) \
+  { obj, caption, &SettingController::method, #method }
 const SwitchRow kSwitchRows[SettingController::kSwitches] = {
     RB_SWITCH("settingSFX", "Sound effects", OnSfxClick),
     RB_SWITCH("settingMusic", "Music", OnBgMusicClick),
@@ -221,19 +220,18 @@ void BuildPanel(GameObject& root) {
   Clickable(flip, s, &SettingController::OnNoteDirectionClick, "OnNoteDirectionClick");
 
   int row = 0;
-  s->txtLanguageSetting = b.Stepper(b.Row("Language", 1, row++, "Language"), &SettingController::OnPreviousLanguageIndex,
-                                    "OnPreviousLanguageIndex", &SettingController::OnNextLanguageIndex,
-                                    "OnNextLanguageIndex");
+  s->txtLanguageSetting =
+      b.Stepper(b.Row("Language", 1, row++, "Language"), &SettingController::OnPreviousLanguageIndex,
+                "OnPreviousLanguageIndex", &SettingController::OnNextLanguageIndex, "OnNextLanguageIndex");
   s->txtServerSetting = b.Stepper(b.Row("Server", 1, row++, "Server"), &SettingController::OnPreviousServer,
                                   "OnPreviousServer", &SettingController::OnNextServer, "OnNextServer");
-  s->txtFPSSetting = b.Stepper(b.Row("FPS", 1, row++, "Frame rate"), &SettingController::OnDecreaseFPS,
-                               "OnDecreaseFPS", &SettingController::OnIncreaseFPS, "OnIncreaseFPS");
+  s->txtFPSSetting = b.Stepper(b.Row("FPS", 1, row++, "Frame rate"), &SettingController::OnDecreaseFPS, "OnDecreaseFPS",
+                               &SettingController::OnIncreaseFPS, "OnIncreaseFPS");
   s->txtQualitySetting = b.Stepper(b.Row("Quality", 1, row++, "Quality"), &SettingController::OnMinusQuality,
                                    "OnMinusQuality", &SettingController::OnAddQuality, "OnAddQuality");
   RectTransform* tapRow = b.Row("TapAreaPosition", 1, row++, "Tap area");
-  s->txtTapAreaPositionSetting = b.Stepper(tapRow, &SettingController::OnMinusTapAreaPosition,
-                                           "OnMinusTapAreaPosition", &SettingController::OnAddTapAreaPosition,
-                                           "OnAddTapAreaPosition");
+  s->txtTapAreaPositionSetting = b.Stepper(tapRow, &SettingController::OnMinusTapAreaPosition, "OnMinusTapAreaPosition",
+                                           &SettingController::OnAddTapAreaPosition, "OnAddTapAreaPosition");
   b.Action("btnCustomTapArea", row++, "Custom tap area", &SettingController::OnShowCustomTapAreaPositionScreen,
            "OnShowCustomTapAreaPositionScreen");
   s->txtBouncewayPlayerSensitivity =
@@ -262,11 +260,12 @@ void BuildPanel(GameObject& root) {
     Clickable(r, s, h, hn);
     return image;
   };
-  s->buttonInternalSpeaker = deviceButton("btnSpeaker", "Speaker", -150, &SettingController::OnSelectInternalDeviceSpeakerSetting,
-                                          "OnSelectInternalDeviceSpeakerSetting");
-  s->buttonHeadphones = deviceButton("btnHeadphones", "Bluetooth", -52,
-                                     &SettingController::OnSelectBluetoothDeviceSpeakerSetting,
-                                     "OnSelectBluetoothDeviceSpeakerSetting");
+  s->buttonInternalSpeaker =
+      deviceButton("btnSpeaker", "Speaker", -150, &SettingController::OnSelectInternalDeviceSpeakerSetting,
+                   "OnSelectInternalDeviceSpeakerSetting");
+  s->buttonHeadphones =
+      deviceButton("btnHeadphones", "Bluetooth", -52, &SettingController::OnSelectBluetoothDeviceSpeakerSetting,
+                   "OnSelectBluetoothDeviceSpeakerSetting");
   s->txtDelayTime = b.Stepper(b.Row("NoteDelay", 1, row++, "Note delay"), &SettingController::OnMinusDelayTime,
                               "OnMinusDelayTime", &SettingController::OnAddDelayTime, "OnAddDelayTime");
   s->txtCommonMapZoomSetting =
@@ -281,8 +280,8 @@ void BuildPanel(GameObject& root) {
   b.Action("btnRestart", row++, "Restart", &SettingController::OnRestartApp, "OnRestartApp");
 
   // The developers' switch: five taps on the version line.
-  Text* version = Label(content, "txtVersion", "Version " + Application::version, 18, Vector2(0.5f, 0),
-                        Vector2(0, 40), Vector2(300, 40));
+  Text* version = Label(content, "txtVersion", "Version " + Application::version, 18, Vector2(0.5f, 0), Vector2(0, 40),
+                        Vector2(300, 40));
   version->color = Color(0.7f, 0.7f, 0.8f, 1);
   Clickable(static_cast<RectTransform*>(version->transform()), s, &SettingController::OnClickEnableDebugMode,
             "OnClickEnableDebugMode");
@@ -293,23 +292,20 @@ void BuildPanel(GameObject& root) {
   debugRect->anchorMax = Vector2(1, 1);
   debugRect->sizeDelta = Vector2(0, 0);
   s->debugGameObject = debug;
-  s->settingEnableRemoteConfig = b.CheckBox(b.Row("settingEnableRemoteConfig", 1, row++, "Remote config", debug->transform()),
-                                            &SettingController::ToogleEnableRemoteConfig, "ToogleEnableRemoteConfig");
-  s->settingEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA =
-      b.CheckBox(b.Row("settingEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA", 1, row++, "Remote song data",
-                       debug->transform()),
-                 &SettingController::ToggleEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA,
-                 "ToggleEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA");
-  s->settingEnableRemoteConfig_CHARACTER_CLOUD_URL =
-      b.CheckBox(b.Row("settingEnableRemoteConfig_CHARACTER_CLOUD_URL", 1, row++, "Remote characters",
-                       debug->transform()),
-                 &SettingController::ToggleEnableRemoteConfig_CHARACTER_CLOUD_URL,
-                 "ToggleEnableRemoteConfig_CHARACTER_CLOUD_URL");
+  s->settingEnableRemoteConfig =
+      b.CheckBox(b.Row("settingEnableRemoteConfig", 1, row++, "Remote config", debug->transform()),
+                 &SettingController::ToogleEnableRemoteConfig, "ToogleEnableRemoteConfig");
+  s->settingEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA = b.CheckBox(
+      b.Row("settingEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA", 1, row++, "Remote song data", debug->transform()),
+      &SettingController::ToggleEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA,
+      "ToggleEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA");
+  s->settingEnableRemoteConfig_CHARACTER_CLOUD_URL = b.CheckBox(
+      b.Row("settingEnableRemoteConfig_CHARACTER_CLOUD_URL", 1, row++, "Remote characters", debug->transform()),
+      &SettingController::ToggleEnableRemoteConfig_CHARACTER_CLOUD_URL, "ToggleEnableRemoteConfig_CHARACTER_CLOUD_URL");
   RectTransform* urlRow = b.Row("debugSongDataUrl", 1, row++, "", debug->transform());
   auto* field = urlRow->gameObject()->AddComponent<InputField>();
-  field->textComponent =
-      Label(urlRow, "text", "", 16, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(kColumnWidth - 20, kRowHeight),
-            TextAnchor::MiddleLeft);
+  field->textComponent = Label(urlRow, "text", "", 16, Vector2(0.5f, 0.5f), Vector2(0, 0),
+                               Vector2(kColumnWidth - 20, kRowHeight), TextAnchor::MiddleLeft);
   Text* hint = Label(urlRow, "placeholder", "Song data address", 16, Vector2(0.5f, 0.5f), Vector2(0, 0),
                      Vector2(kColumnWidth - 20, kRowHeight), TextAnchor::MiddleLeft);
   hint->color = Color(0.6f, 0.6f, 0.7f, 1);

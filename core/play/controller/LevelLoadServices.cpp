@@ -31,7 +31,9 @@ std::string ILevelLoadHost::Translate(const std::string& key, const std::string&
 
 void ILevelLoadHost::StopBGM() { PlayPanelServices::StopBGM(); }
 
-float ILevelLoadHost::GetMapZoomSetting(const std::string& songId) { return SettingController::GetMapZoomSetting(songId); }
+float ILevelLoadHost::GetMapZoomSetting(const std::string& songId) {
+  return SettingController::GetMapZoomSetting(songId);
+}
 
 void ILevelLoadHost::SendProgressionStart(const std::string& name) {
   platform::PlatformServices::analytics().NewProgressionEvent(platform::ProgressionStatus::Start, name);

@@ -54,13 +54,13 @@
 #include "engine/ui/Text.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ColliderDetector.h"
 #include "ui/toolkit/DebugList.h"
 #include "ui/toolkit/FpsCounter.h"
 #include "ui/toolkit/InGameDebugController.h"
-#include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {

@@ -144,16 +144,17 @@ TEST_F(SettingStoreTest, FlushedWritesAreOnDiskAtOnceTheOthersAfterANormalQuit) 
   S::SetPlayerSensitivity(3.1f);
   S::SetCustomTapAreaPosition(500);
   S::SetTapAreaPositionSetting(3);
-  const char* flushed[] = {"setting_quality",     "setting_fps",          "IsFlashLightEnable",
-                           "IsCameraEffectEnable", "is_combine_note",      "currentNoteDirection",
-                           "player_sensitivity",   "custom_tap_area_position2", "tap_area_position"};
+  const char* flushed[] = {
+      "setting_quality",  "setting_fps",          "IsFlashLightEnable", "IsCameraEffectEnable",
+      "is_combine_note",  "currentNoteDirection", "player_sensitivity", "custom_tap_area_position2",
+      "tap_area_position"};
   S::SetVolumeLevel(4);
   S::SetCurrentLanguage(3);
   S::SetIsShowHUD(false);
   S::SetCommonMapZoom(1.4f);
   S::SetMapZoomSetting("neon-stride", 0.9f);
   S::SetTimeNoteDelay(120, "");
-  const char* later[] = {"volume_level",    "CurrentLanguage",        "is_show_hud",
+  const char* later[] = {"volume_level",    "CurrentLanguage",      "is_show_hud",
                          "common_map_zoom", "map_zoom_neon-stride", "timeNoteDelay"};
   for (const char* key : flushed) EXPECT_TRUE(OnDisk(key)) << key;
   for (const char* key : later) EXPECT_FALSE(OnDisk(key)) << key;
@@ -173,8 +174,9 @@ TEST_F(SettingStoreTest, TheFirstRunTakesTheDevicesLanguageOnce) {
     int index;
     const char* code;
   };
-  const Case cases[] = {{"French", 3, "fr"},   {"Dutch", 1, "en"},   {"Chinese", 10, "zh-CN"},
-                        {"ChineseSimplified", 1, "en"}, {"German", 0, "de"}, {"Vietnamese", 9, "vi"}};
+  const Case cases[] = {{"French", 3, "fr"},      {"Dutch", 1, "en"},
+                        {"Chinese", 10, "zh-CN"}, {"ChineseSimplified", 1, "en"},
+                        {"German", 0, "de"},      {"Vietnamese", 9, "vi"}};
   for (const Case& c : cases) {
     Settings::DeleteKey("CurrentLanguage");
     Device(c.device);
@@ -229,7 +231,8 @@ TEST_F(SettingStoreTest, TapAreaHeightsPerSettingAndACustomHeightCutToTwoDecimal
     int setting;
     float height;
   };
-  for (const Case c : {Case{0, -4.5f}, Case{1, -2.9f}, Case{2, -2.0f}, Case{3, -4.5f}, Case{7, -2.9f}, Case{-2, -2.9f}}) {
+  for (const Case c :
+       {Case{0, -4.5f}, Case{1, -2.9f}, Case{2, -2.0f}, Case{3, -4.5f}, Case{7, -2.9f}, Case{-2, -2.9f}}) {
     Settings::SetInt("tap_area_position", c.setting);
     EXPECT_FLOAT_EQ(S::TapAreaPosition(), c.height) << c.setting;
   }

@@ -103,12 +103,23 @@ class SettingsScreenTest : public DemoPlayFixture {
   std::vector<std::string> toasts;
 };
 
-const char* const kSwitchRows[S::kSwitches] = {
-    "settingSFX",           "settingMusic",          "settingVibration",          "settingOpponentNote",
-    "settingShowRating",    "settingShowCombo",      "settingShowNoteSplash",     "settingShowFlashLight",
-    "settingShowCameraEffect", "settingShowFPS",     "settingShowSongLength",     "settingShowHUD",
-    "settingGunSFX",        "settingCombineNote",    "settingTapAreaTransparent", "settingMultiNoteHitEffect",
-    "settingTouchEffectRepeating"};
+const char* const kSwitchRows[S::kSwitches] = {"settingSFX",
+                                               "settingMusic",
+                                               "settingVibration",
+                                               "settingOpponentNote",
+                                               "settingShowRating",
+                                               "settingShowCombo",
+                                               "settingShowNoteSplash",
+                                               "settingShowFlashLight",
+                                               "settingShowCameraEffect",
+                                               "settingShowFPS",
+                                               "settingShowSongLength",
+                                               "settingShowHUD",
+                                               "settingGunSFX",
+                                               "settingCombineNote",
+                                               "settingTapAreaTransparent",
+                                               "settingMultiNoteHitEffect",
+                                               "settingTouchEffectRepeating"};
 
 TEST_F(SettingsScreenTest, SwitchesNegateTheStoreAndReachARunningDemoPlay) {
   GameConfig::AUTO_PLAY = true;
@@ -234,7 +245,8 @@ TEST_F(SettingsScreenTest, ClearingCachedDataDeletesTheFilesAndExpiresBothSongLi
   fs::create_directories(outside);
   std::ofstream(banners + "/banner.png") << "png";
   std::ofstream(outside + "/keep.txt") << "keep";
-  for (const std::string& path : {SongData::AbsoluteCachedSongDataAssetPath(), SongData::AbsoluteCachedSongDataAdsAssetPath()}) {
+  for (const std::string& path :
+       {SongData::AbsoluteCachedSongDataAssetPath(), SongData::AbsoluteCachedSongDataAdsAssetPath()}) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path) << "cached";
   }
