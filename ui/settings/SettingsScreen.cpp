@@ -272,7 +272,7 @@ void BuildPanel(GameObject& root) {
       b.Stepper(b.Row("CommonMapZoom", 1, row++, "Map zoom"), &SettingController::OnPreviousCommonMapZoom,
                 "OnPreviousCommonMapZoom", &SettingController::OnNextCommonMapZoom, "OnNextCommonMapZoom");
   s->txtCurrentMapZoomSetting =
-      b.Stepper(b.Row("CurrentMapZoom", 1, row++, "This song's zoom"), &SettingController::OnPreviousCurrentMapZoom,
+      b.Stepper(b.Row("CurrentMapZoom", 1, row++, "Song zoom"), &SettingController::OnPreviousCurrentMapZoom,
                 "OnPreviousCurrentMapZoom", &SettingController::OnNextCurrentMapZoom, "OnNextCurrentMapZoom");
   b.Action("btnClearCachedData", row++, "Clear cached data", &SettingController::OClearCachedDataButtonClicked,
            "OClearCachedDataButtonClicked");

@@ -2,7 +2,11 @@
 // system: the switches over a running demo play, the rows that wrap, the
 // frame-rate choices of a 144 Hz screen, the data clearing on real files,
 // the debug mode's five taps, and the stored on/off switch.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -59,6 +63,21 @@ class RecordingPopup : public ICommonPopup {
   Buttons buttons;
   int hides = 0;
 };
+
+// Marks a file as one nobody may delete, the superuser included; false where
+// the file system cannot mark files so.
+bool SetUndeletable(const std::string& path, bool on) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (ok) {
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return ok;
+}
 
 class SettingsScreenTest : public DemoPlayFixture {
  protected:
@@ -264,6 +283,24 @@ TEST_F(SettingsScreenTest, ClearingCachedDataDeletesTheFilesAndExpiresBothSongLi
   Click(s, "btnClearCachedData");  // nothing left to delete
   EXPECT_EQ(toasts.back(), "Successfully");
   fs::remove_all(outside);
+}
+
+TEST_F(SettingsScreenTest, AStepThatCannotDeleteIsReportedNotCalledASuccess) {
+  const std::string banners = Application::persistentDataPath() + "/" + S::kCacheImageFolder;
+  fs::create_directories(banners);
+  const std::string stuck = banners + "/banner.png";
+  std::ofstream(stuck) << "png";
+  if (!SetUndeletable(stuck, true)) GTEST_SKIP() << "this file system cannot keep a file from deletion";
+  struct Release {
+    std::string path;
+    ~Release() { SetUndeletable(path, false); }
+  } release{stuck};
+  Settings::SetString("CachedSongDataKey", "12/30/2026 10:00");
+  SettingController* s = OpenAlone();
+  Click(s, "btnClearCachedData");
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_NE(toasts[0], "Successfully");
+  EXPECT_EQ(Settings::GetString("CachedSongDataKey"), "01/01/0001 00:00") << "the other steps still ran";
 }
 
 TEST_F(SettingsScreenTest, ClearingAllDataAsksFirstThenEmptiesTheFileAndReloadsHome) {
