@@ -91,6 +91,7 @@ class SettingsScreenTest : public DemoPlayFixture {
     SceneManager::Register("Home", [] { GameObject::Create("HomeStandIn"); });
   }
   void TearDown() override {
+    S::refreshTranslatedTexts = nullptr;
     PlayerDataStore::debugMode = false;
     S::ResetProcessValues();
     Screen::Reset();
@@ -230,6 +231,29 @@ TEST_F(SettingsScreenTest, RowsThatCycleWrapAtBothEnds) {
   EXPECT_FLOAT_EQ(S::CommonMapZoom(), 0) << "never below 0";
   for (int i = 0; i < 3; ++i) Click(s, "CommonMapZoom/btnNext");
   EXPECT_EQ(Value(s, "CommonMapZoom"), "0.3");
+}
+
+TEST_F(SettingsScreenTest, ClosingRefreshesTheLoadedScenesTextsOnlyWhenTheLanguageChanged) {
+  int panelRefreshes = 0, everywhere = 0;
+  S::refreshTranslatedTexts = [&](GameObject* under) { under ? ++panelRefreshes : ++everywhere; };
+  SettingController* s = OpenAlone();
+  const int atStart = panelRefreshes;
+  EXPECT_GE(atStart, 1) << "the panel's own texts at its first fill";
+  Click(s, "btnClose");
+  EXPECT_EQ(everywhere, 0);
+
+  SettingsScreen::Open();
+  Click(s, "Language/btnNext");
+  EXPECT_EQ(panelRefreshes, atStart + 1) << "the panel follows each step at once";
+  Click(s, "Language/btnPrevious");
+  Click(s, "btnClose");
+  EXPECT_EQ(everywhere, 0) << "back where it was when the panel opened";
+
+  SettingsScreen::Open();
+  Click(s, "Language/btnNext");
+  Click(s, "btnClose");
+  EXPECT_EQ(everywhere, 1);
+  S::refreshTranslatedTexts = nullptr;
 }
 
 TEST_F(SettingsScreenTest, A144HzScreenOffersItsRateAndKeepsTheDefaultUntilAnArrow) {
