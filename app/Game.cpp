@@ -19,10 +19,13 @@
 #include "ui/popups/MessageServices.h"
 #include "ui/popups/MessagesScene.h"
 #include "ui/sceneflow/LoadingTemplates.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
+#include "ui/settings/SettingController.h"
+#include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/KitScene.h"
 
 namespace app {
@@ -42,6 +45,9 @@ void RegisterGame() {
     engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
   game::RegisterPlayScene();
   game::AdjustTapAreaPositionController::RegisterTemplate();
+  game::SettingsScreen::Register();
+  // The stored settings reach the engine at start-up and at every home screen.
+  game::SceneFlowServices::applySettings = [] { game::SettingController::ApplySetting(); };
   game::RegisterResultScene();
   game::CharacterBenchScene::Register();
   game::ModListScene::Register();

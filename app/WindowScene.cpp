@@ -8,6 +8,7 @@
 #include "platform/desktop/DesktopFrameClock.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "ui/popups/ExitGamePopup.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace app {
 bool WindowScene::Run(platform::DesktopWindow& window, const Settings& settings, std::string& error) {
@@ -18,13 +19,17 @@ bool WindowScene::Run(platform::DesktopWindow& window, const Settings& settings,
   }
   if (!settings.characters.empty()) game::CharacterBenchScene::characters = settings.characters;
   game::SongOptionScenes::songId = settings.song;
+  game::SceneFlowServices::ApplySettings();
   engine::SceneManager::LoadSceneNow(scene);
   window.Attach();
   platform::DesktopFrameClock clock;
   bool ok = true;
   for (int frame = 0;;) {
     if (!window.Pump() || engine::Application::isQuitting()) break;
-    clock.set_fpsCap(settings.fps ? *settings.fps : game::GameConfig::DEFAULT_FPS);
+    // The settings' frame rate once the panel sets one.
+    clock.set_fpsCap(settings.fps                               ? *settings.fps
+                     : engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate
+                                                                : game::GameConfig::DEFAULT_FPS);
     const bool shoot = !settings.screenshot.empty() && frame + 1 == settings.screenshotFrame;
     if (shoot) window.CaptureNextFrame();
     engine::EngineLoop::RunFrame(clock.NextFrame());

@@ -14,8 +14,9 @@
 #include "core/stage/CharacterBenchScene.h"
 #include "ui/popups/MessagesScene.h"
 #include "ui/selection/CharacterScreensScene.h"
-#include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/selection/SelectionHubScene.h"
+#include "ui/selection_screens/FreePlayTabsScene.h"
+#include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/KitScene.h"
 
 namespace platform {
@@ -63,6 +64,8 @@ class WindowScene {
          "the pick-one lists: heroes with their preview, coin and event unlocks, and the custom song"},
         {"character-test", game::SelectionHubScene::kCharacterTestSceneName,
          "the character test list with its song panel"},
+        {"settings", game::SettingsScreen::kSceneName,
+         "the settings panel (switches, language, frame rate, quality, zoom, tap area, volume, note delay, data)"},
     };
     return screens;
   }

@@ -16,9 +16,10 @@
 #include "app/tools/Charts.h"
 #include "app/tools/FormsContent.h"
 #include "app/tools/Pictures.h"
+#include "app/tools/SettingsScreenContent.h"
 #include "app/tools/Synth.h"
-#include "app/tools/TranslationTable.h"
 #include "app/tools/TabsContent.h"
+#include "app/tools/TranslationTable.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/audio/AudioFile.h"
 #include "engine/json/Json.h"
@@ -757,7 +758,8 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
-  for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles})
+  for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
+                      &SettingsScreenFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   {
     std::vector<std::string> songIds;

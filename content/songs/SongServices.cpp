@@ -3,6 +3,7 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
+#include "ui/settings/SettingController.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ bool SongServices::IsDownloaded(const Song& song) { return isDownloaded ? isDown
 
 // The settings screen stores the choice; the main server unless it says otherwise.
 bool SongServices::IsUseMainServer() {
-  return isUseMainServer ? isUseMainServer() : engine::Settings::GetInt("is_use_main_server", 1) > 0;
+  return isUseMainServer ? isUseMainServer() : SettingController::IsUseMainServer();
 }
 
 bool SongServices::IsSongAssetExpired(const std::string& songId) {

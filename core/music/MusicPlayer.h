@@ -13,6 +13,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Event.h"
 #include "ui/audio/AudioManager2.h"
+#include "ui/settings/SettingController.h"
 
 namespace game {
 using namespace engine;
@@ -34,7 +35,7 @@ class MusicPlayer : public Behaviour {
 
   // The overall volume setting that SetVolume scales by (the game volume
   // the settings keep, 0 to 1).
-  static inline std::function<float()> CurrentVolume = [] { return AudioManager2::StoredGameVolume(); };
+  static inline std::function<float()> CurrentVolume = [] { return SettingController::StoredVolume(); };
 
   void Awake() override;
 

@@ -2,6 +2,7 @@
 
 #include "core/play/level/GameStatic.h"
 #include "engine/settings/Settings.h"
+#include "ui/settings/SettingController.h"
 
 namespace game {
 
@@ -16,11 +17,11 @@ void ScoringPlay::Fire(const engine::Ref<engine::Component>& trigger) {
 }
 
 bool ScoringDisplay::IsShowRatingStatus() {
-  return isShowRatingStatus ? isShowRatingStatus() : engine::Settings::GetInt("is_show_rating", 1) == 1;
+  return isShowRatingStatus ? isShowRatingStatus() : SettingController::IsShowRatingStatus();
 }
 bool ScoringDisplay::IsShowComboStatus() {
-  return isShowComboStatus ? isShowComboStatus() : engine::Settings::GetInt("is_show_combo", 1) == 1;
+  return isShowComboStatus ? isShowComboStatus() : SettingController::IsShowComboStatus();
 }
-bool ScoringDisplay::IsShowHUD() { return isShowHUD ? isShowHUD() : engine::Settings::GetInt("is_show_hud", 1) == 1; }
+bool ScoringDisplay::IsShowHUD() { return isShowHUD ? isShowHUD() : SettingController::IsShowHUD(); }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/objects/RefRemap.h"
 #include "engine/render/Animator.h"
 #include "engine/settings/Settings.h"
+#include "ui/settings/SettingController.h"
 
 namespace game {
 using namespace engine;
@@ -29,9 +30,7 @@ class AnimationTrigger : public DoTrigger {
   std::string triggerName;
 
   // The player's flashing-lights setting: on unless stored as 0 or below.
-  static inline std::function<bool()> IsFlashLightEnabled = [] {
-    return engine::Settings::GetInt("IsFlashLightEnable", 1) > 0;
-  };
+  static inline std::function<bool()> IsFlashLightEnabled = [] { return SettingController::isFlashLightEnable(); };
 
   void Trigger() override;
   // A copied stage's trigger drives the copied animators.

@@ -28,6 +28,7 @@
 #include "core/stage_animation/AtlasFrameDriver.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/app/Application.h"
+#include "engine/app/QualitySettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/files/File.h"
 #include "engine/json/Json.h"
@@ -163,6 +164,23 @@ TEST_F(HeadlessSongTest, TouchingEveryNoteOnItsLaneWinsWithAFullCombo) {
 
 // The note delay the delay screens store moves the notes for the next
 // play: touches that late count as on-time touches do without a delay.
+TEST_F(HeadlessSongTest, TheGameStartsWithTheStoredSettingsApplied) {
+  engine::Settings::SetInt("volume_level", 4);
+  engine::Settings::SetInt("setting_quality", 1);
+  engine::Settings::SetInt("isVibration", 0);
+  HeadlessPlay play(RunOptions{});
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  EXPECT_FLOAT_EQ(game::SettingController::CurrentVolume, 0.4f);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+  EXPECT_FALSE(platform::PlatformServices::haptics().enabled);
+  EXPECT_EQ(engine::Settings::GetInt("CurrentLanguage", -1), 1) << "the first run took the device's language";
+  play.Stop();
+  platform::PlatformServices::haptics().enabled = true;
+  engine::QualitySettings::ResetForTests();
+  game::SettingController::ResetProcessValues();
+}
+
 TEST_F(HeadlessSongTest, AStoredNoteDelayMakesLateTouchesCountAsOnTime) {
   int notes = 0;
   const PlayReport onTime = PlayWith(TimelineFromChart(0, &notes));

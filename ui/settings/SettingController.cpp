@@ -5,8 +5,12 @@
 
 #include "core/music/MusicPlayerScreen.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
 #include "core/play/level/GameStatic.h"
+#include "engine/app/Application.h"
+#include "engine/app/QualitySettings.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
@@ -22,10 +26,15 @@ namespace game {
 
 namespace {
 const char* kVolumeLevel = "volume_level";
+const char* kQuality = "setting_quality";
+const char* kFps = "setting_fps";
 const char* kTapAreaTransparent = "tap_area_transparent";
 const char* kTapAreaPosition = "tap_area_position";
 const char* kCustomTapAreaPosition = "custom_tap_area_position2";
 const char* kPlayerSensitivity = "player_sensitivity";
+const char* kNoteDirection = "currentNoteDirection";
+const char* kCommonMapZoom = "common_map_zoom";
+const std::string kMapZoomPrefix = "map_zoom_";
 
 void SetFlushed(const std::string& key, int v) {
   Settings::SetInt(key, v);
@@ -35,7 +44,118 @@ void SetFlushed(const std::string& key, float v) {
   Settings::SetFloat(key, v);
   Settings::Save();
 }
+// Stored flags: above 0 is on, written as 1 or 0.
+bool Flag(const char* key) { return Settings::GetInt(key, 1) > 0; }
+void SetFlag(const char* key, bool on) { Settings::SetInt(key, on ? 1 : 0); }
+void SetFlagFlushed(const char* key, bool on) { SetFlushed(key, on ? 1 : 0); }
+
+// The device's language as the game's language code.
+std::string CodeForDeviceLanguage(const std::string& language) {
+  static const std::pair<const char*, const char*> kCodes[] = {
+      {"Chinese", "zh-CN"}, {"French", "fr"},     {"German", "de"},  {"Italian", "it"}, {"Japanese", "ja"},
+      {"Korean", "ko"},     {"Portuguese", "pt"}, {"Russian", "ru"}, {"Spanish", "es"}, {"Vietnamese", "vi"}};
+  for (const auto& [name, code] : kCodes)
+    if (language == name) return code;
+  return "en";
+}
 }  // namespace
+
+// ---------------------------------------------------------------- store
+
+int SettingController::CurrentLanguage() {
+  const int stored = Settings::GetInt(kLanguageKey, 1);
+  const int count = static_cast<int>(GameConfig::LANGUAGES_CODE.size());
+  return stored >= 0 && stored < count ? stored : 1;
+}
+void SettingController::SetCurrentLanguage(int index) { Settings::SetInt(kLanguageKey, index); }
+
+std::string SettingController::CurrentLanguageCode() {
+  const auto& codes = GameConfig::LANGUAGES_CODE;
+  const auto i = static_cast<size_t>(CurrentLanguage());
+  return i < codes.size() ? codes[i] : "en";
+}
+
+std::string SettingController::CurrentLanguageName() {
+  const auto& names = GameConfig::LANGUAGES_NAME;
+  const auto i = static_cast<size_t>(CurrentLanguage());
+  return i < names.size() ? names[i] : "English";
+}
+
+int SettingController::VolumeLevel() { return Settings::GetInt(kVolumeLevel, 10); }
+void SettingController::SetVolumeLevel(int level) { Settings::SetInt(kVolumeLevel, level); }
+float SettingController::StoredVolume() { return static_cast<float>(std::clamp(VolumeLevel(), 0, 10)) / 10.0f; }
+
+int SettingController::Quality() {
+  const int stored = Settings::GetInt(kQuality, GameConfig::DEFAULT_QUALITY_LEVEL);
+  return stored >= 0 && stored < static_cast<int>(QualitySettings::names.size()) ? stored
+                                                                                 : GameConfig::DEFAULT_QUALITY_LEVEL;
+}
+void SettingController::SetQuality(int level) { SetFlushed(kQuality, level); }
+
+int SettingController::maxFPS() {
+  if (cachedMaxFPS == -1)
+    for (const Resolution& r : Screen::resolutions()) cachedMaxFPS = std::max(cachedMaxFPS, r.refreshRate);
+  return cachedMaxFPS;
+}
+
+int SettingController::FPS() {
+  const int highest = maxFPS();
+  // No refresh rate known: the platform's own rate.
+  const int def = highest <= 0 ? -1 : std::min(GameConfig::DEFAULT_FPS, highest);
+  return Settings::GetInt(kFps, def);
+}
+void SettingController::SetFPSSetting(int fps) { SetFlushed(kFps, fps); }
+
+bool SettingController::IsShowFPS() { return Flag("is_show_fps"); }
+void SettingController::SetIsShowFPS(bool on) { SetFlag("is_show_fps", on); }
+bool SettingController::IsShowHUD() { return Flag("is_show_hud"); }
+void SettingController::SetIsShowHUD(bool on) { SetFlag("is_show_hud", on); }
+bool SettingController::IsShowRating() { return Flag("is_show_rating"); }
+void SettingController::SetIsShowRating(bool on) { SetFlag("is_show_rating", on); }
+bool SettingController::IsShowCombo() { return Flag("is_show_combo"); }
+void SettingController::SetIsShowCombo(bool on) { SetFlag("is_show_combo", on); }
+bool SettingController::IsShowSongLength() { return Flag("is_show_song_length"); }
+void SettingController::SetIsShowSongLength(bool on) { SetFlag("is_show_song_length", on); }
+bool SettingController::isVibration() { return Flag("isVibration"); }
+void SettingController::SetIsVibration(bool on) { SetFlag("isVibration", on); }
+bool SettingController::isSfxOn() { return Flag("isSfxOn"); }
+void SettingController::SetIsSfxOn(bool on) { SetFlag("isSfxOn", on); }
+bool SettingController::isBgMusicOn() { return Flag("isBgMusicOn"); }
+void SettingController::SetIsBgMusicOn(bool on) { SetFlag("isBgMusicOn", on); }
+bool SettingController::isDisplayOpNote() { return Flag("isDisplayOpNote"); }
+void SettingController::SetIsDisplayOpNote(bool on) { SetFlag("isDisplayOpNote", on); }
+bool SettingController::IsShowNoteSplash() { return Flag("is_show_note_splash"); }
+void SettingController::SetIsShowNoteSplash(bool on) { SetFlag("is_show_note_splash", on); }
+bool SettingController::isFlashLightEnable() { return Flag("IsFlashLightEnable"); }
+void SettingController::SetIsFlashLightEnable(bool on) { SetFlagFlushed("IsFlashLightEnable", on); }
+bool SettingController::IsCameraEffectEnable() { return Flag("IsCameraEffectEnable"); }
+void SettingController::SetIsCameraEffectEnable(bool on) { SetFlagFlushed("IsCameraEffectEnable", on); }
+bool SettingController::IsGunSFXOn() { return Flag("isGunSFXOn"); }
+void SettingController::SetIsGunSFXOn(bool on) { SetFlag("isGunSFXOn", on); }
+bool SettingController::IsCombineNote() { return Flag("is_combine_note"); }
+void SettingController::SetIsCombineNote(bool on) { SetFlagFlushed("is_combine_note", on); }
+bool SettingController::TapAreaTransparentEnabled() { return Flag(kTapAreaTransparent); }
+void SettingController::SetTapAreaTransparentEnabled(bool on) { SetFlag(kTapAreaTransparent, on); }
+bool SettingController::MultiNoteHitEffectEnable() { return Flag("multi_note_hit_effect"); }
+void SettingController::SetMultiNoteHitEffectEnable(bool on) { SetFlag("multi_note_hit_effect", on); }
+bool SettingController::IsTouchEffectRepeatingEnable() { return Flag("is_touch_effect_repeating"); }
+void SettingController::SetIsTouchEffectRepeatingEnable(bool on) { SetFlag("is_touch_effect_repeating", on); }
+bool SettingController::IsUseMainServer() { return Flag("is_use_main_server"); }
+void SettingController::SetIsUseMainServer(bool on) { SetFlag("is_use_main_server", on); }
+
+int SettingController::CurrentNoteDirection() {
+  return Settings::GetInt(kNoteDirection, GameConfig::DEFAULT_NOTE_DIRECTION);
+}
+void SettingController::SetCurrentNoteDirection(int direction) { SetFlushed(kNoteDirection, direction); }
+
+float SettingController::CommonMapZoom() { return Settings::GetFloat(kCommonMapZoom, 1.0f); }
+void SettingController::SetCommonMapZoom(float zoom) { Settings::SetFloat(kCommonMapZoom, zoom); }
+float SettingController::GetMapZoomSetting(const std::string& songId) {
+  return Settings::GetFloat(kMapZoomPrefix + songId, CommonMapZoom());
+}
+void SettingController::SetMapZoomSetting(const std::string& songId, float zoom) {
+  Settings::SetFloat(kMapZoomPrefix + songId, zoom);
+}
 
 float SettingController::GetTimeNoteDelay(const std::string& deviceKey) {
   const float def = deviceKey.empty() ? SpeakerDefaultDelay() : GameConfig::DEFAULT_LATENCY_BLUETOOTH_TIME;
@@ -51,12 +171,6 @@ float SettingController::SpeakerDefaultDelay() {
 void SettingController::SetTimeNoteDelay(float value, const std::string& deviceKey) {
   Settings::SetFloat(kTimeNoteDelayKey + deviceKey, value);
 }
-
-int SettingController::VolumeLevel() { return Settings::GetInt(kVolumeLevel, 10); }
-void SettingController::SetVolumeLevel(int level) { Settings::SetInt(kVolumeLevel, level); }
-
-bool SettingController::TapAreaTransparentEnabled() { return Settings::GetInt(kTapAreaTransparent, 1) > 0; }
-void SettingController::SetTapAreaTransparentEnabled(bool on) { Settings::SetInt(kTapAreaTransparent, on ? 1 : 0); }
 
 int SettingController::TapAreaPositionSetting() {
   const int stored = Settings::GetInt(kTapAreaPosition, GameConfig::TAP_AREA_POS_SETTING);
@@ -91,22 +205,47 @@ float SettingController::PlayerSensitivity() {
 }
 void SettingController::SetPlayerSensitivity(float value) { SetFlushed(kPlayerSensitivity, value); }
 
+void SettingController::SettingDefaultLanguage() {
+  if (Settings::HasKey(kLanguageKey)) return;
+  const std::string code = CodeForDeviceLanguage(platform::PlatformServices::device().systemLanguage());
+  const auto& codes = GameConfig::LANGUAGES_CODE;
+  const auto at = std::find(codes.begin(), codes.end(), code);
+  SetCurrentLanguage(at == codes.end() ? 1 : static_cast<int>(at - codes.begin()));
+}
+
+void SettingController::ApplySetting() {
+  SettingDefaultLanguage();
+  platform::PlatformServices::haptics().enabled = isVibration();
+  QualitySettings::SetQualityLevel(Quality());
+  SetFPS();
+  CurrentVolume = static_cast<float>(VolumeLevel()) / 10.0f;
+  ApplyVolume();
+}
+
+void SettingController::SetFPS() {
+  const int fps = FPS();
+  Application::targetFrameRate = fps > 0 ? fps : -1;
+}
+
 void SettingController::ApplyVolume() {
   if (AudioManager2* audio = AudioManager2::Instance()) audio->SetGameVolume(CurrentVolume);
-  platform::PlatformServices::ads().SetApplicationVolume(CurrentVolume);
   if (MusicPlayerScreen* player = MusicPlayerScreen::ins.get()) player->ChangeVolume(CurrentVolume);
+  platform::PlatformServices::ads().SetApplicationVolume(CurrentVolume);
 }
 
 void SettingController::ResetProcessValues() {
   CurrentVolume = 1;
   CurrentAudioOutputDeviceSelected.clear();
+  cachedMaxFPS = -1;
 }
 
 ISettingsPlay* SettingController::RunningPlay() { return GameStatic::GameControllerAs<ISettingsPlay>(); }
+GameController* SettingController::RunningGame() { return GameStatic::GameControllerAs<GameController>(); }
 
 // ---------------------------------------------------------------- tap-area row
 
 void SettingController::InitTapAreaRow() {
+  tapRowReady_ = true;
   if (HasCustomTapAreaPosition()) {
     tapAreaPositionOptions.push_back(Number::ToString(CustomTapAreaPosition()));
   } else if (TapAreaPositionSetting() == 3) {

@@ -10,10 +10,6 @@
 
 namespace game {
 
-void SettingController::RemapRefs(const RefRemap& remap) {
-  for (auto& icon : volumeIcons) remap(icon);
-}
-
 void SettingController::InitAudioRows() {
   const bool bluetooth = GameConfig::ADJUST_LATENCY_ENABLE >= 1 && AudioDeviceUtils::IsBluetoothOutputConnected();
   CurrentAudioOutputDeviceSelected = bluetooth ? kBluetoothDevice : std::string();

@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
+#include "ui/settings/SettingController.h"
 #include "ui/toolkit/TextAnimation.h"
 
 namespace game {
@@ -86,7 +87,7 @@ bool GameController::IsCameraEffectEnable() const {
 }
 
 float GameController::GetMapZoomSetting(const std::string& id) const {
-  return Settings::GetFloat("map_zoom_" + id, 1.0f);
+  return SettingController::GetMapZoomSetting(id);
 }
 
 bool GameController::IsShowNoteSplash() const {

@@ -7,6 +7,7 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
+#include "ui/settings/SettingController.h"
 
 namespace game {
 using namespace engine;
@@ -29,6 +30,10 @@ std::string ILevelLoadHost::Translate(const std::string& key, const std::string&
 }
 
 void ILevelLoadHost::StopBGM() { PlayPanelServices::StopBGM(); }
+
+float ILevelLoadHost::GetMapZoomSetting(const std::string& songId) {
+  return SettingController::GetMapZoomSetting(songId);
+}
 
 void ILevelLoadHost::SendProgressionStart(const std::string& name) {
   platform::PlatformServices::analytics().NewProgressionEvent(platform::ProgressionStatus::Start, name);

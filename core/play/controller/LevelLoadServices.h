@@ -61,10 +61,7 @@ class ILevelLoadHost {
   virtual void CountTimePlaySong(const std::string& songId) { (void)songId; }
   virtual bool HasInternet() { return true; }
   // The stored map zoom of a song (the setting screens own it).
-  virtual float GetMapZoomSetting(const std::string& songId) {
-    (void)songId;
-    return 1;
-  }
+  virtual float GetMapZoomSetting(const std::string& songId);
 };
 
 // The stage maps of the asset delivery service.

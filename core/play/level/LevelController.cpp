@@ -19,6 +19,7 @@
 #include "progression/economy/LevelState.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/economy/RandomPick.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -81,6 +82,8 @@ void LevelController::Awake() {
   ApplyDefaultDifficulty();
   UnlockFirstWeek();
   ConvertHighScoreOldToNew();
+  // The stored settings reach the engine once the song list is in.
+  SceneFlowServices::ApplySettings();
   engine::Ref<LevelController> self(this);
   LevelServices::Host().AddRemoteConfigLoadedListener([self] {
     if (LevelController* c = self.get()) c->OnRemoteConfigLoaded();

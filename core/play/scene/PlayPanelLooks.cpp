@@ -43,11 +43,12 @@ void DressPauseScreen(GameObject* screen) {
   if (!screen) return;
   StretchRect(screen);
   AddDim(screen, Color(0, 0, 0, 0.62f));
-  AddCard(screen, {0, 10}, {540, 620});
-  Title(screen, "PAUSED", 225, 64, Color::white());
-  Button(ChildOf(screen, "btnResume"), {0, 75}, {"Resume", PanelColors::go, Icon::Play});
-  Button(ChildOf(screen, "btnReplay"), {0, -50}, {"Replay", PanelColors::replay, Icon::Replay});
-  Button(ChildOf(screen, "btnExit"), {0, -175}, {"Exit", PanelColors::home, Icon::Home});
+  AddCard(screen, {0, 10}, {540, 720});
+  Title(screen, "PAUSED", 275, 64, Color::white());
+  Button(ChildOf(screen, "btnResume"), {0, 125}, {"Resume", PanelColors::go, Icon::Play});
+  Button(ChildOf(screen, "btnReplay"), {0, 0}, {"Replay", PanelColors::replay, Icon::Replay});
+  Button(ChildOf(screen, "btnSettings"), {0, -125}, {"Settings", PanelColors::muted, std::nullopt});
+  Button(ChildOf(screen, "btnExit"), {0, -250}, {"Exit", PanelColors::home, Icon::Home});
 }
 
 void DressCountIn(GameUI& ui) {

@@ -54,6 +54,7 @@
 #include "engine/ui/Text.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ColliderDetector.h"
@@ -226,6 +227,8 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   ButtonObject("btnExit", pauseScreen->transform(), [u] {
     if (u) u->OnPauseScreenExitButtonClick();
   });
+  // The settings panel opens over the paused play; its closing applies the changes.
+  ButtonObject("btnSettings", pauseScreen->transform(), [] { SettingsScreen::Open(); });
   Ref<PauseGameUI> pauseReplay(pauseScreen->AddComponent<PauseGameUI>());
   ButtonObject("btnReplay", pauseScreen->transform(), [pauseReplay] {
     if (pauseReplay) pauseReplay->OnBtnReplayClick();

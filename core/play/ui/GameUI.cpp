@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/settings/SettingController.h"
 
 namespace game {
 
@@ -36,9 +37,9 @@ void SetActive(const Ref<GameObject>& go, bool active) {
 }
 }  // namespace
 
-bool GameUI::IsShowHUD() { return Settings::GetInt("is_show_hud", 1) > 0; }
-bool GameUI::IsShowSongLengthStatus() { return Settings::GetInt("is_show_song_length", 1) > 0 && IsShowHUD(); }
-bool GameUI::IsShowFPSStatus() { return Settings::GetInt("is_show_fps", 1) > 0 && IsShowHUD(); }
+bool GameUI::IsShowHUD() { return SettingController::IsShowHUD(); }
+bool GameUI::IsShowSongLengthStatus() { return SettingController::IsShowSongLengthStatus(); }
+bool GameUI::IsShowFPSStatus() { return SettingController::IsShowFPSStatus(); }
 
 std::string GameUI::FormatScore(int score) { return engine::Format("{0:#,###0}", score); }
 

@@ -31,6 +31,7 @@
 #include "engine/ui/Text.h"
 #include "tests/platform/desktop/Offscreen.h"
 #include "tests/platform/desktop/WindowFixture.h"
+#include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace platform::test {
@@ -253,7 +254,8 @@ TEST_F(WindowPanelsTest, PauseShowsItsScreenAndEachButtonDoesItsPart) {
   EXPECT_EQ(Play()->gameState, GameState::PAUSE);
   ASSERT_TRUE(Shows(PauseScreen()));
   auto paused = Look("paused");
-  for (const char* name : {"btnResume", "btnReplay", "btnExit"}) ExpectFace(*paused, Child(PauseScreen(), name));
+  for (const char* name : {"btnResume", "btnReplay", "btnSettings", "btnExit"})
+    ExpectFace(*paused, Child(PauseScreen(), name));
   Key(SDLK_ESCAPE);
   EXPECT_FALSE(Shows(PauseScreen()));
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
@@ -280,6 +282,28 @@ TEST_F(WindowPanelsTest, PauseShowsItsScreenAndEachButtonDoesItsPart) {
   Click(Child(PauseScreen(), "btnReplay"));
   ASSERT_TRUE(Until([&] { return Play() && Play() != before && Play()->isPlaying(); }, 60 * 20));
   EXPECT_LT(MusicTime(), 1.5);
+}
+
+TEST_F(WindowPanelsTest, TheSettingsPanelOpensOverThePausedPlayAndItsChangesReachThePlay) {
+  Begin(app::RunOptions{});  // auto play
+  ASSERT_TRUE(Until([] { return Play() && Play()->isPlaying() && MusicTime() > 3; }, 60 * 30));
+  Click(Ui()->buttonPause.get());
+  ASSERT_EQ(Play()->gameState, GameState::PAUSE);
+  Click(Child(PauseScreen(), "btnSettings"));
+  auto* settings = Object::FindObjectOfType<game::SettingController>();
+  ASSERT_TRUE(settings && Shows(settings->gameObject()));
+  Look("settings-over-play");
+  GameObject* content = settings->transform()->Find("Canvas/SafeArea/ScrollView/Content")->gameObject();
+  EXPECT_TRUE(Shows(Child(content, "CurrentMapZoom"))) << "the song's own zoom, over a play";
+
+  // The mouse on the HUD switch stores it; closing the panel hides the HUD.
+  ASSERT_TRUE(game::SettingController::IsShowHUD());
+  Click(Child(content, "settingShowHUD/CheckBox"));
+  EXPECT_FALSE(game::SettingController::IsShowHUD());
+  Click(Child(content, "btnClose"));
+  EXPECT_FALSE(Shows(settings->gameObject()));
+  EXPECT_FALSE(Shows(Ui()->hudContainer->Find("TimeBar")->gameObject()));
+  EXPECT_TRUE(Shows(PauseScreen())) << "the play stays paused under the panel";
 }
 
 TEST_F(WindowPanelsTest, ALostPlayWaitsOnItsScreensForThePlayersAnswers) {

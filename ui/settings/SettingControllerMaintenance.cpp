@@ -1,0 +1,132 @@
+// The settings screen's maintenance rows: clearing the cached downloads,
+// clearing every stored value, restarting at the home screen, and the
+// developers' debug mode with its panel.
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "content/resources/SelectedCharacterResource.h"
+#include "content/resources/SelectedCustomResources.h"
+#include "content/songs/SongDataLoaderController.h"
+#include "content/storage/ApplicationStorageRegistry.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "engine/app/Application.h"
+#include "engine/files/SafePath.h"
+#include "engine/log/Debug.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/text/DateTime.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/settings/SettingController.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace game {
+
+namespace {
+// Runs one clearing step; a step that throws is logged and counted as failed.
+bool Step(const char* what, const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("[Settings] clearing ") + what + " failed: " + e.what());
+  }
+  return false;
+}
+}  // namespace
+
+void SettingController::OClearCachedDataButtonClicked() {
+  bool ok = true;
+  ok &= Step("the song data", [] {
+    if (LevelController* level = LevelController::ins) level->ClearAllCachedSongAssets();
+  });
+  ok &= Step("the downloaded looks", [] {
+    SelectedCharacterResource::Instance().DeleteAllDownloadedAssetFiles();
+    SelectedHealthBarResource::Instance().DeleteAllDownloadedAssetFiles();
+    SelectedNoteResource::Instance().DeleteAllDownloadedAssetFiles();
+    SelectedComboTextResource::Instance().DeleteAllDownloadedAssetFiles();
+    SelectedTouchEffectResource::Instance().DeleteAllDownloadedAssetFiles();
+    SelectedCountDownStartGameResource::Instance().DeleteAllDownloadedAssetFiles();
+  });
+  ok &= Step("the song data times", [] {
+    // The oldest time: both song lists count as expired and are fetched again.
+    IProfileStorage& profile = ApplicationStorageRegistry::Instance().PlayerData();
+    profile.SetSongDataCachedTime(DateTime::MinValue);
+    profile.SetSongDataAdsCachedTime(DateTime::MinValue);
+  });
+  ok &= Step("the banner pictures", [] {
+    // Only ever a folder under the data folder.
+    if (auto folder = SafePath::Join(Application::persistentDataPath(), kCacheImageFolder))
+      ApplicationStorageRegistry::Instance().FileStore().DeleteDirectory(*folder);
+  });
+  if (ok) SceneFlowServices::ShowToast(SceneFlowServices::Translate("text_3007", "Successfully"));
+  else SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent("Some cached data could not be cleared"));
+}
+
+void SettingController::OnClearData() {
+  ICommonPopup* popup = SceneFlowServices::Popup();
+  // Nothing is deleted without the player's yes.
+  if (!popup) {
+    Debug::LogWarning("[Settings] no popup to confirm clearing all data");
+    return;
+  }
+  popup->Show(SceneFlowServices::TranslateContent("Clear all data"),
+              SceneFlowServices::TranslateContent("All your progress and settings will be deleted. Continue?"),
+              {{SceneFlowServices::TranslateContent("Yes"),
+                [] {
+                  if (ICommonPopup* p = SceneFlowServices::Popup()) p->Hide();
+                  Settings::DeleteAll();
+                  Settings::Save();
+                  ResetProcessValues();
+                  ApplyVolume();
+                  SceneManager::LoadScene(SceneController::SCENE_HOME);
+                }},
+               {SceneFlowServices::TranslateContent("No"),
+                [] {
+                  if (ICommonPopup* p = SceneFlowServices::Popup()) p->Hide();
+                }}},
+              true);
+}
+
+void SettingController::OnRestartApp() {
+  if (SongDataLoaderController* loader = SongDataLoaderController::ins) {
+    loader->isStartDownloadSongData = false;
+    loader->isDownloadedSongData = false;
+    loader->isStartDownloadSongDataAds = false;
+    loader->isDownloadedSongDataAds = false;
+  }
+  SceneManager::LoadScene(SceneController::SCENE_HOME);
+}
+
+bool SettingController::DebugModeAllowed() {
+  return GameConfigDefaults::kDebugModeEnable >= 1 && GameConfig::DEBUG_MODE_ENABLE >= 1;
+}
+
+void SettingController::OnClickEnableDebugMode() {
+  if (!DebugModeAllowed()) return;
+  if (++debugTapCount < 5) return;
+  SceneFlowServices::ShowToast("Debug mode enabled!");
+  PlayerDataStore::debugMode = true;
+  SceneManager::LoadScene(SceneController::SCENE_HOME);
+}
+
+void SettingController::ToogleEnableRemoteConfig() {
+  PlayerDataStore::SetRemoteConfigEnabled(PlayerDataStore::IsRemoteConfigEnabled() ? 0 : 1);
+}
+
+void SettingController::ToggleEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA() {
+  PlayerDataStore::SetRemoteLoadSongDataEnabled(PlayerDataStore::IsRemoteLoadSongDataEnabled() ? 0 : 1);
+}
+
+void SettingController::ToggleEnableRemoteConfig_CHARACTER_CLOUD_URL() {
+  PlayerDataStore::SetRemoteCharacterCloudUrlEnabled(PlayerDataStore::IsRemoteCharacterCloudUrlEnabled() ? 0 : 1);
+}
+
+void SettingController::OnSongDataUrlChanged() {
+  // Kept for the developer; nothing fetches from it.
+  if (InputField* f = debugSongDataUrl.get()) PlayerDataStore::SetDebugSongDataUrl(f->text());
+}
+
+}  // namespace game

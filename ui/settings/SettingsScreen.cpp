@@ -1,0 +1,350 @@
+#include "ui/settings/SettingsScreen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/skins/ImageAnimate.h"
+#include "engine/app/Application.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
+#include "engine/objects/Templates.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/resources/Resources.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/toolkit/CanvasFitting.h"
+#include "ui/toolkit/CheckBoxAnimation.h"
+#include "ui/toolkit/ScreenLayout.h"
+
+namespace game {
+
+namespace {
+
+using layout::Box;
+using layout::Fill;
+using layout::Label;
+using Handler = void (SettingController::*)();
+
+constexpr float kColumnWidth = 330;
+constexpr float kRowHeight = 50;
+constexpr float kRowStep = 56;
+const Color kValueColor(1, 0.9f, 0.45f, 1);
+
+// A picture of the screen's folder; none when the assets lack it (plain fills then).
+std::shared_ptr<Sprite> Picture(const std::string& name) { return Resources::Load<Sprite>("ui/settings/" + name); }
+
+// The frames of a four-frame strip, left to right.
+std::vector<std::shared_ptr<Sprite>> Strip(const std::string& name) {
+  std::vector<std::shared_ptr<Sprite>> frames;
+  auto texture = Resources::Load<Texture2D>("ui/settings/" + name);
+  if (!texture) return frames;
+  const float side = static_cast<float>(texture->height());
+  for (int f = 0; f < 4; ++f)
+    frames.push_back(
+        Sprite::Create(texture, Rect(side * static_cast<float>(f), 0, side, side), Vector2(0.5f, 0.5f), 100.0f));
+  return frames;
+}
+
+Image* Plate(RectTransform* r, const std::string& picture, Color fallback) {
+  Image* image = Fill(r, fallback);
+  if (auto sprite = Picture(picture)) {
+    image->sprite = sprite;
+    image->color = Color(1, 1, 1, 1);
+  }
+  return image;
+}
+
+Button* Clickable(RectTransform* r, SettingController* s, Handler handler, const std::string& name) {
+  auto* b = r->gameObject()->AddComponent<Button>();
+  b->onClick.AddPersistentListener(s, handler, name);
+  return b;
+}
+
+class Builder {
+ public:
+  Builder(SettingController* s, Transform* panel) : s_(s), panel_(panel) {}
+
+  // A row's plate in a column (0 left, 1 right) at a row number.
+  RectTransform* Row(const std::string& name, int column, int row, const std::string& caption,
+                     Transform* parent = nullptr) {
+    const float x = column == 0 ? -kColumnWidth / 2 - 8 : kColumnWidth / 2 + 8;
+    const float y = -120.0f - kRowStep * static_cast<float>(row);
+    RectTransform* r =
+        Box(name, parent ? parent : panel_, Vector2(0.5f, 1), Vector2(x, y), Vector2(kColumnWidth, kRowHeight));
+    Plate(r, "row", Color(0.17f, 0.16f, 0.31f, 1));
+    Label(r, "caption", caption, 20, Vector2(0, 0.5f), Vector2(100, 0), Vector2(190, kRowHeight),
+          TextAnchor::MiddleLeft);
+    return r;
+  }
+
+  // A check box at the right of its row; the box flips its look, the handler the setting.
+  CheckBoxAnimation* CheckBox(RectTransform* row, Handler handler, const std::string& handlerName) {
+    RectTransform* r = Box("CheckBox", row, Vector2(1, 0.5f), Vector2(-32, 0), Vector2(44, 44));
+    auto* box = r->gameObject()->AddComponent<CheckBoxAnimation>();
+    box->enable = Frames("enable", r, "checkOn", Color(0.35f, 0.9f, 0.55f, 1));
+    box->disable = Frames("disable", r, "checkOff", Color(0.4f, 0.4f, 0.45f, 1));
+    Fill(r, Color(0, 0, 0, 0));
+    auto* b = r->gameObject()->AddComponent<Button>();
+    b->onClick.AddPersistentListener(box, &CheckBoxAnimation::Toggle, "Toggle");
+    if (handler) b->onClick.AddPersistentListener(s_, handler, handlerName);
+    return box;
+  }
+
+  // Two arrows around a value label at the right of the row.
+  Text* Stepper(RectTransform* row, Handler previous, const std::string& previousName, Handler next,
+                const std::string& nextName) {
+    Arrow(row, "btnPrevious", Vector2(-150, 0), true, previous, previousName);
+    Arrow(row, "btnNext", Vector2(-24, 0), false, next, nextName);
+    Text* value = Label(row, "value", "", 20, Vector2(1, 0.5f), Vector2(-87, 0), Vector2(86, kRowHeight));
+    value->color = kValueColor;
+    return value;
+  }
+
+  void Arrow(RectTransform* row, const std::string& name, Vector2 at, bool left, Handler handler,
+             const std::string& handlerName) {
+    RectTransform* r = Box(name, row, Vector2(1, 0.5f), at, Vector2(40, 40));
+    Plate(r, "arrow", Color(0.35f, 0.4f, 0.8f, 1));
+    if (left) r->localScale = Vector3(-1, 1, 1);
+    Clickable(r, s_, handler, handlerName);
+  }
+
+  // A wide button filling its row.
+  void Action(const std::string& name, int row, const std::string& caption, Handler handler,
+              const std::string& handlerName) {
+    RectTransform* r = Box(name, panel_, Vector2(0.5f, 1), Vector2(kColumnWidth / 2 + 8, -120.0f - kRowStep * row),
+                           Vector2(kColumnWidth, kRowHeight));
+    Plate(r, "button", Color(0.3f, 0.38f, 0.85f, 1));
+    Label(r, "caption", caption, 21, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(kColumnWidth, kRowHeight));
+    Clickable(r, s_, handler, handlerName);
+  }
+
+ private:
+  ImageAnimate* Frames(const std::string& name, RectTransform* parent, const std::string& strip, Color fallback) {
+    RectTransform* r = Box(name, parent, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(44, 44));
+    auto* image = Fill(r, fallback);
+    auto* frames = r->gameObject()->AddComponent<ImageAnimate>();
+    frames->spriteList = Strip(strip);
+    frames->uiImage = image;
+    frames->timeChange = 0.05f;
+    frames->isLoop = false;
+    frames->autoPlay = false;
+    if (!frames->spriteList.empty()) {
+      image->sprite = frames->spriteList.back();
+      image->color = Color(1, 1, 1, 1);
+    }
+    return frames;
+  }
+
+  SettingController* s_;
+  Transform* panel_;
+};
+
+struct SwitchRow {
+  const char* name;
+  const char* caption;
+  Handler handler;
+  const char* handlerName;
+};
+
+#define RB_SWITCH(obj, caption, method) \
+  { obj, caption, &SettingController::method, #method }
+const SwitchRow kSwitchRows[SettingController::kSwitches] = {
+    RB_SWITCH("settingSFX", "Sound effects", OnSfxClick),
+    RB_SWITCH("settingMusic", "Music", OnBgMusicClick),
+    RB_SWITCH("settingVibration", "Vibration", OnVibrationClick),
+    RB_SWITCH("settingOpponentNote", "Opponent notes", OnDisPlayOpNoteClick),
+    RB_SWITCH("settingShowRating", "Show rating", OnShowRatingClick),
+    RB_SWITCH("settingShowCombo", "Show combo", OnShowComboClick),
+    RB_SWITCH("settingShowNoteSplash", "Note splash", OnShowNoteSplashClick),
+    RB_SWITCH("settingShowFlashLight", "Flashing lights", OnShowFlashLightClick),
+    RB_SWITCH("settingShowCameraEffect", "Camera effects", OnShowCameraEffectClick),
+    RB_SWITCH("settingShowFPS", "Show FPS", OnShowFPSClick),
+    RB_SWITCH("settingShowSongLength", "Song length", OnShowSongLengthClick),
+    RB_SWITCH("settingShowHUD", "Show HUD", OnShowHUDClick),
+    RB_SWITCH("settingGunSFX", "Gun sounds", OnGunSFXClick),
+    RB_SWITCH("settingCombineNote", "Combine notes", OnCombineNoteClick),
+    RB_SWITCH("settingTapAreaTransparent", "Clear tap areas", OnTapAreaTransparentClick),
+    RB_SWITCH("settingMultiNoteHitEffect", "Multi-note effect", OnMultiNoteHitEffectClick),
+    RB_SWITCH("settingTouchEffectRepeating", "Repeat touch effect", OnTouchEffectRepeatingClick),
+};
+#undef RB_SWITCH
+
+void BuildPanel(GameObject& root) {
+  // The canvas is a child: the screen's root stays a plain object that the
+  // opener shows and hides.
+  auto* s = root.AddComponent<SettingController>();
+  GameObject* canvas = GameObject::CreateUI("Canvas", root.transform());
+  canvas->AddComponent<Canvas>()->sortingOrder = SettingsScreen::kSortingOrder;
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  Transform* area = FitCanvasToScreen(canvas);
+
+  // The dim cover keeps touches off what lies below.
+  RectTransform* cover = Box("cover", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(0, 0));
+  cover->anchorMin = Vector2(0, 0);
+  cover->anchorMax = Vector2(1, 1);
+  Fill(cover, Color(0, 0, 0, 0.65f));
+  cover->gameObject()->AddComponent<Button>();
+
+  RectTransform* view = Box("ScrollView", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(700, 1240));
+  Plate(view, "panel", Color(0.1f, 0.09f, 0.2f, 0.96f));
+  RectTransform* content = Box("Content", view, Vector2(0.5f, 1), Vector2(0, 0), Vector2(700, 1240));
+  content->pivot = Vector2(0.5f, 1);
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->horizontal = false;
+  s->scrollRect = scroll;
+
+  Label(content, "title", "SETTINGS", 34, Vector2(0.5f, 1), Vector2(0, -50), Vector2(400, 60));
+  RectTransform* close = Box("btnClose", content, Vector2(1, 1), Vector2(-56, -50), Vector2(64, 64));
+  Plate(close, "button", Color(0.75f, 0.25f, 0.3f, 1));
+  Label(close, "caption", "X", 28, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(64, 64));
+  Clickable(close, s, &SettingController::OnClickClose, "OnClickClose");
+
+  Builder b(s, content);
+  for (int i = 0; i < SettingController::kSwitches; ++i) {
+    const SwitchRow& row = kSwitchRows[i];
+    RectTransform* r = b.Row(row.name, 0, i, row.caption);
+    s->switches[static_cast<size_t>(i)] = b.CheckBox(r, row.handler, row.handlerName);
+  }
+  RectTransform* direction = b.Row("settingNoteDirection", 0, SettingController::kSwitches, "Note direction");
+  RectTransform* flip = Box("btnFlip", direction, Vector2(1, 0.5f), Vector2(-40, 0), Vector2(64, 40));
+  Plate(flip, "button", Color(0.3f, 0.38f, 0.85f, 1));
+  Label(flip, "caption", "Flip", 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(64, 40));
+  Clickable(flip, s, &SettingController::OnNoteDirectionClick, "OnNoteDirectionClick");
+
+  int row = 0;
+  s->txtLanguageSetting =
+      b.Stepper(b.Row("Language", 1, row++, "Language"), &SettingController::OnPreviousLanguageIndex,
+                "OnPreviousLanguageIndex", &SettingController::OnNextLanguageIndex, "OnNextLanguageIndex");
+  s->txtServerSetting = b.Stepper(b.Row("Server", 1, row++, "Server"), &SettingController::OnPreviousServer,
+                                  "OnPreviousServer", &SettingController::OnNextServer, "OnNextServer");
+  s->txtFPSSetting = b.Stepper(b.Row("FPS", 1, row++, "Frame rate"), &SettingController::OnDecreaseFPS, "OnDecreaseFPS",
+                               &SettingController::OnIncreaseFPS, "OnIncreaseFPS");
+  s->txtQualitySetting = b.Stepper(b.Row("Quality", 1, row++, "Quality"), &SettingController::OnMinusQuality,
+                                   "OnMinusQuality", &SettingController::OnAddQuality, "OnAddQuality");
+  RectTransform* tapRow = b.Row("TapAreaPosition", 1, row++, "Tap area");
+  s->txtTapAreaPositionSetting = b.Stepper(tapRow, &SettingController::OnMinusTapAreaPosition, "OnMinusTapAreaPosition",
+                                           &SettingController::OnAddTapAreaPosition, "OnAddTapAreaPosition");
+  b.Action("btnCustomTapArea", row++, "Custom tap area", &SettingController::OnShowCustomTapAreaPositionScreen,
+           "OnShowCustomTapAreaPositionScreen");
+  s->txtBouncewayPlayerSensitivity =
+      b.Stepper(b.Row("Sensitivity", 1, row++, "Lane-hop sensitivity"),
+                &SettingController::OnMinusBouncewayPlayerSensitivity, "OnMinusBouncewayPlayerSensitivity",
+                &SettingController::OnAddBouncewayePlayerSensitivity, "OnAddBouncewayePlayerSensitivity");
+
+  RectTransform* volume = b.Row("Volume", 1, row++, "Volume");
+  b.Arrow(volume, "btnPrevious", Vector2(-150, 0), true, &SettingController::OnDecreaseVolume, "OnDecreaseVolume");
+  b.Arrow(volume, "btnNext", Vector2(-24, 0), false, &SettingController::OnIncreaseVolume, "OnIncreaseVolume");
+  for (int i = 0; i < 10; ++i) {
+    RectTransform* bar = Box("bar" + std::to_string(i), volume, Vector2(1, 0.5f),
+                             Vector2(-122.0f + 7.0f * static_cast<float>(i), -10.0f + 2.0f * static_cast<float>(i)),
+                             Vector2(5, 8.0f + 4.0f * static_cast<float>(i)));
+    Fill(bar, kValueColor);
+    s->volumeIcons.emplace_back(bar->gameObject());
+  }
+
+  RectTransform* device = b.Row("OutputDevice", 1, row++, "Output");
+  auto deviceButton = [&](const std::string& name, const std::string& caption, float x, Handler h,
+                          const std::string& hn) {
+    RectTransform* r = Box(name, device, Vector2(1, 0.5f), Vector2(x, 0), Vector2(92, 40));
+    Image* image = Fill(r, Color(1, 1, 1, 1));
+    Text* t = Label(r, "caption", caption, 16, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(92, 40));
+    t->color = Color(0.1f, 0.1f, 0.2f, 1);
+    Clickable(r, s, h, hn);
+    return image;
+  };
+  s->buttonInternalSpeaker =
+      deviceButton("btnSpeaker", "Speaker", -150, &SettingController::OnSelectInternalDeviceSpeakerSetting,
+                   "OnSelectInternalDeviceSpeakerSetting");
+  s->buttonHeadphones =
+      deviceButton("btnHeadphones", "Bluetooth", -52, &SettingController::OnSelectBluetoothDeviceSpeakerSetting,
+                   "OnSelectBluetoothDeviceSpeakerSetting");
+  s->txtDelayTime = b.Stepper(b.Row("NoteDelay", 1, row++, "Note delay"), &SettingController::OnMinusDelayTime,
+                              "OnMinusDelayTime", &SettingController::OnAddDelayTime, "OnAddDelayTime");
+  s->txtCommonMapZoomSetting =
+      b.Stepper(b.Row("CommonMapZoom", 1, row++, "Map zoom"), &SettingController::OnPreviousCommonMapZoom,
+                "OnPreviousCommonMapZoom", &SettingController::OnNextCommonMapZoom, "OnNextCommonMapZoom");
+  s->txtCurrentMapZoomSetting =
+      b.Stepper(b.Row("CurrentMapZoom", 1, row++, "Song zoom"), &SettingController::OnPreviousCurrentMapZoom,
+                "OnPreviousCurrentMapZoom", &SettingController::OnNextCurrentMapZoom, "OnNextCurrentMapZoom");
+  b.Action("btnClearCachedData", row++, "Clear cached data", &SettingController::OClearCachedDataButtonClicked,
+           "OClearCachedDataButtonClicked");
+  b.Action("btnClearData", row++, "Clear all data", &SettingController::OnClearData, "OnClearData");
+  b.Action("btnRestart", row++, "Restart", &SettingController::OnRestartApp, "OnRestartApp");
+
+  // The developers' switch: five taps on the version line.
+  Text* version = Label(content, "txtVersion", "Version " + Application::version, 18, Vector2(0.5f, 0), Vector2(0, 40),
+                        Vector2(300, 40));
+  version->color = Color(0.7f, 0.7f, 0.8f, 1);
+  Clickable(static_cast<RectTransform*>(version->transform()), s, &SettingController::OnClickEnableDebugMode,
+            "OnClickEnableDebugMode");
+
+  GameObject* debug = GameObject::CreateUI("DebugPanel", content);
+  auto* debugRect = static_cast<RectTransform*>(debug->transform());
+  debugRect->anchorMin = Vector2(0, 0);
+  debugRect->anchorMax = Vector2(1, 1);
+  debugRect->sizeDelta = Vector2(0, 0);
+  s->debugGameObject = debug;
+  s->settingEnableRemoteConfig =
+      b.CheckBox(b.Row("settingEnableRemoteConfig", 1, row++, "Remote config", debug->transform()),
+                 &SettingController::ToogleEnableRemoteConfig, "ToogleEnableRemoteConfig");
+  s->settingEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA = b.CheckBox(
+      b.Row("settingEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA", 1, row++, "Remote song data", debug->transform()),
+      &SettingController::ToggleEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA,
+      "ToggleEnableRemoteConfig_ENABLE_TO_LOAD_SONG_DATA");
+  s->settingEnableRemoteConfig_CHARACTER_CLOUD_URL = b.CheckBox(
+      b.Row("settingEnableRemoteConfig_CHARACTER_CLOUD_URL", 1, row++, "Remote characters", debug->transform()),
+      &SettingController::ToggleEnableRemoteConfig_CHARACTER_CLOUD_URL, "ToggleEnableRemoteConfig_CHARACTER_CLOUD_URL");
+  RectTransform* urlRow = b.Row("debugSongDataUrl", 1, row++, "", debug->transform());
+  auto* field = urlRow->gameObject()->AddComponent<InputField>();
+  field->textComponent = Label(urlRow, "text", "", 16, Vector2(0.5f, 0.5f), Vector2(0, 0),
+                               Vector2(kColumnWidth - 20, kRowHeight), TextAnchor::MiddleLeft);
+  Text* hint = Label(urlRow, "placeholder", "Song data address", 16, Vector2(0.5f, 0.5f), Vector2(0, 0),
+                     Vector2(kColumnWidth - 20, kRowHeight), TextAnchor::MiddleLeft);
+  hint->color = Color(0.6f, 0.6f, 0.7f, 1);
+  field->placeholder = hint;
+  field->onEndEdit.AddPersistentListener(s, &SettingController::OnSongDataUrlChanged, "OnSongDataUrlChanged");
+  s->debugSongDataUrl = field;
+}
+
+Ref<SettingController>& OpenPanel() {
+  static Ref<SettingController> panel;
+  return panel;
+}
+
+}  // namespace
+
+void SettingsScreen::Register() {
+  Templates::Register(kTemplateName, BuildPanel);
+  SceneManager::Register(kSceneName, [] {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<Camera>();
+    Open();
+  });
+}
+
+SettingController* SettingsScreen::Open() {
+  Ref<SettingController>& panel = OpenPanel();
+  if (panel == nullptr) {
+    if (!Templates::Has(kTemplateName)) return nullptr;
+    GameObject* copy = Object::Instantiate(Templates::Get(kTemplateName));
+    panel = copy->GetComponent<SettingController>();
+    if (panel == nullptr) return nullptr;
+  }
+  panel->gameObject()->SetActive(true);
+  return panel.get();
+}
+
+void SettingsScreen::Close() {
+  if (SettingController* s = OpenPanel().get()) s->gameObject()->SetActive(false);
+}
+
+}  // namespace game
