@@ -16,13 +16,14 @@
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/MessageServices.h"
 #include "ui/popups/MessagesScene.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterScreensScene.h"
-#include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/selection/SelectionHubScene.h"
+#include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 #include "ui/settings/SettingController.h"
 #include "ui/settings/SettingsScreen.h"
@@ -48,6 +49,11 @@ void RegisterGame() {
   game::SettingsScreen::Register();
   // The stored settings reach the engine at start-up and at every home screen.
   game::SceneFlowServices::applySettings = [] { game::SettingController::ApplySetting(); };
+  // Closing the panel after a language change refreshes the translated labels.
+  game::SettingController::refreshTranslatedTexts = [](engine::GameObject* under) {
+    if (under) game::TextTranslatorUI::RefreshUnder(*under);
+    else game::TextTranslatorUI::RefreshAll();
+  };
   game::RegisterResultScene();
   game::CharacterBenchScene::Register();
   game::ModListScene::Register();

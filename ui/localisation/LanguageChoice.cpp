@@ -1,17 +1,14 @@
 #include "ui/localisation/LanguageChoice.h"
 
 #include "core/play/config/GameConfig.h"
-#include "engine/settings/Settings.h"
+#include "ui/settings/SettingController.h"
 
 namespace game {
 
-int LanguageChoice::Index() {
-  const int index = engine::Settings::GetInt(kKey, kEnglish);
-  const int count = static_cast<int>(GameConfig::LANGUAGES_CODE.size());
-  return index >= 0 && index < count ? index : kEnglish;
-}
+// The settings store is the one reader of the stored language.
+int LanguageChoice::Index() { return SettingController::CurrentLanguage(); }
 
-void LanguageChoice::Store(int index) { engine::Settings::SetInt(kKey, index); }
+void LanguageChoice::Store(int index) { SettingController::SetCurrentLanguage(index); }
 
 const std::string& LanguageChoice::Code() {
   static const std::string english = "en";  // a configuration shorter than the default index

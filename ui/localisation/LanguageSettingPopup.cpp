@@ -59,8 +59,10 @@ void LanguageSettingPopup::OnEnable() {
 
 void LanguageSettingPopup::OnDisable() {
   // The settings screen it was opened from shows the new language.
-  if (auto* settings = Object::FindObjectOfType<SettingController>())
+  if (auto* settings = Object::FindObjectOfType<SettingController>()) {
     TextTranslatorUI::RefreshUnder(*settings->gameObject());
+    settings->OnUpdateLanguageText();
+  }
 }
 
 void LanguageSettingPopup::RemapRefs(const RefRemap& remap) {

@@ -96,7 +96,7 @@ bool GameController::IsShowNoteSplash() const {
 }
 
 // The language index the settings screen stores.
-int GameController::CurrentLanguage() const { return Settings::GetInt("CurrentLanguage", 1); }
+int GameController::CurrentLanguage() const { return SettingController::CurrentLanguage(); }
 
 int GameController::SettingLanguageEnable() const { return GameConfig::SETTING_LANGUAGE_ENABLE; }
 
