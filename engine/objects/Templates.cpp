@@ -1,6 +1,7 @@
 #include "engine/objects/Templates.h"
 
 #include <map>
+#include <set>
 
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
@@ -12,6 +13,7 @@ namespace {
 struct State {
   std::vector<std::pair<std::string, Templates::Builder>> builders;
   std::map<std::string, Ref<GameObject>> built;
+  std::set<std::string> uiRoots;
   bool resetHooked = false;
 };
 State& S() {
@@ -30,6 +32,7 @@ Templates::Builder* Find(const std::string& name) {
 }  // namespace
 
 void Templates::Register(const std::string& name, Builder builder) {
+  S().uiRoots.erase(name);
   if (auto* b = Find(name)) *b = std::move(builder);
   else S().builders.emplace_back(name, std::move(builder));
   auto it = S().built.find(name);
@@ -37,6 +40,11 @@ void Templates::Register(const std::string& name, Builder builder) {
     DestroyImmediate(it->second.get());
     S().built.erase(it);
   }
+}
+
+void Templates::RegisterUI(const std::string& name, Builder builder) {
+  Register(name, std::move(builder));
+  S().uiRoots.insert(name);
 }
 
 bool Templates::Has(const std::string& name) { return Find(name) != nullptr; }
@@ -66,7 +74,7 @@ GameObject* Templates::Get(const std::string& name) {
   Builder builder = *b;  // the builder may register more templates
   auto& world = detail::World::Get();
   ++world.dormantDepth;
-  GameObject* root = GameObject::Create(name);
+  GameObject* root = S().uiRoots.count(name) ? GameObject::CreateUI(name) : GameObject::Create(name);
   GuardedCall(nullptr, [&] { builder(*root); });
   --world.dormantDepth;
   S().built[name] = root;

@@ -22,6 +22,8 @@ class Templates {
   using Builder = std::function<void(GameObject& root)>;
   // Registrations outlive test resets; registering again replaces the builder.
   static void Register(const std::string& name, Builder builder);
+  // The same for a tree of interface pieces: its root has a rectangle.
+  static void RegisterUI(const std::string& name, Builder builder);
   static bool Has(const std::string& name);
   // The dormant root, or nullptr (error log) for an unknown name.
   static GameObject* Get(const std::string& name);

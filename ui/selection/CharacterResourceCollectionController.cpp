@@ -5,6 +5,7 @@
 
 #include "content/resources/CharacterDataUnitTest.h"
 #include "content/resources/SelectedCharacterResource.h"
+#include "engine/resources/Resources.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
@@ -52,6 +53,8 @@ int CharacterResourceCollectionController::CoinPrice(int row, bool canUnlockByAd
   const int32_t price = wrap(static_cast<int64_t>(GameConfig::NUM_COIN_UNLOCK_CHARACTER_DEFAULT) + share);
   return std::min(price, cap);
 }
+
+void CharacterResourceCollectionController::ClearCollection() { Resources::UnloadUnusedAssets(); }
 
 bool CharacterResourceCollectionController::IsCharacterUnlocked(const std::string& prefix,
                                                                 const std::string& id) const {

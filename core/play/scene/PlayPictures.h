@@ -12,6 +12,9 @@ class PlayPictures {
  public:
   // Lanes 0-3 point left, down, up, right; a note is 0.8 world units across.
   static std::shared_ptr<engine::Sprite> NoteHead(int lane);
+  // Frames of a lane's note head whose rim swells and settles again.
+  static constexpr int kPulseFrames = 4;
+  static std::shared_ptr<engine::Sprite> NoteHeadPulse(int lane, int frame);
   static std::shared_ptr<engine::Sprite> TapTarget(int lane);
   // The shipped note skin's lane target: the lane's colour, a white rim.
   static std::shared_ptr<engine::Sprite> GlowTarget(int lane);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/resources/NoteSpriteList.h"
+#include "content/skins/ImageAnimate.h"
 #include "core/music/DebugMusicTimebar.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/notes/box/BoxBase.h"
@@ -250,6 +252,24 @@ int MapLayer() {
 }
 
 void DressNoteTemplate(GameObject* note, bool isLong) { DressNote(note, isLong); }
+
+void DressHealthBarTemplate(HealthBar& bar) { DressHealthBar(bar); }
+
+void AnimateNoteTemplate(GameObject* note) {
+  auto* box = note ? note->GetComponent<BoxBase>() : nullptr;
+  SpriteRenderer* head = box ? box->icon.get() : nullptr;
+  if (!head) return;
+  auto* player = head->gameObject()->AddComponent<ImageAnimate>();
+  player->timeChange = 0.09f;
+  player->autoPlay = false;
+  player->spriteDrawer = head;
+  auto* frames = note->AddComponent<NoteSpriteList>();
+  for (int lane = 0; lane < 4; ++lane) {
+    SpriteListData pulse;
+    for (int f = 0; f < PlayPictures::kPulseFrames; ++f) pulse.sprites.push_back(PlayPictures::NoteHeadPulse(lane, f));
+    frames->iconSpriteList.push_back(std::move(pulse));
+  }
+}
 
 void DressSkinTapArea(TapAreaController& row) {
   DressTapArea(row);
