@@ -2,6 +2,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Canvas.h"
 
 namespace game {
 
@@ -10,6 +11,10 @@ using namespace engine;
 void FormColumn::Arrange() {
   auto* column = dynamic_cast<RectTransform*>(transform());
   if (!column) return;
+  // Rows reaching out of the view are hidden: the view does not clip.
+  auto* view = dynamic_cast<RectTransform*>(column->parent());
+  const float viewHeight = view ? view->rect().height : 0;
+  const float scrolled = column->anchoredPosition.y;
   float y = padding;
   for (Transform* child : column->children()) {
     auto* r = dynamic_cast<RectTransform*>(child);
@@ -20,6 +25,12 @@ void FormColumn::Arrange() {
     r->pivot = Vector2(0.5f, 1);
     r->anchoredPosition = Vector2(0, -y);
     r->sizeDelta.x = -2 * padding;
+    const float top = y - scrolled, bottom = top + r->sizeDelta.y;
+    const bool inView = !view || (top >= 0 && bottom <= viewHeight);
+    auto* group = r->gameObject()->GetComponent<CanvasGroup>();
+    if (!group) group = r->gameObject()->AddComponent<CanvasGroup>();
+    group->alpha = inView ? 1.0f : 0.0f;
+    group->interactable = group->blocksRaycasts = inView;
     y += r->sizeDelta.y + spacing;
   }
   column->sizeDelta.y = y - spacing + padding;

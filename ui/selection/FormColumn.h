@@ -1,8 +1,8 @@
 #pragma once
 // Stacks the live children of its object from the top, each at its own
 // height, and makes the object as tall as the stack, so a scroll view over
-// it reaches the last field. The builder's form grows and shrinks with the
-// record it shows.
+// it reaches the last field; rows not wholly inside the view are hidden.
+// The builder's form grows and shrinks with the record it shows.
 #include <string>
 
 #include "engine/objects/Behaviour.h"

@@ -2,6 +2,7 @@
 
 #include "content/resources/SelectedCustomResources.h"
 #include "content/skins/ImageAnimate.h"
+#include "core/play/scene/PanelPictures.h"
 #include "core/play/scene/PlaySceneLooks.h"
 #include "core/scoring/HealthBar.h"
 #include "engine/math/Color.h"
@@ -46,6 +47,9 @@ void BuildBar(GameObject& root, const BarLook& look) {
     place->anchorMin = place->anchorMax = place->pivot = Vector2(0.5f, 0.5f);
     place->anchoredPosition = Vector2(0, 0);
   }
+  // Until a character's icons come: a disc each (untinted, as the faces
+  // take the same image), so the list icon shows where the faces go.
+  for (Image* icon : {bar->myIcon.get(), bar->opIcon.get()}) icon->sprite = PanelPictures::Disc(100);
   if (Image* mine = bar->myHealthImage.get()) mine->color = look.frame;
   if (Image* theirs = bar->opHealthImage.get()) theirs->color = look.fill;
 }

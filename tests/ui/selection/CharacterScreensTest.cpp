@@ -15,6 +15,7 @@
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/settings/Settings.h"
@@ -456,6 +457,13 @@ TEST_F(GifBuilderTest, TheFormShowsTheFieldsInOrderAndWritesEdits) {
                  "X Offset",
                  "Y Offset"};
   ASSERT_EQ(shown, want);
+  // The view shows the top of the form; what lies below it waits for a scroll.
+  auto seen = [&](int i) {
+    auto* group = form->GetChild(i)->gameObject()->GetComponent<engine::CanvasGroup>();
+    return !group || group->alpha > 0;
+  };
+  EXPECT_TRUE(seen(0));
+  EXPECT_FALSE(seen(form->childCount() - 1));
   auto record = view->character->characterData;
   auto edit = [&](size_t at, const std::string& text) {
     fields[at]->set_text(text);
