@@ -5,12 +5,12 @@
 
 #include "content/resources/CharacterDataUnitTest.h"
 #include "content/resources/SelectedCharacterResource.h"
-#include "engine/resources/Resources.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/Character.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/economy/CommonUtils.h"

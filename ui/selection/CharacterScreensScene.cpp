@@ -199,8 +199,8 @@ GameObject* BuildForm(CharacterBuilderView* view, Transform* parent) {
   auto* toggle = toggleRow->AddComponent<Toggle>();
   Image* box = AddPicture(toggleRow->transform(), "Box", PanelPictures::Button(44, 44, 10), fieldFill);
   PlaceRect(box->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-118, 0}, {44, 44});
-  Image* check = AddPicture(box->transform(), "Check", PanelPictures::IconSprite(PanelPictures::Icon::Star),
-                            PanelColors::gold);
+  Image* check =
+      AddPicture(box->transform(), "Check", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold);
   StretchRect(check->gameObject(), {-8, -8});
   toggle->graphic = check;
   toggle->targetGraphic = box;

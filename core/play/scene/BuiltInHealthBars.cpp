@@ -68,7 +68,7 @@ const std::vector<std::string>& BuiltInHealthBars::Ids() {
 void BuiltInHealthBars::Register() {
   for (const BarLook& look : Looks())
     Templates::RegisterUI(SelectedHealthBarResource::kBuiltInItems + look.id,
-                        [look](GameObject& root) { BuildBar(root, look); });
+                          [look](GameObject& root) { BuildBar(root, look); });
 }
 
 }  // namespace game

@@ -30,7 +30,9 @@ TEST_F(BoxBaseTest, ARecycledNoteWithoutFramesForItsLaneStandsStill) {
   auto* box = go->AddComponent<BoxBase>();
   auto* head = GameObject::Create("icon", go->transform())->AddComponent<SpriteRenderer>();
   box->icon = head;
-  auto picture = [] { return Sprite::Create(std::make_shared<Texture2D>(2, 2), Rect(0, 0, 2, 2), Vector2(0.5f, 0.5f)); };
+  auto picture = [] {
+    return Sprite::Create(std::make_shared<Texture2D>(2, 2), Rect(0, 0, 2, 2), Vector2(0.5f, 0.5f));
+  };
   for (int lane = 0; lane < 4; ++lane) box->iconSpriteList.push_back(picture());
   auto* pulse = head->gameObject()->AddComponent<ImageAnimate>();
   pulse->spriteDrawer = head;
