@@ -14,6 +14,7 @@
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
+#include "engine/image/ImageResources.h"
 #include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
@@ -51,6 +52,7 @@ class CharacterScreensTest : public engine::EngineTest {
     services = std::make_shared<RecordingServices>();
     SelectionScreenServices::Install(services);
     engine::Application::set_streamingAssetsPath(std::getenv("RB_ASSETS") ? std::getenv("RB_ASSETS") : "assets");
+    engine::RegisterImageLoaders();  // as the game does: the rows' icons are pictures
     CharacterScreensScene::Register();
   }
   void TearDown() override {
@@ -273,6 +275,12 @@ TEST_F(CharacterScreensTest, TheHeroListShowsTheShippedCollection) {
 
   CharacterSelectCell* rival = Row(list, "rival");
   ASSERT_NE(rival, nullptr);
+  // The drawn characters' rows show their icons.
+  for (const char* id : {"hero", "rival"}) {
+    CharacterSelectCell* row = Row(list, id);
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_NE(row->image->sprite, nullptr) << id;
+  }
   ASSERT_TRUE(rival->isLock);
   list->OnCellClick(rival);
   RunFrames(2);
