@@ -46,12 +46,13 @@ bool IsUnder(engine::GameObject* child, engine::GameObject* root) {
   return false;
 }
 
-// The skin's player notes flip their lane's frames as they fall; the
-// opponent's, which the skin gives no frames, keep their still pictures.
+// The skin's player notes flip their lane's frames as they fall, heads and
+// holds; the opponent's, which the skin gives no frames, keep their still
+// pictures.
 void ExpectPulsingPlayerNotes(HeadlessPlay& play) {
   std::set<const engine::Sprite*> shown;
-  int player = 0, opponent = 0;
-  for (int frame = 0; frame < 600 && (shown.size() < 3 || opponent == 0); ++frame) {
+  int player = 0, opponent = 0, holds = 0;
+  for (int frame = 0; frame < 2400 && (shown.size() < 3 || opponent == 0 || holds == 0); ++frame) {
     play.Step();
     for (game::BoxBase* box : engine::Object::FindObjectsOfType<game::BoxBase>()) {
       if (!box->gameObject()->activeInHierarchy() || !box->icon) continue;
@@ -70,8 +71,16 @@ void ExpectPulsingPlayerNotes(HeadlessPlay& play) {
       const auto& lanes = frames->iconSpriteList[lane].sprites;
       EXPECT_NE(std::find(lanes.begin(), lanes.end(), box->icon->sprite), lanes.end()) << "lane " << lane;
       shown.insert(box->icon->sprite.get());
+      if (!box->IsLongNote() || !box->line) continue;
+      ++holds;
+      auto* flow = box->line->GetComponent<game::ImageAnimate>();
+      ASSERT_NE(flow, nullptr);
+      EXPECT_TRUE(flow->isPlaying);
+      const auto& body = frames->lineSpriteList[lane].sprites;
+      EXPECT_NE(std::find(body.begin(), body.end(), box->line->sprite), body.end()) << "hold of lane " << lane;
     }
   }
+  EXPECT_GT(holds, 0);
   EXPECT_GT(player, 0);
   EXPECT_GT(opponent, 0);
   EXPECT_GE(shown.size(), 3u) << "the heads change frames";

@@ -151,6 +151,21 @@ std::shared_ptr<Sprite> PlayPictures::HoldBody(int lane) {
   });
 }
 
+std::shared_ptr<Sprite> PlayPictures::HoldBodyPulse(int lane, int frame) {
+  const int f = std::clamp(frame, 0, kPulseFrames - 1);
+  const std::string key = "holdPulse" + std::to_string(lane & 3) + "_" + std::to_string(f);
+  return Cached(key, [key, lane, f] {
+    // A light band that climbs the hold, one quarter of it a frame.
+    const Color c = LaneColor(lane);
+    return Make(key, 16, 16, Vector2(0.5f, 0), 16, [c, f](int x, int y) {
+      const float edge = std::min(x, 15 - x) / 3.0f;
+      const bool band = y / 4 == f;
+      const Color body = band ? Mix(c, Color(1, 1, 1, 1), 0.5f) : c;
+      return Color(body.r, body.g, body.b, std::min(1.0f, 0.35f + edge) * 0.85f);
+    });
+  });
+}
+
 std::shared_ptr<Sprite> PlayPictures::HoldEnd(int lane) {
   return Cached("holdEnd" + std::to_string(lane & 3), [lane] {
     const Color c = LaneColor(lane);

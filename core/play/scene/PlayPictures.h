@@ -21,6 +21,8 @@ class PlayPictures {
   // One unit tall from its bottom edge, so a scale of the hold's length stretches it.
   static std::shared_ptr<engine::Sprite> HoldBody(int lane);
   static std::shared_ptr<engine::Sprite> HoldEnd(int lane);
+  // Frames of a hold body with a light band climbing it.
+  static std::shared_ptr<engine::Sprite> HoldBodyPulse(int lane, int frame);
   static std::shared_ptr<engine::Sprite> HitRing();
   // 1 x 1 world unit (8 x 8 pixels), white.
   static std::shared_ptr<engine::Sprite> White();

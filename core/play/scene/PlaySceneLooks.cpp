@@ -257,17 +257,28 @@ void DressHealthBarTemplate(HealthBar& bar) { DressHealthBar(bar); }
 
 void AnimateNoteTemplate(GameObject* note) {
   auto* box = note ? note->GetComponent<BoxBase>() : nullptr;
-  SpriteRenderer* head = box ? box->icon.get() : nullptr;
-  if (!head) return;
-  auto* player = head->gameObject()->AddComponent<ImageAnimate>();
-  player->timeChange = 0.09f;
-  player->autoPlay = false;
-  player->spriteDrawer = head;
+  if (!box) return;
+  auto player = [](SpriteRenderer* r, float interval) {
+    auto* a = r->gameObject()->AddComponent<ImageAnimate>();
+    a->timeChange = interval;
+    a->autoPlay = false;
+    a->spriteDrawer = r;
+  };
   auto* frames = note->AddComponent<NoteSpriteList>();
-  for (int lane = 0; lane < 4; ++lane) {
-    SpriteListData pulse;
-    for (int f = 0; f < PlayPictures::kPulseFrames; ++f) pulse.sprites.push_back(PlayPictures::NoteHeadPulse(lane, f));
-    frames->iconSpriteList.push_back(std::move(pulse));
+  auto lanes = [](NoteSpriteList::Lists& lists, auto picture) {
+    for (int lane = 0; lane < 4; ++lane) {
+      SpriteListData data;
+      for (int f = 0; f < PlayPictures::kPulseFrames; ++f) data.sprites.push_back(picture(lane, f));
+      lists.push_back(std::move(data));
+    }
+  };
+  if (SpriteRenderer* head = box->icon.get()) {
+    player(head, 0.09f);
+    lanes(frames->iconSpriteList, &PlayPictures::NoteHeadPulse);
+  }
+  if (SpriteRenderer* hold = box->line.get()) {
+    player(hold, 0.06f);
+    lanes(frames->lineSpriteList, &PlayPictures::HoldBodyPulse);
   }
 }
 

@@ -32,8 +32,8 @@ void DressNoteTemplate(engine::GameObject* note, bool isLong);
 void DressSkinTapArea(TapAreaController& row);
 // The play's own bar look: a framed 560 x 26 strip, the icons on its handle.
 void DressHealthBarTemplate(HealthBar& bar);
-// Gives a dressed note template pulsing heads on the player's side; the
-// opponent's notes keep their still pictures.
+// Gives a dressed note template pulsing heads and holds on the player's
+// side; the opponent's notes keep their still pictures.
 void AnimateNoteTemplate(engine::GameObject* note);
 
 }  // namespace game
