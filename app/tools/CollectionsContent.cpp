@@ -49,7 +49,12 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
   for (const char* role : {"heroes", "partners", "opponents"}) {
     Json c;
     c["characterResources"] = Json::array();
-    for (const auto& [id, name] : characters) c["characterResources"].push_back(Record(id, name, "chars"));
+    for (const auto& [id, name] : characters) {
+      Json r = Record(id, name, "chars");
+      // The drawn characters' list icon is their health-bar icon.
+      if (id != kSkeletonCharacter) r["icon"] = "characters/" + id + "/icon";
+      c["characterResources"].push_back(r);
+    }
     Json g = Record(kGifCharacter, "Glim", "chars");
     g["gifCharacterData"] = gif;
     c["characterResources"].push_back(g);

@@ -6,6 +6,7 @@
 #include "engine/files/File.h"
 #include "engine/files/Path.h"
 #include "engine/files/SafePath.h"
+#include "engine/image/Sprite.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Str.h"
@@ -78,6 +79,12 @@ std::shared_ptr<Record> ReadRecord(const json& value) {
   if (!record->prefabFolder.empty() && !engine::SafePath::IsSafeRelative(record->prefabFolder))
     Fail("unsafe template folder of " + record->id);
   record->canUnlockByAds = Flag(obj, "canUnlockByAds", true);
+  // The list icon: a picture among the built-in resources.
+  const std::string icon = Text(obj, "icon");
+  if (!icon.empty()) {
+    if (!engine::SafePath::IsSafeRelative(icon)) Fail("unsafe icon path of " + record->id);
+    record->SetIconSprite(engine::Resources::Load<engine::Sprite>(icon));
+  }
   record->SetCloudAssetItems(Items(obj, "cloudAssetItems"));
   auto gif = obj.find("gifCharacterData");
   if (gif != obj.end() && !gif->is_null()) {

@@ -5,11 +5,17 @@
 // play takes each from the cache. No server answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "app/HeadlessPlay.h"
 #include "content/resources/CustomObjectCacheManager.h"
+#include "content/resources/NoteSpriteList.h"
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectionStore.h"
+#include "content/skins/ImageAnimate.h"
 #include "content/storage/ApplicationStorageRegistry.h"
+#include "core/notes/box/BoxBase.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/stage/MapData.h"
@@ -38,6 +44,46 @@ bool IsUnder(engine::GameObject* child, engine::GameObject* root) {
   for (engine::Transform* t = child ? child->transform() : nullptr; t; t = t->parent())
     if (t->gameObject() == root) return true;
   return false;
+}
+
+// The skin's player notes flip their lane's frames as they fall, heads and
+// holds; the opponent's, which the skin gives no frames, keep their still
+// pictures.
+void ExpectPulsingPlayerNotes(HeadlessPlay& play) {
+  std::set<const engine::Sprite*> shown;
+  int player = 0, opponent = 0, holds = 0;
+  for (int frame = 0; frame < 2400 && (shown.size() < 3 || opponent == 0 || holds == 0); ++frame) {
+    play.Step();
+    for (game::BoxBase* box : engine::Object::FindObjectsOfType<game::BoxBase>()) {
+      if (!box->gameObject()->activeInHierarchy() || !box->icon) continue;
+      auto* frames = box->GetComponent<game::NoteSpriteList>();
+      auto* pulse = box->icon->GetComponent<game::ImageAnimate>();
+      ASSERT_TRUE(frames && pulse) << "a note of the chosen skin";
+      const auto lane = static_cast<size_t>(box->lane % 4);
+      if (box->isOpponent) {
+        ++opponent;
+        EXPECT_FALSE(pulse->isPlaying);
+        EXPECT_EQ(box->icon->sprite, box->iconSpriteListOpponent[lane]);
+        continue;
+      }
+      ++player;
+      EXPECT_TRUE(pulse->isPlaying);
+      const auto& lanes = frames->iconSpriteList[lane].sprites;
+      EXPECT_NE(std::find(lanes.begin(), lanes.end(), box->icon->sprite), lanes.end()) << "lane " << lane;
+      shown.insert(box->icon->sprite.get());
+      if (!box->IsLongNote() || !box->line) continue;
+      ++holds;
+      auto* flow = box->line->GetComponent<game::ImageAnimate>();
+      ASSERT_NE(flow, nullptr);
+      EXPECT_TRUE(flow->isPlaying);
+      const auto& body = frames->lineSpriteList[lane].sprites;
+      EXPECT_NE(std::find(body.begin(), body.end(), box->line->sprite), body.end()) << "hold of lane " << lane;
+    }
+  }
+  EXPECT_GT(holds, 0);
+  EXPECT_GT(player, 0);
+  EXPECT_GT(opponent, 0);
+  EXPECT_GE(shown.size(), 3u) << "the heads change frames";
 }
 
 class ChosenLooksPlayTest : public engine::EngineTest {};
@@ -87,8 +133,16 @@ TEST_F(ChosenLooksPlayTest, TheDemoSongPlaysTheChosenCharactersAndLooksFromTheCa
   EXPECT_EQ(gc->boxSquareLongPrefab.get(), skin->longNote.get());
   EXPECT_EQ(map->tapEffect.get(), cache.touchEffect.get());
   EXPECT_EQ(map->healthBarCustom.get(), cache.healthBar.get());
+  // The chosen bar takes the play's bar's place whole: a strip its fill spans.
+  ASSERT_TRUE(gc->healthBarWidget && gc->healthBarWidget->fillImage);
+  auto* strip = dynamic_cast<engine::RectTransform*>(gc->healthBarWidget->transform());
+  auto* fill = dynamic_cast<engine::RectTransform*>(gc->healthBarWidget->fillImage->transform());
+  ASSERT_TRUE(strip && fill);
+  EXPECT_GT(strip->rect().width, 10 * strip->rect().height);
+  EXPECT_FLOAT_EQ(fill->rect().width, strip->rect().width);
   EXPECT_TRUE(IsUnder(map->textScoreBonusEffect.get(), cache.comboText.get()));
   EXPECT_TRUE(IsUnder(map->introAsset.get(), cache.countDownStartGame.get()));
+  ExpectPulsingPlayerNotes(play);
   EXPECT_TRUE(play.RunToResult());
 }
 

@@ -10,6 +10,7 @@
 #include "core/play/level/LevelController.h"
 #include "core/stage/Character.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/economy/CommonUtils.h"
@@ -52,6 +53,8 @@ int CharacterResourceCollectionController::CoinPrice(int row, bool canUnlockByAd
   const int32_t price = wrap(static_cast<int64_t>(GameConfig::NUM_COIN_UNLOCK_CHARACTER_DEFAULT) + share);
   return std::min(price, cap);
 }
+
+void CharacterResourceCollectionController::ClearCollection() { Resources::UnloadUnusedAssets(); }
 
 bool CharacterResourceCollectionController::IsCharacterUnlocked(const std::string& prefix,
                                                                 const std::string& id) const {

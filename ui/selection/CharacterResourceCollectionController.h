@@ -45,6 +45,8 @@ class CharacterResourceCollectionController
   engine::RecycledCellView* GetCellView(engine::RecycledList* list, int dataIndex, int cellIndex) override;
 
   bool IsCharacterUnlocked(const std::string& prefix, const std::string& id) const;
+  // Lets go of the loaded assets nothing holds any more (earlier previews).
+  static void ClearCollection();
   void JumpToSelected();
   // The row's icon in place of a live character.
   virtual void ShowCharacterAvatar(CharacterSelectCell* cell);

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CustomCharacterListController.h"
+#include "ui/selection/FormColumn.h"
 
 namespace game {
 
@@ -159,8 +160,69 @@ void BuildList() {
     heroList->gameObject()->SetActive(!toCustom);
     customList->gameObject()->SetActive(toCustom);
     *shown = toCustom ? customList : heroList;
+    // The other list's previews are gone; their assets may go too.
+    CharacterResourceCollectionController::ClearCollection();
   });
   heroes->gameObject()->SetActive(true);
+}
+
+// The form's element templates, kept inactive under `parent`, and the
+// scrolled column the form is built into, hidden until the Form button.
+GameObject* BuildForm(CharacterBuilderView* view, Transform* parent) {
+  GameObject* templates = GameObject::CreateUI("FormTemplates", parent);
+  templates->SetActive(false);
+  const Color fieldFill(0.16f, 0.12f, 0.3f, 1);
+  auto input = [&](Transform* under, const std::string& name, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                   Vector2 at, Vector2 size) {
+    GameObject* go = GameObject::CreateUI(name, under);
+    auto* face = go->AddComponent<Image>();
+    face->sprite = PanelPictures::Button(300, 52, 12);
+    face->color = fieldFill;
+    PlaceRect(go, anchorMin, anchorMax, pivot, at, size);
+    auto* field = go->AddComponent<InputField>();
+    Text* typed = AddLabel(go->transform(), "Text", "", 24, TextAnchor::MiddleLeft, Color::white());
+    StretchRect(typed->gameObject(), {-24, -8});
+    field->textComponent = typed;
+    return field;
+  };
+  Text* label = AddLabel(templates->transform(), "Label", "", 28, TextAnchor::MiddleLeft, PanelColors::gold, true);
+  PlaceRect(label->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 44});
+  view->labelTemplate = label;
+  view->inputFieldTemplate = input(templates->transform(), "Input", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 52});
+  Text* inlineLabel = AddLabel(templates->transform(), "Inline", "", 24, TextAnchor::MiddleLeft, PanelColors::lavender);
+  PlaceRect(inlineLabel->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 52});
+  input(inlineLabel->transform(), "Field", {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {280, 0});
+  view->inlineInputTemplate = inlineLabel;
+
+  GameObject* toggleRow = GameObject::CreateUI("Toggle", templates->transform());
+  PlaceRect(toggleRow, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 52});
+  auto* toggle = toggleRow->AddComponent<Toggle>();
+  Image* box = AddPicture(toggleRow->transform(), "Box", PanelPictures::Button(44, 44, 10), fieldFill);
+  PlaceRect(box->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-118, 0}, {44, 44});
+  Image* check =
+      AddPicture(box->transform(), "Check", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold);
+  StretchRect(check->gameObject(), {-8, -8});
+  toggle->graphic = check;
+  toggle->targetGraphic = box;
+  Text* toggleText = AddLabel(toggleRow->transform(), "Label", "", 24, TextAnchor::MiddleLeft, PanelColors::lavender);
+  StretchRect(toggleText->gameObject());
+  view->toggleTemplate = toggle;
+
+  GameObject* panel = GameObject::CreateUI("FormPanel", parent);
+  auto* card = panel->AddComponent<Image>();
+  // Opaque: the preview behind would show through the fields.
+  const Color cardFill(PanelColors::cardFill.r, PanelColors::cardFill.g, PanelColors::cardFill.b, 1);
+  card->sprite = PanelPictures::Card(660, 800, 24, cardFill, PanelColors::cardRim);
+  PlaceRect(panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 150}, {660, 800});
+  auto* scroll = panel->AddComponent<ScrollRect>();
+  scroll->viewport = dynamic_cast<RectTransform*>(panel->transform());
+  GameObject* column = GameObject::CreateUI("FormFields", panel->transform());
+  PlaceRect(column, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+  column->AddComponent<FormColumn>();
+  scroll->content = dynamic_cast<RectTransform*>(column->transform());
+  view->transformInputFieldHolder = column->transform();
+  panel->SetActive(false);
+  return panel;
 }
 
 void BuildBuilder() {
@@ -236,6 +298,16 @@ void BuildBuilder() {
             [view] { view->UseThisCharacter(); });
   AddButton(panel->transform(), "Reset", PanelColors::danger, {-275, 1280 - 164}, {130, 64},
             [view] { view->ResetCharacter(); });
+  // The form over the preview; JSON writes its edits back into the data box and closes it.
+  Ref<GameObject> form(BuildForm(view, panel->transform()));
+  AddButton(panel->transform(), "Form", PanelColors::go, {-280, 1020}, {110, 64}, [view, form] {
+    view->LoadListCharacterDataIntoTextField();
+    if (form) form->SetActive(true);
+  });
+  AddButton(panel->transform(), "JSON", PanelColors::gold, {280, 1020}, {110, 64}, [view, form] {
+    view->CharacterDataToJson();
+    if (form) form->SetActive(false);
+  });
   panel->SetActive(true);
 }
 

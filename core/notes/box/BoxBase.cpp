@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/resources/NoteSpriteList.h"
+#include "content/skins/ImageAnimate.h"
 #include "core/events/EventHandler.h"
 #include "core/notes/INoteHost.h"
 #include "core/play/config/GameConfig.h"
@@ -127,15 +129,35 @@ void BoxBase::UpdateNoteSprite(bool opponent) {
   const bool sameAsPlayer = host() && host()->IsOpNoteSameWithPlayer();
   const bool useOpponent = isOpponent && !sameAsPlayer;
   const size_t i = static_cast<size_t>(((lane % 4) + 4) % 4);
-  auto apply = [&](SpriteRenderer* r, const SpriteList& mine, const SpriteList& theirs) {
+  const NoteSpriteList* frames = GetComponent<NoteSpriteList>();
+  using Frames = NoteSpriteList::Lists NoteSpriteList::*;
+  // True when the renderer got a picture or frames.
+  auto apply = [&](SpriteRenderer* r, const SpriteList& mine, const SpriteList& theirs, Frames animated,
+                   Frames animatedTheirs) {
+    if (!r) return false;
+    auto* player = frames ? r->GetComponent<ImageAnimate>() : nullptr;
+    if (player) {
+      const NoteSpriteList::Lists& lists = frames->*(useOpponent ? animatedTheirs : animated);
+      if (i < lists.size() && !lists[i].sprites.empty()) {
+        player->UpdateSpriteList(lists[i].sprites);
+        return true;
+      }
+      // A pooled note may still be flipping another lane's frames.
+      player->isPlaying = false;
+    }
     const SpriteList& list = useOpponent ? theirs : mine;
-    if (!r || i >= list.size()) return false;
+    if (i >= list.size()) return false;
     r->sprite = list[i];
     return true;
   };
-  apply(icon.get(), iconSpriteList, iconSpriteListOpponent);
-  if (apply(line.get(), lineSpriteList, lineSpriteListOpponent)) line->set_enabled(isShowNote);
-  if (apply(lineEnd.get(), lineEndSpriteList, lineEndSpriteListOpponent)) lineEnd->set_enabled(isShowNote);
+  apply(icon.get(), iconSpriteList, iconSpriteListOpponent, &NoteSpriteList::iconSpriteList,
+        &NoteSpriteList::iconSpriteListOpponent);
+  if (apply(line.get(), lineSpriteList, lineSpriteListOpponent, &NoteSpriteList::lineSpriteList,
+            &NoteSpriteList::lineSpriteListOpponent))
+    line->set_enabled(isShowNote);
+  if (apply(lineEnd.get(), lineEndSpriteList, lineEndSpriteListOpponent, &NoteSpriteList::lineEndSpriteList,
+            &NoteSpriteList::lineEndSpriteListOpponent))
+    lineEnd->set_enabled(isShowNote);
   ShowHead(isShowNote);
   isOpponent = saved;
 }

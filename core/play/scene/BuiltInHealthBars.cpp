@@ -2,9 +2,12 @@
 
 #include "content/resources/SelectedCustomResources.h"
 #include "content/skins/ImageAnimate.h"
+#include "core/play/scene/PanelPictures.h"
+#include "core/play/scene/PlaySceneLooks.h"
 #include "core/scoring/HealthBar.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Templates.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -27,15 +30,11 @@ const std::vector<BarLook>& Looks() {
   return looks;
 }
 
+// Built as the play's own bar and sized like it, so it takes the bar's place
+// whole and its list icon shows the strip with its two icons.
 void BuildBar(GameObject& root, const BarLook& look) {
   auto* bar = root.AddComponent<HealthBar>();
-  GameObject* frame = GameObject::CreateUI("Frame", root.transform());
-  frame->AddComponent<Image>()->color = look.frame;
-  bar->myHealthImage = Ref<Image>(frame->GetComponent<Image>());
-  Image* fill = GameObject::CreateUI("Fill", root.transform())->AddComponent<Image>();
-  fill->color = look.fill;
-  bar->fillImage = fill;
-  bar->opHealthImage = Ref<Image>(fill);
+  bar->fillImage = GameObject::CreateUI("Fill", root.transform())->AddComponent<Image>();
   bar->iconSlider = GameObject::CreateUI("IconSlider", root.transform())->AddComponent<Slider>();
   bar->myIcon = GameObject::CreateUI("MyIcon", bar->iconSlider->transform())->AddComponent<Image>();
   bar->opIcon = GameObject::CreateUI("OpIcon", bar->iconSlider->transform())->AddComponent<Image>();
@@ -43,6 +42,16 @@ void BuildBar(GameObject& root, const BarLook& look) {
   // The icons flip through a character's animated icon frames.
   for (Image* icon : {bar->myIcon.get(), bar->opIcon.get()})
     icon->gameObject()->AddComponent<ImageAnimate>()->timeChange = 0.1f;
+  DressHealthBarTemplate(*bar);
+  if (auto* place = dynamic_cast<RectTransform*>(root.transform())) {
+    place->anchorMin = place->anchorMax = place->pivot = Vector2(0.5f, 0.5f);
+    place->anchoredPosition = Vector2(0, 0);
+  }
+  // Until a character's icons come: a disc each (untinted, as the faces
+  // take the same image), so the list icon shows where the faces go.
+  for (Image* icon : {bar->myIcon.get(), bar->opIcon.get()}) icon->sprite = PanelPictures::Disc(100);
+  if (Image* mine = bar->myHealthImage.get()) mine->color = look.frame;
+  if (Image* theirs = bar->opHealthImage.get()) theirs->color = look.fill;
 }
 
 }  // namespace
@@ -58,8 +67,8 @@ const std::vector<std::string>& BuiltInHealthBars::Ids() {
 
 void BuiltInHealthBars::Register() {
   for (const BarLook& look : Looks())
-    Templates::Register(SelectedHealthBarResource::kBuiltInItems + look.id,
-                        [look](GameObject& root) { BuildBar(root, look); });
+    Templates::RegisterUI(SelectedHealthBarResource::kBuiltInItems + look.id,
+                          [look](GameObject& root) { BuildBar(root, look); });
 }
 
 }  // namespace game

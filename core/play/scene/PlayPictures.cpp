@@ -116,6 +116,17 @@ std::shared_ptr<Sprite> PlayPictures::NoteHead(int lane) {
   });
 }
 
+std::shared_ptr<Sprite> PlayPictures::NoteHeadPulse(int lane, int frame) {
+  const int f = std::clamp(frame, 0, kPulseFrames - 1);
+  const std::string key = "notePulse" + std::to_string(lane & 3) + "_" + std::to_string(f);
+  return Cached(key, [key, lane, f] {
+    // The rim swells and the body brightens towards the middle frame.
+    const float t = 1.0f - std::fabs(f - (kPulseFrames - 1) * 0.5f) / ((kPulseFrames - 1) * 0.5f);
+    return Arrow(key, lane, Mix(LaneColor(lane), Color(1, 1, 1, 1), 0.35f * t), Color(1, 0.95f, 0.8f, 1),
+                 0.1f + 0.14f * t);
+  });
+}
+
 std::shared_ptr<Sprite> PlayPictures::TapTarget(int lane) {
   return Cached("target" + std::to_string(lane & 3), [lane] {
     return Arrow("target" + std::to_string(lane & 3), lane, Color(0.32f, 0.34f, 0.45f, 0.75f),
@@ -136,6 +147,21 @@ std::shared_ptr<Sprite> PlayPictures::HoldBody(int lane) {
     return Make("hold" + std::to_string(lane & 3), 16, 16, Vector2(0.5f, 0), 16, [c](int x, int) {
       const float edge = std::min(x, 15 - x) / 3.0f;
       return Color(c.r, c.g, c.b, std::min(1.0f, 0.35f + edge) * 0.85f);
+    });
+  });
+}
+
+std::shared_ptr<Sprite> PlayPictures::HoldBodyPulse(int lane, int frame) {
+  const int f = std::clamp(frame, 0, kPulseFrames - 1);
+  const std::string key = "holdPulse" + std::to_string(lane & 3) + "_" + std::to_string(f);
+  return Cached(key, [key, lane, f] {
+    // A light band that climbs the hold, one quarter of it a frame.
+    const Color c = LaneColor(lane);
+    return Make(key, 16, 16, Vector2(0.5f, 0), 16, [c, f](int x, int y) {
+      const float edge = std::min(x, 15 - x) / 3.0f;
+      const bool band = y / 4 == f;
+      const Color body = band ? Mix(c, Color(1, 1, 1, 1), 0.5f) : c;
+      return Color(body.r, body.g, body.b, std::min(1.0f, 0.35f + edge) * 0.85f);
     });
   });
 }

@@ -445,7 +445,7 @@ void RegisterPlayScene() {
   };
   SceneManager::Register(SceneController::SCENE_GAME, BuildPlayScene);
   // The note skins shipped with the game: lane-coloured targets, and the
-  // same in embers.
+  // same in embers with the player's note heads pulsing.
   auto noteSkin = [](GameObject& root, std::optional<Color> tint) {
     auto* skin = root.AddComponent<NoteThemeData>();
     GameObject* tap = GameObject::Create("GlowTapArea", root.transform());
@@ -455,6 +455,10 @@ void RegisterPlayScene() {
     skin->longNote = NoteTemplate("GlowBoxSquareLong", root.transform(), true);
     DressNoteTemplate(skin->shortNote.get(), false);
     DressNoteTemplate(skin->longNote.get(), true);
+    if (tint) {
+      AnimateNoteTemplate(skin->shortNote.get());
+      AnimateNoteTemplate(skin->longNote.get());
+    }
     if (tint)
       for (SpriteRenderer* r : root.GetComponentsInChildren<SpriteRenderer>(true)) r->color = *tint;
   };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/resources/NoteSpriteList.h"
+#include "content/skins/ImageAnimate.h"
 #include "core/music/DebugMusicTimebar.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/notes/box/BoxBase.h"
@@ -250,6 +252,35 @@ int MapLayer() {
 }
 
 void DressNoteTemplate(GameObject* note, bool isLong) { DressNote(note, isLong); }
+
+void DressHealthBarTemplate(HealthBar& bar) { DressHealthBar(bar); }
+
+void AnimateNoteTemplate(GameObject* note) {
+  auto* box = note ? note->GetComponent<BoxBase>() : nullptr;
+  if (!box) return;
+  auto player = [](SpriteRenderer* r, float interval) {
+    auto* a = r->gameObject()->AddComponent<ImageAnimate>();
+    a->timeChange = interval;
+    a->autoPlay = false;
+    a->spriteDrawer = r;
+  };
+  auto* frames = note->AddComponent<NoteSpriteList>();
+  auto lanes = [](NoteSpriteList::Lists& lists, auto picture) {
+    for (int lane = 0; lane < 4; ++lane) {
+      SpriteListData data;
+      for (int f = 0; f < PlayPictures::kPulseFrames; ++f) data.sprites.push_back(picture(lane, f));
+      lists.push_back(std::move(data));
+    }
+  };
+  if (SpriteRenderer* head = box->icon.get()) {
+    player(head, 0.09f);
+    lanes(frames->iconSpriteList, &PlayPictures::NoteHeadPulse);
+  }
+  if (SpriteRenderer* hold = box->line.get()) {
+    player(hold, 0.06f);
+    lanes(frames->lineSpriteList, &PlayPictures::HoldBodyPulse);
+  }
+}
 
 void DressSkinTapArea(TapAreaController& row) {
   DressTapArea(row);

@@ -30,5 +30,10 @@ void DressPlayScene(const PlaySceneParts& parts);
 // The pictures of a note template, and of the shipped note skin's tap area.
 void DressNoteTemplate(engine::GameObject* note, bool isLong);
 void DressSkinTapArea(TapAreaController& row);
+// The play's own bar look: a framed 560 x 26 strip, the icons on its handle.
+void DressHealthBarTemplate(HealthBar& bar);
+// Gives a dressed note template pulsing heads and holds on the player's
+// side; the opponent's notes keep their still pictures.
+void AnimateNoteTemplate(engine::GameObject* note);
 
 }  // namespace game

@@ -40,6 +40,8 @@ TEST(ResourceAssetReaderTest, ACollectionIsTakenWholeOrNotAtAll) {
       {"an empty record id", collection_archive::List({""}), false},
       {"a file address", collection_archive::List({"a"}, "collection", "x", "file:///etc/passwd"), false},
       {"a template folder that climbs", collection_archive::List({"a"}, "collection", "../../x"), false},
+      {"an icon path that climbs", "{\"collection\":[{\"id\":\"a\",\"icon\":\"../../etc/x\"}]}", false},
+      {"an icon that is not there", "{\"collection\":[{\"id\":\"a\",\"icon\":\"nowhere/icon\"}]}", true},
       {"a flag that is text", "{\"collection\":[{\"id\":\"a\",\"canUnlockByAds\":\"yes\"}]}", false},
       {"a collection address that is a path", "{\"_cloudAssetUrl\":\"/data/x\"}", false},
   };

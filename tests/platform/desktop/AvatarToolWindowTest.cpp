@@ -54,10 +54,11 @@ TEST_F(AvatarToolWindowTest, EachHealthBarGetsItsPictureAndTheInterfaceComesBack
     ASSERT_TRUE(picture.LoadImage(*bytes));
     EXPECT_EQ(picture.width(), 900);
     EXPECT_EQ(picture.height(), 340);
-    // Something of the bar is drawn in the middle of the picture.
+    // The bar's strip runs across the middle of the picture, as wide as the
+    // play's own bar (the window shows 450 of the 900 columns).
     int drawn = 0;
-    for (int x = 300; x < 600; ++x) drawn += picture.GetPixel32(x, 170).a > 0;
-    EXPECT_GT(drawn, 0);
+    for (int x = 0; x < 900; ++x) drawn += picture.GetPixel32(x, 170).a > 0;
+    EXPECT_GT(drawn, 400);
     Save(picture, "avatar-" + id);
   }
   EXPECT_FALSE(File::Exists(dataDir() + "/escaped.png"));

@@ -133,6 +133,18 @@ TEST_F(CharacterScreensWindowTest, TheBuilderDrawsTheServedCharacterAndItsIcons)
   EXPECT_GT(Near(*builder, Color32(41, 31, 77, 255)), 2000) << "the text boxes";
   EXPECT_TRUE(view->imgIcon->gameObject()->activeSelf());
   EXPECT_NE(view->imgIcon->sprite, nullptr);
+
+  // The Form button lays the record's fields out over the preview.
+  const Color32 card{28, 15, 56, 255};
+  const int before = Near(*builder, card, 8);
+  GameObject* form = GameObject::Find("Form");
+  ASSERT_NE(form, nullptr);
+  form->GetComponent<Button>()->onClick.Invoke();
+  RunFrames(3);
+  auto withForm = Shoot("gif-builder-form");
+  ASSERT_TRUE(withForm);
+  EXPECT_GT(Near(*withForm, card, 8), before + 2000) << "the form's card";
+  EXPECT_GT(Near(*withForm, kGold), Near(*builder, kGold)) << "the form's section labels";
 }
 
 TEST_F(CharacterScreensWindowTest, TheGameOpensBothScreens) {

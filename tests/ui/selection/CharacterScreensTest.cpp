@@ -14,6 +14,10 @@
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
+#include "engine/image/ImageResources.h"
+#include "engine/render/Canvas.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
@@ -48,6 +52,7 @@ class CharacterScreensTest : public engine::EngineTest {
     services = std::make_shared<RecordingServices>();
     SelectionScreenServices::Install(services);
     engine::Application::set_streamingAssetsPath(std::getenv("RB_ASSETS") ? std::getenv("RB_ASSETS") : "assets");
+    engine::RegisterImageLoaders();  // as the game does: the rows' icons are pictures
     CharacterScreensScene::Register();
   }
   void TearDown() override {
@@ -270,6 +275,12 @@ TEST_F(CharacterScreensTest, TheHeroListShowsTheShippedCollection) {
 
   CharacterSelectCell* rival = Row(list, "rival");
   ASSERT_NE(rival, nullptr);
+  // The drawn characters' rows show their icons.
+  for (const char* id : {"hero", "rival"}) {
+    CharacterSelectCell* row = Row(list, id);
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_NE(row->image->sprite, nullptr) << id;
+  }
   ASSERT_TRUE(rival->isLock);
   list->OnCellClick(rival);
   RunFrames(2);
@@ -283,6 +294,14 @@ TEST_F(CharacterScreensTest, TheHeroListShowsTheShippedCollection) {
   ASSERT_NE(list->loadedObject, nullptr);
   EXPECT_EQ(list->loadedObject->transform()->parent(), list->tCharacterShow.get());
   EXPECT_FALSE(list->imgCharacterAvatar->gameObject()->activeSelf());
+
+  // Switching lists lets go of what nothing holds any more.
+  ASSERT_NE(engine::Resources::Load<engine::TextAsset>("CharacterConfig"), nullptr);
+  const size_t cached = engine::Resources::CachedCount();
+  engine::GameObject::Find("Custom")->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_LT(engine::Resources::CachedCount(), cached);
+  engine::GameObject::Find("Custom")->GetComponent<engine::Button>()->onClick.Invoke();
+  RunFrames(2);
 
   // A banner's target character: its row comes into view on the next show, once.
   auto* level = Create("Level")->AddComponent<LevelController>();
@@ -380,26 +399,25 @@ TEST_F(GifBuilderTest, PosesStepAndWrapAndTheFormWritesTheLiveRecord) {
   EXPECT_EQ(view->character->characterData->id, "solo");
 }
 
-// The form lists the record's fields in order and writes edits into the live
-// record; text that is not a number changes nothing.
+// The Form button lists the record's fields in order, one under the other,
+// and edits write into the live record (text that is not a number changes
+// nothing); the JSON button brings them into the data box and closes the form.
 TEST_F(GifBuilderTest, TheFormShowsTheFieldsInOrderAndWritesEdits) {
   CharacterBuilderView* view = Open();
   ASSERT_NE(view, nullptr);
-  engine::GameObject* templates = engine::GameObject::CreateUI("Templates");
-  templates->SetActive(false);
-  view->labelTemplate = engine::GameObject::CreateUI("Label", templates->transform())->AddComponent<engine::Text>();
-  view->inputFieldTemplate =
-      engine::GameObject::CreateUI("Input", templates->transform())->AddComponent<engine::InputField>();
-  view->inlineInputTemplate =
-      engine::GameObject::CreateUI("Inline", templates->transform())->AddComponent<engine::Text>();
-  engine::GameObject::CreateUI("Field", view->inlineInputTemplate->transform())->AddComponent<engine::InputField>();
-  view->toggleTemplate = engine::GameObject::CreateUI("Toggle", templates->transform())->AddComponent<engine::Toggle>();
-  engine::GameObject::CreateUI("Label", view->toggleTemplate->transform())->AddComponent<engine::Text>();
-  view->transformInputFieldHolder = engine::GameObject::CreateUI("Form")->transform();
+  auto press = [](const char* name) {
+    engine::GameObject* button = engine::GameObject::Find(name);
+    ASSERT_NE(button, nullptr) << name;
+    button->GetComponent<engine::Button>()->onClick.Invoke();
+  };
   view->inputFieldData->set_text(
       R"({"id":"form","animations":[{"name":"Idle","url":"u"}],"healthbar_colors":[1,2,3],"camera_position":[1,1]})");
   view->OnUpdateButtonClick();
-  view->LoadListCharacterDataIntoTextField();
+  press("Form");
+  engine::GameObject* panel = engine::GameObject::Find("FormPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->activeInHierarchy());
+  RunFrames(1);
 
   Ids shown;
   std::vector<engine::InputField*> fields;
@@ -410,6 +428,13 @@ TEST_F(GifBuilderTest, TheFormShowsTheFieldsInOrderAndWritesEdits) {
     auto* field = e->GetComponentInChildren<engine::InputField>(true);
     shown.push_back(e->GetComponent<engine::InputField>() ? "[" + field->text() + "]" : text->text);
     fields.push_back(field);
+    // Stacked from the top, each below the one before.
+    auto* place = dynamic_cast<engine::RectTransform*>(e->transform());
+    ASSERT_NE(place, nullptr);
+    if (i > 0) {
+      auto* above = dynamic_cast<engine::RectTransform*>(form->GetChild(i - 1));
+      EXPECT_LE(place->anchoredPosition.y, above->anchoredPosition.y - above->sizeDelta.y) << shown.back();
+    }
   }
   const Ids want{"Id",
                  "[form]",
@@ -440,6 +465,13 @@ TEST_F(GifBuilderTest, TheFormShowsTheFieldsInOrderAndWritesEdits) {
                  "X Offset",
                  "Y Offset"};
   ASSERT_EQ(shown, want);
+  // The view shows the top of the form; what lies below it waits for a scroll.
+  auto seen = [&](int i) {
+    auto* group = form->GetChild(i)->gameObject()->GetComponent<engine::CanvasGroup>();
+    return !group || group->alpha > 0;
+  };
+  EXPECT_TRUE(seen(0));
+  EXPECT_FALSE(seen(form->childCount() - 1));
   auto record = view->character->characterData;
   auto edit = [&](size_t at, const std::string& text) {
     fields[at]->set_text(text);
@@ -454,8 +486,15 @@ TEST_F(GifBuilderTest, TheFormShowsTheFieldsInOrderAndWritesEdits) {
   EXPECT_FLOAT_EQ(record->animations[0].yOffset, -0.5f);
   form->GetChild(9)->gameObject()->GetComponent<engine::Toggle>()->set_isOn(true);
   EXPECT_TRUE(record->is_hero);
-  view->CharacterDataToJson();
+  EXPECT_EQ(view->inputFieldData->text().find("2.5"), std::string::npos);
+  press("JSON");
   EXPECT_NE(view->inputFieldData->text().find("2.5"), std::string::npos) << "edits reach the data box on request";
+  EXPECT_FALSE(panel->activeSelf());
+
+  // A second build replaces the form, it does not add to it.
+  press("Form");
+  RunFrames(1);
+  EXPECT_EQ(form->childCount(), static_cast<int>(want.size()));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The note box: touch, hold and release, its score and health values.
+#include "content/resources/NoteSpriteList.h"
+#include "content/skins/ImageAnimate.h"
 #include "tests/core/play/controller/PlayFixture.h"
 
 namespace game {
@@ -20,6 +22,34 @@ class BoxBaseTest : public PlayFixture {
     gc->tTapAreaPosition = Vector3(0, 0, 0);
   }
 };
+
+// A skin's frames for lane 0 only: the note reused for lane 1 stops
+// flipping lane 0's frames and shows its own still picture.
+TEST_F(BoxBaseTest, ARecycledNoteWithoutFramesForItsLaneStandsStill) {
+  GameObject* go = GameObject::Create("Note");
+  auto* box = go->AddComponent<BoxBase>();
+  auto* head = GameObject::Create("icon", go->transform())->AddComponent<SpriteRenderer>();
+  box->icon = head;
+  auto picture = [] {
+    return Sprite::Create(std::make_shared<Texture2D>(2, 2), Rect(0, 0, 2, 2), Vector2(0.5f, 0.5f));
+  };
+  for (int lane = 0; lane < 4; ++lane) box->iconSpriteList.push_back(picture());
+  auto* pulse = head->gameObject()->AddComponent<ImageAnimate>();
+  pulse->spriteDrawer = head;
+  pulse->autoPlay = false;
+  pulse->timeChange = 0.1f;
+  auto* frames = go->AddComponent<NoteSpriteList>();
+  frames->iconSpriteList.push_back(SpriteListData{{picture(), picture()}});
+
+  box->initBox(1, 0, 0, false, true, "", 0, 0, Vector3(0, 0, 0), 0, 0);
+  EXPECT_TRUE(pulse->isPlaying);
+  EXPECT_EQ(head->sprite, frames->iconSpriteList[0].sprites[0]);
+  box->initBox(2, 1, 0, false, true, "", 0, 0, Vector3(0, 0, 0), 0, 0);
+  EXPECT_FALSE(pulse->isPlaying);
+  EXPECT_EQ(head->sprite, box->iconSpriteList[1]);
+  RunFrames(3);
+  EXPECT_EQ(head->sprite, box->iconSpriteList[1]);
+}
 
 TEST_F(BoxBaseTest, HealthUnitsOfAHoldAreClamped) {
   const std::pair<float, int> rows[] = {{0, 1}, {1.6f, 1}, {3.3f, 2}, {4.8f, 2}, {4.9f, 2}, {6.5f, 3}, {100, 3}};
