@@ -3,7 +3,6 @@
 #include "content/characters/CharacterGif.h"
 #include "content/delivery/DownloadServices.h"
 #include "content/delivery/ModListScene.h"
-#include "content/resources/CustomObjectCacheManager.h"
 #include "content/songs/SongData.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/music/MusicPlayerScene.h"
@@ -16,6 +15,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
+#include "ui/home/HomeScenes.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
@@ -31,9 +31,8 @@ void RegisterGame() {
   // The catalogue's character icons are pictures of the assets folder.
   if (!game::SongData::iconLoader)
     game::SongData::iconLoader = [](const std::string& path) { return engine::Resources::Load<engine::Sprite>(path); };
-  // A small first scene until the game's own scenes are registered ahead of it.
-  if (!engine::SceneManager::IsRegistered("Boot"))
-    engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
+  // The home screen is the game's first scene.
+  game::HomeScenes::Register();
   game::RegisterPlayScene();
   game::AdjustTapAreaPositionController::RegisterTemplate();
   game::RegisterResultScene();
@@ -46,9 +45,6 @@ void RegisterGame() {
   game::MusicPlayerScene::Register();
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
-  // The player's characters and looks, loaded ahead of the first play (the
-  // home screen will start this once its song data is in).
-  game::CustomObjectCacheManager::Instance().PreloadAll();
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "core/stage/CharacterBenchScene.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/toolkit/KitScene.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace platform {
 class DesktopWindow;
@@ -49,6 +50,8 @@ class WindowScene {
          "the song previews of the catalogue (with --content-host, its songs' previews)"},
         {"character-list", game::CharacterScreensScene::kListSceneName, "the custom characters with the role switch"},
         {"gif-builder", game::CharacterScreensScene::kBuilderSceneName, "the GIF character builder"},
+        {"home", game::SceneController::SCENE_HOME, "the home screen: its start-up, then ENTER opens the mode hub"},
+        {"mode-hub", game::SceneController::SCENE_MODE_SELECT, "the mode hub and its story weeks"},
     };
     return screens;
   }
