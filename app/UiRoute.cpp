@@ -173,11 +173,15 @@ bool UiRoute::Run(std::string& error) {
     if (now >= tap.time && now >= waitingSince + (next_ > 0 ? kTapSettle : 0) && !reading) {
       engine::GameObject* target = FindTarget(tap.path);
       std::optional<engine::Vector2> point = target ? ScreenCentre(target) : std::nullopt;
-      if (point && IsTappable(target, *point)) {
+      const bool tappable = point && IsTappable(target, *point);
+      if (!tappable) tappableSince_.reset();
+      else if (!tappableSince_) tappableSince_ = now;
+      if (tappable && now - *tappableSince_ >= kReaction) {
+        tappableSince_.reset();
         Shoot(scenes_.back() + "-" + tap.path.back());
         engine::Input::Inject(engine::InputEvent::TouchDown(0, *point));
         pressedAt_ = point;
-      } else if (now - std::max(waitingSince, tap.time) > kTapPatience) {
+      } else if (!tappable && now - std::max(waitingSince, tap.time) > kTapPatience) {
         error = "line " + std::to_string(tap.line) + ": no button " + tap.PathText() + " to tap on scene " +
                 scenes_.back();
         return false;

@@ -27,6 +27,8 @@ class UiRoute {
   // Virtual seconds after a tap before the next one looks for its button, so
   // it never lands on the screen the last tap is leaving.
   static constexpr double kTapSettle = 1;
+  // Virtual seconds a button stays tappable before the player taps it.
+  static constexpr double kReaction = 0.5;
   // Virtual seconds run after the last tap, for its scene change.
   static constexpr double kSettleSeconds = 5;
 
@@ -68,6 +70,7 @@ class UiRoute {
   bool started_ = false;
   size_t next_ = 0;
   std::optional<engine::Vector2> pressedAt_;
+  std::optional<double> tappableSince_;
   std::vector<std::string> scenes_;
   std::vector<PlayReport> results_;
   bool resultShown_ = false;

@@ -71,15 +71,18 @@ constexpr float kItemW = 520, kItemH = 470;
 constexpr int kTrackSlots = 3;
 
 void BuildWeekItem(GameObject& root, const std::string& picture) {
-  PlaceRect(&root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kItemW, kItemH});
   auto* item = root.AddComponent<WeekSelectItem>();
-  Image* card = AddPicture(root.transform(), "Picture", Resources::Load<Sprite>(picture), Color::white());
-  card->raycastTarget = false;
-  PlaceRect(card->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kItemW, kItemW * 200 / 320});
-  MakeLabel(root.transform(), "TracksTitle", "TRACKS", 26, {0, -352}, {kItemW, 34}, PanelColors::gold);
+  // The card is a rectangle of its own: a template's root may be a plain object.
+  GameObject* card = GameObject::CreateUI("Card", root.transform());
+  PlaceRect(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kItemW, kItemH});
+  Transform* t = card->transform();
+  Image* face = AddPicture(t, "Picture", Resources::Load<Sprite>(picture), Color::white());
+  face->raycastTarget = false;
+  PlaceRect(face->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kItemW, kItemW * 200 / 320});
+  MakeLabel(t, "TracksTitle", "TRACKS", 26, {0, -352}, {kItemW, 34}, PanelColors::gold);
   for (int i = 0; i < kTrackSlots; ++i)
-    item->listTrack.emplace_back(MakeLabel(root.transform(), "Track" + std::to_string(i), "", 30,
-                                           {0, -392 - 38.0f * static_cast<float>(i)}, {kItemW, 36}));
+    item->listTrack.emplace_back(
+        MakeLabel(t, "Track" + std::to_string(i), "", 30, {0, -392 - 38.0f * static_cast<float>(i)}, {kItemW, 36}));
 }
 
 // "weekselect/<id>" for a week whose picture ships with the game.

@@ -203,7 +203,7 @@ Routine WeekSelect::LoadWeekItemRoutine(int week) {
     auto fallback = Resources::LoadAsync<GameObject>(kDefaultItemPath);
     co_await fallback;
     if (auto templ = fallback->Get<GameObject>()) {
-      GameObject* copy = Object::Instantiate(templ.get(), Vector3(0, 0, 0), Quaternion::identity(), holder);
+      GameObject* copy = Object::Instantiate(templ.get(), holder, false);
       defaultItem = copy->GetComponent<WeekSelectItem>();
     }
   }
@@ -212,7 +212,8 @@ Routine WeekSelect::LoadWeekItemRoutine(int week) {
     else Object::Destroy(shown->gameObject());
   }
   GameObject* next = nullptr;
-  if (loaded) next = Object::Instantiate(loaded.get(), Vector3(0, 0, 0), Quaternion::identity(), holder);
+  // At the holder's own place: world zero is the screen's corner on a screen canvas.
+  if (loaded) next = Object::Instantiate(loaded.get(), holder, false);
   else if (WeekSelectItem* d = defaultItem.get()) next = d->gameObject();
   currentItem = next ? next->GetComponent<WeekSelectItem>() : nullptr;
   if (next) next->SetActive(true);
