@@ -229,8 +229,9 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
   }
   if (o.fromHome && (songAsked || !o.inputFile.empty() || !o.screen.empty() || o.bootFrames || !o.music.empty() ||
                      !o.screenshot.empty())) {
-    error = "--from-home plays the route's songs; it takes no --song, --input, --music, --screen, --frames or "
-            "--screenshot";
+    error =
+        "--from-home plays the route's songs; it takes no --song, --input, --music, --screen, --frames or "
+        "--screenshot";
     return ParseOutcome::Error;
   }
   if (!o.shotsDir.empty() && o.display == RunOptions::Display::Headless) {

@@ -79,7 +79,8 @@ bool UiRoute::Start(std::string& error) {
 engine::GameObject* UiRoute::FindTarget(const std::vector<std::string>& path) {
   if (path.empty()) return nullptr;
   for (engine::Transform* t : engine::Object::FindObjectsOfType<engine::Transform>())
-    if (t->gameObject()->activeInHierarchy() && t->gameObject()->name == path.back() && PathEndsWith(t->gameObject(), path))
+    if (t->gameObject()->activeInHierarchy() && t->gameObject()->name == path.back() &&
+        PathEndsWith(t->gameObject(), path))
       return t->gameObject();
   return nullptr;
 }
@@ -182,8 +183,8 @@ bool UiRoute::Run(std::string& error) {
         engine::Input::Inject(engine::InputEvent::TouchDown(0, *point));
         pressedAt_ = point;
       } else if (!tappable && now - std::max(waitingSince, tap.time) > kTapPatience) {
-        error = "line " + std::to_string(tap.line) + ": no button " + tap.PathText() + " to tap on scene " +
-                scenes_.back();
+        error =
+            "line " + std::to_string(tap.line) + ": no button " + tap.PathText() + " to tap on scene " + scenes_.back();
         return false;
       }
     }

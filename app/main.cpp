@@ -4,9 +4,9 @@
 // --frames alone it boots the first registered scene and runs that many frames.
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
 // Touch timelines the player hands the headless game ("--input"), the ui
-// scripts of a route from home ("--ui-script"), and the engine's replay files. A text reads as touches in time order with lanes and
-// times in range, or fails with a message naming the line.
+// scripts of a route from home ("--ui-script"), and the engine's replay files. A text reads as touches in time order
+// with lanes and times in range, or fails with a message naming the line.
 #include <cmath>
 
 #include "app/TouchScript.h"

@@ -70,8 +70,8 @@ Canvas Logo() {
     const float x = 40.0f + 18.0f * static_cast<float>(i);
     c.FillRect(static_cast<int>(x), h / 2 - 8 * (i % 3 + 1), static_cast<int>(x) + 10, h / 2 + 8 * (i % 3 + 1),
                Color32(250, 90, 170, 220));
-    c.FillRect(w - static_cast<int>(x) - 10, h / 2 - 8 * (i % 3 + 1), w - static_cast<int>(x),
-               h / 2 + 8 * (i % 3 + 1), Color32(120, 230, 255, 220));
+    c.FillRect(w - static_cast<int>(x) - 10, h / 2 - 8 * (i % 3 + 1), w - static_cast<int>(x), h / 2 + 8 * (i % 3 + 1),
+               Color32(120, 230, 255, 220));
   }
   return c;
 }

@@ -218,7 +218,8 @@ void DressWeekClear(GameObject* panel, GameObject* button) {
   scaler->matchWidthOrHeight = 0.5f;
   AddDim(panel, Color(0.05f, 0.02f, 0.12f, 0.85f));
   AddCard(panel, {0, 40}, {600, 420});
-  Text* title = AddLabel(panel->transform(), "Title", "WEEK CLEAR!", 56, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  Text* title =
+      AddLabel(panel->transform(), "Title", "WEEK CLEAR!", 56, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceCentred(title->gameObject(), {0, 150}, {560, 80});
   DressButton(button, {"Continue", PanelColors::go, Icon::Next, {420, 104}});
   PlaceCentred(button, {0, -60}, {420, 104});

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <chrono>
 #include "app/Game.h"
 #include "app/UiRoute.h"
+#include "content/delivery/SongArchiveCheck.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
 #include "content/songs/SongDataLoaderController.h"
@@ -18,16 +21,21 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
 #include "core/play/level/LevelServices.h"
+#include "engine/app/Application.h"
+#include "engine/archives/AssetArchiveWriter.h"
+#include "engine/files/File.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/text/Str.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/content/net/DownloadTestServer.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/HomeServices.h"
 #include "ui/home/ModeSelectController.h"
@@ -35,14 +43,6 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/SceneController.h"
-#include "content/delivery/SongArchiveCheck.h"
-#include "engine/app/Application.h"
-#include "engine/archives/AssetArchiveWriter.h"
-#include "engine/files/File.h"
-#include "engine/text/Str.h"
-#include "tests/content/net/DownloadTestServer.h"
-#include <chrono>
-#include <algorithm>
 
 namespace app {
 namespace {
@@ -603,8 +603,8 @@ TEST_F(HomeScreensTest, AWeekItemThatLoadsAfterAnotherWeekWasChosenIsDropped) {
   for (int i = 0; i < 180; ++i) {
     RunFrame();
     for (engine::Transform* child : weeks->tWeekItemHolder->children())
-      tutorialShownAfter |= child->gameObject()->activeSelf() &&
-                            child->gameObject()->name.find("week-tutorial") != std::string::npos;
+      tutorialShownAfter |=
+          child->gameObject()->activeSelf() && child->gameObject()->name.find("week-tutorial") != std::string::npos;
   }
   EXPECT_FALSE(tutorialShownAfter) << "the tutorial week's late item never covers the demo week";
   ASSERT_NE(weeks->currentItem, nullptr);
@@ -735,8 +735,8 @@ TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndBackHome) {
   std::string error;
   ASSERT_TRUE(route.Start(error)) << error;
   ASSERT_TRUE(route.Run(error)) << error;
-  EXPECT_EQ(route.scenes(), (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game",
-                                                      "GameResult", "Game", "ModeSelect5", "Home"}));
+  EXPECT_EQ(route.scenes(), (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game", "GameResult",
+                                                      "Game", "ModeSelect5", "Home"}));
   ASSERT_EQ(route.results().size(), 2u);
   EXPECT_EQ(route.results()[0].song, "neon-stride");
   EXPECT_EQ(route.results()[1].song, "echo-bloom");

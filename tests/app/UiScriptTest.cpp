@@ -29,8 +29,7 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
                        Case{"0 tap\n", "s:1: expected '<seconds> tap <object path>'"},
                        Case{"0 tap a b\n", "s:1: unexpected 'b' after the object path"},
                        Case{"0 tap a//b\n", "s:1: 'a//b' is not an object path"},
-                       Case{"0 tap a/\n", "s:1: 'a/' is not an object path"},
-                       Case{"# nothing\n", "s:1: no taps"}}) {
+                       Case{"0 tap a/\n", "s:1: 'a/' is not an object path"}, Case{"# nothing\n", "s:1: no taps"}}) {
     std::string error;
     EXPECT_FALSE(UiScript::Parse(c.text, "s", &error)) << c.text;
     EXPECT_EQ(error, c.message);

@@ -195,10 +195,10 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
   weeks->gLockWeek = lock;
   weeks->tryWeekText = lock->GetComponentInChildren<Text>(true);
   lock->SetActive(false);
-  weeks->btnDownloadWeek = MakeButton(t, "btnDownloadWeek", "DOWNLOAD WEEK", PanelColors::advert, {0, -1030},
-                                      {420, 84}, [w] {
-                                        if (WeekSelect* s = w.get()) s->DownloadWeekData();
-                                      });
+  weeks->btnDownloadWeek =
+      MakeButton(t, "btnDownloadWeek", "DOWNLOAD WEEK", PanelColors::advert, {0, -1030}, {420, 84}, [w] {
+        if (WeekSelect* s = w.get()) s->DownloadWeekData();
+      });
   MakeButton(t, "btnBack", "BACK", PanelColors::home, {0, -1150}, {300, 84}, [hub, p = Ref<GameObject>(panel)] {
     if (GameObject* g = p.get()) g->SetActive(false);
     if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();

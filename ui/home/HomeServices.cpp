@@ -82,7 +82,9 @@ void HomeServices::CheckPlayerInfoCloud() {
   if (checkPlayerInfoCloud) checkPlayerInfoCloud();
 }
 
-std::vector<WeekBannerRecord> HomeServices::WeekBanners() { return weekBanners ? weekBanners() : std::vector<WeekBannerRecord>{}; }
+std::vector<WeekBannerRecord> HomeServices::WeekBanners() {
+  return weekBanners ? weekBanners() : std::vector<WeekBannerRecord>{};
+}
 
 void HomeServices::DesignEvent(const std::string& name) {
   platform::PlatformServices::analytics().NewDesignEvent(name);

@@ -228,15 +228,15 @@ void WeekSelect::DownloadWeekData() {
     return;
   }
   Ref<WeekSelect> self(this);
-  popup->Show(SceneFlowServices::TranslateContent("DOWNLOAD SONG"),
-              SceneFlowServices::TranslateContent(
-                  "Watch an ads to download song and play it offline? Thank for support us!"),
-              {{SceneFlowServices::TranslateContent("Yes"),
-                [self] {
-                  if (WeekSelect* w = self.get()) w->WatchAdToDownloadWeek();
-                }},
-               {SceneFlowServices::TranslateContent("No"), [] { HidePopup(); }}},
-              true);
+  popup->Show(
+      SceneFlowServices::TranslateContent("DOWNLOAD SONG"),
+      SceneFlowServices::TranslateContent("Watch an ads to download song and play it offline? Thank for support us!"),
+      {{SceneFlowServices::TranslateContent("Yes"),
+        [self] {
+          if (WeekSelect* w = self.get()) w->WatchAdToDownloadWeek();
+        }},
+       {SceneFlowServices::TranslateContent("No"), [] { HidePopup(); }}},
+      true);
 }
 
 void WeekSelect::WatchAdToDownloadWeek() {
@@ -266,7 +266,9 @@ Routine WeekSelect::DownloadWeekRoutine() {
   const auto songs = level->GetWeekSong(week);
   auto downloader = SceneFlowServices::downloader;
   for (size_t i = 0; i < songs.size(); ++i) {
-    if (i > 0) SceneFlowServices::Ads().ShowAdsAndLoading(true, [](bool) {}, [] {});
+    if (i > 0)
+      SceneFlowServices::Ads().ShowAdsAndLoading(
+          true, [](bool) {}, [] {});
     if (downloader) {
       Routine fetch = downloader->CheckAndDownloadMap(songs[i], true, true, nullptr);
       co_await std::move(fetch);
@@ -294,15 +296,14 @@ void WeekSelect::OnSongDataDownloaded() {
       return;
     }
     Ref<WeekSelect> self(this);
-    popup->Show("",
-                SceneFlowServices::TranslateContent(
-                    "New song data is downloaded, do you want to refresh list song now?"),
-                {{SceneFlowServices::TranslateContent("Yes"),
-                  [self] {
-                    if (WeekSelect* w = self.get()) w->RefreshAfterNewSongData();
-                  }},
-                 {SceneFlowServices::TranslateContent("No"), [] { HidePopup(); }}},
-                true);
+    popup->Show(
+        "", SceneFlowServices::TranslateContent("New song data is downloaded, do you want to refresh list song now?"),
+        {{SceneFlowServices::TranslateContent("Yes"),
+          [self] {
+            if (WeekSelect* w = self.get()) w->RefreshAfterNewSongData();
+          }},
+         {SceneFlowServices::TranslateContent("No"), [] { HidePopup(); }}},
+        true);
   } else if (ModListUI* mods = ModListUI::ins.get()) {
     mods->needReloadData = true;
   }
