@@ -143,6 +143,7 @@ class HomeScreensTest : public engine::EngineTest {
     game::ModeSelectController::preSubscene.reset();
     game::PlayerDataStore::ResetRunFlags();
     game::GameConfig::IS_GO_TO_SCENE_GAME_IN_FIRST_TIME = 0;
+    game::GameConfig::DOWNLOAD_WEEK_ENABLE = 1;
     game::GameConfig::TUTORIAL_SONG_ID = "";
     game::SongDataLoaderController::isRemoteConfigLoaded = nullptr;
     game::GameConfig::SONG_DATA_URL = songDataUrl_;
@@ -548,6 +549,23 @@ TEST_F(HomeScreensTest, AnEventButtonLoadsOnlyAScneneOfTheGame) {
 
 // ---- the story weeks ----
 
+TEST_F(HomeScreensTest, NewSongDataOnTheWeekScreenOffersARefresh) {
+  game::ModeSelectController* hub = LoadHub();
+  hub->OpenSubScreen("StoryMode");
+  RunFrame();
+  LevelController::ins->currentWeek = 1;  // the tutorial week
+  game::SongDataLoaderController::ins->onDownloadedSongData.Invoke();
+  ASSERT_EQ(popup->shown, 1);
+  EXPECT_EQ(popup->message, "New song data is downloaded, do you want to refresh list song now?");
+  LevelController::ins->currentWeek = 0;
+  popup->Press("Yes");
+  EXPECT_EQ(game::WeekSelect::ins->currentWeek->text, "RIVAL") << "the screen shows its week again";
+  // Hidden, the screen asks nothing.
+  game::WeekSelect::ins->gameObject()->SetActive(false);
+  game::SongDataLoaderController::ins->onDownloadedSongData.Invoke();
+  EXPECT_EQ(popup->shown, 1);
+}
+
 // A catalogue with songs in weeks 0 to 7 and two week banners after them.
 class BannerHost : public game::ILevelHost {
  public:
@@ -648,6 +666,11 @@ TEST_F(HomeScreensTest, AWeekDownloadStopsAtTheFirstFailedSongAndSaysSo) {
   RunSeconds(2);
   EXPECT_EQ(ads->interstitials, 2);
   EXPECT_EQ(toasts.size(), 3u);
+  EXPECT_FALSE(weeks->btnDownloadWeek->activeSelf());
+  // Switched off by configuration, the button stays away even for a week still to fetch.
+  game::GameConfig::DOWNLOAD_WEEK_ENABLE = 0;
+  downloader->done.clear();
+  weeks->RefreshDownloadButton("week-far");
   EXPECT_FALSE(weeks->btnDownloadWeek->activeSelf());
 }
 

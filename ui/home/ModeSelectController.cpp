@@ -3,6 +3,7 @@
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/EngineStatics.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/time/Time.h"
 #include "ui/audio/AudioManager2.h"
@@ -14,6 +15,9 @@
 namespace game {
 
 namespace {
+// A new run starts with nothing for the hub to open.
+const int kResetHook = EngineStatics::OnReset([] { ModeSelectController::preSubscene.reset(); });
+
 void StopBGM() {
   if (auto* audio = AudioManager2::Instance()) audio->StopBGM();
 }
@@ -64,6 +68,7 @@ void ModeSelectController::RemapRefs(const RefRemap& remap) {
 }
 
 void ModeSelectController::Awake() {
+  (void)kResetHook;
   SceneController::Awake();
   ins = this;
   if (LevelController* level = LevelController::ins) level->eventId = std::string();
