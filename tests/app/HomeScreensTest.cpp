@@ -37,6 +37,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "ui/home/HomeController.h"
+#include "ui/home/HomeScenes.h"
 #include "ui/home/HomeServices.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/home/WeekSelect.h"
@@ -141,6 +142,8 @@ class HomeScreensTest : public engine::EngineTest {
   }
   void TearDown() override {
     game::ModeSelectController::preSubscene.reset();
+    game::HomeScenes::buildFreePlay = nullptr;
+    game::ModeSelectController::startSearchSong = nullptr;
     game::PlayerDataStore::ResetRunFlags();
     game::GameConfig::IS_GO_TO_SCENE_GAME_IN_FIRST_TIME = 0;
     game::GameConfig::DOWNLOAD_WEEK_ENABLE = 1;
@@ -396,6 +399,30 @@ TEST_F(HomeScreensTest, ModeButtonsPassThroughTheirModeAndEndOnTheSubScreensMode
   }
 }
 
+TEST_F(HomeScreensTest, TheFreePlayButtonOpensTheFreePlayScreenAndSearchLinksSearchIt) {
+  std::vector<std::string> searched;
+  game::HomeScenes::buildFreePlay = [](engine::Transform* area) {
+    engine::GameObject* screen = engine::GameObject::CreateUI("FreePlay", area);
+    screen->SetActive(false);
+    return screen;
+  };
+  game::ModeSelectController::startSearchSong = [&](engine::GameObject* screen, const std::string& text) {
+    searched.push_back((screen ? screen->name : "none") + ":" + text);
+  };
+  game::ModeSelectController* hub = LoadHub();
+  ASSERT_NE(hub->freePlayController, nullptr);
+  ASSERT_TRUE(Tap("btnFreePlay"));
+  EXPECT_TRUE(hub->freePlayController->activeSelf());
+  EXPECT_EQ(LevelController::ins->gameMode, GameMode::FreePlay);
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", ""), "FreePlay");
+  // A song name another screen stored for the hub: searched once, then forgotten.
+  engine::Settings::SetString("ModeSelect5subScene", "search_Echo Bloom");
+  hub = LoadHub();
+  EXPECT_TRUE(hub->freePlayController->activeSelf());
+  EXPECT_EQ(searched, (std::vector<std::string>{"FreePlay:Echo Bloom"}));
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", ""), "");
+}
+
 TEST_F(HomeScreensTest, ABusyHubIgnoresModeButtonsButStillOpensTheStoryWeeks) {
   game::ModeSelectController* hub = LoadHub();
   hub->isLoadingGame = true;
@@ -446,6 +473,7 @@ TEST_F(HomeScreensTest, TheAdOfALockedWeekUnlocksItAndItsOutcomeDecidesThePlay) 
     LevelController::ins->currentWeek = 0;  // the demo week
     game::WeekSelect::ins->ShowCurrentWeek();
     RunFrame();
+    ASSERT_TRUE(Tap("btnNextDifficulty"));  // the story plays hard
     ASSERT_TRUE(Tap("btnTryWeek"));
     ASSERT_TRUE(RunUntil([&] { return ads->rewarded == 1; }, 600)) << "asked once the chart is ready";
     EXPECT_TRUE(hub->isLoadingGame);
@@ -458,6 +486,7 @@ TEST_F(HomeScreensTest, TheAdOfALockedWeekUnlocksItAndItsOutcomeDecidesThePlay) 
       EXPECT_TRUE(HasEvent(c.event));
       ASSERT_TRUE(RunUntil([&] { return hub->isLoadingSceneStarted(); }, 600)) << "on to the prepared play";
       EXPECT_EQ(LevelController::ins->GetCurrentSong()->id, "neon-stride");
+      EXPECT_EQ(LevelController::ins->gameDifficultMode, game::Difficulty::hard);
       if (c.mode == GameMode::StoryMode) {
         ASSERT_TRUE(RunUntil([] { return Active() == SceneController::SCENE_GAME; }, 600));
       }
