@@ -566,7 +566,7 @@ TEST_F(HomeScreensTest, AStoryStartOnAWeekWithoutSongsOnlyWarns) {
   EXPECT_EQ(Active(), SceneController::SCENE_MODE_SELECT);
 }
 
-TEST_F(HomeScreensTest, AnEventButtonLoadsOnlyAScneneOfTheGame) {
+TEST_F(HomeScreensTest, AnEventButtonLoadsOnlyASceneOfTheGame) {
   game::ModeSelectController* hub = LoadHub();
   hub->OnClickEvent("../../etc/passwd");
   RunSeconds(1);
