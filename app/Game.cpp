@@ -3,7 +3,6 @@
 #include "content/characters/CharacterGif.h"
 #include "content/delivery/DownloadServices.h"
 #include "content/delivery/ModListScene.h"
-#include "content/resources/CustomObjectCacheManager.h"
 #include "content/songs/SongData.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/music/MusicPlayerScene.h"
@@ -16,6 +15,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
+#include "ui/home/HomeScenes.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/MessageServices.h"
 #include "ui/popups/MessagesScene.h"
@@ -35,15 +35,14 @@ void RegisterGame() {
   // Asset loaders outlive engine resets: once per process.
   static const bool loaders = (engine::RegisterImageLoaders(), true);
   (void)loaders;
+  // The home screen is the game's first scene: registered before any other.
+  game::HomeScenes::Register();
   game::RegisterLoadingTemplates();
   game::InstallMessageServices();
   game::MessagesScene::Register();
   // The catalogue's character icons are pictures of the assets folder.
   if (!game::SongData::iconLoader)
     game::SongData::iconLoader = [](const std::string& path) { return engine::Resources::Load<engine::Sprite>(path); };
-  // A small first scene until the game's own scenes are registered ahead of it.
-  if (!engine::SceneManager::IsRegistered("Boot"))
-    engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
   game::RegisterPlayScene();
   game::AdjustTapAreaPositionController::RegisterTemplate();
   game::SettingsScreen::Register();
@@ -66,9 +65,6 @@ void RegisterGame() {
   game::MusicPlayerScene::Register();
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
-  // The player's characters and looks, loaded ahead of the first play (the
-  // home screen will start this once its song data is in).
-  game::CustomObjectCacheManager::Instance().PreloadAll();
 }
 
 }  // namespace app

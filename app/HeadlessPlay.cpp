@@ -180,6 +180,8 @@ bool HeadlessPlay::Start(std::string& error) {
 
   platform::PlatformServices::Start(options_.platformArgs);
   RegisterGame();
+  // A play straight from the command line skips the home screen that starts the preload.
+  game::CustomObjectCacheManager::Instance().PreloadAll();
   WaitForPreload();
   // The level controller normally comes with the first scenes; a direct
   // play makes its own when none is there.

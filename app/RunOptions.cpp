@@ -48,6 +48,7 @@ std::string UsageText() {
       "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
       "                    [--screen NAME [--character ID]... [--song ID]] [--debug-mode]\n"
       "                    [--language CODE]\n"
+      "                    [--from-home [--ui-script FILE] [--shots DIR]]\n"
       "  --song ID            song to play (default neon-stride)\n"
       "  --difficulty NAME    easy, normal (default), hard or hell\n"
       "  --autoplay           the notes play themselves (headless: the default without --input)\n"
@@ -78,6 +79,11 @@ std::string UsageText() {
       "  --debug-mode         the game's debug mode: a play shows the seek bar under the time bar\n"
       "  --language CODE      store this language (de, en, es, fr, it, ja, ko, pt, ru, vi, zh-CN) before the run\n"
       "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
+      "  --from-home          start on the home screen and tap through the screens as a player:\n"
+      "                       the demo route (Home, mode hub, story week, both plays, results, back home)\n"
+      "  --ui-script FILE     with --from-home: the taps instead, lines '<seconds> tap <object path>', '#'\n"
+      "                       comments; a tap waits for its time and until its button can be tapped\n"
+      "  --shots DIR          with --from-home in the window: save a picture of every screen into DIR\n"
       "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
       "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";
   return text;
@@ -205,6 +211,12 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
             "--screen must be one of the window's screens (" + WindowScene::ScreenNames() + "), got '" + o.screen + "'";
         return ParseOutcome::Error;
       }
+    } else if (a == "--from-home") {
+      o.fromHome = true;
+    } else if (a == "--ui-script") {
+      if (!value(o.uiScript)) return ParseOutcome::Error;
+    } else if (a == "--shots") {
+      if (!value(o.shotsDir)) return ParseOutcome::Error;
     } else if (a == "--character") {
       std::string id;
       if (!value(id)) return ParseOutcome::Error;
@@ -218,6 +230,21 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
   }
   if (o.autoplayAsked && !o.inputFile.empty()) {
     error = "--autoplay and --input exclude each other";
+    return ParseOutcome::Error;
+  }
+  if ((!o.uiScript.empty() || !o.shotsDir.empty()) && !o.fromHome) {
+    error = std::string(o.uiScript.empty() ? "--shots" : "--ui-script") + " goes with --from-home";
+    return ParseOutcome::Error;
+  }
+  if (o.fromHome && (songAsked || !o.inputFile.empty() || !o.screen.empty() || o.bootFrames || !o.music.empty() ||
+                     !o.screenshot.empty())) {
+    error =
+        "--from-home plays the route's songs; it takes no --song, --input, --music, --screen, --frames or "
+        "--screenshot";
+    return ParseOutcome::Error;
+  }
+  if (!o.shotsDir.empty() && o.display == RunOptions::Display::Headless) {
+    error = "--shots saves the window; it cannot run --headless";
     return ParseOutcome::Error;
   }
   if (!o.characters.empty() && o.screen.empty()) {

@@ -18,6 +18,7 @@
 #include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/KitScene.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace platform {
 class DesktopWindow;
@@ -66,6 +67,8 @@ class WindowScene {
          "the character test list with its song panel"},
         {"settings", game::SettingsScreen::kSceneName,
          "the settings panel (switches, language, frame rate, quality, zoom, tap area, volume, note delay, data)"},
+        {"home", game::SceneController::SCENE_HOME, "the home screen: its start-up, then ENTER opens the mode hub"},
+        {"mode-hub", game::SceneController::SCENE_MODE_SELECT, "the mode hub and its story weeks"},
     };
     return screens;
   }

@@ -3,14 +3,17 @@
 // is there (until the window closes), else headless on the virtual clock. With
 // --frames alone it boots the first registered scene and runs that many frames.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Game.h"
 #include "app/HeadlessPlay.h"
 #include "app/RunOptions.h"
+#include "app/UiRoute.h"
 #include "app/WindowPlay.h"
 #include "app/WindowScene.h"
 #include "core/play/config/GameConfig.h"
@@ -136,6 +139,52 @@ int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) 
   return 0;
 }
 
+// From the home screen along a route of taps (--from-home), headless on the
+// virtual clock or, for pictures, drawn into the window.
+int FromHome(const app::RunOptions& options, platform::DesktopWindow* window) {
+  std::string error;
+  std::optional<app::UiScript> script;
+  if (!options.uiScript.empty()) {
+    script = app::UiScript::LoadFile(options.uiScript, &error);
+    if (!script) return Fail(error);
+  } else {
+    script = app::UiScript::DemoRoute();
+  }
+  if (!options.shotsDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.shotsDir, ec);
+    if (!std::filesystem::is_directory(options.shotsDir, ec))
+      return Fail(options.shotsDir + ": cannot make the folder for the pictures");
+  }
+  app::UiRoute route(options, std::move(*script));
+  route.onLine = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  int shots = 0;
+  if (window) {
+    route.pump = [window] { return window->Pump(); };
+    if (!options.shotsDir.empty())
+      route.shoot = [&](const std::string& name) {
+        window->CaptureNextFrame();
+        engine::EngineLoop::RunFrame(engine::EngineLoop::frameStep());
+        auto picture = window->lastCapture();
+        char file[128];
+        std::snprintf(file, sizeof file, "%02d-%s.png", ++shots, name.c_str());
+        const std::string path = (std::filesystem::path(options.shotsDir) / file).string();
+        std::string why;
+        if (picture && platform::SavePng(*picture, path, &why)) std::printf("shot: %s\n", path.c_str());
+        else std::fprintf(stderr, "rhythmbattle: %s: the picture could not be saved %s\n", path.c_str(), why.c_str());
+      };
+  }
+  if (!route.Start(error)) return Fail(error);
+  if (window) window->Attach();
+  const bool ok = route.Run(error);
+  if (window) window->Detach();
+  if (!ok) return Fail(error);
+  return 0;
+}
+
 // The window for this run, or none for a headless one (saying why when a
 // window was asked for).
 std::unique_ptr<platform::DesktopWindow> OpenWindow(const app::RunOptions& options, std::string& error) {
@@ -170,12 +219,19 @@ int main(int argc, char** argv) {
   }
   if (options.bootFrames && options.screenshot.empty()) return BootCheck(options);
   std::string why;
-  auto window = OpenWindow(options, why);
+  // A route from home is headless unless its pictures are wanted.
+  app::RunOptions windowAsk = options;
+  if (options.fromHome && options.shotsDir.empty() && options.display == app::RunOptions::Display::Auto)
+    windowAsk.display = app::RunOptions::Display::Headless;
+  if (!options.shotsDir.empty()) windowAsk.screenshot = "shots";
+  auto window = OpenWindow(windowAsk, why);
   if (!window && !why.empty()) {
     if (!options.screenshot.empty()) return Fail("no window for --screenshot: " + why);
     if (!options.screen.empty()) return Fail("no window for --screen: " + why);
+    if (!options.shotsDir.empty()) return Fail("no window for --shots: " + why);
     std::fprintf(stderr, "rhythmbattle: %s; playing headless\n", why.c_str());
   }
   if (!options.screen.empty()) return ShowScreen(options, *window);
+  if (options.fromHome) return FromHome(options, window.get());
   return Play(options, std::move(window));
 }

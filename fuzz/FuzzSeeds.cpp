@@ -303,6 +303,7 @@ void Texts() {
   Seed("touch_timeline_fuzz", "replay.txt",
        "0.1 touch down 0 100 200\n0.2 touch move 0 110 205\n0.3 touch up 0 110 205\n0.4 touch cancel 1\n"
        "0.5 mouse down 0 10 10\n0.6 mouse move 20 20\n0.7 mouse up 0\n0.8 key down Space\n0.9 key up 32\n");
+  Seed("touch_timeline_fuzz", "route.txt", "# the hub and back\n0 tap btnEnter\n2.5 tap StoryMode/btnBack # close\n");
 
   Seed("translation_table_fuzz", "table.json",
        R"({"Yes":{"en":"Yes","fr":"Oui","vi":""},"Plain":"text","Login Day: {0}":{"fr":"Jour {0}","de":"Tag {1}"},)"

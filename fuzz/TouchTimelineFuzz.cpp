@@ -1,9 +1,10 @@
-// Touch timelines the player hands the headless game ("--input"), and the
-// engine's replay files. A text reads as touches in time order with lanes and
-// times in range, or fails with a message naming the line.
+// Touch timelines the player hands the headless game ("--input"), the ui
+// scripts of a route from home ("--ui-script"), and the engine's replay files. A text reads as touches in time order
+// with lanes and times in range, or fails with a message naming the line.
 #include <cmath>
 
 #include "app/TouchScript.h"
+#include "app/UiScript.h"
 #include "engine/input/InputTimeline.h"
 #include "fuzz/FuzzEngine.h"
 
@@ -25,6 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   } else {
     RB_FUZZ_CHECK(error.rfind("taps.txt:", 0) == 0);
+  }
+
+  error.clear();
+  if (auto route = app::UiScript::Parse(text, "route.txt", &error)) {
+    RB_FUZZ_CHECK(!route->taps().empty());
+    for (const auto& tap : route->taps()) {
+      RB_FUZZ_CHECK(std::isfinite(tap.time) && tap.time >= 0);
+      RB_FUZZ_CHECK(!tap.path.empty() && tap.line >= 1);
+      for (const auto& name : tap.path) RB_FUZZ_CHECK(!name.empty() && name.find('/') == std::string::npos);
+    }
+  } else {
+    RB_FUZZ_CHECK(error.rfind("route.txt:", 0) == 0);
   }
 
   error.clear();

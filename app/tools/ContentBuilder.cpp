@@ -1,6 +1,7 @@
 #include "app/tools/ContentBuilder.h"
 
 #include "app/tools/CollectionsContent.h"
+#include "app/tools/HomeContent.h"
 #include "app/tools/SelectionContent.h"
 
 #include <openssl/evp.h>
@@ -759,7 +760,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   Writer out(outDir);
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
   for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
-                      &SettingsScreenFiles})
+                      &SettingsScreenFiles, &HomeScreenFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   {
     std::vector<std::string> songIds;

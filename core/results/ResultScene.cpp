@@ -117,7 +117,7 @@ void BuildResultScene() {
   auto* weekClearNext = ButtonObject("btnClearWeek", controller->gWeekClear->transform(), [] {
     if (auto* c = GameResultSceneController::ins.get()) c->OnBtnClearWeekClick();
   });
-  (void)weekClearNext;
+  DressWeekClear(controller->gWeekClear.get(), weekClearNext);
   controller->gWeekClearXmas = Panel("WeekClearXmas", root->transform(), false);
   // Each boost popup lets the waiting game scene go on when it closes.
   auto popup = [&](const std::string& name) {

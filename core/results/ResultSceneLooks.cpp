@@ -207,4 +207,22 @@ void DressResultScreen(KezGameResult& screen) {
   CornerButton(screen.buttonLeaderboardPP.get(), "PP", std::nullopt, -94);
 }
 
+void DressWeekClear(GameObject* panel, GameObject* button) {
+  if (!panel || !button) return;
+  // A screen of its own over the result panel, which it replaces.
+  auto* canvas = panel->AddComponent<Canvas>();
+  canvas->sortingOrder = 20;
+  auto* scaler = panel->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  AddDim(panel, Color(0.05f, 0.02f, 0.12f, 0.85f));
+  AddCard(panel, {0, 40}, {600, 420});
+  Text* title =
+      AddLabel(panel->transform(), "Title", "WEEK CLEAR!", 56, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceCentred(title->gameObject(), {0, 150}, {560, 80});
+  DressButton(button, {"Continue", PanelColors::go, Icon::Next, {420, 104}});
+  PlaceCentred(button, {0, -60}, {420, 104});
+}
+
 }  // namespace game

@@ -3,10 +3,16 @@
 // the title, song, score, judgement table and counting accuracy laid out
 // down it; the recommended songs as a list of rows below the table; and the
 // navigation buttons as pictures with labels in a bar at the bottom.
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class KezGameResult;
 
 void DressResultScreen(KezGameResult& screen);
+// The week clear panel: a card with its title over the screen and its button.
+void DressWeekClear(engine::GameObject* panel, engine::GameObject* button);
 
 }  // namespace game

@@ -133,6 +133,12 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--screen", "character-bench", "--song", "echo-bloom"}, "--screen plays no song"},
       {{"--screen", "character-bench", "--frames", "9"}, "--frames with --screen needs --screenshot FILE"},
       {{"--character", "hero"}, "--character goes with --screen character-bench"},
+      {{"--ui-script", "r.txt"}, "--ui-script goes with --from-home"},
+      {{"--shots", "d"}, "--shots goes with --from-home"},
+      {{"--from-home", "--song", "echo-bloom"}, "--from-home plays the route's songs"},
+      {{"--from-home", "--input", "t.txt"}, "--from-home plays the route's songs"},
+      {{"--from-home", "--frames", "3"}, "--from-home plays the route's songs"},
+      {{"--from-home", "--shots", "d", "--headless"}, "--shots saves the window"},
   };
   for (const Case& c : cases) {
     RunOptions o;
@@ -140,6 +146,17 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
     EXPECT_EQ(ParseArgs(c.args, o, error), ParseOutcome::Error) << c.args[0];
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
+}
+
+TEST(RunOptionsTest, FromHomeTakesARouteAndAPictureFolder) {
+  RunOptions o;
+  std::string error;
+  ASSERT_EQ(ParseArgs({"--from-home", "--ui-script", "r.txt", "--shots", "pics", "--difficulty", "hard"}, o, error),
+            ParseOutcome::Run)
+      << error;
+  EXPECT_TRUE(o.fromHome);
+  EXPECT_EQ(o.uiScript, "r.txt");
+  EXPECT_EQ(o.shotsDir, "pics");
 }
 
 // Every screen of the table opens by its name and has its line in the usage.

@@ -1,0 +1,105 @@
+#include "app/tools/HomeContent.h"
+
+#include <cmath>
+
+#include "app/tools/Pictures.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color32;
+
+constexpr int kCardW = 320;
+constexpr int kCardH = 200;
+
+// Vertical blend from top to bottom with a soft rim.
+Canvas Card(Color32 top, Color32 bottom, Color32 rim) {
+  Canvas c(kCardW, kCardH);
+  for (int y = 0; y < kCardH; ++y) {
+    const float t = static_cast<float>(y) / (kCardH - 1);
+    auto mix = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(a + (b - a) * t)); };
+    c.FillRect(0, y, kCardW, y + 1, Color32(mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255));
+  }
+  for (int i = 0; i < 4; ++i) {
+    c.FillRect(0, i, kCardW, i + 1, rim);
+    c.FillRect(0, kCardH - 1 - i, kCardW, kCardH - i, rim);
+    c.FillRect(i, 0, i + 1, kCardH, rim);
+    c.FillRect(kCardW - 1 - i, 0, kCardW - i, kCardH, rim);
+  }
+  return c;
+}
+
+// A row of four note arrows along the card's foot, in the lanes' colours.
+void Notes(Canvas& c, int y) {
+  const Color32 lanes[4] = {Color32(200, 80, 220, 255), Color32(60, 200, 255, 255), Color32(80, 230, 120, 255),
+                            Color32(250, 70, 90, 255)};
+  for (int lane = 0; lane < 4; ++lane) {
+    const float cx = 40.0f + 34.0f * static_cast<float>(lane);
+    c.FillEllipse(cx, static_cast<float>(y), 13, 13, lanes[lane]);
+    c.FillEllipse(cx, static_cast<float>(y), 6, 6, Color32(255, 255, 255, 220));
+  }
+}
+
+Canvas WeekCard(const CharacterLook& look, Color32 top, Color32 bottom) {
+  Canvas c = Card(top, bottom, Color32(255, 216, 90, 255));
+  // The stage character stands on the card's right, twice its sheet size.
+  Canvas figure = DrawCharacter(look, Pose::Idle, false, 0);
+  for (int y = 0; y < figure.height(); ++y)
+    for (int x = 0; x < figure.width(); ++x) {
+      const Color32 p = figure.At(x, y);
+      if (p.a == 0) continue;
+      c.FillRect(kCardW - 150 + x * 2, 6 + y * 2 - 10, kCardW - 148 + x * 2, 8 + y * 2 - 10, p);
+    }
+  Notes(c, kCardH - 40);
+  return c;
+}
+
+Canvas Logo() {
+  constexpr int w = 480, h = 240;
+  Canvas c(w, h);
+  // A disc with a beat ring and two crossed notes: the game's sign.
+  c.FillEllipse(w / 2.0f, h / 2.0f, 110, 110, Color32(60, 30, 120, 255));
+  c.FillEllipse(w / 2.0f, h / 2.0f, 96, 96, Color32(250, 90, 170, 255));
+  c.FillEllipse(w / 2.0f, h / 2.0f, 80, 80, Color32(40, 20, 90, 255));
+  c.Line(w / 2.0f - 50, h / 2.0f + 40, w / 2.0f + 10, h / 2.0f - 60, 10, Color32(120, 230, 255, 255));
+  c.Line(w / 2.0f + 50, h / 2.0f + 40, w / 2.0f - 10, h / 2.0f - 60, 10, Color32(255, 220, 90, 255));
+  c.FillEllipse(w / 2.0f - 54, h / 2.0f + 44, 20, 16, Color32(120, 230, 255, 255));
+  c.FillEllipse(w / 2.0f + 54, h / 2.0f + 44, 20, 16, Color32(255, 220, 90, 255));
+  for (int i = 0; i < 5; ++i) {
+    const float x = 40.0f + 18.0f * static_cast<float>(i);
+    c.FillRect(static_cast<int>(x), h / 2 - 8 * (i % 3 + 1), static_cast<int>(x) + 10, h / 2 + 8 * (i % 3 + 1),
+               Color32(250, 90, 170, 220));
+    c.FillRect(w - static_cast<int>(x) - 10, h / 2 - 8 * (i % 3 + 1), w - static_cast<int>(x), h / 2 + 8 * (i % 3 + 1),
+               Color32(120, 230, 255, 220));
+  }
+  return c;
+}
+
+}  // namespace
+
+std::vector<ContentFile> HomeScreenFiles() {
+  CharacterLook rival;
+  rival.name = "rival";
+  rival.body = Color32(230, 70, 120, 255);
+  rival.accent = Color32(255, 210, 80, 255);
+  rival.skin = Color32(250, 220, 200, 255);
+  CharacterLook coach;
+  coach.name = "coach";
+  coach.body = Color32(70, 170, 230, 255);
+  coach.accent = Color32(240, 240, 240, 255);
+  coach.skin = Color32(240, 210, 180, 255);
+  coach.height = 0.95f;
+  std::vector<ContentFile> files;
+  files.emplace_back("home/logo.png", Logo().EncodePNG());
+  files.emplace_back("home/weeks/week-demo.png",
+                     WeekCard(rival, Color32(90, 30, 140, 255), Color32(230, 70, 150, 255)).EncodePNG());
+  files.emplace_back("home/weeks/week-tutorial.png",
+                     WeekCard(coach, Color32(20, 70, 120, 255), Color32(60, 170, 200, 255)).EncodePNG());
+  Canvas plain = Card(Color32(50, 40, 90, 255), Color32(90, 70, 150, 255), Color32(200, 190, 255, 255));
+  Notes(plain, kCardH / 2);
+  files.emplace_back("home/weeks/Default.png", plain.EncodePNG());
+  return files;
+}
+
+}  // namespace content

@@ -1,0 +1,801 @@
+// The home screen, the mode hub and the story weeks as the shipped game
+// builds them, driven by taps on their buttons' rectangles and by the hub's
+// own operations; advertisements, popups, toasts and downloads are recorded.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <algorithm>
+#include <chrono>
+#include "app/Game.h"
+#include "app/UiRoute.h"
+#include "content/delivery/SongArchiveCheck.h"
+#include "content/songs/Song.h"
+#include "content/songs/SongData.h"
+#include "content/songs/SongDataLoaderController.h"
+#include "content/songs/SongServices.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/level/LevelProgress.h"
+#include "core/play/level/LevelServices.h"
+#include "engine/app/Application.h"
+#include "engine/archives/AssetArchiveWriter.h"
+#include "engine/files/File.h"
+#include "engine/input/Input.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/text/Str.h"
+#include "engine/time/EngineLoop.h"
+#include "engine/time/Time.h"
+#include "platform/PlatformServices.h"
+#include "platform/analytics/FakeAnalyticsService.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "tests/content/net/DownloadTestServer.h"
+#include "ui/home/HomeController.h"
+#include "ui/home/HomeScenes.h"
+#include "ui/home/HomeServices.h"
+#include "ui/home/ModeSelectController.h"
+#include "ui/home/WeekSelect.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/sceneflow/SceneLoading.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace app {
+namespace {
+
+using game::GameMode;
+using game::LevelController;
+using game::SceneController;
+
+class RecordingAds : public game::ISceneAds {
+ public:
+  int interstitials = 0;
+  int rewarded = 0;
+  std::function<void()> onReward, onNoAds, onSkipped;
+  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
+    ++interstitials;
+    if (cb) cb(false);
+  }
+  void ShowRewardedAd(std::function<void()> reward, std::function<void()> noAds, std::function<void()> skipped,
+                      bool) override {
+    ++rewarded;
+    onReward = std::move(reward);
+    onNoAds = std::move(noAds);
+    onSkipped = std::move(skipped);
+  }
+};
+
+class RecordingPopup : public game::ICommonPopup {
+ public:
+  int shown = 0, hidden = 0;
+  std::string message;
+  Buttons buttons;
+  void ShowWithIcon(const std::string&, const std::string& m, const Buttons& b, bool) override {
+    ++shown;
+    message = m;
+    buttons = b;
+  }
+  void Hide() override { ++hidden; }
+  void Press(const std::string& label) {
+    for (auto& [text, action] : buttons)
+      if (text == label && action) {
+        auto run = action;
+        run();
+        return;
+      }
+    ADD_FAILURE() << "no button " << label;
+  }
+};
+
+class RecordingAppOpenAds : public game::IAppOpenAds {
+ public:
+  int loads = 0, shows = 0;
+  bool loadAtOnce = false;
+  std::function<void()> pending;
+  void AppOpen_LoadAds(std::function<void()> onLoaded) override {
+    ++loads;
+    if (loadAtOnce && onLoaded) onLoaded();
+    else pending = std::move(onLoaded);
+  }
+  void AppOpen_ShowAdIfAvailable(bool) override { ++shows; }
+};
+
+class HomeScreensTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    StartPlatform();
+    game::PlayerDataStore::ResetRunFlags();
+    game::ModeSelectController::preSubscene.reset();
+    songDataUrl_ = game::GameConfig::SONG_DATA_URL;
+    ads = std::make_shared<RecordingAds>();
+    popup = std::make_shared<RecordingPopup>();
+    appOpen = std::make_shared<RecordingAppOpenAds>();
+    Install();
+  }
+  void Install() {
+    RegisterGame();
+    game::SceneFlowServices::ads = ads;
+    game::SceneFlowServices::popup = popup;
+    game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
+    game::HomeServices::appOpenAds = appOpen;
+    if (countryLookup) game::HomeServices::countryLookup = countryLookup;
+  }
+  // A new run of the game on the same device: the stored settings stay.
+  void Relaunch() {
+    for (const auto& e : analytics_->DesignEventIds()) pastEvents_.push_back(e);
+    engine::EngineLoop::ResetEngine();
+    game::PlayerDataStore::ResetRunFlags();
+    StartPlatform();
+    Install();
+  }
+  void StartPlatform() {
+    platform::PlatformServices::Start({});
+    auto analytics = std::make_unique<platform::FakeAnalyticsService>();
+    analytics_ = analytics.get();
+    platform::PlatformServices::Install(std::move(analytics));
+  }
+  void TearDown() override {
+    game::ModeSelectController::preSubscene.reset();
+    game::HomeScenes::buildFreePlay = nullptr;
+    game::ModeSelectController::startSearchSong = nullptr;
+    game::PlayerDataStore::ResetRunFlags();
+    game::GameConfig::IS_GO_TO_SCENE_GAME_IN_FIRST_TIME = 0;
+    game::GameConfig::DOWNLOAD_WEEK_ENABLE = 1;
+    game::GameConfig::TUTORIAL_SONG_ID = "";
+    game::SongDataLoaderController::isRemoteConfigLoaded = nullptr;
+    game::GameConfig::SONG_DATA_URL = songDataUrl_;
+    EngineTest::TearDown();
+    platform::PlatformServices::Reset();
+  }
+
+  // This test's design events, earlier runs of the game first.
+  std::vector<std::string> DesignEvents() const {
+    std::vector<std::string> all = pastEvents_;
+    for (const auto& e : analytics_->DesignEventIds()) all.push_back(e);
+    return all;
+  }
+  bool HasEvent(const std::string& id) const {
+    for (const auto& e : DesignEvents())
+      if (e == id) return true;
+    return false;
+  }
+
+  static std::string Active() { return engine::SceneManager::GetActiveScene().name; }
+
+  // A player's tap: down on the button's centre, up a frame later.
+  bool Tap(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
+      parts.push_back(path.substr(start, slash - start));
+    parts.push_back(path.substr(start));
+    engine::GameObject* target = nullptr;
+    std::optional<engine::Vector2> point;
+    const bool ready = RunUntil(
+        [&] {
+          target = UiRoute::FindTarget(parts);
+          point = target ? UiRoute::ScreenCentre(target) : std::nullopt;
+          return point && UiRoute::IsTappable(target, *point);
+        },
+        2000);
+    if (!ready) return false;
+    engine::Input::Inject(engine::InputEvent::TouchDown(0, *point));
+    RunFrame();
+    engine::Input::Inject(engine::InputEvent::TouchUp(0, *point));
+    RunFrame();
+    return true;
+  }
+
+  game::HomeController* LoadHome() {
+    engine::SceneManager::LoadSceneNow(SceneController::SCENE_HOME);
+    return engine::Object::FindObjectOfType<game::HomeController>();
+  }
+  game::ModeSelectController* LoadHub() {
+    engine::SceneManager::LoadSceneNow(SceneController::SCENE_MODE_SELECT);
+    RunFrames(2);
+    return game::ModeSelectController::ins;
+  }
+
+  std::shared_ptr<RecordingAds> ads;
+  std::shared_ptr<RecordingPopup> popup;
+  std::shared_ptr<RecordingAppOpenAds> appOpen;
+  std::vector<std::string> toasts;
+  std::shared_ptr<game::ICountryLookup> countryLookup;
+  platform::FakeAnalyticsService* analytics_ = nullptr;
+  std::string songDataUrl_;
+  std::vector<std::string> pastEvents_;
+};
+
+// ---- home ----
+
+TEST_F(HomeScreensTest, TheFirstFourLaunchesWaitForNoAppOpenAdTheFifthWaitsUpToItsBound) {
+  struct Case {
+    int launchesBefore;
+    bool adWaited;
+  };
+  for (const Case c : {Case{0, false}, Case{3, false}, Case{4, true}}) {
+    SCOPED_TRACE(c.launchesBefore + 1);
+    Relaunch();
+    game::PlayerDataStore::SetNumTimePlayGame(c.launchesBefore);
+    game::HomeController* home = LoadHome();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return home->isHomeLoaded; }, 600));
+    EXPECT_EQ(game::PlayerDataStore::GetNumTimePlayGame(), c.launchesBefore + 1);
+    EXPECT_EQ(appOpen->loads, 1) << "asked once per run; the ad layer decides by launch count";
+    const float waited = home->loadState()->timeLoading;
+    const float step = engine::Time::fixedDeltaTime();
+    if (c.adWaited) {
+      // Fixed steps until the bound: no ad came.
+      EXPECT_GE(waited, static_cast<float>(game::GameConfig::TIME_WAIT_LOAD_APP_OPEN_ADS) - 1e-4f);
+      EXPECT_LE(waited, static_cast<float>(game::GameConfig::TIME_WAIT_LOAD_APP_OPEN_ADS) + step + 1e-4f);
+    } else {
+      EXPECT_LE(waited, step + 1e-6f) << "no waiting for an ad that is never asked for";
+    }
+    appOpen->loads = 0;
+  }
+  // Back home later in the same run: no count, no ad, no wait.
+  ASSERT_TRUE(Tap("btnEnter"));
+  ASSERT_TRUE(RunUntil([] { return Active() == SceneController::SCENE_MODE_SELECT; }, 600));
+  ASSERT_TRUE(Tap("btnHome"));
+  ASSERT_TRUE(RunUntil([] { return engine::Object::FindObjectOfType<game::HomeController>() != nullptr; }, 600));
+  game::HomeController* again = engine::Object::FindObjectOfType<game::HomeController>();
+  ASSERT_TRUE(RunUntil([&] { return again->isHomeLoaded; }, 600));
+  EXPECT_EQ(game::PlayerDataStore::GetNumTimePlayGame(), 5);
+  EXPECT_EQ(appOpen->loads, 0);
+  EXPECT_LE(again->loadState()->timeLoading, engine::Time::fixedDeltaTime() + 1e-6f);
+}
+
+TEST_F(HomeScreensTest, AnAppOpenAdIsShownOnlyWhileTheStartUpStillLoads) {
+  game::PlayerDataStore::SetNumTimePlayGame(7);
+  game::HomeController* home = LoadHome();
+  ASSERT_TRUE(RunUntil([&] { return appOpen->loads == 1; }, 10));
+  appOpen->pending();  // loaded during the start-up
+  EXPECT_EQ(appOpen->shows, 1);
+  ASSERT_TRUE(RunUntil([&] { return home->isHomeLoaded; }, 600));
+  home->OnOpenAdsLoaded();  // a late one
+  EXPECT_EQ(appOpen->shows, 1);
+}
+
+TEST_F(HomeScreensTest, TheCatalogueWaitEndsOnlyOnAConfirmedSkip) {
+  // The catalogue never arrives.
+  game::SongDataLoaderController::isRemoteConfigLoaded = [] { return false; };
+  game::HomeController* home = LoadHome();
+  ASSERT_TRUE(RunUntil([&] { return home->loadState() && home->loadState()->timeLoading > 0; }, 600));
+  RunSeconds(2);
+  ASSERT_FALSE(home->isHomeLoaded);
+  ASSERT_TRUE(Tap("BtnSkip"));
+  EXPECT_EQ(popup->shown, 1);
+  EXPECT_TRUE(home->loadState()->isShowingDialogConfirmSkipDownloadSong);
+  popup->Press("No");
+  RunSeconds(1);
+  EXPECT_FALSE(home->isHomeLoaded) << "No keeps the wait";
+  EXPECT_FALSE(home->loadState()->isShowingDialogConfirmSkipDownloadSong);
+  ASSERT_TRUE(Tap("BtnSkip"));
+  EXPECT_EQ(popup->shown, 2);
+  const int hiddenBefore = popup->hidden;
+  popup->Press("Yes");
+  popup->Press("Yes");  // a second press of the same question
+  ASSERT_TRUE(RunUntil([&] { return home->isHomeLoaded; }, 10));
+  EXPECT_EQ(popup->hidden, hiddenBefore + 1) << "the question is taken down once, nothing else";
+  // The player goes in with the catalogue already there.
+  ASSERT_TRUE(Tap("btnEnter"));
+  ASSERT_TRUE(RunUntil([] { return Active() == SceneController::SCENE_MODE_SELECT; }, 600));
+}
+
+TEST_F(HomeScreensTest, AFirstLaunchPlaysTheTutorialOnlyWhenTheCatalogueHasIt) {
+  struct Case {
+    const char* tutorial;
+    const char* heldScene;
+    bool tutorialPlay;
+  };
+  for (const Case c : {Case{"tutorial", "Game", true}, Case{"no-such-song", "ModeSelect5", false}}) {
+    SCOPED_TRACE(c.tutorial);
+    Relaunch();
+    game::PlayerDataStore::SetNumTimePlayGame(0);
+    game::GameConfig::IS_GO_TO_SCENE_GAME_IN_FIRST_TIME = 1;
+    game::GameConfig::TUTORIAL_SONG_ID = c.tutorial;
+    game::HomeController* home = LoadHome();
+    ASSERT_TRUE(RunUntil([&] { return home->isHomeLoaded; }, 600));
+    EXPECT_EQ(home->targetScene(), c.heldScene);
+    EXPECT_EQ(game::PlayerDataStore::tutorialPlay, c.tutorialPlay);
+    if (c.tutorialPlay) {
+      EXPECT_EQ(LevelController::ins->gameMode, GameMode::FreePlay);
+      EXPECT_EQ(LevelController::ins->GetCurrentSong()->id, "tutorial");
+    }
+  }
+}
+
+TEST_F(HomeScreensTest, TheVersionIsReportedOnceAndTheCountryLookedUpUntilKnown) {
+  int lookups = 0;
+  class Lookup : public game::ICountryLookup {
+   public:
+    explicit Lookup(int& n) : n_(n) {}
+    void GetCurrentGeoCountry(std::function<void(std::optional<std::string>)> done) override {
+      done(++n_ == 1 ? std::nullopt : std::optional<std::string>("VN"));
+    }
+
+   private:
+    int& n_;
+  };
+  countryLookup = std::make_shared<Lookup>(lookups);
+  for (int run = 0; run < 3; ++run) {
+    Relaunch();
+    game::HomeController* home = LoadHome();
+    ASSERT_TRUE(RunUntil([&] { return home->isHomeLoaded; }, 600));
+  }
+  int versions = 0;
+  for (const auto& e : DesignEvents()) versions += e == "Application:Version:" + game::GameConfig::GAME_VERSION_STR;
+  EXPECT_EQ(versions, 1);
+  EXPECT_EQ(lookups, 2) << "a failed lookup is tried again at the next start-up, a known country never";
+  EXPECT_EQ(game::PlayerDataStore::GetCountryCode(), "VN");
+}
+
+TEST_F(HomeScreensTest, APromotionLinkOpensTheHubOnItsSubScreenAndWeek) {
+  game::HomeController* home = LoadHome();
+  ASSERT_TRUE(RunUntil([&] { return home->isHomeLoaded; }, 600));
+  home->OnLoadFreePlayScene({"StoryMode", "week-tutorial"});
+  ASSERT_TRUE(RunUntil([] { return game::ModeSelectController::ins != nullptr; }, 600));
+  RunFrames(2);
+  EXPECT_EQ(LevelController::ins->currentWeek, 1) << "the tutorial's week";
+  EXPECT_EQ(LevelController::ins->screenName, "StoryMode");
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", ""), "StoryMode");
+  EXPECT_TRUE(game::WeekSelect::ins && game::WeekSelect::ins->gameObject()->activeInHierarchy());
+}
+
+// ---- the mode hub ----
+
+// Stands in for a free-play screen: notes the mode its activation sees.
+class ModeProbe : public engine::Behaviour {
+ public:
+  std::vector<GameMode>* seen = nullptr;
+  void OnEnable() override {
+    if (seen && LevelController::ins) seen->push_back(LevelController::ins->gameMode);
+  }
+};
+
+TEST_F(HomeScreensTest, ModeButtonsPassThroughTheirModeAndEndOnTheSubScreensMode) {
+  struct Case {
+    void (game::ModeSelectController::*op)();
+    const char* subScreen;
+    GameMode duringActivation;
+    GameMode after;
+    const char* label;
+  };
+  const Case cases[] = {
+      {&game::ModeSelectController::OnClickFreePlayBounceway, "FreePlay", GameMode::BouncewayFreePlay,
+       GameMode::FreePlay, "Bounce way"},
+      {&game::ModeSelectController::OnClickCharacterTestMode, "CharacterTest", GameMode::CharacterTest,
+       GameMode::CharacterTestV2, "Character test"},
+      {&game::ModeSelectController::OnClickCharacterTestV2Mode, "CharacterTest", GameMode::CharacterTestV2,
+       GameMode::CharacterTestV2, "Character test V2"},
+      {&game::ModeSelectController::OnClickFreePlayShottingGame, "FreePlayShotting", GameMode::FreePlayShottingGame,
+       GameMode::FreePlayShottingGame, "Shotting"},
+      {&game::ModeSelectController::OnClickPracticeFreePlay, "PracticeFreePlay", GameMode::PracticeFreePlay,
+       GameMode::PracticeFreePlay, "PracticeFreePlay"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    game::ModeSelectController* hub = LoadHub();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(LevelController::ins->gameMode, GameMode::StoryMode) << "a first visit is in story mode";
+    std::vector<GameMode> seen;
+    engine::GameObject* panel = engine::GameObject::CreateUI(c.subScreen);
+    panel->SetActive(false);
+    panel->AddComponent<ModeProbe>()->seen = &seen;
+    hub->subScenes.emplace_back(panel);
+    (hub->*c.op)();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], c.duringActivation);
+    EXPECT_EQ(LevelController::ins->gameMode, c.after);
+    EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", ""), c.subScreen);
+    EXPECT_TRUE(HasEvent(std::string("INavigationMenu:click:") + c.label));
+    engine::Settings::DeleteKey("ModeSelect5subScene");
+  }
+}
+
+TEST_F(HomeScreensTest, TheFreePlayButtonOpensTheFreePlayScreenAndSearchLinksSearchIt) {
+  std::vector<std::string> searched;
+  game::HomeScenes::buildFreePlay = [](engine::Transform* area) {
+    engine::GameObject* screen = engine::GameObject::CreateUI("FreePlay", area);
+    screen->SetActive(false);
+    return screen;
+  };
+  game::ModeSelectController::startSearchSong = [&](engine::GameObject* screen, const std::string& text) {
+    searched.push_back((screen ? screen->name : "none") + ":" + text);
+  };
+  game::ModeSelectController* hub = LoadHub();
+  ASSERT_NE(hub->freePlayController, nullptr);
+  ASSERT_TRUE(Tap("btnFreePlay"));
+  EXPECT_TRUE(hub->freePlayController->activeSelf());
+  EXPECT_EQ(LevelController::ins->gameMode, GameMode::FreePlay);
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", ""), "FreePlay");
+  // A song name another screen stored for the hub: searched once, then forgotten.
+  engine::Settings::SetString("ModeSelect5subScene", "search_Echo Bloom");
+  hub = LoadHub();
+  EXPECT_TRUE(hub->freePlayController->activeSelf());
+  EXPECT_EQ(searched, (std::vector<std::string>{"FreePlay:Echo Bloom"}));
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", ""), "");
+}
+
+TEST_F(HomeScreensTest, ABusyHubIgnoresModeButtonsButStillOpensTheStoryWeeks) {
+  game::ModeSelectController* hub = LoadHub();
+  hub->isLoadingGame = true;
+  ASSERT_TRUE(Tap("btnFreePlay"));
+  EXPECT_EQ(LevelController::ins->gameMode, GameMode::StoryMode);
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", ""), "");
+  ASSERT_TRUE(Tap("btnStoryMode"));
+  EXPECT_TRUE(hub->weekSelect->gameObject()->activeInHierarchy());
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", ""), "StoryMode");
+  // The start is refused while busy.
+  ASSERT_TRUE(Tap("btnStartWeek"));
+  RunSeconds(1);
+  EXPECT_EQ(Active(), SceneController::SCENE_MODE_SELECT);
+}
+
+TEST_F(HomeScreensTest, ATryWeekAsksForOneAdOnceThePreparationPassesOnePercent) {
+  game::ModeSelectController* hub = LoadHub();
+  auto state = std::make_shared<game::ModeSelectController::TryWeekAdState>(hub);
+  state->OnLoadProgress(0.005f);
+  EXPECT_EQ(ads->rewarded, 0);
+  state->OnLoadProgress(0.01f);
+  EXPECT_EQ(ads->rewarded, 1);
+  state->OnLoadProgress(1.0f);
+  EXPECT_EQ(ads->rewarded, 1);
+}
+
+TEST_F(HomeScreensTest, TheAdOfALockedWeekUnlocksItAndItsOutcomeDecidesThePlay) {
+  enum class Outcome { Watched, Skipped, NoAd };
+  struct Case {
+    Outcome outcome;
+    GameMode mode;
+    const char* event;
+    const char* toast;
+  };
+  const Case cases[] = {
+      {Outcome::Watched, GameMode::StoryMode, "WeekSelect:UnlockWeek:0", nullptr},
+      {Outcome::Watched, GameMode::StoryModeNoteUp, "WeekSelect:NoteUpUnlockWeek:0", nullptr},
+      {Outcome::Skipped, GameMode::StoryMode, nullptr, "This ad is skipped"},
+      {Outcome::NoAd, GameMode::StoryMode, nullptr, "No ads or network is not available, please try again later"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event ? c.event : c.toast);
+    ads->rewarded = 0;
+    toasts.clear();
+    game::ModeSelectController* hub = LoadHub();
+    hub->OpenSubScreen(c.mode == GameMode::StoryMode ? "StoryMode" : "StoryModeNoteUp");
+    game::LevelProgress::SetWeekUnlocked(c.mode, "week-demo", 0);
+    LevelController::ins->currentWeek = 0;  // the demo week
+    game::WeekSelect::ins->ShowCurrentWeek();
+    RunFrame();
+    ASSERT_TRUE(Tap("btnNextDifficulty"));  // the story plays hard
+    ASSERT_TRUE(Tap("btnTryWeek"));
+    ASSERT_TRUE(RunUntil([&] { return ads->rewarded == 1; }, 600)) << "asked once the chart is ready";
+    EXPECT_TRUE(hub->isLoadingGame);
+    if (c.outcome == Outcome::Watched) ads->onReward();
+    if (c.outcome == Outcome::Skipped) ads->onSkipped();
+    if (c.outcome == Outcome::NoAd) ads->onNoAds();
+    const bool watched = c.outcome == Outcome::Watched;
+    EXPECT_EQ(LevelController::ins->IsWeekUnlocked(c.mode, 0), watched);
+    if (watched) {
+      EXPECT_TRUE(HasEvent(c.event));
+      ASSERT_TRUE(RunUntil([&] { return hub->isLoadingSceneStarted(); }, 600)) << "on to the prepared play";
+      EXPECT_EQ(LevelController::ins->GetCurrentSong()->id, "neon-stride");
+      EXPECT_EQ(LevelController::ins->gameDifficultMode, game::Difficulty::hard);
+      if (c.mode == GameMode::StoryMode) {
+        ASSERT_TRUE(RunUntil([] { return Active() == SceneController::SCENE_GAME; }, 600));
+      }
+    } else {
+      RunSeconds(1);
+      EXPECT_EQ(Active(), SceneController::SCENE_MODE_SELECT);
+      EXPECT_FALSE(hub->isLoadingGame) << "the hub answers again";
+      ASSERT_EQ(toasts.size(), 1u);
+      EXPECT_EQ(toasts[0], c.toast);
+    }
+  }
+}
+
+// The songs of a week outside the build, fetched by a recording downloader.
+class WeekDownloader : public game::ISongDownloader {
+ public:
+  std::vector<std::string> fetched;
+  std::string failing;  // this song never arrives
+  float progress = 0.5f;
+  engine::Routine CheckAndDownloadMap(std::shared_ptr<game::Song> song, bool, bool,
+                                      std::function<void(float)> onProgress) override {
+    fetched.push_back(song->id);
+    if (onProgress) onProgress(progress);
+    co_await engine::NextFrame();
+    if (song->id != failing) done.push_back(song->id);
+  }
+  bool IsLoaded(const game::Song& song) override { return Has(song.id); }
+  bool Has(const std::string& id) const { return std::find(done.begin(), done.end(), id) != done.end(); }
+  std::vector<std::string> done;
+};
+
+// Puts three songs of a week 2 outside the build into the catalogue.
+void AddDownloadWeek(LevelController& level) {
+  auto data = std::make_shared<game::SongData>(*level.songData);
+  for (const char* id : {"far-one", "far-two", "far-three"}) {
+    auto song = std::make_shared<game::Song>(*data->listSong.front());
+    song->id = id;
+    song->songName = id;
+    song->week = 2;
+    song->weekId = "week-far";
+    song->isIncludeInBuild = false;
+    data->listSong.push_back(song);
+  }
+  level.PrepareListSong(data);
+  level.SetGameMode(GameMode::FreePlay);
+  level.SetGameMode(GameMode::StoryMode);
+}
+
+TEST_F(HomeScreensTest, AWatchedAdUnlocksTheWeekButPlaysOnlyAPreparedChart) {
+  auto downloader = std::make_shared<WeekDownloader>();
+  downloader->failing = "far-one";
+  game::SceneFlowServices::downloader = downloader;
+  game::ModeSelectController* hub = LoadHub();
+  AddDownloadWeek(*LevelController::ins);
+  hub->OpenSubScreen("StoryMode");
+  LevelController::ins->currentWeek = 2;
+  game::WeekSelect::ins->ShowCurrentWeek();
+  ASSERT_TRUE(Tap("btnTryWeek"));
+  ASSERT_TRUE(RunUntil([&] { return ads->rewarded == 1; }, 600));
+  RunSeconds(1);  // the chart fails behind the ad
+  ads->onReward();
+  RunSeconds(2);
+  EXPECT_TRUE(LevelController::ins->IsWeekUnlocked(GameMode::StoryMode, 2)) << "the ad was watched";
+  EXPECT_EQ(Active(), SceneController::SCENE_MODE_SELECT) << "nothing to play";
+  EXPECT_FALSE(hub->isLoadingGame);
+  EXPECT_FALSE(hub->isLoadingSceneStarted());
+}
+
+TEST_F(HomeScreensTest, AStoryStartOnAWeekWithoutSongsOnlyWarns) {
+  game::ModeSelectController* hub = LoadHub();
+  LevelController::ins->currentWeek = 6;
+  hub->OnClickTryWeekWithAds();
+  hub->OnClickStartStoryMode();
+  RunSeconds(1);
+  EXPECT_EQ(ads->rewarded, 0);
+  EXPECT_FALSE(hub->isLoadingGame);
+  EXPECT_EQ(Active(), SceneController::SCENE_MODE_SELECT);
+}
+
+TEST_F(HomeScreensTest, AnEventButtonLoadsOnlyASceneOfTheGame) {
+  game::ModeSelectController* hub = LoadHub();
+  hub->OnClickEvent("../../etc/passwd");
+  RunSeconds(1);
+  EXPECT_FALSE(hub->isLoadingSceneStarted());
+  hub->OnClickEvent(SceneController::SCENE_HOME);
+  ASSERT_TRUE(RunUntil([] { return Active() == SceneController::SCENE_HOME; }, 600));
+  EXPECT_TRUE(HasEvent("INavigationMenu:click:OnClickEvent_Home"));
+}
+
+// ---- the story weeks ----
+
+TEST_F(HomeScreensTest, NewSongDataOnTheWeekScreenOffersARefresh) {
+  game::ModeSelectController* hub = LoadHub();
+  hub->OpenSubScreen("StoryMode");
+  RunFrame();
+  LevelController::ins->currentWeek = 1;  // the tutorial week
+  game::SongDataLoaderController::ins->onDownloadedSongData.Invoke();
+  ASSERT_EQ(popup->shown, 1);
+  EXPECT_EQ(popup->message, "New song data is downloaded, do you want to refresh list song now?");
+  LevelController::ins->currentWeek = 0;
+  popup->Press("Yes");
+  EXPECT_EQ(game::WeekSelect::ins->currentWeek->text, "RIVAL") << "the screen shows its week again";
+  // Hidden, the screen asks nothing.
+  game::WeekSelect::ins->gameObject()->SetActive(false);
+  game::SongDataLoaderController::ins->onDownloadedSongData.Invoke();
+  EXPECT_EQ(popup->shown, 1);
+}
+
+// A catalogue with songs in weeks 0 to 7 and two week banners after them.
+class BannerHost : public game::ILevelHost {
+ public:
+  int WeekBannerCount() override { return 2; }
+};
+
+TEST_F(HomeScreensTest, TheWeekRingRunsThroughEightWeeksAndTwoBanners) {
+  game::LevelServices::host = std::make_shared<BannerHost>();
+  game::HomeServices::weekBanners = [] {
+    return std::vector<game::WeekBannerRecord>{{"Sister game", "https://example.org/a"},
+                                               {"Another one", "market://details?id=x"}};
+  };
+  LoadHub();
+  LevelController& level = *LevelController::ins;
+  auto data = std::make_shared<game::SongData>();
+  for (int w = 0; w < 8; ++w) {
+    auto song = std::make_shared<game::Song>(*level.songData->listSong.front());
+    song->id = "w" + std::to_string(w);
+    song->week = w;
+    song->weekId = "week-" + std::to_string(w);
+    song->singer = "singer " + std::to_string(w);
+    data->listSong.push_back(song);
+  }
+  level.PrepareListSong(data);
+  game::ModeSelectController::ins->OpenSubScreen("StoryMode");
+  game::WeekSelect* weeks = game::WeekSelect::ins;
+  ASSERT_EQ(level.GetMaxWeek(), 9);
+  level.currentWeek = 7;
+  weeks->ShowCurrentWeek();
+  std::vector<std::string> titles;
+  for (int i = 0; i < 3; ++i) {
+    weeks->NextWeek();
+    titles.push_back(std::to_string(level.currentWeek) + " " + weeks->currentWeek->text);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"8 SISTER GAME", "9 ANOTHER ONE", "0 SINGER 0"}));
+  EXPECT_FALSE(weeks->bannerAds->gameObject()->activeSelf()) << "a song week hides the banner";
+  weeks->PrevWeek();
+  EXPECT_EQ(level.currentWeek, 9);
+  EXPECT_EQ(weeks->currentWeek->text, "ANOTHER ONE");
+  EXPECT_TRUE(weeks->bannerAds->gameObject()->activeSelf());
+}
+
+TEST_F(HomeScreensTest, AWeekItemThatLoadsAfterAnotherWeekWasChosenIsDropped) {
+  game::ModeSelectController* hub = LoadHub();
+  hub->OpenSubScreen("StoryMode");
+  game::WeekSelect* weeks = game::WeekSelect::ins;
+  RunSeconds(2);
+  ASSERT_EQ(LevelController::ins->currentWeek, 0) << "the demo week, the highest unlocked";
+  weeks->SelectWeek(1);
+  RunSeconds(0.5);
+  weeks->SelectWeek(0);
+  bool tutorialShownAfter = false;
+  for (int i = 0; i < 180; ++i) {
+    RunFrame();
+    for (engine::Transform* child : weeks->tWeekItemHolder->children())
+      tutorialShownAfter |=
+          child->gameObject()->activeSelf() && child->gameObject()->name.find("week-tutorial") != std::string::npos;
+  }
+  EXPECT_FALSE(tutorialShownAfter) << "the tutorial week's late item never covers the demo week";
+  ASSERT_NE(weeks->currentItem, nullptr);
+  EXPECT_NE(weeks->currentItem->gameObject()->name.find("week-demo"), std::string::npos);
+  EXPECT_EQ(weeks->currentItem->listTrack[0]->text, "Neon Stride");
+  EXPECT_EQ(weeks->currentItem->listTrack[1]->text, "Echo Bloom");
+  EXPECT_FALSE(weeks->currentItem->listTrack[2]->gameObject()->activeSelf());
+}
+
+TEST_F(HomeScreensTest, AWeekDownloadStopsAtTheFirstFailedSongAndSaysSo) {
+  auto downloader = std::make_shared<WeekDownloader>();
+  downloader->failing = "far-two";
+  game::SceneFlowServices::downloader = downloader;
+  game::SongServices::isDownloaded = [downloader](const game::Song& s) {
+    return s.isIncludeInBuild || downloader->Has(s.id);
+  };
+  game::ModeSelectController* hub = LoadHub();
+  AddDownloadWeek(*LevelController::ins);
+  game::LevelProgress::SetWeekUnlocked(GameMode::StoryMode, "week-far", 1);
+  hub->OpenSubScreen("StoryMode");
+  LevelController::ins->currentWeek = 2;
+  game::WeekSelect* weeks = game::WeekSelect::ins;
+  weeks->ShowCurrentWeek();
+  ASSERT_TRUE(weeks->btnDownloadWeek->activeSelf());
+  ASSERT_TRUE(Tap("btnDownloadWeek"));
+  popup->Press("Yes");
+  ASSERT_EQ(ads->rewarded, 1);
+  ads->onReward();
+  RunSeconds(2);
+  EXPECT_EQ(downloader->fetched, (std::vector<std::string>{"far-one", "far-two"}));
+  EXPECT_EQ(ads->interstitials, 1) << "before the second song only";
+  ASSERT_EQ(toasts.size(), 2u);
+  EXPECT_EQ(toasts[0], "Downloaded successfully");
+  EXPECT_EQ(toasts[1], "Download song fail, please check your network and try again");
+  EXPECT_TRUE(weeks->btnDownloadWeek->activeSelf()) << "the player can try again";
+  // The next try fetches the rest and offers an interstitial before each later song.
+  downloader->failing.clear();
+  toasts.clear();
+  ads->interstitials = 0;
+  weeks->StartDownloadWeek();
+  RunSeconds(2);
+  EXPECT_EQ(ads->interstitials, 2);
+  EXPECT_EQ(toasts.size(), 3u);
+  EXPECT_FALSE(weeks->btnDownloadWeek->activeSelf());
+  // Switched off by configuration, the button stays away even for a week still to fetch.
+  game::GameConfig::DOWNLOAD_WEEK_ENABLE = 0;
+  downloader->done.clear();
+  weeks->RefreshDownloadButton("week-far");
+  EXPECT_FALSE(weeks->btnDownloadWeek->activeSelf());
+}
+
+// The shipped demo song's stage, charts and music, packed as the song `id`.
+std::vector<uint8_t> SongArchive(const std::string& id) {
+  auto shipped = [](const std::string& relative) {
+    return engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/" + relative).value_or("");
+  };
+  engine::AssetArchiveWriter w;
+  w.name = id;
+  w.AddText("maps/" + id + ".json", engine::Str::Replace(shipped("maps/neon-stride.json"), "neon-stride", id));
+  for (const char* suffix : {"-easy", "", "-hard", "-hell", "-events"})
+    w.AddText("Level/" + id + suffix + ".json", shipped(std::string("Level/neon-stride") + suffix + ".json"));
+  w.Add("MusicData/" + id + ".mp3", "audio",
+        engine::File::ReadAllBytes(engine::Application::streamingAssetsPath() + "/MusicData/neon-stride.mp3")
+            .value_or(engine::Bytes{}));
+  return w.ToBytes();
+}
+
+TEST_F(HomeScreensTest, AThreeSongWeekDownloadsFromTheHostWithAnInterstitialBeforeEachLaterSong) {
+  download_test::DownloadTestServer server;
+  std::string songs;
+  const std::vector<std::string> ids = {"far-one", "far-two", "far-three"};
+  for (const std::string& id : ids) {
+    const auto archive = SongArchive(id);
+    server.Serve(id, archive);
+    songs += R"(, {"id": ")" + id + R"(", "songName": ")" + id + R"(", "singer": "Pal",)" +
+             R"( "weekId": "week-far", "isIncludeInBuild": false, "endTime": 12, "songUrlCollection":)" +
+             R"( {"songUrls": [{"difficultMode": 1, "assetUrl": "/files/)" + id + R"(", "sha256": ")" +
+             game::SongArchiveCheck::Sha256Of(archive) + R"("}]}})";
+  }
+  engine::AssetArchiveWriter catalogue;
+  catalogue.AddText("SongData.asset", R"({"listSong": [{"id": "neon-stride", "songName": "Neon Stride",)"
+                                      R"( "weekId": "week-demo"})" +
+                                          songs + R"(], "weeksRelationships": [{"weekId": "week-demo"}]})");
+  server.Serve("SongData/catalogue", catalogue.ToBytes());
+  game::GameConfig::SONG_DATA_URL = server.Url("/files/SongData/catalogue");
+  game::LevelProgress::SetWeekUnlocked(GameMode::StoryMode, "week-far", 1);
+
+  game::HomeController* home = LoadHome();
+  // The catalogue comes over the network in real time.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!home->isHomeLoaded && std::chrono::steady_clock::now() < deadline) RunFrame();
+  ASSERT_TRUE(home->isHomeLoaded);
+  // Weeks are numbered in the catalogue's order of week ids.
+  ASSERT_EQ(LevelController::ins->GetWeekSong(1).size(), 3u) << "the host's catalogue is in";
+  ASSERT_TRUE(Tap("btnEnter"));
+  ASSERT_TRUE(Tap("btnStoryMode"));
+  ASSERT_EQ(LevelController::ins->currentWeek, 1) << "the highest unlocked week";
+  ASSERT_TRUE(Tap("btnDownloadWeek"));
+  popup->Press("Yes");
+  ASSERT_EQ(ads->rewarded, 1);
+  ads->onReward();
+  game::WeekSelect* weeks = game::WeekSelect::ins;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (weeks->btnDownloadWeek->activeSelf() && std::chrono::steady_clock::now() < until) RunFrame();
+  EXPECT_FALSE(weeks->btnDownloadWeek->activeSelf()) << "every song of the week is on the device";
+  EXPECT_EQ(ads->interstitials, 2);
+  EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "Downloaded successfully"), 3);
+  for (const std::string& id : ids) {
+    EXPECT_EQ(server.Hits("/files/" + id), 1) << id;
+    EXPECT_TRUE(engine::File::Exists(dataDir() + "/bundles/" + id)) << id;
+  }
+}
+
+TEST(HomeLinks, OnlyWebAndStoreLinksOpen) {
+  struct Case {
+    const char* url;
+    bool opens;
+  };
+  for (const Case c : {Case{"https://example.org/x", true}, Case{"HTTP://example.org", true},
+                       Case{"market://details?id=a", true}, Case{"javascript:alert(1)", false},
+                       Case{"file:///etc/passwd", false}, Case{"intent://x", false}, Case{"example.org", false}})
+    EXPECT_EQ(game::HomeServices::IsOpenableLink(c.url), c.opens) << c.url;
+}
+
+// ---- the whole road ----
+
+TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndBackHome) {
+  game::SceneFlowServices::ads.reset();
+  game::SceneFlowServices::popup.reset();
+  UiRoute route(RunOptions{}, UiScript::DemoRoute());
+  std::vector<std::string> lines;
+  route.onLine = [&](const std::string& l) { lines.push_back(l); };
+  std::string error;
+  ASSERT_TRUE(route.Start(error)) << error;
+  ASSERT_TRUE(route.Run(error)) << error;
+  EXPECT_EQ(route.scenes(), (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game", "GameResult",
+                                                      "Game", "ModeSelect5", "Home"}));
+  ASSERT_EQ(route.results().size(), 2u);
+  EXPECT_EQ(route.results()[0].song, "neon-stride");
+  EXPECT_EQ(route.results()[1].song, "echo-bloom");
+  EXPECT_GT(route.results()[1].score, 0);
+  EXPECT_EQ(route.tapsDone(), UiScript::DemoRoute().taps().size());
+  EXPECT_EQ(LevelController::ins->gameMode, GameMode::StoryMode);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,250 @@
+#include "ui/home/HomeScenes.h"
+
+#include "content/songs/SongDataLoaderController.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/scene/PanelLooks.h"
+#include "engine/files/SafePath.h"
+#include "engine/image/Sprite.h"
+#include "engine/objects/Templates.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/resources/Resources.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "ui/home/HomeController.h"
+#include "ui/home/ModeSelectController.h"
+#include "ui/home/WeekSelect.h"
+#include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasFitting.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+const Color kBackdrop(0.09f, 0.05f, 0.18f, 1);
+
+// A top-anchored button with the panels' face; `handler` runs on its click.
+GameObject* MakeButton(Transform* parent, const std::string& name, const std::string& label, Color color,
+                       Vector2 position, Vector2 size, std::function<void()> handler) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  go->AddComponent<Button>()->onClick.AddListener(std::move(handler));
+  go->AddComponent<ButtonController>();  // the standard click sound
+  ButtonLook look;
+  look.label = label;
+  look.color = color;
+  look.size = size;
+  look.fontSize = size.y >= 90 ? 36 : 28;
+  DressButton(go, look);
+  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size);
+  return go;
+}
+
+Text* MakeLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 position,
+                Vector2 box, Color color = Color::white()) {
+  Text* t = AddLabel(parent, name, text, size, TextAnchor::MiddleCenter, color, true);
+  PlaceRect(t->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, box);
+  return t;
+}
+
+// Camera, a portrait canvas and its backdrop; returns the safe area.
+Transform* MakeScreen(const std::string& canvasName) {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  auto* cam = cameraObject->AddComponent<Camera>();
+  cam->backgroundColor = kBackdrop;
+  cameraObject->transform()->set_position(Vector3(0, 0, -10));
+  GameObject* screen = GameObject::CreateUI(canvasName);
+  screen->AddComponent<Canvas>();
+  auto* scaler = screen->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  Image* back = AddPicture(screen->transform(), "Backdrop", nullptr, kBackdrop, true);
+  StretchRect(back->gameObject());
+  return FitCanvasToScreen(screen);
+}
+
+// ---- week items ----
+
+constexpr float kItemW = 520, kItemH = 470;
+constexpr int kTrackSlots = 3;
+
+void BuildWeekItem(GameObject& root, const std::string& picture) {
+  auto* item = root.AddComponent<WeekSelectItem>();
+  // The card is a rectangle of its own: a template's root may be a plain object.
+  GameObject* card = GameObject::CreateUI("Card", root.transform());
+  PlaceRect(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kItemW, kItemH});
+  Transform* t = card->transform();
+  Image* face = AddPicture(t, "Picture", Resources::Load<Sprite>(picture), Color::white());
+  face->raycastTarget = false;
+  PlaceRect(face->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kItemW, kItemW * 200 / 320});
+  MakeLabel(t, "TracksTitle", "TRACKS", 26, {0, -352}, {kItemW, 34}, PanelColors::gold);
+  for (int i = 0; i < kTrackSlots; ++i)
+    item->listTrack.emplace_back(
+        MakeLabel(t, "Track" + std::to_string(i), "", 30, {0, -392 - 38.0f * static_cast<float>(i)}, {kItemW, 36}));
+}
+
+// "weekselect/<id>" for a week whose picture ships with the game.
+std::shared_ptr<GameObject> WeekItemTemplate(const std::string& path) {
+  const std::string prefix = WeekSelect::kItemPathPrefix;
+  if (path.rfind(prefix, 0) != 0) return nullptr;
+  const std::string id = path.substr(prefix.size());
+  if (!SafePath::IsSafeId(id)) return nullptr;
+  const std::string picture = "home/weeks/" + id;
+  if (!Templates::Has(path)) {
+    if (!Resources::Load<Sprite>(picture)) return nullptr;
+    Templates::Register(path, [picture](GameObject& root) { BuildWeekItem(root, picture); });
+  }
+  GameObject* root = Templates::Get(path);
+  return root ? std::shared_ptr<GameObject>(root, [](GameObject*) {}) : nullptr;
+}
+
+// ---- home ----
+
+void BuildHome() {
+  Transform* area = MakeScreen("HomeCanvas");
+  GameObject* controllerObject = GameObject::Create("HomeController");
+  auto* home = controllerObject->AddComponent<HomeController>();
+  // The catalogue loader of the running game; the start-up waits for it.
+  SongDataLoaderController::EnsureInstance();
+  Image* logo = AddPicture(area, "Logo", Resources::Load<Sprite>("home/logo"), Color::white());
+  logo->raycastTarget = false;
+  PlaceRect(logo->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -330}, {480, 240});
+  MakeLabel(area, "Title", "RHYTHM BATTLE", 56, {0, -520}, {680, 80}, PanelColors::gold);
+  MakeLabel(area, "Subtitle", "hero vs rival", 30, {0, -580}, {680, 44}, PanelColors::lavender);
+  Ref<HomeController> self(home);
+  MakeButton(area, "btnEnter", "ENTER", PanelColors::go, {0, -860}, {420, 110}, [self] {
+    if (HomeController* h = self.get()) h->EnterGame();
+  });
+}
+
+// ---- mode hub ----
+
+template <class F>
+std::function<void()> On(const Ref<ModeSelectController>& hub, F method) {
+  return [hub, method] {
+    if (ModeSelectController* h = hub.get()) (h->*method)();
+  };
+}
+
+WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub, SelectMode*& selector) {
+  GameObject* panel = GameObject::CreateUI("StoryMode", area);
+  panel->SetActive(false);
+  StretchRect(panel);
+  Image* back = AddPicture(panel->transform(), "Backdrop", nullptr, Color(0.12f, 0.07f, 0.24f, 1), true);
+  StretchRect(back->gameObject());
+  auto* weeks = panel->AddComponent<WeekSelect>();
+  Transform* t = panel->transform();
+  MakeLabel(t, "Heading", "STORY MODE", 30, {0, -40}, {680, 40}, PanelColors::lavender);
+  weeks->currentWeek = MakeLabel(t, "WeekTitle", "", 48, {0, -95}, {680, 64}, PanelColors::gold);
+
+  GameObject* holder = GameObject::CreateUI("WeekItemHolder", t);
+  PlaceRect(holder, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -390}, {kItemW, kItemH});
+  weeks->tWeekItemHolder = holder->transform();
+  GameObject* fallback = GameObject::CreateUI("WeekItemDefault", holder->transform());
+  BuildWeekItem(*fallback, "home/weeks/Default");
+  fallback->SetActive(false);
+  weeks->defaultItem = fallback->GetComponent<WeekSelectItem>();
+
+  // The banner covers the item on a cross-promotion week.
+  GameObject* bannerObject = GameObject::CreateUI("WeekBanner", t);
+  bannerObject->SetActive(false);
+  PlaceRect(bannerObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -390}, {kItemW, kItemH});
+  AddPicture(bannerObject->transform(), "Face",
+             PanelPictures::Card(static_cast<int>(kItemW), static_cast<int>(kItemH), 24, PanelColors::cardFill,
+                                 PanelColors::gold),
+             Color::white());
+  auto* banner = bannerObject->AddComponent<WeekBannerView>();
+  banner->titleText = MakeLabel(bannerObject->transform(), "BannerTitle", "", 34, {0, -200}, {kItemW, 60});
+  bannerObject->AddComponent<Button>()->onClick.AddListener([b = Ref<WeekBannerView>(banner)] {
+    if (WeekBannerView* v = b.get()) v->OnClick();
+  });
+  weeks->bannerAds = banner;
+
+  Ref<WeekSelect> w(weeks);
+  weeks->gPrevWeek = MakeButton(t, "btnPrevWeek", "<", PanelColors::replay, {-315, -390}, {80, 120}, [w] {
+    if (WeekSelect* s = w.get()) s->PrevWeek();
+  });
+  weeks->gNextWeek = MakeButton(t, "btnNextWeek", ">", PanelColors::replay, {315, -390}, {80, 120}, [w] {
+    if (WeekSelect* s = w.get()) s->NextWeek();
+  });
+  MakeLabel(t, "BestTitle", "BEST", 24, {0, -660}, {300, 30}, PanelColors::lavender);
+  weeks->highScore = MakeLabel(t, "HighScore", "0", 36, {0, -700}, {400, 46});
+
+  // The difficulty of every story play started here.
+  GameObject* difficulty = GameObject::CreateUI("SelectMode", t);
+  PlaceRect(difficulty, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -790}, {460, 80});
+  selector = difficulty->AddComponent<SelectMode>();
+  selector->txtDifficultMode = AddLabel(difficulty->transform(), "txtDifficultMode", "NORMAL", 36,
+                                        TextAnchor::MiddleCenter, Color::white(), true);
+  StretchRect(selector->txtDifficultMode->gameObject());
+  Ref<SelectMode> sel(selector);
+  MakeButton(difficulty->transform(), "btnPrevDifficulty", "<", PanelColors::muted, {-190, -40}, {80, 70}, [sel] {
+    if (SelectMode* s = sel.get()) s->OnPrevious();
+  });
+  MakeButton(difficulty->transform(), "btnNextDifficulty", ">", PanelColors::muted, {190, -40}, {80, 70}, [sel] {
+    if (SelectMode* s = sel.get()) s->OnNext();
+  });
+  weeks->selectMode = selector;
+
+  weeks->gStartGame = MakeButton(t, "btnStartWeek", "START", PanelColors::go, {0, -910}, {420, 110},
+                                 On(hub, &ModeSelectController::OnClickStartStoryMode));
+  GameObject* lock = MakeButton(t, "btnTryWeek", "UNLOCK", PanelColors::advert, {0, -910}, {420, 110},
+                                On(hub, &ModeSelectController::OnClickTryWeekWithAds));
+  weeks->gLockWeek = lock;
+  weeks->tryWeekText = lock->GetComponentInChildren<Text>(true);
+  lock->SetActive(false);
+  weeks->btnDownloadWeek =
+      MakeButton(t, "btnDownloadWeek", "DOWNLOAD WEEK", PanelColors::advert, {0, -1030}, {420, 84}, [w] {
+        if (WeekSelect* s = w.get()) s->DownloadWeekData();
+      });
+  MakeButton(t, "btnBack", "BACK", PanelColors::home, {0, -1150}, {300, 84}, [hub, p = Ref<GameObject>(panel)] {
+    if (GameObject* g = p.get()) g->SetActive(false);
+    if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
+  });
+  return weeks;
+}
+
+void BuildModeSelect() {
+  // Straight into the hub (a test or a tool) still has the catalogue.
+  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  Transform* area = MakeScreen("ModeSelectCanvas");
+  GameObject* controllerObject = GameObject::Create("ModeSelectController");
+  auto* hubComponent = controllerObject->AddComponent<ModeSelectController>();
+  Ref<ModeSelectController> hub(hubComponent);
+  hubComponent->screenContainer = area;
+
+  MakeLabel(area, "Title", "CHOOSE A MODE", 48, {0, -110}, {680, 70}, PanelColors::gold);
+  MakeButton(area, "btnStoryMode", "STORY MODE", PanelColors::go, {0, -330}, {460, 120},
+             On(hub, &ModeSelectController::OnClickStoryMode));
+  MakeButton(area, "btnFreePlay", "FREE PLAY", PanelColors::replay, {0, -490}, {460, 120},
+             On(hub, &ModeSelectController::OnClickFreePlay));
+  MakeButton(area, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
+             On(hub, &ModeSelectController::OnClickHome));
+
+  SelectMode* selector = nullptr;
+  WeekSelect* weeks = BuildWeekPanel(area, hub, selector);
+  hubComponent->weekSelect = weeks;
+  hubComponent->selectMode = selector;
+  hubComponent->subScenes.emplace_back(weeks->gameObject());
+  if (HomeScenes::buildFreePlay) {
+    if (GameObject* freePlay = HomeScenes::buildFreePlay(area)) {
+      hubComponent->freePlayController = freePlay;
+      hubComponent->subScenes.emplace_back(freePlay);
+    }
+  }
+}
+
+}  // namespace
+
+void HomeScenes::Register() {
+  Templates::Register(WeekSelect::kDefaultItemPath,
+                      [](GameObject& root) { BuildWeekItem(root, "home/weeks/Default"); });
+  static const bool provider = (Resources::RegisterStandingProvider<GameObject>("weekselect", WeekItemTemplate), true);
+  (void)provider;
+  SceneManager::Register(SceneController::SCENE_HOME, BuildHome);
+  SceneManager::Register(SceneController::SCENE_MODE_SELECT, BuildModeSelect);
+}
+
+}  // namespace game

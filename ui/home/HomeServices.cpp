@@ -1,0 +1,124 @@
+#include "ui/home/HomeServices.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "core/play/config/GameConfig.h"
+#include "engine/app/Application.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/EngineStatics.h"
+#include "engine/threads/MainThread.h"
+#include "platform/PlatformServices.h"
+#include "progression/economy/PlayerDataStore.h"
+
+namespace game {
+
+namespace {
+const int kResetHook = engine::EngineStatics::OnReset([] { HomeServices::Reset(); });
+
+// App-open ads from the platform's ad service. The first launches ask for
+// none, so a new player is not greeted by an advertisement.
+class PlatformAppOpenAds : public IAppOpenAds {
+ public:
+  void AppOpen_LoadAds(std::function<void()> onLoaded) override {
+    if (PlayerDataStore::GetNumTimePlayGame() < GameConfig::NUMBER_TIME_PLAY_GAME_CAN_SHOW_OPEN_ADS) return;
+    auto* self = this;
+    platform::PlatformServices::ads().Load(
+        platform::AdFormat::AppOpen, GameConfig::AD_NETWORK_OPEN_ADS_ID,
+        [self, onLoaded](std::shared_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error) {
+          if (error || !ad) return;
+          // The service may answer from its own thread.
+          engine::MainThread::Post([self, ad, onLoaded] {
+            self->loaded_ = ad;
+            if (onLoaded) onLoaded();
+          });
+        });
+  }
+  void AppOpen_ShowAdIfAvailable(bool) override {
+    if (loaded_ && loaded_->CanShowAd()) loaded_->Show();
+    loaded_.reset();
+  }
+
+ private:
+  std::shared_ptr<platform::FullScreenAd> loaded_;
+};
+
+// The region part of the system locale ("en_US.UTF-8" gives "US").
+class LocaleCountryLookup : public ICountryLookup {
+ public:
+  void GetCurrentGeoCountry(std::function<void(std::optional<std::string>)> onDone) override {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+      if (const char* v = std::getenv(name); v && *v) {
+        locale = v;
+        break;
+      }
+    const size_t sep = locale.find('_');
+    std::string code = sep == std::string::npos ? std::string() : locale.substr(sep + 1, 2);
+    bool ok = code.size() == 2 && std::isupper(static_cast<unsigned char>(code[0])) &&
+              std::isupper(static_cast<unsigned char>(code[1]));
+    if (onDone) onDone(ok ? std::optional<std::string>(code) : std::nullopt);
+  }
+};
+}  // namespace
+
+IAppOpenAds& HomeServices::AppOpenAds() {
+  if (appOpenAds) return *appOpenAds;
+  static PlatformAppOpenAds platformAds;
+  return platformAds;
+}
+
+ICountryLookup& HomeServices::CountryLookup() {
+  if (countryLookup) return *countryLookup;
+  static LocaleCountryLookup locale;
+  return locale;
+}
+
+void HomeServices::CheckForUpdate() {
+  if (updateCheck) updateCheck->CheckForUpdate();
+}
+
+void HomeServices::CheckPlayerInfoCloud() {
+  if (checkPlayerInfoCloud) checkPlayerInfoCloud();
+}
+
+std::vector<WeekBannerRecord> HomeServices::WeekBanners() {
+  return weekBanners ? weekBanners() : std::vector<WeekBannerRecord>{};
+}
+
+void HomeServices::DesignEvent(const std::string& name) {
+  platform::PlatformServices::analytics().NewDesignEvent(name);
+}
+
+bool HomeServices::IsOpenableLink(const std::string& url) {
+  const size_t colon = url.find(':');
+  if (colon == std::string::npos) return false;
+  std::string scheme = url.substr(0, colon);
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return scheme == "http" || scheme == "https" || scheme == "market";
+}
+
+void HomeServices::OpenAdvertisedLink(const std::string& url) {
+  if (!IsOpenableLink(url)) {
+    engine::Debug::LogWarning("An advertised link was not opened: only http, https and store links are");
+    return;
+  }
+  // A store link opens the store's page for that app.
+  const std::string store = "market://details?id=";
+  if (url.rfind(store, 0) == 0) {
+    engine::Application::OpenURL(GameConfig::STORE_APP_DETAILS_URL + url.substr(store.size()));
+    return;
+  }
+  engine::Application::OpenURL(url);
+}
+
+void HomeServices::Reset() {
+  (void)kResetHook;
+  appOpenAds.reset();
+  countryLookup.reset();
+  updateCheck.reset();
+  checkPlayerInfoCloud = nullptr;
+  weekBanners = nullptr;
+}
+
+}  // namespace game
