@@ -176,15 +176,18 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
   GameObject* difficulty = GameObject::CreateUI("SelectMode", t);
   PlaceRect(difficulty, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -790}, {460, 80});
   selector = difficulty->AddComponent<SelectMode>();
-  selector->txtDifficultMode = AddLabel(difficulty->transform(), "txtDifficultMode", "NORMAL", 36,
-                                        TextAnchor::MiddleCenter, Color::white(), true);
-  StretchRect(selector->txtDifficultMode->gameObject());
+  // One name per difficulty, only the current one shown.
+  for (const char* name : {"EASY", "NORMAL", "HARD", "HELL"}) {
+    Text* label = AddLabel(difficulty->transform(), name, name, 36, TextAnchor::MiddleCenter, Color::white(), true);
+    StretchRect(label->gameObject());
+    selector->listDifficultMode.emplace_back(label->gameObject());
+  }
   Ref<SelectMode> sel(selector);
   MakeButton(difficulty->transform(), "btnPrevDifficulty", "<", PanelColors::muted, {-190, -40}, {80, 70}, [sel] {
-    if (SelectMode* s = sel.get()) s->OnPrevious();
+    if (SelectMode* s = sel.get()) s->PreviousMode();
   });
   MakeButton(difficulty->transform(), "btnNextDifficulty", ">", PanelColors::muted, {190, -40}, {80, 70}, [sel] {
-    if (SelectMode* s = sel.get()) s->OnNext();
+    if (SelectMode* s = sel.get()) s->NextMode();
   });
   weeks->selectMode = selector;
 
