@@ -18,6 +18,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/selection/CharacterScreensScene.h"
+#include "ui/selection_screens/FreePlayScene.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 #include "ui/toolkit/KitScene.h"
 
@@ -44,6 +45,7 @@ void RegisterGame() {
   game::KitScene::Register();
   game::SongOptionScenes::Register();
   game::MusicPlayerScene::Register();
+  game::FreePlayScene::Register();
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
   // The player's characters and looks, loaded ahead of the first play (the

@@ -13,6 +13,7 @@
 #include "core/play/ui/SongOptionScenes.h"
 #include "core/stage/CharacterBenchScene.h"
 #include "ui/selection/CharacterScreensScene.h"
+#include "ui/selection_screens/FreePlayScene.h"
 #include "ui/toolkit/KitScene.h"
 
 namespace platform {
@@ -49,6 +50,8 @@ class WindowScene {
          "the song previews of the catalogue (with --content-host, its songs' previews)"},
         {"character-list", game::CharacterScreensScene::kListSceneName, "the custom characters with the role switch"},
         {"gif-builder", game::CharacterScreensScene::kBuilderSceneName, "the GIF character builder"},
+        {"free-play", game::FreePlayScene::kSceneName,
+         "the free-play song list (tabs ALL, LIKED and NEW, the search, unlocks, random play; click PLAY to play)"},
     };
     return screens;
   }

@@ -14,6 +14,7 @@
 #include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
 #include "app/tools/FormsContent.h"
+#include "app/tools/FreePlayContent.h"
 #include "app/tools/Pictures.h"
 #include "app/tools/Synth.h"
 #include "engine/archives/AssetArchiveWriter.h"
@@ -754,7 +755,7 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
-  for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles})
+  for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &FreePlayFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   {
     std::vector<std::string> songIds;
