@@ -208,7 +208,7 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
   auto* recycled = view->AddComponent<RecycledList>();
   recycled->scrollRect = scroll;
-  recycled->spacing = 8;
+  recycled->spacing = 0;  // the row pictures keep their own gaps
 
   GameObject* listObject = GameObject::CreateUI("ListSong", t);
   auto* list = listObject->AddComponent<ListSongController>();
