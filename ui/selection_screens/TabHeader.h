@@ -25,6 +25,10 @@ class TabHeader : public Behaviour {
 
   void Start() override;
   void setActive(bool value);
+  // A copied header shows and hides its own objects.
+  void RemapRefs(const RefRemap& remap) override {
+    for (auto& go : listObjActive) remap(go);
+  }
 
  private:
   Ref<TabController> tabController;

@@ -136,8 +136,19 @@ TEST_F(ListSongControllerTest, FavouritesAreTheSongsLikedInTheListsMode) {
   PlayerDataStore::SetFavoriteSong(GameMode::FreePlay, "c", 1);
   PlayerDataStore::SetFavoriteSong(GameMode::TwoDrummel, "a", 1);
   Open();
+  // Each recycled row's star is its own.
+  const auto starOn = [](SongUI* row) { return row->favoriteStar->listObjActive[0]->activeSelf(); };
+  for (const char* id : {"a", "b", "c"}) PlayerDataStore::SetSongUnlocked(GameMode::FreePlay, id, 1);
+  list->reloadData();
+  RunFrame();
+  EXPECT_FALSE(starOn(Row(0)));
+  EXPECT_TRUE(starOn(Row(2)));
+  TapRow(Row(0), "Like");
+  EXPECT_TRUE(starOn(Row(0)));
+  EXPECT_FALSE(starOn(Row(1)));
+  EXPECT_EQ(Row(0)->favoriteStar->listObjActive[0]->transform()->parent(), Row(0)->favoriteStar->transform());
   Tap("TabLIKED");
-  EXPECT_EQ(ShownIds(), std::vector<std::string>{"c"});
+  EXPECT_EQ(ShownIds(), (std::vector<std::string>{"a", "c"}));
 }
 
 TEST_F(ListSongControllerTest, RandomPlayBuysTheFirstAffordableLockedSongAtBalanceEqualToPrice) {
