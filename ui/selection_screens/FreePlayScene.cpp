@@ -89,7 +89,7 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   Image* lockMark = AddPicture(lock->transform(), "Mark", PanelPictures::IconSprite(PanelPictures::Icon::Lock),
                                PanelColors::lavender);
   StretchRect(lockMark->gameObject());
-  PlaceRect(lock, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {400, 0}, {44, 44});
+  PlaceRect(lock, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {380, 0}, {40, 40});
   row->iconLock = lock;
   GameObject* ads = AddButton(t, "UnlockByAds", {"", PanelColors::advert, PanelPictures::Icon::Advert, {120, 64}});
   PlaceRect(ads, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-152, 0}, {120, 64});
