@@ -15,6 +15,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/RecycledList.h"
+#include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/selection_screens/FreePlayController.h"
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/selection_screens/ListSongController.h"
@@ -55,6 +56,7 @@ ListSongController* OpenScreen() {
   level->songDataAds = nullptr;
   level->allSongs = Catalogue();
   level->UpdateListSong();
+  RegisterLoadingTemplates();
   FreePlayScene::Register();
   SceneManager::LoadSceneNow(FreePlayScene::kSceneName);
   EngineLoop::RunFrames(3);

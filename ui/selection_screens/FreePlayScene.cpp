@@ -73,12 +73,12 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   OnTap(play, row, &SongUI::Play);
   OnTap(play, row, &SongUI::OnBtnPlayClick);
 
-  GameObject* star = AddButton(t, "Like", {"", PanelColors::muted, PanelPictures::Icon::StarHollow, {64, 64},
-                                           ButtonLook::Shape::Round});
+  GameObject* star = AddButton(
+      t, "Like", {"", PanelColors::muted, PanelPictures::Icon::StarHollow, {64, 64}, ButtonLook::Shape::Round});
   PlaceRect(star, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-190, 0}, {64, 64});
   auto* header = star->AddComponent<TabHeader>();
-  Image* on = AddPicture(star->transform(), "On", PanelPictures::IconSprite(PanelPictures::Icon::Star),
-                         PanelColors::gold);
+  Image* on =
+      AddPicture(star->transform(), "On", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold);
   StretchRect(on->gameObject());
   on->raycastTarget = false;
   header->listObjActive = {Ref<GameObject>(on->gameObject())};
@@ -137,8 +137,8 @@ SongUI* BuildNoticeRow(Transform* parent) {
   go->SetActive(false);
   PlaceRect(go, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, ListSongController::NOTICE_ROW_SIZE});
   auto* row = go->AddComponent<SongUI>();
-  Image* face = AddPicture(go->transform(), "Background", Picture(FreePlayScene::kNoticeRowPicture, 660, 100),
-                           Color::white());
+  Image* face =
+      AddPicture(go->transform(), "Background", Picture(FreePlayScene::kNoticeRowPicture, 660, 100), Color::white());
   PlaceCentred(face->gameObject(), {0, 0}, {660, 100});
   Text* line = AddLabel(go->transform(), "Text", "Clear the song before with 3 stars to unlock the next", 24,
                         TextAnchor::MiddleCenter, PanelColors::lavender);
@@ -146,14 +146,12 @@ SongUI* BuildNoticeRow(Transform* parent) {
   return row;
 }
 
-GameObject* TabButtonObject(FreePlayController* screen, Transform* parent, const std::string& label, int tab,
-                            float x) {
+GameObject* TabButtonObject(FreePlayController* screen, Transform* parent, const std::string& label, int tab, float x) {
   GameObject* go = AddButton(parent, "Tab" + label, {label, PanelColors::muted, std::nullopt, {200, 72}});
   PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -110}, {200, 72});
   auto* header = go->AddComponent<TabHeader>();
-  Image* rim = AddPicture(go->transform(), "Selected", PanelPictures::Card(200, 72, 30, Color(0, 0, 0, 0),
-                                                                            PanelColors::gold),
-                          Color::white());
+  Image* rim = AddPicture(go->transform(), "Selected",
+                          PanelPictures::Card(200, 72, 30, Color(0, 0, 0, 0), PanelColors::gold), Color::white());
   rim->raycastTarget = false;
   StretchRect(rim->gameObject());
   header->listObjActive = {Ref<GameObject>(rim->gameObject())};
@@ -221,20 +219,21 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   list->textNoticeSongPrefab = BuildNoticeRow(templates->transform());
   list->textNoticeSongPrefab->gameObject()->SetActive(true);
   screen->listSongController = list;
-  screen->freePlaySettings.push_back({GameMode::FreePlay, list->songPrefab, {}, {}, list->textNoticeSongPrefab, {}, {}});
+  screen->freePlaySettings.push_back(
+      {GameMode::FreePlay, list->songPrefab, {}, {}, list->textNoticeSongPrefab, {}, {}});
 
   Image* header = AddPicture(t, "Header", nullptr, kBackdrop);
   PlaceRect(header->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 290});
   Text* title = AddLabel(t, "Title", "FREE PLAY", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {420, 70});
-  GameObject* backButton = AddButton(t, "Back", {"", PanelColors::home, PanelPictures::Icon::Home, {80, 80},
-                                                  ButtonLook::Shape::Round});
+  GameObject* backButton =
+      AddButton(t, "Back", {"", PanelColors::home, PanelPictures::Icon::Home, {80, 80}, ButtonLook::Shape::Round});
   PlaceRect(backButton, {0, 1}, {0, 1}, {0, 1}, {20, -20}, {80, 80});
   OnTap(backButton, static_cast<FreePlayController*>(screen), &FreePlayController::OnBackButtonClick);
   GameObject* coins = GameObject::CreateUI("Coins", t);
   PlaceRect(coins, {1, 1}, {1, 1}, {1, 1}, {-20, -30}, {170, 60});
-  Image* coinIcon = AddPicture(coins->transform(), "Icon", PanelPictures::IconSprite(PanelPictures::Icon::Coin),
-                               PanelColors::gold);
+  Image* coinIcon =
+      AddPicture(coins->transform(), "Icon", PanelPictures::IconSprite(PanelPictures::Icon::Coin), PanelColors::gold);
   PlaceRect(coinIcon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {48, 48});
   auto* coinLabel = coins->AddComponent<CoinLabel>();
   coinLabel->text = AddLabel(coins->transform(), "Balance", "0", 30, TextAnchor::MiddleRight, Color::white(), true);

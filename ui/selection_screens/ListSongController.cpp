@@ -33,13 +33,13 @@ namespace {
 
 [[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { ListSongController::listSongsOnline.clear(); });
 
-std::string Lower(std::string text) {
-  for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
+char LowerChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-bool Contains(const std::string& lowerText, const std::string& lowerQuery) {
-  return lowerText.find(lowerQuery) != std::string::npos;
+// Substring test on lower-cased bytes without copying the text.
+bool ContainsIgnoringCase(const std::string& text, const std::string& lowerQuery) {
+  if (lowerQuery.empty()) return true;
+  return std::search(text.begin(), text.end(), lowerQuery.begin(), lowerQuery.end(),
+                     [](char a, char b) { return LowerChar(a) == b; }) != text.end();
 }
 
 constexpr const char* kSongAdsTemplate = "Prefabs/SongAdsUI";
@@ -135,12 +135,13 @@ ListSongController::SongList ListSongController::SearchSongs(const std::string& 
   const std::string q = TextUtils::RemoveVietnameseMarks(text);
   const bool narrow = !lastSearchText.empty() && q.find(lastSearchText) != std::string::npos;
   const SongList source = narrow ? listSongsSearched : listSongsPrepared;
-  const std::string lq = Lower(q);
+  std::string lq = q;
+  for (char& c : lq) c = LowerChar(c);
   SongList result;
   std::unordered_set<const Song*> taken;
-  const auto pass = [&](const std::string Song::* field) {
+  const auto pass = [&](const std::string Song::*field) {
     for (const auto& s : source)
-      if (!taken.contains(s.get()) && Contains(Lower(*s.*field), lq)) {
+      if (!taken.contains(s.get()) && ContainsIgnoringCase(*s.*field, lq)) {
         taken.insert(s.get());
         result.push_back(s);
       }
@@ -197,8 +198,7 @@ void ListSongController::loadListSong(int tab, const std::string& id, int scroll
       for (const auto& s : Catalogue())
         if (ModKey(*s) == currentModId) listSongs.push_back(s);
       break;
-    default:
-      break;
+    default: break;
   }
   reload();
   if (RecycledList* list = scroller.get())
@@ -292,8 +292,8 @@ SongUI* ListSongController::TemplateFor(const Song& song) const {
 
 ListSongController::RowState ListSongController::StateOf(const Song& s) const {
   RowState st;
-  st.isUnlocked = (s.IsOnline && s.costAds == 0) || PlayerDataStore::IsSongUnlocked(gameMode, s) ||
-                  s.songType == SongType::ADS;
+  st.isUnlocked =
+      (s.IsOnline && s.costAds == 0) || PlayerDataStore::IsSongUnlocked(gameMode, s) || s.songType == SongType::ADS;
   st.highScoreStars = GameStatic::getHighScoreStar(s.id);
   st.totalNumAdsToUnlock = s.IsOnline ? s.costAds : GameConfig::NUMBER_ADS_TO_UNLOCK_SONG;
   st.numAdsRemaining = s.unlock ? 0 : st.totalNumAdsToUnlock - PlayerDataStore::GetSongAdsCount(gameMode, s.id);
@@ -333,8 +333,7 @@ void ListSongController::ScrollToTop() {
 }
 
 void ListSongController::ScrollToBottom() {
-  if (RecycledList* list = scroller.get())
-    list->JumpToDataIndex(std::max(static_cast<int>(listSongs.size()) - 6, 0));
+  if (RecycledList* list = scroller.get()) list->JumpToDataIndex(std::max(static_cast<int>(listSongs.size()) - 6, 0));
   Show(btnGoToTop, true);
 }
 

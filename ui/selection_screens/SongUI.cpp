@@ -117,7 +117,8 @@ void SongUI::AllowSongLeaderboard(std::function<void(std::shared_ptr<Song>)> onC
   button->onClick.AddListener([self, onClicked] {
     if (SongUI* row = self.get()) onClicked(row->song);
   });
-  button->gameObject()->SetActive(!SongListServices::highScoreLabel || SongListServices::highScoreLabel->IsShown(*this));
+  button->gameObject()->SetActive(!SongListServices::highScoreLabel ||
+                                  SongListServices::highScoreLabel->IsShown(*this));
 }
 
 void SongUI::RefreshCellView() {
@@ -141,21 +142,19 @@ void SongUI::DisplayRatingAnimation(std::function<void()> callback, int rating) 
   badge->transform()->localScale = Vector3(10, 10, 10);
   badge->gameObject()->SetActive(true);
   Ref<SongUI> self(this);
-  Tweens::Scale(badge->transform(), 1.0f, 0.5f)
-      ->SetEase(Ease::InSine)
-      ->OnComplete([self, in, out, callback, rating] {
-        SongUI* row = self.get();
-        if (!row) return;
-        if (in) SceneFlowServices::PlayClip(in);
-        Transform* bg = row->mainBackground ? row->mainBackground->transform() : row->transform();
-        Tweens::PunchPosition(bg, Vector3(50, 50, 50), 0.5f, 20, 1)
-            ->SetEase(Ease::OutBounce)
-            ->OnComplete([self, out, callback, rating] {
-              if (callback) callback();
-              if (SongUI* r = self.get()) r->SetRating(rating);
-              if (out) SceneFlowServices::PlayClip(out);
-            });
-      });
+  Tweens::Scale(badge->transform(), 1.0f, 0.5f)->SetEase(Ease::InSine)->OnComplete([self, in, out, callback, rating] {
+    SongUI* row = self.get();
+    if (!row) return;
+    if (in) SceneFlowServices::PlayClip(in);
+    Transform* bg = row->mainBackground ? row->mainBackground->transform() : row->transform();
+    Tweens::PunchPosition(bg, Vector3(50, 50, 50), 0.5f, 20, 1)
+        ->SetEase(Ease::OutBounce)
+        ->OnComplete([self, out, callback, rating] {
+          if (callback) callback();
+          if (SongUI* r = self.get()) r->SetRating(rating);
+          if (out) SceneFlowServices::PlayClip(out);
+        });
+  });
 }
 
 void SongUI::OnBtnPlayClick() {

@@ -12,11 +12,11 @@
 
 #include "content/songs/Song.h"
 #include "core/play/level/LevelModes.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/image/Sprite.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -62,13 +62,13 @@ class SongUI : public RecycledCellView {
   std::vector<std::shared_ptr<Sprite>> ratingSprites;  // one per rating value
   int numAdsRemaining = 0;
   bool isUnlocked = false;
-  Ref<Image> animRatingImage;                            // the badge copy that flies in
+  Ref<Image> animRatingImage;                              // the badge copy that flies in
   std::vector<std::shared_ptr<AudioClip>> ratingSoundIn;   // per rating value
   std::vector<std::shared_ptr<AudioClip>> ratingSoundOut;  // per rating value
-  Ref<ListSongController> listSongController;            // the owning list; may be absent
-  Ref<DownloadButtonUI> downloadButton;                  // optional
-  Ref<SelectMode> selectMode;                            // optional; read when a play starts
-  Ref<GameObject> highScoreLabel;                        // optional; the row's best-score label
+  Ref<ListSongController> listSongController;              // the owning list; may be absent
+  Ref<DownloadButtonUI> downloadButton;                    // optional
+  Ref<SelectMode> selectMode;                              // optional; read when a play starts
+  Ref<GameObject> highScoreLabel;                          // optional; the row's best-score label
   bool isSwapCharacter = false;
   // Raised by the play-button feedback, the ads unlock and a payable coin unlock.
   std::function<void()> onClickSong;

@@ -253,18 +253,18 @@ void SongUI::DownloadSong() {
     return;
   }
   Ref<SongUI> self(this);
-  popup->Show(SceneFlowServices::TranslateContent("DOWNLOAD SONG"),
-              SceneFlowServices::TranslateContent(
-                  "Watch an ads to download song and play it offline? Thank for support us!"),
-              {{SceneFlowServices::TranslateContent("Yes"),
-                [self] {
-                  if (SongUI* row = self.get()) row->WatchAdToDownload();
-                }},
-               {SceneFlowServices::TranslateContent("No"),
-                [] {
-                  if (ICommonPopup* p = SceneFlowServices::Popup()) p->Hide();
-                }}},
-              true);
+  popup->Show(
+      SceneFlowServices::TranslateContent("DOWNLOAD SONG"),
+      SceneFlowServices::TranslateContent("Watch an ads to download song and play it offline? Thank for support us!"),
+      {{SceneFlowServices::TranslateContent("Yes"),
+        [self] {
+          if (SongUI* row = self.get()) row->WatchAdToDownload();
+        }},
+       {SceneFlowServices::TranslateContent("No"),
+        [] {
+          if (ICommonPopup* p = SceneFlowServices::Popup()) p->Hide();
+        }}},
+      true);
 }
 
 void SongUI::WatchAdToDownload() {

@@ -78,8 +78,8 @@ TEST_F(FreePlayControllerTest, PickingTheShownTabAgainAlternatesTopAndBottom) {
 TEST_F(FreePlayControllerTest, StoredSearchLinkSearchesAfterAFixedTickAndIsCleared) {
   Settings::SetString(std::string(FreePlayScene::kSceneName) + "subScene", "search_Song 3");
   Open();
-  EXPECT_EQ(ShownIds(), (std::vector<std::string>{"s3", "s30", "s31", "s32", "s33", "s34", "s35", "s36", "s37", "s38",
-                                                  "s39"}));
+  EXPECT_EQ(ShownIds(),
+            (std::vector<std::string>{"s3", "s30", "s31", "s32", "s33", "s34", "s35", "s36", "s37", "s38", "s39"}));
   EXPECT_EQ(Settings::GetString(std::string(FreePlayScene::kSceneName) + "subScene", "x"), "");
   EXPECT_EQ(list->currentTab, 0) << "no saved tab was loaded on this visit";
 }

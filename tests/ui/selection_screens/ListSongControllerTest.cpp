@@ -57,9 +57,9 @@ TEST_F(ListSongControllerTest, AllTabPutsOneNoticeBeforeTheFirstLockedSongShortO
 }
 
 TEST_F(ListSongControllerTest, SearchNarrowsOnAnExtendedTextAndStartsOverOnAShorterOne) {
-  SetCatalogue({MakeSong("a1", "Glow Up", "Hero"), MakeSong("a2", "Night", "Glow Band"), MakeSong("glow_x", "Zed", "Pal"),
-                MakeSong("a4", "Glowing Glow", "Glow Band"), MakeSong("dem", "Dem Trang", "Rival"),
-                MakeSong("a6", "Đêm Xanh", "Rival")});
+  SetCatalogue({MakeSong("a1", "Glow Up", "Hero"), MakeSong("a2", "Night", "Glow Band"),
+                MakeSong("glow_x", "Zed", "Pal"), MakeSong("a4", "Glowing Glow", "Glow Band"),
+                MakeSong("dem", "Dem Trang", "Rival"), MakeSong("a6", "Đêm Xanh", "Rival")});
   Open();
   list->OnSearchSong("GLO");
   // Name matches, then singer-only, then id-only; a song matched twice is listed once.

@@ -117,9 +117,9 @@ TEST_F(SongUIPlayTest, UnlockAdThatIsMissingOrSkippedCountsNothing) {
     ScriptedAds::Rewarded answer;
     std::vector<std::string> toasts;
   };
-  for (const Case& c : {Case{ScriptedAds::Rewarded::NoAds,
-                             {"No ads or network is not available, please try again later"}},
-                        Case{ScriptedAds::Rewarded::Skip, {}}}) {
+  for (const Case& c :
+       {Case{ScriptedAds::Rewarded::NoAds, {"No ads or network is not available, please try again later"}},
+        Case{ScriptedAds::Rewarded::Skip, {}}}) {
     toasts.clear();
     ads->rewarded = c.answer;
     Reopen();
