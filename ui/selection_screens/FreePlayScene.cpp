@@ -72,6 +72,12 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   PlaceRect(play, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {150, 80});
   OnTap(play, row, &SongUI::Play);
   OnTap(play, row, &SongUI::OnBtnPlayClick);
+  // Wired and shown by the row when song boards apply.
+  GameObject* board = AddButton(unlockGroup->transform(), "Leaderboard",
+                                {"", PanelColors::replay, PanelPictures::Icon::Podium, {64, 64}, ButtonLook::Shape::Round});
+  PlaceRect(board, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-270, 0}, {64, 64});
+  row->songLeaderboardButton = board->GetComponent<Button>();
+  board->SetActive(false);
 
   GameObject* star = AddButton(
       t, "Like", {"", PanelColors::muted, PanelPictures::Icon::StarHollow, {64, 64}, ButtonLook::Shape::Round});

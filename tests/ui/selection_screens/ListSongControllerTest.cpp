@@ -10,6 +10,7 @@
 #include "engine/settings/Settings.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/selection_screens/SongListServices.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
 
 namespace game::test {
@@ -222,6 +223,45 @@ TEST_F(ListSongControllerTest, RatingForASongNoLongerInTheCatalogueIsDropped) {
   Open();
   EXPECT_FALSE(list->ratingBgImg->gameObject()->activeSelf());
   EXPECT_EQ(DataTransaction::Instance()->ratingLevelFreePlay, RatingLevel::None);
+}
+
+class RecordingBoard : public ISongLeaderboard {
+ public:
+  std::vector<std::string> shown;
+  bool IsSongLeaderboardEnable() override { return true; }
+  void PostSongScore(const Song&, GameMode, float, std::function<void(bool)>) override {}
+  void Show(const Song& song) override { shown.push_back(song.id); }
+};
+
+class RecordingHighScores : public IHighScoreLabel {
+ public:
+  std::vector<std::string> refreshed;
+  std::string withoutScore;
+  void RefreshInfo(SongUI&, GameMode mode, const std::string& songId) override {
+    refreshed.push_back(GameModeName(mode) + ":" + songId);
+  }
+  bool IsShown(const SongUI& row) override { return row.songID != withoutScore; }
+};
+
+TEST_F(ListSongControllerTest, LeaderboardButtonOpensTheBoardOfTheRowsSongWhenItHasABestScore) {
+  SetCatalogue({MakeSong("a"), MakeSong("b")});
+  auto board = std::make_shared<RecordingBoard>();
+  auto scores = std::make_shared<RecordingHighScores>();
+  scores->withoutScore = "b";
+  LevelServices::songLeaderboard = board;
+  SongListServices::highScoreLabel = scores;
+  const auto keptRule = SongUI::songLeaderboardApplies;
+  SongUI::songLeaderboardApplies = [](GameMode mode) { return mode == GameMode::FreePlay; };
+  Open();
+  SongUI* a = Row(0);
+  SongUI* b = Row(1);
+  EXPECT_TRUE(a->songLeaderboardButton->gameObject()->activeSelf());
+  EXPECT_FALSE(b->songLeaderboardButton->gameObject()->activeSelf()) << "no best score, no board";
+  TapRow(a, "UnlockGroup/Leaderboard");
+  EXPECT_EQ(board->shown, std::vector<std::string>{"a"});
+  EXPECT_NE(std::find(scores->refreshed.begin(), scores->refreshed.end(), "FreePlay:b"), scores->refreshed.end());
+  SongUI::songLeaderboardApplies = keptRule;
+  LevelServices::songLeaderboard.reset();
 }
 
 TEST_F(ListSongControllerTest, NeighbourSongsAndFirstLockedSong) {

@@ -11,6 +11,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
 #include "ui/sceneflow/SceneLoading.h"
+#include "ui/selection_screens/SongListServices.h"
 
 namespace game::test {
 namespace {
@@ -52,6 +53,12 @@ class HeldDelivery : public ISongMapDelivery {
     if (succeed) onSuccess();
     else onFail();
   }
+};
+
+class CountingCoinDisplay : public ICoinDisplay {
+ public:
+  int updates = 0;
+  void UpdatePlayerCoin() override { ++updates; }
 };
 
 class SongUIPlayTest : public FreePlayFixture {
@@ -164,12 +171,15 @@ TEST_F(SongUIPlayTest, CoinUnlockNeedsTheWholePriceWhenPressedAndAgainWhenCharge
   EXPECT_FALSE(LoadingShown());
 
   toasts.clear();
+  auto coins = std::make_shared<CountingCoinDisplay>();
+  SongListServices::coinDisplay = coins;
   PlayerDataStore::SetPlayerCoin(120);
   TapRow(row, "UnlockByCoin");
   RunSeconds(0.3);
   EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), 120) << "charged only once the chart is ready";
   RunSeconds(1);
   EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), 0);
+  EXPECT_EQ(coins->updates, 1) << "the balances on screen follow the charge";
   EXPECT_TRUE(PlayerDataStore::IsSongUnlocked(GameMode::FreePlay, "c"));
   EXPECT_EQ(toasts, std::vector<std::string>{"Unlocked successfully"});
   EXPECT_EQ(Active(), SceneController::SCENE_GAME);
