@@ -16,6 +16,7 @@
 #include "ui/selection_screens/CoinLabel.h"
 #include "ui/selection_screens/FreePlayController.h"
 #include "ui/selection_screens/ListSongController.h"
+#include "ui/selection_screens/PracticeSongUI.h"
 #include "ui/selection_screens/SongUI.h"
 #include "ui/toolkit/CanvasFitting.h"
 
@@ -49,11 +50,12 @@ void OnTap(GameObject* button, C* target, void (C::*method)()) {
 
 // One song row: number, name and singer on a card; a lock with the ads and
 // coin offers while locked; the like star, play and download while unlocked.
+template <class Row = SongUI>
 SongUI* BuildRow(Transform* parent, const std::string& name) {
   GameObject* go = GameObject::CreateUI(name, parent);
   go->SetActive(false);
   PlaceRect(go, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kRowHeight});
-  auto* row = go->AddComponent<SongUI>();
+  SongUI* row = go->AddComponent<Row>();
   Transform* t = go->transform();
   row->mainBackground = AddPicture(t, "Background", Picture(FreePlayScene::kSongRowPicture, 660, 136), Color::white());
   PlaceCentred(row->mainBackground->gameObject(), {0, 0}, {660, 136});
@@ -73,8 +75,9 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   OnTap(play, row, &SongUI::Play);
   OnTap(play, row, &SongUI::OnBtnPlayClick);
   // Wired and shown by the row when song boards apply.
-  GameObject* board = AddButton(unlockGroup->transform(), "Leaderboard",
-                                {"", PanelColors::replay, PanelPictures::Icon::Podium, {64, 64}, ButtonLook::Shape::Round});
+  GameObject* board =
+      AddButton(unlockGroup->transform(), "Leaderboard",
+                {"", PanelColors::replay, PanelPictures::Icon::Podium, {64, 64}, ButtonLook::Shape::Round});
   PlaceRect(board, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-270, 0}, {64, 64});
   row->songLeaderboardButton = board->GetComponent<Button>();
   board->SetActive(false);
@@ -227,6 +230,9 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   screen->listSongController = list;
   screen->freePlaySettings.push_back(
       {GameMode::FreePlay, list->songPrefab, {}, {}, list->textNoticeSongPrefab, {}, {}});
+  SongUI* practice = BuildRow<PracticeSongUI>(templates->transform(), "PracticeSongRow");
+  practice->gameObject()->SetActive(true);
+  screen->freePlaySettings.push_back({GameMode::PracticeFreePlay, practice, practice, {}, {}, {}, {}});
 
   Image* header = AddPicture(t, "Header", nullptr, kBackdrop);
   PlaceRect(header->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 290});

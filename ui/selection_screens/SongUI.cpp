@@ -2,6 +2,7 @@
 
 #include "content/delivery/DownloadManager.h"
 #include "content/songs/SongServices.h"
+#include "core/music/MusicPlayerScreen.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/SongOptionPopup.h"
@@ -155,6 +156,15 @@ void SongUI::DisplayRatingAnimation(std::function<void()> callback, int rating) 
           if (out) SceneFlowServices::PlayClip(out);
         });
   });
+}
+
+void SongUI::OnClickPreviewSong() {
+  if (!song || song->MusicPreviewAssetUrl().empty()) return;
+  SceneFlowServices::Ads().ShowAdsAndLoading(true, nullptr, nullptr);
+  if (MusicPlayerScreen* player = MusicPlayerScreen::ins.get()) {
+    player->OnClickButtonShow();
+    player->Play(song);
+  }
 }
 
 void SongUI::OnBtnPlayClick() {

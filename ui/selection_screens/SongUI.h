@@ -94,6 +94,8 @@ class SongUI : public RecycledCellView {
   virtual void ToggleLikeSongForMode(GameMode mode);
   void OnBtnPlayClick();
   void ShowLeaderBoard() {}
+  // Plays the song's preview on the music player (an interstitial may come first).
+  void OnClickPreviewSong();
 
   // ---- leaving the list ----
   void Play();
@@ -120,6 +122,10 @@ class SongUI : public RecycledCellView {
   // Opens the store page of an advertised song: its own address, else the
   // first of its week's advertised songs that has one, else the default.
   static void OpenAdvertisedSongLink(const Song& advertised);
+
+ protected:
+  // Starts the level with the row's song and reports it under the prefix.
+  void StartPlay(const std::string& eventPrefix);
 
  private:
   void CountUnlockAd(bool autoPlay);

@@ -112,7 +112,9 @@ void SongUI::TryPlaySong() {
   StartGameWithSong();
 }
 
-void SongUI::StartGameWithSong() {
+void SongUI::StartGameWithSong() { StartPlay("FreePlay:PlaySong:"); }
+
+void SongUI::StartPlay(const std::string& eventPrefix) {
   LevelController* level = LevelController::ins;
   if (!level) {
     Debug::LogError("No level controller to start the song " + songID);
@@ -125,7 +127,7 @@ void SongUI::StartGameWithSong() {
   SceneFlowServices::PlaySfx("confirmMenu");
   StartLoading();
   StartCoroutine(EnterPlaySceneRoutine());
-  DesignEvent("FreePlay:PlaySong:" + songID);
+  DesignEvent(eventPrefix + songID);
 }
 
 Routine SongUI::EnterPlaySceneRoutine() {

@@ -10,8 +10,8 @@
 #include "engine/settings/Settings.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/economy/PlayerDataStore.h"
-#include "ui/selection_screens/SongListServices.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
+#include "ui/selection_screens/SongListServices.h"
 
 namespace game::test {
 namespace {

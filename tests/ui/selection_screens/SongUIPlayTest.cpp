@@ -11,6 +11,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
 #include "ui/sceneflow/SceneLoading.h"
+#include "ui/selection_screens/PracticeSongUI.h"
 #include "ui/selection_screens/SongListServices.h"
 
 namespace game::test {
@@ -253,6 +254,21 @@ TEST_F(SongUIPlayTest, ARecycledRowIsLeftAloneWhenItsOldSongsDownloadEnds) {
   RunFrames(3);
   EXPECT_TRUE(download->activeSelf());
   EXPECT_FALSE(spinner->activeSelf());
+}
+
+TEST_F(SongUIPlayTest, PracticeRowsPlayAsPractice) {
+  SetCatalogue({MakeSong("p")});
+  level->gameMode = GameMode::PracticeFreePlay;
+  PlayerDataStore::SetSongUnlocked(GameMode::PracticeFreePlay, "p", 1);
+  Reopen();
+  SongUI* row = Row(0);
+  ASSERT_NE(row, nullptr) << ShownIds().size();
+  ASSERT_NE(dynamic_cast<PracticeSongUI*>(row), nullptr) << row->TypeName() << " " << row->gameObject()->name;
+  TapRow(row, "UnlockGroup/Play");
+  RunSeconds(1);
+  EXPECT_EQ(Active(), SceneController::SCENE_GAME);
+  const auto events = analytics->DesignEventIds();
+  EXPECT_NE(std::find(events.begin(), events.end(), "PracticeFreePlay:PlaySong:p"), events.end());
 }
 
 TEST_F(SongUIPlayTest, AdvertisedSongOpensOnlyWebOrStoreAddresses) {
