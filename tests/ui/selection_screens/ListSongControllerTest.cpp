@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/songs/SongDataLoaderController.h"
 #include "core/play/level/GameStatic.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/render/Animator.h"
@@ -262,6 +263,28 @@ TEST_F(ListSongControllerTest, LeaderboardButtonOpensTheBoardOfTheRowsSongWhenIt
   EXPECT_NE(std::find(scores->refreshed.begin(), scores->refreshed.end(), "FreePlay:b"), scores->refreshed.end());
   SongUI::songLeaderboardApplies = keptRule;
   LevelServices::songLeaderboard.reset();
+}
+
+TEST_F(ListSongControllerTest, NewSongDataAsksBeforeTheListTakesItsSongs) {
+  GameObject* holder = GameObject::Create(SongDataLoaderController::kObjectName);
+  holder->SetActive(false);
+  auto* loader = holder->AddComponent<SongDataLoaderController>();
+  loader->isSkipDownload = true;
+  Object::DontDestroyOnLoad(holder);
+  SongDataLoaderController::ins = loader;
+  SetCatalogue({MakeSong("a")});
+  Open();
+  level->allSongs.push_back(MakeSong("fresh"));
+  level->UpdateListSong();
+  loader->onDownloadedSongData.Invoke();
+  ASSERT_EQ(popup->shows, 1);
+  EXPECT_EQ(popup->message, "New song data is downloaded, do you want to refresh list song now?");
+  ASSERT_EQ(popup->buttons.size(), 2u);
+  EXPECT_EQ(ShownIds(), std::vector<std::string>{"a"}) << "nothing changes before the answer";
+  popup->buttons[0].second();
+  EXPECT_EQ(ShownIds(), (std::vector<std::string>{"a", "fresh"}));
+  EXPECT_EQ(popup->hides, 1);
+  SongDataLoaderController::ins = nullptr;
 }
 
 TEST_F(ListSongControllerTest, NeighbourSongsAndFirstLockedSong) {
