@@ -17,6 +17,7 @@
 #include "ui/selection_screens/FreePlayController.h"
 #include "ui/selection_screens/ListSongController.h"
 #include "ui/selection_screens/PracticeSongUI.h"
+#include "ui/selection_screens/SelectMode.h"
 #include "ui/selection_screens/SongUI.h"
 #include "ui/toolkit/CanvasFitting.h"
 
@@ -65,7 +66,7 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   row->songNameTxt = AddLabel(t, "SongName", "", 34, TextAnchor::MiddleLeft, Color::white(), true);
   PlaceRect(row->songNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 22}, {330, 50});
   row->singerTxt = AddLabel(t, "Singer", "", 24, TextAnchor::MiddleLeft, PanelColors::lavender);
-  PlaceRect(row->singerTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, -26}, {330, 40});
+  PlaceRect(row->singerTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, -26}, {190, 40});
 
   GameObject* unlockGroup = GameObject::CreateUI("UnlockGroup", t);
   StretchRect(unlockGroup);
@@ -74,6 +75,16 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   PlaceRect(play, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {150, 80});
   OnTap(play, row, &SongUI::Play);
   OnTap(play, row, &SongUI::OnBtnPlayClick);
+  // The difficulty the play starts at: a tap steps to the next one.
+  GameObject* difficulty =
+      AddButton(unlockGroup->transform(), "Difficulty", {"", PanelColors::muted, std::nullopt, {120, 44}});
+  PlaceRect(difficulty, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {296, -28}, {120, 44});
+  auto* selector = difficulty->AddComponent<SelectMode>();
+  selector->txtDifficultMode =
+      AddLabel(difficulty->transform(), "Text", "NORMAL", 22, TextAnchor::MiddleCenter, Color::white(), true);
+  StretchRect(selector->txtDifficultMode->gameObject());
+  row->selectMode = selector;
+  OnTap(difficulty, selector, &SelectMode::OnNext);
   // Wired and shown by the row when song boards apply.
   GameObject* board =
       AddButton(unlockGroup->transform(), "Leaderboard",

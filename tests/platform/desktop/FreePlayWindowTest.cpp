@@ -68,7 +68,7 @@ TEST_F(FreePlayWindowTest, ShippedSongsShowOnCardsAndASearchNarrowsThem) {
   ASSERT_TRUE(Shoot("free-play-search"));
 }
 
-TEST_F(FreePlayWindowTest, PlayOnARowEntersThePlaySceneWithThatSong) {
+TEST_F(FreePlayWindowTest, PlayOnARowEntersThePlaySceneWithThatSongAtTheRowsDifficulty) {
   game::ListSongController* list = Open(0);
   ASSERT_NE(list, nullptr);
   size_t echo = list->listSongs.size();
@@ -78,11 +78,21 @@ TEST_F(FreePlayWindowTest, PlayOnARowEntersThePlaySceneWithThatSong) {
   auto* row = dynamic_cast<game::SongUI*>(list->scroller->GetCellViewAtDataIndex(static_cast<int>(echo)));
   ASSERT_NE(row, nullptr);
   ASSERT_TRUE(row->isUnlocked) << "no ads to watch";
+  // From normal two steps reach hell; three more wrap round to hard.
+  Button* difficulty = row->transform()->Find("UnlockGroup/Difficulty")->gameObject()->GetComponent<Button>();
+  difficulty->onClick.Invoke();
+  difficulty->onClick.Invoke();
+  EXPECT_EQ(row->transform()->Find("UnlockGroup/Difficulty/Text")->gameObject()->GetComponent<Text>()->text, "HELL");
+  ASSERT_TRUE(Shoot("free-play-difficulty"));
+  difficulty->onClick.Invoke();
+  difficulty->onClick.Invoke();
+  difficulty->onClick.Invoke();
   row->transform()->Find("UnlockGroup/Play")->gameObject()->GetComponent<Button>()->onClick.Invoke();
   ASSERT_TRUE(RunUntil([] { return SceneManager::GetActiveScene().name == game::SceneController::SCENE_GAME; }, 600));
   game::LevelController* level = game::LevelController::ins;
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->listSong[static_cast<size_t>(level->currentSongId)]->songName, "Echo Bloom");
+  EXPECT_EQ(level->gameDifficultMode, game::Difficulty::hard) << "the row's difficulty";
 }
 
 TEST_F(FreePlayWindowTest, TheGameOpensTheFreePlayScreen) {
