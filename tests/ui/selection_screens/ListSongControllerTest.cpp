@@ -287,6 +287,47 @@ TEST_F(ListSongControllerTest, NewSongDataAsksBeforeTheListTakesItsSongs) {
   SongDataLoaderController::ins = nullptr;
 }
 
+TEST_F(ListSongControllerTest, GoToTopButtonFollowsTheSliderTheBottomJumpAndTheLastRow) {
+  std::vector<SongPtr> songs;
+  for (int i = 0; i < 40; ++i) songs.push_back(MakeSong("s" + std::to_string(i)));
+  SetCatalogue(songs);
+  Open();
+  GameObject* top = list->btnGoToTop.get();
+  struct Case {
+    float slider;
+    bool shown;
+  };
+  for (const Case& c : {Case{0.9f, true}, Case{0.95f, false}, Case{0.0f, true}, Case{1.0f, false}}) {
+    list->OnVerticalSlide(c.slider);
+    EXPECT_EQ(top->activeSelf(), c.shown) << c.slider;
+  }
+  list->loadListSong(ListSongController::ALL_SONGS, "", 500);
+  RunFrames(2);
+  EXPECT_NE(scroller()->GetCellViewAtDataIndex(39), nullptr) << "a row beyond the end brings the last one";
+  list->listSongs.resize(4);
+  list->reload();
+  list->ScrollToBottom();
+  EXPECT_EQ(list->FirstVisibleRow(), 0);
+  EXPECT_TRUE(top->activeSelf());
+  list->ScrollToTop();
+  EXPECT_FALSE(top->activeSelf());
+}
+
+TEST_F(ListSongControllerTest, RefreshedRowsReadTheLikeAgainButKeepTheirUnlockState) {
+  SetCatalogue({MakeSong("a"), MakeSong("b")});
+  Open();
+  SongUI* row = Row(0);
+  ASSERT_FALSE(row->isUnlocked);
+  PlayerDataStore::SetFavoriteSong(GameMode::FreePlay, "a", 1);
+  PlayerDataStore::SetSongUnlocked(GameMode::FreePlay, "a", 1);
+  scroller()->RefreshActiveCellViews();
+  EXPECT_TRUE(row->favoriteStar->active);
+  EXPECT_FALSE(row->isUnlocked) << "shown as last given until the list fills it again";
+  list->reloadData();
+  RunFrame();
+  EXPECT_TRUE(Row(0)->isUnlocked);
+}
+
 TEST_F(ListSongControllerTest, NeighbourSongsAndFirstLockedSong) {
   SetCatalogue({MakeSong("a"), MakeSong("b"), MakeSong("c")});
   Settings::SetInt("high_score_star_b", 2);

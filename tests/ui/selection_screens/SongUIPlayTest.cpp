@@ -256,6 +256,42 @@ TEST_F(SongUIPlayTest, ARecycledRowIsLeftAloneWhenItsOldSongsDownloadEnds) {
   EXPECT_FALSE(spinner->activeSelf());
 }
 
+TEST_F(SongUIPlayTest, FromTheSecondPlayAnInterstitialComesBeforeThePlayScene) {
+  SetCatalogue({MakeSong("i")});
+  PlayerDataStore::SetSongUnlocked(GameMode::FreePlay, "i", 1);
+  struct Case {
+    int plays;
+    int interstitials;
+  };
+  for (const Case& c : {Case{1, 0}, Case{2, 1}}) {
+    SCOPED_TRACE(c.plays);
+    ads->interstitials = 0;
+    ads->interstitialShown = true;
+    PlayerDataStore::SetNumTimePlayGame(c.plays);
+    Reopen();
+    TapRow(Row(0), "UnlockGroup/Play");
+    RunSeconds(1);
+    EXPECT_EQ(ads->interstitials, c.interstitials);
+    EXPECT_EQ(Active(), SceneController::SCENE_GAME) << "after the advertisement closes";
+  }
+}
+
+TEST_F(SongUIPlayTest, AutoPlayCountsAnAdWithoutShowingOneAndReloadsTheListOnUnlock) {
+  GameConfig::AUTO_PLAY = true;
+  GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 1;
+  SetCatalogue({MakeSong("u"), MakeSong("v")});
+  Reopen();
+  SongUI* row = Row(0);
+  TapRow(row, "UnlockByAds");
+  EXPECT_EQ(ads->rewardedShown, 0);
+  EXPECT_TRUE(PlayerDataStore::IsSongUnlocked(GameMode::FreePlay, "u"));
+  EXPECT_TRUE(toasts.empty()) << "no message and no play";
+  RunSeconds(1);
+  EXPECT_EQ(Active(), FreePlayScene::kSceneName);
+  EXPECT_TRUE(Row(0)->isUnlocked) << "the list was filled again";
+  EXPECT_FALSE(LoadingShown());
+}
+
 TEST_F(SongUIPlayTest, PracticeRowsPlayAsPractice) {
   SetCatalogue({MakeSong("p")});
   level->gameMode = GameMode::PracticeFreePlay;
