@@ -137,6 +137,10 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   OnTap(download, row, &SongUI::DownloadSong);
   download->SetActive(false);
 
+  Text* fresh = AddLabel(t, "New", "NEW", 20, TextAnchor::MiddleCenter, PanelColors::danger, true);
+  PlaceRect(fresh->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -14}, {60, 28});
+  row->gNewIcon = fresh->gameObject();
+  fresh->gameObject()->SetActive(false);
   GameObject* badge = GameObject::CreateUI("Rating", t);
   row->ratingImage = badge->AddComponent<Image>();
   PlaceRect(badge, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {60, 36}, {36, 36});

@@ -99,6 +99,11 @@ TEST_F(ListSongControllerTest, NewestFirstKeepsCatalogueOrderForEqualDatesAndPut
   Tap("TabNEW");
   EXPECT_EQ(list->currentTab, ListSongController::NEWS_SONGS);
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"top", "tie1", "tie2", "old", "none", "bad"}));
+  // Songs from the catalogue's new-song date on carry the badge.
+  level->NewSongCreatedDate = *DateTime::TryParse("12/05/2026", Culture::Invariant);
+  list->reloadData();
+  RunFrame();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Row(i)->gNewIcon->activeSelf(), i < 3) << ShownIds()[static_cast<size_t>(i)];
   GameConfig::NUM_SONGS_NEW_IN_LIST = 3;
   list->reloadData();
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"top", "tie1", "tie2"}));
