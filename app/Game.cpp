@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "ui/home/HomeScenes.h"
+#include "ui/home/ModeSelectController.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/MessageServices.h"
 #include "ui/popups/MessagesScene.h"
@@ -23,6 +24,8 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/SelectionHubScene.h"
+#include "ui/selection_screens/FreePlayController.h"
+#include "ui/selection_screens/FreePlayScene.h"
 #include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 #include "ui/settings/SettingController.h"
@@ -63,6 +66,17 @@ void RegisterGame() {
   game::SongOptionScenes::Register();
   game::FreePlayTabsScene::Register();
   game::MusicPlayerScene::Register();
+  game::FreePlayScene::Register();
+  // The mode hub hosts the free-play screen as its sub-screen, and its
+  // "search_" links search there.
+  game::HomeScenes::buildFreePlay = [](engine::Transform* area) -> engine::GameObject* {
+    game::FreePlayController* screen = game::FreePlayScene::BuildScreen(area);
+    return screen ? screen->gameObject() : nullptr;
+  };
+  game::ModeSelectController::startSearchSong = [](engine::GameObject* freePlay, const std::string& text) {
+    if (auto* screen = freePlay ? freePlay->GetComponent<game::FreePlayController>() : nullptr)
+      screen->StartCoroutine(screen->SearchSong(text));
+  };
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
 }

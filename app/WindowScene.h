@@ -15,6 +15,7 @@
 #include "ui/popups/MessagesScene.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/SelectionHubScene.h"
+#include "ui/selection_screens/FreePlayScene.h"
 #include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/KitScene.h"
@@ -69,6 +70,8 @@ class WindowScene {
          "the settings panel (switches, language, frame rate, quality, zoom, tap area, volume, note delay, data)"},
         {"home", game::SceneController::SCENE_HOME, "the home screen: its start-up, then ENTER opens the mode hub"},
         {"mode-hub", game::SceneController::SCENE_MODE_SELECT, "the mode hub and its story weeks"},
+        {"free-play", game::FreePlayScene::kSceneName,
+         "the free-play song list (tabs ALL, LIKED and NEW, the search, unlocks, random play; click PLAY to play)"},
     };
     return screens;
   }

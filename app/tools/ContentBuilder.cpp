@@ -16,6 +16,7 @@
 #include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
 #include "app/tools/FormsContent.h"
+#include "app/tools/FreePlayContent.h"
 #include "app/tools/Pictures.h"
 #include "app/tools/SettingsScreenContent.h"
 #include "app/tools/Synth.h"
@@ -760,7 +761,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   Writer out(outDir);
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
   for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
-                      &SettingsScreenFiles, &HomeScreenFiles})
+                      &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   {
     std::vector<std::string> songIds;

@@ -1,11 +1,17 @@
 #include "ui/selection_screens/SongUI.h"
 
+#include "content/delivery/DownloadManager.h"
+#include "content/songs/SongServices.h"
+#include "core/music/MusicPlayerScreen.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/SongOptionPopup.h"
 #include "core/scoring/PlayOutcome.h"
+#include "engine/tweens/TransformTweens.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SwapCharacterSelect.h"
+#include "ui/selection_screens/SongListServices.h"
 
 namespace game {
 
@@ -35,6 +41,20 @@ void SongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, 
   totalNumAdsToUnlock = totalAdsToUnlock;
   numAdsRemaining = adsRemaining;
   isUnlocked = unlocked;
+  if (SongListServices::highScoreLabel) SongListServices::highScoreLabel->RefreshInfo(*this, gameMode, songID);
+  if (DownloadButtonUI* download = downloadButton.get()) {
+    const bool onDevice = song->isIncludeInBuild || (SongServices::isDownloaded && SongServices::isDownloaded(*song));
+    DownloadManager* queue = DownloadManager::Instance.get();
+    if (onDevice) {
+      download->gameObject()->SetActive(false);
+    } else if (GameConfig::ENABLE_DOWNLOAD_SONG_BUTTON >= 1 && queue) {
+      download->gameObject()->SetActive(true);
+      Show(download->iconLoading, queue->IsDownloadingSong(song));
+    } else {
+      download->gameObject()->SetActive(false);
+      Show(download->iconLoading, false);
+    }
+  }
   if (gNewIcon) Show(gNewIcon, song->IsNew());
   if (SwapCharacterSelect* swap = swapCharacterSelect.get()) swap->Init(song);
   if (btnPreviewMusic)
@@ -105,7 +125,64 @@ void SongUI::AllowSongLeaderboard(std::function<void(std::shared_ptr<Song>)> onC
   button->onClick.AddListener([self, onClicked] {
     if (SongUI* row = self.get()) onClicked(row->song);
   });
-  button->gameObject()->SetActive(true);
+  button->gameObject()->SetActive(!SongListServices::highScoreLabel ||
+                                  SongListServices::highScoreLabel->IsShown(*this));
+}
+
+void SongUI::RefreshCellView() {
+  if (!song) return;
+  SetInfo(indexTxt ? indexTxt->text : std::string(), song, 0, numAdsRemaining,
+          PlayerDataStore::IsFavoriteSong(gameMode, songID), isUnlocked, totalNumAdsToUnlock);
+}
+
+void SongUI::DisplayRatingAnimation(std::function<void()> callback, int rating) {
+  Image* badge = animRatingImage.get();
+  const auto index = static_cast<size_t>(rating);
+  if (!ratingImage || !badge || rating < 0 || index >= ratingSprites.size()) {
+    // Nothing to fly in: the new badge shows at once.
+    SetRating(rating);
+    if (callback) callback();
+    return;
+  }
+  badge->sprite = ratingSprites[index];
+  AudioClip* in = index < ratingSoundIn.size() ? ratingSoundIn[index].get() : nullptr;
+  AudioClip* out = index < ratingSoundOut.size() ? ratingSoundOut[index].get() : nullptr;
+  badge->transform()->localScale = Vector3(10, 10, 10);
+  badge->gameObject()->SetActive(true);
+  Ref<SongUI> self(this);
+  Tweens::Scale(badge->transform(), 1.0f, 0.5f)->SetEase(Ease::InSine)->OnComplete([self, in, out, callback, rating] {
+    SongUI* row = self.get();
+    if (!row) return;
+    if (in) SceneFlowServices::PlayClip(in);
+    Transform* bg = row->mainBackground ? row->mainBackground->transform() : row->transform();
+    Tweens::PunchPosition(bg, Vector3(50, 50, 50), 0.5f, 20, 1)
+        ->SetEase(Ease::OutBounce)
+        ->OnComplete([self, out, callback, rating] {
+          if (callback) callback();
+          if (SongUI* r = self.get()) r->SetRating(rating);
+          if (out) SceneFlowServices::PlayClip(out);
+        });
+  });
+}
+
+void SongUI::OnClickPreviewSong() {
+  if (!song || song->MusicPreviewAssetUrl().empty()) return;
+  SceneFlowServices::Ads().ShowAdsAndLoading(true, nullptr, nullptr);
+  if (MusicPlayerScreen* player = MusicPlayerScreen::ins.get()) {
+    player->OnClickButtonShow();
+    player->Play(song);
+  }
+}
+
+void SongUI::OnBtnPlayClick() {
+  if (onClickSong) onClickSong();
+  Text* name = songNameTxt.get();
+  if (!name) return;
+  Transform* t = name->transform();
+  Ref<Transform> target(t);
+  Tweens::Scale(t, Vector3(1.5f, 0.2f, 0), 0.2f)->SetEase(Ease::InOutBounce)->OnComplete([target] {
+    if (Transform* back = target.get()) Tweens::Scale(back, Vector3(1, 1, 1), 0.2f)->SetEase(Ease::InOutBounce);
+  });
 }
 
 void SongUI::OnClickLikeSong() {

@@ -1,8 +1,10 @@
 #pragma once
 // One row of a song list: the song's name, singer and badges with the
 // player's state for it in the row's game mode (locked or unlocked, ads
-// still needed, coin price, liked, rating), and the like and leaderboard
-// actions. The play result screen shows its recommended songs with it.
+// still needed, coin price, liked, rating), the like and leaderboard
+// actions, and the ways out of the list: play, unlock by rewarded ads or
+// coins, download ahead, an advertised song's store page. The play result
+// screen shows its recommended songs with it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,21 +12,27 @@
 
 #include "content/songs/Song.h"
 #include "core/play/level/LevelModes.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/image/Sprite.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/routines/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "ui/selection_screens/TabHeader.h"
 
 namespace game {
 using namespace engine;
 
+class DownloadButtonUI;
+class ListSongController;
+class SelectMode;
 class SwapCharacterSelect;
 
-class SongUI : public Behaviour {
+class SongUI : public RecycledCellView {
  public:
   std::string TypeName() const override { return "SongUI"; }
 
@@ -56,6 +64,16 @@ class SongUI : public Behaviour {
   std::vector<std::shared_ptr<Sprite>> ratingSprites;  // one per rating value
   int numAdsRemaining = 0;
   bool isUnlocked = false;
+  Ref<Image> animRatingImage;                              // the badge copy that flies in
+  std::vector<std::shared_ptr<AudioClip>> ratingSoundIn;   // per rating value
+  std::vector<std::shared_ptr<AudioClip>> ratingSoundOut;  // per rating value
+  Ref<ListSongController> listSongController;              // the owning list; may be absent
+  Ref<DownloadButtonUI> downloadButton;                    // optional
+  Ref<SelectMode> selectMode;                              // optional; read when a play starts
+  Ref<GameObject> highScoreLabel;                          // optional; the row's best-score label
+  bool isSwapCharacter = false;
+  // Raised by the play-button feedback, the ads unlock and a payable coin unlock.
+  std::function<void()> onClickSong;
 
   // Fills the row; the owner sets gameMode first. highScoreStars is the
   // owner's and not shown by the row itself.
@@ -64,7 +82,11 @@ class SongUI : public Behaviour {
   void updateSongStatus(bool unlocked, int adsRemaining);
   // Just before the row starts its song: the play takes the row's swap choice.
   void CopySwapChoiceToLevel() const;
+  // Re-fills the row from its last values, the liked state read again.
+  void RefreshCellView() override;
   void SetRating(int rating);
+  // Flies the new badge in, shakes the row, then calls back.
+  void DisplayRatingAnimation(std::function<void()> callback, int rating);
   // Wires the leaderboard button to call back with the row's song.
   void AllowSongLeaderboard(std::function<void(std::shared_ptr<Song>)> onClicked);
 
@@ -74,6 +96,44 @@ class SongUI : public Behaviour {
   void OnClickSongOption();
   void toggleLikeSong() { ToggleLikeSongForMode(gameMode); }
   virtual void ToggleLikeSongForMode(GameMode mode);
+  void OnBtnPlayClick();
+  void ShowLeaderBoard() {}
+  // Plays the song's preview on the music player (an interstitial may come first).
+  void OnClickPreviewSong();
+
+  // ---- leaving the list ----
+  void Play();
+  void viewAdsToUnlock();
+  void OnClickUnlockByCoin();
+  void DownloadSong();
+  void WatchAdToDownload();
+  virtual void StartDownloadSong();
+  void TryPlaySong();
+  virtual void StartGameWithSong();
+  Routine EnterPlaySceneRoutine();
+  virtual void LoadPlayScene();
+  Routine LoadSceneRoutine(std::string scene);
+  // Makes the song's chart ready (download with an interstitial beside it),
+  // then runs callback; a failure shows the download-failed popup instead.
+  Routine PrepareSongRoutine(std::function<void()> callback);
+  virtual bool EndsLoadingAfterPrepare() { return false; }
+  virtual void ShowUnlockAd();
+  void OnUnlockAdRewarded();
+  void OnSongPrepared();
+  void OpenAdvertisedSongLink() {
+    if (song) OpenAdvertisedSongLink(*song);
+  }
+  // Opens the store page of an advertised song: its own address, else the
+  // first of its week's advertised songs that has one, else the default.
+  static void OpenAdvertisedSongLink(const Song& advertised);
+
+ protected:
+  // Starts the level with the row's song and reports it under the prefix.
+  void StartPlay(const std::string& eventPrefix);
+
+ private:
+  void CountUnlockAd(bool autoPlay);
+  void ChargeCoinUnlock(int coinNeed);
 };
 
 }  // namespace game

@@ -266,6 +266,8 @@ Routine SceneController::LoadGameScene(std::shared_ptr<Song> song, GameMode mod,
       co_await running;
     }
     if (!downloader || !downloader->IsLoaded(*song)) {
+      // No scene change follows: the screen must answer taps again.
+      isLoadingScene = false;
       EndLoading();
       DownloadSongFailPopup(*song);
       co_return;

@@ -28,6 +28,8 @@ class ISongLeaderboard {
   // record, onAnswer(false) when no answer came.
   virtual void PostSongScore(const Song& song, GameMode mode, float highScore,
                              std::function<void(bool answered)> onAnswer) = 0;
+  // Opens the board of one song; nothing where no board panel is built.
+  virtual void Show(const Song& song) { (void)song; }
 };
 
 // The game-event system.

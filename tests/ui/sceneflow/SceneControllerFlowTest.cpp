@@ -315,6 +315,7 @@ TEST_F(SceneControllerFlowTest, FailedDownloadShowsThePopupAndReportsIt) {
   RunSeconds(1);
   EXPECT_FALSE(loaded);
   EXPECT_FALSE(LoadingShown());
+  EXPECT_FALSE(screen->isLoadingSceneStarted()) << "a failed download leaves the screen answering";
   ASSERT_EQ(popup->shows, 1);
   EXPECT_EQ(popup->message.rfind("<color=#f54900>gId: " + Application::productName + "\nsId: s9</color>\n\n", 0), 0u);
   ASSERT_EQ(popup->buttons.size(), 3u);

@@ -1,0 +1,125 @@
+// The free-play list over a generated catalogue of 10,000 songs: loading
+// the ALL and NEW tabs and a fresh three-letter search (each with the view's
+// reload), beside a plain substring filter of the same names; and scrolling
+// the screen's list of filled song rows, to read against
+// BM_RecycledListScroll (bench_widgets) of plain rows.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "content/songs/Song.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/time/EngineLoop.h"
+#include "engine/ui/RecycledList.h"
+#include "ui/sceneflow/LoadingTemplates.h"
+#include "ui/selection_screens/FreePlayController.h"
+#include "ui/selection_screens/FreePlayScene.h"
+#include "ui/selection_screens/ListSongController.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr int kSongs = 10000;
+
+std::vector<std::shared_ptr<Song>> Catalogue() {
+  static const char* const syllables[] = {"glo", "ra", "mi", "zen", "bea", "to", "nix", "pal", "vo", "ki"};
+  std::vector<std::shared_ptr<Song>> songs;
+  songs.reserve(kSongs);
+  for (int i = 0; i < kSongs; ++i) {
+    auto s = std::make_shared<Song>();
+    s->id = "song-" + std::to_string(i);
+    s->songName = std::string(syllables[i % 10]) + syllables[(i / 10) % 10] + " " + syllables[(i / 100) % 10];
+    s->singer = i % 2 ? "Hero" : "Rival";
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d/%02d/2026", i % 12 + 1, i % 28 + 1);
+    s->createdDate = date;
+    s->weekId = "week-" + std::to_string(i % 40);
+    songs.push_back(s);
+  }
+  return songs;
+}
+
+// The free-play scene over the generated catalogue, started.
+ListSongController* OpenScreen() {
+  EngineLoop::ResetEngine();
+  Settings::UseInMemory();
+  GameConfig::ResetToDefaults();
+  GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 3;
+  GameConfig::CAN_UNLOCK_SONG_WHEN_PLAY_STORY_MODE = 1;
+  auto* level = GameObject::Create("LevelController")->AddComponent<LevelController>();
+  level->songDataAds = nullptr;
+  level->allSongs = Catalogue();
+  level->UpdateListSong();
+  RegisterLoadingTemplates();
+  FreePlayScene::Register();
+  SceneManager::LoadSceneNow(FreePlayScene::kSceneName);
+  EngineLoop::RunFrames(3);
+  auto* screen = Object::FindObjectOfType<FreePlayController>();
+  return screen ? screen->listSongController.get() : nullptr;
+}
+
+void BM_SongListAllTab(benchmark::State& state) {
+  ListSongController* list = OpenScreen();
+  for (auto _ : state) {
+    list->loadListSong(ListSongController::ALL_SONGS, "", 0);
+    benchmark::DoNotOptimize(list->listSongs.size());
+  }
+  EngineLoop::ResetEngine();
+}
+BENCHMARK(BM_SongListAllTab);
+
+void BM_SongListNewTab(benchmark::State& state) {
+  ListSongController* list = OpenScreen();
+  GameConfig::NUM_SONGS_NEW_IN_LIST = kSongs;
+  for (auto _ : state) {
+    list->loadListSong(ListSongController::NEWS_SONGS, "", 0);
+    benchmark::DoNotOptimize(list->listSongs.size());
+  }
+  EngineLoop::ResetEngine();
+}
+BENCHMARK(BM_SongListNewTab);
+
+void BM_SongListSearchThreeLetters(benchmark::State& state) {
+  ListSongController* list = OpenScreen();
+  for (auto _ : state) {
+    list->onToggleSearchBySongName();  // a fresh search over the whole list
+    list->OnSearchSong("zen");
+    benchmark::DoNotOptimize(list->listSongs.size());
+  }
+  EngineLoop::ResetEngine();
+}
+BENCHMARK(BM_SongListSearchThreeLetters);
+
+// The floor: the same names filtered by a plain substring test.
+void BM_PlainSubstringFilter(benchmark::State& state) {
+  const auto songs = Catalogue();
+  for (auto _ : state) {
+    std::vector<std::shared_ptr<Song>> found;
+    for (const auto& s : songs)
+      if (s->songName.find("zen") != std::string::npos) found.push_back(s);
+    benchmark::DoNotOptimize(found.size());
+  }
+}
+BENCHMARK(BM_PlainSubstringFilter);
+
+void BM_FreePlayListScroll(benchmark::State& state) {
+  ListSongController* list = OpenScreen();
+  RecycledList* view = list->scroller.get();
+  float step = 37;
+  for (auto _ : state) {
+    float p = view->scrollPosition() + step;
+    if (p >= view->ScrollSize() || p <= 0) step = -step;
+    view->set_scrollPosition(p);
+    benchmark::DoNotOptimize(view->StartDataIndex());
+  }
+  EngineLoop::ResetEngine();
+}
+BENCHMARK(BM_FreePlayListScroll);
+
+}  // namespace

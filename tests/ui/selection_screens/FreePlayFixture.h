@@ -1,0 +1,150 @@
+#pragma once
+// The free-play scene as the game builds it, over a catalogue the test
+// writes, with toasts, popups and advertisements recorded.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/songs/Song.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/scenes/SceneManager.h"
+#include "platform/PlatformServices.h"
+#include "platform/analytics/FakeAnalyticsService.h"
+#include "tests/ui/sceneflow/SceneFlowTestSupport.h"
+#include "ui/selection_screens/FreePlayController.h"
+#include "ui/selection_screens/FreePlayScene.h"
+#include "ui/selection_screens/ListSongController.h"
+#include "ui/selection_screens/SongUI.h"
+
+namespace game::test {
+
+using namespace engine;
+using SongPtr = std::shared_ptr<Song>;
+
+// Rewarded and interstitial advertisements answered by the test.
+class ScriptedAds : public ISceneAds {
+ public:
+  enum class Rewarded { Reward, NoAds, Skip };
+  Rewarded rewarded = Rewarded::Reward;
+  bool interstitialShown = false;
+  int interstitials = 0, rewardedShown = 0;
+  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()> cbClose) override {
+    ++interstitials;
+    if (cb) cb(interstitialShown);
+    if (interstitialShown && cbClose) cbClose();
+  }
+  void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onNoAds, std::function<void()> onSkipped,
+                      bool) override {
+    ++rewardedShown;
+    if (rewarded == Rewarded::Reward && onReward) onReward();
+    if (rewarded == Rewarded::NoAds && onNoAds) onNoAds();
+    if (rewarded == Rewarded::Skip && onSkipped) onSkipped();
+  }
+};
+
+class RecordingPopup : public ICommonPopup {
+ public:
+  std::string title, message;
+  Buttons buttons;
+  int shows = 0, hides = 0;
+  void ShowWithIcon(const std::string& t, const std::string& m, const Buttons& b, bool) override {
+    title = t;
+    message = m;
+    buttons = b;
+    ++shows;
+  }
+  void Hide() override { ++hides; }
+};
+
+class FreePlayFixture : public SceneFlowTest {
+ protected:
+  void SetUp() override {
+    SceneFlowTest::SetUp();
+    GameConfig::ResetToDefaults();
+    // Songs lock until their ads are watched.
+    GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 3;
+    auto fake = std::make_unique<platform::FakeAnalyticsService>();
+    analytics = fake.get();
+    platform::PlatformServices::Install(std::move(fake));
+    SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
+    SceneFlowServices::ads = ads;
+    SceneFlowServices::popup = popup;
+    level = GameObject::Create("LevelController")->AddComponent<LevelController>();
+    level->songDataAds = nullptr;
+    SceneManager::Register(SceneController::SCENE_GAME, [] { GameObject::Create("GameMarker"); });
+    FreePlayScene::Register();
+  }
+  void TearDown() override {
+    platform::PlatformServices::Reset();
+    SceneFlowTest::TearDown();
+  }
+
+  static SongPtr MakeSong(const std::string& id, const std::string& name = "", const std::string& singer = "",
+                          const std::string& date = "") {
+    auto s = std::make_shared<Song>();
+    s->id = id;
+    s->name = s->songName = name.empty() ? id : name;
+    s->singer = singer;
+    s->createdDate = date;
+    s->weekId = "week-a";
+    return s;
+  }
+  // The level controller's catalogue for the current mode.
+  void SetCatalogue(std::vector<SongPtr> songs) {
+    level->allSongs = std::move(songs);
+    level->UpdateListSong();
+  }
+  // Loads the free-play scene and runs until its saved tab is shown.
+  void Open() {
+    ASSERT_TRUE(SceneManager::LoadSceneNow(FreePlayScene::kSceneName));
+    RunFrames(3);
+    screen = Object::FindObjectOfType<FreePlayController>();
+    ASSERT_NE(screen, nullptr);
+    list = screen->listSongController.get();
+    ASSERT_NE(list, nullptr);
+  }
+  RecycledList* scroller() const { return list->scroller.get(); }
+  // The shown row of a list position, scrolled into view first.
+  SongUI* Row(int dataIndex) {
+    scroller()->JumpToDataIndex(dataIndex);
+    RunFrame();
+    return dynamic_cast<SongUI*>(scroller()->GetCellViewAtDataIndex(dataIndex));
+  }
+  std::vector<std::string> ShownIds() const {
+    std::vector<std::string> ids;
+    for (const auto& s : list->listSongs) ids.push_back(s->id);
+    return ids;
+  }
+  // Presses a button of the screen by its object path under the screen.
+  void Tap(const std::string& path) {
+    Transform* t = screen->transform()->Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    auto* button = t->gameObject()->GetComponent<Button>();
+    ASSERT_NE(button, nullptr) << path;
+    button->onClick.Invoke();
+  }
+  std::string CoinText() const {
+    Transform* t = screen->transform()->Find("Coins/Balance");
+    return t ? t->gameObject()->GetComponent<Text>()->text : std::string("(no balance label)");
+  }
+  static void TapRow(SongUI* row, const std::string& path) {
+    ASSERT_NE(row, nullptr);
+    Transform* t = row->transform()->Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    t->gameObject()->GetComponent<Button>()->onClick.Invoke();
+  }
+
+  platform::FakeAnalyticsService* analytics = nullptr;
+  std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
+  std::shared_ptr<RecordingPopup> popup = std::make_shared<RecordingPopup>();
+  std::vector<std::string> toasts;
+  LevelController* level = nullptr;
+  FreePlayController* screen = nullptr;
+  ListSongController* list = nullptr;
+};
+
+}  // namespace game::test

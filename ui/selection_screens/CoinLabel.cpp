@@ -1,0 +1,31 @@
+#include "ui/selection_screens/CoinLabel.h"
+
+#include "engine/objects/EngineStatics.h"
+#include "engine/objects/Instantiate.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "ui/selection_screens/SongListServices.h"
+
+namespace game {
+
+namespace {
+[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { SongListServices::Reset(); });
+}
+
+void CoinLabel::Refresh() {
+  if (engine::Text* t = text.get()) t->text = std::to_string(PlayerDataStore::GetPlayerCoin());
+}
+
+void SongListServices::UpdatePlayerCoin() {
+  if (coinDisplay) {
+    coinDisplay->UpdatePlayerCoin();
+    return;
+  }
+  for (CoinLabel* label : engine::Object::FindObjectsOfType<CoinLabel>()) label->Refresh();
+}
+
+void SongListServices::Reset() {
+  coinDisplay.reset();
+  highScoreLabel.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "ui/selection_screens/FreePlayController.h"
+
+#include "core/play/level/LevelController.h"
+#include "engine/objects/EngineStatics.h"
+#include "ui/sceneflow/SceneLoading.h"
+#include "ui/sceneflow/SceneLoadingIcon.h"
+#include "ui/selection_screens/ListSongController.h"
+#include "ui/selection_screens/SongUI.h"
+
+namespace game {
+
+namespace {
+
+[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { FreePlayController::tabStates.clear(); });
+
+constexpr const char* kSearchPrefix = "search_";
+
+bool IsListSubScreen(const std::string& name) {
+  return name == "FreePlay" || name == "FreePlayLandscape" || name == "PracticeFreePlay" || name == "TwoDrummel";
+}
+
+}  // namespace
+
+void FreePlayController::RemapRefs(const RefRemap& remap) {
+  SceneController::RemapRefs(remap);
+  for (auto& s : freePlaySettings) {
+    remap(s.songPrefab);
+    remap(s.songPrefabNew);
+    remap(s.songPrefabLock);
+    remap(s.textNoticeSongPrefab);
+    remap(s.songAdsPrefab);
+    remap(s.songWithButtonPlayFullPrefab);
+  }
+  for (auto& b : tabButtons) remap(b.header);
+}
+
+FreePlayTabState& FreePlayController::GetCurrentTabState() { return FreePlayTabState::For(tabStates, gameMode); }
+
+void FreePlayController::SetTabEnable(int tab) {
+  for (auto& b : tabButtons)
+    if (TabHeader* h = b.header.get()) h->setActive(b.tab == tab);
+}
+
+void FreePlayController::SelectListSong(int tab, bool force, const std::string& id, int scrollIndex) {
+  FreePlayTabState& state = GetCurrentTabState();
+  ListSongController* list = listSongController.get();
+  if (tab != state.tab || id != state.id || force) {
+    scrollToBottomNext = false;
+    state.id = id;
+    state.tab = tab;
+    if (list) list->loadListSong(tab, id, scrollIndex);
+    SetTabEnable(tab);
+    return;
+  }
+  if (!list) return;
+  if (scrollToBottomNext) {
+    list->ScrollToBottom();
+    scrollToBottomNext = false;
+  } else {
+    list->ScrollToTop();
+    scrollToBottomNext = true;
+  }
+}
+
+Routine FreePlayController::SearchSong(std::string searchKey) {
+  co_await FixedStep();
+  if (ListSongController* list = listSongController.get()) list->OnSearchSong(searchKey);
+}
+
+Routine FreePlayController::SelectListSongNextFrame(int tab, bool force, std::string id, int scrollIndex) {
+  co_await EndOfFrame();
+  SelectListSong(tab, force, id, scrollIndex);
+}
+
+void FreePlayController::OnBackButtonClick() { LoadScene(SCENE_MODE_SELECT); }
+
+void FreePlayController::OpenSubScreen(const std::string& name) {
+  SceneController::OpenSubScreen(name);
+  if (currentSubScreen.rfind(kSearchPrefix, 0) == 0) {
+    StartCoroutine(SearchSong(currentSubScreen.substr(7)));
+    OnCloseSubScreen();
+    return;
+  }
+  LevelController* level = LevelController::ins;
+  if (level && level->currentWeek >= 1 && IsListSubScreen(level->screenName)) {
+    auto songs = level->GetWeekSong(level->currentWeek);
+    int tab = ListSongController::ALL_SONGS;
+    std::string id;
+    if (!songs.empty()) {
+      tab = ListSongController::MOD_SONGS;
+      id = songs.front()->ModOrWeekId();
+    }
+    StartCoroutine(SelectListSongNextFrame(tab, true, id, 0));
+    level->screenName.clear();
+    return;
+  }
+  FreePlayTabState& state = GetCurrentTabState();
+  if (state.tab == -1) {
+    SelectListSong(ListSongController::ALL_SONGS, true, "", 0);
+    return;
+  }
+  StartCoroutine(SelectListSongNextFrame(state.tab, true, state.id, state.scrollIndex));
+}
+
+void FreePlayController::Start() {
+  // The stored sub-screen opens on activation, not here.
+  if (LevelController* level = LevelController::ins) level->eventId = std::string();
+  if (auto* loading = SceneLoading::Instance()) loading->EndLoading();
+  if (auto* icon = SceneLoadingIcon::Instance()) icon->EndLoading();
+}
+
+void FreePlayController::OnEnable() {
+  const GameMode oldMode = gameMode;
+  if (LevelController* level = LevelController::ins) gameMode = level->gameMode;
+  ListSongController* list = listSongController.get();
+  if (list) list->gameMode = gameMode;
+  const FreePlaySetting* setting = nullptr;
+  for (const auto& s : freePlaySettings)
+    if (s.gameMode == gameMode) {
+      setting = &s;
+      break;
+    }
+  if (!setting)
+    for (const auto& s : freePlaySettings)
+      if (s.gameMode == GameMode::FreePlay) {
+        setting = &s;
+        break;
+      }
+  if (setting && list) {
+    const auto take = [](Ref<SongUI>& into, const Ref<SongUI>& from) {
+      if (from) into = from;
+    };
+    take(list->songPrefab, setting->songPrefab);
+    take(list->songPrefabNew, setting->songPrefabNew);
+    take(list->songPrefabLock, setting->songPrefabLock);
+    take(list->textNoticeSongPrefab, setting->textNoticeSongPrefab);
+    take(list->songAdsPrefab, setting->songAdsPrefab);
+    take(list->songWithButtonPlayFullPrefab, setting->songWithButtonPlayFullPrefab);
+  }
+  if (list && enabledOnce_ && oldMode != gameMode) list->ResetData();
+  enabledOnce_ = true;
+  OpenSubScreen("");
+  SetTabEnable(GetCurrentTabState().tab);
+}
+
+void FreePlayController::OnDisable() {
+  if (ListSongController* list = listSongController.get()) GetCurrentTabState().Remember(list->FirstVisibleRow());
+}
+
+}  // namespace game

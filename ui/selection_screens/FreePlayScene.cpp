@@ -1,0 +1,327 @@
+#include "ui/selection_screens/FreePlayScene.h"
+
+#include "content/delivery/DownloadManager.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/scene/PanelLooks.h"
+#include "core/scoring/PlayOutcome.h"
+#include "core/stage_animation/MainAnimation.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/resources/Resources.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/selection_screens/CoinLabel.h"
+#include "ui/selection_screens/FreePlayController.h"
+#include "ui/selection_screens/ListSongController.h"
+#include "ui/selection_screens/PracticeSongUI.h"
+#include "ui/selection_screens/SelectMode.h"
+#include "ui/selection_screens/SongUI.h"
+#include "ui/toolkit/CanvasFitting.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kWidth = 680;
+constexpr float kRowHeight = 150;
+const Color kBackdrop(0.08f, 0.05f, 0.17f, 1);
+
+std::shared_ptr<Sprite> Picture(const char* path, int w, int h) {
+  if (auto sprite = Resources::Load<Sprite>(path)) return sprite;
+  // Assets not generated yet: the kit's plain face.
+  return PanelPictures::Button(w, h, 24);
+}
+
+GameObject* AddButton(Transform* parent, const std::string& name, const ButtonLook& look) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  go->AddComponent<Button>();
+  DressButton(go, look);
+  return go;
+}
+
+template <class C>
+void OnTap(GameObject* button, C* target, void (C::*method)()) {
+  button->GetComponent<Button>()->onClick.AddPersistentListener(target, method);
+}
+
+// One song row: number, name and singer on a card; a lock with the ads and
+// coin offers while locked; the like star, play and download while unlocked.
+template <class Row = SongUI>
+SongUI* BuildRow(Transform* parent, const std::string& name) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  go->SetActive(false);
+  PlaceRect(go, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kRowHeight});
+  SongUI* row = go->AddComponent<Row>();
+  Transform* t = go->transform();
+  row->mainBackground = AddPicture(t, "Background", Picture(FreePlayScene::kSongRowPicture, 660, 136), Color::white());
+  PlaceCentred(row->mainBackground->gameObject(), {0, 0}, {660, 136});
+  row->backgroundColor = {Color(0.55f, 0.5f, 0.65f, 1), Color::white()};
+  row->indexTxt = AddLabel(t, "Index", "", 30, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceRect(row->indexTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {70, 60});
+  row->songNameTxt = AddLabel(t, "SongName", "", 34, TextAnchor::MiddleLeft, Color::white(), true);
+  PlaceRect(row->songNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 22}, {330, 50});
+  row->singerTxt = AddLabel(t, "Singer", "", 24, TextAnchor::MiddleLeft, PanelColors::lavender);
+  PlaceRect(row->singerTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, -26}, {190, 40});
+
+  GameObject* unlockGroup = GameObject::CreateUI("UnlockGroup", t);
+  StretchRect(unlockGroup);
+  row->unlockGroup = unlockGroup;
+  GameObject* play = AddButton(unlockGroup->transform(), "Play", {"PLAY", PanelColors::go, std::nullopt, {150, 80}});
+  PlaceRect(play, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {150, 80});
+  OnTap(play, row, &SongUI::Play);
+  OnTap(play, row, &SongUI::OnBtnPlayClick);
+  // The difficulty the play starts at: a tap steps to the next one.
+  GameObject* difficulty =
+      AddButton(unlockGroup->transform(), "Difficulty", {"", PanelColors::muted, std::nullopt, {120, 44}});
+  PlaceRect(difficulty, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {296, -28}, {120, 44});
+  auto* selector = difficulty->AddComponent<SelectMode>();
+  for (const char* name : {"EASY", "NORMAL", "HARD", "HELL"}) {
+    Text* label = AddLabel(difficulty->transform(), name, name, 22, TextAnchor::MiddleCenter, Color::white(), true);
+    StretchRect(label->gameObject());
+    selector->listDifficultMode.emplace_back(label->gameObject());
+  }
+  row->selectMode = selector;
+  OnTap(difficulty, selector, &SelectMode::OnClickCurrentMode);
+  // Wired and shown by the row when song boards apply.
+  GameObject* board =
+      AddButton(unlockGroup->transform(), "Leaderboard",
+                {"", PanelColors::replay, PanelPictures::Icon::Podium, {64, 64}, ButtonLook::Shape::Round});
+  PlaceRect(board, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-270, 0}, {64, 64});
+  row->songLeaderboardButton = board->GetComponent<Button>();
+  board->SetActive(false);
+
+  GameObject* star = AddButton(
+      t, "Like", {"", PanelColors::muted, PanelPictures::Icon::StarHollow, {64, 64}, ButtonLook::Shape::Round});
+  PlaceRect(star, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-190, 0}, {64, 64});
+  auto* header = star->AddComponent<TabHeader>();
+  Image* on =
+      AddPicture(star->transform(), "On", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold);
+  StretchRect(on->gameObject());
+  on->raycastTarget = false;
+  header->listObjActive = {Ref<GameObject>(on->gameObject())};
+  row->favoriteStar = header;
+  OnTap(star, row, &SongUI::toggleLikeSong);
+
+  GameObject* lock = GameObject::CreateUI("Lock", t);
+  Image* lockMark = AddPicture(lock->transform(), "Mark", PanelPictures::IconSprite(PanelPictures::Icon::Lock),
+                               PanelColors::lavender);
+  StretchRect(lockMark->gameObject());
+  PlaceRect(lock, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {380, 0}, {40, 40});
+  row->iconLock = lock;
+  GameObject* ads = AddButton(t, "UnlockByAds", {"", PanelColors::advert, PanelPictures::Icon::Advert, {120, 64}});
+  PlaceRect(ads, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-152, 0}, {120, 64});
+  row->numAdsRemainText = AddLabel(ads->transform(), "Count", "", 26, TextAnchor::MiddleRight, Color::white(), true);
+  StretchRect(row->numAdsRemainText->gameObject(), {-16, 0});
+  row->unlockButton = ads;
+  OnTap(ads, row, &SongUI::viewAdsToUnlock);
+  GameObject* coin = AddButton(t, "UnlockByCoin", {"", PanelColors::gold, PanelPictures::Icon::Coin, {120, 64}});
+  PlaceRect(coin, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {120, 64});
+  row->numCoinNeedText = AddLabel(coin->transform(), "Price", "", 26, TextAnchor::MiddleRight, kBackdrop, true);
+  StretchRect(row->numCoinNeedText->gameObject(), {-16, 0});
+  row->unlockByCoinObject = coin;
+  OnTap(coin, row, &SongUI::OnClickUnlockByCoin);
+
+  GameObject* download = AddButton(t, "Download", {"GET", PanelColors::replay, std::nullopt, {84, 56}});
+  PlaceRect(download, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {470, 0}, {84, 56});
+  auto* downloadButton = download->AddComponent<DownloadButtonUI>();
+  GameObject* spinner = GameObject::CreateUI("Loading", download->transform());
+  Image* spin = AddPicture(spinner->transform(), "Disc", PanelPictures::Disc(40), PanelColors::lavender);
+  StretchRect(spin->gameObject());
+  PlaceCentred(spinner, {0, 0}, {40, 40});
+  spinner->SetActive(false);
+  downloadButton->iconLoading = spinner;
+  row->downloadButton = downloadButton;
+  OnTap(download, row, &SongUI::DownloadSong);
+  download->SetActive(false);
+
+  Text* fresh = AddLabel(t, "New", "NEW", 20, TextAnchor::MiddleCenter, PanelColors::danger, true);
+  PlaceRect(fresh->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -14}, {60, 28});
+  row->gNewIcon = fresh->gameObject();
+  fresh->gameObject()->SetActive(false);
+  GameObject* badge = GameObject::CreateUI("Rating", t);
+  row->ratingImage = badge->AddComponent<Image>();
+  PlaceRect(badge, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {60, 36}, {36, 36});
+  badge->SetActive(false);
+  GameObject* flying = GameObject::CreateUI("RatingFly", t);
+  row->animRatingImage = flying->AddComponent<Image>();
+  PlaceRect(flying, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {60, 36}, {36, 36});
+  flying->SetActive(false);
+  // One badge per rating, None to PerfectGold: stars from hollow to gold.
+  for (int i = 0; i <= static_cast<int>(RatingLevel::PerfectGold); ++i)
+    row->ratingSprites.push_back(
+        PanelPictures::IconSprite(i < 3 ? PanelPictures::Icon::StarHollow : PanelPictures::Icon::Star));
+  return row;
+}
+
+SongUI* BuildNoticeRow(Transform* parent) {
+  GameObject* go = GameObject::CreateUI("NoticeRow", parent);
+  go->SetActive(false);
+  PlaceRect(go, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, ListSongController::NOTICE_ROW_SIZE});
+  auto* row = go->AddComponent<SongUI>();
+  Image* face =
+      AddPicture(go->transform(), "Background", Picture(FreePlayScene::kNoticeRowPicture, 660, 100), Color::white());
+  PlaceCentred(face->gameObject(), {0, 0}, {660, 100});
+  Text* line = AddLabel(go->transform(), "Text", "Clear the song before with 3 stars to unlock the next", 24,
+                        TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceCentred(line->gameObject(), {0, 0}, {620, 90});
+  return row;
+}
+
+GameObject* TabButtonObject(FreePlayController* screen, Transform* parent, const std::string& label, int tab, float x) {
+  GameObject* go = AddButton(parent, "Tab" + label, {label, PanelColors::muted, std::nullopt, {200, 72}});
+  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -110}, {200, 72});
+  auto* header = go->AddComponent<TabHeader>();
+  Image* rim = AddPicture(go->transform(), "Selected",
+                          PanelPictures::Card(200, 72, 30, Color(0, 0, 0, 0), PanelColors::gold), Color::white());
+  rim->raycastTarget = false;
+  StretchRect(rim->gameObject());
+  header->listObjActive = {Ref<GameObject>(rim->gameObject())};
+  rim->gameObject()->SetActive(false);
+  screen->tabButtons.push_back({tab, header});
+  Ref<FreePlayController> owner(screen);
+  go->GetComponent<Button>()->onClick.AddListener([owner, tab] {
+    if (FreePlayController* s = owner.get()) s->SelectListSong(tab, false, "", 0);
+  });
+  return go;
+}
+
+void Build() {
+  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  if (!DownloadManager::Instance) DownloadManager::EnsureInstance();
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  auto* cam = cameraObject->AddComponent<Camera>();
+  cam->backgroundColor = kBackdrop;
+  cameraObject->transform()->set_position(Vector3(0, 0, -10));
+
+  GameObject* canvas = GameObject::CreateUI("FreePlayCanvas");
+  canvas->AddComponent<Canvas>();
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  Image* back = AddPicture(canvas->transform(), "Backdrop", nullptr, kBackdrop, true);
+  StretchRect(back->gameObject());
+  Transform* area = FitCanvasToScreen(canvas);
+  FreePlayController* screen = FreePlayScene::BuildScreen(area);
+  screen->gameObject()->SetActive(true);
+}
+
+}  // namespace
+
+FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
+  GameObject* root = GameObject::CreateUI("FreePlay", parent);
+  root->SetActive(false);
+  StretchRect(root);
+  Transform* t = root->transform();
+  auto* screen = root->AddComponent<FreePlayController>();
+
+  // The list first, so the header draws over rows scrolled under it.
+  GameObject* view = GameObject::CreateUI("SongScroll", t);
+  PlaceRect(view, {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -290}, {kWidth, -420});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->horizontal = false;
+  GameObject* content = GameObject::CreateUI("Content", view->transform());
+  PlaceRect(content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+  scroll->content = dynamic_cast<RectTransform*>(content->transform());
+  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
+  auto* recycled = view->AddComponent<RecycledList>();
+  recycled->scrollRect = scroll;
+  recycled->spacing = 0;  // the row pictures keep their own gaps
+
+  GameObject* listObject = GameObject::CreateUI("ListSong", t);
+  auto* list = listObject->AddComponent<ListSongController>();
+  list->scroller = recycled;
+  list->elementSize = kRowHeight;
+  GameObject* templates = GameObject::CreateUI("RowTemplates", t);
+  templates->SetActive(false);
+  list->songPrefab = BuildRow(templates->transform(), "SongRow");
+  list->songPrefab->gameObject()->SetActive(true);  // active inside the asleep holder: copies wake up
+  list->textNoticeSongPrefab = BuildNoticeRow(templates->transform());
+  list->textNoticeSongPrefab->gameObject()->SetActive(true);
+  screen->listSongController = list;
+  screen->freePlaySettings.push_back(
+      {GameMode::FreePlay, list->songPrefab, {}, {}, list->textNoticeSongPrefab, {}, {}});
+  SongUI* practice = BuildRow<PracticeSongUI>(templates->transform(), "PracticeSongRow");
+  practice->gameObject()->SetActive(true);
+  screen->freePlaySettings.push_back({GameMode::PracticeFreePlay, practice, practice, {}, {}, {}, {}});
+
+  Image* header = AddPicture(t, "Header", nullptr, kBackdrop);
+  PlaceRect(header->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 290});
+  Text* title = AddLabel(t, "Title", "FREE PLAY", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {420, 70});
+  GameObject* backButton =
+      AddButton(t, "Back", {"", PanelColors::home, PanelPictures::Icon::Home, {80, 80}, ButtonLook::Shape::Round});
+  PlaceRect(backButton, {0, 1}, {0, 1}, {0, 1}, {20, -20}, {80, 80});
+  OnTap(backButton, static_cast<FreePlayController*>(screen), &FreePlayController::OnBackButtonClick);
+  GameObject* coins = GameObject::CreateUI("Coins", t);
+  PlaceRect(coins, {1, 1}, {1, 1}, {1, 1}, {-20, -30}, {170, 60});
+  Image* coinIcon =
+      AddPicture(coins->transform(), "Icon", PanelPictures::IconSprite(PanelPictures::Icon::Coin), PanelColors::gold);
+  PlaceRect(coinIcon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {48, 48});
+  auto* coinLabel = coins->AddComponent<CoinLabel>();
+  coinLabel->text = AddLabel(coins->transform(), "Balance", "0", 30, TextAnchor::MiddleRight, Color::white(), true);
+  StretchRect(coinLabel->text->gameObject());
+
+  TabButtonObject(screen, t, "ALL", ListSongController::ALL_SONGS, -220);
+  TabButtonObject(screen, t, "LIKED", ListSongController::FAVOURITE_SONGS, 0);
+  TabButtonObject(screen, t, "NEW", ListSongController::NEWS_SONGS, 220);
+
+  GameObject* search = GameObject::CreateUI("SearchInput", t);
+  auto* field = search->AddComponent<InputField>();
+  auto* face = search->AddComponent<Image>();
+  face->sprite = PanelPictures::Button(static_cast<int>(kWidth), 64, 32);
+  face->color = Color(0.16f, 0.12f, 0.3f, 1);
+  PlaceRect(search, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -204}, {kWidth, 64});
+  Text* typed = AddLabel(search->transform(), "Text", "", 26, TextAnchor::MiddleLeft, Color::white());
+  StretchRect(typed->gameObject(), {-48, 0});
+  field->textComponent = typed;
+  Text* hint = AddLabel(search->transform(), "Placeholder", "Search songs and singers", 26, TextAnchor::MiddleLeft,
+                        Color(0.85f, 0.8f, 1, 0.55f));
+  StretchRect(hint->gameObject(), {-48, 0});
+  field->placeholder = hint;
+  Ref<ListSongController> owner(list);
+  field->onValueChanged.AddListener([owner](std::string text) {
+    if (ListSongController* l = owner.get()) l->OnSearchSong(text);
+  });
+  list->informText = AddLabel(t, "NoMatch", "No song found", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceRect(list->informText->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 80});
+  list->informText->gameObject()->SetActive(false);
+
+  GameObject* random = AddButton(t, "RandomPlay", {"RANDOM", PanelColors::advert, std::nullopt, {300, 90}});
+  PlaceRect(random, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-170, 30}, {300, 90});
+  OnTap(random, list, &ListSongController::OnClickPlayRandomSong);
+  GameObject* top = AddButton(t, "GoToTop", {"TOP", PanelColors::replay, std::nullopt, {300, 90}});
+  PlaceRect(top, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {170, 30}, {300, 90});
+  OnTap(top, list, &ListSongController::ScrollToTop);
+  list->btnGoToTop = top;
+  top->SetActive(false);
+
+  // The last free-play result's rating: a dimmed layer, the song's row and the hero.
+  GameObject* ratingLayer = GameObject::CreateUI("RatingLayer", t);
+  StretchRect(ratingLayer);
+  Image* dim = AddPicture(ratingLayer->transform(), "Dim", nullptr, Color(0, 0, 0, 0.7f));
+  StretchRect(dim->gameObject());
+  list->ratingBgImg = dim;
+  SongUI* ratingRow = BuildRow(ratingLayer->transform(), "RatingRow");
+  PlaceRect(ratingRow->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kWidth, kRowHeight});
+  list->ratingSongUI = ratingRow;
+  GameObject* hero = GameObject::CreateUI("Hero", dim->transform());
+  PlaceRect(hero, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 260}, {160, 160});
+  AddPicture(hero->transform(), "Icon", Resources::Load<Sprite>("characters/hero/icon"), Color::white());
+  hero->AddComponent<Animator>();
+  list->freeplayHeroAnim = hero->AddComponent<MainAnimation>();
+  dim->gameObject()->SetActive(false);
+  return screen;
+}
+
+void FreePlayScene::Register() {
+  if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, Build);
+}
+
+}  // namespace game
