@@ -385,6 +385,8 @@ TEST_F(HomeScreensTest, ModeButtonsPassThroughTheirModeAndEndOnTheSubScreensMode
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(LevelController::ins->gameMode, GameMode::StoryMode) << "a first visit is in story mode";
     std::vector<GameMode> seen;
+    // The probe stands in for the hub's own screen of that name.
+    std::erase_if(hub->subScenes, [&](const auto& screen) { return screen && screen->name == c.subScreen; });
     engine::GameObject* panel = engine::GameObject::CreateUI(c.subScreen);
     panel->SetActive(false);
     panel->AddComponent<ModeProbe>()->seen = &seen;
@@ -473,7 +475,10 @@ TEST_F(HomeScreensTest, TheAdOfALockedWeekUnlocksItAndItsOutcomeDecidesThePlay) 
     LevelController::ins->currentWeek = 0;  // the demo week
     game::WeekSelect::ins->ShowCurrentWeek();
     RunFrame();
-    ASSERT_TRUE(Tap("btnNextDifficulty"));  // the story plays hard
+    // The picker starts from the level's difficulty: step on to hard.
+    for (int i = 0; i < 4 && LevelController::ins->gameDifficultMode != game::Difficulty::hard; ++i)
+      ASSERT_TRUE(Tap("btnNextDifficulty"));
+    ASSERT_EQ(LevelController::ins->gameDifficultMode, game::Difficulty::hard) << "the story plays hard";
     ASSERT_TRUE(Tap("btnTryWeek"));
     ASSERT_TRUE(RunUntil([&] { return ads->rewarded == 1; }, 600)) << "asked once the chart is ready";
     EXPECT_TRUE(hub->isLoadingGame);

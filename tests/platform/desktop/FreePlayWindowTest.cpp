@@ -82,7 +82,7 @@ TEST_F(FreePlayWindowTest, PlayOnARowEntersThePlaySceneWithThatSongAtTheRowsDiff
   Button* difficulty = row->transform()->Find("UnlockGroup/Difficulty")->gameObject()->GetComponent<Button>();
   difficulty->onClick.Invoke();
   difficulty->onClick.Invoke();
-  EXPECT_EQ(row->transform()->Find("UnlockGroup/Difficulty/Text")->gameObject()->GetComponent<Text>()->text, "HELL");
+  EXPECT_TRUE(row->transform()->Find("UnlockGroup/Difficulty/HELL")->gameObject()->activeSelf());
   ASSERT_TRUE(Shoot("free-play-difficulty"));
   difficulty->onClick.Invoke();
   difficulty->onClick.Invoke();

@@ -417,17 +417,20 @@ TEST_F(WindowPanelsTest, TheResultScreensButtonsLeadOnToTheNextSongOrAReplay) {
   EXPECT_NE(next->id, song);
 }
 
-TEST_F(WindowPanelsTest, HomeWithoutAHomeScreenEndsTheSessionLikeClosingTheWindow) {
+TEST_F(WindowPanelsTest, HomeOnTheResultOpensTheModeHubInTheSameWindow) {
   Begin(app::RunOptions{});
   ASSERT_TRUE(Until([&] { return play->isResultShown(); }, 60 * 60 * 5));
   Click(ResultScreen()->btnHome.get());
-  ASSERT_FALSE(Until([] { return false; }, 60 * 10)) << "the session ends";
-  EXPECT_EQ(session->end(), app::WindowPlay::End::Home);
-  const std::vector<std::string> homes = app::WindowPlay::HomeScenes();
-  EXPECT_NE(std::find(homes.begin(), homes.end(), SceneManager::GetActiveScene().name), homes.end());
+  ASSERT_TRUE(
+      Until([] { return SceneManager::GetActiveScene().name == game::SceneController::SCENE_MODE_SELECT; }, 60 * 10))
+      << "the session goes on at the mode hub";
+  EXPECT_EQ(session->end(), app::WindowPlay::End::None);
+  // A menu scene this build has no screen for still ends the session as
+  // closing the window does, and its stand-in goes with the window.
+  const std::string missing = game::SceneController::SCENE_EVENT_REGULAR;
+  ASSERT_TRUE(SceneManager::IsRegistered(missing));
   session.reset();
-  for (const std::string& name : homes)
-    EXPECT_FALSE(SceneManager::IsRegistered(name)) << "the stand-in goes with the window: " << name;
+  EXPECT_FALSE(SceneManager::IsRegistered(missing));
 }
 
 }  // namespace
