@@ -2,6 +2,7 @@
 // read back from its cache, and a stored picture file read by the picture
 // helpers, then cropped, scaled and cut as the avatar and gallery screens do.
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/files/File.h"
 #include "fuzz/FuzzEngine.h"
@@ -19,8 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto decoded = game::ImageLoader::DecodePicture(bytes);
   RB_FUZZ_CHECK(!decoded || (decoded->width() > 0 && decoded->height() > 0));
 
-  const std::string path = fuzz::DataDir() + "/pictures/in.png";
-  engine::File::WriteAllBytes(path, bytes);
+  // The data folder is emptied before each input: its picture folder too.
+  const std::string folder = fuzz::DataDir() + "/pictures";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string path = folder + "/in.png";
+  RB_FUZZ_CHECK(engine::File::WriteAllBytes(path, bytes));
   auto stored = game::ImageUtils::LoadTextureFromInternalPath(path);
   RB_FUZZ_CHECK(static_cast<bool>(stored) == static_cast<bool>(decoded));
   if (!stored || stored->width() * stored->height() > 1 << 20) return 0;
