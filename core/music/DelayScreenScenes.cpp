@@ -54,19 +54,10 @@ GameObject* MakeButton(Transform* parent, const std::string& name, const std::st
 }
 
 RectTransform* CanvasRoot(const std::string& name) {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
-  cameraObject->AddComponent<Camera>();
+  RectTransform* rect = layout::ScreenCanvas(name, Color(0.1f, 0.09f, 0.2f, 1));
   if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
-  GameObject* root = GameObject::CreateUI(name);
-  root->AddComponent<Canvas>()->sortingOrder = 100;
-  auto* rect = static_cast<RectTransform*>(root->transform());
-  rect->anchorMin = Vector2(0, 0);
-  rect->anchorMax = Vector2(1, 1);
-  rect->sizeDelta = Vector2(0, 0);
-  Fill(rect, Color(0.1f, 0.09f, 0.2f, 1));
   // The panels keep to the part of the screen that notches leave free.
-  return FitCanvasToScreen(root);
+  return FitCanvasToScreen(rect->gameObject());
 }
 
 std::string DeviceLatencyText() {

@@ -179,44 +179,34 @@ void MusicPlayerScreen::ShowAd() {
   if (SceneFlowServices::ads) SceneFlowServices::ads->ShowAdsAndLoading(true, nullptr, nullptr);
 }
 
-void MusicPlayerScreen::OnClickButtonNext(bool showAd) {
+std::shared_ptr<Song> MusicPlayerScreen::Neighbour(int step) const {
+  // Random play picks any other song with a preview; in order, the one beside
+  // the current song, wrapping at both ends.
   const bool random = PlayerDataStore::IsPlayRandomMusic();
   std::vector<std::shared_ptr<Song>> candidates;
   for (const auto& s : Songs())
     if (random ? IsOtherPreviewSong(s.get()) : HasPreviewUrl(s.get())) candidates.push_back(s);
-  if (candidates.empty()) return;
+  if (candidates.empty()) return nullptr;
   const int count = static_cast<int>(candidates.size());
-  int next = 0;
-  if (random) {
-    next = Random::Range(0, count);
-  } else {
-    int i = -1;
-    for (int k = 0; k < count; ++k)
-      if (IsCurrentSong(candidates[static_cast<size_t>(k)].get())) i = k;
-    next = i < count - 1 ? i + 1 : 0;
-  }
-  Play(candidates[static_cast<size_t>(next)]);
+  if (random) return candidates[static_cast<size_t>(Random::Range(0, count))];
+  int i = -1;
+  for (int k = 0; k < count; ++k)
+    if (IsCurrentSong(candidates[static_cast<size_t>(k)].get())) i = k;
+  if (step > 0) return candidates[static_cast<size_t>(i < count - 1 ? i + 1 : 0)];
+  return candidates[static_cast<size_t>((i < 1 ? count : i) - 1)];
+}
+
+void MusicPlayerScreen::OnClickButtonNext(bool showAd) {
+  auto next = Neighbour(1);
+  if (!next) return;
+  Play(next);
   if (showAd) ShowAd();
 }
 
 void MusicPlayerScreen::OnClickButtonPrevious() {
-  const bool random = PlayerDataStore::IsPlayRandomMusic();
-  std::vector<std::shared_ptr<Song>> candidates;
-  for (const auto& s : Songs())
-    if (random ? IsOtherPreviewSong(s.get()) : HasPreviewUrl(s.get())) candidates.push_back(s);
-  if (candidates.empty()) return;
-  const int count = static_cast<int>(candidates.size());
-  int previous = 0;
-  if (random) {
-    previous = Random::Range(0, count);
-  } else {
-    int i = -1;
-    for (int k = 0; k < count; ++k)
-      if (IsCurrentSong(candidates[static_cast<size_t>(k)].get())) i = k;
-    if (i < 1) i = count;
-    previous = i - 1;
-  }
-  Play(candidates[static_cast<size_t>(previous)]);
+  auto previous = Neighbour(-1);
+  if (!previous) return;
+  Play(previous);
   ShowAd();
 }
 

@@ -94,6 +94,8 @@ class MusicPlayerScreen : public CopyableComponent<MusicPlayerScreen, Behaviour>
   bool HasPreviewUrl(const Song* s) const;
   bool IsOtherPreviewSong(const Song* s) const;
   bool IsCurrentSong(const Song* s) const { return s != nullptr && s == currentSong.get(); }
+  // The song next (step 1) or previous (-1) to the current one; none without previews.
+  std::shared_ptr<Song> Neighbour(int step) const;
 
   std::shared_ptr<AudioClip> clip_;
 };

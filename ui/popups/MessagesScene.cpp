@@ -70,16 +70,7 @@ Button* DemoButton(Transform* parent, const std::string& name, const std::string
 }
 
 void Build(bool opensLanguages) {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
-  cameraObject->AddComponent<Camera>();
-  GameObject* root = GameObject::CreateUI("MessagesCanvas");
-  root->AddComponent<Canvas>()->sortingOrder = 100;
-  auto* rect = static_cast<RectTransform*>(root->transform());
-  rect->anchorMin = Vector2(0, 0);
-  rect->anchorMax = Vector2(1, 1);
-  rect->sizeDelta = Vector2(0, 0);
-  layout::Fill(rect, Color(0.1f, 0.09f, 0.2f, 1));
+  GameObject* root = layout::ScreenCanvas("MessagesCanvas", Color(0.1f, 0.09f, 0.2f, 1))->gameObject();
   Transform* p = FitCanvasToScreen(root);
   auto* demo = root->AddComponent<MessagesDemo>();
   demo->opensLanguages = opensLanguages;

@@ -256,16 +256,7 @@ void BuildMenu(Transform* p) {
 }
 
 void Build() {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
-  cameraObject->AddComponent<Camera>();
-  GameObject* root = GameObject::CreateUI("KitCanvas");
-  root->AddComponent<Canvas>()->sortingOrder = 100;
-  auto* rect = static_cast<RectTransform*>(root->transform());
-  rect->anchorMin = Vector2(0, 0);
-  rect->anchorMax = Vector2(1, 1);
-  rect->sizeDelta = Vector2(0, 0);
-  Fill(rect, Color(0.1f, 0.09f, 0.2f, 1));
+  GameObject* root = layout::ScreenCanvas("KitCanvas", Color(0.1f, 0.09f, 0.2f, 1))->gameObject();
   // The kit keeps to the part of the screen that notches leave free.
   Transform* p = FitCanvasToScreen(root);
   Label(p, "title", "Screen kit", 34, Vector2(0.5f, 1), Vector2(0, -35), Vector2(400, 50));

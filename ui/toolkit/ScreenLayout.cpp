@@ -1,6 +1,8 @@
 #include "ui/toolkit/ScreenLayout.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 
 namespace game::layout {
 using namespace engine;
@@ -18,6 +20,20 @@ Image* Fill(RectTransform* r, Color c) {
   auto* img = r->gameObject()->AddComponent<Image>();
   img->color = c;
   return img;
+}
+
+RectTransform* ScreenCanvas(const std::string& name, Color backdrop) {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->AddComponent<Camera>();
+  GameObject* root = GameObject::CreateUI(name);
+  root->AddComponent<Canvas>()->sortingOrder = 100;
+  auto* rect = static_cast<RectTransform*>(root->transform());
+  rect->anchorMin = Vector2(0, 0);
+  rect->anchorMax = Vector2(1, 1);
+  rect->sizeDelta = Vector2(0, 0);
+  Fill(rect, backdrop);
+  return rect;
 }
 
 Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,

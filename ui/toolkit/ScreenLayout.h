@@ -1,6 +1,6 @@
 #pragma once
 // Small builders the code-made screens share: a sized box at an anchor, a
-// plain colour fill and a white centred label.
+// plain colour fill, the screen's canvas and a white centred label.
 #include <string>
 
 #include "engine/ui/Image.h"
@@ -11,6 +11,9 @@ namespace game::layout {
 engine::RectTransform* Box(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                            engine::Vector2 position, engine::Vector2 size);
 engine::Image* Fill(engine::RectTransform* r, engine::Color c);
+// The screen of a code-made scene: a main camera and a full-screen canvas,
+// sorted over the stage, on a plain backdrop. Returns the canvas's rectangle.
+engine::RectTransform* ScreenCanvas(const std::string& name, engine::Color backdrop);
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size,
                     engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 box,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter);

@@ -61,17 +61,8 @@ GameObject* Mark(GameObject* button, Vector2 size) {
 }
 
 RectTransform* CanvasRoot(const std::string& name) {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
-  cameraObject->AddComponent<Camera>();
+  RectTransform* rect = layout::ScreenCanvas(name, Color(0.1f, 0.09f, 0.2f, 1));
   if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
-  GameObject* root = GameObject::CreateUI(name);
-  root->AddComponent<Canvas>()->sortingOrder = 100;
-  auto* rect = static_cast<RectTransform*>(root->transform());
-  rect->anchorMin = Vector2(0, 0);
-  rect->anchorMax = Vector2(1, 1);
-  rect->sizeDelta = Vector2(0, 0);
-  Fill(rect, Color(0.1f, 0.09f, 0.2f, 1));
   return rect;
 }
 
