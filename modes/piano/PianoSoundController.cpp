@@ -1,7 +1,9 @@
 #include "modes/piano/PianoSoundController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/log/Debug.h"
 #include "engine/tweens/Tweens.h"
@@ -107,16 +109,21 @@ void PianoSoundController::PlaySound(BoxBaseData& note, ISoundFontSinger* charac
 void PianoSoundController::PlaySoundFont(BoxBaseData& note, ISoundFontSinger* character) {
   SoundFontData* font = character ? character->soundFont() : nullptr;
   float length = note.length <= 0.01f ? minLength : note.length;
-  int key = note.midi + (font ? font->offsetKey : 0);
+  // A downloaded font's offset can sit near the int limits; sum wide and
+  // hold the key in range rather than wrap it.
+  const int64_t wide = static_cast<int64_t>(note.midi) + (font ? font->offsetKey : 0);
+  const int key =
+      static_cast<int>(std::clamp<int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   const SFZItem* region = font ? font->FindRegion(key) : nullptr;
   if (region == nullptr) {
     Debug::LogWarning("No sound font region for key " + std::to_string(key));
     return;
   }
-  int root = region->EffectiveKey();
-  while (key - root > 12) key -= 12;
-  while (key - root < -12) key += 12;
-  float pitch = PitchFor(static_cast<float>(key - root));
+  // Fold the distance to the region's root into one octave either way.
+  int64_t diff = static_cast<int64_t>(key) - region->EffectiveKey();
+  if (diff > 12) diff = (diff - 1) % 12 + 1;
+  if (diff < -12) diff = -((-diff - 1) % 12 + 1);
+  float pitch = PitchFor(static_cast<float>(diff));
   GameObject* voice = TakeVoice();
   AudioSource* src = SourceOf(voice);
   src->set_clip(character->SoundFontClip());

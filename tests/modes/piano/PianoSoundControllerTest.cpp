@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
@@ -78,6 +79,14 @@ TEST_F(PianoSoundControllerTest, SoundFontPitchFoldsIntoTwoOctaves) {
     EXPECT_NEAR(src->time(), 0.1f, 1e-4f) << "starts at the region's first frame";
     piano->StopSound();
   }
+  // A font offset near the int limit holds the key at the limit, folded like
+  // any other: INT_MAX is 7 semitones above a C.
+  singer.font.offsetKey = std::numeric_limits<int>::max() - 20;
+  BoxBaseData high = SungNote(108, 0.5f);
+  piano->PlaySound(high, &singer, 0);
+  ASSERT_NE(LastVoice(), nullptr);
+  EXPECT_NEAR(LastVoice()->pitch(), std::pow(2.0f, 7.0f / 12), 1e-5f);
+  piano->StopSound();
 }
 
 TEST_F(PianoSoundControllerTest, ShortNoteSoundsForTheMinimumThenFades) {
