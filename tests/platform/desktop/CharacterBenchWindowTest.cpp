@@ -80,24 +80,10 @@ TEST_F(CharacterBenchWindowTest, KeyPosesMoveTheCharactersOffTheirIdle) {
 // The executable opens the same scene for a modder, showing the characters
 // named on its command line.
 TEST_F(CharacterBenchWindowTest, TheGameOpensThePreviewWithTheCharactersAsked) {
-  const std::string dir = std::string(RB_TEST_OUTPUT_DIR);
-  std::filesystem::create_directories(dir);
-  auto shoot = [&](const std::string& character) -> std::shared_ptr<Texture2D> {
-    const std::string out = dir + "/executable-bench-" + character + ".png";
-    std::filesystem::remove(out);
-    const std::string command = std::string("RB_ASSETS=") + RB_ASSETS_DIR + " " + RB_GAME_EXE +
-                                " --screen character-bench --character " + character + " --screenshot " + out +
-                                " --frames 30 --data-dir " + dir + "/bench-data > " + out + ".txt 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(out, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto picture = std::make_shared<Texture2D>(2, 2);
-    if (!picture->LoadImage(bytes)) {
-      ADD_FAILURE() << out << " is not a picture";
-      return nullptr;
-    }
-    return picture;
+  auto shoot = [](const std::string& character) {
+    return ShootGame("bench-" + character, "--screen character-bench --character " + character, 30, "bench-data");
   };
+
   auto hero = shoot("hero"), reed = shoot("reed");
   ASSERT_TRUE(hero && reed);
   // The bench's own backdrop in the corner, a different character in the middle.

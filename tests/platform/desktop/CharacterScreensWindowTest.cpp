@@ -41,19 +41,7 @@ class CharacterScreensWindowTest : public GameSceneWindowFixture {
     return n;
   }
   static std::shared_ptr<Texture2D> RunGame(const std::string& screen) {
-    const std::string dir = std::string(RB_TEST_OUTPUT_DIR);
-    std::filesystem::create_directories(dir);
-    const std::string out = dir + "/executable-" + screen + ".png";
-    std::filesystem::remove(out);
-    const std::string command = std::string("RB_ASSETS=") + RB_ASSETS_DIR + " " + RB_GAME_EXE + " --screen " + screen +
-                                " --screenshot " + out + " --frames 10 --data-dir " + dir + "/" + screen + "-data > " +
-                                out + ".txt 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(out, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto picture = std::make_shared<Texture2D>(2, 2);
-    EXPECT_TRUE(picture->LoadImage(bytes)) << out;
-    return picture;
+    return ShootGame(screen, "--screen " + screen, 10, screen + "-data");
   }
   static constexpr Color32 kRowCard{51, 41, 92, 255};
   static constexpr Color32 kGold{255, 217, 77, 255};

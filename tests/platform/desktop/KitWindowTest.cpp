@@ -21,54 +21,16 @@ namespace {
 
 using namespace engine;
 
-class KitWindowTest : public GameSceneWindowFixture {
+class KitWindowTest : public WindowInputFixture {
  public:
-  void SetUp() override {
-    GameSceneWindowFixture::SetUp();
-    if (HasFatalFailure()) return;
-    window->Attach();
-  }
   void TearDown() override {
     game::NormalPlayerUI::avatarIcons.reset();
-    if (window) window->Detach();
-    GameSceneWindowFixture::TearDown();
-  }
-  void Frame() {
-    window->Pump();
-    RunFrame();
-  }
-  static void Push(SDL_Event e) {
-    e.common.timestamp = SDL_GetTicks();
-    SDL_PushEvent(&e);
-  }
-  // A left click at a fraction of the object's width (0.5: its middle), as the window reports one.
-  void Click(GameObject* go, float across = 0.5f) {
-    const Rect r = RectGeometry::WorldRect(dynamic_cast<RectTransform*>(go->transform()));
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.x = static_cast<int>(r.x + r.width * across);
-    e.button.y = Screen::height() - static_cast<int>(r.center().y);
-    Push(e);
-    Frame();
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    Push(e);
-    Frame();
+    WindowInputFixture::TearDown();
   }
   static GameObject* Named(const std::string& name) {
     for (RectTransform* r : Object::FindObjectsOfType<RectTransform>(true))
       if (r->gameObject()->name == name) return r->gameObject();
     return nullptr;
-  }
-  std::shared_ptr<Texture2D> Shoot(const std::string& name) {
-    window->CaptureNextFrame();
-    Frame();
-    auto picture = window->lastCapture();
-    EXPECT_TRUE(picture);
-    if (picture) Save(*picture, name);
-    return picture;
   }
 };
 

@@ -57,18 +57,9 @@ TEST_F(ModListWindowTest, TheCataloguesModsShowUnderTheSearchAndAFruitlessSearch
 }
 
 TEST_F(ModListWindowTest, TheGameOpensTheModList) {
-  const std::string dir = std::string(RB_TEST_OUTPUT_DIR);
-  std::filesystem::create_directories(dir);
-  const std::string out = dir + "/executable-mod-list.png";
-  std::filesystem::remove(out);
-  const std::string command = std::string("RB_ASSETS=") + RB_ASSETS_DIR + " " + RB_GAME_EXE +
-                              " --screen mod-list --screenshot " + out + " --frames 10 --data-dir " + dir +
-                              "/mod-list-data > " + out + ".txt 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream in(out, std::ios::binary);
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Texture2D picture(2, 2);
-  ASSERT_TRUE(picture.LoadImage(bytes)) << out;
+  auto shot = ShootGame("mod-list", "--screen mod-list", 10, "mod-list-data");
+  ASSERT_TRUE(shot);
+  const Texture2D& picture = *shot;
   EXPECT_TRUE(HasRowCard(picture));
   // The gold title at the top middle.
   bool gold = false;

@@ -159,18 +159,10 @@ TEST_F(MusicPlayerWindowTest, AClickedPreviewStreamsFromTheHostAndTheBarsFollowI
 TEST_F(MusicPlayerWindowTest, TheGameOpensTheScreenAgainstAContentHost) {
   window->Detach();
   FolderServer host(RB_CONTENT_SERVER_DIR);
-  const std::string dir = OutputDir();
-  const std::string out = dir + "/executable-music-player.png";
-  std::filesystem::remove(out);
-  std::filesystem::remove_all(dir + "/music-player-data");
-  const std::string command = std::string("RB_ASSETS=") + RB_ASSETS_DIR + " " + RB_GAME_EXE +
-                              " --screen music-player --content-host " + host.Url() + " --screenshot " + out +
-                              " --frames 120 --data-dir " + dir + "/music-player-data > " + out + ".txt 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream in(out, std::ios::binary);
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Texture2D picture(2, 2);
-  ASSERT_TRUE(picture.LoadImage(bytes));
+  std::filesystem::remove_all(OutputDir() + "/music-player-data");
+  auto shot = ShootGame("music-player", "--screen music-player --content-host " + host.Url(), 120, "music-player-data");
+  ASSERT_TRUE(shot);
+  const Texture2D& picture = *shot;
   // Three rows of the host's catalogue, each with its blue preview button.
   int buttons = 0;
   for (int y = 0; y < picture.height(); ++y) {

@@ -29,64 +29,21 @@ namespace {
 
 using namespace engine;
 
-class SongOptionsWindowTest : public GameSceneWindowFixture {
+class SongOptionsWindowTest : public WindowInputFixture {
  public:
   void SetUp() override {
-    GameSceneWindowFixture::SetUp();
-    if (HasFatalFailure()) return;
+    WindowInputFixture::SetUp();
     game::SongOptionScenes::songId = "echo-bloom";
-    window->Attach();
   }
   void TearDown() override {
-    if (window) window->Detach();
+    WindowInputFixture::TearDown();
     game::SongOptionScenes::songId.clear();
-    GameSceneWindowFixture::TearDown();
-  }
-  void Frame() {
-    window->Pump();
-    RunFrame();
-  }
-  static void Push(SDL_Event e) {
-    e.common.timestamp = SDL_GetTicks();
-    SDL_PushEvent(&e);
   }
   // A left click at the middle of the panel's widget of that name.
   void Click(const std::string& name) {
     Transform* found = game::SongOptionPopup::ins->container->transform()->Find(name);
     ASSERT_NE(found, nullptr) << name;
-    const Vector2 c = RectGeometry::WorldRect(dynamic_cast<RectTransform*>(found)).center();
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.x = static_cast<int>(c.x);
-    e.button.y = Screen::height() - static_cast<int>(c.y);
-    Push(e);
-    Frame();
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    Push(e);
-    Frame();
-  }
-  void Key(SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = key;
-    Push(e);
-    Frame();
-    e.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    Push(e);
-    Frame();
-  }
-  std::shared_ptr<Texture2D> Shoot(const std::string& name) {
-    window->CaptureNextFrame();
-    Frame();
-    auto picture = window->lastCapture();
-    EXPECT_TRUE(picture);
-    if (picture) Save(*picture, name);
-    return picture;
+    WindowInputFixture::Click(found->gameObject());
   }
 };
 
@@ -130,24 +87,10 @@ TEST_F(SongOptionsWindowTest, TheMouseAndKeysChooseOptionsAndPlayStartsThePlayWi
 TEST_F(SongOptionsWindowTest, TheGameOpensThePanelAndTheCountInListAlone) {
   window->Detach();
   window.reset();
-  const std::string dir = std::string(RB_TEST_OUTPUT_DIR);
-  std::filesystem::create_directories(dir);
-  auto shoot = [&](const std::string& screen, const std::string& extra) -> std::shared_ptr<Texture2D> {
-    const std::string out = dir + "/executable-" + screen + ".png";
-    std::filesystem::remove(out);
-    const std::string command = std::string("RB_ASSETS=") + RB_ASSETS_DIR + " " + RB_GAME_EXE + " --screen " + screen +
-                                extra + " --screenshot " + out + " --frames 10 --data-dir " + dir +
-                                "/song-options-data > " + out + ".txt 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(out, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto picture = std::make_shared<Texture2D>(2, 2);
-    if (!picture->LoadImage(bytes)) {
-      ADD_FAILURE() << out << " is not a picture";
-      return nullptr;
-    }
-    return picture;
+  auto shoot = [](const std::string& screen, const std::string& extra) {
+    return ShootGame(screen, "--screen " + screen + extra, 10, "song-options-data");
   };
+
   auto panel = shoot("song-options", " --song echo-bloom"), list = shoot("count-in-list", "");
   ASSERT_TRUE(panel && list);
   // The PLAY button's green.

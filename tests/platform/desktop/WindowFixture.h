@@ -2,18 +2,26 @@
 // A test with the game's window on a virtual display of its own (Xvfb), no
 // sound card, and pictures of what the window shows saved under screens/ of
 // the build folder for a person to look at.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/HeadlessPlay.h"
 #include "engine/app/Application.h"
 #include "engine/input/Screen.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/RectGeometry.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "tests/platform/desktop/XvfbServer.h"
 
@@ -23,6 +31,31 @@ inline std::string OutputDir() {
   std::string dir = RB_TEST_OUTPUT_DIR;
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+// Runs the game's executable with ARGS on the test's display, in a data folder
+// of its own under the output folder, and returns the picture it saved after
+// FRAMES frames as "executable-NAME.png" (none, with a failure, when it did
+// not run or saved no picture).
+inline std::shared_ptr<engine::Texture2D> ShootGame(const std::string& name, const std::string& args, int frames,
+                                                    const std::string& dataName) {
+  const std::string dir = OutputDir();
+  const std::string out = dir + "/executable-" + name + ".png";
+  std::filesystem::remove(out);
+  const std::string command = std::string("RB_ASSETS=") + RB_ASSETS_DIR + " " + RB_GAME_EXE + " " + args +
+                              " --screenshot " + out + " --frames " + std::to_string(frames) + " --data-dir " + dir +
+                              "/" + dataName + " > " + out + ".txt 2>&1";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(status, 0) << command;
+  if (status != 0) return nullptr;
+  std::ifstream in(out, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto picture = std::make_shared<engine::Texture2D>(2, 2);
+  if (!picture->LoadImage(bytes)) {
+    ADD_FAILURE() << out << " is not a picture";
+    return nullptr;
+  }
+  return picture;
 }
 
 class WindowFixture : public engine::EngineTest {
@@ -89,6 +122,95 @@ class GameSceneWindowFixture : public WindowFixture {
     window->CaptureNextFrame();
     RunFrame();
     window->Detach();
+    auto picture = window->lastCapture();
+    EXPECT_TRUE(picture);
+    if (picture) Save(*picture, name);
+    return picture;
+  }
+};
+
+// The game's scenes in a window that stays attached, driven by the window's
+// own mouse, finger and key events as a player's would arrive.
+class WindowInputFixture : public GameSceneWindowFixture {
+ public:
+  void SetUp() override {
+    GameSceneWindowFixture::SetUp();
+    if (HasFatalFailure()) return;
+    window->Attach();
+  }
+  void TearDown() override {
+    if (window) window->Detach();
+    GameSceneWindowFixture::TearDown();
+  }
+  void Frame() {
+    window->Pump();
+    RunFrame();
+  }
+  bool Until(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+  static void Push(SDL_Event e) {
+    e.common.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&e);
+  }
+  static engine::Rect WorldRect(engine::GameObject* go) {
+    return engine::RectGeometry::WorldRect(dynamic_cast<engine::RectTransform*>(go->transform()));
+  }
+  // A left click at a fraction of the object's width (0.5: its middle).
+  void Click(engine::GameObject* go, float across = 0.5f) {
+    ASSERT_TRUE(go);
+    const engine::Rect r = WorldRect(go);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = static_cast<int>(r.x + r.width * across);
+    e.button.y = engine::Screen::height() - static_cast<int>(r.center().y);
+    Push(e);
+    Frame();
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    Push(e);
+    Frame();
+  }
+  void Click(const engine::Ref<engine::GameObject>& go, float across = 0.5f) { Click(go.get(), across); }
+  // A finger down and up on the object (touch coordinates run 0..1 from the top left).
+  void Tap(engine::GameObject* go) {
+    ASSERT_TRUE(go);
+    const engine::Vector2 c = WorldRect(go).center();
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.touchId = 3;
+    e.tfinger.fingerId = 11;
+    e.tfinger.x = c.x / static_cast<float>(engine::Screen::width());
+    e.tfinger.y = 1.0f - c.y / static_cast<float>(engine::Screen::height());
+    Push(e);
+    Frame();
+    e.type = SDL_FINGERUP;
+    Push(e);
+    Frame();
+  }
+  void Tap(const engine::Ref<engine::GameObject>& go) { Tap(go.get()); }
+  void Key(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    Push(e);
+    Frame();
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    Push(e);
+    Frame();
+  }
+  // Steps one drawn frame and returns what the window showed.
+  std::shared_ptr<engine::Texture2D> Shoot(const std::string& name) {
+    window->CaptureNextFrame();
+    Frame();
     auto picture = window->lastCapture();
     EXPECT_TRUE(picture);
     if (picture) Save(*picture, name);
