@@ -16,12 +16,6 @@ class CustomObjectListController
  public:
   std::string TypeName() const override { return "CustomObjectListController"; }
 
-  static constexpr float CellSize = 280;
-
-  engine::RecycledCellView* GetCellView(engine::RecycledList* list, int dataIndex, int cellIndex) override;
-  int GetItemCount() override;
-  float GetCellViewSize(engine::RecycledList* list, int dataIndex) override;
-
  protected:
   // None, with an error: only a subclass knows its collection.
   std::shared_ptr<CustomObjectCollection> GetCollection() override;

@@ -13,12 +13,6 @@ class TouchEffectListController
  public:
   std::string TypeName() const override { return "TouchEffectListController"; }
 
-  static constexpr float CellSize = 280;
-
-  engine::RecycledCellView* GetCellView(engine::RecycledList* list, int dataIndex, int cellIndex) override;
-  int GetItemCount() override;
-  float GetCellViewSize(engine::RecycledList* list, int dataIndex) override;
-
  protected:
   std::shared_ptr<TouchEffectCollection> GetCollection() override;
 };

@@ -3,7 +3,8 @@
 // `collection` list of U, each with an `Id`). The collection is asked for
 // once, at start; none stands for a collection not downloaded yet and shows
 // an empty list. A locked entry can be previewed by its avatar picture
-// instead of its loaded object.
+// instead of its loaded object. Each entry shows on one select cell of the
+// list's cell template, by its id and name.
 #include <memory>
 #include <string>
 
@@ -40,6 +41,20 @@ class BaseObjectListController : public CharacterSelect {
   std::shared_ptr<T> objectCollection;
 
   static inline const std::string kEventOnlyGuide = "This item is received from event only!";
+  static constexpr float CellSize = 280;
+
+  int GetItemCount() override { return objectCollection ? static_cast<int>(objectCollection->collection.size()) : 0; }
+  float GetCellViewSize(engine::RecycledList*, int) override { return CellSize; }
+  engine::RecycledCellView* GetCellView(engine::RecycledList* list, int dataIndex, int) override {
+    if (!list) return nullptr;
+    auto* cell = dynamic_cast<CharacterSelectCell*>(list->GetCellView(cellView.get()));
+    const U* resource = ResourceAt(dataIndex);
+    if (!cell || !resource) return cell;
+    cell->Show(SelectableResource{resource->Id(), resource->Name, CellIcon(*resource)});
+    UpdateStateCell(cell);
+    if (resource->Id() == previewId) lastCellSelected = cell;
+    return cell;
+  }
 
   void Start() override {
     objectCollection = GetCollection();
@@ -119,6 +134,8 @@ class BaseObjectListController : public CharacterSelect {
 
  protected:
   virtual std::shared_ptr<T> GetCollection() = 0;
+  // The picture on an entry's cell; none unless the kind has one.
+  virtual std::shared_ptr<engine::Sprite> CellIcon(const U&) const { return nullptr; }
 
   void LoadList() override {
     isLoaded = true;

@@ -15,14 +15,12 @@ class CountDownStartGameListController
  public:
   std::string TypeName() const override { return "CountDownStartGameListController"; }
 
-  static constexpr float CellSize = 280;
-
-  engine::RecycledCellView* GetCellView(engine::RecycledList* list, int dataIndex, int cellIndex) override;
-  int GetItemCount() override;
-  float GetCellViewSize(engine::RecycledList* list, int dataIndex) override;
-
  protected:
   std::shared_ptr<CountDownStartGameCollection> GetCollection() override;
+  // Count-ins show their picture on the cell.
+  std::shared_ptr<engine::Sprite> CellIcon(const CountDownStartGameResource& resource) const override {
+    return resource.Icon();
+  }
 };
 
 }  // namespace game
