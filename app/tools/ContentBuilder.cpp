@@ -22,6 +22,7 @@
 #include "app/tools/Synth.h"
 #include "app/tools/TabsContent.h"
 #include "app/tools/TranslationTable.h"
+#include "app/tools/TutorialContent.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/audio/AudioFile.h"
 #include "engine/json/Json.h"
@@ -761,7 +762,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   Writer out(outDir);
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
   for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
-                      &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles})
+                      &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   {
     std::vector<std::string> songIds;

@@ -362,19 +362,26 @@ SongPlan MakeTutorial() {
   plan.keyRoot = 48;  // C major
   plan.minorKey = false;
   plan.tempo.segments = {{0, 120}};
-  // A bar of count-in kicks, then one plain note on every beat: the delay
-  // screen's taps are matched against notes the ear can find at once.
+  // A bar of count-in kicks, then a note on every beat, so the delay screen's
+  // taps are matched against notes the ear finds at once. The tutorial
+  // play teaches with it: the player's notes first, then the rival's answer,
+  // a held note, the rival again and the player to the end.
   plan.bars = PhraseBars(8, 1, {{0, false}, {5, false}, {7, false}, {0, false}});
   for (BarPlan& b : plan.bars) b.side = Side::Player;
+  for (int bar : {3, 5}) plan.bars[static_cast<size_t>(bar)].side = Side::Opponent;
+  constexpr int kHoldBar = 4;
   for (int bar = 0; bar < 8; ++bar)
     for (int beat = 0; beat < kBeatsPerBar; ++beat)
       plan.drums.push_back({bar, beat * kStepsPerBeat, beat % 2 == 0 ? DrumKind::Kick : DrumKind::Snare});
   for (int bar = 1; bar < 8; ++bar)
     for (int beat = 0; beat < kBeatsPerBar; ++beat) {
+      // The held note sounds through the next beat, which stays empty.
+      if (bar == kHoldBar && beat == 1) continue;
       PlanNote n;
       n.bar = bar;
       n.step = beat * kStepsPerBeat;
-      n.lengthSteps = 2;
+      n.hold = bar == kHoldBar && beat == 0;
+      n.lengthSteps = n.hold ? 2 * kStepsPerBeat : 2;
       n.midi = plan.keyRoot + 12 + ScaleSemitone(false, beat == 3 ? 4 : beat * 2);
       n.lane = beat;
       plan.melody.push_back(n);

@@ -139,7 +139,8 @@ SongPlan MakeNeonStride();  // 120 then 150 BPM, one mixed track, partner bars
 SongPlan MakeEchoBloom();   // 96 BPM, instruments and voices apart
 // The song that is not in the build: the content server hands it out.
 SongPlan MakeCinderDrift();  // 132 BPM, one mixed track, short
-// The catalogue's practice song: 120 BPM, a note on each of 28 beats.
+// The catalogue's practice song and the tutorial's: 120 BPM, a note on each
+// of 27 beats, the rival's in two bars, one of the player's held.
 SongPlan MakeTutorial();
 // A long song for measuring: `seconds` of music at 150 BPM (every 16th a
 // whole number of microseconds) whose charts (every difficulty alike) hold

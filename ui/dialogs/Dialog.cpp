@@ -10,11 +10,11 @@
 namespace game {
 
 void Dialog::Load(const std::string& name, std::function<void()> onFinished) {
-  dialogueName = name;
+  dialogueName = dialogTextId.empty() ? name : "maps/" + dialogTextId;
   onFinished_ = std::move(onFinished);
   lines.clear();
   lineIndex = 0;
-  if (auto asset = Resources::Load<TextAsset>(name)) {
+  if (auto asset = Resources::Load<TextAsset>(dialogueName)) {
     std::istringstream in(asset->text);
     std::string line;
     while (std::getline(in, line)) {
@@ -22,7 +22,7 @@ void Dialog::Load(const std::string& name, std::function<void()> onFinished) {
       if (!line.empty()) lines.push_back(line);
     }
   } else {
-    Debug::LogWarning("Dialogue not found: " + name);
+    Debug::LogWarning("Dialogue not found: " + dialogueName);
   }
   open_ = true;
   gameObject()->SetActive(true);

@@ -20,6 +20,8 @@ class Dialog : public Behaviour {
 
   Ref<Text> txtContent;  // optional: shows the current line
   std::string dialogueName;
+  // The script this box plays of its own; set, it stands in for the name given to Load as "maps/" + id.
+  std::string dialogTextId;
   std::vector<std::string> lines;
   int lineIndex = 0;
 

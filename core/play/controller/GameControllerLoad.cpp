@@ -26,6 +26,7 @@
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/events/DataEventHandler.h"
+#include "ui/dialogs/TutorialController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -131,6 +132,9 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
   SetPlayResult(CreatePlayResult(s->id, s->week, s->weekId, level ? level->gameDifficultMode : Difficulty::normal));
   songID = s->id;
   song = s;
+  if (s->id == Song::TutorialId && level && level->gameMode == GameMode::StoryMode &&
+      !GetComponent<TutorialController>())
+    gameObject()->AddComponent<TutorialController>();
   isDataSwap = s->isDataSwap;
   GetPoolGameObject("", false);
   GetPoolGameObject("", true);

@@ -53,6 +53,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/CommonPopup.h"
+#include "ui/dialogs/TutorialTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/ButtonController.h"
@@ -434,6 +435,7 @@ const Color kEmber(1.0f, 0.55f, 0.2f, 1);
 void RegisterPlayScene() {
   RegisterCommonPopupTemplate();
   RegisterPlayTemplates();
+  RegisterTutorialTemplates();
   // Stage pieces that answer contacts, and the chart statistics that weigh
   // long notes by the running play's note speed.
   Star::RegisterMessages();
