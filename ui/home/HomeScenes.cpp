@@ -201,8 +201,7 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
                                 On(hub, &ModeSelectController::OnClickTryWeekWithAds));
   weeks->gLockWeek = lock;
   weeks->tryWeekText = lock->GetComponentInChildren<Text>(true);
-  // The week writes this one itself, translated.
-  if (auto* ui = lock->GetComponentInChildren<TextTranslatorUI>(true)) ui->originText.clear();
+  InScriptTextTranslatorUI::AddTo(weeks->tryWeekText.get());  // the week writes it, translated
   lock->SetActive(false);
   weeks->btnDownloadWeek =
       MakeButton(t, "btnDownloadWeek", "DOWNLOAD WEEK", PanelColors::advert, {0, -1030}, {420, 84}, [w] {

@@ -48,6 +48,10 @@ TextTranslatorUI* TextTranslatorUI::AddTo(Text* label) {
 }
 
 InScriptTextTranslatorUI* InScriptTextTranslatorUI::AddTo(Text* label) {
+  if (!label) return nullptr;
+  // Takes over from a translator of the designed text: code writes this one.
+  if (auto* designed = label->gameObject()->GetComponent<TextTranslatorUI>())
+    if (!dynamic_cast<InScriptTextTranslatorUI*>(designed)) Object::DestroyImmediate(designed);
   return AddBeside<InScriptTextTranslatorUI>(label);
 }
 
@@ -65,7 +69,7 @@ void TextTranslatorUI::OnUpdateTextLandguage() {
     if (rich) rich->text = translated;
   }
   if (LanguageChoice::Code() != "en") {
-    if (label) label->font = translator->DefaultFont();
+    if (label) label->font = translator->GetFontByCurrentLanguage(originFont);
     if (rich) rich->font = FontAsset::defaultFontAsset();
   } else {
     if (label) label->font = originFont;

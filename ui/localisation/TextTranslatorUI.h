@@ -55,7 +55,8 @@ class InScriptTextTranslatorUI : public TextTranslatorUI {
   void Start() override {}
   void SetOriginText(const std::string& text) { originText = text; }
 
-  // Puts one beside a label whose text code writes: its font follows the language.
+  // Puts one beside a label whose text code writes: its font follows the
+  // language. It replaces a translator of the label's designed text.
   static InScriptTextTranslatorUI* AddTo(Text* label);
 };
 

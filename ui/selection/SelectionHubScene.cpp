@@ -132,7 +132,7 @@ CharacterSelect* BuildHeroList(Transform* container, Transform* stage) {
         if (self) self->OnPreviewUnlockWithAds();
       });
   // The list writes "FREE" or "EVENT" here itself, translated.
-  if (auto* ui = list->gButtonUnlockAds->GetComponentInChildren<TextTranslatorUI>(true)) ui->originText.clear();
+  InScriptTextTranslatorUI::AddTo(list->gButtonUnlockAds->GetComponentInChildren<Text>(true));
   Image* adBadge = AddPicture(list->gButtonUnlockAds->transform(), "InUse", Picture("in-use"), Color::white());
   PlaceRect(adBadge->gameObject(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {36, 36});
   list->gButtonUnlockCoin =
