@@ -98,6 +98,11 @@ class Builder {
   // Two arrows around a value label at the right of the row.
   Text* Stepper(RectTransform* row, Handler previous, const std::string& previousName, Handler next,
                 const std::string& nextName) {
+    // The caption ends before the left arrow, so a long one wraps instead of running under it.
+    if (auto* caption = dynamic_cast<RectTransform*>(row->Find("caption"))) {
+      caption->anchoredPosition = Vector2(82, 0);
+      caption->sizeDelta = Vector2(154, kRowHeight);
+    }
     Arrow(row, "btnPrevious", Vector2(-150, 0), true, previous, previousName);
     Arrow(row, "btnNext", Vector2(-24, 0), false, next, nextName);
     Text* value = Label(row, "value", "", 20, Vector2(1, 0.5f), Vector2(-87, 0), Vector2(86, kRowHeight));
@@ -217,9 +222,9 @@ void BuildPanel(GameObject& root) {
     s->switches[static_cast<size_t>(i)] = b.CheckBox(r, row.handler, row.handlerName);
   }
   RectTransform* direction = b.Row("settingNoteDirection", 0, SettingController::kSwitches, "Note direction");
-  RectTransform* flip = Box("btnFlip", direction, Vector2(1, 0.5f), Vector2(-40, 0), Vector2(64, 40));
+  RectTransform* flip = Box("btnFlip", direction, Vector2(1, 0.5f), Vector2(-56, 0), Vector2(96, 40));
   Plate(flip, "button", Color(0.3f, 0.38f, 0.85f, 1));
-  TextTranslatorUI::AddTo(Label(flip, "caption", "Flip", 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(64, 40)));
+  TextTranslatorUI::AddTo(Label(flip, "caption", "Flip", 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(96, 40)));
   Clickable(flip, s, &SettingController::OnNoteDirectionClick, "OnNoteDirectionClick");
 
   int row = 0;
