@@ -162,7 +162,12 @@ TEST_F(TranslatedRunTest, TheSelectionScreensInFrenchMissNoTextAndEnglishBringsT
     RunFrames(5);
     fontsFollow(scene);
   }
+  // The free-play screen's tabs and its rows' buttons.
   EXPECT_EQ(label("TabALL"), "TOUTES");
+  EXPECT_EQ(label("TabLIKED"), "AIMÉES");
+  EXPECT_EQ(label("TabNEW"), "NOUV.");
+  EXPECT_EQ(label("Play"), "JOUER");
+  EXPECT_EQ(label("RandomPlay"), "AU HASARD");
   EXPECT_EQ(label("Title"), "JEU LIBRE");
 
   // The settings panel over the free-play screen, and its question.
@@ -197,6 +202,7 @@ TEST_F(TranslatedRunTest, TheSelectionScreensInFrenchMissNoTextAndEnglishBringsT
     EXPECT_EQ(ui->textUI->font, ui->originFont) << ui->originText;
   }
   EXPECT_EQ(label("TabALL"), "ALL");
+  EXPECT_EQ(label("Play"), "PLAY");
   EXPECT_EQ(label("Title"), "FREE PLAY");
 }
 
