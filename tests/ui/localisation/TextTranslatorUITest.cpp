@@ -158,6 +158,13 @@ TEST_F(LanguagePopupTest, APickIsStoredAtOnceAndTheSettingsScreenFollowsWhenTheP
   Open();
   EXPECT_EQ(Names(), GameConfig::LANGUAGES_NAME);
   EXPECT_EQ(Selected(), 1) << "English, and only English";
+  // Names in a script the fallback face lacks are drawn in their language's face.
+  for (size_t i = 0; i < popup->headers.size(); ++i) {
+    const std::string& code = GameConfig::LANGUAGES_CODE[i];
+    const bool ownFace = (code == "ja" || code == "ko" || code == "zh-CN") &&
+                         TextTranslator::FontForLanguage(code) != TextTranslator::FallbackFont();  // face installed
+    EXPECT_EQ(popup->headers[i]->text->font == TextTranslator::FontForLanguage(code), ownFace) << code;
+  }
 
   ASSERT_TRUE(popup->headers[3]->GetComponent<Button>()->Press());  // Français
   EXPECT_EQ(Settings::GetInt(LanguageChoice::kKey, -1), 3);
