@@ -15,6 +15,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
+#include "online/remote/RemoteConfig.h"
 #include "ui/home/HomeScenes.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/localisation/TextTranslatorUI.h"
@@ -41,6 +42,8 @@ void RegisterGame() {
   // The home screen is the game's first scene: registered before any other.
   game::HomeScenes::Register();
   game::RegisterLoadingTemplates();
+  // The operators' values over the built-in settings, now and on each arrival.
+  game::RemoteConfig::Start();
   game::InstallMessageServices();
   game::MessagesScene::Register();
   // The catalogue's character icons are pictures of the assets folder.

@@ -20,6 +20,8 @@
 #include "engine/ui/RectGeometry.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "ui/localisation/LanguageChoice.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
@@ -48,6 +50,7 @@ UiRoute::~UiRoute() {
   if (!engine::Application::isQuitting()) engine::Application::Quit();
   engine::EngineLoop::ResetEngine();
   game::GameConfig::AUTO_PLAY = false;
+  game::PlayerDataStore::debugMode = debugModeBefore_;
 }
 
 bool UiRoute::Start(std::string& error) {
@@ -67,6 +70,9 @@ bool UiRoute::Start(std::string& error) {
   started_ = true;
   platform::PlatformServices::Start(options_.platformArgs);
   RegisterGame();
+  if (!options_.language.empty()) game::LanguageChoice::Store(game::LanguageChoice::IndexOf(options_.language));
+  debugModeBefore_ = game::PlayerDataStore::debugMode;
+  game::PlayerDataStore::debugMode = debugModeBefore_ || options_.debugMode;
   if (!engine::SceneManager::IsRegistered(game::SceneController::SCENE_HOME)) {
     error = "the home scene is not part of this build";
     return false;

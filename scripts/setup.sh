@@ -30,6 +30,7 @@ PACKAGES=(
   libsdl2-dev
   libsdl2-ttf-dev
   fonts-dejavu-core
+  fonts-wqy-microhei
   xvfb
   xauth
   clang-format

@@ -450,6 +450,11 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
   std::string fontName = font ? font->name : "";
   for (char& c : fontName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const bool mono = fontName.find("mono") != std::string::npos;
+  // A font named by a font file's full path is drawn in that file's face.
+  std::string face;
+  if (!fontName.empty() && fontName[0] == '/' &&
+      (fontName.ends_with(".ttf") || fontName.ends_with(".ttc") || fontName.ends_with(".otf")))
+    face = font->name;
   auto px = [&](int size) {
     return std::clamp(static_cast<int>(std::lround(size * scale)), 1, DesktopText::kMaxPixelSize);
   };
@@ -457,10 +462,11 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
   if (label.richText) {
     for (engine::MarkupRun& m : engine::RichTextMarkup::Parse(label.text))
       runs_.push_back(DesktopText::Run{
-          std::move(m.text), TextStyle{px(m.size.value_or(label.fontSize)), bold || m.bold, italic || m.italic, mono},
-          m.color});
+          std::move(m.text),
+          TextStyle{px(m.size.value_or(label.fontSize)), bold || m.bold, italic || m.italic, mono, face}, m.color});
   } else {
-    runs_.push_back(DesktopText::Run{label.text, TextStyle{px(label.fontSize), bold, italic, mono}, std::nullopt});
+    runs_.push_back(
+        DesktopText::Run{label.text, TextStyle{px(label.fontSize), bold, italic, mono, face}, std::nullopt});
   }
   const float boxW = x1 - x0, boxH = y1 - y0;
   const bool wrap = label.horizontalOverflow == engine::HorizontalWrapMode::Wrap;

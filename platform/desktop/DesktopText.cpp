@@ -18,6 +18,7 @@ void AppendKey(std::string& key, const std::string& text, const TextStyle& s) {
   key += '\x1f';
   key += std::to_string(s.pixelSize);
   key += static_cast<char>('0' + StyleBits(s));
+  key += s.face;
 }
 }  // namespace
 
@@ -51,12 +52,15 @@ DesktopText::~DesktopText() {
 
 TTF_Font* DesktopText::Font(const TextStyle& style) {
   const int size = std::clamp(style.pixelSize, 1, kMaxPixelSize);
-  auto key = std::make_pair(size, StyleBits(style));
+  auto key = std::make_tuple(size, StyleBits(style), style.face);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   const char* file = style.mono ? (style.bold ? kMonoBoldFile : kMonoFile) : (style.bold ? kBoldFile : kRegularFile);
   const auto path = std::filesystem::path(fontDir_) / file;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+  TTF_Font* font = style.face.empty() ? nullptr : TTF_OpenFont(style.face.c_str(), size);
+  if (font && style.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  // A face that does not open falls back to the built-in ones.
+  if (!font) font = TTF_OpenFont(path.c_str(), size);
   // A missing face falls back to the regular one.
   if (!font && style.mono) font = TTF_OpenFont((std::filesystem::path(fontDir_) / kRegularFile).c_str(), size);
   if (font && style.italic) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct TextStyle {
   bool bold = false;
   bool italic = false;
   bool mono = false;  // the even-width face
+  std::string face;   // a font file drawn instead of the built-in faces; empty: those
   bool operator==(const TextStyle&) const = default;
 };
 
@@ -103,7 +105,7 @@ class DesktopText {
   bool ready_ = false;
   bool ttfStarted_ = false;
   std::string problem_;
-  std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (pixel size, style bits)
+  std::map<std::tuple<int, int, std::string>, TTF_Font*> fonts_;  // (pixel size, style bits, face file)
   std::unordered_map<std::string, PieceEntry> pieces_;
   std::unordered_map<std::string, LayoutEntry> layouts_;
   std::string key_;

@@ -4,11 +4,14 @@
 // English the designed texts and fonts return.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/Game.h"
 #include "app/HeadlessPlay.h"
+#include "app/UiRoute.h"
+#include "app/UiScript.h"
 #include "core/play/controller/LevelLoadServices.h"
 #include "core/play/countin/TimeCountDown.h"
 #include "core/play/ui/PlayScreenLinks.h"
@@ -16,6 +19,7 @@
 #include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/dialogs/CommonPopup.h"
@@ -27,7 +31,10 @@
 #include "ui/popups/ToastManager.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterScreensScene.h"
+#include "ui/selection/SelectionHubScene.h"
 #include "ui/selection/SelectionScreenServices.h"
+#include "ui/selection_screens/FreePlayScene.h"
+#include "ui/settings/SettingsScreen.h"
 
 namespace app {
 namespace {
@@ -119,6 +126,84 @@ TEST_F(TranslatedRunTest, TheMessagesAndCharacterScreensSwitchTextsAndFontsWithT
     EXPECT_EQ(labels[i]->textUI->font, designed[i]);
   }
   EXPECT_EQ(engine::GameObject::Find("BtnQuestion")->GetComponentInChildren<engine::Text>()->text, "Show a question");
+}
+
+// The demo route from home, then the selection hub's lists, the free-play
+// screen, the settings panel and its question, all as the game opens them.
+TEST_F(TranslatedRunTest, TheSelectionScreensInFrenchMissNoTextAndEnglishBringsTheDesignedOnesBack) {
+  RunOptions options;
+  options.language = "fr";
+  options.debugMode = true;
+  UiRoute route(options, UiScript::DemoRoute());
+  std::string error;
+  ASSERT_TRUE(route.Start(error)) << error;
+  engine::LogCapture log;  // above the sinks the game's start puts in
+  ASSERT_TRUE(route.Run(error)) << error;
+  EXPECT_EQ(route.tapsDone(), UiScript::DemoRoute().taps().size());
+
+  size_t labels = 0;
+  // Every translated label shown now is drawn in the language's font (hidden
+  // ones translate when they first show).
+  auto fontsFollow = [&](const std::string& where) {
+    for (auto* ui : engine::Object::FindObjectsOfType<game::TextTranslatorUI>()) {
+      if (!ui->isInitialized || !ui->textUI) continue;
+      ++labels;
+      EXPECT_EQ(ui->textUI->font, game::TextTranslator::FallbackFont()) << where << ": " << ui->originText;
+    }
+  };
+  auto label = [](const char* name) -> std::string {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    auto* text = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
+    return text ? text->text : "(none)";
+  };
+  for (const std::string scene : {game::SelectionHubScene::kSceneName, game::SelectionHubScene::kCharacterTestSceneName,
+                                  game::CharacterScreensScene::kListSceneName, game::FreePlayScene::kSceneName}) {
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene)) << scene;
+    RunFrames(5);
+    fontsFollow(scene);
+  }
+  // The free-play screen's tabs and its rows' buttons.
+  EXPECT_EQ(label("TabALL"), "TOUTES");
+  EXPECT_EQ(label("TabLIKED"), "AIMÉES");
+  EXPECT_EQ(label("TabNEW"), "NOUV.");
+  EXPECT_EQ(label("Play"), "JOUER");
+  EXPECT_EQ(label("RandomPlay"), "AU HASARD");
+  EXPECT_EQ(label("Title"), "JEU LIBRE");
+
+  // The settings panel over the free-play screen, and its question.
+  game::SettingController* settings = game::SettingsScreen::Open();
+  ASSERT_NE(settings, nullptr);
+  RunFrames(3);
+  fontsFollow("settings");
+  EXPECT_EQ(label("title"), "RÉGLAGES");
+  engine::GameObject* clear = engine::GameObject::Find("btnClearData");
+  ASSERT_NE(clear, nullptr);
+  ASSERT_TRUE(clear->GetComponent<engine::Button>()->Press());
+  RunFrames(2);
+  ASSERT_NE(game::CommonPopup::ins(), nullptr);
+  EXPECT_EQ(game::CommonPopup::ins()->buttonTexts[0]->text, "Oui");
+  game::CommonPopup::ins()->Hide();
+  EXPECT_GE(labels, 60u);
+
+  std::vector<std::string> missing;
+  for (const auto& l : log.Texts(engine::LogLevel::Error))
+    if (MissingLine(l) && std::find(missing.begin(), missing.end(), l) == missing.end()) missing.push_back(l);
+  EXPECT_TRUE(missing.empty()) << Joined(missing);
+
+  // Back in English the panel's closing refreshes the labels: designed texts and fonts.
+  game::LanguageChoice::Store(game::LanguageChoice::IndexOf("en"));
+  settings->OnClickClose();
+  RunFrames(2);
+  for (auto* ui : engine::Object::FindObjectsOfType<game::TextTranslatorUI>(true)) {
+    if (!ui->isInitialized || !ui->textUI) continue;
+    if (!ui->originText.empty()) {
+      EXPECT_EQ(ui->textUI->text, ui->originText);
+    }
+    EXPECT_EQ(ui->textUI->font, ui->originFont) << ui->originText;
+  }
+  EXPECT_EQ(label("TabALL"), "ALL");
+  EXPECT_EQ(label("Play"), "PLAY");
+  EXPECT_EQ(label("Title"), "FREE PLAY");
 }
 
 TEST_F(TranslatedRunTest, TheScreensHooksReachTheGamesPopupToastsAndTranslator) {

@@ -14,6 +14,7 @@
 #include "ui/home/HomeController.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/home/WeekSelect.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 
@@ -36,6 +37,7 @@ GameObject* MakeButton(Transform* parent, const std::string& name, const std::st
   look.size = size;
   look.fontSize = size.y >= 90 ? 36 : 28;
   DressButton(go, look);
+  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
   PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size);
   return go;
 }
@@ -43,6 +45,7 @@ GameObject* MakeButton(Transform* parent, const std::string& name, const std::st
 Text* MakeLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 position,
                 Vector2 box, Color color = Color::white()) {
   Text* t = AddLabel(parent, name, text, size, TextAnchor::MiddleCenter, color, true);
+  TextTranslatorUI::AddTo(t);
   PlaceRect(t->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, box);
   return t;
 }
@@ -179,6 +182,7 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
   // One name per difficulty, only the current one shown.
   for (const char* name : {"EASY", "NORMAL", "HARD", "HELL"}) {
     Text* label = AddLabel(difficulty->transform(), name, name, 36, TextAnchor::MiddleCenter, Color::white(), true);
+    TextTranslatorUI::AddTo(label);
     StretchRect(label->gameObject());
     selector->listDifficultMode.emplace_back(label->gameObject());
   }
@@ -197,6 +201,7 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
                                 On(hub, &ModeSelectController::OnClickTryWeekWithAds));
   weeks->gLockWeek = lock;
   weeks->tryWeekText = lock->GetComponentInChildren<Text>(true);
+  InScriptTextTranslatorUI::AddTo(weeks->tryWeekText.get());  // the week writes it, translated
   lock->SetActive(false);
   weeks->btnDownloadWeek =
       MakeButton(t, "btnDownloadWeek", "DOWNLOAD WEEK", PanelColors::advert, {0, -1030}, {420, 84}, [w] {

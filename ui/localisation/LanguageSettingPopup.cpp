@@ -7,6 +7,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "ui/localisation/LanguageChoice.h"
+#include "ui/localisation/TextTranslator.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/ScreenLayout.h"
@@ -35,8 +36,12 @@ void LanguageSettingPopup::BuildLanguageList() {
       r->anchoredPosition.y = -(r->sizeDelta.y / 2 + 6) - static_cast<float>(i) * (r->sizeDelta.y + 6);
     auto* header = copy->GetComponent<TabHeader>();
     if (!header) continue;
-    if (Text* label = header->text.get()) label->text = names[i];
     const std::string code = i < codes.size() ? codes[i] : std::string();
+    if (Text* label = header->text.get()) {
+      label->text = names[i];
+      // Each name stands in its own script: one the fallback face lacks gets its language's face.
+      if (auto face = TextTranslator::FontForLanguage(code); face != TextTranslator::FallbackFont()) label->font = face;
+    }
     if (auto* button = copy->GetComponent<Button>()) {
       button->onClick.AddListener(this, [this, code, h = Ref<TabHeader>(header)] {
         OnSelectLanguage(code);

@@ -1,10 +1,12 @@
 #include "ui/localisation/TextTranslator.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
+#include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "ui/localisation/LanguageChoice.h"
@@ -34,6 +36,21 @@ void TextTranslator::OnInstanceCreated() {
 std::shared_ptr<Font> TextTranslator::FallbackFont() {
   static const std::shared_ptr<Font> font = std::make_shared<Font>(kFallbackFontName);
   return font;
+}
+
+std::shared_ptr<Font> TextTranslator::FontForLanguage(const std::string& code) {
+  if (code != "ja" && code != "ko" && code != "zh-CN") return FallbackFont();
+  static std::shared_ptr<Font> cjk;
+  static std::string checked;
+  if (checked != cjkFontFile) {
+    checked = cjkFontFile;
+    std::error_code ec;
+    cjk = std::filesystem::is_regular_file(cjkFontFile, ec) ? std::make_shared<Font>(cjkFontFile) : nullptr;
+    if (!cjk)
+      Debug::LogWarning("[TextTranslator] no font for Japanese, Korean and Chinese at " + cjkFontFile +
+                        " (install fonts-wqy-microhei); their texts use " + kFallbackFontName);
+  }
+  return cjk ? cjk : FallbackFont();
 }
 
 std::vector<int> TextTranslator::Placeholders(std::string_view text) {
@@ -146,7 +163,7 @@ std::string TextTranslator::GetText(const std::string& textId, const std::string
 
 std::shared_ptr<Font> TextTranslator::GetFontByCurrentLanguage(std::shared_ptr<Font> font) const {
   if (GameConfig::SETTING_LANGUAGE_ENABLE == 0 || LanguageChoice::Code() == "en") return font;
-  return defaultFont_ ? defaultFont_ : FallbackFont();
+  return FontForLanguage(LanguageChoice::Code());
 }
 
 }  // namespace game

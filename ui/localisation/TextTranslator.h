@@ -21,8 +21,11 @@ class TextTranslator : public Singleton<TextTranslator> {
  public:
   static constexpr const char* kResourceName = "TextTranslator";
   // The built-in font of every language but English (a DejaVu face, which
-  // draws the table's scripts).
+  // draws the Latin, Cyrillic and Vietnamese texts).
   static constexpr const char* kFallbackFontName = "DejaVuSans.ttf";
+  // The face of the scripts DejaVu lacks (Japanese, Korean, Chinese), from
+  // the system's font package; its name is the file the renderer opens.
+  static constexpr const char* kCjkFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
   std::string TypeName() const override { return "TextTranslator"; }
   void OnInstanceCreated() override;
@@ -46,6 +49,12 @@ class TextTranslator : public Singleton<TextTranslator> {
 
   // The same font object for the whole run.
   static std::shared_ptr<Font> FallbackFont();
+  // The font a language's texts are drawn in when not in English: the CJK
+  // face for "ja", "ko" and "zh-CN" when its file is there (else, with one
+  // warning, the fallback font), the fallback font for the others.
+  static std::shared_ptr<Font> FontForLanguage(const std::string& code);
+  // Where the CJK face is looked for; tests point it elsewhere.
+  static inline std::string cjkFontFile = kCjkFontFile;
   // The placeholder numbers of a format text ("{0}", "{1:0.0}"), sorted,
   // each once; "{{" is a brace, not a placeholder.
   static std::vector<int> Placeholders(std::string_view text);

@@ -1,5 +1,7 @@
 #include "ui/localisation/TextTranslatorUI.h"
 
+#include <algorithm>
+
 #include "engine/objects/GameObject.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/localisation/TextTranslator.h"
@@ -21,11 +23,45 @@ void InScriptTextTranslatorUI::Awake() {
   isInitialized = true;
 }
 
+namespace {
+// Added after the label exists; an active object has woken the component
+// already, before it knew its label, so it takes the label again.
+template <class T>
+T* AddBeside(Text* label) {
+  if (!label) return nullptr;
+  T* ui = label->gameObject()->AddComponent<T>();
+  ui->textUI = label;
+  if (ui->isInitialized) ui->Awake();
+  return ui;
+}
+}  // namespace
+
+TextTranslatorUI* TextTranslatorUI::AddTo(Text* label) {
+  if (!label) return nullptr;
+  // Numbers, arrows and empty labels read alike in every language; code
+  // fills the empty ones. Only their font follows the language.
+  const bool words = std::any_of(label->text.begin(), label->text.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (static_cast<unsigned char>(c) & 0x80) != 0;
+  });
+  if (!words) return InScriptTextTranslatorUI::AddTo(label);
+  return AddBeside<TextTranslatorUI>(label);
+}
+
+InScriptTextTranslatorUI* InScriptTextTranslatorUI::AddTo(Text* label) {
+  if (!label) return nullptr;
+  // Takes over from a translator of the designed text: code writes this one.
+  if (auto* designed = label->gameObject()->GetComponent<TextTranslatorUI>())
+    if (!dynamic_cast<InScriptTextTranslatorUI*>(designed)) Object::DestroyImmediate(designed);
+  return AddBeside<InScriptTextTranslatorUI>(label);
+}
+
 void TextTranslatorUI::OnUpdateTextLandguage() {
   if (!isInitialized || !LanguageChoice::TranslationOn()) return;
   TextTranslator* translator = TextTranslator::Instance();
   if (!translator) return;
-  const std::string translated = translator->GetCurrentLanguageTextByContentDefault(originText);
+  // An empty text translates to itself; looking it up would only log a miss.
+  const std::string translated =
+      originText.empty() ? std::string() : translator->GetCurrentLanguageTextByContentDefault(originText);
   Text* label = textUI.get();
   RichText* rich = tmpUI.get();
   if (!translated.empty()) {
@@ -33,7 +69,7 @@ void TextTranslatorUI::OnUpdateTextLandguage() {
     if (rich) rich->text = translated;
   }
   if (LanguageChoice::Code() != "en") {
-    if (label) label->font = translator->DefaultFont();
+    if (label) label->font = translator->GetFontByCurrentLanguage(originFont);
     if (rich) rich->font = FontAsset::defaultFontAsset();
   } else {
     if (label) label->font = originFont;

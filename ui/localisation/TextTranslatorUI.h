@@ -38,6 +38,10 @@ class TextTranslatorUI : public Behaviour {
   void SetId(const std::string& value) { id = value; }
   const std::string& GetId() const { return id; }
 
+  // Puts one beside a label a screen builds in code, its text as designed;
+  // a label without words (empty, digits, arrows) gets the in-script kind.
+  static TextTranslatorUI* AddTo(Text* label);
+
   // Refreshes every translated label below `root`, inactive ones included.
   static void RefreshUnder(GameObject& root);
   // Refreshes every translated label of the loaded scenes, inactive ones included.
@@ -50,6 +54,10 @@ class InScriptTextTranslatorUI : public TextTranslatorUI {
   void Awake() override;
   void Start() override {}
   void SetOriginText(const std::string& text) { originText = text; }
+
+  // Puts one beside a label whose text code writes: its font follows the
+  // language. It replaces a translator of the label's designed text.
+  static InScriptTextTranslatorUI* AddTo(Text* label);
 };
 
 }  // namespace game

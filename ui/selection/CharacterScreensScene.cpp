@@ -13,6 +13,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CustomCharacterListController.h"
 #include "ui/selection/FormColumn.h"
@@ -40,6 +41,7 @@ GameObject* Screen(const std::string& name, const std::string& title) {
   scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 0.5f;
   Text* heading = AddLabel(screen->transform(), "Title", title, 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  TextTranslatorUI::AddTo(heading);
   PlaceRect(heading->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {660, 64});
   return screen;
 }
@@ -49,6 +51,7 @@ GameObject* AddButton(Transform* parent, const std::string& label, Color color, 
   GameObject* go = GameObject::CreateUI(label, parent);
   go->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
   DressButton(go, {label, color, std::nullopt, size, ButtonLook::Shape::Wide, 28});
+  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
   PlaceRect(go, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, at, size);
   return go;
 }

@@ -14,6 +14,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection/CharacterTestList.h"
 #include "ui/selection/CharacterVoiceButton.h"
 #include "ui/selection/GridPlacement.h"
@@ -47,6 +48,7 @@ GameObject* Screen(const std::string& name, const std::string& title) {
   scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 0.5f;
   Text* heading = AddLabel(screen->transform(), "Title", title, 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  TextTranslatorUI::AddTo(heading);
   PlaceRect(heading->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {660, 64});
   return screen;
 }
@@ -58,6 +60,7 @@ GameObject* AddButton(Transform* parent, const std::string& name, const std::str
   auto* button = go->AddComponent<Button>();
   if (onClick) button->onClick.AddListener(std::move(onClick));
   DressButton(go, {label, color, std::nullopt, size, ButtonLook::Shape::Wide, 28});
+  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
   PlaceRect(go, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, at, size);
   return go;
 }
@@ -128,6 +131,8 @@ CharacterSelect* BuildHeroList(Transform* container, Transform* stage) {
       AddButton(card->transform(), "UnlockAds", "FREE", PanelColors::advert, {0, 20}, {260, 80}, [self] {
         if (self) self->OnPreviewUnlockWithAds();
       });
+  // The list writes "FREE" or "EVENT" here itself, translated.
+  InScriptTextTranslatorUI::AddTo(list->gButtonUnlockAds->GetComponentInChildren<Text>(true));
   Image* adBadge = AddPicture(list->gButtonUnlockAds->transform(), "InUse", Picture("in-use"), Color::white());
   PlaceRect(adBadge->gameObject(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {36, 36});
   list->gButtonUnlockCoin =

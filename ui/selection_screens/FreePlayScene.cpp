@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/CoinLabel.h"
 #include "ui/selection_screens/FreePlayController.h"
 #include "ui/selection_screens/ListSongController.h"
@@ -41,6 +42,7 @@ GameObject* AddButton(Transform* parent, const std::string& name, const ButtonLo
   GameObject* go = GameObject::CreateUI(name, parent);
   go->AddComponent<Button>();
   DressButton(go, look);
+  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
   return go;
 }
 
@@ -82,6 +84,7 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   auto* selector = difficulty->AddComponent<SelectMode>();
   for (const char* name : {"EASY", "NORMAL", "HARD", "HELL"}) {
     Text* label = AddLabel(difficulty->transform(), name, name, 22, TextAnchor::MiddleCenter, Color::white(), true);
+    TextTranslatorUI::AddTo(label);
     StretchRect(label->gameObject());
     selector->listDifficultMode.emplace_back(label->gameObject());
   }
@@ -140,6 +143,8 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   download->SetActive(false);
 
   Text* fresh = AddLabel(t, "New", "NEW", 20, TextAnchor::MiddleCenter, PanelColors::danger, true);
+
+  TextTranslatorUI::AddTo(fresh);
   PlaceRect(fresh->gameObject(), {0, 1}, {0, 1}, {0, 1}, {24, -14}, {60, 28});
   row->gNewIcon = fresh->gameObject();
   fresh->gameObject()->SetActive(false);
@@ -168,6 +173,7 @@ SongUI* BuildNoticeRow(Transform* parent) {
   PlaceCentred(face->gameObject(), {0, 0}, {660, 100});
   Text* line = AddLabel(go->transform(), "Text", "Clear the song before with 3 stars to unlock the next", 24,
                         TextAnchor::MiddleCenter, PanelColors::lavender);
+  TextTranslatorUI::AddTo(line);
   PlaceCentred(line->gameObject(), {0, 0}, {620, 90});
   return row;
 }
@@ -254,6 +260,7 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   Image* header = AddPicture(t, "Header", nullptr, kBackdrop);
   PlaceRect(header->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 290});
   Text* title = AddLabel(t, "Title", "FREE PLAY", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  TextTranslatorUI::AddTo(title);
   PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {420, 70});
   GameObject* backButton =
       AddButton(t, "Back", {"", PanelColors::home, PanelPictures::Icon::Home, {80, 80}, ButtonLook::Shape::Round});
@@ -283,6 +290,7 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   field->textComponent = typed;
   Text* hint = AddLabel(search->transform(), "Placeholder", "Search songs and singers", 26, TextAnchor::MiddleLeft,
                         Color(0.85f, 0.8f, 1, 0.55f));
+  TextTranslatorUI::AddTo(hint);
   StretchRect(hint->gameObject(), {-48, 0});
   field->placeholder = hint;
   Ref<ListSongController> owner(list);
@@ -290,6 +298,7 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
     if (ListSongController* l = owner.get()) l->OnSearchSong(text);
   });
   list->informText = AddLabel(t, "NoMatch", "No song found", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
+  TextTranslatorUI::AddTo(list->informText.get());
   PlaceRect(list->informText->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 80});
   list->informText->gameObject()->SetActive(false);
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
 #include "ui/toolkit/ScreenLayout.h"
@@ -76,8 +77,8 @@ class Builder {
     RectTransform* r =
         Box(name, parent ? parent : panel_, Vector2(0.5f, 1), Vector2(x, y), Vector2(kColumnWidth, kRowHeight));
     Plate(r, "row", Color(0.17f, 0.16f, 0.31f, 1));
-    Label(r, "caption", caption, 20, Vector2(0, 0.5f), Vector2(100, 0), Vector2(190, kRowHeight),
-          TextAnchor::MiddleLeft);
+    TextTranslatorUI::AddTo(Label(r, "caption", caption, 20, Vector2(0, 0.5f), Vector2(100, 0),
+                                  Vector2(190, kRowHeight), TextAnchor::MiddleLeft));
     return r;
   }
 
@@ -97,10 +98,16 @@ class Builder {
   // Two arrows around a value label at the right of the row.
   Text* Stepper(RectTransform* row, Handler previous, const std::string& previousName, Handler next,
                 const std::string& nextName) {
+    // The caption ends before the left arrow, so a long one wraps instead of running under it.
+    if (auto* caption = dynamic_cast<RectTransform*>(row->Find("caption"))) {
+      caption->anchoredPosition = Vector2(82, 0);
+      caption->sizeDelta = Vector2(154, kRowHeight);
+    }
     Arrow(row, "btnPrevious", Vector2(-150, 0), true, previous, previousName);
     Arrow(row, "btnNext", Vector2(-24, 0), false, next, nextName);
     Text* value = Label(row, "value", "", 20, Vector2(1, 0.5f), Vector2(-87, 0), Vector2(86, kRowHeight));
     value->color = kValueColor;
+    InScriptTextTranslatorUI::AddTo(value);
     return value;
   }
 
@@ -118,7 +125,8 @@ class Builder {
     RectTransform* r = Box(name, panel_, Vector2(0.5f, 1), Vector2(kColumnWidth / 2 + 8, -120.0f - kRowStep * row),
                            Vector2(kColumnWidth, kRowHeight));
     Plate(r, "button", Color(0.3f, 0.38f, 0.85f, 1));
-    Label(r, "caption", caption, 21, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(kColumnWidth, kRowHeight));
+    TextTranslatorUI::AddTo(
+        Label(r, "caption", caption, 21, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(kColumnWidth, kRowHeight)));
     Clickable(r, s_, handler, handlerName);
   }
 
@@ -201,7 +209,7 @@ void BuildPanel(GameObject& root) {
   scroll->horizontal = false;
   s->scrollRect = scroll;
 
-  Label(content, "title", "SETTINGS", 34, Vector2(0.5f, 1), Vector2(0, -50), Vector2(400, 60));
+  TextTranslatorUI::AddTo(Label(content, "title", "SETTINGS", 34, Vector2(0.5f, 1), Vector2(0, -50), Vector2(400, 60)));
   RectTransform* close = Box("btnClose", content, Vector2(1, 1), Vector2(-56, -50), Vector2(64, 64));
   Plate(close, "button", Color(0.75f, 0.25f, 0.3f, 1));
   Label(close, "caption", "X", 28, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(64, 64));
@@ -214,9 +222,9 @@ void BuildPanel(GameObject& root) {
     s->switches[static_cast<size_t>(i)] = b.CheckBox(r, row.handler, row.handlerName);
   }
   RectTransform* direction = b.Row("settingNoteDirection", 0, SettingController::kSwitches, "Note direction");
-  RectTransform* flip = Box("btnFlip", direction, Vector2(1, 0.5f), Vector2(-40, 0), Vector2(64, 40));
+  RectTransform* flip = Box("btnFlip", direction, Vector2(1, 0.5f), Vector2(-56, 0), Vector2(96, 40));
   Plate(flip, "button", Color(0.3f, 0.38f, 0.85f, 1));
-  Label(flip, "caption", "Flip", 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(64, 40));
+  TextTranslatorUI::AddTo(Label(flip, "caption", "Flip", 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(96, 40)));
   Clickable(flip, s, &SettingController::OnNoteDirectionClick, "OnNoteDirectionClick");
 
   int row = 0;
@@ -257,6 +265,7 @@ void BuildPanel(GameObject& root) {
     Image* image = Fill(r, Color(1, 1, 1, 1));
     Text* t = Label(r, "caption", caption, 16, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(92, 40));
     t->color = Color(0.1f, 0.1f, 0.2f, 1);
+    TextTranslatorUI::AddTo(t);
     Clickable(r, s, h, hn);
     return image;
   };
@@ -283,6 +292,7 @@ void BuildPanel(GameObject& root) {
   Text* version = Label(content, "txtVersion", "Version " + Application::version, 18, Vector2(0.5f, 0), Vector2(0, 40),
                         Vector2(300, 40));
   version->color = Color(0.7f, 0.7f, 0.8f, 1);
+  InScriptTextTranslatorUI::AddTo(version);
   Clickable(static_cast<RectTransform*>(version->transform()), s, &SettingController::OnClickEnableDebugMode,
             "OnClickEnableDebugMode");
 
@@ -306,9 +316,11 @@ void BuildPanel(GameObject& root) {
   auto* field = urlRow->gameObject()->AddComponent<InputField>();
   field->textComponent = Label(urlRow, "text", "", 16, Vector2(0.5f, 0.5f), Vector2(0, 0),
                                Vector2(kColumnWidth - 20, kRowHeight), TextAnchor::MiddleLeft);
+  InScriptTextTranslatorUI::AddTo(field->textComponent.get());
   Text* hint = Label(urlRow, "placeholder", "Song data address", 16, Vector2(0.5f, 0.5f), Vector2(0, 0),
                      Vector2(kColumnWidth - 20, kRowHeight), TextAnchor::MiddleLeft);
   hint->color = Color(0.6f, 0.6f, 0.7f, 1);
+  TextTranslatorUI::AddTo(hint);
   field->placeholder = hint;
   field->onEndEdit.AddPersistentListener(s, &SettingController::OnSongDataUrlChanged, "OnSongDataUrlChanged");
   s->debugSongDataUrl = field;

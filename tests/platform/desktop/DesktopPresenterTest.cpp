@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/image/Sprite.h"
 #include "engine/objects/LayerMask.h"
 #include "engine/objects/Transform.h"
@@ -314,6 +316,28 @@ TEST_F(PresenterTest, WithoutItsFontTheFrameStillDrawsAndTextsAreLeftOut) {
   noFont.Draw();
   EXPECT_COLOR(noFont.At(20, 20), kGreen);
   EXPECT_EQ(noFont.presenter().lastFrame().texts, 0);
+}
+
+TEST_F(PresenterTest, AFontNamedByAFontFileIsDrawnInThatFace) {
+  const std::string face = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  if (!std::filesystem::is_regular_file(face)) GTEST_SKIP() << "fonts-wqy-microhei is not installed";
+  GameObject* canvas = MakeCanvas();
+  GameObject* go = GameObject::CreateUI("label", canvas->transform());
+  Place(go, {0, 0}, {0, 0}, {100, 50}, {200, 100});
+  auto* label = go->AddComponent<Text>();
+  label->text = "Wide lines";
+  label->fontSize = 24;
+  auto inkWidth = [&](std::shared_ptr<engine::Font> font) {
+    label->font = std::move(font);
+    RunFrames(1);
+    screen().Draw();
+    Ink ink = FindInk(screen(), 200, 100);
+    EXPECT_TRUE(ink.any());
+    return ink.x1 - ink.x0;
+  };
+  const int builtIn = inkWidth(nullptr);
+  EXPECT_NE(inkWidth(std::make_shared<engine::Font>(face)), builtIn);
+  EXPECT_EQ(inkWidth(std::make_shared<engine::Font>("/nonexistent/face.ttf")), builtIn) << "a missing face falls back";
 }
 
 }  // namespace

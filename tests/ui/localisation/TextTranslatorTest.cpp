@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
@@ -123,15 +126,42 @@ TEST_F(TextTranslatorTest, ATableThatDoesNotParseIsLoggedAndLeavesNothingToTrans
   }
 }
 
-TEST_F(TextTranslatorTest, NonEnglishLanguagesGetTheFallbackFontAndEnglishKeepsTheDesignedOne) {
+TEST_F(TextTranslatorTest, EachLanguageGetsAFontThatDrawsItsScriptAndEnglishKeepsTheDesignedOne) {
+  const std::string cjkBefore = TextTranslator::cjkFontFile;
+  const std::filesystem::path face = std::filesystem::path(::testing::TempDir()) / "cjk-face.ttc";
+  std::ofstream(face) << "face";
+  TextTranslator::cjkFontFile = face.string();
   auto designed = std::make_shared<Font>("Designed");
-  Use("en");
-  EXPECT_EQ(translator->GetFontByCurrentLanguage(designed), designed);
+  struct Case {
+    const char* code;
+    const char* font;  // "designed", "fallback" or "cjk"
+  };
+  for (const Case c : {Case{"en", "designed"}, Case{"de", "fallback"}, Case{"fr", "fallback"}, Case{"ru", "fallback"},
+                       Case{"vi", "fallback"}, Case{"zh-CN", "cjk"}, Case{"ja", "cjk"}, Case{"ko", "cjk"}}) {
+    Use(c.code);
+    const std::string want = std::string(c.font) == "designed" ? "Designed"
+                             : std::string(c.font) == "cjk"    ? face.string()
+                                                               : TextTranslator::kFallbackFontName;
+    auto got = translator->GetFontByCurrentLanguage(designed);
+    ASSERT_NE(got, nullptr) << c.code;
+    EXPECT_EQ(got->name, want) << c.code;
+  }
+  EXPECT_EQ(translator->DefaultFont()->name, TextTranslator::kFallbackFontName);
+
+  // Without the font package the CJK languages fall back, with one warning.
+  engine::LogCapture log;
+  TextTranslator::cjkFontFile = (std::filesystem::path(::testing::TempDir()) / "no-such-face.ttc").string();
   Use("ja");
   EXPECT_EQ(translator->GetFontByCurrentLanguage(designed), TextTranslator::FallbackFont());
-  EXPECT_EQ(translator->DefaultFont()->name, TextTranslator::kFallbackFontName);
+  Use("ko");
+  EXPECT_EQ(translator->GetFontByCurrentLanguage(designed), TextTranslator::FallbackFont());
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "fonts-wqy-microhei"));
+
   GameConfig::SETTING_LANGUAGE_ENABLE = 0;
   EXPECT_EQ(translator->GetFontByCurrentLanguage(designed), designed);
+  TextTranslator::cjkFontFile = cjkBefore;
+  std::filesystem::remove(face);
 }
 
 TEST_F(TextTranslatorTest, AStoredLanguageOutsideTheListReadsAsEnglish) {

@@ -66,7 +66,7 @@ TEST_F(TextTranslatorUITest, ALanguageSwitchAndBackBringsTheDesignedTextsAndFont
   richObject->SetActive(true);
   RunFrame();  // start steps translate
   EXPECT_EQ(ui->textUI->text, "プレイ");
-  EXPECT_EQ(ui->textUI->font, TextTranslator::FallbackFont());
+  EXPECT_EQ(ui->textUI->font, TextTranslator::FontForLanguage("ja"));
   EXPECT_EQ(rich->text, "プレイ");
   EXPECT_EQ(plainBeside->text, "プレイ");
   EXPECT_EQ(rich->font, FontAsset::defaultFontAsset());
@@ -158,6 +158,13 @@ TEST_F(LanguagePopupTest, APickIsStoredAtOnceAndTheSettingsScreenFollowsWhenTheP
   Open();
   EXPECT_EQ(Names(), GameConfig::LANGUAGES_NAME);
   EXPECT_EQ(Selected(), 1) << "English, and only English";
+  // Names in a script the fallback face lacks are drawn in their language's face.
+  for (size_t i = 0; i < popup->headers.size(); ++i) {
+    const std::string& code = GameConfig::LANGUAGES_CODE[i];
+    const bool ownFace = (code == "ja" || code == "ko" || code == "zh-CN") &&
+                         TextTranslator::FontForLanguage(code) != TextTranslator::FallbackFont();  // face installed
+    EXPECT_EQ(popup->headers[i]->text->font == TextTranslator::FontForLanguage(code), ownFace) << code;
+  }
 
   ASSERT_TRUE(popup->headers[3]->GetComponent<Button>()->Press());  // Français
   EXPECT_EQ(Settings::GetInt(LanguageChoice::kKey, -1), 3);
@@ -181,6 +188,47 @@ TEST_F(LanguagePopupTest, APickIsStoredAtOnceAndTheSettingsScreenFollowsWhenTheP
   ASSERT_TRUE(popup->headers[3]->GetComponent<Button>()->Press());
   EXPECT_EQ(Settings::GetInt(LanguageChoice::kKey, -1), 3);
   EXPECT_EQ(Selected(), 3);
+}
+
+TEST_F(TextTranslatorUITest, LabelsBuiltInCodeTranslateTheirWordsOnly) {
+  Use("fr");
+  auto made = [&](const std::string& text, bool active) {
+    GameObject* go = GameObject::CreateUI("Built");
+    go->SetActive(active);
+    Text* label = go->AddComponent<Text>();
+    label->text = text;
+    label->font = designedFont;
+    return label;
+  };
+  // Woken at once on an active object, or when its object first shows.
+  Text* caption = made("Play", true);
+  Text* hidden = made("Play", false);
+  Text* number = made("120", true);
+  Text* written = made("Play", true);
+  EXPECT_EQ(TextTranslatorUI::AddTo(caption)->TypeName(), "TextTranslatorUI");
+  EXPECT_EQ(TextTranslatorUI::AddTo(hidden)->TypeName(), "TextTranslatorUI");
+  EXPECT_EQ(TextTranslatorUI::AddTo(number)->TypeName(), "InScriptTextTranslatorUI");
+  TextTranslatorUI::AddTo(written);
+  InScriptTextTranslatorUI::AddTo(written);  // code takes the label over
+  hidden->gameObject()->SetActive(true);
+  written->text = "EVENT";
+  RunFrame();
+  RunFrame();
+  EXPECT_EQ(caption->text, "Jouer");
+  EXPECT_EQ(hidden->text, "Jouer");
+  EXPECT_EQ(number->text, "120");
+  EXPECT_EQ(written->text, "EVENT");
+  EXPECT_EQ(written->gameObject()->GetComponents<TextTranslatorUI>().size(), 1u);
+  EXPECT_EQ(caption->font, TextTranslator::FallbackFont());
+  EXPECT_EQ(number->font, designedFont) << "the in-script kind waits for a refresh";
+  TextTranslatorUI::RefreshAll();
+  EXPECT_EQ(written->text, "EVENT");
+  for (Text* t : {caption, hidden, number, written}) EXPECT_EQ(t->font, TextTranslator::FallbackFont()) << t->text;
+  Use("en");
+  TextTranslatorUI::RefreshAll();
+  EXPECT_EQ(caption->text, "Play");
+  EXPECT_EQ(written->text, "EVENT");
+  for (Text* t : {caption, hidden, number, written}) EXPECT_EQ(t->font, designedFont) << t->text;
 }
 
 }  // namespace
