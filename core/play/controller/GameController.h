@@ -24,12 +24,15 @@
 #include "core/play/controller/HealthBarSelection.h"
 #include "core/play/controller/HealthTuning.h"
 #include "core/play/controller/LevelLoadServices.h"
+#include "core/play/controller/NoteBoxPools.h"
 #include "core/play/controller/NoteSpawnLanes.h"
 #include "core/play/controller/NoteSpeed.h"
 #include "core/play/controller/PlayContext.h"
+#include "core/play/controller/PlayHealth.h"
 #include "core/play/controller/PlayMusicTimeSource.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/controller/ScoreTally.h"
+#include "core/play/controller/TouchInput.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelModes.h"
 #include "core/play/revive/PlayPanelServices.h"
@@ -101,7 +104,7 @@ class GameController : public SceneController,
   static constexpr int kLanes = 4;
   // Beyond this the container and its notes are moved back near the origin.
   static constexpr float kRecentreDistance = 32;
-  static constexpr int kFingers = 20;
+  static constexpr int kFingers = TouchInput::kFingers;
   // Lucky item kind of the lucky star boost (0 is a random item).
   static constexpr int LUCKY_STAR_ITEM_BOOST = 1;
 
@@ -127,8 +130,10 @@ class GameController : public SceneController,
 
   // --- services (seams) ---
   IPlayMusic* musicController = nullptr;
-  IHealthBar* healthBar = nullptr;
-  ILuckyItems* luckyItemManager = nullptr;
+  // The health part; the bar and the lucky items are its own.
+  PlayHealth health;
+  IHealthBar*& healthBar = health.healthBar;
+  ILuckyItems*& luckyItemManager = health.luckyItems;
   IPlayFeedback* feedback = nullptr;
   IPlayOutcomeSink* outcomeSink = nullptr;
   // None: the game's leaderboard client (PPLeaderboardClient).
@@ -163,7 +168,12 @@ class GameController : public SceneController,
   int& wrongPressCount = tally.wrongPressCount;  // the wrong presses that cost health, counted in missCount too
   int& combo = tally.combo;
   int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
-  int generatedNoteCount = 0;
+  // The note box part: the pools the notes come from; the fields below are its own.
+  NoteBoxPools boxes{this};
+  int& generatedNoteCount = boxes.generatedNoteCount;
+  SceneObjectPool& boxSquarePool = boxes.boxSquarePool;
+  SceneObjectPool& boxSquareLongPool = boxes.boxSquareLongPool;
+  std::map<std::string, std::unique_ptr<SceneObjectPool>>& specialBoxPoolHash = boxes.specialBoxPoolHash;
   int comboTurnIndex = 0, comboInTurn = 0;
   bool isTurnComboUnbroken = true;
   // The speed part; gameSpeed, boxSpeed and defaultBoxSpeed are its values.
@@ -215,11 +225,13 @@ class GameController : public SceneController,
   std::array<Ref<BoxBase>, 4>& lastNoteBoxes = spawnLanes.lastNoteBoxes;
   Ref<BoxBase>& lastCreatedBox = spawnLanes.lastCreatedBox;
   Ref<BoxBase> lastHitBox;
-  std::array<int, kFingers> fingerLanes;
-  std::vector<Rect> preventTouchDownColliders, preventTouchUpColliders;
-  std::vector<Ref<GameObject>> heldBoxObjects;
-  SceneObjectPool boxSquarePool, boxSquareLongPool;
-  std::map<std::string, std::unique_ptr<SceneObjectPool>> specialBoxPoolHash;
+  // The touch input part; the fields below are its finger lanes, blocked areas and held notes.
+  std::unique_ptr<ITouchInputHost> touchHost_ = MakeTouchHost(*this);
+  TouchInput touchInput{*touchHost_};
+  std::array<int, kFingers>& fingerLanes = touchInput.fingerLanes;
+  std::vector<Rect>& preventTouchDownColliders = touchInput.preventTouchDownColliders;
+  std::vector<Rect>& preventTouchUpColliders = touchInput.preventTouchUpColliders;
+  std::vector<Ref<GameObject>>& heldBoxObjects = touchInput.heldBoxObjects;
   std::shared_ptr<MatchRecorder> playResultRecord;
   PlayerPPSystem playerPPSystem;
   Event<BoxBase*> onTouchBox, onMissOrWrongTapBox;
@@ -347,10 +359,10 @@ class GameController : public SceneController,
   IPlayMusic* GetPlayMusic() override { return musicController; }
   bool IsBotPlay() const override;
   float SongTime() override { return songClock.Now(); }
-  void DebugSeekToTime(float time) override {
-    MarkDebugSkip();
-    SeekToTime(time);
-  }
+  void DebugSeekToTime(float time) override;
+  float PlaySongStart() const override;
+  float PlaySongEnd() const override;
+  void SkipMusicTo(float time) override;
   void GenerateNotes();
   virtual void MoveBoxes();
   void EndSong();
@@ -363,6 +375,7 @@ class GameController : public SceneController,
   BoxBase* CreateBox(const BoxBaseData& data, float startTime, float length, float size, bool playerNote, int noteId,
                      bool continuation, bool showNote, const std::string& tag, int midi);
   GameObject* TakeBoxObject(float length, const std::string& tag, int noteId = 0, bool playerNote = true);
+  NoteBoxPools::Templates NoteTemplates() const;
   NoteMappingData* NoteMapping() const;
   float DataOffsetTime() const;
   virtual float GetNoteTimeOffset();
@@ -388,17 +401,11 @@ class GameController : public SceneController,
   void countBoxInScreen() { ++boxInScreenCount; }
   // Every in-use box of every note pool (short, special, long).
   template <class F>
-  void ForEachLiveBox(F&& f);
-  // What every note pool keeps of the objects it hands out: their box, so
-  // that no frame searches the parts of every live note.
-  static Component* NotePoolPart(GameObject* go);
-  // The box of a note pool's i-th object in use; none when it is gone.
-  static BoxBase* LiveBox(const SceneObjectPool& pool, size_t i) {
-    GameObject* go = pool.usedItems[i].get();
-    if (!go) return nullptr;
-    if (pool.usedParts.size() == pool.usedItems.size()) return static_cast<BoxBase*>(pool.usedParts[i]);
-    return go->GetComponent<BoxBase>();
+  void ForEachLiveBox(F&& f) {
+    boxes.ForEachLiveBox(f);
   }
+  static Component* NotePoolPart(GameObject* go) { return NoteBoxPools::NotePoolPart(go); }
+  static BoxBase* LiveBox(const SceneObjectPool& pool, size_t i) { return NoteBoxPools::LiveBox(pool, i); }
   void PrewarmPools();
 
   // --- note visuals and events ---
@@ -751,9 +758,8 @@ class GameController : public SceneController,
 
   Difficulty CurrentDifficulty() const;
   bool IsPracticeMode() const;
-  void Tap(int touchIndex, float x, float y, std::vector<Ref<GameObject>>& touched, bool recordLane);
-  void HeldCandidates(float x, std::vector<BoxBase*>& held);
-  void EndOfInputFrame(std::vector<Ref<GameObject>>& touched);
+  // The touch part's view of this controller's touch steps.
+  static std::unique_ptr<ITouchInputHost> MakeTouchHost(GameController& controller);
   void ApplySpeed(float v);
   // The container's local y for the scroll clock and speed of now.
   double ContainerLocalY() const { return boxContainerShift_ - songClock.scroll.time * boxSpeed; }
@@ -771,9 +777,6 @@ class GameController : public SceneController,
 
   std::vector<BoxBase*> scratch_;
   std::vector<Character*> characterScratch_;
-  // The lists of a frame's touches, kept so that touching makes none.
-  std::vector<BoxBase*> touchFound_, touchHeld_;
-  std::vector<Ref<GameObject>> touched_;
   struct PendingRearm {
     Ref<BoxBase> box;
     int boxID;
@@ -789,16 +792,5 @@ class GameController : public SceneController,
   int bannerListener_ = 0;
   float lastFitAspect_ = 0;  // the aspect the cameras were fitted to
 };
-
-template <class F>
-void GameController::ForEachLiveBox(F&& f) {
-  auto visit = [&](SceneObjectPool& pool) {
-    for (size_t i = 0; i < pool.usedItems.size(); ++i)
-      if (BoxBase* b = LiveBox(pool, i)) f(b);
-  };
-  visit(boxSquarePool);
-  for (auto& [key, pool] : specialBoxPoolHash) visit(*pool);
-  visit(boxSquareLongPool);
-}
 
 }  // namespace game
