@@ -88,6 +88,12 @@ void GameController::FindBoxesAtTouch(Vector3 point, bool longOnly, bool release
     for (size_t j = i; j > 0 && before(found[j], found[j - 1]); --j) std::swap(found[j], found[j - 1]);
 }
 
+std::vector<BoxBase*> GameController::FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery) {
+  std::vector<BoxBase*> found;
+  FindBoxesAtTouch(point, longOnly, releaseQuery, found);
+  return found;
+}
+
 void GameController::TouchBox(BoxBase* box, int touchIndex, Vector3 projected, Vector2 touch) {
   (void)touchIndex, (void)projected;
   if (!IsPressLine(touch.x, touch.y)) return;
