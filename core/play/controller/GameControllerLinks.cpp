@@ -3,6 +3,7 @@
 #include "content/songs/Song.h"
 #include "core/music/DelayScreenPlay.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/PlayContext.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/MapData.h"
@@ -19,12 +20,12 @@ Transform* StageBackdrop::Background() {
 }
 
 std::shared_ptr<Song> DelayScreenPlay::FindSong(const std::string& id) {
-  LevelController* level = LevelController::ins;
+  LevelController* level = PlayContext().Level();
   return level ? level->GetSong(id) : nullptr;
 }
 
 std::string DelayScreenPlay::DifficultyText() {
-  LevelController* level = LevelController::ins;
+  LevelController* level = PlayContext().Level();
   return level ? level->gameDifficultyText() : std::string();
 }
 
