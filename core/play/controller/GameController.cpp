@@ -112,15 +112,9 @@ void GameController::Update() {
   if (canTouchedNote) HandleTouch();
 }
 
-void GameController::FixedUpdate() {
-  if (rearms_.empty()) return;
-  rearmsDue_.swap(rearms_);
-  for (PendingRearm& p : rearmsDue_)
-    if (BoxBase* b = p.box.get(); b && b->boxID == p.boxID && b->gameObject()->activeInHierarchy()) b->Rearm();
-  rearmsDue_.clear();
-}
+void GameController::FixedUpdate() { touchInput.FixedStep(); }
 
-void GameController::RearmAtNextFixedStep(BoxBase* box) { rearms_.push_back({Ref<BoxBase>(box), box->boxID}); }
+void GameController::RearmAtNextFixedStep(BoxBase* box) { touchInput.RearmAtNextFixedStep(box); }
 
 void GameController::GenerateNotes() {
   if (!musicController) return;

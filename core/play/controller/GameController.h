@@ -336,8 +336,6 @@ class GameController : public SceneController,
   // --- frame ---
   void Update() override;
   void FixedUpdate() override;
-  // The box clears its touch marks again at the next physics step, if it is
-  // still out as the same note then.
   void RearmAtNextFixedStep(BoxBase* box) override;
   bool isPlaying() const override { return gameState == GameState::PLAYING; }
   bool isPreparing() const { return gameState == GameState::PREPARING; }
@@ -749,11 +747,6 @@ class GameController : public SceneController,
 
   std::vector<BoxBase*> scratch_;
   std::vector<Character*> characterScratch_;
-  struct PendingRearm {
-    Ref<BoxBase> box;
-    int boxID;
-  };
-  std::vector<PendingRearm> rearms_, rearmsDue_;
   // The container stands this far above where the scroll clock alone puts
   // it (recentring, rollbacks); note heights are given relative to it.
   double boxContainerShift_ = 0;

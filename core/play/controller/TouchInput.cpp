@@ -154,6 +154,16 @@ void TouchInput::ForgetHeld(GameObject* box) {
   std::erase_if(heldBoxObjects, [&](const Ref<GameObject>& r) { return r.Raw() == box; });
 }
 
+void TouchInput::RearmAtNextFixedStep(BoxBase* box) { rearms_.push_back({Ref<BoxBase>(box), box->boxID}); }
+
+void TouchInput::FixedStep() {
+  if (rearms_.empty()) return;
+  rearmsDue_.swap(rearms_);
+  for (PendingRearm& p : rearmsDue_)
+    if (BoxBase* b = p.box.get(); b && b->boxID == p.boxID && b->gameObject()->activeInHierarchy()) b->Rearm();
+  rearmsDue_.clear();
+}
+
 bool TouchInput::IsInside(const std::vector<Rect>& colliders, Vector3 p) {
   return std::any_of(colliders.begin(), colliders.end(), [&](const Rect& r) {
     return p.x > r.xMin() && p.x < r.xMax() && p.y > r.yMin() && p.y < r.yMax();

@@ -59,6 +59,10 @@ class TouchInput {
   // The box's note is let go: it is no longer held.
   void ForgetHeld(GameObject* box);
   static bool IsInside(const std::vector<Rect>& colliders, Vector3 p);
+  // The box clears its touch marks again at the next physics step, if it is
+  // still out as the same note then.
+  void RearmAtNextFixedStep(BoxBase* box);
+  void FixedStep();
 
  private:
   void HandleTouches(Camera* camera, int count);
@@ -77,6 +81,11 @@ class TouchInput {
   // A frame's lists, kept so that touching makes none.
   std::vector<BoxBase*> found_, held_;
   std::vector<Ref<GameObject>> touched_;
+  struct PendingRearm {
+    Ref<BoxBase> box;
+    int boxID;
+  };
+  std::vector<PendingRearm> rearms_, rearmsDue_;
 };
 
 }  // namespace game

@@ -121,5 +121,23 @@ TEST_F(TouchInputTest, TheMouseTapsWithoutRecordingItsLane) {
   EXPECT_TRUE(input.preventTouchDownColliders.empty()) << "a mouse release clears the blocked areas";
 }
 
+TEST_F(TouchInputTest, ARearmWaitsForTheNextFixedStepAndSkipsABoxReusedMeanwhile) {
+  BoxBase* kept = host.boxes[0];
+  BoxBase* reused = host.boxes[1];
+  for (BoxBase* b : {kept, reused}) {
+    b->isTouched = b->isTouchEnded = true;
+    input.RearmAtNextFixedStep(b);
+  }
+  EXPECT_TRUE(kept->isTouched) << "not before the step";
+  reused->boxID = 99;  // out again as another note
+  input.FixedStep();
+  EXPECT_FALSE(kept->isTouched);
+  EXPECT_FALSE(kept->isTouchEnded);
+  EXPECT_TRUE(reused->isTouched);
+  kept->isTouched = true;
+  input.FixedStep();
+  EXPECT_TRUE(kept->isTouched) << "once only";
+}
+
 }  // namespace
 }  // namespace game
