@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "core/notes/INoteHost.h"
-#include "core/play/controller/PlayServices.h"
-#include "core/play/level/LevelController.h"
 #include "progression/economy/PlayerDataStore.h"
 
 namespace game {
@@ -25,16 +23,13 @@ std::string MusicTimeBar::FormatSeconds(long long s) {
 }
 
 float MusicTimeBar::SongStartTime() {
-  LevelController* level = LevelController::ins;
-  auto song = level ? level->GetCurrentSong() : nullptr;
-  return song ? song->startTime : 0.0f;
+  const INoteHost* play = INoteHost::Running();
+  return play ? play->PlaySongStart() : 0.0f;
 }
 
 float MusicTimeBar::SongDuration(const INoteHost& play) {
-  LevelController* level = LevelController::ins;
-  auto song = level ? level->GetCurrentSong() : nullptr;
-  const float start = song ? song->startTime : 0.0f;
-  if (song && song->endTime > 0) return song->endTime - start;
+  const float start = play.PlaySongStart();
+  if (const float end = play.PlaySongEnd(); end > 0) return end - start;
   return play.MusicLength() - start;
 }
 
@@ -47,8 +42,7 @@ void MusicTimeBar::Start() {
 
 void MusicTimeBar::Update() {
   INoteHost* play = INoteHost::Running();
-  IPlayMusic* music = play ? play->GetPlayMusic() : nullptr;
-  if (!music || !play->isPlaying()) return;
+  if (!play || !play->GetPlayMusic() || !play->isPlaying()) return;
   const float played = play->SongTime() - SongStartTime();
   const float duration = SongDuration(*play);
   // The texts change a few times a second at most: they are written then only.
@@ -72,9 +66,8 @@ void MusicTimeBar::Update() {
 
 void MusicTimeBar::OnBtnSkipTimeClick() {
   INoteHost* play = INoteHost::Running();
-  IPlayMusic* music = play ? play->GetPlayMusic() : nullptr;
-  if (!music) return;
-  music->SetTimePlayMusic(play->SongTime() + timeSkip);
+  if (!play || !play->GetPlayMusic()) return;
+  play->SkipMusicTo(play->SongTime() + timeSkip);
 }
 
 }  // namespace game

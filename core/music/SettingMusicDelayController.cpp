@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "content/delivery/AssetDeliveryDownload.h"
-#include "core/play/controller/GameController.h"
-#include "core/play/level/GameStatic.h"
-#include "core/play/level/LevelController.h"
+#include "core/music/DelayScreenPlay.h"
 #include "core/stage/MapData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/text/Number.h"
@@ -23,20 +21,9 @@ std::string FloorMs(float ms) { return std::to_string(static_cast<long long>(std
 void ShowObject(const Ref<GameObject>& o, bool on) {
   if (GameObject* g = o.get()) g->SetActive(on);
 }
-
-// The running play, when the settings were opened from its pause.
-GameController* PausedPlay() {
-  GameController* gc = GameStatic::GameControllerAs<GameController>();
-  return gc && gc->gameState == GameState::PAUSE ? gc : nullptr;
-}
 }  // namespace
 
-void SetPausedPlayAside(bool aside) {
-  GameController* gc = PausedPlay();
-  if (!gc) return;
-  if (MapData* map = gc->mapData.get()) map->gameObject()->SetActive(!aside);
-  Time::set_timeScale(aside ? 1.0f : 0.0f);
-}
+void SetPausedPlayAside(bool aside) { DelayScreenPlay::SetPausedPlayAside(aside); }
 
 float SettingMusicDelayController::MusicTime() const {
   MusicPlayer* p = musicPlayer.get();
@@ -55,8 +42,7 @@ void SettingMusicDelayController::OnEnable() {
 }
 
 void SettingMusicDelayController::Start() {
-  LevelController* level = LevelController::ins;
-  song_ = level ? level->GetSong(kTestSongId) : nullptr;
+  song_ = DelayScreenPlay::FindSong(kTestSongId);
   if (song_) {
     LoadSong(song_.get());
   } else if (Text* t = missingSongText.get()) {
@@ -91,8 +77,7 @@ void SettingMusicDelayController::LoadSong(Song* song) {
   player->LoadSongAudio(song, map ? &clips : nullptr);
   if (LevelData* data = levelData.get()) {
     const std::string base = song->fileId.empty() ? song->id : song->fileId;
-    LevelController* level = LevelController::ins;
-    data->Init(song->id, base + (level ? level->gameDifficultyText() : std::string()), map);
+    data->Init(song->id, base + DelayScreenPlay::DifficultyText(), map);
   }
 }
 

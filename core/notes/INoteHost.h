@@ -81,6 +81,11 @@ class INoteHost {
   virtual float SongTime() = 0;
   // A tester's jump on the time bar: the play goes unranked and seeks there.
   virtual void DebugSeekToTime(float time) = 0;
+  // Where the song starts and ends in its music (end 0: where the music ends).
+  virtual float PlaySongStart() const = 0;
+  virtual float PlaySongEnd() const = 0;
+  // The time bar's skip: the music jumps there and the play follows it.
+  virtual void SkipMusicTo(float time) = 0;
 };
 
 }  // namespace game

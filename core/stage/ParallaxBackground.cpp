@@ -1,20 +1,21 @@
 #include "core/stage/ParallaxBackground.h"
 
-#include "core/play/controller/GameController.h"
+#include "core/stage/StageBackdrop.h"
+#include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"
 
 namespace game {
 
 void ParallaxBackground::Start() {
-  GameController* play = GameController::THIS.get();
-  if (!play || !play->background) return;
-  backgroundTransform = play->background;
+  engine::Transform* background = StageBackdrop::Background();
+  if (!background) return;
+  backgroundTransform = engine::Ref<engine::Transform>(background);
   lastBackgroundPosition = backgroundTransform->position();
 }
 
 void ParallaxBackground::LateUpdate() {
-  if (!GameController::THIS) return;
+  if (!StageBackdrop::InPlay()) return;
   if (!backgroundTransform) Start();
   if (!backgroundTransform) return;
   const engine::Vector3 now = backgroundTransform->position();

@@ -347,7 +347,7 @@ void AnimationToolClock::Update() {
   if (!a) return;
   GameController* gc = AnimationTool::Play();
   const float dt = Time::deltaTime();
-  if (!gc || !gc->isPlaying() || !gc->musicController || !(dt > 0)) {
+  if (!gc || !gc->isPlaying() || !gc->songClock.HasMusic() || !(dt > 0)) {
     a->speed = 0;
     return;
   }
@@ -358,7 +358,7 @@ void AnimationToolClock::Update() {
   }
   // This frame's step brings the clip to the music's time, never back.
   const float clipTime = info.normalizedTime * info.length;
-  const float musicTime = gc->musicController->GetCurrentTimePlay() - startTime;
+  const float musicTime = gc->songClock.Now() - startTime;
   a->speed = std::max(0.0f, (musicTime - clipTime) / dt);
 }
 

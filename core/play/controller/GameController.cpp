@@ -34,17 +34,10 @@ const std::string kShowOpponentNotesKey = "IsShowOpponentNote";
 }  // namespace
 
 GameController::GameController() : playResultRecord(std::make_shared<MatchRecorder>()) {
-  fingerLanes.fill(-1);
-  // Every box a note pool creates belongs to this controller.
-  auto adopt = [this](GameObject* go) {
-    if (BoxBase* b = go->GetComponent<BoxBase>()) b->SetInfo(this);
-  };
-  boxSquarePool.onCreate = adopt;
-  boxSquareLongPool.onCreate = adopt;
-  boxSquarePool.partOf = boxSquareLongPool.partOf = &GameController::NotePoolPart;
+  health.hooks.spared = [this] { return notDie || IsUnDying(); };
+  health.hooks.changed = [this] { OnUpdateHealthBar(); };
+  health.hooks.ranOut = [this] { PreGameOver(); };
 }
-
-Component* GameController::NotePoolPart(GameObject* go) { return go->GetComponent<BoxBase>(); }
 
 void GameController::Awake() {
   THIS = Ref<GameController>(this);
@@ -119,15 +112,9 @@ void GameController::Update() {
   if (canTouchedNote) HandleTouch();
 }
 
-void GameController::FixedUpdate() {
-  if (rearms_.empty()) return;
-  rearmsDue_.swap(rearms_);
-  for (PendingRearm& p : rearmsDue_)
-    if (BoxBase* b = p.box.get(); b && b->boxID == p.boxID && b->gameObject()->activeInHierarchy()) b->Rearm();
-  rearmsDue_.clear();
-}
+void GameController::FixedUpdate() { touchInput.FixedStep(); }
 
-void GameController::RearmAtNextFixedStep(BoxBase* box) { rearms_.push_back({Ref<BoxBase>(box), box->boxID}); }
+void GameController::RearmAtNextFixedStep(BoxBase* box) { touchInput.RearmAtNextFixedStep(box); }
 
 void GameController::GenerateNotes() {
   if (!musicController) return;
@@ -280,77 +267,30 @@ float GameController::DataOffsetTime() const {
   return map ? map->DataOffsetTime() : 0.0f;
 }
 
+NoteBoxPools::Templates GameController::NoteTemplates() const {
+  return {boxSquarePrefab.get(), boxSquareLongPrefab.get(), NoteMapping(), boxsContainer.get()};
+}
+
 GameObject* GameController::TakeBoxObject(float length, const std::string& tag, int noteId, bool playerNote) {
-  const bool isLong = length > 0;
-  SceneObjectPool* pool = nullptr;
-  if (tag.empty()) {
-    pool = isLong ? &boxSquareLongPool : &boxSquarePool;
-  } else {
-    auto& slot = specialBoxPoolHash[isLong ? tag + "-long" : tag];
-    if (!slot) {
-      slot = std::make_unique<SceneObjectPool>();
-      slot->onCreate = boxSquarePool.onCreate;
-      slot->partOf = boxSquarePool.partOf;
-    }
-    pool = slot.get();
-  }
-  GameObject* go = pool->Get(true);
-  if (!go) {
-    GameObject* source = isLong ? boxSquareLongPrefab.get() : boxSquarePrefab.get();
-    if (NoteMappingData* mapping = NoteMapping())
-      if (GameObject* mapped = mapping->GetNotePrefabObject(noteId, tag, playerNote, isLong).get()) source = mapped;
-    if (!source) return nullptr;
-    pool->CreateInstance(source, boxsContainer.get());
-    go = pool->Get(true);
-  }
-  return go;
+  return boxes.Take(length, tag, noteId, playerNote, NoteTemplates());
 }
 
 BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, float length, float size, bool playerNote,
                                    int noteId, bool continuation, bool showNote, const std::string& tag, int midi) {
   (void)continuation;
-  GameObject* go = TakeBoxObject(length, tag, noteId, playerNote);
-  BoxBase* box = go ? go->GetComponent<BoxBase>() : nullptr;
-  if (!box) {
-    ++generatedNoteCount;  // the note is spent even when no object could be had
-    return nullptr;
-  }
-  box->boxBaseData = data;
-  box->SetHost(this);
   bool rising = isNoteDownToUp;
-  if (!rising && isTwoDrummelMode) {
-    rising = playContext.Level() && playerNote != playContext.IsSelectPlayer1();
-  }
-  box->isNoteDownToUp = rising;
-  if (Transform* parent = GetBoxsContainer(rising); parent && go->transform()->parent() != parent)
-    go->transform()->SetParent(parent, false);
-  if (NoteMappingData* mapping = NoteMapping()) {
-    const NoteMappingPrefab* entry = mapping->FindNotePrefab(noteId, tag, playerNote);
-    if (entry && entry->isShortNoteOnly) {
-      length = 0;
-      size = 0.5f;
-    }
-  }
-  const bool side = !playerNote;
-  // In double: a start time of minutes times the speed is far from the line.
-  const double offset = GetNoteTimeOffset();
-  const double anchorY = AnchorLocalY();
-  const double travel = (offset + startTime) * boxSpeed;
-  const float y = static_cast<float>((rising ? anchorY - travel : travel + anchorY) - boxContainerShift_);
-  int lane = noteId % kLanes;
-  if (lane < 0) lane = 0;
-  Vector3 anchor;
-  if (lane < static_cast<int>(defaulBoxPos.size()) && defaulBoxPos[lane]) anchor = defaulBoxPos[lane]->localPosition;
-  ++generatedNoteCount;
-  box->initBox(generatedNoteCount, lane, noteId, side, showNote, tag, noteId, length, Vector3(anchor.x, y, anchor.z),
-               startTime, midi);
-  box->setScaleBox(size * GameConfig::NOTE_SCALE_RATIO);
-  box->isLastBox = musicController && generatedNoteCount == musicController->numNote();
-  if (playerNote && !showNote) box->ignoreTouch = true;
-  box->previousBox = lastCreatedBox;
-  if (BoxBase* prev = lastCreatedBox.get()) prev->nextBox = Ref<BoxBase>(box);
-  lastCreatedBox = Ref<BoxBase>(box);
-  return box;
+  if (!rising && isTwoDrummelMode) rising = playContext.Level() && playerNote != playContext.IsSelectPlayer1();
+  NoteBoxPools::Place place;
+  place.parent = GetBoxsContainer(rising);
+  place.rising = rising;
+  place.timeOffset = GetNoteTimeOffset();
+  place.anchorY = AnchorLocalY();
+  place.boxSpeed = boxSpeed;
+  place.containerShift = boxContainerShift_;
+  place.laneAnchors = &defaulBoxPos;
+  place.noteCount = musicController ? musicController->numNote() : -1;
+  return boxes.Create({data, startTime, length, size, playerNote, noteId, showNote, tag, midi}, place, NoteTemplates(),
+                      this, lastCreatedBox);
 }
 
 void GameController::UpdateBoxPosition(float dy) {
@@ -425,26 +365,17 @@ void GameController::PrewarmPools() {
     BoxBase* b = note ? note->GetComponent<BoxBase>() : nullptr;
     return b ? b->touchEffPrefab.get() : nullptr;
   };
-  auto special = [&](const std::string& key) -> SceneObjectPool& {
-    auto& slot = specialBoxPoolHash[key];
-    if (!slot) {
-      slot = std::make_unique<SceneObjectPool>();
-      slot->onCreate = boxSquarePool.onCreate;
-      slot->partOf = boxSquarePool.partOf;
-    }
-    return *slot;
-  };
   std::set<std::string> tags;
   for (const NoteMappingPrefab& rule : mapping->listNotePrefab) {
     if (!tags.insert(rule.tag).second) continue;
     const NoteMappingPrefab* entry = mapping->FindNotePrefab(0, rule.tag, true);
     if (!entry) continue;
     if (GameObject* shortTemplate = entry->prefab.get()) {
-      fill(special(rule.tag), shortTemplate, musicController->GetMaxNoteByTag(rule.tag, 0, onScreen));
+      fill(boxes.Pool(rule.tag, false), shortTemplate, musicController->GetMaxNoteByTag(rule.tag, 0, onScreen));
       fillEffect(touchEffectOf(shortTemplate), rule.tag, 0);
     }
     if (GameObject* longTemplate = entry->prefabLong.get(); longTemplate && !entry->isShortNoteOnly) {
-      fill(special(rule.tag + "-long"), longTemplate, musicController->GetMaxNoteByTag(rule.tag, 1, onScreen));
+      fill(boxes.Pool(rule.tag, true), longTemplate, musicController->GetMaxNoteByTag(rule.tag, 1, onScreen));
       fillEffect(touchEffectOf(longTemplate), rule.tag, 1);
     }
   }

@@ -24,12 +24,15 @@
 #include "core/play/controller/HealthBarSelection.h"
 #include "core/play/controller/HealthTuning.h"
 #include "core/play/controller/LevelLoadServices.h"
+#include "core/play/controller/NoteBoxPools.h"
 #include "core/play/controller/NoteSpawnLanes.h"
 #include "core/play/controller/NoteSpeed.h"
 #include "core/play/controller/PlayContext.h"
+#include "core/play/controller/PlayHealth.h"
 #include "core/play/controller/PlayMusicTimeSource.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/controller/ScoreTally.h"
+#include "core/play/controller/TouchInput.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelModes.h"
 #include "core/play/revive/PlayPanelServices.h"
@@ -101,7 +104,7 @@ class GameController : public SceneController,
   static constexpr int kLanes = 4;
   // Beyond this the container and its notes are moved back near the origin.
   static constexpr float kRecentreDistance = 32;
-  static constexpr int kFingers = 20;
+  static constexpr int kFingers = TouchInput::kFingers;
   // Lucky item kind of the lucky star boost (0 is a random item).
   static constexpr int LUCKY_STAR_ITEM_BOOST = 1;
 
@@ -127,8 +130,10 @@ class GameController : public SceneController,
 
   // --- services (seams) ---
   IPlayMusic* musicController = nullptr;
-  IHealthBar* healthBar = nullptr;
-  ILuckyItems* luckyItemManager = nullptr;
+  // The health part; the bar and the lucky items are its own.
+  PlayHealth health;
+  IHealthBar*& healthBar = health.healthBar;
+  ILuckyItems*& luckyItemManager = health.luckyItems;
   IPlayFeedback* feedback = nullptr;
   IPlayOutcomeSink* outcomeSink = nullptr;
   // None: the game's leaderboard client (PPLeaderboardClient).
@@ -152,18 +157,17 @@ class GameController : public SceneController,
   // --- state ---
   GameState gameState = GameState::PREPARING;
   std::string songID = "tutorial-free";
-  // The score tally part; the fields below are its counts.
+  // The score tally part; the counts below are its own.
   ScoreTally tally;
-  int& score = tally.score;
-  int& perfectCount = tally.perfectCount;
-  int& goodCount = tally.goodCount;
-  int& coolCount = tally.coolCount;
-  int& badCount = tally.badCount;
-  int& missCount = tally.missCount;
+  int &score = tally.score, &perfectCount = tally.perfectCount, &goodCount = tally.goodCount;
+  int &coolCount = tally.coolCount, &badCount = tally.badCount, &missCount = tally.missCount, &combo = tally.combo;
   int& wrongPressCount = tally.wrongPressCount;  // the wrong presses that cost health, counted in missCount too
-  int& combo = tally.combo;
   int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
-  int generatedNoteCount = 0;
+  // The note box part: the pools the notes come from; the fields below are its own.
+  NoteBoxPools boxes{this};
+  int& generatedNoteCount = boxes.generatedNoteCount;
+  SceneObjectPool &boxSquarePool = boxes.boxSquarePool, &boxSquareLongPool = boxes.boxSquareLongPool;
+  std::map<std::string, std::unique_ptr<SceneObjectPool>>& specialBoxPoolHash = boxes.specialBoxPoolHash;
   int comboTurnIndex = 0, comboInTurn = 0;
   bool isTurnComboUnbroken = true;
   // The speed part; gameSpeed, boxSpeed and defaultBoxSpeed are its values.
@@ -179,8 +183,7 @@ class GameController : public SceneController,
   float& timeMoving = songClock.travel;
   float distanceMoving = 0;
   float& timeWaitPlayMusic = songClock.leadIn.untilMusic;
-  float& boxSpeed = speed.boxSpeed;
-  float& defaultBoxSpeed = speed.defaultBoxSpeed;
+  float &boxSpeed = speed.boxSpeed, &defaultBoxSpeed = speed.defaultBoxSpeed;
   float tapAreaPositionY = 0, perfectLinePositionY = 0;
   float timeNoteDelay = 0;  // ms
   Vector3 tTapAreaPosition, topPosition, bottom1Position, boxContainerPosition;
@@ -195,31 +198,31 @@ class GameController : public SceneController,
   float undyingUntilTime = 0;
   // The health part's tuning; the fields below are its values.
   HealthTuning healthTuning;
-  float& heroDamageReceivedRatio = healthTuning.heroDamageReceivedRatio;
-  float& minTimeBetweenTwoNote = healthTuning.minTimeBetweenTwoNote;
-  float& minTimeBetweenTwoSpecialNote = healthTuning.minTimeBetweenTwoSpecialNote;
-  float& maxHealth = healthTuning.maxHealth;
-  float& damageReceivedWhenMissNote = healthTuning.damageReceivedWhenMissNote;
-  float& damageReceivedWhenPressWrongNote = healthTuning.damageReceivedWhenPressWrongNote;
+  float &heroDamageReceivedRatio = healthTuning.heroDamageReceivedRatio, &maxHealth = healthTuning.maxHealth;
+  float &minTimeBetweenTwoNote = healthTuning.minTimeBetweenTwoNote,
+        &minTimeBetweenTwoSpecialNote = healthTuning.minTimeBetweenTwoSpecialNote;
+  float &damageReceivedWhenMissNote = healthTuning.damageReceivedWhenMissNote,
+        &damageReceivedWhenPressWrongNote = healthTuning.damageReceivedWhenPressWrongNote;
   float& hpBonusByLongNoteRatio = healthTuning.hpBonusByLongNoteRatio;
   float slowMotionDuration = 0;
   // The play is not ranked: auto play, bot play or a debug skip touched it.
   bool isUnrankedPlay = false;
   // The note spawning part; the fields below are its lane memory.
   NoteSpawnLanes spawnLanes;
-  float& lastMyNoteStartTime = spawnLanes.lastMyNoteStartTime;
-  float& lastMyNoteEndTime = spawnLanes.lastMyNoteEndTime;
+  float &lastMyNoteStartTime = spawnLanes.lastMyNoteStartTime, &lastMyNoteEndTime = spawnLanes.lastMyNoteEndTime;
   std::array<float, 4>& lastNoteStartTimes = spawnLanes.lastNoteStartTimes;
   std::array<float, 4>& lastNoteLengths = spawnLanes.lastNoteLengths;
   std::map<std::string, float>& lastSpecialNoteTimes = spawnLanes.lastSpecialNoteTimes;
   std::array<Ref<BoxBase>, 4>& lastNoteBoxes = spawnLanes.lastNoteBoxes;
   Ref<BoxBase>& lastCreatedBox = spawnLanes.lastCreatedBox;
   Ref<BoxBase> lastHitBox;
-  std::array<int, kFingers> fingerLanes;
-  std::vector<Rect> preventTouchDownColliders, preventTouchUpColliders;
-  std::vector<Ref<GameObject>> heldBoxObjects;
-  SceneObjectPool boxSquarePool, boxSquareLongPool;
-  std::map<std::string, std::unique_ptr<SceneObjectPool>> specialBoxPoolHash;
+  // The touch input part; the fields below are its finger lanes, blocked areas and held notes.
+  std::unique_ptr<ITouchInputHost> touchHost_ = MakeTouchHost(*this);
+  TouchInput touchInput{*touchHost_};
+  std::array<int, kFingers>& fingerLanes = touchInput.fingerLanes;
+  std::vector<Rect>& preventTouchDownColliders = touchInput.preventTouchDownColliders;
+  std::vector<Rect>& preventTouchUpColliders = touchInput.preventTouchUpColliders;
+  std::vector<Ref<GameObject>>& heldBoxObjects = touchInput.heldBoxObjects;
   std::shared_ptr<MatchRecorder> playResultRecord;
   PlayerPPSystem playerPPSystem;
   Event<BoxBase*> onTouchBox, onMissOrWrongTapBox;
@@ -277,7 +280,7 @@ class GameController : public SceneController,
   virtual Routine PreloadVideos();
   virtual void CreateComboTextEachTurn();
   virtual void ApplyCharacterSwap(const Song& song);
-  virtual void OnMapLoaded(MapData* map) { (void)map; }
+  virtual void OnMapLoaded(MapData* /*map*/) {}
   virtual void OnLevelLoaded() {}
   virtual void OnDownloadSongFail(std::shared_ptr<Song> song);
   // The chart or the music cannot be loaded: the failure popup leads home.
@@ -333,10 +336,8 @@ class GameController : public SceneController,
   // --- frame ---
   void Update() override;
   void FixedUpdate() override;
-  // The box clears its touch marks again at the next physics step, if it is
-  // still out as the same note then.
-  void RearmAtNextFixedStep(BoxBase* box);
-  bool isPlaying() const { return gameState == GameState::PLAYING; }
+  void RearmAtNextFixedStep(BoxBase* box) override;
+  bool isPlaying() const override { return gameState == GameState::PLAYING; }
   bool isPreparing() const { return gameState == GameState::PREPARING; }
   // What the notes and the time bar ask beyond the steps named elsewhere here.
   bool IsAutoPlayTriggered() const override { return TRIGGERED_AUTO_PLAY; }
@@ -347,10 +348,10 @@ class GameController : public SceneController,
   IPlayMusic* GetPlayMusic() override { return musicController; }
   bool IsBotPlay() const override;
   float SongTime() override { return songClock.Now(); }
-  void DebugSeekToTime(float time) override {
-    MarkDebugSkip();
-    SeekToTime(time);
-  }
+  void DebugSeekToTime(float time) override;
+  float PlaySongStart() const override;
+  float PlaySongEnd() const override;
+  void SkipMusicTo(float time) override;
   void GenerateNotes();
   virtual void MoveBoxes();
   void EndSong();
@@ -363,42 +364,28 @@ class GameController : public SceneController,
   BoxBase* CreateBox(const BoxBaseData& data, float startTime, float length, float size, bool playerNote, int noteId,
                      bool continuation, bool showNote, const std::string& tag, int midi);
   GameObject* TakeBoxObject(float length, const std::string& tag, int noteId = 0, bool playerNote = true);
+  NoteBoxPools::Templates NoteTemplates() const;
   NoteMappingData* NoteMapping() const;
   float DataOffsetTime() const;
   virtual float GetNoteTimeOffset();
-  virtual Transform* GetBoxsContainer(bool rising) {
-    (void)rising;
-    return boxsContainer.get();
-  }
-  virtual Vector3 GetBoxesContainerPosition(bool rising) {
-    (void)rising;
-    return boxContainerPosition;
-  }
-  virtual Vector3 GetPerfectAreaPosition(bool rising) {
-    (void)rising;
-    return tTapAreaPosition;
-  }
+  virtual Transform* GetBoxsContainer(bool /*rising*/) { return boxsContainer.get(); }
+  Vector3 GetBoxesContainerPosition(bool /*rising*/) override { return boxContainerPosition; }
+  Vector3 GetPerfectAreaPosition(bool /*rising*/) override { return tTapAreaPosition; }
   bool IsHasNoteDownToUp() override { return isNoteDownToUp || isTwoDrummelMode; }
-  virtual bool IsOpNoteSameWithPlayer() { return opNoteSameWithPlayer; }
+  bool IsOpNoteSameWithPlayer() override { return opNoteSameWithPlayer; }
   float AnchorLocalY() const;
   void UpdateBoxPosition(float dy) override;
   void UpdateDistanceMoving();
   void UpdateTimeMoving();
-  void countBoxPass(bool playerNote);
+  void countBoxPass(bool playerNote) override;
   void countBoxInScreen() { ++boxInScreenCount; }
   // Every in-use box of every note pool (short, special, long).
   template <class F>
-  void ForEachLiveBox(F&& f);
-  // What every note pool keeps of the objects it hands out: their box, so
-  // that no frame searches the parts of every live note.
-  static Component* NotePoolPart(GameObject* go);
-  // The box of a note pool's i-th object in use; none when it is gone.
-  static BoxBase* LiveBox(const SceneObjectPool& pool, size_t i) {
-    GameObject* go = pool.usedItems[i].get();
-    if (!go) return nullptr;
-    if (pool.usedParts.size() == pool.usedItems.size()) return static_cast<BoxBase*>(pool.usedParts[i]);
-    return go->GetComponent<BoxBase>();
+  void ForEachLiveBox(F&& f) {
+    boxes.ForEachLiveBox(f);
   }
+  static Component* NotePoolPart(GameObject* go) { return NoteBoxPools::NotePoolPart(go); }
+  static BoxBase* LiveBox(const SceneObjectPool& pool, size_t i) { return NoteBoxPools::LiveBox(pool, i); }
   void PrewarmPools();
 
   // --- note visuals and events ---
@@ -414,21 +401,14 @@ class GameController : public SceneController,
   GameObject* TouchEffectTemplate(BoxBase* box) const;
   // The hit text template of a hit: the box's own, else the map's, else the play's default.
   GameObject* HitTextTemplate(BoxBase* box) const;
-  virtual bool GetTouchEffectDirection(BoxBase* box) {
-    (void)box;
-    return false;
-  }
+  virtual bool GetTouchEffectDirection(BoxBase* /*box*/) { return false; }
 
   // --- touch and judgement ---
   virtual void HandleTouch();
   virtual int GetLanePress(float x, int side = 0);
   // The boxes a touch reaches, written into `found` (emptied first).
   virtual void FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery, std::vector<BoxBase*>& found);
-  std::vector<BoxBase*> FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery) {
-    std::vector<BoxBase*> found;
-    FindBoxesAtTouch(point, longOnly, releaseQuery, found);
-    return found;
-  }
+  std::vector<BoxBase*> FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery);
   virtual bool IsBoxUnderTouch(Vector3 p, BoxBase* box, bool longPool, bool releaseQuery);
   virtual bool IsBoxNearTouch(Vector3 p, BoxBase* box, bool longPool, bool releaseQuery);
   virtual Vector3 ProjectOnPerfectLine(Vector3 p) { return {p.x, tTapAreaPosition.y, p.z}; }
@@ -440,28 +420,25 @@ class GameController : public SceneController,
   bool HasMissedNotePending();
   virtual bool IsInsideColliders(const std::vector<Rect>& colliders, Vector3 p);
   virtual bool CanSlideToLane() { return true; }
-  virtual bool IsPressLine(float x, float y) {
-    (void)x;
-    return y <= 0;
-  }
+  virtual bool IsPressLine(float /*x*/, float y) { return y <= 0; }
   float GetTouchRangeScale() const;
   virtual TextScoreBonusEffect::RatingState JudgeBox(BoxBase* box);
-  virtual TextScoreBonusEffect::RatingState PlayBoxTouchedEffectText(BoxBase* box);
+  TextScoreBonusEffect::RatingState PlayBoxTouchedEffectText(BoxBase* box) override;
   void PlayBoxTouchedEffectTextByState(TextScoreBonusEffect::RatingState kind);
-  virtual void TruePressButton(bool opponentNote);
-  virtual void HandleTouchSuccessNote(BoxBase* box);
-  virtual void HandleEndTouchSuccessNote(BoxBase* box) { (void)box; }
-  virtual void OnTouchedBox(BoxBase* box) { onTouchBox.Invoke(box); }
-  virtual void MissNote(int lane, int damage, const std::string& tag);
-  virtual void HandleMissNote(BoxBase* box) { (void)box; }
+  void TruePressButton(bool opponentNote) override;
+  void HandleTouchSuccessNote(BoxBase* box) override;
+  virtual void HandleEndTouchSuccessNote(BoxBase* /*box*/) {}
+  void OnTouchedBox(BoxBase* box) override { onTouchBox.Invoke(box); }
+  void MissNote(int lane, int damage, const std::string& tag) override;
+  void HandleMissNote(BoxBase* /*box*/) override {}
   virtual void MissPressButton(int lane, bool noteDownToUp);
-  virtual bool IsBoxPassTouchArea(BoxBase* box);
+  bool IsBoxPassTouchArea(BoxBase* box) override;
   virtual bool IsBoxTouchLine(BoxBase* box);
   virtual bool IsBoxOverLine(BoxBase* box, float distance);
-  virtual bool isTriggerPerfect(BoxBase* box);
+  bool isTriggerPerfect(BoxBase* box) override;
   virtual bool isTriggerEnterTop(BoxBase* box) { return topPosition.y >= box->boxPosition.y; }
   virtual bool isTriggerEnterBottom1(BoxBase* box) { return bottom1Position.y >= box->boxPosition.y; }
-  virtual bool isTriggerExitBottom1(BoxBase* box) { return box->sizeY <= bottom1Position.y - box->boxPosition.y; }
+  bool isTriggerExitBottom1(BoxBase* box) override { return box->sizeY <= bottom1Position.y - box->boxPosition.y; }
   virtual void OnBoxTriggerPrefectLine(BoxBase* box);
   virtual bool IsUnDying();
   void PushObjectPreventTouchDown(const Rect& r);
@@ -470,11 +447,11 @@ class GameController : public SceneController,
   void RemoveObjectPreventTouchUp(const Rect& r);
 
   // --- feedback ---
-  virtual void PlayTouchAnim(int lane, bool secondRow);
+  void PlayTouchAnim(int lane, bool secondRow) override;
   virtual void PlayTouchAnimMiss(int lane, bool secondRow);
-  virtual void StartLoopTouchAnim(int lane, bool secondRow);
-  virtual void StopLoopTouchAnime(int lane, bool secondRow);
-  virtual void addTouchEffect(BoxBase* box, Vector3 localPosition, int lane, bool remember);
+  void StartLoopTouchAnim(int lane, bool secondRow) override;
+  void StopLoopTouchAnime(int lane, bool secondRow) override;
+  void addTouchEffect(BoxBase* box, Vector3 localPosition, int lane, bool remember) override;
 
   // --- auto play ---
   virtual void AutoPlay();
@@ -506,8 +483,8 @@ class GameController : public SceneController,
   void MappingNote(NoteMappingData* asset);
 
   // --- score, accuracy, rating ---
-  int GetScoreTouchedBonus(TextScoreBonusEffect::RatingState kind) const;
-  void AddScore(int points);
+  int GetScoreTouchedBonus(TextScoreBonusEffect::RatingState kind) const override;
+  void AddScore(int points) override;
   virtual void updateScore(int newScore);
   float GetAccuracy() const;
   float GetPerfectPercent() const;
@@ -515,9 +492,9 @@ class GameController : public SceneController,
   std::string GetRatingFC() const;
   static RatingLevel GetRatingLevel(int clearPercent, const std::string& ratingFC, bool isWin, bool isBotPlay,
                                     bool isPracticeMode);
-  virtual void CheckAndShowComboInTurn(BoxBase* box);
-  virtual void OnUpdateAccuracy();
-  int DifficultyValue() const;
+  void CheckAndShowComboInTurn(BoxBase* box) override;
+  void OnUpdateAccuracy() override;
+  int DifficultyValue() const override;
 
   // --- health ---
   virtual void LoadDifficultyConfig(Difficulty difficulty);
@@ -543,7 +520,7 @@ class GameController : public SceneController,
   float GetStartSpeed() const;
   void resetSpeed();
   void ChangeSpeed(float speed);
-  void ChangeScrollSpeed(float multiplier, float duration);
+  void ChangeScrollSpeed(float multiplier, float duration) override;
   void AddScrollSpeed(float delta, float duration);
   virtual void RelayoutBoxes();
   float GetSpeedRate() const;
@@ -551,12 +528,12 @@ class GameController : public SceneController,
   bool changeGameSpeed(float speed);
   int GetScoreBonusBySpeed() const;
   int GetScoreBonusByGameSpeed() const;
-  void StartSlowMotion();
-  void FinishSlowMotion();
+  void StartSlowMotion() override;
+  void FinishSlowMotion() override;
   void SetSlowMotionInTime(float seconds);
   float SpeedMultipleOfDifficulty() const;
   // The song as the music player reports it; 0 before it has loaded.
-  float MusicLength() const;
+  float MusicLength() const override;
 
   // --- result ---
   virtual std::shared_ptr<MatchRecorder> playResult() { return playResultRecord; }
@@ -587,8 +564,8 @@ class GameController : public SceneController,
   // The opening camera zoom, once per play.
   virtual Routine PlayStartZoom();
   virtual void PlayMapMedia();
-  virtual void PauseGame();
-  virtual void ResumeGame();
+  void PauseGame() override;
+  void ResumeGame() override;
   void PauseTutorial();
   void ResumeTutorial();
   virtual void ResumeGameAndGetReward();
@@ -667,7 +644,7 @@ class GameController : public SceneController,
   virtual void PlayLose();
   void OnLoseAnimationsFinished();
   virtual void ShowGameOver();
-  void CheckAndShowRevivalPopup();
+  void CheckAndShowRevivalPopup() override;
   void gameOver() override;
   void Revival(bool halfHealth) override;
   void ContinueAfterRevival();
@@ -678,7 +655,7 @@ class GameController : public SceneController,
   // The background scene load; none: the engine's asynchronous load.
   std::function<std::shared_ptr<SceneLoadOperation>(const std::string&)> loadSceneAsync;
   void StartLoadNextLevel() override;
-  void AllowActiveScene();
+  void AllowActiveScene() override;
   void NextLevelCorFinish() { AllowActiveScene(); }
   void ReplayLevel() override;
   Routine LoadReplayScene();
@@ -688,7 +665,7 @@ class GameController : public SceneController,
   void PreviousLevel();
   void OnBtnNextClick();
   void OnBtnClearWeekClick();
-  virtual void GoToHome();
+  void GoToHome() override;
   Routine GoToHomeRoutine();
   void ReloadScene() override;
   // Debug: replays the current song in another game mode.
@@ -751,9 +728,8 @@ class GameController : public SceneController,
 
   Difficulty CurrentDifficulty() const;
   bool IsPracticeMode() const;
-  void Tap(int touchIndex, float x, float y, std::vector<Ref<GameObject>>& touched, bool recordLane);
-  void HeldCandidates(float x, std::vector<BoxBase*>& held);
-  void EndOfInputFrame(std::vector<Ref<GameObject>>& touched);
+  // The touch part's view of this controller's touch steps.
+  static std::unique_ptr<ITouchInputHost> MakeTouchHost(GameController& controller);
   void ApplySpeed(float v);
   // The container's local y for the scroll clock and speed of now.
   double ContainerLocalY() const { return boxContainerShift_ - songClock.scroll.time * boxSpeed; }
@@ -771,14 +747,6 @@ class GameController : public SceneController,
 
   std::vector<BoxBase*> scratch_;
   std::vector<Character*> characterScratch_;
-  // The lists of a frame's touches, kept so that touching makes none.
-  std::vector<BoxBase*> touchFound_, touchHeld_;
-  std::vector<Ref<GameObject>> touched_;
-  struct PendingRearm {
-    Ref<BoxBase> box;
-    int boxID;
-  };
-  std::vector<PendingRearm> rearms_, rearmsDue_;
   // The container stands this far above where the scroll clock alone puts
   // it (recentring, rollbacks); note heights are given relative to it.
   double boxContainerShift_ = 0;
@@ -789,16 +757,5 @@ class GameController : public SceneController,
   int bannerListener_ = 0;
   float lastFitAspect_ = 0;  // the aspect the cameras were fitted to
 };
-
-template <class F>
-void GameController::ForEachLiveBox(F&& f) {
-  auto visit = [&](SceneObjectPool& pool) {
-    for (size_t i = 0; i < pool.usedItems.size(); ++i)
-      if (BoxBase* b = LiveBox(pool, i)) f(b);
-  };
-  visit(boxSquarePool);
-  for (auto& [key, pool] : specialBoxPoolHash) visit(*pool);
-  visit(boxSquareLongPool);
-}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
+#include "core/notes/PlayHaptics.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayAnalytics.h"

@@ -110,18 +110,7 @@ std::shared_ptr<MatchRecorder> GameController::CreatePlayResult(const std::strin
 }
 
 SceneObjectPool* GameController::GetPoolGameObject(const std::string& tag, bool isLong) {
-  // The plain pools live in the controller and adopt their boxes from the start.
-  if (tag.empty()) return isLong ? &boxSquareLongPool : &boxSquarePool;
-  const std::string key = isLong ? tag + "-long" : tag;
-  auto& slot = specialBoxPoolHash[key];
-  if (!slot) {
-    slot = std::make_unique<SceneObjectPool>();
-    slot->onCreate = [this](GameObject* go) {
-      if (BoxBase* b = go->GetComponent<BoxBase>()) b->SetInfo(this);
-    };
-    slot->partOf = &GameController::NotePoolPart;
-  }
-  return slot.get();
+  return &boxes.Pool(tag, isLong);
 }
 
 void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, int flag) {

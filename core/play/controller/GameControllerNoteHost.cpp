@@ -1,4 +1,5 @@
 // The play as the host of its notes and its time bar: the steps it keeps for them alone.
+#include "content/songs/Song.h"
 #include "core/notes/INoteHost.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/GameStatic.h"
@@ -11,10 +12,26 @@ INoteHost* INoteHost::Running() {
 }
 
 void GameController::GainHealthFromHold(int extraPieces) {
-  if (!healthBar) return;
-  const int gain = healthTuning.HoldGain(extraPieces);
-  healthBar->Decrease(-static_cast<float>(gain), MinHPRemainWhenEnemyDamage());
-  HealthChanged();
+  health.GainFromHold(healthTuning.HoldGain(extraPieces), MinHPRemainWhenEnemyDamage());
+}
+
+void GameController::DebugSeekToTime(float time) {
+  MarkDebugSkip();
+  SeekToTime(time);
+}
+
+float GameController::PlaySongStart() const {
+  auto s = playContext.CurrentSong();
+  return s ? s->startTime : 0.0f;
+}
+
+float GameController::PlaySongEnd() const {
+  auto s = playContext.CurrentSong();
+  return s ? s->endTime : 0.0f;
+}
+
+void GameController::SkipMusicTo(float time) {
+  if (musicController) musicController->SetTimePlayMusic(time);
 }
 
 }  // namespace game

@@ -124,17 +124,7 @@ MapConfig GameController::CurrentMapConfig() const {
 
 float GameController::StartMaxHealth(float mapMaxHealth) const { return healthTuning.StartMaxHealth(mapMaxHealth); }
 
-void GameController::DecreaseHP(float amount, int minRemain) {
-  if (notDie || IsUnDying()) return;
-  if (luckyItemManager && luckyItemManager->IsNotLoseHpWhenMissNote()) return;
-  if (healthBar) {
-    healthBar->Decrease(amount, minRemain);
-    HealthChanged();
-  }
-  if (amount > 0 && luckyItemManager) luckyItemManager->GenerateLuckyItem(0);
-  // A bar with its own death event has already started the game over.
-  if (healthBar && !healthBar->ReportsDeath() && healthBar->currentHealth() <= 0) PreGameOver();
-}
+void GameController::DecreaseHP(float amount, int minRemain) { health.DecreaseHP(amount, minRemain); }
 
 namespace {
 // The map's band handlers of one value; inactive ones are skipped.
@@ -153,9 +143,7 @@ void GameController::OnUpdateAccuracy() {
   if (MapData* map = mapData.get()) TellValueHandlers(map, map->listGameAccuracyChangeHandlers, accuracy);
 }
 
-void GameController::HealthChanged() {
-  if (healthBar && !healthBar->ReportsChanges()) OnUpdateHealthBar();
-}
+void GameController::HealthChanged() { health.Changed(); }
 
 void GameController::RedrawHealthBar() {
   if (HealthBar* bar = healthBarWidget.get()) bar->UpdateBar(false);
@@ -441,13 +429,7 @@ void GameController::ResetPlayState() {
 }
 
 void GameController::ResetNotes(bool destroy) {
-  auto each = [&](SceneObjectPool& pool) {
-    if (destroy) pool.DestroyAll();
-    else pool.ReturnAll();
-  };
-  each(boxSquarePool);
-  each(boxSquareLongPool);
-  for (auto& [key, pool] : specialBoxPoolHash) each(*pool);
+  boxes.ReturnAll(destroy);
   songClock.Reset();
   boxInScreenCount = 0;
   passedNoteCount = 0;

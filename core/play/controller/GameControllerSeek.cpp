@@ -24,11 +24,7 @@ float SweepStep() {
 const Vector3 kScrollDirection(0, -1, 0);
 }  // namespace
 
-void GameController::ReleaseNotesOnScreen() {
-  boxSquarePool.ReturnAll();
-  boxSquareLongPool.ReturnAll();
-  for (auto& [key, pool] : specialBoxPoolHash) pool->ReturnAll();
-}
+void GameController::ReleaseNotesOnScreen() { boxes.ReturnAll(false); }
 
 void GameController::MoveNoteContainer(float seconds) {
   // The music jumps apart from the notes: they join it anew from here.

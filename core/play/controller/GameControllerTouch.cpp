@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "content/util/DebugLogger.h"
+#include "core/notes/PlayHaptics.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/controller/PlayAnalytics.h"
 #include "core/play/controller/TouchJudge.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/PreGameOverController.h"
@@ -88,6 +88,12 @@ void GameController::FindBoxesAtTouch(Vector3 point, bool longOnly, bool release
     for (size_t j = i; j > 0 && before(found[j], found[j - 1]); --j) std::swap(found[j], found[j - 1]);
 }
 
+std::vector<BoxBase*> GameController::FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery) {
+  std::vector<BoxBase*> found;
+  FindBoxesAtTouch(point, longOnly, releaseQuery, found);
+  return found;
+}
+
 void GameController::TouchBox(BoxBase* box, int touchIndex, Vector3 projected, Vector2 touch) {
   (void)touchIndex, (void)projected;
   if (!IsPressLine(touch.x, touch.y)) return;
@@ -109,141 +115,48 @@ void GameController::ReleaseBox(BoxBase* box, int touchIndex) {
   (void)touchIndex;
   if (!box) return;
   box->touchEnd();
-  GameObject* go = box->gameObject();
-  heldBoxObjects.erase(std::remove_if(heldBoxObjects.begin(), heldBoxObjects.end(),
-                                      [&](const Ref<GameObject>& r) { return r.Raw() == go; }),
-                       heldBoxObjects.end());
+  touchInput.ForgetHeld(box->gameObject());
 }
 
-void GameController::HeldCandidates(float x, std::vector<BoxBase*>& held) {
-  FindBoxesAtTouch(Vector3(x, 0, 0), true, false, held);
-  held.erase(std::remove_if(held.begin(), held.end(), [](BoxBase* b) { return !b->canTouchLong; }), held.end());
-}
-
-void GameController::Tap(int touchIndex, float x, float y, std::vector<Ref<GameObject>>& touched, bool recordLane) {
-  std::vector<BoxBase*>& found = touchFound_;
-  FindBoxesAtTouch(Vector3(x, 0, 0), false, false, found);
-  if (found.empty()) return;
-  BoxBase* hit = found.front();
-  if (recordLane && playResultRecord) playResultRecord->AddPressedLane(hit->lane);
-  TouchBox(hit, touchIndex, Vector3(x, 0, 0), Vector2(x, y));
-  touched.emplace_back(hit->gameObject());
-}
-
-void GameController::EndOfInputFrame(std::vector<Ref<GameObject>>& touched) {
-  for (const Ref<GameObject>& held : heldBoxObjects) {
-    GameObject* go = held.get();
-    BoxBase* b = go ? go->GetComponent<BoxBase>() : nullptr;
-    if (!b) continue;
-    const bool still = std::any_of(touched.begin(), touched.end(), [&](const Ref<GameObject>& t) {
-      BoxBase* o = t ? t->GetComponent<BoxBase>() : nullptr;
-      return o && o->boxID == b->boxID;
-    });
-    if (!still) b->touchEnd();
+namespace {
+// Hands the touch part's steps to the controller's (virtual) ones.
+class TouchHostLink final : public ITouchInputHost {
+ public:
+  explicit TouchHostLink(GameController& c) : c_(c) {}
+  int GetLanePress(float x, int side) override { return c_.GetLanePress(x, side); }
+  void FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery, std::vector<BoxBase*>& found) override {
+    c_.FindBoxesAtTouch(point, longOnly, releaseQuery, found);
   }
-  heldBoxObjects.swap(touched);  // both lists keep their room
-  touched.clear();
-}
+  void TouchBox(BoxBase* box, int touchIndex, Vector3 projected, Vector2 touch) override {
+    c_.TouchBox(box, touchIndex, projected, touch);
+  }
+  void HoldLongBox(BoxBase* box, int touchIndex, Vector3 projected) override {
+    c_.HoldLongBox(box, touchIndex, projected);
+  }
+  void ReleaseBox(BoxBase* box, int touchIndex) override { c_.ReleaseBox(box, touchIndex); }
+  void HandlePressFeedback(Vector2 touch, const std::vector<Ref<GameObject>>& touched, bool slide) override {
+    c_.HandlePressFeedback(touch, touched, slide);
+  }
+  bool IsInsideColliders(const std::vector<Rect>& colliders, Vector3 p) override {
+    return c_.IsInsideColliders(colliders, p);
+  }
+  bool CanSlideToLane() override { return c_.CanSlideToLane(); }
+  void OnLaneTapped(int lane) override {
+    if (c_.playResultRecord) c_.playResultRecord->AddPressedLane(lane);
+  }
 
-static Vector3 ToWorld(Camera* camera, Vector2 screen) {
-  if (camera) return camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0));
-  return Vector3(screen.x, screen.y, 0);  // no camera: positions are world units
+ private:
+  GameController& c_;
+};
+}  // namespace
+
+std::unique_ptr<ITouchInputHost> GameController::MakeTouchHost(GameController& controller) {
+  return std::make_unique<TouchHostLink>(controller);
 }
 
 void GameController::HandleTouch() {
   if (playContext.IsBotPlay()) return;
-  Camera* camera = mainCamera.get();
-  if (Input::touchSupported()) {
-    const int count = Input::touchCount();
-    if (count == 0) {
-      heldBoxObjects.clear();
-      preventTouchDownColliders.clear();
-      preventTouchUpColliders.clear();
-      return;
-    }
-    std::vector<Ref<GameObject>>& touched = touched_;
-    touched.clear();
-    bool active = false;
-    for (int i = 0; i < count; ++i) {
-      const Touch t = Input::GetTouch(i);
-      const Vector3 w = ToWorld(camera, t.position);
-      const int lane = GetLanePress(w.x);
-      // A finger past the lane memory still plays; it just has no lane to remember.
-      const bool hasSlot = t.fingerId >= 0 && t.fingerId < kFingers;
-      switch (t.phase) {
-        case TouchPhase::Began:
-          active = true;
-          if (IsInsideColliders(preventTouchDownColliders, w)) break;
-          Tap(i, w.x, w.y, touched, true);
-          HandlePressFeedback(Vector2(w.x, w.y), touched, false);
-          if (hasSlot) fingerLanes[t.fingerId] = lane;
-          break;
-        case TouchPhase::Moved:
-        case TouchPhase::Stationary: {
-          active = true;
-          if (IsInsideColliders(preventTouchDownColliders, w)) break;
-          std::vector<BoxBase*>& held = touchHeld_;
-          HeldCandidates(w.x, held);
-          for (BoxBase* b : held) {
-            HoldLongBox(b, i, Vector3(w.x, 0, 0));
-            touched.emplace_back(b->gameObject());
-          }
-          const int remembered = hasSlot ? fingerLanes[t.fingerId] : lane;
-          if (held.empty() && CanSlideToLane() && lane != remembered) {
-            Tap(i, w.x, w.y, touched, true);
-            HandlePressFeedback(Vector2(w.x, w.y), touched, true);
-            if (hasSlot) fingerLanes[t.fingerId] = lane;
-          }
-          break;
-        }
-        case TouchPhase::Ended:
-        case TouchPhase::Canceled:
-          if (IsInsideColliders(preventTouchUpColliders, w)) break;
-          FindBoxesAtTouch(Vector3(w.x, 0, 0), false, true, touchFound_);
-          for (BoxBase* b : touchFound_) ReleaseBox(b, i);
-          break;
-      }
-    }
-    EndOfInputFrame(touched);
-    if (!active) {
-      preventTouchDownColliders.clear();
-      preventTouchUpColliders.clear();
-    }
-    return;
-  }
-  std::vector<Ref<GameObject>>& touched = touched_;
-  touched.clear();
-  const Vector3 m = Input::mousePosition();
-  const Vector3 w = ToWorld(camera, Vector2(m.x, m.y));
-  const int lane = GetLanePress(w.x);
-  if (Input::GetMouseButtonDown(0)) {
-    if (IsInsideColliders(preventTouchDownColliders, w)) return;
-    Tap(0, w.x, w.y, touched, false);
-    HandlePressFeedback(Vector2(w.x, w.y), touched, false);
-    fingerLanes[0] = lane;
-  }
-  if (Input::GetMouseButton(0)) {
-    if (IsInsideColliders(preventTouchDownColliders, w)) return;
-    std::vector<BoxBase*>& held = touchHeld_;
-    HeldCandidates(w.x, held);
-    for (BoxBase* b : held) {
-      HoldLongBox(b, 0, Vector3(w.x, 0, 0));
-      touched.emplace_back(b->gameObject());
-    }
-    if (held.empty() && CanSlideToLane() && lane != fingerLanes[0]) {
-      fingerLanes[0] = lane;
-      Tap(0, w.x, w.y, touched, false);
-      HandlePressFeedback(Vector2(w.x, w.y), touched, true);
-    }
-  }
-  if (Input::GetMouseButtonUp(0)) {
-    if (IsInsideColliders(preventTouchUpColliders, w)) return;
-    FindBoxesAtTouch(Vector3(w.x, 0, 0), false, true, touchFound_);
-    for (BoxBase* b : touchFound_) ReleaseBox(b, 0);
-    preventTouchDownColliders.clear();
-    preventTouchUpColliders.clear();
-  }
-  EndOfInputFrame(touched);
+  touchInput.HandleFrame(mainCamera.get());
 }
 
 void GameController::HandlePressFeedback(Vector2 touch, const std::vector<Ref<GameObject>>& touched, bool slide) {
@@ -285,9 +198,7 @@ bool GameController::HasMissedNotePending() {
 }
 
 bool GameController::IsInsideColliders(const std::vector<Rect>& colliders, Vector3 p) {
-  return std::any_of(colliders.begin(), colliders.end(), [&](const Rect& r) {
-    return p.x > r.xMin() && p.x < r.xMax() && p.y > r.yMin() && p.y < r.yMax();
-  });
+  return TouchInput::IsInside(colliders, p);
 }
 
 RatingState GameController::JudgeBox(BoxBase* box) {
@@ -338,14 +249,9 @@ void GameController::TruePressButton(bool opponentNote) {
 void GameController::HandleTouchSuccessNote(BoxBase* box) {
   if (!box->isOpponent) {
     lastHitBox = Ref<BoxBase>(box);
-    // One health step; the bar owns how much health a step is worth.
-    if (healthBar) {
-      healthBar->Increase(1);
-      HealthChanged();
-    }
-  } else if (EnemyDamage() > 0 && healthBar) {
-    healthBar->Decrease(EnemyDamage() * heroDamageReceivedRatio, MinHPRemainWhenEnemyDamage());
-    HealthChanged();
+    health.GainFromHit();
+  } else {
+    health.TakeEnemyHit(EnemyDamage(), heroDamageReceivedRatio, MinHPRemainWhenEnemyDamage());
   }
 }
 
@@ -402,17 +308,10 @@ void GameController::OnBoxTriggerPrefectLine(BoxBase* b) {
 
 bool GameController::IsUnDying() { return songClock.HasMusic() && songClock.Now() < undyingUntilTime; }
 
-void GameController::PushObjectPreventTouchDown(const Rect& r) {
-  if (std::find(preventTouchDownColliders.begin(), preventTouchDownColliders.end(), r) ==
-      preventTouchDownColliders.end())
-    preventTouchDownColliders.push_back(r);
-}
-void GameController::PushObjectPreventTouchUp(const Rect& r) {
-  if (std::find(preventTouchUpColliders.begin(), preventTouchUpColliders.end(), r) == preventTouchUpColliders.end())
-    preventTouchUpColliders.push_back(r);
-}
-void GameController::RemoveObjectPreventTouchDown(const Rect& r) { std::erase(preventTouchDownColliders, r); }
-void GameController::RemoveObjectPreventTouchUp(const Rect& r) { std::erase(preventTouchUpColliders, r); }
+void GameController::PushObjectPreventTouchDown(const Rect& r) { touchInput.PushPreventTouchDown(r); }
+void GameController::PushObjectPreventTouchUp(const Rect& r) { touchInput.PushPreventTouchUp(r); }
+void GameController::RemoveObjectPreventTouchDown(const Rect& r) { touchInput.RemovePreventTouchDown(r); }
+void GameController::RemoveObjectPreventTouchUp(const Rect& r) { touchInput.RemovePreventTouchUp(r); }
 
 // ---------------------------------------------------------------- feedback
 

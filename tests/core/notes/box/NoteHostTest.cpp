@@ -82,6 +82,10 @@ class RecordingHost : public Behaviour, public INoteHost {
   float SongTime() override { return music.GetCurrentTimePlay(); }
   bool IsBotPlay() const override { return false; }
   void DebugSeekToTime(float time) override { calls.push_back("seek " + std::to_string(time)); }
+  float PlaySongStart() const override { return songStart; }
+  float PlaySongEnd() const override { return songEnd; }
+  void SkipMusicTo(float t) override { music.SetTimePlayMusic(t); }
+  float songStart = 0, songEnd = 0;
 
  private:
   static std::string Y(Vector3 v) { return std::to_string(static_cast<int>(v.y)); }
@@ -166,6 +170,22 @@ TEST_F(NoteHostTest, TheTimeBarFollowsTheRunningHostsMusic) {
   host->music.time = 90;
   RunFrames(1);
   EXPECT_EQ(bar->txtTimeLeft->text, "01:05");
+}
+
+TEST_F(NoteHostTest, TheTimeBarCountsOnlyTheSongsPartOfItsMusic) {
+  auto* registry = Create("Static")->AddComponent<GameStatic>();
+  GameStatic::ins = registry;
+  registry->gameController = Ref<Behaviour>(host);
+  auto* bar = Create("TimeBar")->AddComponent<MusicTimeBar>();
+  bar->txtTimeLeft = Create("Left")->AddComponent<Text>();
+  host->songStart = 10;
+  host->songEnd = 70;
+  host->music.time = 30;
+  RunFrames(1);
+  EXPECT_EQ(bar->txtTimeLeft->text, "40");  // 60 s of song, 20 of it played
+  EXPECT_FLOAT_EQ(MusicTimeBar::SongDuration(*host), 60);
+  host->songEnd = 0;
+  EXPECT_FLOAT_EQ(MusicTimeBar::SongDuration(*host), 85) << "no end: the song runs to the music's end";
 }
 
 TEST_F(NoteHostTest, TheDebugSeekBarJumpsTheRunningHostOnLift) {

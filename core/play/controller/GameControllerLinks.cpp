@@ -1,0 +1,39 @@
+// The running play as the stage and the delay settings screens see it: they
+// sit below the play and ask through these, not through the controller.
+#include "content/songs/Song.h"
+#include "core/music/DelayScreenPlay.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/controller/PlayContext.h"
+#include "core/play/level/GameStatic.h"
+#include "core/play/level/LevelController.h"
+#include "core/stage/MapData.h"
+#include "core/stage/StageBackdrop.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+bool StageBackdrop::InPlay() { return GameController::THIS.get() != nullptr; }
+
+Transform* StageBackdrop::Background() {
+  GameController* play = GameController::THIS.get();
+  return play ? play->background.get() : nullptr;
+}
+
+std::shared_ptr<Song> DelayScreenPlay::FindSong(const std::string& id) {
+  LevelController* level = PlayContext().Level();
+  return level ? level->GetSong(id) : nullptr;
+}
+
+std::string DelayScreenPlay::DifficultyText() {
+  LevelController* level = PlayContext().Level();
+  return level ? level->gameDifficultyText() : std::string();
+}
+
+void DelayScreenPlay::SetPausedPlayAside(bool aside) {
+  GameController* gc = GameStatic::GameControllerAs<GameController>();
+  if (!gc || gc->gameState != GameState::PAUSE) return;
+  if (MapData* map = gc->mapData.get()) map->gameObject()->SetActive(!aside);
+  Time::set_timeScale(aside ? 1.0f : 0.0f);
+}
+
+}  // namespace game
