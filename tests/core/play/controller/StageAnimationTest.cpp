@@ -68,7 +68,7 @@ class StageAnimationTest : public PlayFixture {
       if (path.rfind("maps/", 0) != 0) return nullptr;
       dialoguesLoaded.push_back(path);
       auto a = std::make_shared<TextAsset>();
-      a->text = "Hello\n";
+      a->text = ":rival:Hello\n";
       return a;
     });
     gc->gameUI = &screens;
@@ -214,7 +214,7 @@ TEST_F(StageAnimationTest, DialogueHoldsUntilClosedAndIsNamedAfterMapOrSong) {
     EXPECT_TRUE(run.IsRunning()) << "the dialogue holds the list";
     EXPECT_TRUE(dialog->activeSelf());
     ASSERT_EQ(dialoguesLoaded, std::vector<std::string>{c.loaded});
-    dialog->GetComponent<Dialog>()->Next();  // past the last line: closed
+    dialog->GetComponent<Dialog>()->ShowNextLine();  // on the last line: closed
     RunFrames(2);
     EXPECT_FALSE(run.IsRunning());
   }
