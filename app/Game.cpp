@@ -27,6 +27,8 @@
 #include "ui/selection_screens/FreePlayController.h"
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/selection_screens/FreePlayTabsScene.h"
+#include "ui/dialogs/CreditsScene.h"
+#include "ui/dialogs/DialogBoxTemplate.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 #include "ui/settings/SettingController.h"
 #include "ui/settings/SettingsScreen.h"
@@ -47,6 +49,9 @@ void RegisterGame() {
   if (!game::SongData::iconLoader)
     game::SongData::iconLoader = [](const std::string& path) { return engine::Resources::Load<engine::Sprite>(path); };
   game::RegisterPlayScene();
+  // Story stages place the dialogue box among their start animations.
+  game::DialogBoxTemplate::Register();
+  game::CreditsScene::Register();
   game::AdjustTapAreaPositionController::RegisterTemplate();
   game::SettingsScreen::Register();
   // The stored settings reach the engine at start-up and at every home screen.
