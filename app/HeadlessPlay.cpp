@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "app/DialogueReader.h"
 #include "app/Game.h"
 #include "app/TouchScriptPlayer.h"
 #include "content/resources/CustomObjectCacheManager.h"
@@ -36,12 +37,10 @@
 #include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
-#include "ui/dialogs/Dialog.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
@@ -73,19 +72,6 @@ std::optional<std::string> DeclineRevival() {
   if (!ui) return std::nullopt;
   if (PressOn(ui->gReplayScreen, "btnSkip") || PressOn(ui->gReplayAutoScreen, "btnSkip")) return "revival declined";
   if (PressOn(ui->gGameOver, "btnNext")) return "game over screen shown";
-  return std::nullopt;
-}
-
-// A dialogue box reads on once its line has typed: a tap on the box, as a
-// player's finger gives it. Returns the line read.
-std::optional<std::string> ReadDialogueLine() {
-  for (game::Dialog* dialog : engine::Object::FindObjectsOfType<game::Dialog>()) {
-    engine::GameObject* box = dialog->gameObject();
-    if (!box->activeInHierarchy() || dialog->IsTyping()) continue;
-    std::string line = "dialogue " + dialog->speaker.value_or("") + ": " + dialog->currentText;
-    engine::EventSystem::PointerClick(box);
-    return line;
-  }
   return std::nullopt;
 }
 
@@ -364,7 +350,7 @@ void HeadlessPlay::Step(double seconds) {
       if (auto done = DeclineRevival(); done && onEvent) onEvent(*done);
   }
   if (readDialogue && !options_.livePlayer)
-    if (auto read = ReadDialogueLine(); read && onEvent) onEvent(*read);
+    if (auto read = DialogueReader::ReadLine(); read && onEvent) onEvent(*read);
 }
 
 bool HeadlessPlay::isResultShown() const {

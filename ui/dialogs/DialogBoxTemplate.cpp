@@ -2,6 +2,7 @@
 
 #include "content/skins/ImageAnimate.h"
 #include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Animator.h"
@@ -20,14 +21,15 @@ using namespace engine;
 namespace {
 
 constexpr float kTalkFrameSeconds = 0.12f;
+constexpr float kPixelsPerUnit = 100.0f;
 // Expression states of a portrait; the scripts' expressions pick them.
 constexpr const char* kExpressions[] = {"normal", "happy", "smug", "angry"};
 
-RectTransform* Rect(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }
+RectTransform* RectOf(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }
 
 GameObject* Node(const std::string& name, GameObject& parent, Vector2 position, Vector2 size) {
   GameObject* go = GameObject::CreateUI(name, parent.transform());
-  if (RectTransform* r = Rect(go)) {
+  if (RectTransform* r = RectOf(go)) {
     r->anchorMin = Vector2(0.5f, 0);
     r->anchorMax = Vector2(0.5f, 0);
     r->anchoredPosition = position;
@@ -72,15 +74,24 @@ void BuildBox(GameObject& root) {
   const auto expressions = ExpressionController();
   for (const DialogBoxTemplate::Speaker& s : DialogBoxTemplate::kSpeakers) {
     GameObject* portrait = GameObject::Create(s.name, root.transform());
-    portrait->transform()->set_position(Vector3(s.x, s.y, 0));
-    portrait->transform()->localScale = Vector3(1.6f, 1.6f, 1);
+    constexpr float kScale = DialogBoxTemplate::kPortraitScale;
+    portrait->transform()->set_position(Vector3(s.standX, DialogBoxTemplate::kPortraitY, 0));
+    portrait->transform()->localScale = Vector3(kScale, kScale, 1);
     auto* drawer = portrait->AddComponent<SpriteRenderer>();
     drawer->sortingOrder = 40;  // in front of the stage and its characters
     auto* talk = portrait->AddComponent<ImageAnimate>();
-    for (int frame = 0; frame < 2; ++frame)
-      if (auto sprite = Resources::Load<Sprite>(DialogBoxTemplate::kPictureFolder + s.name + "-talk" +
-                                                std::to_string(frame)))
+    for (int frame = 0; frame < 2; ++frame) {
+      auto texture =
+          Resources::Load<Texture2D>(DialogBoxTemplate::kPictureFolder + s.name + "-talk" + std::to_string(frame));
+      if (!texture) continue;
+      // The pivot carries the picture from where the speaker stands to where it shows.
+      const float w = static_cast<float>(texture->width());
+      const float h = static_cast<float>(texture->height());
+      const float widthUnits = w / kPixelsPerUnit * kScale;
+      const Vector2 pivot(0.5f - (s.drawX - s.standX) / widthUnits, 0.5f);
+      if (auto sprite = Sprite::Create(texture, engine::Rect(0, 0, w, h), pivot, kPixelsPerUnit))
         talk->spriteList.push_back(sprite);
+    }
     if (!talk->spriteList.empty()) drawer->sprite = talk->spriteList[0];
     talk->timeChange = kTalkFrameSeconds;
     talk->autoPlay = false;
@@ -100,7 +111,7 @@ void BuildBox(GameObject& root) {
 
   // A tap anywhere reads on: the whole screen is the box's touch area.
   GameObject* touch = GameObject::CreateUI("TouchArea", canvasObject->transform());
-  if (RectTransform* r = Rect(touch)) {
+  if (RectTransform* r = RectOf(touch)) {
     r->anchorMin = Vector2(0, 0);
     r->anchorMax = Vector2(1, 1);
     r->sizeDelta = Vector2(0, 0);

@@ -14,13 +14,17 @@ class DialogBoxTemplate {
   static inline const std::string kTemplateName = "DialogueBox";
   // Where the content tool puts the box's pictures.
   static inline const std::string kPictureFolder = "ui/dialogue/";
-  // The speakers with a portrait, and where each stands (world x, y).
+  // The speakers with a portrait: where each stands (world x, which turns
+  // the box: the side ones stand beyond its centre width) and where its
+  // portrait shows, inside the narrow view of an upright screen.
   struct Speaker {
     const char* name;
-    float x;
-    float y;
+    float standX;
+    float drawX;
   };
-  static constexpr Speaker kSpeakers[] = {{"rival", -2.3f, 1.1f}, {"pal", 0.0f, 1.5f}, {"hero", 2.3f, 1.1f}};
+  static constexpr Speaker kSpeakers[] = {{"rival", -2.3f, -0.85f}, {"pal", 0.0f, 0.0f}, {"hero", 2.3f, 0.85f}};
+  static constexpr float kPortraitY = -1.45f;
+  static constexpr float kPortraitScale = 1.1f;
   // Box states the scripts may name; each opens from the side or the centre.
   static constexpr const char* kBoxStates[] = {"", "loud"};
 
