@@ -29,9 +29,7 @@ std::string Dialog::GetLocalizedResourceName(const std::string& base, const std:
   return code == "en" ? base : base + "-" + code;
 }
 
-int Dialog::GetLineCount() const {
-  return static_cast<int>(entries ? entries->size() : lines.size());
-}
+int Dialog::GetLineCount() const { return static_cast<int>(entries ? entries->size() : lines.size()); }
 
 std::shared_ptr<TextAsset> Dialog::FindScript(const std::string& name) const {
   const std::string base = dialogTextId.empty() ? name : "maps/" + dialogTextId;
@@ -181,10 +179,11 @@ void Dialog::ShowCurrentLine() {
   if (label) label->text.clear();
   const float duration = static_cast<float>(Str::Utf16Length(currentText)) * kSecondsPerUnit;
   Ref<Dialog> self(this);
-  run_.typing = Tweens::Typewrite([label = dialogText](const std::string& shown) {
-                  if (Text* t = label.get()) t->text = shown;
-                },
-                                  currentText, duration, true)
+  run_.typing = Tweens::Typewrite(
+                    [label = dialogText](const std::string& shown) {
+                      if (Text* t = label.get()) t->text = shown;
+                    },
+                    currentText, duration, true)
                     ->SetEase(Ease::Linear)
                     ->SetId(TweenId(dialogText))
                     ->SetLifeOf(this)
@@ -208,8 +207,7 @@ void Dialog::ShowCurrentLine() {
     const float x = current ? current->transform()->position().x : 0.0f;
     const std::string prefix = std::fabs(x) < kCenterWidth ? "center-" : "";
     if (speakerChanged) {
-      if (prefix.empty())
-        box->transform()->localScale = x < 0 ? Vector3(-1, 1, 1) : Vector3(1, 1, 1);
+      if (prefix.empty()) box->transform()->localScale = x < 0 ? Vector3(-1, 1, 1) : Vector3(1, 1, 1);
       box->SetTrigger(prefix + boxState + "-open");
       if (dialogCloseSound) PlayEffect(dialogCloseSound.get());
     } else if (boxStateChanged) {

@@ -79,8 +79,8 @@ std::optional<std::vector<DialogEntry>> DialogScript::ReadEntries(std::string_vi
       Debug::LogWarning("Dialogue " + name + ": entry " + std::to_string(i) + " lacks one of its five keys, left out");
       continue;
     }
-    entries.push_back({e["portrait"].Value(), e["expression"].Value(), e["text"].Value(), e["boxState"].Value(),
-                       e["sound"].Value()});
+    entries.push_back(
+        {e["portrait"].Value(), e["expression"].Value(), e["text"].Value(), e["boxState"].Value(), e["sound"].Value()});
   }
   return entries;
 }

@@ -27,8 +27,7 @@ Routine SetUITextFromFile::RevealBlocks() {
   // A tempo of 0 (or none at all) would wait for ever: the designed tempo stands in.
   const float beatTime = 60.0f / (bpm > 0 ? bpm : kDefaultBpm);
   while (blockIndex < static_cast<int>(blocks.size())) {
-    const std::vector<std::string> wordings =
-        Str::Split(blocks[static_cast<size_t>(blockIndex)], kWordingSeparator);
+    const std::vector<std::string> wordings = Str::Split(blocks[static_cast<size_t>(blockIndex)], kWordingSeparator);
     const std::string& wording =
         wordings.size() >= 2 ? wordings[static_cast<size_t>(Random::Range(0, static_cast<int>(wordings.size())))]
                              : wordings[0];

@@ -83,9 +83,9 @@ TEST_F(DialogTest, ScriptIsChosenByLanguageListFallbackThenBaseName) {
     const char* what;
     std::string code;
     int switchValue;
-    int listSize;       // per-language slots, all empty unless `slotFilled`
-    bool slotFilled;    // the current language's slot holds "from list"
-    bool fallbackAsset; // dialogTextAsset holds "from asset"
+    int listSize;        // per-language slots, all empty unless `slotFilled`
+    bool slotFilled;     // the current language's slot holds "from list"
+    bool fallbackAsset;  // dialogTextAsset holds "from asset"
     std::vector<std::string> asked;
     std::string shown;
   };
@@ -123,7 +123,6 @@ TEST_F(DialogTest, ScriptIsChosenByLanguageListFallbackThenBaseName) {
     EXPECT_TRUE(box->activeSelf()) << c.what;
   }
 }
-
 
 TEST_F(DialogTest, PlainLinesReadSpeakerExpressionAndTextByTheColonRule) {
   struct Case {
