@@ -118,7 +118,7 @@ class Dialog : public CopyableComponent<Dialog, Behaviour>, public IPointerDownH
     bool pressed = false;
     Running() = default;
     Running(const Running&) {}
-    Running& operator=(const Running&) { return *this; }
+    Running& operator=(const Running&) = delete;
   };
   Running run_;
 };

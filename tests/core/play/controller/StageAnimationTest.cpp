@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/play/level/GameStatic.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage_animation/InGameAnimationControl.h"
 #include "engine/log/Debug.h"
@@ -218,6 +219,24 @@ TEST_F(StageAnimationTest, DialogueHoldsUntilClosedAndIsNamedAfterMapOrSong) {
     RunFrames(2);
     EXPECT_FALSE(run.IsRunning());
   }
+}
+
+TEST_F(StageAnimationTest, DialogueTapsWaitWhileThePlayBlocksTouches) {
+  GameObject* registry = Create("GameStatic");
+  registry->AddComponent<GameStatic>();
+  ASSERT_NE(GameStatic::ins, nullptr);
+  GameStatic::ins->gameController = Ref<Behaviour>(gc);
+  Ref<GameObject> box = DialogObject();
+  Dialog* dialog = box->GetComponent<Dialog>();
+  dialog->Load("maps/neon-strideDialogue");
+  ASSERT_TRUE(box->activeSelf());
+  gc->canTouchedNote = false;
+  dialog->OnSkip();
+  dialog->OnSkip();
+  EXPECT_TRUE(box->activeSelf()) << "a blocked play takes no tap";
+  gc->canTouchedNote = true;
+  dialog->OnSkip();
+  EXPECT_FALSE(box->activeSelf());
 }
 
 TEST_F(StageAnimationTest, StreamedVideoPlaysItsLengthAndAFailingOneIsHiddenWhileTheListGoesOn) {
