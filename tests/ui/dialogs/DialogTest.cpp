@@ -6,6 +6,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/testing/EngineTest.h"
@@ -302,6 +303,27 @@ TEST_F(DialogTest, TheHeroRuleIsExactWhileCustomSpeakersMatchAnyCase) {
   EXPECT_EQ(dialog->listCustomSound.size(), 1u);
   EXPECT_EQ(dialog->GetSound(std::string("bEEP")), beep);
   EXPECT_EQ(dialog->GetSound(std::nullopt), nullptr);
+}
+
+TEST_F(DialogTest, TheSpeakersExpressionPlaysWhileTypingAndRestsOnItsFirstFrameAfter) {
+  auto controller = std::make_shared<AnimatorController>();
+  for (const char* e : {"normal", " Happy ", "smug"})
+    controller->AddState(e, std::make_shared<AnimationClip>(e, 1.0f, true));
+  auto* face = opponent->AddComponent<Animator>();
+  face->set_runtimeAnimatorController(controller);
+  scripts = {{"maps/songDialogue", ":rival:happy:abcdefghij\n:rival:grim:abcdefghij"}};  // 0.5 s each
+  dialog->Load("maps/songDialogue");
+  RunSeconds(0.25);
+  EXPECT_TRUE(face->enabled());
+  EXPECT_TRUE(face->GetCurrentAnimatorStateInfo(0).IsName(" Happy "));
+  RunSeconds(0.5);
+  // Typed: the portrait rests on the expression's first frame.
+  EXPECT_FALSE(face->enabled());
+  EXPECT_EQ(face->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+  // An expression without a clip plays none: the animator runs on as enabling left it.
+  dialog->ShowNextLine();
+  EXPECT_TRUE(face->enabled());
+  EXPECT_TRUE(face->GetCurrentAnimatorStateInfo(0).IsName("normal"));
 }
 
 TEST_F(DialogTest, AutoRunMovesOnASecondAfterTypingAndHidesAfterTheLast) {
