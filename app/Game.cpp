@@ -16,6 +16,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "online/remote/RemoteConfig.h"
+#include "ui/dialogs/CreditsScene.h"
+#include "ui/dialogs/DialogBoxTemplate.h"
 #include "ui/home/HomeScenes.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/localisation/TextTranslatorUI.h"
@@ -50,6 +52,9 @@ void RegisterGame() {
   if (!game::SongData::iconLoader)
     game::SongData::iconLoader = [](const std::string& path) { return engine::Resources::Load<engine::Sprite>(path); };
   game::RegisterPlayScene();
+  // Story stages place the dialogue box among their start animations.
+  game::DialogBoxTemplate::Register();
+  game::CreditsScene::Register();
   game::AdjustTapAreaPositionController::RegisterTemplate();
   game::SettingsScreen::Register();
   // The stored settings reach the engine at start-up and at every home screen.

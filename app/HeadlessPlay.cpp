@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "app/DialogueReader.h"
 #include "app/Game.h"
 #include "app/TouchScriptPlayer.h"
 #include "content/resources/CustomObjectCacheManager.h"
@@ -348,6 +349,8 @@ void HeadlessPlay::Step(double seconds) {
     if (declineRevival && gc->gameState == game::GameState::GAME_OVER)
       if (auto done = DeclineRevival(); done && onEvent) onEvent(*done);
   }
+  if (readDialogue && !options_.livePlayer)
+    if (auto read = DialogueReader::ReadLine(); read && onEvent) onEvent(*read);
 }
 
 bool HeadlessPlay::isResultShown() const {

@@ -40,6 +40,9 @@ class HeadlessPlay {
   // game-over screen and declines the revival. A window's player answers
   // those screens themselves.
   bool declineRevival = true;
+  // Nor to read the story's dialogue: each line is tapped on once it has
+  // typed. A person in the window taps for themselves.
+  bool readDialogue = true;
 
   explicit HeadlessPlay(RunOptions options);
   ~HeadlessPlay();

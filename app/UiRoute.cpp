@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/DialogueReader.h"
 #include "app/Game.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
@@ -153,6 +154,8 @@ void UiRoute::Frame() {
   game::GameConfig::AUTO_PLAY = true;
   if (pump && !pump()) engine::Application::Quit();
   engine::EngineLoop::RunFrame(engine::EngineLoop::frameStep());
+  // The story's dialogue is read as it comes, between the route's own taps.
+  if (auto read = DialogueReader::ReadLine(); read && onLine) onLine(*read);
   Observe();
 }
 

@@ -12,6 +12,7 @@
 #include "core/music/MusicPlayerScene.h"
 #include "core/play/ui/SongOptionScenes.h"
 #include "core/stage/CharacterBenchScene.h"
+#include "ui/dialogs/CreditsScene.h"
 #include "ui/popups/MessagesScene.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/SelectionHubScene.h"
@@ -70,6 +71,8 @@ class WindowScene {
          "the settings panel (switches, language, frame rate, quality, zoom, tap area, volume, note delay, data)"},
         {"home", game::SceneController::SCENE_HOME, "the home screen: its start-up, then ENTER opens the mode hub"},
         {"mode-hub", game::SceneController::SCENE_MODE_SELECT, "the mode hub and its story weeks"},
+        {"credits", game::CreditsScene::kSceneName,
+         "the credits roll, revealed line by line on the beat (a click skips)"},
         {"free-play", game::FreePlayScene::kSceneName,
          "the free-play song list (tabs ALL, LIKED and NEW, the search, unlocks, random play; click PLAY to play)"},
     };

@@ -309,6 +309,12 @@ void Texts() {
        R"({"Yes":{"en":"Yes","fr":"Oui","vi":""},"Plain":"text","Login Day: {0}":{"fr":"Jour {0}","de":"Tag {1}"},)"
        R"("text_3014":{"en":"OK","fr":"D'accord"},"OK":{"en":null,"ja":7}})");
 
+  Seed("dialogue_script_fuzz", "plain.txt", ":rival:smug:You again?\r\n\n:hero:happy:Me: again.\n:pal\n");
+  Seed("dialogue_script_fuzz", "entries.json",
+       R"({"dialogue":[{"portrait":"rival","expression":"","text":"Hey","boxState":"loud","sound":"beep"},)"
+       R"({"portrait":"hero","text":"no keys"},7]})");
+  Seed("dialogue_script_fuzz", "roll.txt", "Title--line\n--a++b--c\n--");
+
   Seed("remote_config_fuzz", "remote.json",
        R"({"ads":"on","interstitial_interval":3,"hard_mode":{"weeks":[1,2]},"song_list_version":null,"0":true})");
   Seed("remote_config_fuzz", "platform.json",

@@ -15,6 +15,7 @@
 
 #include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
+#include "app/tools/DialogueContent.h"
 #include "app/tools/FormsContent.h"
 #include "app/tools/FreePlayContent.h"
 #include "app/tools/Pictures.h"
@@ -491,6 +492,10 @@ OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoice
   lyric["timeDisplayBeforeHide"] = 2;
   m["lyricTexts"] = OrderedJson::array({lyric});
   m["atlasAnimations"] = OrderedJson::array({AtlasAnimationEntry(plan.hasVoice)});
+  // The story's songs open with their dialogue ("maps/<id>Dialogue").
+  const auto& talking = StoryDialogueSongs();
+  if (std::find(talking.begin(), talking.end(), plan.id) != talking.end())
+    m["startAnimations"] = OrderedJson::array({{{"template", "DialogueBox"}, {"name", "dialogue"}}});
   if (!plan.stageDifficulties.empty()) {
     OrderedJson configs = OrderedJson::array();
     for (const StageDifficulty& d : plan.stageDifficulties) {
@@ -773,6 +778,12 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   for (const ContentFile& f : SelectionScreenFiles()) out.Bytes(f.first, f.second);
   WriteAtlasAnimation(out);
   WriteCountIn(out, options);
+  {
+    std::vector<CharacterLook> speakers;
+    for (const auto& ch : Characters()) speakers.push_back(ch.look);
+    for (const ContentFile& f : DialogueFiles(speakers)) out.Bytes(f.first, f.second);
+    if (options.audio) out.Audio("Audio/pixelText.ogg", engine::AudioFileFormat::Ogg, RenderDialogueVoice(kSampleRate));
+  }
   std::vector<SongPlan> songs;
   if (options.longSongs.empty()) songs = DemoSongs();
   for (const LongSong& l : options.longSongs) songs.push_back(MakeLongSong(l.id, l.seconds, l.notes));

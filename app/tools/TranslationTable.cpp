@@ -93,6 +93,7 @@ const std::vector<TranslationRow>& TranslationRows() {
 
       // The messages screen.
       T("Messages", "Messages"),
+      T("Credits", "Crédits"),
       T("Show a question", "Poser une question"),
       T("Show a toast", "Afficher une notice"),
       T("Language", "Langue"),

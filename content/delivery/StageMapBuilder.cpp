@@ -447,6 +447,23 @@ void PlaceAtlasAnimations(Reader& r, GameObject& root) {
   }
 }
 
+// Objects the play shows before the song (a dialogue box, an intro), copied
+// from the game's own templates: a map names them, it cannot bring new ones.
+void PlaceStartAnimations(Reader& r, GameObject& root, MapData& map) {
+  for (const JsonNode& entry : r.doc()["startAnimations"]) {
+    const std::string name = entry["template"].Value();
+    if (!entry.IsObject() || name.empty() || !Templates::Has(name)) {
+      Debug::LogWarning(r.file() + ": start animation \"" + name + "\" is no template of the game, left out");
+      continue;
+    }
+    GameObject* copy = Object::Instantiate(Templates::Get(name), root.transform());
+    if (!copy) continue;
+    copy->SetActive(false);
+    if (entry["name"].IsString() && !entry["name"].Value().empty()) copy->name = entry["name"].Value();
+    map.listStartAnimation.emplace_back(copy);
+  }
+}
+
 }  // namespace
 
 bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::string& file,
@@ -517,6 +534,7 @@ bool StageMapBuilder::Fill(GameObject& root, const JsonNode& doc, const std::str
   ReadEventClips(r, root);
   ReadEventHandler(r, root);
   ReadTimedMaps(r, root, *map);
+  PlaceStartAnimations(r, root, *map);
   return true;
 }
 

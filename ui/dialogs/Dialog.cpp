@@ -1,59 +1,344 @@
 #include "ui/dialogs/Dialog.h"
 
-#include <sstream>
+#include <cmath>
 
+#include "content/skins/ImageAnimate.h"
+#include "content/util/DebugLogger.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
+#include "core/play/level/GameStatic.h"
 #include "engine/log/Debug.h"
+#include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/TextAsset.h"
+#include "engine/text/Str.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/tweens/Tweens.h"
+#include "ui/audio/AudioManager2.h"
+#include "ui/localisation/TextTranslator.h"
+#include "ui/settings/SettingController.h"
+#include "ui/toolkit/DelayedCall.h"
 
 namespace game {
 
-void Dialog::Load(const std::string& name, std::function<void()> onFinished) {
-  dialogueName = dialogTextId.empty() ? name : "maps/" + dialogTextId;
-  onFinished_ = std::move(onFinished);
-  lines.clear();
-  lineIndex = 0;
-  if (auto asset = Resources::Load<TextAsset>(dialogueName)) {
-    std::istringstream in(asset->text);
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (!line.empty()) lines.push_back(line);
+// ---------------------------------------------------------------- loading
+
+void Dialog::Load() { Load(dialogTextId, nullptr); }
+
+std::string Dialog::GetLocalizedResourceName(const std::string& base, const std::string& code) {
+  return code == "en" ? base : base + "-" + code;
+}
+
+int Dialog::GetLineCount() const { return static_cast<int>(entries ? entries->size() : lines.size()); }
+
+std::shared_ptr<TextAsset> Dialog::FindScript(const std::string& name) const {
+  const std::string base = dialogTextId.empty() ? name : "maps/" + dialogTextId;
+  std::shared_ptr<TextAsset> script;
+  if (GameConfig::SETTING_LANGUAGE_ENABLE >= 1) {
+    const int language = SettingController::CurrentLanguage();
+    if (language >= 0 && static_cast<size_t>(language) < listDialogTextAsset.size()) {
+      script = listDialogTextAsset[static_cast<size_t>(language)];
+    } else {
+      script = Resources::Load<TextAsset>(GetLocalizedResourceName(base, SettingController::CurrentLanguageCode()));
+    }
+  }
+  if (!script) script = dialogTextAsset;
+  if (!script) script = Resources::Load<TextAsset>(base);
+  return script;
+}
+
+void Dialog::Load(const std::string& name, std::function<void()> onEndAction) {
+  std::shared_ptr<TextAsset> script = FindScript(name);
+  if (!script) {
+    Debug::LogError("Error load text assets " + name);
+    End();
+    return;
+  }
+  if (GameConfig::SETTING_LANGUAGE_ENABLE >= 1 && SettingController::CurrentLanguageCode() != "en") {
+    // The designed font lacks the other languages' letters.
+    if (Text* t = dialogText.get()) t->font = TextTranslator::FallbackFont();
+    if (Text* t = dialogTextBefore.get()) t->font = TextTranslator::FallbackFont();
+  }
+  if (!defaultPlayerSound) defaultPlayerSound = Resources::Load<AudioClip>(kVoicePath);
+
+  const std::string where = name.empty() ? "maps/" + dialogTextId : name;
+  if (DialogScript::IsJsonForm(script->text)) {
+    // A script that does not read plays nothing: it ends at once below.
+    entries = DialogScript::ReadEntries(script->text, where).value_or(std::vector<DialogEntry>{});
+  } else {
+    std::vector<std::string> kept = DialogScript::NonBlankLines(script->text);
+    hasExpression = DialogScript::HasExpression(kept);
+    lines.clear();
+    for (std::string& line : kept) {
+      if (DialogScript::HasTextPiece(line, hasExpression)) {
+        lines.push_back(std::move(line));
+      } else {
+        Debug::LogWarning("Dialogue " + where + ": a line without text is left out: " + line);
+      }
+    }
+    if (isRandomText && !lines.empty()) {
+      const int pick = Random::Range(0, static_cast<int>(lines.size()));
+      lines = {lines[static_cast<size_t>(pick)]};
+    }
+  }
+  onEnd = std::move(onEndAction);
+  ShowNextLine();
+  gameObject()->SetActive(true);
+}
+
+// ---------------------------------------------------------------- playback
+
+bool Dialog::IsTyping() const {
+  return (run_.typing && run_.typing->IsPlaying()) || (run_.voiceLoop && run_.voiceLoop->IsPlaying());
+}
+
+void Dialog::CompleteOrReplace() {
+  if (lineIndex >= 0 && !listCustomPlayerBefore.empty()) {
+    const std::string before = Str::ToLower(speaker.value_or(""));
+    for (const Ref<GameObject>& go : listCustomPlayerBefore)
+      if (GameObject* g = go.get()) g->SetActive(Str::ToLower(g->name) == before);
+  }
+  if (Text* t = dialogTextBefore.get()) t->text = currentText;
+}
+
+void Dialog::ShowNextLine() {
+  for (;;) {
+    if (entries) {
+      ShowNextEntry();
+      return;
+    }
+    if (lineIndex >= GetLineCount() - 1) {
+      End();
+      return;
+    }
+    if (IsTyping()) {
+      if (run_.typing) run_.typing->Complete();
+      KillTyping();
+      return;
+    }
+    CompleteOrReplace();
+    ++lineIndex;
+    currentText = lines[static_cast<size_t>(lineIndex)];
+    if (Str::Utf16Length(currentText) <= (hasExpression ? 3u : 2u)) continue;
+    std::vector<std::string> pieces = DialogScript::SplitColons(std::string_view(currentText).substr(1));
+    speakerChanged = !speaker || pieces[0] != *speaker;
+    speaker = pieces[0];
+    const size_t textFrom = hasExpression ? 2 : 1;
+    expression = hasExpression ? pieces[1] : "";
+    std::vector<std::string> rest(pieces.begin() + static_cast<std::ptrdiff_t>(textFrom), pieces.end());
+    currentText = Str::Join(":", rest);
+    isPlayerSpeaking = *speaker == kPlayerSpeaker;
+    ShowCurrentLine();
+    return;
+  }
+}
+
+void Dialog::ShowNextEntry() {
+  if (lineIndex >= GetLineCount() - 1) {
+    End();
+    return;
+  }
+  if (IsTyping()) {
+    if (run_.typing) run_.typing->Complete();
+    KillTyping();
+    return;
+  }
+  CompleteOrReplace();
+  ++lineIndex;
+  const DialogEntry& e = (*entries)[static_cast<size_t>(lineIndex)];
+  speakerChanged = !speaker || e.portrait != *speaker;
+  speaker = e.portrait;
+  expression = e.expression;
+  currentText = e.text;
+  soundName = e.sound;
+  boxStateChanged = e.boxState != boxState;
+  boxState = e.boxState;
+  isPlayerSpeaking = *speaker == kPlayerSpeaker;
+  ShowCurrentLine();
+}
+
+void Dialog::ShowCurrentLine() {
+  DebugLogger::LogInfo("char name " + speaker.value_or("") + " text : " + currentText +
+                       " :: expression = " + expression);
+  if (isUseCustomCharacter) {
+    const std::string who = Str::ToLower(speaker.value_or(""));
+    for (const Ref<GameObject>& go : listCustomPlayer) {
+      GameObject* g = go.get();
+      if (!g) continue;
+      const bool match = Str::ToLower(g->name) == who;
+      g->SetActive(match);
+      if (match) myPlayer = go;
     }
   } else {
-    Debug::LogWarning("Dialogue not found: " + dialogueName);
+    if (GameObject* op = opPlayer.get()) op->SetActive(!isPlayerSpeaking);
+    if (GameObject* my = myPlayer.get()) my->SetActive(isPlayerSpeaking);
   }
-  open_ = true;
-  gameObject()->SetActive(true);
-  if (lines.empty()) {
-    Close();
-    return;
+
+  KillTyping();
+  Text* label = dialogText.get();
+  if (label) label->text.clear();
+  const float duration = static_cast<float>(Str::Utf16Length(currentText)) * kSecondsPerUnit;
+  Ref<Dialog> self(this);
+  run_.typing = Tweens::Typewrite(
+                    [label = dialogText](const std::string& shown) {
+                      if (Text* t = label.get()) t->text = shown;
+                    },
+                    currentText, duration, true)
+                    ->SetEase(Ease::Linear)
+                    ->SetId(TweenId(dialogText))
+                    ->SetLifeOf(this)
+                    ->OnComplete([self] {
+                      if (Dialog* d = self.get()) d->OnTypingComplete();
+                    });
+
+  GameObject* current = GetCurrentPlayer();
+  // A clip without length would loop without end in one frame.
+  if (std::shared_ptr<AudioClip> clip = VoiceClip(); clip && clip->length() > 0) {
+    auto loop = Tweens::Sequence();
+    loop->AppendInterval(clip->length());
+    loop->AppendCallback([clip] { PlayEffect(clip.get()); });
+    loop->SetLoops(-1);
+    loop->SetId(TweenId(dialogText));
+    loop->SetLifeOf(this);
+    run_.voiceLoop = loop;
   }
-  Show();
+
+  if (Animator* box = animBoxState.get()) {
+    const float x = current ? current->transform()->position().x : 0.0f;
+    const std::string prefix = std::fabs(x) < kCenterWidth ? "center-" : "";
+    if (speakerChanged) {
+      if (prefix.empty()) box->transform()->localScale = x < 0 ? Vector3(-1, 1, 1) : Vector3(1, 1, 1);
+      box->SetTrigger(prefix + boxState + "-open");
+      if (dialogCloseSound) PlayEffect(dialogCloseSound.get());
+    } else if (boxStateChanged) {
+      box->SetTrigger(prefix + boxState);
+    }
+  }
+  PlayExpression(current, expression);
 }
 
-void Dialog::Next() {
-  if (!open_) return;
-  if (++lineIndex >= static_cast<int>(lines.size())) {
-    Close();
-    return;
+std::shared_ptr<AudioClip> Dialog::VoiceClip() const {
+  if (auto clip = GetSound(soundName)) return clip;
+  // The "hero" rule holds with custom speakers too.
+  if (isPlayerSpeaking) return myPlayerSound ? myPlayerSound : defaultPlayerSound;
+  return opPlayerSound ? opPlayerSound : defaultPlayerSound;
+}
+
+void Dialog::OnTypingComplete() {
+  if (run_.voiceLoop) run_.voiceLoop->Kill();
+  run_.voiceLoop.reset();
+  run_.typing.reset();
+  FreezeExpression(GetCurrentPlayer(), expression);
+  if (autoRun && gameObject()->activeInHierarchy()) {
+    Ref<Dialog> self(this);
+    StartCoroutine(DelayedCall::After(kAutoRunDelay, [self] {
+      if (Dialog* d = self.get()) d->ShowNextLine();
+    }));
   }
-  Show();
 }
 
-void Dialog::Close() {
-  if (!open_) return;
-  open_ = false;
-  gameObject()->SetActive(false);
-  // Taken out first: the callback may load the next dialogue.
-  auto done = std::move(onFinished_);
-  onFinished_ = nullptr;
-  if (done) done();
+void Dialog::KillTyping() {
+  if (run_.typing) run_.typing->Kill();
+  if (run_.voiceLoop) run_.voiceLoop->Kill();
+  run_.typing.reset();
+  run_.voiceLoop.reset();
 }
 
-void Dialog::Show() {
-  if (Text* t = txtContent.get()) t->text = lines[lineIndex];
+GameObject* Dialog::GetCurrentPlayer() {
+  if (!myPlayer && !listCustomPlayer.empty()) myPlayer = listCustomPlayer[0];
+  if (!opPlayer && !listCustomPlayer.empty()) opPlayer = listCustomPlayer[0];
+  return (isUseCustomCharacter || isPlayerSpeaking ? myPlayer : opPlayer).get();
+}
+
+std::shared_ptr<AudioClip> Dialog::GetSound(const std::optional<std::string>& name) const {
+  if (!name) return nullptr;
+  const std::string wanted = Str::ToLower(*name);
+  for (const auto& clip : listCustomSound)
+    if (clip && Str::ToLower(clip->name) == wanted) return clip;
+  return nullptr;
+}
+
+void Dialog::AddSound(const std::shared_ptr<AudioClip>& clip) {
+  for (const auto& c : listCustomSound)
+    if (c == clip) return;
+  listCustomSound.push_back(clip);
+}
+
+void Dialog::PlayExpression(GameObject* go, const std::string& expression) {
+  if (!go) return;
+  if (auto* frames = go->GetComponent<ImageAnimate>()) frames->Play();
+  if (auto* animator = go->GetComponent<Animator>()) {
+    animator->set_enabled(true);
+    auto controller = animator->runtimeAnimatorController();
+    if (!controller) return;
+    const std::string wanted = Str::ToLower(expression);
+    for (const auto& clip : controller->animationClips()) {
+      if (!clip || Str::ToLower(Str::Trim(clip->name)) != wanted) continue;
+      if (!animator->GetCurrentAnimatorStateInfo(0).IsName(clip->name)) animator->Play(clip->name);
+    }
+  }
+}
+
+void Dialog::FreezeExpression(GameObject* go, const std::string& expression) {
+  if (!go) return;
+  if (auto* frames = go->GetComponent<ImageAnimate>()) frames->Stop();
+  if (auto* animator = go->GetComponent<Animator>()) {
+    if (animator->enabled()) {
+      if (auto controller = animator->runtimeAnimatorController()) {
+        const std::string wanted = Str::ToLower(expression);
+        for (const auto& clip : controller->animationClips())
+          if (clip && Str::ToLower(Str::Trim(clip->name)) == wanted) animator->Play(clip->name, 0, 0);
+      }
+    }
+    animator->set_enabled(false);
+  }
+}
+
+void Dialog::PlayEffect(AudioClip* clip) {
+  if (AudioManager2* audio = AudioManager2::Instance()) audio->PlaySFX(clip, "");
+}
+
+// ---------------------------------------------------------------- ending and taps
+
+void Dialog::End() { EndDialogue(true); }
+
+void Dialog::EndDialogue(bool deactivate) {
+  // Hiding runs OnDisable, which ends again from here: the action is taken
+  // out before it runs, so it runs once.
+  if (deactivate) gameObject()->SetActive(false);
+  KillTyping();
+  if (auto done = std::move(onEnd)) {
+    onEnd = nullptr;
+    done();
+  }
+}
+
+void Dialog::OnDisable() { EndDialogue(false); }
+
+void Dialog::OnDestroy() { EndDialogue(false); }
+
+bool Dialog::PlayAllowsTaps() {
+  GameController* gc = GameStatic::GameControllerAs<GameController>();
+  return gc == nullptr || gc->canTouchedNote;
+}
+
+void Dialog::OnSkip() {
+  if (!PlayAllowsTaps()) return;
+  ShowNextLine();
+  if (AudioManager2* audio = AudioManager2::Instance()) audio->PlaySFX(kClickSound, "", 0);
+}
+
+void Dialog::OnPointerDown(PointerEventData&) { run_.pressed = true; }
+
+void Dialog::OnPointerUp(PointerEventData&) {
+  if (!run_.pressed) return;
+  run_.pressed = false;
+  OnSkip();
+}
+
+void Dialog::RemapRefs(const RefRemap& remap) {
+  for (auto* list : {&listCustomPlayer, &listCustomPlayerBefore})
+    for (auto& go : *list) remap(go);
 }
 
 }  // namespace game

@@ -1,44 +1,126 @@
 #pragma once
-// A dialogue shown over the stage: the lines of a named script, one at a
-// time. The player steps through them (or closes it); when the last line is
-// passed the dialogue's object deactivates itself, which is what a waiting
-// sequence watches for.
+// A dialogue box: finds a script for the player's language, then shows it
+// line by line. Each line switches the speaker's portrait on, types its text
+// while a voice clip repeats, turns and opens the box towards the speaker and
+// plays the speaker's expression. A tap completes a typing line or moves on;
+// after the last line the box hides and runs its end action, once, however
+// it ends (last tap, a caller, or the box being disabled or destroyed).
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/render/Animator.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/tweens/Tween.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "ui/dialogs/DialogScript.h"
 
 namespace game {
 using namespace engine;
 
-class Dialog : public Behaviour {
+class Dialog : public CopyableComponent<Dialog, Behaviour>, public IPointerDownHandler, public IPointerUpHandler {
  public:
   std::string TypeName() const override { return "Dialog"; }
 
-  Ref<Text> txtContent;  // optional: shows the current line
-  std::string dialogueName;
-  // The script this box plays of its own; set, it stands in for the name given to Load as "maps/" + id.
-  std::string dialogTextId;
-  std::vector<std::string> lines;
-  int lineIndex = 0;
+  // Seconds of typing per 16-bit text unit, and the wait of autoRun.
+  static constexpr float kSecondsPerUnit = 0.05f;
+  static constexpr float kAutoRunDelay = 1.0f;
+  // A speaker nearer the middle than this (world x) talks from the centre.
+  static constexpr float kCenterWidth = 2.0f;
+  static inline const std::string kPlayerSpeaker = "hero";
+  static inline const std::string kVoicePath = "Audio/pixelText";
+  static inline const std::string kClickSound = "clickText";
 
-  // Loads the text asset `name` (one line of dialogue per text line, blank
-  // lines skipped) and shows the first line. A script that is missing or
-  // empty closes at once, so nothing waits on a dialogue that cannot show.
-  void Load(const std::string& name, std::function<void()> onFinished = nullptr);
-  // The player's tap: the next line, or the close after the last one.
-  void Next();
-  // The close button: ends the dialogue wherever it stands.
-  void Close();
-  bool isOpen() const { return open_; }
+  // Configuration (set on the box object or its template).
+  Ref<GameObject> opPlayer;
+  Ref<GameObject> myPlayer;
+  bool isUseCustomCharacter = false;
+  std::vector<Ref<GameObject>> listCustomPlayer;
+  std::vector<Ref<GameObject>> listCustomPlayerBefore;
+  Ref<Text> dialogText;
+  Ref<Text> dialogTextBefore;
+  std::string dialogTextId;
+  std::shared_ptr<TextAsset> dialogTextAsset;
+  std::vector<std::shared_ptr<TextAsset>> listDialogTextAsset;  // by language index; a slot may be empty
+  bool isRandomText = false;
+  std::vector<std::shared_ptr<AudioClip>> listCustomSound;
+  std::shared_ptr<AudioClip> opPlayerSound;
+  bool isOpPlayerSoundLoop = true;
+  std::shared_ptr<AudioClip> myPlayerSound;
+  std::shared_ptr<AudioClip> defaultPlayerSound;
+  std::shared_ptr<AudioClip> dialogCloseSound;
+  bool autoRun = false;
+  bool hasExpression = false;
+  Ref<Animator> animBoxState;
+
+  // Run-time state.
+  std::vector<std::string> lines;
+  std::optional<std::vector<DialogEntry>> entries;
+  int lineIndex = -1;
+  std::function<void()> onEnd;
+  std::optional<std::string> speaker;
+  std::string currentText;
+  bool isPlayerSpeaking = false;
+  std::string boxState;
+  std::optional<std::string> soundName;
+  std::string expression;
+  bool speakerChanged = false;
+  bool boxStateChanged = false;
+
+  // Loading: the script named by dialogTextId, or by `name` when that is empty.
+  void Load();
+  void Load(const std::string& name, std::function<void()> onEnd = nullptr);
+  int GetLineCount() const;
+  static std::string GetLocalizedResourceName(const std::string& base, const std::string& code);
+
+  // Playback.
+  void ShowNextLine();
+  void End();
+  GameObject* GetCurrentPlayer();
+  std::shared_ptr<AudioClip> GetSound(const std::optional<std::string>& name) const;
+  void AddSound(const std::shared_ptr<AudioClip>& clip);
+  void OnSkip();
+  // Whether the shown line still types (its typing or its voice runs).
+  bool IsTyping() const;
+
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnPointerDown(PointerEventData& e) override;
+  void OnPointerUp(PointerEventData& e) override;
+  void RemapRefs(const RefRemap& remap) override;
+
+  // The play's say on taps: none running, or one allowing note touches.
+  static bool PlayAllowsTaps();
 
  private:
-  void Show();
-  std::function<void()> onFinished_;
-  bool open_ = false;
+  std::shared_ptr<TextAsset> FindScript(const std::string& name) const;
+  void ShowNextEntry();
+  void CompleteOrReplace();
+  void ShowCurrentLine();
+  void OnTypingComplete();
+  void KillTyping();
+  void EndDialogue(bool deactivate);
+  std::shared_ptr<AudioClip> VoiceClip() const;
+  static void PlayExpression(GameObject* go, const std::string& expression);
+  static void FreezeExpression(GameObject* go, const std::string& expression);
+  static void PlayEffect(AudioClip* clip);
+
+  // What one box runs now; a copy of the box starts without it.
+  struct Running {
+    TweenPtr typing;
+    TweenPtr voiceLoop;
+    bool pressed = false;
+    Running() = default;
+    Running(const Running&) {}
+    Running& operator=(const Running&) = delete;
+  };
+  Running run_;
 };
 
 }  // namespace game

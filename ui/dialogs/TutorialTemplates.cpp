@@ -49,8 +49,8 @@ void BuildDialogue(GameObject& root, const std::string& scriptId) {
   RectTransform* rim = layout::Box("Rim", box, Vector2(0.5f, 0), Vector2(0, 6), Vector2(960, 12));
   layout::Fill(rim, Color(1.0f, 0.84f, 0.35f, 1));
   auto* button = box->gameObject()->AddComponent<Button>();
-  button->onClick.AddPersistentListener(dialog, &Dialog::Next, "Next");
-  dialog->txtContent = layout::Label(box, "Text", "", 40, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(900, 260));
+  button->onClick.AddPersistentListener(dialog, &Dialog::OnSkip, "OnSkip");
+  dialog->dialogText = layout::Label(box, "Text", "", 40, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(900, 260));
   // Shown by its load, not by its creation.
   root.SetActive(false);
 }

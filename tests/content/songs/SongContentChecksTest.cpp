@@ -66,6 +66,8 @@ TEST_F(SongContentChecksTest, TheShippedCatalogueAndMapsHaveEverythingTheyName) 
   ASSERT_FALSE(songs->songData->listSong.empty());
   auto* maps = Create("MapCheck")->AddComponent<MapDataUnitTest>();
   for (const auto& entry : std::filesystem::directory_iterator(ShippedAssets() + "/maps")) {
+    // The songs' dialogue scripts lie beside their stages as text files.
+    if (entry.path().extension() != ".json") continue;
     GameObject* map = StageMapBuilder::LoadTemplate("maps/" + entry.path().stem().string());
     ASSERT_NE(map, nullptr) << entry.path();
     maps->listMap.emplace_back(map->GetComponent<MapData>());

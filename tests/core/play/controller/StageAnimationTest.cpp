@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/play/level/GameStatic.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage_animation/InGameAnimationControl.h"
 #include "engine/log/Debug.h"
@@ -68,7 +69,7 @@ class StageAnimationTest : public PlayFixture {
       if (path.rfind("maps/", 0) != 0) return nullptr;
       dialoguesLoaded.push_back(path);
       auto a = std::make_shared<TextAsset>();
-      a->text = "Hello\n";
+      a->text = ":rival:Hello\n";
       return a;
     });
     gc->gameUI = &screens;
@@ -214,10 +215,28 @@ TEST_F(StageAnimationTest, DialogueHoldsUntilClosedAndIsNamedAfterMapOrSong) {
     EXPECT_TRUE(run.IsRunning()) << "the dialogue holds the list";
     EXPECT_TRUE(dialog->activeSelf());
     ASSERT_EQ(dialoguesLoaded, std::vector<std::string>{c.loaded});
-    dialog->GetComponent<Dialog>()->Next();  // past the last line: closed
+    dialog->GetComponent<Dialog>()->ShowNextLine();  // on the last line: closed
     RunFrames(2);
     EXPECT_FALSE(run.IsRunning());
   }
+}
+
+TEST_F(StageAnimationTest, DialogueTapsWaitWhileThePlayBlocksTouches) {
+  GameObject* registry = Create("GameStatic");
+  registry->AddComponent<GameStatic>();
+  ASSERT_NE(GameStatic::ins, nullptr);
+  GameStatic::ins->gameController = Ref<Behaviour>(gc);
+  Ref<GameObject> box = DialogObject();
+  Dialog* dialog = box->GetComponent<Dialog>();
+  dialog->Load("maps/neon-strideDialogue");
+  ASSERT_TRUE(box->activeSelf());
+  gc->canTouchedNote = false;
+  dialog->OnSkip();
+  dialog->OnSkip();
+  EXPECT_TRUE(box->activeSelf()) << "a blocked play takes no tap";
+  gc->canTouchedNote = true;
+  dialog->OnSkip();
+  EXPECT_FALSE(box->activeSelf());
 }
 
 TEST_F(StageAnimationTest, StreamedVideoPlaysItsLengthAndAFailingOneIsHiddenWhileTheListGoesOn) {

@@ -1,0 +1,18 @@
+#pragma once
+// The automatic player's reading of the story's dialogue: once the shown
+// line has typed, a tap on its box moves on, as a finger would give it.
+// Headless plays and scripted routes use it; a person in the window taps
+// for themselves.
+#include <optional>
+#include <string>
+
+namespace app {
+
+class DialogueReader {
+ public:
+  // Taps the first shown box whose line has typed; the line read
+  // ("dialogue <speaker>: <text>"), or none when no box waits.
+  static std::optional<std::string> ReadLine();
+};
+
+}  // namespace app
