@@ -9,6 +9,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "app/DialogueReader.h"
 #include "app/HeadlessPlay.h"
 #include "app/WindowPlay.h"
 #include "core/play/controller/GameController.h"
@@ -324,6 +325,7 @@ TEST_F(DesktopInputTest, KeyboardPlayedNotesAreJudgedAsTheSameTouchesFromAnInput
           ++next;
         }
       }
+      app::DialogueReader::ReadLine();  // the stage's opening talk, tapped through
       input.Pump();
       play.Step();
     }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/DialogueReader.h"
 #include "app/Game.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
@@ -77,7 +78,10 @@ TEST_F(SongOptionsWindowTest, TheMouseAndKeysChooseOptionsAndPlayStartsThePlayWi
   ASSERT_EQ(SceneManager::GetActiveScene().name, game::SceneController::SCENE_GAME);
   game::GameController* gc = game::GameController::THIS.get();
   ASSERT_TRUE(gc);
-  for (int i = 0; i < 1200 && !gc->isPlaying(); ++i) Frame();
+  for (int i = 0; i < 1200 && !gc->isPlaying(); ++i) {
+    app::DialogueReader::ReadLine();  // the stage's opening talk, tapped through
+    Frame();
+  }
   ASSERT_TRUE(gc->isPlaying());
   EXPECT_GE(gc->musicController->GetCurrentTimePlay(), 25 - 0.1f);
   Shoot("song-options-play");

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/DialogueReader.h"
 #include "app/HeadlessPlay.h"
 #include "app/WindowPlay.h"
 #include "core/play/config/GameConfig.h"
@@ -185,6 +186,7 @@ class WindowPanelsTest : public WindowFixture {
   bool Until(Done done, int frames) {
     for (int i = 0; i < frames; ++i) {
       if (done()) return true;
+      app::DialogueReader::ReadLine();  // the stage's opening talk, read as a player taps through it
       if (!session->Frame(kStep)) return done();
     }
     return done();
