@@ -76,6 +76,7 @@ class UiRoute {
   bool resultShown_ = false;
   int maxCombo_ = 0;
   int playFrames_ = 0;
+  std::string playDifficulty_;
 };
 
 }  // namespace app

@@ -43,6 +43,8 @@
 #include "ui/home/WeekSelect.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
+#include "ui/selection_screens/FreePlayController.h"
+#include "ui/selection_screens/ListSongController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
@@ -793,13 +795,21 @@ TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndBackHome) {
   ASSERT_TRUE(route.Start(error)) << error;
   ASSERT_TRUE(route.Run(error)) << error;
   EXPECT_EQ(route.scenes(), (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game", "GameResult",
-                                                      "Game", "ModeSelect5", "Home"}));
-  ASSERT_EQ(route.results().size(), 2u);
+                                                      "Game", "ModeSelect5", "Game", "GameResult", "ModeSelect5",
+                                                      "Home"}));
+  ASSERT_EQ(route.results().size(), 3u);
   EXPECT_EQ(route.results()[0].song, "neon-stride");
   EXPECT_EQ(route.results()[1].song, "echo-bloom");
   EXPECT_GT(route.results()[1].score, 0);
+  EXPECT_EQ(route.results()[1].difficulty, "normal");
+  // The free-play leg: the row's difficulty stepped on from normal.
+  EXPECT_EQ(route.results()[2].song, "echo-bloom");
+  EXPECT_EQ(route.results()[2].difficulty, "hard");
+  EXPECT_GT(route.results()[2].score, 0);
   EXPECT_EQ(route.tapsDone(), UiScript::DemoRoute().taps().size());
-  EXPECT_EQ(LevelController::ins->gameMode, GameMode::StoryMode);
+  EXPECT_EQ(LevelController::ins->gameMode, GameMode::FreePlay);
+  ASSERT_FALSE(game::FreePlayController::tabStates.empty());
+  EXPECT_EQ(game::FreePlayController::tabStates[0].tab, game::ListSongController::ALL_SONGS);
 }
 
 }  // namespace

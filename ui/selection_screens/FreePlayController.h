@@ -10,11 +10,12 @@
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
 #include "ui/helpers/FreePlayListState.h"
-#include "ui/selection_screens/TabHeader.h"
+#include "ui/selection_screens/FreePlayTabLinks.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
 
+class FreePlayTabHeaderControllerNew;
 class ListSongController;
 class SongUI;
 
@@ -27,32 +28,31 @@ struct FreePlaySetting {
       songWithButtonPlayFullPrefab;
 };
 
-class FreePlayController : public SceneController {
+class FreePlayController : public SceneController, public IFreePlayTabScreen {
  public:
   std::string TypeName() const override { return "FreePlayController"; }
-
-  // A tab button of the screen's own tab row: the list tab it shows.
-  struct TabButton {
-    int tab = 1;
-    Ref<TabHeader> header;
-  };
 
   Ref<ListSongController> listSongController;
   std::vector<FreePlaySetting> freePlaySettings;
   GameMode gameMode = GameMode::FreePlay;
   bool scrollToBottomNext = false;
-  std::vector<TabButton> tabButtons;
+  // Found among the screen's children on the first activation.
+  Ref<FreePlayTabHeaderControllerNew> tabHeaderController;
+  // The practice list's own tab bar, shown in its place in practice free play.
+  Ref<GameObject> practiceTabBar;
   // Kept for the whole run, one record per mode.
   static inline std::vector<FreePlayTabState> tabStates;
 
-  void SelectListSong(int tab, bool force, const std::string& id, int scrollIndex);
+  void SelectListSong(int tab, bool force, const std::string& id, int scrollIndex) override;
+  GameMode CurrentGameMode() const override { return gameMode; }
+  IFreePlaySongList* SongList() override;
   Routine SearchSong(std::string searchKey);
   Routine SelectListSongNextFrame(int tab, bool force, std::string id, int scrollIndex);
   void OnBackButtonClick();
   void OpenSubScreen(const std::string& name) override;
   FreePlayTabState& GetCurrentTabState();
-  // Marks the shown tab on the tab row.
-  void SetTabEnable(int tab);
+  // Marks the shown tab on the tab strip.
+  void SetTabEnable(int tab, const std::string& id);
 
   void RemapRefs(const RefRemap& remap) override;
 

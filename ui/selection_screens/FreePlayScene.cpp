@@ -15,10 +15,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/selection_screens/CoinLabel.h"
 #include "ui/selection_screens/FreePlayController.h"
+#include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/selection_screens/ListSongController.h"
+#include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
 #include "ui/selection_screens/PracticeSongUI.h"
 #include "ui/selection_screens/SelectMode.h"
 #include "ui/selection_screens/SongUI.h"
+#include "ui/selection_screens/TabHeader.h"
 #include "ui/toolkit/CanvasFitting.h"
 
 namespace game {
@@ -172,24 +175,6 @@ SongUI* BuildNoticeRow(Transform* parent) {
   return row;
 }
 
-GameObject* TabButtonObject(FreePlayController* screen, Transform* parent, const std::string& label, int tab, float x) {
-  GameObject* go = AddButton(parent, "Tab" + label, {label, PanelColors::muted, std::nullopt, {200, 72}});
-  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -110}, {200, 72});
-  auto* header = go->AddComponent<TabHeader>();
-  Image* rim = AddPicture(go->transform(), "Selected",
-                          PanelPictures::Card(200, 72, 30, Color(0, 0, 0, 0), PanelColors::gold), Color::white());
-  rim->raycastTarget = false;
-  StretchRect(rim->gameObject());
-  header->listObjActive = {Ref<GameObject>(rim->gameObject())};
-  rim->gameObject()->SetActive(false);
-  screen->tabButtons.push_back({tab, header});
-  Ref<FreePlayController> owner(screen);
-  go->GetComponent<Button>()->onClick.AddListener([owner, tab] {
-    if (FreePlayController* s = owner.get()) s->SelectListSong(tab, false, "", 0);
-  });
-  return go;
-}
-
 void Build() {
   if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
   if (!DownloadManager::Instance) DownloadManager::EnsureInstance();
@@ -268,27 +253,19 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   coinLabel->text = AddLabel(coins->transform(), "Balance", "0", 30, TextAnchor::MiddleRight, Color::white(), true);
   StretchRect(coinLabel->text->gameObject());
 
-  TabButtonObject(screen, t, "ALL", ListSongController::ALL_SONGS, -220);
-  TabButtonObject(screen, t, "LIKED", ListSongController::FAVOURITE_SONGS, 0);
-  TabButtonObject(screen, t, "NEW", ListSongController::NEWS_SONGS, 220);
-
-  GameObject* search = GameObject::CreateUI("SearchInput", t);
-  auto* field = search->AddComponent<InputField>();
-  auto* face = search->AddComponent<Image>();
-  face->sprite = PanelPictures::Button(static_cast<int>(kWidth), 64, 32);
-  face->color = Color(0.16f, 0.12f, 0.3f, 1);
-  PlaceRect(search, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -204}, {kWidth, 64});
-  Text* typed = AddLabel(search->transform(), "Text", "", 26, TextAnchor::MiddleLeft, Color::white());
-  StretchRect(typed->gameObject(), {-48, 0});
-  field->textComponent = typed;
-  Text* hint = AddLabel(search->transform(), "Placeholder", "Search songs and singers", 26, TextAnchor::MiddleLeft,
-                        Color(0.85f, 0.8f, 1, 0.55f));
-  StretchRect(hint->gameObject(), {-48, 0});
-  field->placeholder = hint;
-  Ref<ListSongController> owner(list);
-  field->onValueChanged.AddListener([owner](std::string text) {
-    if (ListSongController* l = owner.get()) l->OnSearchSong(text);
-  });
+  // The tab strip under the title, with its pin and search; the practice
+  // bar stands in its place in practice free play.
+  FreePlayTabsScene::BuildTabStrip(t);
+  PracticeFreePlayTabHeaderController* practiceBar = FreePlayTabsScene::BuildPracticeTabBar(t, 95);
+  practiceBar->listSongController = list;
+  if (GameObject* box = practiceBar->gSearchBox.get()) {
+    Ref<ListSongController> owner(list);
+    box->GetComponent<InputField>()->onValueChanged.AddListener([owner](const std::string& text) {
+      if (ListSongController* l = owner.get()) l->OnSearchSong(text);
+    });
+  }
+  screen->practiceTabBar = practiceBar->gameObject();
+  practiceBar->gameObject()->SetActive(false);
   list->informText = AddLabel(t, "NoMatch", "No song found", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
   PlaceRect(list->informText->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 80});
   list->informText->gameObject()->SetActive(false);

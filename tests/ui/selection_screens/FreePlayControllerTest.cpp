@@ -34,8 +34,8 @@ class FreePlayControllerTest : public FreePlayFixture {
 TEST_F(FreePlayControllerTest, EachModeReopensOnItsOwnTabAndTheRowAfterTheFirstShown) {
   Open();
   EXPECT_EQ(list->currentTab, ListSongController::ALL_SONGS) << "a first visit opens ALL at the top";
-  EXPECT_TRUE(screen->tabButtons[0].header->active);
-  Tap("TabNEW");
+  EXPECT_EQ(MarkedTab(), ListSongController::ALL_SONGS);
+  TapTab(ListSongController::NEWS_SONGS);
   RunFrames(2);
   scroller()->JumpToDataIndex(20);
   RunFrame();
@@ -48,8 +48,7 @@ TEST_F(FreePlayControllerTest, EachModeReopensOnItsOwnTabAndTheRowAfterTheFirstS
   ShowFor(GameMode::FreePlay);
   EXPECT_EQ(list->currentTab, ListSongController::NEWS_SONGS);
   EXPECT_EQ(list->FirstVisibleRow(), 21);
-  EXPECT_TRUE(screen->tabButtons[2].header->active);
-  EXPECT_FALSE(screen->tabButtons[0].header->active);
+  EXPECT_EQ(MarkedTab(), ListSongController::NEWS_SONGS);
   ASSERT_EQ(FreePlayController::tabStates.size(), 2u);
   EXPECT_EQ(FreePlayController::tabStates[1].gameMode, GameMode::TwoDrummel);
 }
@@ -60,17 +59,17 @@ TEST_F(FreePlayControllerTest, PickingTheShownTabAgainAlternatesTopAndBottom) {
   RunFrame();
   const int bottom = 40 - 6;
   for (int expected : {0, bottom, 0}) {
-    Tap("TabALL");
+    TapTab(ListSongController::ALL_SONGS);
     RunFrame();
     EXPECT_EQ(list->FirstVisibleRow(), expected);
   }
-  Tap("TabNEW");
+  TapTab(ListSongController::NEWS_SONGS);
   RunFrames(2);
-  Tap("TabALL");
+  TapTab(ListSongController::ALL_SONGS);
   RunFrames(2);
   scroller()->JumpToDataIndex(10);
   RunFrame();
-  Tap("TabALL");
+  TapTab(ListSongController::ALL_SONGS);
   RunFrame();
   EXPECT_EQ(list->FirstVisibleRow(), 0) << "another tab in between starts the toggle at the top again";
 }

@@ -96,7 +96,7 @@ TEST_F(ListSongControllerTest, NewestFirstKeepsCatalogueOrderForEqualDatesAndPut
                 MakeSong("bad", "", "", "not a date"), MakeSong("top", "", "", "12/20/2026"),
                 MakeSong("tie2", "", "", "12/05/2026")});
   Open();
-  Tap("TabNEW");
+  TapTab(ListSongController::NEWS_SONGS);
   EXPECT_EQ(list->currentTab, ListSongController::NEWS_SONGS);
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"top", "tie1", "tie2", "old", "none", "bad"}));
   // Songs from the catalogue's new-song date on carry the badge.
@@ -154,7 +154,7 @@ TEST_F(ListSongControllerTest, FavouritesAreTheSongsLikedInTheListsMode) {
   EXPECT_TRUE(starOn(Row(0)));
   EXPECT_FALSE(starOn(Row(1)));
   EXPECT_EQ(Row(0)->favoriteStar->listObjActive[0]->transform()->parent(), Row(0)->favoriteStar->transform());
-  Tap("TabLIKED");
+  TapTab(ListSongController::FAVOURITE_SONGS);
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"a", "c"}));
 }
 
