@@ -32,6 +32,10 @@ namespace {
 
 constexpr float kWidth = 680;
 constexpr float kRowHeight = 150;
+// The title, the tab strip and its search row above the list.
+constexpr float kHeaderHeight = 340;
+// The strip's rows start under the title.
+constexpr float kStripTop = 60;
 const Color kBackdrop(0.08f, 0.05f, 0.17f, 1);
 
 std::shared_ptr<Sprite> Picture(const char* path, int w, int h) {
@@ -205,10 +209,13 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   StretchRect(root);
   Transform* t = root->transform();
   auto* screen = root->AddComponent<FreePlayController>();
+  // Opaque and catching taps: the hub's own buttons stay out of reach below.
+  Image* backdrop = AddPicture(t, "Backdrop", nullptr, kBackdrop, true);
+  StretchRect(backdrop->gameObject());
 
   // The list first, so the header draws over rows scrolled under it.
   GameObject* view = GameObject::CreateUI("SongScroll", t);
-  PlaceRect(view, {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -290}, {kWidth, -420});
+  PlaceRect(view, {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -kHeaderHeight}, {kWidth, -kHeaderHeight - 130});
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->horizontal = false;
   GameObject* content = GameObject::CreateUI("Content", view->transform());
@@ -237,7 +244,7 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   screen->freePlaySettings.push_back({GameMode::PracticeFreePlay, practice, practice, {}, {}, {}, {}});
 
   Image* header = AddPicture(t, "Header", nullptr, kBackdrop);
-  PlaceRect(header->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 290});
+  PlaceRect(header->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kHeaderHeight});
   Text* title = AddLabel(t, "Title", "FREE PLAY", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {420, 70});
   GameObject* backButton =
@@ -255,8 +262,11 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
 
   // The tab strip under the title, with its pin and search; the practice
   // bar stands in its place in practice free play.
-  FreePlayTabsScene::BuildTabStrip(t);
-  PracticeFreePlayTabHeaderController* practiceBar = FreePlayTabsScene::BuildPracticeTabBar(t, 95);
+  GameObject* tabs = GameObject::CreateUI("Tabs", t);
+  PlaceRect(tabs, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -kStripTop / 2}, {0, -kStripTop});
+  FreePlayTabsScene::BuildTabStrip(tabs->transform());
+  PracticeFreePlayTabHeaderController* practiceBar =
+      FreePlayTabsScene::BuildPracticeTabBar(tabs->transform(), 40);
   practiceBar->listSongController = list;
   if (GameObject* box = practiceBar->gSearchBox.get()) {
     Ref<ListSongController> owner(list);

@@ -109,6 +109,13 @@ class FreePlayFixture : public SceneFlowTest {
     list = screen->listSongController.get();
     ASSERT_NE(list, nullptr);
   }
+  // Shows the screen again for that mode, as the mode hub does.
+  void ShowFor(GameMode mode) {
+    level->gameMode = mode;
+    screen->gameObject()->SetActive(true);
+    RunFrames(3);
+  }
+  void Hide() { screen->gameObject()->SetActive(false); }
   RecycledList* scroller() const { return list->scroller.get(); }
   // The shown row of a list position, scrolled into view first.
   SongUI* Row(int dataIndex) {
