@@ -37,6 +37,10 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "ui/home/HomeController.h"
+#include "ui/popups/ExitGamePopup.h"
+#include "ui/selection/SelectCharacterViewUI.h"
+#include "ui/settings/SettingController.h"
+#include "ui/settings/SettingsScreen.h"
 #include "ui/home/HomeScenes.h"
 #include "ui/home/HomeServices.h"
 #include "ui/home/ModeSelectController.h"
@@ -145,6 +149,7 @@ class HomeScreensTest : public engine::EngineTest {
   void TearDown() override {
     game::ModeSelectController::preSubscene.reset();
     game::HomeScenes::buildFreePlay = nullptr;
+    game::HomeScenes::buildCharacterView = nullptr;
     game::ModeSelectController::startSearchSong = nullptr;
     game::PlayerDataStore::ResetRunFlags();
     game::GameConfig::IS_GO_TO_SCENE_GAME_IN_FIRST_TIME = 0;
@@ -350,7 +355,57 @@ TEST_F(HomeScreensTest, APromotionLinkOpensTheHubOnItsSubScreenAndWeek) {
   EXPECT_TRUE(game::WeekSelect::ins && game::WeekSelect::ins->gameObject()->activeInHierarchy());
 }
 
+TEST_F(HomeScreensTest, HomeOpensTheSettingsAndTheBackKeyAsksBeforeQuitting) {
+  game::HomeController* home = LoadHome();
+  ASSERT_TRUE(RunUntil([&] { return home->isHomeLoaded; }, 600));
+  ASSERT_TRUE(Tap("btnSettings"));
+  auto* settings = engine::Object::FindObjectOfType<game::SettingController>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(settings->gameObject()->activeInHierarchy());
+  game::SettingsScreen::Close();
+  RunFrame();
+  auto* question = engine::Object::FindObjectOfType<game::ExitGamePopup>();
+  ASSERT_NE(question, nullptr) << "the home scene carries the quit question";
+  EXPECT_FALSE(question->isShown());
+  engine::Input::Inject(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+  RunFrame();
+  EXPECT_TRUE(question->isShown());
+  ASSERT_TRUE(Tap("BtnNo"));
+  EXPECT_FALSE(question->isShown());
+  EXPECT_FALSE(engine::Application::isQuitting());
+}
+
 // ---- the mode hub ----
+
+TEST_F(HomeScreensTest, TheCharactersButtonOpensTheCharacterViewOnTheHeroesAndBackClosesIt) {
+  game::ModeSelectController* hub = LoadHub();
+  ASSERT_NE(hub->selectCharacterViewUI, nullptr);
+  game::SelectCharacterViewUI* view = hub->selectCharacterViewUI.get();
+  engine::GameObject* stage = view->listHeroes->tCharacterShow->gameObject();
+  engine::GameObject* backdrop = engine::GameObject::Find("ModeSelectCanvas")->transform()->Find("Backdrop")->gameObject();
+  engine::GameObject* menu = UiRoute::FindTarget({"Menu"});
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(stage->activeSelf()) << "no stage behind the hub's menu";
+  ASSERT_TRUE(Tap("btnCharacters"));
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", ""), "character");
+  EXPECT_TRUE(view->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(RunUntil([&] { return view->listHeroes->gameObject()->activeInHierarchy(); }, 600))
+      << "the hero list opens once the collections are in";
+  EXPECT_TRUE(stage->activeSelf());
+  EXPECT_FALSE(backdrop->activeSelf()) << "the stage shows through";
+  EXPECT_FALSE(menu->activeSelf());
+  // Its song list, then back to the hub's menu.
+  ASSERT_TRUE(Tap("character/btnSongs"));
+  ASSERT_TRUE(RunUntil([&] { return view->listSongs->gameObject()->activeInHierarchy(); }, 600));
+  EXPECT_FALSE(view->listHeroes->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(Tap("character/btnBack"));
+  EXPECT_FALSE(view->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(stage->activeSelf());
+  EXPECT_TRUE(backdrop->activeSelf());
+  EXPECT_TRUE(menu->activeSelf());
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", "x"), "");
+  ASSERT_TRUE(Tap("btnFreePlay")) << "the hub answers again";
+}
 
 // Stands in for a free-play screen: notes the mode its activation sees.
 class ModeProbe : public engine::Behaviour {
