@@ -73,7 +73,9 @@ void RegisterGame() {
     game::FreePlayController* screen = game::FreePlayScene::BuildScreen(area);
     return screen ? screen->gameObject() : nullptr;
   };
-  game::HomeScenes::buildCharacterView = [](engine::Transform* area) { return game::SelectionHubScene::BuildPanel(area); };
+  game::HomeScenes::buildCharacterView = [](engine::Transform* area) {
+    return game::SelectionHubScene::BuildPanel(area);
+  };
   game::ModeSelectController::startSearchSong = [](engine::GameObject* freePlay, const std::string& text) {
     if (auto* screen = freePlay ? freePlay->GetComponent<game::FreePlayController>() : nullptr)
       screen->StartCoroutine(screen->SearchSong(text));

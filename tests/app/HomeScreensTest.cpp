@@ -37,18 +37,18 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "ui/home/HomeController.h"
-#include "ui/popups/ExitGamePopup.h"
-#include "ui/selection/SelectCharacterViewUI.h"
-#include "ui/settings/SettingController.h"
-#include "ui/settings/SettingsScreen.h"
 #include "ui/home/HomeScenes.h"
 #include "ui/home/HomeServices.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/home/WeekSelect.h"
+#include "ui/popups/ExitGamePopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
+#include "ui/selection/SelectCharacterViewUI.h"
 #include "ui/selection_screens/FreePlayController.h"
 #include "ui/selection_screens/ListSongController.h"
+#include "ui/settings/SettingController.h"
+#include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
@@ -382,7 +382,8 @@ TEST_F(HomeScreensTest, TheCharactersButtonOpensTheCharacterViewOnTheHeroesAndBa
   ASSERT_NE(hub->selectCharacterViewUI, nullptr);
   game::SelectCharacterViewUI* view = hub->selectCharacterViewUI.get();
   engine::GameObject* stage = view->listHeroes->tCharacterShow->gameObject();
-  engine::GameObject* backdrop = engine::GameObject::Find("ModeSelectCanvas")->transform()->Find("Backdrop")->gameObject();
+  engine::GameObject* backdrop =
+      engine::GameObject::Find("ModeSelectCanvas")->transform()->Find("Backdrop")->gameObject();
   engine::GameObject* menu = UiRoute::FindTarget({"Menu"});
   ASSERT_NE(menu, nullptr);
   EXPECT_FALSE(stage->activeSelf()) << "no stage behind the hub's menu";
@@ -840,7 +841,7 @@ TEST(HomeLinks, OnlyWebAndStoreLinksOpen) {
 
 // ---- the whole road ----
 
-TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndBackHome) {
+TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndAHardFreePlaySongBackHome) {
   game::SceneFlowServices::ads.reset();
   game::SceneFlowServices::popup.reset();
   UiRoute route(RunOptions{}, UiScript::DemoRoute());
@@ -849,9 +850,9 @@ TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndBackHome) {
   std::string error;
   ASSERT_TRUE(route.Start(error)) << error;
   ASSERT_TRUE(route.Run(error)) << error;
-  EXPECT_EQ(route.scenes(), (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game", "GameResult",
-                                                      "Game", "ModeSelect5", "Game", "GameResult", "ModeSelect5",
-                                                      "Home"}));
+  EXPECT_EQ(route.scenes(),
+            (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game", "GameResult", "Game",
+                                      "ModeSelect5", "Game", "GameResult", "ModeSelect5", "Home"}));
   ASSERT_EQ(route.results().size(), 3u);
   EXPECT_EQ(route.results()[0].song, "neon-stride");
   EXPECT_EQ(route.results()[1].song, "echo-bloom");

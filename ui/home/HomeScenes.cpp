@@ -125,7 +125,8 @@ void BuildHome() {
   MakeButton(area, "btnEnter", "ENTER", PanelColors::go, {0, -860}, {420, 110}, [self] {
     if (HomeController* h = self.get()) h->EnterGame();
   });
-  MakeButton(area, "btnSettings", "SETTINGS", PanelColors::muted, {0, -1000}, {300, 84}, [] { SettingsScreen::Open(); });
+  MakeButton(area, "btnSettings", "SETTINGS", PanelColors::muted, {0, -1000}, {300, 84},
+             [] { SettingsScreen::Open(); });
   // The back key asks before the game closes.
   if (GameObject* question = Templates::Get(ExitGamePopup::kTemplateName)) Object::Instantiate(question);
 }
@@ -280,10 +281,9 @@ void BuildModeSelect() {
              On(hub, &ModeSelectController::OnClickStoryMode));
   MakeButton(menu, "btnFreePlay", "FREE PLAY", PanelColors::replay, {0, -490}, {460, 120},
              On(hub, &ModeSelectController::OnClickFreePlay));
-  MakeButton(menu, "btnCharacters", "CHARACTERS", PanelColors::advert, {0, -650}, {460, 120},
-             [hub] {
-               if (ModeSelectController* h = hub.get()) h->OpenSubScreen("character");
-             });
+  MakeButton(menu, "btnCharacters", "CHARACTERS", PanelColors::advert, {0, -650}, {460, 120}, [hub] {
+    if (ModeSelectController* h = hub.get()) h->OpenSubScreen("character");
+  });
   MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
              On(hub, &ModeSelectController::OnClickHome));
 

@@ -265,8 +265,7 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   GameObject* tabs = GameObject::CreateUI("Tabs", t);
   PlaceRect(tabs, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -kStripTop / 2}, {0, -kStripTop});
   FreePlayTabsScene::BuildTabStrip(tabs->transform());
-  PracticeFreePlayTabHeaderController* practiceBar =
-      FreePlayTabsScene::BuildPracticeTabBar(tabs->transform(), 40);
+  PracticeFreePlayTabHeaderController* practiceBar = FreePlayTabsScene::BuildPracticeTabBar(tabs->transform(), 40);
   practiceBar->listSongController = list;
   if (GameObject* box = practiceBar->gSearchBox.get()) {
     Ref<ListSongController> owner(list);

@@ -59,7 +59,7 @@ TEST_F(FreePlayWindowTest, ShippedSongsShowOnCardsAndASearchNarrowsThem) {
   ASSERT_TRUE(all);
   EXPECT_TRUE(HasRowCard(*all));
 
-  Transform* strip = Object::FindObjectOfType<game::FreePlayController>()->transform()->Find("TabStrip");
+  Transform* strip = Object::FindObjectOfType<game::FreePlayController>()->transform()->Find("Tabs/TabStrip");
   ASSERT_NE(strip, nullptr);
   strip->Find("SearchButton")->gameObject()->GetComponent<Button>()->onClick.Invoke();
   Transform* search = strip->Find("SearchInput");

@@ -6,8 +6,8 @@
 
 #include "engine/settings/Settings.h"
 #include "progression/economy/PlayerDataStore.h"
-#include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
+#include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
 
 namespace game::test {
 namespace {
