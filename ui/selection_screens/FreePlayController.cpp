@@ -32,8 +32,6 @@ void FreePlayController::RemapRefs(const RefRemap& remap) {
     remap(s.songAdsPrefab);
     remap(s.songWithButtonPlayFullPrefab);
   }
-  remap(tabHeaderController);
-  remap(practiceTabBar);
 }
 
 FreePlayTabState& FreePlayController::GetCurrentTabState() { return FreePlayTabState::For(tabStates, gameMode); }

@@ -3,6 +3,7 @@
 #include "content/delivery/DownloadManager.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/PlayHudNumbers.h"
 #include "core/scoring/PlayOutcome.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/render/Animator.h"
@@ -23,6 +24,7 @@
 #include "ui/selection_screens/SongUI.h"
 #include "ui/selection_screens/TabHeader.h"
 #include "ui/toolkit/CanvasFitting.h"
+#include "ui/toolkit/NumberDisplays.h"
 
 namespace game {
 
@@ -32,6 +34,8 @@ namespace {
 
 constexpr float kWidth = 680;
 constexpr float kRowHeight = 150;
+constexpr int kTempoDigits = 3;
+constexpr float kTempoDigitW = 14;
 // The title, the tab strip and its search row above the list.
 constexpr float kHeaderHeight = 340;
 // The strip's rows start under the title.
@@ -74,6 +78,22 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   PlaceRect(row->songNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 22}, {330, 50});
   row->singerTxt = AddLabel(t, "Singer", "", 24, TextAnchor::MiddleLeft, PanelColors::lavender);
   PlaceRect(row->singerTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, -26}, {190, 40});
+  // The tempo in digit pictures under the row number.
+  GameObject* tempo = GameObject::CreateUI("Bpm", t);
+  PlaceRect(tempo, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, -42}, {kTempoDigits * kTempoDigitW, 20});
+  auto* digits = tempo->AddComponent<NumberSprite>();
+  digits->numberSprites = PlayHudNumbers::DigitSprites();
+  for (int i = 0; i < kTempoDigits; ++i) {
+    Image* slot = AddPicture(tempo->transform(), "Digit" + std::to_string(i), nullptr, PanelColors::lavender);
+    slot->raycastTarget = false;
+    slot->gameObject()->SetActive(false);
+    PlaceRect(slot->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {static_cast<float>(i) * kTempoDigitW, 0},
+              {kTempoDigitW - 2, 20});
+    digits->numberImages.emplace_back(slot);
+  }
+  Text* tempoUnit = AddLabel(tempo->transform(), "Unit", "BPM", 14, TextAnchor::MiddleLeft, PanelColors::lavender);
+  PlaceRect(tempoUnit->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {4, 0}, {40, 20});
+  row->numberSpriteBPM = digits;
 
   GameObject* unlockGroup = GameObject::CreateUI("UnlockGroup", t);
   StretchRect(unlockGroup);
