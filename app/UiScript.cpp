@@ -116,7 +116,8 @@ UiScript UiScript::DemoRoute() {
       "0 tap TabStrip/Scroller/Content/TabAll(Clone)\n"
       "0 tap SongRow:echo-bloom/UnlockGroup/Difficulty   # normal on to hard\n"
       "0 tap SongRow:echo-bloom/UnlockGroup/Play\n"
-      "0 tap btnHome         # its result: back to the hub\n"
+      "0 tap btnHome         # its result: back to the hub, on the song list\n"
+      "0 tap FreePlay/Back   # the hub's menu\n"
       "0 tap btnHome\n";
   return *Parse(kRoute, "demo route");
 }

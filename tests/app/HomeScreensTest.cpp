@@ -390,8 +390,11 @@ TEST_F(HomeScreensTest, TheCharactersButtonOpensTheCharacterViewOnTheHeroesAndBa
   ASSERT_TRUE(Tap("btnCharacters"));
   EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", ""), "character");
   EXPECT_TRUE(view->gameObject()->activeInHierarchy());
-  ASSERT_TRUE(RunUntil([&] { return view->listHeroes->gameObject()->activeInHierarchy(); }, 600))
-      << "the hero list opens once the collections are in";
+  // The collections are asked of the network in real time (and fail here).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!view->listHeroes->gameObject()->activeInHierarchy() && std::chrono::steady_clock::now() < deadline)
+    RunFrame();
+  ASSERT_TRUE(view->listHeroes->gameObject()->activeInHierarchy()) << "the hero list opens once the fetches end";
   EXPECT_TRUE(stage->activeSelf());
   EXPECT_FALSE(backdrop->activeSelf()) << "the stage shows through";
   EXPECT_FALSE(menu->activeSelf());
@@ -866,6 +869,7 @@ TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndAHardFreePlayS
   EXPECT_EQ(LevelController::ins->gameMode, GameMode::FreePlay);
   ASSERT_FALSE(game::FreePlayController::tabStates.empty());
   EXPECT_EQ(game::FreePlayController::tabStates[0].tab, game::ListSongController::ALL_SONGS);
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", "x"), "") << "the list's back closed it for good";
 }
 
 }  // namespace

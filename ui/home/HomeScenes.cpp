@@ -232,6 +232,7 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
   // off the hub's buttons.
   Image* cover = AddPicture(panel->transform(), "Cover", nullptr, Color(0, 0, 0, 0), true);
   StretchRect(cover->gameObject());
+  cover->raycastTarget = true;
   SelectCharacterViewUI* view = HomeScenes::buildCharacterView(panel->transform());
   if (!view) {
     GameObject::Destroy(panel);

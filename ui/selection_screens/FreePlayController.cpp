@@ -73,7 +73,11 @@ Routine FreePlayController::SelectListSongNextFrame(int tab, bool force, std::st
   SelectListSong(tab, force, id, scrollIndex);
 }
 
-void FreePlayController::OnBackButtonClick() { LoadScene(SCENE_MODE_SELECT); }
+void FreePlayController::OnBackButtonClick() {
+  // Reloading the hub would reopen its stored sub-screen, this one.
+  if (onBack) return onBack();
+  LoadScene(SCENE_MODE_SELECT);
+}
 
 void FreePlayController::OpenSubScreen(const std::string& name) {
   SceneController::OpenSubScreen(name);

@@ -3,6 +3,7 @@
 // sets the list up for the current game mode, reopens the tab and row the
 // player last used in that mode (for the rest of the run), and follows the
 // "search_" and week links other screens leave behind.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ class FreePlayController : public SceneController, public IFreePlayTabScreen {
   IFreePlaySongList* SongList() override;
   Routine SearchSong(std::string searchKey);
   Routine SelectListSongNextFrame(int tab, bool force, std::string id, int scrollIndex);
+  // Back to the hub's menu when the hub hosts the screen; empty: the screen
+  // is a scene of its own and back loads the hub.
+  std::function<void()> onBack;
   void OnBackButtonClick();
   void OpenSubScreen(const std::string& name) override;
   FreePlayTabState& GetCurrentTabState();

@@ -232,6 +232,7 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   // Opaque and catching taps: the hub's own buttons stay out of reach below.
   Image* backdrop = AddPicture(t, "Backdrop", nullptr, kBackdrop, true);
   StretchRect(backdrop->gameObject());
+  backdrop->raycastTarget = true;
 
   // The list first, so the header draws over rows scrolled under it.
   GameObject* view = GameObject::CreateUI("SongScroll", t);
