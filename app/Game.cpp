@@ -79,7 +79,15 @@ void RegisterGame() {
   // "search_" links search there.
   game::HomeScenes::buildFreePlay = [](engine::Transform* area) -> engine::GameObject* {
     game::FreePlayController* screen = game::FreePlayScene::BuildScreen(area);
-    return screen ? screen->gameObject() : nullptr;
+    if (!screen) return nullptr;
+    screen->onBack = [self = engine::Ref<game::FreePlayController>(screen)] {
+      if (game::FreePlayController* s = self.get()) s->gameObject()->SetActive(false);
+      if (game::ModeSelectController* hub = game::ModeSelectController::ins) hub->OnCloseSubScreen();
+    };
+    return screen->gameObject();
+  };
+  game::HomeScenes::buildCharacterView = [](engine::Transform* area) {
+    return game::SelectionHubScene::BuildPanel(area);
   };
   game::ModeSelectController::startSearchSong = [](engine::GameObject* freePlay, const std::string& text) {
     if (auto* screen = freePlay ? freePlay->GetComponent<game::FreePlayController>() : nullptr)

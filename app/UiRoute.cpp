@@ -127,6 +127,8 @@ void UiRoute::Observe() {
   }
   if (game::GameController* gc = game::GameController::THIS.get()) {
     maxCombo_ = std::max(maxCombo_, gc->playerPPSystem.maxCombo);
+    // The difficulty the play itself runs at, not what a screen set since.
+    if (gc->isPlaying()) playDifficulty_ = DifficultyName(gc->playContext.difficulty());
     // The play's own screen, once it has been playing a while.
     if (gc->isPlaying() && ++playFrames_ == 240) Shoot(scene);
   }
@@ -140,6 +142,8 @@ void UiRoute::Observe() {
       if (auto song = level->GetCurrentSong()) r.song = song->id;
       r.difficulty = DifficultyName(level->gameDifficultMode);
     }
+    if (!playDifficulty_.empty()) r.difficulty = playDifficulty_;
+    playDifficulty_.clear();
     results_.push_back(r);
     maxCombo_ = 0;
     if (onLine) {

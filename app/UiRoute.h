@@ -77,6 +77,7 @@ class UiRoute {
   int maxCombo_ = 0;
   int playFrames_ = 0;
   bool debugModeBefore_ = false;
+  std::string playDifficulty_;
 };
 
 }  // namespace app

@@ -112,6 +112,12 @@ UiScript UiScript::DemoRoute() {
       "0 tap btnPause        # which the player leaves\n"
       "0 tap PauseScreen/btnExit\n"
       "0 tap StoryMode/btnBack\n"
+      "0 tap btnFreePlay     # the song list, from its ALL tab\n"
+      "0 tap TabStrip/Scroller/Content/TabAll(Clone)\n"
+      "0 tap SongRow:echo-bloom/UnlockGroup/Difficulty   # normal on to hard\n"
+      "0 tap SongRow:echo-bloom/UnlockGroup/Play\n"
+      "0 tap btnHome         # its result: back to the hub, on the song list\n"
+      "0 tap FreePlay/Back   # the hub's menu\n"
       "0 tap btnHome\n";
   return *Parse(kRoute, "demo route");
 }

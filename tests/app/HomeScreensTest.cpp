@@ -41,8 +41,14 @@
 #include "ui/home/HomeServices.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/home/WeekSelect.h"
+#include "ui/popups/ExitGamePopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
+#include "ui/selection/SelectCharacterViewUI.h"
+#include "ui/selection_screens/FreePlayController.h"
+#include "ui/selection_screens/ListSongController.h"
+#include "ui/settings/SettingController.h"
+#include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
@@ -143,6 +149,7 @@ class HomeScreensTest : public engine::EngineTest {
   void TearDown() override {
     game::ModeSelectController::preSubscene.reset();
     game::HomeScenes::buildFreePlay = nullptr;
+    game::HomeScenes::buildCharacterView = nullptr;
     game::ModeSelectController::startSearchSong = nullptr;
     game::PlayerDataStore::ResetRunFlags();
     game::GameConfig::IS_GO_TO_SCENE_GAME_IN_FIRST_TIME = 0;
@@ -348,7 +355,61 @@ TEST_F(HomeScreensTest, APromotionLinkOpensTheHubOnItsSubScreenAndWeek) {
   EXPECT_TRUE(game::WeekSelect::ins && game::WeekSelect::ins->gameObject()->activeInHierarchy());
 }
 
+TEST_F(HomeScreensTest, HomeOpensTheSettingsAndTheBackKeyAsksBeforeQuitting) {
+  game::HomeController* home = LoadHome();
+  ASSERT_TRUE(RunUntil([&] { return home->isHomeLoaded; }, 600));
+  ASSERT_TRUE(Tap("btnSettings"));
+  auto* settings = engine::Object::FindObjectOfType<game::SettingController>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(settings->gameObject()->activeInHierarchy());
+  game::SettingsScreen::Close();
+  RunFrame();
+  auto* question = engine::Object::FindObjectOfType<game::ExitGamePopup>();
+  ASSERT_NE(question, nullptr) << "the home scene carries the quit question";
+  EXPECT_FALSE(question->isShown());
+  engine::Input::Inject(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+  RunFrame();
+  EXPECT_TRUE(question->isShown());
+  ASSERT_TRUE(Tap("BtnNo"));
+  EXPECT_FALSE(question->isShown());
+  EXPECT_FALSE(engine::Application::isQuitting());
+}
+
 // ---- the mode hub ----
+
+TEST_F(HomeScreensTest, TheCharactersButtonOpensTheCharacterViewOnTheHeroesAndBackClosesIt) {
+  game::ModeSelectController* hub = LoadHub();
+  ASSERT_NE(hub->selectCharacterViewUI, nullptr);
+  game::SelectCharacterViewUI* view = hub->selectCharacterViewUI.get();
+  engine::GameObject* stage = view->listHeroes->tCharacterShow->gameObject();
+  engine::GameObject* backdrop =
+      engine::GameObject::Find("ModeSelectCanvas")->transform()->Find("Backdrop")->gameObject();
+  engine::GameObject* menu = UiRoute::FindTarget({"Menu"});
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(stage->activeSelf()) << "no stage behind the hub's menu";
+  ASSERT_TRUE(Tap("btnCharacters"));
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", ""), "character");
+  EXPECT_TRUE(view->gameObject()->activeInHierarchy());
+  // The collections are asked of the network in real time (and fail here).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!view->listHeroes->gameObject()->activeInHierarchy() && std::chrono::steady_clock::now() < deadline)
+    RunFrame();
+  ASSERT_TRUE(view->listHeroes->gameObject()->activeInHierarchy()) << "the hero list opens once the fetches end";
+  EXPECT_TRUE(stage->activeSelf());
+  EXPECT_FALSE(backdrop->activeSelf()) << "the stage shows through";
+  EXPECT_FALSE(menu->activeSelf());
+  // Its song list, then back to the hub's menu.
+  ASSERT_TRUE(Tap("character/btnSongs"));
+  ASSERT_TRUE(RunUntil([&] { return view->listSongs->gameObject()->activeInHierarchy(); }, 600));
+  EXPECT_FALSE(view->listHeroes->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(Tap("character/btnBack"));
+  EXPECT_FALSE(view->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(stage->activeSelf());
+  EXPECT_TRUE(backdrop->activeSelf());
+  EXPECT_TRUE(menu->activeSelf());
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", "x"), "");
+  ASSERT_TRUE(Tap("btnFreePlay")) << "the hub answers again";
+}
 
 // Stands in for a free-play screen: notes the mode its activation sees.
 class ModeProbe : public engine::Behaviour {
@@ -783,7 +844,7 @@ TEST(HomeLinks, OnlyWebAndStoreLinksOpen) {
 
 // ---- the whole road ----
 
-TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndBackHome) {
+TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndAHardFreePlaySongBackHome) {
   game::SceneFlowServices::ads.reset();
   game::SceneFlowServices::popup.reset();
   UiRoute route(RunOptions{}, UiScript::DemoRoute());
@@ -792,14 +853,23 @@ TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndBackHome) {
   std::string error;
   ASSERT_TRUE(route.Start(error)) << error;
   ASSERT_TRUE(route.Run(error)) << error;
-  EXPECT_EQ(route.scenes(), (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game", "GameResult",
-                                                      "Game", "ModeSelect5", "Home"}));
-  ASSERT_EQ(route.results().size(), 2u);
+  EXPECT_EQ(route.scenes(),
+            (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game", "GameResult", "Game",
+                                      "ModeSelect5", "Game", "GameResult", "ModeSelect5", "Home"}));
+  ASSERT_EQ(route.results().size(), 3u);
   EXPECT_EQ(route.results()[0].song, "neon-stride");
   EXPECT_EQ(route.results()[1].song, "echo-bloom");
   EXPECT_GT(route.results()[1].score, 0);
+  EXPECT_EQ(route.results()[1].difficulty, "normal");
+  // The free-play leg: the row's difficulty stepped on from normal.
+  EXPECT_EQ(route.results()[2].song, "echo-bloom");
+  EXPECT_EQ(route.results()[2].difficulty, "hard");
+  EXPECT_GT(route.results()[2].score, 0);
   EXPECT_EQ(route.tapsDone(), UiScript::DemoRoute().taps().size());
-  EXPECT_EQ(LevelController::ins->gameMode, GameMode::StoryMode);
+  EXPECT_EQ(LevelController::ins->gameMode, GameMode::FreePlay);
+  ASSERT_FALSE(game::FreePlayController::tabStates.empty());
+  EXPECT_EQ(game::FreePlayController::tabStates[0].tab, game::ListSongController::ALL_SONGS);
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", "x"), "") << "the list's back closed it for good";
 }
 
 }  // namespace

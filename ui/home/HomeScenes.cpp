@@ -1,5 +1,7 @@
 #include "ui/home/HomeScenes.h"
 
+#include <vector>
+
 #include "content/songs/SongDataLoaderController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
@@ -11,10 +13,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "ui/home/CharacterSubScreen.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/home/WeekSelect.h"
 #include "ui/localisation/TextTranslatorUI.h"
+#include "ui/popups/ExitGamePopup.h"
+#include "ui/selection/CharacterSelect.h"
+#include "ui/selection/SelectCharacterViewUI.h"
+#include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 
@@ -51,7 +58,7 @@ Text* MakeLabel(Transform* parent, const std::string& name, const std::string& t
 }
 
 // Camera, a portrait canvas and its backdrop; returns the safe area.
-Transform* MakeScreen(const std::string& canvasName) {
+Transform* MakeScreen(const std::string& canvasName, GameObject** backdrop = nullptr) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
   auto* cam = cameraObject->AddComponent<Camera>();
@@ -65,6 +72,7 @@ Transform* MakeScreen(const std::string& canvasName) {
   scaler->matchWidthOrHeight = 0.5f;
   Image* back = AddPicture(screen->transform(), "Backdrop", nullptr, kBackdrop, true);
   StretchRect(back->gameObject());
+  if (backdrop) *backdrop = back->gameObject();
   return FitCanvasToScreen(screen);
 }
 
@@ -120,6 +128,10 @@ void BuildHome() {
   MakeButton(area, "btnEnter", "ENTER", PanelColors::go, {0, -860}, {420, 110}, [self] {
     if (HomeController* h = self.get()) h->EnterGame();
   });
+  MakeButton(area, "btnSettings", "SETTINGS", PanelColors::muted, {0, -1000}, {300, 84},
+             [] { SettingsScreen::Open(); });
+  // The back key asks before the game closes.
+  if (GameObject* question = Templates::Get(ExitGamePopup::kTemplateName)) Object::Instantiate(question);
 }
 
 // ---- mode hub ----
@@ -214,21 +226,71 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
   return weeks;
 }
 
+// The "character" sub-screen: the character view with its list tabs and a
+// way back to the hub.
+void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& hub,
+                             const std::vector<GameObject*>& hidden) {
+  GameObject* panel = GameObject::CreateUI("character", area);
+  panel->SetActive(false);
+  StretchRect(panel);
+  // Clear, so the preview stage behind the canvas shows, but it keeps taps
+  // off the hub's buttons.
+  Image* cover = AddPicture(panel->transform(), "Cover", nullptr, Color(0, 0, 0, 0), true);
+  StretchRect(cover->gameObject());
+  cover->raycastTarget = true;
+  SelectCharacterViewUI* view = HomeScenes::buildCharacterView(panel->transform());
+  if (!view) {
+    GameObject::Destroy(panel);
+    return;
+  }
+  auto* screen = panel->AddComponent<CharacterSubScreen>();
+  for (GameObject* go : hidden) screen->hidden.emplace_back(go);
+  if (CharacterSelect* heroes = view->listHeroes.get())
+    if (Transform* stage = heroes->tCharacterShow.get()) {
+      screen->stage = stage->gameObject();
+      stage->gameObject()->SetActive(false);
+    }
+  Transform* t = panel->transform();
+  MakeLabel(t, "Heading", "CHARACTERS", 40, {0, -50}, {680, 60}, PanelColors::gold);
+  Ref<SelectCharacterViewUI> v(view);
+  MakeButton(t, "btnHeroes", "HEROES", PanelColors::replay, {-230, -115}, {200, 72}, [v] {
+    if (SelectCharacterViewUI* s = v.get()) s->OpenListHeroes();
+  });
+  MakeButton(t, "btnSongs", "SONGS", PanelColors::replay, {0, -115}, {200, 72}, [v] {
+    if (SelectCharacterViewUI* s = v.get()) s->OpenListSongs();
+  });
+  MakeButton(t, "btnBack", "BACK", PanelColors::home, {230, -115}, {200, 72}, [hub, p = Ref<GameObject>(panel)] {
+    if (GameObject* g = p.get()) g->SetActive(false);
+    if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
+  });
+  ModeSelectController* h = hub.get();
+  h->selectCharacterViewUI = view;
+  h->subScenes.emplace_back(panel);
+}
+
 void BuildModeSelect() {
   // Straight into the hub (a test or a tool) still has the catalogue.
   if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
-  Transform* area = MakeScreen("ModeSelectCanvas");
+  GameObject* backdrop = nullptr;
+  Transform* area = MakeScreen("ModeSelectCanvas", &backdrop);
   GameObject* controllerObject = GameObject::Create("ModeSelectController");
   auto* hubComponent = controllerObject->AddComponent<ModeSelectController>();
   Ref<ModeSelectController> hub(hubComponent);
   hubComponent->screenContainer = area;
 
-  MakeLabel(area, "Title", "CHOOSE A MODE", 48, {0, -110}, {680, 70}, PanelColors::gold);
-  MakeButton(area, "btnStoryMode", "STORY MODE", PanelColors::go, {0, -330}, {460, 120},
+  // The hub's own menu, one object, so a clear sub-screen can put it aside.
+  GameObject* menuObject = GameObject::CreateUI("Menu", area);
+  StretchRect(menuObject);
+  Transform* menu = menuObject->transform();
+  MakeLabel(menu, "Title", "CHOOSE A MODE", 48, {0, -110}, {680, 70}, PanelColors::gold);
+  MakeButton(menu, "btnStoryMode", "STORY MODE", PanelColors::go, {0, -330}, {460, 120},
              On(hub, &ModeSelectController::OnClickStoryMode));
-  MakeButton(area, "btnFreePlay", "FREE PLAY", PanelColors::replay, {0, -490}, {460, 120},
+  MakeButton(menu, "btnFreePlay", "FREE PLAY", PanelColors::replay, {0, -490}, {460, 120},
              On(hub, &ModeSelectController::OnClickFreePlay));
-  MakeButton(area, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
+  MakeButton(menu, "btnCharacters", "CHARACTERS", PanelColors::advert, {0, -650}, {460, 120}, [hub] {
+    if (ModeSelectController* h = hub.get()) h->OpenSubScreen("character");
+  });
+  MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
              On(hub, &ModeSelectController::OnClickHome));
 
   SelectMode* selector = nullptr;
@@ -236,6 +298,7 @@ void BuildModeSelect() {
   hubComponent->weekSelect = weeks;
   hubComponent->selectMode = selector;
   hubComponent->subScenes.emplace_back(weeks->gameObject());
+  if (HomeScenes::buildCharacterView) BuildCharacterSubScreen(area, hub, {backdrop, menuObject});
   if (HomeScenes::buildFreePlay) {
     if (GameObject* freePlay = HomeScenes::buildFreePlay(area)) {
       hubComponent->freePlayController = freePlay;

@@ -12,12 +12,17 @@ class Transform;
 
 namespace game {
 
+class SelectCharacterViewUI;
+
 class HomeScenes {
  public:
   static void Register();
   // The free-play screen of the hub, made under `area` (inactive, named
   // "FreePlay"); none while no free-play screen is part of the build.
   static inline std::function<engine::GameObject*(engine::Transform* area)> buildFreePlay;
+  // The character view of the hub's "character" sub-screen, made under
+  // `area`; none while no character view is part of the build.
+  static inline std::function<SelectCharacterViewUI*(engine::Transform* area)> buildCharacterView;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
+#include "ui/selection/SelectCharacterViewUI.h"
 
 namespace game {
 
@@ -207,7 +208,10 @@ void ModeSelectController::OpenSubScreen(const std::string& name) {
     SetMode(GameMode::TwoDrummel);
     freePlay();
   } else if (s == "character") {
-    Activate(selectCharacterViewUI);
+    if (SelectCharacterViewUI* view = selectCharacterViewUI.get()) {
+      view->gameObject()->SetActive(true);
+      view->Open();
+    }
   } else if (s == "CharacterTest") {
     SetMode(GameMode::CharacterTestV2);
     freePlay();

@@ -18,6 +18,8 @@
 
 namespace game {
 
+class SelectCharacterViewUI;
+
 class ModeSelectController : public SceneController {
  public:
   std::string TypeName() const override { return "ModeSelectController"; }
@@ -68,7 +70,8 @@ class ModeSelectController : public SceneController {
   Ref<GameObject> leaderboardScreen;
   Ref<GameObject> playerPPRankingPPScreenPrefab;
   Ref<GameObject> playerPPRankingScreen;
-  Ref<GameObject> selectCharacterViewUI;
+  // The character view; absent in a build without it.
+  Ref<SelectCharacterViewUI> selectCharacterViewUI;
   Ref<Text> eventButtonText, eventButtonDescription;
   bool isLoadingGame = false;
   // Starts a search on the free-play screen ("search_" links); none: not built.

@@ -4,6 +4,7 @@
 #include "engine/objects/EngineStatics.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
+#include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/ListSongController.h"
 #include "ui/selection_screens/SongUI.h"
 
@@ -31,14 +32,14 @@ void FreePlayController::RemapRefs(const RefRemap& remap) {
     remap(s.songAdsPrefab);
     remap(s.songWithButtonPlayFullPrefab);
   }
-  for (auto& b : tabButtons) remap(b.header);
 }
 
 FreePlayTabState& FreePlayController::GetCurrentTabState() { return FreePlayTabState::For(tabStates, gameMode); }
 
-void FreePlayController::SetTabEnable(int tab) {
-  for (auto& b : tabButtons)
-    if (TabHeader* h = b.header.get()) h->setActive(b.tab == tab);
+IFreePlaySongList* FreePlayController::SongList() { return listSongController.get(); }
+
+void FreePlayController::SetTabEnable(int tab, const std::string& id) {
+  if (FreePlayTabHeaderControllerNew* strip = tabHeaderController.get()) strip->SetTabEnable(tab, id);
 }
 
 void FreePlayController::SelectListSong(int tab, bool force, const std::string& id, int scrollIndex) {
@@ -49,7 +50,7 @@ void FreePlayController::SelectListSong(int tab, bool force, const std::string& 
     state.id = id;
     state.tab = tab;
     if (list) list->loadListSong(tab, id, scrollIndex);
-    SetTabEnable(tab);
+    SetTabEnable(tab, id);
     return;
   }
   if (!list) return;
@@ -72,7 +73,11 @@ Routine FreePlayController::SelectListSongNextFrame(int tab, bool force, std::st
   SelectListSong(tab, force, id, scrollIndex);
 }
 
-void FreePlayController::OnBackButtonClick() { LoadScene(SCENE_MODE_SELECT); }
+void FreePlayController::OnBackButtonClick() {
+  // Reloading the hub would reopen its stored sub-screen, this one.
+  if (onBack) return onBack();
+  LoadScene(SCENE_MODE_SELECT);
+}
 
 void FreePlayController::OpenSubScreen(const std::string& name) {
   SceneController::OpenSubScreen(name);
@@ -140,7 +145,18 @@ void FreePlayController::OnEnable() {
   if (list && enabledOnce_ && oldMode != gameMode) list->ResetData();
   enabledOnce_ = true;
   OpenSubScreen("");
-  SetTabEnable(GetCurrentTabState().tab);
+  if (!tabHeaderController) {
+    tabHeaderController = GetComponentInChildren<FreePlayTabHeaderControllerNew>(true);
+    if (FreePlayTabHeaderControllerNew* strip = tabHeaderController.get()) strip->freePlayController = this;
+  }
+  // Practice free play keeps to its own bar.
+  const bool practice = gameMode == GameMode::PracticeFreePlay && practiceTabBar;
+  if (GameObject* bar = practiceTabBar.get()) bar->SetActive(practice);
+  if (FreePlayTabHeaderControllerNew* strip = tabHeaderController.get()) {
+    strip->gameObject()->SetActive(!practice);
+    const FreePlayTabState& state = GetCurrentTabState();
+    strip->LoadListTabHeader(state.tab, state.id);
+  }
 }
 
 void FreePlayController::OnDisable() {

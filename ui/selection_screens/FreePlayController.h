@@ -3,6 +3,7 @@
 // sets the list up for the current game mode, reopens the tab and row the
 // player last used in that mode (for the rest of the run), and follows the
 // "search_" and week links other screens leave behind.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,12 @@
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
 #include "ui/helpers/FreePlayListState.h"
-#include "ui/selection_screens/TabHeader.h"
+#include "ui/selection_screens/FreePlayTabLinks.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
 
+class FreePlayTabHeaderControllerNew;
 class ListSongController;
 class SongUI;
 
@@ -27,32 +29,34 @@ struct FreePlaySetting {
       songWithButtonPlayFullPrefab;
 };
 
-class FreePlayController : public SceneController {
+class FreePlayController : public SceneController, public IFreePlayTabScreen {
  public:
   std::string TypeName() const override { return "FreePlayController"; }
-
-  // A tab button of the screen's own tab row: the list tab it shows.
-  struct TabButton {
-    int tab = 1;
-    Ref<TabHeader> header;
-  };
 
   Ref<ListSongController> listSongController;
   std::vector<FreePlaySetting> freePlaySettings;
   GameMode gameMode = GameMode::FreePlay;
   bool scrollToBottomNext = false;
-  std::vector<TabButton> tabButtons;
+  // Found among the screen's children on the first activation.
+  Ref<FreePlayTabHeaderControllerNew> tabHeaderController;
+  // The practice list's own tab bar, shown in its place in practice free play.
+  Ref<GameObject> practiceTabBar;
   // Kept for the whole run, one record per mode.
   static inline std::vector<FreePlayTabState> tabStates;
 
-  void SelectListSong(int tab, bool force, const std::string& id, int scrollIndex);
+  void SelectListSong(int tab, bool force, const std::string& id, int scrollIndex) override;
+  GameMode CurrentGameMode() const override { return gameMode; }
+  IFreePlaySongList* SongList() override;
   Routine SearchSong(std::string searchKey);
   Routine SelectListSongNextFrame(int tab, bool force, std::string id, int scrollIndex);
+  // Back to the hub's menu when the hub hosts the screen; empty: the screen
+  // is a scene of its own and back loads the hub.
+  std::function<void()> onBack;
   void OnBackButtonClick();
   void OpenSubScreen(const std::string& name) override;
   FreePlayTabState& GetCurrentTabState();
-  // Marks the shown tab on the tab row.
-  void SetTabEnable(int tab);
+  // Marks the shown tab on the tab strip.
+  void SetTabEnable(int tab, const std::string& id);
 
   void RemapRefs(const RefRemap& remap) override;
 

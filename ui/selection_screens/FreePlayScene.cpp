@@ -3,6 +3,7 @@
 #include "content/delivery/DownloadManager.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/PlayHudNumbers.h"
 #include "core/scoring/PlayOutcome.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/render/Animator.h"
@@ -16,11 +17,15 @@
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/CoinLabel.h"
 #include "ui/selection_screens/FreePlayController.h"
+#include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/selection_screens/ListSongController.h"
+#include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
 #include "ui/selection_screens/PracticeSongUI.h"
 #include "ui/selection_screens/SelectMode.h"
 #include "ui/selection_screens/SongUI.h"
+#include "ui/selection_screens/TabHeader.h"
 #include "ui/toolkit/CanvasFitting.h"
+#include "ui/toolkit/NumberDisplays.h"
 
 namespace game {
 
@@ -30,6 +35,12 @@ namespace {
 
 constexpr float kWidth = 680;
 constexpr float kRowHeight = 150;
+constexpr int kTempoDigits = 3;
+constexpr float kTempoDigitW = 14;
+// The title, the tab strip and its search row above the list.
+constexpr float kHeaderHeight = 340;
+// The strip's rows start under the title.
+constexpr float kStripTop = 60;
 const Color kBackdrop(0.08f, 0.05f, 0.17f, 1);
 
 std::shared_ptr<Sprite> Picture(const char* path, int w, int h) {
@@ -69,6 +80,22 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   PlaceRect(row->songNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 22}, {330, 50});
   row->singerTxt = AddLabel(t, "Singer", "", 24, TextAnchor::MiddleLeft, PanelColors::lavender);
   PlaceRect(row->singerTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, -26}, {190, 40});
+  // The tempo in digit pictures under the row number.
+  GameObject* tempo = GameObject::CreateUI("Bpm", t);
+  PlaceRect(tempo, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, -42}, {kTempoDigits * kTempoDigitW, 20});
+  auto* digits = tempo->AddComponent<NumberSprite>();
+  digits->numberSprites = PlayHudNumbers::DigitSprites();
+  for (int i = 0; i < kTempoDigits; ++i) {
+    Image* slot = AddPicture(tempo->transform(), "Digit" + std::to_string(i), nullptr, PanelColors::lavender);
+    slot->raycastTarget = false;
+    slot->gameObject()->SetActive(false);
+    PlaceRect(slot->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {static_cast<float>(i) * kTempoDigitW, 0},
+              {kTempoDigitW - 2, 20});
+    digits->numberImages.emplace_back(slot);
+  }
+  Text* tempoUnit = AddLabel(tempo->transform(), "Unit", "BPM", 14, TextAnchor::MiddleLeft, PanelColors::lavender);
+  PlaceRect(tempoUnit->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {4, 0}, {40, 20});
+  row->numberSpriteBPM = digits;
 
   GameObject* unlockGroup = GameObject::CreateUI("UnlockGroup", t);
   StretchRect(unlockGroup);
@@ -178,24 +205,6 @@ SongUI* BuildNoticeRow(Transform* parent) {
   return row;
 }
 
-GameObject* TabButtonObject(FreePlayController* screen, Transform* parent, const std::string& label, int tab, float x) {
-  GameObject* go = AddButton(parent, "Tab" + label, {label, PanelColors::muted, std::nullopt, {200, 72}});
-  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -110}, {200, 72});
-  auto* header = go->AddComponent<TabHeader>();
-  Image* rim = AddPicture(go->transform(), "Selected",
-                          PanelPictures::Card(200, 72, 30, Color(0, 0, 0, 0), PanelColors::gold), Color::white());
-  rim->raycastTarget = false;
-  StretchRect(rim->gameObject());
-  header->listObjActive = {Ref<GameObject>(rim->gameObject())};
-  rim->gameObject()->SetActive(false);
-  screen->tabButtons.push_back({tab, header});
-  Ref<FreePlayController> owner(screen);
-  go->GetComponent<Button>()->onClick.AddListener([owner, tab] {
-    if (FreePlayController* s = owner.get()) s->SelectListSong(tab, false, "", 0);
-  });
-  return go;
-}
-
 void Build() {
   if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
   if (!DownloadManager::Instance) DownloadManager::EnsureInstance();
@@ -226,10 +235,14 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   StretchRect(root);
   Transform* t = root->transform();
   auto* screen = root->AddComponent<FreePlayController>();
+  // Opaque and catching taps: the hub's own buttons stay out of reach below.
+  Image* backdrop = AddPicture(t, "Backdrop", nullptr, kBackdrop, true);
+  StretchRect(backdrop->gameObject());
+  backdrop->raycastTarget = true;
 
   // The list first, so the header draws over rows scrolled under it.
   GameObject* view = GameObject::CreateUI("SongScroll", t);
-  PlaceRect(view, {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -290}, {kWidth, -420});
+  PlaceRect(view, {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -kHeaderHeight}, {kWidth, -kHeaderHeight - 130});
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->horizontal = false;
   GameObject* content = GameObject::CreateUI("Content", view->transform());
@@ -258,7 +271,7 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   screen->freePlaySettings.push_back({GameMode::PracticeFreePlay, practice, practice, {}, {}, {}, {}});
 
   Image* header = AddPicture(t, "Header", nullptr, kBackdrop);
-  PlaceRect(header->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 290});
+  PlaceRect(header->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kHeaderHeight});
   Text* title = AddLabel(t, "Title", "FREE PLAY", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
   TextTranslatorUI::AddTo(title);
   PlaceRect(title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {420, 70});
@@ -275,28 +288,21 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   coinLabel->text = AddLabel(coins->transform(), "Balance", "0", 30, TextAnchor::MiddleRight, Color::white(), true);
   StretchRect(coinLabel->text->gameObject());
 
-  TabButtonObject(screen, t, "ALL", ListSongController::ALL_SONGS, -220);
-  TabButtonObject(screen, t, "LIKED", ListSongController::FAVOURITE_SONGS, 0);
-  TabButtonObject(screen, t, "NEW", ListSongController::NEWS_SONGS, 220);
-
-  GameObject* search = GameObject::CreateUI("SearchInput", t);
-  auto* field = search->AddComponent<InputField>();
-  auto* face = search->AddComponent<Image>();
-  face->sprite = PanelPictures::Button(static_cast<int>(kWidth), 64, 32);
-  face->color = Color(0.16f, 0.12f, 0.3f, 1);
-  PlaceRect(search, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -204}, {kWidth, 64});
-  Text* typed = AddLabel(search->transform(), "Text", "", 26, TextAnchor::MiddleLeft, Color::white());
-  StretchRect(typed->gameObject(), {-48, 0});
-  field->textComponent = typed;
-  Text* hint = AddLabel(search->transform(), "Placeholder", "Search songs and singers", 26, TextAnchor::MiddleLeft,
-                        Color(0.85f, 0.8f, 1, 0.55f));
-  TextTranslatorUI::AddTo(hint);
-  StretchRect(hint->gameObject(), {-48, 0});
-  field->placeholder = hint;
-  Ref<ListSongController> owner(list);
-  field->onValueChanged.AddListener([owner](std::string text) {
-    if (ListSongController* l = owner.get()) l->OnSearchSong(text);
-  });
+  // The tab strip under the title, with its pin and search; the practice
+  // bar stands in its place in practice free play.
+  GameObject* tabs = GameObject::CreateUI("Tabs", t);
+  PlaceRect(tabs, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -kStripTop / 2}, {0, -kStripTop});
+  FreePlayTabsScene::BuildTabStrip(tabs->transform());
+  PracticeFreePlayTabHeaderController* practiceBar = FreePlayTabsScene::BuildPracticeTabBar(tabs->transform(), 40);
+  practiceBar->listSongController = list;
+  if (GameObject* box = practiceBar->gSearchBox.get()) {
+    Ref<ListSongController> owner(list);
+    box->GetComponent<InputField>()->onValueChanged.AddListener([owner](const std::string& text) {
+      if (ListSongController* l = owner.get()) l->OnSearchSong(text);
+    });
+  }
+  screen->practiceTabBar = practiceBar->gameObject();
+  practiceBar->gameObject()->SetActive(false);
   list->informText = AddLabel(t, "NoMatch", "No song found", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
   TextTranslatorUI::AddTo(list->informText.get());
   PlaceRect(list->informText->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 80});

@@ -180,7 +180,10 @@ FreePlayTabHeaderNew* StripCell(Transform* holder, const std::string& name, cons
   icon->raycastTarget = false;
   cell->icon = icon;
   Label(r, "label", caption, 16, Vector2(0.5f, 0), Vector2(0, 20), Vector2(100, 24))->raycastTarget = false;
-  RectTransform* dim = Box("dim", r, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 90));
+  // Over the whole cell, however wide the strip makes it.
+  RectTransform* dim = Box("dim", r, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(0, 0));
+  dim->anchorMin = Vector2(0, 0);
+  dim->anchorMax = Vector2(1, 1);
   Fill(dim, Color(0, 0, 0, 0.35f))->raycastTarget = false;
   cell->listObjectsDisable = {Ref<GameObject>(dim->gameObject())};
   r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(cell, &FreePlayTabHeaderNew::OnClickTabHeader,

@@ -55,6 +55,7 @@ void Show(const Ref<GameObject>& go, bool value) {
 ListSongController::ListSongController(const ListSongController& other)
     : CopyableComponent(other),
       IRecycledListDataSource(other),
+      IFreePlaySongList(other),
       scroller(other.scroller),
       songPrefab(other.songPrefab),
       songPrefabNew(other.songPrefabNew),
@@ -309,6 +310,8 @@ RecycledCellView* ListSongController::GetCellView(RecycledList* list, int dataIn
   if (!tpl) tpl = songPrefab.get();
   auto* row = dynamic_cast<SongUI*>(list->GetCellView(tpl));
   if (!row) return nullptr;
+  // Named after its song, so a scripted tap can find the row of a song.
+  row->gameObject()->name = tpl->gameObject()->name + ":" + s->id;
   const RowState st = StateOf(*s);
   const int number = dataIndex < noticeRowIndex ? dataIndex + 1 : dataIndex;
   row->gameMode = gameMode;

@@ -18,6 +18,7 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/selection_screens/FreePlayTabLinks.h"
 
 namespace game {
 
@@ -25,18 +26,12 @@ class MainAnimation;
 class SongUI;
 
 class ListSongController : public engine::CopyableComponent<ListSongController, engine::Behaviour>,
-                           public engine::IRecycledListDataSource {
+                           public engine::IRecycledListDataSource,
+                           public IFreePlaySongList {
  public:
   using SongPtr = std::shared_ptr<Song>;
   using SongList = std::vector<SongPtr>;
 
-  static constexpr int ALL_SONGS = 1;
-  static constexpr int FAVOURITE_SONGS = 2;
-  static constexpr int SEARCH_SONGS = 3;
-  static constexpr int YOUTUBE_SONGS = 4;
-  static constexpr int NEWS_SONGS = 5;
-  static constexpr int WEEK_SONGS = 6;
-  static constexpr int MOD_SONGS = 7;
   static inline const std::string NOTICE_ID = "text_notice";
   static constexpr float NOTICE_ROW_SIZE = 120;
 
@@ -71,15 +66,16 @@ class ListSongController : public engine::CopyableComponent<ListSongController, 
   ListSongController(const ListSongController& other);
 
   // ---- gathering ----
-  void loadListSong(int tab, const std::string& id, int scrollIndex);
+  void loadListSong(int tab, const std::string& id, int scrollIndex) override;
   void PrepareListSong();
-  void OnSearchSong(const std::string& text);
+  void OnSearchSong(const std::string& text) override;
+  const SongList& ListSongs() const override { return listSongs; }
   void searchSongValueChange() { loadListSong(SEARCH_SONGS, "", 0); }
   void searchSong() { loadListSong(SEARCH_SONGS, "", 0); }
   void onToggleSearchBySinger() { lastSearchText.clear(); }
   void onToggleSearchBySongName() { lastSearchText.clear(); }
   void LoadListSongWeek(int week);
-  void LoadListSongMod(const std::string& modId);
+  void LoadListSongMod(const std::string& modId) override;
   void reloadData() { loadListSong(currentTab, "", 0); }
   void ResetData();
   void unlockAllSong();

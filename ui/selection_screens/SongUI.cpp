@@ -12,6 +12,7 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SwapCharacterSelect.h"
 #include "ui/selection_screens/SongListServices.h"
+#include "ui/toolkit/NumberDisplays.h"
 
 namespace game {
 
@@ -59,6 +60,15 @@ void SongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, 
   if (SwapCharacterSelect* swap = swapCharacterSelect.get()) swap->Init(song);
   if (btnPreviewMusic)
     Show(btnPreviewMusic, GameConfig::SONG_MUSIC_PREVIEW_ENABLE >= 1 && !song->MusicPreviewAssetUrl().empty());
+  if (NumberSprite* week = numberSpriteWeek.get()) week->SetNumber(song->week);
+  const auto showNumber = [](const Ref<NumberSprite>& digits, int value) {
+    NumberSprite* n = digits.get();
+    if (!n) return;
+    if (value > 0) n->SetNumber(value);
+    n->gameObject()->SetActive(value > 0);
+  };
+  showNumber(numberSpriteDifficulty, song->maxPP > 0 ? song->maxPP / 10 : 0);
+  showNumber(numberSpriteBPM, song->bpm);
 }
 
 void SongUI::CopySwapChoiceToLevel() const {

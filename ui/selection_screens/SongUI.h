@@ -29,6 +29,7 @@ using namespace engine;
 
 class DownloadButtonUI;
 class ListSongController;
+class NumberSprite;
 class SelectMode;
 class SwapCharacterSelect;
 
@@ -71,6 +72,9 @@ class SongUI : public RecycledCellView {
   Ref<DownloadButtonUI> downloadButton;                    // optional
   Ref<SelectMode> selectMode;                              // optional; read when a play starts
   Ref<GameObject> highScoreLabel;                          // optional; the row's best-score label
+  // Optional, in digit pictures: the song's week, its difficulty (a tenth of
+  // its most points) and its tempo; the last two hidden without a value.
+  Ref<NumberSprite> numberSpriteWeek, numberSpriteDifficulty, numberSpriteBPM;
   bool isSwapCharacter = false;
   // Raised by the play-button feedback, the ads unlock and a payable coin unlock.
   std::function<void()> onClickSong;

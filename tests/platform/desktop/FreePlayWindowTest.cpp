@@ -59,8 +59,11 @@ TEST_F(FreePlayWindowTest, ShippedSongsShowOnCardsAndASearchNarrowsThem) {
   ASSERT_TRUE(all);
   EXPECT_TRUE(HasRowCard(*all));
 
-  Transform* search = Object::FindObjectOfType<game::FreePlayController>()->transform()->Find("SearchInput");
-  ASSERT_NE(search, nullptr);
+  Transform* strip = Object::FindObjectOfType<game::FreePlayController>()->transform()->Find("Tabs/TabStrip");
+  ASSERT_NE(strip, nullptr);
+  strip->Find("SearchButton")->gameObject()->GetComponent<Button>()->onClick.Invoke();
+  Transform* search = strip->Find("SearchInput");
+  ASSERT_TRUE(search && search->gameObject()->activeSelf()) << "the strip's search opens";
   search->gameObject()->GetComponent<InputField>()->set_text("echo");
   RunFrames(2);
   ASSERT_EQ(list->listSongs.size(), 1u);

@@ -12,11 +12,13 @@
 #include "core/play/level/LevelController.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/selection_screens/FreePlayController.h"
 #include "ui/selection_screens/FreePlayScene.h"
+#include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/ListSongController.h"
 #include "ui/selection_screens/SongUI.h"
 
@@ -107,6 +109,13 @@ class FreePlayFixture : public SceneFlowTest {
     list = screen->listSongController.get();
     ASSERT_NE(list, nullptr);
   }
+  // Shows the screen again for that mode, as the mode hub does.
+  void ShowFor(GameMode mode) {
+    level->gameMode = mode;
+    screen->gameObject()->SetActive(true);
+    RunFrames(3);
+  }
+  void Hide() { screen->gameObject()->SetActive(false); }
   RecycledList* scroller() const { return list->scroller.get(); }
   // The shown row of a list position, scrolled into view first.
   SongUI* Row(int dataIndex) {
@@ -126,6 +135,31 @@ class FreePlayFixture : public SceneFlowTest {
     auto* button = t->gameObject()->GetComponent<Button>();
     ASSERT_NE(button, nullptr) << path;
     button->onClick.Invoke();
+  }
+  FreePlayTabHeaderControllerNew* strip() const { return screen->tabHeaderController.get(); }
+  // The strip's index of the first shown entry of that tab (and mod); -1 when none.
+  int TabIndex(int tab, const std::string& modId = "") const {
+    const auto& shown = strip()->listTabDataShown;
+    for (size_t i = 0; i < shown.size(); ++i)
+      if (shown[i]->type == tab && shown[i]->modId == modId) return static_cast<int>(i);
+    return -1;
+  }
+  // Clicks the strip's cell of that tab through its button, scrolled into view first.
+  void TapTab(int tab, const std::string& modId = "") {
+    ASSERT_NE(strip(), nullptr);
+    const int index = TabIndex(tab, modId);
+    ASSERT_GE(index, 0) << tab << " " << modId;
+    RecycledList* view = strip()->scroller.get();
+    view->JumpToDataIndex(index);
+    RunFrame();
+    RecycledCellView* cell = view->GetCellViewAtDataIndex(index);
+    ASSERT_NE(cell, nullptr) << index;
+    EventSystem::PointerClick(cell->gameObject());
+  }
+  // The tab marked on the strip; -1 for none.
+  int MarkedTab() const {
+    const auto& current = strip()->currentTabData;
+    return current ? current->type : -1;
   }
   std::string CoinText() const {
     Transform* t = screen->transform()->Find("Coins/Balance");

@@ -6,6 +6,7 @@
 
 #include "content/songs/SongDataLoaderController.h"
 #include "core/play/level/GameStatic.h"
+#include "core/play/scene/PlayHudNumbers.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/render/Animator.h"
 #include "engine/settings/Settings.h"
@@ -13,6 +14,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
 #include "ui/selection_screens/SongListServices.h"
+#include "ui/toolkit/NumberDisplays.h"
 
 namespace game::test {
 namespace {
@@ -91,12 +93,47 @@ TEST_F(ListSongControllerTest, SearchNarrowsOnAnExtendedTextAndStartsOverOnAShor
   EXPECT_EQ(list->listSongs.size(), 6u);
 }
 
+TEST_F(ListSongControllerTest, RowsShowTheirSongsTempoInDigitPicturesAndHideItWithoutOne) {
+  struct Case {
+    const char* id;
+    int bpm;
+    const char* digits;  // "" hidden
+  };
+  const Case cases[] = {{"slow", 96, "96"}, {"fast", 180, "180"}, {"none", 0, ""}, {"huge", 1234, "999"}};
+  std::vector<SongPtr> songs;
+  for (const Case& c : cases) {
+    songs.push_back(MakeSong(c.id));
+    songs.back()->bpm = c.bpm;
+  }
+  SetCatalogue(songs);
+  Open();
+  const auto& pictures = PlayHudNumbers::DigitSprites();
+  // Recycled rows take each song's tempo afresh, the scroll runs both ways.
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < 4; ++i) {
+      const int at = pass == 0 ? i : 3 - i;
+      const Case& c = cases[at];
+      SongUI* row = Row(at);
+      ASSERT_NE(row, nullptr);
+      ASSERT_NE(row->numberSpriteBPM, nullptr);
+      NumberSprite* tempo = row->numberSpriteBPM.get();
+      EXPECT_EQ(tempo->gameObject()->activeSelf(), c.bpm > 0) << c.id;
+      if (c.bpm <= 0) continue;
+      std::string shown;
+      for (const auto& slot : tempo->numberImages)
+        if (slot->gameObject()->activeSelf())
+          for (size_t d = 0; d < pictures.size(); ++d)
+            if (slot->sprite == pictures[d]) shown += static_cast<char>('0' + d);
+      EXPECT_EQ(shown, c.digits) << c.id;
+    }
+}
+
 TEST_F(ListSongControllerTest, NewestFirstKeepsCatalogueOrderForEqualDatesAndPutsUnreadableDatesLast) {
   SetCatalogue({MakeSong("old", "", "", "12/01/2025"), MakeSong("none"), MakeSong("tie1", "", "", "12/05/2026"),
                 MakeSong("bad", "", "", "not a date"), MakeSong("top", "", "", "12/20/2026"),
                 MakeSong("tie2", "", "", "12/05/2026")});
   Open();
-  Tap("TabNEW");
+  TapTab(ListSongController::NEWS_SONGS);
   EXPECT_EQ(list->currentTab, ListSongController::NEWS_SONGS);
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"top", "tie1", "tie2", "old", "none", "bad"}));
   // Songs from the catalogue's new-song date on carry the badge.
@@ -154,7 +191,7 @@ TEST_F(ListSongControllerTest, FavouritesAreTheSongsLikedInTheListsMode) {
   EXPECT_TRUE(starOn(Row(0)));
   EXPECT_FALSE(starOn(Row(1)));
   EXPECT_EQ(Row(0)->favoriteStar->listObjActive[0]->transform()->parent(), Row(0)->favoriteStar->transform());
-  Tap("TabLIKED");
+  TapTab(ListSongController::FAVOURITE_SONGS);
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"a", "c"}));
 }
 
