@@ -50,7 +50,7 @@ class GameResultSceneController : public SceneController {
   void ReplayLevel();
   void NextLevelCorFinish();
   void ShowBoostItemAutoUse(BoostType type);
-  void AllowActiveScene();
+  void AllowActiveScene() override;
 
   // The scene the go-home routine loads for the current mode.
   static std::string HomeSceneName();
