@@ -107,15 +107,7 @@ void Dialog::ShowNextLine() {
       ShowNextEntry();
       return;
     }
-    if (lineIndex >= GetLineCount() - 1) {
-      End();
-      return;
-    }
-    if (IsTyping()) {
-      if (run_.typing) run_.typing->Complete();
-      KillTyping();
-      return;
-    }
+    if (EndOrCompleteTyping()) return;
     CompleteOrReplace();
     ++lineIndex;
     currentText = lines[static_cast<size_t>(lineIndex)];
@@ -133,16 +125,23 @@ void Dialog::ShowNextLine() {
   }
 }
 
-void Dialog::ShowNextEntry() {
+// The last line ends the dialogue (even while it types); a line still
+// typing is completed instead of replaced.
+bool Dialog::EndOrCompleteTyping() {
   if (lineIndex >= GetLineCount() - 1) {
     End();
-    return;
+    return true;
   }
   if (IsTyping()) {
     if (run_.typing) run_.typing->Complete();
     KillTyping();
-    return;
+    return true;
   }
+  return false;
+}
+
+void Dialog::ShowNextEntry() {
+  if (EndOrCompleteTyping()) return;
   CompleteOrReplace();
   ++lineIndex;
   const DialogEntry& e = (*entries)[static_cast<size_t>(lineIndex)];

@@ -101,6 +101,7 @@ class Dialog : public CopyableComponent<Dialog, Behaviour>, public IPointerDownH
  private:
   std::shared_ptr<TextAsset> FindScript(const std::string& name) const;
   void ShowNextEntry();
+  bool EndOrCompleteTyping();
   void CompleteOrReplace();
   void ShowCurrentLine();
   void OnTypingComplete();

@@ -19,49 +19,8 @@ namespace {
 
 using namespace engine;
 
-class FreePlayTabsWindowTest : public GameSceneWindowFixture {
+class FreePlayTabsWindowTest : public WindowInputFixture {
  public:
-  void SetUp() override {
-    GameSceneWindowFixture::SetUp();
-    if (HasFatalFailure()) return;
-    window->Attach();
-  }
-  void TearDown() override {
-    if (window) window->Detach();
-    GameSceneWindowFixture::TearDown();
-  }
-  void Frame() {
-    window->Pump();
-    RunFrame();
-  }
-  static void Push(SDL_Event e) {
-    e.common.timestamp = SDL_GetTicks();
-    SDL_PushEvent(&e);
-  }
-  void Click(GameObject* go) {
-    ASSERT_TRUE(go);
-    const Vector2 c = RectGeometry::WorldRect(dynamic_cast<RectTransform*>(go->transform())).center();
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.x = static_cast<int>(c.x);
-    e.button.y = Screen::height() - static_cast<int>(c.y);
-    Push(e);
-    Frame();
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    Push(e);
-    Frame();
-  }
-  std::shared_ptr<Texture2D> Shoot(const std::string& name) {
-    window->CaptureNextFrame();
-    Frame();
-    auto picture = window->lastCapture();
-    EXPECT_TRUE(picture);
-    if (picture) Save(*picture, name);
-    return picture;
-  }
   static std::string Rows() {
     return GameObject::Find("FreePlayTabs")
         ->transform()

@@ -50,54 +50,16 @@ class FolderServer {
   int port_ = 0;
 };
 
-class MusicPlayerWindowTest : public GameSceneWindowFixture {
+class MusicPlayerWindowTest : public WindowInputFixture {
  public:
-  void SetUp() override {
-    GameSceneWindowFixture::SetUp();
-    if (HasFatalFailure()) return;
-    window->Attach();
-  }
   void TearDown() override {
-    if (window) window->Detach();
+    WindowInputFixture::TearDown();
     game::GameConfig::ResetToDefaults();
-    GameSceneWindowFixture::TearDown();
   }
   // Frames with a little real time each, for the transfers.
-  bool Until(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      window->Pump();
-      RunFrame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
-  static void Push(SDL_Event e) {
-    e.common.timestamp = SDL_GetTicks();
-    SDL_PushEvent(&e);
-  }
-  void Click(GameObject* go) {
-    const Vector2 c = RectGeometry::WorldRect(dynamic_cast<RectTransform*>(go->transform())).center();
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.x = static_cast<int>(c.x);
-    e.button.y = Screen::height() - static_cast<int>(c.y);
-    Push(e);
-    Until([] { return false; }, 1);
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    Push(e);
-    Until([] { return false; }, 1);
-  }
-  std::shared_ptr<Texture2D> Shoot(const std::string& name) {
-    window->CaptureNextFrame();
-    Until([] { return false; }, 1);
-    auto picture = window->lastCapture();
-    EXPECT_TRUE(picture);
-    if (picture) Save(*picture, name);
-    return picture;
+  void Frame() override {
+    WindowInputFixture::Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   static int CountPixels(const Texture2D& p, const std::function<bool(Color32)>& match) {
     int n = 0;

@@ -142,7 +142,7 @@ class WindowInputFixture : public GameSceneWindowFixture {
     if (window) window->Detach();
     GameSceneWindowFixture::TearDown();
   }
-  void Frame() {
+  virtual void Frame() {
     window->Pump();
     RunFrame();
   }
