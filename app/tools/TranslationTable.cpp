@@ -159,6 +159,11 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("RANDOM", "AU HASARD"),
       T("TOP", "HAUT"),
       T("Search songs and singers", "Chercher chansons et chanteurs"),
+      // The free-play tab strip.
+      T("PLAYER", "JOUEUR"),
+      T("FAVORITE", "FAVORIS"),
+      T("SEARCH", "CHERCHER"),
+      T("search", "chercher"),
       T("No song found", "Aucune chanson trouvée"),
       T("Clear the song before with 3 stars to unlock the next",
         "Termine la chanson précédente avec 3 étoiles pour débloquer la suivante"),

@@ -163,9 +163,9 @@ TEST_F(TranslatedRunTest, TheSelectionScreensInFrenchMissNoTextAndEnglishBringsT
     fontsFollow(scene);
   }
   // The free-play screen's tabs and its rows' buttons.
-  EXPECT_EQ(label("TabALL"), "TOUTES");
-  EXPECT_EQ(label("TabLIKED"), "AIMÉES");
-  EXPECT_EQ(label("TabNEW"), "NOUV.");
+  EXPECT_EQ(label("TabAll(Clone)"), "TOUTES");
+  EXPECT_EQ(label("TabFavorite(Clone)"), "FAVORIS");
+  EXPECT_EQ(label("TabNew(Clone)"), "NOUV.");
   EXPECT_EQ(label("Play"), "JOUER");
   EXPECT_EQ(label("RandomPlay"), "AU HASARD");
   EXPECT_EQ(label("Title"), "JEU LIBRE");
@@ -201,7 +201,7 @@ TEST_F(TranslatedRunTest, TheSelectionScreensInFrenchMissNoTextAndEnglishBringsT
     }
     EXPECT_EQ(ui->textUI->font, ui->originFont) << ui->originText;
   }
-  EXPECT_EQ(label("TabALL"), "ALL");
+  EXPECT_EQ(label("TabAll(Clone)"), "ALL");
   EXPECT_EQ(label("Play"), "PLAY");
   EXPECT_EQ(label("Title"), "FREE PLAY");
 }

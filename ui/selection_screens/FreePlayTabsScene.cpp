@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/FreePlayTabHeaderController.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
@@ -179,7 +180,10 @@ FreePlayTabHeaderNew* StripCell(Transform* holder, const std::string& name, cons
   icon->sprite = std::move(picture);
   icon->raycastTarget = false;
   cell->icon = icon;
-  Label(r, "label", caption, 16, Vector2(0.5f, 0), Vector2(0, 20), Vector2(100, 24))->raycastTarget = false;
+  Text* label = Label(r, "label", caption, 16, Vector2(0.5f, 0), Vector2(0, 20), Vector2(100, 24));
+  label->raycastTarget = false;
+  // Mod tabs show their mod's own name.
+  if (!caption.empty()) TextTranslatorUI::AddTo(label);
   // Over the whole cell, however wide the strip makes it.
   RectTransform* dim = Box("dim", r, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(0, 0));
   dim->anchorMin = Vector2(0, 0);
@@ -219,7 +223,10 @@ GameObject* SmallButton(Transform* parent, const std::string& name, const std::s
   RectTransform* r = Box(name, parent, anchor, position, Vector2(90, 50));
   Fill(r, kTab);
   r->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(target, method, name);
-  Label(r, "caption", caption, 16, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(90, 50))->raycastTarget = false;
+  Text* label = Label(r, "caption", caption, 16, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(90, 50));
+  label->raycastTarget = false;
+  // Arrows read alike in every language.
+  if (caption != ">>") TextTranslatorUI::AddTo(label);
   return r->gameObject();
 }
 
@@ -230,6 +237,7 @@ InputField* SearchInput(Transform* parent, const std::string& name, Vector2 anch
   field->textComponent = Label(r, "text", "", 20, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
   Text* hint = Label(r, "placeholder", "search", 18, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
   hint->color = Color(1, 1, 1, 0.4f);
+  TextTranslatorUI::AddTo(hint);
   field->placeholder = hint;
   Ref<InputField> self(field);
   r->gameObject()->AddComponent<Button>()->onClick.AddListener([self] {
