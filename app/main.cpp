@@ -3,6 +3,7 @@
 // is there (until the window closes), else headless on the virtual clock. With
 // --frames alone it boots the first registered scene and runs that many frames.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -141,7 +142,25 @@ int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) 
 
 // From the home screen along a route of taps (--from-home), headless on the
 // virtual clock or, for pictures, drawn into the window.
-int FromHome(const app::RunOptions& options, platform::DesktopWindow* window) {
+int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
+  app::RunOptions options = asked;
+  // The demo route buys, unlocks and moves through weeks as a first launch
+  // would: without a data folder of the player's choosing it plays on fresh
+  // data of its own, so it never spends the player's coins or finds the
+  // player's week where its taps do not expect it.
+  struct DemoData {
+    std::string dir;
+    ~DemoData() {
+      std::error_code ec;
+      if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+  } demoData;
+  if (options.uiScript.empty() && options.dataDir.empty()) {
+    std::string folder = (std::filesystem::temp_directory_path() / "rhythmbattle-demo-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return Fail("cannot make a data folder for the demo route");
+    demoData.dir = options.dataDir = folder;
+    std::printf("demo route: on a first launch's data in %s\n", folder.c_str());
+  }
   std::string error;
   std::optional<app::UiScript> script;
   if (!options.uiScript.empty()) {
