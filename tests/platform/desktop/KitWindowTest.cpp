@@ -51,16 +51,7 @@ TEST_F(KitWindowTest, TheMouseDrivesTheKitsParts) {
   ASSERT_TRUE(box);
   Click(box->gameObject());
   EXPECT_FALSE(box->isEnable);
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.state = SDL_PRESSED;
-  key.key.keysym.sym = SDLK_c;
-  Push(key);
-  Frame();
-  key.type = SDL_KEYUP;
-  key.key.state = SDL_RELEASED;
-  Push(key);
-  Frame();
+  Key(SDLK_c);
   EXPECT_TRUE(box->isEnable) << "its key flips it back";
   Click(box->gameObject());
 
