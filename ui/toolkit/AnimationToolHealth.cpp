@@ -77,7 +77,7 @@ void AnimationTool::SetPlayerHealth(float v) {
   GameController* gc = Play();
   if (!gc || !gc->healthBar) return;
   gc->healthBar->SetPlayerHealth(v);
-  gc->HealthChanged();
+  gc->health.Changed();
 }
 
 void AnimationTool::SetPlayerMaxHealth(float v) {
@@ -85,7 +85,7 @@ void AnimationTool::SetPlayerMaxHealth(float v) {
   HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr;
   if (!bar) return;
   bar->SetMaxHealth(v);
-  gc->HealthChanged();
+  gc->health.Changed();
 }
 
 void AnimationTool::SetPlayerHealth2(int n) {

@@ -33,7 +33,7 @@ namespace {
 const std::string kShowOpponentNotesKey = "IsShowOpponentNote";
 }  // namespace
 
-GameController::GameController() : playResultRecord(std::make_shared<MatchRecorder>()) {
+GameController::GameController() {
   health.hooks.spared = [this] { return notDie || IsUnDying(); };
   health.hooks.changed = [this] { OnUpdateHealthBar(); };
   health.hooks.ranOut = [this] { PreGameOver(); };
@@ -75,8 +75,8 @@ void GameController::LoadTapAreaPositionConfig() {
 void GameController::LoadNoteTimeDelayConfig() {
   std::string route;
   if (GameConfig::ADJUST_LATENCY_ENABLE >= 1) {
-    const bool connected =
-        isBluetoothConnected ? isBluetoothConnected() : AudioDeviceUtils::IsBluetoothOutputConnected();
+    const bool connected = services.isBluetoothConnected ? services.isBluetoothConnected()
+                                                         : AudioDeviceUtils::IsBluetoothOutputConnected();
     DebugLogger::LogInfo(std::string("isConnectedBluetooth : ") + (connected ? "True" : "False"));
     if (connected) route = SettingController::kBluetoothDevice;
   }
@@ -173,39 +173,16 @@ void GameController::GenerateNotes() {
 
 void GameController::MoveBoxes() {
   if (isScrollSpeedChanging || !boxsContainer) return;
-  // Placed from the clock, not moved by the frame: no error builds up.
-  boxsContainer->localPosition.y = static_cast<float>(ContainerLocalY());
-  if (std::fabs(boxsContainer->localPosition.y) > kRecentreDistance) RecentreBoxContainer();
+  containerMotion.Place();
   boxContainerPosition = boxsContainer->position();
-  RefreshLiveBoxPositions();
-}
-
-void GameController::NoteContainerMoved() {
-  if (boxsContainer) boxContainerShift_ = boxsContainer->localPosition.y + songClock.scroll.time * boxSpeed;
-}
-
-void GameController::RecentreBoxContainer() {
-  if (!boxsContainer) return;
-  const double shift = boxsContainer->localPosition.y;
-  boxContainerShift_ -= shift;
-  boxsContainer->localPosition.y = static_cast<float>(ContainerLocalY());
-  ForEachLiveBox([&](BoxBase* b) {
-    Transform* t = b->transform();
-    t->localPosition.y = static_cast<float>(t->localPosition.y + shift);
-  });
-}
-
-void GameController::RefreshLiveBoxPositions() {
-  // Hit tests read the cached positions: keep them in step with the container.
-  ForEachLiveBox([](BoxBase* b) { b->RefreshPosition(); });
 }
 
 void GameController::EndSong() {
   DebugLogger::LogInfo("Song end. Start bonus time");
   gameState = GameState::PRE_GAME_OVER;
   if (musicController) musicController->PauseMusic();
-  if (outcomeSink) {
-    outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
+  if (services.outcomeSink) {
+    services.outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
   } else if (LevelController* level = playContext.Level()) {
     level->AddScore(score, hasCustomSong, !isUnrankedPlay);
   }
@@ -240,7 +217,7 @@ void GameController::GoToResultScreen(GameResult result) {
 }
 
 void GameController::LoadOutcomeScene(const std::string& name) {
-  if (outcomeSink) outcomeSink->LoadScene(name);
+  if (services.outcomeSink) services.outcomeSink->LoadScene(name);
   else SceneManager::LoadScene(name);
 }
 
@@ -286,7 +263,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
   place.timeOffset = GetNoteTimeOffset();
   place.anchorY = AnchorLocalY();
   place.boxSpeed = boxSpeed;
-  place.containerShift = boxContainerShift_;
+  place.containerShift = containerMotion.Shift();
   place.laneAnchors = &defaulBoxPos;
   place.noteCount = musicController ? musicController->numNote() : -1;
   return boxes.Create({data, startTime, length, size, playerNote, noteId, showNote, tag, midi}, place, NoteTemplates(),
@@ -295,8 +272,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
 
 void GameController::UpdateBoxPosition(float dy) {
   if (!boxsContainer) return;
-  boxsContainer->localPosition.y += dy;
-  boxContainerShift_ += dy;
+  containerMotion.Nudge(dy);
   boxContainerPosition = boxsContainer->position();
 }
 

@@ -25,13 +25,17 @@
 #include "core/play/controller/HealthTuning.h"
 #include "core/play/controller/LevelLoadServices.h"
 #include "core/play/controller/NoteBoxPools.h"
+#include "core/play/controller/NoteContainerMotion.h"
 #include "core/play/controller/NoteSpawnLanes.h"
 #include "core/play/controller/NoteSpeed.h"
 #include "core/play/controller/PlayContext.h"
 #include "core/play/controller/PlayHealth.h"
 #include "core/play/controller/PlayMusicTimeSource.h"
+#include "core/play/controller/PlayServiceSeams.h"
 #include "core/play/controller/PlayServices.h"
+#include "core/play/controller/PlayState.h"
 #include "core/play/controller/ScoreTally.h"
+#include "core/play/controller/StageMapMedia.h"
 #include "core/play/controller/TouchInput.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelModes.h"
@@ -67,16 +71,8 @@ class HealthBar;
 class HealthBarLink;
 class PlayScoringLink;
 
-enum class GameState : int {
-  PREPARING = 0,
-  PLAYING = 1,
-  PAUSE = 2,
-  GAME_OVER = 3,
-  PRE_GAME_OVER = 4,
-  PAUSE_TUTORIAL = 5
-};
-
 class GameController : public SceneController,
+                       public PlayState,
                        public IRevivalController,
                        public IReplayController,
                        public IGameController,
@@ -102,8 +98,6 @@ class GameController : public SceneController,
   static constexpr float TIME_CHECK_GEN_NOTE = 0.2f;
   static constexpr float TIME_RESET_DELAY = 0.25f;
   static constexpr int kLanes = 4;
-  // Beyond this the container and its notes are moved back near the origin.
-  static constexpr float kRecentreDistance = 32;
   static constexpr int kFingers = TouchInput::kFingers;
   // Lucky item kind of the lucky star boost (0 is a random item).
   static constexpr int LUCKY_STAR_ITEM_BOOST = 1;
@@ -129,93 +123,30 @@ class GameController : public SceneController,
   Ref<MapData> mapData;               // the level's map; its note mapping picks the special note templates
 
   // --- services (seams) ---
-  IPlayMusic* musicController = nullptr;
   // The health part; the bar and the lucky items are its own.
   PlayHealth health;
   IHealthBar*& healthBar = health.healthBar;
   ILuckyItems*& luckyItemManager = health.luckyItems;
   IPlayFeedback* feedback = nullptr;
-  IPlayOutcomeSink* outcomeSink = nullptr;
-  // None: the game's leaderboard client (PPLeaderboardClient).
-  std::shared_ptr<IPPLeaderboard> ppLeaderboard;
-  // The player has set a name (PP posting needs one); none: the player's profile.
-  std::function<bool()> playerHasName;
+  // The services beyond the scene (load, outcome, popups, leaderboard); empty ones fall back.
+  PlayServiceSeams services;
   // The song record of the play (speed multiples, coin bonuses, PP) and the
   // chart being played (speed offset, note gaps); the load sets both. None:
   // a play fed its chart directly, with a new record's values.
   std::shared_ptr<Song> song;
   Ref<LevelData> levelData;
 
-  // The play's one clock: lead-in, scroll and note position, over the music.
-  // The fields below named after its parts read and write it.
-  PlayMusicTimeSource songTimeSource{musicController};
-  SongClock songClock{songTimeSource};
-
   // What the play is (level, song, difficulty, mode, flags); the play asks it, not the level.
   PlayContext playContext;
 
-  // --- state ---
-  GameState gameState = GameState::PREPARING;
-  std::string songID = "tutorial-free";
-  // The score tally part; the counts below are its own.
-  ScoreTally tally;
-  int &score = tally.score, &perfectCount = tally.perfectCount, &goodCount = tally.goodCount;
-  int &coolCount = tally.coolCount, &badCount = tally.badCount, &missCount = tally.missCount, &combo = tally.combo;
-  int& wrongPressCount = tally.wrongPressCount;  // the wrong presses that cost health, counted in missCount too
-  int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
+  // --- the play's parts that call back into it ---
   // The note box part: the pools the notes come from; the fields below are its own.
   NoteBoxPools boxes{this};
   int& generatedNoteCount = boxes.generatedNoteCount;
   SceneObjectPool &boxSquarePool = boxes.boxSquarePool, &boxSquareLongPool = boxes.boxSquareLongPool;
   std::map<std::string, std::unique_ptr<SceneObjectPool>>& specialBoxPoolHash = boxes.specialBoxPoolHash;
-  int comboTurnIndex = 0, comboInTurn = 0;
-  bool isTurnComboUnbroken = true;
-  // The speed part; gameSpeed, boxSpeed and defaultBoxSpeed are its values.
-  NoteSpeed speed;
-  float& gameSpeed = speed.gameSpeed;
-  int& timeWaitBeforStart = songClock.leadIn.leadIn;
-  float safePositionY = 1000;
-  int hitTextSortingOrder = 120;
-  float& currentTimeMusic = songClock.leadIn.elapsed;
-  // The note container's clock and the note generation clock.
-  double& scrollTime = songClock.scroll.time;
-  double& generateTime = songClock.notePosition;
-  float& timeMoving = songClock.travel;
-  float distanceMoving = 0;
-  float& timeWaitPlayMusic = songClock.leadIn.untilMusic;
-  float &boxSpeed = speed.boxSpeed, &defaultBoxSpeed = speed.defaultBoxSpeed;
-  float tapAreaPositionY = 0, perfectLinePositionY = 0;
-  float timeNoteDelay = 0;  // ms
-  Vector3 tTapAreaPosition, topPosition, bottom1Position, boxContainerPosition;
-  bool canTouchedNote = true;
-  bool isNoteDownToUp = false;
-  bool isTwoDrummelMode = false;
-  bool isDataSwap = false;
-  bool opNoteSameWithPlayer = false;
-  bool isScrollSpeedChanging = false;
-  bool hasCustomSong = false;
-  bool isTutorialDialogShown = false;
-  float undyingUntilTime = 0;
-  // The health part's tuning; the fields below are its values.
-  HealthTuning healthTuning;
-  float &heroDamageReceivedRatio = healthTuning.heroDamageReceivedRatio, &maxHealth = healthTuning.maxHealth;
-  float &minTimeBetweenTwoNote = healthTuning.minTimeBetweenTwoNote,
-        &minTimeBetweenTwoSpecialNote = healthTuning.minTimeBetweenTwoSpecialNote;
-  float &damageReceivedWhenMissNote = healthTuning.damageReceivedWhenMissNote,
-        &damageReceivedWhenPressWrongNote = healthTuning.damageReceivedWhenPressWrongNote;
-  float& hpBonusByLongNoteRatio = healthTuning.hpBonusByLongNoteRatio;
-  float slowMotionDuration = 0;
-  // The play is not ranked: auto play, bot play or a debug skip touched it.
-  bool isUnrankedPlay = false;
-  // The note spawning part; the fields below are its lane memory.
-  NoteSpawnLanes spawnLanes;
-  float &lastMyNoteStartTime = spawnLanes.lastMyNoteStartTime, &lastMyNoteEndTime = spawnLanes.lastMyNoteEndTime;
-  std::array<float, 4>& lastNoteStartTimes = spawnLanes.lastNoteStartTimes;
-  std::array<float, 4>& lastNoteLengths = spawnLanes.lastNoteLengths;
-  std::map<std::string, float>& lastSpecialNoteTimes = spawnLanes.lastSpecialNoteTimes;
-  std::array<Ref<BoxBase>, 4>& lastNoteBoxes = spawnLanes.lastNoteBoxes;
-  Ref<BoxBase>& lastCreatedBox = spawnLanes.lastCreatedBox;
-  Ref<BoxBase> lastHitBox;
+  // Where the note container stands (the scroll clock, the speed and the moves apart from them).
+  NoteContainerMotion containerMotion{boxsContainer, boxes, songClock.scroll, speed.boxSpeed};
   // The touch input part; the fields below are its finger lanes, blocked areas and held notes.
   std::unique_ptr<ITouchInputHost> touchHost_ = MakeTouchHost(*this);
   TouchInput touchInput{*touchHost_};
@@ -223,12 +154,6 @@ class GameController : public SceneController,
   std::vector<Rect>& preventTouchDownColliders = touchInput.preventTouchDownColliders;
   std::vector<Rect>& preventTouchUpColliders = touchInput.preventTouchUpColliders;
   std::vector<Ref<GameObject>>& heldBoxObjects = touchInput.heldBoxObjects;
-  std::shared_ptr<MatchRecorder> playResultRecord;
-  PlayerPPSystem playerPPSystem;
-  Event<BoxBase*> onTouchBox, onMissOrWrongTapBox;
-  // The map's accuracy and health listeners (percent values).
-  Event<float> onAccuracyChange, onHealthChange;
-  int playCountResets = 0;  // resets of this controller (each counts one song play)
 
   // --- creation and configuration ---
   void Awake() override;
@@ -239,20 +164,12 @@ class GameController : public SceneController,
   // The tap line's y: the stored height (or the note-up line), raised clear
   // of a bottom banner on the low setting.
   float CalculateTapAreaPositionY() override;
-  // The platform answer to "is a wireless audio output connected".
-  std::function<bool()> isBluetoothConnected = &AudioDeviceUtils::IsBluetoothOutputConnected;
   // Starts the play: PLAYING with the lead-in (what the count-in does).
   void BeginPlay();
 
   // --- level loading ---
-  // Seams of the load; none: the asset delivery service, no music to load
-  // (the play is fed its chart directly), the real loading screen.
-  IMapDelivery* mapDelivery = nullptr;
-  ILevelMusic* levelMusic = nullptr;
-  ILevelLoadHost* loadHost = nullptr;
   ISkillContainer* skillContainer = nullptr;
-  Ref<Transform> background;                  // the stage map goes under it; none: the map is already set
-  IHealthBarStage* healthBarStage = nullptr;  // the map as the health bar widget reads it
+  Ref<Transform> background;  // the stage map goes under it; none: the map is already set
   Ref<GameObject> defaultTextScoreBonusEffect;
   bool isUseCustomMap = false;
   // The custom intro replaced the map's once; later loads keep it.
@@ -315,9 +232,6 @@ class GameController : public SceneController,
   std::vector<Ref<ImageAnimate>> listTouchEffect, listNoteTargetEffect;
   Ref<GameObject> gDefaultTapArea;  // the scene's tap-area template
   Ref<Transform> perfectArea;
-  static inline const std::string kSkinMissing =
-      "Character selection khong ton tai trong Resources/notes. Kiem tra lai id cua nhan vat trong "
-      "CharacterSelectCell->characterModel";
   // Screen fit: the cameras to the real screen's aspect, the play field by
   // the same ratio, and the stage map onto the map camera's layer.
   virtual void FitScreen();
@@ -502,17 +416,9 @@ class GameController : public SceneController,
   virtual void ResetHPReduceWhenPressWrongNote(Difficulty difficulty);
   void DecreaseHP(float amount, int minRemain);
   virtual void OnUpdateHealthBar();
-  // After the controller changed health: tells the play unless the bar does.
-  void HealthChanged();
   // Redraws the scene's bar from its health, without telling the play.
   void RedrawHealthBar();
   virtual void HandleMiss(int lane, int damage, const std::string& tag);
-  // Maximum health the bar is reset to at level start.
-  float StartMaxHealth(float mapMaxHealth) const;
-  // The level map's health values as the difficulty config left them; a
-  // play without a map has no enemy damage.
-  float EnemyDamage() const;
-  int MinHPRemainWhenEnemyDamage() const;
   // The map's config of the current difficulty (hell gets its defaults).
   MapConfig CurrentMapConfig() const;
 
@@ -550,8 +456,6 @@ class GameController : public SceneController,
 
   // --- start, pause and resume ---
   IPlayScreens* gameUI = nullptr;
-  // None: the scene's lose sequence, or straight to PlayLose without one.
-  IPreGameOverSequence* preGameOver = nullptr;
   IPreGameOverSequence* PreGameOverSequence();
   bool isAnimationFinished = true;
   bool isGameStarted = false;
@@ -575,9 +479,6 @@ class GameController : public SceneController,
   virtual void OnAudioConfigurationChanged(bool deviceChanged);
   void RollbackAfterAudioChange();
   void OnAudioChangedPopupOk();
-  // Shows the audio-change popup; its OK must call OnAudioChangedPopupOk.
-  std::function<void(const std::string& text, const std::string& button)> showAudioChangedPopup;
-  std::function<void()> hideAudioChangedPopup;
   virtual void OnStartAnimationsFinished();
 
   // --- hosts of the play screens ---
@@ -652,8 +553,6 @@ class GameController : public SceneController,
 
   // --- replay, next level and leaving ---
   std::shared_ptr<SceneLoadOperation> nextSceneOperation;
-  // The background scene load; none: the engine's asynchronous load.
-  std::function<std::shared_ptr<SceneLoadOperation>(const std::string&)> loadSceneAsync;
   void StartLoadNextLevel() override;
   void AllowActiveScene() override;
   void NextLevelCorFinish() { AllowActiveScene(); }
@@ -675,8 +574,6 @@ class GameController : public SceneController,
   void DebugShootingGame() { DebugSwitchMode(GameMode::FreePlayShottingGame); }
   void DebugTwoDrummelGame() { DebugSwitchMode(GameMode::TwoDrummel); }
   void DebugLandscapeGame() { DebugSwitchMode(GameMode::FreePlayLandscape); }
-  // Loads the game scene of the next song; none: the scene controller's song start.
-  std::function<void(std::shared_ptr<Song>, GameMode)> loadSongScene;
 
   // --- stage animations and bars ---
   // The start list in use (the map's, or a downloaded one), the list that is
@@ -687,8 +584,9 @@ class GameController : public SceneController,
   std::function<void()> skipAnimationAction;
   Ref<SongStreamVideoPlayer> animationVideoPlayer;  // only while a list's streamed video plays
   std::string customMapId = "default-map";
-  // Map animator speeds before the first pause, by instance id; never removed.
-  std::map<int, float> pausedAnimatorSpeeds;
+  // The map's media during a pause, a loss and a rollback.
+  StageMapMedia mapMedia{mapData};
+  std::map<int, float>& pausedAnimatorSpeeds = mapMedia.pausedAnimatorSpeeds;
   // Points the stage back at its centre (a focus on no character); none: no camera.
   std::function<void()> releaseCharacterFocus;
   virtual Routine PlayStartAnimations();
@@ -705,17 +603,10 @@ class GameController : public SceneController,
   // The latency advice offered once to a player on a wireless audio output,
   // appended to the end list before it starts.
   void AddLatencyDialogToEndList(MapData* map);
-  // The map's media during a pause, a loss and a rollback.
-  void PauseMapVideos();
-  void PauseMapMedia();
-  void RestoreMapAnimatorSpeeds();
-  void RewindMapVideos(float seconds);
   // The health bar widget in use (healthBar reads and writes through it) and
   // the song time bar; none after a custom time bar replaced it.
   Ref<HealthBar> healthBarWidget;
   Ref<MusicTimeBar> timeBar;
-  // None: the stored choice of the player's profile.
-  IHealthBarSelection* healthBarSelection = nullptr;
   virtual Routine LoadCustomHealthBar(MapData* map);
   virtual void ApplyCustomTimeBar();
   // R takes over O's anchors, scale, place (or show animation default) and sibling index.
@@ -726,30 +617,17 @@ class GameController : public SceneController,
   Routine PlayAnimationList(std::vector<Ref<GameObject>> list, bool endOrLose, AudioClip* music,
                             std::function<void()> finish);
 
-  Difficulty CurrentDifficulty() const;
-  bool IsPracticeMode() const;
   // The touch part's view of this controller's touch steps.
   static std::unique_ptr<ITouchInputHost> MakeTouchHost(GameController& controller);
   void ApplySpeed(float v);
-  // The container's local y for the scroll clock and speed of now.
-  double ContainerLocalY() const { return boxContainerShift_ - songClock.scroll.time * boxSpeed; }
-  // The container was moved by other than the scroll clock: note where it stands.
-  void NoteContainerMoved();
-  // Keeps the container and its notes near the origin so that positions stay
-  // exact in float however long the song: both shift, their sum stays.
-  void RecentreBoxContainer();
   void StartSpeedTransition(float target, float duration, bool setsFlag);
   Routine SpeedTransition(float from, float to, float duration, bool setsFlag);
-  void RefreshLiveBoxPositions();
   void ReleaseNotesOnScreen();
   void MoveNoteContainer(float seconds);
   void ScaleMapCamera(float ratio);
 
   std::vector<BoxBase*> scratch_;
   std::vector<Character*> characterScratch_;
-  // The container stands this far above where the scroll clock alone puts
-  // it (recentring, rollbacks); note heights are given relative to it.
-  double boxContainerShift_ = 0;
   std::shared_ptr<PlayScoringLink> scoringLink_;
   std::shared_ptr<HealthBarLink> healthBarLink_;
   int healthBarDieListener_ = 0;

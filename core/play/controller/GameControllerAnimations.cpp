@@ -1,6 +1,5 @@
 // The stage's start, end and lose animation lists: one object after the
-// other with the list's music, the skip button, and the map's media during
-// pauses and rollbacks.
+// other with the list's music and the skip button.
 #include <memory>
 
 #include "core/play/config/GameConfig.h"
@@ -35,7 +34,7 @@ void GameController::FocusNoCharacter() {
 void GameController::AddLatencyDialogToEndList(MapData* map) {
   static const std::string kShownKey = "is-show-dialog-adjust-latency-audio";
   if (!map || GameConfig::ADJUST_LATENCY_ENABLE <= 0 || Settings::GetInt(kShownKey, 0) > 0) return;
-  if (!isBluetoothConnected || !isBluetoothConnected() || songID == "tutorial") return;
+  if (!services.isBluetoothConnected || !services.isBluetoothConnected() || songID == "tutorial") return;
   LevelController* level = playContext.Level();
   if (!level || !level->CanShowRecommendAdjustLatencyAudioDialog()) return;
   auto templ = Resources::Load<GameObject>("maps/TutorialAdjustLatencyAudioCanvas");
@@ -228,44 +227,6 @@ void GameController::DestroyStartAnimations() {
   for (const Ref<GameObject>& go : listStartAnimation)
     if (go) Destroy(go.get());
   listStartAnimation.clear();
-}
-
-// ---------------------------------------------------------------- map media
-
-void GameController::PauseMapVideos() {
-  MapData* map = mapData.get();
-  if (!map) return;
-  for (SongStreamVideoPlayer* s : map->GetComponentsInChildren<SongStreamVideoPlayer>(true))
-    if (s->gameObject()->activeSelf()) s->Pause();
-  for (VideoPlayer* v : map->GetComponentsInChildren<VideoPlayer>()) v->Pause();
-}
-
-void GameController::PauseMapMedia() {
-  PauseMapVideos();
-  MapData* map = mapData.get();
-  if (!map) return;
-  for (Animator* a : map->GetComponentsInChildren<Animator>()) {
-    pausedAnimatorSpeeds.try_emplace(a->GetInstanceID(), a->speed);
-    a->speed = 0;
-  }
-}
-
-void GameController::RestoreMapAnimatorSpeeds() {
-  MapData* map = mapData.get();
-  if (!map) return;
-  for (Animator* a : map->GetComponentsInChildren<Animator>())
-    if (auto it = pausedAnimatorSpeeds.find(a->GetInstanceID()); it != pausedAnimatorSpeeds.end())
-      a->speed = it->second;
-}
-
-void GameController::RewindMapVideos(float seconds) {
-  MapData* map = mapData.get();
-  if (!map) return;
-  for (VideoPlayer* v : map->GetComponentsInChildren<VideoPlayer>()) {
-    if (v == map->videoPlayer.get()) continue;
-    const double t = v->time() - seconds;
-    v->set_time(t > 0 ? t : 0);
-  }
 }
 
 }  // namespace game

@@ -81,7 +81,7 @@ void GameController::TakeOverPlace(GameObject* replaced, GameObject* replacement
 
 Routine GameController::LoadCustomHealthBar(MapData* map) {
   Ref<MapData> mapRef(map);
-  IHealthBarSelection* selection = healthBarSelection;
+  IHealthBarSelection* selection = services.healthBarSelection;
   if (!selection) {
     if (!storedHealthBarSelection_) storedHealthBarSelection_ = std::make_unique<StoredHealthBarSelection>();
     selection = storedHealthBarSelection_.get();

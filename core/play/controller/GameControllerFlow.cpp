@@ -90,7 +90,7 @@ void GameController::PlayMapMedia() {
     }
   }
   for (VideoPlayer* v : map->GetComponentsInChildren<VideoPlayer>()) v->Play();
-  RestoreMapAnimatorSpeeds();
+  mapMedia.RestoreAnimatorSpeeds();
 }
 
 void GameController::OnStartAnimationsFinished() {
@@ -105,14 +105,14 @@ void GameController::OnStartAnimationsFinished() {
 void GameController::PauseGame() {
   if (gameState != GameState::PAUSE_TUTORIAL) gameState = GameState::PAUSE;
   if (musicController) musicController->PauseMusic();
-  PauseMapMedia();
+  mapMedia.Pause();
   canTouchedNote = false;
 }
 
 void GameController::ResumeGame() {
   canTouchedNote = true;
   if (gameState == GameState::PAUSE_TUTORIAL) {
-    RestoreMapAnimatorSpeeds();  // the tutorial's own resume plays the music
+    mapMedia.RestoreAnimatorSpeeds();  // the tutorial's own resume plays the music
     return;
   }
   gameState = GameState::PREPARING;
@@ -138,9 +138,9 @@ void GameController::Rollback() {
   songClock.scroll.Shift(-back);  // the music is set back apart from the notes
   if (boxsContainer) {
     boxsContainer->localPosition.y += (isNoteDownToUp ? -1.0f : 1.0f) * boxSpeed * back;
-    NoteContainerMoved();
+    containerMotion.Moved();
     boxContainerPosition = boxsContainer->position();
-    RefreshLiveBoxPositions();
+    containerMotion.RefreshLiveBoxes();
   }
   undyingUntilTime = songClock.Now() + GameConfig::TIME_UNDYING_AFTER_REVIVAL;
 }
@@ -160,7 +160,7 @@ void GameController::ResumeGameAndGetReward() {
   Routines::RunAfter(0.5f, [self] {
     if (GameController* gc = self.get()) gc->ContinueAfterReward();
   });
-  RewindMapVideos(GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
+  mapMedia.RewindVideos(GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
 }
 
 void GameController::OnAudioConfigurationChanged(bool deviceChanged) {
@@ -179,14 +179,14 @@ void GameController::OnAudioConfigurationChanged(bool deviceChanged) {
   Routines::RunAfter(0.5f, [self] {
     if (GameController* gc = self.get()) gc->RollbackAfterAudioChange();
   });
-  if (showAudioChangedPopup)
-    showAudioChangedPopup("You have just changed audio device output, please wait a moment to continue", "OK");
+  if (services.showAudioChangedPopup)
+    services.showAudioChangedPopup("You have just changed audio device output, please wait a moment to continue", "OK");
 }
 
 void GameController::RollbackAfterAudioChange() { Rollback(); }
 
 void GameController::OnAudioChangedPopupOk() {
-  if (hideAudioChangedPopup) hideAudioChangedPopup();
+  if (services.hideAudioChangedPopup) services.hideAudioChangedPopup();
   startGame(0);
 }
 
@@ -200,7 +200,7 @@ void GameController::PreGameOver() {
   DebugLogger::LogInfo("PreGameOver");
   gameState = GameState::GAME_OVER;
   if (musicController) musicController->PauseMusic();
-  PauseMapVideos();
+  mapMedia.PauseVideos();
   LogLevelFail();
   PlayHaptics::Play(platform::HapticType::Failure);
   if (!PreGameOverSequence()) {
@@ -221,7 +221,7 @@ void GameController::LogLevelFail() {
 }
 
 IPreGameOverSequence* GameController::PreGameOverSequence() {
-  return preGameOver ? preGameOver : PreGameOverLink::Scene();
+  return services.preGameOver ? services.preGameOver : PreGameOverLink::Scene();
 }
 
 void GameController::StartPreGameOverSequence() {
@@ -284,8 +284,8 @@ void GameController::CheckAndShowRevivalPopup() {
 void GameController::gameOver() {
   // A replay of a story song takes this score back out of the run's totals.
   if (DataTransaction* record = DataTransaction::Instance()) record->songScore = score;
-  if (outcomeSink) {
-    outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
+  if (services.outcomeSink) {
+    services.outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
   } else if (LevelController* level = playContext.Level()) {
     level->AddScore(score, hasCustomSong, !isUnrankedPlay);
   }
@@ -297,7 +297,7 @@ void GameController::Revival(bool halfHealth) {
   if (LevelController* level = playContext.Level()) ++level->numRevival;
   if (healthBar) {
     healthBar->SetPlayerHealth(healthBar->maxHealth() * (halfHealth ? 0.5f : 1.0f));
-    HealthChanged();
+    health.Changed();
   }
   if (PlayerHealth2* bands = PlayerHealth2::ins.get()) bands->RecoverFull();
   if (musicController)
@@ -306,7 +306,7 @@ void GameController::Revival(bool halfHealth) {
   Routines::RunAfter(0.5f, [self] {
     if (GameController* gc = self.get()) gc->ContinueAfterRevival();
   });
-  RewindMapVideos(GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
+  mapMedia.RewindVideos(GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
 }
 
 void GameController::ContinueAfterRevival() {
@@ -317,7 +317,7 @@ void GameController::ContinueAfterRevival() {
 void GameController::DebugGameOver() {
   if (!PlayerDataStore::debugMode || !healthBar) return;
   healthBar->Decrease(999, 0);
-  HealthChanged();
+  health.Changed();
   if (!healthBar->ReportsDeath() && healthBar->currentHealth() <= 0) PreGameOver();
 }
 
@@ -326,7 +326,7 @@ void GameController::DebugGameOver() {
 void GameController::StartLoadNextLevel() {
   if (nextSceneOperation) return;
   const std::string name = LevelController::GetSceneGameName();
-  nextSceneOperation = loadSceneAsync ? loadSceneAsync(name) : SceneManager::LoadSceneAsync(name);
+  nextSceneOperation = services.loadSceneAsync ? services.loadSceneAsync(name) : SceneManager::LoadSceneAsync(name);
   if (nextSceneOperation) nextSceneOperation->allowSceneActivation = false;
 }
 
@@ -380,8 +380,8 @@ void GameController::NextLevel() {
   if (level->gameMode == GameMode::FreePlayNoteUp && !next->IsNoteUpUnlocked(GameMode::FreePlay))
     level->gameMode = GameMode::FreePlay;
   if (level->CanUnlockSong()) PlayerDataStore::SetSongUnlocked(level->gameMode, next->id, 1);
-  if (loadSongScene) {
-    loadSongScene(next, level->gameMode);
+  if (services.loadSongScene) {
+    services.loadSongScene(next, level->gameMode);
     return;
   }
   const bool story = level->IsStoryMode();

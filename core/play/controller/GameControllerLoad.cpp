@@ -84,18 +84,18 @@ void GameController::Start() {
     bottom1Transform->localPosition.y = -2.85f;
     bottom1Position = bottom1Transform->position();
   }
-  (mapDelivery ? *mapDelivery : DefaultMapDelivery()).UnloadAllCurrentAssets(*current);
+  services.MapDelivery().UnloadAllCurrentAssets(*current);
   initGame(current, "", 0);
   if (feedback) feedback->UpdateScoreInfo();
-  (loadHost ? *loadHost : DefaultLevelLoadHost()).StopBGM();
+  services.LoadHost().StopBGM();
   SendSongStartEvent();
 }
 
 void GameController::SendSongStartEvent() {
   LevelController* level = playContext.Level();
   if (!level) return;
-  (loadHost ? *loadHost : DefaultLevelLoadHost())
-      .SendProgressionStart(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId));
+  services.LoadHost().SendProgressionStart(GameModeName(level->gameMode) + "_song_index_" +
+                                           std::to_string(level->currentSongId));
 }
 
 std::shared_ptr<MatchRecorder> GameController::CreatePlayResult(const std::string& songId, int week,
@@ -135,7 +135,7 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
   }
   LoadConfig();
   levelLoadRoutine = StartCoroutine(LoadLevel(s));
-  (loadHost ? *loadHost : DefaultLevelLoadHost()).CountTimePlaySong(s->id);
+  services.LoadHost().CountTimePlaySong(s->id);
 }
 
 // ---------------------------------------------------------------- failures
@@ -143,7 +143,7 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
 void GameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
   const std::string id = s ? s->id : std::string();
   if (s && SceneFlowServices::Popup()) {
-    (loadHost ? *loadHost : DefaultLevelLoadHost()).EndLoading();
+    services.LoadHost().EndLoading();
     // The popup reports the failure to analytics itself.
     SceneController::DownloadSongFailPopup(*s);
   } else {
@@ -159,7 +159,7 @@ void GameController::OnLevelLoadFailed(const std::string& reason) {
   levelLoadError = reason.empty() ? "Level load failed" : reason;
   isLevelLoaded = false;
   Debug::LogError("Level load failed: " + levelLoadError);
-  (loadHost ? *loadHost : DefaultLevelLoadHost()).ShowLoadFailed(levelLoadError);
+  services.LoadHost().ShowLoadFailed(levelLoadError);
 }
 
 // ---------------------------------------------------------------- load sequence
@@ -169,8 +169,8 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   levelLoadError.clear();
   if (!song) co_return;
   LevelController* level = playContext.Level();
-  IMapDelivery& delivery = mapDelivery ? *mapDelivery : DefaultMapDelivery();
-  ILevelLoadHost& host = loadHost ? *loadHost : DefaultLevelLoadHost();
+  IMapDelivery& delivery = services.MapDelivery();
+  ILevelLoadHost& host = services.LoadHost();
   IProfileStorage& store = SelectionStore::Get();
   const int customMode = GameConfig::CUSTOM_MAP_OR_SONG_ENABLE;
   customMapId = customMode == GameConfig::ENABLE_ALL || customMode == GameConfig::CUSTOM_MAP_ENABLE
@@ -316,7 +316,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
 
   LogLoad("character");
   int bpm = 0;
-  if (ILevelMusic* music = levelMusic) {
+  if (ILevelMusic* music = services.levelMusic) {
     if (!music->Init(*playSong)) {
       OnLevelLoadFailed(music->loadError());
       co_return;
@@ -386,7 +386,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     level->mapPreloadId.clear();
   }
   LoadDifficultyConfig(level ? level->gameDifficultMode : Difficulty::normal);
-  if (HealthBar* bar = healthBarWidget.get()) bar->Reset(healthBarStage);
+  if (HealthBar* bar = healthBarWidget.get()) bar->Reset(services.healthBarStage);
   if (feedback) feedback->UpdateScoreInfo();
   OnLevelLoaded();
 

@@ -12,7 +12,8 @@ INoteHost* INoteHost::Running() {
 }
 
 void GameController::GainHealthFromHold(int extraPieces) {
-  health.GainFromHold(healthTuning.HoldGain(extraPieces), MinHPRemainWhenEnemyDamage());
+  const MapData* map = mapData.get();
+  health.GainFromHold(healthTuning.HoldGain(extraPieces), map ? map->minHPRemainWhenEnemyDamage : 0);
 }
 
 void GameController::DebugSeekToTime(float time) {

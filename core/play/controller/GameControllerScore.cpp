@@ -29,10 +29,8 @@ int DifficultyIndex(Difficulty d) { return static_cast<int>(d); }
 constexpr float kMinBoxSpeed = 0.01f;
 }  // namespace
 
-Difficulty GameController::CurrentDifficulty() const { return playContext.difficulty(); }
 bool GameController::IsBotPlay() const { return playContext.IsBotPlay(); }
-bool GameController::IsPracticeMode() const { return playContext.IsPracticeMode(); }
-int GameController::DifficultyValue() const { return DifficultyIndex(CurrentDifficulty()); }
+int GameController::DifficultyValue() const { return DifficultyIndex(playContext.difficulty()); }
 
 // ---------------------------------------------------------------- score
 
@@ -51,7 +49,7 @@ void GameController::AddScore(int points) {
 }
 
 void GameController::updateScore(int newScore) {
-  if (IsBotPlay() || IsPracticeMode()) return;
+  if (IsBotPlay() || playContext.IsPracticeMode()) return;
   score = newScore;
   if (playResultRecord) playResultRecord->Score = score;
   if (feedback) feedback->UpdateScoreInfo();
@@ -106,23 +104,11 @@ void GameController::ResetHPReduceWhenPressWrongNote(Difficulty difficulty) {
   healthTuning.LoadWrongPressDamage(difficulty, mapData.get());
 }
 
-float GameController::EnemyDamage() const {
-  const MapData* map = mapData.get();
-  return map ? map->enemyDamage : 0.0f;
-}
-
-int GameController::MinHPRemainWhenEnemyDamage() const {
-  const MapData* map = mapData.get();
-  return map ? map->minHPRemainWhenEnemyDamage : 0;
-}
-
 MapConfig GameController::CurrentMapConfig() const {
   if (MapData* map = mapData.get()) return map->mapDataConfigV2.GetCurrentMapConfig();
   MapDataConfigV2 none;
   return none.GetCurrentMapConfig();
 }
-
-float GameController::StartMaxHealth(float mapMaxHealth) const { return healthTuning.StartMaxHealth(mapMaxHealth); }
 
 void GameController::DecreaseHP(float amount, int minRemain) { health.DecreaseHP(amount, minRemain); }
 
@@ -142,8 +128,6 @@ void GameController::OnUpdateAccuracy() {
   onAccuracyChange.Invoke(accuracy);
   if (MapData* map = mapData.get()) TellValueHandlers(map, map->listGameAccuracyChangeHandlers, accuracy);
 }
-
-void GameController::HealthChanged() { health.Changed(); }
 
 void GameController::RedrawHealthBar() {
   if (HealthBar* bar = healthBarWidget.get()) bar->UpdateBar(false);
@@ -176,7 +160,7 @@ void GameController::HandleMiss(int lane, int damage, const std::string& tag) {
 // ---------------------------------------------------------------- speed
 
 float GameController::SpeedMultipleOfDifficulty() const {
-  return song ? song->GetSpeedMultiple(CurrentDifficulty()) : 1.0f;
+  return song ? song->GetSpeedMultiple(playContext.difficulty()) : 1.0f;
 }
 
 float GameController::MusicLength() const { return musicController ? musicController->GetMusicLength() : 0.0f; }
@@ -243,7 +227,7 @@ void GameController::AddScrollSpeed(float delta, float duration) {
 
 void GameController::RelayoutBoxes() {
   if (boxsContainer) {
-    boxsContainer->localPosition = Vector3(0, static_cast<float>(ContainerLocalY()), 0);
+    boxsContainer->localPosition = Vector3(0, static_cast<float>(containerMotion.LocalY()), 0);
     boxContainerPosition = boxsContainer->position();
   }
   const double t0 = GetNoteTimeOffset();
@@ -255,7 +239,7 @@ void GameController::RelayoutBoxes() {
     if (b->isNoteDownToUp) y = a - travel - b->sizeY + GameConfig::DEFAULT_BOX_SIZE;
     else y = travel + a;
     (void)keepXZ;  // every kind keeps its x and z; only the height follows the speed
-    tr->localPosition.y = static_cast<float>(y - boxContainerShift_);
+    tr->localPosition.y = static_cast<float>(y - containerMotion.Shift());
     b->RefreshPosition();
   };
   ForEachLiveBox([&](BoxBase* b) { place(b, true); });
@@ -328,17 +312,17 @@ void GameController::SaveGameResult(GameResult result) {
   dt->ratingFC = GetRatingFC();
   LevelController* level = playContext.Level();
   const std::string modeName = level ? std::string(EnumTable<GameMode>::ToString(level->gameMode)) : "FreePlay";
-  const std::string key =
-      "Rating_" + modeName + "_" + songID + "_" + std::string(EnumTable<Difficulty>::ToString(CurrentDifficulty()));
+  const std::string key = "Rating_" + modeName + "_" + songID + "_" +
+                          std::string(EnumTable<Difficulty>::ToString(playContext.difficulty()));
   const int before = Settings::GetInt(key, 0);
-  dt->ratingLevel =
-      GetRatingLevel(dt->ClearPercent(), dt->ratingFC, result == GameResult::WIN, IsBotPlay(), IsPracticeMode());
+  dt->ratingLevel = GetRatingLevel(dt->ClearPercent(), dt->ratingFC, result == GameResult::WIN, IsBotPlay(),
+                                   playContext.IsPracticeMode());
   const int now = static_cast<int>(dt->ratingLevel);
   if (before == 0 || before < now) {
     Settings::SetInt(key, now);
     if (!hasCustomSong) {
       dt->ratingLevelFreePlay = dt->ratingLevel;
-      dt->difficultModeFreePlay = CurrentDifficulty();
+      dt->difficultModeFreePlay = playContext.difficulty();
       dt->songIdNewRatingFreePlay = songID;
       dt->ratingLevelFreeplayBefore = static_cast<RatingLevel>(before);
     }
@@ -352,7 +336,7 @@ void GameController::GrantCoinBonus(GameResult result) {
   if (GameConfig::IS_COIN_SYSTEM_ENABLED == 0) return;
   DataTransaction* dt = DataTransaction::Instance();
   if (!dt) return;
-  if (IsBotPlay() || IsPracticeMode()) {
+  if (IsBotPlay() || playContext.IsPracticeMode()) {
     dt->coinBonus = 0;
     return;
   }
@@ -365,7 +349,7 @@ int GameController::GetCoinBonus(GameResult result) {
   if (dt) dt->xCoinTimes = 1;
   int n = 0;
   if (result == GameResult::WIN) {
-    const Difficulty d = CurrentDifficulty();
+    const Difficulty d = playContext.difficulty();
     n = song ? song->GetCoinBonus(d) : -1;
     if (n == -1) n = GetDefaultCoinBonus(d);
   }
@@ -393,10 +377,10 @@ void GameController::SubmitPlayerPP(GameResult result) {
   facts.isWin = result == GameResult::WIN;
   facts.gameMode = level ? level->gameMode : GameMode::FreePlay;
   facts.isBotPlay = IsBotPlay();
-  facts.isPractice = IsPracticeMode();
+  facts.isPractice = playContext.IsPracticeMode();
   facts.isAutoPlay = isUnrankedPlay || TRIGGERED_AUTO_PLAY || GameConfig::AUTO_PLAY;
   facts.usedDebugSkip = isUnrankedPlay;
-  facts.hasPlayerName = playerHasName ? playerHasName() : LevelProgress::HasPlayerName();
+  facts.hasPlayerName = services.playerHasName ? services.playerHasName() : LevelProgress::HasPlayerName();
   facts.songId = songID;
   facts.topPercent = GetTopPercent();
   facts.hasCustomSong = hasCustomSong;
@@ -406,10 +390,10 @@ void GameController::SubmitPlayerPP(GameResult result) {
   facts.chartNoteCount = musicController ? musicController->numNote() : 0;
   facts.averageNoteGap = levelData ? levelData->CalculateAvarageTimeBetweenTwoNote().value_or(0.0f) : 0.0f;
   facts.specialMaxPPBonus = song ? song->specialMaxPPBonus : 0;
-  facts.difficulty = CurrentDifficulty();
+  facts.difficulty = playContext.difficulty();
   facts.accuracy = GetAccuracy();
   facts.noteSpeedRatio = GetSpeedRate();
-  playerPPSystem.ApplyPlayResult(facts, ppLeaderboard ? ppLeaderboard : PPLeaderboardClient());
+  playerPPSystem.ApplyPlayResult(facts, services.ppLeaderboard ? services.ppLeaderboard : PPLeaderboardClient());
 }
 
 // ---------------------------------------------------------------- reset
@@ -435,7 +419,7 @@ void GameController::ResetNotes(bool destroy) {
   passedNoteCount = 0;
   generatedNoteCount = 0;
   if (boxsContainer) boxsContainer->set_position(Vector3(0, 0, 0));
-  NoteContainerMoved();
+  containerMotion.Moved();
   boxContainerPosition = boxsContainer ? boxsContainer->position() : Vector3();
   heldBoxObjects.clear();
   spawnLanes.Forget();

@@ -31,7 +31,7 @@ void GameController::MoveNoteContainer(float seconds) {
   songClock.scroll.Shift(seconds);
   if (Transform* c = boxsContainer.get()) {
     c->localPosition += kScrollDirection * (seconds * boxSpeed);
-    NoteContainerMoved();
+    containerMotion.Moved();
     boxContainerPosition = c->position();
   }
 }
@@ -66,7 +66,7 @@ void GameController::SkipTime(float seconds) {
   musicController->SetTimePlayMusic(newTime);
   ReleaseNotesOnScreen();
   MoveNoteContainer(timeMoving + seconds);
-  RefreshLiveBoxPositions();
+  containerMotion.RefreshLiveBoxes();
   musicController->SkipNoteToTime(newTime);
   SweepTimeTriggers(newTime, false);
 }

@@ -81,7 +81,9 @@ Routine GameController::SetUpTapAreas() {
       }
     }
     if (!skin) {
-      Debug::LogError(kSkinMissing);
+      Debug::LogError(
+          "Character selection khong ton tai trong Resources/notes. Kiem tra lai id cua nhan vat trong "
+          "CharacterSelectCell->characterModel");
       applyMapDefaults();
       tTapArea = GameController_PlaceCopy(*this, map ? map->tapArea.get() : gDefaultTapArea.get(), tapAreaPositionY);
       if (HasSecondTapArea())

@@ -251,7 +251,10 @@ void GameController::HandleTouchSuccessNote(BoxBase* box) {
     lastHitBox = Ref<BoxBase>(box);
     health.GainFromHit();
   } else {
-    health.TakeEnemyHit(EnemyDamage(), heroDamageReceivedRatio, MinHPRemainWhenEnemyDamage());
+    // A play without a map has no enemy damage.
+    const MapData* map = mapData.get();
+    health.TakeEnemyHit(map ? map->enemyDamage : 0.0f, heroDamageReceivedRatio,
+                        map ? map->minHPRemainWhenEnemyDamage : 0);
   }
 }
 

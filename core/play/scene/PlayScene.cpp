@@ -388,7 +388,7 @@ void BuildPlayScene() {
   };
   // Only OK goes on after an audio output change: a touch outside the box
   // would leave the play waiting with nothing left to press.
-  gc->showAudioChangedPopup = [self](const std::string& text, const std::string& button) {
+  gc->services.showAudioChangedPopup = [self](const std::string& text, const std::string& button) {
     CommonPopup* popup = CommonPopup::ins();
     if (!popup) return;
     popup->Show(
@@ -398,15 +398,15 @@ void BuildPlayScene() {
         },
         false);
   };
-  gc->hideAudioChangedPopup = [] {
+  gc->services.hideAudioChangedPopup = [] {
     if (CommonPopup* popup = CommonPopup::ins()) popup->Hide();
   };
   gc->gameUI = screens.get();
-  gc->outcomeSink = outcome.get();
+  gc->services.outcomeSink = outcome.get();
   gc->feedback = feedback.get();
   auto musicHost = std::make_shared<ControllerMusicHost>(gc);
   auto levelMusic = std::make_shared<LevelMusicLink>(music, musicHost.get());
-  gc->levelMusic = levelMusic.get();
+  gc->services.levelMusic = levelMusic.get();
   gc->defaultTextScoreBonusEffect = hitText;
   gc->sceneLinks = {levelMusic, musicHost, musicLink, screens, outcome, feedback};
 

@@ -69,7 +69,7 @@ class BarsTest : public PlayFixture {
     map = Create("Map")->AddComponent<MapData>();
     gc->mapData = map;
     gc->gameUI = &screens;
-    gc->healthBarSelection = &selection;
+    gc->services.healthBarSelection = &selection;
     hud = GameObject::CreateUI("HUD");
     screens.listStartGame.emplace_back(GameObject::CreateUI("Score", hud->transform()));
     oldBar = GameObject::CreateUI("HealthBar", hud->transform());

@@ -170,7 +170,7 @@ TEST_F(CharacterLoadTest, BuiltInStageTakesABuiltInCharacterForTheHero) {
   auto song = std::find_if(catalogue.begin(), catalogue.end(), [](auto& s) { return s->id == "neon-stride"; });
   ASSERT_NE(song, catalogue.end());
   level->listSong = {*song};
-  gc->mapDelivery = nullptr;                                         // the assets folder's stages
+  gc->services.mapDelivery = nullptr;                                // the assets folder's stages
   SelectedCharacterResource::Instance().builtInCharacter = nullptr;  // the character files
   SelectedCharacterResource::Instance().heroes = nullptr;            // and the built-in collections
   engine::RegisterImageLoaders();                                    // and their sheets
@@ -221,7 +221,7 @@ TEST_F(CharacterLoadTest, DebugChangeCharacterPicksAndThenClearsTheSelections) {
   MakeMap("song-a");
   RunLoad();
   SceneSink sink;
-  gc->outcomeSink = &sink;
+  gc->services.outcomeSink = &sink;
   gc->DebugChangeCharacter();
   EXPECT_TRUE(GameController::debugCharacterChanged);
   EXPECT_EQ(GameController::debugCharacterIndex, 1);
@@ -232,7 +232,7 @@ TEST_F(CharacterLoadTest, DebugChangeCharacterPicksAndThenClearsTheSelections) {
   EXPECT_EQ(Stored("InUseCharacter"), "unset");
   EXPECT_EQ(Stored("PT-InUseCharacter"), "unset");
   EXPECT_EQ(sink.scenes.size(), 2u);
-  gc->outcomeSink = nullptr;
+  gc->services.outcomeSink = nullptr;
 }
 
 }  // namespace

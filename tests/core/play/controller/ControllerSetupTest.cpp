@@ -25,7 +25,7 @@ TEST_F(ControllerSetupTest, NewControllerStartsPreparingAndIsTheCurrentOne) {
 TEST_F(ControllerSetupTest, NoteDelayFollowsTheOutputRoute) {
   Settings::SetFloat("timeNoteDelay", 30);
   int asked = 0;
-  gc->isBluetoothConnected = [&] {
+  gc->services.isBluetoothConnected = [&] {
     ++asked;
     return true;
   };

@@ -199,9 +199,9 @@ class LevelLoadFixture : public engine::EngineTest {
     gc = Create("Game")->AddComponent<LoadStepController>();
     gc->log = &log;
     gc->background = background;
-    gc->mapDelivery = &delivery;
-    gc->levelMusic = &music;
-    gc->loadHost = &host;
+    gc->services.mapDelivery = &delivery;
+    gc->services.levelMusic = &music;
+    gc->services.loadHost = &host;
     music.gc = gc;
   }
 

@@ -117,9 +117,9 @@ class PlayFixture : public engine::EngineTest {
     gc->musicController = &music;
     gc->healthBar = &health;
     gc->feedback = &feedback;
-    gc->outcomeSink = &outcome;
-    gc->ppLeaderboard = leaderboard;
-    gc->playerHasName = [] { return true; };
+    gc->services.outcomeSink = &outcome;
+    gc->services.ppLeaderboard = leaderboard;
+    gc->services.playerHasName = [] { return true; };
   }
 
   // A test that overrides controller steps adds its subclass here.
@@ -150,7 +150,7 @@ class PlayFixture : public engine::EngineTest {
     gc->tTapAreaPosition = gc->tTapArea->position();
     gc->UpdateDistanceMoving();
     gc->ResetPlayState();
-    health.Reset(gc->StartMaxHealth(0));
+    health.Reset(gc->healthTuning.StartMaxHealth(0));
     gc->PrewarmPools();
     gc->BeginPlay();
     music.Play(gc->timeMoving);

@@ -82,7 +82,7 @@ class PlayFlowTest : public PlayFixture {
     gc->LoadDifficultyConfig(level->gameDifficultMode);
     gc->UpdateDistanceMoving();
     gc->ResetPlayState();
-    health.Reset(gc->StartMaxHealth(0));
+    health.Reset(gc->healthTuning.StartMaxHealth(0));
   }
   // The platform's recording stand-in for one service, in place of the local one.
   template <class Fake>
@@ -178,7 +178,7 @@ TEST_F(PlayFlowTest, AudioChangeActsOnlyWhilePreparingOrPlaying) {
                  Case{GameState::GAME_OVER, false}, Case{GameState::PRE_GAME_OVER, false}}) {
     UseGated();
     std::string shown;
-    gc->showAudioChangedPopup = [&](const std::string& text, const std::string&) { shown = text; };
+    gc->services.showAudioChangedPopup = [&](const std::string& text, const std::string&) { shown = text; };
     gc->gameState = c.state;
     gc->scrollTime = 10;
     gc->OnAudioConfigurationChanged(true);
@@ -263,7 +263,7 @@ TEST_F(PlayFlowTest, RepeatedLossAndStoryTutorialLossAreIgnored) {
 
 TEST_F(PlayFlowTest, PreGameOverSequenceRunsBeforeGameOverScreen) {
   HeldSequence sequence;
-  gc->preGameOver = &sequence;
+  gc->services.preGameOver = &sequence;
   gc->gameState = GameState::PLAYING;
   gc->PreGameOver();
   RunFrames(3);
@@ -308,7 +308,7 @@ TEST_F(PlayFlowTest, RevivalRollsBackRestoresHealthAndProtects) {
 
 TEST_F(PlayFlowTest, SecondLoadIsNotStartedAndReplayLeavesPlay) {
   int loads = 0;
-  gc->loadSceneAsync = [&](const std::string&) {
+  gc->services.loadSceneAsync = [&](const std::string&) {
     ++loads;
     return std::make_shared<SceneLoadOperation>();
   };
@@ -322,7 +322,7 @@ TEST_F(PlayFlowTest, SecondLoadIsNotStartedAndReplayLeavesPlay) {
 }
 
 TEST_F(PlayFlowTest, ReplayWithSongActivatesHeldSceneElseGoesHome) {
-  gc->loadSceneAsync = [](const std::string&) { return std::make_shared<SceneLoadOperation>(); };
+  gc->services.loadSceneAsync = [](const std::string&) { return std::make_shared<SceneLoadOperation>(); };
   auto song = std::make_shared<Song>();
   song->id = "song-a";
   level->listSong = {song};
@@ -346,7 +346,7 @@ TEST_F(PlayFlowTest, ReplayWithSongActivatesHeldSceneElseGoesHome) {
 
 TEST_F(PlayFlowTest, DebugModeSwitchLoadsTheNewModesScene) {
   std::vector<std::string> loaded;
-  gc->loadSceneAsync = [&](const std::string& name) {
+  gc->services.loadSceneAsync = [&](const std::string& name) {
     loaded.push_back(name);
     return std::make_shared<SceneLoadOperation>();
   };
@@ -367,7 +367,7 @@ TEST_F(PlayFlowTest, NextLevelLogsFinishedSongAndLoadsTheNextOne) {
   level->currentSongId = 0;
   auto& analytics = InstallFake<platform::FakeAnalyticsService>();
   std::vector<std::string> loads;
-  gc->loadSongScene = [&](std::shared_ptr<Song> song, GameMode) { loads.push_back(song->id); };
+  gc->services.loadSongScene = [&](std::shared_ptr<Song> song, GameMode) { loads.push_back(song->id); };
   gc->score = 77;
   gc->NextLevel();
   const auto events = analytics.Of("progression");
@@ -396,7 +396,7 @@ TEST_F(PlayFlowTest, LeavingGoesHomeByMode) {
 }
 
 TEST_F(PlayFlowTest, PreviousOnFirstSongGoesHome) {
-  gc->loadSceneAsync = [](const std::string&) { return std::make_shared<SceneLoadOperation>(); };
+  gc->services.loadSceneAsync = [](const std::string&) { return std::make_shared<SceneLoadOperation>(); };
   level->currentSongId = 0;
   gc->gameState = GameState::PLAYING;
   gc->PreviousLevel();

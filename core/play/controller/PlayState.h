@@ -1,0 +1,108 @@
+#pragma once
+// What the running play knows, apart from what it does: its clock and music,
+// its state, the score tally, speed, health tuning and lane memory parts
+// (with their values under the names the play uses), the note field's
+// lines and the play's flags. The play controller is built over it.
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/play/controller/HealthTuning.h"
+#include "core/play/controller/NoteSpawnLanes.h"
+#include "core/play/controller/NoteSpeed.h"
+#include "core/play/controller/PlayMusicTimeSource.h"
+#include "core/play/controller/ScoreTally.h"
+#include "core/timing/SongClock.h"
+#include "engine/math/Vector.h"
+#include "engine/objects/Event.h"
+#include "engine/objects/Ref.h"
+#include "online/play/MatchRecorder.h"
+#include "online/ranking/PlayerPPSystem.h"
+
+namespace game {
+
+class BoxBase;
+class IPlayMusic;
+
+enum class GameState : int {
+  PREPARING = 0,
+  PLAYING = 1,
+  PAUSE = 2,
+  GAME_OVER = 3,
+  PRE_GAME_OVER = 4,
+  PAUSE_TUTORIAL = 5
+};
+
+struct PlayState {
+  IPlayMusic* musicController = nullptr;
+  // The play's one clock: lead-in, scroll and note position, over the music.
+  // The fields below named after its parts read and write it.
+  PlayMusicTimeSource songTimeSource{musicController};
+  SongClock songClock{songTimeSource};
+
+  GameState gameState = GameState::PREPARING;
+  std::string songID = "tutorial-free";
+  // The score tally part; the counts below are its own.
+  ScoreTally tally;
+  int &score = tally.score, &perfectCount = tally.perfectCount, &goodCount = tally.goodCount;
+  int &coolCount = tally.coolCount, &badCount = tally.badCount, &missCount = tally.missCount, &combo = tally.combo;
+  int& wrongPressCount = tally.wrongPressCount;  // the wrong presses that cost health, counted in missCount too
+  int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
+  int comboTurnIndex = 0, comboInTurn = 0;
+  bool isTurnComboUnbroken = true;
+  // The speed part; gameSpeed, boxSpeed and defaultBoxSpeed are its values.
+  NoteSpeed speed;
+  float& gameSpeed = speed.gameSpeed;
+  int& timeWaitBeforStart = songClock.leadIn.leadIn;
+  float safePositionY = 1000;
+  int hitTextSortingOrder = 120;
+  float& currentTimeMusic = songClock.leadIn.elapsed;
+  // The note container's clock and the note generation clock.
+  double& scrollTime = songClock.scroll.time;
+  double& generateTime = songClock.notePosition;
+  float& timeMoving = songClock.travel;
+  float distanceMoving = 0;
+  float& timeWaitPlayMusic = songClock.leadIn.untilMusic;
+  float &boxSpeed = speed.boxSpeed, &defaultBoxSpeed = speed.defaultBoxSpeed;
+  float tapAreaPositionY = 0, perfectLinePositionY = 0;
+  float timeNoteDelay = 0;  // ms
+  engine::Vector3 tTapAreaPosition, topPosition, bottom1Position, boxContainerPosition;
+  bool canTouchedNote = true;
+  bool isNoteDownToUp = false;
+  bool isTwoDrummelMode = false;
+  bool isDataSwap = false;
+  bool opNoteSameWithPlayer = false;
+  bool isScrollSpeedChanging = false;
+  bool hasCustomSong = false;
+  bool isTutorialDialogShown = false;
+  float undyingUntilTime = 0;
+  // The health part's tuning; the fields below are its values.
+  HealthTuning healthTuning;
+  float &heroDamageReceivedRatio = healthTuning.heroDamageReceivedRatio, &maxHealth = healthTuning.maxHealth;
+  float &minTimeBetweenTwoNote = healthTuning.minTimeBetweenTwoNote,
+        &minTimeBetweenTwoSpecialNote = healthTuning.minTimeBetweenTwoSpecialNote;
+  float &damageReceivedWhenMissNote = healthTuning.damageReceivedWhenMissNote,
+        &damageReceivedWhenPressWrongNote = healthTuning.damageReceivedWhenPressWrongNote;
+  float& hpBonusByLongNoteRatio = healthTuning.hpBonusByLongNoteRatio;
+  float slowMotionDuration = 0;
+  // The play is not ranked: auto play, bot play or a debug skip touched it.
+  bool isUnrankedPlay = false;
+  // The note spawning part; the fields below are its lane memory.
+  NoteSpawnLanes spawnLanes;
+  float &lastMyNoteStartTime = spawnLanes.lastMyNoteStartTime, &lastMyNoteEndTime = spawnLanes.lastMyNoteEndTime;
+  std::array<float, 4>& lastNoteStartTimes = spawnLanes.lastNoteStartTimes;
+  std::array<float, 4>& lastNoteLengths = spawnLanes.lastNoteLengths;
+  std::map<std::string, float>& lastSpecialNoteTimes = spawnLanes.lastSpecialNoteTimes;
+  std::array<engine::Ref<BoxBase>, 4>& lastNoteBoxes = spawnLanes.lastNoteBoxes;
+  engine::Ref<BoxBase>& lastCreatedBox = spawnLanes.lastCreatedBox;
+  engine::Ref<BoxBase> lastHitBox;
+  std::shared_ptr<MatchRecorder> playResultRecord = std::make_shared<MatchRecorder>();
+  PlayerPPSystem playerPPSystem;
+  engine::Event<BoxBase*> onTouchBox, onMissOrWrongTapBox;
+  // The map's accuracy and health listeners (percent values).
+  engine::Event<float> onAccuracyChange, onHealthChange;
+  int playCountResets = 0;  // resets of this controller (each counts one song play)
+};
+
+}  // namespace game
