@@ -1,7 +1,7 @@
 #include "core/timing/BeatTriggers.h"
 
 #include "content/util/DebugLogger.h"
-#include "core/timing/PlayClock.h"
+#include "core/timing/SongClock.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
 
@@ -84,16 +84,18 @@ void TimeMusicTrigger::OnDisable() {
 }
 
 void BeatTriggerManager::Update() {
-  BPMTick* clock = PlayClock::Current();
-  if (clock == nullptr) return;
-  int32_t beat = clock->currentBeat, step = clock->currentStep, section = clock->currentSection;
+  SongClock* clock = SongClock::Running();
+  BPMTick* beats = clock ? clock->beats.get() : nullptr;
+  if (beats == nullptr) return;
+  int32_t beat = beats->currentBeat, step = beats->currentStep, section = beats->currentSection;
   ForEachObject([&](BeatTrigger& t) { t.CheckAndTrigger(beat, step, section); });
 }
 
 void TimeMusicTriggerManager::Update() {
-  BPMTick* clock = PlayClock::Current();
-  if (clock == nullptr || objects.empty()) return;
-  float time = clock->GetCurrentTimePlay();
+  // A play without music has no song time: its time triggers wait.
+  SongClock* clock = SongClock::Running();
+  if (clock == nullptr || !clock->HasMusic() || objects.empty()) return;
+  float time = clock->Now();
   ForEachObject([&](TimeMusicTrigger& t) { t.CheckAndTrigger(time); });
 }
 

@@ -4,7 +4,10 @@
 // before the notes move, and the scroll clock that runs on the frame time
 // while the music is silent and on the music once it sounds. The song clock
 // samples them once a frame, so all readers of a frame see one time, and
-// places the notes from the music it sampled.
+// places the notes from the music it sampled. The running play's clock is
+// the one the beat and time triggers follow.
+#include "core/timing/BPMTick.h"
+#include "engine/objects/Ref.h"
 
 namespace game {
 
@@ -73,6 +76,21 @@ class ScrollClock {
 class SongClock : public IFrameClock {
  public:
   explicit SongClock(ISongTimeSource& source) : source_(source) {}
+  // A clock that goes is no longer the running one: nothing reads a play that is gone.
+  ~SongClock() override { StopRunning(); }
+  SongClock(const SongClock&) = delete;
+  SongClock& operator=(const SongClock&) = delete;
+
+  // The running play's clock; none outside a play.
+  static SongClock* Running() { return running_; }
+  // The play makes its clock the running one while it lives.
+  void SetRunning() { running_ = this; }
+  void StopRunning() {
+    if (running_ == this) running_ = nullptr;
+  }
+
+  // Counts the music in beats, steps and sections for the beat listeners.
+  Ref<BPMTick> beats;
 
   LeadInClock leadIn;
   ScrollClock scroll;
@@ -103,6 +121,7 @@ class SongClock : public IFrameClock {
   }
 
  private:
+  static inline SongClock* running_ = nullptr;
   ISongTimeSource& source_;
   float frameMusic_ = 0;
   bool notesMove_ = false;

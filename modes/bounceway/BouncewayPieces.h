@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/play/controller/PlayMusicTimeSource.h"
 #include "core/play/controller/PlayServices.h"
+#include "core/timing/SongClock.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -52,7 +54,23 @@ class Player : public CopyableComponent<Player, Behaviour> {
 class BouncewayGameController : public CopyableComponent<BouncewayGameController, Behaviour> {
  public:
   std::string TypeName() const override { return "BouncewayGameController"; }
+  BouncewayGameController() = default;
+  // A copy's clock runs over the copy's own music seam, not the original's.
+  BouncewayGameController(const BouncewayGameController& other)
+      : CopyableComponent(other),
+        musicController(other.musicController),
+        songStartTime(other.songStartTime),
+        boxSquarePrefab(other.boxSquarePrefab),
+        isMustHit(other.isMustHit),
+        notes(other.notes),
+        cursor_(other.cursor_) {}
+  BouncewayGameController& operator=(const BouncewayGameController&) = delete;
+
   IPlayMusic* musicController = nullptr;
+  // The play's clock over its music, as the base play controller has it; the
+  // track is placed from it.
+  PlayMusicTimeSource songTimeSource{musicController};
+  SongClock songClock{songTimeSource};
   float songStartTime = 0;  // the current song's start
   Ref<GameObject> boxSquarePrefab;
   bool isMustHit = true;

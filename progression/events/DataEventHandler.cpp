@@ -85,7 +85,7 @@ void DataEventHandler::Update() {
   GameController* gc = GameController::THIS.get();
   // Without items nothing could react, so nothing is fired.
   if (!gc || !Kez::EventHandler::ins || listNoteEvents.empty() || !gc->isPlaying()) return;
-  TriggerEvent(gc->musicController ? gc->musicController->GetCurrentTimePlay() : 0.0f);
+  TriggerEvent(gc->songClock.Now());
 }
 
 void DataEventHandler::BindListeners(const std::function<Object*(const std::string&)>& find) {

@@ -41,6 +41,7 @@ GameController::GameController() {
 
 void GameController::Awake() {
   THIS = Ref<GameController>(this);
+  songClock.SetRunning();  // the stage's beat and time triggers follow it
   if (GameStatic* registry = GameStatic::ins) registry->gameController = Ref<Behaviour>(this);
   audioChangedListener_ = AudioSettings::OnAudioConfigurationChanged.Add(
       this, [this](bool changed) { OnAudioConfigurationChanged(changed); });
@@ -59,6 +60,7 @@ void GameController::OnDestroy() {
   LinkHealthBar(nullptr);
   StopAutoPlay();
   if (THIS.get() == this) THIS = Ref<GameController>();
+  songClock.StopRunning();
 }
 
 void GameController::LoadConfig() {

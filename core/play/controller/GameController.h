@@ -370,8 +370,9 @@ class GameController : public SceneController,
   // --- auto play ---
   virtual void AutoPlay();
   virtual void StopAutoPlay();
-  // Beat listeners of a level map go to the beat ticker (the music controller).
-  Ref<BPMTick> beatTicker;
+  // Beat listeners of a level map go to the beat ticker (the music controller),
+  // the song clock's beat count.
+  Ref<BPMTick>& beatTicker = songClock.beats;
   virtual void AddTick(MapData* map);
   void RemoveTick(MapData* map);
   // A debug jump in time: marks the play unranked.

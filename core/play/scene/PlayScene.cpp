@@ -39,7 +39,6 @@
 #include "core/taps/TouchEffect.h"
 #include "core/timing/BeatAnimations.h"
 #include "core/timing/BeatTriggers.h"
-#include "core/timing/PlayClock.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -305,10 +304,6 @@ void BuildPlayScene() {
   triggers->AddComponent<BeatTriggerManager>();
   triggers->AddComponent<TimeMusicTriggerManager>();
   triggers->AddComponent<TimeLevelLoadTriggerManager>();
-  PlayClock::musicController = [] {
-    GameController* gc = GameController::THIS.get();
-    return gc ? gc->beatTicker.get() : nullptr;
-  };
   // Before the controller too: tap sprites see a frame's touches before the lanes do.
   auto* hosts = GameObject::Create("PlayHosts")->AddComponent<PlaySceneHosts>();
 
@@ -352,7 +347,7 @@ void BuildPlayScene() {
   gc->mainCamera = cam;
   gc->mapCamera = mapCam;
   gc->background = background->transform();
-  // Beat listeners of the map go to the song clock.
+  // Beat listeners of the map and the beat triggers go to the song clock's beat count.
   gc->beatTicker = Ref<BPMTick>(music);
   hosts->Install(gc);
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "core/timing/PlayClock.h"
+#include "core/timing/SongClock.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game {
@@ -21,11 +21,26 @@ class CountTrigger : public DoTrigger {
   }
 };
 
+// A beat ticker's own clock as the music of a song clock.
+class TickerMusic : public ISongTimeSource {
+ public:
+  BPMTick* ticker = nullptr;
+  bool HasSource() override { return ticker != nullptr; }
+  float SourceTime() override { return ticker ? ticker->GetCurrentTimePlay() : 0.0f; }
+  bool IsSourceRunning() override { return ticker != nullptr; }
+};
+
 class BeatTriggersTest : public engine::EngineTest {
  protected:
   void TearDown() override {
-    PlayClock::musicController = [] { return nullptr; };
+    clock.StopRunning();
     EngineTest::TearDown();
+  }
+  // The running play's clock follows the ticker's.
+  void RunOnTicker(BPMTick* ticker) {
+    music.ticker = ticker;
+    clock.beats = Ref<BPMTick>(ticker);
+    clock.SetRunning();
   }
   CountTrigger* Counter(int id = 0, std::vector<int>* order = nullptr) {
     auto* c = Create("T" + std::to_string(id))->AddComponent<CountTrigger>();
@@ -33,6 +48,8 @@ class BeatTriggersTest : public engine::EngineTest {
     c->order = order;
     return c;
   }
+  TickerMusic music;
+  SongClock clock{music};
 };
 
 TEST_F(BeatTriggersTest, BeatListsFireOnNewCountsTheDivisorDivides) {
@@ -97,7 +114,7 @@ TEST_F(BeatTriggersTest, ManagersFollowThePlayClock) {
   // With a play clock (a ticker's own clock stands in for the song).
   auto* ticker = Create("Clock")->AddComponent<BPMTick>();
   ticker->bpm = 240;  // a section a second
-  PlayClock::musicController = [ticker] { return ticker; };
+  RunOnTicker(ticker);
   RunSeconds(2.1);
   EXPECT_EQ(songFired->fired, 1);
   EXPECT_EQ(bothFired->fired, 1) << "registered twice, fired once";
@@ -119,6 +136,32 @@ TEST_F(BeatTriggersTest, ManagersFollowThePlayClock) {
   (void)extra;
   RunFrame();
   EXPECT_EQ(TimeLevelLoadTriggerManager::instance.get(), loadManager);
+}
+
+TEST_F(BeatTriggersTest, APlayWithoutMusicHoldsItsTimeTriggersAndCountsItsBeats) {
+  Create("Managers")->AddComponent<BeatTriggerManager>();
+  Create("TimeManager")->AddComponent<TimeMusicTriggerManager>();
+  auto* early = Create("Early")->AddComponent<TimeMusicTrigger>();
+  early->timeTrigger = -1;  // any song time is past it
+  auto* earlyFired = Counter(1);
+  early->listTrigger = {Ref<DoTrigger>(earlyFired)};
+  auto* bt = Create("Beat")->AddComponent<BeatTrigger>();
+  auto* onBeat = Counter(2);
+  bt->OnBeatTrigger = {Ref<DoTrigger>(onBeat)};
+
+  // A chart fed alone: no music, a ticker on the frame time.
+  auto* ticker = Create("Clock")->AddComponent<BPMTick>();
+  ticker->bpm = 60;
+  clock.beats = Ref<BPMTick>(ticker);
+  clock.SetRunning();
+  RunSeconds(2.1);
+  EXPECT_EQ(earlyFired->fired, 0) << "no song time to pass";
+  EXPECT_EQ(onBeat->fired, 2);
+
+  // The ticker gone: the beat lists wait too.
+  engine::Object::DestroyImmediate(ticker->gameObject());
+  RunSeconds(1.0);
+  EXPECT_EQ(onBeat->fired, 2);
 }
 
 TEST_F(BeatTriggersTest, TimeTriggerFiresStrictlyAfterItsTimeOnce) {

@@ -6,6 +6,7 @@
 #include "core/notes/box/BoxBase.h"
 #include "core/play/bounceway/LevelGenerator.h"
 #include "core/play/config/GameConfig.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/testing/EngineTest.h"
 #include "ui/toolkit/ObjectPool.h"
 
@@ -206,6 +207,43 @@ TEST_F(LevelGeneratorTest, AShortRowAndFarPlatformsAreSafe) {
   ball->transform()->set_position(Vector3(0, 0, 10));
   gen->FixedUpdate();
   EXPECT_TRUE(gen->platforms[1]->activeSelf());
+}
+
+TEST_F(LevelGeneratorTest, PlatformsArePlacedFromThePlaysSongClock) {
+  ball->transform()->set_position(Vector3(0, 0, 5));
+  GameObject* go = Create("Placed");
+  go->AddComponent<Platform>()->timePlay = 6;
+  struct Case {
+    bool music;
+    float now, depth;
+  } cases[] = {
+      {true, 0, (6 + 0.2f) * 10 + 5},
+      {true, 2.5f, (6 - 2.5f + 0.2f) * 10 + 5},
+      {true, 7, (6 - 7 + 0.2f) * 10 + 5},  // a note already passed lies behind the ball
+      {false, 2.5f, (6 + 0.2f) * 10 + 5},  // no music: the song time is 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.now);
+    controller->musicController = c.music ? &clock : nullptr;
+    clock.now = c.now;
+    EXPECT_FLOAT_EQ(controller->songClock.Now(), c.music ? c.now : 0.0f);
+    gen->Reposition(go);
+    EXPECT_NEAR(go->transform()->position().z, c.depth, 1e-4f);
+    EXPECT_FLOAT_EQ(gen->lastPlatformZ, go->transform()->position().z);
+  }
+
+  // A copied track follows its own controller's music, after the original has gone.
+  controller->musicController = &clock;
+  GameObject* copy = Object::Instantiate(controller->gameObject());
+  auto* copied = copy->GetComponent<BouncewayGameController>();
+  LevelGenerator* copiedGen = copy->GetComponent<LevelGenerator>();
+  ASSERT_EQ(copiedGen->gameController.get(), copied);
+  FixedClock other;
+  other.now = 4;
+  copied->musicController = &other;
+  Object::DestroyImmediate(controller->gameObject());
+  copiedGen->Reposition(go);
+  EXPECT_NEAR(go->transform()->position().z, (6 - 4 + 0.2f) * 10 + 5, 1e-4f);
 }
 
 }  // namespace
