@@ -75,24 +75,24 @@ void AnimationTool::SetCameraZoom(const std::string& text) {
   GameController* gc = Play();
   if (!gc) return;
   const auto p = ActionText::Parts(text);
-  gc->GetPlayCamera().SetCameraZoom(ActionText::Lenient(p, 0, 1), ActionText::Lenient(p, 1, 0),
-                                    ActionText::EaseAt(p, 2));
+  gc->effectsLink.GetPlayCamera().SetCameraZoom(ActionText::Lenient(p, 0, 1), ActionText::Lenient(p, 1, 0),
+                                                ActionText::EaseAt(p, 2));
 }
 
 void AnimationTool::SetCameraHudZoom54(const std::string& text) {
   GameController* gc = Play();
   if (!gc) return;
   const auto p = ActionText::Parts(text);
-  gc->GetPlayCamera().SetCameraHudZoom54(ActionText::Lenient(p, 0, 1), ActionText::Lenient(p, 1, 0),
-                                         ActionText::EaseAt(p, 2));
+  gc->effectsLink.GetPlayCamera().SetCameraHudZoom54(ActionText::Lenient(p, 0, 1), ActionText::Lenient(p, 1, 0),
+                                                     ActionText::EaseAt(p, 2));
 }
 
 void AnimationTool::AddCameraHudZoom54(const std::string& text) {
   GameController* gc = Play();
   if (!gc) return;
   const auto p = ActionText::Parts(text);
-  gc->GetPlayCamera().AddCameraHudZoom54(ActionText::Lenient(p, 0, 1), ActionText::Lenient(p, 1, 0),
-                                         ActionText::Lenient(p, 2, 0), ActionText::EaseAt(p, 3));
+  gc->effectsLink.GetPlayCamera().AddCameraHudZoom54(ActionText::Lenient(p, 0, 1), ActionText::Lenient(p, 1, 0),
+                                                     ActionText::Lenient(p, 2, 0), ActionText::EaseAt(p, 3));
 }
 
 void AnimationTool::SetMapZoom(const std::string& text) {
@@ -102,7 +102,7 @@ void AnimationTool::SetMapZoom(const std::string& text) {
   if (p.size() < 2) return;
   auto zoom = ActionText::Strict(p[0]);
   auto duration = ActionText::Strict(p[1]);
-  if (zoom && duration) gc->GetPlayCamera().SetMapZoom(*zoom, *duration);
+  if (zoom && duration) gc->effectsLink.GetPlayCamera().SetMapZoom(*zoom, *duration);
 }
 
 void AnimationTool::SetMainCamZoom46(const std::string& text) {
@@ -112,7 +112,7 @@ void AnimationTool::SetMainCamZoom46(const std::string& text) {
   if (p.size() < 2) return;
   auto size = ActionText::Strict(p[0]);
   auto duration = ActionText::Strict(p[1]);
-  if (size && duration) gc->GetPlayCamera().SetMainCamZoom46(*size, *duration);
+  if (size && duration) gc->effectsLink.GetPlayCamera().SetMainCamZoom46(*size, *duration);
 }
 
 // The marker's pose is the camera's next pose; its scale z is the time to get there.
@@ -140,7 +140,7 @@ void Shake(const std::string& text, F&& shake) {
   if (!gc) return;
   const auto p = ActionText::Parts(text);
   if (p.size() < 2) return;
-  shake(gc->GetPlayCamera(), std::string(p[0]), std::string(p[1]));
+  shake(gc->effectsLink.GetPlayCamera(), std::string(p[0]), std::string(p[1]));
 }
 }  // namespace
 
@@ -160,24 +160,24 @@ void AnimationTool::FocusCharacter(int who) {
   Character* target = who == 0   ? (gc->mapData ? gc->mapData->partnerPlayer.get() : nullptr)
                       : who == 1 ? GetMyCharacter()
                                  : GetOpponentCharacter();
-  if (target) gc->GetPlayCamera().FocusCharacter(target);
+  if (target) gc->effectsLink.GetPlayCamera().FocusCharacter(target);
 }
 
 void AnimationTool::LockFocusCharacter() {
-  if (GameController* gc = Play()) gc->GetPlayCamera().LockFocusCharacter();
+  if (GameController* gc = Play()) gc->effectsLink.GetPlayCamera().LockFocusCharacter();
 }
 
 void AnimationTool::UnlockFocusCharacter() {
-  if (GameController* gc = Play()) gc->GetPlayCamera().UnlockFocusCharacter();
+  if (GameController* gc = Play()) gc->effectsLink.GetPlayCamera().UnlockFocusCharacter();
 }
 
 void AnimationTool::FocusGameObject(GameObject* target) {
   GameController* gc = Play();
-  if (gc && target) gc->GetPlayCamera().FocusObject(target);
+  if (gc && target) gc->effectsLink.GetPlayCamera().FocusObject(target);
 }
 
 void AnimationTool::UnFocusGameObjectIn(float seconds) {
-  if (GameController* gc = Play()) gc->GetPlayCamera().SetTimeCameraFocusObject(seconds);
+  if (GameController* gc = Play()) gc->effectsLink.GetPlayCamera().SetTimeCameraFocusObject(seconds);
 }
 
 // ---------------------------------------------------------------- stage and characters

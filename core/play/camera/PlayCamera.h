@@ -2,7 +2,7 @@
 // Camera effects of a play: zooms of the map camera, the map, the HUD and the
 // main camera; pointing the stage at a character or an object (the cameras
 // never move, the background carrying the map does); screen shakes of the
-// map root and the main camera. The play controller owns one and forwards.
+// map root and the main camera. The play's effects link owns one.
 #include <string>
 
 #include "core/play/camera/PlayEffectsHost.h"

@@ -2,7 +2,7 @@
 // What the camera effects and the chart-event effects need from the running
 // play beyond the stage objects: player settings, configuration, the music's
 // tempo, the scroll-speed change and the lyric text widgets. The play
-// controller implements it; tests use a recording double.
+// controller's effects link implements it; tests use a recording double.
 #include <string>
 
 #include "engine/objects/Transform.h"

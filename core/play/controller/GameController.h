@@ -17,9 +17,6 @@
 #include "core/music/SongStreamVideoPlayer.h"
 #include "core/notes/INoteHost.h"
 #include "core/notes/box/BoxBase.h"
-#include "core/play/camera/ChartEventEffects.h"
-#include "core/play/camera/PlayCamera.h"
-#include "core/play/camera/PlayEffectsHost.h"
 #include "core/play/controller/HealthBarLink.h"
 #include "core/play/controller/HealthBarSelection.h"
 #include "core/play/controller/HealthTuning.h"
@@ -29,8 +26,10 @@
 #include "core/play/controller/NoteSpawnLanes.h"
 #include "core/play/controller/NoteSpeed.h"
 #include "core/play/controller/PlayContext.h"
+#include "core/play/controller/PlayEffectsLink.h"
 #include "core/play/controller/PlayHealth.h"
 #include "core/play/controller/PlayMusicTimeSource.h"
+#include "core/play/controller/PlayScreensLink.h"
 #include "core/play/controller/PlayServiceSeams.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/controller/PlayState.h"
@@ -77,9 +76,7 @@ class GameController : public SceneController,
                        public IReplayController,
                        public IGameController,
                        public IScoringPlayControllerSource,
-                       public IGameUIHost,
-                       public IPreGameOverHost,
-                       public IPlayEffectsHost,
+                       public IPlayScreenHosts,
                        public IChartEventTarget,
                        public ISettingsPlay,
                        public INoteHost {
@@ -427,7 +424,7 @@ class GameController : public SceneController,
   float GetStartSpeed() const;
   void resetSpeed();
   void ChangeSpeed(float speed);
-  void ChangeScrollSpeed(float multiplier, float duration) override;
+  virtual void ChangeScrollSpeed(float multiplier, float duration);
   void AddScrollSpeed(float delta, float duration);
   virtual void RelayoutBoxes();
   float GetSpeedRate() const;
@@ -435,8 +432,8 @@ class GameController : public SceneController,
   bool changeGameSpeed(float speed);
   int GetScoreBonusBySpeed() const;
   int GetScoreBonusByGameSpeed() const;
-  void StartSlowMotion() override;
-  void FinishSlowMotion() override;
+  virtual void StartSlowMotion();
+  virtual void FinishSlowMotion();
   void SetSlowMotionInTime(float seconds);
   float SpeedMultipleOfDifficulty() const;
   // The song as the music player reports it; 0 before it has loaded.
@@ -469,8 +466,8 @@ class GameController : public SceneController,
   // The opening camera zoom, once per play.
   virtual Routine PlayStartZoom();
   virtual void PlayMapMedia();
-  void PauseGame() override;
-  void ResumeGame() override;
+  virtual void PauseGame();
+  virtual void ResumeGame();
   void PauseTutorial();
   void ResumeTutorial();
   virtual void ResumeGameAndGetReward();
@@ -487,54 +484,30 @@ class GameController : public SceneController,
   Ref<Camera> mapCamera;
   Ref<GameObject> hudContainer;
   Ref<Transform> tTapArea2;  // none: one row of tap areas
-  // Touch effect sprites per lane, for the lose sequence's pulsing note.
-  std::vector<std::vector<std::shared_ptr<Sprite>>> touchEffectSprites;
-  ShakeAxes chartShakeAxes;
   // Adapters the scene plugs into the seams; they live as long as the controller.
   std::vector<std::shared_ptr<void>> sceneLinks;
-  // Made on first use; they hold this controller as their host.
-  std::unique_ptr<PlayCamera> playCamera;
-  std::unique_ptr<ChartEventEffects> chartEventEffects;
-  PlayCamera& GetPlayCamera();
-  ChartEventEffects& GetChartEventEffects();
+  // What the play screens and the camera and chart-event effects see of this
+  // play; the effects link owns the camera and the chart-event effects.
+  PlayScreensLink screensLink{*this};
+  PlayEffectsLink effectsLink{*this};
+  IGameUIHost* GameUIHost() override;
+  IPreGameOverHost* PreGameOverHost() override;
   // The chart's "Focus Character" listener: "player", "opponent" or "partner".
   void FocusCharacter(const std::string& side);
   // The note-driven focus rule, as a note reaches the perfect line.
   virtual void CheckFocusCharacterChange(BoxBase* box);
-  // Per-frame focus switching and the follow of a focused object.
-  void UpdateCameraFocus(float deltaTime);
-  void FollowCameraFocus(float deltaTime);
-
-  // The in-play display.
-  ScoreInfo GetScoreInfo() override;
+  // What the screens and the effects forward to this play.
   bool IsTwoDrummelPlay() override { return isTwoDrummelMode; }
-  Transform* GetTapArea(int index) override;
   void UpdateTapAreaPosition(float duration) override;
   MapData* GetMapData() override { return mapData.get(); }
-  int GetBpm() override;
-  void SetVolume(bool isVoice, float factor) override;
-  // The lose sequence.
-  std::vector<Vector3> GetDefaultBoxPositions() override;
-  std::vector<std::vector<std::shared_ptr<Sprite>>> GetTouchEffectSprites() override { return touchEffectSprites; }
-  bool IsNoteDownToUp() override { return isNoteDownToUp; }
-  Transform* ControllerNode() override { return transform(); }
-  GameObject* CreateSquareNote(int lane) override;
-  PreGameOverNoteInfo DescribeNote(GameObject* note) override;
-  void UpdateHealthBar(float duration) override;
-  void PlayerMissNote(int lane) override;
-  // The camera and chart-event effects.
-  bool IsCameraEffectEnable() const override;
-  float GetMapZoomSetting(const std::string& id) const override;
-  bool IsShowNoteSplash() const override;
-  int CurrentLanguage() const override;
-  int SettingLanguageEnable() const override;
-  float MinTimeChangeFocus() const override;
-  float timePerBeat() const override;
-  float bpm() const override;
-  float TimeSinceLevelLoad() const override;
-  bool isSwapCharacter() const override;
-  ShakeAxes shakeAxes() const override { return chartShakeAxes; }
-  ILyricText* FindTextAnimation(Transform* root, const std::string& nameOrPath) override;
+  virtual void SetVolume(bool isVoice, float factor);
+  virtual bool IsCameraEffectEnable() const;
+  virtual float GetMapZoomSetting(const std::string& id) const;
+  virtual bool IsShowNoteSplash() const;
+  virtual int CurrentLanguage() const;
+  virtual float timePerBeat() const;
+  virtual float bpm() const;
+  virtual bool isSwapCharacter() const;
   // A timed chart event that fired.
   void HandleEvent(NoteEventItem& item) override;
 
@@ -546,7 +519,7 @@ class GameController : public SceneController,
   virtual void PlayLose();
   void OnLoseAnimationsFinished();
   virtual void ShowGameOver();
-  void CheckAndShowRevivalPopup() override;
+  virtual void CheckAndShowRevivalPopup();
   void gameOver() override;
   void Revival(bool halfHealth) override;
   void ContinueAfterRevival();
@@ -565,7 +538,7 @@ class GameController : public SceneController,
   void PreviousLevel();
   void OnBtnNextClick();
   void OnBtnClearWeekClick();
-  void GoToHome() override;
+  virtual void GoToHome();
   Routine GoToHomeRoutine();
   void ReloadScene() override;
   // Debug: replays the current song in another game mode.

@@ -51,7 +51,7 @@ Routine GameController::PlayStartZoom() {
     co_await loaded;
   }
   co_await NextFrame();
-  Routine zoom = GetPlayCamera().PlayStartZoom();
+  Routine zoom = effectsLink.GetPlayCamera().PlayStartZoom();
   co_await std::move(zoom);
 }
 

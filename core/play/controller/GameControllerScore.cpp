@@ -407,7 +407,7 @@ void GameController::ResetPlayState() {
   Settings::Save();
   ++playCountResets;
   tally.ResetCounts();
-  if (playCamera) playCamera->UnlockFocusCharacter();
+  if (PlayCamera* camera = effectsLink.ExistingCamera()) camera->UnlockFocusCharacter();
   safePositionY = 1000;
   if (DataTransaction* dt = DataTransaction::Instance()) dt->songScore = 0;
 }

@@ -44,7 +44,7 @@ void GameController::FitScreen() {
   lastFitAspect_ = aspect;
   main->orthographicSize = std::clamp(old * kLayoutAspect / aspect, kMinMainSize, kMaxMainSize);
   mainCameraSize = main->orthographicSize;
-  PlayCamera& camera = GetPlayCamera();
+  PlayCamera& camera = effectsLink.GetPlayCamera();
   if (Camera* map = mapCamera.get()) {
     ScaleMapCamera(kLayoutAspect / aspect);
     camera.mapCameraBaseSize = camera.mapCameraSize = map->orthographicSize;
@@ -80,7 +80,7 @@ void GameController::ScaleMapCamera(float ratio) {
 void GameController::UpdateMapSize() {
   MapData* map = mapData.get();
   if (!map) return;
-  const float z = GetMapZoomSetting(songID) * GetPlayCamera().mapBaseScale;
+  const float z = GetMapZoomSetting(songID) * effectsLink.GetPlayCamera().mapBaseScale;
   map->transform()->localScale = Vector3(z, z, 1);
 }
 

@@ -312,7 +312,7 @@ void GameController::OnScreenResized() {
   main->orthographicSize = std::clamp(layout * 0.5625f / aspect, 3.5f, 10.0f);
   mainCameraSize = main->orthographicSize;
   const float step = lastFitAspect_ / aspect;
-  PlayCamera& camera = GetPlayCamera();
+  PlayCamera& camera = effectsLink.GetPlayCamera();
   if (mapCamera) {
     ScaleMapCamera(step);
     camera.mapCameraBaseSize *= step;

@@ -243,7 +243,7 @@ void GameController::TruePressButton(bool opponentNote) {
   if (musicController) musicController->SetVoiceVolume(1.0f);
   if (!opponentNote) PlayHaptics::Play(platform::HapticType::MediumImpact);
   // A correct press holds the camera on whom it shows.
-  if (playCamera) playCamera->timeSinceFocusChange = 0;
+  if (PlayCamera* camera = effectsLink.ExistingCamera()) camera->timeSinceFocusChange = 0;
 }
 
 void GameController::HandleTouchSuccessNote(BoxBase* box) {

@@ -379,7 +379,7 @@ void BuildPlayScene() {
   gc->LinkHealthBar(bar);
   Ref<GameController> self(gc);
   gc->releaseCharacterFocus = [self] {
-    if (GameController* c = self.get()) c->GetPlayCamera().FocusCharacter(nullptr);
+    if (GameController* c = self.get()) c->effectsLink.GetPlayCamera().FocusCharacter(nullptr);
   };
   // Only OK goes on after an audio output change: a touch outside the box
   // would leave the play waiting with nothing left to press.

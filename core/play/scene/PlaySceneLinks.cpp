@@ -158,11 +158,11 @@ void PlaySceneHosts::PushObjectPreventTouchUp(BoxCollider2D* collider) {
 
 void PlayCameraDriver::Update() {
   GameController* gc = controller.get();
-  if (gc && gc->isPlaying()) gc->UpdateCameraFocus(Time::deltaTime());
+  if (gc && gc->isPlaying()) gc->effectsLink.UpdateCameraFocus(Time::deltaTime());
 }
 
 void PlayCameraDriver::LateUpdate() {
-  if (GameController* gc = controller.get()) gc->FollowCameraFocus(Time::deltaTime());
+  if (GameController* gc = controller.get()) gc->effectsLink.FollowCameraFocus(Time::deltaTime());
 }
 
 // ---------------------------------------------------------------- start
@@ -191,7 +191,7 @@ Routine PlaySceneStarter::WaitForLevel() {
 }
 
 void PlaySceneStarter::SetUpCamera(GameController* gc) {
-  PlayCamera& camera = gc->GetPlayCamera();
+  PlayCamera& camera = gc->effectsLink.GetPlayCamera();
   camera.mainCamera = gc->mainCamera;
   camera.mapCamera = gc->mapCamera;
   camera.background = background;
@@ -211,7 +211,7 @@ void PlaySceneStarter::BindChartEvents(GameController* gc) {
   Ref<GameController> self(gc);
   data->BindListeners(
       [self](const std::string& target) -> Object* { return target == "GameController" ? self.get() : nullptr; });
-  gc->chartShakeAxes = ShakeAxes{data->isShakePostion, data->isShakeRotation, data->isShakeScale};
+  gc->effectsLink.chartShakeAxes = ShakeAxes{data->isShakePostion, data->isShakeRotation, data->isShakeScale};
 }
 
 }  // namespace game

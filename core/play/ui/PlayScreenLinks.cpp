@@ -78,9 +78,15 @@ std::string PlayScreenServices::TranslateKey(const std::string& key, const std::
   return translateKey ? translateKey(key, def) : def;
 }
 
-IGameUIHost* PlayScreenServices::Host() { return GameStatic::GameControllerAs<IGameUIHost>(); }
+IGameUIHost* PlayScreenServices::Host() {
+  IPlayScreenHosts* play = GameStatic::GameControllerAs<IPlayScreenHosts>();
+  return play ? play->GameUIHost() : nullptr;
+}
 
-IPreGameOverHost* PlayScreenServices::PreGameOverHost() { return GameStatic::GameControllerAs<IPreGameOverHost>(); }
+IPreGameOverHost* PlayScreenServices::PreGameOverHost() {
+  IPlayScreenHosts* play = GameStatic::GameControllerAs<IPlayScreenHosts>();
+  return play ? play->PreGameOverHost() : nullptr;
+}
 
 void PlayScreenServices::Reset() {
   ads = nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 // What the in-play display, the end-of-play panels and the lose sequence
-// need of the running play and of services that live elsewhere. The play
-// controller implements the host interfaces (found on GameStatic's
-// gameController); the service hooks have working defaults or count as
-// absent, and tests replace them with recording doubles.
+// need of the running play and of services that live elsewhere. The running
+// play (GameStatic's gameController) hands out the objects that answer for
+// it; the service hooks have working defaults or count as absent, and tests
+// replace them with recording doubles.
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,6 +80,14 @@ class IPreGameOverHost {
   virtual void PlayerMissNote(int lane) = 0;
 };
 
+// What the screens find on the running play: the objects that answer for it.
+class IPlayScreenHosts {
+ public:
+  virtual ~IPlayScreenHosts() = default;
+  virtual IGameUIHost* GameUIHost() = 0;
+  virtual IPreGameOverHost* PreGameOverHost() = 0;
+};
+
 // The adverts of the play screens.
 class IPlayScreenAds {
  public:
@@ -141,6 +149,7 @@ struct PlayScreenServices {
   static void PlayBGMusicTemp(AudioClip* clip);
   static std::string TranslateContent(const std::string& text);
   static std::string TranslateKey(const std::string& key, const std::string& def);
+  // The running play's hosts; none without a play.
   static IGameUIHost* Host();
   static IPreGameOverHost* PreGameOverHost();
   // Back to the defaults (test harness).

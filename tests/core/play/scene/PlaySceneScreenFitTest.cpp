@@ -47,7 +47,7 @@ TEST_F(ScreenFitTest, TheCamerasFollowTheScreensAspectWithinTheMainCamerasLimits
     EXPECT_NEAR(gc->mainCamera->orthographicSize, c.main, 1e-4f);
     EXPECT_NEAR(gc->mainCameraSize, c.main, 1e-4f);
     // The map camera's zoom (1 = this size) moves on from here with the chart's events.
-    EXPECT_NEAR(gc->GetPlayCamera().mapCameraBaseSize, c.map, 1e-4f);
+    EXPECT_NEAR(gc->effectsLink.GetPlayCamera().mapCameraBaseSize, c.map, 1e-4f);
     const float ratio = c.main / 7.5f;
     EXPECT_NEAR(gc->cameraSizeRatio, ratio, 1e-4f);
     // The play field's lines and the stage scale by the same ratio.
@@ -82,7 +82,7 @@ TEST_F(ScreenFitTest, TheShippedStageCoversTheMapCamerasWidthAtAnyAspectAndKeeps
         ASSERT_GE(b.max().x, x + halfW) << "frame " << frame << ": the stage ends inside the view";
         // At zoom 1 the stage stands in the view's upper part as the 9:16
         // layout puts it, its middle 28% down from the top.
-        const float base = gc->GetPlayCamera().mapCameraBaseSize;
+        const float base = gc->effectsLink.GetPlayCamera().mapCameraBaseSize;
         const float down = (cam->transform()->position().y + base - b.center.y) / (2 * base);
         ASSERT_NEAR(down, 0.28f, 0.01f) << "frame " << frame;
         aside = std::max(aside, std::abs(gc->background->position().x));

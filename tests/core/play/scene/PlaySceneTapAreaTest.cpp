@@ -230,7 +230,7 @@ TEST_F(PlaySceneTapAreaTest, AWindowResizeFitsAgainWithoutRestartingThePlay) {
   RunFrames(2);
   EXPECT_NEAR(gc->mainCamera->orthographicSize, 7.5f, 1e-4f);
   EXPECT_NEAR(gc->topTransform->localPosition.y, 12, 1e-3f);
-  EXPECT_NEAR(gc->GetPlayCamera().mapCameraBaseSize, 2.5f, 1e-4f);
+  EXPECT_NEAR(gc->effectsLink.GetPlayCamera().mapCameraBaseSize, 2.5f, 1e-4f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/play/scene/PlayScene.h"
 #include "core/play/scene/PlaySceneLinks.h"
 #include "core/play/ui/GameUI.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/results/ResultScene.h"
 #include "core/stage/MapData.h"
@@ -136,6 +137,18 @@ TEST_F(PlaySceneTest, PauseAndResumeThroughTheDisplayCountInAgain) {
   EXPECT_EQ(gc->missCount, 0);
 }
 
+TEST_F(PlaySceneTest, TheScreensAndTheCameraReachThePlayThroughItsLinks) {
+  LoadPlay();
+  ASSERT_TRUE(RunUntilPlaying());
+  EXPECT_EQ(PlayScreenServices::Host(), &gc->screensLink);
+  EXPECT_EQ(PlayScreenServices::PreGameOverHost(), &gc->screensLink);
+  // The scene set up the play's own camera effects.
+  PlayCamera* camera = gc->effectsLink.ExistingCamera();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->mainCamera.get(), gc->mainCamera.get());
+  EXPECT_EQ(camera->mapCamera.get(), gc->mapCamera.get());
+}
+
 TEST_F(PlaySceneTest, PausePanelButtonsGiveTheStandardClickThroughTheEventSystem) {
   GameConfig::AUTO_PLAY = true;
   LoadPlay();
@@ -185,16 +198,16 @@ TEST_F(PlaySceneTest, ShippedChartEventsZoomTheMapCameraAndFocusTheNamedCharacte
     JsonNode data(OrderedJson{{"note_id", 0}, {"note_tag", tag}, {"mustHitSection", true}});
     return handler->HandleEvent(nullptr, Kez::EventType::DATA_MUSIC_TRIGGER, data);
   };
-  const float before = gc->GetPlayCamera().mapCameraSize;
+  const float before = gc->effectsLink.GetPlayCamera().mapCameraSize;
   ASSERT_TRUE(raise("Set Cam Zoom-1.1-0.4"));
   RunFrames(40);
-  EXPECT_NEAR(gc->GetPlayCamera().mapCameraSize, before / 1.1f, 1e-4f);
+  EXPECT_NEAR(gc->effectsLink.GetPlayCamera().mapCameraSize, before / 1.1f, 1e-4f);
   EXPECT_NEAR(gc->mapCamera->orthographicSize, before / 1.1f, 1e-3f);
 
   ASSERT_TRUE(raise("Focus Character-partner-"));
-  EXPECT_EQ(gc->GetPlayCamera().focusedCharacter.get(), map->partnerPlayer.get());
+  EXPECT_EQ(gc->effectsLink.GetPlayCamera().focusedCharacter.get(), map->partnerPlayer.get());
   ASSERT_TRUE(raise("Focus Character-player-"));
-  EXPECT_EQ(gc->GetPlayCamera().focusedCharacter.get(), map->myPlayer.get());
+  EXPECT_EQ(gc->effectsLink.GetPlayCamera().focusedCharacter.get(), map->myPlayer.get());
 }
 
 TEST_F(PlaySceneTest, AnOpponentNoteReachingTheLineTurnsTheFocusToTheOpponent) {
@@ -212,7 +225,7 @@ TEST_F(PlaySceneTest, AnOpponentNoteReachingTheLineTurnsTheFocusToTheOpponent) {
         return opponentNote != nullptr;
       },
       60 * 30));
-  PlayCamera& camera = gc->GetPlayCamera();
+  PlayCamera& camera = gc->effectsLink.GetPlayCamera();
   camera.FocusCharacter(map->myPlayer.get());
   camera.lastFocusChangeTime = -100;  // long past the shortest gap between focus changes
   gc->OnBoxTriggerPrefectLine(opponentNote);

@@ -56,7 +56,7 @@ TEST_F(StageEventClipsTest, TheDemoStagesClipActsAtItsTimes) {
 
   // Misses of the unplayed notes must not end the play before the zoom.
   GameController::notDie = true;
-  PlayCamera& camera = gc->GetPlayCamera();
+  PlayCamera& camera = gc->effectsLink.GetPlayCamera();
   const float bar6 = 12.0f;  // 120 BPM: two seconds a bar
   ASSERT_TRUE(RunToMusicTime(bar6 - 0.2f));
   EXPECT_FLOAT_EQ(camera.mapCameraSize, camera.mapCameraBaseSize);
@@ -135,7 +135,7 @@ TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
   gc->heroDamageReceivedRatio = 1;
 
   // Text arguments: lenient camera parts, strict map and speed parts.
-  PlayCamera& camera = gc->GetPlayCamera();
+  PlayCamera& camera = gc->effectsLink.GetPlayCamera();
   EXPECT_TRUE(Messages::Invoke(tool, "SetCameraZoom", std::string("2:x:OutQuad")));
   EXPECT_FLOAT_EQ(camera.mapCameraSize, camera.mapCameraBaseSize / 2) << "a bad duration takes 0";
   EXPECT_TRUE(Messages::Invoke(tool, "SetCameraZoom", std::string("")));

@@ -20,6 +20,7 @@
 namespace game {
 
 class RecordingPlayHost : public Behaviour,
+                          public IPlayScreenHosts,
                           public IGameUIHost,
                           public IPreGameOverHost,
                           public IRevivalController,
@@ -42,6 +43,10 @@ class RecordingPlayHost : public Behaviour,
   std::map<std::string, PreGameOverNoteInfo> notes;
 
   void Log(const std::string& s) { calls->push_back(s); }
+
+  // It answers for the play itself.
+  IGameUIHost* GameUIHost() override { return this; }
+  IPreGameOverHost* PreGameOverHost() override { return this; }
 
   ScoreInfo GetScoreInfo() override { return scoreInfo; }
   bool IsTwoDrummelPlay() override { return versus; }

@@ -1,0 +1,150 @@
+// The play screens' link on a headless play: the steps it hands to the
+// controller (a mode may replace them), the answers it gives from the
+// controller's state, and how the screens find it.
+#include <gtest/gtest.h>
+
+#include "core/play/controller/PlayScreensLink.h"
+#include "core/play/level/GameStatic.h"
+#include "core/stage/MapData.h"
+#include "core/timing/BPMTick.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/core/play/controller/PlayFixture.h"
+
+namespace game {
+namespace {
+
+// Records the controller steps the link must reach, the way a mode replaces them.
+class StepController : public GameController {
+ public:
+  std::vector<std::string> steps;
+  void PauseGame() override { steps.emplace_back("PauseGame"); }
+  void ResumeGame() override { steps.emplace_back("ResumeGame"); }
+  void GoToHome() override { steps.emplace_back("GoToHome"); }
+  void CheckAndShowRevivalPopup() override { steps.emplace_back("CheckAndShowRevivalPopup"); }
+  void StartSlowMotion() override { steps.emplace_back("StartSlowMotion"); }
+  void FinishSlowMotion() override { steps.emplace_back("FinishSlowMotion"); }
+  void UpdateTapAreaPosition(float d) override { steps.push_back("UpdateTapAreaPosition " + std::to_string(d)); }
+  void SetVolume(bool voice, float f) override {
+    steps.push_back(std::string("SetVolume ") + (voice ? "voice " : "inst ") + std::to_string(f));
+  }
+};
+
+class PlayScreensLinkTest : public PlayFixture {
+ protected:
+  GameController* MakeController(GameObject* root) override { return root->AddComponent<StepController>(); }
+  std::vector<std::string>& Steps() const { return static_cast<StepController*>(gc)->steps; }
+  PlayScreensLink& link() const { return gc->screensLink; }
+};
+
+TEST_F(PlayScreensLinkTest, TheControllersOwnStepsAreForwardedToIt) {
+  IGameUIHost& ui = link();
+  IPreGameOverHost& lose = link();
+  ui.PauseGame();
+  ui.ResumeGame();
+  ui.GoToHome();
+  ui.CheckAndShowRevivalPopup();
+  ui.UpdateTapAreaPosition(0.5f);
+  ui.SetVolume(true, 0.25f);
+  lose.StartSlowMotion();
+  lose.FinishSlowMotion();
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"PauseGame", "ResumeGame", "GoToHome", "CheckAndShowRevivalPopup",
+                                               "UpdateTapAreaPosition " + std::to_string(0.5f),
+                                               "SetVolume voice " + std::to_string(0.25f), "StartSlowMotion",
+                                               "FinishSlowMotion"}));
+}
+
+TEST_F(PlayScreensLinkTest, AnswersFromThePlaysState) {
+  PlayScreensLink& l = link();
+  gc->score = 1234;
+  gc->missCount = 3;
+  const IGameUIHost::ScoreInfo info = l.GetScoreInfo();
+  EXPECT_EQ(info.score, 1234);
+  EXPECT_EQ(info.missCount, 3);
+  EXPECT_FLOAT_EQ(info.accuracy, gc->GetAccuracy());
+  EXPECT_FLOAT_EQ(info.speedRate, gc->GetSpeedRate());
+  EXPECT_EQ(info.ratingFC, gc->GetRatingFC());
+
+  EXPECT_EQ(l.GetTapArea(0), gc->tTapArea.get());
+  EXPECT_EQ(l.GetTapArea(1), nullptr);  // one row of tap areas
+  Transform* second = Create("TapArea2")->transform();
+  gc->tTapArea2 = second;
+  EXPECT_EQ(l.GetTapArea(1), second);
+  EXPECT_EQ(l.GetTapArea(2), nullptr);
+  EXPECT_EQ(l.GetTapArea(-1), nullptr);
+
+  EXPECT_EQ(l.GetBpm(), 0);  // no music ticker yet
+  auto* ticker = Create("Ticker")->AddComponent<BPMTick>();
+  ticker->bpm = 150;
+  gc->beatTicker = ticker;
+  EXPECT_EQ(l.GetBpm(), 150);
+
+  EXPECT_FALSE(l.IsTwoDrummelPlay());
+  gc->isTwoDrummelMode = true;
+  EXPECT_TRUE(l.IsTwoDrummelPlay());
+  EXPECT_EQ(l.GetMapData(), nullptr);
+  auto* map = Create("Map")->AddComponent<MapData>();
+  gc->mapData = map;
+  EXPECT_EQ(l.GetMapData(), map);
+  l.PlayerMissNote(2);  // a map without characters: nothing to animate
+
+  EXPECT_FALSE(l.IsNoteDownToUp());
+  gc->isNoteDownToUp = true;
+  EXPECT_TRUE(l.IsNoteDownToUp());
+  EXPECT_EQ(l.ControllerNode(), gc->transform());
+  gc->tTapAreaPosition = Vector3(1, -3, 0);
+  EXPECT_EQ(l.GetPerfectAreaPosition(true), gc->tTapAreaPosition);
+
+  const std::vector<Vector3> lanes = l.GetDefaultBoxPositions();
+  ASSERT_EQ(lanes.size(), anchors.size());
+  for (size_t i = 0; i < lanes.size(); ++i) EXPECT_EQ(lanes[i], anchors[i]->position());
+  EXPECT_TRUE(l.GetTouchEffectSprites().empty());
+}
+
+TEST_F(PlayScreensLinkTest, TheLoseSequencesNoteIsAPlainCopyBoundToThePlay) {
+  PlayScreensLink& l = link();
+  gc->isNoteDownToUp = true;
+  // Lanes out of range wrap onto the four lanes.
+  for (auto [asked, lane] : std::vector<std::pair<int, int>>{{0, 0}, {3, 3}, {5, 1}, {-1, 3}}) {
+    GameObject* note = l.CreateSquareNote(asked);
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->activeSelf());
+    EXPECT_EQ(note->transform()->parent(), gc->boxsContainer.get());
+    BoxBase* box = note->GetComponent<BoxBase>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->lane, lane) << asked;
+    EXPECT_EQ(box->noteId, lane);
+    EXPECT_TRUE(box->ignoreTouch);
+    EXPECT_FALSE(box->isOpponent);
+    const PreGameOverNoteInfo info = l.DescribeNote(note);
+    EXPECT_EQ(info.lane, lane);
+    EXPECT_TRUE(info.isNoteDownToUp);
+  }
+  const PreGameOverNoteInfo none = l.DescribeNote(nullptr);
+  EXPECT_EQ(none.lane, 0);
+  EXPECT_EQ(none.icon, nullptr);
+  gc->boxSquarePrefab = Ref<GameObject>();
+  EXPECT_EQ(l.CreateSquareNote(0), nullptr);
+}
+
+TEST_F(PlayScreensLinkTest, TheScreensFindTheRunningPlaysLinkAndNoneWithoutAPlay) {
+  EXPECT_EQ(PlayScreenServices::Host(), nullptr);  // no play registry
+  EXPECT_EQ(PlayScreenServices::PreGameOverHost(), nullptr);
+  auto* registry = Create("Static")->AddComponent<GameStatic>();
+  ASSERT_EQ(GameStatic::ins, registry);
+  registry->gameController = Ref<Behaviour>();
+  EXPECT_EQ(PlayScreenServices::Host(), nullptr);  // no running play
+  EXPECT_EQ(PlayScreenServices::PreGameOverHost(), nullptr);
+
+  registry->gameController = Ref<Behaviour>(gc);
+  EXPECT_EQ(PlayScreenServices::Host(), &gc->screensLink);
+  EXPECT_EQ(PlayScreenServices::PreGameOverHost(), &gc->screensLink);
+
+  // The play ends: its link goes with it.
+  Object::DestroyImmediate(gc->gameObject());
+  gc = nullptr;
+  EXPECT_EQ(PlayScreenServices::Host(), nullptr);
+  EXPECT_EQ(PlayScreenServices::PreGameOverHost(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
