@@ -60,6 +60,14 @@ std::vector<Vector3> PlayScreensLink::GetDefaultBoxPositions() {
   return out;
 }
 
+std::vector<std::vector<std::shared_ptr<Sprite>>> PlayScreensLink::GetTouchEffectSprites() {
+  std::vector<std::vector<std::shared_ptr<Sprite>>> lanes;
+  lanes.reserve(gc_.listTouchEffect.size());
+  for (const Ref<ImageAnimate>& effect : gc_.listTouchEffect)
+    lanes.push_back(effect ? effect->spriteList : std::vector<std::shared_ptr<Sprite>>{});
+  return lanes;
+}
+
 bool PlayScreensLink::IsNoteDownToUp() { return gc_.isNoteDownToUp; }
 
 Transform* PlayScreensLink::ControllerNode() { return gc_.transform(); }

@@ -18,9 +18,6 @@ class PlayScreensLink : public IGameUIHost, public IPreGameOverHost {
   PlayScreensLink(const PlayScreensLink&) = delete;
   PlayScreensLink& operator=(const PlayScreensLink&) = delete;
 
-  // Touch effect sprites per lane, for the lose sequence's pulsing note.
-  std::vector<std::vector<std::shared_ptr<Sprite>>> touchEffectSprites;
-
   // The in-play display.
   ScoreInfo GetScoreInfo() override;
   bool IsTwoDrummelPlay() override;
@@ -39,7 +36,8 @@ class PlayScreensLink : public IGameUIHost, public IPreGameOverHost {
   void FinishSlowMotion() override;
   Vector3 GetPerfectAreaPosition(bool downToUp) override;
   std::vector<Vector3> GetDefaultBoxPositions() override;
-  std::vector<std::vector<std::shared_ptr<Sprite>>> GetTouchEffectSprites() override { return touchEffectSprites; }
+  // The sprites of the play's touch effects by lane (the tap areas' own).
+  std::vector<std::vector<std::shared_ptr<Sprite>>> GetTouchEffectSprites() override;
   bool IsNoteDownToUp() override;
   Transform* ControllerNode() override;
   GameObject* CreateSquareNote(int lane) override;

@@ -7,6 +7,7 @@
 #include "core/play/level/GameStatic.h"
 #include "core/stage/MapData.h"
 #include "core/timing/BPMTick.h"
+#include "engine/image/Texture2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/core/play/controller/PlayFixture.h"
 
@@ -97,7 +98,16 @@ TEST_F(PlayScreensLinkTest, AnswersFromThePlaysState) {
   const std::vector<Vector3> lanes = l.GetDefaultBoxPositions();
   ASSERT_EQ(lanes.size(), anchors.size());
   for (size_t i = 0; i < lanes.size(); ++i) EXPECT_EQ(lanes[i], anchors[i]->position());
-  EXPECT_TRUE(l.GetTouchEffectSprites().empty());
+
+  // The touch effects by lane give their frames; a lane without one gives none.
+  auto* effect = Create("Effect")->AddComponent<ImageAnimate>();
+  auto frame = [] { return Sprite::Create(std::make_shared<Texture2D>(4, 4), Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f)); };
+  effect->spriteList = {frame(), frame()};
+  gc->listTouchEffect = {Ref<ImageAnimate>(effect), Ref<ImageAnimate>()};
+  const auto sprites = l.GetTouchEffectSprites();
+  ASSERT_EQ(sprites.size(), 2u);
+  EXPECT_EQ(sprites[0], effect->spriteList);
+  EXPECT_TRUE(sprites[1].empty());
 }
 
 TEST_F(PlayScreensLinkTest, TheLoseSequencesNoteIsAPlainCopyBoundToThePlay) {
