@@ -16,6 +16,7 @@ constexpr TranslationRow T(const char* en, const char* fr) { return {en, en, fr}
 const std::vector<TranslationRow>& TranslationRows() {
   static const std::vector<TranslationRow> rows = {
       // Text ids: the verifying lookup checks the English text against the caller's.
+      {"text_3000", "HighScore", "Meilleur score"},
       {"text_3001", "No ads or network is not available, please try again later",
        "Aucune publicité ou réseau indisponible, veuillez réessayer plus tard"},
       {"text_3005", "Downloaded successfully", "Téléchargement réussi"},
@@ -28,6 +29,7 @@ const std::vector<TranslationRow>& TranslationRows() {
 
       // Answers and notices of the popups and toasts.
       T("Yes", "Oui"),
+      T("HighScore", "Meilleur score"),
       T("No", "Non"),
       T("OK", "OK"),
       T("Error", "Erreur"),

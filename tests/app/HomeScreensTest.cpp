@@ -35,6 +35,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/HighScore.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/HomeScenes.h"
@@ -341,6 +342,22 @@ TEST_F(HomeScreensTest, TheVersionIsReportedOnceAndTheCountryLookedUpUntilKnown)
   EXPECT_EQ(versions, 1);
   EXPECT_EQ(lookups, 2) << "a failed lookup is tried again at the next start-up, a known country never";
   EXPECT_EQ(game::PlayerDataStore::GetCountryCode(), "VN");
+}
+
+TEST_F(HomeScreensTest, TheStoryWeekShowsItsBestOnlyOnceItHasOne) {
+  LoadHub();
+  ASSERT_TRUE(Tap("btnStoryMode"));
+  game::WeekSelect* weeks = game::WeekSelect::ins;
+  ASSERT_TRUE(weeks && weeks->highScore);
+  EXPECT_FALSE(weeks->highScore->gameObject()->activeSelf()) << "a week never played shows no best";
+  LevelController* level = LevelController::ins;
+  const auto songs = level->GetWeekSong(level->currentWeek);
+  ASSERT_FALSE(songs.empty());
+  game::LevelProgress::SetHighScoreIfHigher(level->gameMode, level->EventIdText() + "week-" + songs.front()->weekId,
+                                            23456);
+  ASSERT_TRUE(weeks->ShowCurrentWeek());
+  EXPECT_TRUE(weeks->highScore->gameObject()->activeSelf());
+  EXPECT_EQ(weeks->highScore->textUI->text, "23,456");
 }
 
 TEST_F(HomeScreensTest, APromotionLinkOpensTheHubOnItsSubScreenAndWeek) {

@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "progression/rewards/HighScore.h"
 #include "ui/home/CharacterSubScreen.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/ModeSelectController.h"
@@ -184,8 +185,12 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
   weeks->gNextWeek = MakeButton(t, "btnNextWeek", ">", PanelColors::replay, {315, -390}, {80, 120}, [w] {
     if (WeekSelect* s = w.get()) s->NextWeek();
   });
-  MakeLabel(t, "BestTitle", "BEST", 24, {0, -660}, {300, 30}, PanelColors::lavender);
-  weeks->highScore = MakeLabel(t, "HighScore", "0", 36, {0, -700}, {400, 46});
+  // The week's best under its title; both hidden until the week has one.
+  Text* best = AddLabel(t, "HighScore", "0", 36, TextAnchor::MiddleCenter, Color::white(), true);
+  PlaceRect(best->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -700}, {400, 46});
+  weeks->highScore = best->gameObject()->AddComponent<HighScore>();
+  weeks->highScore->hasPrefix = false;
+  MakeLabel(best->transform(), "BestTitle", "BEST", 24, {0, 17}, {300, 30}, PanelColors::lavender);
 
   // The difficulty of every story play started here.
   GameObject* difficulty = GameObject::CreateUI("SelectMode", t);

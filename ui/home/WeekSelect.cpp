@@ -13,6 +13,7 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/HighScore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 
@@ -119,9 +120,8 @@ bool WeekSelect::ShowCurrentWeek() {
   if (WeekBannerView* banner = bannerAds.get()) banner->gameObject()->SetActive(false);
   FillWeekItem();
   StartCoroutine(LoadWeekItemRoutine(w));
-  if (Text* best = highScore.get())
-    best->text = std::to_string(
-        LevelProgress::GetHighScore(level->gameMode, level->EventIdText() + "week-" + songs.front()->weekId));
+  if (HighScore* best = highScore.get())
+    best->RefreshInfo(level->gameMode, level->EventIdText() + "week-" + songs.front()->weekId);
   if (Text* title = currentWeek.get()) title->text = Upper(songs.front()->singer);
   SetActive(gLockWeek, !unlocked);
   SetActive(gStartGame, unlocked);

@@ -20,6 +20,8 @@
 
 namespace game {
 
+class HighScore;
+
 class WeekSelect : public engine::CopyableComponent<WeekSelect, engine::Behaviour>, public IWeekSelect {
  public:
   std::string TypeName() const override { return "WeekSelect"; }
@@ -28,7 +30,7 @@ class WeekSelect : public engine::CopyableComponent<WeekSelect, engine::Behaviou
 
   static inline WeekSelect* ins = nullptr;
 
-  engine::Ref<engine::Text> highScore;  // the shown week's best score
+  engine::Ref<HighScore> highScore;  // the shown week's best score
   std::vector<engine::Ref<engine::Text>> listTracks;
   engine::Ref<engine::Text> currentWeek;  // the week title
   engine::Ref<engine::Text> tryWeekText;

@@ -23,9 +23,6 @@ void SongListServices::UpdatePlayerCoin() {
   for (CoinLabel* label : engine::Object::FindObjectsOfType<CoinLabel>()) label->Refresh();
 }
 
-void SongListServices::Reset() {
-  coinDisplay.reset();
-  highScoreLabel.reset();
-}
+void SongListServices::Reset() { coinDisplay.reset(); }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "progression/rewards/HighScore.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/CoinLabel.h"
 #include "ui/selection_screens/FreePlayController.h"
@@ -100,6 +101,11 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   GameObject* unlockGroup = GameObject::CreateUI("UnlockGroup", t);
   StretchRect(unlockGroup);
   row->unlockGroup = unlockGroup;
+  // The song's best in the row's mode, over the play button; hidden without one.
+  Text* best = AddLabel(unlockGroup->transform(), "Highscore", "", 18, TextAnchor::MiddleRight, PanelColors::gold);
+  PlaceRect(best->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 54}, {240, 24});
+  best->raycastTarget = false;
+  best->gameObject()->AddComponent<HighScore>();
   GameObject* play = AddButton(unlockGroup->transform(), "Play", {"PLAY", PanelColors::go, std::nullopt, {150, 80}});
   PlaceRect(play, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {150, 80});
   OnTap(play, row, &SongUI::Play);

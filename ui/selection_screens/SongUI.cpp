@@ -9,6 +9,7 @@
 #include "core/scoring/PlayOutcome.h"
 #include "engine/tweens/TransformTweens.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/HighScore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SwapCharacterSelect.h"
 #include "ui/selection_screens/SongListServices.h"
@@ -42,7 +43,10 @@ void SongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, 
   totalNumAdsToUnlock = totalAdsToUnlock;
   numAdsRemaining = adsRemaining;
   isUnlocked = unlocked;
-  if (SongListServices::highScoreLabel) SongListServices::highScoreLabel->RefreshInfo(*this, gameMode, songID);
+  if (!highScore)
+    if (Transform* label = transform()->Find("UnlockGroup/Highscore"))
+      highScore = label->gameObject()->GetComponent<HighScore>();
+  if (HighScore* best = highScore.get()) best->RefreshInfo(gameMode, songID);
   if (DownloadButtonUI* download = downloadButton.get()) {
     const bool onDevice = song->isIncludeInBuild || (SongServices::isDownloaded && SongServices::isDownloaded(*song));
     DownloadManager* queue = DownloadManager::Instance.get();
@@ -135,8 +139,8 @@ void SongUI::AllowSongLeaderboard(std::function<void(std::shared_ptr<Song>)> onC
   button->onClick.AddListener([self, onClicked] {
     if (SongUI* row = self.get()) onClicked(row->song);
   });
-  button->gameObject()->SetActive(!SongListServices::highScoreLabel ||
-                                  SongListServices::highScoreLabel->IsShown(*this));
+  // A song without a best score shows no board.
+  button->gameObject()->SetActive(!highScore || highScore->gameObject()->activeSelf());
 }
 
 void SongUI::RefreshCellView() {

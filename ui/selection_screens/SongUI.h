@@ -28,6 +28,7 @@ namespace game {
 using namespace engine;
 
 class DownloadButtonUI;
+class HighScore;
 class ListSongController;
 class NumberSprite;
 class SelectMode;
@@ -71,7 +72,7 @@ class SongUI : public RecycledCellView {
   Ref<ListSongController> listSongController;              // the owning list; may be absent
   Ref<DownloadButtonUI> downloadButton;                    // optional
   Ref<SelectMode> selectMode;                              // optional; read when a play starts
-  Ref<GameObject> highScoreLabel;                          // optional; the row's best-score label
+  Ref<HighScore> highScore;  // optional; else the row's "UnlockGroup/Highscore" label, found on first fill
   // Optional, in digit pictures: the song's week, its difficulty (a tenth of
   // its most points) and its tempo; the last two hidden without a value.
   Ref<NumberSprite> numberSpriteWeek, numberSpriteDifficulty, numberSpriteBPM;

@@ -6,12 +6,14 @@
 
 #include "content/songs/SongDataLoaderController.h"
 #include "core/play/level/GameStatic.h"
+#include "core/play/level/LevelProgress.h"
 #include "core/play/scene/PlayHudNumbers.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/render/Animator.h"
 #include "engine/settings/Settings.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/HighScore.h"
 #include "tests/ui/selection_screens/FreePlayFixture.h"
 #include "ui/selection_screens/SongListServices.h"
 #include "ui/toolkit/NumberDisplays.h"
@@ -276,33 +278,25 @@ class RecordingBoard : public ISongLeaderboard {
   void Show(const Song& song) override { shown.push_back(song.id); }
 };
 
-class RecordingHighScores : public IHighScoreLabel {
- public:
-  std::vector<std::string> refreshed;
-  std::string withoutScore;
-  void RefreshInfo(SongUI&, GameMode mode, const std::string& songId) override {
-    refreshed.push_back(GameModeName(mode) + ":" + songId);
-  }
-  bool IsShown(const SongUI& row) override { return row.songID != withoutScore; }
-};
-
 TEST_F(ListSongControllerTest, LeaderboardButtonOpensTheBoardOfTheRowsSongWhenItHasABestScore) {
   SetCatalogue({MakeSong("a"), MakeSong("b")});
   auto board = std::make_shared<RecordingBoard>();
-  auto scores = std::make_shared<RecordingHighScores>();
-  scores->withoutScore = "b";
+  LevelProgress::SetHighScoreIfHigher(GameMode::FreePlay, "a", 1234);
   LevelServices::songLeaderboard = board;
-  SongListServices::highScoreLabel = scores;
   const auto keptRule = SongUI::songLeaderboardApplies;
   SongUI::songLeaderboardApplies = [](GameMode mode) { return mode == GameMode::FreePlay; };
   Open();
   SongUI* a = Row(0);
   SongUI* b = Row(1);
+  // Each row's best-score label shows the song's best, or hides without one.
+  ASSERT_TRUE(a->highScore && b->highScore);
+  EXPECT_TRUE(a->highScore->gameObject()->activeSelf());
+  EXPECT_EQ(a->highScore->textUI->text, "HighScore: 1,234");
+  EXPECT_FALSE(b->highScore->gameObject()->activeSelf());
   EXPECT_TRUE(a->songLeaderboardButton->gameObject()->activeSelf());
   EXPECT_FALSE(b->songLeaderboardButton->gameObject()->activeSelf()) << "no best score, no board";
   TapRow(a, "UnlockGroup/Leaderboard");
   EXPECT_EQ(board->shown, std::vector<std::string>{"a"});
-  EXPECT_NE(std::find(scores->refreshed.begin(), scores->refreshed.end(), "FreePlay:b"), scores->refreshed.end());
   SongUI::songLeaderboardApplies = keptRule;
   LevelServices::songLeaderboard.reset();
 }
