@@ -3,10 +3,9 @@
 // and the play's copy of what it built is made and torn down cleanly.
 #include "content/delivery/StageMapBuilder.h"
 #include "core/stage/MapData.h"
-#include "engine/json/Json.h"
 #include "engine/objects/Instantiate.h"
-#include "engine/objects/Templates.h"
 #include "fuzz/FuzzEngine.h"
+#include "fuzz/FuzzInput.h"
 #include "fuzz/StageLoaders.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -17,11 +16,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Reset();
-  auto doc = engine::Json::Parse(fuzz::Text(data, size));
-  if (!doc) return 0;
-  engine::GameObject* root = engine::Templates::CreateDormant("fuzz-map");
-  root->SetActive(false);
-  if (game::StageMapBuilder::Fill(*root, *doc, "maps/fuzz.json")) {
+  auto input = fuzz::JsonTemplate(data, size, "fuzz-map");
+  if (!input) return 0;
+  engine::GameObject* root = input->root;
+  if (game::StageMapBuilder::Fill(*root, input->doc, "maps/fuzz.json")) {
     RB_FUZZ_CHECK(root->GetComponent<game::MapData>() != nullptr);
     engine::GameObject* copy = engine::Instantiate(root);
     RB_FUZZ_CHECK(copy && copy->GetComponent<game::MapData>());

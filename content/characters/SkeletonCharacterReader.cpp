@@ -1,7 +1,9 @@
 #include "content/characters/SkeletonCharacterReader.h"
 
+#include <optional>
+
+#include "content/characters/CharacterDescription.h"
 #include "content/characters/CharacterSkeletonAnimator.h"
-#include "content/util/TextUtility.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
@@ -17,13 +19,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-AnimatorControllerParameterType ParameterType(const std::string& text) {
-  if (text == "Float") return AnimatorControllerParameterType::Float;
-  if (text == "Int") return AnimatorControllerParameterType::Int;
-  if (text == "Bool") return AnimatorControllerParameterType::Bool;
-  return AnimatorControllerParameterType::Trigger;
-}
 
 std::shared_ptr<AnimatorController> ReadStates(const JsonNode& doc, const std::string& file,
                                                const SkeletonData& skeleton,
@@ -44,43 +39,19 @@ std::shared_ptr<AnimatorController> ReadStates(const JsonNode& doc, const std::s
     layer.states.push_back(std::move(state));
   }
   layer.defaultState = doc["defaultState"].Value();
-  for (const JsonNode& p : doc["parameters"]) {
-    AnimatorControllerParameter param;
-    param.name = p["name"].Value();
-    param.type = ParameterType(p["type"].Value());
-    param.defaultFloat = p["default"].AsFloat();
-    param.defaultInt = p["default"].AsInt();
-    param.defaultBool = p["default"].AsBool();
-    controller->parameters.push_back(std::move(param));
-  }
+  CharacterDescription::ReadParameters(doc, *controller);
   for (const JsonNode& t : doc["transitions"]) {
-    AnimatorTransition tr;
-    tr.destination = t["to"].Value();
-    if (!layer.FindState(tr.destination)) {
-      Debug::LogWarning(file + ": transition to a missing state \"" + tr.destination + "\"");
-      continue;
-    }
-    if (!t["trigger"].Value().empty()) tr.conditions.push_back({AnimatorConditionMode::If, t["trigger"].Value(), 0});
-    if (t.HasKey("exitTime")) {
-      tr.hasExitTime = true;
-      tr.exitTime = t["exitTime"].AsFloat();
-    }
+    std::optional<AnimatorTransition> tr = CharacterDescription::ReadTransition(t, file, layer);
+    if (!tr) continue;
     const std::string from = t["from"].Value();
     if (from.empty()) {
-      layer.anyStateTransitions.push_back(std::move(tr));
+      layer.anyStateTransitions.push_back(std::move(*tr));
       continue;
     }
     for (auto& st : layer.states)
-      if (st.name == from) st.transitions.push_back(tr);
+      if (st.name == from) st.transitions.push_back(*tr);
   }
   return controller;
-}
-
-std::shared_ptr<AnimationClip> ClipNamed(const std::vector<std::shared_ptr<AnimationClip>>& clips,
-                                         const std::string& name) {
-  for (const auto& c : clips)
-    if (c->name == name) return c;
-  return nullptr;
 }
 
 std::shared_ptr<TextAsset> LoadText(const JsonNode& doc, const char* field, const std::string& file,
@@ -127,24 +98,10 @@ bool SkeletonCharacterReader::Fill(GameObject& object, const JsonNode& doc, cons
   character->animator = animator;
   character->isSkeletonCharacter = true;
   character->hasShadow = false;
-  character->idleClip = ClipNamed(clips, "idle");
-  character->singLongClip.clear();
-  for (int d = 0; d < 4; ++d) character->singLongClip.push_back(ClipNamed(clips, "Sing" + std::to_string(d)));
-  if (doc["isHeroPrefab"].IsBool()) character->isHeroPrefab = doc["isHeroPrefab"].AsBool();
-  if (doc["characterSelectionScale"].IsNumber())
-    character->characterSelectionScale = doc["characterSelectionScale"].AsFloat();
-  if (doc["danceEveryNumBeats"].IsNumber()) character->danceEveryNumBeats = doc["danceEveryNumBeats"].AsInt();
-  character->beatsPerIdle = character->danceEveryNumBeats;
+  CharacterDescription::TakePoseClips(clips, *character);
+  CharacterDescription::ReadSettings(doc, *character);
   if (doc["tags"].IsArray())
     for (const JsonNode& t : doc["tags"]) character->tags.push_back(t.Value());
-  if (doc["animComboName"].IsString()) character->animComboName = doc["animComboName"].Value();
-  if (doc["isCustomHealthBarColor"].IsBool())
-    character->isCustomHealthBarColor = doc["isCustomHealthBarColor"].AsBool();
-  if (doc["healthBarColor"].IsString()) {
-    std::string hex = doc["healthBarColor"].Value();
-    if (!hex.empty() && hex[0] == '#') hex.erase(0, 1);
-    character->healthBarColor = TextUtility::ParseHexColor(hex);
-  }
   for (auto [field, icon] : {std::pair{"icon", &character->icon}, std::pair{"iconDie", &character->iconDie},
                              std::pair{"iconFull", &character->iconFull}})
     if (doc[field].IsString()) *icon = hold.Load<Sprite>(doc[field].Value(), field, file);

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
+#include "content/characters/CharacterDescription.h"
 #include "content/characters/SkeletonCharacterReader.h"
 #include "content/delivery/StageSpriteFrames.h"
-#include "content/util/TextUtility.h"
 #include "core/stage/Character.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/audio/AudioClip.h"
@@ -32,13 +33,6 @@ template <class T>
 std::shared_ptr<T> LoadNamed(const JsonNode& doc, const char* field, const std::string& file, StageAssetHold& hold) {
   if (!doc[field].IsString()) return nullptr;
   return hold.Load<T>(doc[field].Value(), field, file);
-}
-
-AnimatorControllerParameterType ParameterType(const std::string& text) {
-  if (text == "Float") return AnimatorControllerParameterType::Float;
-  if (text == "Int") return AnimatorControllerParameterType::Int;
-  if (text == "Bool") return AnimatorControllerParameterType::Bool;
-  return AnimatorControllerParameterType::Trigger;
 }
 
 std::shared_ptr<AnimatorController> ReadController(const JsonNode& doc, const std::string& file,
@@ -81,66 +75,36 @@ std::shared_ptr<AnimatorController> ReadController(const JsonNode& doc, const st
     }
     clips.push_back(std::move(clip));
   }
-  auto clipNamed = [&](const std::string& name) -> std::shared_ptr<AnimationClip> {
-    for (const auto& c : clips)
-      if (c->name == name) return c;
-    return nullptr;
-  };
-
   AnimatorControllerLayer& layer = controller->layers[0];
   for (const JsonNode& s : doc["states"]) {
     AnimatorState state;
     state.name = s["name"].Value();
-    state.motion = clipNamed(s["clip"].Value());
+    state.motion = CharacterDescription::ClipNamed(clips, s["clip"].Value());
     state.speedParameter = s["speedParameter"].Value();
     if (!s["clip"].Value().empty() && !state.motion)
       Debug::LogWarning(file + ": state \"" + state.name + "\" names a missing clip \"" + s["clip"].Value() + "\"");
     layer.states.push_back(std::move(state));
   }
   layer.defaultState = doc["defaultState"].Value();
-  for (const JsonNode& p : doc["parameters"]) {
-    AnimatorControllerParameter param;
-    param.name = p["name"].Value();
-    param.type = ParameterType(p["type"].Value());
-    param.defaultFloat = p["default"].AsFloat();
-    param.defaultInt = p["default"].AsInt();
-    param.defaultBool = p["default"].AsBool();
-    controller->parameters.push_back(std::move(param));
-  }
+  CharacterDescription::ReadParameters(doc, *controller);
   for (const JsonNode& t : doc["transitions"]) {
-    AnimatorTransition tr;
-    tr.destination = t["to"].Value();
-    if (!layer.FindState(tr.destination)) {
-      Debug::LogWarning(file + ": transition to a missing state \"" + tr.destination + "\"");
-      continue;
-    }
-    if (!t["trigger"].Value().empty()) tr.conditions.push_back({AnimatorConditionMode::If, t["trigger"].Value(), 0});
-    if (t.HasKey("exitTime")) {
-      tr.hasExitTime = true;
-      tr.exitTime = t["exitTime"].AsFloat();
-    }
+    std::optional<AnimatorTransition> tr = CharacterDescription::ReadTransition(t, file, layer);
+    if (!tr) continue;
     const std::string from = t["from"].Value();
     if (from.empty()) {
-      layer.anyStateTransitions.push_back(std::move(tr));
+      layer.anyStateTransitions.push_back(std::move(*tr));
       continue;
     }
     bool placed = false;
     for (auto& st : layer.states)
       if (st.name == from) {
-        st.transitions.push_back(tr);
+        st.transitions.push_back(*tr);
         placed = true;
         break;
       }
     if (!placed) Debug::LogWarning(file + ": transition from a missing state \"" + from + "\"");
   }
   return controller;
-}
-
-std::shared_ptr<AnimationClip> ClipNamed(const std::vector<std::shared_ptr<AnimationClip>>& clips,
-                                         const std::string& name) {
-  for (const auto& c : clips)
-    if (c->name == name) return c;
-  return nullptr;
 }
 
 }  // namespace
@@ -187,32 +151,18 @@ bool StageCharacterReader::Fill(GameObject& object, const JsonNode& doc, const s
   Animator* animator = FillAnimatedSprite(object, doc, file, hold, &clips);
   auto* renderer = object.GetComponentInChildren<SpriteRenderer>(true);
   auto* character = object.AddComponent<Character>();
-  character->idleClip = ClipNamed(clips, "idle");
-  character->singLongClip.clear();
-  for (int d = 0; d < 4; ++d) character->singLongClip.push_back(ClipNamed(clips, "Sing" + std::to_string(d)));
+  CharacterDescription::TakePoseClips(clips, *character);
 
   character->animator = animator;
   character->spriteRenderer = renderer;
   character->spriteRenderers = {Ref<SpriteRenderer>(renderer)};
-  if (doc["isHeroPrefab"].IsBool()) character->isHeroPrefab = doc["isHeroPrefab"].AsBool();
-  if (doc["characterSelectionScale"].IsNumber())
-    character->characterSelectionScale = doc["characterSelectionScale"].AsFloat();
-  if (doc["danceEveryNumBeats"].IsNumber()) character->danceEveryNumBeats = doc["danceEveryNumBeats"].AsInt();
-  character->beatsPerIdle = character->danceEveryNumBeats;
+  CharacterDescription::ReadSettings(doc, *character);
   if (doc["tag"].IsString()) character->tag = doc["tag"].Value();
   if (doc["tags"].IsArray()) {
     character->tags.clear();
     for (const JsonNode& t : doc["tags"]) character->tags.push_back(t.Value());
   }
   if (doc["hasShadow"].IsBool()) character->hasShadow = doc["hasShadow"].AsBool();
-  if (doc["animComboName"].IsString()) character->animComboName = doc["animComboName"].Value();
-  if (doc["isCustomHealthBarColor"].IsBool())
-    character->isCustomHealthBarColor = doc["isCustomHealthBarColor"].AsBool();
-  if (doc["healthBarColor"].IsString()) {
-    std::string hex = doc["healthBarColor"].Value();
-    if (!hex.empty() && hex[0] == '#') hex.erase(0, 1);
-    character->healthBarColor = TextUtility::ParseHexColor(hex);
-  }
   character->icon = LoadNamed<Sprite>(doc, "icon", file, hold);
   character->iconDie = LoadNamed<Sprite>(doc, "iconDie", file, hold);
   character->iconFull = LoadNamed<Sprite>(doc, "iconFull", file, hold);

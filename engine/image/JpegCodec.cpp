@@ -39,14 +39,21 @@ void OnMessage(j_common_ptr cinfo, int level) {
   }
 }
 
+// The library's error manager with its errors and end-of-data warnings
+// routed to the trap.
+jpeg_error_mgr* ArmTrap(ErrorTrap& trap) {
+  jpeg_error_mgr* mgr = jpeg_std_error(&trap.mgr);
+  trap.mgr.error_exit = OnError;
+  trap.mgr.emit_message = OnMessage;
+  trap.message[0] = 0;
+  return mgr;
+}
+
 // Decodes into a malloc'd RGB buffer; returns false with `message` set.
 bool DecodeRaw(const uint8_t* data, size_t size, unsigned char** rgb, int* w, int* h, char* message) {
   jpeg_decompress_struct cinfo;
   ErrorTrap trap;
-  cinfo.err = jpeg_std_error(&trap.mgr);
-  trap.mgr.error_exit = OnError;
-  trap.mgr.emit_message = OnMessage;
-  trap.message[0] = 0;
+  cinfo.err = ArmTrap(trap);
   *rgb = nullptr;
   if (setjmp(trap.jump)) {
     jpeg_destroy_decompress(&cinfo);
@@ -86,10 +93,7 @@ bool DecodeRaw(const uint8_t* data, size_t size, unsigned char** rgb, int* w, in
 bool EncodeRaw(const unsigned char* rgb, int w, int h, int quality, unsigned char** out, unsigned long* outSize) {
   jpeg_compress_struct cinfo;
   ErrorTrap trap;
-  cinfo.err = jpeg_std_error(&trap.mgr);
-  trap.mgr.error_exit = OnError;
-  trap.mgr.emit_message = OnMessage;
-  trap.message[0] = 0;
+  cinfo.err = ArmTrap(trap);
   *out = nullptr;
   *outSize = 0;
   if (setjmp(trap.jump)) {

@@ -37,6 +37,12 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+bool TextAsBool(std::string_view text) {
+  if (EqualsIgnoreCase(text, "true")) return true;
+  if (EqualsIgnoreCase(text, "false")) return false;
+  return !text.empty();
+}
+
 std::optional<double> Json::ParseNumber(std::string_view text) {
   size_t b = 0, e = text.size();
   auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
@@ -147,10 +153,7 @@ std::int64_t JsonNode::AsInt64() const {
 bool JsonNode::AsBool() const {
   if (!node_ || node_->is_null()) return false;
   if (node_->is_boolean()) return node_->get<bool>();
-  std::string v = Value();
-  if (EqualsIgnoreCase(v, "true")) return true;
-  if (EqualsIgnoreCase(v, "false")) return false;
-  return !v.empty();
+  return TextAsBool(Value());
 }
 
 std::string JsonNode::Value() const {

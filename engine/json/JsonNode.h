@@ -42,6 +42,10 @@ class JsonKindError : public std::runtime_error {
 // A float as the JSON number of its shortest round-trip text (0.1f -> 0.1).
 OrderedJson FloatJson(float v);
 
+// A text read as a flag, alike in both views: "true" or "false" in any ASCII
+// case, else whether there is any text.
+bool TextAsBool(std::string_view text);
+
 class JsonNode {
  public:
   JsonNode() = default;  // missing

@@ -10,17 +10,6 @@ namespace engine {
 
 namespace {
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 // Texts the writer would escape: quotes, backslashes and control bytes.
 bool NeedsEscape(std::string_view s) {
   for (char c : s)
@@ -95,12 +84,7 @@ bool JsonView::AsBool() const {
     case Kind::NULL_VALUE:
     case Kind::ARRAY:
     case Kind::OBJECT: return false;
-    case Kind::STRING: {
-      std::string_view t = Text();
-      if (EqualsIgnoreCase(t, "true")) return true;
-      if (EqualsIgnoreCase(t, "false")) return false;
-      return !t.empty();
-    }
+    case Kind::STRING: return TextAsBool(Text());
     default: return true;  // a number's text is never empty
   }
 }

@@ -20,11 +20,11 @@ Entry Make(int type, const std::string& text, int week, const std::string& modId
 const engine::Color kPinned(71.0f / 255.0f, 1.0f, 237.0f / 255.0f, 1.0f);
 }  // namespace
 
-std::vector<WeekInfo> FreePlayTabHeaderControllerNew::GetListModInfo() {
+std::vector<WeekInfo> FreePlayTabHeaderControllerNew::ModHeads(const std::vector<WeekInfo>& weeks,
+                                                               const std::function<bool(const WeekInfo&)>& counts) {
   std::vector<WeekInfo> mods;
-  LevelController* level = LevelController::ins;
-  if (!level) return mods;
-  for (const WeekInfo& w : level->weeksInfo) {
+  for (const WeekInfo& w : weeks) {
+    if (!counts(w)) continue;
     if (std::any_of(mods.begin(), mods.end(), [&](const WeekInfo& m) { return m.modId == w.modId; })) continue;
     WeekInfo copy;
     copy.week = w.week;
@@ -39,6 +39,12 @@ std::vector<WeekInfo> FreePlayTabHeaderControllerNew::GetListModInfo() {
     mods.push_back(std::move(copy));
   }
   return mods;
+}
+
+std::vector<WeekInfo> FreePlayTabHeaderControllerNew::GetListModInfo() {
+  LevelController* level = LevelController::ins;
+  if (!level) return {};
+  return ModHeads(level->weeksInfo, [](const WeekInfo&) { return true; });
 }
 
 std::string FreePlayTabHeaderControllerNew::ModKeyOf(const Song& song) {

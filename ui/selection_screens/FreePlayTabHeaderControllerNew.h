@@ -4,6 +4,7 @@
 // tab per mod of the catalogue. A click asks the screen for the tab's songs;
 // the screen marks the tab back. A pin button pins the marked mod (kept per
 // game mode); a search narrows the strip to the mods of the songs found.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +64,11 @@ class FreePlayTabHeaderControllerNew
   float GetCellViewSize(engine::RecycledList* view, int index) override;
   engine::RecycledCellView* GetCellView(engine::RecycledList* view, int index, int cellIndex) override;
 
-  // One record per distinct mod id, from the mod's first week of the level's weeks.
+  // One head record per distinct mod id, from the mod's first week that
+  // counts: a main, unexpandable row that keeps the week's opponent icon.
+  static std::vector<WeekInfo> ModHeads(const std::vector<WeekInfo>& weeks,
+                                        const std::function<bool(const WeekInfo&)>& counts);
+  // The mod heads of all the level's weeks.
   static std::vector<WeekInfo> GetListModInfo();
   // The mod a song belongs to: its mod id, else the part of its id before
   // the first "_", else its week id (as the catalogue's weeks name mods).

@@ -1,32 +1,16 @@
 #include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
 
-#include <algorithm>
-
 #include "core/play/level/LevelController.h"
 #include "engine/ui/Button.h"
+#include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 
 namespace game {
 
 std::vector<WeekInfo> PracticeFreePlayTabHeaderController::GetListModInfo() {
-  std::vector<WeekInfo> mods;
   LevelController* level = LevelController::ins;
-  if (!level) return mods;
-  for (const WeekInfo& w : level->weeksInfo) {
-    if (!level->IsWeekUnlocked(GameMode::StoryMode, w.week)) continue;
-    if (std::any_of(mods.begin(), mods.end(), [&](const WeekInfo& m) { return m.modId == w.modId; })) continue;
-    WeekInfo copy;
-    copy.week = w.week;
-    copy.weekId = w.weekId;
-    copy.weekName = w.weekName;
-    copy.modId = w.modId;
-    copy.modName = w.modName;
-    copy.iconOP = w.iconOP;
-    copy.canExpand = false;
-    copy.isExpand = false;
-    copy.isMainWeek = true;
-    mods.push_back(std::move(copy));
-  }
-  return mods;
+  if (!level) return {};
+  return FreePlayTabHeaderControllerNew::ModHeads(
+      level->weeksInfo, [level](const WeekInfo& w) { return level->IsWeekUnlocked(GameMode::StoryMode, w.week); });
 }
 
 FreePlayTabHeader* PracticeFreePlayTabHeaderController::MakeTab(

@@ -11,12 +11,13 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/engine/web/ServerGate.h"
 
 namespace download_test {
 
@@ -63,12 +64,12 @@ class DownloadTestServer {
       res.set_content_provider(body.size(), "application/octet-stream",
                                [this, body, half](size_t offset, size_t, httplib::DataSink& sink) {
                                  if (offset == 0) return sink.write(body.data(), half);
-                                 if (!Wait(slowGate_)) return false;
+                                 if (!slowGate_.Wait()) return false;
                                  return sink.write(body.data() + offset, body.size() - offset);
                                });
     });
     svr_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
-      Wait(stallGate_);
+      stallGate_.Wait();
       res.set_content("late", "text/plain");
     });
     port_ = svr_.bind_to_any_port("127.0.0.1");
@@ -77,11 +78,8 @@ class DownloadTestServer {
   }
 
   ~DownloadTestServer() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stopping_ = true;
-    }
-    cv_.notify_all();
+    slowGate_.Shut();
+    stallGate_.Shut();
     svr_.stop();
     thread_.join();
   }
@@ -95,8 +93,8 @@ class DownloadTestServer {
   void Serve(const std::string& name, const std::string& text) {
     Serve(name, std::vector<uint8_t>(text.begin(), text.end()));
   }
-  void ReleaseSlow() { Open(slowGate_); }
-  void ReleaseStall() { Open(stallGate_); }
+  void ReleaseSlow() { slowGate_.Open(); }
+  void ReleaseStall() { stallGate_.Open(); }
   // Requests answered so far for that path.
   int Hits(const std::string& path) const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -116,27 +114,13 @@ class DownloadTestServer {
     std::lock_guard<std::mutex> lock(mutex_);
     ++hits_[path];
   }
-  bool Wait(bool& gate) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    cv_.wait_for(lock, std::chrono::seconds(10), [&] { return gate || stopping_; });
-    return gate && !stopping_;
-  }
-  void Open(bool& gate) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      gate = true;
-    }
-    cv_.notify_all();
-  }
 
   httplib::Server svr_;
   std::thread thread_;
   int port_ = 0;
   mutable std::mutex mutex_;
-  std::condition_variable cv_;
-  bool stopping_ = false;
-  bool slowGate_ = false;
-  bool stallGate_ = false;
+  testing_web::ServerGate slowGate_;
+  testing_web::ServerGate stallGate_;
   std::map<std::string, std::string> files_;
   std::map<std::string, int> hits_;
 };

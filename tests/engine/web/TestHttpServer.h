@@ -19,7 +19,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -27,6 +26,7 @@
 #include <vector>
 
 #include "engine/threads/MainThread.h"
+#include "tests/engine/web/ServerGate.h"
 
 namespace testing_web {
 
@@ -86,17 +86,12 @@ class TestHttpServer {
                                [this](size_t offset, size_t, httplib::DataSink& sink) {
                                  std::string half(kSlowSize / 2, 's');
                                  if (offset == 0) return sink.write(half.data(), half.size());
-                                 if (!Wait(slowGate_)) return false;
+                                 if (!slowGate_.Wait()) return false;
                                  return sink.write(half.data(), half.size());
                                });
     });
     svr_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++stalled_;
-      }
-      cv_.notify_all();
-      Wait(stallGate_);
+      stallGate_.Wait();
       res.set_content("late", "text/plain");
     });
     svr_.Get("/redirect-file",
@@ -129,11 +124,8 @@ class TestHttpServer {
   }
 
   ~TestHttpServer() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stopping_ = true;
-    }
-    cv_.notify_all();
+    slowGate_.Shut();
+    stallGate_.Shut();
     svr_.stop();
     thread_.join();
   }
@@ -150,13 +142,10 @@ class TestHttpServer {
     std::lock_guard<std::mutex> lock(mutex_);
     return fileRequests_;
   }
-  void ReleaseSlow() { Open(slowGate_); }
-  void ReleaseStall() { Open(stallGate_); }
+  void ReleaseSlow() { slowGate_.Open(); }
+  void ReleaseStall() { stallGate_.Open(); }
   // Blocks (bounded) until a request is held in /stall.
-  bool WaitForStalledRequest() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::seconds(10), [this] { return stalled_ > 0; });
-  }
+  bool WaitForStalledRequest() { return stallGate_.WaitForArrival(); }
   Seen seen() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return seen_;
@@ -179,29 +168,13 @@ class TestHttpServer {
   }
 
  private:
-  bool Wait(bool& gate) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    cv_.wait_for(lock, std::chrono::seconds(10), [&] { return gate || stopping_; });
-    return gate && !stopping_;
-  }
-  void Open(bool& gate) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      gate = true;
-    }
-    cv_.notify_all();
-  }
-
   httplib::Server svr_;
   std::thread thread_;
   int port_ = 0;
   int fileRequests_ = 0;
   mutable std::mutex mutex_;
-  std::condition_variable cv_;
-  bool stopping_ = false;
-  bool slowGate_ = false;
-  bool stallGate_ = false;
-  int stalled_ = 0;
+  ServerGate slowGate_;
+  ServerGate stallGate_;
   Seen seen_;
   std::map<std::string, std::pair<std::string, std::string>> files_;
 };

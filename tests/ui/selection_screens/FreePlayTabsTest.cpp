@@ -10,6 +10,8 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/image/ImageResources.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture2D.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
@@ -321,6 +323,41 @@ TEST_F(FreePlayTabsTest, ThePracticeBarBuildsOnceFromTheUnlockedStoryWeeks) {
   LevelController::ins->UnlockWeek(5, GameMode::StoryMode);
   Reopen();
   EXPECT_EQ(bar->tabHeaders.size(), 4u);
+}
+
+// A mod's head row is its first counted week, made a main row that does not
+// expand; the player's icon stays with the week rows.
+TEST_F(FreePlayTabsTest, ModHeadsTakeEachModsFirstCountedWeekAsAMainRow) {
+  auto icon = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2),
+                                     engine::Vector2(0.5f, 0.5f), 100);
+  std::vector<WeekInfo> weeks(4);
+  const char* mods[] = {"m1", "m2", "m1", "m3"};
+  for (int i = 0; i < 4; ++i) {
+    weeks[i].week = i + 1;
+    weeks[i].weekId = "w" + std::to_string(i + 1);
+    weeks[i].weekName = std::string("Week ") + std::to_string(i + 1);
+    weeks[i].modId = mods[i];
+    weeks[i].modName = std::string("Mod ") + mods[i];
+    weeks[i].iconOP = icon;
+    weeks[i].iconMyPlayer = icon;
+    weeks[i].isExpand = true;
+  }
+  const auto heads = Strip::ModHeads(weeks, [](const WeekInfo& w) { return w.week != 1; });
+  ASSERT_EQ(heads.size(), 3u);
+  EXPECT_EQ(heads[0].modId, "m2");
+  EXPECT_EQ(heads[1].weekId, "w3") << "m1's first week does not count; its next one heads it";
+  EXPECT_EQ(heads[1].modName, "Mod m1");
+  EXPECT_EQ(heads[1].weekName, "Week 3");
+  EXPECT_EQ(heads[1].week, 3);
+  EXPECT_EQ(heads[2].modId, "m3");
+  for (const WeekInfo& h : heads) {
+    EXPECT_EQ(h.iconOP, icon);
+    EXPECT_EQ(h.iconMyPlayer, nullptr);
+    EXPECT_TRUE(h.isMainWeek);
+    EXPECT_FALSE(h.canExpand);
+    EXPECT_FALSE(h.isExpand);
+  }
+  EXPECT_TRUE(Strip::ModHeads(weeks, [](const WeekInfo&) { return false; }).empty());
 }
 
 // The strip builds no search entry; a layout that adds one gets the search
