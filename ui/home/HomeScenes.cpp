@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "misc/audio/AudioSessionSetter.h"
 #include "ui/home/CharacterSubScreen.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/ModeSelectController.h"
@@ -119,6 +120,8 @@ void BuildHome() {
   Transform* area = MakeScreen("HomeCanvas");
   GameObject* controllerObject = GameObject::Create("HomeController");
   auto* home = controllerObject->AddComponent<HomeController>();
+  // The platform hook for the audio session rides on the first scene.
+  controllerObject->AddComponent<AudioSessionSetter>();
   // The catalogue loader of the running game; the start-up waits for it.
   SongDataLoaderController::EnsureInstance();
   Image* logo = AddPicture(area, "Logo", Resources::Load<Sprite>("home/logo"), Color::white());
