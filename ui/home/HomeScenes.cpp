@@ -305,13 +305,12 @@ void BuildModeSelect() {
       });
   auto* regularEvent = eventButton->AddComponent<RegularEventButtonController>();
   *eventTarget = Ref<RegularEventButtonController>(regularEvent);
-  regularEvent->eventNameText = AddLabel(eventButton->transform(), "EventName", "", 34, TextAnchor::MiddleCenter,
-                                         PanelColors::cardFill, true);
+  regularEvent->eventNameText =
+      AddLabel(eventButton->transform(), "EventName", "", 34, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
   PlaceRect(regularEvent->eventNameText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -40}, {440, 50});
   regularEvent->eventDescriptionText = AddLabel(eventButton->transform(), "EventDescription", "", 22,
                                                 TextAnchor::MiddleCenter, PanelColors::cardFill, true);
-  PlaceRect(regularEvent->eventDescriptionText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -88},
-            {440, 40});
+  PlaceRect(regularEvent->eventDescriptionText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -88}, {440, 40});
 
   SelectMode* selector = nullptr;
   WeekSelect* weeks = BuildWeekPanel(area, hub, selector);

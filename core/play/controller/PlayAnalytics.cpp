@@ -1,6 +1,6 @@
 #include "core/play/controller/PlayAnalytics.h"
-#include "misc/analytics/AnalyticsHub.h"
 
+#include "misc/analytics/AnalyticsHub.h"
 
 namespace game {
 

@@ -70,7 +70,8 @@ void LevelController::Awake() {
   ins = this;
   InstallStoreLinks();
   if (!eventService)
-    eventService = LevelServices::makeEventService ? LevelServices::makeEventService() : std::make_shared<EventService>();
+    eventService =
+        LevelServices::makeEventService ? LevelServices::makeEventService() : std::make_shared<EventService>();
 
   game::SongData::RegisterResourceLoader();
   songDataCharacterTest = engine::Resources::Load<game::SongData>("SongDataCharacterTest");

@@ -31,10 +31,9 @@ TEST_F(AnalyticsHubTest, EveryOneReachesTheSameHubAndTrackers) {
   AnalyticsHub& a = AnalyticsHub::Instance();
   AnalyticsHub& b = AnalyticsHub::Instance();
   EXPECT_EQ(&a, &b);
-  for (const void* member : {static_cast<const void*>(a.CustomGameEvent.get()),
-                             static_cast<const void*>(a.BannerAdsEvent.get()),
-                             static_cast<const void*>(a.ChallengeEvent.get()),
-                             static_cast<const void*>(a.NavigationMenu.get())})
+  for (const void* member :
+       {static_cast<const void*>(a.CustomGameEvent.get()), static_cast<const void*>(a.BannerAdsEvent.get()),
+        static_cast<const void*>(a.ChallengeEvent.get()), static_cast<const void*>(a.NavigationMenu.get())})
     EXPECT_NE(member, nullptr);
   EXPECT_EQ(a.CustomGameEvent.get(), b.CustomGameEvent.get());
 }
