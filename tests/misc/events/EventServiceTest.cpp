@@ -11,6 +11,7 @@
 #include "core/play/level/LevelController.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/text/Culture.h"
 #include "progression/economy/GameClock.h"
 #include "progression/economy/PlayerDataStore.h"
 
@@ -87,6 +88,16 @@ TEST_F(EventServiceTest, TheWindowOpensAtItsStartAndClosesAtItsEnd) {
     Add("e", c.start, c.end);
     EXPECT_EQ(service.GetActiveEventById("e") != nullptr, c.running) << c.why;
   }
+}
+
+TEST_F(EventServiceTest, TimesReadAsTwelveHourLocalWallClock) {
+  EXPECT_EQ(EventService::ReadTime("07/04/2024 09:30:00PM"), DateTime(2024, 7, 4, 21, 30, 0));
+  EXPECT_EQ(EventService::ReadTime("07/04/2024 12:05:09AM"), DateTime(2024, 7, 4, 0, 5, 9));
+  EXPECT_EQ(EventService::ReadTime("07/04/2024 12:05:09PM"), DateTime(2024, 7, 4, 12, 5, 9));
+  const DateTime evening(2024, 7, 4, 21, 30, 0);
+  EXPECT_EQ(evening.ToString("MM/dd/yyyy hh:mm:sstt", Culture::Invariant), "07/04/2024 09:30:00PM");
+  for (const char* bad : {"", "07/04/2024", "07/04/2024 09:30:00", "07/04/2024 09:30:00PMX", "\xff\xfe"})
+    EXPECT_FALSE(EventService::ReadTime(bad).has_value()) << bad;
 }
 
 TEST_F(EventServiceTest, LookupsFollowTheSongDataOrderAndSkipWhatDoesNotRun) {
