@@ -339,6 +339,8 @@ void Texts() {
 
   Seed("address_fuzz", "queries.txt",
        "https://cdn.rhythmbattle.test/songs/neon-stride.zip\nid=hero 1\ntoken=a&b=c\nempty=\n");
+  Seed("event_time_fuzz", "window.txt", "07/04/2024 09:30:00PM\n12/31/2099 11:59:59PM");
+  Seed("event_time_fuzz", "open.txt", "\n03/01/2026 12:00:00AM");
   Seed("address_fuzz", "cached.txt", "http://127.0.0.1:8080/characters/glim/Idle%2Egif?v=2#top");
   Seed("address_fuzz", "relative.txt", "/bundles/../../etc/../bundles/stage.zip");
   Seed("address_fuzz", "climb.txt", "https://cdn.rhythmbattle.test/a/%2e%2e/%2F/b\nk\u00e9y=v\u00e4lue");

@@ -15,7 +15,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Str.h"
 #include "engine/time/Time.h"
-#include "platform/PlatformServices.h"
+#include "misc/analytics/AnalyticsHub.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -60,7 +60,7 @@ void AskToChangeServer(const std::shared_ptr<ServerChoice>& choice) {
 }
 
 void SendBackupDownloadEvent(const std::string& name) {
-  platform::PlatformServices::analytics().NewDesignEvent("Download:SongData:FromBackup:" + name);
+  AnalyticsHub::Instance().CustomGameEvent->OnDownloadSongDataFromBackup(name);
 }
 
 HttpResult Error(const std::string& message) { return std::make_shared<HttpError>(message); }
@@ -156,7 +156,7 @@ HttpRoutine AssetClient::DownloadRoutine(std::shared_ptr<Context> context, std::
         const std::string label = HostLabel(fileUrl);
         DebugLogger::LogInfo("WRITE FILE TO: " + path);
         DebugLogger::LogInfo(engine::Format("Downloaded file: {0} MB in {1}s from {2}", megabytes, seconds, label));
-        platform::PlatformServices::analytics().NewDesignEvent(
+        AnalyticsHub::Instance().CustomGameEvent->LogDesignEvent(
             "DownloadSongTime:" + label + ":" + std::to_string(megabytes) + "MB", static_cast<int>(seconds));
         auto written = std::make_shared<bool>(false);
         engine::Routine write = WriteOnHost(context->host, path, response->Data(), written);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "misc/analytics/AnalyticsHub.h"
 #include "platform/PlatformServices.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace {
 
 void PlatformReport(const std::string& id) {
   if (!platform::PlatformServices::isStarted()) return;
-  platform::PlatformServices::analytics().NewDesignEvent("ICustomGameEvent:OnCollectedAchievement:" + id);
+  AnalyticsHub::Instance().CustomGameEvent->OnCollectedAchievement(id);
 }
 
 AchievementStorage::CollectedReporter& Reporter() {

@@ -50,6 +50,7 @@
 #include "ui/selection_screens/ListSongController.h"
 #include "ui/settings/SettingController.h"
 #include "ui/settings/SettingsScreen.h"
+#include "ui/toolkit/RegularEventButtonController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
@@ -155,6 +156,7 @@ class HomeScreensTest : public engine::EngineTest {
     game::PlayerDataStore::ResetRunFlags();
     game::GameConfig::IS_GO_TO_SCENE_GAME_IN_FIRST_TIME = 0;
     game::GameConfig::DOWNLOAD_WEEK_ENABLE = 1;
+    game::GameConfig::LOCAL_ADS_BANNER_ENABLE = 1;
     game::GameConfig::TUTORIAL_SONG_ID = "";
     game::SongDataLoaderController::isRemoteConfigLoaded = nullptr;
     game::GameConfig::SONG_DATA_URL = songDataUrl_;
@@ -660,6 +662,51 @@ TEST_F(HomeScreensTest, AnEventButtonLoadsOnlyASceneOfTheGame) {
 }
 
 // ---- the story weeks ----
+
+TEST_F(HomeScreensTest, ARunningEventOfTheSongDataShowsOnTheHubTakesItsWeekAndCanBeEntered) {
+  game::GameConfig::LOCAL_ADS_BANNER_ENABLE = 0;
+  LoadHub();
+  auto eventButton = [] { return engine::Object::FindObjectOfType<game::RegularEventButtonController>(true); };
+  ASSERT_NE(eventButton(), nullptr);
+  RunFrames(2);
+  EXPECT_FALSE(eventButton()->gameObject()->activeSelf()) << "the shipped song data runs no event";
+
+  // New song data with one running event on the first song's week and one that has ended.
+  LevelController& level = *LevelController::ins;
+  auto data = std::make_shared<game::SongData>(*level.songData);
+  const std::string week = data->listSong.front()->weekId;
+  auto event = [&](const std::string& id, const std::string& end, const std::string& weekId) {
+    auto e = std::make_shared<game::EventDataMaster>();
+    e->eventId = id;
+    e->eventName = "Hero rally";
+    e->eventDescription = "Beat the rival twice";
+    e->startTime = "01/01/2020 09:00:00AM";
+    e->endTime = end;
+    game::EventWeekData w;
+    w.weekId = weekId;
+    e->eventWeeksData.push_back(w);
+    data->eventDataMasters.push_back(e);
+  };
+  event("old-rally", "01/02/2020 09:00:00PM", "week-never");
+  event("hero-rally", "12/31/2099 11:59:59PM", week);
+  level.PrepareListSong(data);
+  level.SetGameMode(GameMode::FreePlay);
+  ASSERT_FALSE(level.listSong.empty());
+  for (const auto& song : level.listSong) EXPECT_NE(song->weekId, week) << song->id << " belongs to the event";
+
+  LoadHub();
+  ASSERT_TRUE(RunUntil([&] { return eventButton()->gameObject()->activeInHierarchy(); }, 600));
+  EXPECT_EQ(eventButton()->eventNameText->text, "Hero rally");
+  EXPECT_EQ(eventButton()->eventDescriptionText->text, "Beat the rival twice");
+  ASSERT_TRUE(Tap("Menu/btnRegularEvent"));
+  ASSERT_NE(level.eventService->currentEvent(), nullptr);
+  EXPECT_EQ(level.eventService->currentEvent()->eventId, "hero-rally");
+
+  // The event mode plays the entered event's weeks.
+  level.SetGameMode(GameMode::EventMode);
+  ASSERT_FALSE(level.listSong.empty());
+  for (const auto& song : level.listSong) EXPECT_EQ(song->weekId, week);
+}
 
 TEST_F(HomeScreensTest, NewSongDataOnTheWeekScreenOffersARefresh) {
   game::ModeSelectController* hub = LoadHub();

@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
+#include "misc/constants/AudioPrefsKeys.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -35,21 +36,21 @@ void AudioManager2::Awake() {
 void AudioManager2::OnDestroy() { SceneManager::sceneLoaded.Remove(sceneLoadedToken_); }
 
 float AudioManager2::musicVolume() const {
-  return Settings::GetFloat(AudioConstants::KEY_MUSIC_VOLUME, DEFAULT_MUSIC_VALUE);
+  return Settings::GetFloat(AudioPrefsKeys::MusicVolumeKey, DEFAULT_MUSIC_VALUE);
 }
-void AudioManager2::set_musicVolume(float v) { Store(AudioConstants::KEY_MUSIC_VOLUME, v); }
+void AudioManager2::set_musicVolume(float v) { Store(AudioPrefsKeys::MusicVolumeKey, v); }
 float AudioManager2::sfxVolume() const {
-  return Settings::GetFloat(AudioConstants::KEY_SFX_VOLUME, DEFAULT_VOLUME_VALUE);
+  return Settings::GetFloat(AudioPrefsKeys::SfxVolumeKey, DEFAULT_VOLUME_VALUE);
 }
-void AudioManager2::set_sfxVolume(float v) { Store(AudioConstants::KEY_SFX_VOLUME, v); }
+void AudioManager2::set_sfxVolume(float v) { Store(AudioPrefsKeys::SfxVolumeKey, v); }
 float AudioManager2::voiceVolume() const {
-  return Settings::GetFloat(AudioConstants::KEY_VOICE_VOLUME, DEFAULT_VOLUME_VALUE);
+  return Settings::GetFloat(AudioPrefsKeys::VoicesVolumeKey, DEFAULT_VOLUME_VALUE);
 }
-void AudioManager2::set_voiceVolume(float v) { Store(AudioConstants::KEY_VOICE_VOLUME, v); }
-float AudioManager2::AllSoundValue() const { return Settings::GetFloat(AudioConstants::KEY_ALL_SOUND, 1.0f); }
-void AudioManager2::set_AllSoundValue(float v) { Store(AudioConstants::KEY_ALL_SOUND, v); }
-bool AudioManager2::bgmISLOOP() const { return Settings::GetFloat(AudioConstants::KEY_BGM_ISLOOP, 1.0f) == 1.0f; }
-void AudioManager2::set_bgmISLOOP(bool v) { Store(AudioConstants::KEY_BGM_ISLOOP, v ? 1.0f : 0.0f); }
+void AudioManager2::set_voiceVolume(float v) { Store(AudioPrefsKeys::VoicesVolumeKey, v); }
+float AudioManager2::AllSoundValue() const { return Settings::GetFloat(AudioPrefsKeys::AllSoundKey, 1.0f); }
+void AudioManager2::set_AllSoundValue(float v) { Store(AudioPrefsKeys::AllSoundKey, v); }
+bool AudioManager2::bgmISLOOP() const { return Settings::GetFloat(AudioPrefsKeys::BgmIsLoopKey, 1.0f) == 1.0f; }
+void AudioManager2::set_bgmISLOOP(bool v) { Store(AudioPrefsKeys::BgmIsLoopKey, v ? 1.0f : 0.0f); }
 
 void AudioManager2::ChangeBGMusicVolume(float value) {
   set_musicVolume(value);
@@ -93,8 +94,8 @@ void AudioManager2::MusicOn(bool on) { ChangeBGMusicVolume(on ? DEFAULT_MUSIC_VA
 void AudioManager2::EffectOn(bool on) { ChangeSFXVolume(on ? DEFAULT_VOLUME_VALUE : 0.0f); }
 
 void AudioManager2::Mute(bool mute) {
-  const std::string* keys[] = {&AudioConstants::KEY_MUSIC_VOLUME, &AudioConstants::KEY_SFX_VOLUME,
-                               &AudioConstants::KEY_VOICE_VOLUME};
+  const std::string* keys[] = {&AudioPrefsKeys::MusicVolumeKey, &AudioPrefsKeys::SfxVolumeKey,
+                               &AudioPrefsKeys::VoicesVolumeKey};
   if (mute) {
     // The chosen volumes are kept aside (stored, so a restart keeps them too).
     if (!IsMute()) {
@@ -127,9 +128,9 @@ void AudioManager2::SetBGMLoop(bool loop) {
 
 std::string AudioManager2::GetFolder(SoundType type) {
   switch (type) {
-    case SoundType::SFX: return AudioConstants::PATH_SFX;
-    case SoundType::Voice: return AudioConstants::PATH_VOICE;
-    case SoundType::Background: return AudioConstants::PATH_BACKGROUND;
+    case SoundType::SFX: return AudioPrefsKeys::SfxFolder;
+    case SoundType::Voice: return AudioPrefsKeys::VoiceFolder;
+    case SoundType::Background: return AudioPrefsKeys::BackgroundFolder;
   }
   return "";
 }

@@ -16,17 +16,6 @@ namespace game {
 
 enum class SoundType : int32_t { Background = 0, Voice = 1, SFX = 2 };
 
-struct AudioConstants {
-  static inline const std::string PATH_BACKGROUND = "Audio/";
-  static inline const std::string PATH_SFX = "Audio/";
-  static inline const std::string PATH_VOICE = "Audio/";
-  static inline const std::string KEY_MUSIC_VOLUME = "MUSIC_VOLUME_KEY";
-  static inline const std::string KEY_SFX_VOLUME = "SFX_VOLUME_KEY";
-  static inline const std::string KEY_VOICE_VOLUME = "VOICES_VOLUME_KEY";
-  static inline const std::string KEY_BGM_ISLOOP = "BGM_ISLOOP_KEY";
-  static inline const std::string KEY_ALL_SOUND = "ALL_SOUND_KEY";
-};
-
 class IAudioManager {
  public:
   virtual ~IAudioManager() = default;

@@ -1,5 +1,6 @@
 #include "ui/home/HomeScenes.h"
 
+#include <memory>
 #include <vector>
 
 #include "content/songs/SongDataLoaderController.h"
@@ -13,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "misc/audio/AudioSessionSetter.h"
 #include "progression/rewards/HighScore.h"
 #include "ui/home/CharacterSubScreen.h"
 #include "ui/home/HomeController.h"
@@ -25,6 +27,7 @@
 #include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
+#include "ui/toolkit/RegularEventButtonController.h"
 
 namespace game {
 using namespace engine;
@@ -118,6 +121,8 @@ void BuildHome() {
   Transform* area = MakeScreen("HomeCanvas");
   GameObject* controllerObject = GameObject::Create("HomeController");
   auto* home = controllerObject->AddComponent<HomeController>();
+  // The platform hook for the audio session rides on the first scene.
+  controllerObject->AddComponent<AudioSessionSetter>();
   // The catalogue loader of the running game; the start-up waits for it.
   SongDataLoaderController::EnsureInstance();
   Image* logo = AddPicture(area, "Logo", Resources::Load<Sprite>("home/logo"), Color::white());
@@ -297,6 +302,20 @@ void BuildModeSelect() {
   });
   MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
              On(hub, &ModeSelectController::OnClickHome));
+  // Shows itself only while a regular event runs; its texts come from the song data.
+  auto eventTarget = std::make_shared<Ref<RegularEventButtonController>>();
+  GameObject* eventButton =
+      MakeButton(menu, "btnRegularEvent", "", PanelColors::gold, {0, -810}, {460, 120}, [eventTarget] {
+        if (RegularEventButtonController* b = eventTarget->get()) b->OnClick();
+      });
+  auto* regularEvent = eventButton->AddComponent<RegularEventButtonController>();
+  *eventTarget = Ref<RegularEventButtonController>(regularEvent);
+  regularEvent->eventNameText =
+      AddLabel(eventButton->transform(), "EventName", "", 34, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
+  PlaceRect(regularEvent->eventNameText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -40}, {440, 50});
+  regularEvent->eventDescriptionText = AddLabel(eventButton->transform(), "EventDescription", "", 22,
+                                                TextAnchor::MiddleCenter, PanelColors::cardFill, true);
+  PlaceRect(regularEvent->eventDescriptionText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -88}, {440, 40});
 
   SelectMode* selector = nullptr;
   WeekSelect* weeks = BuildWeekPanel(area, hub, selector);

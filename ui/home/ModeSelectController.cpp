@@ -6,6 +6,7 @@
 #include "engine/objects/EngineStatics.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/time/Time.h"
+#include "misc/analytics/AnalyticsHub.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/home/HomeServices.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -94,7 +95,7 @@ void ModeSelectController::Start() {
 }
 
 void ModeSelectController::ReportMenuClick(const std::string& label) {
-  HomeServices::DesignEvent("INavigationMenu:click:" + label);
+  AnalyticsHub::Instance().NavigationMenu->OnClick(label);
 }
 
 void ModeSelectController::OpenMode(std::optional<GameMode> mode, const std::string& subScreen,

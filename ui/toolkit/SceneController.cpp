@@ -12,7 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
-#include "platform/PlatformServices.h"
+#include "misc/analytics/AnalyticsHub.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
@@ -333,7 +333,7 @@ void SceneController::DownloadSongFailPopup(const Song& song) {
   } else {
     SceneManager::LoadScene(SCENE_HOME);
   }
-  platform::PlatformServices::analytics().NewDesignEvent("DownloadSongFail:" + song.id, 1);
+  AnalyticsHub::Instance().CustomGameEvent->LogDesignEvent("DownloadSongFail:" + song.id, 1);
 }
 
 }  // namespace game

@@ -22,8 +22,8 @@
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
+#include "misc/analytics/AnalyticsHub.h"
 #include "online/backup/DataTransaction.h"
-#include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/events/DataEventHandler.h"
 #include "ui/dialogs/TutorialController.h"
@@ -148,7 +148,7 @@ void GameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
     SceneController::DownloadSongFailPopup(*s);
   } else {
     GoToHome();
-    platform::PlatformServices::analytics().NewDesignEvent("DownloadSongFail:" + id, 1);
+    AnalyticsHub::Instance().CustomGameEvent->LogDesignEvent("DownloadSongFail:" + id, 1);
   }
   Debug::LogError("Map is not found from downloaded asset " + id);
 }

@@ -3,7 +3,7 @@
 #include "content/delivery/AssetDeliveryDownload.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/log/Debug.h"
-#include "platform/PlatformServices.h"
+#include "misc/analytics/AnalyticsHub.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
@@ -36,7 +36,7 @@ float ILevelLoadHost::GetMapZoomSetting(const std::string& songId) {
 }
 
 void ILevelLoadHost::SendProgressionStart(const std::string& name) {
-  platform::PlatformServices::analytics().NewProgressionEvent(platform::ProgressionStatus::Start, name);
+  AnalyticsHub::Instance().CustomGameEvent->StartProgression(name);
 }
 
 namespace {

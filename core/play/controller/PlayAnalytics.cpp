@@ -1,15 +1,15 @@
 #include "core/play/controller/PlayAnalytics.h"
 
-#include "platform/PlatformServices.h"
+#include "misc/analytics/AnalyticsHub.h"
 
 namespace game {
 
 void PlayAnalytics::LevelFail(const std::string& name, int score) {
-  platform::PlatformServices::analytics().NewProgressionEvent(platform::ProgressionStatus::Fail, name, score);
+  AnalyticsHub::Instance().CustomGameEvent->FailProgression(name, score);
 }
 
 void PlayAnalytics::LevelComplete(const std::string& name, int score) {
-  platform::PlatformServices::analytics().NewProgressionEvent(platform::ProgressionStatus::Complete, name, score);
+  AnalyticsHub::Instance().CustomGameEvent->CompleteProgression(name, score);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/routines/Routine.h"
 #include "engine/text/Str.h"
+#include "misc/events/EventService.h"
 #include "progression/economy/LevelState.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/economy/RandomPick.h"
@@ -68,7 +69,9 @@ void LevelController::Awake() {
   engine::Object::DontDestroyOnLoad(gameObject());
   ins = this;
   InstallStoreLinks();
-  if (!eventService && LevelServices::makeEventService) eventService = LevelServices::makeEventService();
+  if (!eventService)
+    eventService =
+        LevelServices::makeEventService ? LevelServices::makeEventService() : std::make_shared<EventService>();
 
   game::SongData::RegisterResourceLoader();
   songDataCharacterTest = engine::Resources::Load<game::SongData>("SongDataCharacterTest");

@@ -32,7 +32,7 @@ class ISongLeaderboard {
   virtual void Show(const Song& song) { (void)song; }
 };
 
-// The game-event system.
+// The game-event system (the game's own is EventService, misc/events).
 class IEventService {
  public:
   virtual ~IEventService() = default;
@@ -95,7 +95,8 @@ class ILevelHost {
 struct LevelServices {
   static inline std::shared_ptr<ISongLeaderboard> songLeaderboard;
   static inline std::shared_ptr<ILevelHost> host;
-  // What a new controller's eventService holds.
+  // What a new controller's eventService holds; none gives the game's own
+  // timed-event service (tests put a fake in).
   static inline std::function<std::shared_ptr<IEventService>()> makeEventService;
 
   static ILevelHost& Host();

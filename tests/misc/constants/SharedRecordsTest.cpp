@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <typeinfo>
+
+#include "engine/objects/GameObject.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/EngineTest.h"
+#include "misc/audio/AudioSessionSetter.h"
+#include "misc/constants/AudioPrefsKeys.h"
+#include "online/stores/BackupData.h"
+#include "online/stores/StoredValue.h"
+#include "ui/audio/AudioManager2.h"
+
+namespace game {
+using namespace engine;
+namespace {
+
+class SharedRecordsTest : public EngineTest {};
+
+TEST_F(SharedRecordsTest, AKeyWithNothingStoredBacksUpAsAnEmptyTextEntry) {
+  for (const char* key : {"", "never-stored"}) {
+    auto entry = BackupData::ReadFromSettings(key, static_cast<int>(TypeCode::Int32));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(dynamic_cast<EmptyBackupData*>(entry.get()), nullptr) << key;
+    EXPECT_EQ(entry->typeCode, 18) << "the text type code, whatever was asked";
+    EXPECT_TRUE(entry->data.empty());
+  }
+}
+
+TEST_F(SharedRecordsTest, TheAudioLevelsAreStoredUnderTheSharedKeys) {
+  auto* audio = GameObject::Create("Audio")->AddComponent<AudioManager2>();
+  audio->set_sfxVolume(0.25f);
+  audio->set_AllSoundValue(0.5f);
+  EXPECT_FLOAT_EQ(Settings::GetFloat(AudioPrefsKeys::SfxVolumeKey, -1), 0.25f);
+  EXPECT_FLOAT_EQ(Settings::GetFloat(AudioPrefsKeys::AllSoundKey, -1), 0.5f);
+  EXPECT_EQ(AudioPrefsKeys::SfxVolumeKey, "SFX_VOLUME_KEY");
+  EXPECT_EQ(AudioPrefsKeys::AllSoundKey, "ALL_SOUND_KEY");
+}
+
+TEST_F(SharedRecordsTest, TheAudioSessionHookChangesNothing) {
+  const int before = settings().commitCount();
+  const size_t stored = settings().Count();
+  auto* setter = GameObject::Create("Hook")->AddComponent<AudioSessionSetter>();
+  RunFrames(2);
+  AudioSessionSetter::SetAudioSession();
+  AudioSessionSetter::SetAudioSession();
+  EXPECT_EQ(AudioSessionSetter::Instance(), setter);
+  EXPECT_EQ(settings().commitCount(), before);
+  EXPECT_EQ(settings().Count(), stored);
+}
+
+}  // namespace
+}  // namespace game
