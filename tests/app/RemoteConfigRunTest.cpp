@@ -3,10 +3,13 @@
 // home screen has started the fetch, the level controller hears of the load,
 // and a later run without network starts with what the last one received.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,7 +19,9 @@
 #include "engine/app/Application.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "online/remote/GeoCountry.h"
 #include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
 #include "ui/popups/MessagesScene.h"
@@ -79,6 +84,29 @@ TEST_F(RemoteConfigRunTest, ADeliveredConfigurationReachesTheGameAndIsKeptForARu
   EXPECT_FALSE(game::RemoteConfig::ins->isLoad);
   EXPECT_EQ(game::LevelController::ins->gameDifficultMode, game::Difficulty::hard);
   EXPECT_EQ(PressPolicy(), std::vector<std::string>{"https://rhythmbattle.example/privacy"});
+}
+
+TEST_F(RemoteConfigRunTest, TheHomeScreenStoresTheCountryTheGeolocationServiceGives) {
+  httplib::Server server;
+  server.Get("/json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"status": "success", "countryCode": "VN"})", "application/json");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { server.listen_after_bind(); });
+  const std::string before = game::GeoCountry::serviceUrl;
+  game::GeoCountry::serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/json";
+
+  StartGame();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (engine::Settings::GetString("country_code").empty() && std::chrono::steady_clock::now() < until) {
+    RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(engine::Settings::GetString("country_code"), "VN");
+
+  game::GeoCountry::serviceUrl = before;
+  server.stop();
+  serving.join();
 }
 
 }  // namespace
