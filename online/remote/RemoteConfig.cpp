@@ -19,7 +19,8 @@ namespace game {
 
 namespace {
 // Listeners belong to one run of the game.
-[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { RemoteConfig::onRemoteConfigLoad.Clear(); });
+[[maybe_unused]] const int kResetHook =
+    engine::EngineStatics::OnReset([] { RemoteConfig::onRemoteConfigLoad.Clear(); });
 
 // A bundle member's text: texts as they are, other values as their JSON.
 std::string MemberText(const nlohmann::json& value) {

@@ -317,8 +317,7 @@ void RemoteConfigKeys::ApplyRow(const RemoteConfigKey& row) {
         GameConfig::SetColor(row.field, RemoteConfig::GetRemoteColor(key, *current));
       break;
     case RemoteConfigKind::FloatList:
-      if (auto list = ParseRateList(RemoteConfig::GetRemoteString(key, "")))
-        GameConfig::SetFloatList(row.field, *list);
+      if (auto list = ParseRateList(RemoteConfig::GetRemoteString(key, ""))) GameConfig::SetFloatList(row.field, *list);
       break;
     case RemoteConfigKind::LatencyByDevice:
       if (auto value = LatencyForDevice(RemoteConfig::GetRemoteString(key, ""), engine::SystemInfo::deviceModel))

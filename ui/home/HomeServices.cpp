@@ -49,12 +49,11 @@ class PlatformAppOpenAds : public IAppOpenAds {
 class GeoCountryLookup : public ICountryLookup {
  public:
   void GetCurrentGeoCountry(std::function<void(std::optional<std::string>)> onDone) override {
-    engine::Routines::StartDetached(
-        GeoCountry::GetCurrentGeoCountry([onDone](bool success, const std::string& code) {
-          const bool ok = success && code.size() == 2 && std::isupper(static_cast<unsigned char>(code[0])) &&
-                          std::isupper(static_cast<unsigned char>(code[1]));
-          if (onDone) onDone(ok ? std::optional<std::string>(code) : std::nullopt);
-        }));
+    engine::Routines::StartDetached(GeoCountry::GetCurrentGeoCountry([onDone](bool success, const std::string& code) {
+      const bool ok = success && code.size() == 2 && std::isupper(static_cast<unsigned char>(code[0])) &&
+                      std::isupper(static_cast<unsigned char>(code[1]));
+      if (onDone) onDone(ok ? std::optional<std::string>(code) : std::nullopt);
+    }));
   }
 };
 }  // namespace

@@ -82,8 +82,7 @@ void ButtonController::OnButtonClick() {
     }
     url = *value;
   }
-  if (!remoteConfigNameUrl.empty())
-    url = RemoteConfig::GetRemoteString(remoteConfigNameUrl, url);
+  if (!remoteConfigNameUrl.empty()) url = RemoteConfig::GetRemoteString(remoteConfigNameUrl, url);
   if (isVibrate && Settings::GetInt(OnTapSprite::VIBRATION_KEY, 1) > 0)
     platform::PlatformServices::haptics().Play(platform::HapticType::LightImpact);
 

@@ -117,10 +117,14 @@ TEST_F(RemoteConfigTest, TheServiceValuesReachTheirFields) {
       {"CHEALTHBARE", "0", [] { return GameConfig::CUSTOM_HEALTH_BAR_ENABLE == 0; }},
       {"CUSTOMMOS", "2", [] { return GameConfig::CUSTOM_MAP_OR_SONG_ENABLE == GameConfig::CUSTOM_MAP_ENABLE; }},
       {"ISCLLAPI", "0", [] { return GameConfig::IS_CALL_API_REQUEST == 0; }},
-      {"LCOINBRBA", "1,2.5,3", [] { return GameConfig::LIST_COIN_BOOST_RATE_BY_ADS == GameConfig::FloatList{1, 2.5f, 3}; }},
+      {"LCOINBRBA", "1,2.5,3",
+       [] {
+         return GameConfig::LIST_COIN_BOOST_RATE_BY_ADS == GameConfig::FloatList{1, 2.5f, 3};
+       }},
       // This device's latency wins over the plain key; another device's does not.
       {"DLATENCYT", "10", [] { return GameConfig::DEFAULT_LATENCY_TIME == 35.0f; }},
-      {"ADJLATIMED", R"({"rival-tab": 99, "hero-phone": 35})", [] { return GameConfig::DEFAULT_LATENCY_TIME == 35.0f; }},
+      {"ADJLATIMED", R"({"rival-tab": 99, "hero-phone": 35})",
+       [] { return GameConfig::DEFAULT_LATENCY_TIME == 35.0f; }},
       {"DLATENCYBT", "300", [] { return GameConfig::DEFAULT_LATENCY_BLUETOOTH_TIME == 300.0f; }},
       {"ADJLABTIMED", R"({"rival-tab": 99})", [] { return GameConfig::DEFAULT_LATENCY_BLUETOOTH_TIME == 300.0f; }},
       {"HTML5GU", "https://games.rhythmbattle.example/list",
