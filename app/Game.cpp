@@ -44,8 +44,8 @@ void RegisterGame() {
   // The home screen is the game's first scene: registered before any other.
   game::HomeScenes::Register();
   game::RegisterLoadingTemplates();
-  // The operators' values over the built-in settings, now and on each arrival.
-  game::RemoteConfig::Start();
+  // The operators' values: the stored ones now, the service's once it is ready.
+  game::RemoteConfig::Install();
   game::InstallMessageServices();
   game::MessagesScene::Register();
   // The catalogue's character icons are pictures of the assets folder.

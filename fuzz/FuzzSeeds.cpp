@@ -322,6 +322,11 @@ void Texts() {
        R"("consent":{"error":""},"remoteConfig":"remote.json","haptics":true,"device":{"model":"Seed",)"
        R"("language":"French","musicVolume":0.5,"lowMemory":false},"gallery":{"permission":"Granted"}})");
 
+  Seed("remote_config_load_fuzz", "keys.json",
+       R"({"LLRCFM":"1","maColor":"#FF000080","MAXHEL":" 45 ","DBSPEED":"1,5","LCOINBRBA":"1,2.5,3",)"
+       R"("ADJLATIMED":{"hero-phone":35},"MULTI_CONFIG":{"MAXHEL":"60"},"UNLOCKCID":"hero,rival,pal"})");
+  Seed("remote_config_load_fuzz", "rates.txt", "2,2,3.5,,1e3");
+
   Seed("backup_fuzz", "entries.txt",
        "18|PlayerNameKey|hero\n9|coin|1500\n13|music_volume|0.75\n18|PlayerAvatarIdKey|avatar-2\n9|week_unlock_1|1\n"
        "7|short|-12\n3|flag|True\n");

@@ -2,7 +2,7 @@
 
 #include "engine/objects/EngineStatics.h"
 #include "engine/text/Number.h"
-#include "platform/PlatformServices.h"
+#include "online/remote/RemoteConfig.h"
 
 namespace game {
 namespace {
@@ -11,8 +11,6 @@ std::shared_ptr<IRemoteValues>& Installed() {
   return values;
 }
 [[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { RemoteValues::Reset(); });
-// Absent and empty differ from every stored text.
-constexpr const char* kAbsent = "\x01";
 }  // namespace
 
 std::optional<int> PlatformRemoteValues::GetInt(const std::string& key) {
@@ -22,18 +20,16 @@ std::optional<int> PlatformRemoteValues::GetInt(const std::string& key) {
 }
 
 std::optional<std::string> PlatformRemoteValues::GetText(const std::string& key) {
-  std::string v = platform::PlatformServices::remoteConfig().GetRemoteConfigsValueAsString(key, kAbsent);
-  if (v == kAbsent) return std::nullopt;
+  std::string v = RemoteConfig::GetRemoteString(key);
+  if (v.empty()) return std::nullopt;
   return v;
 }
 
 int PlatformRemoteValues::AddLoadListener(std::function<void()> listener) {
-  return platform::PlatformServices::remoteConfig().AddLoadListener(std::move(listener));
+  return RemoteConfig::onRemoteConfigLoad.Add(std::move(listener));
 }
 
-void PlatformRemoteValues::RemoveLoadListener(int id) {
-  platform::PlatformServices::remoteConfig().RemoveLoadListener(id);
-}
+void PlatformRemoteValues::RemoveLoadListener(int id) { RemoteConfig::onRemoteConfigLoad.Remove(id); }
 
 IRemoteValues& RemoteValues::Current() {
   auto& v = Installed();

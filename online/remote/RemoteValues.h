@@ -1,7 +1,8 @@
 #pragma once
 // The remote configuration as the screens read it: integers and texts by
-// key, and listeners told each time configuration has arrived. By default
-// over the platform's remote configuration service; tests install doubles.
+// key, and listeners told after each load of the remote configuration. By
+// default over RemoteConfig (stored values, bundle and service); tests
+// install doubles.
 #include <functional>
 #include <memory>
 #include <optional>

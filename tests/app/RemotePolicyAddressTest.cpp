@@ -1,8 +1,9 @@
-// The privacy policy address as operators set it: remote configuration
-// arrives after the game has started, its "POLICYURL" becomes the address the
-// messages screen's button opens, and only a web address ever opens.
+// The privacy policy address as operators set it: once remote configuration
+// is ready its "POLICYURL" becomes the address the messages screen's button
+// opens, and only a web address ever opens.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,11 +27,21 @@ class RemotePolicyAddressTest : public engine::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     before = {game::GameConfig::PRIVACY_POLICY_URL, game::GameConfig::IS_LOCK_SWAP_CHARACTER};
+    StartRun({}, false);
+  }
+  // A run of the game whose configuration service holds `values`; once it is
+  // ready, a frame lets the game load them. Stored settings stay between runs.
+  void StartRun(const std::map<std::string, std::string>& values, bool ready) {
+    engine::EngineLoop::ResetEngine();
     auto service = std::make_unique<platform::FakeRemoteConfigService>();
     remote = service.get();
     platform::PlatformServices::Install(std::move(service));
+    remote->values = values;
     engine::Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
     RegisterGame();
+    if (!ready) return;
+    remote->Complete(true);
+    RunFrame();
   }
   void TearDown() override {
     game::GameConfig::PRIVACY_POLICY_URL = before.first;
@@ -60,27 +71,27 @@ TEST_F(RemotePolicyAddressTest, TheRemoteAddressReachesTheButtonAndOnlyAWebAddre
   game::GameConfig::PRIVACY_POLICY_URL = "";
   EXPECT_EQ(PressPolicy(), (std::pair<bool, std::vector<std::string>>{false, {}}));
 
-  remote->values = {{"POLICYURL", "https://rhythmbattle.example/privacy"}, {"ISLKSWCH", "0"}};
-  remote->Complete(true);
+  StartRun({{"POLICYURL", "https://rhythmbattle.example/privacy"}, {"ISLKSWCH", "0"}}, true);
   EXPECT_EQ(game::GameConfig::PRIVACY_POLICY_URL, "https://rhythmbattle.example/privacy");
   EXPECT_EQ(game::GameConfig::IS_LOCK_SWAP_CHARACTER, 0);
   EXPECT_EQ(PressPolicy(), (std::pair<bool, std::vector<std::string>>{true, {"https://rhythmbattle.example/privacy"}}));
 
   // Operators' values are outside data: an address of another kind never opens.
+  // An integer that does not parse leaves what the run started with: the
+  // last run's 0 at first, then (nothing usable stored) the compiled 1.
+  int started = 0;
   for (const char* bad : {"javascript:alert(1)", "file:///etc/passwd", "intent://x", "https://"}) {
     SCOPED_TRACE(bad);
-    remote->values = {{"POLICYURL", bad}, {"ISLKSWCH", "not a number"}};
-    remote->Complete(true);
+    StartRun({{"POLICYURL", bad}, {"ISLKSWCH", "not a number"}}, true);
     EXPECT_EQ(game::GameConfig::PRIVACY_POLICY_URL, bad);
-    EXPECT_EQ(game::GameConfig::IS_LOCK_SWAP_CHARACTER, 0) << "an integer that does not parse is left";
+    EXPECT_EQ(game::GameConfig::IS_LOCK_SWAP_CHARACTER, started);
+    started = 1;
     EXPECT_EQ(PressPolicy(), (std::pair<bool, std::vector<std::string>>{false, {}}));
   }
 
   // A configuration without the key keeps the address it has.
-  remote->values = {{"POLICYURL", "http://rhythmbattle.example/p"}};
-  remote->Complete(true);
-  remote->values.clear();
-  remote->Complete(true);
+  StartRun({{"POLICYURL", "http://rhythmbattle.example/p"}}, true);
+  StartRun({}, true);
   EXPECT_EQ(game::GameConfig::PRIVACY_POLICY_URL, "http://rhythmbattle.example/p");
   EXPECT_EQ(PressPolicy(), (std::pair<bool, std::vector<std::string>>{true, {"http://rhythmbattle.example/p"}}));
 }

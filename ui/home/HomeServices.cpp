@@ -1,13 +1,14 @@
 #include "ui/home/HomeServices.h"
 
 #include <cctype>
-#include <cstdlib>
 
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
+#include "engine/routines/Routines.h"
 #include "engine/threads/MainThread.h"
+#include "online/remote/GeoCountry.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 
@@ -43,21 +44,16 @@ class PlatformAppOpenAds : public IAppOpenAds {
   std::shared_ptr<platform::FullScreenAd> loaded_;
 };
 
-// The region part of the system locale ("en_US.UTF-8" gives "US").
-class LocaleCountryLookup : public ICountryLookup {
+// The country the geolocation service places the device's address in. Only
+// a successful two-letter code counts: it is stored and shown to support.
+class GeoCountryLookup : public ICountryLookup {
  public:
   void GetCurrentGeoCountry(std::function<void(std::optional<std::string>)> onDone) override {
-    std::string locale;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-      if (const char* v = std::getenv(name); v && *v) {
-        locale = v;
-        break;
-      }
-    const size_t sep = locale.find('_');
-    std::string code = sep == std::string::npos ? std::string() : locale.substr(sep + 1, 2);
-    bool ok = code.size() == 2 && std::isupper(static_cast<unsigned char>(code[0])) &&
-              std::isupper(static_cast<unsigned char>(code[1]));
-    if (onDone) onDone(ok ? std::optional<std::string>(code) : std::nullopt);
+    engine::Routines::StartDetached(GeoCountry::GetCurrentGeoCountry([onDone](bool success, const std::string& code) {
+      const bool ok = success && code.size() == 2 && std::isupper(static_cast<unsigned char>(code[0])) &&
+                      std::isupper(static_cast<unsigned char>(code[1]));
+      if (onDone) onDone(ok ? std::optional<std::string>(code) : std::nullopt);
+    }));
   }
 };
 }  // namespace
@@ -70,8 +66,8 @@ IAppOpenAds& HomeServices::AppOpenAds() {
 
 ICountryLookup& HomeServices::CountryLookup() {
   if (countryLookup) return *countryLookup;
-  static LocaleCountryLookup locale;
-  return locale;
+  static GeoCountryLookup geo;
+  return geo;
 }
 
 void HomeServices::CheckForUpdate() {

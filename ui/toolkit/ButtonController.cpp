@@ -8,6 +8,7 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
+#include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/toolkit/DelayedCall.h"
@@ -81,8 +82,7 @@ void ButtonController::OnButtonClick() {
     }
     url = *value;
   }
-  if (!remoteConfigNameUrl.empty())
-    url = platform::PlatformServices::remoteConfig().GetRemoteConfigsValueAsString(remoteConfigNameUrl, url);
+  if (!remoteConfigNameUrl.empty()) url = RemoteConfig::GetRemoteString(remoteConfigNameUrl, url);
   if (isVibrate && Settings::GetInt(OnTapSprite::VIBRATION_KEY, 1) > 0)
     platform::PlatformServices::haptics().Play(platform::HapticType::LightImpact);
 

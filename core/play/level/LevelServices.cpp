@@ -2,7 +2,9 @@
 
 #include "engine/objects/EngineStatics.h"
 #include "engine/objects/Templates.h"
+#include "engine/text/Number.h"
 #include "online/backup/DataTransaction.h"
+#include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
 
 namespace game {
@@ -12,6 +14,16 @@ namespace {
 }
 
 void ILevelHost::InitialiseAnalytics() { platform::PlatformServices::analytics().Initialize(); }
+
+std::optional<int> ILevelHost::GetRemoteInt(const std::string& key) {
+  const std::string text = RemoteConfig::GetRemoteString(key);
+  if (text.empty()) return std::nullopt;
+  return engine::Number::TryParseInt(text);
+}
+
+void ILevelHost::AddRemoteConfigLoadedListener(std::function<void()> listener) {
+  RemoteConfig::onRemoteConfigLoad.Add(std::move(listener));
+}
 
 int ILevelHost::LastPlaySongScore() {
   const DataTransaction* record = DataTransaction::Instance();

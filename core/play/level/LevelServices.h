@@ -70,14 +70,11 @@ class ILevelHost {
   virtual ~ILevelHost() = default;
   // Default: the platform's analytics service.
   virtual void InitialiseAnalytics();
-  // A remote integer by key; none when the remote configuration lacks it.
-  virtual std::optional<int> GetRemoteInt(const std::string& key) {
-    (void)key;
-    return std::nullopt;
-  }
-  // Calls listener each time the remote configuration has loaded (nothing
-  // when there is no remote configuration).
-  virtual void AddRemoteConfigLoadedListener(std::function<void()> listener) { (void)listener; }
+  // A remote integer by key; none when the remote configuration lacks it or
+  // its text is not a whole number. Default: the game's remote configuration.
+  virtual std::optional<int> GetRemoteInt(const std::string& key);
+  // Calls listener after each load of the remote configuration.
+  virtual void AddRemoteConfigLoadedListener(std::function<void()> listener);
   // Re-applies the player's settings (after remote configuration arrives).
   virtual void ApplySetting() {}
   // Week banners shown after the game's own weeks.

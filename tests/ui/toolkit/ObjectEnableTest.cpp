@@ -6,6 +6,7 @@
 #include "core/play/config/ObjectEnableByMultiGameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/testing/EngineTest.h"
+#include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
 
 namespace game {
@@ -103,16 +104,22 @@ TEST_F(ObjectEnableTest, ConditionsAreAskedInOrderAndStopAtTheFirstFalse) {
 }
 
 TEST_F(ObjectEnableTest, ALaterConfigurationLoadShowsAHiddenObjectAndDestructionUnsubscribes) {
-  remote->values["OFPLMODE"] = "0";
+  // The last run stored 0; this run's service, once ready, says 1.
+  Settings::SetString("OFPLMODE", "0");
+  remote->ready = false;
+  remote->values["OFPLMODE"] = "1";
+  RemoteConfig::EnsureInstance();
   auto* ctl = Controller<ObjectEnableController>(RemoteFeature::FREE_PLAY_LANDSCAPE_MODE);
   RunFrame();
   GameObject* go = ctl->gameObject();
   ASSERT_FALSE(go->activeSelf());
-  remote->values["OFPLMODE"] = "1";
   remote->Complete(true);
+  RunFrame();
   EXPECT_TRUE(go->activeSelf());
+  const int listeners = RemoteConfig::onRemoteConfigLoad.Count();
   Object::DestroyImmediate(go);
-  remote->Complete(true);  // nothing left to tell, nothing touched
+  EXPECT_EQ(RemoteConfig::onRemoteConfigLoad.Count(), listeners - 1);
+  RemoteConfig::onRemoteConfigLoad.Invoke();  // nothing left to tell, nothing touched
 }
 
 TEST_F(ObjectEnableTest, FallbackFromTheGameConfiguration) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Screen.h"
+#include "engine/settings/Settings.h"
+#include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/TextUtils.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
@@ -60,12 +62,16 @@ TEST_F(PlayHudNumbersTest, ComboDigitsAndTheCountedScoreFollowAnAutoPlay) {
 }
 
 TEST_F(PlayHudNumbersTest, TheComboCounterFollowsItsRemoteSwitchAndTheModes) {
-  remote->values["CCOMBOTE"] = "0";
+  // The last run stored 0; this run's configuration, once ready, says 1.
+  engine::Settings::SetString("CCOMBOTE", "0");
+  remote->ready = false;
+  remote->values["CCOMBOTE"] = "1";
+  RemoteConfig::EnsureInstance();
   LoadGameScene();
   RunFrames(2);
   EXPECT_FALSE(Combo()->activeSelf());
-  remote->values["CCOMBOTE"] = "1";
-  remote->Complete(true);  // a later configuration load shows it
+  remote->Complete(true);  // the configuration's load shows it
+  RunFrame();
   EXPECT_TRUE(Combo()->activeSelf());
 
   // A mode that counts its own way leaves the counter hidden.

@@ -1,0 +1,40 @@
+#include "online/remote/GeoCountry.h"
+
+#include <memory>
+
+#include "core/play/config/GameConfig.h"
+#include "engine/json/Json.h"
+#include "engine/log/Debug.h"
+#include "engine/web/WebRequest.h"
+
+namespace game {
+
+engine::Routine GeoCountry::GetCurrentGeoCountry(Callback cb) {
+  if (GameConfig::IS_CALL_API_REQUEST <= 0) {
+    if (cb) cb(false, "");
+    co_return;
+  }
+  std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(serviceUrl);
+  request->maxReplyBytes = kMaxReplyBytes;
+  {
+    auto sent = request->Send();
+    co_await sent;
+  }
+  if (request->result() != engine::WebRequest::Result::Success) {
+    engine::Debug::Log(request->error());
+    if (cb) cb(false, "");
+    co_return;
+  }
+  bool success = false;
+  std::string code;
+  auto doc = engine::Json::ParseDocument(request->text());
+  if (doc && doc->is_object()) {
+    auto status = doc->find("status");
+    success = status != doc->end() && status->is_string() && status->get<std::string>() == "success";
+    auto country = doc->find("countryCode");
+    if (country != doc->end() && country->is_string()) code = country->get<std::string>();
+  }
+  if (cb) cb(success, code);
+}
+
+}  // namespace game

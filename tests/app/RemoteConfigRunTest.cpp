@@ -1,0 +1,113 @@
+// Remote configuration as a player's runs meet it: the configuration the
+// platform delivers (a file in the data folder) reaches the settings once the
+// home screen has started the fetch, the level controller hears of the load,
+// and a later run without network starts with what the last one received.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/Game.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "engine/app/Application.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/EngineTest.h"
+#include "online/remote/GeoCountry.h"
+#include "online/remote/RemoteConfig.h"
+#include "platform/PlatformServices.h"
+#include "ui/popups/MessagesScene.h"
+#include "ui/popups/PrivacyPolicyUI.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace app {
+namespace {
+
+class RemoteConfigRunTest : public engine::EngineTest {
+ protected:
+  void TearDown() override {
+    engine::Application::SetUrlOpener(nullptr);
+    EngineTest::TearDown();
+  }
+  // A start of the game as the executable makes it: the platform's services
+  // over this data folder, the game registered, the home screen.
+  void StartGame() {
+    engine::EngineLoop::ResetEngine();
+    platform::PlatformServices::Start({});
+    engine::Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
+    RegisterGame();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_HOME));
+  }
+  // What a press on the messages screen's privacy button opened.
+  std::vector<std::string> PressPolicy() {
+    opened.clear();
+    EXPECT_TRUE(engine::SceneManager::LoadSceneNow(game::MessagesScene::kSceneName));
+    RunFrames(2);
+    auto buttons = engine::Object::FindObjectsOfType<game::PrivacyPolicyUI>(true);
+    if (buttons.empty()) return {"<no button>"};
+    buttons[0]->OnClick();
+    return opened;
+  }
+  std::string ConfigFile() const { return dataDir() + "/remote_config.json"; }
+
+  std::vector<std::string> opened;
+};
+
+TEST_F(RemoteConfigRunTest, ADeliveredConfigurationReachesTheGameAndIsKeptForARunWithoutNetwork) {
+  std::ofstream(ConfigFile()) << R"({"POLICYURL": "https://rhythmbattle.example/privacy", "DGDMODE": 2,
+                                     "MULTI_CONFIG": {"MAXHEL": "48"}})";
+  StartGame();
+  ASSERT_NE(game::RemoteConfig::ins, nullptr);
+  EXPECT_EQ(game::GameConfig::PRIVACY_POLICY_URL, "") << "a first start has nothing stored";
+  ASSERT_TRUE(RunUntil([] { return game::RemoteConfig::ins->isLoad; }, 30));
+  EXPECT_EQ(game::GameConfig::PRIVACY_POLICY_URL, "https://rhythmbattle.example/privacy");
+  EXPECT_EQ(game::GameConfig::MAX_HEALTH, 48) << "the bundle's member";
+  ASSERT_NE(game::LevelController::ins, nullptr);
+  EXPECT_EQ(game::LevelController::ins->gameDifficultMode, game::Difficulty::hard)
+      << "the level controller applies the configured difficulty on the load";
+  EXPECT_EQ(PressPolicy(), std::vector<std::string>{"https://rhythmbattle.example/privacy"});
+
+  // The next start finds no configuration to fetch.
+  std::filesystem::remove(ConfigFile());
+  StartGame();
+  EXPECT_EQ(game::GameConfig::PRIVACY_POLICY_URL, "https://rhythmbattle.example/privacy");
+  EXPECT_EQ(game::GameConfig::MAX_HEALTH, 48);
+  RunFrames(10);
+  EXPECT_FALSE(game::RemoteConfig::ins->isLoad);
+  EXPECT_EQ(game::LevelController::ins->gameDifficultMode, game::Difficulty::hard);
+  EXPECT_EQ(PressPolicy(), std::vector<std::string>{"https://rhythmbattle.example/privacy"});
+}
+
+TEST_F(RemoteConfigRunTest, TheHomeScreenStoresTheCountryTheGeolocationServiceGives) {
+  httplib::Server server;
+  server.Get("/json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"status": "success", "countryCode": "VN"})", "application/json");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { server.listen_after_bind(); });
+  const std::string before = game::GeoCountry::serviceUrl;
+  game::GeoCountry::serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/json";
+
+  StartGame();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (engine::Settings::GetString("country_code").empty() && std::chrono::steady_clock::now() < until) {
+    RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(engine::Settings::GetString("country_code"), "VN");
+
+  game::GeoCountry::serviceUrl = before;
+  server.stop();
+  serving.join();
+}
+
+}  // namespace
+}  // namespace app
