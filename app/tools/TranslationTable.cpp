@@ -225,6 +225,51 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("High", "Haut"),
       T("Very High", "Très haut"),
       T("Ultra", "Ultra"),
+
+      // The play's panels: pause, game over, the revival offers and the score line.
+      T("PAUSED", "PAUSE"),
+      T("Resume", "Reprendre"),
+      T("Replay", "Rejouer"),
+      T("Settings", "Réglages"),
+      T("Exit", "Quitter"),
+      T("Skip", "Passer"),
+      T("GAME OVER", "PERDU !"),
+      T("Next", "Suivant"),
+      T("Retry", "Réessayer"),
+      T("Home", "Accueil"),
+      T("SECOND CHANCE", "SECONDE CHANCE"),
+      T("An advert revives you in", "Une publicité vous relance dans"),
+      T("Revive and play on", "Revivez et continuez"),
+      T("Revive free", "Revivre gratis"),
+      T("Watch ad to revive", "Pub pour revivre"),
+      T("No thanks", "Non merci"),
+      T("AUTO PLAY", "JEU AUTO"),
+
+      // The result screen and the week's end.
+      T("NEW BEST", "RECORD"),
+      T("MORE SONGS", "AUTRES CHANSONS"),
+      T("Practice", "Pratique"),
+      T("PP", "PP"),
+      T("WEEK CLEAR!", "SEMAINE FINIE !"),
+      T("Continue", "Continuer"),
+
+      // The song options and count-in panels.
+      T("SONG OPTIONS", "OPTIONS DU MORCEAU"),
+      T("Play as", "Jouer en tant que"),
+      T("Player", "Joueur"),
+      T("Opponent", "Adversaire"),
+      T("Notes", "Notes"),
+      T("DOWN", "BAS"),
+      T("UP", "HAUT"),
+      T("start (s)", "début (s)"),
+      T("end (s)", "fin (s)"),
+      T("WATCH AD & PLAY", "PUB ET JOUER"),
+      T("RESET", "RÉINIT."),
+      T("STORY", "HISTOIRE"),
+      T("DOWNLOAD", "TÉLÉCHARGER"),
+      T("COUNT-IN", "DÉCOMPTE"),
+      T("IN USE", "UTILISÉ"),
+      T("LOCKED", "VERROUILLÉ"),
   };
   return rows;
 }

@@ -9,6 +9,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/SongUI.h"
 #include "ui/selection_screens/TabHeader.h"
 
@@ -24,12 +25,15 @@ void Row(Text* t, float top, float height, int size, TextAnchor alignment, float
   if (!t) return;
   PlaceRect(t->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {width, height});
   StyleLabel(t, size, alignment, t->color);
+  // The screen writes these itself, translated: only the font follows the language.
+  InScriptTextTranslatorUI::AddTo(t);
 }
 
 // A counter on a button's top-right corner ("x3", a coin price).
 void CornerBadge(Text* t, Color color) {
   if (!t) return;
   StyleLabel(t, 22, TextAnchor::MiddleCenter, Color::white(), true);
+  InScriptTextTranslatorUI::AddTo(t);
   auto* pill = t->gameObject()->AddComponent<Image>();
   pill->sprite = PanelPictures::Button(64, 34, 17);
   pill->color = color;
@@ -39,11 +43,13 @@ void CornerBadge(Text* t, Color color) {
 
 void NavButton(GameObject* button, const std::string& label, Color color, Icon icon) {
   DressButton(button, {label, color, icon, {160, 124}, ButtonLook::Shape::Tile, 26});
+  TextTranslatorUI::AddTo(button->GetComponentInChildren<Text>(true));
 }
 
 void CornerButton(GameObject* button, const std::string& label, std::optional<Icon> icon, float x) {
   if (!button) return;
   DressButton(button, {label, Color(0.3f, 0.2f, 0.52f, 0.95f), icon, {64, 64}, ButtonLook::Shape::Round, 24});
+  if (!label.empty()) TextTranslatorUI::AddTo(button->GetComponentInChildren<Text>(true));
   PlaceRect(button, {1, 1}, {1, 1}, {1, 1}, {x, -20}, {64, 64});
 }
 
@@ -64,7 +70,7 @@ void DressBadge(GameObject* badge, Icon icon, Color color) {
   Image* mark = AddPicture(badge->transform(), "Icon", PanelPictures::IconSprite(icon), Color::white());
   mark->transform()->SetAsFirstSibling();
   for (Text* t : badge->GetComponentsInChildren<Text>(true))
-    StyleLabel(t, 18, TextAnchor::MiddleCenter, Color::white(), true);
+    InScriptTextTranslatorUI::AddTo(StyleLabel(t, 18, TextAnchor::MiddleCenter, Color::white(), true));
 }
 
 // The recommended-song row template: its copies are laid out by the list.
@@ -80,6 +86,9 @@ void DressSongRow(SongUI* row) {
   for (Text* t : {row->songNameTxt.get(), row->singerTxt.get()})
     if (t) t->horizontalOverflow = HorizontalWrapMode::Overflow;
   StyleLabel(row->indexTxt.get(), 20, TextAnchor::MiddleCenter);
+  // Names and numbers the row writes: only their font follows the language.
+  for (Text* t : {row->songNameTxt.get(), row->singerTxt.get(), row->indexTxt.get()})
+    InScriptTextTranslatorUI::AddTo(t);
   if (GameObject* lock = row->iconLock.get()) Piece(lock, "Lock", Icon::Lock, PanelColors::lavender);
   if (GameObject* open = row->unlockGroup.get()) {
     Image* disc = AddPicture(open->transform(), "Disc", PanelPictures::Disc(64), PanelColors::go);
@@ -101,6 +110,7 @@ void DressSongRow(SongUI* row) {
     pill->color = PanelColors::danger;
     pill->raycastTarget = false;
     Text* label = AddLabel(fresh->transform(), "Label", "NEW", 16, TextAnchor::MiddleCenter, Color::white(), true);
+    TextTranslatorUI::AddTo(label);
     label->horizontalOverflow = HorizontalWrapMode::Overflow;
     StretchRect(label->gameObject());
   }
@@ -146,6 +156,7 @@ void DressResultScreen(KezGameResult& screen) {
     Text* label = AddLabel(best->transform(), "Label", "NEW BEST", 19, TextAnchor::MiddleCenter,
                            Color(0.2f, 0.1f, 0.3f, 1), true);
     label->horizontalOverflow = HorizontalWrapMode::Overflow;
+    TextTranslatorUI::AddTo(label);
     if (auto* shadow = label->gameObject()->GetComponent<Shadow>()) shadow->set_enabled(false);
     PlaceRect(label->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 2}, {});
   }
@@ -161,12 +172,14 @@ void DressResultScreen(KezGameResult& screen) {
   if (Text* counter = screen.accuracyNumberRunning.get()) {
     PlaceRect(counter->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-24, -300}, {210, 110});
     StyleLabel(counter, 34, TextAnchor::MiddleCenter, PanelColors::gold, true);
+    InScriptTextTranslatorUI::AddTo(counter);
   }
 
   // The recommended songs below the table.
   if (Transform* list = screen.container.get()) {
     Text* header = AddLabel(t, "txtRecommended", "MORE SONGS", 24, TextAnchor::MiddleLeft, PanelColors::lavender, true);
     PlaceRect(header->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -616}, {664, 34});
+    TextTranslatorUI::AddTo(header);
     header->gameObject()->SetActive(false);
     PlaceRect(list->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -652}, {664, 446});
     auto* layout = list->gameObject()->AddComponent<SongRowList>();
@@ -220,8 +233,10 @@ void DressWeekClear(GameObject* panel, GameObject* button) {
   AddCard(panel, {0, 40}, {600, 420});
   Text* title =
       AddLabel(panel->transform(), "Title", "WEEK CLEAR!", 56, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  TextTranslatorUI::AddTo(title);
   PlaceCentred(title->gameObject(), {0, 150}, {560, 80});
   DressButton(button, {"Continue", PanelColors::go, Icon::Next, {420, 104}});
+  TextTranslatorUI::AddTo(button->GetComponentInChildren<Text>(true));
   PlaceCentred(button, {0, -60}, {420, 104});
 }
 

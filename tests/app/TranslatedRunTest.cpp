@@ -1,10 +1,12 @@
 // The shipped screens in French and back in English, through the game's own
-// wiring: a whole play to its result screen, the messages screen and the
-// character list. In French no text may miss its translation; back in
+// wiring: a whole play to its result screen, a lost play's pause, game-over
+// and revival panels, the messages screen and the character list. In French no text may miss its translation; back in
 // English the designed texts and fonts return.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,14 @@
 #include "app/UiScript.h"
 #include "core/play/controller/LevelLoadServices.h"
 #include "core/play/countin/TimeCountDown.h"
+#include "core/play/ui/GameUI.h"
 #include "core/play/ui/PlayScreenLinks.h"
+#include "core/play/ui/SongOptionScenes.h"
+#include "core/results/KezGameResult.h"
 #include "core/results/ResultServices.h"
+#include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
@@ -77,6 +85,183 @@ TEST_F(TranslatedRunTest, APlayInFrenchMissesNoTextAndEnglishBringsTheDesignedOn
   const std::string english = Joined(Play("en", missing));
   EXPECT_EQ(missing, std::vector<std::string>{});
   EXPECT_NE(english.find("TOTAL NOTES"), std::string::npos) << english;
+}
+
+// A lost play as a player meets it: paused and resumed, then the game-over
+// screen, the revival offer declined and the result screen. Each panel's
+// labels read in the run's language, drawn in its font.
+class TranslatedPanelsTest : public TranslatedRunTest {
+ protected:
+  struct Label {
+    const char* panel;  // a child of the play's UI, or "Result" for the result screen
+    const char* child;
+    const char* en;
+    const char* fr;
+  };
+  static constexpr Label kLabels[] = {
+      {"PauseScreen", "txtTitle", "PAUSED", "PAUSE"},
+      {"PauseScreen", "btnResume", "Resume", "Reprendre"},
+      {"PauseScreen", "btnReplay", "Replay", "Rejouer"},
+      {"PauseScreen", "btnSettings", "Settings", "Réglages"},
+      {"PauseScreen", "btnExit", "Exit", "Quitter"},
+      {"GameOver", "txtTitle", "GAME OVER", "PERDU !"},
+      {"GameOver", "btnNext", "Next", "Suivant"},
+      {"GameOver", "btnReplay", "Retry", "Réessayer"},
+      {"GameOver", "btnHome", "Home", "Accueil"},
+      {"ReplayScreen", "txtTitle", "SECOND CHANCE", "SECONDE CHANCE"},
+      {"ReplayScreen", "txtOffer", "Revive and play on", "Revivez et continuez"},
+      {"ReplayScreen", "btnFreeRevival", "Revive free", "Revivre gratis"},
+      {"ReplayScreen", "btnRevival", "Watch ad to revive", "Pub pour revivre"},
+      {"ReplayScreen", "btnSkip", "No thanks", "Non merci"},
+      {"Result", "btnHome", "Home", "Accueil"},
+      {"Result", "btnReplay", "Replay", "Rejouer"},
+  };
+
+  // Each of the player's notes touched on the lane across from it: the play is lost.
+  std::string inputFile() {
+    const auto text = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/Level/" +
+                                                RunOptions::kDemoSong + ".json");
+    const nlohmann::json chart = engine::Json::ParseDocument(text.value_or("")).value.value_or(nlohmann::json());
+    const double delay = 0.225;  // the play's start delays between song time and the chart
+    std::vector<std::pair<double, std::string>> lines;
+    for (const auto& section : chart.at("song").at("notes")) {
+      const bool mustHit = section.at("mustHitSection").get<bool>();
+      for (const auto& n : section.at("sectionNotes")) {
+        const int lane = n.at(1).get<int>();
+        if (mustHit != (lane < 4)) continue;
+        const double down = n.at(0).get<double>() / 1000 + delay;
+        const std::string wrong = std::to_string((lane % 4 + 2) % 4);
+        lines.emplace_back(down, std::to_string(down) + " down " + wrong);
+        lines.emplace_back(down + 0.06, std::to_string(down + 0.06) + " up " + wrong);
+      }
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::string timeline;
+    for (const auto& line : lines) timeline += line.second + "\n";
+    const std::string path = dataDir() + "/wrong-lanes.txt";
+    engine::File::WriteAllText(path, timeline);
+    return path;
+  }
+
+  // What the panel's label reads once shown; "(hidden)" when the panel or
+  // the button is not shown.
+  static std::string Read(engine::GameObject* panel, const char* child) {
+    engine::Transform* t = panel ? panel->transform()->Find(child) : nullptr;
+    if (!t || !t->gameObject()->activeInHierarchy()) return "(hidden)";
+    auto* text = t->gameObject()->GetComponentInChildren<engine::Text>(true);
+    return text ? text->text : "(no label)";
+  }
+
+  // Every shown translated label under `root` is drawn in the language's font.
+  static void FontsFollow(engine::GameObject* root, bool french, int& checked) {
+    ASSERT_NE(root, nullptr);
+    for (auto* ui : root->GetComponentsInChildren<game::TextTranslatorUI>()) {
+      if (!ui->isInitialized || !ui->textUI) continue;
+      ++checked;
+      EXPECT_EQ(ui->textUI->font, french ? game::TextTranslator::FallbackFont() : ui->originFont)
+          << root->name << ": " << ui->originText;
+    }
+  }
+
+  // Runs the lost play; returns what each label of kLabels read while its panel showed.
+  std::map<std::string, std::string> PlayAndRead(const std::string& language, std::vector<std::string>& missing) {
+    std::map<std::string, std::string> read;
+    RunOptions options;
+    options.language = language;
+    options.debugMode = true;
+    options.inputFile = inputFile();
+    HeadlessPlay play(options);
+    play.declineRevival = false;  // this test answers the panels itself
+    play.onLog = [&](engine::LogLevel, const std::string& line) {
+      if (MissingLine(line) && std::find(missing.begin(), missing.end(), line) == missing.end())
+        missing.push_back(line);
+    };
+    std::string error;
+    EXPECT_TRUE(play.Start(error)) << error;
+    for (int i = 0; i < 60 * 30 && !play.firstPlayingFrame(); ++i) play.Step();
+    EXPECT_TRUE(play.firstPlayingFrame());
+    auto* ui = engine::Object::FindObjectOfType<game::GameUI>();
+    if (!ui) {
+      ADD_FAILURE() << "no play screen";
+      return read;
+    }
+    const bool french = language == "fr";
+    int fonts = 0;
+    auto readPanel = [&](engine::GameObject* panel, const std::string& name) {
+      for (const Label& l : kLabels)
+        if (name == l.panel) read[name + "/" + l.child] = Read(panel, l.child);
+      FontsFollow(panel, french, fonts);
+    };
+    auto stepUntil = [&](const std::function<bool()>& shown) {
+      for (int i = 0; i < 60 * 120 && !shown(); ++i) play.Step();
+      return shown();
+    };
+
+    engine::GameObject* pause = ui->transform()->Find("PauseScreen")->gameObject();
+    for (int i = 0; i < 180; ++i) play.Step();  // into the song, past the lead-in
+    // Paused: the pause screen over the play, then back to it.
+    EXPECT_TRUE(ui->buttonPause->GetComponent<engine::Button>()->Press());
+    for (int i = 0; i < 3; ++i) play.Step();
+    EXPECT_TRUE(pause->activeInHierarchy());
+    readPanel(pause, "PauseScreen");
+    EXPECT_TRUE(pause->transform()->Find("btnResume")->GetComponent<engine::Button>()->Press());
+    EXPECT_TRUE(stepUntil([&] { return !pause->activeInHierarchy(); }));
+    // The touches land on the wrong lanes: the play is lost, the game-over screen shows.
+    EXPECT_TRUE(stepUntil([&] { return ui->gGameOver->activeInHierarchy(); }));
+    for (int i = 0; i < 60; ++i) play.Step();  // the picture glides in, the next button grows
+    readPanel(ui->gGameOver.get(), "GameOver");
+    // The HUD's score line is written translated; its font follows too.
+    FontsFollow(ui->hudContainer->gameObject(), french, fonts);
+    // Every label of the play's panels, shown or not yet, has its row in the table.
+    for (auto* label : ui->GetComponentsInChildren<game::TextTranslatorUI>(true)) {
+      if (dynamic_cast<game::InScriptTextTranslatorUI*>(label)) continue;
+      const std::string designed = label->isInitialized ? label->originText : label->textUI->text;
+      EXPECT_NE(game::TextTranslator::Instance()->GetText(designed, "fr"), "")
+          << label->gameObject()->name << ": " << designed;
+    }
+    EXPECT_TRUE(ui->gGameOver->transform()->Find("btnNext")->GetComponent<engine::Button>()->Press());
+
+    // The revival offer; declining it ends on the result screen.
+    engine::GameObject* offer = ui->gReplayScreen.get();
+    EXPECT_TRUE(stepUntil([&] { return offer->activeInHierarchy() || ui->gReplayAutoScreen->activeInHierarchy(); }));
+    EXPECT_TRUE(offer->activeInHierarchy()) << "a first lost play is offered a free revival";
+    for (int i = 0; i < 3; ++i) play.Step();
+    readPanel(offer, "ReplayScreen");
+    EXPECT_TRUE(offer->transform()->Find("btnSkip")->GetComponent<engine::Button>()->Press());
+    EXPECT_TRUE(play.RunToResult());
+    auto* result = engine::Object::FindObjectOfType<game::KezGameResult>();
+    if (!result) {
+      ADD_FAILURE() << "no result screen";
+      return read;
+    }
+    for (const Label& l : kLabels)
+      if (std::string(l.panel) == "Result")
+        read[std::string("Result/") + l.child] = Read(result->btnHome->transform()->parent()->gameObject(), l.child);
+    FontsFollow(result->gameObject(), french, fonts);
+    EXPECT_GE(fonts, 20) << "translated labels shown";
+    return read;
+  }
+};
+
+TEST_F(TranslatedPanelsTest, ALostPlaysPanelsInFrenchMissNoTextAndEnglishBringsTheDesignedOnesBack) {
+  for (const std::string language : {"fr", "en"}) {
+    SCOPED_TRACE(language);
+    std::vector<std::string> missing;
+    const std::map<std::string, std::string> read = PlayAndRead(language, missing);
+    EXPECT_TRUE(missing.empty()) << Joined(missing);
+    for (const Label& l : kLabels) {
+      const std::string key = std::string(l.panel) + "/" + l.child;
+      const auto it = read.find(key);
+      ASSERT_NE(it, read.end()) << key;
+      // Of the two revival buttons one shows.
+      if (it->second == "(hidden)" && (key == "ReplayScreen/btnFreeRevival" || key == "ReplayScreen/btnRevival"))
+        continue;
+      EXPECT_EQ(it->second, language == "fr" ? l.fr : l.en) << key;
+    }
+    const bool oneRevival =
+        read.at("ReplayScreen/btnFreeRevival") != "(hidden)" || read.at("ReplayScreen/btnRevival") != "(hidden)";
+    EXPECT_TRUE(oneRevival);
+  }
 }
 
 TEST_F(TranslatedRunTest, TheMessagesAndCharacterScreensSwitchTextsAndFontsWithTheLanguage) {
@@ -156,6 +341,18 @@ TEST_F(TranslatedRunTest, TheSelectionScreensInFrenchMissNoTextAndEnglishBringsT
     auto* text = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
     return text ? text->text : "(none)";
   };
+  // The song options panel and the count-in list the song list opens.
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::SongOptionScenes::kSongOptionScene));
+  RunFrames(5);
+  fontsFollow("song options");
+  EXPECT_EQ(label("title"), "OPTIONS DU MORCEAU");
+  EXPECT_EQ(label("playAs"), "Jouer en tant que");
+  EXPECT_EQ(label("noteDown"), "BAS");
+  EXPECT_EQ(label("storyMode"), "HISTOIRE");
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::SongOptionScenes::kCountInListScene));
+  RunFrames(5);
+  fontsFollow("count-in list");
+  EXPECT_EQ(label("title"), "DÉCOMPTE");
   for (const std::string scene : {game::SelectionHubScene::kSceneName, game::SelectionHubScene::kCharacterTestSceneName,
                                   game::CharacterScreensScene::kListSceneName, game::FreePlayScene::kSceneName}) {
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene)) << scene;

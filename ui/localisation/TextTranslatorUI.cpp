@@ -52,7 +52,9 @@ InScriptTextTranslatorUI* InScriptTextTranslatorUI::AddTo(Text* label) {
   // Takes over from a translator of the designed text: code writes this one.
   if (auto* designed = label->gameObject()->GetComponent<TextTranslatorUI>())
     if (!dynamic_cast<InScriptTextTranslatorUI*>(designed)) Object::DestroyImmediate(designed);
-  return AddBeside<InScriptTextTranslatorUI>(label);
+  InScriptTextTranslatorUI* ui = AddBeside<InScriptTextTranslatorUI>(label);
+  ui->refreshOnStart = true;
+  return ui;
 }
 
 void TextTranslatorUI::OnUpdateTextLandguage() {

@@ -52,11 +52,17 @@ class InScriptTextTranslatorUI : public TextTranslatorUI {
  public:
   std::string TypeName() const override { return "InScriptTextTranslatorUI"; }
   void Awake() override;
-  void Start() override {}
+  void Start() override {
+    if (refreshOnStart) OnUpdateTextLandguage();
+  }
   void SetOriginText(const std::string& text) { originText = text; }
 
+  // A label a screen builds in code takes the language's font when it first
+  // shows; the code that writes its text need not know of it.
+  bool refreshOnStart = false;
+
   // Puts one beside a label whose text code writes: its font follows the
-  // language. It replaces a translator of the label's designed text.
+  // language from the start. It replaces a translator of the label's designed text.
   static InScriptTextTranslatorUI* AddTo(Text* label);
 };
 

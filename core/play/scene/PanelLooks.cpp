@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "core/play/scene/ButtonFaceLayout.h"
 #include "engine/objects/Transform.h"
 
 namespace game {
@@ -102,36 +103,22 @@ void DressButton(GameObject* button, const ButtonLook& look) {
   face->raycastTarget = true;
 
   const bool round = look.shape == ButtonLook::Shape::Round, tile = look.shape == ButtonLook::Shape::Tile;
-  const float iconSize = h * (round ? 0.5f : tile ? 0.42f : 0.46f);
-  Text* label = nullptr;
+  auto* layout = button->GetComponent<ButtonFaceLayout>();
+  if (!layout) layout = button->AddComponent<ButtonFaceLayout>();
+  layout->shape = round  ? ButtonFaceLayout::Shape::Round
+                  : tile ? ButtonFaceLayout::Shape::Tile
+                         : ButtonFaceLayout::Shape::Wide;
+  layout->size = Vector2(static_cast<float>(w), static_cast<float>(h));
+  layout->fontSize = look.fontSize;
   if (!look.label.empty()) {
-    label = AddLabel(button->transform(), "Label", look.label, look.fontSize, TextAnchor::MiddleCenter, Color::white(),
-                     true);
+    Text* label = AddLabel(button->transform(), "Label", look.label, look.fontSize, TextAnchor::MiddleCenter,
+                           Color::white(), true);
     label->horizontalOverflow = HorizontalWrapMode::Overflow;
+    layout->label = label;
   }
-  // A wide button centres its icon and label together; bold letters run a
-  // little wider than the measure.
-  const float textWidth = label ? label->preferredWidth() * 1.4f : 0;
-  const float gap = look.icon && label ? h * 0.14f : 0;
-  const float group = (look.icon ? iconSize : 0) + gap + textWidth;
-  const float left = std::max(12.0f, (w - group) / 2);
-  if (look.icon) {
-    Image* icon = AddPicture(button->transform(), "Icon", PanelPictures::IconSprite(*look.icon), Color::white());
-    if (round) PlaceCentred(icon->gameObject(), {0, 1}, {iconSize, iconSize});
-    else if (tile)
-      PlaceRect(icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -h * 0.12f}, {iconSize, iconSize});
-    else PlaceRect(icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {left, 2}, {iconSize, iconSize});
-  }
-  if (!label) return;
-  const float height = look.fontSize * 1.35f;
-  if (tile) {
-    PlaceRect(label->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, h * 0.08f}, {-8, height});
-  } else {
-    // Nudged up off the face's lip.
-    const float x = look.icon ? left + iconSize + gap + textWidth / 2 - w / 2.0f : 0;
-    PlaceRect(label->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 3},
-              {std::max(textWidth, 10.0f), height});
-  }
+  if (look.icon)
+    layout->icon = AddPicture(button->transform(), "Icon", PanelPictures::IconSprite(*look.icon), Color::white());
+  layout->Lay();
 }
 
 }  // namespace game

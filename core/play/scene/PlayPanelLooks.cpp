@@ -6,6 +6,7 @@
 #include "core/play/ui/GameUI.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
+#include "ui/localisation/TextTranslatorUI.h"
 
 namespace game {
 
@@ -19,14 +20,21 @@ GameObject* ChildOf(GameObject* panel, const std::string& name) {
   return t ? t->gameObject() : nullptr;
 }
 
+// A dressed button whose caption follows the player's language.
+void Caption(GameObject* button, const ButtonLook& look) {
+  DressButton(button, look);
+  TextTranslatorUI::AddTo(button->GetComponentInChildren<Text>(true));
+}
+
 void Button(GameObject* button, Vector2 offset, const ButtonLook& look) {
   if (!button) return;
-  DressButton(button, look);
+  Caption(button, look);
   PlaceCentred(button, offset, look.size);
 }
 
 Text* Title(GameObject* panel, const std::string& text, float y, int size, Color color) {
   Text* t = AddLabel(panel->transform(), "txtTitle", text, size, TextAnchor::MiddleCenter, color, true);
+  TextTranslatorUI::AddTo(t);
   PlaceCentred(t->gameObject(), {0, y}, {680, size * 1.4f});
   return t;
 }
@@ -69,7 +77,7 @@ void DressCountIn(GameUI& ui) {
 void DressSkipButton(GameUI& ui) {
   GameObject* skip = ui.gButtonSkip.get();
   if (!skip) return;
-  DressButton(skip, {"Skip", PanelColors::muted, Icon::Skip, {220, 84}, ButtonLook::Shape::Wide, 32});
+  Caption(skip, {"Skip", PanelColors::muted, Icon::Skip, {220, 84}, ButtonLook::Shape::Wide, 32});
   PlaceRect(skip, {1, 0}, {1, 0}, {1, 0}, {-28, 210}, {220, 84});
 }
 
@@ -107,6 +115,7 @@ void DressRevivalOffer(GameObject* panel, bool countsDown) {
   Title(panel, "SECOND CHANCE", 280, 52, PanelColors::gold);
   Text* line = AddLabel(panel->transform(), "txtOffer", countsDown ? "An advert revives you in" : "Revive and play on",
                         30, TextAnchor::MiddleCenter, PanelColors::lavender);
+  TextTranslatorUI::AddTo(line);
   PlaceCentred(line->gameObject(), {0, 215}, {540, 44});
   if (countsDown) {
     Image* ring = AddPicture(panel->transform(), "CountRing", PanelPictures::Ring(180, 14), PanelColors::gold);
@@ -114,7 +123,9 @@ void DressRevivalOffer(GameObject* panel, bool countsDown) {
     if (GameObject* label = ChildOf(panel, "txtCountDown")) {
       label->transform()->SetAsLastSibling();
       PlaceCentred(label, {0, 75}, {180, 180});
-      StyleLabel(label->GetComponent<Text>(), 96, TextAnchor::MiddleCenter, Color::white(), true);
+      // The count writes its seconds: only the font follows the language.
+      InScriptTextTranslatorUI::AddTo(
+          StyleLabel(label->GetComponent<Text>(), 96, TextAnchor::MiddleCenter, Color::white(), true));
     }
   } else {
     Image* heart = AddPicture(panel->transform(), "Heart", PanelPictures::IconSprite(Icon::Heart), PanelColors::danger);

@@ -53,6 +53,7 @@
 #include "engine/ui/Text.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/dialogs/TutorialTemplates.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/ButtonController.h"
@@ -171,6 +172,7 @@ void BuildFpsCounter(Transform* canvas) {
   GameObject* label = GameObject::CreateUI("txtFps", overlay->transform());
   StretchRect(label);
   counter->_fpsText = StyleLabel(label->AddComponent<Text>(), 20, TextAnchor::UpperLeft);
+  InScriptTextTranslatorUI::AddTo(counter->_fpsText.get());
   PlayScreenServices::showFpsCounter = [](bool show) {
     if (FpsCounter* f = FpsCounter::ins.get()) f->ShowFPS(show);
   };

@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasFitting.h"
 
 namespace game {
@@ -182,6 +183,7 @@ void DressHealthBar(HealthBar& bar) {
   if (Text* text = bar.txtHealth.get()) {
     Place(text->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {14, 0}, {90, 40});
     StyleText(text, 24, TextAnchor::MiddleLeft);
+    InScriptTextTranslatorUI::AddTo(text);
   }
 }
 
@@ -201,11 +203,13 @@ void DressSeekBar(DebugMusicTimebar& bar) {
     Stretch(left->gameObject());
     StyleText(left, 20, TextAnchor::MiddleCenter);
     left->text = "drag to seek";
+    InScriptTextTranslatorUI::AddTo(left);
   }
   if (Text* time = bar.txtTime.get()) {
     Place(time->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {10, 0}, {100, 30});
     StyleText(time, 18, TextAnchor::MiddleLeft);
     time->text = "0";
+    InScriptTextTranslatorUI::AddTo(time);
   }
 }
 
@@ -213,6 +217,8 @@ void DressHud(GameUI& ui) {
   if (Text* info = ui.textInfo.get()) {
     Place(info->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {-40, 96});
     StyleText(info, 22, TextAnchor::MiddleCenter);
+    // The score line is written translated; its font follows the language.
+    InScriptTextTranslatorUI::AddTo(info);
   }
   Stretch(ui.gameObject());
   Transform* hud = ui.hudContainer.get();
@@ -236,10 +242,12 @@ void DressHud(GameUI& ui) {
   if (Text* left = timeBar->txtTimeLeft.get()) {
     Stretch(left->gameObject());
     StyleText(left, 22, TextAnchor::MiddleCenter);
+    InScriptTextTranslatorUI::AddTo(left);
   }
   if (Text* time = timeBar->txtTime.get()) {
     Place(time->gameObject(), {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {10, 0}, {100, 30});
     StyleText(time, 18, TextAnchor::MiddleLeft);
+    InScriptTextTranslatorUI::AddTo(time);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "ui/localisation/TextTranslatorUI.h"
 
 namespace game {
 
@@ -133,6 +134,7 @@ GameObject* BuildHitTextTemplate(Transform* parent) {
   GameObject* line = GameObject::Create("txtTiming", container->transform());
   line->transform()->localPosition = Vector3(0, 0.45f, 0);
   fx->mainText = line->AddComponent<Text>();
+  InScriptTextTranslatorUI::AddTo(fx->mainText.get());
   go->SetActive(false);
   return go;
 }

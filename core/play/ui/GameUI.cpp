@@ -117,7 +117,7 @@ void GameUI::UpdateScoreInfo() {
   std::string line =
       FormatTranslated("{3} | {4} | Speed:x{5:0.#}{6}Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}", args);
   if (PlayScreenServices::autoPlayTriggered && PlayScreenServices::autoPlayTriggered())
-    line = "<color=#00ff00>AUTO PLAY</color>\n" + line;
+    line = "<color=#00ff00>" + PlayScreenServices::TranslateContent("AUTO PLAY") + "</color>\n" + line;
   textInfo->text = line;
 }
 

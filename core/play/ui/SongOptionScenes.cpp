@@ -21,6 +21,7 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "online/stores/ProfileStorage.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection/CharacterSelectCell.h"
 #include "ui/selection_screens/SelectMode.h"
 #include "ui/toolkit/ScreenLayout.h"
@@ -39,6 +40,8 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
             Vector2 position, Vector2 box = Vector2(600, 50)) {
   Text* t = layout::Label(parent, name, text, size, anchor, position, box);
   t->raycastTarget = false;
+  // Words follow the player's language; labels the panels fill keep only the font.
+  TextTranslatorUI::AddTo(t);
   return t;
 }
 

@@ -220,7 +220,10 @@ TEST_F(TextTranslatorUITest, LabelsBuiltInCodeTranslateTheirWordsOnly) {
   EXPECT_EQ(written->text, "EVENT");
   EXPECT_EQ(written->gameObject()->GetComponents<TextTranslatorUI>().size(), 1u);
   EXPECT_EQ(caption->font, TextTranslator::FallbackFont());
-  EXPECT_EQ(number->font, designedFont) << "the in-script kind waits for a refresh";
+  // A code-built label of the in-script kind takes the language's font when
+  // it first shows, and leaves its text to code.
+  EXPECT_EQ(number->font, TextTranslator::FallbackFont());
+  EXPECT_EQ(written->font, TextTranslator::FallbackFont());
   TextTranslatorUI::RefreshAll();
   EXPECT_EQ(written->text, "EVENT");
   for (Text* t : {caption, hidden, number, written}) EXPECT_EQ(t->font, TextTranslator::FallbackFont()) << t->text;
