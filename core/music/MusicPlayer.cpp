@@ -151,9 +151,11 @@ void MusicPlayer::Play() {
 
 void MusicPlayer::Pause() {
   if (song == nullptr || !mainSource) return;
+  // A pause before the tracks ever sounded leaves them to a fresh start:
+  // resuming a source that never played would keep it silent.
+  if (mainSource->isPlaying()) paused_ = true;
   mainSource->Pause();
   if (HasVocal() && voiceSource) voiceSource->Pause();
-  paused_ = true;
 }
 
 void MusicPlayer::PauseAudio() { MusicPlayer::Pause(); }

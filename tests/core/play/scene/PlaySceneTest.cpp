@@ -137,6 +137,19 @@ TEST_F(PlaySceneTest, PauseAndResumeThroughTheDisplayCountInAgain) {
   EXPECT_EQ(gc->missCount, 0);
 }
 
+// Paused before the music ever sounded, the resume must start it afresh.
+TEST_F(PlaySceneTest, APauseAtTheFirstPlayingFrameResumesIntoThePlay) {
+  GameConfig::AUTO_PLAY = true;
+  LoadPlay();
+  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
+  ASSERT_TRUE(Press("btnPause"));
+  RunFrames(30);
+  ASSERT_TRUE(Press("btnResume"));
+  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->musicController->GetCurrentTimePlay() > 0.5f; }, 60 * 15))
+      << "the music never started";
+  ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > 0; }, 60 * 20));
+}
+
 TEST_F(PlaySceneTest, TheScreensAndTheCameraReachThePlayThroughItsLinks) {
   LoadPlay();
   ASSERT_TRUE(RunUntilPlaying());
