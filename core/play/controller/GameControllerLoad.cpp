@@ -386,7 +386,8 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     level->mapPreloadId.clear();
   }
   LoadDifficultyConfig(level ? level->gameDifficultMode : Difficulty::normal);
-  if (HealthBar* bar = healthBarWidget.get()) bar->Reset(services.healthBarStage);
+  // The bar takes its maximum from the play, else from the level's map.
+  if (HealthBar* bar = healthBarWidget.get()) bar->Reset(ScoringController()->mapData());
   if (feedback) feedback->UpdateScoreInfo();
   OnLevelLoaded();
 

@@ -10,7 +10,6 @@
 #include "core/play/controller/LevelLoadServices.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/level/LevelModes.h"
-#include "core/scoring/ScoringPlay.h"
 #include "core/stage/AudioDeviceUtils.h"
 #include "engine/scenes/SceneManager.h"
 #include "online/ranking/PlayerPPSystem.h"
@@ -25,8 +24,6 @@ struct PlayServiceSeams {
   IMapDelivery* mapDelivery = nullptr;
   ILevelMusic* levelMusic = nullptr;
   ILevelLoadHost* loadHost = nullptr;
-  // The map as the health bar widget reads it; none: the level's map.
-  IHealthBarStage* healthBarStage = nullptr;
   // None: the stored choice of the player's profile.
   IHealthBarSelection* healthBarSelection = nullptr;
   // None: the scene's lose sequence, or straight to the loss without one.
