@@ -34,6 +34,8 @@
 #include "core/play/controller/SceneFeedback.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/World.h"
 #include "engine/settings/Settings.h"
@@ -127,9 +129,10 @@ class BufferedOutputDevice : public engine::AudioDevice {
 // A touch timeline that hits each of the player's notes of the long song on
 // its time, as a player would (held notes for their length).
 std::string WriteTouches(const std::string& dataDir) {
-  std::ifstream in(std::string(RB_BENCH_CONTENT_DIR) + "/Level/" + kSong + ".json");
-  const nlohmann::json chart = nlohmann::json::parse(in, nullptr, false);
-  if (!chart.is_object()) return "";
+  const auto text = engine::File::ReadAllText(std::string(RB_BENCH_CONTENT_DIR) + "/Level/" + kSong + ".json");
+  const auto parsed = engine::Json::ParseDocument(text.value_or(""));
+  if (!parsed || !parsed->is_object()) return "";
+  const nlohmann::json& chart = *parsed;
   constexpr double kDelays = 0.225;  // the play's start delays between song time and the chart
   std::map<int, std::vector<std::pair<double, double>>> byLane;  // down, up
   for (const auto& section : chart["song"]["notes"]) {

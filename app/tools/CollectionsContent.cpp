@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/Json.h"
+
 namespace content {
 
 namespace {
@@ -43,7 +45,7 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
   Json gif;
   for (const ContentFile& f : GifCharacterFiles())
     if (f.first.size() > 9 && f.first.compare(f.first.size() - 9, 9, ".gif.json") == 0)
-      gif = Json::parse(std::string(f.second.begin(), f.second.end()));
+      gif = engine::Json::ParseOrderedDocument(std::string(f.second.begin(), f.second.end())).value.value_or(Json());
   const std::vector<std::pair<std::string, std::string>> characters{
       {"hero", "Hero"}, {"rival", "Rival"}, {"pal", "Pal"}, {kSkeletonCharacter, "Reed"}};
   for (const char* role : {"heroes", "partners", "opponents"}) {
