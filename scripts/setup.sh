@@ -33,6 +33,7 @@ PACKAGES=(
   fonts-wqy-microhei
   xvfb
   xauth
+  strace
   clang-format
   clang-tidy
 )
