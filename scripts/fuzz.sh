@@ -24,7 +24,7 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S "$here" -B "$build" -DRB_FUZZ=ON -DRB_TESTS=OFF -DRB_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$here" -B "$build" -DRB_FUZZ=ON -DRB_TESTS=OFF -DRB_BENCH=OFF -DRB_PCH=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" >/dev/null
 cmake --build "$build" --target fuzz_all -j "${RB_FUZZ_JOBS:-$jobs}"
 

@@ -4,6 +4,10 @@
 #   scripts/tidy.sh             the sources changed against main, and the
 #                               sources that include a changed header
 #   scripts/tidy.sh --all       every source of the game, its tools and engine
+#   scripts/tidy.sh --recorded  the sources changed since the commit recorded
+#                               in scripts/tidy-clean, the last one the whole
+#                               check passed on (CI runs this; after a clean
+#                               --all, record HEAD there)
 #   scripts/tidy.sh FILE...     the files given
 # RB_TIDY_BASE names another branch or commit to compare with (a base that
 # does not resolve checks every source). RB_TIDY_BUILD_DIR is the build whose
@@ -40,15 +44,39 @@ PY
 }
 mapfile -t known < <(compiled | grep -E "$own" | sort -u)
 
+# The checks read each source as written: the precompiled headers of the
+# build are left out, so a source that does not include what it uses fails.
+db="$(mktemp -d)"
+trap 'rm -rf "$db"' EXIT
+python3 - "$build/compile_commands.json" "$db/compile_commands.json" <<'PY'
+import json, re, sys
+entries = json.load(open(sys.argv[1]))
+out = []
+for entry in entries:
+    if entry["file"].endswith("cmake_pch.hxx.cxx"):
+        continue
+    command = entry.get("command", "")
+    command = re.sub(r"\s-include\s+\S*cmake_pch\.hxx", "", command)
+    command = command.replace(" -Winvalid-pch", "")
+    entry["command"] = command
+    out.append(entry)
+json.dump(out, open(sys.argv[2], "w"))
+PY
+
 files=()
+base_ref="${RB_TIDY_BASE:-main}"
+if [[ "${1:-}" == "--recorded" ]]; then
+  base_ref="$(grep -v '^#' "$here/scripts/tidy-clean" | head -n 1 | tr -d '[:space:]')"
+  shift
+fi
 if [[ "${1:-}" == "--all" ]]; then
   files=("${known[@]}")
 elif (($#)); then
   files=("$@")
 else
   base=""
-  if git rev-parse -q --verify "${RB_TIDY_BASE:-main}^{commit}" >/dev/null; then
-    base="$(git merge-base "${RB_TIDY_BASE:-main}" HEAD)"
+  if [[ -n "$base_ref" ]] && git rev-parse -q --verify "$base_ref^{commit}" >/dev/null; then
+    base="$(git merge-base "$base_ref" HEAD)"
   fi
   if [[ -z "$base" ]]; then
     files=("${known[@]}")
@@ -75,8 +103,9 @@ if ((${#files[@]} == 0)); then
   exit 0
 fi
 echo "tidy: checking ${#files[@]} files, $jobs at once"
-logs="$(mktemp -d)"
-trap 'rm -rf "$logs"' EXIT
+logs="$db/logs"
+mkdir -p "$logs"
+build="$db"
 export tool build logs
 printf '%s\n' "${files[@]}" | xargs -P "$jobs" -I{} bash -c '
   out="$logs/$(echo "$1" | tr / _).log"
