@@ -7,7 +7,7 @@
 namespace app {
 
 namespace {
-bool Fail(std::string* error, const std::string& source, int line, const std::string& what) {
+bool FailLine(std::string* error, const std::string& source, int line, const std::string& what) {
   if (error) *error = source + ":" + std::to_string(line) + ": " + what;
   return false;
 }
@@ -38,11 +38,11 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
     std::string seconds, verb, path, extra;
     if (!(words >> seconds)) continue;
     if (!(words >> verb >> path)) {
-      Fail(error, source, number, "expected '<seconds> tap <object path>'");
+      FailLine(error, source, number, "expected '<seconds> tap <object path>'");
       return std::nullopt;
     }
     if (words >> extra) {
-      Fail(error, source, number, "unexpected '" + extra + "' after the object path");
+      FailLine(error, source, number, "unexpected '" + extra + "' after the object path");
       return std::nullopt;
     }
     UiTap tap;
@@ -54,30 +54,30 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       used = 0;
     }
     if (used != seconds.size() || !std::isfinite(tap.time) || tap.time < 0 || tap.time > 1e6) {
-      Fail(error, source, number, "'" + seconds + "' is not a time in seconds from 0");
+      FailLine(error, source, number, "'" + seconds + "' is not a time in seconds from 0");
       return std::nullopt;
     }
     if (verb != "tap") {
-      Fail(error, source, number, "unknown action '" + verb + "' (only tap)");
+      FailLine(error, source, number, "unknown action '" + verb + "' (only tap)");
       return std::nullopt;
     }
     std::string part;
     std::istringstream parts(path);
     while (std::getline(parts, part, '/')) {
       if (!ValidName(part)) {
-        Fail(error, source, number, "'" + path + "' is not an object path");
+        FailLine(error, source, number, "'" + path + "' is not an object path");
         return std::nullopt;
       }
       tap.path.push_back(part);
     }
     if (tap.path.empty() || path.back() == '/') {
-      Fail(error, source, number, "'" + path + "' is not an object path");
+      FailLine(error, source, number, "'" + path + "' is not an object path");
       return std::nullopt;
     }
     script.taps_.push_back(std::move(tap));
   }
   if (script.taps_.empty()) {
-    Fail(error, source, number, "no taps");
+    FailLine(error, source, number, "no taps");
     return std::nullopt;
   }
   return script;

@@ -35,7 +35,7 @@ cmake -S "$here" -B "$build" "${generator[@]}" -DRB_SANITIZE=ON -DCMAKE_BUILD_TY
   -DRB_TEST_MODE="$mode" "${launcher[@]}" >/dev/null
 phase "sanitizer build" cmake --build "$build" -j "$jobs"
 
-# The build just wrote the compile commands the static checks read.
+# The static checks configure a tree of their own (one source a unit).
 tidy_args=()
 case "${RB_TIDY:-changed}" in
   all) tidy_args=(--all) ;;
@@ -45,7 +45,7 @@ case "${RB_TIDY:-changed}" in
   *) echo "test: RB_TIDY is recorded, changed, all or off" >&2; exit 2 ;;
 esac
 if [[ "${tidy_args[*]}" != off ]]; then
-  phase "static checks" env RB_TIDY_BUILD_DIR="$build" RB_TIDY_JOBS="$jobs" bash "$here/scripts/tidy.sh" "${tidy_args[@]}"
+  phase "static checks" env RB_TIDY_JOBS="$jobs" bash "$here/scripts/tidy.sh" "${tidy_args[@]}"
 fi
 
 # Leaks fail a test. Suppressions, each with its reason, are in lsan.supp.

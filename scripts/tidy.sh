@@ -10,22 +10,28 @@
 #                               --all, record HEAD there)
 #   scripts/tidy.sh FILE...     the files given
 # RB_TIDY_BASE names another branch or commit to compare with (a base that
-# does not resolve checks every source). RB_TIDY_BUILD_DIR is the build whose
-# compile_commands.json is read (default build/test), RB_TIDY_JOBS the files
-# checked at once (default: one a core).
+# does not resolve checks every source). RB_TIDY_BUILD_DIR is a build whose
+# compile_commands.json is read (configured without RB_UNITY; by default the
+# script configures build/tidy itself), RB_TIDY_JOBS the files checked at
+# once (default: one a core).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
-build="${RB_TIDY_BUILD_DIR:-$here/build/test}"
+# The checks read each source as written, one at a time: they take the
+# compile commands of a tree configured without unity batches or
+# precompiled headers, so a source that does not include what it uses fails.
+build="${RB_TIDY_BUILD_DIR:-$here/build/tidy}"
 jobs="${RB_TIDY_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 tool="${CLANG_TIDY:-clang-tidy}"
 if ! command -v "$tool" >/dev/null; then
   echo "tidy: $tool not found (scripts/setup.sh installs it)" >&2
   exit 2
 fi
-if [[ ! -f "$build/compile_commands.json" ]]; then
-  echo "tidy: no $build/compile_commands.json (configure that build first)" >&2
+if [[ -z "${RB_TIDY_BUILD_DIR:-}" ]]; then
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DRB_UNITY=OFF -DRB_PCH=OFF -DRB_BENCH=ON >/dev/null
+elif [[ ! -f "$build/compile_commands.json" ]]; then
+  echo "tidy: no $build/compile_commands.json (configure that build first, without RB_UNITY)" >&2
   exit 2
 fi
 
@@ -43,25 +49,6 @@ for entry in json.load(open(sys.argv[1])):
 PY
 }
 mapfile -t known < <(compiled | grep -E "$own" | sort -u)
-
-# The checks read each source as written: the precompiled headers of the
-# build are left out, so a source that does not include what it uses fails.
-db="$(mktemp -d)"
-trap 'rm -rf "$db"' EXIT
-python3 - "$build/compile_commands.json" "$db/compile_commands.json" <<'PY'
-import json, re, sys
-entries = json.load(open(sys.argv[1]))
-out = []
-for entry in entries:
-    if entry["file"].endswith("cmake_pch.hxx.cxx"):
-        continue
-    command = entry.get("command", "")
-    command = re.sub(r"\s-include\s+\S*cmake_pch\.hxx", "", command)
-    command = command.replace(" -Winvalid-pch", "")
-    entry["command"] = command
-    out.append(entry)
-json.dump(out, open(sys.argv[2], "w"))
-PY
 
 files=()
 base_ref="${RB_TIDY_BASE:-main}"
@@ -103,9 +90,8 @@ if ((${#files[@]} == 0)); then
   exit 0
 fi
 echo "tidy: checking ${#files[@]} files, $jobs at once"
-logs="$db/logs"
-mkdir -p "$logs"
-build="$db"
+logs="$(mktemp -d)"
+trap 'rm -rf "$logs"' EXIT
 export tool build logs
 printf '%s\n' "${files[@]}" | xargs -P "$jobs" -I{} bash -c '
   out="$logs/$(echo "$1" | tr / _).log"

@@ -10,7 +10,7 @@
 namespace game {
 
 namespace {
-[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { LevelServices::Reset(); });
+[[maybe_unused]] const int kLevelServicesResetHook = engine::EngineStatics::OnReset([] { LevelServices::Reset(); });
 }
 
 void ILevelHost::InitialiseAnalytics() { platform::PlatformServices::analytics().Initialize(); }

@@ -35,7 +35,7 @@ std::shared_ptr<Sprite> Make(const std::string& name, int w, int h, const std::f
   return sprite;
 }
 
-std::shared_ptr<Sprite> Cached(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
+std::shared_ptr<Sprite> CachedPanel(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
   static auto* cache = new std::map<std::string, std::shared_ptr<Sprite>>;
   auto& slot = (*cache)[key];
   if (!slot) slot = make();
@@ -144,7 +144,7 @@ const char* IconName(PanelPictures::Icon icon) {
 
 std::shared_ptr<Sprite> PanelPictures::Button(int w, int h, int radius) {
   const std::string key = "button" + std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(radius);
-  return Cached(key, [=] {
+  return CachedPanel(key, [=] {
     return Make(key, w, h, [=](int x, int y) {
       auto inside = [&](float px, float py) { return RoundBoxDistance(px, py, w / 2.0f, h / 2.0f, w, h, radius) <= 0; };
       const float cover = Coverage(x, y, inside);
@@ -166,7 +166,7 @@ std::shared_ptr<Sprite> PanelPictures::Card(int w, int h, int radius, Color fill
                           std::to_string(f.r) + "." + std::to_string(f.g) + "." + std::to_string(f.b) + "." +
                           std::to_string(f.a) + "-" + std::to_string(e.r) + "." + std::to_string(e.g) + "." +
                           std::to_string(e.b) + "." + std::to_string(e.a);
-  return Cached(key, [=] {
+  return CachedPanel(key, [=] {
     return Make(key, w, h, [=](int x, int y) {
       auto inside = [&](float px, float py) { return RoundBoxDistance(px, py, w / 2.0f, h / 2.0f, w, h, radius) <= 0; };
       const float cover = Coverage(x, y, inside);
@@ -181,7 +181,7 @@ std::shared_ptr<Sprite> PanelPictures::Card(int w, int h, int radius, Color fill
 
 std::shared_ptr<Sprite> PanelPictures::Disc(int size) {
   const std::string key = "disc" + std::to_string(size);
-  return Cached(key, [=] {
+  return CachedPanel(key, [=] {
     return Make(key, size, size, [=](int x, int y) {
       const float c = size / 2.0f;
       const float cover = Coverage(x, y, [&](float px, float py) { return std::hypot(px - c, py - c) <= c; });
@@ -197,7 +197,7 @@ std::shared_ptr<Sprite> PanelPictures::Disc(int size) {
 
 std::shared_ptr<Sprite> PanelPictures::Ring(int size, float thickness) {
   const std::string key = "ring" + std::to_string(size) + "t" + std::to_string(static_cast<int>(thickness));
-  return Cached(key, [=] {
+  return CachedPanel(key, [=] {
     return Make(key, size, size, [=](int x, int y) {
       const float c = size / 2.0f, rOut = c - 1;
       return Grey(1, Coverage(x, y, [&](float px, float py) {
@@ -209,7 +209,7 @@ std::shared_ptr<Sprite> PanelPictures::Ring(int size, float thickness) {
 
 std::shared_ptr<Sprite> PanelPictures::IconSprite(Icon icon) {
   const std::string key = std::string("icon-") + IconName(icon);
-  return Cached(key, [=] {
+  return CachedPanel(key, [=] {
     const int n = kIconPixels;
     return Make(key, n, n, [=](int x, int y) {
       return Grey(1,
@@ -222,7 +222,7 @@ std::shared_ptr<Sprite> PanelPictures::Sign(const std::string& word, Color fill)
   const Color32 f = Color32::From(fill);
   const std::string key =
       "sign-" + word + "-" + std::to_string(f.r) + "." + std::to_string(f.g) + "." + std::to_string(f.b);
-  return Cached(key, [=] {
+  return CachedPanel(key, [=] {
     constexpr int kBorder = 6;
     auto letters = WordSprite(word, fill, 12);
     const Texture2D& src = *letters->texture();

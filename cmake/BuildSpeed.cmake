@@ -1,3 +1,17 @@
+# Unity builds: each library compiles its sources in batches, one
+# translation unit a batch, so the headers they share are parsed and their
+# templates made once a batch. Names local to a source (anonymous
+# namespaces) must therefore differ between the sources of one library.
+option(RB_UNITY "Compile each library's sources in batches" ON)
+set(CMAKE_UNITY_BUILD ${RB_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources a unity batch")
+# GCC takes a source pulled into a batch for a header, and warns of every
+# type there with a member from its anonymous namespace (coroutine frames
+# among them), which is right for a source of its own.
+if(RB_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
 # Precompiled headers: the standard library, the JSON library and the
 # engine's object headers are parsed once a library instead of once a file.
 # On by default in Debug builds (the sanitizer tests), where most of the
