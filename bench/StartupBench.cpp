@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,8 +80,11 @@ int RunChild(const std::string& song, const std::string& assets, const std::stri
 }
 
 // One start in a new process: its seconds from the spawn to its first
-// playable frame, and the frames it took; false with a message otherwise.
-bool StartProcess(const Song& song, const std::string& data, double& seconds, int& frames, std::string& error) {
+// playable frame, the CPU seconds the process used in all (a loaded
+// machine stretches the first, not the second), and the frames it took;
+// false with a message otherwise.
+bool StartProcess(const Song& song, const std::string& data, double& seconds, double& cpu, int& frames,
+                  std::string& error) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
     error = "no pipe";
@@ -117,7 +121,12 @@ bool StartProcess(const Song& song, const std::string& data, double& seconds, in
   seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   ::close(fds[0]);
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
+  auto secondsOf = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  cpu = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
   if (reply.empty() || reply.rfind("error", 0) == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     error =
         reply.empty() ? std::string(song.id) + ": the start ended without a word" : reply.substr(0, reply.find('\n'));
@@ -133,23 +142,26 @@ void BM_StartToFirstPlayableFrame(benchmark::State& state) {
   const Song& song = kSongs[state.range(0)];
   state.SetLabel(song.id);
   int frames = 0;
-  std::vector<double> runs;
+  std::vector<double> runs, cpus;
   for (auto _ : state) {
-    double seconds = 0;
+    double seconds = 0, cpu = 0;
     std::string error;
-    if (!StartProcess(song, SongData(song), seconds, frames, error)) {
+    if (!StartProcess(song, SongData(song), seconds, cpu, frames, error)) {
       gFailed = true;
       state.SkipWithError(error.c_str());
       break;
     }
     state.SetIterationTime(seconds);
     runs.push_back(seconds);
+    cpus.push_back(cpu);
   }
   state.counters["frames"] = frames;
   if (!runs.empty()) {
     std::nth_element(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2), runs.end());
     gMedianSeconds[song.id] = runs[runs.size() / 2];
     state.counters["median_ms"] = runs[runs.size() / 2] * 1000.0;
+    std::nth_element(cpus.begin(), cpus.begin() + static_cast<std::ptrdiff_t>(cpus.size() / 2), cpus.end());
+    state.counters["median_cpu_ms"] = cpus[cpus.size() / 2] * 1000.0;
     if (state.range(0) == 0) {
       state.counters["goal_median_ms"] = kGoalDemoMs;
       if (runs[runs.size() / 2] * 1000.0 > kGoalDemoMs)
@@ -169,10 +181,10 @@ int main(int argc, char** argv) {
   // Every song must load and start before anything is measured (this also
   // makes each song's data folder, as a first launch would).
   for (const Song& song : kSongs) {
-    double seconds = 0;
+    double seconds = 0, cpu = 0;
     int frames = 0;
     std::string error;
-    if (!StartProcess(song, SongData(song), seconds, frames, error)) {
+    if (!StartProcess(song, SongData(song), seconds, cpu, frames, error)) {
       std::fprintf(stderr, "bench_startup: %s (assets: %s)\n", error.c_str(), song.assets);
       gFailed = true;
     }
