@@ -1,8 +1,6 @@
 #include "engine/objects/World.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <typeinfo>
 
 #include "engine/objects/ObjectsAccess.h"
 #include "engine/objects/ScratchList.h"
@@ -96,39 +94,12 @@ bool IsLive(GameObject* go) {
   return s && !s->building && go->IsAlive();
 }
 
-// Whether a component of this dynamic type is a behaviour. The answer per
-// type is kept (by its type record), so switching objects on and off does
-// not pay a dynamic cast per component each time.
-bool IsBehaviourType(Component& c) {
-  struct Known {
-    const std::type_info* type = nullptr;
-    bool behaviour = false;
-  };
-  constexpr size_t kSlots = 512;
-  static Known known[kSlots];
-  const std::type_info* type = &typeid(c);
-  const size_t home = (reinterpret_cast<uintptr_t>(type) >> 4) % kSlots;
-  for (size_t probe = 0; probe < 8; ++probe) {
-    Known& k = known[(home + probe) % kSlots];
-    if (k.type == type) return k.behaviour;
-    if (!k.type) {
-      k.type = type;
-      k.behaviour = dynamic_cast<Behaviour*>(&c) != nullptr;
-      return k.behaviour;
-    }
-  }
-  return dynamic_cast<Behaviour*>(&c) != nullptr;
-}
-
 // The object's live behaviours as they are now, into a borrowed list.
 void BehavioursOf(GameObject* go, std::vector<Behaviour*>& out) {
   out.clear();
-  for (auto& c : A::components(*go)) {
-    Component* component = c.get();
-    if (!component || !IsBehaviourType(*component)) continue;
-    auto* b = static_cast<Behaviour*>(component);
-    if (b->IsAlive()) out.push_back(b);
-  }
+  // Switching objects on and off comes here often: no cast per component.
+  for (auto& c : A::components(*go))
+    if (Behaviour* b = c ? detail::CastKeptPerClass<Behaviour>(c.get()) : nullptr; b && b->IsAlive()) out.push_back(b);
 }
 }  // namespace
 
