@@ -27,14 +27,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/HeadlessPlay.h"
+#include "app/tools/TouchTimeline.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/SceneFeedback.h"
@@ -152,34 +151,12 @@ class BufferedOutputDevice : public engine::AudioDevice {
 // its time, as a player would (held notes for their length).
 std::string WriteTouches(const std::string& dataDir) {
   std::ifstream in(std::string(RB_BENCH_CONTENT_DIR) + "/Level/" + kSong + ".json");
-  const nlohmann::json chart = nlohmann::json::parse(in, nullptr, false);
-  if (!chart.is_object()) return "";
-  constexpr double kDelays = 0.225;  // the play's start delays between song time and the chart
-  std::map<int, std::vector<std::pair<double, double>>> byLane;  // down, up
-  for (const auto& section : chart["song"]["notes"]) {
-    const bool mustHit = section["mustHitSection"].get<bool>();
-    for (const auto& n : section["sectionNotes"]) {
-      const int lane = n[1].get<int>();
-      if (mustHit != (lane < 4)) continue;  // the other side's note
-      const double down = n[0].get<double>() / 1000 + kDelays;
-      byLane[lane % 4].emplace_back(down, down + std::max(0.03, n[2].get<double>() / 1000));
-    }
-  }
-  std::vector<std::pair<double, std::string>> lines;
-  for (auto& [lane, touches] : byLane) {
-    std::sort(touches.begin(), touches.end());
-    for (size_t i = 0; i < touches.size(); ++i) {
-      double up = touches[i].second;
-      if (i + 1 < touches.size()) up = std::min(up, touches[i + 1].first - 0.005);  // lifted before the next
-      lines.emplace_back(touches[i].first, std::to_string(touches[i].first) + " down " + std::to_string(lane));
-      lines.emplace_back(up, std::to_string(up) + " up " + std::to_string(lane));
-    }
-  }
-  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string timeline = content::TouchTimelineFor(text);
+  if (timeline.empty()) return "";
   std::filesystem::create_directories(dataDir);
   std::string path = dataDir + "/touches.txt";
-  std::ofstream out(path);
-  for (const auto& [time, line] : lines) out << line << "\n";
+  std::ofstream(path) << timeline;
   return path;
 }
 

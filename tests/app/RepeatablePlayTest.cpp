@@ -13,11 +13,11 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <thread>
 #include <vector>
 
 #include "app/tools/ContentBuilder.h"
+#include "app/tools/TouchTimeline.h"
 #include "engine/files/File.h"
 #include "engine/json/Json.h"
 #include "platform/process/ProcessRunner.h"
@@ -27,42 +27,6 @@ namespace app {
 namespace {
 
 constexpr const char* kSong = "dense-run";
-
-// Touches for the player's notes of the chart, each off its note by up to
-// 0.12 s either way (a fixed sequence), held for the note's length.
-std::string TouchTimeline(const std::string& chartText) {
-  auto chart = engine::Json::ParseDocument(chartText);
-  if (!chart) return "";
-  constexpr double kDelays = 0.225;  // the play's start delays between song time and the chart
-  unsigned rng = 7;
-  std::map<int, std::vector<std::pair<double, double>>> byLane;  // down, up
-  for (const auto& section : (*chart)["song"]["notes"]) {
-    const bool mustHit = section["mustHitSection"].get<bool>();
-    for (const auto& n : section["sectionNotes"]) {
-      const int lane = n[1].get<int>();
-      if (mustHit != (lane < 4)) continue;  // the other side's note
-      rng = rng * 1664525u + 1013904223u;
-      const double off = (static_cast<double>(rng >> 8) / 16777216.0 - 0.5) * 0.24;
-      const double down = std::max(0.0, n[0].get<double>() / 1000 + kDelays + off);
-      byLane[lane % 4].emplace_back(down, down + std::max(0.03, n[2].get<double>() / 1000));
-    }
-  }
-  std::vector<std::pair<double, std::string>> lines;
-  for (auto& [lane, touches] : byLane) {
-    std::sort(touches.begin(), touches.end());
-    for (size_t i = 0; i < touches.size(); ++i) {
-      double up = touches[i].second;
-      if (i + 1 < touches.size()) up = std::min(up, touches[i + 1].first - 0.005);
-      if (up <= touches[i].first) continue;  // crowded out by the next
-      lines.emplace_back(touches[i].first, std::to_string(touches[i].first) + " down " + std::to_string(lane));
-      lines.emplace_back(up, std::to_string(up) + " up " + std::to_string(lane));
-    }
-  }
-  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::string text;
-  for (const auto& [time, line] : lines) text += line + "\n";
-  return text;
-}
 
 struct PlayRun {
   std::string result;                   // the result file's bytes
@@ -115,7 +79,9 @@ TEST_F(RepeatablePlayTest, TheSameTouchesGiveTheSameResultEveryRunAlsoOnABusyMac
   const auto chart = engine::File::ReadAllText(folder_->file(std::string("assets/Level/") + kSong + ".json"));
   ASSERT_TRUE(chart);
   const std::string touches = folder_->file("touches.txt");
-  std::ofstream(touches) << TouchTimeline(*chart);
+  content::TouchTimelineOptions offTime;
+  offTime.stray = 0.12;  // s either way
+  std::ofstream(touches) << content::TouchTimelineFor(*chart, offTime);
 
   std::vector<PlayRun> runs;
   for (int i = 0; i < 3; ++i) runs.push_back(Play("alone" + std::to_string(i), touches));
