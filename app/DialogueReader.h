@@ -2,7 +2,8 @@
 // The automatic player's reading of the story's dialogue: once the shown
 // line has typed, a tap on its box moves on, as a finger would give it.
 // Headless plays and scripted routes use it; a person in the window taps
-// for themselves.
+// for themselves. The boxes say when they show a line; between dialogues a
+// frame's reading costs nothing.
 #include <optional>
 #include <string>
 

@@ -97,8 +97,9 @@ bool IsLive(GameObject* go) {
 // The object's live behaviours as they are now, into a borrowed list.
 void BehavioursOf(GameObject* go, std::vector<Behaviour*>& out) {
   out.clear();
+  // Switching objects on and off comes here often: no cast per component.
   for (auto& c : A::components(*go))
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsAlive()) out.push_back(b);
+    if (Behaviour* b = c ? detail::CastKeptPerClass<Behaviour>(c.get()) : nullptr; b && b->IsAlive()) out.push_back(b);
 }
 }  // namespace
 

@@ -214,6 +214,12 @@ void Dialog::ShowCurrentLine() {
     }
   }
   PlayExpression(current, expression);
+  LineShown().Invoke(this);
+}
+
+Event<Dialog*>& Dialog::LineShown() {
+  static auto* shown = new Event<Dialog*>;
+  return *shown;
 }
 
 std::shared_ptr<AudioClip> Dialog::VoiceClip() const {
