@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectGeometry.h"
 
 namespace engine {
@@ -92,6 +93,7 @@ void EventSystem::PointerDown(GameObject* obj, Vector2 position, int pointerId) 
   e.rawPointerPress = obj;
   e.pointerEnter = obj;
   e.eligibleForClick = true;
+  InputField::PointerPressed(obj);
   GameObject* target = HandlerFor<IPointerDownHandler>(obj);
   if (target) Execute<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
   if (!target) target = HandlerFor<IPointerClickHandler>(obj);
@@ -116,6 +118,11 @@ void EventSystem::PointerUp(GameObject* obj, Vector2 position, int pointerId) {
     e.clickCount = 1;
     Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
   }
+}
+
+GameObject* EventSystem::PressTarget(GameObject* obj) {
+  if (GameObject* down = HandlerFor<IPointerDownHandler>(obj)) return down;
+  return HandlerFor<IPointerClickHandler>(obj);
 }
 
 void EventSystem::PointerClick(GameObject* obj, Vector2 position, int pointerId) {

@@ -68,6 +68,9 @@ class EventSystem {
   static void PointerUp(GameObject* obj, Vector2 position = {}, int pointerId = -1);
   // Down and up on the same object.
   static void PointerClick(GameObject* obj, Vector2 position = {}, int pointerId = -1);
+  // The object a press on obj goes to: obj or its nearest ancestor with an
+  // active down or click handler; none when nothing there takes presses.
+  static GameObject* PressTarget(GameObject* obj);
   // Drag of the pressed object by delta.
   static void Drag(Vector2 delta, int pointerId = -1);
 

@@ -7,6 +7,7 @@
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenLayout.h"
+#include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
 using namespace engine;
@@ -27,6 +28,7 @@ void Build() {
   reveal->uiText = roll;
   reveal->textFile = Resources::Load<TextAsset>(CreditsScene::kRollResource);
   holder->AddComponent<Button>()->onClick.AddPersistentListener(reveal, &SetUITextFromFile::OnClick, "OnClick");
+  ScreenTrip::AddBackButton(p);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
+#include "engine/time/Time.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/economy/CommonUtils.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -39,6 +40,14 @@ void ShowLoading(bool on) {
 }
 
 }  // namespace
+
+void PreviewBeat::Update() {
+  if (!(bpm > 0)) return;
+  untilBeat -= Time::deltaTime();
+  if (untilBeat > 0) return;
+  untilBeat += 60.0f / bpm;
+  if (Character* c = gameObject()->GetComponent<Character>()) c->Idle(static_cast<int>(bpm));
+}
 
 int CharacterResourceCollectionController::CoinPrice(int row, bool canUnlockByAds) {
   const int n = GameConfig::NUM_CHARACTER_BEFORE_CHARACTER_MUST_UNLOCK_BY_COIN;
@@ -100,8 +109,13 @@ void CharacterResourceCollectionController::JumpToSelected() {
 
 void CharacterResourceCollectionController::OnEnable() {
   if (guideText) guideText->text = "";
-  if (isLoaded && scroller) JumpToSelected();
-  if (!isLoaded) LoadList();
+  if (!isLoaded) {
+    LoadList();
+    return;
+  }
+  if (scroller) JumpToSelected();
+  // Back on screen: the preview its leaving took away comes back.
+  if (CharacterSelectCell* last = lastCellSelected.get()) OnCellClick(last);
 }
 
 void CharacterResourceCollectionController::LoadList() {
@@ -247,6 +261,8 @@ Routine CharacterResourceCollectionController::LoadPreviewRoutine(CharacterSelec
         Vector3(copy->transform()->localScale.x * k, copy->transform()->localScale.y * k, 1);
     shown->SetSortingOrder(1000);
     PlacePreviewCharacter(copy);
+    // Nothing plays a song here: the preview keeps its own beat.
+    copy->AddComponent<PreviewBeat>()->bpm = kPreviewBpm;
     if (PlayerDataStore::debugMode) CharacterDataUnitTest::CheckCharacter(copy);
     loadedObject = copy;
   }
@@ -255,6 +271,11 @@ Routine CharacterResourceCollectionController::LoadPreviewRoutine(CharacterSelec
 
 Routine CharacterResourceCollectionController::UseCellRoutine(CharacterSelectCell* cell) {
   Ref<CharacterSelectCell> row(cell);
+  // A locked character is unlocked first (coins, an advert or its event), never just used.
+  if (!row || !IsCharacterUnlocked(selectId, row->characterModel)) {
+    if (row) DebugLogger::LogInfo("USE REFUSED, LOCKED: " + row->characterModel);
+    co_return;
+  }
   std::shared_ptr<CharacterResource> resource = ResourceOf(cell);
   // Only a character on the device can be in use.
   while (row && resource && !resource->IsDownloaded()) co_await NextFrame();

@@ -254,6 +254,24 @@ class SettingController : public CopyableComponent<SettingController, Behaviour>
   void OnMinusBouncewayPlayerSensitivity();
   void RefreshTapAreaPosition();
 
+  // ---- the note-delay and latency panels, the language list, the credits ----
+  // The two delay panels' templates; the screen's template holds a hidden copy of each.
+  static inline const std::string kMusicDelayPanel = "Prefabs/SettingMusicDelayPanel";
+  static inline const std::string kAdjustLatencyPanel = "Prefabs/SettingAdjustLatencyAudioPanel";
+  Ref<GameObject> musicDelayPanel;
+  Ref<GameObject> adjustLatencyPanel;
+  Ref<GameObject> languagePopup;  // made from its template on first use
+  void OnShowMusicDelayScreen();
+  void OnShowAdjustLatencyScreen();
+  void OnShowLanguageList();
+  // The credits roll, a screen of its own; its BACK comes back here.
+  void OnShowCredits();
+  // The testers' screens of the debug panel, the same way.
+  void OnShowKit();
+  void OnShowMessages();
+  void OnShowBench();
+  void OnShowTabs();
+
   // ---- the output device, volume and note delay rows ----
   Ref<Image> buttonInternalSpeaker;
   Ref<Image> buttonHeadphones;
