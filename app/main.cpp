@@ -31,6 +31,9 @@
 
 namespace {
 
+// A route in the window draws one frame in this many (and every picture).
+constexpr int kRoutePresentInterval = 6;
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "rhythmbattle: %s\n", message.c_str());
   return 1;
@@ -184,6 +187,8 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
   };
   int shots = 0;
   if (window) {
+    // The route's own clock runs as fast as it can; the pictures are what is looked at.
+    window->set_presentInterval(kRoutePresentInterval);
     route.pump = [window] { return window->Pump(); };
     route.click = [](engine::Vector2 p, bool down) { platform::DesktopInput::QueueClick(p, down); };
     route.typeText = [](const std::string& text) { platform::DesktopInput::QueueText(text); };

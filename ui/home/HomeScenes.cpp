@@ -11,6 +11,7 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/ui/SongOptionScenes.h"
+#include "core/stage/CharacterBenchScene.h"
 #include "engine/files/SafePath.h"
 #include "engine/image/Sprite.h"
 #include "engine/json/Json.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "misc/audio/AudioSessionSetter.h"
 #include "platform/video/StreamedVideoPlayer.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
 #include "ui/home/CharacterSubScreen.h"
 #include "ui/home/HomeController.h"
@@ -31,13 +33,16 @@
 #include "ui/home/WeekSelect.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/ExitGamePopup.h"
+#include "ui/popups/MessagesScene.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/CharacterSelect.h"
 #include "ui/selection/SelectCharacterViewUI.h"
 #include "ui/selection/SelectionHubScene.h"
+#include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
+#include "ui/toolkit/KitScene.h"
 #include "ui/toolkit/RegularEventButtonController.h"
 #include "ui/toolkit/ScreenTrip.h"
 
@@ -375,6 +380,26 @@ void BuildModeSelect() {
              [] { ScreenTrip::Go(MusicPlayerScene::kSceneName); });
   MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
              On(hub, &ModeSelectController::OnClickHome));
+  // The testers' screens, shown in the game's debug mode.
+  GameObject* testers = GameObject::CreateUI("Testers", menu);
+  StretchRect(testers);
+  struct Tester {
+    const char* name;
+    const char* label;
+    const char* scene;
+  };
+  const Tester kTesters[] = {{"btnKit", "KIT", KitScene::kSceneName},
+                             {"btnMessages", "TEXTS", MessagesScene::kSceneName},
+                             {"btnBench", "BENCH", CharacterBenchScene::kSceneName},
+                             {"btnTabs", "TABS", FreePlayTabsScene::kSceneName}};
+  float x = -240;
+  for (const Tester& t : kTesters) {
+    const std::string scene = t.scene;
+    MakeButton(testers->transform(), t.name, t.label, PanelColors::muted, {x, -205}, {150, 56},
+               [scene] { ScreenTrip::Go(scene); });
+    x += 160;
+  }
+  testers->SetActive(PlayerDataStore::debugMode);
   // Shows itself only while a regular event runs; its texts come from the song data.
   auto eventTarget = std::make_shared<Ref<RegularEventButtonController>>();
   GameObject* eventButton =

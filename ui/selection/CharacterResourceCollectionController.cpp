@@ -114,8 +114,19 @@ void CharacterResourceCollectionController::OnEnable() {
     return;
   }
   if (scroller) JumpToSelected();
-  // Back on screen: the preview its leaving took away comes back.
-  if (CharacterSelectCell* last = lastCellSelected.get()) OnCellClick(last);
+  // Back on screen: the preview its leaving took away comes back, once the rows stand again.
+  StartCoroutine(ReshowPreviewRoutine());
+}
+
+Routine CharacterResourceCollectionController::ReshowPreviewRoutine() {
+  co_await NextFrame();
+  CharacterSelectCell* cell = lastCellSelected.get();
+  if (Transform* rows = tParentIcon.get(); !cell && rows)
+    for (int i = 0; i < rows->childCount() && !cell; ++i) {
+      auto* c = rows->GetChild(i)->gameObject()->GetComponent<CharacterSelectCell>();
+      if (c && c->gameObject()->activeSelf() && c->characterModel == previewId) cell = c;
+    }
+  if (cell) OnCellClick(cell);
 }
 
 void CharacterResourceCollectionController::LoadList() {
@@ -144,6 +155,8 @@ RecycledCellView* CharacterResourceCollectionController::GetCellView(RecycledLis
   const auto& character = (*shownResources)[static_cast<size_t>(dataIndex)];
   auto* row = dynamic_cast<CharacterSelectCell*>(list->GetCellView(cellView.get()));
   if (!row) return nullptr;
+  // A row goes by its character, as a song row does by its song.
+  row->gameObject()->name = cellView->gameObject()->name + ":" + character->Id();
   row->canUnlockByAds = character->canUnlockByAds;
   row->coin = CoinPrice(dataIndex, character->canUnlockByAds);
   row->character = character;
@@ -187,6 +200,7 @@ void CharacterResourceCollectionController::OnCellClick(CharacterSelectCell* cel
 
 Routine CharacterResourceCollectionController::CellClickRoutine(CharacterSelectCell* cell) {
   Ref<CharacterSelectCell> row(cell);
+  if (!row) co_return;
   previewId = row->characterModel;
   UpdateState();
   Routine load = LoadPreviewRoutine(row.get());
@@ -213,6 +227,7 @@ void CharacterResourceCollectionController::PlacePreviewCharacter(GameObject* ob
 
 Routine CharacterResourceCollectionController::LoadPreviewRoutine(CharacterSelectCell* cell) {
   Ref<CharacterSelectCell> row(cell);
+  if (!row) co_return;
   std::shared_ptr<CharacterResource> resource = ResourceOf(cell);
   if (!resource) resource = std::make_shared<CharacterResource>();
   const bool downloadButton = GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON >= 1;
@@ -247,6 +262,7 @@ Routine CharacterResourceCollectionController::LoadPreviewRoutine(CharacterSelec
     DebugLogger::LogInfo("LOAD CHARACTER SUCCESS: " + loaded->TypeName());
     const Vector3 at = isResetPosition ? Vector3(0, 0, 0) : loaded->transform()->localPosition;
     GameObject* copy = Object::Instantiate(loaded->gameObject(), at, Quaternion::identity(), tCharacterShow.get());
+    copy->name = "Preview:" + resource->Id();
     copy->SetActive(true);
     Character* shown = copy->GetComponent<Character>();
     Routine resources = shown->LoadCharacterResource();

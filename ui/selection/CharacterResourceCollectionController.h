@@ -66,6 +66,8 @@ class CharacterResourceCollectionController
   virtual engine::Routine CellClickRoutine(CharacterSelectCell* cell);
   // Loads the row's character under tCharacterShow, or shows its avatar.
   engine::Routine LoadPreviewRoutine(CharacterSelectCell* cell) override;
+  // The preview of the row last picked, again, a frame after the list comes back.
+  engine::Routine ReshowPreviewRoutine();
 
  protected:
   void LoadList() override;

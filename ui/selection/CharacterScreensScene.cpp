@@ -169,7 +169,7 @@ void BuildList() {
     CharacterResourceCollectionController::ClearCollection();
   });
   // The builder makes the GIF characters the custom list shows.
-  AddButton(screen->transform(), "Builder", PanelColors::advert, {250, 1180}, {190, 64},
+  AddButton(screen->transform(), "Builder", PanelColors::advert, {250, 1106}, {190, 60},
             [] { ScreenTrip::Go(CharacterScreensScene::kBuilderSceneName); });
   ScreenTrip::AddBackButton(screen->transform());
   heroes->gameObject()->SetActive(true);

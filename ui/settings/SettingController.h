@@ -261,16 +261,13 @@ class SettingController : public CopyableComponent<SettingController, Behaviour>
   Ref<GameObject> musicDelayPanel;
   Ref<GameObject> adjustLatencyPanel;
   Ref<GameObject> languagePopup;  // made from its template on first use
+  Ref<GameObject> creditsPanel;
   void OnShowMusicDelayScreen();
   void OnShowAdjustLatencyScreen();
   void OnShowLanguageList();
-  // The credits roll, a screen of its own; its BACK comes back here.
+  // The credits roll over the screen, and its way back.
   void OnShowCredits();
-  // The testers' screens of the debug panel, the same way.
-  void OnShowKit();
-  void OnShowMessages();
-  void OnShowBench();
-  void OnShowTabs();
+  void OnHideCredits();
 
   // ---- the output device, volume and note delay rows ----
   Ref<Image> buttonInternalSpeaker;

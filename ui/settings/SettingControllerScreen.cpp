@@ -6,25 +6,18 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/ui/GameUI.h"
-#include "core/stage/CharacterBenchScene.h"
 #include "engine/app/QualitySettings.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/text/Format.h"
 #include "engine/text/Number.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
-#include "ui/dialogs/CreditsScene.h"
 #include "ui/localisation/LanguageSettingPopup.h"
-#include "ui/popups/MessagesScene.h"
 #include "ui/sceneflow/SceneFlowServices.h"
-#include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
-#include "ui/toolkit/KitScene.h"
-#include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
 
@@ -100,18 +93,13 @@ void SettingController::OnShowLanguageList() {
   languagePopup->SetActive(true);
 }
 
-namespace {
-// The trip leaves from the scene the settings were opened over.
-void Visit(const std::string& scene) {
-  if (SceneManager::IsRegistered(scene)) ScreenTrip::Go(scene);
+void SettingController::OnShowCredits() {
+  if (GameObject* panel = creditsPanel.get()) panel->SetActive(true);
 }
-}  // namespace
 
-void SettingController::OnShowCredits() { Visit(CreditsScene::kSceneName); }
-void SettingController::OnShowKit() { Visit(KitScene::kSceneName); }
-void SettingController::OnShowMessages() { Visit(MessagesScene::kSceneName); }
-void SettingController::OnShowBench() { Visit(CharacterBenchScene::kSceneName); }
-void SettingController::OnShowTabs() { Visit(FreePlayTabsScene::kSceneName); }
+void SettingController::OnHideCredits() {
+  if (GameObject* panel = creditsPanel.get()) panel->SetActive(false);
+}
 
 // ---------------------------------------------------------------- life cycle
 

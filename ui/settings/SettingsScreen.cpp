@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/dialogs/CreditsScene.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
@@ -352,27 +353,6 @@ void BuildPanel(GameObject& root) {
   field->onEndEdit.AddPersistentListener(s, &SettingController::OnSongDataUrlChanged, "OnSongDataUrlChanged");
   s->debugSongDataUrl = field;
 
-  // The testers' screens, each of its own; their BACK comes back here.
-  RectTransform* screens = b.Row("debugScreens", 1, row++, "", debug->transform());
-  struct Screen {
-    const char* name;
-    const char* caption;
-    Handler handler;
-    const char* handlerName;
-  };
-  const Screen kScreens[] = {{"btnKit", "Kit", &SettingController::OnShowKit, "OnShowKit"},
-                             {"btnMessages", "Texts", &SettingController::OnShowMessages, "OnShowMessages"},
-                             {"btnBench", "Bench", &SettingController::OnShowBench, "OnShowBench"},
-                             {"btnTabs", "Tabs", &SettingController::OnShowTabs, "OnShowTabs"}};
-  for (size_t i = 0; i < std::size(kScreens); ++i) {
-    const Screen& e = kScreens[i];
-    RectTransform* r = Box(e.name, screens, Vector2(0, 0.5f), Vector2(44 + 80.0f * static_cast<float>(i), 0),
-                           Vector2(76, kRowHeight - 6));
-    Plate(r, "button", Color(0.3f, 0.38f, 0.85f, 1));
-    Label(r, "caption", e.caption, 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(76, kRowHeight));
-    Clickable(r, s, e.handler, e.handlerName);
-  }
-
   // The two delay panels, hidden over the screen until their entries open them.
   GameObject* delay = DelayScreenScenes::BuildOver(root.transform(), false, SettingsScreen::kSortingOrder + 10);
   delay->SetActive(false);
@@ -380,6 +360,14 @@ void BuildPanel(GameObject& root) {
   GameObject* latency = DelayScreenScenes::BuildOver(root.transform(), true, SettingsScreen::kSortingOrder + 10);
   latency->SetActive(false);
   s->adjustLatencyPanel = latency;
+  Transform* creditsArea = nullptr;
+  GameObject* roll = CreditsScene::BuildOver(root.transform(), SettingsScreen::kSortingOrder + 10, &creditsArea);
+  RectTransform* back = Box("btnBack", creditsArea, Vector2(0, 1), Vector2(60, -30), Vector2(100, 44));
+  Plate(back, "button", Color(0.55f, 0.3f, 0.78f, 1));
+  TextTranslatorUI::AddTo(Label(back, "caption", "BACK", 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 44)));
+  Clickable(back, s, &SettingController::OnHideCredits, "OnHideCredits");
+  roll->SetActive(false);
+  s->creditsPanel = roll;
 }
 
 Ref<SettingController>& OpenPanel() {
