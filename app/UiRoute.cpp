@@ -29,6 +29,7 @@
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/dialogs/CommonPopup.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
@@ -265,6 +266,16 @@ void UiRoute::Observe() {
     // The play's own screen, once it has been playing a while.
     if (gc->isPlaying() && ++playFrames_ == 240) Shoot(scene);
   }
+  // A question or notice in the common popup, said once as it comes up.
+  if (engine::Time::frameCount() % kPopupCheckFrames == 0) {
+    const auto* popup = engine::Object::FindObjectOfType<game::CommonPopup>();
+    std::string shown;
+    if (popup && popup->isShown())
+      shown = (popup->titleText ? popup->titleText->text : "") + " | " +
+              (popup->messageText ? popup->messageText->text : "");
+    if (!shown.empty() && shown != popupShown_ && onLine) onLine("popup: " + shown);
+    popupShown_ = shown;
+  }
   game::KezGameResult* result = ShownResult();
   if (result && !resultShown_) {
     PlayReport r;
@@ -334,6 +345,7 @@ bool UiRoute::Tap(const UiStep& step, std::string& error) {
     }
     if (waited > kTapPatience) {
       error = "line " + std::to_string(step.line) + ": " + why;
+      Shoot(scenes_.back() + "-failed");
       return false;
     }
     const bool playing = Playing();
@@ -349,6 +361,7 @@ bool UiRoute::Expect(const UiStep& step, std::string& error) {
     if (why.empty()) return true;
     if (waited > kExpectPatience || engine::Application::isQuitting()) {
       error = "line " + std::to_string(step.line) + ": " + why;
+      Shoot(scenes_.back() + "-failed");
       return false;
     }
     const double now = engine::Time::realtimeAsDouble();

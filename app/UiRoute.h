@@ -38,6 +38,8 @@ class UiRoute {
   static constexpr double kReaction = 0.5;
   // Virtual seconds run after the last step, for its scene change.
   static constexpr double kSettleSeconds = 5;
+  // Frames between two looks for a popup to say.
+  static constexpr int kPopupCheckFrames = 10;
 
   // "scene: Home", "screen: ...", the result lines, "shot: FILE".
   std::function<void(const std::string&)> onLine;
@@ -101,6 +103,7 @@ class UiRoute {
   int playFrames_ = 0;
   bool debugModeBefore_ = false;
   std::string playDifficulty_;
+  std::string popupShown_;
 };
 
 }  // namespace app
