@@ -1,6 +1,7 @@
 #include "app/DialogueReader.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/dialogs/Dialog.h"
 
@@ -10,6 +11,8 @@ std::optional<std::string> DialogueReader::ReadLine() {
   for (game::Dialog* dialog : engine::Object::FindObjectsOfType<game::Dialog>()) {
     engine::GameObject* box = dialog->gameObject();
     if (!box->activeInHierarchy() || dialog->IsTyping()) continue;
+    // A box that asks (a button of its own shows) waits for the player's answer.
+    if (!box->GetComponentsInChildren<engine::Button>(false).empty()) continue;
     std::string line = "dialogue " + dialog->speaker.value_or("") + ": " + dialog->currentText;
     engine::EventSystem::PointerClick(box);
     return line;

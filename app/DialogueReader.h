@@ -1,6 +1,7 @@
 #pragma once
 // The automatic player's reading of the story's dialogue: once the shown
-// line has typed, a tap on its box moves on, as a finger would give it.
+// line has typed, a tap on its box moves on, as a finger would give it. A
+// box showing buttons of its own asks something: it waits for a real answer.
 // Headless plays and scripted routes use it; a person in the window taps
 // for themselves.
 #include <optional>

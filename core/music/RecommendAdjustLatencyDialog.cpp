@@ -50,6 +50,8 @@ void RecommendAdjustLatencyDialog::OnClickYes() {
   if (GameObject* next = buttonContinue.get()) next->SetActive(true);
 }
 
+void RecommendAdjustLatencyDialog::OnClickContinue() { ShowNextLine(); }
+
 void RecommendAdjustLatencyDialog::RemapRefs(const RefRemap& remap) {
   Dialog::RemapRefs(remap);
   remap(buttonYes);
@@ -75,8 +77,8 @@ void RecommendAdjustLatencyDialog::RegisterTemplate() {
     yes->GetComponent<Button>()->onClick.AddPersistentListener(dialog, &RecommendAdjustLatencyDialog::OnClickYes,
                                                                "OnClickYes");
     no->GetComponent<Button>()->onClick.AddPersistentListener(static_cast<Dialog*>(dialog), &Dialog::End, "End");
-    next->GetComponent<Button>()->onClick.AddPersistentListener(static_cast<Dialog*>(dialog), &Dialog::ShowNextLine,
-                                                                "ShowNextLine");
+    next->GetComponent<Button>()->onClick.AddPersistentListener(dialog, &RecommendAdjustLatencyDialog::OnClickContinue,
+                                                                "OnClickContinue");
     next->SetActive(false);
     dialog->buttonYes = yes;
     dialog->buttonNo = no;

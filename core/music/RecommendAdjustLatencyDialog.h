@@ -20,6 +20,8 @@ class RecommendAdjustLatencyDialog : public CopyableComponent<RecommendAdjustLat
   Ref<GameObject> buttonContinue;
 
   void OnClickYes();
+  // The continue button: the next line, as a tap on the box gives it.
+  void OnClickContinue();
   void RemapRefs(const RefRemap& remap) override;
 
   static void RegisterTemplate();

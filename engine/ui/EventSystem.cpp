@@ -94,9 +94,9 @@ void EventSystem::PointerDown(GameObject* obj, Vector2 position, int pointerId) 
   e.pointerEnter = obj;
   e.eligibleForClick = true;
   InputField::PointerPressed(obj);
-  GameObject* target = HandlerFor<IPointerDownHandler>(obj);
-  if (target) Execute<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
-  if (!target) target = HandlerFor<IPointerClickHandler>(obj);
+  GameObject* target = PressTarget(obj);
+  if (Handles<IPointerDownHandler>(target))
+    Execute<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
   e.pointerPress = target;
   if (target) S().selected = target;
 }
@@ -121,8 +121,11 @@ void EventSystem::PointerUp(GameObject* obj, Vector2 position, int pointerId) {
 }
 
 GameObject* EventSystem::PressTarget(GameObject* obj) {
-  if (GameObject* down = HandlerFor<IPointerDownHandler>(obj)) return down;
-  return HandlerFor<IPointerClickHandler>(obj);
+  // The nearest that takes presses or clicks: a button inside a box that
+  // takes presses of its own (a dialogue's) gets its own taps.
+  for (GameObject* o = obj; o; o = o->ParentObject())
+    if (Handles<IPointerDownHandler>(o) || Handles<IPointerClickHandler>(o)) return o;
+  return nullptr;
 }
 
 void EventSystem::PointerClick(GameObject* obj, Vector2 position, int pointerId) {
