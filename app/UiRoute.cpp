@@ -1,5 +1,6 @@
 #include "app/UiRoute.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
@@ -132,6 +133,10 @@ std::string ShortPath(engine::GameObject* go) {
 std::string At(engine::Vector2 p) {
   return "at (" + std::to_string(static_cast<int>(std::lround(p.x))) + "," +
          std::to_string(static_cast<int>(std::lround(p.y))) + ")";
+}
+
+double RealSecondsSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
 
 bool IsUnder(engine::GameObject* go, engine::GameObject* ancestor) {
@@ -316,6 +321,7 @@ bool UiRoute::Tap(const UiStep& step, std::string& error) {
   const double settled = lastTapAt_ < 0 ? 0 : lastTapAt_ + kTapSettle;
   double waited = 0;
   double tappableSince = -1;  // when the button last became tappable; below 0: it is not
+  const auto startedAt = std::chrono::steady_clock::now();
   std::string why = "the screen is still changing";
   for (;;) {
     if (engine::Application::isQuitting()) {
@@ -343,7 +349,7 @@ bool UiRoute::Tap(const UiStep& step, std::string& error) {
         return true;
       }
     }
-    if (waited > kTapPatience) {
+    if (waited > kTapPatience && RealSecondsSince(startedAt) > kRealPatience) {
       error = "line " + std::to_string(step.line) + ": " + why;
       Shoot(scenes_.back() + "-failed");
       return false;
@@ -356,10 +362,12 @@ bool UiRoute::Tap(const UiStep& step, std::string& error) {
 
 bool UiRoute::Expect(const UiStep& step, std::string& error) {
   double waited = 0;
+  const auto startedAt = std::chrono::steady_clock::now();
   for (;;) {
     const std::string why = WhyNotExpected(step);
     if (why.empty()) return true;
-    if (waited > kExpectPatience || engine::Application::isQuitting()) {
+    if ((waited > kExpectPatience && RealSecondsSince(startedAt) > kRealPatience) ||
+        engine::Application::isQuitting()) {
       error = "line " + std::to_string(step.line) + ": " + why;
       Shoot(scenes_.back() + "-failed");
       return false;

@@ -31,6 +31,9 @@ class UiRoute {
   // next button comes after the song).
   static constexpr double kTapPatience = 30;
   static constexpr double kExpectPatience = 10;
+  // Real seconds they wait at least as well: the network runs on the real
+  // clock, however fast a headless run's own clock goes.
+  static constexpr double kRealPatience = 10;
   // Virtual seconds after a tap before the next one looks for its button, so
   // it never lands on the screen the last tap is leaving.
   static constexpr double kTapSettle = 1;

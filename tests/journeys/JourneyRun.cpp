@@ -10,10 +10,13 @@
 // them as comments):
 //   #! args ARG...       more options for the game (--language fr, --screen settings, ...)
 //   #! server            a content server on 127.0.0.1; the game gets --content-host
+//   #! server quiet      the same server, without --content-host: the game learns
+//                        its address elsewhere ("{content-host}" in a data file)
 //   #! prints REGEX      the game's output must match (ECMAScript, searched)
 //   #! fails REGEX       the run must fail, its output matching (a journey over a known fault)
 //   #! data FILE         tests/journeys/data/FILE is in the data folder before the run
-//                        (platform.json, remote_config.json, ...)
+//                        (platform.json, remote_config.json, ...), "{content-host}"
+//                        in it replaced by the server's address
 //   #! setting KEY TEXT  a stored setting the device has before the run (a link another
 //                        screen left, say)
 #include <fcntl.h>
@@ -59,6 +62,7 @@ std::string ReadAll(const fs::path& path) {
 struct Directives {
   std::vector<std::string> args;
   bool server = false;
+  bool serverQuiet = false;  // no --content-host for the game
   std::vector<std::string> prints;
   std::optional<std::string> fails;
   std::vector<std::string> data;
@@ -82,6 +86,7 @@ Directives Read(const std::string& script) {
       for (std::string a; parts >> a;) d.args.push_back(a);
     } else if (verb == "server") {
       d.server = true;
+      d.serverQuiet = rest == "quiet";
     } else if (verb == "prints") {
       d.prints.push_back(rest);
     } else if (verb == "fails") {
@@ -175,11 +180,6 @@ int main(int argc, char** argv) {
   const fs::path shots = out / "shots";
   const fs::path data = out / "data";
   fs::create_directories(data);
-  for (const std::string& file : d.data) {
-    const fs::path from = fs::path(opt["--script"]).parent_path() / "data" / file;
-    fs::copy_file(from, data / fs::path(file).filename(), ec);
-    if (ec) return Fail("cannot copy " + from.string() + ": " + ec.message());
-  }
   if (!d.settings.empty()) {
     engine::Application::set_persistentDataPath(data.string());
     for (const auto& [key, value] : d.settings) engine::Settings::SetString(key, value);
@@ -196,18 +196,28 @@ int main(int argc, char** argv) {
   }
 
   pid_t server = -1;
+  std::string host;
   std::vector<std::string> game = {opt["--game"],   "--assets",   opt["--assets"], "--ui-script",
                                    opt["--script"], "--data-dir", data.string()};
   if (d.server) {
     if (!opt.count("--server") || !opt.count("--server-folder")) return Fail("the journey needs --server");
     server = Spawn({opt["--server"], opt["--server-folder"]}, out / "server.txt", env);
-    const std::string host = ServerAddress(out / "server.txt");
+    host = ServerAddress(out / "server.txt");
     if (host.empty()) {
       kill(server, SIGTERM);
       return Fail("the content server did not start: " + ReadAll(out / "server.txt"));
     }
-    game.push_back("--content-host");
-    game.push_back(host);
+    if (!d.serverQuiet) {
+      game.push_back("--content-host");
+      game.push_back(host);
+    }
+  }
+  for (const std::string& file : d.data) {
+    const fs::path from = fs::path(opt["--script"]).parent_path() / "data" / file;
+    std::string text = ReadAll(from);
+    if (text.empty()) return Fail("cannot read " + from.string());
+    for (size_t at; (at = text.find("{content-host}")) != std::string::npos;) text.replace(at, 14, host);
+    std::ofstream(data / fs::path(file).filename(), std::ios::binary) << text;
   }
   game.insert(game.end(), d.args.begin(), d.args.end());
   if (window) {
