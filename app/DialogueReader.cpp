@@ -7,12 +7,11 @@
 
 namespace app {
 
-std::optional<std::string> DialogueReader::ReadLine() {
+std::optional<std::string> DialogueReader::ReadLine(bool readQuestions) {
   for (game::Dialog* dialog : engine::Object::FindObjectsOfType<game::Dialog>()) {
     engine::GameObject* box = dialog->gameObject();
     if (!box->activeInHierarchy() || dialog->IsTyping()) continue;
-    // A box that asks (a button of its own shows) waits for the player's answer.
-    if (!box->GetComponentsInChildren<engine::Button>(false).empty()) continue;
+    if (!readQuestions && !box->GetComponentsInChildren<engine::Button>(false).empty()) continue;
     std::string line = "dialogue " + dialog->speaker.value_or("") + ": " + dialog->currentText;
     engine::EventSystem::PointerClick(box);
     return line;

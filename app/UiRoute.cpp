@@ -307,8 +307,9 @@ void UiRoute::Frame() {
   game::GameConfig::AUTO_PLAY = true;
   if (pump && !pump()) engine::Application::Quit();
   engine::EngineLoop::RunFrame(engine::EngineLoop::frameStep());
-  // The story's dialogue is read as it comes, between the route's own taps.
-  if (auto read = DialogueReader::ReadLine(); read && onLine) onLine(*read);
+  // The story's dialogue is read as it comes, between the route's own taps;
+  // a question is the route's to answer.
+  if (auto read = DialogueReader::ReadLine(false); read && onLine) onLine(*read);
   Observe();
 }
 

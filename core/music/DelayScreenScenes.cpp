@@ -195,16 +195,10 @@ void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
 }
 
 GameObject* DelayScreenScenes::BuildOver(Transform* parent, bool latency, int sortingOrder) {
-  GameObject* panel = GameObject::Create(latency ? kLatencyScene : kMusicDelayScene, parent);
-  GameObject* canvas = GameObject::CreateUI("Canvas", panel->transform());
-  canvas->AddComponent<Canvas>()->sortingOrder = sortingOrder;
-  auto* scaler = canvas->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = Vector2(450, 800);
-  scaler->matchWidthOrHeight = 0.5f;
   // Opaque: the panel is a screen of its own over whatever opened it.
-  layout::Fill(static_cast<RectTransform*>(canvas->transform()), Color(0.1f, 0.09f, 0.2f, 1));
-  Transform* area = FitCanvasToScreen(canvas);
+  Transform* area = nullptr;
+  GameObject* panel = layout::OverlayScreen(parent, latency ? kLatencyScene : kMusicDelayScene, sortingOrder,
+                                            Color(0.1f, 0.09f, 0.2f, 1), &area);
   if (latency) BuildLatencyPanel(*panel, area);
   else BuildMusicDelayPanel(*panel, area);
   return panel;

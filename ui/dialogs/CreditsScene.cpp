@@ -1,6 +1,5 @@
 #include "ui/dialogs/CreditsScene.h"
 
-#include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -39,15 +38,8 @@ void CreditsScene::BuildRoll(Transform* p) {
 }
 
 GameObject* CreditsScene::BuildOver(Transform* parent, int sortingOrder, Transform** area) {
-  GameObject* panel = GameObject::Create("SettingCredits", parent);
-  GameObject* canvas = GameObject::CreateUI("Canvas", panel->transform());
-  canvas->AddComponent<Canvas>()->sortingOrder = sortingOrder;
-  auto* scaler = canvas->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = Vector2(450, 800);
-  scaler->matchWidthOrHeight = 0.5f;
-  layout::Fill(static_cast<RectTransform*>(canvas->transform()), kBackdrop);
-  Transform* inside = FitCanvasToScreen(canvas);
+  Transform* inside = nullptr;
+  GameObject* panel = layout::OverlayScreen(parent, "SettingCredits", sortingOrder, kBackdrop, &inside);
   BuildRoll(inside);
   if (area) *area = inside;
   return panel;
