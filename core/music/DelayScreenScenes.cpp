@@ -39,7 +39,7 @@ using layout::Box;
 using layout::Fill;
 
 Text* DelayLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
-            Vector2 position, Vector2 box = Vector2(600, 60)) {
+                 Vector2 position, Vector2 box = Vector2(600, 60)) {
   return layout::Label(parent, name, text, size, anchor, position, box);
 }
 
@@ -130,8 +130,10 @@ void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under
                                                "OnOffsetTimeSliderChanged");
   c->offsetTimeSlider = slider;
   c->currentOffsetTimeSliderText = DelayLabel(p, "sliderValue", "0ms", 22, Vector2(0.5f, 0), Vector2(0, 225));
-  c->minOffsetTimeSliderText = DelayLabel(p, "sliderMin", "", 18, Vector2(0.5f, 0), Vector2(-160, 165), Vector2(120, 30));
-  c->maxOffsetTimeSliderText = DelayLabel(p, "sliderMax", "", 18, Vector2(0.5f, 0), Vector2(160, 165), Vector2(120, 30));
+  c->minOffsetTimeSliderText =
+      DelayLabel(p, "sliderMin", "", 18, Vector2(0.5f, 0), Vector2(-160, 165), Vector2(120, 30));
+  c->maxOffsetTimeSliderText =
+      DelayLabel(p, "sliderMax", "", 18, Vector2(0.5f, 0), Vector2(160, 165), Vector2(120, 30));
 
   const Color blue(0.25f, 0.45f, 0.9f, 1), green(0.2f, 0.7f, 0.35f, 1), grey(0.4f, 0.4f, 0.45f, 1);
   c->btnStart = MakeButton(p, "btnStart", "Start", Vector2(0.5f, 0), Vector2(-145, 105), blue, c,
