@@ -589,6 +589,10 @@ class GameController : public SceneController,
   void ReleaseNotesOnScreen();
   void MoveNoteContainer(float seconds);
   void ScaleMapCamera(float ratio);
+  // The cameras and the play field to the screen's aspect; false, changing
+  // nothing, while there is no main camera or no aspect. `playing`: the
+  // first fit comes with a resize after the load.
+  bool FitSizes(bool playing);
 
   std::vector<BoxBase*> scratch_;
   std::vector<Character*> characterScratch_;
