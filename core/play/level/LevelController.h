@@ -44,6 +44,10 @@ class LevelController : public engine::Behaviour {
   GameMode gameModeChallenge = GameMode::FreePlay;
   Difficulty gameDifficultMode = Difficulty::normal;
   int currentScore = 0;
+  // The last play raised its song's stored best. The result screen's badge
+  // and the run summary both go by it, so a play that records nothing
+  // (auto, bot, practice, a custom song) never shows a new best.
+  bool isNewHighScore = false;
   int currentWeek = 0;
   bool isSwapCharacter = false;
   bool isSelectTapArea1 = true;
