@@ -917,9 +917,8 @@ TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndAHardFreePlayS
   std::string error;
   ASSERT_TRUE(route.Start(error)) << error;
   ASSERT_TRUE(route.Run(error)) << error;
-  EXPECT_EQ(route.scenes(),
-            (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game", "GameResult", "Game",
-                                      "ModeSelect5", "Game", "GameResult", "ModeSelect5", "Home"}));
+  EXPECT_EQ(route.scenes(), (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game", "GameResult",
+                                                      "ModeSelect5", "Game", "GameResult", "ModeSelect5", "Home"}));
   ASSERT_EQ(route.results().size(), 3u);
   EXPECT_EQ(route.results()[0].song, "neon-stride");
   EXPECT_EQ(route.results()[1].song, "echo-bloom");
@@ -934,6 +933,41 @@ TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndAHardFreePlayS
   ASSERT_FALSE(game::FreePlayController::tabStates.empty());
   EXPECT_EQ(game::FreePlayController::tabStates[0].tab, game::ListSongController::ALL_SONGS);
   EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", "x"), "") << "the list's back closed it for good";
+}
+
+// The week clear's button leads back to the hub's weeks, where the week the
+// clear unlocks (here the practice week, as a catalogue may name it) now
+// starts instead of asking to be unlocked.
+TEST_F(HomeScreensTest, ClearingAWeekLeadsToTheHubWithTheWeekItUnlocked) {
+  game::SceneFlowServices::ads.reset();
+  game::SceneFlowServices::popup.reset();
+  auto script = UiScript::Parse(
+      "0 tap btnEnter\n0 tap btnStoryMode\n0 tap btnStartWeek\n0 tap btnNext\n0 tap btnNext\n"
+      "0 tap btnClearWeek\n0 tap StoryMode/btnNextWeek\n",
+      "week clear");
+  ASSERT_TRUE(script);
+  UiRoute route(RunOptions{}, *script);
+  std::string error;
+  ASSERT_TRUE(route.Start(error)) << error;
+  ASSERT_NE(LevelController::ins, nullptr);
+  for (auto& relation : LevelController::ins->listWeekRelationships)
+    if (relation.weekId == "week-demo") relation.nextWeeksIdCanUnlock = {"week-tutorial"};
+  ASSERT_FALSE(LevelController::ins->IsWeekUnlocked(GameMode::StoryMode, 0))
+      << "opened by its advert on a fresh device";
+  ASSERT_TRUE(route.Run(error)) << error;
+  EXPECT_EQ(route.scenes(), (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game", "GameResult",
+                                                      "ModeSelect5"}))
+      << "no other play starts";
+  RunFrames(5);
+  LevelController* level = LevelController::ins;
+  ASSERT_NE(level, nullptr);
+  game::WeekSelect* weeks = engine::Object::FindObjectOfType<game::WeekSelect>();
+  ASSERT_NE(weeks, nullptr);
+  ASSERT_EQ(level->currentWeek, 0) << "the practice week after the last one";
+  EXPECT_TRUE(level->IsWeekUnlocked(level->gameMode, 0));
+  EXPECT_TRUE(level->IsWeekCompleted(level->gameMode, 1));
+  EXPECT_TRUE(weeks->gStartGame->activeSelf()) << "START";
+  EXPECT_FALSE(weeks->gLockWeek->activeSelf()) << "not UNLOCK";
 }
 
 }  // namespace
