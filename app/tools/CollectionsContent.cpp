@@ -1,6 +1,9 @@
 #include "app/tools/CollectionsContent.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace content {
 
@@ -25,11 +28,21 @@ Json Record(const std::string& id, const std::string& name, const std::string& f
 }
 
 // A kind's list: records whose templates lie under the kind's items folder.
-Json Kind(const char* listKey, const char* urlKey, const std::string& itemsFolder,
-          const std::vector<std::pair<std::string, std::string>>& looks) {
+struct Look {
+  Look(std::string i, std::string n, std::string picture = "")
+      : id(std::move(i)), name(std::move(n)), icon(std::move(picture)) {}
+  std::string id, name;
+  std::string icon;  // a built-in picture; empty: none
+};
+
+Json Kind(const char* listKey, const char* urlKey, const std::string& itemsFolder, const std::vector<Look>& looks) {
   Json c;
   c[listKey] = Json::array();
-  for (const auto& [id, name] : looks) c[listKey].push_back(Record(id, name, itemsFolder));
+  for (const Look& look : looks) {
+    Json r = Record(look.id, look.name, itemsFolder);
+    if (!look.icon.empty()) r["icon"] = look.icon;
+    c[listKey].push_back(r);
+  }
   c[urlKey] = "";
   c["cloudAssetItems"] = Json::array();
   return c;
@@ -71,17 +84,20 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
   files.emplace_back(
       "notes/ListNoteResourceCollection.json",
       Bytes(Kind("listNotesThemeData", "cloudAssetUrl", "notes", {{"glow-note", "Glow"}, {"ember-note", "Ember"}})));
-  files.emplace_back("healthbars/HealthBarResourceCollection.json",
-                     Bytes(Kind("collection", "_cloudAssetUrl", "healthbars/items",
-                                {{"stripe-health-bar", "Stripes"}, {"moss-health-bar", "Moss"}})));
+  // The kinds the lists offer list the look every player owns first.
   files.emplace_back(
-      "toucheffects/TouchEffectResourceCollection.json",
-      Bytes(Kind("collection", "_cloudAssetUrl", "toucheffects/items", {{"ember-burst", "Ember burst"}})));
+      "healthbars/HealthBarResourceCollection.json",
+      Bytes(Kind("collection", "_cloudAssetUrl", "healthbars/items",
+                 {{"default-health-bar", "Classic"}, {"stripe-health-bar", "Stripes"}, {"moss-health-bar", "Moss"}})));
+  files.emplace_back("toucheffects/TouchEffectResourceCollection.json",
+                     Bytes(Kind("collection", "_cloudAssetUrl", "toucheffects/items",
+                                {{"default-touch-effect", "Hit ring"}, {"ember-burst", "Ember burst"}})));
   files.emplace_back("combotexts/ComboTextResourceCollection.json",
                      Bytes(Kind("collection", "_cloudAssetUrl", "combotexts/items", {{"ember-combo", "Ember combo"}})));
-  files.emplace_back(
-      "countdownstartgame/CountDownStartGameResourceCollection.json",
-      Bytes(Kind("collection", "_cloudAssetUrl", "countdownstartgame/items", {{"ember-count", "Ember count"}})));
+  files.emplace_back("countdownstartgame/CountDownStartGameResourceCollection.json",
+                     Bytes(Kind("collection", "_cloudAssetUrl", "countdownstartgame/items",
+                                {{"default-count-down-start-game", "Three, two, one", "Countdown/countdown3"},
+                                 {"ember-count", "Ember count", "Countdown/countdownGo"}})));
 
   // The character test records: each demo character with the songs it plays
   // and its voice at the note numbers its samples sound at.

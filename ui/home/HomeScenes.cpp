@@ -273,6 +273,15 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
     if (GameObject* g = p.get()) g->SetActive(false);
     if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
   });
+  MakeButton(t, "btnTouchEffects", "EFFECTS", PanelColors::replay, {-230, -200}, {200, 72}, [v] {
+    if (SelectCharacterViewUI* s = v.get()) s->OpenListTouchEffect();
+  });
+  MakeButton(t, "btnHealthBars", "BARS", PanelColors::replay, {0, -200}, {200, 72}, [v] {
+    if (SelectCharacterViewUI* s = v.get()) s->OpenListHealthBars();
+  });
+  MakeButton(t, "btnCountIns", "COUNT-IN", PanelColors::replay, {230, -200}, {200, 72}, [v] {
+    if (SelectCharacterViewUI* s = v.get()) s->OpenListCountDownStartGame();
+  });
   ModeSelectController* h = hub.get();
   h->selectCharacterViewUI = view;
   h->subScenes.emplace_back(panel);
