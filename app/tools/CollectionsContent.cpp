@@ -64,8 +64,8 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
     c["characterResources"] = Json::array();
     for (const auto& [id, name] : characters) {
       Json r = Record(id, name, "chars");
-      // The drawn characters' list icon is their health-bar icon.
-      if (id != kSkeletonCharacter) r["icon"] = "characters/" + id + "/icon";
+      // The list icon is the character's health-bar icon.
+      r["icon"] = "characters/" + id + "/icon";
       c["characterResources"].push_back(r);
     }
     Json g = Record(kGifCharacter, "Glim", "chars");

@@ -16,6 +16,7 @@
 #include "app/HeadlessPlay.h"
 #include "content/characters/CharacterGif.h"
 #include "content/characters/CharacterSkeletonAnimator.h"
+#include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectionStore.h"
 #include "core/play/controller/GameController.h"
 #include "core/scoring/HealthBar.h"
@@ -194,6 +195,37 @@ TEST_F(GifCharacterPlayTest, FailedEntriesAreSkippedAndAnotherCharacterKeepsItsP
   EXPECT_TRUE(op->isLoaded);
   EXPECT_TRUE(player.Find(op->KeyOf("Idle")));
   EXPECT_EQ(player.Find(pal->KeyOf("Idle")), partnerIdle);
+}
+
+TEST_F(GifCharacterPlayTest, ThePreloadKeepsEachGifRoleAndThePlayPlaysThem) {
+  SaveCharacter("glim");
+  SaveCharacter("glint");
+  Select("OP-InUseCharacter", "glim");
+  Select("PT-InUseCharacter", "glint");
+  HeadlessPlay play{RunOptions{}};
+  int noController = 0;
+  play.onLog = [&](engine::LogLevel, const std::string& line) {
+    noController += line.find("has no controller") != std::string::npos;
+  };
+  StartAndLoad(play);
+  // One GIF template serves both roles: each keeps a copy fed with its own description.
+  game::CustomObjectCacheManager& cache = game::CustomObjectCacheManager::Instance();
+  ASSERT_TRUE(cache.opponent && cache.partner);
+  EXPECT_NE(cache.opponent.get(), cache.partner.get());
+  for (const auto& [slot, id] : {std::pair{cache.opponent.get(), "glim"}, std::pair{cache.partner.get(), "glint"}}) {
+    auto* gif = slot->GetComponent<CharacterGif>();
+    ASSERT_TRUE(gif && gif->characterData) << id;
+    EXPECT_EQ(gif->characterData->id, id);
+    EXPECT_FALSE(slot->activeSelf()) << "kept dormant";
+  }
+  CharacterGif* op = Slot();
+  CharacterGif* pal = Slot<CharacterGif>(false);
+  ASSERT_TRUE(op && pal);
+  EXPECT_EQ(op->characterData->id, "glim");
+  EXPECT_EQ(pal->characterData->id, "glint");
+  // The whole song, long notes and all, asks no animator for what it has not.
+  ASSERT_TRUE(play.RunToResult());
+  EXPECT_EQ(noController, 0);
 }
 
 }  // namespace
