@@ -57,6 +57,25 @@ InScriptTextTranslatorUI* InScriptTextTranslatorUI::AddTo(Text* label) {
   return ui;
 }
 
+void InScriptTextTranslatorUI::SetTranslatedText(Text* label, const std::string& english) {
+  if (!label) return;
+  label->text = english;
+  if (auto* ui = label->gameObject()->GetComponent<InScriptTextTranslatorUI>()) {
+    ui->SetOriginText(english);
+    ui->OnUpdateTextLandguage();
+    return;
+  }
+  TextTranslator* translator = TextTranslator::Instance();
+  if (translator && LanguageChoice::TranslationOn() && !english.empty())
+    label->text = translator->GetCurrentLanguageTextByContentDefault(english);
+}
+
+void InScriptTextTranslatorUI::SetPlainText(Text* label, const std::string& text) {
+  if (!label) return;
+  label->text = text;
+  if (auto* ui = label->gameObject()->GetComponent<InScriptTextTranslatorUI>()) ui->SetOriginText("");
+}
+
 void TextTranslatorUI::OnUpdateTextLandguage() {
   if (!isInitialized || !LanguageChoice::TranslationOn()) return;
   TextTranslator* translator = TextTranslator::Instance();

@@ -19,6 +19,7 @@
 #include "modes/bounceway/BouncewayConfig.h"
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 
@@ -51,9 +52,18 @@ void SetFlagFlushed(const char* key, bool on) { SetFlushed(key, on ? 1 : 0); }
 
 // The device's language as the game's language code.
 std::string CodeForDeviceLanguage(const std::string& language) {
-  static const std::pair<const char*, const char*> kCodes[] = {
-      {"Chinese", "zh-CN"}, {"French", "fr"},     {"German", "de"},  {"Italian", "it"}, {"Japanese", "ja"},
-      {"Korean", "ko"},     {"Portuguese", "pt"}, {"Russian", "ru"}, {"Spanish", "es"}, {"Vietnamese", "vi"}};
+  static const std::pair<const char*, const char*> kCodes[] = {{"Chinese", "zh-CN"},
+                                                               {"ChineseSimplified", "zh-CN"},
+                                                               {"ChineseTraditional", "zh-CN"},
+                                                               {"French", "fr"},
+                                                               {"German", "de"},
+                                                               {"Italian", "it"},
+                                                               {"Japanese", "ja"},
+                                                               {"Korean", "ko"},
+                                                               {"Portuguese", "pt"},
+                                                               {"Russian", "ru"},
+                                                               {"Spanish", "es"},
+                                                               {"Vietnamese", "vi"}};
   for (const auto& [name, code] : kCodes)
     if (language == name) return code;
   return "en";
@@ -271,9 +281,9 @@ void SettingController::RefreshTapAreaPosition() {
   const int setting = TapAreaPositionSetting();
   if (Text* label = txtTapAreaPositionSetting.get()) {
     if (setting == 3 && HasCustomTapAreaPosition()) {
-      label->text = Number::ToString(CustomTapAreaPosition());
+      InScriptTextTranslatorUI::SetPlainText(label, Number::ToString(CustomTapAreaPosition()));
     } else if (setting >= 0 && setting < static_cast<int>(tapAreaPositionOptions.size())) {
-      label->text = SceneFlowServices::TranslateContent(tapAreaPositionOptions[static_cast<size_t>(setting)]);
+      InScriptTextTranslatorUI::SetTranslatedText(label, tapAreaPositionOptions[static_cast<size_t>(setting)]);
     }
   }
   float y = TapAreaPosition();

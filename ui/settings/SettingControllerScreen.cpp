@@ -12,6 +12,7 @@
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
@@ -85,9 +86,9 @@ void SettingController::Start() {
   for (int i = 0; i < kSwitches; ++i)
     if (CheckBoxAnimation* box = switches[static_cast<size_t>(i)].get()) box->Init(SwitchValue(i));
   InitAudioRows();
-  if (Text* t = txtBouncewayPlayerSensitivity.get()) t->text = Number::ToString(PlayerSensitivity());
+  InScriptTextTranslatorUI::SetPlainText(txtBouncewayPlayerSensitivity.get(), Number::ToString(PlayerSensitivity()));
   RefreshQuality();
-  if (Text* t = txtFPSSetting.get()) t->text = FpsText(FPS());
+  ShowFps();
   if (!tapRowReady_) InitTapAreaRow();
   OnUpdateLanguageText();
   OnUpdateServerText();
@@ -149,8 +150,10 @@ void SettingController::OnTapAreaTransparentClick() { OnSwitchClick(14); }
 void SettingController::OnMultiNoteHitEffectClick() { OnSwitchClick(15); }
 void SettingController::OnTouchEffectRepeatingClick() { OnSwitchClick(16); }
 
-std::string SettingController::FpsText(int fps) {
-  return fps > 0 ? Number::ToString(fps) : SceneFlowServices::TranslateContent("Auto");
+void SettingController::ShowFps() {
+  const int fps = FPS();
+  if (fps > 0) InScriptTextTranslatorUI::SetPlainText(txtFPSSetting.get(), Number::ToString(fps));
+  else InScriptTextTranslatorUI::SetTranslatedText(txtFPSSetting.get(), kAutoFps);
 }
 
 void SettingController::OnNoteDirectionClick() { SetCurrentNoteDirection(CurrentNoteDirection() == 1 ? 0 : 1); }
@@ -173,7 +176,7 @@ void SettingController::OnPreviousLanguageIndex() {
 }
 
 void SettingController::OnUpdateLanguageText() {
-  if (Text* t = txtLanguageSetting.get()) t->text = CurrentLanguageName();
+  InScriptTextTranslatorUI::SetPlainText(txtLanguageSetting.get(), CurrentLanguageName());
   if (refreshTranslatedTexts) refreshTranslatedTexts(gameObject());
 }
 
@@ -184,7 +187,7 @@ void SettingController::OnNextServer() {
 void SettingController::OnPreviousServer() { OnNextServer(); }
 
 void SettingController::OnUpdateServerText() {
-  if (Text* t = txtServerSetting.get()) t->text = IsUseMainServer() ? "S1" : "S2";
+  InScriptTextTranslatorUI::SetPlainText(txtServerSetting.get(), IsUseMainServer() ? "S1" : "S2");
 }
 
 // ---------------------------------------------------------------- frame rate and quality
@@ -203,7 +206,7 @@ void SettingController::OnDecreaseFPS() {
 
 void SettingController::ApplyFPSOption() {
   SetFPSSetting(fpsOptions[static_cast<size_t>(fpsIndex)]);
-  if (Text* t = txtFPSSetting.get()) t->text = FpsText(FPS());
+  ShowFps();
   SetFPS();
 }
 
@@ -225,16 +228,15 @@ void SettingController::OnMinusQuality() {
 void SettingController::RefreshQuality() {
   const int q = Quality();
   const auto& names = QualitySettings::names;
-  if (Text* t = txtQualitySetting.get())
-    if (q >= 0 && q < static_cast<int>(names.size()))
-      t->text = SceneFlowServices::TranslateContent(names[static_cast<size_t>(q)]);
+  if (q >= 0 && q < static_cast<int>(names.size()))
+    InScriptTextTranslatorUI::SetTranslatedText(txtQualitySetting.get(), names[static_cast<size_t>(q)]);
   QualitySettings::SetQualityLevel(q);
 }
 
 // ---------------------------------------------------------------- map zoom
 
 void SettingController::ShowZoom(Text* label, float zoom) {
-  if (label) label->text = Format("{0:0.0}", zoom);
+  InScriptTextTranslatorUI::SetPlainText(label, Format("{0:0.0}", zoom));
 }
 
 void SettingController::OnNextCommonMapZoom() {
