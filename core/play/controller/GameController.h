@@ -567,6 +567,10 @@ class GameController : public SceneController,
   // The latency advice offered once to a player on a wireless audio output,
   // appended to the end list before it starts.
   void AddLatencyDialogToEndList(MapData* map);
+  // The first play after installation ends with the tutorial's dialogue
+  // (the template) appended to the list, then goes home: false, adding
+  // nothing, for any other play.
+  bool AddFirstTutorialDialog(MapData* map, std::vector<Ref<GameObject>>& list, const std::string& templateName);
   // The health bar widget in use (healthBar reads and writes through it) and
   // the song time bar; none after a custom time bar replaced it.
   Ref<HealthBar> healthBarWidget;
