@@ -5,6 +5,7 @@
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/SceneFeedback.h"
 #include "core/play/ui/GameUI.h"
 #include "engine/app/QualitySettings.h"
 #include "engine/text/Format.h"
@@ -29,6 +30,10 @@ struct Switch {
 
 void PlayTapAreasTransparent(bool) {
   if (ISettingsPlay* play = SettingController::RunningPlay()) play->SetTapAreaTransparent();
+}
+void PlayTouchEffectRepeating(bool on) {
+  if (GameController* gc = SettingController::RunningGame())
+    if (auto* scene = dynamic_cast<SceneFeedback*>(gc->feedback)) scene->isTouchEffectRepeatingEnable = on;
 }
 void PlayNoteSetup(bool) {
   if (GameController* gc = SettingController::RunningGame())
@@ -61,7 +66,7 @@ const std::array<Switch, SettingController::kSwitches>& Switches() {
       {&S::IsCombineNote, &S::SetIsCombineNote, nullptr},
       {&S::TapAreaTransparentEnabled, &S::SetTapAreaTransparentEnabled, &PlayTapAreasTransparent},
       {&S::MultiNoteHitEffectEnable, &S::SetMultiNoteHitEffectEnable, &PlayNoteSetup},
-      {&S::IsTouchEffectRepeatingEnable, &S::SetIsTouchEffectRepeatingEnable, nullptr},
+      {&S::IsTouchEffectRepeatingEnable, &S::SetIsTouchEffectRepeatingEnable, &PlayTouchEffectRepeating},
   }};
   return table;
 }
