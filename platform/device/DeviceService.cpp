@@ -15,12 +15,8 @@ std::string LanguageOfLocale(const std::string& locale) {
   std::string language = locale.substr(0, end);
   for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (language.empty() || language == "c" || language == "posix") return "English";
-  if (language == "zh") {
-    const bool traditional = end != std::string::npos && locale[end] == '_' &&
-                             (locale.compare(end + 1, 2, "TW") == 0 || locale.compare(end + 1, 2, "HK") == 0 ||
-                              locale.compare(end + 1, 2, "MO") == 0);
-    return traditional ? "ChineseTraditional" : "ChineseSimplified";
-  }
+  // A locale names the language, not a script: the general value.
+  if (language == "zh") return "Chinese";
   static const std::pair<const char*, const char*> kNames[] = {
       {"af", "Afrikaans"},  {"ar", "Arabic"},    {"eu", "Basque"},        {"be", "Belarusian"}, {"bg", "Bulgarian"},
       {"ca", "Catalan"},    {"cs", "Czech"},     {"da", "Danish"},        {"nl", "Dutch"},      {"en", "English"},

@@ -43,9 +43,9 @@ class DeviceService {
   bool IsBluetoothAudioConnected() const;
 };
 
-// The language name of a POSIX locale ("fr_FR.UTF-8" gives "French",
-// "zh_TW" "ChineseTraditional"); "English" for "C", "POSIX" or none, and
-// "Unknown" for a language the list has not.
+// The language name of a POSIX locale ("fr_FR.UTF-8" gives "French", any
+// Chinese one "Chinese"); "English" for "C", "POSIX" or none, and "Unknown"
+// for a language the list has not.
 std::string LanguageOfLocale(const std::string& locale);
 // The machine's language: the first of LC_ALL, LC_MESSAGES and LANG that is set.
 std::string MachineLanguage();

@@ -57,17 +57,10 @@ InScriptTextTranslatorUI* InScriptTextTranslatorUI::AddTo(Text* label) {
   return ui;
 }
 
-void InScriptTextTranslatorUI::SetTranslatedText(Text* label, const std::string& english) {
+void InScriptTextTranslatorUI::SetTranslatedText(Text* label, const std::string& english, const std::string& shown) {
   if (!label) return;
-  label->text = english;
-  if (auto* ui = label->gameObject()->GetComponent<InScriptTextTranslatorUI>()) {
-    ui->SetOriginText(english);
-    ui->OnUpdateTextLandguage();
-    return;
-  }
-  TextTranslator* translator = TextTranslator::Instance();
-  if (translator && LanguageChoice::TranslationOn() && !english.empty())
-    label->text = translator->GetCurrentLanguageTextByContentDefault(english);
+  label->text = shown;
+  if (auto* ui = label->gameObject()->GetComponent<InScriptTextTranslatorUI>()) ui->SetOriginText(english);
 }
 
 void InScriptTextTranslatorUI::SetPlainText(Text* label, const std::string& text) {

@@ -158,7 +158,9 @@ void SettingController::OnTouchEffectRepeatingClick() { OnSwitchClick(16); }
 void SettingController::ShowFps() {
   const int fps = FPS();
   if (fps > 0) InScriptTextTranslatorUI::SetPlainText(txtFPSSetting.get(), Number::ToString(fps));
-  else InScriptTextTranslatorUI::SetTranslatedText(txtFPSSetting.get(), kAutoFps);
+  else
+    InScriptTextTranslatorUI::SetTranslatedText(txtFPSSetting.get(), kAutoFps,
+                                                SceneFlowServices::TranslateContent(kAutoFps));
 }
 
 void SettingController::OnNoteDirectionClick() { SetCurrentNoteDirection(CurrentNoteDirection() == 1 ? 0 : 1); }
@@ -234,7 +236,8 @@ void SettingController::RefreshQuality() {
   const int q = Quality();
   const auto& names = QualitySettings::names;
   if (q >= 0 && q < static_cast<int>(names.size()))
-    InScriptTextTranslatorUI::SetTranslatedText(txtQualitySetting.get(), names[static_cast<size_t>(q)]);
+    InScriptTextTranslatorUI::SetTranslatedText(txtQualitySetting.get(), names[static_cast<size_t>(q)],
+                                                SceneFlowServices::TranslateContent(names[static_cast<size_t>(q)]));
   QualitySettings::SetQualityLevel(q);
 }
 
