@@ -23,6 +23,7 @@
 #include "core/stage/MapData.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
+#include "engine/render/SkeletonAnimation.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -246,6 +247,21 @@ TEST_F(SkeletonCharacterPlayTest, TheSkeletalCharacterSingsTheOpponentAndItsBoxF
   auto* reed = dynamic_cast<game::CharacterSkeletonAnimator*>(game::GameController::THIS->mapData->opPlayer.get());
   ASSERT_TRUE(reed);
   ASSERT_TRUE(reed->skeleton());
+  // Its health icons come with it (no blank square on the bar), and its
+  // parts are shapes on a clear ground (no box around them on the stage).
+  EXPECT_TRUE(reed->icon && reed->iconDie && reed->iconFull);
+  auto* bar = game::GameController::THIS->healthBarWidget.get();
+  ASSERT_TRUE(bar && bar->opIcon);
+  EXPECT_TRUE(bar->opIcon->sprite == reed->icon || bar->opIcon->sprite == reed->iconDie ||
+              bar->opIcon->sprite == reed->iconFull);
+  auto atlas = reed->skeletonAnimation->atlas;
+  ASSERT_TRUE(atlas && atlas->texture);
+  for (const auto& region : atlas->regions) {
+    SCOPED_TRACE(region.name);
+    const engine::Color32 corner =
+        atlas->texture->GetPixel32(static_cast<int>(region.rect.x), static_cast<int>(region.rect.y));
+    EXPECT_EQ(corner.a, 0) << "the region's corner is clear";
+  }
   std::set<std::string> poses;
   float left = 1e9f, right = -1e9f;
   for (int i = 0; i < 60 * 20; ++i) {

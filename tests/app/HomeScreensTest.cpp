@@ -979,14 +979,14 @@ TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndAHardFreePlayS
 }
 
 // The week clear's button leads back to the hub's weeks, where the week the
-// clear unlocks (here the practice week, as a catalogue may name it) now
-// starts instead of asking to be unlocked.
+// clear unlocks (here the practice week, locked and named by the catalogue as
+// the demo week's next) now starts instead of asking to be unlocked.
 TEST_F(HomeScreensTest, ClearingAWeekLeadsToTheHubWithTheWeekItUnlocked) {
   game::SceneFlowServices::ads.reset();
   game::SceneFlowServices::popup.reset();
   auto script = UiScript::Parse(
       "0 tap btnEnter\n0 tap btnStoryMode\n0 tap btnStartWeek\n0 tap btnNext\n0 tap btnNext\n"
-      "0 tap btnClearWeek\n0 tap StoryMode/btnNextWeek\n",
+      "0 tap btnClearWeek\n",
       "week clear");
   ASSERT_TRUE(script);
   UiRoute route(RunOptions{}, *script);
@@ -995,8 +995,8 @@ TEST_F(HomeScreensTest, ClearingAWeekLeadsToTheHubWithTheWeekItUnlocked) {
   ASSERT_NE(LevelController::ins, nullptr);
   for (auto& relation : LevelController::ins->listWeekRelationships)
     if (relation.weekId == "week-demo") relation.nextWeeksIdCanUnlock = {"week-tutorial"};
-  ASSERT_FALSE(LevelController::ins->IsWeekUnlocked(GameMode::StoryMode, 0))
-      << "opened by its advert on a fresh device";
+  const int practice = LevelController::ins->GetWeekByWeekId("week-tutorial");
+  ASSERT_FALSE(LevelController::ins->IsWeekUnlocked(GameMode::StoryMode, practice));
   ASSERT_TRUE(route.Run(error)) << error;
   EXPECT_EQ(route.scenes(), (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game", "GameResult",
                                                       "ModeSelect5"}))
@@ -1006,9 +1006,10 @@ TEST_F(HomeScreensTest, ClearingAWeekLeadsToTheHubWithTheWeekItUnlocked) {
   ASSERT_NE(level, nullptr);
   game::WeekSelect* weeks = engine::Object::FindObjectOfType<game::WeekSelect>();
   ASSERT_NE(weeks, nullptr);
-  ASSERT_EQ(level->currentWeek, 0) << "the practice week after the last one";
-  EXPECT_TRUE(level->IsWeekUnlocked(level->gameMode, 0));
-  EXPECT_TRUE(level->IsWeekCompleted(level->gameMode, 1));
+  EXPECT_TRUE(level->IsWeekUnlocked(level->gameMode, practice));
+  weeks->SelectWeek(practice);  // as the week arrows do
+  RunFrames(2);
+  EXPECT_TRUE(level->IsWeekCompleted(level->gameMode, level->GetWeekByWeekId("week-demo")));
   EXPECT_TRUE(weeks->gStartGame->activeSelf()) << "START";
   EXPECT_FALSE(weeks->gLockWeek->activeSelf()) << "not UNLOCK";
 }
