@@ -24,25 +24,25 @@ std::vector<Color32> Rows(const Canvas& c) {
   return out;
 }
 
-// The skeletal character's face for its health icons, in its parts' colours.
-CharacterLook ReedLook() {
+CharacterLook Look(const std::string& name, Color32 body, Color32 accent, Color32 skin, float height) {
   CharacterLook look;
-  look.name = kSkeletonCharacter;
-  look.body = Color32(150, 90, 200, 255);
-  look.accent = Color32(60, 50, 90, 255);
-  look.skin = Color32(250, 210, 170, 255);
-  look.height = 1.0f;
+  look.name = name;
+  look.body = body;
+  look.accent = accent;
+  look.skin = skin;
+  look.height = height;
   return look;
 }
 
+// The skeletal character's face for its health icons, in its parts' colours.
+CharacterLook ReedLook() {
+  return Look(kSkeletonCharacter, Color32(150, 90, 200, 255), Color32(60, 50, 90, 255), Color32(250, 210, 170, 255),
+              1.0f);
+}
+
 CharacterLook GlimLook() {
-  CharacterLook look;
-  look.name = kGifCharacter;
-  look.body = Color32(70, 200, 170, 255);
-  look.accent = Color32(250, 240, 120, 255);
-  look.skin = Color32(220, 250, 240, 255);
-  look.height = 0.9f;
-  return look;
+  return Look(kGifCharacter, Color32(70, 200, 170, 255), Color32(250, 240, 120, 255), Color32(220, 250, 240, 255),
+              0.9f);
 }
 
 struct GifPose {
