@@ -291,7 +291,10 @@ Controller* BuildPickOneList(Transform* container, const std::string& objectName
   PlaceRect(row, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {Controller::CellSize, 0});
   auto* cell = row->AddComponent<CharacterSelectCell>();
   DressCell(cell, row);
-  PlaceRect(cell->txtName->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {50, 6}, {-110, 34});
+  // The name along the foot of the card, the icon (when the entry has one) above it.
+  PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, 16}, {80, 80});
+  cell->txtName->fontSize = 22;
+  PlaceRect(cell->txtName->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-16, 34});
   list->cellView = cell;
   return list;
 }
