@@ -41,11 +41,11 @@ using layout::Fill;
 
 // Designed texts follow the player's language; the labels code writes take its font.
 Text* DelayLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
-            Vector2 position, Vector2 box = Vector2(600, 60)) {
+                 Vector2 position, Vector2 box = Vector2(600, 60)) {
   return layout::TranslatedLabel(parent, name, text, size, anchor, position, box);
 }
 Text* DelayCodeLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
-                Vector2 position, Vector2 box = Vector2(600, 60)) {
+                     Vector2 position, Vector2 box = Vector2(600, 60)) {
   return layout::CodeLabel(parent, name, text, size, anchor, position, box);
 }
 
@@ -88,9 +88,9 @@ void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under
 
   DelayLabel(p, "title", "Note delay", 34, Vector2(0.5f, 1), Vector2(0, -30));
   DelayCodeLabel(p, "deviceLatency", DeviceLatencyText(), 20, Vector2(0.5f, 1), Vector2(0, -65));
-  c->offsetText =
-      DelayCodeLabel(p, "offsetText", SceneFlowServices::TranslateContent(SettingMusicDelayController::kOffsetLabel) + "0ms",
-                26, Vector2(0.5f, 1), Vector2(0, -100));
+  c->offsetText = DelayCodeLabel(p, "offsetText",
+                                 SceneFlowServices::TranslateContent(SettingMusicDelayController::kOffsetLabel) + "0ms",
+                                 26, Vector2(0.5f, 1), Vector2(0, -100));
   c->missingSongText = DelayCodeLabel(p, "missingSong", "", 24, Vector2(0.5f, 0.5f), Vector2(0, 100));
   c->missingSongText->gameObject()->SetActive(false);
 
@@ -141,7 +141,8 @@ void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under
   c->currentOffsetTimeSliderText = DelayCodeLabel(p, "sliderValue", "0ms", 22, Vector2(0.5f, 0), Vector2(0, 225));
   c->minOffsetTimeSliderText =
       DelayCodeLabel(p, "sliderMin", "", 18, Vector2(0.5f, 0), Vector2(-160, 165), Vector2(120, 30));
-  c->maxOffsetTimeSliderText = DelayCodeLabel(p, "sliderMax", "", 18, Vector2(0.5f, 0), Vector2(160, 165), Vector2(120, 30));
+  c->maxOffsetTimeSliderText =
+      DelayCodeLabel(p, "sliderMax", "", 18, Vector2(0.5f, 0), Vector2(160, 165), Vector2(120, 30));
 
   const Color blue(0.25f, 0.45f, 0.9f, 1), green(0.2f, 0.7f, 0.35f, 1), grey(0.4f, 0.4f, 0.45f, 1);
   c->btnStart = MakeButton(p, "btnStart", "Start", Vector2(0.5f, 0), Vector2(-145, 105), blue, c,

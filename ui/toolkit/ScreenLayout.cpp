@@ -3,8 +3,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
-#include "ui/toolkit/CanvasFitting.h"
 #include "ui/localisation/TextTranslatorUI.h"
+#include "ui/toolkit/CanvasFitting.h"
 
 namespace game::layout {
 using namespace engine;
