@@ -62,7 +62,9 @@ bool InFreshProcess() {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
   std::vector<std::string> env{"RB_KILL_TEST_FRESH=1"};
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  // The one case runs whole there: no shard of the caller's applies to it.
+  for (char** e = environ; *e; ++e)
+    if (std::string(*e).rfind("GTEST_", 0) != 0) env.emplace_back(*e);
   std::vector<char*> envp, argv;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);

@@ -17,6 +17,7 @@
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CustomCharacterListController.h"
 #include "ui/selection/FormColumn.h"
+#include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
 
@@ -24,15 +25,15 @@ using namespace engine;
 
 namespace {
 
-const Color kBackdrop(0.09f, 0.05f, 0.18f, 1);
+const Color kCharacterBackdrop(0.09f, 0.05f, 0.18f, 1);
 
 // The camera over the preview (world units) and the canvas over the screen.
-GameObject* Screen(const std::string& name, const std::string& title) {
+GameObject* CharacterScreen(const std::string& name, const std::string& title) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
   auto* cam = cameraObject->AddComponent<Camera>();
   cam->orthographicSize = 3.2f;
-  cam->backgroundColor = kBackdrop;
+  cam->backgroundColor = kCharacterBackdrop;
   cameraObject->transform()->set_position(Vector3(0, 0, -10));
   GameObject* screen = GameObject::CreateUI(name);
   screen->AddComponent<Canvas>();
@@ -72,7 +73,8 @@ CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
   PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 250});
   CharacterSelectCell* cell =
       custom ? row->AddComponent<CustomCharacterSelectCell>() : row->AddComponent<CharacterSelectCell>();
-  row->AddComponent<Button>()->onClick.AddListener([cell] { cell->OnClick(); });
+  // Bound to the cell, so each row the list copies calls its own.
+  row->AddComponent<Button>()->onClick.AddPersistentListener(cell, &CharacterSelectCell::OnClick, "OnClick");
   cell->image = AddPicture(row->transform(), "Icon", nullptr, Color::white());
   PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24, 0}, {200, 200});
   cell->txtName = AddLabel(row->transform(), "Name", "", 34, TextAnchor::MiddleLeft, Color::white(), true);
@@ -136,7 +138,7 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
 
 // The hero collection's list, and the custom characters' list behind the "Custom" button.
 void BuildList() {
-  GameObject* screen = Screen("CharacterListCanvas", "CHARACTERS");
+  GameObject* screen = CharacterScreen("CharacterListCanvas", "CHARACTERS");
   GameObject* preview = GameObject::Create("CharacterShow");
   preview->transform()->set_position(Vector3(0, -0.1f, 0));
   preview->transform()->localScale = Vector3(2, 2, 1);
@@ -166,6 +168,10 @@ void BuildList() {
     // The other list's previews are gone; their assets may go too.
     CharacterResourceCollectionController::ClearCollection();
   });
+  // The builder makes the GIF characters the custom list shows.
+  AddButton(screen->transform(), "Builder", PanelColors::advert, {250, 1106}, {190, 60},
+            [] { ScreenTrip::Go(CharacterScreensScene::kBuilderSceneName); });
+  ScreenTrip::AddBackButton(screen->transform());
   heroes->gameObject()->SetActive(true);
 }
 
@@ -229,7 +235,7 @@ GameObject* BuildForm(CharacterBuilderView* view, Transform* parent) {
 }
 
 void BuildBuilder() {
-  GameObject* screen = Screen("GifBuilderCanvas", "GIF CHARACTER BUILDER");
+  GameObject* screen = CharacterScreen("GifBuilderCanvas", "GIF CHARACTER BUILDER");
   GameObject* floor = GameObject::Create("Floor");
   floor->transform()->localPosition = Vector3(0, 0.4f, 0);
   GameObject* shown = Object::Instantiate(CharacterGif::TemplateFor(std::make_shared<CharacterGifData>()));
@@ -312,6 +318,7 @@ void BuildBuilder() {
     if (form) form->SetActive(false);
   });
   panel->SetActive(true);
+  ScreenTrip::AddBackButton(screen->transform());
 }
 
 }  // namespace
