@@ -17,6 +17,7 @@
 #include "online/gateway/ApplicationClient.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 
 namespace game {
@@ -221,6 +222,8 @@ void SongDataLoaderController::OnSongDataLoadFailed(const std::string& cause) {
   DebugLogger::LogError("Load song data failed: " + url);
   // The player hears the cause, not only that a song is missing afterwards.
   Debug::LogError("Song catalogue from " + url + " failed: " + songDataError);
+  // In the window too: the songs to download are missing, and this says why.
+  SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent(kFailedToast) + " " + songDataError);
 }
 
 void SongDataLoaderController::OnSongDataAdsLoaded(bool fromCache) { StartCoroutine(InstallSongDataAds(fromCache)); }

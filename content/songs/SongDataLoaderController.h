@@ -40,6 +40,8 @@ class SongDataLoaderController : public engine::CopyableComponent<SongDataLoader
   // Why the last fetch of the main catalogue failed (the web layer's error,
   // or why its copy was refused); empty while none has failed.
   std::string songDataError;
+  // The toast's words before the cause, when the catalogue cannot be had.
+  static constexpr const char* kFailedToast = "The song list could not be downloaded:";
 
   void Awake() override;
   void Update() override;

@@ -4,6 +4,9 @@
 // catalogue is in.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/net/HttpRequestClient.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "core/play/config/GameConfig.h"
@@ -14,6 +17,7 @@
 #include "tests/content/delivery/DeliveryFixture.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {
@@ -195,8 +199,14 @@ TEST_F(SongDataLoaderTest, AFailedFetchKeepsItsCauseForThePlayer) {
     loader->defaultSongData->cloudSongDataUrl = c.address;
     loader->defaultSongDataAds.reset();
     LogCapture log;
+    std::vector<std::string> toasts;
+    SceneFlowServices::showToast = [&toasts](const std::string& text) { toasts.push_back(text); };
     ASSERT_TRUE(RunUntilSettled());
     EXPECT_NE(loader->songDataError.find(c.cause), std::string::npos) << loader->songDataError;
+    EXPECT_EQ(toasts, std::vector<std::string>{std::string(SongDataLoaderController::kFailedToast) + " " +
+                                               loader->songDataError})
+        << "the window says it too";
+    SceneFlowServices::showToast = nullptr;
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Song catalogue from " + c.address + " failed: " + loader->songDataError))
         << "said even with the debug log off";
   }
