@@ -11,12 +11,18 @@ rm -rf "$work"
 mkdir -p "$work"
 fail() { echo "FAILED: $*"; exit 1; }
 
-"$server" "$folder" > "$work/server.txt" 2>&1 &
-pid=$!
-for _ in $(seq 200); do grep -q "serving" "$work/server.txt" 2>/dev/null && break; sleep 0.05; done
-port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.txt")
-[ -n "$port" ] || { kill "$pid"; fail "the content server did not start: $(cat "$work/server.txt")"; }
-host="http://127.0.0.1:$port"
+# Serves a folder; sets pid and host.
+serve() {
+  "$server" "$1" > "$2" 2>&1 &
+  pid=$!
+  for _ in $(seq 200); do grep -q "serving" "$2" 2>/dev/null && break; sleep 0.05; done
+  local port
+  port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$2")
+  [ -n "$port" ] || { kill "$pid"; fail "the content server did not start: $(cat "$2")"; }
+  host="http://127.0.0.1:$port"
+}
+
+serve "$folder" "$work/server.txt"
 
 first=$("$game" --content-host "$host" --song "$song" --autoplay --data-dir "$work/player" 2>&1)
 rc=$?
@@ -45,12 +51,8 @@ bad="$work/bad-host"
 mkdir -p "$bad/bundles"
 cp -r "$folder/SongData" "$bad/SongData"
 echo "not the song's archive" > "$bad/bundles/$song"
-"$server" "$bad" > "$work/bad-server.txt" 2>&1 &
-pid=$!
-for _ in $(seq 200); do grep -q "serving" "$work/bad-server.txt" 2>/dev/null && break; sleep 0.05; done
-port=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/bad-server.txt")
-[ -n "$port" ] || { kill "$pid"; fail "the second content server did not start: $(cat "$work/bad-server.txt")"; }
-bad_run=$("$game" --content-host "http://127.0.0.1:$port" --song "$song" --autoplay --data-dir "$work/bad-player" 2>&1)
+serve "$bad" "$work/bad-server.txt"
+bad_run=$("$game" --content-host "$host" --song "$song" --autoplay --data-dir "$work/bad-player" 2>&1)
 rc=$?
 kill "$pid"
 wait "$pid" 2>/dev/null
