@@ -292,6 +292,7 @@ void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoin
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
+  ++stats_.batches;
 }
 
 bool DesktopPresenter::RectCorners(engine::Transform* t, const Camera* cam, Corners& out,
@@ -523,6 +524,7 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
         SDL_FRect dst{left + piece.x + pass.dx, lineTop + line.ascent - piece.ascent + pass.dy,
                       static_cast<float>(d.width), static_cast<float>(d.height)};
         SDL_RenderCopyF(renderer_, d.texture, nullptr, &dst);
+        ++stats_.batches;
       }
       lineTop += line.height;
     }

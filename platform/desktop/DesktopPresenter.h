@@ -39,6 +39,7 @@ class DesktopPresenter {
     int meshQuads = 0;
     int images = 0;
     int texts = 0;
+    int batches = 0;  // draw calls handed to the renderer
   };
 
   // text may be none: labels are then skipped.
