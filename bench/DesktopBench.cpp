@@ -1,10 +1,10 @@
-// Drawing the play scene of the demo song at 450 x 800 over ten seconds of
-// the song, where its notes come thick: the presenter's CPU time per frame
-// (its draw and the renderer's flush of it) beside the game's own frame
-// time, with the software renderer into memory and with a window's hardware
-// renderer. The window needs a display: run under `xvfb-run -a`. Exits
-// non-zero when the song does not load, no hardware renderer opens or a
-// frame fails to draw.
+// Drawing the play scene of the demo song in a 450 x 800 window over ten
+// seconds of the song, where its notes come thick: the presenter's CPU time
+// per frame (its draw and the renderer's flush of it; showing the frame is
+// the display's part) beside the game's own frame time, with the software
+// renderer and with a hardware one. The window wants a display (`xvfb-run
+// -a`; SDL's offscreen driver stands in without one). Exits non-zero when the
+// song does not load, a renderer does not open or a frame fails to draw.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -35,38 +35,32 @@ std::string DataDir() {
   return (std::filesystem::temp_directory_path() / ("rb-bench-desktop-" + std::to_string(::getpid()))).string();
 }
 
-// Where the drawing goes: a surface in memory, or a window of its own.
+// A window of its own, drawn by the software or a hardware renderer.
 struct Target {
-  SDL_Surface* surface = nullptr;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool videoStarted = false;
 
   ~Target() {
     if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
     if (window) SDL_DestroyWindow(window);
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   bool Open(bool hardware, std::string& error) {
-    if (!hardware) {
-      surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-      renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-      if (!renderer) error = std::string("no software renderer: ") + SDL_GetError();
-      return renderer != nullptr;
-    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      error = std::string("no display for the hardware renderer (run under xvfb-run -a): ") + SDL_GetError();
+      error = std::string("no display (run under xvfb-run -a): ") + SDL_GetError();
       return false;
     }
     videoStarted = true;
     window =
         SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight, SDL_WINDOW_SHOWN);
-    renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    renderer =
+        window ? SDL_CreateRenderer(window, -1, hardware ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE) : nullptr;
     SDL_RendererInfo info{};
-    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-      error = std::string("no hardware renderer: ") + SDL_GetError();
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        ((info.flags & SDL_RENDERER_SOFTWARE) != 0) == hardware) {
+      error = std::string(hardware ? "no hardware renderer: " : "no software renderer: ") + SDL_GetError();
       return false;
     }
     return true;
@@ -91,7 +85,7 @@ void BM_PlayScenePresenter(benchmark::State& state) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(target.renderer, &info);
-    state.SetLabel(hardware ? std::string("hardware (") + info.name + ")" : "software");
+    state.SetLabel(std::string(info.name) + " on " + SDL_GetCurrentVideoDriver());
     // Into the song, where the notes come thick.
     while (play.frames() < app::HeadlessPlay::kDefaultFrameLimit &&
            !(play.firstPlayingFrame() && play.frames() > *play.firstPlayingFrame() + 20 * 60))
@@ -113,7 +107,7 @@ void BM_PlayScenePresenter(benchmark::State& state) {
         const bool flushed = SDL_RenderFlush(target.renderer) == 0;
         const double t2 = ThreadSeconds();
         // The window shows the frame (not counted: the display's part).
-        if (hardware) SDL_RenderPresent(target.renderer);
+        SDL_RenderPresent(target.renderer);
         if (!flushed) {
           gFailed = true;
           state.SkipWithError((std::string("the frame did not draw: ") + SDL_GetError()).c_str());
@@ -129,6 +123,7 @@ void BM_PlayScenePresenter(benchmark::State& state) {
       state.counters["present_ms"] = present * 1000 / n;
       state.counters["sprites"] = sprites / n;
       state.counters["batches"] = batches / n;
+      state.counters["copies_made"] = presenter.copies().made();
       state.counters["uploads"] = presenter.textures().uploads() - uploadsBefore;
       state.counters["texts_drawn"] = text.piecesDrawn() - textsBefore;
     }

@@ -78,7 +78,10 @@ void Wedge(SDL_FPoint c, float start, float sweep, std::vector<SDL_FPoint>& out)
 }  // namespace
 
 DesktopPresenter::DesktopPresenter(SDL_Renderer* renderer, DesktopText* text)
-    : renderer_(renderer), text_(text), textures_(renderer) {}
+    : renderer_(renderer), text_(text), textures_(renderer), copies_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 int DesktopPresenter::LayerIndex(const std::string& name) const {
   auto it = std::find(sortingLayers.begin(), sortingLayers.end(), name);
@@ -95,134 +98,186 @@ void DesktopPresenter::Draw() {
   stats_ = Stats{};
   width_ = engine::Screen::width();
   height_ = engine::Screen::height();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  const SDL_Color empty = ToSdl(emptyColor);
-  SDL_SetRenderDrawColor(renderer_, empty.r, empty.g, empty.b, 255);
-  SDL_RenderClear(renderer_);
+  clipKnown_ = false;
+  SetClip(nullptr);
+  cameras_ = Camera::allCameras();
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // The first camera's clear of the whole target leaves nothing of the empty colour.
+  if (cameras_.empty() || !ClearsAll(*cameras_.front())) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Color empty = ToSdl(emptyColor);
+    SDL_SetRenderDrawColor(renderer_, empty.r, empty.g, empty.b, 255);
+    SDL_RenderClear(renderer_);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  engine::Object::FindObjectsOfTypeInto(allSprites_);
+  sprites_.clear();
+  for (auto* r : allSprites_)
+    if (r->isVisible() && r->sprite) sprites_.push_back(r);
+  engine::Object::FindObjectsOfTypeInto(allMeshes_);
+  meshes_.clear();
+  for (auto* m : allMeshes_)
+    if (m->isVisible() && m->texture && !m->quads.empty()) meshes_.push_back(m);
+  engine::Object::FindObjectsOfTypeInto(allMasks_);
+  masks_.clear();
+  for (auto* m : allMasks_)
+    if (m->isVisible() && m->sprite) masks_.push_back(m);
 
-  std::vector<Camera*> cameras = Camera::allCameras();
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  auto all = engine::Object::FindObjectsOfType<engine::SpriteRenderer>();
-  std::vector<engine::SpriteRenderer*> renderers;
-  renderers.reserve(all.size());
-  for (auto* r : all)
-    if (r->isVisible() && r->sprite) renderers.push_back(r);
-  std::vector<engine::MeshRenderer*> meshes;
-  for (auto* m : engine::Object::FindObjectsOfType<engine::MeshRenderer>())
-    if (m->isVisible() && m->texture && !m->quads.empty()) meshes.push_back(m);
-  std::vector<engine::SpriteMask*> masks;
-  for (auto* m : engine::Object::FindObjectsOfType<engine::SpriteMask>())
-    if (m->isVisible() && m->sprite) masks.push_back(m);
-
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : engine::Object::FindObjectsOfType<Canvas>())
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(),
+  engine::Object::FindObjectsOfTypeInto(allCanvases_);
+  canvases_.clear();
+  for (Canvas* c : allCanvases_)
+    if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases_.push_back(c);
+  std::stable_sort(canvases_.begin(), canvases_.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 
-  for (Camera* cam : cameras) {
-    DrawCamera(*cam, renderers, meshes, masks);
+  for (Camera* cam : cameras_) {
+    DrawCamera(*cam);
     // Canvases placed in front of this camera, or in its world.
-    for (Canvas* c : canvases) {
+    for (Canvas* c : canvases_) {
       const bool ownCamera = c->renderMode == engine::RenderMode::ScreenSpaceCamera && c->worldCamera.get() == cam;
       const bool inWorld = c->renderMode == engine::RenderMode::WorldSpace &&
                            (cam->cullingMask & (1 << (c->gameObject()->layer & 31))) != 0;
       if (ownCamera || inWorld) DrawCanvas(*c, cam);
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  for (Canvas* c : canvases) {
+  SetClip(nullptr);
+  for (Canvas* c : canvases_) {
     const bool overlay = c->renderMode == engine::RenderMode::ScreenSpaceOverlay ||
                          (c->renderMode == engine::RenderMode::ScreenSpaceCamera && !c->worldCamera);
     if (overlay) DrawCanvas(*c, nullptr);
   }
+  Flush();
+  SetClip(nullptr);
   textures_.Sweep();
+  copies_.EndFrame();
   if (text_) text_->EndFrame();
 }
 
-void DesktopPresenter::DrawCamera(Camera& cam, const std::vector<engine::SpriteRenderer*>& all,
-                                  const std::vector<engine::MeshRenderer*>& meshes,
-                                  const std::vector<engine::SpriteMask*>& masks) {
-  ++stats_.cameras;
+void DesktopPresenter::SetClip(const SDL_Rect* clip) {
+  if (clipKnown_ && clipped_ == (clip != nullptr) &&
+      (!clip || (clip->x == clip_.x && clip->y == clip_.y && clip->w == clip_.w && clip->h == clip_.h)))
+    return;
+  Flush();
+  SDL_RenderSetClipRect(renderer_, clip);
+  clipKnown_ = true;
+  clipped_ = clip != nullptr;
+  if (clip) clip_ = *clip;
+}
+
+void DesktopPresenter::Submit(SDL_Texture* tex, bool blend, const SDL_Vertex* v, int count, const int* indices,
+                              int indexCount) {
+  // The hardware renderers blend an opaque pixel as cheaply as they copy it.
+  if (!software_) blend = true;
+  if (tex != batchTexture_ || blend != batchBlend_) {
+    Flush();
+    batchTexture_ = tex;
+    batchBlend_ = blend;
+  }
+  const int base = static_cast<int>(batchVertices_.size());
+  batchVertices_.insert(batchVertices_.end(), v, v + count);
+  for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+}
+
+void DesktopPresenter::Flush() {
+  if (batchIndices_.empty()) return;
+  if (software_) {
+    // Copying what covers its place is the software renderer's fast way.
+    const SDL_BlendMode mode = batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, mode);
+    else SDL_SetRenderDrawBlendMode(renderer_, mode);
+  }
+  SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                     batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+  ++stats_.batches;
+  batchVertices_.clear();
+  batchIndices_.clear();
+}
+
+SDL_Rect DesktopPresenter::View(const Camera& cam) const {
   const engine::Rect px = cam.pixelRect();
-  SDL_Rect view{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(height_ - px.y - px.height)),
-                static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
-  SDL_RenderSetClipRect(renderer_, &view);
+  return SDL_Rect{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(height_ - px.y - px.height)),
+                  static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
+}
+
+bool DesktopPresenter::ClearsAll(const Camera& cam) const {
+  const SDL_Rect view = View(cam);
+  const bool clears =
+      cam.clearFlags == engine::CameraClearFlags::SolidColor || cam.clearFlags == engine::CameraClearFlags::Skybox;
+  return clears && view.x <= 0 && view.y <= 0 && view.x + view.w >= width_ && view.y + view.h >= height_;
+}
+
+void DesktopPresenter::DrawCamera(Camera& cam) {
+  ++stats_.cameras;
+  const SDL_Rect view = View(cam);
+  SetClip(&view);
   if (cam.clearFlags == engine::CameraClearFlags::SolidColor || cam.clearFlags == engine::CameraClearFlags::Skybox) {
+    Flush();
     const SDL_Color bg = ToSdl(cam.backgroundColor);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &view);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
 
-  struct Item {
-    engine::SpriteRenderer* r;
-    engine::MeshRenderer* mesh;
-    int layer;
-    float distance;
-    size_t index;
-  };
-  std::vector<Item> items;
+  items_.clear();
   const Vector3 camPos = cam.transform()->position();
   const Vector3 forward = cam.transform()->forward();
-  for (size_t i = 0; i < all.size(); ++i) {
-    engine::SpriteRenderer* r = all[i];
+  for (size_t i = 0; i < sprites_.size(); ++i) {
+    engine::SpriteRenderer* r = sprites_[i];
     if ((cam.cullingMask & (1 << (r->gameObject()->layer & 31))) == 0) continue;
-    items.push_back(Item{r, nullptr, LayerIndex(r->sortingLayerName),
-                         Vector3::Dot(r->transform()->position() - camPos, forward), i});
+    items_.push_back(Item{r, nullptr, LayerIndex(r->sortingLayerName), r->sortingOrder,
+                          Vector3::Dot(r->transform()->position() - camPos, forward), i});
   }
-  for (size_t i = 0; i < meshes.size(); ++i) {
-    engine::MeshRenderer* m = meshes[i];
+  for (size_t i = 0; i < meshes_.size(); ++i) {
+    engine::MeshRenderer* m = meshes_[i];
     if ((cam.cullingMask & (1 << (m->gameObject()->layer & 31))) == 0) continue;
-    items.push_back(Item{nullptr, m, LayerIndex(m->sortingLayerName),
-                         Vector3::Dot(m->transform()->position() - camPos, forward), all.size() + i});
+    items_.push_back(Item{nullptr, m, LayerIndex(m->sortingLayerName), m->sortingOrder,
+                          Vector3::Dot(m->transform()->position() - camPos, forward), sprites_.size() + i});
   }
-  auto order = [](const Item& it) { return it.r ? it.r->sortingOrder : it.mesh->sortingOrder; };
-  std::sort(items.begin(), items.end(), [&order](const Item& a, const Item& b) {
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
-    if (order(a) != order(b)) return order(a) < order(b);
+    if (a.order != b.order) return a.order < b.order;
     if (a.distance != b.distance) return a.distance > b.distance;  // farther first
     return a.index < b.index;
   });
 
   // Masks as the rectangles on screen their sprites cover.
-  std::vector<SDL_Rect> maskRects;
-  for (engine::SpriteMask* m : masks) {
+  maskRects_.clear();
+  for (engine::SpriteMask* m : masks_) {
     if ((cam.cullingMask & (1 << (m->gameObject()->layer & 31))) == 0) continue;
     const engine::Bounds b = m->bounds();
     SDL_FPoint a = ToTarget(b.min(), &cam), c = ToTarget(b.max(), &cam);
     SDL_Rect r{static_cast<int>(std::floor(std::min(a.x, c.x))), static_cast<int>(std::floor(std::min(a.y, c.y))),
                static_cast<int>(std::ceil(std::fabs(c.x - a.x))), static_cast<int>(std::ceil(std::fabs(c.y - a.y)))};
     SDL_Rect clipped;
-    if (SDL_IntersectRect(&r, &view, &clipped)) maskRects.push_back(clipped);
+    if (SDL_IntersectRect(&r, &view, &clipped)) maskRects_.push_back(clipped);
   }
 
-  for (const Item& it : items) {
+  for (const Item& it : items_) {
     using engine::SpriteMaskInteraction;
     if (it.mesh) {
       DrawMesh(*it.mesh, cam);
       continue;
     }
     if (it.r->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
-      for (const SDL_Rect& m : maskRects) {
-        SDL_RenderSetClipRect(renderer_, &m);
+      for (const SDL_Rect& m : maskRects_) {
+        SetClip(&m);
         DrawSprite(*it.r, cam);
       }
-      SDL_RenderSetClipRect(renderer_, &view);
-    } else if (it.r->maskInteraction == SpriteMaskInteraction::VisibleOutsideMask && !maskRects.empty()) {
+      SetClip(&view);
+    } else if (it.r->maskInteraction == SpriteMaskInteraction::VisibleOutsideMask && !maskRects_.empty()) {
       // The view less the first mask: up to four bands around it.
-      const SDL_Rect& m = maskRects.front();
+      const SDL_Rect& m = maskRects_.front();
       const SDL_Rect bands[4] = {{view.x, view.y, view.w, m.y - view.y},
                                  {view.x, m.y + m.h, view.w, view.y + view.h - (m.y + m.h)},
                                  {view.x, m.y, m.x - view.x, m.h},
                                  {m.x + m.w, m.y, view.x + view.w - (m.x + m.w), m.h}};
       for (const SDL_Rect& b : bands) {
         if (b.w <= 0 || b.h <= 0) continue;
-        SDL_RenderSetClipRect(renderer_, &b);
+        SetClip(&b);
         DrawSprite(*it.r, cam);
       }
-      SDL_RenderSetClipRect(renderer_, &view);
+      SetClip(&view);
     } else {
       DrawSprite(*it.r, cam);
     }
@@ -244,7 +299,7 @@ void DesktopPresenter::DrawSprite(const engine::SpriteRenderer& r, const Camera&
       {lo.x * sx, lo.y * sy, 0}, {hi.x * sx, lo.y * sy, 0}, {lo.x * sx, hi.y * sy, 0}, {hi.x * sx, hi.y * sy, 0}};
   for (int k = 0; k < 4; ++k) q.p[k] = ToTarget(tr->TransformPoint(local[k]), &cam);
   static const std::vector<SDL_FPoint> kWhole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  FillPolygon(q, kWhole, t, SpriteUv(sprite, *tex), r.color);
+  FillPolygon(q, kWhole, tex, t, SpriteUv(sprite, *tex), r.color);
   ++stats_.sprites;
 }
 
@@ -259,16 +314,15 @@ void DesktopPresenter::DrawMesh(const engine::MeshRenderer& r, const Camera& cam
     Corners q;
     for (int k = 0; k < 4; ++k) q.p[k] = ToTarget(tr->TransformPoint(quad.corners[k]), &cam);
     const float vBottom = 1.0f - quad.uv.y / th, vTop = 1.0f - (quad.uv.y + quad.uv.height) / th;
-    FillPolygon(q, kWhole, t, SDL_FRect{quad.uv.x / tw, vBottom, quad.uv.width / tw, vTop - vBottom}, quad.color);
+    FillPolygon(q, kWhole, tex, t, SDL_FRect{quad.uv.x / tw, vBottom, quad.uv.width / tw, vTop - vBottom}, quad.color);
     ++stats_.meshQuads;
   }
 }
 
-void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoint>& st, SDL_Texture* tex, SDL_FRect uv,
-                                   Color color) {
+void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoint>& st, const engine::Texture2D* source,
+                                   SDL_Texture* tex, SDL_FRect uv, Color color) {
   if (st.size() < 3 || color.a <= 0) return;
   vertices_.clear();
-  indices_.clear();
   const SDL_Color c = ToSdl(color);
   for (const SDL_FPoint& p : st) {
     // Bilinear across the quad's corners.
@@ -281,18 +335,73 @@ void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoin
     vertices_.push_back(v);
   }
   if (st.size() == 4) {
+    if (software_ && softwareCopies && (!tex || source) && DrawCopy(vertices_.data(), tex ? source : nullptr, c))
+      return;
     // A quad as two triangles on its diagonal: the renderers draw this shape
     // as an exact (and, in software, much faster) textured rectangle when it
     // is one.
-    indices_ = {0, 1, 3, 3, 1, 2};
-  } else {
-    for (int i = 1; i + 1 < static_cast<int>(st.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    static constexpr int kQuad[6] = {0, 1, 3, 3, 1, 2};
+    const bool opaque = tex && source && c.a == 255 && textures_.IsOpaque(*source);
+    Submit(tex, !opaque && !(tex == nullptr && c.a == 255), vertices_.data(), 4, kQuad, 6);
+    return;
   }
-  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
-  ++stats_.batches;
+  static constexpr int kFan = 64;
+  int fan[kFan * 3];
+  const int triangles = std::min(static_cast<int>(st.size()) - 2, kFan);
+  for (int i = 0; i < triangles; ++i) {
+    fan[i * 3] = 0;
+    fan[i * 3 + 1] = i + 1;
+    fan[i * 3 + 2] = i + 2;
+  }
+  Submit(tex, true, vertices_.data(), static_cast<int>(vertices_.size()), fan, triangles * 3);
+}
+
+bool DesktopPresenter::DrawCopy(const SDL_Vertex* v, const engine::Texture2D* source, SDL_Color c) {
+  // v runs round the quad: bottom-left, bottom-right, top-right, top-left.
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  const SDL_FPoint p0 = v[0].position, p1 = v[1].position, p3 = v[3].position;
+  const SDL_FPoint t0 = v[0].tex_coord, t1 = v[1].tex_coord, t3 = v[3].tex_coord;
+  if (!same(p0.y, p1.y) || !same(v[2].position.y, p3.y) || !same(p0.x, p3.x) || !same(p1.x, v[2].position.x))
+    return false;
+  if (source &&
+      (!same(t0.y, t1.y) || !same(v[2].tex_coord.y, t3.y) || !same(t0.x, t3.x) || !same(t1.x, v[2].tex_coord.x)))
+    return false;
+  const float x0 = std::min(p0.x, p1.x), y0 = std::min(p0.y, p3.y);
+  // The renderer's own rounding of a drawn rectangle: its size cut to whole pixels.
+  const int w = static_cast<int>(std::max(p0.x, p1.x) - x0), h = static_cast<int>(std::max(p0.y, p3.y) - y0);
+  if (w <= 0 || h <= 0) return false;
+  SDL_Rect region{0, 0, 0, 0};
+  bool flipX = false, flipY = false;
+  if (source) {
+    const float tw = static_cast<float>(source->width()), th = static_cast<float>(source->height());
+    region.x = static_cast<int>(std::lround(std::min(t0.x, t1.x) * tw));
+    region.y = static_cast<int>(std::lround(std::min(t0.y, t3.y) * th));
+    region.w = static_cast<int>(std::lround(std::max(t0.x, t1.x) * tw)) - region.x;
+    region.h = static_cast<int>(std::lround(std::max(t0.y, t3.y) * th)) - region.y;
+    flipX = (p1.x - p0.x) * (t1.x - t0.x) < 0;
+    flipY = (p3.y - p0.y) * (t3.y - t0.y) < 0;
+  }
+  const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  const bool stretched = source && (region.w != w || region.h != h);
+  // A plain copy or an opaque fill is already the renderer's fast draw.
+  if ((source && !stretched && white) || (!source && c.a == 255)) return false;
+  const float x1 = x0 + static_cast<float>(w), y1 = y0 + static_cast<float>(h);
+  const SDL_FPoint corners[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
+  const SDL_FPoint uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  static constexpr int kQuad[6] = {0, 1, 3, 3, 1, 2};
+  auto submit = [&](const DesktopSoftwareCopies::Copy& copy, SDL_Color tint) {
+    SDL_Vertex quad[4];
+    for (int k = 0; k < 4; ++k) quad[k] = SDL_Vertex{corners[k], tint, uvs[k]};
+    Submit(copy.texture, !(copy.opaque && tint.a == 255), quad, 4, kQuad, 6);
+    ++stats_.copies;
+    return true;
+  };
+  const SDL_Color none{255, 255, 255, 255};
+  if (auto exact = copies_.Get(source, region, w, h, flipX, flipY, c); exact.texture) return submit(exact, none);
+  // A tint that changes every frame: the stretch at least is made once.
+  if (stretched && !white)
+    if (auto plain = copies_.Get(source, region, w, h, flipX, flipY, none); plain.texture) return submit(plain, c);
+  return false;
 }
 
 bool DesktopPresenter::RectCorners(engine::Transform* t, const Camera* cam, Corners& out,
@@ -309,12 +418,10 @@ bool DesktopPresenter::RectCorners(engine::Transform* t, const Camera* cam, Corn
 
 void DesktopPresenter::DrawCanvas(Canvas& canvas, const Camera* cam) {
   if (cam) {
-    const engine::Rect px = cam->pixelRect();
-    SDL_Rect view{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(height_ - px.y - px.height)),
-                  static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
-    SDL_RenderSetClipRect(renderer_, &view);
+    const SDL_Rect view = View(*cam);
+    SetClip(&view);
   } else {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClip(nullptr);
   }
   DrawTree(canvas.transform(), cam);
 }
@@ -337,11 +444,12 @@ void DesktopPresenter::DrawImage(engine::Image& image, const Camera* cam) {
   if (color.a <= 0) return;
   std::shared_ptr<engine::Sprite> sprite = image.activeSprite();
   SDL_Texture* tex = nullptr;
+  engine::Texture2D* source = nullptr;
   SDL_FRect uv{0, 0, 1, 1};
   if (sprite) {
-    engine::Texture2D* t = sprite->texture().get();
-    if (t) tex = textures_.Get(*t);
-    if (t && tex) uv = SpriteUv(*sprite, *t);
+    source = sprite->texture().get();
+    if (source) tex = textures_.Get(*source);
+    if (source && tex) uv = SpriteUv(*sprite, *source);
   }
   // The part of the rect drawn on, in its own 0..1 space.
   float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
@@ -405,7 +513,7 @@ void DesktopPresenter::DrawImage(engine::Image& image, const Camera* cam) {
     if (f >= 1) polygon_ = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     else Wedge(centre, start, dir * full * f, polygon_);
   }
-  FillPolygon(inner, polygon_, tex, uv, color);
+  FillPolygon(inner, polygon_, tex ? source : nullptr, tex, uv, color);
   ++stats_.images;
 }
 
@@ -419,7 +527,7 @@ void DesktopPresenter::DrawRawImage(engine::RawImage& image, const Camera* cam) 
   // uvRect counts from the bottom, the uploaded texture from the top.
   SDL_FRect uv{r.x, 1 - r.y, r.width, -r.height};
   static const std::vector<SDL_FPoint> kWhole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  FillPolygon(q, kWhole, tex, uv, color);
+  FillPolygon(q, kWhole, tex ? image.texture.get() : nullptr, tex, uv, color);
   ++stats_.images;
 }
 
@@ -488,11 +596,8 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
   const int column = anchor % 3, row = anchor / 3;
   float top = row == 0 ? y0 : row == 1 ? y0 + (boxH - blockH) / 2 : y1 - blockH;
 
-  struct Offset {
-    float dx, dy;
-    Color color;
-  };
-  std::vector<Offset> passes;
+  std::vector<Offset>& passes = passes_;
+  passes.clear();
   for (auto* shadow : label.gameObject()->GetComponents<engine::Shadow>()) {
     if (!shadow->enabled()) continue;
     Color c = shadow->effectColor;
@@ -507,7 +612,6 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
   }
   passes.push_back(Offset{0, 0, Color(-1, -1, -1, -1)});  // the text itself
 
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const Offset& pass : passes) {
     float lineTop = top;
     for (size_t i = 0; i < shown; ++i) {
@@ -519,12 +623,13 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
         Color c = pass.color.a >= 0 ? pass.color : piece.color.value_or(label.color);
         c.a *= groupAlpha;
         const SDL_Color sc = ToSdl(c);
-        SDL_SetTextureColorMod(d.texture, sc.r, sc.g, sc.b);
-        SDL_SetTextureAlphaMod(d.texture, sc.a);
-        SDL_FRect dst{left + piece.x + pass.dx, lineTop + line.ascent - piece.ascent + pass.dy,
-                      static_cast<float>(d.width), static_cast<float>(d.height)};
-        SDL_RenderCopyF(renderer_, d.texture, nullptr, &dst);
-        ++stats_.batches;
+        const float x0 = left + piece.x + pass.dx, y0 = lineTop + line.ascent - piece.ascent + pass.dy;
+        const float x1 = x0 + static_cast<float>(d.width), y1 = y0 + static_cast<float>(d.height);
+        // Tinted by its corners' colour, so pieces of a label need no texture state.
+        const SDL_Vertex quad[4] = {
+            {{x0, y1}, sc, {0, 1}}, {{x1, y1}, sc, {1, 1}}, {{x1, y0}, sc, {1, 0}}, {{x0, y0}, sc, {0, 0}}};
+        static constexpr int kQuad[6] = {0, 1, 3, 3, 1, 2};
+        Submit(d.texture, true, quad, 4, kQuad, 6);
       }
       lineTop += line.height;
     }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/log/Debug.h"
@@ -39,6 +40,7 @@ bool DesktopTextures::Upload(const engine::Texture2D& t, Entry& e) {
   for (int y = 0; y < h; ++y)
     std::memcpy(staging_.data() + row * static_cast<size_t>(h - 1 - y), px.data() + static_cast<size_t>(y) * w, row);
   SDL_UpdateTexture(e.texture, nullptr, staging_.data(), static_cast<int>(row));
+  e.opaque = std::all_of(px.begin(), px.end(), [](const engine::Color32& c) { return c.a == 255; });
   e.version = t.pixelsVersion();
   ++uploads_;
   return true;
@@ -53,6 +55,11 @@ SDL_Texture* DesktopTextures::Get(const engine::Texture2D& t) {
     if (!Upload(t, e)) return nullptr;
   }
   return e.texture;
+}
+
+bool DesktopTextures::IsOpaque(const engine::Texture2D& t) const {
+  auto it = entries_.find(t.GetInstanceID());
+  return it != entries_.end() && it->second.texture && it->second.opaque;
 }
 
 void DesktopTextures::Sweep() {

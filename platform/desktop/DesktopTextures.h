@@ -24,6 +24,8 @@ class DesktopTextures {
   // The renderer's copy, top row first; none for an empty texture or when the
   // renderer refuses it (logged once).
   SDL_Texture* Get(const engine::Texture2D& texture);
+  // Every pixel of the uploaded copy is fully opaque (false before an upload).
+  bool IsOpaque(const engine::Texture2D& texture) const;
   // Drops the copies of destroyed textures; call once a frame.
   void Sweep();
 
@@ -37,6 +39,7 @@ class DesktopTextures {
     uint64_t version = 0;
     int width = 0, height = 0;
     bool failed = false;
+    bool opaque = false;
   };
   bool Upload(const engine::Texture2D& texture, Entry& e);
 
