@@ -42,6 +42,17 @@ SDL_FRect SpriteUv(const engine::Sprite& s, const engine::Texture2D& t) {
   return SDL_FRect{r.x / tw, vBottom, r.width / tw, vTop - vBottom};
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// A window of a texture's own 0..1 space in the window it lies in on its
+// renderer texture (a part of an atlas page, or all of it).
+SDL_FRect InWindow(SDL_FRect uv, SDL_FRect w) {
+  return SDL_FRect{w.x + uv.x * w.w, w.y + uv.y * w.h, uv.w * w.w, uv.h * w.h};
+}
+
 // Where a ray from c at angle a (radians) leaves the unit square.
 SDL_FPoint SquareExit(SDL_FPoint c, float a) {
   const float dx = std::cos(a), dy = std::sin(a);
@@ -78,10 +89,11 @@ void Wedge(SDL_FPoint c, float start, float sweep, std::vector<SDL_FPoint>& out)
 }  // namespace
 
 DesktopPresenter::DesktopPresenter(SDL_Renderer* renderer, DesktopText* text)
-    : renderer_(renderer), text_(text), textures_(renderer), copies_(renderer) {
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+    : renderer_(renderer),
+      text_(text),
+      software_(IsSoftware(renderer)),
+      textures_(renderer, /*atlas=*/!software_),
+      copies_(renderer) {}
 
 int DesktopPresenter::LayerIndex(const std::string& name) const {
   auto it = std::find(sortingLayers.begin(), sortingLayers.end(), name);
@@ -103,30 +115,41 @@ void DesktopPresenter::Draw() {
   cameras_ = Camera::allCameras();
   std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   // The first camera's clear of the whole target leaves nothing of the empty colour.
+  baseKnown_ = false;
   if (cameras_.empty() || !ClearsAll(*cameras_.front())) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_Color empty = ToSdl(emptyColor);
     SDL_SetRenderDrawColor(renderer_, empty.r, empty.g, empty.b, 255);
     SDL_RenderClear(renderer_);
+    Cleared(SDL_Rect{0, 0, width_, height_}, empty);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  engine::Object::FindObjectsOfTypeInto(allSprites_);
+  // One walk over the live objects, each component told apart by its type once.
+  engine::Object::FindObjectsOfTypeInto(objects_);
   sprites_.clear();
-  for (auto* r : allSprites_)
-    if (r->isVisible() && r->sprite) sprites_.push_back(r);
-  engine::Object::FindObjectsOfTypeInto(allMeshes_);
   meshes_.clear();
-  for (auto* m : allMeshes_)
-    if (m->isVisible() && m->texture && !m->quads.empty()) meshes_.push_back(m);
-  engine::Object::FindObjectsOfTypeInto(allMasks_);
   masks_.clear();
-  for (auto* m : allMasks_)
-    if (m->isVisible() && m->sprite) masks_.push_back(m);
-
-  engine::Object::FindObjectsOfTypeInto(allCanvases_);
   canvases_.clear();
-  for (Canvas* c : allCanvases_)
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases_.push_back(c);
+  for (engine::GameObject* go : objects_)
+    go->ForEachComponent([&](engine::Component* c) {
+      switch (KindOf(*c)) {
+        case Kind::Sprite:
+          if (auto* r = static_cast<engine::SpriteRenderer*>(c); r->isVisible() && r->sprite) sprites_.push_back(r);
+          break;
+        case Kind::Mesh:
+          if (auto* m = static_cast<engine::MeshRenderer*>(c); m->isVisible() && m->texture && !m->quads.empty())
+            meshes_.push_back(m);
+          break;
+        case Kind::Mask:
+          if (auto* m = static_cast<engine::SpriteMask*>(c); m->isVisible() && m->sprite) masks_.push_back(m);
+          break;
+        case Kind::Canvas:
+          if (auto* cv = static_cast<Canvas*>(c); cv->isActiveAndEnabled() && cv->isRootCanvas())
+            canvases_.push_back(cv);
+          break;
+        default: break;
+      }
+    });
   std::stable_sort(canvases_.begin(), canvases_.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 
@@ -173,6 +196,20 @@ void DesktopPresenter::Submit(SDL_Texture* tex, bool blend, const SDL_Vertex* v,
     batchTexture_ = tex;
     batchBlend_ = blend;
   }
+  if (baseKnown_) {
+    // Where anything was drawn since the last clear (bounding boxes will do).
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+      x0 = std::min(x0, v[i].position.x);
+      x1 = std::max(x1, v[i].position.x);
+      y0 = std::min(y0, v[i].position.y);
+      y1 = std::max(y1, v[i].position.y);
+    }
+    const SDL_Rect box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                       static_cast<int>(std::ceil(x1)) - static_cast<int>(std::floor(x0)),
+                       static_cast<int>(std::ceil(y1)) - static_cast<int>(std::floor(y0))};
+    if (box.w > 0 && box.h > 0) covered_.push_back(box);
+  }
   const int base = static_cast<int>(batchVertices_.size());
   batchVertices_.insert(batchVertices_.end(), v, v + count);
   for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
@@ -193,6 +230,26 @@ void DesktopPresenter::Flush() {
   batchIndices_.clear();
 }
 
+DesktopPresenter::Kind DesktopPresenter::KindOf(const engine::Component& c) {
+  const std::type_info* type = &typeid(c);
+  auto [it, fresh] = kinds_.try_emplace(type, Kind::Other);
+  if (fresh) {
+    const engine::Component* p = &c;
+    Kind k = Kind::Other;
+    if (dynamic_cast<const engine::SpriteRenderer*>(p)) k = Kind::Sprite;
+    else if (dynamic_cast<const engine::MeshRenderer*>(p)) k = Kind::Mesh;
+    else if (dynamic_cast<const engine::SpriteMask*>(p)) k = Kind::Mask;
+    else if (dynamic_cast<const Canvas*>(p)) k = Kind::Canvas;
+    else if (dynamic_cast<const engine::CanvasGroup*>(p)) k = Kind::Group;
+    else if (dynamic_cast<const engine::Image*>(p)) k = Kind::Image;
+    else if (dynamic_cast<const engine::RawImage*>(p)) k = Kind::RawImage;
+    else if (dynamic_cast<const engine::TextLabel*>(p)) k = Kind::Label;
+    else if (dynamic_cast<const engine::Shadow*>(p)) k = Kind::Shadow;
+    it->second = k;
+  }
+  return it->second;
+}
+
 SDL_Rect DesktopPresenter::View(const Camera& cam) const {
   const engine::Rect px = cam.pixelRect();
   return SDL_Rect{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(height_ - px.y - px.height)),
@@ -211,12 +268,18 @@ void DesktopPresenter::DrawCamera(Camera& cam) {
   const SDL_Rect view = View(cam);
   SetClip(&view);
   if (cam.clearFlags == engine::CameraClearFlags::SolidColor || cam.clearFlags == engine::CameraClearFlags::Skybox) {
-    Flush();
-    const SDL_Color bg = ToSdl(cam.backgroundColor);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &view);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_Color bg = ToSdl(cam.backgroundColor);
+    bg.a = 255;
+    if (software_) {
+      Fill(view, bg);
+    } else {
+      Flush();
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+      SDL_RenderFillRect(renderer_, &view);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    Cleared(view, bg);
   }
 
   items_.clear();
@@ -284,11 +347,19 @@ void DesktopPresenter::DrawCamera(Camera& cam) {
   }
 }
 
+void DesktopPresenter::Cleared(SDL_Rect area, SDL_Color color) {
+  baseKnown_ = software_ && softwareCopies;
+  base_ = area;
+  baseColor_ = color;
+  covered_.clear();
+}
+
 void DesktopPresenter::DrawSprite(const engine::SpriteRenderer& r, const Camera& cam) {
   const engine::Sprite& sprite = *r.sprite;
   engine::Texture2D* tex = sprite.texture().get();
   if (!tex) return;
-  SDL_Texture* t = textures_.Get(*tex);
+  SDL_FRect window;
+  SDL_Texture* t = textures_.Get(*tex, &window);
   if (!t) return;
   const engine::Bounds b = sprite.bounds();
   const Vector3 lo = b.min(), hi = b.max();
@@ -299,13 +370,14 @@ void DesktopPresenter::DrawSprite(const engine::SpriteRenderer& r, const Camera&
       {lo.x * sx, lo.y * sy, 0}, {hi.x * sx, lo.y * sy, 0}, {lo.x * sx, hi.y * sy, 0}, {hi.x * sx, hi.y * sy, 0}};
   for (int k = 0; k < 4; ++k) q.p[k] = ToTarget(tr->TransformPoint(local[k]), &cam);
   static const std::vector<SDL_FPoint> kWhole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  FillPolygon(q, kWhole, tex, t, SpriteUv(sprite, *tex), r.color);
+  FillPolygon(q, kWhole, tex, t, InWindow(SpriteUv(sprite, *tex), window), r.color);
   ++stats_.sprites;
 }
 
 void DesktopPresenter::DrawMesh(const engine::MeshRenderer& r, const Camera& cam) {
   engine::Texture2D* tex = r.texture.get();
-  SDL_Texture* t = tex ? textures_.Get(*tex) : nullptr;
+  SDL_FRect window;
+  SDL_Texture* t = tex ? textures_.Get(*tex, &window) : nullptr;
   if (!t) return;
   const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
   const engine::Transform* tr = r.transform();
@@ -314,7 +386,8 @@ void DesktopPresenter::DrawMesh(const engine::MeshRenderer& r, const Camera& cam
     Corners q;
     for (int k = 0; k < 4; ++k) q.p[k] = ToTarget(tr->TransformPoint(quad.corners[k]), &cam);
     const float vBottom = 1.0f - quad.uv.y / th, vTop = 1.0f - (quad.uv.y + quad.uv.height) / th;
-    FillPolygon(q, kWhole, tex, t, SDL_FRect{quad.uv.x / tw, vBottom, quad.uv.width / tw, vTop - vBottom}, quad.color);
+    FillPolygon(q, kWhole, tex, t,
+                InWindow(SDL_FRect{quad.uv.x / tw, vBottom, quad.uv.width / tw, vTop - vBottom}, window), quad.color);
     ++stats_.meshQuads;
   }
 }
@@ -381,10 +454,20 @@ bool DesktopPresenter::DrawCopy(const SDL_Vertex* v, const engine::Texture2D* so
     flipX = (p1.x - p0.x) * (t1.x - t0.x) < 0;
     flipY = (p3.y - p0.y) * (t3.y - t0.y) < 0;
   }
+  // One colour, a texture's or none: a fill; over the last clear's colour
+  // alone, an opaque one.
+  SDL_Color flat{255, 255, 255, 255};
+  if (!source || copies_.Uniform(*source, region, &flat)) {
+    auto mod = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+    const SDL_Color over{mod(c.r, flat.r), mod(c.g, flat.g), mod(c.b, flat.b), mod(c.a, flat.a)};
+    const SDL_Rect rect{static_cast<int>(x0), static_cast<int>(y0), w, h};
+    if (over.a == 255 || !FillOverClear(rect, over)) Fill(rect, over);
+    return true;
+  }
   const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
   const bool stretched = source && (region.w != w || region.h != h);
-  // A plain copy or an opaque fill is already the renderer's fast draw.
-  if ((source && !stretched && white) || (!source && c.a == 255)) return false;
+  // A plain copy is already the renderer's fast draw.
+  if (!stretched && white) return false;
   const float x1 = x0 + static_cast<float>(w), y1 = y0 + static_cast<float>(h);
   const SDL_FPoint corners[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
   const SDL_FPoint uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -402,6 +485,51 @@ bool DesktopPresenter::DrawCopy(const SDL_Vertex* v, const engine::Texture2D* so
   if (stretched && !white)
     if (auto plain = copies_.Get(source, region, w, h, flipX, flipY, none); plain.texture) return submit(plain, c);
   return false;
+}
+
+bool DesktopPresenter::FillOverClear(SDL_Rect r, SDL_Color c) {
+  if (!baseKnown_ || (clipped_ && !SDL_IntersectRect(&r, &clip_, &r))) return false;
+  // Beyond the last clear what shows is not known.
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&r, &base_, &inside) || inside.w != r.w || inside.h != r.h) return false;
+  // What this camera drew there since its clear; outside it the clear colour shows.
+  SDL_Rect under{0, 0, 0, 0};
+  for (const SDL_Rect& d : covered_) {
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&d, &r, &part)) continue;
+    if (under.w == 0) under = part;
+    else SDL_UnionRect(&under, &part, &under);
+  }
+  if (under.w == r.w && under.h == r.h) return false;
+  auto blend = [&](Uint8 s, Uint8 d) { return static_cast<Uint8>(d + ((s - d) * c.a + (s >= d ? 127 : -127)) / 255); };
+  const SDL_Color mixed{blend(c.r, baseColor_.r), blend(c.g, baseColor_.g), blend(c.b, baseColor_.b), 255};
+  if (under.w == 0) {
+    Fill(r, mixed);
+  } else {
+    Fill(SDL_Rect{r.x, r.y, r.w, under.y - r.y}, mixed);
+    Fill(SDL_Rect{r.x, under.y + under.h, r.w, r.y + r.h - (under.y + under.h)}, mixed);
+    Fill(SDL_Rect{r.x, under.y, under.x - r.x, under.h}, mixed);
+    Fill(SDL_Rect{under.x + under.w, under.y, r.x + r.w - (under.x + under.w), under.h}, mixed);
+    Fill(under, c);
+  }
+  return true;
+}
+
+void DesktopPresenter::Fill(SDL_Rect f, SDL_Color color) {
+  if (f.w <= 0 || f.h <= 0 || color.a == 0) return;
+  const float x0 = static_cast<float>(f.x), y0 = static_cast<float>(f.y);
+  const float x1 = static_cast<float>(f.x + f.w), y1 = static_cast<float>(f.y + f.h);
+  static constexpr int kQuad[6] = {0, 1, 3, 3, 1, 2};
+  // The software renderer copies a picture of the colour several times
+  // faster than it fills (a tall, narrow fill most of all).
+  const DesktopSoftwareCopies::Copy copy = software_ && softwareCopies
+                                               ? copies_.Get(nullptr, SDL_Rect{}, f.w, f.h, false, false, color)
+                                               : DesktopSoftwareCopies::Copy{};
+  const SDL_Color tint = copy.texture ? SDL_Color{255, 255, 255, 255} : color;
+  const SDL_Vertex quad[4] = {
+      {{x0, y1}, tint, {0, 1}}, {{x1, y1}, tint, {1, 1}}, {{x1, y0}, tint, {1, 0}}, {{x0, y0}, tint, {0, 0}}};
+  Submit(copy.texture, color.a < 255, quad, 4, kQuad, 6);
+  if (copy.texture) ++stats_.copies;
 }
 
 bool DesktopPresenter::RectCorners(engine::Transform* t, const Camera* cam, Corners& out,
@@ -423,24 +551,48 @@ void DesktopPresenter::DrawCanvas(Canvas& canvas, const Camera* cam) {
   } else {
     SetClip(nullptr);
   }
-  DrawTree(canvas.transform(), cam);
+  // Groups above the canvas count for everything on it.
+  bool grouped = false;
+  for (const engine::GameObject* o = canvas.gameObject(); o && !grouped; o = o->ParentObject())
+    grouped = o->GetComponent<engine::CanvasGroup>() != nullptr;
+  DrawTree(canvas.transform(), cam, grouped);
 }
 
-void DesktopPresenter::DrawTree(engine::Transform* t, const Camera* cam) {
+void DesktopPresenter::DrawTree(engine::Transform* t, const Camera* cam, bool grouped) {
   engine::GameObject* go = t->gameObject();
   if (!go->activeSelf()) return;
-  if (auto* image = go->GetComponent<engine::Image>(); image && image->enabled()) DrawImage(*image, cam);
-  if (auto* raw = go->GetComponent<engine::RawImage>(); raw && raw->enabled()) DrawRawImage(*raw, cam);
-  if (auto* label = go->GetComponent<engine::TextLabel>(); label && label->enabled()) DrawLabel(*label, cam);
-  for (engine::Transform* child : t->children()) DrawTree(child, cam);
+  // The first of each kind, drawn in this order whatever the components' order.
+  engine::Image* image = nullptr;
+  engine::RawImage* raw = nullptr;
+  engine::TextLabel* label = nullptr;
+  go->ForEachComponent([&](engine::Component* c) {
+    switch (KindOf(*c)) {
+      case Kind::Image:
+        if (!image) image = static_cast<engine::Image*>(c);
+        break;
+      case Kind::RawImage:
+        if (!raw) raw = static_cast<engine::RawImage*>(c);
+        break;
+      case Kind::Label:
+        if (!label) label = dynamic_cast<engine::TextLabel*>(c);
+        break;
+      case Kind::Group: grouped = true; break;
+      default: break;
+    }
+  });
+  // Without a group on the way up the alphas are the graphics' own, no walk needed.
+  if (image && image->enabled()) DrawImage(*image, cam, grouped);
+  if (raw && raw->enabled()) DrawRawImage(*raw, cam, grouped);
+  if (label && label->enabled()) DrawLabel(*label, cam, grouped);
+  for (engine::Transform* child : t->children()) DrawTree(child, cam, grouped);
 }
 
-void DesktopPresenter::DrawImage(engine::Image& image, const Camera* cam) {
+void DesktopPresenter::DrawImage(engine::Image& image, const Camera* cam, bool grouped) {
   Corners q;
   engine::Rect local;
   if (!RectCorners(image.transform(), cam, q, &local)) return;
   Color color = image.color;
-  color.a = image.EffectiveAlpha();
+  if (grouped) color.a = image.EffectiveAlpha();
   if (color.a <= 0) return;
   std::shared_ptr<engine::Sprite> sprite = image.activeSprite();
   SDL_Texture* tex = nullptr;
@@ -448,8 +600,9 @@ void DesktopPresenter::DrawImage(engine::Image& image, const Camera* cam) {
   SDL_FRect uv{0, 0, 1, 1};
   if (sprite) {
     source = sprite->texture().get();
-    if (source) tex = textures_.Get(*source);
-    if (source && tex) uv = SpriteUv(*sprite, *source);
+    SDL_FRect window;
+    if (source) tex = textures_.Get(*source, &window);
+    if (source && tex) uv = InWindow(SpriteUv(*sprite, *source), window);
   }
   // The part of the rect drawn on, in its own 0..1 space.
   float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
@@ -517,21 +670,28 @@ void DesktopPresenter::DrawImage(engine::Image& image, const Camera* cam) {
   ++stats_.images;
 }
 
-void DesktopPresenter::DrawRawImage(engine::RawImage& image, const Camera* cam) {
+void DesktopPresenter::DrawRawImage(engine::RawImage& image, const Camera* cam, bool grouped) {
   Corners q;
   if (!RectCorners(image.transform(), cam, q)) return;
   Color color = image.color;
-  color.a = image.EffectiveAlpha();
-  SDL_Texture* tex = image.texture ? textures_.Get(*image.texture) : nullptr;
+  if (grouped) color.a = image.EffectiveAlpha();
+  SDL_FRect window{0, 0, 1, 1};
+  SDL_Texture* tex = image.texture ? textures_.Get(*image.texture, &window) : nullptr;
   const engine::Rect r = image.uvRect;
-  // uvRect counts from the bottom, the uploaded texture from the top.
+  // uvRect counts from the bottom, the uploaded texture from the top. On an
+  // atlas page it keeps to the texture's own part (its edge, as alone).
   SDL_FRect uv{r.x, 1 - r.y, r.width, -r.height};
+  if (window.w < 1 || window.h < 1) {
+    const float u0 = std::clamp(uv.x, 0.0f, 1.0f), u1 = std::clamp(uv.x + uv.w, 0.0f, 1.0f);
+    const float v0 = std::clamp(uv.y, 0.0f, 1.0f), v1 = std::clamp(uv.y + uv.h, 0.0f, 1.0f);
+    uv = InWindow(SDL_FRect{u0, v0, u1 - u0, v1 - v0}, window);
+  }
   static const std::vector<SDL_FPoint> kWhole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   FillPolygon(q, kWhole, tex ? image.texture.get() : nullptr, tex, uv, color);
   ++stats_.images;
 }
 
-void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
+void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam, bool grouped) {
   if (!text_ || !text_->ready() || label.text.empty()) return;
   Corners q;
   engine::Rect local;
@@ -546,7 +706,7 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
   // Pixels per canvas unit, from how tall the rect came out.
   float scale = local.height > 0 ? (y1 - y0) / local.height : 1.0f;
   if (!(scale > 0) || !std::isfinite(scale)) return;
-  const float groupAlpha = engine::CanvasGroup::EffectiveAlpha(label.gameObject());
+  const float groupAlpha = grouped ? engine::CanvasGroup::EffectiveAlpha(label.gameObject()) : 1.0f;
   if (groupAlpha <= 0) return;
 
   const bool bold = label.fontStyle == engine::FontStyle::Bold || label.fontStyle == engine::FontStyle::BoldAndItalic;
@@ -598,7 +758,11 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
 
   std::vector<Offset>& passes = passes_;
   passes.clear();
-  for (auto* shadow : label.gameObject()->GetComponents<engine::Shadow>()) {
+  shadows_.clear();
+  label.gameObject()->ForEachComponent([&](engine::Component* c) {
+    if (KindOf(*c) == Kind::Shadow) shadows_.push_back(static_cast<engine::Shadow*>(c));
+  });
+  for (engine::Shadow* shadow : shadows_) {
     if (!shadow->enabled()) continue;
     Color c = shadow->effectColor;
     if (shadow->useGraphicAlpha) c.a *= label.color.a;

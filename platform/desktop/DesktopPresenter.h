@@ -6,8 +6,11 @@
 // target is the renderer's whole output, Screen::width() x height() pixels.
 // Quads in a row on one texture and one clip go to the renderer as one
 // batch; textures and texts are uploaded only when their content changes.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -22,6 +25,9 @@
 namespace engine {
 class Camera;
 class Canvas;
+class Component;
+class GameObject;
+class Shadow;
 class Image;
 class MeshRenderer;
 class RawImage;
@@ -69,6 +75,9 @@ class DesktopPresenter {
   struct Corners {
     SDL_FPoint p[4];  // bottom-left, bottom-right, top-left, top-right, in target pixels
   };
+  // What the presenter does with a component, found once per type.
+  enum class Kind : uint8_t { Other, Sprite, Mesh, Mask, Canvas, Group, Image, RawImage, Label, Shadow };
+  Kind KindOf(const engine::Component& c);
   int LayerIndex(const std::string& name) const;
   SDL_FPoint ToTarget(engine::Vector3 world, const engine::Camera* cam) const;
   // The camera's part of the target, rows from the top.
@@ -80,10 +89,11 @@ class DesktopPresenter {
   // A mesh's quads, each its own textured quad.
   void DrawMesh(const engine::MeshRenderer& r, const engine::Camera& cam);
   void DrawCanvas(engine::Canvas& canvas, const engine::Camera* cam);
-  void DrawTree(engine::Transform* t, const engine::Camera* cam);
-  void DrawImage(engine::Image& image, const engine::Camera* cam);
-  void DrawRawImage(engine::RawImage& image, const engine::Camera* cam);
-  void DrawLabel(engine::TextLabel& label, const engine::Camera* cam);
+  // grouped: a canvas group sits on the object or above it.
+  void DrawTree(engine::Transform* t, const engine::Camera* cam, bool grouped);
+  void DrawImage(engine::Image& image, const engine::Camera* cam, bool grouped);
+  void DrawRawImage(engine::RawImage& image, const engine::Camera* cam, bool grouped);
+  void DrawLabel(engine::TextLabel& label, const engine::Camera* cam, bool grouped);
   bool RectCorners(engine::Transform* t, const engine::Camera* cam, Corners& out, engine::Rect* local = nullptr) const;
   // A polygon given in the quad's own 0..1 space, filled with the texture's
   // uv window [u0,u1] x [vBottom,vTop] mapped across the quad. `source` is the
@@ -93,6 +103,15 @@ class DesktopPresenter {
   // The software renderer's axis-aligned quad (a fill when source is none)
   // drawn from a copy made ready; false when it is to be drawn as it is.
   bool DrawCopy(const SDL_Vertex* v, const engine::Texture2D* source, SDL_Color color);
+  // A translucent fill of one colour where the last clear's colour shows
+  // through it: that part drawn as the opaque colour the two make (the
+  // software renderer's fill is far cheaper than its blend). False when
+  // nothing of it lies over the clear colour alone.
+  bool FillOverClear(SDL_Rect rect, SDL_Color color);
+  // The area was just cleared to the colour: nothing drawn on it yet.
+  void Cleared(SDL_Rect area, SDL_Color color);
+  // A rectangle of one colour, blended when it is translucent.
+  void Fill(SDL_Rect rect, SDL_Color color);
 
   // Geometry joins the batch while its texture and blending stay the same.
   void Submit(SDL_Texture* tex, bool blend, const SDL_Vertex* v, int count, const int* indices, int indexCount);
@@ -102,18 +121,20 @@ class DesktopPresenter {
 
   SDL_Renderer* renderer_;
   DesktopText* text_;
+  bool software_ = false;
   DesktopTextures textures_;
   DesktopSoftwareCopies copies_;
-  bool software_ = false;
   Stats stats_;
   int width_ = 0, height_ = 0;
 
+  std::unordered_map<const std::type_info*, Kind> kinds_;
   // This frame's things to draw (kept to save allocating them each frame).
+  std::vector<engine::GameObject*> objects_;
   std::vector<engine::Camera*> cameras_;
-  std::vector<engine::SpriteRenderer*> allSprites_, sprites_;
-  std::vector<engine::MeshRenderer*> allMeshes_, meshes_;
-  std::vector<engine::SpriteMask*> allMasks_, masks_;
-  std::vector<engine::Canvas*> allCanvases_, canvases_;
+  std::vector<engine::SpriteRenderer*> sprites_;
+  std::vector<engine::MeshRenderer*> meshes_;
+  std::vector<engine::SpriteMask*> masks_;
+  std::vector<engine::Canvas*> canvases_;
   struct Item {
     engine::SpriteRenderer* r;
     engine::MeshRenderer* mesh;
@@ -129,6 +150,7 @@ class DesktopPresenter {
     engine::Color color;
   };
   std::vector<Offset> passes_;
+  std::vector<engine::Shadow*> shadows_;
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_FPoint> polygon_;
@@ -138,6 +160,12 @@ class DesktopPresenter {
   bool batchBlend_ = true;
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
+  // The last clear (software renderer): its area and colour, and the boxes
+  // of everything drawn since.
+  bool baseKnown_ = false;
+  SDL_Rect base_{};
+  SDL_Color baseColor_{};
+  std::vector<SDL_Rect> covered_;
   bool clipKnown_ = false;
   bool clipped_ = false;
   SDL_Rect clip_{};

@@ -73,6 +73,31 @@ DesktopSoftwareCopies::Copy DesktopSoftwareCopies::Get(const engine::Texture2D* 
   return e.copy;
 }
 
+bool DesktopSoftwareCopies::Uniform(const engine::Texture2D& t, SDL_Rect region, SDL_Color* color) {
+  SDL_Rect whole{0, 0, t.width(), t.height()}, part;
+  if (!SDL_IntersectRect(&region, &whole, &part) || part.w != region.w || part.h != region.h) return false;
+  const Key key{t.GetInstanceID(), t.pixelsVersion(), region.x, region.y, region.w, region.h, 0, 0, false, false, 0};
+  auto [it, fresh] = looks_.try_emplace(key);
+  Look& look = it->second;
+  look.lastUsed = frame_;
+  if (fresh) {
+    const auto& px = t.pixels();
+    const engine::Color32 first = px[static_cast<size_t>(t.height() - 1 - region.y) * t.width() + region.x];
+    look.uniform = true;
+    for (int y = 0; y < region.h && look.uniform; ++y) {
+      const engine::Color32* row = px.data() + static_cast<size_t>(t.height() - 1 - (region.y + y)) * t.width();
+      for (int x = region.x; x < region.x + region.w; ++x)
+        if (row[x].r != first.r || row[x].g != first.g || row[x].b != first.b || row[x].a != first.a) {
+          look.uniform = false;
+          break;
+        }
+    }
+    look.color = SDL_Color{first.r, first.g, first.b, first.a};
+  }
+  if (look.uniform && color) *color = look.color;
+  return look.uniform;
+}
+
 void DesktopSoftwareCopies::Make(const engine::Texture2D* t, const Key& k, SDL_Color tint, Entry& e) {
   e.made = true;
   if (pixels_ + static_cast<int64_t>(k.w) * k.h > kMaxHeldPixels) return;
@@ -154,6 +179,7 @@ void DesktopSoftwareCopies::EndFrame(int frames) {
       ++it;
     }
   }
+  std::erase_if(looks_, [&](const auto& kv) { return kv.second.lastUsed < oldest; });
 }
 
 }  // namespace platform

@@ -32,6 +32,8 @@ class DesktopSoftwareCopies {
   // mirrored as asked and tinted as the renderer tints; texture none: a fill
   // of the tint.
   Copy Get(const engine::Texture2D* texture, SDL_Rect region, int w, int h, bool flipX, bool flipY, SDL_Color tint);
+  // Whether the part is all one colour (and which), looked at once per part.
+  bool Uniform(const engine::Texture2D& texture, SDL_Rect region, SDL_Color* color);
   // Lets go of copies not drawn for `frames` calls; once a frame.
   void EndFrame(int frames = 120);
 
@@ -56,11 +58,17 @@ class DesktopSoftwareCopies {
     int64_t lastUsed = 0;
     bool made = false;
   };
+  struct Look {
+    bool uniform = false;
+    SDL_Color color{};
+    int64_t lastUsed = 0;
+  };
   void Make(const engine::Texture2D* texture, const Key& key, SDL_Color tint, Entry& e);
 
   SDL_Renderer* renderer_;
   uint32_t format_;  // the renderer's first texture format: its fastest to draw
   std::unordered_map<Key, Entry, KeyHash> entries_;
+  std::unordered_map<Key, Look, KeyHash> looks_;
   std::vector<uint32_t> rows_;
   int64_t frame_ = 0;
   int64_t pixels_ = 0;  // held in made copies
