@@ -137,12 +137,12 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
 
 void AudioSource::SetScheduledEndTime(double time) { main_.SetScheduledEnd(time); }
 
-float AudioSource::time() const { return static_cast<float>(main_.Time(Now())); }
+double AudioSource::time() const { return main_.Time(Now()); }
 
-void AudioSource::set_time(float seconds) {
+void AudioSource::set_time(double seconds) {
   AudioClip* c = main_.clip.get();
   if (!c) return;
-  double t = std::clamp(static_cast<double>(seconds), 0.0, c->lengthExact());
+  double t = std::clamp(seconds, 0.0, c->lengthExact());
   main_.SetTimeSamples(Now(), static_cast<int64_t>(t * c->frequency() + 1e-6));
 }
 

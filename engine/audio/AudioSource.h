@@ -47,9 +47,10 @@ class AudioSource : public CopyableComponent<AudioSource, Behaviour> {
   void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f);
   void SetScheduledEndTime(double time);
 
-  // Seconds into the clip; a set is clamped to the clip.
-  float time() const;
-  void set_time(float seconds);
+  // Seconds into the clip, exact to the sample however long it plays; a set
+  // is clamped to the clip.
+  double time() const;
+  void set_time(double seconds);
   int timeSamples() const;
   void set_timeSamples(int samples);
 
