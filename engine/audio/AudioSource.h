@@ -78,6 +78,12 @@ class AudioSource : public CopyableComponent<AudioSource, Behaviour> {
   // (sources, their voices, volumes, enabled states); the clips' samples
   // themselves are taken as fixed. Lets a device keep what it mixed ahead.
   static uint64_t MixKeyAll();
+  // Every voice's start not yet taken by the output moves to no sooner than
+  // `earliest` (see AudioPlayback::DelayStart). The clock time of the first
+  // of them; infinity when none waits.
+  static double DelayNewStarts(double earliest);
+  // The output has mixed those starts into frames still to come.
+  static void NewStartsTaken();
 
  private:
   struct OneShot {
