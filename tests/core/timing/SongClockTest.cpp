@@ -11,6 +11,7 @@
 #include "core/play/controller/PlayMusicTimeSource.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/engine/audio/SampleClock.h"
 
 namespace game {
 namespace {
@@ -135,21 +136,11 @@ TEST_F(SongClockTest, RetimeAndPlaceAfterAJump) {
   EXPECT_FLOAT_EQ(clock.leadIn.elapsed, 0);
 }
 
-// An output whose clock a test sets to any sample.
-class SampleClock : public engine::AudioDevice {
- public:
-  int64_t frames = 0;
-  std::string name() const override { return "sample clock"; }
-  int outputSampleRate() const override { return 48000; }
-  double dspTime() const override { return static_cast<double>(frames) / 48000; }
-  void Advance(double) override {}
-};
-
 class SongClockOnTheMusicTest : public engine::EngineTest {};
 
 TEST_F(SongClockOnTheMusicTest, TheSongClockIsExactToTheSampleTenMinutesIn) {
-  auto device = std::make_unique<SampleClock>();
-  SampleClock* output = device.get();
+  auto device = std::make_unique<engine::testutil::SampleClock>();
+  engine::testutil::SampleClock* output = device.get();
   engine::AudioSettings::SetDevice(std::move(device));
   // The play's chain: the music player's track, the music controller, the
   // play's music seam and the song clock's source.

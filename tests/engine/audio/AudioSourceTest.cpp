@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/engine/audio/SampleClock.h"
 
 namespace engine {
 namespace {
@@ -66,19 +67,9 @@ TEST_F(AudioSourceTest, NoDriftOverAThreeMinuteRun) {
   EXPECT_EQ(s->timeSamples(), 7497000);
 }
 
-// An output whose clock a test sets to any sample.
-class SampleClock : public AudioDevice {
- public:
-  int64_t frames = 0;
-  std::string name() const override { return "sample clock"; }
-  int outputSampleRate() const override { return 48000; }
-  double dspTime() const override { return static_cast<double>(frames) / 48000; }
-  void Advance(double) override {}
-};
-
 TEST_F(AudioSourceTest, TimeIsExactToTheSamplePastEightAndAHalfMinutes) {
-  auto device = std::make_unique<SampleClock>();
-  SampleClock* clock = device.get();
+  auto device = std::make_unique<testutil::SampleClock>();
+  testutil::SampleClock* clock = device.get();
   AudioSettings::SetDevice(std::move(device));
   auto longSong = AudioClip::Create("long", 600 * 48000, 1, 48000);
   longSong->UnloadAudioData();  // positions only

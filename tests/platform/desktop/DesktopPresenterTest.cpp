@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/platform/desktop/Offscreen.h"
-#include "tests/platform/desktop/XvfbServer.h"
+#include "tests/platform/desktop/WindowFixture.h"
 
 namespace platform::test {
 namespace {
@@ -426,46 +426,22 @@ TEST_F(PresenterTest, AFontNamedByAFontFileIsDrawnInThatFace) {
   EXPECT_EQ(inkWidth(std::make_shared<engine::Font>("/nonexistent/face.ttf")), builtIn) << "a missing face falls back";
 }
 
-// A window's hardware renderer on a virtual display of the test's own.
-class HardwarePresenterTest : public EngineTest {
+// The game's window with a hardware renderer, on a virtual display of the test's own.
+class HardwarePresenterTest : public WindowFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    WindowFixture::SetUp();
+    if (HasFatalFailure()) return;
+    DesktopWindow::Options o;
+    o.width = 200;
+    o.height = 100;
+    o.vsync = false;
+    o.resizable = false;
     std::string error;
-    ASSERT_TRUE(xvfb_.Start(&error)) << error;
-    setenv("DISPLAY", xvfb_.display().c_str(), 1);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    window_ = SDL_CreateWindow("presenter", 0, 0, 200, 100, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window_, nullptr) << SDL_GetError();
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    SDL_RendererInfo info{};
-    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE))
-      GTEST_SKIP() << "no hardware renderer on this display";
-    Screen::SetResolution(200, 100);
-    text_ = std::make_unique<DesktopText>(renderer_);
-    presenter_ = std::make_unique<DesktopPresenter>(renderer_, text_.get());
+    window = DesktopWindow::Open(o, &error);
+    ASSERT_TRUE(window) << error;
+    if (window->presenter().software()) GTEST_SKIP() << "no hardware renderer on this display";
   }
-  void TearDown() override {
-    presenter_.reset();
-    text_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    unsetenv("DISPLAY");
-    xvfb_.Stop();
-    EngineTest::TearDown();
-  }
-  Color32 At(int x, int y) {
-    uint8_t p[4];
-    SDL_Rect r{x, 99 - y, 1, 1};  // rows from the top; the engine counts from the bottom
-    EXPECT_EQ(SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, p, 4), 0) << SDL_GetError();
-    return Color32(p[0], p[1], p[2], 255);
-  }
-  XvfbServer xvfb_;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<DesktopText> text_;
-  std::unique_ptr<DesktopPresenter> presenter_;
 };
 
 TEST_F(HardwarePresenterTest, SmallTexturesShareAPageDrawnAsOneBatchEachAsIfAlone) {
@@ -486,16 +462,20 @@ TEST_F(HardwarePresenterTest, SmallTexturesShareAPageDrawnAsOneBatchEachAsIfAlon
     go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(tex, Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f), 4 / 2.5f);
   }
   RunFrames(1);
-  presenter_->Draw();
-  presenter_->Draw();
-  EXPECT_EQ(presenter_->lastFrame().sprites, 6);
-  EXPECT_EQ(presenter_->lastFrame().batches, 1) << "one page, one batch";
-  EXPECT_EQ(presenter_->textures().uploads(), 6) << "each uploaded once";
-  ASSERT_NE(presenter_->textures().atlas(), nullptr);
-  EXPECT_EQ(presenter_->textures().atlas()->pages(), 1u);
+  DesktopPresenter& presenter = window->presenter();
+  window->PresentNow();
+  presenter.Draw();
+  EXPECT_EQ(presenter.lastFrame().sprites, 6);
+  EXPECT_EQ(presenter.lastFrame().batches, 1) << "one page, one batch";
+  EXPECT_EQ(presenter.textures().uploads(), 6) << "each uploaded once";
+  ASSERT_NE(presenter.textures().atlas(), nullptr);
+  EXPECT_EQ(presenter.textures().atlas()->pages(), 1u);
+  const auto shown = window->ReadPixels();
+  ASSERT_TRUE(shown);
   // Each 25 pixels wide about x = 25 + 30 i; its edges as pure as its middle.
   for (int i = 0; i < 6; ++i)
-    for (int x : {14 + 30 * i, 25 + 30 * i, 36 + 30 * i}) EXPECT_COLOR(At(x, 50), colours[i]) << i << " at " << x;
+    for (int x : {14 + 30 * i, 25 + 30 * i, 36 + 30 * i})
+      EXPECT_COLOR(shown->GetPixel32(x, 50), colours[i]) << i << " at " << x;
 }
 
 }  // namespace
