@@ -176,9 +176,10 @@ void DesktopAudioDevice::Fill() {
   }
 }
 
-int64_t DesktopAudioDevice::framesHanded() const {
+int64_t DesktopAudioDevice::framesHanded(uint64_t* handedAt) const {
   SDL_LockAudioDevice(device_);
   const int64_t n = handed_;
+  if (handedAt) *handedAt = lastCallback_;
   SDL_UnlockAudioDevice(device_);
   return n;
 }

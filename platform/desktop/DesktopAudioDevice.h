@@ -53,8 +53,9 @@ class DesktopAudioDevice : public engine::AudioDevice {
   uint32_t deviceId() const { return device_; }  // SDL's id of the open device
   int channels() const { return channels_; }
   // Frames handed to the device so far, and those of them that were silence
-  // because the mix had fallen behind.
-  int64_t framesHanded() const;
+  // because the mix had fallen behind. `handedAt`, when given, gets the
+  // performance counter of the callback that took the last of them.
+  int64_t framesHanded(uint64_t* handedAt = nullptr) const;
   int64_t underrunFrames() const;
   // Frames when the sources changed and all that was ahead was mixed anew.
   int64_t fullMixes() const { return fullMixes_; }

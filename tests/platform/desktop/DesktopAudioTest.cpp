@@ -212,32 +212,35 @@ TEST_F(DesktopAudioTest, ASoundStartsWholeWhereTheClockStoodAndIsHeardTheLatency
   std::vector<Start> starts;
   for (int n = 0; n < 16; ++n) {
     runFor(40 + 7 * (n % 5));  // somewhere between two callbacks
-    frame();                   // the clock is read now
+    const uint64_t asked = SDL_GetPerformanceCounter();
+    frame();  // the clock is read now
     const double t = AudioSettings::dspTime();
     const double latency = device->outputLatency();
-    const uint64_t asked = SDL_GetPerformanceCounter();
     source->Play();
     frame();  // the frame's mix takes the start; the clock moves on, the start stays
     const int64_t at = std::llround((t - origin) * 48000);
+    // The callback's own time, not when this thread sees it: a loaded
+    // machine may wake the test late, and a tight poll would hold the lock.
     int64_t handed = 0;
     uint64_t taken = 0;
-    do {
-      handed = device->framesHanded();
-      taken = SDL_GetPerformanceCounter();
-    } while (handed <= at);
+    while ((handed = device->framesHanded(&taken)) <= at) SDL_Delay(1);
     // The callbacks take whole 480-frame buffers; the frame plays that far into its own.
-    starts.push_back({at, latency, static_cast<double>(taken - asked) * perCount + (at % 480) / 48000.0});
+    const bool thisCallback = handed - 480 <= at;
+    starts.push_back(
+        {at, latency, thisCallback ? static_cast<double>(taken - asked) * perCount + (at % 480) / 48000.0 : -1.0});
   }
   // A start left unmixed while three buffers go: it is taken whole, later.
   auto longer = Ramp("longer", 4800, 0.25f);
-  source->set_clip(longer.get());
+  auto* lateSource = Create("late")->AddComponent<AudioSource>();
+  lateSource->playOnAwake = false;
+  lateSource->set_clip(longer.get());
   runFor(60);
   const int64_t lateAt = std::llround((AudioSettings::dspTime() - origin) * 48000);
-  source->Play();
+  lateSource->Play();
   SDL_Delay(35);
   frame();
   runFor(30);
-  const int64_t lateSample = source->timeSamples();
+  const int64_t lateSample = lateSource->timeSamples();
   const int64_t lateClock = std::llround((AudioSettings::dspTime() - origin) * 48000);
   runFor(150);
   AudioSettings::SetDevice(nullptr);  // closes the device and its file
@@ -255,14 +258,23 @@ TEST_F(DesktopAudioTest, ASoundStartsWholeWhereTheClockStoodAndIsHeardTheLatency
   ASSERT_EQ(FindWhole(out, mark, *marker), mark);
 
   std::vector<double> latencies, delays;
+  int onTime = 0;
   for (const Start& s : starts) {
     const int64_t found = FindWhole(out, prefix + s.at, *click);
     ASSERT_NE(found, -2) << "the sound started at frame " << s.at << " lost its head";
     ASSERT_GE(found, 0) << "the sound started at frame " << s.at << " is missing";
-    EXPECT_LE(std::llabs(found - prefix - s.at), 48) << "it starts within 1 ms of where the clock stood";
+    const int64_t late = found - prefix - s.at;
+    EXPECT_GE(late, -1) << "never before the clock";
+    // A callback that takes the clock's frame between the clock's reading and
+    // the mix moves the start to the next frame still to come.
+    EXPECT_LE(late, 480) << "no later than the buffer the device took meanwhile";
+    if (late <= 48) ++onTime;
+    if (s.delay < 0) continue;  // the poll slept past the callback that took it
     latencies.push_back(s.latency);
     delays.push_back(s.delay);
   }
+  ASSERT_GE(delays.size(), 8u);
+  EXPECT_GE(onTime, 12) << "most start within 1 ms of where the clock stood";
   auto median = [](std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
     return v[v.size() / 2];
