@@ -29,6 +29,7 @@
 #include "engine/app/Application.h"
 #include "engine/files/SafePath.h"
 #include "engine/input/Input.h"
+#include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/render/AnimatorStateMachine.h"
@@ -162,6 +163,9 @@ bool HeadlessPlay::Start(std::string& error) {
   if (!options_.resultJson.empty() && !CheckResultFile(options_.resultJson, error)) return false;
 
   started_ = true;
+  // The play's random picks (which notes of a crowded row stay, say) start
+  // from one seed: a play without a person is a function of its inputs.
+  if (!options_.livePlayer) engine::Random::InitState(kRandomSeed);
   // --debug-mode: the game's debug mode is on for the whole run, its load included.
   debugModeBefore_ = game::PlayerDataStore::debugMode;
   game::PlayerDataStore::debugMode = debugModeBefore_ || options_.debugMode;
@@ -207,7 +211,6 @@ bool HeadlessPlay::Start(std::string& error) {
   level->gameDifficultMode = options_.difficulty;
   if (options_.music.empty()) level->StartGame(game::GameMode::FreePlay, options_.song, false);
   level->gameDifficultMode = options_.difficulty;
-  highScoreBefore_ = StoredSongHighScore(*level, options_.song);
 
   if (script) {
     engine::Input::set_touchSupported(true);
@@ -342,6 +345,7 @@ void HeadlessPlay::Step(double seconds) {
       health_ = gc->healthBar->currentHealth();
       maxHealth_ = gc->healthBar->maxHealth();
     }
+    if (options_.verbose && judgementsOf_.get() != gc) WatchJudgements(*gc);
     if (!firstPlayingFrame_ && gc->isPlaying()) {
       firstPlayingFrame_ = frames_;
       if (onEvent) onEvent("playing from frame " + std::to_string(frames_));
@@ -351,6 +355,22 @@ void HeadlessPlay::Step(double seconds) {
   }
   if (readDialogue && !options_.livePlayer)
     if (auto read = DialogueReader::ReadLine(); read && onEvent) onEvent(*read);
+}
+
+void HeadlessPlay::WatchJudgements(game::GameController& gc) {
+  judgementsOf_ = &gc;
+  // One line a judged note, on the play's frame: two runs of the same inputs
+  // can be compared note by note.
+  gc.onTouchBox.Add(&gc, [this](game::BoxBase* box) {
+    static const char* const kNames[] = {"perfect", "good", "cool", "bad"};
+    char line[96];
+    std::snprintf(line, sizeof line, "judgement: frame %d, note %.3f s lane %d: %s", frames_ + 1,
+                  static_cast<double>(box->noteStartTime), box->lane, kNames[static_cast<int>(box->judgement) & 3]);
+    engine::Debug::Log(line);
+  });
+  gc.onMissOrWrongTapBox.Add(&gc, [this](game::BoxBase*) {
+    engine::Debug::Log("judgement: frame " + std::to_string(frames_ + 1) + ", miss");
+  });
 }
 
 bool HeadlessPlay::isResultShown() const {
@@ -379,7 +399,7 @@ PlayReport HeadlessPlay::Report() const {
   r.perfectPercent = perfectPercent_;
   if (const game::LevelController* level = game::LevelController::ins) {
     r.highScore = StoredSongHighScore(*level, options_.song);
-    r.newHighScore = r.highScore > highScoreBefore_;
+    r.newHighScore = level->isNewHighScore;
   }
   r.playerCoin = game::LevelProgress::GetPlayerCoin();
   return r;

@@ -13,10 +13,12 @@
 #include "app/TouchScript.h"
 #include "core/play/level/LevelModes.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Ref.h"
 
 namespace game {
 class Song;
-}
+class GameController;
+}  // namespace game
 
 namespace game {
 class IBannerArea;
@@ -30,6 +32,8 @@ class HeadlessPlay {
   static constexpr int kDefaultFrameLimit = 60 * 60 * 15;
   // The song catalogue's path on a content host (rb_make_content --server lays it there).
   static constexpr const char* kCataloguePath = "SongData/catalogue";
+  // Where the random picks of a play without a person start.
+  static constexpr int kRandomSeed = 20261;
 
   // Where the load's stages ("mapdata (0.120 s)") and passed-through log lines go.
   std::function<void(const std::string&)> onStage;
@@ -91,7 +95,6 @@ class HeadlessPlay {
   int wrongPresses_ = 0;
   float perfectPercent_ = 0;
   float health_ = 0, maxHealth_ = 0;
-  int highScoreBefore_ = 0;
   std::optional<int> firstPlayingFrame_;
   int stageSubscription_ = 0;
   bool debugModeBefore_ = false;
@@ -101,6 +104,9 @@ class HeadlessPlay {
   // The player's setting choices of this run (tap-area height, note skin).
   void ApplySettingChoices();
   void ShowBanner(int pixels);
+  // --verbose: each judgement is logged.
+  void WatchJudgements(game::GameController& gc);
+  engine::Ref<game::GameController> judgementsOf_;
 };
 
 }  // namespace app

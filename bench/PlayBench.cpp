@@ -2,15 +2,21 @@
 // (rb_make_content --long-song) by auto play, headless: stage, characters,
 // animators, the in-play display, chart events and hit pop-ups all run.
 // Reports the CPU time and the heap allocations per frame in the first and
-// in the fifth minute, and how far the notes stand from where the music
-// clock puts them, on the headless clock and on a sound card's clock with
-// uneven frames.
+// in the fifth minute, how far the notes stand from where the music clock
+// puts them, on the headless clock and on a sound card's clock with uneven
+// frames, and the CPU of the whole headless auto play in the shipped
+// executable. Each figure with a goal has it beside it (goal_*), and one
+// past it is named on stderr; a play that does not run fails the run.
 //
 // RB_ALLOC_SITES=N prints the N commonest call stacks of the allocations
 // made in the fifth minute, the steady state (the binary exports its
 // symbols for this).
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,14 +27,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/HeadlessPlay.h"
+#include "app/tools/TouchTimeline.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/SceneFeedback.h"
@@ -40,9 +45,23 @@
 #include "engine/testing/AllocationCounter.h"
 #include "engine/time/EngineLoop.h"
 
+extern char** environ;
+
 namespace {
 
 using engine::testutil::AllocationCounter;
+
+bool gFailed = false;
+void Fail(benchmark::State& state, const std::string& why) {
+  gFailed = true;
+  state.SkipWithError(why.c_str());
+}
+// A figure beside its goal, named when past it.
+void Goal(benchmark::State& state, const std::string& name, double value, double goal) {
+  state.counters[name] = value;
+  state.counters["goal_" + name] = goal;
+  if (value > goal) std::fprintf(stderr, "bench_play: %s is %.3f, past its goal %.3f\n", name.c_str(), value, goal);
+}
 
 // Call stacks of counted allocations, kept in a fixed table so that keeping
 // them allocates nothing.
@@ -103,6 +122,10 @@ using Clock = std::chrono::steady_clock;
 using game::GameController;
 
 constexpr const char* kSong = "dense-300s";
+// A frame of the play scene, in microseconds: its mean and its 99th percentile.
+constexpr double kGoalMeanUs = 10, kGoalP99Us = 83;
+// A whole five-minute headless auto play, in CPU seconds.
+constexpr double kGoalAutoPlayCpuSeconds = 0.25;
 constexpr double kSampleRate48k = 48000.0;
 
 // A sound card's clock: it moves by whole buffers as they finish playing,
@@ -128,34 +151,12 @@ class BufferedOutputDevice : public engine::AudioDevice {
 // its time, as a player would (held notes for their length).
 std::string WriteTouches(const std::string& dataDir) {
   std::ifstream in(std::string(RB_BENCH_CONTENT_DIR) + "/Level/" + kSong + ".json");
-  const nlohmann::json chart = nlohmann::json::parse(in, nullptr, false);
-  if (!chart.is_object()) return "";
-  constexpr double kDelays = 0.225;  // the play's start delays between song time and the chart
-  std::map<int, std::vector<std::pair<double, double>>> byLane;  // down, up
-  for (const auto& section : chart["song"]["notes"]) {
-    const bool mustHit = section["mustHitSection"].get<bool>();
-    for (const auto& n : section["sectionNotes"]) {
-      const int lane = n[1].get<int>();
-      if (mustHit != (lane < 4)) continue;  // the other side's note
-      const double down = n[0].get<double>() / 1000 + kDelays;
-      byLane[lane % 4].emplace_back(down, down + std::max(0.03, n[2].get<double>() / 1000));
-    }
-  }
-  std::vector<std::pair<double, std::string>> lines;
-  for (auto& [lane, touches] : byLane) {
-    std::sort(touches.begin(), touches.end());
-    for (size_t i = 0; i < touches.size(); ++i) {
-      double up = touches[i].second;
-      if (i + 1 < touches.size()) up = std::min(up, touches[i + 1].first - 0.005);  // lifted before the next
-      lines.emplace_back(touches[i].first, std::to_string(touches[i].first) + " down " + std::to_string(lane));
-      lines.emplace_back(up, std::to_string(up) + " up " + std::to_string(lane));
-    }
-  }
-  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string timeline = content::TouchTimelineFor(text);
+  if (timeline.empty()) return "";
   std::filesystem::create_directories(dataDir);
   std::string path = dataDir + "/touches.txt";
-  std::ofstream out(path);
-  for (const auto& [time, line] : lines) out << line << "\n";
+  std::ofstream(path) << timeline;
   return path;
 }
 
@@ -265,14 +266,14 @@ void BM_ShippedPlayFrame(benchmark::State& state) {
   for (auto _ : state) {
     LongPlay play(false, touches);
     if (!play.error.empty()) {
-      state.SkipWithError(play.error.c_str());
+      Fail(state, play.error);
       return;
     }
     const FrameStats m1 = MeasureWindow(play, kMinute1);
     const size_t behavioursMinute1 = engine::detail::World::Get().liveBehaviourCount();
     const FrameStats m5 = MeasureWindow(play, kMinute5);
     if (m5.us.empty()) {
-      state.SkipWithError("the play did not reach its fifth minute");
+      Fail(state, "the play did not reach its fifth minute");
       return;
     }
     state.SetIterationTime((m1.Mean() + m5.Mean()) / 2e6);
@@ -286,7 +287,13 @@ void BM_ShippedPlayFrame(benchmark::State& state) {
     state.counters["min1_p99_us"] = m1.Percentile(0.99);
     state.counters["min5_p99_us"] = m5.Percentile(0.99);
     state.counters["min1_allocs_per_frame"] = m1.AllocsPerFrame();
-    state.counters["min5_allocs_per_frame"] = m5.AllocsPerFrame();
+    // The goals, over both minutes: the frame mean and its 99th percentile,
+    // and nothing allocated once the play is steady.
+    FrameStats both = m1;
+    both.us.insert(both.us.end(), m5.us.begin(), m5.us.end());
+    Goal(state, "mean_us", both.Mean(), kGoalMeanUs);
+    Goal(state, "p99_us", both.Percentile(0.99), kGoalP99Us);
+    Goal(state, "min5_allocs_per_frame", m5.AllocsPerFrame(), 0);
     state.counters["behaviours_min1"] = static_cast<double>(behavioursMinute1);
     state.counters["behaviours_min5"] = static_cast<double>(engine::detail::World::Get().liveBehaviourCount());
     state.counters["hit_texts_in_use"] = static_cast<double>(HitTextsInUse(play.controller()));
@@ -337,7 +344,7 @@ void BM_NoteDrift(benchmark::State& state) {
   for (auto _ : state) {
     LongPlay play(soundCard);
     if (!play.error.empty()) {
-      state.SkipWithError(play.error.c_str());
+      Fail(state, play.error);
       return;
     }
     unsigned rng = 12345;
@@ -352,4 +359,49 @@ void BM_NoteDrift(benchmark::State& state) {
 }
 BENCHMARK(BM_NoteDrift)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The shipped executable's whole headless auto play of the long song, boot
+// to result screen: the CPU of its process (every thread), the lowest of
+// the runs (another process on the machine only adds to it).
+void BM_HeadlessAutoPlayProcess(benchmark::State& state) {
+  const std::string data =
+      (std::filesystem::temp_directory_path() / ("rb-bench-autoplay-" + std::to_string(::getpid()))).string();
+  std::filesystem::create_directories(data);
+  std::vector<std::string> args = {RB_GAME,      "--headless", "--assets", RB_BENCH_CONTENT_DIR, "--song", kSong,
+                                   "--autoplay", "--data-dir", data};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  double best = 0;
+  for (auto _ : state) {
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, RB_GAME, &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    rusage usage{};
+    if (spawned != 0 || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      Fail(state, std::string(RB_GAME) + " did not play the long song to its result");
+      break;
+    }
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    const double cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    state.SetIterationTime(cpu);
+    best = best == 0 ? cpu : std::min(best, cpu);
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+  if (best > 0) Goal(state, "cpu_s", best, kGoalAutoPlayCpuSeconds);
+}
+BENCHMARK(BM_HeadlessAutoPlayProcess)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return gFailed ? 1 : 0;
+}

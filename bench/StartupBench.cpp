@@ -1,25 +1,36 @@
-// Time from start to the first playable frame, headless: boot, the level
-// load and the count-in, up to the frame the play controller enters PLAYING
-// (virtual frames run as fast as they compute). The demo song from the
-// shipped assets, and songs the content tool made into the build tree: a
-// one-minute and a five-minute one with the same 800 notes should cost
+// Time from a fresh process to the first playable frame, headless: the
+// process starts (this binary again, in its child role), boots, loads the
+// level and runs the count-in up to the frame the play controller enters
+// PLAYING (virtual frames run as fast as they compute). Nothing drawn or
+// read by an earlier start is left in memory: each start is a new process
+// (the data folder stays, as a returning player's does). The demo song from
+// the shipped assets, and songs the content tool made into the build tree:
+// a one-minute and a five-minute one with the same 800 notes should cost
 // about the same, as the music decodes while the count-in runs; a
-// five-minute one of 4,000 notes shows what the larger chart adds. Exits
-// non-zero when a song does not load or its play never starts.
+// five-minute one of 4,000 notes shows what the larger chart adds. The
+// goals stand beside the figures (goal_*; one missed is named on stderr).
+// Exits non-zero when a song does not load or its play never starts.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessPlay.h"
-#include "engine/settings/Settings.h"
+
+extern char** environ;
 
 namespace {
 
@@ -36,100 +47,160 @@ const Song kSongs[] = {
     {"long-300s", RB_BENCH_CONTENT_DIR},
     {"dense-300s", RB_BENCH_CONTENT_DIR},
 };
+constexpr const char* kChildRole = "--start-child";
+// The demo song's start, and the five-minute song's over the one-minute one's.
+constexpr double kGoalDemoMs = 50, kGoalLengthRatio = 1.2;
 
-std::string DataDir() {
+std::string DataRoot() {
   return (std::filesystem::temp_directory_path() / ("rb-bench-startup-" + std::to_string(::getpid()))).string();
 }
 
-// One start: false with a message when the song did not load or never played.
-bool StartOnce(const Song& song, const std::string& data, int& frames, std::string& error) {
+// The child: one start, then "<frames>\n" (or "error: ...\n") on the pipe
+// the moment the play is on; it leaves without tearing anything down.
+int RunChild(const std::string& song, const std::string& assets, const std::string& data, int out) {
   app::RunOptions options;
-  options.song = song.id;
-  options.assets = song.assets;
+  options.song = song;
+  options.assets = assets;
   options.dataDir = data;
-  app::HeadlessPlay play(options);
-  if (!play.Start(error)) return false;
-  while (!play.firstPlayingFrame() && play.frames() < app::HeadlessPlay::kDefaultFrameLimit) play.Step();
-  if (!play.firstPlayingFrame()) {
-    error = std::string(song.id) + ": the play never started";
+  std::string line;
+  {
+    auto* play = new app::HeadlessPlay(options);  // left to the exit, like the rest
+    std::string error;
+    if (play->Start(error)) {
+      while (!play->firstPlayingFrame() && play->frames() < app::HeadlessPlay::kDefaultFrameLimit) play->Step();
+      if (play->firstPlayingFrame()) line = std::to_string(*play->firstPlayingFrame()) + "\n";
+      else line = "error: " + song + ": the play never started\n";
+    } else {
+      line = "error: " + error + "\n";
+    }
+  }
+  const bool written = ::write(out, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  std::fflush(nullptr);
+  ::_exit(written && line.rfind("error", 0) != 0 ? 0 : 1);
+}
+
+// One start in a new process: its seconds from the spawn to its first
+// playable frame, the CPU seconds the process used in all (a loaded
+// machine stretches the first, not the second), and the frames it took;
+// false with a message otherwise.
+bool StartProcess(const Song& song, const std::string& data, double& seconds, double& cpu, int& frames,
+                  std::string& error) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) {
+    error = "no pipe";
     return false;
   }
-  frames = *play.firstPlayingFrame();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  // The child's end keeps its number past exec; stdout and stderr stay quiet.
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  std::string exe = "/proc/self/exe";
+  std::vector<std::string> args = {"bench_startup", kChildRole, song.id, song.assets, data, "3"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const auto begin = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(fds[1]);
+  if (spawned != 0) {
+    ::close(fds[0]);
+    error = std::string("cannot start a process: ") + std::strerror(spawned);
+    return false;
+  }
+  std::string reply;
+  char buffer[512];
+  for (;;) {
+    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    reply.append(buffer, static_cast<size_t>(n));
+    if (reply.find('\n') != std::string::npos) break;
+  }
+  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  ::close(fds[0]);
+  int status = 0;
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
+  auto secondsOf = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  cpu = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
+  if (reply.empty() || reply.rfind("error", 0) == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    error =
+        reply.empty() ? std::string(song.id) + ": the start ended without a word" : reply.substr(0, reply.find('\n'));
+    return false;
+  }
+  frames = std::atoi(reply.c_str());
   return true;
 }
+
+std::string SongData(const Song& song) { return DataRoot() + "/" + song.id; }
 
 void BM_StartToFirstPlayableFrame(benchmark::State& state) {
   const Song& song = kSongs[state.range(0)];
   state.SetLabel(song.id);
-  const std::string data = DataDir();
   int frames = 0;
-  std::vector<double> runs;
+  std::vector<double> runs, cpus;
   for (auto _ : state) {
-    const auto begin = std::chrono::steady_clock::now();
+    double seconds = 0, cpu = 0;
     std::string error;
-    // The play is torn down (outside the measured span) when it leaves scope.
-    bool ok;
-    {
-      app::RunOptions options;
-      options.song = song.id;
-      options.assets = song.assets;
-      options.dataDir = data;
-      app::HeadlessPlay play(options);
-      ok = play.Start(error);
-      while (ok && !play.firstPlayingFrame() && play.frames() < app::HeadlessPlay::kDefaultFrameLimit) play.Step();
-      if (ok && !play.firstPlayingFrame()) {
-        ok = false;
-        error = std::string(song.id) + ": the play never started";
-      }
-      if (ok) frames = *play.firstPlayingFrame();
-      runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
-    if (!ok) {
+    if (!StartProcess(song, SongData(song), seconds, cpu, frames, error)) {
       gFailed = true;
       state.SkipWithError(error.c_str());
       break;
     }
+    state.SetIterationTime(seconds);
+    runs.push_back(seconds);
+    cpus.push_back(cpu);
   }
   state.counters["frames"] = frames;
   if (!runs.empty()) {
     std::nth_element(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2), runs.end());
     gMedianSeconds[song.id] = runs[runs.size() / 2];
     state.counters["median_ms"] = runs[runs.size() / 2] * 1000.0;
+    std::nth_element(cpus.begin(), cpus.begin() + static_cast<std::ptrdiff_t>(cpus.size() / 2), cpus.end());
+    state.counters["median_cpu_ms"] = cpus[cpus.size() / 2] * 1000.0;
+    if (state.range(0) == 0) {
+      state.counters["goal_median_ms"] = kGoalDemoMs;
+      if (runs[runs.size() / 2] * 1000.0 > kGoalDemoMs)
+        std::fprintf(stderr, "bench_startup: the demo song starts in %.1f ms, past its goal %.0f ms\n",
+                     runs[runs.size() / 2] * 1000.0, kGoalDemoMs);
+    }
   }
-  engine::Settings::UseInMemory();  // let go of the stored settings before their folder goes
-  std::error_code ec;
-  std::filesystem::remove_all(data, ec);
 }
-BENCHMARK(BM_StartToFirstPlayableFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstPlayableFrame)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Every song must load and start before anything is measured.
-  const std::string data = DataDir();
+  if (argc == 6 && std::strcmp(argv[1], kChildRole) == 0)
+    return RunChild(argv[2], argv[3], argv[4], std::atoi(argv[5]));
+
+  // Every song must load and start before anything is measured (this also
+  // makes each song's data folder, as a first launch would).
   for (const Song& song : kSongs) {
+    double seconds = 0, cpu = 0;
     int frames = 0;
     std::string error;
-    if (!StartOnce(song, data, frames, error)) {
+    if (!StartProcess(song, SongData(song), seconds, cpu, frames, error)) {
       std::fprintf(stderr, "bench_startup: %s (assets: %s)\n", error.c_str(), song.assets);
       gFailed = true;
     }
   }
-  engine::Settings::UseInMemory();
+  if (!gFailed) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
   std::error_code ec;
-  std::filesystem::remove_all(data, ec);
-  if (gFailed) return 1;
-
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  std::filesystem::remove_all(DataRoot(), ec);
   if (gFailed) return 1;
   auto shortSong = gMedianSeconds.find("long-60s"), longSong = gMedianSeconds.find("long-300s");
   if (shortSong != gMedianSeconds.end() && longSong != gMedianSeconds.end() && shortSong->second > 0)
-    std::printf("first playable frame, 5-minute song / 1-minute song (800 notes each): %.2f\n",
-                longSong->second / shortSong->second);
+    std::printf("first playable frame, 5-minute song / 1-minute song (800 notes each): %.2f (goal %.2f)\n",
+                longSong->second / shortSong->second, kGoalLengthRatio);
   return 0;
 }

@@ -4,24 +4,34 @@
 #   scripts/tidy.sh             the sources changed against main, and the
 #                               sources that include a changed header
 #   scripts/tidy.sh --all       every source of the game, its tools and engine
+#   scripts/tidy.sh --recorded  the sources changed since the commit recorded
+#                               in scripts/tidy-clean, the last one the whole
+#                               check passed on (CI runs this; after a clean
+#                               --all, record HEAD there)
 #   scripts/tidy.sh FILE...     the files given
 # RB_TIDY_BASE names another branch or commit to compare with (a base that
-# does not resolve checks every source). RB_TIDY_BUILD_DIR is the build whose
-# compile_commands.json is read (default build/test), RB_TIDY_JOBS the files
-# checked at once (default: one a core).
+# does not resolve checks every source). RB_TIDY_BUILD_DIR is a build whose
+# compile_commands.json is read (configured without RB_UNITY; by default the
+# script configures build/tidy itself), RB_TIDY_JOBS the files checked at
+# once (default: one a core).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
-build="${RB_TIDY_BUILD_DIR:-$here/build/test}"
+# The checks read each source as written, one at a time: they take the
+# compile commands of a tree configured without unity batches or
+# precompiled headers, so a source that does not include what it uses fails.
+build="${RB_TIDY_BUILD_DIR:-$here/build/tidy}"
 jobs="${RB_TIDY_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 tool="${CLANG_TIDY:-clang-tidy}"
 if ! command -v "$tool" >/dev/null; then
   echo "tidy: $tool not found (scripts/setup.sh installs it)" >&2
   exit 2
 fi
-if [[ ! -f "$build/compile_commands.json" ]]; then
-  echo "tidy: no $build/compile_commands.json (configure that build first)" >&2
+if [[ -z "${RB_TIDY_BUILD_DIR:-}" ]]; then
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DRB_UNITY=OFF -DRB_PCH=OFF -DRB_BENCH=ON >/dev/null
+elif [[ ! -f "$build/compile_commands.json" ]]; then
+  echo "tidy: no $build/compile_commands.json (configure that build first, without RB_UNITY)" >&2
   exit 2
 fi
 
@@ -41,14 +51,19 @@ PY
 mapfile -t known < <(compiled | grep -E "$own" | sort -u)
 
 files=()
+base_ref="${RB_TIDY_BASE:-main}"
+if [[ "${1:-}" == "--recorded" ]]; then
+  base_ref="$(grep -v '^#' "$here/scripts/tidy-clean" | head -n 1 | tr -d '[:space:]')"
+  shift
+fi
 if [[ "${1:-}" == "--all" ]]; then
   files=("${known[@]}")
 elif (($#)); then
   files=("$@")
 else
   base=""
-  if git rev-parse -q --verify "${RB_TIDY_BASE:-main}^{commit}" >/dev/null; then
-    base="$(git merge-base "${RB_TIDY_BASE:-main}" HEAD)"
+  if [[ -n "$base_ref" ]] && git rev-parse -q --verify "$base_ref^{commit}" >/dev/null; then
+    base="$(git merge-base "$base_ref" HEAD)"
   fi
   if [[ -z "$base" ]]; then
     files=("${known[@]}")

@@ -304,7 +304,7 @@ OrderedJson AnimationJson(const AnimationModel& a, bool shortKeys) {
 const Color32 kPalBody(246, 196, 48, 255);
 const Color32 kPalAccent(236, 92, 160, 255);
 const Color32 kPalSkin(255, 224, 190, 255);
-const Color32 kInk(40, 30, 50, 255);
+const Color32 kAtlasInk(40, 30, 50, 255);
 
 Canvas DrawRegion(const std::string& name, int w, int h) {
   Canvas c(w, h);
@@ -319,8 +319,8 @@ Canvas DrawRegion(const std::string& name, int w, int h) {
     c.Line(fw / 2, fh - 3, fw / 2, 6, 4, kPalAccent);
     c.FillEllipse(fw / 2, 4, 3, 3, kPalSkin);  // the hand is up
   } else if (name == "eyes") {
-    c.FillEllipse(3, fh / 2, 2, 2, kInk);
-    c.FillEllipse(fw - 3, fh / 2, 2, 2, kInk);
+    c.FillEllipse(3, fh / 2, 2, 2, kAtlasInk);
+    c.FillEllipse(fw - 3, fh / 2, 2, 2, kAtlasInk);
   } else if (name == "spark") {
     c.Line(fw / 2, 0, fw / 2, fh, 2, Color32(255, 250, 200, 255));
     c.Line(0, fh / 2, fw, fh / 2, 2, Color32(255, 250, 200, 255));

@@ -1,20 +1,23 @@
 #include "app/tools/CollectionsContent.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace content {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-std::vector<uint8_t> Bytes(const Json& j) {
+std::vector<uint8_t> Bytes(const OrderedJson& j) {
   const std::string text = j.dump(2) + "\n";
   return {text.begin(), text.end()};
 }
 
-Json Record(const std::string& id, const std::string& name, const std::string& folder) {
-  Json r;
+OrderedJson Record(const std::string& id, const std::string& name, const std::string& folder) {
+  OrderedJson r;
   r["id"] = id;
   r["Name"] = name;
   r["prefabFolder"] = folder;
@@ -25,13 +28,24 @@ Json Record(const std::string& id, const std::string& name, const std::string& f
 }
 
 // A kind's list: records whose templates lie under the kind's items folder.
-Json Kind(const char* listKey, const char* urlKey, const std::string& itemsFolder,
-          const std::vector<std::pair<std::string, std::string>>& looks) {
-  Json c;
-  c[listKey] = Json::array();
-  for (const auto& [id, name] : looks) c[listKey].push_back(Record(id, name, itemsFolder));
+struct CollectionLook {
+  CollectionLook(std::string i, std::string n, std::string picture = "")
+      : id(std::move(i)), name(std::move(n)), icon(std::move(picture)) {}
+  std::string id, name;
+  std::string icon;  // a built-in picture; empty: none
+};
+
+OrderedJson Kind(const char* listKey, const char* urlKey, const std::string& itemsFolder,
+                 const std::vector<CollectionLook>& looks) {
+  OrderedJson c;
+  c[listKey] = OrderedJson::array();
+  for (const CollectionLook& look : looks) {
+    OrderedJson r = Record(look.id, look.name, itemsFolder);
+    if (!look.icon.empty()) r["icon"] = look.icon;
+    c[listKey].push_back(r);
+  }
   c[urlKey] = "";
-  c["cloudAssetItems"] = Json::array();
+  c["cloudAssetItems"] = OrderedJson::array();
   return c;
 }
 
@@ -40,28 +54,28 @@ Json Kind(const char* listKey, const char* urlKey, const std::string& itemsFolde
 std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds) {
   std::vector<ContentFile> files;
   // Characters: the demo three, the GIF one (its description inline) and the skeletal one.
-  Json gif;
+  OrderedJson gif;
   for (const ContentFile& f : GifCharacterFiles())
     if (f.first.size() > 9 && f.first.compare(f.first.size() - 9, 9, ".gif.json") == 0)
-      gif = Json::parse(std::string(f.second.begin(), f.second.end()));
+      gif = OrderedJson::parse(std::string(f.second.begin(), f.second.end()));
   const std::vector<std::pair<std::string, std::string>> characters{
       {"hero", "Hero"}, {"rival", "Rival"}, {"pal", "Pal"}, {kSkeletonCharacter, "Reed"}};
   for (const char* role : {"heroes", "partners", "opponents"}) {
-    Json c;
-    c["characterResources"] = Json::array();
+    OrderedJson c;
+    c["characterResources"] = OrderedJson::array();
     for (const auto& [id, name] : characters) {
-      Json r = Record(id, name, "chars");
-      // The drawn characters' list icon is their health-bar icon.
-      if (id != kSkeletonCharacter) r["icon"] = "characters/" + id + "/icon";
+      OrderedJson r = Record(id, name, "chars");
+      // The list icon is the character's health-bar icon.
+      r["icon"] = "characters/" + id + "/icon";
       c["characterResources"].push_back(r);
     }
-    Json g = Record(kGifCharacter, "Glim", "chars");
+    OrderedJson g = Record(kGifCharacter, "Glim", "chars");
     g["gifCharacterData"] = gif;
     c["characterResources"].push_back(g);
     files.emplace_back(std::string("characters/collections/") + role + ".json", Bytes(c));
   }
-  Json manager;
-  manager["allCharacters"] = Json::array();
+  OrderedJson manager;
+  manager["allCharacters"] = OrderedJson::array();
   manager["heroes"] = "characters/collections/heroes";
   manager["partners"] = "characters/collections/partners";
   manager["opponents"] = "characters/collections/opponents";
@@ -71,38 +85,41 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
   files.emplace_back(
       "notes/ListNoteResourceCollection.json",
       Bytes(Kind("listNotesThemeData", "cloudAssetUrl", "notes", {{"glow-note", "Glow"}, {"ember-note", "Ember"}})));
-  files.emplace_back("healthbars/HealthBarResourceCollection.json",
-                     Bytes(Kind("collection", "_cloudAssetUrl", "healthbars/items",
-                                {{"stripe-health-bar", "Stripes"}, {"moss-health-bar", "Moss"}})));
+  // The kinds the lists offer list the look every player owns first.
   files.emplace_back(
-      "toucheffects/TouchEffectResourceCollection.json",
-      Bytes(Kind("collection", "_cloudAssetUrl", "toucheffects/items", {{"ember-burst", "Ember burst"}})));
+      "healthbars/HealthBarResourceCollection.json",
+      Bytes(Kind("collection", "_cloudAssetUrl", "healthbars/items",
+                 {{"default-health-bar", "Classic"}, {"stripe-health-bar", "Stripes"}, {"moss-health-bar", "Moss"}})));
+  files.emplace_back("toucheffects/TouchEffectResourceCollection.json",
+                     Bytes(Kind("collection", "_cloudAssetUrl", "toucheffects/items",
+                                {{"default-touch-effect", "Hit ring"}, {"ember-burst", "Ember burst"}})));
   files.emplace_back("combotexts/ComboTextResourceCollection.json",
                      Bytes(Kind("collection", "_cloudAssetUrl", "combotexts/items", {{"ember-combo", "Ember combo"}})));
-  files.emplace_back(
-      "countdownstartgame/CountDownStartGameResourceCollection.json",
-      Bytes(Kind("collection", "_cloudAssetUrl", "countdownstartgame/items", {{"ember-count", "Ember count"}})));
+  files.emplace_back("countdownstartgame/CountDownStartGameResourceCollection.json",
+                     Bytes(Kind("collection", "_cloudAssetUrl", "countdownstartgame/items",
+                                {{"default-count-down-start-game", "Three, two, one", "Countdown/countdown3"},
+                                 {"ember-count", "Ember count", "Countdown/countdownGo"}})));
 
   // The character test records: each demo character with the songs it plays
   // and its voice at the note numbers its samples sound at.
-  Json config;
-  config["characterData"] = Json::array();
+  OrderedJson config;
+  config["characterData"] = OrderedJson::array();
   int index = 0;
   for (const char* id : {"hero", "rival", "pal"}) {
-    Json d;
+    OrderedJson d;
     d["characterID"] = id;
     d["characterIcon"] = std::string("characters/") + id + "/icon";
-    d["voices"] = Json::array();
+    d["voices"] = OrderedJson::array();
     if (std::string(id) != "pal") d["voices"].push_back(std::string("characters/") + id + "/voice");
-    d["commonInstOffsets"] = Json::array({60 + index, 62 + index, 64 + index, 66 + index});
-    d["instOffsets"] = Json::array();
+    d["commonInstOffsets"] = OrderedJson::array({60 + index, 62 + index, 64 + index, 66 + index});
+    d["instOffsets"] = OrderedJson::array();
     if (!songIds.empty()) {
-      Json own;
+      OrderedJson own;
       own["songId"] = songIds.front();
-      own["instOffsets"] = Json::array({57 + index, 59 + index, 61 + index, 63 + index});
+      own["instOffsets"] = OrderedJson::array({57 + index, 59 + index, 61 + index, 63 + index});
       d["instOffsets"].push_back(own);
     }
-    d["songIds"] = Json::array();
+    d["songIds"] = OrderedJson::array();
     for (size_t i = 0; i < songIds.size(); ++i) d["songIds"].push_back(songIds[(i + index) % songIds.size()]);
     config["characterData"].push_back(d);
     index += 2;

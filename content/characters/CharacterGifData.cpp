@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 template <class T>
 struct IsList : std::false_type {};
@@ -30,10 +30,10 @@ struct IsList<std::vector<T>> : std::true_type {};
 // A number its member cannot hold (an int past the int range, a float past
 // the float range) would convert to nonsense or not at all.
 template <class T>
-bool Fits(const Json& v) {
+bool Fits(const OrderedJson& v) {
   if constexpr (IsList<T>::value) {
     if (!v.is_array()) return true;
-    for (const Json& e : v)
+    for (const OrderedJson& e : v)
       if (!Fits<typename T::value_type>(e)) return false;
     return true;
   } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
@@ -47,13 +47,13 @@ bool Fits(const Json& v) {
 }
 
 template <class T>
-void Read(const Json& j, const char* key, T& out) {
+void Read(const OrderedJson& j, const char* key, T& out) {
   auto it = j.find(key);
   if (it == j.end() || it->is_null()) return;
   if (!Fits<T>(*it)) return;  // read like a member of the wrong kind
   try {
     out = it->get<T>();
-  } catch (const Json::exception&) {
+  } catch (const OrderedJson::exception&) {
     // A member of the wrong kind keeps the default.
   }
 }
@@ -66,11 +66,11 @@ std::shared_ptr<CharacterGifData> CharacterGifData::FromJson(const std::string& 
     engine::Debug::LogError("CharacterGifData: not a JSON object");
     return nullptr;
   }
-  const Json& j = *parsed;
+  const OrderedJson& j = *parsed;
   auto data = std::make_shared<CharacterGifData>();
   Read(j, "id", data->id);
   if (auto it = j.find("animations"); it != j.end() && it->is_array()) {
-    for (const Json& a : *it) {
+    for (const OrderedJson& a : *it) {
       if (!a.is_object()) continue;
       GifAnimation anim;
       Read(a, "name", anim.name);
@@ -97,20 +97,20 @@ std::shared_ptr<CharacterGifData> CharacterGifData::FromJson(const std::string& 
 }
 
 std::string CharacterGifData::ToJson() {
-  Json j = Json::object();
+  OrderedJson j = OrderedJson::object();
   j["id"] = id;
-  Json list = Json::array();
+  OrderedJson list = OrderedJson::array();
   for (GifAnimation& a : animations) {
     a.bytes.clear();
     a.bytes.shrink_to_fit();
     list.push_back({{"name", a.name},
                     {"url", a.url},
-                    {"bytes", Json::array()},
+                    {"bytes", OrderedJson::array()},
                     {"speed", a.speed},
                     {"scale", a.scale},
                     {"xOffset", a.xOffset},
                     {"yOffset", a.yOffset},
-                    {"sprites", Json::array()}});
+                    {"sprites", OrderedJson::array()}});
   }
   j["animations"] = list;
   j["footPosition"] = footPosition;

@@ -39,12 +39,12 @@ const OrderedJson& Require(const OrderedJson& o, const char* key) {
   return *it;
 }
 
-double Decimal(const OrderedJson& v, const char* what) {
+double DecimalField(const OrderedJson& v, const char* what) {
   if (!v.is_number()) throw ChartFileError(std::string("\"") + what + "\" is not a number");
   return v.get<double>();
 }
 
-int Integer(const OrderedJson& v, const char* what) { return Mathf::TruncToInt(Decimal(v, what)); }
+int Integer(const OrderedJson& v, const char* what) { return Mathf::TruncToInt(DecimalField(v, what)); }
 
 bool Boolean(const OrderedJson& v, const char* what) {
   if (!v.is_boolean()) throw ChartFileError(std::string("\"") + what + "\" is not a boolean");
@@ -127,7 +127,7 @@ ChartFileData ChartFileData::Parse(std::string text) {
   for (const OrderedJson& s : sections) {
     if (!s.is_object()) throw ChartFileError("a section is not an object");
     Note note;
-    note.lengthInSteps = Decimal(Require(s, "lengthInSteps"), "lengthInSteps");
+    note.lengthInSteps = DecimalField(Require(s, "lengthInSteps"), "lengthInSteps");
     note.bpm = Integer(Require(s, "bpm"), "bpm");
     note.changeBPM = Boolean(Require(s, "changeBPM"), "changeBPM");
     // Files written here say "mustHitSection"; older ones "mustHitSelection".
@@ -140,7 +140,8 @@ ChartFileData ChartFileData::Parse(std::string text) {
     for (const OrderedJson& e : entries) {
       if (!e.is_array()) throw ChartFileError("a note entry is not an array");
       if (e.size() < 3) continue;
-      note.sectionNotes->AddNote(SectionNote(Decimal(e[0], "time"), Integer(e[1], "lane"), Decimal(e[2], "length")));
+      note.sectionNotes->AddNote(
+          SectionNote(DecimalField(e[0], "time"), Integer(e[1], "lane"), DecimalField(e[2], "length")));
     }
     chart.notes.push_back(std::move(note));
   }

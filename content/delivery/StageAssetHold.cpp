@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-std::string Lower(std::string s) {
+std::string LowerName(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
@@ -37,7 +37,7 @@ void RegisterAudioKind() {
 }  // namespace
 
 std::string StageAssetHold::EntryFor(const AssetArchive& archive, const std::string& path) {
-  const std::string wanted = Lower(path);
+  const std::string wanted = LowerName(path);
   for (const std::string& name : archive.GetAllAssetNames()) {
     if (name == wanted) return name;
     const size_t slash = name.find_last_of('/');

@@ -12,20 +12,20 @@ namespace game {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-std::vector<int> IntList(const Json& j, const char* key) {
+std::vector<int> IntList(const OrderedJson& j, const char* key) {
   std::vector<int> out;
   auto it = j.find(key);
   if (it == j.end() || !it->is_array()) return out;
-  for (const Json& v : *it)
+  for (const OrderedJson& v : *it)
     if (v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX)
       out.push_back(static_cast<int>(v.get<int64_t>()));
   return out;
 }
 
 // A resource path of the record, or empty for one that is missing or could leave the resources.
-std::string AssetPath(const Json& v, const std::string& owner) {
+std::string AssetPath(const OrderedJson& v, const std::string& owner) {
   if (!v.is_string()) return {};
   std::string path = v.get<std::string>();
   if (path.empty()) return {};
@@ -53,7 +53,7 @@ CharacterConfig CharacterConfig::FromJson(const std::string& text) {
   }
   auto list = parsed->find("characterData");
   if (list == parsed->end() || !list->is_array()) return config;
-  for (const Json& r : *list) {
+  for (const OrderedJson& r : *list) {
     if (!r.is_object()) continue;
     CharacterData d;
     if (auto id = r.find("characterID"); id != r.end() && id->is_string()) d.characterID = id->get<std::string>();
@@ -66,14 +66,14 @@ CharacterConfig CharacterConfig::FromJson(const std::string& text) {
       if (!path.empty()) d.characterIcon = engine::Resources::Load<engine::Sprite>(path);
     }
     if (auto voices = r.find("voices"); voices != r.end() && voices->is_array()) {
-      for (const Json& v : *voices) {
+      for (const OrderedJson& v : *voices) {
         const std::string path = AssetPath(v, d.characterID);
         d.voices.push_back(path.empty() ? nullptr : engine::Resources::Load<engine::AudioClip>(path));
       }
     }
     d.commonInstOffsets = IntList(r, "commonInstOffsets");
     if (auto songs = r.find("instOffsets"); songs != r.end() && songs->is_array()) {
-      for (const Json& s : *songs) {
+      for (const OrderedJson& s : *songs) {
         if (!s.is_object()) continue;
         CharacterSongData song;
         if (auto id = s.find("songId"); id != s.end() && id->is_string()) song.songId = id->get<std::string>();
@@ -82,7 +82,7 @@ CharacterConfig CharacterConfig::FromJson(const std::string& text) {
       }
     }
     if (auto ids = r.find("songIds"); ids != r.end() && ids->is_array())
-      for (const Json& s : *ids)
+      for (const OrderedJson& s : *ids)
         if (s.is_string()) d.songIds.push_back(s.get<std::string>());
     config.characterData.push_back(std::move(d));
   }

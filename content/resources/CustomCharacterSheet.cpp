@@ -12,20 +12,20 @@ namespace game {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-std::string Text(const Json& entry, const char* key) {
+std::string Text(const OrderedJson& entry, const char* key) {
   auto it = entry.find(key);
   return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::shared_ptr<CharacterResource> ReadEntry(const Json& entry) {
+std::shared_ptr<CharacterResource> ReadEntry(const OrderedJson& entry) {
   if (!entry.is_object()) return nullptr;
   auto data = CharacterGifData::FromJson(Text(entry, "Data"));
   if (!data) return nullptr;
   if (PlayerDataStore::debugMode)
     DebugLogger::LogInfo("SelectedCharacterResource :: DownloadCustomCharacterCor :: gifCharacterData: " +
-                         Text(entry, "Json"));
+                         Text(entry, "OrderedJson"));
   if (auto id = entry.find("ID"); id != entry.end()) data->id = id->is_string() ? id->get<std::string>() : "";
   if (data->id.empty()) return nullptr;
   // The id names the character's saved file and its stored keys.
@@ -51,7 +51,7 @@ std::optional<std::vector<std::shared_ptr<CharacterResource>>> CustomCharacterSh
   std::vector<std::shared_ptr<CharacterResource>> out;
   auto data = parsed->find("data");
   if (data == parsed->end() || !(data->is_array() || data->is_object())) return out;
-  for (const Json& entry : *data)
+  for (const OrderedJson& entry : *data)
     if (auto r = ReadEntry(entry)) out.push_back(std::move(r));
   return out;
 }

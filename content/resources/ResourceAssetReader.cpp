@@ -24,7 +24,7 @@ struct ReadError {
 
 [[noreturn]] void Fail(const std::string& what) { throw ReadError{what}; }
 
-std::string Text(const json& obj, const char* key, const std::string& fallback = "") {
+std::string TextField(const json& obj, const char* key, const std::string& fallback = "") {
   auto it = obj.find(key);
   if (it == obj.end() || it->is_null()) return fallback;
   if (!it->is_string()) Fail(std::string("\"") + key + "\" is not a text");
@@ -45,7 +45,7 @@ const json& Object(const json& value, const std::string& what) {
 
 // Only web addresses: anything else would name a file of the device.
 std::string Address(const json& obj, const char* key) {
-  std::string url = Text(obj, key);
+  std::string url = TextField(obj, key);
   if (!url.empty() && !engine::Str::StartsWith(url, "http://") && !engine::Str::StartsWith(url, "https://"))
     Fail(std::string("\"") + key + "\" is not a web address: " + url);
   return url;
@@ -58,7 +58,8 @@ std::vector<CloudAssetItem> Items(const json& obj, const char* key) {
   if (!it->is_array()) Fail(std::string("\"") + key + "\" is not a list");
   for (const json& entry : *it) {
     Object(entry, "a cloud asset item");
-    items.push_back({Text(entry, "propertyName"), Address(entry, "downloadUrl"), Text(entry, "assetFilePath")});
+    items.push_back(
+        {TextField(entry, "propertyName"), Address(entry, "downloadUrl"), TextField(entry, "assetFilePath")});
   }
   return items;
 }
@@ -67,20 +68,20 @@ template <class Record>
 std::shared_ptr<Record> ReadRecord(const json& value) {
   const json& obj = Object(value, "a record");
   auto record = std::make_shared<Record>();
-  record->id = Text(obj, "id");
+  record->id = TextField(obj, "id");
   // Ids name files and archive entries; folders lie among the built-in resources.
   if (!engine::SafePath::IsSafeId(record->id)) Fail("unsafe record id \"" + record->id + "\"");
-  record->Name = Text(obj, "Name");
-  record->assetBundleFilePath = Text(obj, "assetBundleFilePath");
+  record->Name = TextField(obj, "Name");
+  record->assetBundleFilePath = TextField(obj, "assetBundleFilePath");
   if (!record->assetBundleFilePath.empty() && !engine::SafePath::IsSafeRelative(record->assetBundleFilePath))
     Fail("unsafe archive path of " + record->id);
   record->cloudAssetUrl = Address(obj, "cloudAssetUrl");
-  record->prefabFolder = Text(obj, "prefabFolder", record->prefabFolder);
+  record->prefabFolder = TextField(obj, "prefabFolder", record->prefabFolder);
   if (!record->prefabFolder.empty() && !engine::SafePath::IsSafeRelative(record->prefabFolder))
     Fail("unsafe template folder of " + record->id);
   record->canUnlockByAds = Flag(obj, "canUnlockByAds", true);
   // The list icon: a picture among the built-in resources.
-  const std::string icon = Text(obj, "icon");
+  const std::string icon = TextField(obj, "icon");
   if (!icon.empty()) {
     if (!engine::SafePath::IsSafeRelative(icon)) Fail("unsafe icon path of " + record->id);
     record->SetIconSprite(engine::Resources::Load<engine::Sprite>(icon));
@@ -125,7 +126,7 @@ std::shared_ptr<C> ReadCustomObjects(const json& obj) {
 std::shared_ptr<CharacterResourceCollection> ReadCharacters(const json& obj) {
   auto c = std::make_shared<CharacterResourceCollection>();
   c->characterResources = Records<CharacterResource>(obj, "characterResources");
-  c->name = Text(obj, "name");
+  c->name = TextField(obj, "name");
   return c;
 }
 
@@ -194,7 +195,7 @@ std::shared_ptr<ResourceManager> ResourceAssetReader::Read(const std::string& te
     m->heroes = RoleCollection(obj, "heroes");
     m->partners = RoleCollection(obj, "partners");
     m->opponents = RoleCollection(obj, "opponents");
-    m->assetUrl = Text(obj, "assetUrl");
+    m->assetUrl = TextField(obj, "assetUrl");
     return m;
   });
 }

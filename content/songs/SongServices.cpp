@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { SongServices::Reset(); });
+[[maybe_unused]] const int kSongServicesResetHook = engine::EngineStatics::OnReset([] { SongServices::Reset(); });
 }
 
 bool SongServices::IsDownloaded(const Song& song) { return isDownloaded ? isDownloaded(song) : false; }

@@ -10,7 +10,7 @@
 namespace game {
 
 namespace {
-[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { TestMap::Instance = nullptr; });
+[[maybe_unused]] const int kTestMapResetHook = engine::EngineStatics::OnReset([] { TestMap::Instance = nullptr; });
 }
 
 void TestMap::Awake() {

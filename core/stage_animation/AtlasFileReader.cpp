@@ -8,7 +8,7 @@
 
 namespace game {
 
-using Json = nlohmann::json;
+using RawJson = nlohmann::json;
 
 Matrix3 InstanceProperties::Maxtrix_M3D() const {
   if (M3D.size() < 16)
@@ -21,7 +21,7 @@ namespace {
 
 // A JSON number as a 32-bit float; values past its range become infinite
 // instead of an undefined conversion.
-float ToFloat(const Json& v) {
+float ToFloat(const RawJson& v) {
   const double d = v.get<double>();
   if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
   if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
@@ -29,7 +29,7 @@ float ToFloat(const Json& v) {
 }
 
 // Truncated toward zero and clamped to the 32-bit range.
-int ToInt(const Json& v) {
+int ToInt(const RawJson& v) {
   constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
   if (v.is_number_unsigned()) {
     auto u = v.get<std::uint64_t>();
@@ -44,51 +44,51 @@ int ToInt(const Json& v) {
 }
 
 // Every record reader, declared before the field helper that calls them.
-void Read(const Json& o, engine::Vector2& v);
-void Read(const Json& o, engine::Vector3& v);
-void Read(const Json& o, Matrix3& m);
-void Read(const Json& o, decomposedMat& d);
-void Read(const Json& o, AtlasSprite& s);
-void Read(const Json& o, Colour& c);
-void Read(const Json& o, InstanceProperties& p);
-void Read(const Json& o, StageProperties& s);
-void Read(const Json& o, Element& e);
-void Read(const Json& o, Frame& k);
-void Read(const Json& o, Layer& l);
-void Read(const Json& o, TimeLine& t);
-void Read(const Json& o, Symbol& s);
-void Read(const Json& o, SymbolDict& d);
-void Read(const Json& o, Size& s);
-void Read(const Json& o, meta& m);
-void Read(const Json& o, AnimationFile& a);
-void Read(const Json& o, ParsedAnimation& p);
-void Read(const Json& o, SubSprite& s);
-void Read(const Json& o, Sprite1& s);
-void Read(const Json& o, Atlas& a);
-void Read(const Json& o, ParsedSpriteMap& m);
+void Read(const RawJson& o, engine::Vector2& v);
+void Read(const RawJson& o, engine::Vector3& v);
+void Read(const RawJson& o, Matrix3& m);
+void Read(const RawJson& o, decomposedMat& d);
+void Read(const RawJson& o, AtlasSprite& s);
+void Read(const RawJson& o, Colour& c);
+void Read(const RawJson& o, InstanceProperties& p);
+void Read(const RawJson& o, StageProperties& s);
+void Read(const RawJson& o, Element& e);
+void Read(const RawJson& o, Frame& k);
+void Read(const RawJson& o, Layer& l);
+void Read(const RawJson& o, TimeLine& t);
+void Read(const RawJson& o, Symbol& s);
+void Read(const RawJson& o, SymbolDict& d);
+void Read(const RawJson& o, Size& s);
+void Read(const RawJson& o, meta& m);
+void Read(const RawJson& o, AnimationFile& a);
+void Read(const RawJson& o, ParsedAnimation& p);
+void Read(const RawJson& o, SubSprite& s);
+void Read(const RawJson& o, Sprite1& s);
+void Read(const RawJson& o, Atlas& a);
+void Read(const RawJson& o, ParsedSpriteMap& m);
 
 // Fills `out` from the member `key` of the object `o` when it has the right kind.
 class Fields {
  public:
-  explicit Fields(const Json& o) : o_(o) {}
+  explicit Fields(const RawJson& o) : o_(o) {}
 
   void Get(const char* key, float& out) const {
-    if (const Json* v = Find(key); v && v->is_number()) out = ToFloat(*v);
+    if (const RawJson* v = Find(key); v && v->is_number()) out = ToFloat(*v);
   }
   void Get(const char* key, int& out) const {
-    if (const Json* v = Find(key); v && v->is_number()) out = ToInt(*v);
+    if (const RawJson* v = Find(key); v && v->is_number()) out = ToInt(*v);
   }
   void Get(const char* key, bool& out) const {
-    if (const Json* v = Find(key); v && v->is_boolean()) out = v->get<bool>();
+    if (const RawJson* v = Find(key); v && v->is_boolean()) out = v->get<bool>();
   }
   void Get(const char* key, std::string& out) const {
-    if (const Json* v = Find(key); v && v->is_string()) out = v->get_ref<const std::string&>();
+    if (const RawJson* v = Find(key); v && v->is_string()) out = v->get_ref<const std::string&>();
   }
   void Get(const char* key, std::optional<std::string>& out) const {
-    if (const Json* v = Find(key); v && v->is_string()) out = v->get_ref<const std::string&>();
+    if (const RawJson* v = Find(key); v && v->is_string()) out = v->get_ref<const std::string&>();
   }
   void Get(const char* key, std::vector<float>& out) const {
-    const Json* v = Find(key);
+    const RawJson* v = Find(key);
     if (!v || !v->is_array()) return;
     out.assign(v->size(), 0.0f);
     for (size_t i = 0; i < v->size(); ++i)
@@ -96,15 +96,15 @@ class Fields {
   }
   template <class T>
   void Get(const char* key, T& out) const {
-    if (const Json* v = Find(key); v && v->is_object()) Read(*v, out);
+    if (const RawJson* v = Find(key); v && v->is_object()) Read(*v, out);
   }
   template <class T>
   void Get(const char* key, std::optional<T>& out) const {
-    if (const Json* v = Find(key); v && v->is_object()) Read(*v, out.emplace());
+    if (const RawJson* v = Find(key); v && v->is_object()) Read(*v, out.emplace());
   }
   template <class T>
   void Get(const char* key, std::vector<T>& out) const {
-    const Json* v = Find(key);
+    const RawJson* v = Find(key);
     if (!v || !v->is_array()) return;
     out.clear();
     out.resize(v->size());
@@ -114,25 +114,25 @@ class Fields {
   }
 
  private:
-  const Json* Find(const char* key) const {
+  const RawJson* Find(const char* key) const {
     auto it = o_.find(key);
     return it == o_.end() ? nullptr : &*it;
   }
-  const Json& o_;
+  const RawJson& o_;
 };
 
-void Read(const Json& o, engine::Vector2& v) {
+void Read(const RawJson& o, engine::Vector2& v) {
   Fields f(o);
   f.Get("x", v.x);
   f.Get("y", v.y);
 }
-void Read(const Json& o, engine::Vector3& v) {
+void Read(const RawJson& o, engine::Vector3& v) {
   Fields f(o);
   f.Get("x", v.x);
   f.Get("y", v.y);
   f.Get("z", v.z);
 }
-void Read(const Json& o, Matrix3& m) {
+void Read(const RawJson& o, Matrix3& m) {
   Fields f(o);
   f.Get("m00", m.m00);
   f.Get("m01", m.m01);
@@ -151,20 +151,20 @@ void Read(const Json& o, Matrix3& m) {
   f.Get("m32", m.m32);
   f.Get("m33", m.m33);
 }
-void Read(const Json& o, decomposedMat& d) {
+void Read(const RawJson& o, decomposedMat& d) {
   Fields f(o);
   f.Get("Position", d.Position);
   f.Get("Rotation", d.Rotation);
   f.Get("Scaling", d.Scaling);
 }
-void Read(const Json& o, AtlasSprite& s) {
+void Read(const RawJson& o, AtlasSprite& s) {
   Fields f(o);
   f.Get("name", s.name);
   f.Get("Position", s.Position);
   f.Get("N", s.N);
   f.Get("POS", s.POS);
 }
-void Read(const Json& o, Colour& c) {
+void Read(const RawJson& o, Colour& c) {
   Fields f(o);
   f.Get("mode", c.mode);
   f.Get("tintColor", c.tintColor);
@@ -191,7 +191,7 @@ void Read(const Json& o, Colour& c) {
   f.Get("AO", c.AO);
   f.Get("BRT", c.BRT);
 }
-void Read(const Json& o, InstanceProperties& p) {
+void Read(const RawJson& o, InstanceProperties& p) {
   Fields f(o);
   f.Get("SYMBOL_name", p.SYMBOL_name);
   f.Get("Instance_Name", p.Instance_Name);
@@ -212,19 +212,19 @@ void Read(const Json& o, InstanceProperties& p) {
   f.Get("DecomposedMatrix", p.DecomposedMatrix);
   f.Get("color", p.color);
 }
-void Read(const Json& o, StageProperties& s) {
+void Read(const RawJson& o, StageProperties& s) {
   Fields f(o);
   f.Get("SYMBOL_Instance", s.SYMBOL_Instance);
   f.Get("SI", s.SI);
 }
-void Read(const Json& o, Element& e) {
+void Read(const RawJson& o, Element& e) {
   Fields f(o);
   f.Get("SYMBOL_Instance", e.SYMBOL_Instance);
   f.Get("ATLAS_SPRITE_instance", e.ATLAS_SPRITE_instance);
   f.Get("SI", e.SI);
   f.Get("ASI", e.ASI);
 }
-void Read(const Json& o, Frame& k) {
+void Read(const RawJson& o, Frame& k) {
   Fields f(o);
   f.Get("name", k.name);
   f.Get("index", k.index);
@@ -236,7 +236,7 @@ void Read(const Json& o, Frame& k) {
   f.Get("elements", k.elements);
   f.Get("E", k.E);
 }
-void Read(const Json& o, Layer& l) {
+void Read(const RawJson& o, Layer& l) {
   Fields f(o);
   f.Get("Layer_name", l.Layer_name);
   f.Get("Layer_type", l.Layer_type);
@@ -247,7 +247,7 @@ void Read(const Json& o, Layer& l) {
   f.Get("FR", l.FR);
   f.Get("LayerDuration", l.LayerDuration);
 }
-void Read(const Json& o, TimeLine& t) {
+void Read(const RawJson& o, TimeLine& t) {
   Fields f(o);
   f.Get("LAYERS", t.LAYERS);
   f.Get("L", t.L);
@@ -255,30 +255,30 @@ void Read(const Json& o, TimeLine& t) {
   f.Get("M3D", t.M3D);
   f.Get("DecomposedMatrix", t.DecomposedMatrix);
 }
-void Read(const Json& o, Symbol& s) {
+void Read(const RawJson& o, Symbol& s) {
   Fields f(o);
   f.Get("SYMBOL_name", s.SYMBOL_name);
   f.Get("TIMELINE", s.TIMELINE);
   f.Get("SN", s.SN);
   f.Get("TL", s.TL);
 }
-void Read(const Json& o, SymbolDict& d) {
+void Read(const RawJson& o, SymbolDict& d) {
   Fields f(o);
   f.Get("Symbols", d.Symbols);
   f.Get("S", d.S);
 }
-void Read(const Json& o, Size& s) {
+void Read(const RawJson& o, Size& s) {
   Fields f(o);
   f.Get("w", s.w);
   f.Get("h", s.h);
 }
-void Read(const Json& o, meta& m) {
+void Read(const RawJson& o, meta& m) {
   Fields f(o);
   f.Get("framerate", m.framerate);
   f.Get("FRT", m.FRT);
   f.Get("size", m.size);
 }
-void Read(const Json& o, AnimationFile& a) {
+void Read(const RawJson& o, AnimationFile& a) {
   Fields f(o);
   f.Get("name", a.name);
   f.Get("StageInstance", a.StageInstance);
@@ -289,7 +289,7 @@ void Read(const Json& o, AnimationFile& a) {
   f.Get("SN", a.SN);
   f.Get("TL", a.TL);
 }
-void Read(const Json& o, ParsedAnimation& p) {
+void Read(const RawJson& o, ParsedAnimation& p) {
   Fields f(o);
   f.Get("ANIMATION", p.ANIMATION);
   f.Get("SYMBOL_DICTIONARY", p.SYMBOL_DICTIONARY);
@@ -298,7 +298,7 @@ void Read(const Json& o, ParsedAnimation& p) {
   f.Get("SD", p.SD);
   f.Get("MD", p.MD);
 }
-void Read(const Json& o, SubSprite& s) {
+void Read(const RawJson& o, SubSprite& s) {
   Fields f(o);
   f.Get("name", s.name);
   f.Get("x", s.x);
@@ -307,9 +307,9 @@ void Read(const Json& o, SubSprite& s) {
   f.Get("h", s.h);
   f.Get("rotated", s.rotated);
 }
-void Read(const Json& o, Sprite1& s) { Fields(o).Get("SPRITE", s.SPRITE); }
-void Read(const Json& o, Atlas& a) { Fields(o).Get("SPRITES", a.SPRITES); }
-void Read(const Json& o, ParsedSpriteMap& m) {
+void Read(const RawJson& o, Sprite1& s) { Fields(o).Get("SPRITE", s.SPRITE); }
+void Read(const RawJson& o, Atlas& a) { Fields(o).Get("SPRITES", a.SPRITES); }
+void Read(const RawJson& o, ParsedSpriteMap& m) {
   Fields f(o);
   f.Get("ATLAS", m.ATLAS);
   f.Get("meta", m.meta);

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 // Negative lanes fold onto 0..3 as well, never to a negative index.
-int FoldLane(int lane) { return ((lane % 4) + 4) % 4; }
+int FoldTouchLane(int lane) { return ((lane % 4) + 4) % 4; }
 }  // namespace
 
 int TouchEffect::PickEntry(size_t count, int lane) {
@@ -23,7 +23,7 @@ void TouchEffect::Fire(const std::vector<Ref<DoTrigger>>& list, int index) {
 }
 
 void TouchEffect::Play(int lane) {
-  lane = FoldLane(lane);
+  lane = FoldTouchLane(lane);
   if (particle) {
     SetColorId(lane);
     if (auto* own = GetComponent<ParticleSystem>()) own->Play();
@@ -32,12 +32,12 @@ void TouchEffect::Play(int lane) {
 }
 
 void TouchEffect::PlayLongStart(int lane) {
-  lane = FoldLane(lane);
+  lane = FoldTouchLane(lane);
   Fire(listTriggerLongStart, PickEntry(listTriggerLongStart.size(), lane));
 }
 
 void TouchEffect::PlayLongEnd(int lane) {
-  lane = FoldLane(lane);
+  lane = FoldTouchLane(lane);
   Fire(listTriggerLongEnd, PickEntry(listTriggerLongEnd.size(), lane));
 }
 

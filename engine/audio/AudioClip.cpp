@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/audio/VorbisHeaders.h"
 
 #include "engine/files/File.h"
@@ -126,14 +127,31 @@ struct ClipStream {
   std::string name;
   std::atomic<int64_t>* decoded = nullptr;
   std::atomic<bool> cancel{false};
+  // Without a device that is heard, only as far as a reader asked for (so
+  // a headless play decodes nothing nobody reads, and its frames never
+  // compete with the decoder).
+  bool ahead = true;
+  int64_t wanted = 0;  // under the mutex
   std::mutex mutex;
-  std::condition_variable moved;
+  std::condition_variable moved, asked;
   std::thread worker;
 
   ~ClipStream() {
-    cancel = true;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      cancel = true;
+    }
+    asked.notify_all();
     if (worker.joinable()) worker.join();
     if (sf) sf_close(sf);
+  }
+
+  // Until a reader wants frames past `at`; false once cancelled.
+  bool WaitForReader(int64_t at) {
+    if (ahead) return true;
+    std::unique_lock<std::mutex> lock(mutex);
+    asked.wait(lock, [&] { return cancel.load() || wanted > at; });
+    return !cancel.load();
   }
 
   void Publish(int64_t upTo) {
@@ -150,6 +168,7 @@ struct ClipStream {
     constexpr sf_count_t kChunk = 16384;
     int64_t at = from;
     while (at < frames && !cancel.load(std::memory_order_relaxed)) {
+      if (!WaitForReader(at)) return;
       sf_count_t want = std::min<sf_count_t>(kChunk, frames - at);
       sf_count_t got = sf_readf_float(sf, pcm.get() + at * channels, want);
       if (got <= 0) break;
@@ -248,6 +267,7 @@ class AudioDecoder {
     stream->frames = info.frames;
     stream->channels = info.channels;
     stream->name = StripExtension(nameHint);
+    stream->ahead = AudioSettings::isHeard();
     // Not value-initialised: a long song's buffer is not touched before the decoder fills it.
     stream->pcm.reset(new float[static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels)]);
     constexpr sf_count_t kFirst = 4096;
@@ -293,6 +313,10 @@ void AudioClip::WaitSlow(int64_t frames) const {
   detail::ClipStream* s = stream_.get();
   if (!s) return;
   std::unique_lock<std::mutex> lock(s->mutex);
+  if (frames > s->wanted) {
+    s->wanted = frames;
+    s->asked.notify_all();
+  }
   s->moved.wait(lock, [&] { return decoded_.load(std::memory_order_acquire) >= std::min<int64_t>(frames, samples_); });
 }
 

@@ -3,7 +3,8 @@
 // from WAV, OGG, FLAC or MP3 (libsndfile), or made in code with Create.
 // A long file whose length the header states is decoded on a worker
 // thread: the clip's shape is known at once, and a read of samples the
-// decoder has not reached yet waits for them.
+// decoder has not reached yet waits for them. With no device heard
+// (AudioSettings::isHeard), the decoder goes only as far as reads ask.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>

@@ -20,6 +20,10 @@ class AudioDevice {
   // Seconds from a sample's clock time to when it is heard, as far as the
   // device can tell (0 for the clock-only device).
   virtual double outputLatency() const { return 0.0; }
+  // Whether its sound reaches anyone. A long sound decodes ahead of time
+  // only for a device that is heard; for one that is not (the clock-only
+  // device), just as far as something reads it.
+  virtual bool isHeard() const { return true; }
 };
 
 // Clock only. Runs of equal steps are kept as count x step, so 10800 frames
@@ -29,6 +33,7 @@ class HeadlessAudioDevice : public AudioDevice {
   explicit HeadlessAudioDevice(int outputSampleRate = 48000) : rate_(outputSampleRate) {}
   std::string name() const override { return "headless"; }
   int outputSampleRate() const override { return rate_; }
+  bool isHeard() const override { return false; }
   double dspTime() const override { return base_ + static_cast<double>(count_) * step_; }
   void Advance(double unscaledDelta) override {
     if (!(unscaledDelta > 0)) return;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSettings.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/objects/EngineStatics.h"
@@ -15,6 +16,11 @@ namespace {
 std::unique_ptr<AudioDevice>& Device() {
   static auto* device = new std::unique_ptr<AudioDevice>(std::make_unique<HeadlessAudioDevice>());
   return *device;
+}
+
+std::atomic<bool>& Heard() {
+  static std::atomic<bool> heard{false};
+  return heard;
 }
 
 // Keeps dspTime continuous across device changes.
@@ -75,7 +81,10 @@ void AudioSettings::SetDevice(std::unique_ptr<AudioDevice> device) {
   double before = dspTime();
   Device() = device ? std::move(device) : std::make_unique<HeadlessAudioDevice>();
   ClockOffset() = before - Device()->dspTime();
+  Heard() = Device()->isHeard();
 }
+
+bool AudioSettings::isHeard() { return Heard().load(); }
 
 void AudioSettings::Tick(double unscaledDelta) {
   Device()->Advance(unscaledDelta);
@@ -123,6 +132,7 @@ void AudioSettings::RemoveTickListener(int token) {
 
 void AudioSettings::ResetForTests() {
   Device() = std::make_unique<HeadlessAudioDevice>();
+  Heard() = false;
   ClockOffset() = 0.0;
   LastSeen() = 0.0;
   OnAudioConfigurationChanged.Clear();

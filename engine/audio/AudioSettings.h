@@ -21,6 +21,8 @@ class AudioSettings {
   // Replaces the device (nullptr: a fresh headless one). dspTime carries on
   // from where it was, so playing voices keep their place.
   static void SetDevice(std::unique_ptr<AudioDevice> device);
+  // The device's isHeard(), readable from any thread.
+  static bool isHeard();
 
   // One frame: advance the device, then let voices settle (ends, one-shots).
   static void Tick(double unscaledDelta);

@@ -30,9 +30,39 @@ bool Texture2D::Wrap(int& x, int& y) const {
   return true;
 }
 
+void Texture2D::SetPainter(Painter paint) {
+  painter_ = std::move(paint);
+  ++pixelsVersion_;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Painted(int width, int height, std::function<Color(int, int)> paint) {
+  // Not even cleared before its first use.
+  auto texture = std::make_shared<Texture2D>(0, 0);
+  texture->width_ = ClampSide(width);
+  texture->height_ = ClampSide(height);
+  const int w = texture->width_, h = texture->height_;
+  texture->SetPainter([w, h, paint = std::move(paint)](std::vector<Color32>& px) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = Color32::From(paint(x, y));
+  });
+  return texture;
+}
+
+void Texture2D::Paint() const {
+  Painter paint = std::move(painter_);
+  painter_ = nullptr;
+  pixels_.assign(static_cast<size_t>(width_) * height_, Color32(0, 0, 0, 0));
+  paint(pixels_);
+  if (pixels_.size() != static_cast<size_t>(width_) * height_) {
+    Debug::LogError("Texture2D: the painter of '" + name + "' left " + std::to_string(pixels_.size()) +
+                    " pixels for a " + std::to_string(width_) + "x" + std::to_string(height_) + " texture");
+    pixels_.assign(static_cast<size_t>(width_) * height_, Color32(0, 0, 0, 0));
+  }
+}
+
 Color32 Texture2D::GetPixel32(int x, int y) const {
   if (!Wrap(x, y)) return Color32(0, 0, 0, 0);
-  return pixels_[static_cast<size_t>(y) * width_ + x];
+  return pixels()[static_cast<size_t>(y) * width_ + x];
 }
 
 Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
@@ -40,6 +70,7 @@ Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
   // Writes outside the picture are dropped rather than wrapped.
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (painter_) Paint();
   pixels_[static_cast<size_t>(y) * width_ + x] = c;
   ++pixelsVersion_;
 }
@@ -47,19 +78,21 @@ void Texture2D::SetPixel32(int x, int y, Color32 c) {
 void Texture2D::SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
-  if (colors.size() != pixels_.size()) {
+  if (colors.size() != static_cast<size_t>(width_) * height_) {
     Debug::LogError("Texture2D.SetPixels32: " + std::to_string(colors.size()) + " colors for a " +
                     std::to_string(width_) + "x" + std::to_string(height_) + " texture");
     return;
   }
+  painter_ = nullptr;
   pixels_ = colors;
   ++pixelsVersion_;
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
   std::vector<Color> out;
-  out.reserve(pixels_.size());
-  for (auto p : pixels_) out.push_back(p.ToColor());
+  const auto& px = pixels();
+  out.reserve(px.size());
+  for (auto p : px) out.push_back(p.ToColor());
   return out;
 }
 
@@ -79,6 +112,7 @@ bool Texture2D::Reinitialize(int width, int height) {
   if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) return false;
   width_ = width;
   height_ = height;
+  painter_ = nullptr;
   pixels_.assign(static_cast<size_t>(width_) * height_, Color32(0, 0, 0, 0));
   ++pixelsVersion_;
   return true;
@@ -92,6 +126,7 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
   }
   const int x0 = static_cast<int>(source.x), y0 = static_cast<int>(source.y);
   const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+  if (painter_) Paint();
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const int sx = x0 + x, sy = y0 + y, dx = destX + x, dy = destY + y;
@@ -118,15 +153,16 @@ bool Texture2D::LoadImage(const uint8_t* data, size_t size, bool) {
   }
   width_ = img->width;
   height_ = img->height;
+  painter_ = nullptr;
   pixels_ = std::move(img->pixels);
   ++pixelsVersion_;
   return true;
 }
 
-std::vector<uint8_t> Texture2D::EncodeToPNG() const { return PngCodec::Encode(width_, height_, pixels_); }
+std::vector<uint8_t> Texture2D::EncodeToPNG() const { return PngCodec::Encode(width_, height_, pixels()); }
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
-  return JpegCodec::Encode(width_, height_, pixels_, quality);
+  return JpegCodec::Encode(width_, height_, pixels(), quality);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A readable RGBA32 picture held in memory. Row 0 is the bottom row, so
 // (0, 0) is the bottom-left pixel; PNG rows are flipped on load and save.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,12 +42,25 @@ class Texture2D : public Object {
   Color32 GetPixel32(int x, int y) const;
   void SetPixel32(int x, int y, Color32 c);
 
-  std::vector<Color32> GetPixels32() const { return pixels_; }
+  std::vector<Color32> GetPixels32() const { return pixels(); }
   // Needs exactly width*height entries; anything else is logged and ignored.
   void SetPixels32(const std::vector<Color32>& colors);
   std::vector<Color> GetPixels() const;
   void SetPixels(const std::vector<Color>& colors);
-  const std::vector<Color32>& pixels() const { return pixels_; }
+  const std::vector<Color32>& pixels() const {
+    if (painter_) Paint();
+    return pixels_;
+  }
+
+  // A picture drawn on first use: `paint` fills the width*height pixels,
+  // cleared to transparent, the first time anything reads or edits them,
+  // so one that is never shown costs nothing. Replacing the pixels or the
+  // size first drops it.
+  using Painter = std::function<void(std::vector<Color32>&)>;
+  void SetPainter(Painter paint);
+  bool isPainted() const { return !painter_; }
+  // A width x height picture whose pixel (x, y) is paint(x, y), drawn on first use.
+  static std::shared_ptr<Texture2D> Painted(int width, int height, std::function<Color(int x, int y)> paint);
 
   // Uploads to the renderer in the original engine; here it only counts, so
   // tests and the presenter can tell that pending edits were committed.
@@ -74,6 +88,7 @@ class Texture2D : public Object {
 
  private:
   bool Wrap(int& x, int& y) const;
+  void Paint() const;
 
   int width_ = 0;
   int height_ = 0;
@@ -81,7 +96,9 @@ class Texture2D : public Object {
   bool mipChain_ = false;
   int applyCount_ = 0;
   uint64_t pixelsVersion_ = 0;
-  std::vector<Color32> pixels_;
+  // Filled by the painter on first use; both change under const reads.
+  mutable std::vector<Color32> pixels_;
+  mutable Painter painter_;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ struct ScreenState {
   std::vector<Resolution> resolutions{{720, 1280, 60}};
 };
 
-ScreenState& S() {
+ScreenState& ScreenData() {
   static ScreenState s;
   return s;
 }
@@ -31,46 +31,46 @@ bool IsPortrait(ScreenOrientation o) {
 }
 }  // namespace
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
-float Screen::dpi() { return S().dpi; }
+int Screen::width() { return ScreenData().width; }
+int Screen::height() { return ScreenData().height; }
+float Screen::dpi() { return ScreenData().dpi; }
 void Screen::set_dpi(float v) {
   Input::InstallLoopHook();  // engine resets then restore the default screen
-  S().dpi = v;
+  ScreenData().dpi = v;
 }
 
 Rect Screen::safeArea() {
-  auto& s = S();
+  auto& s = ScreenData();
   return s.safeArea ? *s.safeArea : Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
 }
 void Screen::set_safeArea(Rect r) {
   Input::InstallLoopHook();
-  S().safeArea = r;
+  ScreenData().safeArea = r;
 }
 
-ScreenOrientation Screen::orientation() { return S().orientation; }
+ScreenOrientation Screen::orientation() { return ScreenData().orientation; }
 void Screen::set_orientation(ScreenOrientation o) {
   Input::InstallLoopHook();  // the turn lands at the next frame's input stage
-  S().pending = o;
+  ScreenData().pending = o;
 }
 
-std::vector<Resolution> Screen::resolutions() { return S().resolutions; }
-void Screen::set_resolutions(std::vector<Resolution> r) { S().resolutions = std::move(r); }
+std::vector<Resolution> Screen::resolutions() { return ScreenData().resolutions; }
+void Screen::set_resolutions(std::vector<Resolution> r) { ScreenData().resolutions = std::move(r); }
 Resolution Screen::currentResolution() {
-  auto& s = S();
+  auto& s = ScreenData();
   int rate = s.resolutions.empty() ? 60 : s.resolutions.front().refreshRate;
   return {s.width, s.height, rate};
 }
 
 void Screen::SetResolution(int width, int height) {
   Input::InstallLoopHook();
-  auto& s = S();
+  auto& s = ScreenData();
   s.width = width > 0 ? width : 1;
   s.height = height > 0 ? height : 1;
 }
 
 void Screen::BeginFrame() {
-  auto& s = S();
+  auto& s = ScreenData();
   if (!s.pending) return;
   ScreenOrientation o = *s.pending;
   s.pending.reset();
@@ -84,6 +84,6 @@ void Screen::BeginFrame() {
   s.orientation = o;
 }
 
-void Screen::Reset() { S() = ScreenState{}; }
+void Screen::Reset() { ScreenData() = ScreenState{}; }
 
 }  // namespace engine

@@ -79,17 +79,6 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   return q;
 }
 
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-          w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-  Vector3 u(x, y, z);
-  Vector3 t = Vector3::Cross(u, v) * 2.0f;
-  return v + t * w + Vector3::Cross(u, t);
-}
-
 bool Quaternion::operator==(const Quaternion& o) const {
   float d = x * o.x + y * o.y + z * o.z + w * o.w;
   return d > 0.999999f || d < -0.999999f;

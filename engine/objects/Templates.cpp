@@ -48,6 +48,16 @@ void Templates::RegisterUI(const std::string& name, Builder builder) {
   if (std::find(ui.begin(), ui.end(), name) == ui.end()) ui.push_back(name);
 }
 
+void Templates::Unregister(const std::string& name) {
+  std::erase(S().uiRoots, name);
+  std::erase_if(S().builders, [&](const auto& entry) { return entry.first == name; });
+  auto it = S().built.find(name);
+  if (it != S().built.end()) {
+    DestroyImmediate(it->second.get());
+    S().built.erase(it);
+  }
+}
+
 bool Templates::Has(const std::string& name) { return Find(name) != nullptr; }
 
 std::vector<std::string> Templates::Names() {

@@ -24,6 +24,8 @@ class Templates {
   static void Register(const std::string& name, Builder builder);
   // The same for a template whose root is a UI object (a RectTransform).
   static void RegisterUI(const std::string& name, Builder builder);
+  // Forgets a builder and its built tree (for a build that lacks it).
+  static void Unregister(const std::string& name);
   static bool Has(const std::string& name);
   // The dormant root, or nullptr (error log) for an unknown name.
   static GameObject* Get(const std::string& name);

@@ -13,7 +13,7 @@
 namespace engine {
 
 namespace {
-std::vector<Animator*>& Live() {
+std::vector<Animator*>& LiveAnimators() {
   static std::vector<Animator*> live;
   return live;
 }
@@ -34,7 +34,7 @@ Animator::Animator(const Animator& other)
   ClearCalls();
 }
 
-Animator::~Animator() { std::erase(Live(), this); }
+Animator::~Animator() { std::erase(LiveAnimators(), this); }
 
 void Animator::Hook() {
   onAnimationEvent = [this](const AnimationEvent& e) {
@@ -56,12 +56,13 @@ void Animator::OnEnable() {
   Hook();
   if (wasDisabled_ && !keepAnimatorStateOnDisable) set_runtimeAnimatorController(runtimeAnimatorController());
   wasDisabled_ = false;
-  if (std::find(Live().begin(), Live().end(), this) == Live().end()) Live().push_back(this);
+  if (std::find(LiveAnimators().begin(), LiveAnimators().end(), this) == LiveAnimators().end())
+    LiveAnimators().push_back(this);
 }
 
 void Animator::OnDisable() {
   wasDisabled_ = true;
-  std::erase(Live(), this);
+  std::erase(LiveAnimators(), this);
 }
 
 int Animator::CurrentFrame() const { return Time::frameCount(); }
@@ -71,7 +72,7 @@ std::string Animator::OwnerName() const { return gameObject() ? gameObject()->na
 void Animator::AdvanceAll() {
   // Animators enabled meanwhile start next frame; destroyed ones drop out.
   ScratchList<Ref<Animator>> snapshot;
-  snapshot->assign(Live().begin(), Live().end());
+  snapshot->assign(LiveAnimators().begin(), LiveAnimators().end());
   for (auto& a : *snapshot) {
     if (!a || !a->isActiveAndEnabled()) continue;
     float dt = a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();

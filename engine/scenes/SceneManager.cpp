@@ -21,7 +21,7 @@ struct Request {
   int requestedFrame = 0;
 };
 
-struct State {
+struct ManagerState {
   std::vector<std::pair<std::string, SceneManager::Builder>> builders;
   std::vector<std::unique_ptr<detail::SceneData>> loaded;  // active first
   std::unique_ptr<detail::SceneData> kept;
@@ -30,13 +30,13 @@ struct State {
   int nextHandle = 1;
 };
 
-State& S() {
-  static State* s = new State;  // never destroyed, as the objects
+ManagerState& ManagerData() {
+  static ManagerState* s = new ManagerState;  // never destroyed, as the objects
   return *s;
 }
 
 SceneManager::Builder* FindBuilder(const std::string& name) {
-  for (auto& [n, b] : S().builders)
+  for (auto& [n, b] : ManagerData().builders)
     if (n == name) return &b;
   return nullptr;
 }
@@ -52,26 +52,26 @@ Scene ToScene(const detail::SceneData* d) {
 
 std::unique_ptr<detail::SceneData> NewScene(const std::string& name) {
   auto d = std::make_unique<detail::SceneData>();
-  d->handle = S().nextHandle++;
+  d->handle = ManagerData().nextHandle++;
   d->name = name;
   return d;
 }
 
 void EnsureKept() {
-  if (!S().kept) S().kept = NewScene("DontDestroyOnLoad");
+  if (!ManagerData().kept) ManagerData().kept = NewScene("DontDestroyOnLoad");
 }
 
 void EnsureActive() {
-  if (!S().active) {
-    S().loaded.push_back(NewScene("Untitled"));
-    S().active = S().loaded.back().get();
+  if (!ManagerData().active) {
+    ManagerData().loaded.push_back(NewScene("Untitled"));
+    ManagerData().active = ManagerData().loaded.back().get();
   }
 }
 
 // Single-mode switch: tear the old scene down, build the new one.
 void Activate(const std::string& name) {
   SceneManager::Builder builder = *FindBuilder(name);
-  auto& st = S();
+  auto& st = ManagerData();
   auto& world = detail::World::Get();
   // Unload every loaded scene but the kept one. Objects that unload
   // handlers create land in the old scene and go with it.
@@ -106,11 +106,11 @@ void Activate(const std::string& name) {
 namespace detail {
 SceneData* ActiveSceneData() {
   EnsureActive();
-  return S().active;
+  return ManagerData().active;
 }
 SceneData* KeptSceneData() {
   EnsureKept();
-  return S().kept.get();
+  return ManagerData().kept.get();
 }
 std::vector<SceneData*> LoadedScenes() {
   std::vector<SceneData*> out;
@@ -119,8 +119,8 @@ std::vector<SceneData*> LoadedScenes() {
 }
 void LoadedScenesInto(std::vector<SceneData*>& out) {
   out.clear();
-  for (auto& d : S().loaded) out.push_back(d.get());
-  if (S().kept) out.push_back(S().kept.get());
+  for (auto& d : ManagerData().loaded) out.push_back(d.get());
+  if (ManagerData().kept) out.push_back(ManagerData().kept.get());
 }
 }  // namespace detail
 
@@ -151,18 +151,18 @@ int Scene::rootCount() const {
 
 void SceneManager::Register(const std::string& name, Builder builder) {
   if (auto* b = FindBuilder(name)) *b = std::move(builder);
-  else S().builders.emplace_back(name, std::move(builder));
+  else ManagerData().builders.emplace_back(name, std::move(builder));
 }
 
 void SceneManager::Unregister(const std::string& name) {
-  std::erase_if(S().builders, [&](auto& p) { return p.first == name; });
+  std::erase_if(ManagerData().builders, [&](auto& p) { return p.first == name; });
 }
 
 bool SceneManager::IsRegistered(const std::string& name) { return FindBuilder(name) != nullptr; }
 
 std::vector<std::string> SceneManager::RegisteredNames() {
   std::vector<std::string> out;
-  for (auto& [n, b] : S().builders) out.push_back(n);
+  for (auto& [n, b] : ManagerData().builders) out.push_back(n);
   return out;
 }
 
@@ -171,7 +171,7 @@ void SceneManager::LoadScene(const std::string& name) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
     return;
   }
-  S().queue.push_back(Request{name, nullptr, Time::frameCount()});
+  ManagerData().queue.push_back(Request{name, nullptr, Time::frameCount()});
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -181,7 +181,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
   }
   auto op = std::make_shared<SceneLoadOperation>();
   op->sceneName_ = name;
-  S().queue.push_back(Request{name, op, Time::frameCount()});
+  ManagerData().queue.push_back(Request{name, op, Time::frameCount()});
   return op;
 }
 
@@ -195,7 +195,7 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
 }
 
 void SceneManager::ProcessPending() {
-  auto& q = S().queue;
+  auto& q = ManagerData().queue;
   if (q.empty()) return;
   Request& front = q.front();
   if (front.op) {
@@ -223,23 +223,23 @@ Scene SceneManager::GetActiveScene() { return ToScene(detail::ActiveSceneData())
 
 int SceneManager::sceneCount() {
   EnsureActive();
-  return static_cast<int>(S().loaded.size());
+  return static_cast<int>(ManagerData().loaded.size());
 }
 
 Scene SceneManager::GetSceneAt(int index) {
   EnsureActive();
-  if (index < 0 || index >= static_cast<int>(S().loaded.size())) return Scene();
-  return ToScene(S().loaded[index].get());
+  if (index < 0 || index >= static_cast<int>(ManagerData().loaded.size())) return Scene();
+  return ToScene(ManagerData().loaded[index].get());
 }
 
 Scene SceneManager::GetSceneByName(const std::string& name) {
-  for (auto& d : S().loaded)
+  for (auto& d : ManagerData().loaded)
     if (d->name == name) return ToScene(d.get());
   return Scene();
 }
 
 void SceneManager::Reset() {
-  auto& st = S();
+  auto& st = ManagerData();
   st.queue.clear();
   detail::World::Get().DestroyAll();
   st.loaded.clear();

@@ -14,7 +14,7 @@ constexpr std::string_view kSortable = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
 constexpr std::string_view kUniversalSortable = "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
 constexpr std::string_view kRfc1123 = "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
 
-std::string Pad(int64_t v, int width) {
+std::string PadDigits(int64_t v, int width) {
   std::string s = std::to_string(v < 0 ? -v : v);
   if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<size_t>(width - static_cast<int>(s.size())), '0');
   return v < 0 ? "-" + s : s;
@@ -31,8 +31,8 @@ std::string OffsetText(TimeSpan offset, size_t run) {
   std::string sign = minutes < 0 ? "-" : "+";
   if (minutes < 0) minutes = -minutes;
   if (run == 1) return sign + std::to_string(minutes / 60);
-  if (run == 2) return sign + Pad(minutes / 60, 2);
-  return sign + Pad(minutes / 60, 2) + ":" + Pad(minutes % 60, 2);
+  if (run == 2) return sign + PadDigits(minutes / 60, 2);
+  return sign + PadDigits(minutes / 60, 2) + ":" + PadDigits(minutes % 60, 2);
 }
 
 // Expands a one-letter standard format; `invariant` tells which ones ignore the culture.
@@ -73,31 +73,31 @@ std::string Render(const DateTime& dt, std::string_view f, const Culture& c) {
     size_t run = RunLength(f, i);
     switch (ch) {
       case 'd':
-        if (run <= 2) out += Pad(day, static_cast<int>(run));
+        if (run <= 2) out += PadDigits(day, static_cast<int>(run));
         else if (run == 3) out.append(c.abbreviatedDayNames[static_cast<size_t>(dt.DayOfWeek())]);
         else out.append(c.dayNames[static_cast<size_t>(dt.DayOfWeek())]);
         break;
       case 'M':
-        if (run <= 2) out += Pad(month, static_cast<int>(run));
+        if (run <= 2) out += PadDigits(month, static_cast<int>(run));
         else if (run == 3) out.append(c.abbreviatedMonthNames[static_cast<size_t>(month - 1)]);
         else out.append(c.monthNames[static_cast<size_t>(month - 1)]);
         break;
       case 'y':
-        if (run <= 2) out += Pad(year % 100, static_cast<int>(run));
-        else out += Pad(year, static_cast<int>(run));
+        if (run <= 2) out += PadDigits(year % 100, static_cast<int>(run));
+        else out += PadDigits(year, static_cast<int>(run));
         break;
       case 'h': {
         int h12 = hour % 12 == 0 ? 12 : hour % 12;
-        out += Pad(h12, run >= 2 ? 2 : 1);
+        out += PadDigits(h12, run >= 2 ? 2 : 1);
         break;
       }
-      case 'H': out += Pad(hour, run >= 2 ? 2 : 1); break;
-      case 'm': out += Pad(dt.Minute(), run >= 2 ? 2 : 1); break;
-      case 's': out += Pad(dt.Second(), run >= 2 ? 2 : 1); break;
+      case 'H': out += PadDigits(hour, run >= 2 ? 2 : 1); break;
+      case 'm': out += PadDigits(dt.Minute(), run >= 2 ? 2 : 1); break;
+      case 's': out += PadDigits(dt.Second(), run >= 2 ? 2 : 1); break;
       case 'f':
       case 'F': {
         if (run > 7) throw FormatError("too many fraction digits in date format");
-        std::string digits = Pad(fraction, 7).substr(0, run);
+        std::string digits = PadDigits(fraction, 7).substr(0, run);
         if (ch == 'F') {
           while (!digits.empty() && digits.back() == '0') digits.pop_back();
           // An empty fraction takes its separating point with it.

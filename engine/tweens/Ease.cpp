@@ -140,7 +140,7 @@ double Eval(Ease ease, double t, double overshoot, double period) {
   return t;
 }
 
-constexpr std::array<const char*, 36> kNames = {
+constexpr std::array<const char*, 36> kEaseNames = {
     "Unset",      "Linear",       "InSine",     "OutSine",    "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",
     "InCubic",    "OutCubic",     "InOutCubic", "InQuart",    "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",
     "InOutQuint", "InExpo",       "OutExpo",    "InOutExpo",  "InCirc",    "OutCirc",    "InOutCirc", "InElastic",
@@ -183,18 +183,18 @@ Ease Easing::Parse(std::string_view text, bool ignoreCase) {
   }
   if (!digits.empty() && digits.size() <= 9 && digits.find_first_not_of("0123456789") == std::string_view::npos) {
     int n = std::stoi(std::string(digits));
-    if ((negative && n != 0) || n >= static_cast<int>(kNames.size())) return Ease::Linear;
+    if ((negative && n != 0) || n >= static_cast<int>(kEaseNames.size())) return Ease::Linear;
     return static_cast<Ease>(n);
   }
-  for (size_t i = 0; i < kNames.size(); ++i) {
-    if (SameText(text, kNames[i], ignoreCase)) return static_cast<Ease>(i);
+  for (size_t i = 0; i < kEaseNames.size(); ++i) {
+    if (SameText(text, kEaseNames[i], ignoreCase)) return static_cast<Ease>(i);
   }
   return Ease::Linear;
 }
 
 const char* Easing::Name(Ease ease) {
   auto i = static_cast<size_t>(ease);
-  return i < kNames.size() ? kNames[i] : "";
+  return i < kEaseNames.size() ? kEaseNames[i] : "";
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-double Seconds(float v) { return std::isfinite(v) ? std::max(0.0f, v) : 0.0; }
+double SpanOf(float v) { return std::isfinite(v) ? std::max(0.0f, v) : 0.0; }
 }  // namespace
 
 SequencePtr Sequence::Create() { return std::allocate_shared<Sequence>(detail::RecycledAllocator<Sequence>{}, Key{}); }
@@ -70,7 +70,7 @@ SequencePtr Sequence::Join(TweenPtr tween) {
 
 SequencePtr Sequence::Insert(float time, TweenPtr tween) {
   if (CanAdd(tween)) {
-    lastStart_ = Seconds(time);
+    lastStart_ = SpanOf(time);
     Place(lastStart_, std::move(tween), {});
   }
   return Self();
@@ -86,12 +86,12 @@ SequencePtr Sequence::Prepend(TweenPtr tween) {
 }
 
 SequencePtr Sequence::AppendInterval(float seconds) {
-  if (!started_) duration_ += Seconds(seconds);
+  if (!started_) duration_ += SpanOf(seconds);
   return Self();
 }
 
 SequencePtr Sequence::PrependInterval(float seconds) {
-  if (!started_) Shift(Seconds(seconds));
+  if (!started_) Shift(SpanOf(seconds));
   return Self();
 }
 
@@ -101,7 +101,7 @@ SequencePtr Sequence::AppendCallback(Callback cb) {
 }
 
 SequencePtr Sequence::InsertCallback(float time, Callback cb) {
-  if (!started_ && cb) Place(Seconds(time), nullptr, std::move(cb));
+  if (!started_ && cb) Place(SpanOf(time), nullptr, std::move(cb));
   return Self();
 }
 

@@ -22,9 +22,9 @@ namespace game {
 
 namespace {
 
-std::string Shown(const std::string& url) { return HttpRequestClient::LoggableAddress(url); }
+std::string ShownName(const std::string& url) { return HttpRequestClient::LoggableAddress(url); }
 
-HttpResult Error(const std::string& message) { return std::make_shared<HttpError>(message); }
+HttpResult DownloadError(const std::string& message) { return std::make_shared<HttpError>(message); }
 
 std::shared_ptr<engine::AssetArchive> OpenCached(const std::string& path) {
   AssetBundleCenter* center = AssetBundleCenter::Instance();
@@ -57,7 +57,7 @@ std::string FileDownloaderClient::LocalPathFor(const std::string& fileUrl) {
     path = CachePaths::UnderDataFolder(fileUrl);
   }
   if (!path) {
-    engine::Debug::LogWarning("No cache path for " + Shown(fileUrl));
+    engine::Debug::LogWarning("No cache path for " + ShownName(fileUrl));
     return "";
   }
   return *path;
@@ -73,7 +73,7 @@ bool FileDownloaderClient::IsCached(const std::string& fileUrl, bool allowToCach
 }
 
 bool FileDownloaderClient::DeleteCached(const std::string& fileUrl) {
-  engine::Debug::Log("Delete file from url: " + Shown(fileUrl));
+  engine::Debug::Log("Delete file from url: " + ShownName(fileUrl));
   if (fileUrl.empty()) return true;
   try {
     const std::string path = GetLocalPath(fileUrl);
@@ -93,7 +93,7 @@ HttpRoutine FileDownloaderClient::DownloadBundle(const std::string& fileUrl, boo
             bool allowCache, int hours) -> HttpRoutine {
     const std::string path = LocalPathFor(url);
     if (path.empty()) {
-      HttpResult refused = Error("Refused local path!");
+      HttpResult refused = DownloadError("Refused local path!");
       co_yield refused;
       co_return;
     }
@@ -119,16 +119,16 @@ HttpRoutine FileDownloaderClient::DownloadBundle(const std::string& fileUrl, boo
         continue;
       }
       if (response->Data().empty()) {
-        engine::Debug::LogError("Empty downloaded file: " + Shown(url));
-        HttpResult empty = Error("Empty downloaded file!");
+        engine::Debug::LogError("Empty downloaded file: " + ShownName(url));
+        HttpResult empty = DownloadError("Empty downloaded file!");
         co_yield empty;
         continue;
       }
       // Only an archive that opens replaces the cached copy.
       std::shared_ptr<engine::AssetArchive> fresh = engine::AssetArchive::LoadFromMemory(response->Data());
       if (!fresh) {
-        engine::Debug::LogError("Downloaded file is not an asset bundle: " + Shown(url));
-        HttpResult broken = Error("Downloaded file is not an asset bundle!");
+        engine::Debug::LogError("Downloaded file is not an asset bundle: " + ShownName(url));
+        HttpResult broken = DownloadError("Downloaded file is not an asset bundle!");
         co_yield broken;
         continue;
       }
@@ -144,7 +144,7 @@ HttpRoutine FileDownloaderClient::DownloadBundle(const std::string& fileUrl, boo
       engine::Routine write = WriteOnHost(host, path, response->Data(), written);
       co_await std::move(write);
       if (!*written) {
-        HttpResult failed = Error("Cannot write the downloaded file!");
+        HttpResult failed = DownloadError("Cannot write the downloaded file!");
         co_yield failed;
         continue;
       }
@@ -163,7 +163,7 @@ HttpRoutine FileDownloaderClient::LoadCachedBundle(const std::string& fileUrl, b
     IFileStore& files = ApplicationStorageRegistry::Instance().FileStore();
     if (path.empty() || !files.FileExists(path) ||
         (!ignoreExpired && ApplicationStorageRegistry::Instance().CacheDates().IsExpired(url, hours))) {
-      HttpResult missing = Error("Empty downloaded file!");
+      HttpResult missing = DownloadError("Empty downloaded file!");
       co_yield missing;
       co_return;
     }

@@ -9,7 +9,7 @@
 
 namespace platform {
 namespace {
-std::string Lower(std::string s) {
+std::string LowerText(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
 }
@@ -29,12 +29,12 @@ bool NativeKit::IsAllowedUrl(const std::string& url, const std::vector<std::stri
     if (c <= 0x20 || c == 0x7F) return false;
   auto colon = url.find(':');
   if (colon == std::string::npos || colon == 0) return false;
-  std::string scheme = Lower(url.substr(0, colon));
+  std::string scheme = LowerText(url.substr(0, colon));
   if (!std::isalpha(static_cast<unsigned char>(scheme[0]))) return false;
   for (char c : scheme)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
   bool allowed = std::any_of(allowedSchemes.begin(), allowedSchemes.end(),
-                             [&](const std::string& s) { return Lower(s) == scheme; });
+                             [&](const std::string& s) { return LowerText(s) == scheme; });
   if (!allowed) return false;
   if (scheme == "http" || scheme == "https") {
     if (url.compare(colon, 3, "://") != 0) return false;

@@ -13,6 +13,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Event.h"
 #include "engine/objects/Ref.h"
 #include "engine/render/Animator.h"
 #include "engine/resources/TextAsset.h"
@@ -97,6 +98,10 @@ class Dialog : public CopyableComponent<Dialog, Behaviour>, public IPointerDownH
 
   // The play's say on taps: none running, or one allowing note touches.
   static bool PlayAllowsTaps();
+
+  // Told whenever a box starts showing a line, so a reader that taps
+  // through the dialogue need not look for boxes itself.
+  static Event<Dialog*>& LineShown();
 
  private:
   std::shared_ptr<TextAsset> FindScript(const std::string& name) const;

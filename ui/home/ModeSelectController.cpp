@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 // A new run starts with nothing for the hub to open.
-const int kResetHook = EngineStatics::OnReset([] { ModeSelectController::preSubscene.reset(); });
+const int kModeSelectResetHook = EngineStatics::OnReset([] { ModeSelectController::preSubscene.reset(); });
 
 void StopBGM() {
   if (auto* audio = AudioManager2::Instance()) audio->StopBGM();
@@ -70,7 +70,7 @@ void ModeSelectController::RemapRefs(const RefRemap& remap) {
 }
 
 void ModeSelectController::Awake() {
-  (void)kResetHook;
+  (void)kModeSelectResetHook;
   SceneController::Awake();
   ins = this;
   if (LevelController* level = LevelController::ins) level->eventId = std::string();

@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { SongListServices::Reset(); });
+[[maybe_unused]] const int kCoinLabelResetHook = engine::EngineStatics::OnReset([] { SongListServices::Reset(); });
 }
 
 void CoinLabel::Refresh() {

@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { FreePlayController::tabStates.clear(); });
+[[maybe_unused]] const int kFreePlayResetHook = EngineStatics::OnReset([] { FreePlayController::tabStates.clear(); });
 
 constexpr const char* kSearchPrefix = "search_";
 

@@ -31,7 +31,8 @@ using namespace engine;
 
 namespace {
 
-[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { ListSongController::listSongsOnline.clear(); });
+[[maybe_unused]] const int kListSongResetHook =
+    EngineStatics::OnReset([] { ListSongController::listSongsOnline.clear(); });
 
 char LowerChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 

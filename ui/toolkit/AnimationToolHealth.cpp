@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 bool Ignored() { return LevelController::ins != nullptr && LevelController::ins->IsIgnoreHealthChangeFromTool(); }
-bool Swapped() { return LevelController::ins != nullptr && LevelController::ins->isSwapCharacter; }
+bool SwappedSides() { return LevelController::ins != nullptr && LevelController::ins->isSwapCharacter; }
 // A loss a stage event caused is not explained as a missed note or a hit.
 void ClearGameOverReason() {
   if (PreGameOverController* p = PreGameOverController::Instance.get()) p->gameOverReason = GameOverReason::NONE;
@@ -41,7 +41,7 @@ void AnimationTool::ChangeHeroHealthWithFloor(float v, bool withFloor) {
   if (Ignored()) return;
   GameController* gc = Play();
   if (LevelController::ins) {
-    const bool swapped = Swapped();
+    const bool swapped = SwappedSides();
     // The damage factor weighs exactly the changes that lower the player's health.
     if (gc && ((!swapped && v < 0) || (swapped && v > 0))) v *= gc->heroDamageReceivedRatio;
     if (swapped) v = -v;
@@ -61,7 +61,7 @@ void AnimationTool::ChangeHeroHealthPercentWithFloor(float p, bool withFloor) {
   if (!LevelController::ins || Ignored() || !gc || !gc->healthBar) return;
   const float c = gc->healthBar->currentHealth() * p;
   const int floor = withFloor && gc->mapData ? gc->mapData->minHPRemainWhenEnemyDamage : -1;
-  gc->DecreaseHP(Swapped() ? c : -c, floor);
+  gc->DecreaseHP(SwappedSides() ? c : -c, floor);
   ClearGameOverReason();
 }
 

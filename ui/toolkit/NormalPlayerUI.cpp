@@ -13,7 +13,8 @@ using namespace engine;
 
 namespace {
 // The shared icons belong to one run of the game.
-[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { NormalPlayerUI::avatarIcons.reset(); });
+[[maybe_unused]] const int kNormalPlayerUIResetHook =
+    EngineStatics::OnReset([] { NormalPlayerUI::avatarIcons.reset(); });
 }  // namespace
 
 void NormalPlayerUI::Start() {

@@ -32,7 +32,17 @@ class GameStatic : public engine::Behaviour {
   // when there is no play or it does not offer that interface.
   template <class I>
   static I* GameControllerAs() {
-    return ins == nullptr ? nullptr : dynamic_cast<I*>(ins->gameController.get());
+    engine::Behaviour* gc = ins == nullptr ? nullptr : ins->gameController.get();
+    if (!gc) return nullptr;
+    // A cast across the controller's bases is slow and asked for every
+    // frame: kept for the controller (by its id) it was made for.
+    static thread_local int castFor = 0;
+    static thread_local I* cast = nullptr;
+    if (gc->GetInstanceID() != castFor) {
+      castFor = gc->GetInstanceID();
+      cast = dynamic_cast<I*>(gc);
+    }
+    return cast;
   }
   static inline const std::string PREFIX_TWO_DRUMMEL = "-2drummel";
   static inline const std::string PREFIX_SHOTTING_GAME = "shotting-";

@@ -22,20 +22,16 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr int kIconPixels = 96;
 
-std::shared_ptr<Sprite> Make(const std::string& name, int w, int h, const std::function<Color(int, int)>& paint) {
-  auto tex = std::make_shared<Texture2D>(w, h);
+// Drawn when first shown (a panel few players open costs nothing).
+std::shared_ptr<Sprite> Make(const std::string& name, int w, int h, std::function<Color(int, int)> paint) {
+  auto tex = Texture2D::Painted(w, h, std::move(paint));
   tex->name = name;
-  std::vector<Color32> px(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = Color32::From(paint(x, y));
-  tex->SetPixels32(px);
-  tex->Apply();
   auto sprite = Sprite::Create(tex, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), Vector2(0.5f, 0.5f), 100);
   if (sprite) sprite->name = name;
   return sprite;
 }
 
-std::shared_ptr<Sprite> Cached(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
+std::shared_ptr<Sprite> CachedPanel(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
   static auto* cache = new std::map<std::string, std::shared_ptr<Sprite>>;
   auto& slot = (*cache)[key];
   if (!slot) slot = make();
@@ -50,6 +46,17 @@ float Coverage(int x, int y, Inside inside) {
     for (int sx = 0; sx < 4; ++sx)
       if (inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4)) ++hits;
   return hits / 16.0f;
+}
+
+// The same share for a shape given by a distance (negative inside) that
+// changes by at most one a pixel moved: every sample lies within 0.54 of
+// the pixel's centre, so away from the edge one reading settles it.
+template <class Distance>
+float CoverageByDistance(int x, int y, Distance distance) {
+  const float d = distance(x + 0.5f, y + 0.5f);
+  if (d <= -0.6f) return 1;
+  if (d >= 0.6f) return 0;
+  return Coverage(x, y, [&](float px, float py) { return distance(px, py) <= 0; });
 }
 
 // Signed distance to a w x h box centred on (cx, cy) with corners of radius r.
@@ -82,6 +89,8 @@ std::vector<Vector2> StarPoints(float outer, float inner) {
   }
   return p;
 }
+
+const std::vector<Vector2> kStar = StarPoints(0.92f, 0.4f), kStarHole = StarPoints(0.6f, 0.26f);
 
 bool IconShape(PanelPictures::Icon icon, float u, float v) {
   using Icon = PanelPictures::Icon;
@@ -122,8 +131,8 @@ bool IconShape(PanelPictures::Icon icon, float u, float v) {
       const bool hole = std::hypot(u, v + 0.3f) <= 0.14f || (std::fabs(u) <= 0.06f && v >= -0.6f && v <= -0.3f);
       return shackle || (body && !hole);
     }
-    case Icon::Star: return InPolygon(u, v, StarPoints(0.92f, 0.4f));
-    case Icon::StarHollow: return InPolygon(u, v, StarPoints(0.92f, 0.4f)) && !InPolygon(u, v, StarPoints(0.6f, 0.26f));
+    case Icon::Star: return InPolygon(u, v, kStar);
+    case Icon::StarHollow: return InPolygon(u, v, kStar) && !InPolygon(u, v, kStarHole);
     case Icon::Coin:
       return r <= 0.8f && !(std::fabs(r - 0.58f) <= 0.06f) && !(std::fabs(u) <= 0.09f && std::fabs(v) <= 0.34f);
     case Icon::Podium:
@@ -144,12 +153,12 @@ const char* IconName(PanelPictures::Icon icon) {
 
 std::shared_ptr<Sprite> PanelPictures::Button(int w, int h, int radius) {
   const std::string key = "button" + std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(radius);
-  return Cached(key, [=] {
+  return CachedPanel(key, [=] {
     return Make(key, w, h, [=](int x, int y) {
-      auto inside = [&](float px, float py) { return RoundBoxDistance(px, py, w / 2.0f, h / 2.0f, w, h, radius) <= 0; };
-      const float cover = Coverage(x, y, inside);
+      auto box = [&](float px, float py) { return RoundBoxDistance(px, py, w / 2.0f, h / 2.0f, w, h, radius); };
+      const float cover = CoverageByDistance(x, y, box);
       if (cover <= 0) return Color(0, 0, 0, 0);
-      const float d = RoundBoxDistance(x + 0.5f, y + 0.5f, w / 2.0f, h / 2.0f, w, h, radius);
+      const float d = box(x + 0.5f, y + 0.5f);
       const float t = (y + 0.5f) / h;  // 0 at the bottom
       float shade = 0.8f + 0.2f * t;
       if (t > 0.55f) shade += 0.06f;                      // the upper half catches the light
@@ -166,12 +175,12 @@ std::shared_ptr<Sprite> PanelPictures::Card(int w, int h, int radius, Color fill
                           std::to_string(f.r) + "." + std::to_string(f.g) + "." + std::to_string(f.b) + "." +
                           std::to_string(f.a) + "-" + std::to_string(e.r) + "." + std::to_string(e.g) + "." +
                           std::to_string(e.b) + "." + std::to_string(e.a);
-  return Cached(key, [=] {
+  return CachedPanel(key, [=] {
     return Make(key, w, h, [=](int x, int y) {
-      auto inside = [&](float px, float py) { return RoundBoxDistance(px, py, w / 2.0f, h / 2.0f, w, h, radius) <= 0; };
-      const float cover = Coverage(x, y, inside);
+      auto box = [&](float px, float py) { return RoundBoxDistance(px, py, w / 2.0f, h / 2.0f, w, h, radius); };
+      const float cover = CoverageByDistance(x, y, box);
       if (cover <= 0) return Color(0, 0, 0, 0);
-      const float d = RoundBoxDistance(x + 0.5f, y + 0.5f, w / 2.0f, h / 2.0f, w, h, radius);
+      const float d = box(x + 0.5f, y + 0.5f);
       Color c = d > -4 ? rim : fill;
       c.a *= cover;
       return c;
@@ -181,10 +190,10 @@ std::shared_ptr<Sprite> PanelPictures::Card(int w, int h, int radius, Color fill
 
 std::shared_ptr<Sprite> PanelPictures::Disc(int size) {
   const std::string key = "disc" + std::to_string(size);
-  return Cached(key, [=] {
+  return CachedPanel(key, [=] {
     return Make(key, size, size, [=](int x, int y) {
       const float c = size / 2.0f;
-      const float cover = Coverage(x, y, [&](float px, float py) { return std::hypot(px - c, py - c) <= c; });
+      const float cover = CoverageByDistance(x, y, [&](float px, float py) { return std::hypot(px - c, py - c) - c; });
       if (cover <= 0) return Color(0, 0, 0, 0);
       const float t = (y + 0.5f) / size;
       const float d = c - std::hypot(x + 0.5f - c, y + 0.5f - c);
@@ -197,11 +206,11 @@ std::shared_ptr<Sprite> PanelPictures::Disc(int size) {
 
 std::shared_ptr<Sprite> PanelPictures::Ring(int size, float thickness) {
   const std::string key = "ring" + std::to_string(size) + "t" + std::to_string(static_cast<int>(thickness));
-  return Cached(key, [=] {
+  return CachedPanel(key, [=] {
     return Make(key, size, size, [=](int x, int y) {
       const float c = size / 2.0f, rOut = c - 1;
-      return Grey(1, Coverage(x, y, [&](float px, float py) {
-                    return std::fabs(std::hypot(px - c, py - c) - (rOut - thickness / 2)) <= thickness / 2;
+      return Grey(1, CoverageByDistance(x, y, [&](float px, float py) {
+                    return std::fabs(std::hypot(px - c, py - c) - (rOut - thickness / 2)) - thickness / 2;
                   }));
     });
   });
@@ -209,7 +218,7 @@ std::shared_ptr<Sprite> PanelPictures::Ring(int size, float thickness) {
 
 std::shared_ptr<Sprite> PanelPictures::IconSprite(Icon icon) {
   const std::string key = std::string("icon-") + IconName(icon);
-  return Cached(key, [=] {
+  return CachedPanel(key, [=] {
     const int n = kIconPixels;
     return Make(key, n, n, [=](int x, int y) {
       return Grey(1,
@@ -222,15 +231,16 @@ std::shared_ptr<Sprite> PanelPictures::Sign(const std::string& word, Color fill)
   const Color32 f = Color32::From(fill);
   const std::string key =
       "sign-" + word + "-" + std::to_string(f.r) + "." + std::to_string(f.g) + "." + std::to_string(f.b);
-  return Cached(key, [=] {
+  return CachedPanel(key, [=] {
     constexpr int kBorder = 6;
-    auto letters = WordSprite(word, fill, 12);
-    const Texture2D& src = *letters->texture();
-    const int sw = src.width(), sh = src.height();
+    std::shared_ptr<Texture2D> src = WordSprite(word, fill, 12)->sharedTexture();
+    const int sw = src->width(), sh = src->height();
     const int w = sw + 2 * kBorder, h = sh + 2 * kBorder;
-    auto lettered = [&](int x, int y) { return x >= 0 && y >= 0 && x < sw && y < sh && src.GetPixel32(x, y).a > 0; };
+    auto lettered = [src, sw, sh](int x, int y) {
+      return x >= 0 && y >= 0 && x < sw && y < sh && src->GetPixel32(x, y).a > 0;
+    };
     const Color border(0.08f, 0.04f, 0.16f, 1);
-    return Make(key, w, h, [&](int x, int y) {
+    return Make(key, w, h, [=](int x, int y) {
       const int sx = x - kBorder, sy = y - kBorder;
       if (lettered(sx, sy)) {
         // The letters lighter at the top, like the play's signs.

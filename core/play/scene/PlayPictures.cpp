@@ -57,15 +57,11 @@ void ToUp(int lane, float& u, float& v) {
   }
 }
 
+// Drawn when first shown.
 std::shared_ptr<Sprite> Make(const std::string& name, int w, int h, Vector2 pivot, float ppu,
-                             const std::function<Color(int, int)>& paint) {
-  auto tex = std::make_shared<Texture2D>(w, h);
+                             std::function<Color(int, int)> paint) {
+  auto tex = Texture2D::Painted(w, h, std::move(paint));
   tex->name = name;
-  std::vector<engine::Color32> px(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = engine::Color32::From(paint(x, y));
-  tex->SetPixels32(px);
-  tex->Apply();
   auto sprite = Sprite::Create(tex, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), pivot, ppu);
   if (sprite) sprite->name = name;
   return sprite;
@@ -82,7 +78,7 @@ Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 
 std::shared_ptr<Sprite> Arrow(const std::string& name, int lane, Color fill, Color rim, float rimWidth) {
   const int n = kArrowPixels;
-  return Make(name, n, n, Vector2(0.5f, 0.5f), n * 1.25f, [&](int x, int y) {
+  return Make(name, n, n, Vector2(0.5f, 0.5f), n * 1.25f, [=](int x, int y) {
     auto inner = [&](float u, float v) {
       ToUp(lane, u, v);
       return UpArrow(u * 1.12f, v * 1.12f, -rimWidth);

@@ -80,20 +80,22 @@ void BuildComboTextEachTurn(GameObject& root) {
 std::shared_ptr<Sprite> WordSprite(const std::string& word, Color color, int pixelSize) {
   const int n = static_cast<int>(word.size());
   const int w = std::max(1, (n * (kGlyphW + 1) - 1) * pixelSize), h = kGlyphH * pixelSize;
-  auto texture = std::make_shared<Texture2D>(w, h);
-  texture->SetPixels(std::vector<Color>(static_cast<size_t>(w) * h, Color::clear()));
-  for (int i = 0; i < n; ++i) {
-    const uint8_t* g = Glyph(word[static_cast<size_t>(i)]);
-    if (!g) continue;
-    for (int row = 0; row < kGlyphH; ++row)
-      for (int col = 0; col < kGlyphW; ++col) {
-        if (!(g[row] & (0x10 >> col))) continue;
-        for (int dy = 0; dy < pixelSize; ++dy)
-          for (int dx = 0; dx < pixelSize; ++dx)
-            texture->SetPixel((i * (kGlyphW + 1) + col) * pixelSize + dx, (kGlyphH - 1 - row) * pixelSize + dy, color);
-      }
-  }
-  texture->Apply();
+  auto texture = std::make_shared<Texture2D>(0, 0);
+  texture->Reinitialize(w, h);
+  // Drawn when first shown.
+  texture->SetPainter([word, w, n, pixelSize, ink = Color32::From(color)](std::vector<Color32>& px) {
+    for (int i = 0; i < n; ++i) {
+      const uint8_t* g = Glyph(word[static_cast<size_t>(i)]);
+      if (!g) continue;
+      for (int row = 0; row < kGlyphH; ++row)
+        for (int col = 0; col < kGlyphW; ++col) {
+          if (!(g[row] & (0x10 >> col))) continue;
+          const int x0 = (i * (kGlyphW + 1) + col) * pixelSize, y0 = (kGlyphH - 1 - row) * pixelSize;
+          for (int dy = 0; dy < pixelSize; ++dy)
+            for (int dx = 0; dx < pixelSize; ++dx) px[static_cast<size_t>(y0 + dy) * w + x0 + dx] = ink;
+        }
+    }
+  });
   auto sprite = Sprite::Create(texture, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), Vector2(0.5f, 0.5f));
   if (sprite) sprite->name = word;
   return sprite;

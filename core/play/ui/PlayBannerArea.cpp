@@ -7,7 +7,7 @@
 namespace game {
 
 namespace {
-[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] {
+[[maybe_unused]] const int kBannerAreaResetHook = engine::EngineStatics::OnReset([] {
   PlayBannerArea::installed = nullptr;
   PlayBannerArea::PlatformBanner().Reset();
 });

@@ -26,7 +26,7 @@
 namespace content {
 namespace {
 
-std::string AssetsDir() {
+std::string ReaderAssetsDir() {
   const char* env = std::getenv("RB_ASSETS");
   return env && *env ? env : "assets";
 }
@@ -37,7 +37,7 @@ class GameReadsContentTest : public engine::EngineTest {
     EngineTest::SetUp();
     game::GameConfig::ResetToDefaults();
     game::ChartPlayContext::provider = [] { return game::ChartPlayContext{}; };
-    engine::Application::set_streamingAssetsPath(AssetsDir());
+    engine::Application::set_streamingAssetsPath(ReaderAssetsDir());
   }
   void TearDown() override {
     game::ChartPlayContext::provider = nullptr;
@@ -140,7 +140,7 @@ TEST_F(GameReadsContentTest, LongSongsChartTheirNoteCountOnEveryDifficulty) {
 
 TEST_F(GameReadsContentTest, VoiceChartReadsWithThePitchesSung) {
   SongPlan plan = MakeEchoBloom();
-  auto text = engine::File::ReadAllText(AssetsDir() + "/Level/" + plan.id + "-voice.json");
+  auto text = engine::File::ReadAllText(ReaderAssetsDir() + "/Level/" + plan.id + "-voice.json");
   ASSERT_TRUE(text);
   auto asset = std::make_shared<engine::TextAsset>();
   asset->name = plan.id + "-voice";
@@ -174,7 +174,7 @@ TEST_F(GameReadsContentTest, AtlasAnimationInitialisesFromEitherKeySet) {
 }
 
 TEST_F(GameReadsContentTest, CatalogueReaderFindsTheDemoWeek) {
-  auto data = game::SongData::LoadFile(AssetsDir() + "/SongData.json");
+  auto data = game::SongData::LoadFile(ReaderAssetsDir() + "/SongData.json");
   ASSERT_NE(data, nullptr);
   std::string week;
   for (const SongPlan& plan : DemoSongs()) {

@@ -20,10 +20,10 @@ using engine::OrderedJson;
 using Kez::EventHandler;
 using Kez::EventType;
 
-class RecordingPlay : public engine::Behaviour, public IChartEventTarget {
+class RecordingChartPlay : public engine::Behaviour, public IChartEventTarget {
  public:
-  RecordingPlay() = default;
-  RecordingPlay(const RecordingPlay&) = default;
+  RecordingChartPlay() = default;
+  RecordingChartPlay(const RecordingChartPlay&) = default;
   void HandleEvent(NoteEventItem& item) override { handled.push_back(&item); }
   std::vector<NoteEventItem*> handled;
 };
@@ -62,7 +62,7 @@ TEST_F(ShippedChartEventsTest, EveryTimedEventOfTheDemoSongFindsItsItem) {
   handler->AppendNoteEventListener(items);
 
   auto* stat = Create("Static")->AddComponent<GameStatic>();
-  auto* play = Create("Play")->AddComponent<RecordingPlay>();
+  auto* play = Create("Play")->AddComponent<RecordingChartPlay>();
   stat->gameController = play;
 
   // Each sub-event as the data event handler raises it: id -1, tag name-v1-v2, player side.

@@ -98,6 +98,37 @@ TEST(Texture2DTest, PixelAccessWrapsOrClampsAndRejectsWrongSizedArrays) {
   EXPECT_EQ(tex.GetPixel(0, 0), Color32(1, 0, 0, 255).ToColor());
 }
 
+TEST(Texture2DTest, APaintedPictureIsDrawnOnceOnFirstUseAndNotBefore) {
+  int paints = 0;
+  auto t = Texture2D::Painted(3, 2, [&paints](int x, int y) {
+    if (x == 0 && y == 0) ++paints;
+    return Color(x / 2.0f, y, 0, 1);
+  });
+  // Its size is known; nothing is drawn until a pixel is wanted.
+  EXPECT_EQ(t->width(), 3);
+  EXPECT_EQ(t->height(), 2);
+  EXPECT_FALSE(t->isPainted());
+  EXPECT_EQ(paints, 0);
+  EXPECT_EQ(t->GetPixel32(2, 1), Color32(255, 255, 0, 255));
+  EXPECT_TRUE(t->isPainted());
+  EXPECT_EQ(t->pixels().size(), 6u);
+  EXPECT_EQ(t->EncodeToPNG(), t->EncodeToPNG());
+  EXPECT_EQ(paints, 1);
+
+  // An edit first draws the rest; a whole replacement or a new size drops the drawing.
+  auto edited = Texture2D::Painted(2, 1, [](int, int) { return Color(1, 0, 0, 1); });
+  edited->SetPixel32(1, 0, Color32(0, 0, 255, 255));
+  EXPECT_EQ(edited->GetPixels32(), (std::vector<Color32>{Color32(255, 0, 0, 255), Color32(0, 0, 255, 255)}));
+  int never = 0;
+  auto replaced = Texture2D::Painted(2, 1, [&never](int, int) { return ++never, Color(1, 1, 1, 1); });
+  replaced->SetPixels32({Color32(1, 2, 3, 4), Color32(5, 6, 7, 8)});
+  EXPECT_EQ(replaced->GetPixel32(0, 0), Color32(1, 2, 3, 4));
+  auto resized = Texture2D::Painted(2, 1, [&never](int, int) { return ++never, Color(1, 1, 1, 1); });
+  ASSERT_TRUE(resized->Reinitialize(1, 1));
+  EXPECT_EQ(resized->GetPixel32(0, 0), Color32(0, 0, 0, 0));
+  EXPECT_EQ(never, 0);
+}
+
 TEST(SpriteTest, SubRectSpriteSharesTextureAndPlacesPivot) {
   auto tex = std::make_shared<Texture2D>(300, 200);
   tex->name = "sheet";

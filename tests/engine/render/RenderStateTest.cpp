@@ -19,7 +19,7 @@ namespace {
 
 class RenderStateTest : public EngineTest {};
 
-void ExpectNear(Vector3 a, Vector3 b) {
+void ExpectNearVector(Vector3 a, Vector3 b) {
   EXPECT_NEAR(a.x, b.x, 1e-4f);
   EXPECT_NEAR(a.y, b.y, 1e-4f);
   EXPECT_NEAR(a.z, b.z, 1e-4f);
@@ -34,29 +34,29 @@ TEST_F(RenderStateTest, SpriteBoundsFollowSizePivotScaleAndFlip) {
   go->transform()->localScale = {2, 3, 1};
   auto* sr = go->AddComponent<SpriteRenderer>();
 
-  ExpectNear(sr->bounds().size(), {0, 0, 0});  // no sprite yet
-  ExpectNear(sr->bounds().center, {1, 2, 3});
+  ExpectNearVector(sr->bounds().size(), {0, 0, 0});  // no sprite yet
+  ExpectNearVector(sr->bounds().center, {1, 2, 3});
 
   sr->sprite = centred;
-  ExpectNear(sr->bounds().center, {1, 2, 3});
-  ExpectNear(sr->bounds().size(), {4, 3, 0});
+  ExpectNearVector(sr->bounds().center, {1, 2, 3});
+  ExpectNearVector(sr->bounds().size(), {4, 3, 0});
 
   sr->sprite = corner;  // 4 x 2 units from its bottom-left corner
-  ExpectNear(sr->bounds().size(), {8, 6, 0});
-  ExpectNear(sr->bounds().min(), {1, 2, 3});
+  ExpectNearVector(sr->bounds().size(), {8, 6, 0});
+  ExpectNearVector(sr->bounds().min(), {1, 2, 3});
   sr->flipX = true;
-  ExpectNear(sr->bounds().min(), {-7, 2, 3});
+  ExpectNearVector(sr->bounds().min(), {-7, 2, 3});
 
   sr->flipX = false;
   sr->sprite = centred;
   go->transform()->set_rotation(Quaternion::Euler(0, 0, 90));
-  ExpectNear(sr->bounds().size(), {3, 4, 0});
+  ExpectNearVector(sr->bounds().size(), {3, 4, 0});
 
   auto* parent = Create("Parent");
   parent->transform()->localScale = {0.5f, 0.5f, 1};
   go->transform()->SetParent(parent->transform(), false);
   go->transform()->localRotation = Quaternion::identity();
-  ExpectNear(sr->bounds().size(), {2, 1.5f, 0});  // lossy scale counts the parent
+  ExpectNearVector(sr->bounds().size(), {2, 1.5f, 0});  // lossy scale counts the parent
 }
 
 TEST_F(RenderStateTest, RendererMaterialIsItsOwnCopy) {
@@ -87,8 +87,8 @@ TEST_F(RenderStateTest, BoxColliderPointsAndRays) {
   box->size = {1, 4};
   box->offset = {0.5f, 0};
   // World box: x 10..12, y -2..2.
-  ExpectNear(box->bounds().min(), {10, -2, 0});
-  ExpectNear(box->bounds().max(), {12, 2, 0});
+  ExpectNearVector(box->bounds().min(), {10, -2, 0});
+  ExpectNearVector(box->bounds().max(), {12, 2, 0});
   EXPECT_TRUE(box->OverlapPoint({11, 1.9f}));
   EXPECT_TRUE(box->OverlapPoint({10, 0}));  // edge
   EXPECT_FALSE(box->OverlapPoint({9.9f, 0}));

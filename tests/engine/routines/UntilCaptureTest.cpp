@@ -12,7 +12,7 @@
 using namespace engine;
 
 namespace {
-struct Host : Behaviour {};
+struct CaptureHost : Behaviour {};
 
 Routine WaitForFlag(int* flag, std::string label, int* out) {
   auto wait = Until([flag, label] { return *flag == 1 && label.size() == 40; });
@@ -24,7 +24,7 @@ Routine WaitForFlag(int* flag, std::string label, int* out) {
 class UntilCaptureTest : public EngineTest {};
 
 TEST_F(UntilCaptureTest, NamedWaitWithOwningCapturesResumesOnce) {
-  auto* host = GameObject::Create("host")->AddComponent<Host>();
+  auto* host = GameObject::Create("host")->AddComponent<CaptureHost>();
   int flag = 0, out = 0;
   host->StartCoroutine(WaitForFlag(&flag, std::string(40, 'x'), &out));
   EngineLoop::RunFrames(3);

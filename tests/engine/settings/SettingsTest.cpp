@@ -180,6 +180,9 @@ TEST(SettingsFileTest, AnotherProcessReadsWhatANormalExitLeft) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     setenv(kWriterFile, path.c_str(), 1);
+    // The child runs this one case whatever shard of the binary ran here.
+    unsetenv("GTEST_TOTAL_SHARDS");
+    unsetenv("GTEST_SHARD_INDEX");
     if (FILE* quiet = std::freopen("/dev/null", "w", stdout); !quiet) _exit(5);
     execl("/proc/self/exe", "settings-writer", "--gtest_filter=SettingsFileTest.AnotherProcessReadsWhatANormalExitLeft",
           static_cast<char*>(nullptr));

@@ -39,7 +39,7 @@ using namespace engine;
 
 class WindowTest : public WindowFixture {};
 
-double MusicTime() {
+double WindowMusicTime() {
   game::GameController* gc = game::GameController::THIS.get();
   return gc && gc->musicController ? gc->musicController->GetCurrentTimePlay() : 0.0;
 }
@@ -169,8 +169,8 @@ TEST_F(WindowTest, TheDemoSongInTheWindowShowsTheStageNotesHealthAndResult) {
   ASSERT_TRUE(play.Start(error)) << error;
   int notes = 0;
   for (double at : {8.0, 24.0, 40.0}) {
-    for (int i = 0; i < 60 * 120 && MusicTime() < at; ++i) play.Step();
-    ASSERT_GE(MusicTime(), at) << "the song reaches " << at << " s";
+    for (int i = 0; i < 60 * 120 && WindowMusicTime() < at; ++i) play.Step();
+    ASSERT_GE(WindowMusicTime(), at) << "the song reaches " << at << " s";
     const std::string name = "play-" + std::to_string(static_cast<int>(at)) + "s";
     auto shot = Shoot(play, name);
     ASSERT_TRUE(shot);

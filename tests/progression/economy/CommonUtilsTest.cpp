@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-enum class Level { easy, normal, hard, hell };
+enum class TestLevel { easy, normal, hard, hell };
 enum class RemoteKey { DEFAULT, LUCKY, PLAIN };
 inline void DescribeEnum(EnumBuilder<RemoteKey>& e) {
   e.Add(RemoteKey::DEFAULT, "DEFAULT", "ODEFAULT");
@@ -81,11 +81,11 @@ TEST_F(CommonUtilsTest, RemainingTimeCountsDaysApart) {
 }
 
 TEST_F(CommonUtilsTest, SuffixesKeysAndDescriptions) {
-  EXPECT_EQ(CommonUtils::DifficultySuffix(Level::easy), "-easy");
-  EXPECT_EQ(CommonUtils::DifficultySuffix(Level::normal), "");
-  EXPECT_EQ(CommonUtils::DifficultySuffix(Level::hard), "-hard");
-  EXPECT_EQ(CommonUtils::DifficultySuffix(Level::hell), "-hell");
-  EXPECT_EQ(CommonUtils::DifficultySuffix(static_cast<Level>(9)), "");
+  EXPECT_EQ(CommonUtils::DifficultySuffix(TestLevel::easy), "-easy");
+  EXPECT_EQ(CommonUtils::DifficultySuffix(TestLevel::normal), "");
+  EXPECT_EQ(CommonUtils::DifficultySuffix(TestLevel::hard), "-hard");
+  EXPECT_EQ(CommonUtils::DifficultySuffix(TestLevel::hell), "-hell");
+  EXPECT_EQ(CommonUtils::DifficultySuffix(static_cast<TestLevel>(9)), "");
 
   EXPECT_EQ(CommonUtils::ToStorageKey("https://cdn.example.com/a b/c_d-1.png?x=1"), "httpscdn.example.comabc_d1.pngx1");
   EXPECT_EQ(CommonUtils::ToStorageKey("://?# é"), "");

@@ -5,12 +5,14 @@
 #include "core/play/level/LevelController.h"
 #include "core/timing/DoTrigger.h"
 #include "engine/input/Screen.h"
+#include "engine/objects/Templates.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
+#include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -331,11 +333,14 @@ TEST_F(SceneControllerFlowTest, FailedDownloadShowsThePopupAndReportsIt) {
 }
 
 TEST_F(SceneControllerFlowTest, FailurePopupFallsBackToTheLoadingScreenAndNamesTheCountry) {
+  // A build without the common popup (an earlier case may have registered it).
+  Templates::Unregister(CommonPopup::kTemplateName);
   PlayerDataStore::SetCountryCode("VN");
   SceneController::DownloadSongFailPopup(*SongOf("s3", false));
   EXPECT_TRUE(loading()->isFailShown());
   EXPECT_NE(loading()->failText->text.find("sId: s3\ncId: VN</color>"), std::string::npos);
   EXPECT_EQ(analytics->DesignEventIds(), std::vector<std::string>{"DownloadSongFail:s3"});
+  RegisterCommonPopupTemplate();
 }
 
 }  // namespace

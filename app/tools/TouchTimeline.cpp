@@ -1,0 +1,46 @@
+#include "app/tools/TouchTimeline.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/json/Json.h"
+
+namespace content {
+
+std::string TouchTimelineFor(const std::string& chartText, const TouchTimelineOptions& options) {
+  auto chart = engine::Json::ParseDocument(chartText);
+  if (!chart || !chart->is_object()) return "";
+  constexpr double kDelays = 0.225;  // the play's start delays between song time and the chart
+  unsigned rng = options.seed;
+  std::map<int, std::vector<std::pair<double, double>>> byLane;  // down, up
+  for (const auto& section : (*chart)["song"]["notes"]) {
+    const bool mustHit = section["mustHitSection"].get<bool>();
+    for (const auto& n : section["sectionNotes"]) {
+      const int lane = n[1].get<int>();
+      if (mustHit != (lane < 4)) continue;  // the other side's note
+      rng = rng * 1664525u + 1013904223u;
+      const double off = (static_cast<double>(rng >> 8) / 16777216.0 - 0.5) * 2 * options.stray;
+      const double down = std::max(0.0, n[0].get<double>() / 1000 + kDelays + off);
+      byLane[lane % 4].emplace_back(down, down + std::max(0.03, n[2].get<double>() / 1000));
+    }
+  }
+  std::vector<std::pair<double, std::string>> lines;
+  for (auto& [lane, touches] : byLane) {
+    std::sort(touches.begin(), touches.end());
+    for (size_t i = 0; i < touches.size(); ++i) {
+      double up = touches[i].second;
+      if (i + 1 < touches.size()) up = std::min(up, touches[i + 1].first - 0.005);  // lifted before the next
+      if (up <= touches[i].first) continue;                                         // crowded out by the next
+      lines.emplace_back(touches[i].first, std::to_string(touches[i].first) + " down " + std::to_string(lane));
+      lines.emplace_back(up, std::to_string(up) + " up " + std::to_string(lane));
+    }
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string text;
+  for (const auto& [time, line] : lines) text += line + "\n";
+  return text;
+}
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+// A touch timeline (the --input format) for a chart's player notes: each
+// note pressed near its time and held for its length, lifted before the
+// next on its lane. For plays that measure or compare, not for the game.
+#include <string>
+
+namespace content {
+
+struct TouchTimelineOptions {
+  // Each press is off its note by up to this many seconds either way, from a
+  // fixed sequence (0: on time).
+  double stray = 0;
+  unsigned seed = 7;
+};
+
+// The timeline's text for a chart file's text; empty when it does not read.
+std::string TouchTimelineFor(const std::string& chartText, const TouchTimelineOptions& options = {});
+
+}  // namespace content

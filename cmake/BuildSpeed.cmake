@@ -1,0 +1,53 @@
+# Unity builds: each library compiles its sources in batches, one
+# translation unit a batch, so the headers they share are parsed and their
+# templates made once a batch. Names local to a source (anonymous
+# namespaces) must therefore differ between the sources of one library.
+option(RB_UNITY "Compile each library's sources in batches" ON)
+set(CMAKE_UNITY_BUILD ${RB_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources a unity batch")
+# GCC takes a source pulled into a batch for a header, and warns of every
+# type there with a member from its anonymous namespace (coroutine frames
+# among them), which is right for a source of its own.
+if(RB_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
+# Precompiled headers: the standard library, the JSON library and the
+# engine's object headers are parsed once a library instead of once a file.
+# On by default in Debug builds (the sanitizer tests), where most of the
+# compile time goes into parsing. A source still includes what it uses: the
+# Release build and the static checks read the sources without them, which
+# keeps that honest (and GCC 12 reports false overflows in inlined library
+# code through precompiled headers at -O2).
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  option(RB_PCH "Precompile the heaviest shared headers of each library" ON)
+else()
+  option(RB_PCH "Precompile the heaviest shared headers of each library" OFF)
+endif()
+
+set(RB_PCH_STD
+  <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <deque> <filesystem> <fstream>
+  <functional> <map> <memory> <mutex> <optional> <set> <sstream> <string> <string_view> <thread>
+  <unordered_map> <unordered_set> <utility> <variant> <vector>)
+set(RB_PCH_GAME
+  <nlohmann/json.hpp>
+  ${PROJECT_SOURCE_DIR}/engine/log/Debug.h
+  ${PROJECT_SOURCE_DIR}/engine/objects/GameObject.h
+  ${PROJECT_SOURCE_DIR}/engine/objects/Behaviour.h
+  ${PROJECT_SOURCE_DIR}/engine/objects/Ref.h)
+
+# kind: std (the standard library only), game (with the engine's object
+# headers) or test (game and the test framework).
+function(rb_precompile target kind)
+  if(NOT RB_PCH)
+    return()
+  endif()
+  set(headers ${RB_PCH_STD})
+  if(kind STREQUAL "game" OR kind STREQUAL "test")
+    list(APPEND headers ${RB_PCH_GAME})
+  endif()
+  if(kind STREQUAL "test")
+    list(APPEND headers <gtest/gtest.h> <gmock/gmock.h> ${PROJECT_SOURCE_DIR}/engine/testing/EngineTest.h)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
