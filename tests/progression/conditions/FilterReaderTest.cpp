@@ -192,6 +192,20 @@ TEST_F(FilterReaderTest, NestingStopsAtSixteenLevels) {
   EXPECT_EQ(longChain.Errors().size(), 2000u - 16u);
 }
 
+TEST_F(FilterReaderTest, SharedMembersMayNotUnfoldPastTenThousandFilters) {
+  // Each level names the one below twice: level n unfolds to 2^n - 1 filters.
+  std::string list = R"([{"id": "f1", "type": "ScoreFilter"})";
+  for (int i = 2; i <= 15; ++i) {
+    const std::string below = "\"f" + std::to_string(i - 1) + "\"";
+    list += R"(, {"id": "f)" + std::to_string(i) + R"(", "type": "MultipleFilter", "targets": [)" + below + "," +
+            below + "]}";
+  }
+  FilterSet set = Read(list + "]");
+  EXPECT_TRUE(set.Find("f13")) << "8191 filters";
+  EXPECT_FALSE(set.Find("f14"));
+  EXPECT_TRUE(HasError(set, "filter \"f14\" is left out: its filters unfold to more than 10000 filters"));
+}
+
 TEST_F(FilterReaderTest, OwnersStampTheirDirectFiltersSoASharedCounterCountsUnderThem) {
   FilterSet set = Read(R"([
     {"id": "s", "type": "ScoreFilter", "score": 10, "compareModes": 2},
