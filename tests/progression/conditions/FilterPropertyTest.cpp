@@ -26,19 +26,6 @@
 namespace game {
 namespace filter_property {
 
-// A leaf that answers as told and counts the calls that reach it.
-class Probe : public BaseAchievementFilter {
- public:
-  bool answer = true;
-  int asked = 0;
-  ::game::AchievementProgress Progress() const override { return ::game::AchievementProgress::None(); }
-  bool IsMatched(const IAchievementEvent*) override {
-    ++asked;
-    return answer;
-  }
-  std::string Description() const override { return answer ? "yes" : "no"; }
-};
-
 struct Event {
   enum Kind { Record, Action, None } kind = None;
   int score = 0, miss = 0;
@@ -277,9 +264,7 @@ FilterPtr Build(Node& n) {
       break;
     }
     case Node::Probe: {
-      auto f = engine::CreateInstance<Probe>();
-      f->answer = n.answer;
-      n.real = f;
+      n.real = Probe::Make(n.answer);
       break;
     }
     case Node::Combined: {

@@ -22,25 +22,6 @@
 namespace game {
 namespace grouping_filters {
 
-// Answers as told and counts how often it was asked.
-class Probe : public BaseAchievementFilter {
- public:
-  bool answer = true;
-  int asked = 0;
-  ::game::AchievementProgress Progress() const override { return ::game::AchievementProgress::None(); }
-  bool IsMatched(const IAchievementEvent*) override {
-    ++asked;
-    return answer;
-  }
-  std::string Description() const override { return "probe"; }
-};
-
-std::shared_ptr<Probe> MakeProbe(bool answer) {
-  auto p = engine::CreateInstance<Probe>();
-  p->answer = answer;
-  return p;
-}
-
 template <class T>
 std::shared_ptr<T> Counting(int count, CompareMode mode, FilterList targets, const std::string& owner = "abc") {
   auto f = engine::CreateInstance<T>();
@@ -69,15 +50,15 @@ TEST_F(GroupingFilterTest, CountingMatchesOnTheCallItsComparisonHoldsAndCountsEv
        {Case{CompareMode::EQUALS, 3, {false, false, true, false}},
         Case{CompareMode::MORE_THAN, 3, {false, false, false, true, true}},
         Case{CompareMode::LESS_THAN, 3, {true, true, false, false}}, Case{CompareMode::MORE_THAN, 0, {true}}}) {
-    auto f = Counting<VolatineCountableFilter>(c.count, c.mode, {MakeProbe(true)});
+    auto f = Counting<VolatineCountableFilter>(c.count, c.mode, {Probe::Make(true)});
     for (size_t i = 0; i < c.answers.size(); ++i) EXPECT_EQ(f->IsMatched(play.get()), c.answers[i]) << i;
     EXPECT_EQ(f->Progress(), AchievementProgress(static_cast<int>(c.answers.size()), c.count));
   }
 }
 
 TEST_F(GroupingFilterTest, CountingCountsNothingWhenAChildFailsOrThereAreNone) {
-  auto second = MakeProbe(true);
-  auto f = Counting<VolatineCountableFilter>(0, CompareMode::MORE_THAN, {MakeProbe(false), second});
+  auto second = Probe::Make(true);
+  auto f = Counting<VolatineCountableFilter>(0, CompareMode::MORE_THAN, {Probe::Make(false), second});
   EXPECT_FALSE(f->IsMatched(play.get()));
   EXPECT_EQ(second->asked, 0) << "children after the first failure are not asked";
   EXPECT_EQ(f->CurrentCount(), 0);
@@ -87,7 +68,7 @@ TEST_F(GroupingFilterTest, CountingCountsNothingWhenAChildFailsOrThereAreNone) {
 }
 
 TEST_F(GroupingFilterTest, CountingWithoutAnOwnerIdRaisesAndStoresNothing) {
-  for (FilterList targets : {FilterList{}, FilterList{MakeProbe(true)}}) {
+  for (const FilterList& targets : {FilterList{}, FilterList{Probe::Make(true)}}) {
     auto f = Counting<NoneVolatineCountableFilter>(1, CompareMode::EQUALS, targets, "");
     try {
       f->IsMatched(play.get());
@@ -100,13 +81,13 @@ TEST_F(GroupingFilterTest, CountingWithoutAnOwnerIdRaisesAndStoresNothing) {
 }
 
 TEST_F(GroupingFilterTest, StoredCountsAreSharedUnderOneIdAndOutliveTheFilter) {
-  auto a = Counting<NoneVolatineCountableFilter>(5, CompareMode::EQUALS, {MakeProbe(true)});
-  auto b = Counting<NoneVolatineCountableFilter>(5, CompareMode::EQUALS, {MakeProbe(true)});
+  auto a = Counting<NoneVolatineCountableFilter>(5, CompareMode::EQUALS, {Probe::Make(true)});
+  auto b = Counting<NoneVolatineCountableFilter>(5, CompareMode::EQUALS, {Probe::Make(true)});
   a->IsMatched(play.get());
   b->IsMatched(play.get());
   EXPECT_EQ(engine::Settings::GetInt("AchievementCounterKey_abc"), 2);
   EXPECT_EQ(b->Progress(), AchievementProgress(2, 5));
-  auto later = Counting<NoneVolatineCountableFilter>(3, CompareMode::EQUALS, {MakeProbe(true)});
+  auto later = Counting<NoneVolatineCountableFilter>(3, CompareMode::EQUALS, {Probe::Make(true)});
   EXPECT_TRUE(later->IsMatched(play.get())) << "the third pass under abc";
   EXPECT_EQ(Counting<NoneVolatineCountableFilter>(5, CompareMode::EQUALS, {}, "other")->Progress(),
             AchievementProgress(0, 5));
@@ -115,13 +96,13 @@ TEST_F(GroupingFilterTest, StoredCountsAreSharedUnderOneIdAndOutliveTheFilter) {
 TEST_F(GroupingFilterTest, StoredCountsSurviveARestartOfTheSettingsFile) {
   const std::string file = dataDir() + "/settings.db";
   ASSERT_TRUE(engine::Settings::Open(file));
-  auto f = Counting<NoneVolatineCountableFilter>(3, CompareMode::EQUALS, {MakeProbe(true)});
+  auto f = Counting<NoneVolatineCountableFilter>(3, CompareMode::EQUALS, {Probe::Make(true)});
   f->IsMatched(play.get());
   f->IsMatched(play.get());
   ASSERT_TRUE(engine::Settings::Save());
   engine::Settings::Close();
   ASSERT_TRUE(engine::Settings::Open(file));
-  auto again = Counting<NoneVolatineCountableFilter>(3, CompareMode::EQUALS, {MakeProbe(true)});
+  auto again = Counting<NoneVolatineCountableFilter>(3, CompareMode::EQUALS, {Probe::Make(true)});
   EXPECT_EQ(again->Progress(), AchievementProgress(2, 3));
   EXPECT_TRUE(again->IsMatched(play.get()));
   engine::Settings::Close();
@@ -143,7 +124,7 @@ TEST_F(GroupingFilterTest, MultipleJoinsWithEarlyStopsAndNeedsNoOwnerId) {
     auto f = engine::CreateInstance<MultipleFilter>();
     f->ConditionMode = c.mode;
     std::vector<std::shared_ptr<Probe>> probes;
-    for (bool a : c.answers) f->targets.push_back(probes.emplace_back(MakeProbe(a)));
+    for (bool a : c.answers) f->targets.push_back(probes.emplace_back(Probe::Make(a)));
     EXPECT_EQ(f->IsMatched(play.get()), c.matched);
     for (size_t i = 0; i < probes.size(); ++i) EXPECT_EQ(probes[i]->asked, c.asked[i]) << i;
     EXPECT_EQ(f->Description(), "");
@@ -160,7 +141,7 @@ TEST_F(GroupingFilterTest, TheMultipleBaseRefusesWithoutAnOwnerIdAndSaysSoInTheD
   engine::LogCapture log;
   auto f = engine::CreateInstance<Plain>();
   f->name = "bonus-group";
-  f->targets.push_back(MakeProbe(true));
+  f->targets.push_back(Probe::Make(true));
   EXPECT_FALSE(f->IsMatched(play.get()));
   f->SetAchievementId("ach");
   EXPECT_TRUE(f->IsMatched(play.get()));
@@ -169,37 +150,37 @@ TEST_F(GroupingFilterTest, TheMultipleBaseRefusesWithoutAnOwnerIdAndSaysSoInTheD
 }
 
 TEST_F(GroupingFilterTest, CombinedStopsAtTheFirstFailureSoALaterCountingMemberDoesNotCount) {
-  auto after = Counting<VolatineCountableFilter>(9, CompareMode::EQUALS, {MakeProbe(true)});
+  auto after = Counting<VolatineCountableFilter>(9, CompareMode::EQUALS, {Probe::Make(true)});
   auto combined = engine::CreateInstance<CombinedFilter>();
-  combined->filters = {MakeProbe(true), MakeProbe(false), after};
+  combined->filters = {Probe::Make(true), Probe::Make(false), after};
   EXPECT_FALSE(combined->IsMatched(play.get()));
   EXPECT_EQ(after->CurrentCount(), 0);
-  auto first = Counting<VolatineCountableFilter>(9, CompareMode::EQUALS, {MakeProbe(true)});
-  combined->filters = {first, MakeProbe(false)};
+  auto first = Counting<VolatineCountableFilter>(9, CompareMode::EQUALS, {Probe::Make(true)});
+  combined->filters = {first, Probe::Make(false)};
   EXPECT_FALSE(combined->IsMatched(play.get()));
   EXPECT_EQ(first->CurrentCount(), 1);
   EXPECT_EQ(combined->Progress(), AchievementProgress::None());
 }
 
 TEST_F(GroupingFilterTest, OrStopsAtTheFirstMatchingAlternative) {
-  auto counting = Counting<VolatineCountableFilter>(1, CompareMode::EQUALS, {MakeProbe(true)});
+  auto counting = Counting<VolatineCountableFilter>(1, CompareMode::EQUALS, {Probe::Make(true)});
   auto a = engine::CreateInstance<CombinedFilter>();
   auto b = engine::CreateInstance<CombinedFilter>();
-  a->filters = {MakeProbe(true)};
+  a->filters = {Probe::Make(true)};
   b->filters = {counting};
   auto f = engine::CreateInstance<OrFilter>();
   f->orCollection = {a, b};
   EXPECT_TRUE(f->IsMatched(play.get()));
   EXPECT_EQ(counting->CurrentCount(), 0);
-  a->filters = {MakeProbe(false)};
+  a->filters = {Probe::Make(false)};
   EXPECT_TRUE(f->IsMatched(play.get()));
   EXPECT_EQ(counting->CurrentCount(), 1);
 }
 
 TEST_F(GroupingFilterTest, AMembersErrorReachesTheCallerThroughEveryGroup) {
-  auto unstamped = Counting<VolatineCountableFilter>(1, CompareMode::EQUALS, {MakeProbe(true)}, "");
+  auto unstamped = Counting<VolatineCountableFilter>(1, CompareMode::EQUALS, {Probe::Make(true)}, "");
   auto combined = engine::CreateInstance<CombinedFilter>();
-  auto later = MakeProbe(true);
+  auto later = Probe::Make(true);
   combined->filters = {unstamped, later};
   auto multiple = engine::CreateInstance<MultipleFilter>();
   multiple->targets = {combined};
@@ -212,19 +193,19 @@ TEST_F(GroupingFilterTest, AGroupTakesTheAvatarPictureOfItsFirstCapableChildOnly
   auto week = engine::CreateInstance<WeekFilter>();
   week->week = 4;
   auto inner = engine::CreateInstance<MultipleFilter>();
-  inner->targets = {MakeProbe(true), week};
+  inner->targets = {Probe::Make(true), week};
 
-  auto outer = Counting<VolatineCountableFilter>(1, CompareMode::EQUALS, {MakeProbe(true), song, week});
+  auto outer = Counting<VolatineCountableFilter>(1, CompareMode::EQUALS, {Probe::Make(true), song, week});
   EXPECT_TRUE(outer->IsAvatarAchievementFilter());
   ASSERT_TRUE(outer->Icon());
   EXPECT_EQ(outer->Icon()->name, "s2-icon");
 
-  outer->targets = {MakeProbe(true), inner, song};
+  outer->targets = {Probe::Make(true), inner, song};
   EXPECT_TRUE(outer->IsAvatarAchievementFilter()) << "capable through the nested group";
   EXPECT_EQ(outer->Icon(), nullptr) << "the first capable child is a group: no picture, the song is not asked";
   EXPECT_EQ(inner->Icon()->name, "s5-icon");
 
-  outer->targets = {MakeProbe(true)};
+  outer->targets = {Probe::Make(true)};
   EXPECT_FALSE(outer->IsAvatarAchievementFilter());
   EXPECT_EQ(outer->Icon(), nullptr);
 
@@ -232,7 +213,7 @@ TEST_F(GroupingFilterTest, AGroupTakesTheAvatarPictureOfItsFirstCapableChildOnly
   combined->filters = {song};
   EXPECT_FALSE(combined->IsAvatarAchievementFilter()) << "a combined filter lends no picture";
   EXPECT_TRUE(song->IsAvatarAchievementFilter());
-  EXPECT_FALSE(MakeProbe(true)->IsAvatarAchievementFilter());
+  EXPECT_FALSE(Probe::Make(true)->IsAvatarAchievementFilter());
 }
 
 TEST_F(GroupingFilterTest, AGroupPassesTextThroughEachKeywordChildInOrder) {
@@ -242,14 +223,14 @@ TEST_F(GroupingFilterTest, AGroupPassesTextThroughEachKeywordChildInOrder) {
   auto mode = engine::CreateInstance<GameModeFilter>();
   mode->gameMode = GameMode::StoryMode;
   auto f = engine::CreateInstance<MultipleFilter>();
-  f->targets = {MakeProbe(true), song, week, mode};
+  f->targets = {Probe::Make(true), song, week, mode};
   // The song fills its week first; the week filter then finds no "~week~" left.
   EXPECT_EQ(f->ReplaceKeywords("~songName~ by ~singer~, week ~week~, in ~mode~ and ~Mode~ ~mode~"),
             "Echo Bloom by hero, week 1, in <color=#00FF00>Story Mode</color> and ~Mode~ "
             "<color=#00FF00>Story Mode</color>");
   f->targets = {week, song};
   EXPECT_EQ(f->ReplaceKeywords("~singer~ ~week~ ~songName~"), "rival 3 Echo Bloom");
-  f->targets = {MakeProbe(true)};
+  f->targets = {Probe::Make(true)};
   EXPECT_EQ(f->ReplaceKeywords("~singer~ ~week~"), "~singer~ ~week~");
 }
 
