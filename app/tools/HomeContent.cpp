@@ -55,6 +55,35 @@ Canvas WeekCard(const CharacterLook& look, Color32 top, Color32 bottom) {
   return c;
 }
 
+// The common popup's icons: the game's own (a note head on its disc) and
+// no connection (a signal's arcs, struck through).
+Canvas GameIcon() {
+  constexpr int s = 128;
+  Canvas c(s, s);
+  c.FillEllipse(64, 64, 62, 62, Color32(255, 216, 90, 255));
+  c.FillEllipse(64, 64, 56, 56, Color32(90, 30, 140, 255));
+  c.FillEllipse(52, 44, 20, 15, Color32(250, 70, 150, 255));  // the note head
+  c.Line(70, 44, 70, 100, 7, Color32(250, 70, 150, 255));     // its stem
+  c.Line(70, 100, 92, 86, 7, Color32(250, 70, 150, 255));     // its flag
+  return c;
+}
+
+Canvas NoConnectionIcon() {
+  constexpr int s = 128;
+  Canvas c(s, s);
+  const Color32 grey(200, 196, 220, 255);
+  for (const float r : {18.0f, 38.0f, 58.0f})
+    for (int k = 0; k < 24; ++k) {
+      // Each arc spans 100 degrees upwards around the signal's foot.
+      const float a0 = (40.0f + 100.0f * static_cast<float>(k) / 24) * 3.14159265f / 180;
+      const float a1 = (40.0f + 100.0f * static_cast<float>(k + 1) / 24) * 3.14159265f / 180;
+      c.Line(64 + r * std::cos(a0), 24 + r * std::sin(a0), 64 + r * std::cos(a1), 24 + r * std::sin(a1), 8, grey);
+    }
+  c.FillEllipse(64, 24, 8, 8, grey);
+  c.Line(20, 110, 108, 14, 10, Color32(250, 70, 90, 255));
+  return c;
+}
+
 Canvas Logo() {
   constexpr int w = 480, h = 240;
   Canvas c(w, h);
@@ -76,6 +105,36 @@ Canvas Logo() {
   return c;
 }
 
+// The intro's frame: the logo over a stage of lane stripes.
+Canvas IntroFrame() {
+  constexpr int side = 640;
+  Canvas c(side, side);
+  const Color32 lanes[4] = {Color32(200, 80, 220, 255), Color32(60, 200, 255, 255), Color32(80, 230, 120, 255),
+                            Color32(250, 70, 90, 255)};
+  c.FillRect(0, 0, side, side, Color32(20, 10, 45, 255));
+  for (int lane = 0; lane < 4; ++lane)
+    c.FillRect(80 + lane * 130, 0, 80 + lane * 130 + 90, side,
+               Color32(lanes[lane].r / 4, lanes[lane].g / 4, lanes[lane].b / 4, 255));
+  for (int lane = 0; lane < 4; ++lane)
+    for (int k = 0; k < 3; ++k)
+      c.FillEllipse(125.0f + lane * 130.0f, 120.0f + 170.0f * static_cast<float>((k + lane) % 3), 34, 34, lanes[lane]);
+  const Canvas logo = Logo();
+  for (int y = 0; y < logo.height(); ++y)
+    for (int x = 0; x < logo.width(); ++x) {
+      const Color32 p = logo.At(x, y);
+      if (p.a != 0) c.FillRect(80 + x, 200 + y, 81 + x, 201 + y, p);
+    }
+  return c;
+}
+
+// The intros a first start shows: the stand-in video's address and its stretch in seconds.
+std::vector<uint8_t> IntroList() {
+  const std::string text =
+      "{\n  \"listGameIntroData\": [\n    {\"url\": \"rhythm-battle-intro\", \"startTime\": 0, \"endTime\": 4}\n  "
+      "]\n}\n";
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
 }  // namespace
 
 std::vector<ContentFile> HomeScreenFiles() {
@@ -92,6 +151,10 @@ std::vector<ContentFile> HomeScreenFiles() {
   coach.height = 0.95f;
   std::vector<ContentFile> files;
   files.emplace_back("home/logo.png", Logo().EncodePNG());
+  files.emplace_back("home/intro.png", IntroFrame().EncodePNG());
+  files.emplace_back("home/game-intro.json", IntroList());
+  files.emplace_back("ui/popup/icon-game.png", GameIcon().EncodePNG());
+  files.emplace_back("ui/popup/icon-no-connection.png", NoConnectionIcon().EncodePNG());
   files.emplace_back("home/weeks/week-demo.png",
                      WeekCard(rival, Color32(90, 30, 140, 255), Color32(230, 70, 150, 255)).EncodePNG());
   files.emplace_back("home/weeks/week-tutorial.png",

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/music/RecommendAdjustLatencyDialog.h"
 #include "core/music/SettingAdjustLatencyAudioController.h"
 #include "core/music/SettingMusicDelayController.h"
 #include "core/play/level/LevelController.h"
@@ -15,6 +16,7 @@
 #include "engine/text/Number.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenLayout.h"
@@ -37,9 +39,14 @@ class TouchKey : public CopyableComponent<TouchKey, Behaviour> {
 using layout::Box;
 using layout::Fill;
 
+// Designed texts follow the player's language; the labels code writes take its font.
 Text* DelayLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
-            Vector2 position, Vector2 box = Vector2(600, 60)) {
-  return layout::Label(parent, name, text, size, anchor, position, box);
+                 Vector2 position, Vector2 box = Vector2(600, 60)) {
+  return layout::TranslatedLabel(parent, name, text, size, anchor, position, box);
+}
+Text* DelayCodeLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
+                     Vector2 position, Vector2 box = Vector2(600, 60)) {
+  return layout::CodeLabel(parent, name, text, size, anchor, position, box);
 }
 
 template <class C>
@@ -62,20 +69,15 @@ RectTransform* CanvasRoot(const std::string& name) {
 
 std::string DeviceLatencyText() {
   const double ms = AudioSettings::device().outputLatency() * 1000.0;
-  return "Output latency: " + Number::ToString(static_cast<float>(std::round(ms * 10) / 10)) + "ms";
+  return SceneFlowServices::TranslateContent("Output latency: ") +
+         Number::ToString(static_cast<float>(std::round(ms * 10) / 10)) + "ms";
 }
 
-void BuildMusicDelay() {
-  RectTransform* root = CanvasRoot("SettingMusicDelay");
-  // The panel is built inactive and shown once wired, as the settings show it.
-  GameObject* panel = GameObject::CreateUI("MusicDelayPanel", root);
-  panel->SetActive(false);
-  auto* panelRect = static_cast<RectTransform*>(panel->transform());
-  panelRect->anchorMin = Vector2(0, 0);
-  panelRect->anchorMax = Vector2(1, 1);
-  panelRect->sizeDelta = Vector2(0, 0);
-  auto* c = panel->AddComponent<SettingMusicDelayController>();
-  Transform* p = panel->transform();
+}  // namespace
+
+void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under) {
+  auto* c = panel.AddComponent<SettingMusicDelayController>();
+  Transform* p = under;
 
   GameObject* playerObject = GameObject::Create("MusicPlayer", p);
   auto* player = playerObject->AddComponent<MusicPlayer>();
@@ -85,9 +87,11 @@ void BuildMusicDelay() {
   c->levelData = GameObject::Create("LevelData", p)->AddComponent<LevelData>();
 
   DelayLabel(p, "title", "Note delay", 34, Vector2(0.5f, 1), Vector2(0, -30));
-  DelayLabel(p, "deviceLatency", DeviceLatencyText(), 20, Vector2(0.5f, 1), Vector2(0, -65));
-  c->offsetText = DelayLabel(p, "offsetText", "OffsetTime: 0ms", 26, Vector2(0.5f, 1), Vector2(0, -100));
-  c->missingSongText = DelayLabel(p, "missingSong", "", 24, Vector2(0.5f, 0.5f), Vector2(0, 100));
+  DelayCodeLabel(p, "deviceLatency", DeviceLatencyText(), 20, Vector2(0.5f, 1), Vector2(0, -65));
+  c->offsetText = DelayCodeLabel(p, "offsetText",
+                                 SceneFlowServices::TranslateContent(SettingMusicDelayController::kOffsetLabel) + "0ms",
+                                 26, Vector2(0.5f, 1), Vector2(0, -100));
+  c->missingSongText = DelayCodeLabel(p, "missingSong", "", 24, Vector2(0.5f, 0.5f), Vector2(0, 100));
   c->missingSongText->gameObject()->SetActive(false);
 
   // The scrolling time line in its viewport; the middle is "now".
@@ -114,7 +118,7 @@ void BuildMusicDelay() {
   RectTransform* note = Box("MusicNoteUI", p, Vector2(0, 0.5f), Vector2(0, 0), Vector2(34, 34));
   Fill(note, Color(0.3f, 0.85f, 1, 1));
   auto* marker = note->gameObject()->AddComponent<MusicNoteUI>();
-  marker->offsetTimeText = DelayLabel(note, "offset", "", 20, Vector2(0.5f, 1), Vector2(0, 24), Vector2(120, 30));
+  marker->offsetTimeText = DelayCodeLabel(note, "offset", "", 20, Vector2(0.5f, 1), Vector2(0, 24), Vector2(120, 30));
   note->gameObject()->SetActive(false);
   c->musicNoteUIPrefab = note->gameObject();
   RectTransform* dot = Box("dot", p, Vector2(0, 0.5f), Vector2(0, 0), Vector2(16, 16));
@@ -134,9 +138,11 @@ void BuildMusicDelay() {
   slider->onValueChanged.AddPersistentListener(c, &SettingMusicDelayController::OnOffsetTimeSliderChanged,
                                                "OnOffsetTimeSliderChanged");
   c->offsetTimeSlider = slider;
-  c->currentOffsetTimeSliderText = DelayLabel(p, "sliderValue", "0ms", 22, Vector2(0.5f, 0), Vector2(0, 225));
-  c->minOffsetTimeSliderText = DelayLabel(p, "sliderMin", "", 18, Vector2(0.5f, 0), Vector2(-160, 165), Vector2(120, 30));
-  c->maxOffsetTimeSliderText = DelayLabel(p, "sliderMax", "", 18, Vector2(0.5f, 0), Vector2(160, 165), Vector2(120, 30));
+  c->currentOffsetTimeSliderText = DelayCodeLabel(p, "sliderValue", "0ms", 22, Vector2(0.5f, 0), Vector2(0, 225));
+  c->minOffsetTimeSliderText =
+      DelayCodeLabel(p, "sliderMin", "", 18, Vector2(0.5f, 0), Vector2(-160, 165), Vector2(120, 30));
+  c->maxOffsetTimeSliderText =
+      DelayCodeLabel(p, "sliderMax", "", 18, Vector2(0.5f, 0), Vector2(160, 165), Vector2(120, 30));
 
   const Color blue(0.25f, 0.45f, 0.9f, 1), green(0.2f, 0.7f, 0.35f, 1), grey(0.4f, 0.4f, 0.45f, 1);
   c->btnStart = MakeButton(p, "btnStart", "Start", Vector2(0.5f, 0), Vector2(-145, 105), blue, c,
@@ -154,26 +160,18 @@ void BuildMusicDelay() {
   c->btnTouch = MakeButton(p, "btnTouch", "TAP", Vector2(0.5f, 0), Vector2(-145, 105), Color(0.9f, 0.3f, 0.5f, 1), c,
                            &SettingMusicDelayController::HandleTouchInput, Vector2(130, 60));
   c->btnTouch->SetActive(false);
-  root->gameObject()->AddComponent<TouchKey>()->button = c->btnTouch->GetComponent<Button>();
-  panel->SetActive(true);
+  panel.AddComponent<TouchKey>()->button = c->btnTouch->GetComponent<Button>();
 }
 
-void BuildLatency() {
-  RectTransform* root = CanvasRoot("SettingAdjustLatencyAudio");
-  GameObject* panel = GameObject::CreateUI("AdjustLatencyPanel", root);
-  panel->SetActive(false);
-  auto* panelRect = static_cast<RectTransform*>(panel->transform());
-  panelRect->anchorMin = Vector2(0, 0);
-  panelRect->anchorMax = Vector2(1, 1);
-  panelRect->sizeDelta = Vector2(0, 0);
-  auto* c = panel->AddComponent<SettingAdjustLatencyAudioController>();
-  Transform* p = panel->transform();
-  c->audioSource = panel->AddComponent<AudioSource>();
+void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
+  auto* c = panel.AddComponent<SettingAdjustLatencyAudioController>();
+  Transform* p = under;
+  c->audioSource = panel.AddComponent<AudioSource>();
   c->clip = Resources::Load<AudioClip>("Audio/intro1");
 
   DelayLabel(p, "title", "Audio latency", 34, Vector2(0.5f, 1), Vector2(0, -30));
-  DelayLabel(p, "deviceLatency", DeviceLatencyText(), 20, Vector2(0.5f, 1), Vector2(0, -65));
-  c->offsetTimeText = DelayLabel(p, "offsetTimeText", "0ms", 30, Vector2(0.5f, 1), Vector2(0, -105));
+  DelayCodeLabel(p, "deviceLatency", DeviceLatencyText(), 20, Vector2(0.5f, 1), Vector2(0, -65));
+  c->offsetTimeText = DelayCodeLabel(p, "offsetTimeText", "0ms", 30, Vector2(0.5f, 1), Vector2(0, -105));
   // The note area: the arrival line at its height 0, 350 units a second.
   RectTransform* area = Box("noteArea", p, Vector2(0.5f, 0.5f), Vector2(0, -50), Vector2(10, 10));
   RectTransform* arrival = Box("arrivalLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(360, 4));
@@ -184,7 +182,7 @@ void BuildLatency() {
   RectTransform* touch = Box("touchLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 4));
   Fill(touch, Color(1, 0.5f, 0.2f, 1));
   c->lineTouchTransform = touch;
-  c->offsetTimeTouchText = DelayLabel(p, "touchText", "", 24, Vector2(0.5f, 1), Vector2(0, -145));
+  c->offsetTimeTouchText = DelayCodeLabel(p, "touchText", "", 24, Vector2(0.5f, 1), Vector2(0, -145));
   RectTransform* start = Box("defaultNote", area, Vector2(0.5f, 0.5f), Vector2(0, 250), Vector2(1, 1));
   c->defaultNoteTransform = start;
   RectTransform* note = Box("note", area, Vector2(0.5f, 0.5f), Vector2(0, 250), Vector2(60, 30));
@@ -204,15 +202,41 @@ void BuildLatency() {
              &SettingAdjustLatencyAudioController::OnClickButtonDone, Vector2(130, 55));
   GameObject* tap = MakeButton(p, "btnTouch", "TAP", Vector2(0.5f, 0), Vector2(0, 45), Color(0.9f, 0.3f, 0.5f, 1), c,
                                &SettingAdjustLatencyAudioController::OnClickButtonTouchNote, Vector2(300, 65));
-  root->gameObject()->AddComponent<TouchKey>()->button = tap->GetComponent<Button>();
-  panel->SetActive(true);
+  panel.AddComponent<TouchKey>()->button = tap->GetComponent<Button>();
 }
 
+GameObject* DelayScreenScenes::BuildOver(Transform* parent, bool latency, int sortingOrder) {
+  // Opaque: the panel is a screen of its own over whatever opened it.
+  Transform* area = nullptr;
+  GameObject* panel = layout::OverlayScreen(parent, latency ? kLatencyScene : kMusicDelayScene, sortingOrder,
+                                            Color(0.1f, 0.09f, 0.2f, 1), &area);
+  if (latency) BuildLatencyPanel(*panel, area);
+  else BuildMusicDelayPanel(*panel, area);
+  return panel;
+}
+
+namespace {
+// Each panel alone in a scene, built inactive and shown once wired, as the settings show it.
+void BuildAlone(bool latency) {
+  RectTransform* root = CanvasRoot(latency ? DelayScreenScenes::kLatencyScene : DelayScreenScenes::kMusicDelayScene);
+  GameObject* panel = GameObject::CreateUI(latency ? "AdjustLatencyPanel" : "MusicDelayPanel", root);
+  panel->SetActive(false);
+  auto* panelRect = static_cast<RectTransform*>(panel->transform());
+  panelRect->anchorMin = Vector2(0, 0);
+  panelRect->anchorMax = Vector2(1, 1);
+  panelRect->sizeDelta = Vector2(0, 0);
+  if (latency) DelayScreenScenes::BuildLatencyPanel(*panel, panel->transform());
+  else DelayScreenScenes::BuildMusicDelayPanel(*panel, panel->transform());
+  panel->SetActive(true);
+}
 }  // namespace
 
 void DelayScreenScenes::Register() {
-  if (!SceneManager::IsRegistered(kMusicDelayScene)) SceneManager::Register(kMusicDelayScene, BuildMusicDelay);
-  if (!SceneManager::IsRegistered(kLatencyScene)) SceneManager::Register(kLatencyScene, BuildLatency);
+  // The offer a play makes after a song heard through wireless headphones.
+  RecommendAdjustLatencyDialog::RegisterTemplate();
+  if (!SceneManager::IsRegistered(kMusicDelayScene))
+    SceneManager::Register(kMusicDelayScene, [] { BuildAlone(false); });
+  if (!SceneManager::IsRegistered(kLatencyScene)) SceneManager::Register(kLatencyScene, [] { BuildAlone(true); });
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PlayHudNumbers.h"
+#include "core/play/ui/SongOptionPopup.h"
+#include "core/play/ui/SongOptionScenes.h"
 #include "core/scoring/PlayOutcome.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/render/Animator.h"
@@ -43,6 +45,8 @@ constexpr float kHeaderHeight = 340;
 // The strip's rows start under the title.
 constexpr float kStripTop = 60;
 const Color kBackdrop(0.08f, 0.05f, 0.17f, 1);
+// Over the hub and the list, under the settings and the popups.
+constexpr int kOptionsSortingOrder = 500;
 
 std::shared_ptr<Sprite> Picture(const char* path, int w, int h) {
   if (auto sprite = Resources::Load<Sprite>(path)) return sprite;
@@ -74,13 +78,17 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   Transform* t = go->transform();
   row->mainBackground = AddPicture(t, "Background", Picture(FreePlayScene::kSongRowPicture, 660, 136), Color::white());
   PlaceCentred(row->mainBackground->gameObject(), {0, 0}, {660, 136});
+  // A tap on the card (not on its buttons) opens the song's play options.
+  row->mainBackground->raycastTarget = true;
+  row->mainBackground->gameObject()->AddComponent<Button>();
+  OnTap(row->mainBackground->gameObject(), row, &SongUI::OnClickCustomSongOptionPopup);
   row->backgroundColor = {Color(0.55f, 0.5f, 0.65f, 1), Color::white()};
   row->indexTxt = AddLabel(t, "Index", "", 30, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceRect(row->indexTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {70, 60});
   row->songNameTxt = AddLabel(t, "SongName", "", 34, TextAnchor::MiddleLeft, Color::white(), true);
-  PlaceRect(row->songNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 22}, {330, 50});
+  PlaceRect(row->songNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 34}, {300, 44});
   row->singerTxt = AddLabel(t, "Singer", "", 24, TextAnchor::MiddleLeft, PanelColors::lavender);
-  PlaceRect(row->singerTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, -26}, {190, 40});
+  PlaceRect(row->singerTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, -2}, {190, 32});
   // The tempo in digit pictures under the row number.
   GameObject* tempo = GameObject::CreateUI("Bpm", t);
   PlaceRect(tempo, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, -42}, {kTempoDigits * kTempoDigitW, 20});
@@ -162,8 +170,11 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   row->unlockByCoinObject = coin;
   OnTap(coin, row, &SongUI::OnClickUnlockByCoin);
 
-  GameObject* download = AddButton(t, "Download", {"GET", PanelColors::replay, std::nullopt, {84, 56}});
-  PlaceRect(download, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {470, 0}, {84, 56});
+  // Under the singer, right of the tempo: clear of the difficulty, the
+  // star and PLAY of an unlocked row and of the lock and offers of a locked one.
+  GameObject* download =
+      AddButton(t, "Download", {"GET", PanelColors::replay, std::nullopt, {84, 40}, ButtonLook::Shape::Wide, 22});
+  PlaceRect(download, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {200, -44}, {84, 40});
   auto* downloadButton = download->AddComponent<DownloadButtonUI>();
   GameObject* spinner = GameObject::CreateUI("Loading", download->transform());
   Image* spin = AddPicture(spinner->transform(), "Disc", PanelPictures::Disc(40), PanelColors::lavender);
@@ -338,6 +349,17 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   hero->AddComponent<Animator>();
   list->freeplayHeroAnim = hero->AddComponent<MainAnimation>();
   dim->gameObject()->SetActive(false);
+
+  // A row's own options (a tap on its card), over the list on a canvas of their own.
+  GameObject* optionsCanvas = GameObject::CreateUI("SongOptionCanvas");
+  optionsCanvas->AddComponent<Canvas>()->sortingOrder = kOptionsSortingOrder;
+  auto* optionsScaler = optionsCanvas->AddComponent<CanvasScaler>();
+  optionsScaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  optionsScaler->referenceResolution = Vector2(450, 800);
+  optionsScaler->matchWidthOrHeight = 0.5f;
+  SongOptionPopup* options = SongOptionScenes::BuildPopup(FitCanvasToScreen(optionsCanvas), true);
+  options->Hide();
+  options->gameObject()->SetActive(true);
   return screen;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "ui/localisation/TextTranslatorUI.h"
+#include "ui/toolkit/CanvasFitting.h"
 
 namespace game::layout {
 using namespace engine;
@@ -36,6 +38,21 @@ RectTransform* ScreenCanvas(const std::string& name, Color backdrop) {
   return rect;
 }
 
+GameObject* OverlayScreen(Transform* parent, const std::string& name, int sortingOrder, Color backdrop,
+                          Transform** area) {
+  GameObject* root = GameObject::Create(name, parent);
+  GameObject* canvas = GameObject::CreateUI("Canvas", root->transform());
+  canvas->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(450, 800);
+  scaler->matchWidthOrHeight = 0.5f;
+  Fill(static_cast<RectTransform*>(canvas->transform()), backdrop);
+  Transform* inside = FitCanvasToScreen(canvas);
+  if (area) *area = inside;
+  return root;
+}
+
 Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
             Vector2 position, Vector2 box, TextAnchor align) {
   RectTransform* r = Box(name, parent, anchor, position, box);
@@ -44,6 +61,20 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
   t->fontSize = size;
   t->alignment = align;
   t->color = Color(1, 1, 1, 1);
+  return t;
+}
+
+Text* TranslatedLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
+                      Vector2 position, Vector2 box, TextAnchor align) {
+  Text* t = Label(parent, name, text, size, anchor, position, box, align);
+  TextTranslatorUI::AddTo(t);
+  return t;
+}
+
+Text* CodeLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
+                Vector2 position, Vector2 box, TextAnchor align) {
+  Text* t = Label(parent, name, text, size, anchor, position, box, align);
+  InScriptTextTranslatorUI::AddTo(t);
   return t;
 }
 

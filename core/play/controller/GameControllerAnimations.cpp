@@ -6,6 +6,7 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/PlayScreenLinks.h"
+#include "core/stage/AudioDeviceUtils.h"
 #include "core/stage_animation/InGameAnimationControl.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
@@ -15,7 +16,9 @@
 #include "engine/settings/Settings.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/video/StreamedVideoPlayer.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/TutorialController.h"
 
 namespace game {
 
@@ -31,10 +34,24 @@ void GameController::FocusNoCharacter() {
   if (releaseCharacterFocus) releaseCharacterFocus();
 }
 
+bool GameController::AddFirstTutorialDialog(MapData* map, std::vector<Ref<GameObject>>& list,
+                                            const std::string& templateName) {
+  if (!map || !PlayerDataStore::tutorialPlay) return false;
+  PlayerDataStore::tutorialPlay = false;
+  isTutorialDialogShown = true;
+  if (auto templ = Resources::Load<GameObject>(templateName))
+    list.emplace_back(Instantiate(templ.get(), map->transform()));
+  else Debug::LogError("No template " + templateName);
+  return true;
+}
+
 void GameController::AddLatencyDialogToEndList(MapData* map) {
   static const std::string kShownKey = "is-show-dialog-adjust-latency-audio";
   if (!map || GameConfig::ADJUST_LATENCY_ENABLE <= 0 || Settings::GetInt(kShownKey, 0) > 0) return;
-  if (!services.isBluetoothConnected || !services.isBluetoothConnected() || songID == "tutorial") return;
+  // As the note delay reads it: the device's own answer unless the play was given another.
+  const bool wireless =
+      services.isBluetoothConnected ? services.isBluetoothConnected() : AudioDeviceUtils::IsBluetoothOutputConnected();
+  if (!wireless || songID == "tutorial") return;
   LevelController* level = playContext.Level();
   if (!level || !level->CanShowRecommendAdjustLatencyAudioDialog()) return;
   auto templ = Resources::Load<GameObject>("maps/TutorialAdjustLatencyAudioCanvas");
