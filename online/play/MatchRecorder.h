@@ -8,6 +8,7 @@
 
 #include "core/play/level/LevelModes.h"
 #include "engine/text/DateTime.h"
+#include "progression/economy/IAchievementEvent.h"
 
 namespace game {
 
@@ -57,18 +58,10 @@ class MatchRecorder {
   ::game::GameMode gameMode_ = ::game::GameMode::FreePlay;
 };
 
-class IAchievementEvent;
-
-// Marker shared by the contexts of game activities.
-class IActivityContext {
- public:
-  virtual ~IActivityContext() = default;
-};
-
 class IAchievementFilter;
 
 // A play that broke a challenge, with the condition that broke it.
-class BrokeChallengeContext : public IActivityContext {
+class BrokeChallengeContext : public IAchievementEvent {
  public:
   BrokeChallengeContext(std::shared_ptr<::game::MatchRecorder> matchRecorder,
                         std::shared_ptr<IAchievementFilter> filter)

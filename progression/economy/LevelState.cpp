@@ -3,24 +3,24 @@
 namespace game {
 namespace {
 
-LevelState::SongListProvider& Songs() {
+LevelState::SongListProvider& SongLists() {
   static LevelState::SongListProvider p;
   return p;
 }
-LevelState::EventIdProvider& Event() {
+LevelState::EventIdProvider& EventIds() {
   static LevelState::EventIdProvider p;
   return p;
 }
 
 }  // namespace
 
-std::vector<LevelSongRef> LevelState::SongList() { return Songs() ? Songs()() : std::vector<LevelSongRef>{}; }
+std::vector<LevelSongRef> LevelState::SongList() { return SongLists() ? SongLists()() : std::vector<LevelSongRef>{}; }
 
-std::string LevelState::EventId() { return Event() ? Event()() : std::string(); }
+std::string LevelState::EventId() { return EventIds() ? EventIds()() : std::string(); }
 
 void LevelState::SetProviders(SongListProvider songs, EventIdProvider eventId) {
-  Songs() = std::move(songs);
-  Event() = std::move(eventId);
+  SongLists() = std::move(songs);
+  EventIds() = std::move(eventId);
 }
 
 void LevelState::Reset() { SetProviders(nullptr, nullptr); }

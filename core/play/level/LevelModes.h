@@ -22,9 +22,25 @@ enum class GameMode : int {
   FreePlayNoteUpLandscape = 13,
   PracticeFreePlay = 14,
 };
-RB_ENUM(GameMode, FreePlay, StoryMode, EventMode, Challenge, BouncewayFreePlay, FreePlayShottingGame, CharacterTest,
-        FreePlayNoteUp, StoryModeNoteUp, TwoDrummel, Food, CharacterTestV2, FreePlayLandscape, FreePlayNoteUpLandscape,
-        PracticeFreePlay)
+// The names are part of stored keys; the descriptions are the readable names
+// that condition texts show ("~mode~").
+inline void DescribeEnum(engine::EnumBuilder<GameMode>& e) {
+  e.Add(GameMode::FreePlay, "FreePlay", "Free Play");
+  e.Add(GameMode::StoryMode, "StoryMode", "Story Mode");
+  e.Add(GameMode::EventMode, "EventMode", "Event");
+  e.Add(GameMode::Challenge, "Challenge", "Challenge");
+  e.Add(GameMode::BouncewayFreePlay, "BouncewayFreePlay", "Bounceway");
+  e.Add(GameMode::FreePlayShottingGame, "FreePlayShottingGame", "Shooting");
+  e.Add(GameMode::CharacterTest, "CharacterTest", "Character Test");
+  e.Add(GameMode::FreePlayNoteUp, "FreePlayNoteUp", "Note Up");
+  e.Add(GameMode::StoryModeNoteUp, "StoryModeNoteUp", "Note Up Story");
+  e.Add(GameMode::TwoDrummel, "TwoDrummel", "Two Drummel");
+  e.Add(GameMode::Food, "Food", "Food");
+  e.Add(GameMode::CharacterTestV2, "CharacterTestV2", "Character Test 2");
+  e.Add(GameMode::FreePlayLandscape, "FreePlayLandscape", "Landscape Free Play");
+  e.Add(GameMode::FreePlayNoteUpLandscape, "FreePlayNoteUpLandscape", "Landscape Note Up");
+  e.Add(GameMode::PracticeFreePlay, "PracticeFreePlay", "Practice");
+}
 
 enum class Difficulty : int { easy = 0, normal = 1, hard = 2, hell = 3 };
 RB_ENUM(Difficulty, easy, normal, hard, hell)
