@@ -61,7 +61,7 @@ class HandClock : public IPlayMusic {
   int numNote() const override { return 0; }
 };
 
-std::shared_ptr<TextAsset> Text(const std::string& name, const std::string& text) {
+std::shared_ptr<TextAsset> TextFile(const std::string& name, const std::string& text) {
   auto t = std::make_shared<TextAsset>();
   t->name = name;
   t->text = text;
@@ -108,7 +108,7 @@ TEST_F(DataEventHandlerTest, ItemsWithTimesMakeTheListSortedAndTheChartTextIsNot
   DataEventHandler* h = NewHandler();
   EXPECT_EQ(DataEventHandler::ins.get(), h);
   h->listNoteEvents = {Item("A", {2.0f, 1.0f}, {8}), Item("B", {1.0f}), Item("C", {}, {}, {3})};
-  h->eventJsonV2 = Text("events", kEventList);
+  h->eventJsonV2 = TextFile("events", kEventList);
   RunFrames(1);
   // Step and beat events (start -1) first in item order; equal times keep item order.
   EXPECT_EQ(Tags(*h), (std::vector<std::string>{"A", "C", "A", "B", "A"}));
@@ -125,8 +125,8 @@ TEST_F(DataEventHandlerTest, ItemsWithTimesMakeTheListSortedAndTheChartTextIsNot
 TEST_F(DataEventHandlerTest, ItemsWithoutTimesReadBothChartLayoutsInOrder) {
   DataEventHandler* h = NewHandler();
   h->listNoteEvents = {Item("Add Camera Zoom-0.03-0.5")};
-  h->asset = Text("chart", kSections);
-  h->eventJsonV2 = Text("events", kEventList);
+  h->asset = TextFile("chart", kSections);
+  h->eventJsonV2 = TextFile("events", kEventList);
   RunFrames(1);
   // Sections first, then the event list as written: nothing is sorted.
   EXPECT_EQ(Tags(*h), (std::vector<std::string>{"0", "a", "Hey", "Add Camera Zoom-0.03-0.5", "Lyric-la-",
@@ -155,7 +155,7 @@ TEST_F(DataEventHandlerTest, ItemsWithoutTimesReadBothChartLayoutsInOrder) {
 TEST_F(DataEventHandlerTest, ConvertedSectionTagsJoinThreeValues) {
   DataEventHandler* h = NewHandler();
   h->isConvertEventV1ToV2 = true;
-  h->asset = Text("chart", kSections);
+  h->asset = TextFile("chart", kSections);
   h->ExportNoteEventDataFromJson();
   EXPECT_EQ(Tags(*h), (std::vector<std::string>{"0--", "a-b-c", "Hey--"}));
 }
@@ -170,8 +170,8 @@ TEST_F(DataEventHandlerTest, DamagedChartTextIsLoggedAndStopsTheBuildThere) {
            {"{\"song\": {\"notes\": [", kEventList, 0}, {kSections, "{\"song\": [}", 3}, {nullptr, "not json", 0}}) {
     LogCapture log;
     DataEventHandler* h = NewHandler();
-    if (c.sections) h->asset = Text("chart", c.sections);
-    h->eventJsonV2 = Text("events", c.eventList);
+    if (c.sections) h->asset = TextFile("chart", c.sections);
+    h->eventJsonV2 = TextFile("events", c.eventList);
     h->ExportNoteEventDataFromJson();
     EXPECT_EQ(h->listNoteEventsDataRuntime.size(), c.events) << c.eventList;
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read")) << c.eventList;
@@ -182,10 +182,10 @@ TEST_F(DataEventHandlerTest, AnEventScriptAddsStepThenBeatEventsAndEachFailureIs
   DataEventHandler* h = NewHandler();
   DataEventHandler::ins = Ref<DataEventHandler>(h);
   h->listBPMChanged = {BPMInfo(0, 100, 120, 120)};
-  h->eventJsonV2 = Text("events", kEventList);
-  h->eventLua = Text("script",
-                     "if curStep == 16 then\n  makeLuaText('set', 'hey')\nend\n"
-                     "if curStep >= 8 and curStep < 9 then\n  cameraShake('camGame', '0.1', '0.2')\nend");
+  h->eventJsonV2 = TextFile("events", kEventList);
+  h->eventLua = TextFile("script",
+                         "if curStep == 16 then\n  makeLuaText('set', 'hey')\nend\n"
+                         "if curStep >= 8 and curStep < 9 then\n  cameraShake('camGame', '0.1', '0.2')\nend");
   h->ExportNoteEventDataFromJson();
   ASSERT_EQ(h->listNoteEventsDataRuntime.size(), 5u);
   const NoteEventData& shake = h->listNoteEventsDataRuntime[3];
@@ -207,7 +207,7 @@ TEST_F(DataEventHandlerTest, AnEventScriptAddsStepThenBeatEventsAndEachFailureIs
                  Case{"if curStep == 99999999999 then\n go(1)", 0}}) {
     LogCapture log;
     h->listNoteEventsDataRuntime.clear();
-    h->eventLua = Text("night-drive script", c.script);
+    h->eventLua = TextFile("night-drive script", c.script);
     h->ExportNoteEventDataFromJson();
     EXPECT_EQ(h->listNoteEventsDataRuntime.size(), 3 + c.events) << c.script;
     EXPECT_TRUE(log.Contains(LogLevel::Error, "night-drive script")) << c.script;
