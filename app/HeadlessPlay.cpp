@@ -41,6 +41,7 @@
 #include "engine/ui/Image.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
+#include "progression/achievements/AchievementServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/settings/SettingController.h"
@@ -403,6 +404,8 @@ PlayReport HeadlessPlay::Report() const {
     r.newHighScore = r.highScore > highScoreBefore_;
   }
   r.playerCoin = game::LevelProgress::GetPlayerCoin();
+  r.achievements = game::AchievementServices::collectedThisRun;
+  r.rewards = game::AchievementServices::rewardsHandedOver;
   return r;
 }
 

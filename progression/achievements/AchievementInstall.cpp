@@ -6,6 +6,7 @@
 #include "online/backup/DataTransaction.h"
 #include "progression/achievements/AchievementCenterController.h"
 #include "progression/achievements/AchievementOverlay.h"
+#include "progression/achievements/AchievementReader.h"
 #include "progression/achievements/AchievementScreens.h"
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/activities/LostGameActivity.h"
@@ -38,6 +39,7 @@ class CenterQueue : public IGameActivityQueue {
 }  // namespace
 
 void AchievementInstall::Install() {
+  AchievementReader::RegisterLoaders();
   AchievementOverlay::RegisterTemplates();
   AchievementScreens::RegisterTemplates();
   ResultServices::activities = std::make_shared<CenterQueue>();
