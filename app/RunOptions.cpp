@@ -48,7 +48,7 @@ std::string UsageText() {
       "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
       "                    [--screen NAME [--character ID]... [--song ID]] [--debug-mode]\n"
       "                    [--language CODE]\n"
-      "                    [--from-home [--ui-script FILE] [--shots DIR]]\n"
+      "                    [--from-home] [--ui-script FILE [--screen NAME]] [--shots DIR]\n"
       "  --song ID            song to play (default neon-stride)\n"
       "  --difficulty NAME    easy, normal (default), hard or hell\n"
       "  --autoplay           the notes play themselves (headless: the default without --input)\n"
@@ -81,9 +81,11 @@ std::string UsageText() {
       "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
       "  --from-home          start on the home screen and tap through the screens as a player:\n"
       "                       the demo route (Home, mode hub, story week, both plays, results, back home)\n"
-      "  --ui-script FILE     with --from-home: the taps instead, lines '<seconds> tap <object path>', '#'\n"
-      "                       comments; a tap waits for its time and until its button can be tapped\n"
-      "  --shots DIR          with --from-home in the window: save a picture of every screen into DIR\n"
+      "  --ui-script FILE     a player's steps from home (or from --screen NAME, headless too), one a\n"
+      "                       line: [SECONDS] tap PATH | type TEXT | key NAME | wait SECONDS |\n"
+      "                       expect PATH [TEXT] | shot NAME; '#' comments. A tap clicks the object's\n"
+      "                       centre once nothing covers it; a bad step ends the run with its line\n"
+      "  --shots DIR          with a route in the window: save a picture of every screen into DIR\n"
       "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
       "  --remote-config=SRC, --cloud-config=SRC, --debug-console: platform service options\n";
   return text;
@@ -232,15 +234,19 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
     error = "--autoplay and --input exclude each other";
     return ParseOutcome::Error;
   }
-  if ((!o.uiScript.empty() || !o.shotsDir.empty()) && !o.fromHome) {
-    error = std::string(o.uiScript.empty() ? "--shots" : "--ui-script") + " goes with --from-home";
+  if (!o.shotsDir.empty() && !o.route()) {
+    error = "--shots goes with --from-home or --ui-script";
     return ParseOutcome::Error;
   }
-  if (o.fromHome && (songAsked || !o.inputFile.empty() || !o.screen.empty() || o.bootFrames || !o.music.empty() ||
-                     !o.screenshot.empty())) {
+  if (o.fromHome && !o.screen.empty()) {
+    error = "--from-home starts on the home screen; --screen NAME with --ui-script starts on another";
+    return ParseOutcome::Error;
+  }
+  if (o.route() && ((songAsked && o.screen != "song-options") || !o.inputFile.empty() || o.bootFrames ||
+                    !o.music.empty() || !o.screenshot.empty())) {
     error =
-        "--from-home plays the route's songs; it takes no --song, --input, --music, --screen, --frames or "
-        "--screenshot";
+        "a route plays its own songs; it takes no --song (but with --screen song-options), --input, --music, "
+        "--frames or --screenshot";
     return ParseOutcome::Error;
   }
   if (!o.shotsDir.empty() && o.display == RunOptions::Display::Headless) {
@@ -251,7 +257,7 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
     error = "--character goes with --screen character-bench";
     return ParseOutcome::Error;
   }
-  if (!o.screen.empty()) {
+  if (!o.screen.empty() && !o.route()) {
     if (o.display == RunOptions::Display::Headless) {
       error = "--screen shows a screen in the window; it cannot run --headless";
       return ParseOutcome::Error;

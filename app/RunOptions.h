@@ -44,10 +44,12 @@ struct RunOptions {
   bool debugMode = false;                 // --debug-mode: the game's debug mode stays on
   std::string language;                   // --language: a language code stored before the run; empty: the stored one
   bool fromHome = false;                  // --from-home: start on the home screen and follow a route
-  std::string uiScript;                   // --ui-script: the route's taps; empty: the demo route
+  std::string uiScript;                   // --ui-script: the route's steps; empty: the demo route
   std::string shotsDir;                   // --shots: a picture of every screen of the route, in the window
 
   bool autoplay() const { return inputFile.empty() && !livePlayer; }
+  // A route of a player's steps: from home, or from --screen's screen.
+  bool route() const { return fromHome || !uiScript.empty(); }
 };
 
 enum class ParseOutcome { Run, Help, Error };

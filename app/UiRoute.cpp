@@ -1,15 +1,20 @@
 #include "app/UiRoute.h"
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 
 #include "app/DialogueReader.h"
 #include "app/Game.h"
+#include "app/HeadlessPlay.h"
+#include "app/WindowScene.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/render/Camera.h"
@@ -17,12 +22,17 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectGeometry.h"
+#include "engine/ui/Text.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/dialogs/CommonPopup.h"
 #include "ui/localisation/LanguageChoice.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
@@ -44,7 +54,15 @@ game::KezGameResult* ShownResult() {
 }
 }  // namespace
 
-UiRoute::UiRoute(RunOptions options, UiScript script) : options_(std::move(options)), script_(std::move(script)) {}
+UiRoute::UiRoute(RunOptions options, UiScript script) : options_(std::move(options)), script_(std::move(script)) {
+  click = [](engine::Vector2 p, bool down) {
+    engine::Input::Inject(down ? engine::InputEvent::TouchDown(0, p) : engine::InputEvent::TouchUp(0, p));
+  };
+  typeText = [](const std::string& text) { engine::Input::Inject(engine::InputEvent::Text(text)); };
+  key = [](engine::KeyCode k, bool down) {
+    engine::Input::Inject(down ? engine::InputEvent::KeyDown(k) : engine::InputEvent::KeyUp(k));
+  };
+}
 
 UiRoute::~UiRoute() {
   if (!started_) return;
@@ -72,24 +90,103 @@ bool UiRoute::Start(std::string& error) {
   platform::PlatformServices::Start(options_.platformArgs);
   RegisterGame();
   if (!options_.language.empty()) game::LanguageChoice::Store(game::LanguageChoice::IndexOf(options_.language));
+  // The catalogue, and the songs outside the build, come from the host asked for.
+  if (!options_.contentHost.empty())
+    game::GameConfig::SONG_DATA_URL = options_.contentHost + "/" + HeadlessPlay::kCataloguePath;
   debugModeBefore_ = game::PlayerDataStore::debugMode;
   game::PlayerDataStore::debugMode = debugModeBefore_ || options_.debugMode;
-  if (!engine::SceneManager::IsRegistered(game::SceneController::SCENE_HOME)) {
-    error = "the home scene is not part of this build";
+  std::string scene = game::SceneController::SCENE_HOME;
+  if (!options_.screen.empty()) {
+    scene = WindowScene::SceneFor(options_.screen);
+    if (!options_.characters.empty()) game::CharacterBenchScene::characters = options_.characters;
+    game::SongOptionScenes::songId = options_.screen == "song-options" ? options_.song : "";
+    game::SceneFlowServices::ApplySettings();
+  }
+  if (scene.empty() || !engine::SceneManager::IsRegistered(scene)) {
+    error = "the scene " + (scene.empty() ? options_.screen : scene) + " is not part of this build";
     return false;
   }
-  engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_HOME);
+  engine::SceneManager::LoadSceneNow(scene);
   Observe();
   return true;
 }
 
+namespace {
+// Every object at the end of that path, scene order; active ones only unless asked.
+std::vector<engine::GameObject*> FindAll(const std::vector<std::string>& path, bool includeInactive) {
+  std::vector<engine::GameObject*> found;
+  if (path.empty()) return found;
+  for (engine::Transform* t : engine::Object::FindObjectsOfType<engine::Transform>(includeInactive)) {
+    engine::GameObject* go = t->gameObject();
+    if ((includeInactive || go->activeInHierarchy()) && go->name == path.back() && PathEndsWith(go, path))
+      found.push_back(go);
+  }
+  return found;
+}
+
+// "Popup/Panel": an object by its parent's name and its own.
+std::string ShortPath(engine::GameObject* go) {
+  engine::GameObject* parent = go->ParentObject();
+  return parent ? parent->name + "/" + go->name : go->name;
+}
+
+std::string At(engine::Vector2 p) {
+  return "at (" + std::to_string(static_cast<int>(std::lround(p.x))) + "," +
+         std::to_string(static_cast<int>(std::lround(p.y))) + ")";
+}
+
+double RealSecondsSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+bool IsUnder(engine::GameObject* go, engine::GameObject* ancestor) {
+  for (engine::GameObject* o = go; o; o = o->ParentObject())
+    if (o == ancestor) return true;
+  return false;
+}
+
+// What a tap on this one object at its centre would miss; empty when it lands.
+std::string WhyNot(engine::GameObject* go, const std::string& name, engine::Vector2* landing) {
+  const std::optional<engine::Vector2> point = UiRoute::ScreenCentre(go);
+  if (!point) return name + " has no place on the screen";
+  const std::string at = name + " " + At(*point);
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  if (point->x < 0 || point->y < 0 || point->x > w || point->y > h) return at + " is off the screen";
+  const auto hits = engine::EventSystem::RaycastAll(*point);
+  if (hits.empty()) return at + " takes no clicks";
+  engine::GameObject* top = hits.front();
+  // The top of the point is the object, a part of it, or what it is a part of.
+  if (!IsUnder(top, go) && !IsUnder(go, top)) return at + " is covered by " + ShortPath(top);
+  engine::GameObject* target = engine::EventSystem::PressTarget(top);
+  if (!target) return at + " takes no clicks";
+  bool disabled = false, listening = false;
+  target->ForEachComponent([&](engine::Component* c) {
+    auto* behaviour = dynamic_cast<engine::Behaviour*>(c);
+    if (behaviour && !behaviour->isActiveAndEnabled()) return;
+    if (auto* selectable = dynamic_cast<engine::Selectable*>(c); selectable && !selectable->IsInteractable())
+      disabled = true;
+    if (auto* button = dynamic_cast<engine::Button*>(c)) listening = listening || button->HasListener();
+    else if (dynamic_cast<engine::IPointerClickHandler*>(c) || dynamic_cast<engine::IPointerDownHandler*>(c))
+      listening = true;
+  });
+  if (disabled) return at + " is disabled";
+  if (!listening) return at + " has no listener";
+  if (landing) *landing = *point;
+  return {};
+}
+
+// The text an object shows: a field's text, its own label's, else the first shown label under it.
+std::optional<std::string> ShownText(engine::GameObject* go) {
+  if (auto* field = go->GetComponent<engine::InputField>()) return field->text();
+  if (auto* text = go->GetComponent<engine::Text>()) return text->text;
+  if (auto* text = go->GetComponentInChildren<engine::Text>(false)) return text->text;
+  return std::nullopt;
+}
+}  // namespace
+
 engine::GameObject* UiRoute::FindTarget(const std::vector<std::string>& path) {
-  if (path.empty()) return nullptr;
-  for (engine::Transform* t : engine::Object::FindObjectsOfType<engine::Transform>())
-    if (t->gameObject()->activeInHierarchy() && t->gameObject()->name == path.back() &&
-        PathEndsWith(t->gameObject(), path))
-      return t->gameObject();
-  return nullptr;
+  auto found = FindAll(path, false);
+  return found.empty() ? nullptr : found.front();
 }
 
 std::optional<engine::Vector2> UiRoute::ScreenCentre(engine::GameObject* go) {
@@ -106,16 +203,58 @@ std::optional<engine::Vector2> UiRoute::ScreenCentre(engine::GameObject* go) {
 }
 
 bool UiRoute::IsTappable(engine::GameObject* go, engine::Vector2 point) {
-  auto hits = engine::EventSystem::RaycastAll(point);
-  if (hits.empty()) return false;
-  // The topmost thing under the point is the button or a part of it.
-  for (engine::Transform* t = hits.front()->transform(); t; t = t->parent())
-    if (t->gameObject() == go) return true;
-  return false;
+  const auto hits = engine::EventSystem::RaycastAll(point);
+  return !hits.empty() && (IsUnder(hits.front(), go) || IsUnder(go, hits.front())) &&
+         engine::EventSystem::PressTarget(hits.front()) != nullptr;
+}
+
+std::string UiRoute::WhyNotTappable(const std::vector<std::string>& path, engine::Vector2* point) {
+  const std::string name = PathText(path);
+  const auto found = FindAll(path, false);
+  if (found.empty()) {
+    if (!FindAll(path, true).empty()) return name + " is hidden";
+    return "no " + name + " to tap on scene " + engine::SceneManager::GetActiveScene().name;
+  }
+  // Of several alike (one per row, say) the first that can be tapped.
+  std::string first;
+  for (engine::GameObject* go : found) {
+    std::string why = WhyNot(go, name, point);
+    if (why.empty()) return why;
+    if (first.empty()) first = why;
+  }
+  return first;
+}
+
+std::string UiRoute::WhyNotExpected(const UiStep& step) {
+  const std::string name = PathText(step.path);
+  const auto found = FindAll(step.path, false);
+  if (step.kind == UiStep::Kind::Absent) {
+    if (found.empty()) return {};
+    const auto at = ScreenCentre(found.front());
+    return name + (at ? " " + At(*at) : "") + " is on screen";
+  }
+  if (found.empty()) {
+    if (!FindAll(step.path, true).empty()) return name + " is hidden";
+    return "no " + name + " on scene " + engine::SceneManager::GetActiveScene().name;
+  }
+  if (!step.hasText) return {};
+  std::string first;
+  for (engine::GameObject* go : found) {
+    const auto shown = ShownText(go);
+    if (shown && *shown == step.text) return {};
+    if (first.empty())
+      first = shown ? name + " reads \"" + *shown + "\", not \"" + step.text + "\"" : name + " shows no text";
+  }
+  return first;
 }
 
 void UiRoute::Shoot(const std::string& what) {
   if (shoot) shoot(what);
+}
+
+bool UiRoute::Playing() const {
+  const game::GameController* gc = game::GameController::THIS.get();
+  return gc && gc->isPlaying();
 }
 
 void UiRoute::Observe() {
@@ -131,6 +270,16 @@ void UiRoute::Observe() {
     if (gc->isPlaying()) playDifficulty_ = DifficultyName(gc->playContext.difficulty());
     // The play's own screen, once it has been playing a while.
     if (gc->isPlaying() && ++playFrames_ == 240) Shoot(scene);
+  }
+  // A question or notice in the common popup, said once as it comes up.
+  if (engine::Time::frameCount() % kPopupCheckFrames == 0) {
+    const auto* popup = engine::Object::FindObjectOfType<game::CommonPopup>();
+    std::string shown;
+    if (popup && popup->isShown())
+      shown = (popup->titleText ? popup->titleText->text : "") + " | " +
+              (popup->messageText ? popup->messageText->text : "");
+    if (!shown.empty() && shown != popupShown_ && onLine) onLine("popup: " + shown);
+    popupShown_ = shown;
   }
   game::KezGameResult* result = ShownResult();
   if (result && !resultShown_) {
@@ -158,53 +307,111 @@ void UiRoute::Frame() {
   game::GameConfig::AUTO_PLAY = true;
   if (pump && !pump()) engine::Application::Quit();
   engine::EngineLoop::RunFrame(engine::EngineLoop::frameStep());
-  // The story's dialogue is read as it comes, between the route's own taps.
-  if (auto read = DialogueReader::ReadLine(); read && onLine) onLine(*read);
+  // The story's dialogue is read as it comes, between the route's own taps;
+  // a question is the route's to answer.
+  if (auto read = DialogueReader::ReadLine(false); read && onLine) onLine(*read);
   Observe();
 }
 
-bool UiRoute::Run(std::string& error) {
-  const auto& taps = script_.taps();
-  double waitingSince = engine::Time::realtimeAsDouble();
-  while (next_ < taps.size()) {
+void UiRoute::RunFor(double seconds) {
+  const double end = engine::Time::realtimeAsDouble() + seconds;
+  while (engine::Time::realtimeAsDouble() < end && !engine::Application::isQuitting()) Frame();
+}
+
+bool UiRoute::Tap(const UiStep& step, std::string& error) {
+  const double settled = lastTapAt_ < 0 ? 0 : lastTapAt_ + kTapSettle;
+  double waited = 0;
+  double tappableSince = -1;  // when the button last became tappable; below 0: it is not
+  const auto startedAt = std::chrono::steady_clock::now();
+  std::string why = "the screen is still changing";
+  for (;;) {
     if (engine::Application::isQuitting()) {
-      error = "the game quit before the route's end";
+      error = "line " + std::to_string(step.line) + ": the game quit before the tap on " + step.PathText();
       return false;
     }
-    const UiTap& tap = taps[next_];
     const double now = engine::Time::realtimeAsDouble();
-    if (pressedAt_) {
-      engine::Input::Inject(engine::InputEvent::TouchUp(0, *pressedAt_));
-      pressedAt_.reset();
-      ++next_;
-      waitingSince = now;
-      Frame();
-      continue;
-    }
     // On a result screen the player reads the whole result before tapping on.
     const bool reading =
         engine::SceneManager::GetActiveScene().name == game::SceneController::SCENE_GAME_RESULT && !resultShown_;
-    if (now >= tap.time && now >= waitingSince + (next_ > 0 ? kTapSettle : 0) && !reading) {
-      engine::GameObject* target = FindTarget(tap.path);
-      std::optional<engine::Vector2> point = target ? ScreenCentre(target) : std::nullopt;
-      const bool tappable = point && IsTappable(target, *point);
-      if (!tappable) tappableSince_.reset();
-      else if (!tappableSince_) tappableSince_ = now;
-      if (tappable && now - *tappableSince_ >= kReaction) {
-        tappableSince_.reset();
-        Shoot(scenes_.back() + "-" + tap.path.back());
-        engine::Input::Inject(engine::InputEvent::TouchDown(0, *point));
-        pressedAt_ = point;
-      } else if (!tappable && now - std::max(waitingSince, tap.time) > kTapPatience) {
-        error =
-            "line " + std::to_string(tap.line) + ": no button " + tap.PathText() + " to tap on scene " + scenes_.back();
-        return false;
+    if (now >= settled && !reading) {
+      engine::Vector2 point;
+      why = WhyNotTappable(step.path, &point);
+      if (!why.empty()) {
+        tappableSince = -1;
+      } else if (tappableSince < 0) {
+        tappableSince = now;
+      } else if (now - tappableSince >= kReaction) {
+        Shoot(scenes_.back() + "-" + step.path.back());
+        click(point, true);
+        Frame();
+        click(point, false);
+        Frame();
+        lastTapAt_ = engine::Time::realtimeAsDouble();
+        return true;
       }
     }
+    if (waited > kTapPatience && RealSecondsSince(startedAt) > kRealPatience) {
+      error = "line " + std::to_string(step.line) + ": " + why;
+      Shoot(scenes_.back() + "-failed");
+      return false;
+    }
+    const bool playing = Playing();
     Frame();
+    if (!playing) waited += engine::Time::realtimeAsDouble() - now;
   }
-  const double end = engine::Time::realtimeAsDouble() + kSettleSeconds;
-  while (engine::Time::realtimeAsDouble() < end && !engine::Application::isQuitting()) Frame();
+}
+
+bool UiRoute::Expect(const UiStep& step, std::string& error) {
+  double waited = 0;
+  const auto startedAt = std::chrono::steady_clock::now();
+  for (;;) {
+    const std::string why = WhyNotExpected(step);
+    if (why.empty()) return true;
+    if ((waited > kExpectPatience && RealSecondsSince(startedAt) > kRealPatience) ||
+        engine::Application::isQuitting()) {
+      error = "line " + std::to_string(step.line) + ": " + why;
+      Shoot(scenes_.back() + "-failed");
+      return false;
+    }
+    const double now = engine::Time::realtimeAsDouble();
+    const bool playing = Playing();
+    Frame();
+    if (!playing) waited += engine::Time::realtimeAsDouble() - now;
+  }
+}
+
+bool UiRoute::Run(std::string& error) {
+  const auto& steps = script_.steps();
+  for (next_ = 0; next_ < steps.size(); ++next_) {
+    const UiStep& step = steps[next_];
+    while (engine::Time::realtimeAsDouble() < step.time && !engine::Application::isQuitting()) Frame();
+    if (engine::Application::isQuitting()) {
+      error = "line " + std::to_string(step.line) + ": the game quit before the route's end";
+      return false;
+    }
+    switch (step.kind) {
+      case UiStep::Kind::Tap:
+        if (!Tap(step, error)) return false;
+        break;
+      case UiStep::Kind::Expect:
+      case UiStep::Kind::Absent:
+        if (!Expect(step, error)) return false;
+        break;
+      case UiStep::Kind::Type:
+        typeText(step.text);
+        Frame();
+        break;
+      case UiStep::Kind::Key:
+        key(step.key, true);
+        Frame();
+        key(step.key, false);
+        Frame();
+        break;
+      case UiStep::Kind::Wait: RunFor(step.seconds); break;
+      case UiStep::Kind::Shot: Shoot(step.text); break;
+    }
+  }
+  RunFor(kSettleSeconds);
   Shoot(scenes_.back());
   return true;
 }

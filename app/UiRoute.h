@@ -1,9 +1,12 @@
 #pragma once
-// The game played from its home screen as a player plays it: boots, loads
-// the home scene and follows a ui script, each tap landing as a touch on the
-// centre of its button's rectangle once the button is up and nothing covers
-// it. The plays run by auto play. Says which scene comes up and what each
-// result screen shows; in a window it can save a picture of every screen.
+// The game played as a player plays it: boots, loads the home scene (or the
+// screen --screen names) and follows a ui script. A tap is a click on the
+// centre of its object's rectangle on the screen, sent through the event
+// system's raycast as a mouse's is, once nothing covers the object, it is on
+// the screen, enabled and something listens; text and keys arrive as the
+// window's text and key events do. The plays run by auto play. Says which
+// scene comes up and what each result screen shows; in a window it can save
+// a picture of every screen.
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +15,7 @@
 #include "app/PlayReport.h"
 #include "app/RunOptions.h"
 #include "app/UiScript.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -22,15 +26,23 @@ namespace app {
 
 class UiRoute {
  public:
-  // Virtual seconds a tap may wait past its time for its button.
-  static constexpr double kTapPatience = 180;
+  // Virtual seconds a tap waits for its button, and an expectation for its
+  // object, beyond its time; a running play's seconds do not count (the
+  // next button comes after the song).
+  static constexpr double kTapPatience = 30;
+  static constexpr double kExpectPatience = 10;
+  // Real seconds they wait at least as well: the network runs on the real
+  // clock, however fast a headless run's own clock goes.
+  static constexpr double kRealPatience = 10;
   // Virtual seconds after a tap before the next one looks for its button, so
   // it never lands on the screen the last tap is leaving.
   static constexpr double kTapSettle = 1;
   // Virtual seconds a button stays tappable before the player taps it.
   static constexpr double kReaction = 0.5;
-  // Virtual seconds run after the last tap, for its scene change.
+  // Virtual seconds run after the last step, for its scene change.
   static constexpr double kSettleSeconds = 5;
+  // Frames between two looks for a popup to say.
+  static constexpr int kPopupCheckFrames = 10;
 
   // "scene: Home", "screen: ...", the result lines, "shot: FILE".
   std::function<void(const std::string&)> onLine;
@@ -44,33 +56,49 @@ class UiRoute {
   // and save a picture of the screen as it is now under that name.
   std::function<bool()> pump;
   std::function<void(const std::string& name)> shoot;
-  // Boots the game on the home scene; false with a one-line error.
+  // How the player's hand reaches the game: the left button at a screen
+  // point, typed text, a key. By default they go straight into the engine's
+  // input as the window's events would; a window queues real window events.
+  std::function<void(engine::Vector2 point, bool down)> click;
+  std::function<void(const std::string& text)> typeText;
+  std::function<void(engine::KeyCode key, bool down)> key;
+
+  // Boots the game on its first screen; false with a one-line error.
   bool Start(std::string& error);
   // Runs the route to its end; false with the line that could not be done.
   bool Run(std::string& error);
 
   const std::vector<std::string>& scenes() const { return scenes_; }
   const std::vector<PlayReport>& results() const { return results_; }
-  size_t tapsDone() const { return next_; }
+  size_t stepsDone() const { return next_; }
 
   // The active object at the end of that path (see UiScript); none when absent.
   static engine::GameObject* FindTarget(const std::vector<std::string>& path);
   // The centre of its rectangle on the screen; none for an object without one.
   static std::optional<engine::Vector2> ScreenCentre(engine::GameObject* go);
-  // Nothing covers the object at that point.
+  // A click at that point lands on the object and does something.
   static bool IsTappable(engine::GameObject* go, engine::Vector2 point);
+  // Why a tap on that path cannot land now ("btnUse at (225,136) is covered
+  // by Popup/Panel"); empty when it can, with the point it lands on.
+  static std::string WhyNotTappable(const std::vector<std::string>& path, engine::Vector2* point = nullptr);
+  // Why the object is not on screen with that text (for absent: why it is);
+  // empty when the step holds.
+  static std::string WhyNotExpected(const UiStep& step);
 
  private:
   void Frame();
   void Observe();
   void Shoot(const std::string& what);
+  bool Playing() const;
+  bool Tap(const UiStep& step, std::string& error);
+  bool Expect(const UiStep& step, std::string& error);
+  void RunFor(double seconds);
 
   RunOptions options_;
   UiScript script_;
   bool started_ = false;
   size_t next_ = 0;
-  std::optional<engine::Vector2> pressedAt_;
-  std::optional<double> tappableSince_;
+  double lastTapAt_ = -1;
   std::vector<std::string> scenes_;
   std::vector<PlayReport> results_;
   bool resultShown_ = false;
@@ -78,6 +106,7 @@ class UiRoute {
   int playFrames_ = 0;
   bool debugModeBefore_ = false;
   std::string playDifficulty_;
+  std::string popupShown_;
 };
 
 }  // namespace app

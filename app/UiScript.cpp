@@ -1,8 +1,12 @@
 #include "app/UiScript.h"
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+
+#include "engine/text/Str.h"
 
 namespace app {
 
@@ -18,9 +22,77 @@ bool ValidName(const std::string& name) {
     if (c < 0x20 || c == 0x7f) return false;
   return true;
 }
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The line without its comment: '#' at the start or after a space, outside quotes.
+std::string Uncommented(const std::string& raw) {
+  bool quoted = false;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '"') quoted = !quoted;
+    if (raw[i] == '#' && !quoted && (i == 0 || IsSpace(raw[i - 1]))) return raw.substr(0, i);
+  }
+  return raw;
+}
+
+// Cuts the next word off `rest`; empty when none is left.
+std::string NextWord(std::string_view& rest) {
+  size_t at = 0;
+  while (at < rest.size() && IsSpace(rest[at])) ++at;
+  size_t end = at;
+  while (end < rest.size() && !IsSpace(rest[end])) ++end;
+  std::string word(rest.substr(at, end - at));
+  rest.remove_prefix(end);
+  return word;
+}
+
+// What is left as a text: trimmed, or inside its double quotes as it stands.
+std::optional<std::string> TextOf(std::string_view rest) {
+  while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
+  while (!rest.empty() && IsSpace(rest.back())) rest.remove_suffix(1);
+  if (rest.empty() || rest.front() != '"') return std::string(rest);
+  if (rest.size() < 2 || rest.back() != '"') return std::nullopt;
+  return std::string(rest.substr(1, rest.size() - 2));
+}
+
+std::optional<double> Seconds(const std::string& word) {
+  if (word.empty() || !(std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '.')) return std::nullopt;
+  size_t used = 0;
+  double v = 0;
+  try {
+    v = std::stod(word, &used);
+  } catch (...) {
+    return std::nullopt;
+  }
+  if (used != word.size() || !std::isfinite(v) || v < 0 || v > 1e6) return std::nullopt;
+  return v;
+}
+
+std::optional<std::vector<std::string>> PathOf(const std::string& word) {
+  std::vector<std::string> path;
+  std::string part;
+  std::istringstream parts(word);
+  while (std::getline(parts, part, '/')) {
+    if (!ValidName(part)) return std::nullopt;
+    path.push_back(part);
+  }
+  if (path.empty() || word.back() == '/') return std::nullopt;
+  return path;
+}
+
+bool IsUtf8(const std::string& s) { return engine::Str::FromUtf32(engine::Str::ToUtf32(s)) == s; }
+
+bool ShotName(const std::string& name) {
+  if (name.empty() || name.size() > 64) return false;
+  for (unsigned char c : name)
+    if (!std::isalnum(c) && c != '-' && c != '_' && c != '.') return false;
+  return name.front() != '.';
+}
+
+constexpr const char* kVerbs = "tap, type, key, wait, expect, absent or shot";
 }  // namespace
 
-std::string UiTap::PathText() const {
+std::string PathText(const std::vector<std::string>& path) {
   std::string out;
   for (const std::string& p : path) out += (out.empty() ? "" : "/") + p;
   return out;
@@ -31,55 +103,93 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
   std::istringstream in(text);
   std::string raw;
   int number = 0;
+  auto fail = [&](const std::string& what) {
+    FailLine(error, source, number, what);
+    return std::nullopt;
+  };
   while (std::getline(in, raw)) {
     ++number;
-    if (const size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-    std::istringstream words(raw);
-    std::string seconds, verb, path, extra;
-    if (!(words >> seconds)) continue;
-    if (!(words >> verb >> path)) {
-      FailLine(error, source, number, "expected '<seconds> tap <object path>'");
-      return std::nullopt;
+    if (!IsUtf8(raw)) return fail("not UTF-8 text");
+    for (unsigned char c : raw)
+      if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f) return fail("a control character");
+    const std::string line = Uncommented(raw);
+    std::string_view rest(line);
+    std::string verb = NextWord(rest);
+    if (verb.empty()) continue;
+    UiStep step;
+    step.line = number;
+    if (std::isdigit(static_cast<unsigned char>(verb[0])) || verb[0] == '-' || verb[0] == '.' || verb == "nan" ||
+        verb == "inf") {
+      const auto time = Seconds(verb);
+      if (!time) return fail("'" + verb + "' is not a time in seconds from 0");
+      step.time = *time;
+      verb = NextWord(rest);
+      if (verb.empty()) return fail(std::string("expected a step after the time (") + kVerbs + ")");
+    } else if (!std::isalpha(static_cast<unsigned char>(verb[0]))) {
+      return fail("'" + verb + "' is not a time in seconds from 0");
     }
-    if (words >> extra) {
-      FailLine(error, source, number, "unexpected '" + extra + "' after the object path");
-      return std::nullopt;
-    }
-    UiTap tap;
-    tap.line = number;
-    size_t used = 0;
-    try {
-      tap.time = std::stod(seconds, &used);
-    } catch (...) {
-      used = 0;
-    }
-    if (used != seconds.size() || !std::isfinite(tap.time) || tap.time < 0 || tap.time > 1e6) {
-      FailLine(error, source, number, "'" + seconds + "' is not a time in seconds from 0");
-      return std::nullopt;
-    }
-    if (verb != "tap") {
-      FailLine(error, source, number, "unknown action '" + verb + "' (only tap)");
-      return std::nullopt;
-    }
-    std::string part;
-    std::istringstream parts(path);
-    while (std::getline(parts, part, '/')) {
-      if (!ValidName(part)) {
-        FailLine(error, source, number, "'" + path + "' is not an object path");
+    auto onlyWord = [&](const std::string& what) -> std::optional<std::string> {
+      std::string word = NextWord(rest);
+      if (word.empty()) {
+        fail("expected '" + verb + " " + what + "'");
         return std::nullopt;
       }
-      tap.path.push_back(part);
+      if (std::string extra = NextWord(rest); !extra.empty()) {
+        fail("unexpected '" + extra + "' after the " + what.substr(1, what.size() - 2));
+        return std::nullopt;
+      }
+      return word;
+    };
+    if (verb == "tap" || verb == "expect" || verb == "absent") {
+      step.kind = verb == "tap" ? UiStep::Kind::Tap : verb == "expect" ? UiStep::Kind::Expect : UiStep::Kind::Absent;
+      std::string word = NextWord(rest);
+      if (word.empty()) return fail("expected '" + verb + " <object path>'");
+      auto path = PathOf(word);
+      if (!path) return fail("'" + word + "' is not an object path");
+      step.path = std::move(*path);
+      if (step.kind != UiStep::Kind::Expect) {
+        if (std::string extra = NextWord(rest); !extra.empty())
+          return fail("unexpected '" + extra + "' after the object path");
+      } else {
+        auto wanted = TextOf(rest);
+        if (!wanted) return fail("a text with an opening quote and no closing one");
+        step.hasText = rest.find_first_not_of(" \t\r") != std::string_view::npos;
+        step.text = std::move(*wanted);
+      }
+    } else if (verb == "type") {
+      step.kind = UiStep::Kind::Type;
+      auto typed = TextOf(rest);
+      if (!typed) return fail("a text with an opening quote and no closing one");
+      if (typed->empty()) return fail("expected 'type <text>'");
+      step.text = std::move(*typed);
+    } else if (verb == "key") {
+      step.kind = UiStep::Kind::Key;
+      auto word = onlyWord("<key name>");
+      if (!word) return std::nullopt;
+      auto key = engine::ParseKeyCode(*word);
+      const bool named = key && engine::KeyCodeName(*key) == *word && *key != engine::KeyCode::None &&
+                         (*key < engine::KeyCode::Mouse0 || *key > engine::KeyCode::Mouse2);
+      if (!named) return fail("'" + *word + "' is not a key name (Return, Escape, Backspace, A, Alpha1, F1, ...)");
+      step.key = *key;
+    } else if (verb == "wait") {
+      step.kind = UiStep::Kind::Wait;
+      auto word = onlyWord("<seconds>");
+      if (!word) return std::nullopt;
+      auto seconds = Seconds(*word);
+      if (!seconds) return fail("'" + *word + "' is not a time in seconds from 0");
+      step.seconds = *seconds;
+    } else if (verb == "shot") {
+      step.kind = UiStep::Kind::Shot;
+      auto word = onlyWord("<name>");
+      if (!word) return std::nullopt;
+      if (!ShotName(*word)) return fail("'" + *word + "' is not a picture name (letters, digits, '-', '_', '.')");
+      step.text = *word;
+    } else {
+      return fail("unknown action '" + verb + "' (" + kVerbs + ")");
     }
-    if (tap.path.empty() || path.back() == '/') {
-      FailLine(error, source, number, "'" + path + "' is not an object path");
-      return std::nullopt;
-    }
-    script.taps_.push_back(std::move(tap));
+    script.steps_.push_back(std::move(step));
   }
-  if (script.taps_.empty()) {
-    FailLine(error, source, number, "no taps");
-    return std::nullopt;
-  }
+  if (script.steps_.empty()) return fail("no steps");
   return script;
 }
 

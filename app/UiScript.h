@@ -1,22 +1,43 @@
 #pragma once
-// A player's taps on the game's screens, read from a text file:
-//   <seconds> tap <object path>
-// seconds of the run's virtual clock (a decimal number, not below 0); the
-// object path names a button by its object names, parent first, joined by
-// '/', matched against the end of the object's path ("btnNext" or
-// "WeekPanel/btnBack"). '#' starts a comment and blank lines are skipped.
-// The file comes from outside: a bad line is reported with file and number.
+// A player's journey through the game's screens, read from a text file, one
+// step a line, '#' (at the start or after a space, outside quotes) starting
+// a comment; blank lines are skipped:
+//   [<seconds>] tap <object path>       a click on the object's centre
+//   [<seconds>] type <text>             text typed into the focused field
+//   [<seconds>] key <key name>          a key pressed and let go (Return, Escape, A, Alpha1, ...)
+//   [<seconds>] wait <seconds>          time passes
+//   [<seconds>] expect <object path> [<text>]   the object is on screen (with that text)
+//   [<seconds>] absent <object path>    no such object is on screen (none, or hidden)
+//   [<seconds>] shot <name>             a picture of the window, named
+// The leading seconds of the run's virtual clock (a decimal number, not
+// below 0) hold the step back until then. An object path names an object by
+// its object names, parent first, joined by '/', matched against the end of
+// the object's path ("btnNext" or "WeekPanel/btnBack"). A text runs to the
+// end of the line; in double quotes it keeps its outer spaces and may hold
+// '#'. The file comes from outside: a bad line is reported with file and
+// number.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/input/KeyCode.h"
+
 namespace app {
 
-struct UiTap {
-  double time = 0;
-  std::vector<std::string> path;  // object names, parent first
+// "Parent/child": an object path as a script writes it.
+std::string PathText(const std::vector<std::string>& path);
+
+struct UiStep {
+  enum class Kind { Tap, Type, Key, Wait, Expect, Absent, Shot };
+  Kind kind = Kind::Tap;
+  double time = 0;                // not before these seconds of the run
+  std::vector<std::string> path;  // tap, expect, absent: object names, parent first
+  std::string text;               // type: the text; expect: the text wanted; shot: the name
+  bool hasText = false;           // expect: a text was given
+  engine::KeyCode key = engine::KeyCode::None;
+  double seconds = 0;  // wait
   int line = 0;
-  std::string PathText() const;
+  std::string PathText() const { return app::PathText(path); }
 };
 
 class UiScript {
@@ -32,10 +53,10 @@ class UiScript {
   // result, the hub again and home.
   static UiScript DemoRoute();
 
-  const std::vector<UiTap>& taps() const { return taps_; }
+  const std::vector<UiStep>& steps() const { return steps_; }
 
  private:
-  std::vector<UiTap> taps_;
+  std::vector<UiStep> steps_;
 };
 
 }  // namespace app

@@ -31,50 +31,69 @@ namespace app {
 class WindowScene {
  public:
   // One row a screen --screen can open: its command-line name, the scene it
-  // loads and its line of the usage text. A new screen is one more row.
+  // loads, its line of the usage text and its landmark: the object path a
+  // journey expects when the player has reached that screen from home by
+  // taps (JourneyCoverageTest finds it in tests/journeys). A new screen is
+  // one more row, and a journey that reaches it.
   struct Screen {
     const char* name;
     std::string scene;
     const char* help;
+    const char* landmark;
   };
   static const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"character-bench", game::CharacterBenchScene::kSceneName,
-         "the character preview (keys: arrows sing, Space hey, 1 tap mode, 2 miss mode, 0 back; Escape closes)"},
-        {"mod-list", game::ModListScene::kSceneName, "the catalogue's mods, their weeks and the song search"},
+         "the character preview (keys: arrows sing, Space hey, 1 tap mode, 2 miss mode, 0 back; Escape closes)",
+         "BenchCanvas"},
+        {"mod-list", game::ModListScene::kSceneName, "the catalogue's mods, their weeks and the song search",
+         "ModListPanel"},
         {"music-delay", game::DelayScreenScenes::kMusicDelayScene,
-         "the note delay measured by tapping along with the practice song (Space or a tap on TAP taps)"},
+         "the note delay measured by tapping along with the practice song (Space or a tap on TAP taps)",
+         "SettingMusicDelay/Canvas/SafeArea/title"},
         {"latency", game::DelayScreenScenes::kLatencyScene,
-         "the note delay set by ear (Space or a tap on TAP taps, the mouse presses the buttons)"},
+         "the note delay set by ear (Space or a tap on TAP taps, the mouse presses the buttons)",
+         "SettingAdjustLatencyAudio/Canvas/SafeArea/title"},
         {"song-options", game::SongOptionScenes::kSongOptionScene,
          "a song's play options (--song, default neon-stride; click a time field or Tab, then digits; PLAY "
-         "starts the play)"},
-        {"count-in-list", game::SongOptionScenes::kCountInListScene, "the count-ins"},
+         "starts the play)",
+         "SongOptionPopup/container/songName"},
+        {"count-in-list", game::SongOptionScenes::kCountInListScene, "the count-ins", "CountInList"},
         {"kit", game::KitScene::kSceneName,
-         "the screen kit's buttons, check box, option stepper and note colour picker"},
+         "the screen kit's buttons, check box, option stepper and note colour picker", "KitCanvas"},
         {"music-player", game::MusicPlayerScene::kSceneName,
-         "the song previews of the catalogue (with --content-host, its songs' previews)"},
-        {"character-list", game::CharacterScreensScene::kListSceneName, "the custom characters with the role switch"},
-        {"gif-builder", game::CharacterScreensScene::kBuilderSceneName, "the GIF character builder"},
+         "the song previews of the catalogue (with --content-host, its songs' previews)", "MusicPlayerScreen"},
+        {"character-list", game::CharacterScreensScene::kListSceneName, "the custom characters with the role switch",
+         "CharacterListCanvas"},
+        {"gif-builder", game::CharacterScreensScene::kBuilderSceneName, "the GIF character builder",
+         "GifBuilderCanvas"},
         {"messages", game::MessagesScene::kSceneName,
          "a question in the common popup under a toast, the language list, the warning panel (Escape asks to "
-         "quit; with --language fr in French)"},
+         "quit; with --language fr in French)",
+         "MessagesCanvas"},
         {"languages", game::MessagesScene::kLanguagesSceneName,
-         "the messages screen opening on the language list (a pick is stored for the next screens)"},
+         "the messages screen opening on the language list (a pick is stored for the next screens)",
+         "LanguageSettingPopup(Clone)/Box"},
         {"free-play-tabs", game::FreePlayTabsScene::kSceneName,
-         "the free-play tab strip with its pin and search, the older tab bar and the practice tab bar"},
+         "the free-play tab strip with its pin and search, the older tab bar and the practice tab bar",
+         "FreePlayTabs/FreePlay/TabStrip"},
         {"selection", game::SelectionHubScene::kSceneName,
-         "the pick-one lists: heroes with their preview, coin and event unlocks, and the custom song"},
+         "the pick-one lists: heroes with their preview, coin and event unlocks, and the custom song",
+         "ListIconCharacter/Icons/hero"},
         {"character-test", game::SelectionHubScene::kCharacterTestSceneName,
-         "the character test list with its song panel"},
+         "the character test list with its song panel", "CharacterTestCanvas"},
         {"settings", game::SettingsScreen::kSceneName,
-         "the settings panel (switches, language, frame rate, quality, zoom, tap area, volume, note delay, data)"},
-        {"home", game::SceneController::SCENE_HOME, "the home screen: its start-up, then ENTER opens the mode hub"},
-        {"mode-hub", game::SceneController::SCENE_MODE_SELECT, "the mode hub and its story weeks"},
+         "the settings panel (switches, language, frame rate, quality, zoom, tap area, volume, note delay, data)",
+         "ScrollView/Content/title"},
+        {"home", game::SceneController::SCENE_HOME, "the home screen: its start-up, then ENTER opens the mode hub",
+         "HomeCanvas"},
+        {"mode-hub", game::SceneController::SCENE_MODE_SELECT, "the mode hub and its story weeks", "ModeSelectCanvas"},
         {"credits", game::CreditsScene::kSceneName,
-         "the credits roll, revealed line by line on the beat (a click skips)"},
+         "the credits roll, revealed line by line on the beat (a click skips)",
+         "SettingCredits/Canvas/SafeArea/CreditsRoll"},
         {"free-play", game::FreePlayScene::kSceneName,
-         "the free-play song list (tabs ALL, LIKED and NEW, the search, unlocks, random play; click PLAY to play)"},
+         "the free-play song list (tabs ALL, LIKED and NEW, the search, unlocks, random play; click PLAY to play)",
+         "FreePlay/Title"},
     };
     return screens;
   }

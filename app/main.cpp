@@ -25,10 +25,14 @@
 #include "engine/time/Time.h"
 #include "platform/PlatformServices.h"
 #include "platform/desktop/DesktopAudioDevice.h"
+#include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "ui/localisation/LanguageChoice.h"
 
 namespace {
+
+// A route in the window draws one frame in this many (and every picture).
+constexpr int kRoutePresentInterval = 6;
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "rhythmbattle: %s\n", message.c_str());
@@ -140,8 +144,9 @@ int ShowScreen(const app::RunOptions& options, platform::DesktopWindow& window) 
   return 0;
 }
 
-// From the home screen along a route of taps (--from-home), headless on the
-// virtual clock or, for pictures, drawn into the window.
+// From the home screen (or --screen's) along a route of a player's steps,
+// headless on the virtual clock or, for pictures, drawn into the window,
+// where the clicks, text and keys go through the window's own events.
 int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
   app::RunOptions options = asked;
   // The demo route buys, unlocks and moves through weeks as a first launch
@@ -182,7 +187,12 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
   };
   int shots = 0;
   if (window) {
+    // The route's own clock runs as fast as it can; the pictures are what is looked at.
+    window->set_presentInterval(kRoutePresentInterval);
     route.pump = [window] { return window->Pump(); };
+    route.click = [](engine::Vector2 p, bool down) { platform::DesktopInput::QueueClick(p, down); };
+    route.typeText = [](const std::string& text) { platform::DesktopInput::QueueText(text); };
+    route.key = [](engine::KeyCode k, bool down) { platform::DesktopInput::QueueKey(k, down); };
     if (!options.shotsDir.empty())
       route.shoot = [&](const std::string& name) {
         window->CaptureNextFrame();
@@ -238,19 +248,21 @@ int main(int argc, char** argv) {
   }
   if (options.bootFrames && options.screenshot.empty()) return BootCheck(options);
   std::string why;
-  // A route from home is headless unless its pictures are wanted.
+  // A route is headless unless its pictures are wanted.
   app::RunOptions windowAsk = options;
-  if (options.fromHome && options.shotsDir.empty() && options.display == app::RunOptions::Display::Auto)
+  if (options.route() && options.shotsDir.empty() && options.display == app::RunOptions::Display::Auto) {
     windowAsk.display = app::RunOptions::Display::Headless;
+    windowAsk.screen.clear();
+  }
   if (!options.shotsDir.empty()) windowAsk.screenshot = "shots";
   auto window = OpenWindow(windowAsk, why);
   if (!window && !why.empty()) {
     if (!options.screenshot.empty()) return Fail("no window for --screenshot: " + why);
-    if (!options.screen.empty()) return Fail("no window for --screen: " + why);
+    if (!options.screen.empty() && !options.route()) return Fail("no window for --screen: " + why);
     if (!options.shotsDir.empty()) return Fail("no window for --shots: " + why);
     std::fprintf(stderr, "rhythmbattle: %s; playing headless\n", why.c_str());
   }
+  if (options.route()) return FromHome(options, window.get());
   if (!options.screen.empty()) return ShowScreen(options, *window);
-  if (options.fromHome) return FromHome(options, window.get());
   return Play(options, std::move(window));
 }

@@ -30,11 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   error.clear();
   if (auto route = app::UiScript::Parse(text, "route.txt", &error)) {
-    RB_FUZZ_CHECK(!route->taps().empty());
-    for (const auto& tap : route->taps()) {
-      RB_FUZZ_CHECK(std::isfinite(tap.time) && tap.time >= 0);
-      RB_FUZZ_CHECK(!tap.path.empty() && tap.line >= 1);
-      for (const auto& name : tap.path) RB_FUZZ_CHECK(!name.empty() && name.find('/') == std::string::npos);
+    RB_FUZZ_CHECK(!route->steps().empty());
+    for (const auto& step : route->steps()) {
+      RB_FUZZ_CHECK(std::isfinite(step.time) && step.time >= 0 && step.line >= 1);
+      const bool pathed = step.kind == app::UiStep::Kind::Tap || step.kind == app::UiStep::Kind::Expect ||
+                          step.kind == app::UiStep::Kind::Absent;
+      RB_FUZZ_CHECK(pathed == !step.path.empty());
+      for (const auto& name : step.path) RB_FUZZ_CHECK(!name.empty() && name.find('/') == std::string::npos);
+      if (step.kind == app::UiStep::Kind::Type) RB_FUZZ_CHECK(!step.text.empty());
+      if (step.kind == app::UiStep::Kind::Wait) RB_FUZZ_CHECK(std::isfinite(step.seconds) && step.seconds >= 0);
     }
   } else {
     RB_FUZZ_CHECK(error.rfind("route.txt:", 0) == 0);

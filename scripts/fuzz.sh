@@ -20,11 +20,10 @@ fi
 bash "$here/scripts/setup.sh" --fuzz
 build="${RB_FUZZ_BUILD_DIR:-$here/build/fuzz}"
 jobs="$(nproc 2>/dev/null || echo 4)"
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S "$here" -B "$build" -DRB_FUZZ=ON -DRB_TESTS=OFF -DRB_BENCH=OFF -DRB_PCH=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+generator=()
+if [[ ! -f "$build/Makefile" ]]; then generator=(-G Ninja); fi
+cmake -S "$here" -B "$build" "${generator[@]}" -DRB_FUZZ=ON -DRB_TESTS=OFF -DRB_BENCH=OFF -DRB_PCH=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" >/dev/null
 cmake --build "$build" --target fuzz_all -j "${RB_FUZZ_JOBS:-$jobs}"
 

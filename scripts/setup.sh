@@ -7,6 +7,8 @@ set -euo pipefail
 PACKAGES=(
   build-essential
   cmake
+  ninja-build
+  ccache
   pkg-config
   libgtest-dev
   libgmock-dev

@@ -26,7 +26,7 @@ OrderedJson Record(const std::string& id, const std::string& name, const std::st
 
 // A kind's list: records whose templates lie under the kind's items folder.
 OrderedJson Kind(const char* listKey, const char* urlKey, const std::string& itemsFolder,
-          const std::vector<std::pair<std::string, std::string>>& looks) {
+                 const std::vector<std::pair<std::string, std::string>>& looks) {
   OrderedJson c;
   c[listKey] = OrderedJson::array();
   for (const auto& [id, name] : looks) c[listKey].push_back(Record(id, name, itemsFolder));

@@ -76,6 +76,36 @@ Canvas Logo() {
   return c;
 }
 
+// The intro's frame: the logo over a stage of lane stripes.
+Canvas IntroFrame() {
+  constexpr int side = 640;
+  Canvas c(side, side);
+  const Color32 lanes[4] = {Color32(200, 80, 220, 255), Color32(60, 200, 255, 255), Color32(80, 230, 120, 255),
+                            Color32(250, 70, 90, 255)};
+  c.FillRect(0, 0, side, side, Color32(20, 10, 45, 255));
+  for (int lane = 0; lane < 4; ++lane)
+    c.FillRect(80 + lane * 130, 0, 80 + lane * 130 + 90, side,
+               Color32(lanes[lane].r / 4, lanes[lane].g / 4, lanes[lane].b / 4, 255));
+  for (int lane = 0; lane < 4; ++lane)
+    for (int k = 0; k < 3; ++k)
+      c.FillEllipse(125.0f + lane * 130.0f, 120.0f + 170.0f * static_cast<float>((k + lane) % 3), 34, 34, lanes[lane]);
+  const Canvas logo = Logo();
+  for (int y = 0; y < logo.height(); ++y)
+    for (int x = 0; x < logo.width(); ++x) {
+      const Color32 p = logo.At(x, y);
+      if (p.a != 0) c.FillRect(80 + x, 200 + y, 81 + x, 201 + y, p);
+    }
+  return c;
+}
+
+// The intros a first start shows: the stand-in video's address and its stretch in seconds.
+std::vector<uint8_t> IntroList() {
+  const std::string text =
+      "{\n  \"listGameIntroData\": [\n    {\"url\": \"rhythm-battle-intro\", \"startTime\": 0, \"endTime\": 4}\n  "
+      "]\n}\n";
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
 }  // namespace
 
 std::vector<ContentFile> HomeScreenFiles() {
@@ -92,6 +122,8 @@ std::vector<ContentFile> HomeScreenFiles() {
   coach.height = 0.95f;
   std::vector<ContentFile> files;
   files.emplace_back("home/logo.png", Logo().EncodePNG());
+  files.emplace_back("home/intro.png", IntroFrame().EncodePNG());
+  files.emplace_back("home/game-intro.json", IntroList());
   files.emplace_back("home/weeks/week-demo.png",
                      WeekCard(rival, Color32(90, 30, 140, 255), Color32(230, 70, 150, 255)).EncodePNG());
   files.emplace_back("home/weeks/week-tutorial.png",

@@ -140,7 +140,8 @@ ChartFileData ChartFileData::Parse(std::string text) {
     for (const OrderedJson& e : entries) {
       if (!e.is_array()) throw ChartFileError("a note entry is not an array");
       if (e.size() < 3) continue;
-      note.sectionNotes->AddNote(SectionNote(DecimalField(e[0], "time"), Integer(e[1], "lane"), DecimalField(e[2], "length")));
+      note.sectionNotes->AddNote(
+          SectionNote(DecimalField(e[0], "time"), Integer(e[1], "lane"), DecimalField(e[2], "length")));
     }
     chart.notes.push_back(std::move(note));
   }

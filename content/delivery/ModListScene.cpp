@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/selection_screens/WeekProgressionItem.h"
 #include "ui/toolkit/CanvasFitting.h"
+#include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
 
@@ -120,6 +121,7 @@ void Build() {
     PlaceRect(request, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {420, 96});
   }
   panelObject->SetActive(true);
+  ScreenTrip::AddBackButton(area);
 }
 
 }  // namespace

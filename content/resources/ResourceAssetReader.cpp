@@ -58,7 +58,8 @@ std::vector<CloudAssetItem> Items(const json& obj, const char* key) {
   if (!it->is_array()) Fail(std::string("\"") + key + "\" is not a list");
   for (const json& entry : *it) {
     Object(entry, "a cloud asset item");
-    items.push_back({TextField(entry, "propertyName"), Address(entry, "downloadUrl"), TextField(entry, "assetFilePath")});
+    items.push_back(
+        {TextField(entry, "propertyName"), Address(entry, "downloadUrl"), TextField(entry, "assetFilePath")});
   }
   return items;
 }

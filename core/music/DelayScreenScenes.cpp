@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/music/RecommendAdjustLatencyDialog.h"
 #include "core/music/SettingAdjustLatencyAudioController.h"
 #include "core/music/SettingMusicDelayController.h"
 #include "core/play/level/LevelController.h"
@@ -38,7 +39,7 @@ using layout::Box;
 using layout::Fill;
 
 Text* DelayLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
-            Vector2 position, Vector2 box = Vector2(600, 60)) {
+                 Vector2 position, Vector2 box = Vector2(600, 60)) {
   return layout::Label(parent, name, text, size, anchor, position, box);
 }
 
@@ -65,17 +66,11 @@ std::string DeviceLatencyText() {
   return "Output latency: " + Number::ToString(static_cast<float>(std::round(ms * 10) / 10)) + "ms";
 }
 
-void BuildMusicDelay() {
-  RectTransform* root = CanvasRoot("SettingMusicDelay");
-  // The panel is built inactive and shown once wired, as the settings show it.
-  GameObject* panel = GameObject::CreateUI("MusicDelayPanel", root);
-  panel->SetActive(false);
-  auto* panelRect = static_cast<RectTransform*>(panel->transform());
-  panelRect->anchorMin = Vector2(0, 0);
-  panelRect->anchorMax = Vector2(1, 1);
-  panelRect->sizeDelta = Vector2(0, 0);
-  auto* c = panel->AddComponent<SettingMusicDelayController>();
-  Transform* p = panel->transform();
+}  // namespace
+
+void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under) {
+  auto* c = panel.AddComponent<SettingMusicDelayController>();
+  Transform* p = under;
 
   GameObject* playerObject = GameObject::Create("MusicPlayer", p);
   auto* player = playerObject->AddComponent<MusicPlayer>();
@@ -135,8 +130,10 @@ void BuildMusicDelay() {
                                                "OnOffsetTimeSliderChanged");
   c->offsetTimeSlider = slider;
   c->currentOffsetTimeSliderText = DelayLabel(p, "sliderValue", "0ms", 22, Vector2(0.5f, 0), Vector2(0, 225));
-  c->minOffsetTimeSliderText = DelayLabel(p, "sliderMin", "", 18, Vector2(0.5f, 0), Vector2(-160, 165), Vector2(120, 30));
-  c->maxOffsetTimeSliderText = DelayLabel(p, "sliderMax", "", 18, Vector2(0.5f, 0), Vector2(160, 165), Vector2(120, 30));
+  c->minOffsetTimeSliderText =
+      DelayLabel(p, "sliderMin", "", 18, Vector2(0.5f, 0), Vector2(-160, 165), Vector2(120, 30));
+  c->maxOffsetTimeSliderText =
+      DelayLabel(p, "sliderMax", "", 18, Vector2(0.5f, 0), Vector2(160, 165), Vector2(120, 30));
 
   const Color blue(0.25f, 0.45f, 0.9f, 1), green(0.2f, 0.7f, 0.35f, 1), grey(0.4f, 0.4f, 0.45f, 1);
   c->btnStart = MakeButton(p, "btnStart", "Start", Vector2(0.5f, 0), Vector2(-145, 105), blue, c,
@@ -154,21 +151,13 @@ void BuildMusicDelay() {
   c->btnTouch = MakeButton(p, "btnTouch", "TAP", Vector2(0.5f, 0), Vector2(-145, 105), Color(0.9f, 0.3f, 0.5f, 1), c,
                            &SettingMusicDelayController::HandleTouchInput, Vector2(130, 60));
   c->btnTouch->SetActive(false);
-  root->gameObject()->AddComponent<TouchKey>()->button = c->btnTouch->GetComponent<Button>();
-  panel->SetActive(true);
+  panel.AddComponent<TouchKey>()->button = c->btnTouch->GetComponent<Button>();
 }
 
-void BuildLatency() {
-  RectTransform* root = CanvasRoot("SettingAdjustLatencyAudio");
-  GameObject* panel = GameObject::CreateUI("AdjustLatencyPanel", root);
-  panel->SetActive(false);
-  auto* panelRect = static_cast<RectTransform*>(panel->transform());
-  panelRect->anchorMin = Vector2(0, 0);
-  panelRect->anchorMax = Vector2(1, 1);
-  panelRect->sizeDelta = Vector2(0, 0);
-  auto* c = panel->AddComponent<SettingAdjustLatencyAudioController>();
-  Transform* p = panel->transform();
-  c->audioSource = panel->AddComponent<AudioSource>();
+void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
+  auto* c = panel.AddComponent<SettingAdjustLatencyAudioController>();
+  Transform* p = under;
+  c->audioSource = panel.AddComponent<AudioSource>();
   c->clip = Resources::Load<AudioClip>("Audio/intro1");
 
   DelayLabel(p, "title", "Audio latency", 34, Vector2(0.5f, 1), Vector2(0, -30));
@@ -204,15 +193,41 @@ void BuildLatency() {
              &SettingAdjustLatencyAudioController::OnClickButtonDone, Vector2(130, 55));
   GameObject* tap = MakeButton(p, "btnTouch", "TAP", Vector2(0.5f, 0), Vector2(0, 45), Color(0.9f, 0.3f, 0.5f, 1), c,
                                &SettingAdjustLatencyAudioController::OnClickButtonTouchNote, Vector2(300, 65));
-  root->gameObject()->AddComponent<TouchKey>()->button = tap->GetComponent<Button>();
-  panel->SetActive(true);
+  panel.AddComponent<TouchKey>()->button = tap->GetComponent<Button>();
 }
 
+GameObject* DelayScreenScenes::BuildOver(Transform* parent, bool latency, int sortingOrder) {
+  // Opaque: the panel is a screen of its own over whatever opened it.
+  Transform* area = nullptr;
+  GameObject* panel = layout::OverlayScreen(parent, latency ? kLatencyScene : kMusicDelayScene, sortingOrder,
+                                            Color(0.1f, 0.09f, 0.2f, 1), &area);
+  if (latency) BuildLatencyPanel(*panel, area);
+  else BuildMusicDelayPanel(*panel, area);
+  return panel;
+}
+
+namespace {
+// Each panel alone in a scene, built inactive and shown once wired, as the settings show it.
+void BuildAlone(bool latency) {
+  RectTransform* root = CanvasRoot(latency ? DelayScreenScenes::kLatencyScene : DelayScreenScenes::kMusicDelayScene);
+  GameObject* panel = GameObject::CreateUI(latency ? "AdjustLatencyPanel" : "MusicDelayPanel", root);
+  panel->SetActive(false);
+  auto* panelRect = static_cast<RectTransform*>(panel->transform());
+  panelRect->anchorMin = Vector2(0, 0);
+  panelRect->anchorMax = Vector2(1, 1);
+  panelRect->sizeDelta = Vector2(0, 0);
+  if (latency) DelayScreenScenes::BuildLatencyPanel(*panel, panel->transform());
+  else DelayScreenScenes::BuildMusicDelayPanel(*panel, panel->transform());
+  panel->SetActive(true);
+}
 }  // namespace
 
 void DelayScreenScenes::Register() {
-  if (!SceneManager::IsRegistered(kMusicDelayScene)) SceneManager::Register(kMusicDelayScene, BuildMusicDelay);
-  if (!SceneManager::IsRegistered(kLatencyScene)) SceneManager::Register(kLatencyScene, BuildLatency);
+  // The offer a play makes after a song heard through wireless headphones.
+  RecommendAdjustLatencyDialog::RegisterTemplate();
+  if (!SceneManager::IsRegistered(kMusicDelayScene))
+    SceneManager::Register(kMusicDelayScene, [] { BuildAlone(false); });
+  if (!SceneManager::IsRegistered(kLatencyScene)) SceneManager::Register(kLatencyScene, [] { BuildAlone(true); });
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
-// The two note-delay panels of the settings, each alone in a scene of its
-// own (the game opens them so for testers): the panel, its widgets, the
-// practice song's player and the catalogue. Space presses the touch button.
+// The two note-delay panels of the settings: built into the settings screen
+// (hidden until its entries open them) and each alone in a scene of its own
+// for testers: the panel, its widgets, the practice song's player and the
+// catalogue. Space presses the touch button.
+#include "engine/objects/GameObject.h"
+
 namespace game {
 
 class DelayScreenScenes {
@@ -9,6 +12,12 @@ class DelayScreenScenes {
   static constexpr const char* kMusicDelayScene = "SettingMusicDelay";
   static constexpr const char* kLatencyScene = "SettingAdjustLatencyAudio";
   static void Register();
+  // The panel's controller on `panel`, its widgets under `area`.
+  static void BuildMusicDelayPanel(engine::GameObject& panel, engine::Transform* area);
+  static void BuildLatencyPanel(engine::GameObject& panel, engine::Transform* area);
+  // A panel under `parent` on a canvas of its own sorted at `sortingOrder`,
+  // named after its scene.
+  static engine::GameObject* BuildOver(engine::Transform* parent, bool latency, int sortingOrder);
 };
 
 }  // namespace game

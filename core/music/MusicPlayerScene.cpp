@@ -25,6 +25,7 @@
 #include "platform/rhythm/BeatSpectrumAnalyzer.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/toolkit/ScreenLayout.h"
+#include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
 
@@ -253,6 +254,7 @@ void Build() {
              &MusicPlayerScreen::OnClickButtonHide);
   MakeButton(r, "btnShowPlayer", "Player", Vector2(1, 0), Vector2(-55, 240), Vector2(90, 40), blue, screen,
              &MusicPlayerScreen::OnClickButtonShow);
+  ScreenTrip::AddBackButton(r);
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include "engine/input/Input.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
+#include "ui/toolkit/CanvasFitting.h"
+#include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
 
@@ -85,6 +88,15 @@ void Build() {
   preview->texture = hold->Load<Texture2D>("skins/confetti/confetti_sheet", "sheet", "bench");
   preview->textAsset = hold->Load<TextAsset>("skins/confetti/confetti", "frames", "bench");
   preview->animTime = 0.15f;
+
+  // A canvas of its own for the way back.
+  GameObject* canvas = GameObject::CreateUI("BenchCanvas");
+  canvas->AddComponent<Canvas>()->sortingOrder = 100;
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  ScreenTrip::AddBackButton(FitCanvasToScreen(canvas), ScreenTrip::Corner::BottomLeft);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ struct InputState {
   std::set<KeyCode> held, down, up;
   std::array<bool, Input::kMouseButtons> mouseHeld{}, mouseDown{}, mouseUp{};
   Vector2 mouse;
+  std::string typed, composition;
   bool touchSupported = true;
   bool multiTouch = true;
   bool simulateMouse = true;
@@ -137,6 +139,8 @@ bool Apply(const InputEvent& e, const std::bitset<Input::kMaxFingers>& deferredF
       if (s.held.count(e.key)) s.up.insert(e.key);
       s.held.erase(e.key);
       return true;
+    case K::Text: s.typed += e.text; return true;
+    case K::Composition: s.composition = e.text; return true;
     default: return true;
   }
 }
@@ -186,6 +190,10 @@ bool Input::anyKeyDown() {
   return !s.down.empty() || std::any_of(s.mouseDown.begin(), s.mouseDown.end(), [](bool b) { return b; });
 }
 
+void Input::UseKeyDown(KeyCode key) { S().down.erase(key); }
+const std::string& Input::inputString() { return S().typed; }
+const std::string& Input::compositionString() { return S().composition; }
+
 InputTimeline& Input::timeline() {
   InstallLoopHook();
   return S().timeline;
@@ -207,6 +215,7 @@ void Input::InstallLoopHook() {
     Screen::BeginFrame();
     Input::Sample(Time::unscaledTimeAsDouble());
     EventSystem::ProcessInput();
+    InputField::ProcessKeyboard();
     Physics2D::ProcessMouse();
   });
   EngineStatics::OnReset([] {
@@ -227,6 +236,7 @@ void Input::Sample(double now) {
   s.up.clear();
   s.mouseDown.fill(false);
   s.mouseUp.fill(false);
+  s.typed.clear();
   std::erase_if(s.touches, [](const TouchState& t) {
     return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
   });

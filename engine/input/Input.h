@@ -55,6 +55,14 @@ class Input {
   static bool GetKeyUp(KeyCode key);
   static bool anyKey();
   static bool anyKeyDown();  // keys and mouse buttons pressed this frame
+  // The frame's key-down edge of `key` is taken: later readers in the frame
+  // see no press (a focused text field keeps its keys from the screen's).
+  static void UseKeyDown(KeyCode key);
+
+  // Text typed since the last frame (UTF-8), and the text an input method is
+  // composing now (kept until it changes; empty when nothing is composed).
+  static const std::string& inputString();
+  static const std::string& compositionString();
 
   // Headless driving. The timeline's events apply at the first sample whose
   // time reaches them; injected events apply at the next sample, before them.

@@ -264,26 +264,30 @@ void World::DeferAfter(Object* obj, double due) {
 }
 
 void World::RunStarts() {
-  if (startQueue_.empty()) return;
-  // Starts queued by these Starts wait for the next pass; the two lists
-  // trade storage so queueing allocates nothing once they have grown.
-  ScratchList<Ref<Behaviour>> taken;
-  auto& queue = *taken;
-  queue.swap(startQueue_);
-  // Creation order. Live behaviours have distinct places, so a plain sort
-  // orders them as a stable one would, without its scratch memory.
-  std::sort(queue.begin(), queue.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-    size_t sa = a ? A::slot(*a.get()) : static_cast<size_t>(-1);
-    size_t sb = b ? A::slot(*b.get()) : static_cast<size_t>(-1);
-    return sa < sb;
-  });
-  for (auto& r : queue) {
-    Behaviour* b = r.get();
-    if (!b) continue;
-    A::startQueued(*b) = false;
-    if (A::started(*b) || !A::enableDelivered(*b)) continue;
-    A::started(*b) = true;
-    GuardedCall(b, [&] { b->Start(); });
+  // Starts queued by these Starts (objects made or shown in a Start) run in
+  // a pass of their own in the same frame, before any Update reads them; the
+  // two lists trade storage so queueing allocates nothing once they have
+  // grown. A Start that keeps making objects that make objects is cut off.
+  constexpr int kMaxPasses = 32;
+  for (int pass = 0; pass < kMaxPasses && !startQueue_.empty(); ++pass) {
+    ScratchList<Ref<Behaviour>> taken;
+    auto& queue = *taken;
+    queue.swap(startQueue_);
+    // Creation order. Live behaviours have distinct places, so a plain sort
+    // orders them as a stable one would, without its scratch memory.
+    std::sort(queue.begin(), queue.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+      size_t sa = a ? A::slot(*a.get()) : static_cast<size_t>(-1);
+      size_t sb = b ? A::slot(*b.get()) : static_cast<size_t>(-1);
+      return sa < sb;
+    });
+    for (auto& r : queue) {
+      Behaviour* b = r.get();
+      if (!b) continue;
+      A::startQueued(*b) = false;
+      if (A::started(*b) || !A::enableDelivered(*b)) continue;
+      A::started(*b) = true;
+      GuardedCall(b, [&] { b->Start(); });
+    }
   }
 }
 

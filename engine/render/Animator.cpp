@@ -56,7 +56,8 @@ void Animator::OnEnable() {
   Hook();
   if (wasDisabled_ && !keepAnimatorStateOnDisable) set_runtimeAnimatorController(runtimeAnimatorController());
   wasDisabled_ = false;
-  if (std::find(LiveAnimators().begin(), LiveAnimators().end(), this) == LiveAnimators().end()) LiveAnimators().push_back(this);
+  if (std::find(LiveAnimators().begin(), LiveAnimators().end(), this) == LiveAnimators().end())
+    LiveAnimators().push_back(this);
 }
 
 void Animator::OnDisable() {

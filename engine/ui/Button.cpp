@@ -8,6 +8,13 @@ bool Button::Press() {
   return true;
 }
 
+bool Button::HasListener() const {
+  if (onClick.runtimeListenerCount() > 0) return true;
+  for (const auto& p : onClick.persistentListeners())
+    if (p.target && p.state != ListenerState::Off) return true;
+  return false;
+}
+
 void Button::OnPointerClick(PointerEventData& e) {
   if (e.button == PointerEventData::InputButton::Left) Press();
 }

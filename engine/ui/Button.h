@@ -13,6 +13,8 @@ class Button : public CopyableComponent<Button, Selectable>, public IPointerClic
   // A press as a player makes it: runs onClick only when the button is
   // interactable (see Selectable); returns whether it ran.
   bool Press();
+  // Something runs on a click: a bound listener whose object is still there, or one added by code.
+  bool HasListener() const;
   void OnPointerClick(PointerEventData& e) override;
   void RemapRefs(const RefRemap& remap) override {
     Selectable::RemapRefs(remap);

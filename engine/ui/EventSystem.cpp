@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectGeometry.h"
 
 namespace engine {
@@ -92,9 +93,10 @@ void EventSystem::PointerDown(GameObject* obj, Vector2 position, int pointerId) 
   e.rawPointerPress = obj;
   e.pointerEnter = obj;
   e.eligibleForClick = true;
-  GameObject* target = HandlerFor<IPointerDownHandler>(obj);
-  if (target) Execute<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
-  if (!target) target = HandlerFor<IPointerClickHandler>(obj);
+  InputField::PointerPressed(obj);
+  GameObject* target = PressTarget(obj);
+  if (Handles<IPointerDownHandler>(target))
+    Execute<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
   e.pointerPress = target;
   if (target) S().selected = target;
 }
@@ -116,6 +118,14 @@ void EventSystem::PointerUp(GameObject* obj, Vector2 position, int pointerId) {
     e.clickCount = 1;
     Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
   }
+}
+
+GameObject* EventSystem::PressTarget(GameObject* obj) {
+  // The nearest that takes presses or clicks: a button inside a box that
+  // takes presses of its own (a dialogue's) gets its own taps.
+  for (GameObject* o = obj; o; o = o->ParentObject())
+    if (Handles<IPointerDownHandler>(o) || Handles<IPointerClickHandler>(o)) return o;
+  return nullptr;
 }
 
 void EventSystem::PointerClick(GameObject* obj, Vector2 position, int pointerId) {

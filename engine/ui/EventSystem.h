@@ -1,7 +1,7 @@
 #pragma once
 // Pointer events for UI elements. The event system sends a press to the
-// nearest object (self or ancestor) that handles it; releasing over the
-// object the press went to is a click. Tests drive it by object; the loop
+// nearest object (self or ancestor) that handles presses or clicks;
+// releasing over the object the press went to is a click. Tests drive it by object; the loop
 // can also feed it from Input through RaycastAll.
 #include <vector>
 
@@ -61,13 +61,17 @@ struct IEndDragHandler {
 
 class EventSystem {
  public:
-  // Press on obj (or the nearest ancestor with a down or click handler).
+  // Press on obj (or the nearest ancestor with a down or click handler; its
+  // down handlers run).
   static void PointerDown(GameObject* obj, Vector2 position = {}, int pointerId = -1);
   // Release of that pointer's press while over obj: up handlers of the pressed
   // object, then a click when obj is (under) the object that took the press.
   static void PointerUp(GameObject* obj, Vector2 position = {}, int pointerId = -1);
   // Down and up on the same object.
   static void PointerClick(GameObject* obj, Vector2 position = {}, int pointerId = -1);
+  // The object a press on obj goes to: obj or its nearest ancestor with an
+  // active down or click handler; none when nothing there takes presses.
+  static GameObject* PressTarget(GameObject* obj);
   // Drag of the pressed object by delta.
   static void Drag(Vector2 delta, int pointerId = -1);
 

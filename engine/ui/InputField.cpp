@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -26,6 +28,20 @@ char32_t Decode(const std::string& cp) {
   char32_t v = cp.size() == 2 ? (c & 0x1F) : cp.size() == 3 ? (c & 0x0F) : (c & 0x07);
   for (size_t i = 1; i < cp.size(); ++i) v = (v << 6) | (static_cast<unsigned char>(cp[i]) & 0x3F);
   return v;
+}
+
+Ref<InputField>& Focused() {
+  static Ref<InputField> field;
+  return field;
+}
+
+// The keys a text field answers or types with: kept from the screen's own readers.
+bool FieldKey(KeyCode k) {
+  const int v = static_cast<int>(k);
+  return (k >= KeyCode::A && k <= KeyCode::Z) || (k >= KeyCode::Alpha0 && k <= KeyCode::Alpha9) ||
+         (v >= static_cast<int>(KeyCode::Keypad0) && v <= static_cast<int>(KeyCode::Keypad9)) || k == KeyCode::Space ||
+         k == KeyCode::Backspace || k == KeyCode::Return || k == KeyCode::KeypadEnter || k == KeyCode::Escape ||
+         k == KeyCode::Delete;
 }
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
@@ -54,12 +70,12 @@ void InputField::Set(std::string v, bool notify) {
 }
 
 void InputField::Show() {
+  const bool hidden = contentType == ContentType::Password || contentType == ContentType::Pin;
   if (auto* t = textComponent.get()) {
-    if (contentType == ContentType::Password || contentType == ContentType::Pin)
-      t->text = std::string(CodePoints(text_).size(), '*');
-    else t->text = text_;
+    if (hidden) t->text = std::string(CodePoints(text_).size(), '*');
+    else t->text = text_ + composition_;
   }
-  if (auto* p = placeholder.get()) p->set_enabled(text_.empty());
+  if (auto* p = placeholder.get()) p->set_enabled(text_.empty() && (composition_.empty() || hidden));
 }
 
 bool InputField::Accepts(const std::string& current, char32_t c) const {
@@ -81,11 +97,29 @@ bool InputField::Accepts(const std::string& current, char32_t c) const {
   }
 }
 
+InputField* InputField::focusedField() {
+  InputField* f = Focused().get();
+  return f && f->focused_ ? f : nullptr;
+}
+
+void InputField::Focus() {
+  if (focused_ && Focused().get() == this) return;
+  if (InputField* other = focusedField(); other && other != this) other->DeactivateInputField();
+  focused_ = true;
+  originalText_ = text_;
+  Focused() = Ref<InputField>(this);
+}
+
 void InputField::ActivateInputField() {
-  if (IsInteractable()) focused_ = true;
+  if (IsInteractable()) Focus();
 }
 
 void InputField::DeactivateInputField() {
+  if (Focused().get() == this) Focused() = Ref<InputField>();
+  if (!composition_.empty()) {
+    composition_.clear();
+    Show();
+  }
   if (!focused_) return;
   focused_ = false;
   onEndEdit.Invoke(text_);
@@ -93,7 +127,7 @@ void InputField::DeactivateInputField() {
 
 bool InputField::Type(const std::string& characters) {
   if (!IsInteractable() || readOnly) return false;
-  focused_ = true;
+  Focus();
   std::string next = text_;
   size_t count = CodePoints(next).size();
   for (const auto& cp : CodePoints(characters)) {
@@ -112,8 +146,64 @@ void InputField::Submit() {
   DeactivateInputField();
 }
 
+void InputField::DeleteLastCharacter() {
+  if (readOnly || text_.empty()) return;
+  auto cps = CodePoints(text_);
+  cps.pop_back();
+  std::string shorter;
+  for (const auto& cp : cps) shorter += cp;
+  set_text(shorter);
+}
+
+void InputField::ProcessKeyboard() {
+  InputField* field = focusedField();
+  if (!field) return;
+  if (!field->IsInteractable()) {
+    field->DeactivateInputField();
+    return;
+  }
+  Ref<InputField> keep(field);
+  // The keys are the field's, whatever it does with them.
+  const bool back = Input::GetKeyDown(KeyCode::Backspace);
+  const bool enter = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
+  const bool escape = Input::GetKeyDown(KeyCode::Escape);
+  for (int k = 0; k <= static_cast<int>(KeyCode::KeypadEnter); ++k)
+    if (FieldKey(static_cast<KeyCode>(k))) Input::UseKeyDown(static_cast<KeyCode>(k));
+
+  if (Input::compositionString() != field->composition_) {
+    field->composition_ = Input::compositionString();
+    field->Show();
+  }
+  if (!Input::inputString().empty()) field->Type(Input::inputString());
+  // While an input method composes, Backspace is its own.
+  if (back && keep && field->composition_.empty()) field->DeleteLastCharacter();
+  if (escape && keep) {
+    field->set_text(field->originalText_);
+    if (keep) field->DeactivateInputField();
+    return;
+  }
+  if (enter && keep && field->focused_) {
+    if (field->lineType == LineType::MultiLineNewline) field->Type("\n");
+    else field->Submit();
+  }
+}
+
+void InputField::PointerPressed(GameObject* pressed) {
+  InputField* field = focusedField();
+  if (!field) return;
+  for (GameObject* o = pressed; o; o = o->ParentObject())
+    if (o == field->gameObject()) return;
+  field->DeactivateInputField();
+}
+
+void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+
 // Leaving the screen ends editing quietly: handlers may be gone with it.
-void InputField::OnDisable() { focused_ = false; }
+void InputField::OnDisable() {
+  focused_ = false;
+  composition_.clear();
+  if (Focused().get() == this) Focused() = Ref<InputField>();
+}
 
 void InputField::RemapRefs(const RefRemap& remap) {
   onValueChanged.RemapRefs(remap);

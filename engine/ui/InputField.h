@@ -3,16 +3,26 @@
 // onValueChanged when it changes, as typing does; code-set text is cut to
 // characterLimit but not filtered by contentType (callers still parse it).
 // Typed characters are filtered by contentType.
+//
+// One field at a time has the keyboard: a click on a field gives it the
+// focus, a press anywhere else takes it away. The focused field takes the
+// frame's typed text (Input::inputString), shows the text an input method is
+// composing after its own, and answers the editing keys as any text field
+// does: Backspace deletes the last character, Return submits a single-line
+// field (a new line in a MultiLineNewline one), Escape puts back the text the
+// editing began with and ends it. Those keys and the ones that type are kept
+// from the rest of the frame's readers while the field has the focus.
 #include <string>
 
 #include "engine/objects/SceneEvent.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
 class Text;
 
-class InputField : public CopyableComponent<InputField, Selectable> {
+class InputField : public CopyableComponent<InputField, Selectable>, public IPointerClickHandler {
  public:
   enum class ContentType {
     Standard,
@@ -43,6 +53,9 @@ class InputField : public CopyableComponent<InputField, Selectable> {
   void SetTextWithoutNotify(const std::string& v) { Set(v, false); }
 
   bool isFocused() const { return focused_; }
+  // The field that has the keyboard; none while no field is being edited.
+  static InputField* focusedField();
+  // Takes the keyboard (from any other field) when interactable.
   void ActivateInputField();
   // Ends editing: raises onEndEdit with the text when it was focused.
   // Disabling the field ends editing without it.
@@ -54,6 +67,13 @@ class InputField : public CopyableComponent<InputField, Selectable> {
   // Enter on a single-line field: onSubmit and onEndEdit, then unfocused.
   void Submit();
 
+  // The focused field's share of a frame's input; the input loop calls it
+  // once a frame after the pointer events.
+  static void ProcessKeyboard();
+  // A press went to `pressed`: a focused field elsewhere stops editing.
+  static void PointerPressed(GameObject* pressed);
+
+  void OnPointerClick(PointerEventData& e) override;
   void OnDisable() override;
   void RemapRefs(const RefRemap& remap) override;
 
@@ -61,7 +81,11 @@ class InputField : public CopyableComponent<InputField, Selectable> {
   void Set(std::string v, bool notify);
   bool Accepts(const std::string& current, char32_t c) const;
   void Show();
+  void Focus();
+  void DeleteLastCharacter();
   std::string text_;
+  std::string originalText_;  // as it was when the editing began
+  std::string composition_;
   bool focused_ = false;
 };
 

@@ -6,7 +6,9 @@
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/text/Str.h"
 #include "engine/time/EngineLoop.h"
+#include "engine/ui/InputField.h"
 
 namespace platform {
 
@@ -41,6 +43,71 @@ std::optional<KeyCode> DesktopInput::KeyFor(SDL_Keycode k) {
     case SDLK_LALT: return KeyCode::LeftAlt;
     default: return std::nullopt;
   }
+}
+
+std::optional<SDL_Keycode> DesktopInput::WindowKeyFor(KeyCode key) {
+  // Every window key the game knows maps back one to one.
+  static const std::map<KeyCode, SDL_Keycode> keys = [] {
+    std::map<KeyCode, SDL_Keycode> m;
+    for (SDL_Keycode k : {SDLK_BACKSPACE, SDLK_TAB, SDLK_RETURN, SDLK_ESCAPE, SDLK_SPACE, SDLK_DELETE, SDLK_KP_0,
+                          SDLK_KP_ENTER, SDLK_UP, SDLK_DOWN, SDLK_RIGHT, SDLK_LEFT, SDLK_RSHIFT, SDLK_LSHIFT,
+                          SDLK_RCTRL, SDLK_LCTRL, SDLK_RALT, SDLK_LALT})
+      m[*KeyFor(k)] = k;
+    for (SDL_Keycode k = SDLK_a; k <= SDLK_z; ++k) m[*KeyFor(k)] = k;
+    for (SDL_Keycode k = SDLK_0; k <= SDLK_9; ++k) m[*KeyFor(k)] = k;
+    for (SDL_Keycode k = SDLK_F1; k <= SDLK_F12; ++k) m[*KeyFor(k)] = k;
+    for (SDL_Keycode k = SDLK_KP_1; k <= SDLK_KP_9; ++k) m[*KeyFor(k)] = k;
+    return m;
+  }();
+  auto it = keys.find(key);
+  if (it == keys.end()) return std::nullopt;
+  return it->second;
+}
+
+namespace {
+void Queue(SDL_Event e) {
+  e.common.timestamp = SDL_GetTicks();
+  SDL_PushEvent(&e);
+}
+
+// Valid UTF-8 only: a broken byte becomes U+FFFD.
+std::string CleanText(const char* text) { return engine::Str::FromUtf32(engine::Str::ToUtf32(text)); }
+}  // namespace
+
+void DesktopInput::QueueClick(engine::Vector2 point, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = static_cast<int>(std::lround(point.x));
+  e.button.y = engine::Screen::height() - static_cast<int>(std::lround(point.y));
+  Queue(e);
+}
+
+void DesktopInput::QueueText(const std::string& text) {
+  // A text event holds at most its buffer less the end byte; cut between characters.
+  constexpr size_t kRoom = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = std::min(text.size(), at + kRoom);
+    while (end > at + 1 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    text.copy(e.text.text, end - at, at);
+    Queue(e);
+    at = end;
+  }
+}
+
+void DesktopInput::QueueKey(KeyCode key, bool down) {
+  auto k = WindowKeyFor(key);
+  if (!k) return;
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = *k;
+  Queue(e);
 }
 
 bool DesktopInput::BindKeyTouch(KeyCode key, PointFn point) {
@@ -118,6 +185,8 @@ bool DesktopInput::Handle(const SDL_Event& e) {
       }
       return true;
     }
+    case SDL_TEXTINPUT: Input::Inject(InputEvent::Text(CleanText(e.text.text))); return true;
+    case SDL_TEXTEDITING: Input::Inject(InputEvent::Composition(CleanText(e.edit.text))); return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) return true;  // a finger, seen as one already
@@ -166,6 +235,12 @@ bool DesktopInput::Handle(const SDL_Event& e) {
 }
 
 bool DesktopInput::Pump() {
+  const bool editing = engine::InputField::focusedField() != nullptr;
+  if (textInput_ != editing) {
+    if (editing) SDL_StartTextInput();
+    else SDL_StopTextInput();
+    textInput_ = editing;
+  }
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e))

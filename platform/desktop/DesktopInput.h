@@ -4,11 +4,14 @@
 // into touches (at most kMaxFingers at once; more are dropped), and the
 // window's focus, minimising and closing into the application events. Keys
 // bound to a screen point also press there, as a finger would, in the same
-// frame as the key.
+// frame as the key. Text typed (and the text an input method composes) goes
+// to the focused input field; the window takes text input only while a field
+// has the focus, so no input method pops up over a play.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <SDL.h>
@@ -31,6 +34,15 @@ class DesktopInput {
 
   // The engine key for a window key; none for keys the game does not know.
   static std::optional<engine::KeyCode> KeyFor(SDL_Keycode key);
+  // The window key for an engine key; none for keys without one.
+  static std::optional<SDL_Keycode> WindowKeyFor(engine::KeyCode key);
+
+  // Queues the window events a player's hand makes, for the next Pump: the
+  // left mouse button at a screen point (engine coordinates, origin bottom
+  // left), typed text (in pieces of the window's text event size), a key.
+  static void QueueClick(engine::Vector2 point, bool down);
+  static void QueueText(const std::string& text);
+  static void QueueKey(engine::KeyCode key, bool down);
 
   // Hands one event to the engine's input for its next sample. Returns false
   // when it was a request to close the window.
@@ -55,6 +67,7 @@ class DesktopInput {
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
   bool mouseTouch_ = false;
   bool minimised_ = false;
+  std::optional<bool> textInput_;  // whether the window takes text input now
 };
 
 }  // namespace platform

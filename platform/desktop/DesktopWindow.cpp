@@ -128,7 +128,11 @@ bool DesktopWindow::Pump() {
 
 void DesktopWindow::Attach() {
   if (hook_) return;
-  hook_ = engine::EngineLoop::AddHook(engine::FrameStage::Present, [this] { PresentNow(); });
+  hook_ = engine::EngineLoop::AddHook(engine::FrameStage::Present, [this] {
+    if (++framesSincePresent_ < presentInterval_ && !captureWanted_ && frameRequests_.empty()) return;
+    framesSincePresent_ = 0;
+    PresentNow();
+  });
   engine::ScreenCapture::requester = [this](engine::ScreenCapture::FrameCallback onFrame) {
     frameRequests_.push_back(std::move(onFrame));
   };

@@ -58,6 +58,9 @@ class DesktopWindow {
   void Detach();
   // One frame drawn and shown now, outside the loop.
   void PresentNow();
+  // Draws only every n-th frame of the loop (and any frame a picture is
+  // asked of): a run that only wants pictures spends less on drawing.
+  void set_presentInterval(int n) { presentInterval_ = n < 1 ? 1 : n; }
 
   // The next presented frame is also kept as a picture.
   void CaptureNextFrame() { captureWanted_ = true; }
@@ -77,6 +80,8 @@ class DesktopWindow {
   int hook_ = 0;
   std::vector<std::function<void(std::shared_ptr<engine::Texture2D>)>> frameRequests_;
   bool captureWanted_ = false;
+  int presentInterval_ = 1;
+  int framesSincePresent_ = 0;
   std::shared_ptr<engine::Texture2D> capture_;
 };
 

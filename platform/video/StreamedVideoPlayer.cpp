@@ -62,6 +62,7 @@ std::string StreamedVideoPlayer::StreamUrl(const std::string& address) {
 void StreamedVideoPlayer::Script(const std::string& address, StreamedVideoScript script) {
   Table().byAddress[address] = std::move(script);
 }
+bool StreamedVideoPlayer::HasScript(const std::string& address) { return Table().byAddress.count(address) > 0; }
 void StreamedVideoPlayer::ScriptDefault(StreamedVideoScript script) { Table().fallback = std::move(script); }
 void StreamedVideoPlayer::ResetForTests() { Table() = Scripts{}; }
 

@@ -61,6 +61,7 @@ class StreamedVideoPlayer : public engine::CopyableComponent<StreamedVideoPlayer
   // The engine URL an address streams from.
   static std::string StreamUrl(const std::string& address);
   static void Script(const std::string& address, StreamedVideoScript script);
+  static bool HasScript(const std::string& address);
   static void ScriptDefault(StreamedVideoScript script);
   static void ResetForTests();
 

@@ -929,7 +929,7 @@ TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndAHardFreePlayS
   EXPECT_EQ(route.results()[2].song, "echo-bloom");
   EXPECT_EQ(route.results()[2].difficulty, "hard");
   EXPECT_GT(route.results()[2].score, 0);
-  EXPECT_EQ(route.tapsDone(), UiScript::DemoRoute().taps().size());
+  EXPECT_EQ(route.stepsDone(), UiScript::DemoRoute().steps().size());
   EXPECT_EQ(LevelController::ins->gameMode, GameMode::FreePlay);
   ASSERT_FALSE(game::FreePlayController::tabStates.empty());
   EXPECT_EQ(game::FreePlayController::tabStates[0].tab, game::ListSongController::ALL_SONGS);

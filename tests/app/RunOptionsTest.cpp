@@ -133,11 +133,12 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--screen", "character-bench", "--song", "echo-bloom"}, "--screen plays no song"},
       {{"--screen", "character-bench", "--frames", "9"}, "--frames with --screen needs --screenshot FILE"},
       {{"--character", "hero"}, "--character goes with --screen character-bench"},
-      {{"--ui-script", "r.txt"}, "--ui-script goes with --from-home"},
-      {{"--shots", "d"}, "--shots goes with --from-home"},
-      {{"--from-home", "--song", "echo-bloom"}, "--from-home plays the route's songs"},
-      {{"--from-home", "--input", "t.txt"}, "--from-home plays the route's songs"},
-      {{"--from-home", "--frames", "3"}, "--from-home plays the route's songs"},
+      {{"--shots", "d"}, "--shots goes with --from-home or --ui-script"},
+      {{"--from-home", "--screen", "settings"}, "--from-home starts on the home screen"},
+      {{"--from-home", "--song", "echo-bloom"}, "a route plays its own songs"},
+      {{"--ui-script", "r.txt", "--screen", "kit", "--song", "echo-bloom"}, "a route plays its own songs"},
+      {{"--from-home", "--input", "t.txt"}, "a route plays its own songs"},
+      {{"--from-home", "--frames", "3"}, "a route plays its own songs"},
       {{"--from-home", "--shots", "d", "--headless"}, "--shots saves the window"},
   };
   for (const Case& c : cases) {
@@ -157,6 +158,15 @@ TEST(RunOptionsTest, FromHomeTakesARouteAndAPictureFolder) {
   EXPECT_TRUE(o.fromHome);
   EXPECT_EQ(o.uiScript, "r.txt");
   EXPECT_EQ(o.shotsDir, "pics");
+  // A script alone starts at home; with a screen, headless too, on that screen.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--ui-script", "r.txt"},
+        std::vector<std::string>{"--ui-script", "r.txt", "--screen", "settings", "--headless"},
+        std::vector<std::string>{"--ui-script", "r.txt", "--screen", "song-options", "--song", "echo-bloom"}}) {
+    RunOptions r;
+    ASSERT_EQ(ParseArgs(args, r, error), ParseOutcome::Run) << error;
+    EXPECT_TRUE(r.route());
+  }
 }
 
 // Every screen of the table opens by its name and has its line in the usage.

@@ -324,7 +324,7 @@ TEST_F(TranslatedRunTest, TheSelectionScreensInFrenchMissNoTextAndEnglishBringsT
   ASSERT_TRUE(route.Start(error)) << error;
   engine::LogCapture log;  // above the sinks the game's start puts in
   ASSERT_TRUE(route.Run(error)) << error;
-  EXPECT_EQ(route.tapsDone(), UiScript::DemoRoute().taps().size());
+  EXPECT_EQ(route.stepsDone(), UiScript::DemoRoute().steps().size());
 
   size_t labels = 0;
   // Every translated label shown now is drawn in the language's font (hidden

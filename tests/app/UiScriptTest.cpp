@@ -6,15 +6,56 @@
 namespace app {
 namespace {
 
+using Kind = UiStep::Kind;
+
 TEST(UiScriptTest, ReadsTapsWithPathsCommentsAndBlankLines) {
   std::string error;
   auto script = UiScript::Parse("# start\n\n0 tap btnEnter\n1.5 tap StoryMode/btnBack   # close\n", "s", &error);
   ASSERT_TRUE(script) << error;
-  ASSERT_EQ(script->taps().size(), 2u);
-  EXPECT_EQ(script->taps()[0].path, (std::vector<std::string>{"btnEnter"}));
-  EXPECT_DOUBLE_EQ(script->taps()[1].time, 1.5);
-  EXPECT_EQ(script->taps()[1].PathText(), "StoryMode/btnBack");
-  EXPECT_EQ(script->taps()[1].line, 4);
+  ASSERT_EQ(script->steps().size(), 2u);
+  EXPECT_EQ(script->steps()[0].path, (std::vector<std::string>{"btnEnter"}));
+  EXPECT_DOUBLE_EQ(script->steps()[1].time, 1.5);
+  EXPECT_EQ(script->steps()[1].PathText(), "StoryMode/btnBack");
+  EXPECT_EQ(script->steps()[1].line, 4);
+}
+
+TEST(UiScriptTest, ReadsEveryKindOfStepWithOrWithoutATime) {
+  std::string error;
+  auto script = UiScript::Parse(
+      "tap Search/Field\n"
+      "type neon   stride   # the song\n"
+      "type \"  a #1 \"\n"
+      "2 key Return\n"
+      "wait 1.25\n"
+      "expect SongRow:neon-stride\n"
+      "expect Title CHOOSE A MODE\n"
+      "expect Field \"\"\n"
+      "shot after-search\n"
+      "absent SongRow:neon-stride\n",
+      "s", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& s = script->steps();
+  ASSERT_EQ(s.size(), 10u);
+  EXPECT_EQ(s[0].kind, Kind::Tap);
+  EXPECT_DOUBLE_EQ(s[0].time, 0);
+  EXPECT_EQ(s[1].kind, Kind::Type);
+  EXPECT_EQ(s[1].text, "neon   stride");
+  EXPECT_EQ(s[2].text, "  a #1 ");
+  EXPECT_EQ(s[3].kind, Kind::Key);
+  EXPECT_EQ(s[3].key, engine::KeyCode::Return);
+  EXPECT_DOUBLE_EQ(s[3].time, 2);
+  EXPECT_EQ(s[4].kind, Kind::Wait);
+  EXPECT_DOUBLE_EQ(s[4].seconds, 1.25);
+  EXPECT_EQ(s[5].kind, Kind::Expect);
+  EXPECT_FALSE(s[5].hasText);
+  EXPECT_TRUE(s[6].hasText);
+  EXPECT_EQ(s[6].text, "CHOOSE A MODE");
+  EXPECT_TRUE(s[7].hasText);
+  EXPECT_EQ(s[7].text, "");
+  EXPECT_EQ(s[8].kind, Kind::Shot);
+  EXPECT_EQ(s[8].text, "after-search");
+  EXPECT_EQ(s[9].kind, Kind::Absent);
+  EXPECT_EQ(s[9].PathText(), "SongRow:neon-stride");
 }
 
 TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
@@ -22,14 +63,29 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
     const char* text;
     const char* message;
   };
-  for (const Case c : {Case{"0 tap a\nsoon tap b\n", "s:2: 'soon' is not a time in seconds from 0"},
-                       Case{"-1 tap a\n", "s:1: '-1' is not a time in seconds from 0"},
-                       Case{"nan tap a\n", "s:1: 'nan' is not a time in seconds from 0"},
-                       Case{"0 press a\n", "s:1: unknown action 'press' (only tap)"},
-                       Case{"0 tap\n", "s:1: expected '<seconds> tap <object path>'"},
-                       Case{"0 tap a b\n", "s:1: unexpected 'b' after the object path"},
-                       Case{"0 tap a//b\n", "s:1: 'a//b' is not an object path"},
-                       Case{"0 tap a/\n", "s:1: 'a/' is not an object path"}, Case{"# nothing\n", "s:1: no taps"}}) {
+  for (const Case c : {
+           Case{"0 tap a\nsoon tap b\n", "s:2: unknown action 'soon' (tap, type, key, wait, expect, absent or shot)"},
+           Case{"-1 tap a\n", "s:1: '-1' is not a time in seconds from 0"},
+           Case{"nan tap a\n", "s:1: 'nan' is not a time in seconds from 0"},
+           Case{"0 press a\n", "s:1: unknown action 'press' (tap, type, key, wait, expect, absent or shot)"},
+           Case{"0 tap\n", "s:1: expected 'tap <object path>'"},
+           Case{"0\n", "s:1: expected a step after the time (tap, type, key, wait, expect, absent or shot)"},
+           Case{"0 tap a b\n", "s:1: unexpected 'b' after the object path"},
+           Case{"0 tap a//b\n", "s:1: 'a//b' is not an object path"},
+           Case{"0 tap a/\n", "s:1: 'a/' is not an object path"},
+           Case{"type\n", "s:1: expected 'type <text>'"},
+           Case{"type \"open\n", "s:1: a text with an opening quote and no closing one"},
+           Case{"key Enter\n", "s:1: 'Enter' is not a key name (Return, Escape, Backspace, A, Alpha1, F1, ...)"},
+           Case{"key 13\n", "s:1: '13' is not a key name (Return, Escape, Backspace, A, Alpha1, F1, ...)"},
+           Case{"key Mouse0\n", "s:1: 'Mouse0' is not a key name (Return, Escape, Backspace, A, Alpha1, F1, ...)"},
+           Case{"key A B\n", "s:1: unexpected 'B' after the key name"},
+           Case{"wait\n", "s:1: expected 'wait <seconds>'"},
+           Case{"wait soon\n", "s:1: 'soon' is not a time in seconds from 0"},
+           Case{"shot ../up\n", "s:1: '../up' is not a picture name (letters, digits, '-', '_', '.')"},
+           Case{"type a\x01\n", "s:1: a control character"},
+           Case{"type \xff\xfe\n", "s:1: not UTF-8 text"},
+           Case{"# nothing\n", "s:1: no steps"},
+       }) {
     std::string error;
     EXPECT_FALSE(UiScript::Parse(c.text, "s", &error)) << c.text;
     EXPECT_EQ(error, c.message);
@@ -38,10 +94,10 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
 
 TEST(UiScriptTest, TheDemoRouteGoesHomeAgain) {
   const UiScript route = UiScript::DemoRoute();
-  const auto& taps = route.taps();
-  ASSERT_FALSE(taps.empty());
-  EXPECT_EQ(taps.front().PathText(), "btnEnter");
-  EXPECT_EQ(taps.back().PathText(), "btnHome");
+  const auto& steps = route.steps();
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.front().PathText(), "btnEnter");
+  EXPECT_EQ(steps.back().PathText(), "btnHome");
 }
 
 }  // namespace

@@ -65,14 +65,14 @@ std::shared_ptr<AnimatorController> BoxController() {
   return controller;
 }
 
-void BuildBox(GameObject& root) {
-  root.SetActive(false);
-  auto* dialog = root.AddComponent<Dialog>();
+}  // namespace
+
+void DialogBoxTemplate::Dress(GameObject& root, Dialog* dialog) {
   // Speakers are picked by name, so the partner can talk from the middle.
   dialog->isUseCustomCharacter = true;
 
   const auto expressions = ExpressionController();
-  for (const DialogBoxTemplate::Speaker& s : DialogBoxTemplate::kSpeakers) {
+  for (const Speaker& s : kSpeakers) {
     GameObject* portrait = GameObject::Create(s.name, root.transform());
     constexpr float kScale = DialogBoxTemplate::kPortraitScale;
     portrait->transform()->set_position(Vector3(s.standX, DialogBoxTemplate::kPortraitY, 0));
@@ -143,8 +143,11 @@ void BuildBox(GameObject& root) {
   dialog->dialogCloseSound = Resources::Load<AudioClip>("Audio/clickText");
 }
 
-}  // namespace
-
-void DialogBoxTemplate::Register() { Templates::Register(kTemplateName, BuildBox); }
+void DialogBoxTemplate::Register() {
+  Templates::Register(kTemplateName, [](GameObject& root) {
+    root.SetActive(false);
+    Dress(root, root.AddComponent<Dialog>());
+  });
+}
 
 }  // namespace game

@@ -7,7 +7,11 @@
 // animations, so a play shows it before the song.
 #include <string>
 
+#include "engine/objects/GameObject.h"
+
 namespace game {
+
+class Dialog;
 
 class DialogBoxTemplate {
  public:
@@ -29,6 +33,10 @@ class DialogBoxTemplate {
   static constexpr const char* kBoxStates[] = {"", "loud"};
 
   static void Register();
+  // The portraits, the box, its lines and the touch area around `dialog`
+  // (a Dialog, or one that derives from it, on `root`); the box's canvas is
+  // the child "BoxCanvas".
+  static void Dress(engine::GameObject& root, Dialog* dialog);
 };
 
 }  // namespace game

@@ -124,6 +124,14 @@ Routine HomeController::LoadHomeRoutine() {
   }
   targetScene_ = SCENE_MODE_SELECT;
   if (PlayerDataStore::firstHomeLoad) {
+    // Whether a first launch goes straight into the tutorial is the
+    // operators' choice, which comes with the remote configuration: the
+    // choice waits for it (a little while at most), or a first launch could
+    // never have it.
+    const auto& configured = SongDataLoaderController::isRemoteConfigLoaded;
+    for (float waited = 0; configured && !configured() && waited < kRemoteConfigWait;
+         waited += Time::unscaledDeltaTime())
+      co_await NextFrame();
     PlayerDataStore::IncreaseNumTimePlayGame();
     if (PlayerDataStore::GetNumTimePlayGame() == 1 && GameConfig::IS_GO_TO_SCENE_GAME_IN_FIRST_TIME == 1) {
       LevelController* level = LevelController::ins;

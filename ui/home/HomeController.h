@@ -24,6 +24,8 @@ struct MatchedGameEventModel {
 class HomeController : public SceneController {
  public:
   std::string TypeName() const override { return "HomeController"; }
+  // Real seconds a first start-up waits for the remote configuration.
+  static constexpr float kRemoteConfigWait = 5;
 
   bool isHomeLoaded = false;
   bool isOpenAdsDone = false;

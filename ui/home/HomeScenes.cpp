@@ -1,20 +1,31 @@
 #include "ui/home/HomeScenes.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "content/delivery/ModListScene.h"
+#include "content/songs/GameIntroController.h"
 #include "content/songs/SongDataLoaderController.h"
+#include "core/music/MusicPlayerScene.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
+#include "core/play/ui/SongOptionScenes.h"
+#include "core/stage/CharacterBenchScene.h"
 #include "engine/files/SafePath.h"
 #include "engine/image/Sprite.h"
+#include "engine/json/Json.h"
+#include "engine/log/Debug.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "misc/audio/AudioSessionSetter.h"
+#include "platform/video/StreamedVideoPlayer.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
 #include "ui/home/CharacterSubScreen.h"
 #include "ui/home/HomeController.h"
@@ -22,12 +33,18 @@
 #include "ui/home/WeekSelect.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/ExitGamePopup.h"
+#include "ui/popups/MessagesScene.h"
+#include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/CharacterSelect.h"
 #include "ui/selection/SelectCharacterViewUI.h"
+#include "ui/selection/SelectionHubScene.h"
+#include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
+#include "ui/toolkit/KitScene.h"
 #include "ui/toolkit/RegularEventButtonController.h"
+#include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
 using namespace engine;
@@ -35,6 +52,7 @@ using namespace engine;
 namespace {
 
 const Color kBackdrop(0.09f, 0.05f, 0.18f, 1);
+constexpr const char* kIntroConfig = "home/game-intro";
 
 // A top-anchored button with the panels' face; `handler` runs on its click.
 GameObject* MakeButton(Transform* parent, const std::string& name, const std::string& label, Color color,
@@ -117,6 +135,53 @@ std::shared_ptr<GameObject> WeekItemTemplate(const std::string& path) {
 
 // ---- home ----
 
+// The intro entries shipped with the game ("home/game-intro.json"); none when it is missing or bad.
+std::shared_ptr<GameIntroDataConfig> IntroConfig() {
+  auto config = std::make_shared<GameIntroDataConfig>();
+  auto asset = Resources::Load<TextAsset>(kIntroConfig);
+  if (!asset) return config;
+  auto doc = Json::Parse(asset->text);
+  if (!doc) {
+    Debug::LogWarning(std::string(kIntroConfig) + ": " + doc.error);
+    return config;
+  }
+  for (const JsonNode& entry : (*doc)["listGameIntroData"]) {
+    GameIntroData data{entry["url"].Value(), entry["startTime"].AsInt(), entry["endTime"].AsInt()};
+    if (!SongStreamVideoPlayer::IsAllowedAddress(data.url)) continue;
+    // The stand-in player streams no picture: a shipped intro runs for its stretch.
+    if (!platform::StreamedVideoPlayer::HasScript(data.url))
+      platform::StreamedVideoPlayer::Script(data.url, {static_cast<double>(std::max(data.endTime, 1)), 0.5, ""});
+    config->listGameIntroData.push_back(std::move(data));
+  }
+  return config;
+}
+
+// The intro over the home screen on a device's first start: a layer that
+// keeps taps off the screen below, the intro's frame and a skip button.
+void BuildIntro(Transform* area, std::vector<GameObject*> hidden) {
+  GameObject* layer = GameObject::CreateUI("GameIntro", area);
+  StretchRect(layer);
+  Image* cover = AddPicture(layer->transform(), "Cover", nullptr, Color(0.02f, 0.01f, 0.05f, 1), true);
+  StretchRect(cover->gameObject());
+  cover->raycastTarget = true;
+  Image* frame = AddPicture(layer->transform(), "Frame", Resources::Load<Sprite>("home/intro"), Color::white());
+  frame->raycastTarget = false;
+  PlaceRect(frame->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {640, 640});
+  // Awake while its layer is hidden: the home screen finds it at once.
+  GameObject* controllerObject = GameObject::Create("GameIntroController", area);
+  auto* intro = controllerObject->AddComponent<GameIntroController>();
+  intro->gameIntroDataConfig = IntroConfig();
+  intro->gameIntroContainer = layer;
+  intro->youtubeVideoPlayer =
+      GameObject::Create("IntroVideo", layer->transform())->AddComponent<SongStreamVideoPlayer>();
+  for (GameObject* go : hidden) intro->objectsDisableWhenPlay.emplace_back(go);
+  Ref<GameIntroController> self(intro);
+  MakeButton(layer->transform(), "btnSkipIntro", "SKIP", PanelColors::muted, {0, -1120}, {260, 84}, [self] {
+    if (GameIntroController* i = self.get()) i->SkipGameIntro();
+  });
+  layer->SetActive(false);
+}
+
 void BuildHome() {
   Transform* area = MakeScreen("HomeCanvas");
   GameObject* controllerObject = GameObject::Create("HomeController");
@@ -131,11 +196,12 @@ void BuildHome() {
   MakeLabel(area, "Title", "RHYTHM BATTLE", 56, {0, -520}, {680, 80}, PanelColors::gold);
   MakeLabel(area, "Subtitle", "hero vs rival", 30, {0, -580}, {680, 44}, PanelColors::lavender);
   Ref<HomeController> self(home);
-  MakeButton(area, "btnEnter", "ENTER", PanelColors::go, {0, -860}, {420, 110}, [self] {
+  GameObject* enter = MakeButton(area, "btnEnter", "ENTER", PanelColors::go, {0, -860}, {420, 110}, [self] {
     if (HomeController* h = self.get()) h->EnterGame();
   });
-  MakeButton(area, "btnSettings", "SETTINGS", PanelColors::muted, {0, -1000}, {300, 84},
-             [] { SettingsScreen::Open(); });
+  GameObject* settings = MakeButton(area, "btnSettings", "SETTINGS", PanelColors::muted, {0, -1000}, {300, 84},
+                                    [] { SettingsScreen::Open(); });
+  BuildIntro(area, {enter, settings});
   // The back key asks before the game closes.
   if (GameObject* question = Templates::Get(ExitGamePopup::kTemplateName)) Object::Instantiate(question);
 }
@@ -273,6 +339,13 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
     if (GameObject* g = p.get()) g->SetActive(false);
     if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
   });
+  // The other character screens, each of its own; BACK there comes back here.
+  MakeButton(t, "btnCharacterTest", "TEST", PanelColors::muted, {-230, -197}, {200, 64},
+             [] { ScreenTrip::Go(SelectionHubScene::kCharacterTestSceneName); });
+  MakeButton(t, "btnCollection", "COLLECTION", PanelColors::muted, {0, -197}, {200, 64},
+             [] { ScreenTrip::Go(CharacterScreensScene::kListSceneName); });
+  MakeButton(t, "btnCountIn", "COUNT-IN", PanelColors::muted, {230, -197}, {200, 64},
+             [] { ScreenTrip::Go(SongOptionScenes::kCountInListScene); });
   ModeSelectController* h = hub.get();
   h->selectCharacterViewUI = view;
   h->subScenes.emplace_back(panel);
@@ -323,8 +396,33 @@ void BuildModeSelect() {
   MakeButton(menu, "btnCharacters", "CHARACTERS", PanelColors::advert, {0, -650}, {460, 120}, [hub] {
     if (ModeSelectController* h = hub.get()) h->OpenSubScreen("character");
   });
+  // Screens of their own; their BACK comes back to the hub.
+  MakeButton(menu, "btnMods", "MODS", PanelColors::replay, {-120, -975}, {220, 100},
+             [] { ScreenTrip::Go(ModListScene::kSceneName); });
+  MakeButton(menu, "btnMusic", "MUSIC", PanelColors::replay, {120, -975}, {220, 100},
+             [] { ScreenTrip::Go(MusicPlayerScene::kSceneName); });
   MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
              On(hub, &ModeSelectController::OnClickHome));
+  // The testers' screens, shown in the game's debug mode.
+  GameObject* testers = GameObject::CreateUI("Testers", menu);
+  StretchRect(testers);
+  struct Tester {
+    const char* name;
+    const char* label;
+    const char* scene;
+  };
+  const Tester kTesters[] = {{"btnKit", "KIT", KitScene::kSceneName},
+                             {"btnMessages", "TEXTS", MessagesScene::kSceneName},
+                             {"btnBench", "BENCH", CharacterBenchScene::kSceneName},
+                             {"btnTabs", "TABS", FreePlayTabsScene::kSceneName}};
+  float x = -240;
+  for (const Tester& t : kTesters) {
+    const std::string scene = t.scene;
+    MakeButton(testers->transform(), t.name, t.label, PanelColors::muted, {x, -205}, {150, 56},
+               [scene] { ScreenTrip::Go(scene); });
+    x += 160;
+  }
+  testers->SetActive(PlayerDataStore::debugMode);
   // Shows itself only while a regular event runs; its texts come from the song data.
   auto eventTarget = std::make_shared<Ref<RegularEventButtonController>>();
   GameObject* eventButton =

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "content/delivery/ModListUI.h"
+#include "content/songs/Song.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "content/songs/SongServices.h"
 #include "core/play/config/GameConfig.h"
@@ -149,6 +150,8 @@ void WeekSelect::FillWeekItem() {
   if (!songs.empty()) RefreshDownloadButton(songs.front()->weekId);
 }
 
+bool WeekSelect::OnDevice(const Song& song) { return song.isIncludeInBuild || SongServices::IsDownloaded(song); }
+
 void WeekSelect::RefreshDownloadButton(const std::string& weekId) {
   GameObject* button = btnDownloadWeek.get();
   LevelController* level = LevelController::ins;
@@ -157,7 +160,10 @@ void WeekSelect::RefreshDownloadButton(const std::string& weekId) {
     button->SetActive(false);
     return;
   }
-  button->SetActive(!level->IsWeekDownloaded(weekId));
+  // As a song row's button: what ships with the game is never offered for download.
+  bool missing = false;
+  for (const auto& song : level->GetWeekSong(weekId)) missing = missing || !OnDevice(*song);
+  button->SetActive(missing);
 }
 
 void WeekSelect::PrevWeek() {
@@ -260,12 +266,13 @@ Routine WeekSelect::DownloadWeekRoutine() {
   if (!level) co_return;
   const int week = level->currentWeek;
   const std::string weekId = level->GetWeekIdByWeek(week);
-  if (level->IsWeekDownloaded(weekId)) co_return;
+  const auto songs = level->GetWeekSong(week);
+  if (std::all_of(songs.begin(), songs.end(), [](const auto& song) { return OnDevice(*song); })) co_return;
   SceneLoading* loading = SceneLoading::Instance();
   if (loading) loading->StartLoading();
-  const auto songs = level->GetWeekSong(week);
   auto downloader = SceneFlowServices::downloader;
   for (size_t i = 0; i < songs.size(); ++i) {
+    if (songs[i]->isIncludeInBuild) continue;  // nothing to fetch
     if (i > 0)
       SceneFlowServices::Ads().ShowAdsAndLoading(
           true, [](bool) {}, [] {});
@@ -273,7 +280,7 @@ Routine WeekSelect::DownloadWeekRoutine() {
       Routine fetch = downloader->CheckAndDownloadMap(songs[i], true, true, nullptr);
       co_await std::move(fetch);
     }
-    if (!SongServices::IsDownloaded(*songs[i])) {
+    if (!OnDevice(*songs[i])) {
       if (PlayerDataStore::debugMode) Debug::LogError("Download song " + songs[i]->id + " failure");
       if ((loading = SceneLoading::Instance())) loading->EndLoading();
       // The player is told, not only the log: the button stays for another try.

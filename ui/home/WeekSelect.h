@@ -20,6 +20,8 @@
 
 namespace game {
 
+class Song;
+
 class HighScore;
 
 class WeekSelect : public engine::CopyableComponent<WeekSelect, engine::Behaviour>, public IWeekSelect {
@@ -53,7 +55,9 @@ class WeekSelect : public engine::CopyableComponent<WeekSelect, engine::Behaviou
   void StartDownloadWeek();
   bool ShowCurrentWeek();
   void FillWeekItem();
+  // Shown while a song of the week is neither part of the build nor downloaded.
   void RefreshDownloadButton(const std::string& weekId);
+  static bool OnDevice(const Song& song);
   void OnSongDataDownloaded();
   void RefreshAfterNewSongData();
 

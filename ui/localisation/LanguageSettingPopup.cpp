@@ -31,6 +31,7 @@ void LanguageSettingPopup::BuildLanguageList() {
   for (size_t i = 0; i < names.size(); ++i) {
     GameObject* copy = Object::Instantiate(source->gameObject(), under, false);
     copy->SetActive(true);
+    copy->name = "Language:" + (i < codes.size() ? codes[i] : std::to_string(i));
     // One after another down the list, as a vertical layout would place them.
     if (auto* r = dynamic_cast<RectTransform*>(copy->transform()))
       r->anchoredPosition.y = -(r->sizeDelta.y / 2 + 6) - static_cast<float>(i) * (r->sizeDelta.y + 6);
@@ -98,6 +99,12 @@ void BuildLanguageSettingPopup(GameObject& root) {
   RectTransform* list = layout::Box("List", box, Vector2(0.5f, 1), Vector2(0, -360), Vector2(480, 660));
   popup->tabController = list->gameObject()->AddComponent<TabController>();
   popup->container = list;
+
+  RectTransform* done = layout::Box("btnClose", box, Vector2(0.5f, 0), Vector2(0, -50), Vector2(220, 64));
+  layout::Fill(done, Color(0.35f, 0.3f, 0.6f, 1));
+  layout::Label(done, "Caption", "OK", 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(200, 60));
+  done->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(popup, &LanguageSettingPopup::Close,
+                                                                            "Close");
 
   // The header copied per language: a row laid out by its place in the list.
   RectTransform* row = layout::Box("HeaderTemplate", box, Vector2(0.5f, 1), Vector2(0, 0), Vector2(460, 54));

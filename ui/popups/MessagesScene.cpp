@@ -14,6 +14,7 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenLayout.h"
+#include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
 
@@ -103,6 +104,7 @@ void Build(bool opensLanguages) {
   if (GameObject* source = Templates::Get(LanguageSettingPopup::kTemplateName))
     demo->languagePopup = Object::Instantiate(source);
   if (GameObject* source = Templates::Get(ExitGamePopup::kTemplateName)) Object::Instantiate(source);
+  ScreenTrip::AddBackButton(p, ScreenTrip::Corner::BottomLeft);
 }
 
 }  // namespace

@@ -39,10 +39,39 @@ std::shared_ptr<Sprite> FlatSprite(const std::string& name, Color color, int siz
   return sprite;
 }
 
+// Sizes are of a 720 x 1280 screen; the covers fill whatever screen there is.
 void AddCanvas(GameObject& root, int order) {
   auto* canvas = root.AddComponent<Canvas>();
   canvas->sortingOrder = order;
-  root.AddComponent<CanvasScaler>();
+  auto* scaler = root.AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  if (auto* r = dynamic_cast<RectTransform*>(root.transform())) {
+    r->anchorMin = Vector2(0, 0);
+    r->anchorMax = Vector2(1, 1);
+    r->sizeDelta = Vector2(0, 0);
+  }
+}
+
+GameObject& Stretch(GameObject& go) {
+  if (auto* r = dynamic_cast<RectTransform*>(go.transform())) {
+    r->anchorMin = Vector2(0, 0);
+    r->anchorMax = Vector2(1, 1);
+    r->sizeDelta = Vector2(0, 0);
+    r->anchoredPosition = Vector2(0, 0);
+  }
+  return go;
+}
+
+// At `position` from the anchor point of the parent (0.5, 0.5 its centre).
+GameObject& Place(GameObject& go, Vector2 anchor, Vector2 position, Vector2 size) {
+  if (auto* r = dynamic_cast<RectTransform*>(go.transform())) {
+    r->anchorMin = r->anchorMax = anchor;
+    r->anchoredPosition = position;
+    r->sizeDelta = size;
+  }
+  return go;
 }
 
 GameObject* Child(const std::string& name, GameObject& parent) {
@@ -65,25 +94,29 @@ Text* AddText(GameObject& go, const std::string& text, int size) {
 void BuildSceneLoading(GameObject& root) {
   AddCanvas(root, kOverlayOrder);
   auto* screen = root.AddComponent<SceneLoading>();
-  GameObject* bg = Child("Bg", root);
+  GameObject* bg = &Stretch(*Child("Bg", root));
   AddImage(*bg, Color(0.08f, 0.06f, 0.16f, 1));
-  GameObject* content = Child("Content", root);
-  GameObject* picture = Child("LoadingImage", *content);
+  GameObject* content = &Stretch(*Child("Content", root));
+  GameObject* picture = &Place(*Child("LoadingImage", *content), {0.5f, 0.5f}, {0, 90}, {96, 96});
   screen->loadingImage = AddImage(*picture, Color::white());
   screen->loadingSprites = {FlatSprite("LoadingPictureA", Color(0.95f, 0.35f, 0.6f, 1), 32),
                             FlatSprite("LoadingPictureB", Color(0.3f, 0.75f, 0.95f, 1), 32)};
-  GameObject* label = Child("LoadingText", *content);
+  GameObject* label = &Place(*Child("LoadingText", *content), {0.5f, 0.5f}, {0, -20}, {680, 80});
   screen->loadingText = AddText(*label, "0%", 36);
-  GameObject* skip = Child("BtnSkip", root);
+  screen->loadingText->alignment = TextAnchor::MiddleCenter;
+  GameObject* skip = &Place(*Child("BtnSkip", root), {0.5f, 0}, {0, 140}, {260, 84});
   AddImage(*skip, Color(1, 1, 1, 0.8f));
-  AddText(*Child("Label", *skip), "Skip", 28);
+  Text* skipLabel = AddText(Stretch(*Child("Label", *skip)), "Skip", 28);
+  skipLabel->alignment = TextAnchor::MiddleCenter;
+  skipLabel->color = Color(0.08f, 0.06f, 0.16f, 1);
   skip->AddComponent<Button>()->onClick.AddPersistentListener(screen, &SceneLoading::OnClickSkip, "OnClickSkip");
-  GameObject* fail = Child("FailPopup", root);
+  GameObject* fail = &Stretch(*Child("FailPopup", root));
   AddImage(*fail, Color(0, 0, 0, 0.85f));
-  screen->failText = AddText(*Child("Message", *fail), "", 28);
-  GameObject* home = Child("BtnHome", *fail);
+  screen->failText = AddText(Place(*Child("Message", *fail), {0.5f, 0.5f}, {0, 60}, {660, 200}), "", 28);
+  screen->failText->alignment = TextAnchor::MiddleCenter;
+  GameObject* home = &Place(*Child("BtnHome", *fail), {0.5f, 0.5f}, {0, -120}, {260, 84});
   AddImage(*home, Color(0.98f, 0.55f, 0.1f, 1));
-  AddText(*Child("Label", *home), "Home", 28);
+  AddText(Stretch(*Child("Label", *home)), "Home", 28)->alignment = TextAnchor::MiddleCenter;
   home->AddComponent<Button>()->onClick.AddPersistentListener(screen, &SceneLoading::OnClickFailHome,
                                                               "OnClickFailHome");
   screen->bg = bg;
@@ -99,13 +132,13 @@ void BuildSceneLoading(GameObject& root) {
 void BuildSceneLoadingIcon(GameObject& root) {
   AddCanvas(root, kOverlayOrder);
   auto* cover = root.AddComponent<SceneLoadingIcon>();
-  GameObject* bg = Child("Bg", root);
+  GameObject* bg = &Stretch(*Child("Bg", root));
   AddImage(*bg, Color(0.1f, 0.05f, 0.2f, 1));
   bg->AddComponent<Button>()->onClick.AddPersistentListener(cover, &SceneLoadingIcon::OnClick, "OnClick");
-  GameObject* content = Child("Content", root);
+  GameObject* content = &Stretch(*Child("Content", root));
   for (int i = 0; i < 5; ++i) {
-    GameObject* icon = Child("Icon" + std::to_string(i), *content);
-    icon->transform()->localPosition = Vector3(-160.0f + 80.0f * static_cast<float>(i), 0, 0);
+    GameObject* icon = &Place(*Child("Icon" + std::to_string(i), *content), {0.5f, 0.5f},
+                              {-160.0f + 80.0f * static_cast<float>(i), 0}, {64, 64});
     cover->loadingImage.push_back(AddImage(*icon, Color::white()));
     icon->SetActive(false);
   }
@@ -121,16 +154,17 @@ void BuildSceneLoadingIcon(GameObject& root) {
 void BuildAlphaLoading(GameObject& root) {
   AddCanvas(root, kOverlayOrder);
   auto* overlay = root.AddComponent<AlphaLoading>();
-  overlay->bg = AddImage(*Child("Bg", root), Color(0, 0, 0, 0));
-  overlay->loadingText = AddText(*Child("LoadingText", root), "0%", 32);
+  overlay->bg = AddImage(Stretch(*Child("Bg", root)), Color(0, 0, 0, 0));
+  overlay->loadingText = AddText(Place(*Child("LoadingText", root), {0.5f, 0.5f}, {0, 0}, {600, 80}), "0%", 32);
+  overlay->loadingText->alignment = TextAnchor::MiddleCenter;
 }
 
 void BuildSmallLoading(GameObject& root) {
   AddCanvas(root, kOverlayOrder);
   auto* indicator = root.AddComponent<SmallLoadingUI>();
-  GameObject* bg = Child("Bg", root);
+  GameObject* bg = &Stretch(*Child("Bg", root));
   AddImage(*bg, Color(0, 0, 0, 0.5f));
-  GameObject* spinner = Child("Spinner", root);
+  GameObject* spinner = &Place(*Child("Spinner", root), {0.5f, 0.5f}, {0, 0}, {64, 64});
   AddImage(*spinner, Color::white())->sprite = FlatSprite("Spinner", Color(1, 1, 1, 1));
   indicator->bg = bg;
   // A new copy starts hidden; screens show it when they wait.
@@ -140,10 +174,11 @@ void BuildSmallLoading(GameObject& root) {
 }  // namespace
 
 void RegisterLoadingTemplates() {
-  Templates::Register(SceneLoading::kTemplateName, BuildSceneLoading);
-  Templates::Register(SceneLoadingIcon::kTemplateName, BuildSceneLoadingIcon);
-  Templates::Register(AlphaLoading::kTemplateName, BuildAlphaLoading);
-  Templates::Register(SmallLoadingUI::kTemplateName, BuildSmallLoading);
+  // Rectangle roots: each cover's canvas follows the screen.
+  Templates::RegisterUI(SceneLoading::kTemplateName, BuildSceneLoading);
+  Templates::RegisterUI(SceneLoadingIcon::kTemplateName, BuildSceneLoadingIcon);
+  Templates::RegisterUI(AlphaLoading::kTemplateName, BuildAlphaLoading);
+  Templates::RegisterUI(SmallLoadingUI::kTemplateName, BuildSmallLoading);
 }
 
 }  // namespace game

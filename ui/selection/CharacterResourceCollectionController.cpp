@@ -12,6 +12,7 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
+#include "engine/time/Time.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/economy/CommonUtils.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -39,6 +40,14 @@ void ShowLoading(bool on) {
 }
 
 }  // namespace
+
+void PreviewBeat::Update() {
+  if (!(bpm > 0)) return;
+  untilBeat -= Time::deltaTime();
+  if (untilBeat > 0) return;
+  untilBeat += 60.0f / bpm;
+  if (Character* c = gameObject()->GetComponent<Character>()) c->Idle(static_cast<int>(bpm));
+}
 
 int CharacterResourceCollectionController::CoinPrice(int row, bool canUnlockByAds) {
   const int n = GameConfig::NUM_CHARACTER_BEFORE_CHARACTER_MUST_UNLOCK_BY_COIN;
@@ -100,8 +109,24 @@ void CharacterResourceCollectionController::JumpToSelected() {
 
 void CharacterResourceCollectionController::OnEnable() {
   if (guideText) guideText->text = "";
-  if (isLoaded && scroller) JumpToSelected();
-  if (!isLoaded) LoadList();
+  if (!isLoaded) {
+    LoadList();
+    return;
+  }
+  if (scroller) JumpToSelected();
+  // Back on screen: the preview its leaving took away comes back, once the rows stand again.
+  StartCoroutine(ReshowPreviewRoutine());
+}
+
+Routine CharacterResourceCollectionController::ReshowPreviewRoutine() {
+  co_await NextFrame();
+  CharacterSelectCell* cell = lastCellSelected.get();
+  if (Transform* rows = tParentIcon.get(); !cell && rows)
+    for (int i = 0; i < rows->childCount() && !cell; ++i) {
+      auto* c = rows->GetChild(i)->gameObject()->GetComponent<CharacterSelectCell>();
+      if (c && c->gameObject()->activeSelf() && c->characterModel == previewId) cell = c;
+    }
+  if (cell) OnCellClick(cell);
 }
 
 void CharacterResourceCollectionController::LoadList() {
@@ -130,6 +155,8 @@ RecycledCellView* CharacterResourceCollectionController::GetCellView(RecycledLis
   const auto& character = (*shownResources)[static_cast<size_t>(dataIndex)];
   auto* row = dynamic_cast<CharacterSelectCell*>(list->GetCellView(cellView.get()));
   if (!row) return nullptr;
+  // A row goes by its character, as a song row does by its song.
+  row->gameObject()->name = cellView->gameObject()->name + ":" + character->Id();
   row->canUnlockByAds = character->canUnlockByAds;
   row->coin = CoinPrice(dataIndex, character->canUnlockByAds);
   row->character = character;
@@ -173,6 +200,7 @@ void CharacterResourceCollectionController::OnCellClick(CharacterSelectCell* cel
 
 Routine CharacterResourceCollectionController::CellClickRoutine(CharacterSelectCell* cell) {
   Ref<CharacterSelectCell> row(cell);
+  if (!row) co_return;
   previewId = row->characterModel;
   UpdateState();
   Routine load = LoadPreviewRoutine(row.get());
@@ -199,6 +227,7 @@ void CharacterResourceCollectionController::PlacePreviewCharacter(GameObject* ob
 
 Routine CharacterResourceCollectionController::LoadPreviewRoutine(CharacterSelectCell* cell) {
   Ref<CharacterSelectCell> row(cell);
+  if (!row) co_return;
   std::shared_ptr<CharacterResource> resource = ResourceOf(cell);
   if (!resource) resource = std::make_shared<CharacterResource>();
   const bool downloadButton = GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON >= 1;
@@ -233,6 +262,7 @@ Routine CharacterResourceCollectionController::LoadPreviewRoutine(CharacterSelec
     DebugLogger::LogInfo("LOAD CHARACTER SUCCESS: " + loaded->TypeName());
     const Vector3 at = isResetPosition ? Vector3(0, 0, 0) : loaded->transform()->localPosition;
     GameObject* copy = Object::Instantiate(loaded->gameObject(), at, Quaternion::identity(), tCharacterShow.get());
+    copy->name = "Preview:" + resource->Id();
     copy->SetActive(true);
     Character* shown = copy->GetComponent<Character>();
     Routine resources = shown->LoadCharacterResource();
@@ -247,6 +277,8 @@ Routine CharacterResourceCollectionController::LoadPreviewRoutine(CharacterSelec
         Vector3(copy->transform()->localScale.x * k, copy->transform()->localScale.y * k, 1);
     shown->SetSortingOrder(1000);
     PlacePreviewCharacter(copy);
+    // Nothing plays a song here: the preview keeps its own beat.
+    copy->AddComponent<PreviewBeat>()->bpm = kPreviewBpm;
     if (PlayerDataStore::debugMode) CharacterDataUnitTest::CheckCharacter(copy);
     loadedObject = copy;
   }
@@ -255,6 +287,11 @@ Routine CharacterResourceCollectionController::LoadPreviewRoutine(CharacterSelec
 
 Routine CharacterResourceCollectionController::UseCellRoutine(CharacterSelectCell* cell) {
   Ref<CharacterSelectCell> row(cell);
+  // A locked character is unlocked first (coins, an advert or its event), never just used.
+  if (!row || !IsCharacterUnlocked(selectId, row->characterModel)) {
+    if (row) DebugLogger::LogInfo("USE REFUSED, LOCKED: " + row->characterModel);
+    co_return;
+  }
   std::shared_ptr<CharacterResource> resource = ResourceOf(cell);
   // Only a character on the device can be in use.
   while (row && resource && !resource->IsDownloaded()) co_await NextFrame();

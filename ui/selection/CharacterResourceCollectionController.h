@@ -16,6 +16,15 @@
 
 namespace game {
 
+// A previewed character's idle on a beat of its own, as the play's beat would move it.
+class PreviewBeat : public engine::CopyableComponent<PreviewBeat, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "PreviewBeat"; }
+  float bpm = 0;
+  float untilBeat = 0;
+  void Update() override;
+};
+
 class CharacterResourceCollectionController
     : public engine::CopyableComponent<CharacterResourceCollectionController, CharacterSelect> {
  public:
@@ -30,6 +39,7 @@ class CharacterResourceCollectionController
   engine::Coroutine previewRoutine;
 
   static constexpr float kRowHeight = 270;
+  static constexpr float kPreviewBpm = 100;
   // 0 for rows the coin settings leave free.
   static int CoinPrice(int row, bool canUnlockByAds);
 
@@ -56,6 +66,8 @@ class CharacterResourceCollectionController
   virtual engine::Routine CellClickRoutine(CharacterSelectCell* cell);
   // Loads the row's character under tCharacterShow, or shows its avatar.
   engine::Routine LoadPreviewRoutine(CharacterSelectCell* cell) override;
+  // The preview of the row last picked, again, a frame after the list comes back.
+  engine::Routine ReshowPreviewRoutine();
 
  protected:
   void LoadList() override;

@@ -17,6 +17,7 @@
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CustomCharacterListController.h"
 #include "ui/selection/FormColumn.h"
+#include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
 
@@ -72,7 +73,8 @@ CharacterSelectCell* RowTemplate(Transform* parent, bool custom) {
   PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 250});
   CharacterSelectCell* cell =
       custom ? row->AddComponent<CustomCharacterSelectCell>() : row->AddComponent<CharacterSelectCell>();
-  row->AddComponent<Button>()->onClick.AddListener([cell] { cell->OnClick(); });
+  // Bound to the cell, so each row the list copies calls its own.
+  row->AddComponent<Button>()->onClick.AddPersistentListener(cell, &CharacterSelectCell::OnClick, "OnClick");
   cell->image = AddPicture(row->transform(), "Icon", nullptr, Color::white());
   PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24, 0}, {200, 200});
   cell->txtName = AddLabel(row->transform(), "Name", "", 34, TextAnchor::MiddleLeft, Color::white(), true);
@@ -166,6 +168,10 @@ void BuildList() {
     // The other list's previews are gone; their assets may go too.
     CharacterResourceCollectionController::ClearCollection();
   });
+  // The builder makes the GIF characters the custom list shows.
+  AddButton(screen->transform(), "Builder", PanelColors::advert, {250, 1106}, {190, 60},
+            [] { ScreenTrip::Go(CharacterScreensScene::kBuilderSceneName); });
+  ScreenTrip::AddBackButton(screen->transform());
   heroes->gameObject()->SetActive(true);
 }
 
@@ -312,6 +318,7 @@ void BuildBuilder() {
     if (form) form->SetActive(false);
   });
   panel->SetActive(true);
+  ScreenTrip::AddBackButton(screen->transform());
 }
 
 }  // namespace

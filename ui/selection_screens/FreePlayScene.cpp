@@ -4,6 +4,8 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PlayHudNumbers.h"
+#include "core/play/ui/SongOptionPopup.h"
+#include "core/play/ui/SongOptionScenes.h"
 #include "core/scoring/PlayOutcome.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/render/Animator.h"
@@ -43,6 +45,8 @@ constexpr float kHeaderHeight = 340;
 // The strip's rows start under the title.
 constexpr float kStripTop = 60;
 const Color kBackdrop(0.08f, 0.05f, 0.17f, 1);
+// Over the hub and the list, under the settings and the popups.
+constexpr int kOptionsSortingOrder = 500;
 
 std::shared_ptr<Sprite> Picture(const char* path, int w, int h) {
   if (auto sprite = Resources::Load<Sprite>(path)) return sprite;
@@ -74,6 +78,10 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   Transform* t = go->transform();
   row->mainBackground = AddPicture(t, "Background", Picture(FreePlayScene::kSongRowPicture, 660, 136), Color::white());
   PlaceCentred(row->mainBackground->gameObject(), {0, 0}, {660, 136});
+  // A tap on the card (not on its buttons) opens the song's play options.
+  row->mainBackground->raycastTarget = true;
+  row->mainBackground->gameObject()->AddComponent<Button>();
+  OnTap(row->mainBackground->gameObject(), row, &SongUI::OnClickCustomSongOptionPopup);
   row->backgroundColor = {Color(0.55f, 0.5f, 0.65f, 1), Color::white()};
   row->indexTxt = AddLabel(t, "Index", "", 30, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceRect(row->indexTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {70, 60});
@@ -338,6 +346,17 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   hero->AddComponent<Animator>();
   list->freeplayHeroAnim = hero->AddComponent<MainAnimation>();
   dim->gameObject()->SetActive(false);
+
+  // A row's own options (a tap on its card), over the list on a canvas of their own.
+  GameObject* optionsCanvas = GameObject::CreateUI("SongOptionCanvas");
+  optionsCanvas->AddComponent<Canvas>()->sortingOrder = kOptionsSortingOrder;
+  auto* optionsScaler = optionsCanvas->AddComponent<CanvasScaler>();
+  optionsScaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  optionsScaler->referenceResolution = Vector2(450, 800);
+  optionsScaler->matchWidthOrHeight = 0.5f;
+  SongOptionPopup* options = SongOptionScenes::BuildPopup(FitCanvasToScreen(optionsCanvas), true);
+  options->Hide();
+  options->gameObject()->SetActive(true);
   return screen;
 }
 

@@ -98,6 +98,8 @@ void FreePlayTabHeaderControllerNew::BuildTabEntries(int tab, const std::string&
 
 void FreePlayTabHeaderControllerNew::LoadListTabHeader(int tab, const std::string& id) {
   BuildTabEntries(tab, id);
+  // The pin belongs to a marked mod tab; a list opened on a search has none.
+  UpdatePinModButton(tab, CurrentMode(), id);
   // The view reloads at its next update.
   if (engine::RecycledList* view = scroller.get()) view->set_Delegate(this);
 }

@@ -21,6 +21,7 @@
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 #include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
 #include "ui/toolkit/ScreenLayout.h"
+#include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
 using namespace engine;
@@ -292,6 +293,7 @@ void Build() {
   demo->strip = strip;
   demo->olderBar = olderBar;
   screen->SetActive(true);
+  ScreenTrip::AddBackButton(root, ScreenTrip::Corner::BottomLeft);
 }
 
 template <class Bar>

@@ -188,6 +188,10 @@ void SongUI::OnClickPreviewSong() {
   }
 }
 
+void SongUI::OnClickCustomSongOptionPopup() {
+  if (SongOptionPopup* popup = SongOptionPopup::ins.get(); popup && song) popup->Show(song, gameMode);
+}
+
 void SongUI::OnBtnPlayClick() {
   if (onClickSong) onClickSong();
   Text* name = songNameTxt.get();

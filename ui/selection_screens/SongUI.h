@@ -102,6 +102,8 @@ class SongUI : public RecycledCellView {
   void toggleLikeSong() { ToggleLikeSongForMode(gameMode); }
   virtual void ToggleLikeSongForMode(GameMode mode);
   void OnBtnPlayClick();
+  // The song's play options, in the screen's option panel when it has one.
+  void OnClickCustomSongOptionPopup();
   void ShowLeaderBoard() {}
   // Plays the song's preview on the music player (an interstitial may come first).
   void OnClickPreviewSong();

@@ -9,13 +9,21 @@
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/settings/SettingController.h"
+#include "ui/settings/SettingsScreen.h"
+#include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
 
 void AdjustTapAreaPositionController::RegisterTemplate() {
-  Templates::Register(SettingController::kAdjustTapAreaScreen, [](GameObject& root) {
-    root.AddComponent<Canvas>()->sortingOrder = 500;
+  // A rectangle root: the canvas follows the screen and Apply stays on it.
+  Templates::RegisterUI(SettingController::kAdjustTapAreaScreen, [](GameObject& root) {
+    // Over the settings screen that opens it.
+    root.AddComponent<Canvas>()->sortingOrder = SettingsScreen::kSortingOrder + 10;
+    auto* self = static_cast<RectTransform*>(root.transform());
+    self->anchorMin = Vector2(0, 0);
+    self->anchorMax = Vector2(1, 1);
     auto* screen = root.AddComponent<AdjustTapAreaPositionController>();
     // A dim cover, the draggable row of lane targets, and Apply.
     GameObject* cover = GameObject::CreateUI("cover", root.transform());
@@ -36,6 +44,10 @@ void AdjustTapAreaPositionController::RegisterTemplate() {
     applyRect->anchoredPosition = Vector2(0, -200);
     applyRect->sizeDelta = Vector2(260, 90);
     apply->AddComponent<Image>()->color = Color(0.2f, 0.75f, 0.35f, 1);
+    Text* caption =
+        layout::Label(applyRect, "caption", "APPLY", 34, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(260, 90));
+    caption->raycastTarget = false;
+    TextTranslatorUI::AddTo(caption);
     apply->AddComponent<Button>()->onClick.AddPersistentListener(screen, &AdjustTapAreaPositionController::OnClickApply,
                                                                  "OnClickApply");
   });

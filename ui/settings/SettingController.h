@@ -254,6 +254,21 @@ class SettingController : public CopyableComponent<SettingController, Behaviour>
   void OnMinusBouncewayPlayerSensitivity();
   void RefreshTapAreaPosition();
 
+  // ---- the note-delay and latency panels, the language list, the credits ----
+  // The two delay panels' templates; the screen's template holds a hidden copy of each.
+  static inline const std::string kMusicDelayPanel = "Prefabs/SettingMusicDelayPanel";
+  static inline const std::string kAdjustLatencyPanel = "Prefabs/SettingAdjustLatencyAudioPanel";
+  Ref<GameObject> musicDelayPanel;
+  Ref<GameObject> adjustLatencyPanel;
+  Ref<GameObject> languagePopup;  // made from its template on first use
+  Ref<GameObject> creditsPanel;
+  void OnShowMusicDelayScreen();
+  void OnShowAdjustLatencyScreen();
+  void OnShowLanguageList();
+  // The credits roll over the screen, and its way back.
+  void OnShowCredits();
+  void OnHideCredits();
+
   // ---- the output device, volume and note delay rows ----
   Ref<Image> buttonInternalSpeaker;
   Ref<Image> buttonHeadphones;

@@ -7,11 +7,14 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/ui/GameUI.h"
 #include "engine/app/QualitySettings.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/objects/Templates.h"
 #include "engine/text/Format.h"
 #include "engine/text/Number.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
+#include "ui/localisation/LanguageSettingPopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
@@ -69,6 +72,33 @@ const std::array<Switch, SettingController::kSwitches>& Switches() {
 void SettingController::RemapRefs(const RefRemap& remap) {
   for (auto& icon : volumeIcons) remap(icon);
   for (auto& box : switches) remap(box);
+}
+
+// ---------------------------------------------------------------- panels over the screen
+
+void SettingController::OnShowMusicDelayScreen() {
+  if (GameObject* panel = musicDelayPanel.get()) panel->SetActive(true);
+}
+
+void SettingController::OnShowAdjustLatencyScreen() {
+  if (GameObject* panel = adjustLatencyPanel.get()) panel->SetActive(true);
+}
+
+void SettingController::OnShowLanguageList() {
+  if (!languagePopup) {
+    GameObject* source = Templates::Get(LanguageSettingPopup::kTemplateName);
+    if (!source) return;
+    languagePopup = Ref<GameObject>(Object::Instantiate(source));
+  }
+  languagePopup->SetActive(true);
+}
+
+void SettingController::OnShowCredits() {
+  if (GameObject* panel = creditsPanel.get()) panel->SetActive(true);
+}
+
+void SettingController::OnHideCredits() {
+  if (GameObject* panel = creditsPanel.get()) panel->SetActive(false);
 }
 
 // ---------------------------------------------------------------- life cycle

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/skins/ImageAnimate.h"
+#include "core/music/DelayScreenScenes.h"
 #include "engine/app/Application.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/dialogs/CreditsScene.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
@@ -119,6 +121,19 @@ class Builder {
     Clickable(r, s_, handler, handlerName);
   }
 
+  // Half a row's width: `half` 0 the left, 1 the right.
+  void HalfAction(const std::string& name, int row, int half, const std::string& caption, Handler handler,
+                  const std::string& handlerName) {
+    const float width = (kColumnWidth - 8) / 2;
+    const float x = kColumnWidth / 2 + 8 + (half == 0 ? -1.0f : 1.0f) * (width / 2 + 4);
+    RectTransform* r =
+        Box(name, panel_, Vector2(0.5f, 1), Vector2(x, -120.0f - kRowStep * row), Vector2(width, kRowHeight));
+    Plate(r, "button", Color(0.3f, 0.38f, 0.85f, 1));
+    TextTranslatorUI::AddTo(
+        Label(r, "caption", caption, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(width, kRowHeight)));
+    Clickable(r, s_, handler, handlerName);
+  }
+
   // A wide button filling its row.
   void Action(const std::string& name, int row, const std::string& caption, Handler handler,
               const std::string& handlerName) {
@@ -214,6 +229,11 @@ void BuildPanel(GameObject& root) {
   Plate(close, "button", Color(0.75f, 0.25f, 0.3f, 1));
   Label(close, "caption", "X", 28, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(64, 64));
   Clickable(close, s, &SettingController::OnClickClose, "OnClickClose");
+  RectTransform* credits = Box("btnCredits", content, Vector2(0, 1), Vector2(80, -50), Vector2(120, 56));
+  Plate(credits, "button", Color(0.3f, 0.38f, 0.85f, 1));
+  TextTranslatorUI::AddTo(
+      Label(credits, "caption", "Credits", 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(120, 56)));
+  Clickable(credits, s, &SettingController::OnShowCredits, "OnShowCredits");
 
   Builder b(s, content);
   for (int i = 0; i < SettingController::kSwitches; ++i) {
@@ -228,9 +248,13 @@ void BuildPanel(GameObject& root) {
   Clickable(flip, s, &SettingController::OnNoteDirectionClick, "OnNoteDirectionClick");
 
   int row = 0;
-  s->txtLanguageSetting =
-      b.Stepper(b.Row("Language", 1, row++, "Language"), &SettingController::OnPreviousLanguageIndex,
-                "OnPreviousLanguageIndex", &SettingController::OnNextLanguageIndex, "OnNextLanguageIndex");
+  RectTransform* languageRow = b.Row("Language", 1, row++, "Language");
+  s->txtLanguageSetting = b.Stepper(languageRow, &SettingController::OnPreviousLanguageIndex, "OnPreviousLanguageIndex",
+                                    &SettingController::OnNextLanguageIndex, "OnNextLanguageIndex");
+  // The language's name between the arrows opens the list of every language.
+  RectTransform* list = Box("btnLanguageList", languageRow, Vector2(1, 0.5f), Vector2(-87, 0), Vector2(86, kRowHeight));
+  Fill(list, Color(0, 0, 0, 0));
+  Clickable(list, s, &SettingController::OnShowLanguageList, "OnShowLanguageList");
   s->txtServerSetting = b.Stepper(b.Row("Server", 1, row++, "Server"), &SettingController::OnPreviousServer,
                                   "OnPreviousServer", &SettingController::OnNextServer, "OnNextServer");
   s->txtFPSSetting = b.Stepper(b.Row("FPS", 1, row++, "Frame rate"), &SettingController::OnDecreaseFPS, "OnDecreaseFPS",
@@ -277,6 +301,10 @@ void BuildPanel(GameObject& root) {
                    "OnSelectBluetoothDeviceSpeakerSetting");
   s->txtDelayTime = b.Stepper(b.Row("NoteDelay", 1, row++, "Note delay"), &SettingController::OnMinusDelayTime,
                               "OnMinusDelayTime", &SettingController::OnAddDelayTime, "OnAddDelayTime");
+  b.HalfAction("btnMusicDelay", row, 0, "Tap test", &SettingController::OnShowMusicDelayScreen,
+               "OnShowMusicDelayScreen");
+  b.HalfAction("btnAdjustLatency", row++, 1, "Listen test", &SettingController::OnShowAdjustLatencyScreen,
+               "OnShowAdjustLatencyScreen");
   s->txtCommonMapZoomSetting =
       b.Stepper(b.Row("CommonMapZoom", 1, row++, "Map zoom"), &SettingController::OnPreviousCommonMapZoom,
                 "OnPreviousCommonMapZoom", &SettingController::OnNextCommonMapZoom, "OnNextCommonMapZoom");
@@ -324,6 +352,22 @@ void BuildPanel(GameObject& root) {
   field->placeholder = hint;
   field->onEndEdit.AddPersistentListener(s, &SettingController::OnSongDataUrlChanged, "OnSongDataUrlChanged");
   s->debugSongDataUrl = field;
+
+  // The two delay panels, hidden over the screen until their entries open them.
+  GameObject* delay = DelayScreenScenes::BuildOver(root.transform(), false, SettingsScreen::kSortingOrder + 10);
+  delay->SetActive(false);
+  s->musicDelayPanel = delay;
+  GameObject* latency = DelayScreenScenes::BuildOver(root.transform(), true, SettingsScreen::kSortingOrder + 10);
+  latency->SetActive(false);
+  s->adjustLatencyPanel = latency;
+  Transform* creditsArea = nullptr;
+  GameObject* roll = CreditsScene::BuildOver(root.transform(), SettingsScreen::kSortingOrder + 10, &creditsArea);
+  RectTransform* back = Box("btnBack", creditsArea, Vector2(0, 1), Vector2(60, -30), Vector2(100, 44));
+  Plate(back, "button", Color(0.55f, 0.3f, 0.78f, 1));
+  TextTranslatorUI::AddTo(Label(back, "caption", "BACK", 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 44)));
+  Clickable(back, s, &SettingController::OnHideCredits, "OnHideCredits");
+  roll->SetActive(false);
+  s->creditsPanel = roll;
 }
 
 Ref<SettingController>& OpenPanel() {

@@ -27,6 +27,7 @@
 #include "ui/toolkit/NormalPlayerUI.h"
 #include "ui/toolkit/OneTimeClick.h"
 #include "ui/toolkit/ScreenLayout.h"
+#include "ui/toolkit/ScreenTrip.h"
 #include "ui/toolkit/UIManager.h"
 
 namespace game {
@@ -299,6 +300,7 @@ void Build() {
   badge->onClickEvent.AddPersistentListener(once, &OneTimeClick::Click, "Click");
 
   BuildMenu(p);
+  ScreenTrip::AddBackButton(p, ScreenTrip::Corner::BottomLeft);
 }
 
 }  // namespace

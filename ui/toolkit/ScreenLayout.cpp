@@ -3,6 +3,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "ui/toolkit/CanvasFitting.h"
 
 namespace game::layout {
 using namespace engine;
@@ -34,6 +35,21 @@ RectTransform* ScreenCanvas(const std::string& name, Color backdrop) {
   rect->sizeDelta = Vector2(0, 0);
   Fill(rect, backdrop);
   return rect;
+}
+
+GameObject* OverlayScreen(Transform* parent, const std::string& name, int sortingOrder, Color backdrop,
+                          Transform** area) {
+  GameObject* root = GameObject::Create(name, parent);
+  GameObject* canvas = GameObject::CreateUI("Canvas", root->transform());
+  canvas->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(450, 800);
+  scaler->matchWidthOrHeight = 0.5f;
+  Fill(static_cast<RectTransform*>(canvas->transform()), backdrop);
+  Transform* inside = FitCanvasToScreen(canvas);
+  if (area) *area = inside;
+  return root;
 }
 
 Text* Label(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,

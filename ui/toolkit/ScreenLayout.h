@@ -14,6 +14,11 @@ engine::Image* Fill(engine::RectTransform* r, engine::Color c);
 // The screen of a code-made scene: a main camera and a full-screen canvas,
 // sorted over the stage, on a plain backdrop. Returns the canvas's rectangle.
 engine::RectTransform* ScreenCanvas(const std::string& name, engine::Color backdrop);
+// A screen of its own over another screen: a plain object `name` under
+// `parent` holding an opaque canvas sorted at `sortingOrder`, laid out for a
+// 450 x 800 screen. Returns the object; `area` gets the canvas's safe area.
+engine::GameObject* OverlayScreen(engine::Transform* parent, const std::string& name, int sortingOrder,
+                                  engine::Color backdrop, engine::Transform** area);
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size,
                     engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 box,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter);

@@ -6,6 +6,7 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/ui/PlayScreenLinks.h"
+#include "core/stage/AudioDeviceUtils.h"
 #include "core/stage_animation/InGameAnimationControl.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
@@ -34,7 +35,10 @@ void GameController::FocusNoCharacter() {
 void GameController::AddLatencyDialogToEndList(MapData* map) {
   static const std::string kShownKey = "is-show-dialog-adjust-latency-audio";
   if (!map || GameConfig::ADJUST_LATENCY_ENABLE <= 0 || Settings::GetInt(kShownKey, 0) > 0) return;
-  if (!services.isBluetoothConnected || !services.isBluetoothConnected() || songID == "tutorial") return;
+  // As the note delay reads it: the device's own answer unless the play was given another.
+  const bool wireless =
+      services.isBluetoothConnected ? services.isBluetoothConnected() : AudioDeviceUtils::IsBluetoothOutputConnected();
+  if (!wireless || songID == "tutorial") return;
   LevelController* level = playContext.Level();
   if (!level || !level->CanShowRecommendAdjustLatencyAudioDialog()) return;
   auto templ = Resources::Load<GameObject>("maps/TutorialAdjustLatencyAudioCanvas");

@@ -29,7 +29,8 @@ using engine::Debug;
 
 namespace {
 
-[[maybe_unused]] const int kLevelControllerResetHook = engine::EngineStatics::OnReset([] { LevelController::ins = nullptr; });
+[[maybe_unused]] const int kLevelControllerResetHook =
+    engine::EngineStatics::OnReset([] { LevelController::ins = nullptr; });
 
 // Debug-mode lines of the level controller.
 void Info(const std::string& text) { DebugLogger::LogInfo(text); }

@@ -91,6 +91,7 @@ void SongOptionPopup::Show(std::shared_ptr<Song> shown, GameMode mode) {
 void SongOptionPopup::Hide() { SetShown(container.get(), false); }
 
 void SongOptionPopup::SetupView() {
+  if (Text* name = songNameText.get()) name->text = song ? song->songName : "";
   for (Image* image : {character1Enable.get(), character1Disable.get()})
     if (image) {
       image->sprite = song ? song->myCharacterIcon : nullptr;

@@ -40,6 +40,7 @@ class SongOptionPopup : public engine::CopyableComponent<SongOptionPopup, engine
   engine::Ref<engine::GameObject> botPlayEnable;
   engine::Ref<engine::GameObject> buttonPlay, buttonPlayByAds;
   engine::Ref<engine::Text> guideText;
+  engine::Ref<engine::Text> songNameText;        // optional: the shown song's name
   engine::Ref<DownloadButtonUI> downloadButton;  // optional
 
   std::shared_ptr<Song> song;

@@ -25,6 +25,7 @@
 #include "ui/selection/CharacterSelectCell.h"
 #include "ui/selection_screens/SelectMode.h"
 #include "ui/toolkit/ScreenLayout.h"
+#include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
 using namespace engine;
@@ -69,27 +70,16 @@ RectTransform* CanvasRoot(const std::string& name) {
   return rect;
 }
 
-// Keys for the panel in the window: digits and Backspace edit the focused
-// time field, Tab moves between the fields.
+// Tab moves between the time fields; the focused field types the digits itself.
 class TimeFieldKeys : public CopyableComponent<TimeFieldKeys, Behaviour> {
  public:
   std::string TypeName() const override { return "TimeFieldKeys"; }
   Ref<InputField> start, end;
   void Update() override {
+    if (!Input::GetKeyDown(KeyCode::Tab)) return;
     InputField* focused = start && start->isFocused() ? start.get() : end && end->isFocused() ? end.get() : nullptr;
-    if (Input::GetKeyDown(KeyCode::Tab)) {
-      InputField* next = focused == start.get() ? end.get() : start.get();
-      if (focused) focused->DeactivateInputField();
-      if (next) next->ActivateInputField();
-      return;
-    }
-    if (!focused) return;
-    for (int d = 0; d < 10; ++d)
-      if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + d)) ||
-          Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad0) + d)))
-        focused->Type(std::string(1, static_cast<char>('0' + d)));
-    if (Input::GetKeyDown(KeyCode::Backspace) && !focused->text().empty())
-      focused->set_text(focused->text().substr(0, focused->text().size() - 1));
+    InputField* next = focused == start.get() ? end.get() : start.get();
+    if (next) next->ActivateInputField();
   }
 };
 
@@ -120,17 +110,13 @@ InputField* TimeField(Transform* parent, const std::string& name, const std::str
   RectTransform* r = Box(name, parent, Vector2(0.5f, 1), position, Vector2(190, 50));
   Fill(r, Color(0.08f, 0.08f, 0.15f, 1));
   auto* field = r->gameObject()->AddComponent<InputField>();
+  field->contentType = InputField::ContentType::IntegerNumber;  // whole seconds
   field->textComponent = Label(r, "text", "", 26, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(190, 56));
   Text* placeholder = Label(r, "placeholder", hint, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(190, 56));
   placeholder->color = Color(1, 1, 1, 0.4f);
   field->placeholder = placeholder;
   field->onValueChanged.AddPersistentListener(popup, &SongOptionPopup::OnStartEndTimeValueChanged,
                                               "OnStartEndTimeValueChanged");
-  // A press on the field starts typing into it.
-  Ref<InputField> self(field);
-  r->gameObject()->AddComponent<Button>()->onClick.AddListener([self] {
-    if (self) self->ActivateInputField();
-  });
   return field;
 }
 
@@ -149,10 +135,11 @@ void CharacterChoice(Transform* parent, const std::string& name, const std::stri
   enable = on;
 }
 
-void BuildSongOptions() {
-  RectTransform* root = CanvasRoot(SongOptionScenes::kSongOptionScene);
-  // The panel is built inactive and shown once wired, as the song list shows it.
-  GameObject* holder = GameObject::CreateUI("SongOptionPopup", root);
+}  // namespace
+
+SongOptionPopup* SongOptionScenes::BuildPopup(Transform* parent, bool closable) {
+  // Built inactive and shown once wired.
+  GameObject* holder = GameObject::CreateUI("SongOptionPopup", parent);
   holder->SetActive(false);
   auto* holderRect = static_cast<RectTransform*>(holder->transform());
   holderRect->anchorMin = Vector2(0, 0);
@@ -160,8 +147,13 @@ void BuildSongOptions() {
   holderRect->sizeDelta = Vector2(0, 0);
   auto* p = holder->AddComponent<SongOptionPopup>();
   RectTransform* box = Box("container", holderRect, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(440, 780));
-  Fill(box, kPanel);
   p->container = box->gameObject();
+  if (closable) {
+    // Shown with the panel: the screen under it takes no taps meanwhile.
+    RectTransform* dim = Box("dim", box, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(6000, 6000));
+    Fill(dim, Color(0, 0, 0, 0.6f));
+  }
+  Fill(Box("face", box, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(440, 780)), kPanel);
   Transform* c = box;
 
   Label(c, "title", "SONG OPTIONS", 30, Vector2(0.5f, 1), Vector2(0, -32), Vector2(420, 44));
@@ -216,12 +208,24 @@ void BuildSongOptions() {
   downloadUI->iconLoading = spinner->gameObject();
   p->downloadButton = downloadUI;
 
-  auto* keys = root->gameObject()->AddComponent<TimeFieldKeys>();
+  if (closable)
+    MakeButton(c, "btnCloseOptions", "X", Vector2(185, -32), Vector2(50, 44), kGrey, p, &SongOptionPopup::Hide);
+  auto* keys = holder->AddComponent<TimeFieldKeys>();
   keys->start = p->startTime;
   keys->end = p->endTime;
+  p->songNameText = songName;
+  return p;
+}
+
+namespace {
+
+void BuildSongOptions() {
+  RectTransform* root = CanvasRoot(SongOptionScenes::kSongOptionScene);
+  SongOptionPopup* p = SongOptionScenes::BuildPopup(root, false);
+  GameObject* holder = p->gameObject();
   auto* opener = holder->AddComponent<SongOptionOpener>();
   opener->popup = p;
-  opener->songName = songName;
+  opener->songName = p->songNameText.get();
   holder->SetActive(true);
 }
 
@@ -279,6 +283,7 @@ void BuildCountInList() {
   controller->cellView = cell;
   holder->SetActive(true);
   controller->Open();
+  ScreenTrip::AddBackButton(root);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
@@ -84,6 +85,31 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsAwakeButNoStartOrUpdate) {
   r->set_enabled(true);
   RunFrame();
   EXPECT_EQ(CallLog(), (Log{"R.Awake", "R.OnEnable", "R.Start", "R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+}
+
+// A Start that shows another object (a screen building its list, say): that
+// object's Start runs in the same frame, before the frame's Updates.
+class Shower : public Behaviour {
+ public:
+  GameObject* other = nullptr;
+  void Start() override {
+    CallLog().push_back("S.Start");
+    other->SetActive(true);
+  }
+  void Update() override { CallLog().push_back("S.Update"); }
+};
+
+TEST_F(LifecycleTest, AStartAskedDuringAnotherStartRunsInTheSameFrame) {
+  auto* hidden = Create("Hidden");
+  hidden->SetActive(false);
+  hidden->AddComponent<Recorder>();
+  Create("Shower")->AddComponent<Shower>()->other = hidden;
+  CallLog().clear();
+  RunFrame();
+  const Log& log = CallLog();
+  ASSERT_GE(log.size(), 4u);
+  EXPECT_EQ(Log(log.begin(), log.begin() + 4), (Log{"S.Start", "R.Awake", "R.OnEnable", "R.Start"}));
+  EXPECT_NE(std::find(log.begin(), log.end(), "R.Update"), log.end()) << "and it updates in that frame too";
 }
 
 class Thrower : public Behaviour {

@@ -58,6 +58,24 @@ TEST_F(PointerTest, PressGoesToNearestHandlerAndReleaseOverItClicks) {
   EXPECT_TRUE(log.empty());
 }
 
+// A button in a box that takes presses of its own (a dialogue that reads on
+// at a tap) gets its own clicks; a tap beside it still reaches the box.
+TEST_F(PointerTest, AButtonInsideABoxThatTakesPressesGetsItsOwnClick) {
+  std::vector<std::string> log;
+  auto* box = UI("Box");
+  box->AddComponent<PointerLog>()->log = &log;
+  auto* button = UI("Yes", box->transform());
+  int clicks = 0;
+  button->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  auto* label = UI("Label", button->transform());
+  EventSystem::PointerClick(label);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(log.empty()) << "the box saw nothing of the button's tap";
+  EventSystem::PointerClick(UI("Face", box->transform()));
+  EXPECT_EQ(log, (std::vector<std::string>{"Box:down", "Box:up", "Box:click"}));
+  EXPECT_EQ(EventSystem::PressTarget(label), button);
+}
+
 TEST_F(PointerTest, TouchesPressTheTopmostButtonUnderThem) {
   SetFrameStep(0.1);
   Screen::SetResolution(720, 1280);

@@ -7,6 +7,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -205,6 +206,33 @@ TEST_F(WidgetsTest, InputFieldNotifiesLimitsAndFiltersTyping) {
   f->interactable = false;
   EXPECT_FALSE(f->Type("9"));
   EXPECT_EQ(f->text(), "1.52");
+}
+
+// One field has the keyboard: a click on a field takes it, a press on
+// anything else (another field, a button) ends the editing.
+TEST_F(WidgetsTest, AClickFocusesAFieldAndAPressElsewhereEndsItsEditing) {
+  auto* a = UI("A")->AddComponent<InputField>();
+  auto* b = UI("B")->AddComponent<InputField>();
+  GameObject* button = UI("Other");
+  button->AddComponent<Button>();
+  std::vector<std::string> ended;
+  a->onEndEdit.AddListener([&](std::string s) { ended.push_back("a:" + s); });
+  EventSystem::PointerClick(a->gameObject());
+  EXPECT_EQ(InputField::focusedField(), a);
+  a->Type("x");
+  EventSystem::PointerClick(b->gameObject());
+  EXPECT_EQ(InputField::focusedField(), b);
+  EXPECT_FALSE(a->isFocused());
+  EXPECT_EQ(ended, std::vector<std::string>{"a:x"});
+  EventSystem::PointerClick(button);
+  EXPECT_EQ(InputField::focusedField(), nullptr);
+  // A field that goes away takes its focus with it.
+  b->ActivateInputField();
+  b->gameObject()->SetActive(false);
+  EXPECT_EQ(InputField::focusedField(), nullptr);
+  a->interactable = false;
+  EventSystem::PointerClick(a->gameObject());
+  EXPECT_EQ(InputField::focusedField(), nullptr) << "a field that cannot be used takes no focus";
 }
 
 }  // namespace

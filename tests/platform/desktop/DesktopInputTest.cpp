@@ -19,6 +19,8 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace platform::test {
 namespace {
@@ -179,6 +181,88 @@ struct Listener : public Behaviour {
   void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
   void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
 };
+
+// Typing as the window gives it: text events into the focused field, the
+// composing text shown after it, and the editing keys kept from the screen.
+TEST_F(DesktopInputTest, TextGoesToTheFocusedFieldAndItsEditingKeysStayThere) {
+  auto* field = Create("Search")->AddComponent<InputField>();
+  auto* shown = Create("Shown")->AddComponent<Text>();
+  field->textComponent = shown;
+  std::vector<std::string> submitted, ended;
+  field->onSubmit.AddListener([&](const std::string& t) { submitted.push_back(t); });
+  field->onEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+  auto text = [](Uint32 type, const char* t) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_TEXTINPUT) SDL_strlcpy(e.text.text, t, sizeof e.text.text);
+    else SDL_strlcpy(e.edit.text, t, sizeof e.edit.text);
+    SDL_PushEvent(&e);
+  };
+  text(SDL_TEXTINPUT, "lost");  // no field has the keyboard yet
+  Frame();
+  EXPECT_EQ(field->text(), "");
+  field->ActivateInputField();
+  Frame();  // the window takes text input now
+  text(SDL_TEXTINPUT, "neon ");
+  text(SDL_TEXTINPUT, "str\xc3\xa9");
+  Frame();
+  EXPECT_EQ(field->text(), "neon str\xc3\xa9");
+  text(SDL_TEXTEDITING, "ka");
+  Frame();
+  EXPECT_EQ(shown->text, "neon str\xc3\xa9ka") << "the composing text shows after the typed";
+  EXPECT_EQ(field->text(), "neon str\xc3\xa9");
+  text(SDL_TEXTEDITING, "");
+  Key(SDLK_BACKSPACE, true);
+  Frame();
+  EXPECT_EQ(field->text(), "neon str") << "Backspace takes the whole last character";
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Backspace)) << "the field's key, not the screen's";
+  Key(SDLK_BACKSPACE, false);
+  Key(SDLK_ESCAPE, true);
+  Frame();
+  EXPECT_EQ(field->text(), "") << "Escape puts back the text the editing began with";
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended, (std::vector<std::string>{""}));
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape)) << "no back key for the screen behind";
+  Key(SDLK_ESCAPE, false);
+  Frame();
+  field->ActivateInputField();
+  Frame();
+  text(SDL_TEXTINPUT, "echo");
+  Key(SDLK_RETURN, true);
+  Frame();
+  EXPECT_EQ(submitted, (std::vector<std::string>{"echo"}));
+  EXPECT_FALSE(field->isFocused());
+  Key(SDLK_RETURN, false);
+  Key(SDLK_ESCAPE, true);
+  Frame();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape)) << "with no field focused the key is the screen's again";
+  EXPECT_EQ(field->text(), "echo");
+}
+
+// The events a journey queues for a player's hand come back through Handle.
+TEST_F(DesktopInputTest, QueuedClicksTextAndKeysArriveAsTheWindowsOwn) {
+  DesktopInput::QueueClick(Vector2(100, 250), true);
+  DesktopInput::QueueKey(KeyCode::Return, true);
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), Vector3(100, 250, 0));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+  DesktopInput::QueueClick(Vector2(100, 250), false);
+  DesktopInput::QueueKey(KeyCode::Return, false);
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
+  auto* field = Create("Long")->AddComponent<InputField>();
+  field->ActivateInputField();
+  Frame();
+  // Longer than one text event holds, with a two-byte letter across the cut.
+  const std::string typed = std::string(30, 'a') + "\xc3\xa9" + std::string(40, 'b');
+  DesktopInput::QueueText(typed);
+  Frame();
+  EXPECT_EQ(field->text(), typed);
+  for (KeyCode k : {KeyCode::A, KeyCode::Alpha5, KeyCode::Escape, KeyCode::F3, KeyCode::Keypad7, KeyCode::LeftArrow})
+    EXPECT_EQ(DesktopInput::KeyFor(*DesktopInput::WindowKeyFor(k)), k) << KeyCodeName(k);
+}
 
 TEST_F(DesktopInputTest, FocusMinimisingAndClosingReachTheGame) {
   auto* listener = Create("listener")->AddComponent<Listener>();

@@ -54,9 +54,10 @@ TEST_F(SongOptionsWindowTest, TheMouseAndKeysChooseOptionsAndPlayStartsThePlayWi
   game::SongOptionPopup* p = game::SongOptionPopup::ins.get();
   ASSERT_TRUE(p && p->song);
   Click("startTime");
-  Key(SDLK_2);
-  Key(SDLK_5);
-  Key(SDLK_MINUS);  // no sign gets in
+  Type("25");
+  Type("-");  // no sign gets in after the digits
+  Key(SDLK_BACKSPACE);
+  Type("5");
   Click("difficultyNext");
   Click("botPlay");
   Click("character2");

@@ -195,6 +195,14 @@ class WindowInputFixture : public GameSceneWindowFixture {
     Frame();
   }
   void Tap(const engine::Ref<engine::GameObject>& go) { Tap(go.get()); }
+  // Text as the window's text input gives it while a field has the keyboard.
+  void Type(const std::string& text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text.c_str(), sizeof e.text.text);
+    Push(e);
+    Frame();
+  }
   void Key(SDL_Keycode key) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;

@@ -5,6 +5,8 @@
 // builder's Save, Load, Remove, Use and Reset.
 #include <gtest/gtest.h>
 
+#include "engine/render/Animator.h"
+
 #include <chrono>
 #include <thread>
 
@@ -316,6 +318,44 @@ TEST_F(CharacterScreensTest, TheHeroListShowsTheShippedCollection) {
   EXPECT_EQ(reed->coin, CharacterResourceCollectionController::CoinPrice(3, true));
   EXPECT_GT(reed->coin, 0);
   LevelController::ins = nullptr;
+}
+
+// What a player meets on the list: a row's own button picks it (the rows are
+// copies of the template), the preview comes back after Custom and back and
+// idles on its beat, and Use leaves a locked character alone.
+TEST_F(CharacterScreensTest, RowsTakeClicksThePreviewComesBackAndIdlesAndUseKeepsToTheLock) {
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(CharacterScreensScene::kListSceneName));
+  RunFrames(3);
+  auto* list = engine::Object::FindObjectOfType<CharacterResourceCollectionController>();
+  ASSERT_NE(list, nullptr);
+  CharacterSelectCell* hero = Row(list, "hero");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->gameObject()->name, "CharacterRow:hero");
+  ASSERT_TRUE(hero->GetComponent<engine::Button>()->Press());
+  ASSERT_TRUE(RunUntil([&] { return list->loadedObject != nullptr; }, 200)) << "a row's click previews it";
+  auto* custom = engine::GameObject::Find("Custom")->GetComponent<engine::Button>();
+  custom->Press();
+  RunFrames(2);
+  EXPECT_EQ(list->loadedObject, nullptr);
+  custom->Press();
+  ASSERT_TRUE(RunUntil([&] { return list->loadedObject != nullptr; }, 200)) << "back on the list: previewed again";
+  auto* animator = list->loadedObject->GetComponentInChildren<engine::Animator>(true);
+  ASSERT_NE(animator, nullptr);
+  animator->ClearCalls();
+  RunSeconds(3);
+  int idles = 0;
+  for (const engine::AnimatorCall& c : animator->calls())
+    idles += c.method == "SetTrigger" && (c.name.rfind("Idle", 0) == 0 || c.name.rfind("dance", 0) == 0);
+  EXPECT_GE(idles, 3) << "the preview idles on a beat of its own";
+
+  CharacterSelectCell* rival = Row(list, "rival");
+  ASSERT_NE(rival, nullptr);
+  ASSERT_TRUE(rival->isLock);
+  rival->GetComponent<engine::Button>()->Press();
+  RunFrames(2);
+  engine::GameObject::Find("Use")->GetComponent<engine::Button>()->Press();
+  RunFrames(10);
+  EXPECT_EQ(Settings::GetString("InUseCharacter", ""), "hero") << "a locked character is not put in use";
 }
 
 class GifBuilderTest : public CharacterScreensTest {

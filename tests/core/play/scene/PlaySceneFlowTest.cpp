@@ -196,6 +196,7 @@ TEST_F(PlaySceneFlowTest, NextSongKeepsOrDropsTheModeAndRecordsStoryUnlocks) {
       EXPECT_EQ(GameController::THIS->songID, "echo-bloom");
     }
   }
+  SceneManager::Unregister(SceneController::SCENE_GAME_NOTE_UP);
 }
 
 }  // namespace

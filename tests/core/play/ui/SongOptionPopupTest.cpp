@@ -302,6 +302,7 @@ TEST_F(SongOptionPopupTest, NotesUpStartTheNoteUpFreePlayWhateverModeOpenedThePa
 TEST_F(SongOptionPopupTest, AStageMissingFromTheBuildEndsTheLoadingWithItsFailure) {
   SongOptionPopup* p = Open();
   ASSERT_TRUE(p);
+  SceneManager::Unregister(SceneController::SCENE_GAME_NOTE_UP);
   Click("noteUp");  // the note-up stage is not registered here
   LogCapture log;
   Click("buttonPlay");

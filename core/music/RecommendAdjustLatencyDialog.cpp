@@ -1,0 +1,89 @@
+#include "core/music/RecommendAdjustLatencyDialog.h"
+
+#include <memory>
+
+#include "core/music/SettingAdjustLatencyAudioController.h"
+#include "core/play/scene/PanelLooks.h"
+#include "engine/objects/Templates.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/ui/Button.h"
+#include "ui/dialogs/DialogBoxTemplate.h"
+#include "ui/localisation/TextTranslatorUI.h"
+#include "ui/settings/SettingsScreen.h"
+
+namespace game {
+
+namespace {
+
+// The pal explains, asks, and says what the panel wants.
+constexpr const char* kLines =
+    ":pal:normal:Those wireless headphones play the music a little after the notes.\n"
+    ":pal:happy:Shall we set the delay now? The latency test plays a note and a sound together.\n"
+    ":pal:happy:Step the delay until the sound meets the line, then press Done.\n";
+
+GameObject* AddButton(GameObject& canvas, const std::string& name, const std::string& label, Color color, float x) {
+  GameObject* go = GameObject::CreateUI(name, canvas.transform());
+  go->AddComponent<Button>();
+  DressButton(go, {label, color, std::nullopt, {300, 110}, ButtonLook::Shape::Wide, 44});
+  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
+  PlaceRect(go, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, 60}, {300, 110});
+  return go;
+}
+
+}  // namespace
+
+void RecommendAdjustLatencyDialog::OnClickYes() {
+  SettingAdjustLatencyAudioController* panel = Object::FindObjectOfType<SettingAdjustLatencyAudioController>(true);
+  SettingController* settings = Object::FindObjectOfType<SettingController>(true);
+  // A play that never opened its settings has none yet: the screen is made now.
+  if (!settings) settings = SettingsScreen::Open();
+  if (!panel) panel = Object::FindObjectOfType<SettingAdjustLatencyAudioController>(true);
+  if (!settings || !panel) {
+    End();
+    return;
+  }
+  settings->gameObject()->SetActive(true);
+  panel->gameObject()->SetActive(true);
+  ShowNextLine();
+  if (GameObject* yes = buttonYes.get()) yes->SetActive(false);
+  if (GameObject* no = buttonNo.get()) no->SetActive(false);
+  if (GameObject* next = buttonContinue.get()) next->SetActive(true);
+}
+
+void RecommendAdjustLatencyDialog::OnClickContinue() { ShowNextLine(); }
+
+void RecommendAdjustLatencyDialog::RemapRefs(const RefRemap& remap) {
+  Dialog::RemapRefs(remap);
+  remap(buttonYes);
+  remap(buttonNo);
+  remap(buttonContinue);
+}
+
+void RecommendAdjustLatencyDialog::RegisterTemplate() {
+  Templates::Register(kTemplateName, [](GameObject& root) {
+    root.SetActive(false);
+    auto* dialog = root.AddComponent<RecommendAdjustLatencyDialog>();
+    DialogBoxTemplate::Dress(root, dialog);
+    // No script file of its own: the lines come with the template.
+    dialog->dialogTextId = "adjust-latency";
+    dialog->dialogTextAsset =
+        std::make_shared<TextAsset>("adjust-latency", Bytes(kLines, kLines + std::char_traits<char>::length(kLines)));
+    Transform* canvas = root.transform()->Find("BoxCanvas");
+    if (!canvas) return;
+    GameObject& c = *canvas->gameObject();
+    GameObject* yes = AddButton(c, "buttonYes", "YES", PanelColors::go, -170);
+    GameObject* no = AddButton(c, "buttonNo", "NO", PanelColors::muted, 170);
+    GameObject* next = AddButton(c, "buttonContinue", "CONTINUE", PanelColors::replay, 0);
+    yes->GetComponent<Button>()->onClick.AddPersistentListener(dialog, &RecommendAdjustLatencyDialog::OnClickYes,
+                                                               "OnClickYes");
+    no->GetComponent<Button>()->onClick.AddPersistentListener(static_cast<Dialog*>(dialog), &Dialog::End, "End");
+    next->GetComponent<Button>()->onClick.AddPersistentListener(dialog, &RecommendAdjustLatencyDialog::OnClickContinue,
+                                                                "OnClickContinue");
+    next->SetActive(false);
+    dialog->buttonYes = yes;
+    dialog->buttonNo = no;
+    dialog->buttonContinue = next;
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+// The journey harness's taps and expectations on a screen of its own: a tap
+// that cannot land is named with what stops it, as a player would find it.
+#include "app/UiRoute.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Screen.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "ui/toolkit/ScreenLayout.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+namespace layout = game::layout;
+
+class UiRouteTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Screen::SetResolution(450, 800);
+    canvas = layout::ScreenCanvas("Screen", Color(0, 0, 0, 1));
+  }
+  // A button at a place of the 450 x 800 screen, listening or not.
+  Button* MakeButton(const std::string& name, Vector2 at, bool listening = true, Transform* parent = nullptr) {
+    RectTransform* r = layout::Box(name, parent ? parent : canvas, Vector2(0, 0), at, Vector2(100, 60));
+    layout::Fill(r, Color(1, 1, 1, 1));
+    auto* b = r->gameObject()->AddComponent<Button>();
+    if (listening) b->onClick.AddListener([this] { ++clicks; });
+    return b;
+  }
+  static std::string Why(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
+      parts.push_back(path.substr(start, slash - start));
+    parts.push_back(path.substr(start));
+    return UiRoute::WhyNotTappable(parts);
+  }
+  RectTransform* canvas = nullptr;
+  int clicks = 0;
+};
+
+TEST_F(UiRouteTest, ATapThatCannotLandSaysWhatStopsIt) {
+  MakeButton("btnOpen", Vector2(100, 100));
+  MakeButton("btnMute", Vector2(300, 100), /*listening*/ false);
+  MakeButton("btnOff", Vector2(100, 300))->interactable = false;
+  MakeButton("btnFar", Vector2(900, 300));
+  MakeButton("btnUse", Vector2(225, 500));
+  MakeButton("btnGone", Vector2(300, 300))->gameObject()->SetActive(false);
+  layout::Fill(layout::Box("Plate", canvas, Vector2(0, 0), Vector2(100, 700), Vector2(100, 60)), Color(1, 1, 1, 1));
+  // A popup over the last button, drawn after it.
+  RectTransform* popup = layout::Box("Popup", canvas, Vector2(0, 0), Vector2(225, 500), Vector2(300, 300));
+  layout::Fill(layout::Box("Panel", popup, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(300, 300)), Color(0, 0, 1, 1));
+  RunFrame();
+
+  EXPECT_EQ(Why("btnOpen"), "");
+  EXPECT_EQ(Why("Screen/btnOpen"), "") << "a path from a parent";
+  EXPECT_EQ(Why("btnMute"), "btnMute at (300,100) has no listener");
+  EXPECT_EQ(Why("btnOff"), "btnOff at (100,300) is disabled");
+  EXPECT_EQ(Why("btnFar"), "btnFar at (900,300) is off the screen");
+  EXPECT_EQ(Why("btnUse"), "btnUse at (225,500) is covered by Popup/Panel");
+  EXPECT_EQ(Why("btnGone"), "btnGone is hidden");
+  EXPECT_EQ(Why("Plate"), "Plate at (100,700) takes no clicks");
+  EXPECT_EQ(Why("btnNone"), "no btnNone to tap on scene " + SceneManager::GetActiveScene().name);
+  EXPECT_EQ(Why("Other/btnOpen"), "no Other/btnOpen to tap on scene " + SceneManager::GetActiveScene().name);
+}
+
+TEST_F(UiRouteTest, OfRowsAlikeTheFirstThatCanBeTappedIsTaken) {
+  RectTransform* first = layout::Box("Row", canvas, Vector2(0, 0), Vector2(100, 100), Vector2(200, 80));
+  RectTransform* second = layout::Box("Row", canvas, Vector2(0, 0), Vector2(100, 300), Vector2(200, 80));
+  MakeButton("Play", Vector2(50, 40), false, first);
+  MakeButton("Play", Vector2(50, 40), true, second);
+  RunFrame();
+  Vector2 at;
+  EXPECT_EQ(UiRoute::WhyNotTappable({"Row", "Play"}, &at), "");
+  EXPECT_NEAR(at.y, 300, 1) << "the listening one, in the second row";
+}
+
+TEST_F(UiRouteTest, AnExpectationNamesAMissingHiddenOrOtherText) {
+  layout::Label(canvas, "Title", "CHOOSE A MODE", 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(300, 60));
+  layout::Label(canvas, "Gone", "x", 30, Vector2(0.5f, 0.5f), Vector2(0, 100), Vector2(300, 60))
+      ->gameObject()
+      ->SetActive(false);
+  RectTransform* box = layout::Box("Search", canvas, Vector2(0.5f, 0.5f), Vector2(0, -100), Vector2(300, 60));
+  box->gameObject()->AddComponent<InputField>()->set_text("neon");
+  RunFrame();
+  auto expect = [](const std::string& path, std::optional<std::string> text) {
+    UiStep step;
+    step.kind = UiStep::Kind::Expect;
+    step.path = {path};
+    step.hasText = text.has_value();
+    step.text = text.value_or("");
+    return UiRoute::WhyNotExpected(step);
+  };
+  EXPECT_EQ(expect("Title", std::nullopt), "");
+  EXPECT_EQ(expect("Title", "CHOOSE A MODE"), "");
+  EXPECT_EQ(expect("Title", "SETTINGS"), "Title reads \"CHOOSE A MODE\", not \"SETTINGS\"");
+  EXPECT_EQ(expect("Gone", std::nullopt), "Gone is hidden");
+  EXPECT_EQ(expect("Absent", std::nullopt), "no Absent on scene " + SceneManager::GetActiveScene().name);
+  EXPECT_EQ(expect("Search", "neon"), "") << "a field reads its typed text";
+  UiStep absent;
+  absent.kind = UiStep::Kind::Absent;
+  absent.path = {"Gone"};
+  EXPECT_EQ(UiRoute::WhyNotExpected(absent), "") << "hidden counts as absent";
+  absent.path = {"Title"};
+  EXPECT_EQ(UiRoute::WhyNotExpected(absent), "Title at (225,400) is on screen");
+}
+
+}  // namespace
+}  // namespace app

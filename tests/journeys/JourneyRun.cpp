@@ -1,0 +1,263 @@
+// Runs one journey script through the game as a player: headless, or in the
+// window on a virtual display of its own, where every picture the run saves
+// must show something drawn (not one colour). The pictures, the data folder
+// and the game's output stay under the output folder for looking at.
+//
+//   rb_journey --game EXE --assets DIR --script FILE --out DIR --mode headless|window
+//              [--server EXE --server-folder DIR]
+//
+// Lines of the script starting "#!" tell the runner more (the game reads
+// them as comments):
+//   #! args ARG...       more options for the game (--language fr, --screen settings, ...)
+//   #! server            a content server on 127.0.0.1; the game gets --content-host
+//   #! server quiet      the same server, without --content-host: the game learns
+//                        its address elsewhere ("{content-host}" in a data file)
+//   #! prints REGEX      the game's output must match (ECMAScript, searched)
+//   #! fails REGEX       the run must fail, its output matching (a journey over a known fault)
+//   #! data FILE         tests/journeys/data/FILE is in the data folder before the run
+//                        (platform.json, remote_config.json, ...), "{content-host}"
+//                        in it replaced by the server's address
+//   #! setting KEY TEXT  a stored setting the device has before the run (a link another
+//                        screen left, say)
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/image/PngCodec.h"
+#include "engine/settings/Settings.h"
+#include "tests/platform/desktop/XvfbServer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Fail(const std::string& what) {
+  std::cout << "JOURNEY FAILED: " << what << std::endl;
+  return 1;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct Directives {
+  std::vector<std::string> args;
+  bool server = false;
+  bool serverQuiet = false;  // no --content-host for the game
+  std::vector<std::string> prints;
+  std::optional<std::string> fails;
+  std::vector<std::string> data;
+  std::vector<std::pair<std::string, std::string>> settings;
+};
+
+Directives Read(const std::string& script) {
+  Directives d;
+  std::istringstream in(script);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("#!", 0) != 0) continue;
+    std::istringstream words(line.substr(2));
+    std::string verb;
+    words >> verb;
+    std::string rest;
+    std::getline(words, rest);
+    rest.erase(0, rest.find_first_not_of(' '));
+    if (verb == "args") {
+      std::istringstream parts(rest);
+      for (std::string a; parts >> a;) d.args.push_back(a);
+    } else if (verb == "server") {
+      d.server = true;
+      d.serverQuiet = rest == "quiet";
+    } else if (verb == "prints") {
+      d.prints.push_back(rest);
+    } else if (verb == "fails") {
+      d.fails = rest;
+    } else if (verb == "data") {
+      d.data.push_back(rest);
+    } else if (verb == "setting") {
+      const size_t space = rest.find(' ');
+      d.settings.emplace_back(rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1));
+    }
+  }
+  return d;
+}
+
+// Starts a program with its output into `log`; its process id.
+pid_t Spawn(const std::vector<std::string>& argv, const fs::path& log, const std::map<std::string, std::string>& env) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(out, 1);
+  dup2(out, 2);
+  for (const auto& [name, value] : env) {
+    if (value.empty()) unsetenv(name.c_str());
+    else setenv(name.c_str(), value.c_str(), 1);
+  }
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  execv(args[0], args.data());
+  _exit(127);
+}
+
+// The content server's address once it serves; empty when it did not start.
+std::string ServerAddress(const fs::path& log) {
+  for (int i = 0; i < 400; ++i) {
+    const std::string text = ReadAll(log);
+    std::smatch m;
+    if (std::regex_search(text, m, std::regex("127\\.0\\.0\\.1:([0-9]+)"))) return "http://127.0.0.1:" + m[1].str();
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return {};
+}
+
+// Each picture must show more than one colour; returns how many were looked at.
+int CheckPictures(const fs::path& dir, std::string& error) {
+  int count = 0;
+  if (!fs::is_directory(dir)) return 0;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".png") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    const std::string bytes = ReadAll(file);
+    std::string why;
+    auto image = engine::PngCodec::Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &why);
+    if (!image) {
+      error = file.string() + " is not a picture: " + why;
+      return -1;
+    }
+    bool drawn = false;
+    for (const engine::Color32& c : image->pixels)
+      if (c.r != image->pixels[0].r || c.g != image->pixels[0].g || c.b != image->pixels[0].b) {
+        drawn = true;
+        break;
+      }
+    if (!drawn) {
+      error = file.string() + " is one colour: nothing was drawn";
+      return -1;
+    }
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::map<std::string, std::string> opt;
+  for (int i = 1; i + 1 < argc; i += 2) opt[argv[i]] = argv[i + 1];
+  for (const char* needed : {"--game", "--assets", "--script", "--out", "--mode"})
+    if (!opt.count(needed)) return Fail(std::string("missing ") + needed);
+  const bool window = opt["--mode"] == "window";
+  const std::string script = ReadAll(opt["--script"]);
+  if (script.empty()) return Fail(opt["--script"] + " is empty or missing");
+  const Directives d = Read(script);
+
+  const fs::path out = fs::path(opt["--out"]);
+  std::error_code ec;
+  fs::remove_all(out, ec);
+  fs::create_directories(out);
+  const fs::path shots = out / "shots";
+  const fs::path data = out / "data";
+  fs::create_directories(data);
+  if (!d.settings.empty()) {
+    engine::Application::set_persistentDataPath(data.string());
+    for (const auto& [key, value] : d.settings) engine::Settings::SetString(key, value);
+    engine::Settings::Close();
+  }
+
+  std::map<std::string, std::string> env = {
+      {"RB_ASSETS", opt["--assets"]}, {"SDL_AUDIODRIVER", "dummy"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+  platform::test::XvfbServer xvfb;
+  if (window) {
+    std::string why;
+    if (!xvfb.Start(&why)) return Fail(why);
+    env["DISPLAY"] = xvfb.display();
+  }
+
+  pid_t server = -1;
+  std::string host;
+  std::vector<std::string> game = {opt["--game"],   "--assets",   opt["--assets"], "--ui-script",
+                                   opt["--script"], "--data-dir", data.string()};
+  if (d.server) {
+    if (!opt.count("--server") || !opt.count("--server-folder")) return Fail("the journey needs --server");
+    server = Spawn({opt["--server"], opt["--server-folder"]}, out / "server.txt", env);
+    host = ServerAddress(out / "server.txt");
+    if (host.empty()) {
+      kill(server, SIGTERM);
+      return Fail("the content server did not start: " + ReadAll(out / "server.txt"));
+    }
+    if (!d.serverQuiet) {
+      game.push_back("--content-host");
+      game.push_back(host);
+    }
+  }
+  for (const std::string& file : d.data) {
+    const fs::path from = fs::path(opt["--script"]).parent_path() / "data" / file;
+    std::string text = ReadAll(from);
+    if (text.empty()) return Fail("cannot read " + from.string());
+    for (size_t at; (at = text.find("{content-host}")) != std::string::npos;) text.replace(at, 14, host);
+    std::ofstream(data / fs::path(file).filename(), std::ios::binary) << text;
+  }
+  game.insert(game.end(), d.args.begin(), d.args.end());
+  if (window) {
+    game.push_back("--shots");
+    game.push_back(shots.string());
+  } else {
+    game.push_back("--headless");
+  }
+
+  std::string command;
+  for (const std::string& a : game) command += a + " ";
+  std::cout << "journey: " << command << std::endl;
+  const pid_t pid = Spawn(game, out / "output.txt", env);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (server > 0) {
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+  }
+  const std::string output = ReadAll(out / "output.txt");
+  std::cout << output << std::endl;
+  const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+
+  if (d.fails) {
+    if (ok) return Fail("the journey was to fail with '" + *d.fails + "' but passed");
+    if (!std::regex_search(output, std::regex(*d.fails)))
+      return Fail("the journey failed, but not with '" + *d.fails + "'");
+  } else if (!ok) {
+    return Fail(WIFEXITED(status) ? "the game exited " + std::to_string(WEXITSTATUS(status))
+                                  : "the game ended by signal " + std::to_string(WTERMSIG(status)));
+  }
+  for (const std::string& p : d.prints)
+    if (!std::regex_search(output, std::regex(p))) return Fail("the output does not match '" + p + "'");
+  if (window && !d.fails) {
+    std::string why;
+    const int pictures = CheckPictures(shots, why);
+    if (pictures < 0) return Fail(why);
+    if (pictures == 0) return Fail("the window run saved no pictures in " + shots.string());
+    std::cout << "pictures: " << pictures << " in " << shots.string() << std::endl;
+  }
+  std::cout << "JOURNEY PASSED" << std::endl;
+  return 0;
+}
