@@ -212,7 +212,6 @@ bool HeadlessPlay::Start(std::string& error) {
   level->gameDifficultMode = options_.difficulty;
   if (options_.music.empty()) level->StartGame(game::GameMode::FreePlay, options_.song, false);
   level->gameDifficultMode = options_.difficulty;
-  highScoreBefore_ = StoredSongHighScore(*level, options_.song);
 
   if (script) {
     engine::Input::set_touchSupported(true);
@@ -401,7 +400,7 @@ PlayReport HeadlessPlay::Report() const {
   r.perfectPercent = perfectPercent_;
   if (const game::LevelController* level = game::LevelController::ins) {
     r.highScore = StoredSongHighScore(*level, options_.song);
-    r.newHighScore = r.highScore > highScoreBefore_;
+    r.newHighScore = level->isNewHighScore;
   }
   r.playerCoin = game::LevelProgress::GetPlayerCoin();
   r.achievements = game::AchievementServices::collectedThisRun;

@@ -95,7 +95,6 @@ class HeadlessPlay {
   int wrongPresses_ = 0;
   float perfectPercent_ = 0;
   float health_ = 0, maxHealth_ = 0;
-  int highScoreBefore_ = 0;
   std::optional<int> firstPlayingFrame_;
   int stageSubscription_ = 0;
   bool debugModeBefore_ = false;

@@ -48,9 +48,8 @@ class UiScript {
                                        std::string* error = nullptr);
   static std::optional<UiScript> LoadFile(const std::string& path, std::string* error = nullptr);
   // The demo route: Home, the mode hub, the demo week's two plays and their
-  // results, the week clear, the next play left from its pause screen for
-  // the hub, Echo Bloom played hard from the free-play list's ALL tab, its
-  // result, the hub again and home.
+  // results, the week clear back to the hub's weeks, Echo Bloom played hard
+  // from the free-play list's ALL tab, its result, the hub again and home.
   static UiScript DemoRoute();
 
   const std::vector<UiStep>& steps() const { return steps_; }

@@ -342,6 +342,9 @@ void Texts() {
   Seed("stored_text_fuzz", "url.txt", "https://cdn.rhythmbattle.test:8443/songs/a%20b?x=1&y=two#top");
   Seed("stored_text_fuzz", "markup.txt", "<color=#ff8800>hero</color> <b>wins</b> <size=20>!</size>");
 
+  Seed("locale_fuzz", "french.txt", "fr_FR.UTF-8");
+  Seed("locale_fuzz", "chinese.txt", "zh_TW.Big5@stroke");
+  Seed("locale_fuzz", "posix.txt", "C.UTF-8");
   Seed("address_fuzz", "queries.txt",
        "https://cdn.rhythmbattle.test/songs/neon-stride.zip\nid=hero 1\ntoken=a&b=c\nempty=\n");
   Seed("event_time_fuzz", "window.txt", "07/04/2024 09:30:00PM\n12/31/2099 11:59:59PM");

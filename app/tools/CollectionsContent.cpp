@@ -1,6 +1,9 @@
 #include "app/tools/CollectionsContent.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace content {
 
@@ -25,11 +28,22 @@ OrderedJson Record(const std::string& id, const std::string& name, const std::st
 }
 
 // A kind's list: records whose templates lie under the kind's items folder.
+struct Look {
+  Look(std::string i, std::string n, std::string picture = "")
+      : id(std::move(i)), name(std::move(n)), icon(std::move(picture)) {}
+  std::string id, name;
+  std::string icon;  // a built-in picture; empty: none
+};
+
 OrderedJson Kind(const char* listKey, const char* urlKey, const std::string& itemsFolder,
-                 const std::vector<std::pair<std::string, std::string>>& looks) {
+                 const std::vector<Look>& looks) {
   OrderedJson c;
   c[listKey] = OrderedJson::array();
-  for (const auto& [id, name] : looks) c[listKey].push_back(Record(id, name, itemsFolder));
+  for (const Look& look : looks) {
+    OrderedJson r = Record(look.id, look.name, itemsFolder);
+    if (!look.icon.empty()) r["icon"] = look.icon;
+    c[listKey].push_back(r);
+  }
   c[urlKey] = "";
   c["cloudAssetItems"] = OrderedJson::array();
   return c;
@@ -51,8 +65,8 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
     c["characterResources"] = OrderedJson::array();
     for (const auto& [id, name] : characters) {
       OrderedJson r = Record(id, name, "chars");
-      // The drawn characters' list icon is their health-bar icon.
-      if (id != kSkeletonCharacter) r["icon"] = "characters/" + id + "/icon";
+      // The list icon is the character's health-bar icon.
+      r["icon"] = "characters/" + id + "/icon";
       c["characterResources"].push_back(r);
     }
     OrderedJson g = Record(kGifCharacter, "Glim", "chars");
@@ -71,17 +85,20 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
   files.emplace_back(
       "notes/ListNoteResourceCollection.json",
       Bytes(Kind("listNotesThemeData", "cloudAssetUrl", "notes", {{"glow-note", "Glow"}, {"ember-note", "Ember"}})));
-  files.emplace_back("healthbars/HealthBarResourceCollection.json",
-                     Bytes(Kind("collection", "_cloudAssetUrl", "healthbars/items",
-                                {{"stripe-health-bar", "Stripes"}, {"moss-health-bar", "Moss"}})));
+  // The kinds the lists offer list the look every player owns first.
   files.emplace_back(
-      "toucheffects/TouchEffectResourceCollection.json",
-      Bytes(Kind("collection", "_cloudAssetUrl", "toucheffects/items", {{"ember-burst", "Ember burst"}})));
+      "healthbars/HealthBarResourceCollection.json",
+      Bytes(Kind("collection", "_cloudAssetUrl", "healthbars/items",
+                 {{"default-health-bar", "Classic"}, {"stripe-health-bar", "Stripes"}, {"moss-health-bar", "Moss"}})));
+  files.emplace_back("toucheffects/TouchEffectResourceCollection.json",
+                     Bytes(Kind("collection", "_cloudAssetUrl", "toucheffects/items",
+                                {{"default-touch-effect", "Hit ring"}, {"ember-burst", "Ember burst"}})));
   files.emplace_back("combotexts/ComboTextResourceCollection.json",
                      Bytes(Kind("collection", "_cloudAssetUrl", "combotexts/items", {{"ember-combo", "Ember combo"}})));
-  files.emplace_back(
-      "countdownstartgame/CountDownStartGameResourceCollection.json",
-      Bytes(Kind("collection", "_cloudAssetUrl", "countdownstartgame/items", {{"ember-count", "Ember count"}})));
+  files.emplace_back("countdownstartgame/CountDownStartGameResourceCollection.json",
+                     Bytes(Kind("collection", "_cloudAssetUrl", "countdownstartgame/items",
+                                {{"default-count-down-start-game", "Three, two, one", "Countdown/countdown3"},
+                                 {"ember-count", "Ember count", "Countdown/countdownGo"}})));
 
   // The character test records: each demo character with the songs it plays
   // and its voice at the note numbers its samples sound at.

@@ -24,14 +24,25 @@ std::vector<Color32> Rows(const Canvas& c) {
   return out;
 }
 
-CharacterLook GlimLook() {
+CharacterLook Look(const std::string& name, Color32 body, Color32 accent, Color32 skin, float height) {
   CharacterLook look;
-  look.name = kGifCharacter;
-  look.body = Color32(70, 200, 170, 255);
-  look.accent = Color32(250, 240, 120, 255);
-  look.skin = Color32(220, 250, 240, 255);
-  look.height = 0.9f;
+  look.name = name;
+  look.body = body;
+  look.accent = accent;
+  look.skin = skin;
+  look.height = height;
   return look;
+}
+
+// The skeletal character's face for its health icons, in its parts' colours.
+CharacterLook ReedLook() {
+  return Look(kSkeletonCharacter, Color32(150, 90, 200, 255), Color32(60, 50, 90, 255), Color32(250, 210, 170, 255),
+              1.0f);
+}
+
+CharacterLook GlimLook() {
+  return Look(kGifCharacter, Color32(70, 200, 170, 255), Color32(250, 240, 120, 255), Color32(220, 250, 240, 255),
+              0.9f);
 }
 
 struct GifPose {
@@ -124,14 +135,15 @@ std::vector<ContentFile> SkeletonCharacterFiles() {
   const std::string dir = "characters/" + name + "/";
   std::vector<ContentFile> files;
 
-  // Atlas: the parts side by side, each a rounded block with a rim.
+  // Atlas: the parts side by side, each a rounded shape with a dark rim on
+  // a clear ground, so only the shape is drawn on the stage.
   int width = 0;
   for (const Part& p : kParts) width += p.w + 2;
   Canvas sheet(width, 48);
   OrderedJson regions = OrderedJson::array();
   int x = 0;
   for (const Part& p : kParts) {
-    sheet.FillRect(x, 0, x + p.w, p.h, Color32(30, 24, 40, 255));
+    sheet.FillEllipse(x + p.w / 2.0f, p.h / 2.0f, p.w / 2.0f, p.h / 2.0f, Color32(30, 24, 40, 255));
     sheet.FillEllipse(x + p.w / 2.0f, p.h / 2.0f, p.w / 2.0f - 2, p.h / 2.0f - 2, p.color);
     if (std::string(p.name) == "head") {
       sheet.FillEllipse(x + 13.0f, 16.0f, 3, 4, Color32(30, 24, 40, 255));
@@ -142,6 +154,10 @@ std::vector<ContentFile> SkeletonCharacterFiles() {
     x += p.w + 2;
   }
   files.emplace_back(dir + name + "_atlas.png", sheet.EncodePNG());
+  // Its health icons: normal, losing and winning.
+  const CharacterLook look = ReedLook();
+  const char* moods[] = {"icon", "iconDie", "iconFull"};
+  for (int m = 0; m < 3; ++m) files.emplace_back(dir + moods[m] + ".png", DrawIcon(look, m).EncodePNG());
   files.emplace_back(dir + name + "_atlas.json", JsonBytes({{"image", dir + name + "_atlas"}, {"regions", regions}}));
 
   auto bone = [](const char* n, const char* parent, double bx, double by) {
@@ -243,6 +259,7 @@ std::vector<ContentFile> SkeletonCharacterFiles() {
   j["isCustomHealthBarColor"] = true;
   j["healthBarColor"] = "#9A5AC8";
   j["foot"] = OrderedJson::array({0, 0});
+  for (const char* mood : moods) j[mood] = dir + mood;
   j["defaultState"] = "idle";
   j["states"] = states;
   j["parameters"] = params;

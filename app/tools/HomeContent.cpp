@@ -55,6 +55,35 @@ Canvas WeekCard(const CharacterLook& look, Color32 top, Color32 bottom) {
   return c;
 }
 
+// The common popup's icons: the game's own (a note head on its disc) and
+// no connection (a signal's arcs, struck through).
+Canvas GameIcon() {
+  constexpr int s = 128;
+  Canvas c(s, s);
+  c.FillEllipse(64, 64, 62, 62, Color32(255, 216, 90, 255));
+  c.FillEllipse(64, 64, 56, 56, Color32(90, 30, 140, 255));
+  c.FillEllipse(52, 44, 20, 15, Color32(250, 70, 150, 255));  // the note head
+  c.Line(70, 44, 70, 100, 7, Color32(250, 70, 150, 255));     // its stem
+  c.Line(70, 100, 92, 86, 7, Color32(250, 70, 150, 255));     // its flag
+  return c;
+}
+
+Canvas NoConnectionIcon() {
+  constexpr int s = 128;
+  Canvas c(s, s);
+  const Color32 grey(200, 196, 220, 255);
+  for (const float r : {18.0f, 38.0f, 58.0f})
+    for (int k = 0; k < 24; ++k) {
+      // Each arc spans 100 degrees upwards around the signal's foot.
+      const float a0 = (40.0f + 100.0f * static_cast<float>(k) / 24) * 3.14159265f / 180;
+      const float a1 = (40.0f + 100.0f * static_cast<float>(k + 1) / 24) * 3.14159265f / 180;
+      c.Line(64 + r * std::cos(a0), 24 + r * std::sin(a0), 64 + r * std::cos(a1), 24 + r * std::sin(a1), 8, grey);
+    }
+  c.FillEllipse(64, 24, 8, 8, grey);
+  c.Line(20, 110, 108, 14, 10, Color32(250, 70, 90, 255));
+  return c;
+}
+
 Canvas Logo() {
   constexpr int w = 480, h = 240;
   Canvas c(w, h);
@@ -124,6 +153,8 @@ std::vector<ContentFile> HomeScreenFiles() {
   files.emplace_back("home/logo.png", Logo().EncodePNG());
   files.emplace_back("home/intro.png", IntroFrame().EncodePNG());
   files.emplace_back("home/game-intro.json", IntroList());
+  files.emplace_back("ui/popup/icon-game.png", GameIcon().EncodePNG());
+  files.emplace_back("ui/popup/icon-no-connection.png", NoConnectionIcon().EncodePNG());
   files.emplace_back("home/weeks/week-demo.png",
                      WeekCard(rival, Color32(90, 30, 140, 255), Color32(230, 70, 150, 255)).EncodePNG());
   files.emplace_back("home/weeks/week-tutorial.png",

@@ -92,6 +92,9 @@ const std::vector<TranslationRow>& TranslationRows() {
       // Character screens.
       T("This character is received from event only!", "Ce personnage s'obtient uniquement par un événement !"),
       T("This character is PARTNER only", "Ce personnage est uniquement PARTENAIRE"),
+      T("This item is received from event only!", "Cet objet s'obtient uniquement par un événement !"),
+      T("EFFECTS", "EFFETS"),
+      T("BARS", "BARRES"),
 
       // The messages screen.
       T("Messages", "Messages"),
@@ -285,6 +288,24 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("STORY", "HISTOIRE"),
       T("DOWNLOAD", "TÉLÉCHARGER"),
       T("COUNT-IN", "DÉCOMPTE"),
+
+      // The note-delay and latency screens, and the song previews.
+      T("Audio latency", "Latence audio"),
+      T("Output latency: ", "Latence de sortie : "),
+      T("OffsetTime: ", "Décalage : "),
+      T("Start", "Démarrer"),
+      T("Apply", "Appliquer"),
+      T("Close", "Fermer"),
+      T("TAP", "TAPE"),
+      T("Done", "Terminé"),
+      T("Song previews", "Extraits des chansons"),
+      T("Preview", "Écouter"),
+      T("no preview", "pas d'extrait"),
+      T("Play", "Lire"),
+      T("Pause", "Pause"),
+      T("Shuffle", "Aléatoire"),
+      T("Repeat", "Répéter"),
+      T("Hide", "Masquer"),
       T("IN USE", "UTILISÉ"),
       T("LOCKED", "VERROUILLÉ"),
   };

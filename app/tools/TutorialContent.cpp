@@ -76,6 +76,16 @@ const std::vector<TutorialScript>& TutorialScripts() {
        ":pal:Tap only when one of your notes crosses the line, or you lose health.\n",
        ":pal:Oups, ce coup n'a rien touché !\n"
        ":pal:Ne touche que quand une de tes notes passe la ligne, sinon tu perds de la vie.\n"},
+      {"tutorial-win",
+       ":pal:You did it, that was your first song!\n"
+       ":pal:Pick the next one from the story weeks or free play.\n",
+       ":pal:Bravo, c'était ta première chanson !\n"
+       ":pal:Choisis la suivante parmi les semaines de l'histoire ou le jeu libre.\n"},
+      {"tutorial-lose",
+       ":pal:Not this time, but you are getting the beat.\n"
+       ":pal:Watch your notes reach the line and try again from the story weeks.\n",
+       ":pal:Pas cette fois, mais tu prends le rythme.\n"
+       ":pal:Regarde tes notes arriver sur la ligne et réessaie depuis les semaines de l'histoire.\n"},
   };
   return scripts;
 }

@@ -1,11 +1,14 @@
 #include "content/resources/CustomObjectCacheManager.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "content/characters/CharacterGif.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "core/play/config/GameConfig.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/routines/AsyncOperation.h"
 
 namespace game {
@@ -15,10 +18,36 @@ namespace {
 
 // The object a success carries, as the template the play instantiates. The
 // GIF character template is one for every GIF role, fed anew by each load:
-// it is never kept.
+// the role keeps a dormant copy of its own, fed with its description.
+std::vector<Ref<GameObject>>& KeptCopies() {
+  static std::vector<Ref<GameObject>> copies;
+  return copies;
+}
+
+// A copy this cache made goes when its slot is emptied or filled anew.
+void Release(Ref<GameObject>& slot) {
+  auto& copies = KeptCopies();
+  std::erase_if(copies, [](const Ref<GameObject>& c) { return !c; });
+  auto it = std::find(copies.begin(), copies.end(), slot);
+  if (slot && it != copies.end()) {
+    Object::Destroy(slot.get());
+    copies.erase(it);
+  }
+  slot = nullptr;
+}
+
 void Keep(Ref<GameObject>& slot, const LoadSuccessResult& result) {
-  if (result.As<CharacterGif>()) return;
-  if (GameObject* loaded = result.TemplateObject()) slot = Ref<GameObject>(loaded);
+  GameObject* loaded = result.TemplateObject();
+  if (!loaded) return;
+  Release(slot);
+  if (loaded->GetComponent<CharacterGif>()) {
+    GameObject* copy = Object::Instantiate(loaded);
+    copy->SetActive(false);
+    Object::DontDestroyOnLoad(copy);
+    KeptCopies().emplace_back(copy);
+    loaded = copy;
+  }
+  slot = Ref<GameObject>(loaded);
 }
 
 // Passes every value on (so waits are honoured), keeping each success.
@@ -72,7 +101,7 @@ CustomObjectCacheManager& CustomObjectCacheManager::Instance() {
 void CustomObjectCacheManager::Clear() {
   for (Ref<GameObject>* slot :
        {&hero, &partner, &opponent, &noteTheme, &countDownStartGame, &comboText, &healthBar, &touchEffect})
-    *slot = nullptr;
+    Release(*slot);
 }
 
 void CustomObjectCacheManager::DrainWithinStep(LoadRoutine& load,

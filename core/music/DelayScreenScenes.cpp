@@ -16,6 +16,7 @@
 #include "engine/text/Number.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenLayout.h"
@@ -38,9 +39,14 @@ class TouchKey : public CopyableComponent<TouchKey, Behaviour> {
 using layout::Box;
 using layout::Fill;
 
+// Designed texts follow the player's language; the labels code writes take its font.
 Text* DelayLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
                  Vector2 position, Vector2 box = Vector2(600, 60)) {
-  return layout::Label(parent, name, text, size, anchor, position, box);
+  return layout::TranslatedLabel(parent, name, text, size, anchor, position, box);
+}
+Text* DelayCodeLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
+                     Vector2 position, Vector2 box = Vector2(600, 60)) {
+  return layout::CodeLabel(parent, name, text, size, anchor, position, box);
 }
 
 template <class C>
@@ -63,7 +69,8 @@ RectTransform* CanvasRoot(const std::string& name) {
 
 std::string DeviceLatencyText() {
   const double ms = AudioSettings::device().outputLatency() * 1000.0;
-  return "Output latency: " + Number::ToString(static_cast<float>(std::round(ms * 10) / 10)) + "ms";
+  return SceneFlowServices::TranslateContent("Output latency: ") +
+         Number::ToString(static_cast<float>(std::round(ms * 10) / 10)) + "ms";
 }
 
 }  // namespace
@@ -80,9 +87,11 @@ void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under
   c->levelData = GameObject::Create("LevelData", p)->AddComponent<LevelData>();
 
   DelayLabel(p, "title", "Note delay", 34, Vector2(0.5f, 1), Vector2(0, -30));
-  DelayLabel(p, "deviceLatency", DeviceLatencyText(), 20, Vector2(0.5f, 1), Vector2(0, -65));
-  c->offsetText = DelayLabel(p, "offsetText", "OffsetTime: 0ms", 26, Vector2(0.5f, 1), Vector2(0, -100));
-  c->missingSongText = DelayLabel(p, "missingSong", "", 24, Vector2(0.5f, 0.5f), Vector2(0, 100));
+  DelayCodeLabel(p, "deviceLatency", DeviceLatencyText(), 20, Vector2(0.5f, 1), Vector2(0, -65));
+  c->offsetText = DelayCodeLabel(p, "offsetText",
+                                 SceneFlowServices::TranslateContent(SettingMusicDelayController::kOffsetLabel) + "0ms",
+                                 26, Vector2(0.5f, 1), Vector2(0, -100));
+  c->missingSongText = DelayCodeLabel(p, "missingSong", "", 24, Vector2(0.5f, 0.5f), Vector2(0, 100));
   c->missingSongText->gameObject()->SetActive(false);
 
   // The scrolling time line in its viewport; the middle is "now".
@@ -109,7 +118,7 @@ void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under
   RectTransform* note = Box("MusicNoteUI", p, Vector2(0, 0.5f), Vector2(0, 0), Vector2(34, 34));
   Fill(note, Color(0.3f, 0.85f, 1, 1));
   auto* marker = note->gameObject()->AddComponent<MusicNoteUI>();
-  marker->offsetTimeText = DelayLabel(note, "offset", "", 20, Vector2(0.5f, 1), Vector2(0, 24), Vector2(120, 30));
+  marker->offsetTimeText = DelayCodeLabel(note, "offset", "", 20, Vector2(0.5f, 1), Vector2(0, 24), Vector2(120, 30));
   note->gameObject()->SetActive(false);
   c->musicNoteUIPrefab = note->gameObject();
   RectTransform* dot = Box("dot", p, Vector2(0, 0.5f), Vector2(0, 0), Vector2(16, 16));
@@ -129,11 +138,11 @@ void DelayScreenScenes::BuildMusicDelayPanel(GameObject& panel, Transform* under
   slider->onValueChanged.AddPersistentListener(c, &SettingMusicDelayController::OnOffsetTimeSliderChanged,
                                                "OnOffsetTimeSliderChanged");
   c->offsetTimeSlider = slider;
-  c->currentOffsetTimeSliderText = DelayLabel(p, "sliderValue", "0ms", 22, Vector2(0.5f, 0), Vector2(0, 225));
+  c->currentOffsetTimeSliderText = DelayCodeLabel(p, "sliderValue", "0ms", 22, Vector2(0.5f, 0), Vector2(0, 225));
   c->minOffsetTimeSliderText =
-      DelayLabel(p, "sliderMin", "", 18, Vector2(0.5f, 0), Vector2(-160, 165), Vector2(120, 30));
+      DelayCodeLabel(p, "sliderMin", "", 18, Vector2(0.5f, 0), Vector2(-160, 165), Vector2(120, 30));
   c->maxOffsetTimeSliderText =
-      DelayLabel(p, "sliderMax", "", 18, Vector2(0.5f, 0), Vector2(160, 165), Vector2(120, 30));
+      DelayCodeLabel(p, "sliderMax", "", 18, Vector2(0.5f, 0), Vector2(160, 165), Vector2(120, 30));
 
   const Color blue(0.25f, 0.45f, 0.9f, 1), green(0.2f, 0.7f, 0.35f, 1), grey(0.4f, 0.4f, 0.45f, 1);
   c->btnStart = MakeButton(p, "btnStart", "Start", Vector2(0.5f, 0), Vector2(-145, 105), blue, c,
@@ -161,8 +170,8 @@ void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
   c->clip = Resources::Load<AudioClip>("Audio/intro1");
 
   DelayLabel(p, "title", "Audio latency", 34, Vector2(0.5f, 1), Vector2(0, -30));
-  DelayLabel(p, "deviceLatency", DeviceLatencyText(), 20, Vector2(0.5f, 1), Vector2(0, -65));
-  c->offsetTimeText = DelayLabel(p, "offsetTimeText", "0ms", 30, Vector2(0.5f, 1), Vector2(0, -105));
+  DelayCodeLabel(p, "deviceLatency", DeviceLatencyText(), 20, Vector2(0.5f, 1), Vector2(0, -65));
+  c->offsetTimeText = DelayCodeLabel(p, "offsetTimeText", "0ms", 30, Vector2(0.5f, 1), Vector2(0, -105));
   // The note area: the arrival line at its height 0, 350 units a second.
   RectTransform* area = Box("noteArea", p, Vector2(0.5f, 0.5f), Vector2(0, -50), Vector2(10, 10));
   RectTransform* arrival = Box("arrivalLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(360, 4));
@@ -173,7 +182,7 @@ void DelayScreenScenes::BuildLatencyPanel(GameObject& panel, Transform* under) {
   RectTransform* touch = Box("touchLine", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 4));
   Fill(touch, Color(1, 0.5f, 0.2f, 1));
   c->lineTouchTransform = touch;
-  c->offsetTimeTouchText = DelayLabel(p, "touchText", "", 24, Vector2(0.5f, 1), Vector2(0, -145));
+  c->offsetTimeTouchText = DelayCodeLabel(p, "touchText", "", 24, Vector2(0.5f, 1), Vector2(0, -145));
   RectTransform* start = Box("defaultNote", area, Vector2(0.5f, 0.5f), Vector2(0, 250), Vector2(1, 1));
   c->defaultNoteTransform = start;
   RectTransform* note = Box("note", area, Vector2(0.5f, 0.5f), Vector2(0, 250), Vector2(60, 30));

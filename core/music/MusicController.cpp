@@ -141,11 +141,10 @@ void MusicController::OnMusicLoaded() {
   preBeatIndex = 0;
 }
 
-int MusicController::ReachablePlayerNotes() {
+int MusicController::ReachableNotes() {
   if (!levelData) return 0;
   const float end = currentSong.endTime > 0 ? currentSong.endTime : totalTimePlay;
-  const bool swap = gameController && gameController->isSwapCharacter();
-  return levelData->ReachablePlayerNotes(currentSong.startTime, end, swap != currentSong.isDataSwap);
+  return levelData->ReachableNotes(currentSong.startTime, end);
 }
 
 void MusicController::OnMusicLoadError() {

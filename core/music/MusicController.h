@@ -71,9 +71,9 @@ class MusicController : public BPMTick {
   BoxBaseData* GetNextNoteSwap(float time, int side);
   int GetMaxNoteByTag(const std::string& tag, int filter, float gap);
   void Dispose();
-  // Player notes of the chart the play can release between the song's start
-  // and the end of its music (known once the music is loaded).
-  int ReachablePlayerNotes();
+  // Notes of the chart (either side) the play can release between the
+  // song's start and the end of its music (known once the music is loaded).
+  int ReachableNotes();
 
   void OnDestroy() override;
 

@@ -34,7 +34,8 @@ namespace {
 using layout::Box;
 using layout::Fill;
 
-using layout::Label;
+using layout::CodeLabel;
+using layout::TranslatedLabel;
 
 template <class C>
 Button* MakeButton(Transform* parent, const std::string& name, const std::string& caption, Vector2 anchor,
@@ -43,7 +44,7 @@ Button* MakeButton(Transform* parent, const std::string& name, const std::string
   Fill(r, color);
   auto* b = r->gameObject()->AddComponent<Button>();
   if (method) b->onClick.AddPersistentListener(target, method, name);
-  Label(r, "caption", caption, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
+  TranslatedLabel(r, "caption", caption, 20, Vector2(0.5f, 0.5f), Vector2(0, 0), size);
   return b;
 }
 
@@ -77,8 +78,8 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
       if (!song) continue;
       RectTransform* row = Box("row " + song->id, transform(), Vector2(0.5f, 1), Vector2(0, y), Vector2(420, 44));
       Fill(row, Color(0.18f, 0.16f, 0.34f, 1));
-      Label(row, "name", song->songName, 20, Vector2(0, 0.5f), Vector2(150, 0), Vector2(280, 40),
-            TextAnchor::MiddleLeft);
+      CodeLabel(row, "name", song->songName, 20, Vector2(0, 0.5f), Vector2(150, 0), Vector2(280, 40),
+                TextAnchor::MiddleLeft);
       if (!song->MusicPreviewAssetUrl().empty()) {
         RectTransform* b = Box("btnPreviewMusic", row, Vector2(1, 0.5f), Vector2(-60, 0), Vector2(100, 34));
         Fill(b, Color(0.25f, 0.45f, 0.9f, 1));
@@ -86,9 +87,9 @@ class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
         preview->song = song;
         b->gameObject()->AddComponent<Button>()->onClick.AddPersistentListener(preview, &SongPreviewButton::OnClick,
                                                                                "OnClick");
-        Label(b, "caption", "Preview", 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 34));
+        TranslatedLabel(b, "caption", "Preview", 18, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(100, 34));
       } else {
-        Label(row, "none", "no preview", 16, Vector2(1, 0.5f), Vector2(-60, 0), Vector2(100, 34));
+        TranslatedLabel(row, "none", "no preview", 16, Vector2(1, 0.5f), Vector2(-60, 0), Vector2(100, 34));
       }
       rows.emplace_back(row->gameObject());
       y -= 52;
@@ -192,7 +193,7 @@ void Build() {
   rootRect->anchorMax = Vector2(1, 1);
   rootRect->sizeDelta = Vector2(0, 0);
   Transform* r = root->transform();
-  Label(r, "title", "Song previews", 32, Vector2(0.5f, 1), Vector2(0, -40), Vector2(420, 50));
+  TranslatedLabel(r, "title", "Song previews", 32, Vector2(0.5f, 1), Vector2(0, -40), Vector2(420, 50));
   RectTransform* list = Box("songList", r, Vector2(0.5f, 1), Vector2(0, 0), Vector2(450, 10));
   list->gameObject()->AddComponent<PreviewSongList>();
 
@@ -212,8 +213,8 @@ void Build() {
   screen->container = panel->gameObject();
   Transform* p = panel;
   const Color blue(0.25f, 0.45f, 0.9f, 1), grey(0.4f, 0.4f, 0.5f, 1), pink(0.9f, 0.3f, 0.5f, 1);
-  screen->songNameTxt = Label(p, "songNameTxt", "", 24, Vector2(0.5f, 1), Vector2(0, -24), Vector2(290, 36));
-  screen->songTimeTxt = Label(p, "songTimeTxt", "00:00", 18, Vector2(0, 1), Vector2(45, -64), Vector2(70, 30));
+  screen->songNameTxt = CodeLabel(p, "songNameTxt", "", 24, Vector2(0.5f, 1), Vector2(0, -24), Vector2(290, 36));
+  screen->songTimeTxt = CodeLabel(p, "songTimeTxt", "00:00", 18, Vector2(0, 1), Vector2(45, -64), Vector2(70, 30));
   RectTransform* bar = Box("songPlayProgress", p, Vector2(0.5f, 1), Vector2(30, -64), Vector2(320, 12));
   Fill(bar, Color(0.4f, 0.4f, 0.55f, 1));
   RectTransform* fill = Box("fill", bar, Vector2(0, 0.5f), Vector2(0, 0), Vector2(0, 12));
@@ -249,7 +250,7 @@ void Build() {
                               &MusicPlayerScreen::OnClickButtonRepeatMusic);
   screen->btnRepaeatImage = repeat->GetComponent<Image>();
   repeat->GetComponentInChildren<Text>(true)->color = Color(0.1f, 0.09f, 0.2f, 1);
-  screen->repeatTypeTxt = Label(p, "repeatTypeTxt", "", 16, Vector2(0, 1), Vector2(355, row - 38), Vector2(80, 24));
+  screen->repeatTypeTxt = CodeLabel(p, "repeatTypeTxt", "", 16, Vector2(0, 1), Vector2(355, row - 38), Vector2(80, 24));
   MakeButton(p, "btnHide", "Hide", Vector2(1, 1), Vector2(-40, -20), Vector2(70, 30), grey, screen,
              &MusicPlayerScreen::OnClickButtonHide);
   MakeButton(r, "btnShowPlayer", "Player", Vector2(1, 0), Vector2(-55, 240), Vector2(90, 40), blue, screen,

@@ -162,7 +162,8 @@ void SettingMusicDelayController::RecordTouch() {
   if (!best) return;
   touchOffsets.push_back((t - best->startTime) * 1000.0f);
   best->OnTouchedNote();
-  if (Text* o = offsetText.get()) o->text = "OffsetTime: " + FloorMs(GetAverageOffset());
+  if (Text* o = offsetText.get())
+    o->text = SceneFlowServices::TranslateContent(kOffsetLabel) + FloorMs(GetAverageOffset());
 }
 
 float SettingMusicDelayController::GetAverageOffset() const {
@@ -193,7 +194,7 @@ void SettingMusicDelayController::OnReplay() {
   ShowObject(btnSave, false);
   ShowObject(btnTouch, false);
   touchOffsets.clear();
-  if (Text* o = offsetText.get()) o->text = "OffsetTime: 0ms";
+  if (Text* o = offsetText.get()) o->text = SceneFlowServices::TranslateContent(kOffsetLabel) + "0ms";
   if (musicPlayer) {
     musicPlayer->Pause();
     musicPlayer->ChangeTime(0);

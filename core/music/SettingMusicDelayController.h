@@ -31,6 +31,8 @@ class SettingMusicDelayController : public CopyableComponent<SettingMusicDelayCo
   std::string TypeName() const override { return "SettingMusicDelayController"; }
 
   static inline const std::string kTestSongId = "tutorial";
+  // The offset line: this label, then the mean offset in whole milliseconds.
+  static inline const std::string kOffsetLabel = "OffsetTime: ";
 
   Ref<LevelData> levelData;
   Ref<MusicPlayer> musicPlayer;

@@ -66,8 +66,15 @@ void GameResultSceneController::OnBtnNextClick() {
 }
 
 void GameResultSceneController::OnBtnClearWeekClick() {
-  if (LevelController::ins) LevelController::ins->ClearWeek();
-  NextLevel();
+  // The week's panel leads home: the next week waits, unlocked, on the hub.
+  // A second press while leaving would pay the week's bonus twice.
+  if (weekClearLeft_) return;
+  weekClearLeft_ = true;
+  if (LevelController* level = LevelController::ins) {
+    level->ClearWeek();
+    level->StoreWeekCleared();
+  }
+  StartCoroutine(GoHomeRoutine());
 }
 
 void GameResultSceneController::OnBtnHomeClick() { StartCoroutine(GoHomeRoutine()); }

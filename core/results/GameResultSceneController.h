@@ -56,6 +56,7 @@ class GameResultSceneController : public SceneController {
   static std::string HomeSceneName();
 
  private:
+  bool weekClearLeft_ = false;  // the week clear's button was pressed
   Routine GoHomeRoutine();
   Routine ReplayWithAdsRoutine();
   Routine ReplayButtonRoutine();

@@ -170,7 +170,6 @@ Routine KezGameResult::RevealResult() {
   auto* level = Level();
   auto song = CurrentSong();
   const int score = level ? level->currentScore : 0;
-  const int best = (level && song) ? level->GetHighScore(score, song->id) : 0;
   const int topPercent = data ? data->topPercent : 0;
   const std::string title = song ? song->singer + " - " + song->songName + " - " : "";
 
@@ -192,7 +191,7 @@ Routine KezGameResult::RevealResult() {
   SetText(txtScore, ScoreText(score));
   SetText(txtSongName, title);
   const bool custom = data && data->hasCustomSong;
-  Show(gNewHighScore, score >= best && !custom);
+  Show(gNewHighScore, level && level->isNewHighScore && !custom);
   if (auto* panel = coinRewardInfo.get()) {
     if (!data || data->coinBonus < 1) {
       panel->SetActive(false);

@@ -4,6 +4,10 @@
 #include "engine/scenes/SceneManager.h"
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/sceneflow/SceneLoading.h"
+#include "ui/sceneflow/SceneLoadingIcon.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace game {
 
@@ -26,14 +30,43 @@ class ManagerAudio : public IResultAudio {
     if (auto* audio = AudioManager2::Instance()) audio->PlayBGMusic(clip.get(), true);
   }
 };
+// The game's loading screen and its icon cover.
+class GameLoading : public IResultLoading {
+ public:
+  void StartLoading() override {
+    if (SceneLoading* loading = SceneLoading::Instance()) loading->StartLoading();
+  }
+  void EndLoading() override {
+    if (SceneLoading* loading = SceneLoading::instance.get()) loading->EndLoading();
+  }
+  void StartLoadingIcon() override {
+    if (SceneLoadingIcon* icon = SceneLoadingIcon::Instance()) icon->StartLoading();
+  }
+  void EndLoadingIcon() override {
+    if (SceneLoadingIcon* icon = SceneLoadingIcon::instance.get()) icon->EndLoading();
+  }
+  float IconAnimTime() override {
+    SceneLoadingIcon* icon = SceneLoadingIcon::instance.get();
+    return icon ? icon->AnimTime() : IResultLoading::IconAnimTime();
+  }
+};
 }  // namespace
+
+void IResultPlatform::Toast(const std::string& text) { SceneFlowServices::ShowToast(text); }
+
+void IResultPlatform::SetScreenOrientation(const std::string& sceneName) {
+  SceneController::SetScreenOrientation(sceneName);
+}
 
 void IResultPlatform::DesignEvent(const std::string& name) {
   platform::PlatformServices::analytics().NewDesignEvent(name);
 }
 
 IResultAds& ResultServices::Ads() { return OrDefault(ads); }
-IResultLoading& ResultServices::Loading() { return OrDefault(loading); }
+IResultLoading& ResultServices::Loading() {
+  static GameLoading game;
+  return loading ? *loading : game;
+}
 IResultAudio& ResultServices::Audio() {
   static ManagerAudio manager;
   return audio ? *audio : manager;

@@ -5,7 +5,8 @@
 // analytics, the new-version notice and the text translator. Each is a small
 // interface whose defaults do nothing (ads report "nothing shown", lookups
 // report "none"), so the scene runs before the owners install theirs;
-// music and effects default to the game's audio manager.
+// music and effects default to the game's audio manager, the loading screens,
+// toasts and orientation to the game's own.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,7 +41,8 @@ class IResultAds {
   virtual void ShowBanner(const std::string& id) { (void)id; }
 };
 
-// The full loading screen and the small loading icon.
+// The full loading screen and the small loading icon. Default: the game's
+// loading screen and icon cover (this base does nothing).
 class IResultLoading {
  public:
   virtual ~IResultLoading() = default;
@@ -103,10 +105,12 @@ class IResultPlatform {
  public:
   virtual ~IResultPlatform() = default;
   virtual void RequestStoreReview() {}
-  virtual void Toast(const std::string& text) { (void)text; }
+  // Default: the game's toast layer.
+  virtual void Toast(const std::string& text);
   // Default: the platform's analytics service.
   virtual void DesignEvent(const std::string& name);
-  virtual void SetScreenOrientation(const std::string& sceneName) { (void)sceneName; }
+  // Default: the scene controller's orientation for that scene.
+  virtual void SetScreenOrientation(const std::string& sceneName);
   // Shows the coins and item rewards of the play on the reward panel.
   virtual void ShowCoinReward(engine::GameObject* panel, int coinBonus, int xCoinTimes) {
     (void)panel;

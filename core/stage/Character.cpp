@@ -150,7 +150,7 @@ void Character::ResetSingLongTriggers() {
   for (int n = 0; n < 8; ++n) {
     for (const char* prefix : {"SingLongStart", "SingLongEnd"}) {
       std::string name = prefix + std::to_string(n);
-      if (HasParameter(name)) animator->ResetTrigger(name);
+      ResetTrigger(name);
     }
   }
   singLongTimer = 0;
@@ -158,8 +158,13 @@ void Character::ResetSingLongTriggers() {
 
 void Character::ResetAllTriggers() {
   ResetSingLongTriggers();
-  if (!animator) return;
-  for (const char* name : {"Sing0", "Sing1", "Sing2", "Sing3", "Idle"}) animator->ResetTrigger(name);
+  for (const char* name : {"Sing0", "Sing1", "Sing2", "Sing3", "Idle"}) ResetTrigger(name);
+}
+
+void Character::ResetTrigger(const std::string& name) {
+  // The animator's own parameters: a character posing without a controller
+  // (a GIF one) answers HasParameter for its poses, but has nothing to reset.
+  if (GameUtils::HasAnimatorParameter(name, animator.get())) animator->ResetTrigger(name);
 }
 
 void Character::SetTrigger(const std::string& name) {

@@ -132,6 +132,8 @@ class Character : public engine::CopyableComponent<Character, engine::Behaviour>
   virtual void Idle(int bpm);
   virtual int MapDirection(int direction) const;
   virtual void SetTrigger(const std::string& name);
+  // Clears a trigger the animator has; nothing for one it lacks.
+  void ResetTrigger(const std::string& name);
   virtual bool HasParameter(const std::string& name) const;
   virtual bool HasAnimation(const std::string& name) const;
   void ResetSingLongTriggers();

@@ -1,5 +1,23 @@
 #include "core/stage/CharacterBenchScene.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/characters/CharacterGifData.h"
+#include "content/loading/LoadResults.h"
+#include "content/resources/CharacterResource.h"
+#include "content/storage/ApplicationStorageRegistry.h"
+#include "engine/app/Application.h"
+#include "engine/files/Directory.h"
+#include "engine/files/File.h"
+#include "engine/files/Path.h"
+#include "engine/files/SafePath.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/text/DateTime.h"
+#include "online/clients/FileDownloaderClient.h"
+
 #include "content/delivery/StageAssetHold.h"
 #include "content/delivery/StageCharacterReader.h"
 #include "content/skins/ImageAnimate.h"
@@ -42,6 +60,65 @@ class BenchPads : public Behaviour {
   }
 };
 
+// A GIF character of the assets ("characters/<id>/<id>.gif.json" beside its
+// pictures), shown from the shipped files: each one is put where its
+// download is kept, so the load asks no host.
+std::shared_ptr<CharacterResource> ShippedGifCharacter(const std::string& id) {
+  if (!SafePath::IsSafeId(id)) return nullptr;
+  const std::string folder = Application::streamingAssetsPath() + "/characters/" + id + "/";
+  auto text = File::ReadAllText(folder + id + ".gif.json");
+  std::shared_ptr<CharacterGifData> data = text ? CharacterGifData::FromJson(*text) : nullptr;
+  if (!data) return nullptr;
+  std::vector<std::string> urls{data->health_icon_url, data->health_icon_die_url};
+  for (const GifAnimation& a : data->animations) urls.push_back(a.url);
+  for (const std::string& url : urls) {
+    const std::string file = url.substr(url.find_last_of('/') + 1);
+    const std::string cached = FileDownloaderClient::LocalPathFor(url);
+    if (url.empty() || cached.empty() || !SafePath::IsSafeId(file) || !File::Exists(folder + file)) continue;
+    Directory::CreateDirectory(Path::GetDirectoryName(cached));
+    if (File::Copy(folder + file, cached, true))
+      ApplicationStorageRegistry::Instance().CacheDates().SetCachedTime(DateTime::UtcNow(), url);
+  }
+  return CharacterResource::FromGifData(data, false);
+}
+
+// Loads a GIF character onto the bench: its shared template fed with the
+// description, copied to the bench's place with its frames decoded.
+class BenchGifCharacter : public Behaviour {
+ public:
+  std::string TypeName() const override { return "BenchGifCharacter"; }
+  std::shared_ptr<CharacterResource> resource;
+  Vector3 place;
+  Ref<TestCharacterController> bench;
+
+  void Start() override { StartCoroutine(Load()); }
+
+ private:
+  Routine Load() {
+    LoadRoutine load = resource->LoadCharacter(this);
+    while (load.MoveNext()) {
+      if (!load.HasValue()) {
+        Wait step = load.Current();
+        co_await step;
+        continue;
+      }
+      const LoadSuccessResult* success = AsSuccess(load.Value());
+      GameObject* templ = success ? success->TemplateObject() : nullptr;
+      if (!templ) continue;
+      GameObject* copy = Object::Instantiate(templ);
+      copy->transform()->set_position(place);
+      copy->SetActive(true);
+      auto* character = copy->GetComponent<Character>();
+      if (!character) co_return;
+      Routine frames = character->LoadCharacterResource();
+      co_await std::move(frames);
+      if (bench) bench->character = character;
+      co_return;
+    }
+    Debug::LogWarning("The bench could not load the GIF character " + resource->Id());
+  }
+};
+
 void Build() {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
@@ -54,19 +131,31 @@ void Build() {
   const auto& ids = CharacterBenchScene::characters;
   Ref<TestCharacterController> first;
   for (size_t i = 0; i < ids.size(); ++i) {
-    GameObject* templ = StageCharacterReader::LoadTemplate(ids[i]);
-    if (!templ) continue;
-    GameObject* copy = Object::Instantiate(templ);
-    copy->SetActive(true);
     const float x = ids.size() > 1 ? -0.5f + static_cast<float>(i) / static_cast<float>(ids.size() - 1) : 0.0f;
-    copy->transform()->set_position(Vector3(x, -0.6f, 0));
-    copy->transform()->localScale = Vector3(1.2f, 1.2f, 1);
+    const Vector3 place(x, -0.6f, 0);
+    GameObject* templ = StageCharacterReader::LoadTemplate(ids[i]);
+    std::shared_ptr<CharacterResource> gif = templ ? nullptr : ShippedGifCharacter(ids[i]);
+    if (!templ && !gif) {
+      Debug::LogWarning("No stage or GIF character " + ids[i] + " in the assets");
+      continue;
+    }
     GameObject* benchObject = GameObject::Create("Bench " + ids[i]);
     benchObject->AddComponent<BPMTick>()->bpm = CharacterBenchScene::kBpm;
     auto* bench = benchObject->AddComponent<TestCharacterController>();
-    bench->character = copy->GetComponent<Character>();
     bench->specialAnims = {"Hey"};
     if (!first) first = bench;
+    if (gif) {
+      auto* loader = benchObject->AddComponent<BenchGifCharacter>();
+      loader->resource = gif;
+      loader->place = place;
+      loader->bench = bench;
+      continue;
+    }
+    GameObject* copy = Object::Instantiate(templ);
+    copy->SetActive(true);
+    copy->transform()->set_position(place);
+    copy->transform()->localScale = Vector3(1.2f, 1.2f, 1);
+    bench->character = copy->GetComponent<Character>();
   }
 
   auto* pads = GameObject::Create("Pads")->AddComponent<BenchPads>();

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
-#include "engine/settings/Settings.h"
+#include "ui/settings/SettingController.h"
 
 namespace game {
 
@@ -27,7 +26,8 @@ void DifficultyTrigger::Start() {
   if (std::find(difficultyLevels.begin(), difficultyLevels.end(), current) != difficultyLevels.end()) Trigger();
 }
 
-int QualityTrigger::CurrentQuality() { return Settings::GetInt("setting_quality", GameConfig::DEFAULT_QUALITY_LEVEL); }
+// A stored level outside the quality list (a restored backup) reads as the default.
+int QualityTrigger::CurrentQuality() { return SettingController::Quality(); }
 
 void QualityTrigger::Start() {
   auto current = static_cast<QualityLevel>(CurrentQuality());

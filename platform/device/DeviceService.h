@@ -43,10 +43,17 @@ class DeviceService {
   bool IsBluetoothAudioConnected() const;
 };
 
+// The language name of a POSIX locale ("fr_FR.UTF-8" gives "French", any
+// Chinese one "Chinese"); "English" for "C", "POSIX" or none, and "Unknown"
+// for a language the list has not.
+std::string LanguageOfLocale(const std::string& locale);
+// The machine's language: the first of LC_ALL, LC_MESSAGES and LANG that is set.
+std::string MachineLanguage();
+
 struct DeviceConfig {
   std::string deviceModel = "Desktop";
   std::string deviceUniqueIdentifier;  // empty: the stored local id
-  std::string systemLanguage = "English";
+  std::string systemLanguage;          // empty: the machine's
   std::vector<int> audioOutputs{kBuiltinSpeaker};
   int musicVolume = 10;
   int musicMaxVolume = 15;
@@ -62,7 +69,9 @@ class LocalDeviceService : public DeviceService {
 
   std::string deviceModel() const override { return config.deviceModel; }
   std::string deviceUniqueIdentifier() const override { return config.deviceUniqueIdentifier; }
-  std::string systemLanguage() const override { return config.systemLanguage; }
+  std::string systemLanguage() const override {
+    return config.systemLanguage.empty() ? MachineLanguage() : config.systemLanguage;
+  }
   std::vector<int> GetConnectedAudioOutputTypes() const override { return config.audioOutputs; }
   // Other streams than music read as the music stream: desktop has one mixer.
   int GetStreamVolume(int) const override { return config.musicVolume; }

@@ -9,8 +9,8 @@
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/objects/ScratchList.h"
-#include "engine/settings/Settings.h"
 #include "progression/events/LuaEventConverter.h"
+#include "ui/settings/SettingController.h"
 
 namespace game {
 
@@ -20,11 +20,8 @@ namespace {
 
 [[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { DataEventHandler::ins = Ref<DataEventHandler>(); });
 
-// The player can turn flashing lights off; on unless stored as 0 or below.
-bool FlashLightEnabled() {
-  static const std::string kKey = "IsFlashLightEnable";  // made once: events fire in play
-  return Settings::GetInt(kKey, 1) > 0;
-}
+// The player can turn flashing lights off.
+bool FlashLightEnabled() { return SettingController::isFlashLightEnable(); }
 
 bool MentionsFlash(const std::string& eventName) {
   static constexpr std::string_view kWord = "flash";

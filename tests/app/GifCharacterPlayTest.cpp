@@ -16,12 +16,14 @@
 #include "app/HeadlessPlay.h"
 #include "content/characters/CharacterGif.h"
 #include "content/characters/CharacterSkeletonAnimator.h"
+#include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectionStore.h"
 #include "core/play/controller/GameController.h"
 #include "core/scoring/HealthBar.h"
 #include "core/stage/MapData.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
+#include "engine/render/SkeletonAnimation.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -196,6 +198,37 @@ TEST_F(GifCharacterPlayTest, FailedEntriesAreSkippedAndAnotherCharacterKeepsItsP
   EXPECT_EQ(player.Find(pal->KeyOf("Idle")), partnerIdle);
 }
 
+TEST_F(GifCharacterPlayTest, ThePreloadKeepsEachGifRoleAndThePlayPlaysThem) {
+  SaveCharacter("glim");
+  SaveCharacter("glint");
+  Select("OP-InUseCharacter", "glim");
+  Select("PT-InUseCharacter", "glint");
+  HeadlessPlay play{RunOptions{}};
+  int noController = 0;
+  play.onLog = [&](engine::LogLevel, const std::string& line) {
+    noController += line.find("has no controller") != std::string::npos;
+  };
+  StartAndLoad(play);
+  // One GIF template serves both roles: each keeps a copy fed with its own description.
+  game::CustomObjectCacheManager& cache = game::CustomObjectCacheManager::Instance();
+  ASSERT_TRUE(cache.opponent && cache.partner);
+  EXPECT_NE(cache.opponent.get(), cache.partner.get());
+  for (const auto& [slot, id] : {std::pair{cache.opponent.get(), "glim"}, std::pair{cache.partner.get(), "glint"}}) {
+    auto* gif = slot->GetComponent<CharacterGif>();
+    ASSERT_TRUE(gif && gif->characterData) << id;
+    EXPECT_EQ(gif->characterData->id, id);
+    EXPECT_FALSE(slot->activeSelf()) << "kept dormant";
+  }
+  CharacterGif* op = Slot();
+  CharacterGif* pal = Slot<CharacterGif>(false);
+  ASSERT_TRUE(op && pal);
+  EXPECT_EQ(op->characterData->id, "glim");
+  EXPECT_EQ(pal->characterData->id, "glint");
+  // The whole song, long notes and all, asks no animator for what it has not.
+  ASSERT_TRUE(play.RunToResult());
+  EXPECT_EQ(noController, 0);
+}
+
 }  // namespace
 }  // namespace app
 
@@ -214,6 +247,21 @@ TEST_F(SkeletonCharacterPlayTest, TheSkeletalCharacterSingsTheOpponentAndItsBoxF
   auto* reed = dynamic_cast<game::CharacterSkeletonAnimator*>(game::GameController::THIS->mapData->opPlayer.get());
   ASSERT_TRUE(reed);
   ASSERT_TRUE(reed->skeleton());
+  // Its health icons come with it (no blank square on the bar), and its
+  // parts are shapes on a clear ground (no box around them on the stage).
+  EXPECT_TRUE(reed->icon && reed->iconDie && reed->iconFull);
+  auto* bar = game::GameController::THIS->healthBarWidget.get();
+  ASSERT_TRUE(bar && bar->opIcon);
+  EXPECT_TRUE(bar->opIcon->sprite == reed->icon || bar->opIcon->sprite == reed->iconDie ||
+              bar->opIcon->sprite == reed->iconFull);
+  auto atlas = reed->skeletonAnimation->atlas;
+  ASSERT_TRUE(atlas && atlas->texture);
+  for (const auto& region : atlas->regions) {
+    SCOPED_TRACE(region.name);
+    const engine::Color32 corner =
+        atlas->texture->GetPixel32(static_cast<int>(region.rect.x), static_cast<int>(region.rect.y));
+    EXPECT_EQ(corner.a, 0) << "the region's corner is clear";
+  }
   std::set<std::string> poses;
   float left = 1e9f, right = -1e9f;
   for (int i = 0; i < 60 * 20; ++i) {

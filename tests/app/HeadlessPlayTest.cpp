@@ -25,6 +25,7 @@
 #include "core/play/controller/PlayLoadStages.h"
 #include "core/play/level/LevelController.h"
 #include "core/results/KezGameResult.h"
+#include "core/results/ResultServices.h"
 #include "core/stage_animation/AtlasFrameDriver.h"
 #include "core/stage_animation/MainAnimation.h"
 #include "engine/app/Application.h"
@@ -42,6 +43,8 @@
 #include "platform/PlatformServices.h"
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/popups/ToastManager.h"
+#include "ui/sceneflow/SceneLoadingIcon.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -454,6 +457,39 @@ TEST_F(HeadlessSongTest, AutoPlayStopsAtTheFrameLimitShortOfTheResult) {
   // Going on from there still finishes the play.
   EXPECT_TRUE(play.RunToResult());
   EXPECT_EQ(play.Report().result, "WIN");
+}
+
+// An auto play records no best, and its result screen says so as the summary
+// does; the screen's loading cover, toasts and orientation are the game's.
+TEST_F(HeadlessSongTest, AnAutoPlaysResultShowsNoNewBestAndUsesTheGamesScreens) {
+  HeadlessPlay play(RunOptions{});
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  ASSERT_TRUE(play.RunToResult());
+  const PlayReport report = play.Report();
+  EXPECT_TRUE(report.autoplay);
+  EXPECT_FALSE(report.newHighScore);
+  auto* screen = engine::Object::FindObjectOfType<game::KezGameResult>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->gNewHighScore);
+  EXPECT_FALSE(screen->gNewHighScore->activeSelf()) << "the badge goes by the same rule";
+
+  game::ResultServices::Platform().Toast("Unlocked successfully");
+  play.Step();
+  EXPECT_EQ(engine::Object::FindObjectsOfType<game::Toast>().size(), 1u);
+  game::ResultServices::Platform().SetScreenOrientation(game::SceneController::SCENE_GAME_LANDSCAPE);
+  play.Step();
+  EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
+  game::ResultServices::Platform().SetScreenOrientation(game::SceneController::SCENE_GAME);
+  play.Step();
+  // HOME leaves behind the game's loading cover.
+  ASSERT_TRUE(screen->btnHome);
+  ASSERT_TRUE(screen->btnHome->GetComponent<engine::Button>()->Press());
+  play.Step();
+  game::SceneLoadingIcon* cover = game::SceneLoadingIcon::instance.get();
+  ASSERT_NE(cover, nullptr);
+  ASSERT_TRUE(cover->bg);
+  EXPECT_TRUE(cover->bg->activeInHierarchy());
 }
 
 // The load reports its stages by event, in order and timed; the game's debug

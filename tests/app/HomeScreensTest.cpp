@@ -18,9 +18,11 @@
 #include "content/songs/SongDataLoaderController.h"
 #include "content/songs/SongServices.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
 #include "core/play/level/LevelServices.h"
+#include "core/play/ui/GameUI.h"
 #include "engine/app/Application.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/files/File.h"
@@ -37,6 +39,8 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
 #include "tests/content/net/DownloadTestServer.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/TutorialController.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/HomeScenes.h"
 #include "ui/home/HomeServices.h"
@@ -318,6 +322,45 @@ TEST_F(HomeScreensTest, AFirstLaunchPlaysTheTutorialOnlyWhenTheCatalogueHasIt) {
       EXPECT_EQ(LevelController::ins->gameMode, GameMode::FreePlay);
       EXPECT_EQ(LevelController::ins->GetCurrentSong()->id, "tutorial");
     }
+  }
+}
+
+// The first launch's tutorial play, won and lost: its pause button is
+// hidden, its end brings the tutorial's dialogue, and the game goes home
+// instead of a result or game-over screen.
+TEST_F(HomeScreensTest, TheFirstLaunchsTutorialEndsWithItsDialogueThenHome) {
+  for (const bool win : {true, false}) {
+    SCOPED_TRACE(win ? "won" : "lost");
+    Relaunch();
+    game::PlayerDataStore::SetNumTimePlayGame(0);
+    game::GameConfig::IS_GO_TO_SCENE_GAME_IN_FIRST_TIME = 1;
+    game::GameConfig::TUTORIAL_SONG_ID = "tutorial";
+    game::HomeController* home = LoadHome();
+    ASSERT_TRUE(RunUntil([&] { return home->isHomeLoaded; }, 600));
+    ASSERT_TRUE(Tap("btnEnter"));
+    ASSERT_TRUE(RunUntil([] { return game::GameController::THIS.get() != nullptr; }, 600));
+    game::GameController* gc = game::GameController::THIS.get();
+    game::GameConfig::AUTO_PLAY = win;
+    ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
+    auto* ui = engine::Object::FindObjectOfType<game::GameUI>();
+    ASSERT_TRUE(ui && ui->buttonPause);
+    EXPECT_FALSE(ui->buttonPause->activeSelf()) << "the first play is played through";
+    const std::string script = win ? game::TutorialController::kWinScript : game::TutorialController::kLoseScript;
+    game::Dialog* shown = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          for (game::Dialog* d : engine::Object::FindObjectsOfType<game::Dialog>())
+            if (d->dialogTextId == script && d->gameObject()->activeInHierarchy()) shown = d;
+          return shown != nullptr;
+        },
+        60 * 60 * 4));
+    EXPECT_FALSE(game::PlayerDataStore::tutorialPlay) << "once only";
+    for (int i = 0; i < 40 && shown && shown->gameObject()->activeInHierarchy(); ++i) {
+      RunFrames(30);
+      if (shown) shown->OnSkip();
+    }
+    ASSERT_TRUE(RunUntil([] { return Active() == SceneController::SCENE_HOME; }, 60 * 10));
+    game::GameConfig::AUTO_PLAY = false;
   }
 }
 
@@ -917,9 +960,8 @@ TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndAHardFreePlayS
   std::string error;
   ASSERT_TRUE(route.Start(error)) << error;
   ASSERT_TRUE(route.Run(error)) << error;
-  EXPECT_EQ(route.scenes(),
-            (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game", "GameResult", "Game",
-                                      "ModeSelect5", "Game", "GameResult", "ModeSelect5", "Home"}));
+  EXPECT_EQ(route.scenes(), (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game", "GameResult",
+                                                      "ModeSelect5", "Game", "GameResult", "ModeSelect5", "Home"}));
   ASSERT_EQ(route.results().size(), 3u);
   EXPECT_EQ(route.results()[0].song, "neon-stride");
   EXPECT_EQ(route.results()[1].song, "echo-bloom");
@@ -934,6 +976,42 @@ TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndAHardFreePlayS
   ASSERT_FALSE(game::FreePlayController::tabStates.empty());
   EXPECT_EQ(game::FreePlayController::tabStates[0].tab, game::ListSongController::ALL_SONGS);
   EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", "x"), "") << "the list's back closed it for good";
+}
+
+// The week clear's button leads back to the hub's weeks, where the week the
+// clear unlocks (here the practice week, locked and named by the catalogue as
+// the demo week's next) now starts instead of asking to be unlocked.
+TEST_F(HomeScreensTest, ClearingAWeekLeadsToTheHubWithTheWeekItUnlocked) {
+  game::SceneFlowServices::ads.reset();
+  game::SceneFlowServices::popup.reset();
+  auto script = UiScript::Parse(
+      "0 tap btnEnter\n0 tap btnStoryMode\n0 tap btnStartWeek\n0 tap btnNext\n0 tap btnNext\n"
+      "0 tap btnClearWeek\n",
+      "week clear");
+  ASSERT_TRUE(script);
+  UiRoute route(RunOptions{}, *script);
+  std::string error;
+  ASSERT_TRUE(route.Start(error)) << error;
+  ASSERT_NE(LevelController::ins, nullptr);
+  for (auto& relation : LevelController::ins->listWeekRelationships)
+    if (relation.weekId == "week-demo") relation.nextWeeksIdCanUnlock = {"week-tutorial"};
+  const int practice = LevelController::ins->GetWeekByWeekId("week-tutorial");
+  ASSERT_FALSE(LevelController::ins->IsWeekUnlocked(GameMode::StoryMode, practice));
+  ASSERT_TRUE(route.Run(error)) << error;
+  EXPECT_EQ(route.scenes(), (std::vector<std::string>{"Home", "ModeSelect5", "Game", "GameResult", "Game", "GameResult",
+                                                      "ModeSelect5"}))
+      << "no other play starts";
+  RunFrames(5);
+  LevelController* level = LevelController::ins;
+  ASSERT_NE(level, nullptr);
+  game::WeekSelect* weeks = engine::Object::FindObjectOfType<game::WeekSelect>();
+  ASSERT_NE(weeks, nullptr);
+  EXPECT_TRUE(level->IsWeekUnlocked(level->gameMode, practice));
+  weeks->SelectWeek(practice);  // as the week arrows do
+  RunFrames(2);
+  EXPECT_TRUE(level->IsWeekCompleted(level->gameMode, level->GetWeekByWeekId("week-demo")));
+  EXPECT_TRUE(weeks->gStartGame->activeSelf()) << "START";
+  EXPECT_FALSE(weeks->gLockWeek->activeSelf()) << "not UNLOCK";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
+#include "engine/app/QualitySettings.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -84,6 +85,16 @@ TEST_F(RemoteConfigRunTest, ADeliveredConfigurationReachesTheGameAndIsKeptForARu
   EXPECT_FALSE(game::RemoteConfig::ins->isLoad);
   EXPECT_EQ(game::LevelController::ins->gameDifficultMode, game::Difficulty::hard);
   EXPECT_EQ(PressPolicy(), std::vector<std::string>{"https://rhythmbattle.example/privacy"});
+}
+
+TEST_F(RemoteConfigRunTest, TheSettingsAreAppliedAgainWhenAConfigurationArrives) {
+  // A player who never chose a quality plays at the configured default.
+  std::ofstream(ConfigFile()) << R"({"DEFQLTLV": 4})";
+  StartGame();
+  engine::QualitySettings::SetQualityLevel(0);
+  ASSERT_TRUE(RunUntil([] { return game::RemoteConfig::ins->isLoad; }, 30));
+  EXPECT_EQ(game::GameConfig::DEFAULT_QUALITY_LEVEL, 4);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 4);
 }
 
 TEST_F(RemoteConfigRunTest, TheHomeScreenStoresTheCountryTheGeolocationServiceGives) {

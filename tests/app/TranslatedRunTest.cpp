@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "app/HeadlessPlay.h"
 #include "app/UiRoute.h"
 #include "app/UiScript.h"
+#include "core/music/DelayScreenScenes.h"
+#include "core/music/MusicPlayerScene.h"
 #include "core/play/controller/LevelLoadServices.h"
 #include "core/play/countin/TimeCountDown.h"
 #include "core/play/ui/GameUI.h"
@@ -42,6 +46,7 @@
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/selection/SelectionScreenServices.h"
 #include "ui/selection_screens/FreePlayScene.h"
+#include "ui/settings/SettingController.h"
 #include "ui/settings/SettingsScreen.h"
 
 namespace app {
@@ -85,6 +90,73 @@ TEST_F(TranslatedRunTest, APlayInFrenchMissesNoTextAndEnglishBringsTheDesignedOn
   const std::string english = Joined(Play("en", missing));
   EXPECT_EQ(missing, std::vector<std::string>{});
   EXPECT_NE(english.find("TOTAL NOTES"), std::string::npos) << english;
+}
+
+TEST_F(TranslatedRunTest, AFirstRunTakesTheLanguageOfTheMachinesLocale) {
+  const char* set = std::getenv("LC_ALL");
+  const std::optional<std::string> before = set ? std::optional<std::string>(set) : std::nullopt;
+  setenv("LC_ALL", "fr_FR.UTF-8", 1);
+  std::vector<std::string> missing;
+  const std::string lines = Joined(Play("", missing));
+  if (before) setenv("LC_ALL", before->c_str(), 1);
+  else unsetenv("LC_ALL");
+  EXPECT_NE(lines.find("TOTAL DES NOTES"), std::string::npos) << lines;
+}
+
+// Labels code writes follow a language change on the settings panel, and
+// the note-delay, latency and song-preview screens read in the language.
+TEST_F(TranslatedRunTest, CodeWrittenLabelsAndTheDelayAndPreviewScreensFollowTheLanguage) {
+  RegisterGame();
+  game::LanguageChoice::Store(game::LanguageChoice::IndexOf("en"));
+  game::SettingController::SetFPSSetting(-1);  // the platform's own rate: "Auto"
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::SettingsScreen::kSceneName));
+  RunFrames(2);
+  auto value = [](const std::string& row) {
+    engine::GameObject* go = engine::GameObject::Find(row);
+    engine::Transform* label = go ? go->transform()->Find("value") : nullptr;
+    return label ? label->GetComponent<engine::Text>()->text : std::string("(none)");
+  };
+  EXPECT_EQ(value("Quality"), "Medium");
+  EXPECT_EQ(value("TapAreaPosition"), "MEDIUM");
+  EXPECT_EQ(value("FPS"), "Auto");
+  // Steps through the languages to French, as the row's arrow does.
+  engine::GameObject* next = engine::GameObject::Find("Language")->transform()->Find("btnNext")->gameObject();
+  while (game::LanguageChoice::Code() != "fr") ASSERT_TRUE(next->GetComponent<engine::Button>()->Press());
+  EXPECT_EQ(value("Quality"), "Moyen");
+  EXPECT_EQ(value("TapAreaPosition"), "MOYEN");
+  engine::GameObject::Find("Quality")
+      ->transform()
+      ->Find("btnNext")
+      ->gameObject()
+      ->GetComponent<engine::Button>()
+      ->Press();
+  EXPECT_EQ(value("Quality"), "Haut");
+  game::LanguageChoice::Store(game::LanguageChoice::IndexOf("en"));
+  game::SettingController* panel = engine::Object::FindObjectOfType<game::SettingController>();
+  ASSERT_NE(panel, nullptr);
+  panel->OnUpdateLanguageText();
+  EXPECT_EQ(value("Quality"), "High");
+
+  game::LanguageChoice::Store(game::LanguageChoice::IndexOf("fr"));
+  auto label = [](const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    auto* text = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
+    return text ? text->text : std::string("(none)");
+  };
+  const std::pair<std::string, std::vector<std::pair<const char*, const char*>>> screens[] = {
+      {game::DelayScreenScenes::kMusicDelayScene, {{"btnReplay", "Rejouer"}, {"btnClose", "Fermer"}}},
+      {game::DelayScreenScenes::kLatencyScene, {{"title", "Latence audio"}, {"btnDone", "Terminé"}}},
+      {game::MusicPlayerScene::kSceneName, {{"title", "Extraits des chansons"}, {"btnShowPlayer", "Joueur"}}},
+  };
+  for (const auto& [scene, labels] : screens) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene));
+    RunFrames(3);
+    for (const auto& [name, french] : labels) EXPECT_EQ(label(name), french) << name;
+    if (scene == game::DelayScreenScenes::kLatencyScene) {
+      EXPECT_EQ(label("deviceLatency").rfind("Latence de sortie : ", 0), 0u) << label("deviceLatency");
+    }
+  }
 }
 
 // A lost play as a player meets it: paused and resumed, then the game-over

@@ -7,6 +7,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
 #include "misc/constants/AudioPrefsKeys.h"
+#include "ui/settings/SettingController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -17,6 +18,11 @@ std::string BeforeMuteKey(const std::string& key) { return key + "_BEFORE_MUTE";
 void Store(const std::string& key, float v) {
   Settings::SetFloat(key, v);
   Settings::Save();
+}
+// A stored volume outside 0..1 (a restored backup, a hand-edited file) reads as the default.
+float StoredVolume(const std::string& key, float def) {
+  const float v = Settings::GetFloat(key, def);
+  return v >= 0.0f && v <= 1.0f ? v : def;
 }
 }  // namespace
 
@@ -35,19 +41,13 @@ void AudioManager2::Awake() {
 
 void AudioManager2::OnDestroy() { SceneManager::sceneLoaded.Remove(sceneLoadedToken_); }
 
-float AudioManager2::musicVolume() const {
-  return Settings::GetFloat(AudioPrefsKeys::MusicVolumeKey, DEFAULT_MUSIC_VALUE);
-}
+float AudioManager2::musicVolume() const { return StoredVolume(AudioPrefsKeys::MusicVolumeKey, DEFAULT_MUSIC_VALUE); }
 void AudioManager2::set_musicVolume(float v) { Store(AudioPrefsKeys::MusicVolumeKey, v); }
-float AudioManager2::sfxVolume() const {
-  return Settings::GetFloat(AudioPrefsKeys::SfxVolumeKey, DEFAULT_VOLUME_VALUE);
-}
+float AudioManager2::sfxVolume() const { return StoredVolume(AudioPrefsKeys::SfxVolumeKey, DEFAULT_VOLUME_VALUE); }
 void AudioManager2::set_sfxVolume(float v) { Store(AudioPrefsKeys::SfxVolumeKey, v); }
-float AudioManager2::voiceVolume() const {
-  return Settings::GetFloat(AudioPrefsKeys::VoicesVolumeKey, DEFAULT_VOLUME_VALUE);
-}
+float AudioManager2::voiceVolume() const { return StoredVolume(AudioPrefsKeys::VoicesVolumeKey, DEFAULT_VOLUME_VALUE); }
 void AudioManager2::set_voiceVolume(float v) { Store(AudioPrefsKeys::VoicesVolumeKey, v); }
-float AudioManager2::AllSoundValue() const { return Settings::GetFloat(AudioPrefsKeys::AllSoundKey, 1.0f); }
+float AudioManager2::AllSoundValue() const { return StoredVolume(AudioPrefsKeys::AllSoundKey, 1.0f); }
 void AudioManager2::set_AllSoundValue(float v) { Store(AudioPrefsKeys::AllSoundKey, v); }
 bool AudioManager2::bgmISLOOP() const { return Settings::GetFloat(AudioPrefsKeys::BgmIsLoopKey, 1.0f) == 1.0f; }
 void AudioManager2::set_bgmISLOOP(bool v) { Store(AudioPrefsKeys::BgmIsLoopKey, v ? 1.0f : 0.0f); }
@@ -81,9 +81,7 @@ void AudioManager2::UpdateVolume() {
   ChangeVoiceVolume(voiceVolume());
 }
 
-float AudioManager2::StoredGameVolume() {
-  return static_cast<float>(std::clamp(Settings::GetInt("volume_level", 10), 0, 10)) / 10.0f;
-}
+float AudioManager2::StoredGameVolume() { return SettingController::StoredVolume(); }
 
 void AudioManager2::SetGameVolume(float value) {
   gameVolume = value;

@@ -5,10 +5,9 @@
 
 #include "core/play/ui/PlayBannerArea.h"
 #include "engine/input/Screen.h"
-
-#include "engine/image/Texture2D.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
+#include "engine/resources/Resources.h"
 
 namespace game {
 
@@ -157,17 +156,6 @@ void CommonPopup::RemapRefs(const RefRemap& remap) {
 
 namespace {
 
-std::shared_ptr<Sprite> FlatSprite(const std::string& name, Color color, int size) {
-  auto texture = std::make_shared<Texture2D>(size, size);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) texture->SetPixel(x, y, color);
-  texture->Apply();
-  auto sprite =
-      Sprite::Create(texture, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)), Vector2(0.5f, 0.5f));
-  if (sprite) sprite->name = name;
-  return sprite;
-}
-
 GameObject* Node(const std::string& name, GameObject& parent, Vector2 position, Vector2 size) {
   GameObject* go = GameObject::CreateUI(name, parent.transform());
   if (auto* rect = dynamic_cast<RectTransform*>(go->transform())) {
@@ -217,7 +205,9 @@ void BuildCommonPopup(GameObject& root) {
   popup->icon = icon->AddComponent<Image>();
   icon->SetActive(false);
   popup->titleText = Label(*box, "TitleText", Vector2(0, 200), Vector2(820, 80), 44);
-  popup->messageText = Label(*box, "MessageText", Vector2(0, 40), Vector2(820, 220), 36);
+  // From under the title to over the buttons: a message of a few paragraphs
+  // (the download failure's ids and its two) shows whole.
+  popup->messageText = Label(*box, "MessageText", Vector2(0, -5), Vector2(820, 340), 32);
 
   using Handler = void (CommonPopup::*)();
   const Handler handlers[CommonPopup::kButtons] = {&CommonPopup::OnClickButton1, &CommonPopup::OnClickButton2,
@@ -237,8 +227,8 @@ void BuildCommonPopup(GameObject& root) {
   }
   popup->bg = bg;
   popup->container = box;
-  popup->iconGame = FlatSprite("IconGame", Color(0.95f, 0.35f, 0.6f, 1), 32);
-  popup->iconNoWifi = FlatSprite("IconNoWifi", Color(0.6f, 0.6f, 0.65f, 1), 32);
+  popup->iconGame = Resources::Load<Sprite>(CommonPopup::kIconGamePicture);
+  popup->iconNoWifi = Resources::Load<Sprite>(CommonPopup::kIconNoWifiPicture);
   box->SetActive(false);
 }
 

@@ -26,6 +26,9 @@ using namespace engine;
 class CommonPopup : public CopyableComponent<CommonPopup, Behaviour> {
  public:
   static constexpr const char* kTemplateName = "CommonPopup";
+  // The template's pictures among the game's resources.
+  static constexpr const char* kIconGamePicture = "ui/popup/icon-game";
+  static constexpr const char* kIconNoWifiPicture = "ui/popup/icon-no-connection";
   static constexpr int kButtons = 4;
   using Action = std::function<void()>;
   // Label and action of each button to show, in order (at most four).

@@ -55,9 +55,11 @@ void Dialog::Load(const std::string& name, std::function<void()> onEndAction) {
     return;
   }
   if (GameConfig::SETTING_LANGUAGE_ENABLE >= 1 && SettingController::CurrentLanguageCode() != "en") {
-    // The designed font lacks the other languages' letters.
-    if (Text* t = dialogText.get()) t->font = TextTranslator::FallbackFont();
-    if (Text* t = dialogTextBefore.get()) t->font = TextTranslator::FallbackFont();
+    // The designed font lacks the other languages' letters; Japanese,
+    // Korean and Chinese need a face of their own.
+    const std::shared_ptr<Font> face = TextTranslator::FontForLanguage(SettingController::CurrentLanguageCode());
+    if (Text* t = dialogText.get()) t->font = face;
+    if (Text* t = dialogTextBefore.get()) t->font = face;
   }
   if (!defaultPlayerSound) defaultPlayerSound = Resources::Load<AudioClip>(kVoicePath);
 

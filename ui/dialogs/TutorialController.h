@@ -23,6 +23,11 @@ class TutorialController : public Behaviour {
   static inline const std::string kOpponentNoteTemplate = "tutorial-opponent-note";
   static inline const std::string kLongNoteTemplate = "tutorial-long-note";
   static inline const std::string kWrongTapTemplate = "tutorial-wrong-tap";
+  // The dialogues that close the first play after installation, won or lost.
+  static inline const std::string kWinDialogTemplate = "maps/TutorialWinDialogCanvas";
+  static inline const std::string kLoseDialogTemplate = "maps/TutorialLoseDialogCanvas";
+  static inline const std::string kWinScript = "tutorial-win";
+  static inline const std::string kLoseScript = "tutorial-lose";
   // The rival's note under its hint is drawn above the hint.
   static constexpr int kRaisedNoteOrder = 200;
 

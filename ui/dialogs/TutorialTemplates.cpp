@@ -63,6 +63,10 @@ void RegisterTutorialTemplates() {
   for (const std::string* name : {&TutorialController::kOpponentNoteTemplate, &TutorialController::kLongNoteTemplate,
                                   &TutorialController::kWrongTapTemplate})
     Templates::RegisterUI(*name, [id = *name](GameObject& root) { BuildDialogue(root, id); });
+  Templates::RegisterUI(TutorialController::kWinDialogTemplate,
+                        [](GameObject& root) { BuildDialogue(root, TutorialController::kWinScript); });
+  Templates::RegisterUI(TutorialController::kLoseDialogTemplate,
+                        [](GameObject& root) { BuildDialogue(root, TutorialController::kLoseScript); });
 }
 
 }  // namespace game

@@ -339,12 +339,21 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
     if (GameObject* g = p.get()) g->SetActive(false);
     if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
   });
+  MakeButton(t, "btnTouchEffects", "EFFECTS", PanelColors::replay, {-230, -200}, {200, 72}, [v] {
+    if (SelectCharacterViewUI* s = v.get()) s->OpenListTouchEffect();
+  });
+  MakeButton(t, "btnHealthBars", "BARS", PanelColors::replay, {0, -200}, {200, 72}, [v] {
+    if (SelectCharacterViewUI* s = v.get()) s->OpenListHealthBars();
+  });
+  MakeButton(t, "btnCountIns", "COUNT-IN", PanelColors::replay, {230, -200}, {200, 72}, [v] {
+    if (SelectCharacterViewUI* s = v.get()) s->OpenListCountDownStartGame();
+  });
   // The other character screens, each of its own; BACK there comes back here.
-  MakeButton(t, "btnCharacterTest", "TEST", PanelColors::muted, {-230, -197}, {200, 64},
+  MakeButton(t, "btnCharacterTest", "TEST", PanelColors::muted, {-230, -278}, {200, 64},
              [] { ScreenTrip::Go(SelectionHubScene::kCharacterTestSceneName); });
-  MakeButton(t, "btnCollection", "COLLECTION", PanelColors::muted, {0, -197}, {200, 64},
+  MakeButton(t, "btnCollection", "COLLECTION", PanelColors::muted, {0, -278}, {200, 64},
              [] { ScreenTrip::Go(CharacterScreensScene::kListSceneName); });
-  MakeButton(t, "btnCountIn", "COUNT-IN", PanelColors::muted, {230, -197}, {200, 64},
+  MakeButton(t, "btnCountIn", "COUNT-IN LIST", PanelColors::muted, {230, -278}, {200, 64},
              [] { ScreenTrip::Go(SongOptionScenes::kCountInListScene); });
   ModeSelectController* h = hub.get();
   h->selectCharacterViewUI = view;

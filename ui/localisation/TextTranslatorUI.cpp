@@ -57,6 +57,18 @@ InScriptTextTranslatorUI* InScriptTextTranslatorUI::AddTo(Text* label) {
   return ui;
 }
 
+void InScriptTextTranslatorUI::SetTranslatedText(Text* label, const std::string& english, const std::string& shown) {
+  if (!label) return;
+  label->text = shown;
+  if (auto* ui = label->gameObject()->GetComponent<InScriptTextTranslatorUI>()) ui->SetOriginText(english);
+}
+
+void InScriptTextTranslatorUI::SetPlainText(Text* label, const std::string& text) {
+  if (!label) return;
+  label->text = text;
+  if (auto* ui = label->gameObject()->GetComponent<InScriptTextTranslatorUI>()) ui->SetOriginText("");
+}
+
 void TextTranslatorUI::OnUpdateTextLandguage() {
   if (!isInitialized || !LanguageChoice::TranslationOn()) return;
   TextTranslator* translator = TextTranslator::Instance();

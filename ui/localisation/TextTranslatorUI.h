@@ -64,6 +64,12 @@ class InScriptTextTranslatorUI : public TextTranslatorUI {
   // Puts one beside a label whose text code writes: its font follows the
   // language from the start. It replaces a translator of the label's designed text.
   static InScriptTextTranslatorUI* AddTo(Text* label);
+  // Code writes `shown`, the translation of `english`, on a label; its
+  // translator keeps the English, so a later language change translates it
+  // again. SetPlainText writes text that reads alike in every language
+  // (numbers, names): a language change leaves it.
+  static void SetTranslatedText(Text* label, const std::string& english, const std::string& shown);
+  static void SetPlainText(Text* label, const std::string& text);
 };
 
 }  // namespace game

@@ -381,7 +381,8 @@ Routine CharacterSelect::ShowPreviewRoutine(CharacterSelectCell* cell) {
     co_return;
   }
   if (auto* bonus = preview->GetComponent<TextScoreBonusEffect>()) bonus->Preview();
-  if (auto* intro = preview->GetComponent<IntroData>()) {
+  // A count-in's template may hold its count-in below its root.
+  if (auto* intro = preview->GetComponentInChildren<IntroData>(true)) {
     t->set_position(Vector3(0, 1.5f, 0));
     intro->Preview();
   }

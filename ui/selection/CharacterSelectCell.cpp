@@ -48,6 +48,8 @@ void CharacterSelectCell::Show(const SelectableResource& resource) {
   characterModel = resource.Id;
   resource_ = resource;
   PutIcon(image.get(), sprite);
+  // A reused view drops the icon it showed; an entry without one shows none (not a blank square).
+  if (Image* icon = image.get()) icon->gameObject()->SetActive(sprite != nullptr);
   if (txtName) txtName->text = resource.Name;
 }
 

@@ -33,7 +33,7 @@ class CharacterSelectCell : public engine::CopyableComponent<CharacterSelectCell
   // Lists of characters: the record shown, its coin price and how it unlocks.
   std::shared_ptr<game::CharacterResource> character;
   int coin = 0;
-  bool canUnlockByAds = false;
+  bool canUnlockByAds = true;  // a rewarded advert may unlock the item
   engine::Ref<engine::GameObject> downloadButton;
   engine::Ref<engine::GameObject> iconLoading;  // the download button's loading icon
   std::string eventId;                          // not empty: the item comes from the event scene of this name

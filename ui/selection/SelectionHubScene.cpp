@@ -2,18 +2,24 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/resources/CharacterConfig.h"
 #include "content/resources/CharacterResource.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
+#include "core/play/ui/CountDownStartGameListController.h"
+#include "core/scoring/HealthBarListController.h"
+#include "core/taps/TouchEffectListController.h"
 #include "engine/image/Sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
+#include "online/stores/ProfileStorage.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection/CharacterTestList.h"
 #include "ui/selection/CharacterVoiceButton.h"
@@ -101,17 +107,9 @@ struct HeroEntry {
   const char* eventId;
 };
 
-// The hero list: three cells in the scene, free, for coins and from an event.
-CharacterSelect* BuildHeroList(Transform* container, Transform* stage) {
-  GameObject* panel = GameObject::CreateUI("ListIconCharacter", container);
-  panel->SetActive(false);
-  StretchRect(panel);
-  auto* list = panel->AddComponent<CharacterSelect>();
-  list->selectId = "";
-  list->listSpriteDefault = {"hero"};
-  list->tCharacterShow = stage;
-  list->isLoadAsync = true;
-
+// The details card of a list: the selected entry's name, description and
+// price, and its use, advertisement and coin buttons in one place.
+Image* BuildDetailsCard(GameObject* panel, CharacterSelect* list) {
   Image* card = AddPicture(panel->transform(), "Details", Picture("panel"), Color::white());
   PlaceRect(card->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 330}, {660, 300});
   list->tName = AddLabel(card->transform(), "Name", "", 40, TextAnchor::UpperLeft, PanelColors::gold, true);
@@ -139,6 +137,23 @@ CharacterSelect* BuildHeroList(Transform* container, Transform* stage) {
       AddButton(card->transform(), "UnlockCoin", "BUY", PanelColors::advert, {0, 20}, {260, 80}, [self] {
         if (self) self->OnUnlockWithCoin();
       });
+  for (const Ref<GameObject>& button : {list->gButtonUse, list->gButtonUnlockAds, list->gButtonUnlockCoin})
+    button->SetActive(false);  // until an entry is selected
+  return card;
+}
+
+// The hero list: three cells in the scene, free, for coins and from an event.
+CharacterSelect* BuildHeroList(Transform* container, Transform* stage) {
+  GameObject* panel = GameObject::CreateUI("ListIconCharacter", container);
+  panel->SetActive(false);
+  StretchRect(panel);
+  auto* list = panel->AddComponent<CharacterSelect>();
+  list->selectId = "";
+  list->listSpriteDefault = {"hero"};
+  list->tCharacterShow = stage;
+  list->isLoadAsync = true;
+  Image* card = BuildDetailsCard(panel, list);
+
   GameObject* voice = GameObject::CreateUI("Voice", card->transform());
   PlaceRect(voice, {1, 0}, {1, 0}, {1, 0}, {-20, 24}, {72, 72});
   auto* toggle = voice->AddComponent<CharacterVoiceButton>();
@@ -230,6 +245,60 @@ CharacterSelect* BuildSongList(Transform* container) {
   return list;
 }
 
+// A pick-one list of one cosmetic kind: its cells in a row that scrolls
+// sideways, the details card, the guide to a locked entry, the avatar of a
+// locked entry and the preview area (the stage, or a place on the canvas for
+// a kind drawn on the canvas).
+template <class Controller>
+Controller* BuildPickOneList(Transform* container, const std::string& objectName, const std::string& selectId,
+                             const std::string& defaultId, Transform* stage) {
+  GameObject* panel = GameObject::CreateUI(objectName, container);
+  panel->SetActive(false);
+  StretchRect(panel);
+  auto* list = panel->AddComponent<Controller>();
+  list->selectId = selectId;
+  list->listSpriteDefault = {defaultId};
+  BuildDetailsCard(panel, list);
+  list->guideText = AddLabel(panel->transform(), "Guide", "", 26, TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceRect(list->guideText->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 650}, {680, 44});
+  list->imgCharacterAvatar = AddPicture(panel->transform(), "Avatar", nullptr, Color::white());
+  PlaceRect(list->imgCharacterAvatar->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 860}, {260, 260});
+  list->imgCharacterAvatar->gameObject()->SetActive(false);
+  if (stage) {
+    list->tCharacterShow = stage;
+  } else {
+    GameObject* area = GameObject::CreateUI("PreviewArea", panel->transform());
+    PlaceRect(area, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 860}, {640, 200});
+    list->tCharacterShow = area->transform();
+  }
+
+  GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
+  PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 150}, {680, 130});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->vertical = false;
+  GameObject* content = GameObject::CreateUI("Content", view->transform());
+  PlaceRect(content, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+  scroll->content = dynamic_cast<RectTransform*>(content->transform());
+  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
+  auto* recycled = view->AddComponent<RecycledList>();
+  recycled->scrollRect = scroll;
+  recycled->scrollDirection = RecycledList::ScrollDirection::Horizontal;
+  recycled->spacing = 12;
+  list->scroller = recycled;
+
+  GameObject* row = GameObject::CreateUI("Cell", panel->transform());
+  row->SetActive(false);
+  PlaceRect(row, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {Controller::CellSize, 0});
+  auto* cell = row->AddComponent<CharacterSelectCell>();
+  DressCell(cell, row);
+  // The name along the foot of the card, the icon (when the entry has one) above it.
+  PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, 16}, {80, 80});
+  cell->txtName->fontSize = 22;
+  PlaceRect(cell->txtName->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-16, 34});
+  list->cellView = cell;
+  return list;
+}
+
 void BuildHub() {
   GameObject* screen = Screen("SelectionCanvas", "PICK YOUR LOOK");
   GameObject* controller = GameObject::Create("SceneController");
@@ -246,6 +315,16 @@ void BuildHub() {
   Ref<SelectionHubController> scenes(controller->GetComponent<SelectionHubController>());
   AddButton(screen->transform(), "TabTest", "TEST", PanelColors::home, {230, y}, {210, 72}, [scenes] {
     if (scenes) scenes->LoadScene(SelectionHubScene::kCharacterTestSceneName);
+  });
+  const float below = y - 85;
+  AddButton(screen->transform(), "TabTouchEffects", "EFFECTS", PanelColors::replay, {-230, below}, {210, 72}, [self] {
+    if (self) self->OpenListTouchEffect();
+  });
+  AddButton(screen->transform(), "TabHealthBars", "BARS", PanelColors::replay, {0, below}, {210, 72}, [self] {
+    if (self) self->OpenListHealthBars();
+  });
+  AddButton(screen->transform(), "TabCountIns", "COUNT-IN", PanelColors::replay, {230, below}, {210, 72}, [self] {
+    if (self) self->OpenListCountDownStartGame();
   });
   hub->Open();
 }
@@ -334,11 +413,25 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
   stage->transform()->set_position(Vector3(0, 0.9f, 0));
   CharacterSelect* heroes = BuildHeroList(container->transform(), stage->transform());
   CharacterSelect* songs = BuildSongList(container->transform());
+  CharacterSelect* effects =
+      BuildPickOneList<TouchEffectListController>(container->transform(), "ListIconTouchEffect", "toucheffect-",
+                                                  ProfileStorage::DefaultTouchEffect, stage->transform());
+  // The bars are drawn on the canvas: their preview stands on it.
+  CharacterSelect* bars = BuildPickOneList<HealthBarListController>(
+      container->transform(), "ListIconHealthBar", "healthbar-", ProfileStorage::DefaultHealthBar, nullptr);
+  CharacterSelect* countIns = BuildPickOneList<CountDownStartGameListController>(
+      container->transform(), "ListIconCountDownStartGame", "countdown-", ProfileStorage::DefaultCountDown,
+      stage->transform());
   hub->listHeroes = heroes;
   hub->listSongs = songs;
-  // One list on screen at a time: opening one closes the other.
-  heroes->listDisable = {songs->gameObject()};
-  songs->listDisable = {heroes->gameObject()};
+  hub->listTouchEffect = effects;
+  hub->listHealthBars = bars;
+  hub->countDownStartGame = countIns;
+  // One list on screen at a time: opening one closes the others.
+  const std::vector<CharacterSelect*> lists{heroes, songs, effects, bars, countIns};
+  for (CharacterSelect* list : lists)
+    for (CharacterSelect* other : lists)
+      if (other != list) list->listDisable.emplace_back(other->gameObject());
   return hub;
 }
 

@@ -86,9 +86,9 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   row->indexTxt = AddLabel(t, "Index", "", 30, TextAnchor::MiddleCenter, PanelColors::gold, true);
   PlaceRect(row->indexTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {70, 60});
   row->songNameTxt = AddLabel(t, "SongName", "", 34, TextAnchor::MiddleLeft, Color::white(), true);
-  PlaceRect(row->songNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 22}, {330, 50});
+  PlaceRect(row->songNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 34}, {300, 44});
   row->singerTxt = AddLabel(t, "Singer", "", 24, TextAnchor::MiddleLeft, PanelColors::lavender);
-  PlaceRect(row->singerTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, -26}, {190, 40});
+  PlaceRect(row->singerTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, -2}, {190, 32});
   // The tempo in digit pictures under the row number.
   GameObject* tempo = GameObject::CreateUI("Bpm", t);
   PlaceRect(tempo, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, -42}, {kTempoDigits * kTempoDigitW, 20});
@@ -170,8 +170,11 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   row->unlockByCoinObject = coin;
   OnTap(coin, row, &SongUI::OnClickUnlockByCoin);
 
-  GameObject* download = AddButton(t, "Download", {"GET", PanelColors::replay, std::nullopt, {84, 56}});
-  PlaceRect(download, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {470, 0}, {84, 56});
+  // Under the singer, right of the tempo: clear of the difficulty, the
+  // star and PLAY of an unlocked row and of the lock and offers of a locked one.
+  GameObject* download =
+      AddButton(t, "Download", {"GET", PanelColors::replay, std::nullopt, {84, 40}, ButtonLook::Shape::Wide, 22});
+  PlaceRect(download, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {200, -44}, {84, 40});
   auto* downloadButton = download->AddComponent<DownloadButtonUI>();
   GameObject* spinner = GameObject::CreateUI("Loading", download->transform());
   Image* spin = AddPicture(spinner->transform(), "Disc", PanelPictures::Disc(40), PanelColors::lavender);

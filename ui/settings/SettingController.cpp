@@ -19,6 +19,7 @@
 #include "modes/bounceway/BouncewayConfig.h"
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/AdjustTapAreaPositionController.h"
 
@@ -44,8 +45,9 @@ void SetFlushed(const std::string& key, float v) {
   Settings::SetFloat(key, v);
   Settings::Save();
 }
-// Stored flags: above 0 is on, written as 1 or 0.
-bool Flag(const char* key) { return Settings::GetInt(key, 1) > 0; }
+// Stored flags: above 0 is on, written as 1 or 0. Readers keep their key
+// made once: the play and its events read some of them every frame.
+bool Flag(const std::string& key) { return Settings::GetInt(key, 1) > 0; }
 void SetFlag(const char* key, bool on) { Settings::SetInt(key, on ? 1 : 0); }
 void SetFlagFlushed(const char* key, bool on) { SetFlushed(key, on ? 1 : 0); }
 
@@ -106,41 +108,95 @@ int SettingController::FPS() {
 }
 void SettingController::SetFPSSetting(int fps) { SetFlushed(kFps, fps); }
 
-bool SettingController::IsShowFPS() { return Flag("is_show_fps"); }
+bool SettingController::IsShowFPS() {
+  static const std::string key = "is_show_fps";
+  return Flag(key);
+}
 void SettingController::SetIsShowFPS(bool on) { SetFlag("is_show_fps", on); }
-bool SettingController::IsShowHUD() { return Flag("is_show_hud"); }
+bool SettingController::IsShowHUD() {
+  static const std::string key = "is_show_hud";
+  return Flag(key);
+}
 void SettingController::SetIsShowHUD(bool on) { SetFlag("is_show_hud", on); }
-bool SettingController::IsShowRating() { return Flag("is_show_rating"); }
+bool SettingController::IsShowRating() {
+  static const std::string key = "is_show_rating";
+  return Flag(key);
+}
 void SettingController::SetIsShowRating(bool on) { SetFlag("is_show_rating", on); }
-bool SettingController::IsShowCombo() { return Flag("is_show_combo"); }
+bool SettingController::IsShowCombo() {
+  static const std::string key = "is_show_combo";
+  return Flag(key);
+}
 void SettingController::SetIsShowCombo(bool on) { SetFlag("is_show_combo", on); }
-bool SettingController::IsShowSongLength() { return Flag("is_show_song_length"); }
+bool SettingController::IsShowSongLength() {
+  static const std::string key = "is_show_song_length";
+  return Flag(key);
+}
 void SettingController::SetIsShowSongLength(bool on) { SetFlag("is_show_song_length", on); }
-bool SettingController::isVibration() { return Flag("isVibration"); }
+bool SettingController::isVibration() {
+  static const std::string key = "isVibration";
+  return Flag(key);
+}
 void SettingController::SetIsVibration(bool on) { SetFlag("isVibration", on); }
-bool SettingController::isSfxOn() { return Flag("isSfxOn"); }
+bool SettingController::isSfxOn() {
+  static const std::string key = "isSfxOn";
+  return Flag(key);
+}
 void SettingController::SetIsSfxOn(bool on) { SetFlag("isSfxOn", on); }
-bool SettingController::isBgMusicOn() { return Flag("isBgMusicOn"); }
+bool SettingController::isBgMusicOn() {
+  static const std::string key = "isBgMusicOn";
+  return Flag(key);
+}
 void SettingController::SetIsBgMusicOn(bool on) { SetFlag("isBgMusicOn", on); }
-bool SettingController::isDisplayOpNote() { return Flag("isDisplayOpNote"); }
+bool SettingController::isDisplayOpNote() {
+  static const std::string key = "isDisplayOpNote";
+  return Flag(key);
+}
 void SettingController::SetIsDisplayOpNote(bool on) { SetFlag("isDisplayOpNote", on); }
-bool SettingController::IsShowNoteSplash() { return Flag("is_show_note_splash"); }
+bool SettingController::IsShowNoteSplash() {
+  static const std::string key = "is_show_note_splash";
+  return Flag(key);
+}
 void SettingController::SetIsShowNoteSplash(bool on) { SetFlag("is_show_note_splash", on); }
-bool SettingController::isFlashLightEnable() { return Flag("IsFlashLightEnable"); }
+bool SettingController::isFlashLightEnable() {
+  static const std::string key = "IsFlashLightEnable";
+  return Flag(key);
+}
 void SettingController::SetIsFlashLightEnable(bool on) { SetFlagFlushed("IsFlashLightEnable", on); }
-bool SettingController::IsCameraEffectEnable() { return Flag("IsCameraEffectEnable"); }
+bool SettingController::IsCameraEffectEnable() {
+  static const std::string key = "IsCameraEffectEnable";
+  return Flag(key);
+}
 void SettingController::SetIsCameraEffectEnable(bool on) { SetFlagFlushed("IsCameraEffectEnable", on); }
-bool SettingController::IsGunSFXOn() { return Flag("isGunSFXOn"); }
+bool SettingController::IsGunSFXOn() {
+  static const std::string key = "isGunSFXOn";
+  return Flag(key);
+}
 void SettingController::SetIsGunSFXOn(bool on) { SetFlag("isGunSFXOn", on); }
-bool SettingController::IsCombineNote() { return Flag("is_combine_note"); }
+bool SettingController::IsCombineNote() {
+  static const std::string key = "is_combine_note";
+  return Flag(key);
+}
 void SettingController::SetIsCombineNote(bool on) { SetFlagFlushed("is_combine_note", on); }
-bool SettingController::TapAreaTransparentEnabled() { return Flag(kTapAreaTransparent); }
+bool SettingController::TapAreaTransparentEnabled() {
+  static const std::string key = kTapAreaTransparent;
+  return Flag(key);
+}
 void SettingController::SetTapAreaTransparentEnabled(bool on) { SetFlag(kTapAreaTransparent, on); }
-bool SettingController::MultiNoteHitEffectEnable() { return Flag("multi_note_hit_effect"); }
+bool SettingController::MultiNoteHitEffectEnable() {
+  static const std::string key = "multi_note_hit_effect";
+  return Flag(key);
+}
 void SettingController::SetMultiNoteHitEffectEnable(bool on) { SetFlag("multi_note_hit_effect", on); }
-bool SettingController::IsTouchEffectRepeatingEnable() { return Flag("is_touch_effect_repeating"); }
+bool SettingController::IsTouchEffectRepeatingEnable() {
+  static const std::string key = "is_touch_effect_repeating";
+  return Flag(key);
+}
 void SettingController::SetIsTouchEffectRepeatingEnable(bool on) { SetFlag("is_touch_effect_repeating", on); }
-bool SettingController::IsUseMainServer() { return Flag("is_use_main_server"); }
+bool SettingController::IsUseMainServer() {
+  static const std::string key = "is_use_main_server";
+  return Flag(key);
+}
 void SettingController::SetIsUseMainServer(bool on) { SetFlag("is_use_main_server", on); }
 
 int SettingController::CurrentNoteDirection() {
@@ -271,9 +327,10 @@ void SettingController::RefreshTapAreaPosition() {
   const int setting = TapAreaPositionSetting();
   if (Text* label = txtTapAreaPositionSetting.get()) {
     if (setting == 3 && HasCustomTapAreaPosition()) {
-      label->text = Number::ToString(CustomTapAreaPosition());
+      InScriptTextTranslatorUI::SetPlainText(label, Number::ToString(CustomTapAreaPosition()));
     } else if (setting >= 0 && setting < static_cast<int>(tapAreaPositionOptions.size())) {
-      label->text = SceneFlowServices::TranslateContent(tapAreaPositionOptions[static_cast<size_t>(setting)]);
+      const std::string& choice = tapAreaPositionOptions[static_cast<size_t>(setting)];
+      InScriptTextTranslatorUI::SetTranslatedText(label, choice, SceneFlowServices::TranslateContent(choice));
     }
   }
   float y = TapAreaPosition();

@@ -153,8 +153,8 @@ class SettingController : public CopyableComponent<SettingController, Behaviour>
   // Refreshes the translated texts under an object (none: every loaded
   // scene) after a language change; nothing until the translator fills it.
   static inline std::function<void(GameObject* under)> refreshTranslatedTexts;
-  // A frame rate as the row shows it; the platform's own rate as "Auto".
-  static std::string FpsText(int fps);
+  // The frame-rate row's text for the platform's own rate.
+  static inline const std::string kAutoFps = "Auto";
   static constexpr int kSwitches = 17;
   // Set in the template: the check boxes in the order of the switch handlers.
   std::array<Ref<CheckBoxAnimation>, kSwitches> switches;
@@ -297,6 +297,8 @@ class SettingController : public CopyableComponent<SettingController, Behaviour>
   void StepDelay(float step);
   void StepVolume(int step);
   void ApplyFPSOption();
+  // The frame-rate row: the rate, or "Auto" in the player's language.
+  void ShowFps();
   void ShowZoom(Text* label, float zoom);
   bool tapRowReady_ = false;
 };

@@ -5,6 +5,7 @@
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/SceneFeedback.h"
 #include "core/play/ui/GameUI.h"
 #include "engine/app/QualitySettings.h"
 #include "engine/objects/Instantiate.h"
@@ -15,6 +16,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/localisation/LanguageSettingPopup.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/CheckBoxAnimation.h"
@@ -31,6 +33,10 @@ struct Switch {
 
 void PlayTapAreasTransparent(bool) {
   if (ISettingsPlay* play = SettingController::RunningPlay()) play->SetTapAreaTransparent();
+}
+void PlayTouchEffectRepeating(bool on) {
+  if (GameController* gc = SettingController::RunningGame())
+    if (auto* scene = dynamic_cast<SceneFeedback*>(gc->feedback)) scene->isTouchEffectRepeatingEnable = on;
 }
 void PlayNoteSetup(bool) {
   if (GameController* gc = SettingController::RunningGame())
@@ -63,7 +69,7 @@ const std::array<Switch, SettingController::kSwitches>& Switches() {
       {&S::IsCombineNote, &S::SetIsCombineNote, nullptr},
       {&S::TapAreaTransparentEnabled, &S::SetTapAreaTransparentEnabled, &PlayTapAreasTransparent},
       {&S::MultiNoteHitEffectEnable, &S::SetMultiNoteHitEffectEnable, &PlayNoteSetup},
-      {&S::IsTouchEffectRepeatingEnable, &S::SetIsTouchEffectRepeatingEnable, nullptr},
+      {&S::IsTouchEffectRepeatingEnable, &S::SetIsTouchEffectRepeatingEnable, &PlayTouchEffectRepeating},
   }};
   return table;
 }
@@ -115,9 +121,9 @@ void SettingController::Start() {
   for (int i = 0; i < kSwitches; ++i)
     if (CheckBoxAnimation* box = switches[static_cast<size_t>(i)].get()) box->Init(SwitchValue(i));
   InitAudioRows();
-  if (Text* t = txtBouncewayPlayerSensitivity.get()) t->text = Number::ToString(PlayerSensitivity());
+  InScriptTextTranslatorUI::SetPlainText(txtBouncewayPlayerSensitivity.get(), Number::ToString(PlayerSensitivity()));
   RefreshQuality();
-  if (Text* t = txtFPSSetting.get()) t->text = FpsText(FPS());
+  ShowFps();
   if (!tapRowReady_) InitTapAreaRow();
   OnUpdateLanguageText();
   OnUpdateServerText();
@@ -179,8 +185,12 @@ void SettingController::OnTapAreaTransparentClick() { OnSwitchClick(14); }
 void SettingController::OnMultiNoteHitEffectClick() { OnSwitchClick(15); }
 void SettingController::OnTouchEffectRepeatingClick() { OnSwitchClick(16); }
 
-std::string SettingController::FpsText(int fps) {
-  return fps > 0 ? Number::ToString(fps) : SceneFlowServices::TranslateContent("Auto");
+void SettingController::ShowFps() {
+  const int fps = FPS();
+  if (fps > 0) InScriptTextTranslatorUI::SetPlainText(txtFPSSetting.get(), Number::ToString(fps));
+  else
+    InScriptTextTranslatorUI::SetTranslatedText(txtFPSSetting.get(), kAutoFps,
+                                                SceneFlowServices::TranslateContent(kAutoFps));
 }
 
 void SettingController::OnNoteDirectionClick() { SetCurrentNoteDirection(CurrentNoteDirection() == 1 ? 0 : 1); }
@@ -203,7 +213,7 @@ void SettingController::OnPreviousLanguageIndex() {
 }
 
 void SettingController::OnUpdateLanguageText() {
-  if (Text* t = txtLanguageSetting.get()) t->text = CurrentLanguageName();
+  InScriptTextTranslatorUI::SetPlainText(txtLanguageSetting.get(), CurrentLanguageName());
   if (refreshTranslatedTexts) refreshTranslatedTexts(gameObject());
 }
 
@@ -214,7 +224,7 @@ void SettingController::OnNextServer() {
 void SettingController::OnPreviousServer() { OnNextServer(); }
 
 void SettingController::OnUpdateServerText() {
-  if (Text* t = txtServerSetting.get()) t->text = IsUseMainServer() ? "S1" : "S2";
+  InScriptTextTranslatorUI::SetPlainText(txtServerSetting.get(), IsUseMainServer() ? "S1" : "S2");
 }
 
 // ---------------------------------------------------------------- frame rate and quality
@@ -233,7 +243,7 @@ void SettingController::OnDecreaseFPS() {
 
 void SettingController::ApplyFPSOption() {
   SetFPSSetting(fpsOptions[static_cast<size_t>(fpsIndex)]);
-  if (Text* t = txtFPSSetting.get()) t->text = FpsText(FPS());
+  ShowFps();
   SetFPS();
 }
 
@@ -255,16 +265,16 @@ void SettingController::OnMinusQuality() {
 void SettingController::RefreshQuality() {
   const int q = Quality();
   const auto& names = QualitySettings::names;
-  if (Text* t = txtQualitySetting.get())
-    if (q >= 0 && q < static_cast<int>(names.size()))
-      t->text = SceneFlowServices::TranslateContent(names[static_cast<size_t>(q)]);
+  if (q >= 0 && q < static_cast<int>(names.size()))
+    InScriptTextTranslatorUI::SetTranslatedText(txtQualitySetting.get(), names[static_cast<size_t>(q)],
+                                                SceneFlowServices::TranslateContent(names[static_cast<size_t>(q)]));
   QualitySettings::SetQualityLevel(q);
 }
 
 // ---------------------------------------------------------------- map zoom
 
 void SettingController::ShowZoom(Text* label, float zoom) {
-  if (label) label->text = Format("{0:0.0}", zoom);
+  InScriptTextTranslatorUI::SetPlainText(label, Format("{0:0.0}", zoom));
 }
 
 void SettingController::OnNextCommonMapZoom() {

@@ -4,15 +4,22 @@
 // once, at start; none stands for a collection not downloaded yet and shows
 // an empty list. A locked entry can be previewed by its avatar picture
 // instead of its loaded object. Each entry shows on one select cell of the
-// list's cell template, by its id and name.
+// list's cell template, by its id and name; a cell of a resource record
+// loads that record for its preview and may be unlocked by an
+// advertisement unless the record says otherwise.
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include "content/resources/CharacterResource.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterSelect.h"
+#include "ui/toolkit/ShowAnimation.h"
 
 namespace game {
 
@@ -25,6 +32,22 @@ const X* Get(const X& record) {
 template <class X>
 const X* Get(const std::shared_ptr<X>& record) {
   return record.get();
+}
+// The record as a loadable resource; none for records of other kinds.
+template <class X>
+std::shared_ptr<CharacterResource> Loadable(const X&) {
+  return nullptr;
+}
+template <class X>
+std::shared_ptr<CharacterResource> Loadable(const std::shared_ptr<X>& record) {
+  if constexpr (std::is_base_of_v<CharacterResource, X>) return record;
+  else return nullptr;
+}
+// A resource record's list icon; none for records of other kinds.
+template <class X>
+std::shared_ptr<engine::Sprite> IconOf(const X& record) {
+  if constexpr (std::is_base_of_v<CharacterResource, X>) return record.Icon();
+  else return nullptr;
 }
 template <class X>
 std::string IdOf(const X& record) {
@@ -51,6 +74,9 @@ class BaseObjectListController : public CharacterSelect {
     const U* resource = ResourceAt(dataIndex);
     if (!cell || !resource) return cell;
     cell->Show(SelectableResource{resource->Id(), resource->Name, CellIcon(*resource)});
+    // A reused view carries the record it showed before: set it afresh.
+    cell->character = list_records::Loadable(objectCollection->collection[static_cast<size_t>(dataIndex)]);
+    cell->canUnlockByAds = !cell->character || cell->character->CanUnlockByAds();
     UpdateStateCell(cell);
     if (resource->Id() == previewId) lastCellSelected = cell;
     return cell;
@@ -66,6 +92,7 @@ class BaseObjectListController : public CharacterSelect {
       list->JumpToDataIndex(JumpIndex());
     }
     ClearGuide();
+    CharacterSelect::Start();
   }
 
   // Back on screen after the first load: straight to the selected entry.
@@ -76,6 +103,7 @@ class BaseObjectListController : public CharacterSelect {
   }
 
   void OnDisable() override {
+    CharacterSelect::OnDisable();
     if (engine::Image* avatar = imgCharacterAvatar.get()) avatar->gameObject()->SetActive(false);
   }
 
@@ -92,11 +120,17 @@ class BaseObjectListController : public CharacterSelect {
     if (inUse && !selectedCell) {
       selectedCell = cell;
       if (autoUsePending) {
+        // The first refresh that meets the entry in use selects it and puts it in use.
         autoUsePending = false;
+        engine::Ref<CharacterSelectCell> shown(cell);
         OnCellClick(cell);
+        if (shown) UseCell(shown.get());
       }
     }
   }
+
+  // Lets go of the loaded assets nothing holds any more (the earlier previews).
+  void ClearCollection() { engine::Resources::UnloadUnusedAssets(); }
 
   // The entry at a list index; none outside the collection.
   const U* ResourceAt(int index) const {
@@ -115,27 +149,25 @@ class BaseObjectListController : public CharacterSelect {
     return 0;
   }
 
-  // Shows a cell's preview: its avatar picture when it is locked and avatars
-  // are wanted, else the preview area for the loaded object.
-  engine::Routine ShowPreviewRoutine(CharacterSelectCell* cell) override {
-    ShowPreview(cell);
-    co_return;
-  }
-  void ShowPreview(CharacterSelectCell* cell) {
-    if (!cell) return;
+  // A locked cell shows its avatar picture when avatars are wanted; every
+  // other one the preview area, for its loaded object. True: the avatar.
+  bool ShowAvatarOrArea(CharacterSelectCell* cell) {
+    if (!cell) return false;
     const bool avatar = cell->isLock && isShowAvatarWhenLocked;
     if (engine::Transform* area = tCharacterShow.get()) area->gameObject()->SetActive(!avatar);
     engine::Image* picture = imgCharacterAvatar.get();
     if (picture) picture->gameObject()->SetActive(avatar);
-    if (!avatar || !picture) return;
-    picture->sprite = cell->sprite;
-    picture->preserveAspect = true;
+    if (avatar && picture) {
+      picture->sprite = cell->sprite;
+      picture->preserveAspect = true;
+    }
+    return avatar;
   }
 
  protected:
   virtual std::shared_ptr<T> GetCollection() = 0;
-  // The picture on an entry's cell; none unless the kind has one.
-  virtual std::shared_ptr<engine::Sprite> CellIcon(const U&) const { return nullptr; }
+  // The picture on an entry's cell: a resource record's icon, else none.
+  virtual std::shared_ptr<engine::Sprite> CellIcon(const U& resource) const { return list_records::IconOf(resource); }
 
   void LoadList() override {
     isLoaded = true;
@@ -144,17 +176,57 @@ class BaseObjectListController : public CharacterSelect {
   }
 
   engine::Routine SelectCellRoutine(CharacterSelectCell* cell) override {
-    selectedCell = cell;
-    lastCellSelected = cell;
+    engine::Ref<CharacterSelectCell> row(cell);
     previewId = cell->characterModel;
-    ShowPreview(cell);
+    // Before the preview, which may play on (a touch effect repeats).
     if (engine::Text* guide = guideText.get())
       guide->text = cell->canUnlockByAds ? std::string() : SceneFlowServices::TranslateContent(kEventOnlyGuide);
-    UpdateState();
-    co_return;
+    engine::Routine details = CharacterSelect::SelectCellRoutine(row.get());
+    co_await std::move(details);
+  }
+
+  // The preview's load step: the avatar, or the record's object on the
+  // preview area without its show animation. An object of a loaded scene
+  // moves there keeping its place and size; a template is copied there.
+  engine::Routine LoadPreviewRoutine(CharacterSelectCell* cell) override {
+    engine::Ref<CharacterSelectCell> row(cell);
+    stagedObject = nullptr;
+    if (!row || ShowAvatarOrArea(row.get())) co_return;
+    LoadRoutine load = row->Resource()->LoadCharacter(this);
+    while (load.MoveNext()) {
+      if (!load.HasValue()) {
+        engine::Wait step = load.Current();
+        co_await step;
+        if (!row) co_return;
+        continue;
+      }
+      const LoadValue value = load.Value();
+      if (IsFailure(value)) co_return;
+      const LoadSuccessResult* success = AsSuccess(value);
+      engine::GameObject* object = success ? success->TemplateObject() : nullptr;
+      if (!object) continue;
+      loadedObject = object;
+      if (engine::Transform* area = tCharacterShow.get()) stagedObject = PlaceOnPreviewArea(object, area);
+      co_return;
+    }
   }
 
  private:
+  engine::GameObject* PlaceOnPreviewArea(engine::GameObject* object, engine::Transform* area) {
+    engine::GameObject* shown = object;
+    if (object->scene().isLoaded()) {
+      const engine::Vector3 scale = object->transform()->localScale;
+      object->transform()->SetParent(area, true);
+      object->transform()->localScale = scale;
+    } else {
+      const engine::Vector3 at = isResetPosition ? engine::Vector3(0, 0, 0) : object->transform()->localPosition;
+      shown = engine::Object::Instantiate(object, at, engine::Quaternion::identity(), area);
+    }
+    if (auto* entry = shown->GetComponent<ShowAnimation>()) engine::Object::DestroyImmediate(entry);
+    shown->SetActive(true);
+    return shown;
+  }
+
   void ClearGuide() {
     if (engine::Text* guide = guideText.get()) guide->text.clear();
   }

@@ -3,6 +3,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasFitting.h"
 
 namespace game::layout {
@@ -60,6 +61,20 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
   t->fontSize = size;
   t->alignment = align;
   t->color = Color(1, 1, 1, 1);
+  return t;
+}
+
+Text* TranslatedLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
+                      Vector2 position, Vector2 box, TextAnchor align) {
+  Text* t = Label(parent, name, text, size, anchor, position, box, align);
+  TextTranslatorUI::AddTo(t);
+  return t;
+}
+
+Text* CodeLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 anchor,
+                Vector2 position, Vector2 box, TextAnchor align) {
+  Text* t = Label(parent, name, text, size, anchor, position, box, align);
+  InScriptTextTranslatorUI::AddTo(t);
   return t;
 }
 

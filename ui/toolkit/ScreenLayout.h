@@ -22,5 +22,14 @@ engine::GameObject* OverlayScreen(engine::Transform* parent, const std::string& 
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size,
                     engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 box,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+// The same label in the player's language: its designed text translates and
+// follows a language change. CodeLabel is a label whose text code writes:
+// only its font follows the language.
+engine::Text* TranslatedLabel(engine::Transform* parent, const std::string& name, const std::string& text, int size,
+                              engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 box,
+                              engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+engine::Text* CodeLabel(engine::Transform* parent, const std::string& name, const std::string& text, int size,
+                        engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 box,
+                        engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
 
 }  // namespace game::layout

@@ -3,14 +3,14 @@
 #include "core/play/chart/ChartPlayContext.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
-#include "engine/settings/Settings.h"
+#include "ui/settings/SettingController.h"
 
 namespace game {
 
 void ChartDebugLog::Info(const std::string& text) { DebugLogger::LogInfo(text); }
 
-bool ChartPlayContext::StoredCombineNote() { return engine::Settings::GetInt("is_combine_note", 1) > 0; }
-bool ChartPlayContext::StoredMultiNoteHitEffect() { return engine::Settings::GetInt("multi_note_hit_effect", 1) > 0; }
+bool ChartPlayContext::StoredCombineNote() { return SettingController::IsCombineNote(); }
+bool ChartPlayContext::StoredMultiNoteHitEffect() { return SettingController::MultiNoteHitEffectEnable(); }
 
 ChartPlayContext ChartPlayContext::Current() {
   if (provider) return provider();

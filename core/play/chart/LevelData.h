@@ -111,10 +111,10 @@ class LevelData : public engine::Behaviour {
   // same component serves the next set-up afresh.
   void ResetVoiceState();
 
-  // Player notes the play can still release: at most numNote notes are taken
-  // (skipped and laneless ones are not counted), and only those starting
-  // after `from` (when above 0) and before `end` can be played.
-  int ReachablePlayerNotes(float from, float end, bool swapSides) const;
+  // Notes of either side the play can still release: at most numNote notes
+  // are taken (skipped and laneless ones are not counted), and only those
+  // starting after `from` (when above 0) and before `end` can be played.
+  int ReachableNotes(float from, float end) const;
 
  protected:
   // Shared by both readers after sorting: side conversion, then the copies.

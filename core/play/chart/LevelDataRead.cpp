@@ -408,15 +408,14 @@ void LevelData::BuildBpmSpansFromSections() {
   }
 }
 
-int LevelData::ReachablePlayerNotes(float from, float end, bool swapSides) const {
+int LevelData::ReachableNotes(float from, float end) const {
   int taken = 0, reachable = 0;
   for (const auto& note : boxes) {
     // The play passes over these without counting them against numNote.
     if (note.isSkip || note.note_id < 0) continue;
     if (taken >= numNote) break;
     ++taken;
-    const bool player = note.mustHitSection != swapSides;
-    if (player && (from <= 0 || note.start_time > from) && note.start_time < end) ++reachable;
+    if ((from <= 0 || note.start_time > from) && note.start_time < end) ++reachable;
   }
   return reachable;
 }

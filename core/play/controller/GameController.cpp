@@ -25,6 +25,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
+#include "ui/dialogs/TutorialController.h"
 
 namespace game {
 
@@ -190,7 +191,8 @@ void GameController::EndSong() {
   }
   FocusNoCharacter();
   MapData* map = mapData.get();
-  AddLatencyDialogToEndList(map);
+  if (!map || !AddFirstTutorialDialog(map, map->listEndAnimation, TutorialController::kWinDialogTemplate))
+    AddLatencyDialogToEndList(map);
   if (!map || map->listEndAnimation.empty()) {
     OnEndAnimationsFinished();
     return;

@@ -567,6 +567,10 @@ class GameController : public SceneController,
   // The latency advice offered once to a player on a wireless audio output,
   // appended to the end list before it starts.
   void AddLatencyDialogToEndList(MapData* map);
+  // The first play after installation ends with the tutorial's dialogue
+  // (the template) appended to the list, then goes home: false, adding
+  // nothing, for any other play.
+  bool AddFirstTutorialDialog(MapData* map, std::vector<Ref<GameObject>>& list, const std::string& templateName);
   // The health bar widget in use (healthBar reads and writes through it) and
   // the song time bar; none after a custom time bar replaced it.
   Ref<HealthBar> healthBarWidget;
@@ -589,6 +593,10 @@ class GameController : public SceneController,
   void ReleaseNotesOnScreen();
   void MoveNoteContainer(float seconds);
   void ScaleMapCamera(float ratio);
+  // The cameras and the play field to the screen's aspect; false, changing
+  // nothing, while there is no main camera or no aspect. `playing`: the
+  // first fit comes with a resize after the load.
+  bool FitSizes(bool playing);
 
   std::vector<BoxBase*> scratch_;
   std::vector<Character*> characterScratch_;

@@ -16,7 +16,9 @@
 #include "engine/settings/Settings.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/video/StreamedVideoPlayer.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/TutorialController.h"
 
 namespace game {
 
@@ -30,6 +32,17 @@ void GameController::StartAnimationList(Routine routine, const std::vector<Ref<G
 
 void GameController::FocusNoCharacter() {
   if (releaseCharacterFocus) releaseCharacterFocus();
+}
+
+bool GameController::AddFirstTutorialDialog(MapData* map, std::vector<Ref<GameObject>>& list,
+                                            const std::string& templateName) {
+  if (!map || !PlayerDataStore::tutorialPlay) return false;
+  PlayerDataStore::tutorialPlay = false;
+  isTutorialDialogShown = true;
+  if (auto templ = Resources::Load<GameObject>(templateName))
+    list.emplace_back(Instantiate(templ.get(), map->transform()));
+  else Debug::LogError("No template " + templateName);
+  return true;
 }
 
 void GameController::AddLatencyDialogToEndList(MapData* map) {

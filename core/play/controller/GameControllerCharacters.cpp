@@ -132,17 +132,16 @@ Routine PumpResource(LoadRoutine load, Apply apply) {
 }
 
 // The stage's own character of a slot sings when the voice switch of the
-// slot's selection (the shipped character left chosen) is on.
+// slot's selection (the shipped character left chosen) is on. The selection
+// is resolved once, with the load: resolving it looks for a GIF description
+// on disk, and the music asks for the switch every frame.
 class SlotVoice : public ISelectedCharacterVoice {
  public:
-  explicit SlotVoice(CharacterType kind) : kind_(kind) {}
-  bool IsVoiceEnabled() const override {
-    auto entry = SelectedCharacterResource::Instance().Entry(SelectionSlot(kind_));
-    return entry && entry->IsVoiceEnabled();
-  }
+  explicit SlotVoice(CharacterType kind) : entry_(SelectedCharacterResource::Instance().Entry(SelectionSlot(kind))) {}
+  bool IsVoiceEnabled() const override { return entry_ && entry_->IsVoiceEnabled(); }
 
  private:
-  CharacterType kind_;
+  std::shared_ptr<SelectedCharacter> entry_;
 };
 
 void ActivateMain(const Ref<MapData>& map, CharacterType kind) {

@@ -18,6 +18,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/dialogs/TutorialController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -241,6 +242,7 @@ void GameController::OnPreGameOverFinished() { PlayLose(); }
 void GameController::PlayLose() {
   RedrawHealthBar();
   MapData* map = mapData.get();
+  if (map) AddFirstTutorialDialog(map, map->listLoseAnimation, TutorialController::kLoseDialogTemplate);
   if (!map || map->listLoseAnimation.empty()) {
     OnLoseAnimationsFinished();
     return;

@@ -36,24 +36,39 @@ void AddTree(Transform* t, std::vector<Transform*>& out) {
 }  // namespace
 
 void GameController::FitScreen() {
+  if (MapData* map = mapData.get()) {
+    PlayCamera& camera = effectsLink.GetPlayCamera();
+    camera.mapBaseScale = camera.mapZoom = map->transform()->localScale.x;
+  }
+  // Without a camera or a size yet only the sizes wait (a later resize fits
+  // them); the play state and the map's layers are set up all the same.
+  if (!FitSizes(false)) tapAreaPositionY = CalculateTapAreaPositionY();
+  ResetPlayState();
+  UpdateMapLayers();
+}
+
+bool GameController::FitSizes(bool playing) {
   Camera* main = mainCamera.get();
-  if (!main) return;  // no camera layout: nothing to fit
+  const float aspect = main ? main->aspect() : 0.0f;
+  if (!main || !(aspect > 0)) return false;
   const float old = main->orthographicSize;
-  const float aspect = main->aspect();
-  if (!(aspect > 0)) return;
   lastFitAspect_ = aspect;
   main->orthographicSize = std::clamp(old * kLayoutAspect / aspect, kMinMainSize, kMaxMainSize);
   mainCameraSize = main->orthographicSize;
-  PlayCamera& camera = effectsLink.GetPlayCamera();
   if (Camera* map = mapCamera.get()) {
     ScaleMapCamera(kLayoutAspect / aspect);
-    camera.mapCameraBaseSize = camera.mapCameraSize = map->orthographicSize;
+    PlayCamera& camera = effectsLink.GetPlayCamera();
+    if (playing) {
+      // The chart's zoom may have moved the camera off its base size meanwhile.
+      camera.mapCameraBaseSize *= kLayoutAspect / aspect;
+      camera.mapCameraSize *= kLayoutAspect / aspect;
+    } else {
+      camera.mapCameraBaseSize = camera.mapCameraSize = map->orthographicSize;
+    }
   }
-  if (MapData* map = mapData.get()) camera.mapBaseScale = camera.mapZoom = map->transform()->localScale.x;
   tapAreaPositionY = CalculateTapAreaPositionY();
   OnSizeChange(old, mainCameraSize);
-  ResetPlayState();
-  UpdateMapLayers();
+  return true;
 }
 
 void GameController::OnSizeChange(float oldSize, float newSize) {

@@ -305,7 +305,14 @@ void GameController::OnBannerSizeChanged() {
 void GameController::OnScreenResized() {
   Camera* main = mainCamera.get();
   const float aspect = main ? main->aspect() : 0.0f;
-  if (!main || !(aspect > 0) || !(lastFitAspect_ > 0) || aspect == lastFitAspect_) return;  // no size: keep the fit
+  if (!main || !(aspect > 0) || aspect == lastFitAspect_) return;  // no size: keep the fit
+  if (!(lastFitAspect_ > 0)) {
+    // The load had no size to fit to: this is the first fit.
+    const float before = tTapArea ? tTapArea->position().y : 0.0f;
+    FitSizes(true);
+    if (tTapArea) UpdateBoxPosition(tTapArea->position().y - before);
+    return;
+  }
   const float old = main->orthographicSize;
   // The size the scene was laid out with, fitted again to the new aspect.
   const float layout = cameraSizeRatio != 0 ? mainCameraSize / cameraSizeRatio : mainCameraSize;

@@ -108,7 +108,9 @@ int LevelMusicLink::bpm() {
 
 void LevelMusicLink::startGame(int mode) {
   MusicController* m = music_.get();
-  if (m && m->levelData && m->ReachablePlayerNotes() == 0) {
+  // A chart of the opponent's notes only still plays (and gives a result);
+  // one with no note inside the music would never end.
+  if (m && m->levelData && m->ReachableNotes() == 0) {
     LevelData& chart = *m->levelData;
     playableError_ = "The chart leaves no note to play before the music ends";
     Debug::LogError(playableError_ + " (" + std::to_string(chart.numNote) + " notes stated, " +

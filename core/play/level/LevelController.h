@@ -44,6 +44,10 @@ class LevelController : public engine::Behaviour {
   GameMode gameModeChallenge = GameMode::FreePlay;
   Difficulty gameDifficultMode = Difficulty::normal;
   int currentScore = 0;
+  // The last play raised its song's stored best. The result screen's badge
+  // and the run summary both go by it, so a play that records nothing
+  // (auto, bot, practice, a custom song) never shows a new best.
+  bool isNewHighScore = false;
   int currentWeek = 0;
   bool isSwapCharacter = false;
   bool isSelectTapArea1 = true;
@@ -147,6 +151,10 @@ class LevelController : public engine::Behaviour {
   bool IsWeekCompleted(GameMode mode, int week) const;
   bool IsClearWeek() const;
   void ClearWeek();
+  // What clearing the current week stores, unless it was a try: the week as
+  // complete, and the first week the clear can unlock, when that one is
+  // still locked and has songs. True when a week was unlocked.
+  bool StoreWeekCleared();
   int GetCoinBonusWhenClearWeek() const;
   bool IsWeekDownloaded(const std::string& weekId) const;
 

@@ -13,6 +13,7 @@ GameMode LevelController::SongScoreMode() const {
 }
 
 void LevelController::AddScore(int score, bool hasCustomSong, bool ranked) {
+  isNewHighScore = false;
   if (isBotPlay || gameMode == GameMode::PracticeFreePlay) return;
   SongPtr song = GetCurrentSong();
   if (!song) return;  // nothing to record against
@@ -29,7 +30,7 @@ void LevelController::AddScore(int score, bool hasCustomSong, bool ranked) {
   const std::string songKey = event + song->id;
   LevelProgress::SetHighScoreIfHigher(gameMode, event + "mode-story", currentScore);
   LevelProgress::SetHighScoreIfHigher(gameMode, event + "week-" + song->weekId, weekScore);
-  LevelProgress::SetHighScoreIfHigher(songMode, songKey, score);
+  isNewHighScore = LevelProgress::SetHighScoreIfHigher(songMode, songKey, score);
 
   int highScore = LevelProgress::GetHighScore(songMode, songKey);
   auto& board = LevelServices::songLeaderboard;

@@ -304,6 +304,16 @@ void LevelController::ClearWeek() {
   LevelProgress::AddPlayerCoin(GetCoinBonusWhenClearWeek());
 }
 
+bool LevelController::StoreWeekCleared() {
+  if (isTryWeek) return false;
+  SetWeekCompleteStatus(gameMode, currentWeek, 1);
+  const int next = GetNextWeekCanUnlock(currentWeek);
+  if (next < 0 || GetWeekSong(next).empty() || IsWeekUnlocked(gameMode, next)) return false;
+  UnlockWeek(next, gameMode);
+  if (next > GetCurrentWeekUnlock()) SetCurrentWeekUnlock(next);
+  return true;
+}
+
 int LevelController::GetCoinBonusWhenClearWeek() const {
   if (GameConfig::IS_COIN_SYSTEM_ENABLED == 0) return 0;
   int fallback;

@@ -6,12 +6,15 @@
 #include "online/backup/DataTransaction.h"
 #include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 
 namespace {
 [[maybe_unused]] const int kLevelServicesResetHook = engine::EngineStatics::OnReset([] { LevelServices::Reset(); });
 }
+
+void ILevelHost::ApplySetting() { SceneFlowServices::ApplySettings(); }
 
 void ILevelHost::InitialiseAnalytics() { platform::PlatformServices::analytics().Initialize(); }
 

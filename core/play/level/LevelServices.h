@@ -76,7 +76,8 @@ class ILevelHost {
   // Calls listener after each load of the remote configuration.
   virtual void AddRemoteConfigLoadedListener(std::function<void()> listener);
   // Re-applies the player's settings (after remote configuration arrives).
-  virtual void ApplySetting() {}
+  // Default: the game's settings step (the scene flow's settings hook).
+  virtual void ApplySetting();
   // Week banners shown after the game's own weeks.
   virtual int WeekBannerCount() { return 0; }
   // Score of the play that just ended (the result record's song score).

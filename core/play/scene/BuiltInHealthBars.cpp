@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "online/stores/ProfileStorage.h"
 
 namespace game {
 
@@ -69,6 +70,10 @@ void BuiltInHealthBars::Register() {
   for (const BarLook& look : Looks())
     Templates::RegisterUI(SelectedHealthBarResource::kBuiltInItems + look.id,
                           [look](GameObject& root) { BuildBar(root, look); });
+  // The bar every player owns, in the play's own colours, for the list's preview.
+  const BarLook classic{ProfileStorage::DefaultHealthBar, Color(0.95f, 0.3f, 0.32f), Color(0.3f, 0.9f, 0.4f)};
+  Templates::RegisterUI(SelectedHealthBarResource::kBuiltInItems + classic.id,
+                        [classic](GameObject& root) { BuildBar(root, classic); });
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "core/play/scene/BuiltInHealthBars.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PlayHudNumbers.h"
+#include "core/play/scene/PlayPictures.h"
 #include "core/play/scene/PlaySceneLinks.h"
 #include "core/play/scene/PlaySceneLooks.h"
 #include "core/play/scene/PlayTemplates.h"
@@ -51,10 +52,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "online/stores/ProfileStorage.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/dialogs/TutorialTemplates.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/settings/SettingController.h"
 #include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -377,6 +380,7 @@ void BuildPlayScene() {
   feedback->effectParent = effects;
   feedback->textParent = effects;
   feedback->isShowNoteSplash = gc->IsShowNoteSplash();
+  feedback->isTouchEffectRepeatingEnable = SettingController::IsTouchEffectRepeatingEnable();
   gc->musicController = musicLink.get();
   gc->LinkHealthBar(bar);
   Ref<GameController> self(gc);
@@ -465,16 +469,24 @@ void RegisterPlayScene() {
                       [noteSkin](GameObject& root) { noteSkin(root, std::nullopt); });
   Templates::Register(SelectedNoteResource::kBuiltInItems + kEmberNoteSkin,
                       [noteSkin](GameObject& root) { noteSkin(root, kEmber); });
-  // One more look of each other kind, chosen from their lists.
-  Templates::Register(SelectedTouchEffectResource::kBuiltInItems + kEmberTouchEffect, [](GameObject& root) {
-    root.AddComponent<SpriteRenderer>()->color = kEmber;
-    root.AddComponent<game::TouchEffect>()->time = 0.45f;
-  });
+  // One more look of each other kind, chosen from their lists; the lists
+  // preview the looks every player owns from templates too.
+  auto touchEffect = [](GameObject& root, Color tint, float time) {
+    auto* ring = root.AddComponent<SpriteRenderer>();
+    ring->sprite = PlayPictures::HitRing();
+    ring->color = tint;
+    root.AddComponent<game::TouchEffect>()->time = time;
+  };
+  Templates::Register(SelectedTouchEffectResource::kBuiltInItems + kEmberTouchEffect,
+                      [touchEffect](GameObject& root) { touchEffect(root, kEmber, 0.45f); });
+  Templates::Register(SelectedTouchEffectResource::kBuiltInItems + ProfileStorage::DefaultTouchEffect,
+                      [touchEffect](GameObject& root) { touchEffect(root, Color::white(), 0.3f); });
   Templates::Register(SelectedComboTextResource::kBuiltInItems + kEmberComboText,
                       [](GameObject& root) { BuildHitTextTemplate(root.transform()); });
-  Templates::Register(SelectedCountDownStartGameResource::kBuiltInItems + kEmberCountDown, [](GameObject& root) {
-    if (GameObject* intro = IntroData::Load()) intro->transform()->SetParent(root.transform(), false);
-  });
+  for (const std::string& countIn : {std::string(kEmberCountDown), ProfileStorage::DefaultCountDown})
+    Templates::Register(SelectedCountDownStartGameResource::kBuiltInItems + countIn, [](GameObject& root) {
+      if (GameObject* intro = IntroData::Load()) intro->transform()->SetParent(root.transform(), false);
+    });
   BuiltInHealthBars::Register();
 }
 

@@ -54,8 +54,8 @@ void GameUI::Start() {
     }
     gButtonSkipTutorial->SetActive(tutorial);
   }
-  if (buttonPause != nullptr && PlayScreenServices::isFirstTutorialPlay && PlayScreenServices::isFirstTutorialPlay())
-    buttonPause->SetActive(false);
+  // The first play after installation is played through.
+  if (buttonPause != nullptr && PlayerDataStore::tutorialPlay) buttonPause->SetActive(false);
 }
 
 void GameUI::ApplyHudVisibility() {

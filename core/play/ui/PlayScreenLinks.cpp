@@ -99,7 +99,6 @@ void PlayScreenServices::Reset() {
   showFpsCounter = nullptr;
   setGunActive = nullptr;
   autoPlayTriggered = nullptr;
-  isFirstTutorialPlay = nullptr;
 }
 
 }  // namespace game

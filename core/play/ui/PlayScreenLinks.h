@@ -140,8 +140,6 @@ struct PlayScreenServices {
   static inline std::function<void(bool)> setGunActive;
   // The auto play skill triggered in this play; none: never.
   static inline std::function<bool()> autoPlayTriggered;
-  // The first-play tutorial flag of the player store; none: not set.
-  static inline std::function<bool()> isFirstTutorialPlay;
 
   static IPlayScreenAds& Ads();
   static void PlaySFX(AudioClip* clip);

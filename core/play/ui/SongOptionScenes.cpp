@@ -240,6 +240,9 @@ void BuildCountInList() {
     auto shipped = std::make_shared<CountDownStartGameResource>();
     shipped->id = ProfileStorage::DefaultCountDown;
     shipped->Name = "Three, two, one";
+    // Its template is built into the game, so putting it in use waits for nothing.
+    const std::string& items = SelectedCountDownStartGameResource::kBuiltInItems;
+    shipped->prefabFolder = items.substr(0, items.size() - 1);
     shipped->SetIconSprite(Resources::Load<Sprite>("Countdown/countdown3"));
     held->collection.insert(held->collection.begin(), shipped);
   }

@@ -81,7 +81,8 @@ TEST_F(SelectedResourceHoldersTest, AHolderGoesBuiltInThenCachedThenDownloadedAn
   GameConfig::TOUCH_EFFECT_CLOUD_URL = server.Url("/files/effects");
   SelectedTouchEffectResource& holder = SelectedTouchEffectResource::Instance();
   RunFrames(2);
-  EXPECT_EQ(IdsOf(holder.touchEffectCollection), Ids{"ember-burst"}) << "the built-in list without a copy";
+  EXPECT_EQ(IdsOf(holder.touchEffectCollection), (Ids{"default-touch-effect", "ember-burst"}))
+      << "the built-in list without a copy";
 
   // A copy kept from an earlier download; the server is not asked for it.
   Keep(GameConfig::TOUCH_EFFECT_CLOUD_URL, collection_archive::Of(name, collection_archive::List({"cached-burst"})));

@@ -120,14 +120,33 @@ TEST_F(KezGameResultTest, MusicFollowsAccuracyAndDecorationFollowsRating) {
 }
 
 TEST_F(KezGameResultTest, NewBestBadgeAndCoinPanel) {
-  SetPlay(true);
-  level->currentScore = 500;
-  data->coinBonus = 0;
-  OpenResult();
-  RunFrames(3);
-  EXPECT_TRUE(Active(screen->gNewHighScore));  // equal to the stored best counts
-  EXPECT_FALSE(Active(screen->coinRewardInfo));
+  // The badge shows what the play recorded: a raised best, not one that
+  // only ties it nor the score of a play that records nothing (auto play).
+  struct Case {
+    const char* name;
+    int score;
+    bool ranked;
+    bool badge;
+  };
+  const Case cases[] = {
+      {"a first score", 500, true, true},
+      {"the same score again", 500, true, false},
+      {"an auto play's higher score", 900, false, false},
+      {"a higher score", 600, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetPlay(true);
+    data->coinBonus = 0;
+    level->currentScore = 0;
+    level->AddScore(c.score, false, c.ranked);
+    OpenResult();
+    RunFrames(3);
+    EXPECT_EQ(Active(screen->gNewHighScore), c.badge);
+    EXPECT_FALSE(Active(screen->coinRewardInfo));
+  }
 
+  level->AddScore(10000, true, true);
   data->hasCustomSong = true;
   data->coinBonus = 3;
   OpenResult();

@@ -53,13 +53,15 @@ TEST_F(HealthBarListTest, ShowsTheHoldersBarsWithTheirMarks) {
   auto* bars = MakeList<HealthBarListController>();
   bars->Open();
   RunFrame();
-  ASSERT_EQ(bars->GetItemCount(), 2);
+  // The bar every player owns first, then the two to unlock.
+  ASSERT_EQ(bars->GetItemCount(), 3);
   EXPECT_EQ(bars->objectCollection, SelectedHealthBarResource::Instance().healthBarCollection);
-  ASSERT_NE(CellAt(0), nullptr);
-  EXPECT_EQ(CellAt(0)->characterModel, "stripe-health-bar");
-  EXPECT_EQ(CellAt(1)->CharacterResource().Name, "Moss");
-  EXPECT_EQ(CellMarks(CellAt(0)), "---") << "the default is stored as unlocked";
-  EXPECT_EQ(CellMarks(CellAt(1)), "L--") << "the stored id differs in letter case: not the one in use";
+  ASSERT_NE(CellAt(1), nullptr);
+  EXPECT_EQ(CellAt(0)->characterModel, "default-health-bar");
+  EXPECT_EQ(CellAt(1)->characterModel, "stripe-health-bar");
+  EXPECT_EQ(CellAt(2)->CharacterResource().Name, "Moss");
+  EXPECT_EQ(CellMarks(CellAt(1)), "---") << "the default is stored as unlocked";
+  EXPECT_EQ(CellMarks(CellAt(2)), "L--") << "the stored id differs in letter case: not the one in use";
 }
 
 TEST_F(HealthBarListTest, ABareCustomObjectListShowsNothing) {

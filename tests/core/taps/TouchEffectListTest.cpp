@@ -130,6 +130,8 @@ TEST_F(TouchEffectListTest, SelectingACellMovesTheSelectionNotTheEffectInUse) {
 
 TEST_F(TouchEffectListTest, ALockedEntryIsPreviewedByItsAvatarWithTheWayToGetIt) {
   Download({"fire", "ice"});
+  // "ice" comes from an event: its record forbids an advert's unlock.
+  game::SelectedTouchEffectResource::Instance().touchEffectCollection->collection[1]->canUnlockByAds = false;
   auto* avatar = GameObject::CreateUI("Avatar", root->transform())->AddComponent<Image>();
   auto* area = GameObject::CreateUI("PreviewArea", root->transform());
   auto* guide = GameObject::CreateUI("Guide", root->transform())->AddComponent<Text>();
@@ -143,21 +145,26 @@ TEST_F(TouchEffectListTest, ALockedEntryIsPreviewedByItsAvatarWithTheWayToGetIt)
   ASSERT_TRUE(locked && locked->isLock);
   locked->sprite = Sprite::Create(std::make_shared<Texture2D>(8, 4), Rect(0, 0, 8, 4), Vector2(0.5f, 0.5f));
   locked->OnClick();
+  RunFrame();  // the preview waits a physics step after letting go of the unused assets
   EXPECT_TRUE(avatar->gameObject()->activeSelf());
   EXPECT_FALSE(area->activeSelf());
   EXPECT_EQ(avatar->sprite, locked->sprite);
   EXPECT_TRUE(avatar->preserveAspect);
   EXPECT_EQ(guide->text, "This item is received from event only!");
+  EXPECT_TRUE(CellAt(0)->canUnlockByAds) << "a record that says nothing may be unlocked by an advert";
 
   locked->canUnlockByAds = true;
   controller->isShowAvatarWhenLocked = false;
   locked->OnClick();
+  RunFrame();
   EXPECT_FALSE(avatar->gameObject()->activeSelf());
   EXPECT_TRUE(area->activeSelf()) << "the loaded object's place instead";
   EXPECT_TRUE(guide->text.empty()) << "an advert unlocks it";
 
   controller->isShowAvatarWhenLocked = true;
   locked->OnClick();
+  RunFrame();
+  ASSERT_TRUE(avatar->gameObject()->activeSelf());
   root->SetActive(false);
   EXPECT_FALSE(avatar->gameObject()->activeSelf()) << "leaving the screen hides the avatar";
 }

@@ -98,6 +98,15 @@ TEST_F(LogicTriggerTest, QualityTriggerReadsTheStoredSettingOrTheConfiguredDefau
   stored->gameObject()->SetActive(true);
   RunFrames(1);
   EXPECT_EQ(low, 0);
+
+  // A level outside the quality list (a restored backup) reads as the default.
+  engine::Settings::SetInt("setting_quality", 9);
+  int outside = 0;
+  auto* unknown = Make<QualityTrigger>(&outside);
+  unknown->qualityLevels = {QualityLevel::Normal};
+  unknown->gameObject()->SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(outside, 1);
 }
 
 }  // namespace

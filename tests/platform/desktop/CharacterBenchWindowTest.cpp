@@ -94,5 +94,23 @@ TEST_F(CharacterBenchWindowTest, TheGameOpensThePreviewWithTheCharactersAsked) {
   EXPECT_GT(Changed(*hero, *reed, middle), 2000);
 }
 
+// A GIF character of the assets stands in its slot beside a stage character,
+// drawn from its shipped pictures.
+TEST_F(CharacterBenchWindowTest, AGifCharacterFillsItsSlotBesideAStageCharacter) {
+  auto both =
+      ShootGame("bench-hero-glim", "--screen character-bench --character hero --character glim", 90, "bench-gif-data");
+  ASSERT_TRUE(both);
+  const Color32 backdrop = both->GetPixel32(2, 2);
+  auto drawn = [&](float x0, float x1) {
+    int n = 0;
+    for (int y = both->height() / 4; y < both->height() * 3 / 4; ++y)
+      for (int x = static_cast<int>(both->width() * x0); x < static_cast<int>(both->width() * x1); ++x)
+        n += !(both->GetPixel32(x, y) == backdrop);
+    return n;
+  };
+  EXPECT_GT(drawn(0.05f, 0.45f), 1500) << "the hero on the left";
+  EXPECT_GT(drawn(0.55f, 0.95f), 1500) << "the GIF character on the right, not an empty slot";
+}
+
 }  // namespace
 }  // namespace platform::test

@@ -9,13 +9,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <set>
 
+#include "content/delivery/DownloadManager.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectGeometry.h"
 #include "tests/platform/desktop/WindowFixture.h"
+#include "ui/dialogs/CommonPopup.h"
 #include "ui/selection_screens/FreePlayController.h"
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/selection_screens/ListSongController.h"
@@ -96,6 +101,65 @@ TEST_F(FreePlayWindowTest, PlayOnARowEntersThePlaySceneWithThatSongAtTheRowsDiff
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->listSong[static_cast<size_t>(level->currentSongId)]->songName, "Echo Bloom");
   EXPECT_EQ(level->gameDifficultMode, game::Difficulty::hard) << "the row's difficulty";
+}
+
+// A song still to download shows GET on its row clear of every other
+// control, unlocked (star, difficulty, PLAY) and locked (lock, offers).
+TEST_F(FreePlayWindowTest, GetStandsClearOfTheRowsOtherControls) {
+  game::ListSongController* list = Open(0);
+  ASSERT_NE(list, nullptr);
+  game::DownloadManager::EnsureInstance();
+  auto* row = dynamic_cast<game::SongUI*>(list->scroller->GetCellViewAtDataIndex(0));
+  ASSERT_TRUE(row && row->song);
+  row->song->isIncludeInBuild = false;  // as a song of the content host
+  auto rect = [&](const std::string& path) -> std::optional<Rect> {
+    Transform* t = row->transform()->Find(path);
+    if (!t || !t->gameObject()->activeInHierarchy()) return std::nullopt;
+    return engine::RectGeometry::WorldRect(dynamic_cast<RectTransform*>(t));
+  };
+  auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+  };
+  for (const bool unlocked : {true, false}) {
+    SCOPED_TRACE(unlocked ? "unlocked" : "locked");
+    row->SetInfo("1", row->song, 0, unlocked ? 0 : 3, false, unlocked, 3);
+    RunFrame();
+    const std::optional<Rect> get = rect("Download");
+    ASSERT_TRUE(get) << "GET shows";
+    int others = 0;
+    for (const char* other : {"Like", "UnlockGroup/Play", "UnlockGroup/Difficulty", "Lock", "UnlockByAds",
+                              "UnlockByCoin", "SongName", "Singer"})
+      if (const std::optional<Rect> r = rect(other)) {
+        ++others;
+        EXPECT_FALSE(overlaps(*get, *r)) << other;
+      }
+    EXPECT_GE(others, 4);
+    ASSERT_TRUE(Shoot(unlocked ? "free-play-get-unlocked" : "free-play-get-locked"));
+  }
+}
+
+// A download that fails says so in the common popup: the game's own icon
+// (a picture, not a flat square) and the whole message, both paragraphs.
+TEST_F(FreePlayWindowTest, TheDownloadFailurePopupShowsTheGamesIconAndItsWholeMessage) {
+  game::ListSongController* list = Open(0);
+  ASSERT_TRUE(list && !list->listSongs.empty());
+  game::SceneController::DownloadSongFailPopup(*list->listSongs[0]);
+  RunFrame();
+  game::CommonPopup* popup = game::CommonPopup::ins();
+  ASSERT_TRUE(popup && popup->isShown());
+  Image* icon = popup->icon.get();
+  ASSERT_TRUE(icon && icon->gameObject()->activeSelf() && icon->sprite && icon->sprite->texture());
+  const auto pixels = icon->sprite->texture()->GetPixels32();
+  std::set<uint32_t> colours;
+  for (const Color32& p : pixels) colours.insert(static_cast<uint32_t>(p.r) << 24 | p.g << 16 | p.b << 8 | p.a);
+  EXPECT_GT(colours.size(), 3u) << "a drawn icon";
+  Text* message = popup->messageText.get();
+  ASSERT_NE(message, nullptr);
+  EXPECT_NE(message->text.find("Contact us via discord"), std::string::npos);
+  auto* box = dynamic_cast<RectTransform*>(message->transform());
+  ASSERT_NE(box, nullptr);
+  EXPECT_LE(message->preferredHeight(), box->rect().height) << "every line fits its box";
+  ASSERT_TRUE(Shoot("download-failure-popup"));
 }
 
 TEST_F(FreePlayWindowTest, TheGameOpensTheFreePlayScreen) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/device/DeviceService.h"
 
 namespace platform {
@@ -18,6 +24,45 @@ TEST(DeviceService, BluetoothMeansAnScoOrA2dpOutput) {
   for (const auto& [outputs, expected] : cases) {
     device.config.audioOutputs = outputs;
     EXPECT_EQ(device.IsBluetoothAudioConnected(), expected) << outputs.size();
+  }
+}
+
+TEST(DeviceService, TheMachinesLanguageComesFromItsLocale) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"fr_FR.UTF-8", "French"},
+      {"de_DE@euro", "German"},
+      {"ja_JP.eucJP", "Japanese"},
+      {"pt_BR", "Portuguese"},
+      {"zh_CN.UTF-8", "Chinese"},
+      {"zh_TW.Big5", "Chinese"},
+      {"en_GB.UTF-8", "English"},
+      {"C", "English"},
+      {"C.UTF-8", "English"},
+      {"POSIX", "English"},
+      {"", "English"},
+      {"xx_YY", "Unknown"},
+  };
+  for (const auto& [locale, name] : cases) EXPECT_EQ(LanguageOfLocale(locale), name) << locale;
+
+  // LC_ALL over LC_MESSAGES over LANG, as the C library reads them.
+  const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::vector<std::optional<std::string>> saved;
+  for (const char* n : names)
+    saved.push_back(std::getenv(n) ? std::optional<std::string>(std::getenv(n)) : std::nullopt);
+  setenv("LANG", "ko_KR.UTF-8", 1);
+  setenv("LC_MESSAGES", "it_IT.UTF-8", 1);
+  setenv("LC_ALL", "es_ES.UTF-8", 1);
+  LocalDeviceService device;
+  EXPECT_EQ(device.systemLanguage(), "Spanish");
+  unsetenv("LC_ALL");
+  EXPECT_EQ(device.systemLanguage(), "Italian");
+  unsetenv("LC_MESSAGES");
+  EXPECT_EQ(device.systemLanguage(), "Korean");
+  device.config.systemLanguage = "Russian";
+  EXPECT_EQ(device.systemLanguage(), "Russian") << "a configured language wins";
+  for (size_t i = 0; i < std::size(names); ++i) {
+    if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
+    else unsetenv(names[i]);
   }
 }
 

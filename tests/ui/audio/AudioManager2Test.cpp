@@ -57,6 +57,19 @@ TEST_F(AudioManager2Test, TheStoredGameVolumeScalesEverySourceFromTheStart) {
   EXPECT_FLOAT_EQ(AudioManager2::StoredGameVolume(), 1.0f) << "levels stop at 10";
 }
 
+TEST_F(AudioManager2Test, AStoredVolumeOutsideZeroToOneReadsAsItsDefault) {
+  auto* m = Manager();
+  m->SetGameVolume(1);
+  engine::Settings::SetFloat("MUSIC_VOLUME_KEY", 7);
+  engine::Settings::SetFloat("SFX_VOLUME_KEY", -2);
+  engine::Settings::SetFloat("VOICES_VOLUME_KEY", 0.25f);
+  EXPECT_FLOAT_EQ(m->musicVolume(), 0.3f);
+  EXPECT_FLOAT_EQ(m->sfxVolume(), 0.5f);
+  EXPECT_FLOAT_EQ(m->voiceVolume(), 0.25f);
+  m->PlayBGMusic(menu.get(), false);
+  EXPECT_FLOAT_EQ(m->bgmSource->volume, 0.3f) << "no source is driven past full volume";
+}
+
 TEST_F(AudioManager2Test, EffectSourcesArePooledAndTheOldestIsTaken) {
   auto* m = Manager();
   for (int i = 0; i < 6; ++i) m->PlaySFX("confirmMenu", "", -1);

@@ -407,12 +407,20 @@ TEST_F(DialogTest, RandomTextPlaysOneLineThenEnds) {
   EXPECT_EQ(ended, 1);
 }
 
-TEST_F(DialogTest, AnotherLanguageSwitchesToTheFallbackFont) {
-  scripts = {{"maps/songDialogue-fr", ":rival:Salut"}};
-  Use("fr");
-  dialog->Load("maps/songDialogue");
-  EXPECT_EQ(dialog->dialogText->font, TextTranslator::FallbackFont());
-  EXPECT_EQ(dialog->dialogTextBefore->font, TextTranslator::FallbackFont());
+TEST_F(DialogTest, AnotherLanguageSwitchesToAFontThatDrawsIt) {
+  struct Case {
+    const char* code;
+    const char* script;
+  };
+  for (const Case& c : {Case{"fr", ":rival:Salut"}, Case{"ja", ":rival:こんにちは"}}) {
+    SCOPED_TRACE(c.code);
+    scripts = {{std::string("maps/songDialogue-") + c.code, c.script}};
+    Use(c.code);
+    dialog->Load("maps/songDialogue");
+    EXPECT_EQ(dialog->dialogText->font, TextTranslator::FontForLanguage(c.code));
+    EXPECT_EQ(dialog->dialogTextBefore->font, TextTranslator::FontForLanguage(c.code));
+  }
+  EXPECT_NE(TextTranslator::FontForLanguage("ja"), TextTranslator::FallbackFont()) << "the CJK face is installed";
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
+#include "engine/image/ImageResources.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -30,6 +32,10 @@ class MessagesSceneTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // The popup's icons are pictures of the shipped assets.
+    engine::Application::set_streamingAssetsPath(std::getenv("RB_ASSETS") ? std::getenv("RB_ASSETS") : "assets");
+    static const bool loaders = (engine::RegisterImageLoaders(), true);
+    (void)loaders;
     urlBefore = GameConfig::PRIVACY_POLICY_URL;
     InstallMessageServices();
     MessagesScene::Register();

@@ -9,6 +9,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/scene/PlayScene.h"
 #include "engine/app/Application.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
@@ -17,6 +18,7 @@
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterSelect.h"
+#include "ui/selection/CharacterSelectCell.h"
 #include "ui/selection/ListSongSelectController.h"
 #include "ui/selection/SelectCharacterViewUI.h"
 #include "ui/selection/SelectionHubScene.h"
@@ -257,6 +259,72 @@ TEST_F(SelectionHubSceneTest, TheSongTabStoresTheDefaultSongOnItsFirstShow) {
     songs->OnSearchValueChanged();
     ASSERT_FALSE(songs->listSongsFiltered.empty()) << query;
     EXPECT_EQ(songs->listSongsFiltered.front()->id, first);
+  }
+}
+
+// The touch effects, health bars and count-ins, each from its tab: the
+// look every player owns is selected and put in use on the first show, its
+// details fill the card and its object stands on the preview; another entry
+// fills the card, and leaving a list hides its preview.
+TEST_F(SelectionHubSceneTest, EachPickOneListPreviewsAndUsesItsEntries) {
+  game::RegisterPlayScene();  // the looks' templates, as the game registers them
+  struct Case {
+    const char* tab;
+    const char* list;
+    const char* inUseKey;
+    const char* firstName;
+    const char* other;
+    const char* otherName;
+    const char* part;  // a component of the previewed object
+  };
+  const Case cases[] = {
+      {"TabTouchEffects", "ListIconTouchEffect", "toucheffect-InUseCharacter", "Hit ring", "ember-burst", "Ember burst",
+       "TouchEffect"},
+      {"TabHealthBars", "ListIconHealthBar", "healthbar-InUseCharacter", "Classic", "moss-health-bar", "Moss",
+       "HealthBar"},
+      {"TabCountIns", "ListIconCountDownStartGame", "countdown-InUseCharacter", "Three, two, one", "ember-count",
+       "Ember count", "IntroData"},
+  };
+  CharacterSelect* before = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    Press(c.tab);
+    RunFrames(10);
+    CharacterSelect* list = nullptr;
+    for (CharacterSelect* l : Object::FindObjectsOfType<CharacterSelect>(true))
+      if (l->gameObject()->name == c.list) list = l;
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->gameObject()->activeInHierarchy());
+    if (before) {
+      EXPECT_FALSE(before->gameObject()->activeSelf()) << "one list on screen";
+      EXPECT_FALSE(before->tCharacterShow->gameObject()->activeSelf() &&
+                   before->tCharacterShow.get() != list->tCharacterShow.get())
+          << "the list that left hid its preview";
+    }
+    before = list;
+    EXPECT_EQ(Settings::GetString(c.inUseKey), list->listSpriteDefault.front()) << "the first entry is put in use";
+    EXPECT_EQ(list->tName->text, c.firstName) << "the details card shows the selected entry";
+    auto staged = [&] {
+      Transform* area = list->tCharacterShow.get();
+      if (!area || !area->gameObject()->activeInHierarchy() || area->childCount() == 0) return std::string();
+      std::string parts;
+      for (Component* part : area->GetChild(0)->gameObject()->GetComponentsInChildren<Component>(true))
+        parts += part->TypeName() + " ";
+      return parts;
+    };
+    EXPECT_NE(staged().find(c.part), std::string::npos) << "previewed: " << staged();
+
+    game::CharacterSelectCell* other = nullptr;
+    for (auto* cell : Object::FindObjectsOfType<game::CharacterSelectCell>())
+      if (cell->characterModel == c.other && cell->gameObject()->activeInHierarchy()) other = cell;
+    ASSERT_NE(other, nullptr);
+    other->OnClick();
+    RunFrames(5);
+    EXPECT_EQ(list->tName->text, c.otherName);
+    EXPECT_TRUE(other->isLock);
+    EXPECT_TRUE(other->canUnlockByAds) << "a cell may be unlocked by an advert unless its record says not";
+    EXPECT_TRUE(list->gButtonUnlockAds->activeSelf());
+    EXPECT_EQ(list->guideText->text, "");
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/controller/SceneFeedback.h"
 #include "core/play/ui/GameUI.h"
 #include "core/stage/MapData.h"
 #include "engine/app/Application.h"
@@ -190,6 +191,22 @@ TEST_F(SettingsScreenTest, SwitchesNegateTheStoreAndReachARunningDemoPlay) {
   ASSERT_NE(settingsButton, nullptr);
   EventSystem::PointerClick(settingsButton->gameObject());
   EXPECT_TRUE(s->gameObject()->activeSelf());
+}
+
+TEST_F(SettingsScreenTest, TheRepeatTouchEffectsSwitchReachesThePlayAtItsLoadAndFromThePanel) {
+  GameConfig::AUTO_PLAY = true;
+  S::SetIsTouchEffectRepeatingEnable(false);
+  LoadGameScene();
+  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
+  auto* feedback = dynamic_cast<SceneFeedback*>(gc->feedback);
+  ASSERT_NE(feedback, nullptr);
+  EXPECT_FALSE(feedback->isTouchEffectRepeatingEnable) << "the stored choice holds from the load";
+  SettingController* s = SettingsScreen::Open();
+  ASSERT_NE(s, nullptr);
+  RunFrame();
+  Click(s, "settingTouchEffectRepeating/CheckBox");
+  EXPECT_TRUE(S::IsTouchEffectRepeatingEnable());
+  EXPECT_TRUE(feedback->isTouchEffectRepeatingEnable) << "and a flip over the play reaches it";
 }
 
 TEST_F(SettingsScreenTest, RowsThatCycleWrapAtBothEnds) {

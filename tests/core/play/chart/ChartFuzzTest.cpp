@@ -52,7 +52,7 @@ class ChartFuzzTest : public ChartTest {
     }
     chart->SetupNoteMainOrSub();
     chart->SetupTurnInfo();
-    EXPECT_GE(chart->ReachablePlayerNotes(0, 60, false), 0);
+    EXPECT_GE(chart->ReachableNotes(0, 60), 0);
     // The same text as a voice chart sung against itself.
     LevelData* voice = NewChart("Voice");
     if (voice->Init(Text("voice", text))) {

@@ -11,6 +11,7 @@
 #include "core/stage/MapData.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/scenes/SceneManager.h"
 #include "online/backup/DataTransaction.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
@@ -88,8 +89,6 @@ TEST_F(PlaySceneChartLoadTest, AChartWithNothingToPlayFailsItsLoad) {
       {"a stated count of 0", "echo-bloom",
        R"({"e1":0,"bpm":96,"g1":[{"o1":[[{"h1":1,"f1":true,"b1":2},)"
        R"({"h1":2,"f1":true,"b1":3}]]}]})"},
-      {"opponent notes only", "neon-stride",
-       Section(R"("bpm":120,)", R"({"mustHitSection":false,"sectionNotes":[[2000,1,0],[2500,2,0]]})")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,6 +105,28 @@ TEST_F(PlaySceneChartLoadTest, AChartWithNothingToPlayFailsItsLoad) {
     DataTransaction* dt = DataTransaction::Instance();
     EXPECT_FALSE(dt && dt->matchRecorder && dt->matchRecorder->IsWin);
   }
+}
+
+TEST_F(PlaySceneChartLoadTest, AChartOfTheOpponentsNotesOnlyPlaysToAResultWithNothingJudged) {
+  UseChart("neon-stride",
+           Section(R"("bpm":120,)", R"({"mustHitSection":false,"sectionNotes":[[2000,1,0],[2500,2,0]]})"));
+  LoadAndSettle();
+  ASSERT_TRUE(gc->levelLoadError.empty()) << gc->levelLoadError;
+  EXPECT_TRUE(gc->isPlaying());
+  float perfectPercent = -1;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (GameController* play = GameController::THIS.get()) perfectPercent = play->GetPerfectPercent();
+        return SceneManager::GetActiveScene().name == SceneController::SCENE_GAME_RESULT;
+      },
+      60 * 60 * 5));
+  EXPECT_FLOAT_EQ(perfectPercent, 0);
+  DataTransaction* dt = DataTransaction::Instance();
+  ASSERT_TRUE(dt);
+  EXPECT_EQ(dt->perfectCount + dt->goodCount + dt->coolCount + dt->badCount + dt->missCount, 0);
+  EXPECT_FLOAT_EQ(dt->gameAccuracy, 100);
+  EXPECT_EQ(dt->topPercent, 1);
+  EXPECT_EQ(dt->ratingFC, "?");
 }
 
 TEST_F(PlaySceneChartLoadTest, TheChartsSpeedSetsTheNoteSpeed) {

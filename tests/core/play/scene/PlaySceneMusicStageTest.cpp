@@ -13,7 +13,9 @@
 #include "core/stage/MapData.h"
 #include "core/timing/BeatTriggers.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/log/Debug.h"
 #include "engine/render/Animator.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game {
@@ -90,6 +92,22 @@ TEST_F(PlaySceneMusicStageTest, CharactersSingTheVoiceChartWithTheirOwnVoices) {
   EXPECT_EQ(heard, static_cast<int>(seen.size())) << "every sung note sounds in its singer's voice";
   // Both sing with their own voice, so the song's voice track stays out.
   EXPECT_FALSE(level->GetCurrentSong()->hasVocal);
+}
+
+TEST_F(PlaySceneMusicStageTest, TheSingersSelectionsAreResolvedWithTheLoadNotEveryFrame) {
+  PlayerDataStore::debugMode = true;  // each resolution logs its line
+  LogCapture log;
+  Play();
+  auto resolutions = [&] {
+    size_t n = 0;
+    for (const LogLine& line : log.Lines()) n += line.text.find("inUseOPCharacter") != std::string::npos;
+    return n;
+  };
+  const size_t atLoad = resolutions();
+  RunFrames(60 * 10);
+  PlayerDataStore::debugMode = false;
+  ASSERT_TRUE(gc->mapData->HasVoicePlayer());
+  EXPECT_EQ(resolutions(), atLoad) << "ten seconds of singing looked the opponent up again";
 }
 
 TEST_F(PlaySceneMusicStageTest, LampsFlashOnEverySecondBeatOfTheTempoAndPulseOnEachBeat) {

@@ -122,6 +122,34 @@ TEST_F(ScreenFitTest, TheStoredMapZoomScalesTheMapFromItsBaseScale) {
   EXPECT_NEAR(map->transform()->localScale.y, 0.5f, 1e-5f);
 }
 
+TEST_F(ScreenFitTest, WithoutAScreenSizeOnlyTheSizesWaitAndTheFirstResizeFitsThem) {
+  Settings::SetFloat("map_zoom_neon-stride", 1.5f);
+  Screen::SetResolution(720, 1280);
+  LoadGameScene();
+  // A view of no width yet (a window still opening): aspect 0 at the fit.
+  Camera* view = gc->mainCamera.get();
+  ASSERT_NE(view, nullptr);
+  view->rect = engine::Rect(0, 0, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20)) << "the play starts without a size";
+  EXPECT_EQ(gc->playCountResets, 1) << "the play state was reset";
+  MapData* map = gc->mapData.get();
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->gameObject()->layer, LayerMask::NameToLayer("Map"));
+  EXPECT_NEAR(map->transform()->localScale.x, 1.5f, 1e-5f) << "the stored zoom is applied";
+  EXPECT_NEAR(gc->mainCamera->orthographicSize, 7.5f, 1e-4f) << "the sizes wait";
+
+  view->rect = engine::Rect(0, 0, 1, 1);
+  Screen::SetResolution(768, 1024);
+  RunFrames(2);
+  const float main = 7.5f * 0.5625f / 0.75f;
+  EXPECT_NEAR(gc->mainCamera->orthographicSize, main, 1e-4f);
+  EXPECT_NEAR(gc->effectsLink.GetPlayCamera().mapCameraBaseSize, 2.5f * 0.5625f / 0.75f, 1e-4f);
+  EXPECT_NEAR(gc->cameraSizeRatio, main / 7.5f, 1e-4f);
+  EXPECT_NEAR(gc->topTransform->localPosition.y, 12 * main / 7.5f, 1e-3f);
+  EXPECT_NEAR(map->transform()->localScale.x, 1.5f, 1e-5f) << "the zoom is not applied twice";
+  EXPECT_EQ(gc->playCountResets, 1) << "the resize resets nothing";
+}
+
 TEST_F(ScreenFitTest, LayerSkipKeepsAnObjectsLayerButNotItsChildren) {
   LayerMask::Define(9, "ScreenFitTestLayer");
   GameObject* root = GameObject::Create("root");

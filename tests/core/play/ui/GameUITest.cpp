@@ -7,6 +7,7 @@
 #include "core/stage/Character.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
+#include "progression/economy/PlayerDataStore.h"
 #include "tests/core/play/ui/PlayScreenFixture.h"
 
 namespace game {
@@ -309,10 +310,11 @@ TEST_F(GameUITest, SkipTutorialAndPauseButtonsBeforeTheFirstFrame) {
   ui->buttonPause = pause;
   level->listSong[0]->id = "tutorial";
   level->gameMode = GameMode::StoryMode;
-  PlayScreenServices::isFirstTutorialPlay = [] { return true; };
+  PlayerDataStore::tutorialPlay = true;
   ui->Start();
   EXPECT_TRUE(skipTutorial->activeSelf());
   EXPECT_FALSE(pause->activeSelf());
+  PlayerDataStore::tutorialPlay = false;
   level->gameMode = GameMode::FreePlay;
   ui->Start();
   EXPECT_FALSE(skipTutorial->activeSelf());
