@@ -25,15 +25,15 @@ using namespace engine;
 
 namespace {
 
-const Color kBackdrop(0.09f, 0.05f, 0.18f, 1);
+const Color kCharacterBackdrop(0.09f, 0.05f, 0.18f, 1);
 
 // The camera over the preview (world units) and the canvas over the screen.
-GameObject* Screen(const std::string& name, const std::string& title) {
+GameObject* CharacterScreen(const std::string& name, const std::string& title) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
   auto* cam = cameraObject->AddComponent<Camera>();
   cam->orthographicSize = 3.2f;
-  cam->backgroundColor = kBackdrop;
+  cam->backgroundColor = kCharacterBackdrop;
   cameraObject->transform()->set_position(Vector3(0, 0, -10));
   GameObject* screen = GameObject::CreateUI(name);
   screen->AddComponent<Canvas>();
@@ -138,7 +138,7 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
 
 // The hero collection's list, and the custom characters' list behind the "Custom" button.
 void BuildList() {
-  GameObject* screen = Screen("CharacterListCanvas", "CHARACTERS");
+  GameObject* screen = CharacterScreen("CharacterListCanvas", "CHARACTERS");
   GameObject* preview = GameObject::Create("CharacterShow");
   preview->transform()->set_position(Vector3(0, -0.1f, 0));
   preview->transform()->localScale = Vector3(2, 2, 1);
@@ -235,7 +235,7 @@ GameObject* BuildForm(CharacterBuilderView* view, Transform* parent) {
 }
 
 void BuildBuilder() {
-  GameObject* screen = Screen("GifBuilderCanvas", "GIF CHARACTER BUILDER");
+  GameObject* screen = CharacterScreen("GifBuilderCanvas", "GIF CHARACTER BUILDER");
   GameObject* floor = GameObject::Create("Floor");
   floor->transform()->localPosition = Vector3(0, 0.4f, 0);
   GameObject* shown = Object::Instantiate(CharacterGif::TemplateFor(std::make_shared<CharacterGifData>()));

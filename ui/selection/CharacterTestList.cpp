@@ -16,7 +16,7 @@ namespace game {
 using namespace engine;
 
 namespace {
-void NoAdsToast() {
+void TestListNoAdsToast() {
   SceneFlowServices::ShowToast(
       SceneFlowServices::Translate("text_3001", "No ads or network is not available, please try again later"));
 }
@@ -79,7 +79,7 @@ void CharacterItemUI::UnlockCharacter() {
       [self] {
         if (self) self->OnUnlockRewarded();
       },
-      [] { NoAdsToast(); }, [] { NoAdsToast(); }, true);
+      [] { TestListNoAdsToast(); }, [] { TestListNoAdsToast(); }, true);
 }
 
 void CharacterItemUI::OnUnlockRewarded() {
