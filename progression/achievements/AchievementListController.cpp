@@ -10,6 +10,8 @@ void AchievementListController::Show() { StartCoroutine(BuildList()); }
 
 AchievementItemController* AchievementListController::BindToUI(AchievementPtr achievement) {
   engine::GameObject* row = engine::Object::Instantiate(achievementItemPrefab.get());
+  // Named after its achievement, so a script or a test can point at it.
+  row->name = "AchievementRow:" + achievement->Id();
   auto* item = row->GetComponent<AchievementItemController>();
   item->Show(std::move(achievement));
   CommonUtils::AttachToParent(row->transform(), achievementContainer.get());

@@ -40,8 +40,10 @@ class RecordReader {
     if (errors_) errors_->push_back(message);
   }
 
-  // The fields every kind shares; false (with the error) when the record is left out.
-  bool Fill(BaseAchievement& a, const JsonNode& node, const std::string& where) {
+  // The fields of the record's own kind, the shared ones among them; false
+  // (with the error) when the record is left out.
+  template <class Kind>
+  bool Fill(Kind& a, const JsonNode& node, const std::string& where) {
     engine::Json::FromJsonOverwrite(node, a);
     a.name = a.id;
     if (node["icon"].IsString()) a.icon = engine::Resources::Load<engine::Sprite>(node["icon"].Value());

@@ -44,6 +44,7 @@ void ChallengeAchievementDetail::Show(ChallengePtr shownChallenge, ChallengeAchi
   imgIcon->sprite = song ? song->opCharacterIcon : nullptr;
   UIUtility::FitHeightToSprite(imgIcon.get());
   const std::vector<GameMode> modes = achievement->GameModes();
+
   SetChallengeMode(modes.front());
   const auto offers = [&](GameMode m) { return std::find(modes.begin(), modes.end(), m) != modes.end(); };
   if (TabHeader* t = noteDownButton.get()) t->gameObject()->SetActive(offers(GameMode::FreePlay));

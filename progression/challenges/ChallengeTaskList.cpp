@@ -16,6 +16,7 @@ void ChallengeTaskList::Show() {
   ChallengePtr challenge = loadedChallenge;
   for (const auto& task : loadedChallenge->ChallengeAchievements()) {
     engine::GameObject* go = engine::Object::Instantiate(itemTemplate.get());
+    go->name = "TaskItem:" + task->id;
     auto* item = go->GetComponent<ChallengeAchievementItemController>();
     item->Show(task, loadedChallenge->id);
     item->OnPlayingChallengeEvent.Add(this, [panel, challenge](ChallengeAchievementPtr chosen) {
