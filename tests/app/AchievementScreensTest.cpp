@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
+#include "progression/achievements/AchievementEventHandler.h"
 #include "progression/achievements/AchievementItemController.h"
 #include "progression/achievements/AchievementNotificationController.h"
 #include "progression/achievements/AchievementNotificationItemController.h"
@@ -60,6 +61,8 @@ class RecordedRewards : public game::IAchievementRewards {
     for (const auto& r : rewards) ids.push_back(r->Id());
   }
 };
+
+std::shared_ptr<game::FinishedSongActivity> Win(const std::string& song);
 
 class AchievementScreensTest : public engine::EngineTest {
  protected:
@@ -167,6 +170,44 @@ TEST_F(AchievementScreensTest, TheListPutsCollectedRowsFirstInTheirOrderAndShows
   EXPECT_EQ(again.size(), rows.size() + 1);
   EXPECT_EQ(std::count(again.begin(), again.end(), "flawless"), 1);
   EXPECT_EQ(std::count(again.begin(), again.end(), "score-chaser"), 1);
+}
+
+TEST_F(AchievementScreensTest, ACountPastItsTargetShowsAFullBar) {
+  // The demo's "regular" counts three plays of the demo week under its own id.
+  for (int i = 0; i < 4; ++i)
+    game::ApplicationStorageRegistry::Instance().AchievementProgress().IncrementCounter("regular");
+  OpenList();
+  EXPECT_EQ(TextOf("AchievementRow:regular/Progress/Detail"), "4 / 3");
+  auto* row = UiRoute::FindTarget({"AchievementRow:regular"})->GetComponent<game::AchievementItemController>();
+  EXPECT_FLOAT_EQ(row->progress->fillAmount(), 1.0f);
+}
+
+// Plays the player did not play alone reach the achievements and are
+// dropped there: nothing is collected and nothing waits.
+TEST_F(AchievementScreensTest, BotPracticeAndCustomTimePlaysCollectNothing) {
+  engine::SceneManager::LoadSceneNow(SceneController::SCENE_MODE_SELECT);
+  RunFrames(2);
+  const std::vector<std::function<void(game::MatchRecorder&)>> skips = {
+      [](game::MatchRecorder& r) { r.isBotPlay = true; },
+      [](game::MatchRecorder& r) { r.isAutoPlay = true; },
+      [](game::MatchRecorder& r) { r.SetGameMode(game::GameMode::PracticeFreePlay); },
+      [](game::MatchRecorder& r) { r.startTimeCustom = 20; },
+      [](game::MatchRecorder& r) { r.endTimeCustom = 60; },
+  };
+  for (const auto& skip : skips) {
+    auto win = Win("neon-stride");
+    skip(*win->Record());
+    game::GameActivityCenter::Instance()->PushActivity(win);
+    RunFrames(2);
+    EXPECT_TRUE(game::GameActivityCenter::Instance()->Activities().empty()) << "consumed all the same";
+  }
+  EXPECT_TRUE(game::AchievementServices::collectedThisRun.empty());
+  EXPECT_FALSE(game::ApplicationStorageRegistry::Instance().AchievementProgress().IsCollected("first-stride"));
+  EXPECT_FALSE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
+  // The player's own play of the same song does collect.
+  game::GameActivityCenter::Instance()->PushActivity(Win("neon-stride"));
+  RunFrames(2);
+  EXPECT_TRUE(game::ApplicationStorageRegistry::Instance().AchievementProgress().IsCollected("first-stride"));
 }
 
 TEST_F(AchievementScreensTest, RewardLinesFollowTheCustomSongSetting) {
