@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "engine/archives/AssetArchiveWriter.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -32,8 +34,11 @@
 #include "progression/challenges/BaseChallenge.h"
 #include "progression/challenges/GameActivityCenter.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/content/net/DownloadTestServer.h"
+#include "ui/home/HomeController.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/sceneflow/SceneLoading.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
@@ -64,6 +69,17 @@ class RecordedRewards : public game::IAchievementRewards {
 
 std::shared_ptr<game::FinishedSongActivity> Win(const std::string& song);
 
+class RecordedPopup : public game::ICommonPopup {
+ public:
+  int shown = 0;
+  std::string message;
+  void ShowWithIcon(const std::string&, const std::string& m, const Buttons&, bool) override {
+    ++shown;
+    message = m;
+  }
+  void Hide() override {}
+};
+
 class AchievementScreensTest : public engine::EngineTest {
  protected:
   void SetUp() override {
@@ -77,13 +93,16 @@ class AchievementScreensTest : public engine::EngineTest {
     RegisterGame();
     game::SceneFlowServices::ads = ads;
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
+    game::SceneFlowServices::popup = popup;
     game::AchievementServices::rewards = rewards;
+    songDataUrl_ = game::GameConfig::SONG_DATA_URL;
   }
   void TearDown() override {
     game::ModeSelectController::preSubscene.reset();
     game::BaseChallenge::ClearPlaying();
     game::PlayerDataStore::ResetRunFlags();
     game::GameConfig::ResetToDefaults();
+    game::GameConfig::SONG_DATA_URL = songDataUrl_;
     EngineTest::TearDown();
     platform::PlatformServices::Reset();
   }
@@ -142,8 +161,10 @@ class AchievementScreensTest : public engine::EngineTest {
 
   std::shared_ptr<PaidAds> ads = std::make_shared<PaidAds>();
   std::shared_ptr<RecordedRewards> rewards = std::make_shared<RecordedRewards>();
+  std::shared_ptr<RecordedPopup> popup = std::make_shared<RecordedPopup>();
   std::vector<std::string> toasts;
   platform::FakeAnalyticsService* analytics_ = nullptr;
+  std::string songDataUrl_;
 };
 
 TEST_F(AchievementScreensTest, TheListPutsCollectedRowsFirstInTheirOrderAndShowsEachOnceAfterARebuild) {
@@ -317,6 +338,61 @@ TEST_F(AchievementScreensTest, ATaskPlayedByAdsAsksForTheAdAndReportsItOnlyOnceP
   RunSeconds(2);
   EXPECT_NE(std::find(toasts.begin(), toasts.end(), "This challenge mode is not in this version yet"), toasts.end());
   EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement, nullptr);
+}
+
+// The task's song is on a content host that answers 404: the download
+// failure popup, the loading cover gone and nothing left playing. A task
+// of a shipped song loads its mode's challenge scene once there is one.
+TEST_F(AchievementScreensTest, ATaskWhoseSongCannotBeFetchedEndsInThePopupAndAShippedOneLoadsItsScene) {
+  download_test::DownloadTestServer server;
+  engine::AssetArchiveWriter catalogue;
+  catalogue.AddText(
+      "SongData.asset",
+      R"({"listSong": [{"id": "neon-stride", "songName": "Neon Stride", "weekId": "week-demo"},)"
+      R"( {"id": "echo-bloom", "songName": "Echo Bloom", "weekId": "week-demo"},)"
+      R"( {"id": "cinder-drift", "songName": "Cinder Drift", "singer": "Pal", "weekId": "week-far",)"
+      R"( "isIncludeInBuild": false, "endTime": 12, "songUrlCollection": {"songUrls":)"
+      R"( [{"difficultMode": 1, "assetUrl": "/files/gone", "sha256": "0000000000000000000000000000000000000000000000000000000000000000"}]}}],)"
+      R"( "weeksRelationships": [{"weekId": "week-demo"}, {"weekId": "week-far"}]})");
+  server.Serve("SongData/catalogue", catalogue.ToBytes());
+  game::GameConfig::SONG_DATA_URL = server.Url("/files/SongData/catalogue");
+  engine::SceneManager::LoadSceneNow(SceneController::SCENE_HOME);
+  auto* home = engine::Object::FindObjectOfType<game::HomeController>();
+  ASSERT_NE(home, nullptr);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!home->isHomeLoaded && std::chrono::steady_clock::now() < deadline) RunFrame();
+  ASSERT_TRUE(home->isHomeLoaded);
+  ASSERT_NE(game::LevelController::ins->GetSong("cinder-drift"), nullptr) << "the host's catalogue is in";
+  ASSERT_TRUE(Tap("btnEnter"));
+  ASSERT_TRUE(Tap("btnChallenge"));
+  ASSERT_TRUE(Tap("TaskItem:far-drift"));
+  EXPECT_EQ(TextOf("TaskPanel/Title"), "A far Cinder Drift");
+  ASSERT_TRUE(Tap("TaskPanel/btnPlayTask"));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (popup->shown == 0 && std::chrono::steady_clock::now() < until) RunFrame();
+  ASSERT_EQ(popup->shown, 1);
+  EXPECT_NE(popup->message.find("sId: cinder-drift"), std::string::npos);
+  EXPECT_GE(server.Hits("/files/gone"), 1);
+  EXPECT_EQ(game::BaseChallenge::PlayingChallenge, nullptr);
+  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement, nullptr);
+  auto* loading = game::SceneLoading::Instance();
+  ASSERT_NE(loading, nullptr);
+  RunSeconds(1);
+  EXPECT_FALSE(loading->content->activeInHierarchy()) << "the loading cover is gone";
+
+  // A stand-in for the note-up challenge scene another part of the game makes.
+  engine::SceneManager::Register(SceneController::SCENE_GAME_CHALLENGE_NOTE_UP, [] {});
+  struct Unregister {
+    ~Unregister() { engine::SceneManager::Unregister(SceneController::SCENE_GAME_CHALLENGE_NOTE_UP); }
+  } unregister;
+  ASSERT_TRUE(Tap("TaskPanel/btnCloseTask"));
+  ASSERT_TRUE(Tap("TaskItem:echo-up"));
+  ASSERT_TRUE(Tap("TaskPanel/Modes/tabNotesUp"));
+  ASSERT_TRUE(Tap("TaskPanel/btnPlayTask"));
+  ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name == "GameChallengeDownToUp"; }, 600));
+  ASSERT_NE(game::BaseChallenge::PlayingChallengeAchievement, nullptr);
+  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement->id, "echo-up");
+  EXPECT_EQ(game::LevelController::ins->gameDifficultMode, game::Difficulty::hard);
 }
 
 }  // namespace
