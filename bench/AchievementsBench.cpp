@@ -104,6 +104,13 @@ constexpr const char* kTask = R"({"id":"bench","filters":[
   {"id":"miss","type":"MissFilter","totalMiss":3,"compareModes":1}],
   "challengeAchievements":[{"id":"five","songFilter":"song","filters":["score","perfect","good","cool","miss"]}]})";
 
+// A running play's counts as they grow frame by frame.
+void Advance(MatchRecorder& record, int frame) {
+  record.Score = frame * 10;
+  record.PerfectCount = frame % 200;
+  record.GoodCount = frame % 30;
+}
+
 void BM_TaskLiveUpdate(benchmark::State& state) {
   World();
   AchievementReader::ForgetChallenges();
@@ -111,10 +118,7 @@ void BM_TaskLiveUpdate(benchmark::State& state) {
   MatchRecorder record;
   int frame = 0;
   for (auto _ : state) {
-    record.Score = frame * 10;
-    record.PerfectCount = frame % 200;
-    record.GoodCount = frame % 30;
-    ++frame;
+    Advance(record, frame++);
     benchmark::DoNotOptimize(task->IsBroken(record));
     benchmark::DoNotOptimize(task->DescribeResult(record));
   }
@@ -125,10 +129,7 @@ void BM_TaskCountsCompared(benchmark::State& state) {
   MatchRecorder record;
   int frame = 0;
   for (auto _ : state) {
-    record.Score = frame * 10;
-    record.PerfectCount = frame % 200;
-    record.GoodCount = frame % 30;
-    ++frame;
+    Advance(record, frame++);
     const bool broken = record.GoodCount >= 40 || record.CoolCount >= 10 || record.MissCount >= 3;
     benchmark::DoNotOptimize(broken);
     benchmark::DoNotOptimize(record.Score > 50000 && record.PerfectCount > 100);

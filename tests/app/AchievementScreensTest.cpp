@@ -34,6 +34,7 @@
 #include "progression/challenges/BaseChallenge.h"
 #include "progression/challenges/GameActivityCenter.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/app/PlayerTap.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/ModeSelectController.h"
@@ -107,34 +108,9 @@ class AchievementScreensTest : public engine::EngineTest {
     platform::PlatformServices::Reset();
   }
 
-  static std::vector<std::string> PathOf(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
-      parts.push_back(path.substr(start, slash - start));
-    parts.push_back(path.substr(start));
-    return parts;
-  }
-  // A player's tap on the object's centre, once it can be tapped.
-  bool Tap(const std::string& path) {
-    engine::GameObject* target = nullptr;
-    std::optional<engine::Vector2> point;
-    const bool ready = RunUntil(
-        [&] {
-          target = UiRoute::FindTarget(PathOf(path));
-          point = target ? UiRoute::ScreenCentre(target) : std::nullopt;
-          return point && UiRoute::IsTappable(target, *point);
-        },
-        600);
-    if (!ready) return false;
-    engine::Input::Inject(engine::InputEvent::TouchDown(0, *point));
-    RunFrame();
-    engine::Input::Inject(engine::InputEvent::TouchUp(0, *point));
-    RunFrame();
-    return true;
-  }
+  static bool Tap(const std::string& path) { return PlayerTap(path, 600); }
   static std::string TextOf(const std::string& path) {
-    engine::GameObject* go = UiRoute::FindTarget(PathOf(path));
+    engine::GameObject* go = UiRoute::FindTarget(SplitPath(path));
     auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
     return text ? text->text : "<none>";
   }

@@ -379,6 +379,12 @@ bool Has(const std::vector<std::string>& list, const std::string& id) {
   return std::find(list.begin(), list.end(), id) != list.end();
 }
 
+// Frames until the play has collected the achievement (its activity was handled).
+void StepUntilCollected(HeadlessPlay& play, const std::string& id) {
+  const auto& collected = game::AchievementServices::collectedThisRun;
+  while (!Has(collected, id) && play.frames() < HeadlessPlay::kDefaultFrameLimit) play.Step();
+}
+
 // Time passing in frames of 1/30 s, as a running game's does.
 void StepFor(HeadlessPlay& play, double seconds) {
   for (double t = 0; t < seconds - 1e-6; t += 1.0 / 30) play.Step(1.0 / 30);
@@ -398,8 +404,8 @@ TEST_F(HeadlessSongTest, APlayersWinCollectsTheDemoAchievementsItMeetsAndRewards
   auto rewards = std::make_shared<RecordedRewards>();
   game::AchievementServices::rewards = rewards;
   // Up to the frame the won play is handed to the achievements.
+  StepUntilCollected(play, "first-stride");
   const auto& collected = game::AchievementServices::collectedThisRun;
-  while (!Has(collected, "first-stride") && play.frames() < HeadlessPlay::kDefaultFrameLimit) play.Step();
   for (const char* id : {"first-stride", "cheered-on", "free-spirit", "score-chaser"})
     EXPECT_TRUE(Has(collected, id)) << id;
   EXPECT_FALSE(Has(collected, "tough-crowd"));
@@ -444,9 +450,8 @@ TEST_F(HeadlessSongTest, AStopWithinTheRewardsWaitHandsThemOverAtTheNextStart) {
     HeadlessPlay play(options);
     std::string error;
     ASSERT_TRUE(play.Start(error)) << error;
-    const auto& collected = game::AchievementServices::collectedThisRun;
-    while (!Has(collected, "first-stride") && play.frames() < HeadlessPlay::kDefaultFrameLimit) play.Step();
-    ASSERT_TRUE(Has(collected, "first-stride"));
+    StepUntilCollected(play, "first-stride");
+    ASSERT_TRUE(Has(game::AchievementServices::collectedThisRun, "first-stride"));
     StepFor(play, 1);
     EXPECT_TRUE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
   }  // the game stops within the 4 s
