@@ -312,6 +312,25 @@ void Texts() {
        R"({"Yes":{"en":"Yes","fr":"Oui","vi":""},"Plain":"text","Login Day: {0}":{"fr":"Jour {0}","de":"Tag {1}"},)"
        R"("text_3014":{"en":"OK","fr":"D'accord"},"OK":{"en":null,"ja":7}})");
 
+  Seed("condition_filter_fuzz", "conditions.json",
+       R"({"filters":[{"id":"fast","type":"ScoreFilter","score":500,"compareModes":2},)"
+       R"({"id":"sharp","type":"AccuracyFilter","accuracy":92.5,"compareModes":2},)"
+       R"({"id":"both","type":"CombinedFilter","filters":["fast","sharp"]},)"
+       R"({"id":"either","type":"OrFilter","orCollection":["both"]},)"
+       R"({"id":"tally","type":"NoneVolatineCountableFilter","count":3,"targets":["either"]},)"
+       R"({"id":"group","type":"MultipleFilter","ConditionMode":1,"targets":["tally","door"]},)"
+       R"({"id":"door","type":"ActionEventFilter","eventId":"door"},)"
+       R"({"id":"w3","type":"WeekFilter","week":3},{"id":"few","type":"MissFilter","totalMiss":3},)"
+       R"({"id":"story","type":"StoryModeWeekFilter","weekFilter":"w3","missFilter":"few"},)"
+       R"({"id":"sat","type":"PlayAtDayOfWeekFilter","dayOfWeek":6,"fromHour":20,"toHour":23.5}],)"
+       R"("achievements":[{"id":"a1","filters":["tally","group"]},{"id":"a2","filters":["story","sat"]}],)"
+       R"("tasks":[{"id":"t1","filters":["either"]}]})");
+  Seed("condition_filter_fuzz", "bad.json",
+       R"({"filters":[{"id":"a","type":"CombinedFilter","filters":["b"]},{"id":"b","type":"MultipleFilter",)"
+       R"("targets":["a"]},{"id":"n","type":"VolatineCountableFilter","targets":["x"]},{"id":"x","type":"Nope"},)"
+       R"({"id":"sw","type":"StoryModeWeekFilter","weekFilter":"x"},7,{"type":"MissFilter"}],)"
+       R"("achievements":[{"id":"a1","filters":["a","n","sw","gone"]},{"filters":["n"]}]})");
+
   Seed("dialogue_script_fuzz", "plain.txt", ":rival:smug:You again?\r\n\n:hero:happy:Me: again.\n:pal\n");
   Seed("dialogue_script_fuzz", "entries.json",
        R"({"dialogue":[{"portrait":"rival","expression":"","text":"Hey","boxState":"loud","sound":"beep"},)"

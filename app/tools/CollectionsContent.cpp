@@ -28,18 +28,18 @@ OrderedJson Record(const std::string& id, const std::string& name, const std::st
 }
 
 // A kind's list: records whose templates lie under the kind's items folder.
-struct Look {
-  Look(std::string i, std::string n, std::string picture = "")
+struct CollectionLook {
+  CollectionLook(std::string i, std::string n, std::string picture = "")
       : id(std::move(i)), name(std::move(n)), icon(std::move(picture)) {}
   std::string id, name;
   std::string icon;  // a built-in picture; empty: none
 };
 
 OrderedJson Kind(const char* listKey, const char* urlKey, const std::string& itemsFolder,
-                 const std::vector<Look>& looks) {
+                 const std::vector<CollectionLook>& looks) {
   OrderedJson c;
   c[listKey] = OrderedJson::array();
-  for (const Look& look : looks) {
+  for (const CollectionLook& look : looks) {
     OrderedJson r = Record(look.id, look.name, itemsFolder);
     if (!look.icon.empty()) r["icon"] = look.icon;
     c[listKey].push_back(r);

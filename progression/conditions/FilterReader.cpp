@@ -43,6 +43,8 @@ struct Entry {
   bool ok = true;
   int state = 0;  // 0 not visited, 1 on the walk, 2 done
   int height = 0;
+  // The filters asked when this one is, shared ones once per use.
+  long long unfolded = 0;
   size_t stackPos = 0;
 };
 
@@ -175,7 +177,7 @@ class Loader {
         } else if (!ev.ok) {
           Fail(eu, "it names \"" + ev.id + "\", which is left out");
         } else {
-          eu.height = std::max(eu.height, ev.height);
+          Gather(eu, ev);
         }
         continue;
       }
@@ -187,15 +189,25 @@ class Loader {
       if (!eu.ok) {
         Fail(parent, "it names \"" + eu.id + "\", which is left out");
       } else {
-        parent.height = std::max(parent.height, eu.height);
+        Gather(parent, eu);
       }
     }
   }
 
+  static void Gather(Entry& parent, const Entry& child) {
+    parent.height = std::max(parent.height, child.height);
+    parent.unfolded = std::min(parent.unfolded + child.unfolded, FilterReader::kMaxUnfolded + 1);
+  }
+
   void Complete(Entry& e) {
     e.height += 1;
+    e.unfolded += 1;
     if (e.height > FilterReader::kMaxNesting)
       return Fail(e, "its filters nest more than " + std::to_string(FilterReader::kMaxNesting) + " deep");
+    // Shared members are asked once per use, so a small file could
+    // otherwise ask millions of filters about every play.
+    if (e.unfolded > FilterReader::kMaxUnfolded)
+      return Fail(e, "its filters unfold to more than " + std::to_string(FilterReader::kMaxUnfolded) + " filters");
     for (size_t r = 0; r < e.type->references.size(); ++r) {
       const auto& ref = e.type->references[r];
       FilterList named;
@@ -224,7 +236,8 @@ std::vector<FilterOwner> FilterReader::OwnersOf(const engine::JsonNode& records)
   std::vector<FilterOwner> owners;
   if (!records.IsArray()) return owners;
   for (const auto& r : records) {
-    if (!r.IsObject() || !r["id"].IsString()) continue;
+    // A record without an id stamps nothing.
+    if (!r.IsObject() || !r["id"].IsString() || r["id"].Value().empty()) continue;
     FilterOwner o;
     o.id = r["id"].Value();
     const engine::JsonNode filters = r["filters"];

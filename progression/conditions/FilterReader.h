@@ -11,7 +11,8 @@
 // class, a cycle, nesting beyond 16 levels, or a counting filter nested in
 // another that no owner names directly (so nothing would ever stamp its
 // achievement id) is an error naming the asset, and the asset is left out,
-// as is every asset that names it.
+// as is every asset that names it. So is one whose shared members unfold to
+// more than kMaxUnfolded filters.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ struct FilterOwner {
 class FilterReader {
  public:
   static constexpr int kMaxNesting = 16;
+  // Filters one evaluation may ask, counting a shared member at each use.
+  static constexpr long long kMaxUnfolded = 10000;
 
   // The "id" and "filters" of each record of a list (achievements, tasks).
   static std::vector<FilterOwner> OwnersOf(const engine::JsonNode& records);

@@ -397,6 +397,21 @@ TEST_F(HomeScreensTest, APromotionLinkOpensTheHubOnItsSubScreenAndWeek) {
   EXPECT_TRUE(game::WeekSelect::ins && game::WeekSelect::ins->gameObject()->activeInHierarchy());
 }
 
+TEST_F(HomeScreensTest, ABannerClickForAnUnknownGroupOpensFreePlayOnTheSameWeek) {
+  game::HomeController* home = LoadHome();
+  ASSERT_TRUE(RunUntil([&] { return home->isHomeLoaded; }, 600));
+  LevelController::ins->currentWeek = 2;
+  game::MatchedGameClickedEvent clicked;  // bound as a banner's scene data binds it
+  clicked.AddPersistentListener(home, &game::HomeController::OnLoadFreePlayScene);
+  clicked.Invoke({"FreePlay", "no-such-group"});
+  ASSERT_TRUE(RunUntil([] { return game::ModeSelectController::ins != nullptr; }, 600));
+  RunFrames(2);
+  EXPECT_EQ(LevelController::ins->currentWeek, 2);
+  EXPECT_EQ(LevelController::ins->screenId, "no-such-group");
+  EXPECT_EQ(LevelController::ins->gameMode, game::GameMode::FreePlay);
+  EXPECT_EQ(engine::Settings::GetString("ModeSelect5subScene", ""), "FreePlay");
+}
+
 TEST_F(HomeScreensTest, HomeOpensTheSettingsAndTheBackKeyAsksBeforeQuitting) {
   game::HomeController* home = LoadHome();
   ASSERT_TRUE(RunUntil([&] { return home->isHomeLoaded; }, 600));

@@ -50,19 +50,11 @@ void HomeController::OnLoadFreePlayScene(const MatchedGameEventModel& matchedEve
   if (LevelController* level = LevelController::ins) {
     level->screenId = matchedEvent.screenId;
     level->screenName = matchedEvent.screenType;
-    std::shared_ptr<Song> found;
     for (const auto& s : level->listSong)
-      if (s && s->modId == matchedEvent.screenId) {
-        found = s;
+      if (s && (s->modId == matchedEvent.screenId || s->weekId == matchedEvent.screenId)) {
+        level->currentWeek = s->week;
         break;
       }
-    if (!found)
-      for (const auto& s : level->listSong)
-        if (s && s->weekId == matchedEvent.screenId) {
-          found = s;
-          break;
-        }
-    if (found) level->currentWeek = found->week;
   }
   isEnteringGame = true;
   ModeSelectController::preSubscene = matchedEvent.screenType;

@@ -9,17 +9,12 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
+#include "ui/home/MatchedGameEventModel.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
 
 class SongDataLoaderController;
-
-// What a promotion banner that points into the game passes.
-struct MatchedGameEventModel {
-  std::string screenType;  // a mode-hub sub-screen name
-  std::string screenId;    // a mod id or a week id
-};
 
 class HomeController : public SceneController {
  public:

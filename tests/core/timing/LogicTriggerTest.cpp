@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/settings/Settings.h"
@@ -30,7 +33,7 @@ class LogicTriggerTest : public engine::EngineTest {
     auto* go = Create("Trigger");
     go->SetActive(false);
     auto* t = go->AddComponent<T>();
-    t->OnTrigger.AddListener([fired] { ++*fired; });
+    if (fired) t->OnTrigger.AddListener([fired] { ++*fired; });
     return t;
   }
 };
@@ -107,6 +110,94 @@ TEST_F(LogicTriggerTest, QualityTriggerReadsTheStoredSettingOrTheConfiguredDefau
   unknown->gameObject()->SetActive(true);
   RunFrames(1);
   EXPECT_EQ(outside, 1);
+}
+
+TEST_F(LogicTriggerTest, NoDelayOrANegativeOneRunsTheListInsideTrigger) {
+  for (float delay : {0.0f, -1.0f}) {
+    int fired = 0;
+    auto* t = Make<LogicTrigger>(&fired);
+    t->delayTime_5_3 = delay;
+    t->gameObject()->SetActive(true);
+    t->Trigger();
+    EXPECT_EQ(fired, 1) << delay;
+  }
+}
+
+TEST_F(LogicTriggerTest, ACreatedActiveTriggerRunsItsEnableListBeforeItsStartList) {
+  std::vector<std::string> order;
+  auto* t = Make<LogicTrigger>(nullptr);
+  t->OnEnableEvent.AddListener([&] { order.push_back("enable"); });
+  t->OnStart.AddListener([&] { order.push_back("start"); });
+  t->gameObject()->SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"enable", "start"}));
+}
+
+TEST_F(LogicTriggerTest, DeactivatingDuringAWaitDropsItAndTheNextActivationWaitsAgain) {
+  int enabled = 0, disabled = 0;
+  auto* t = Make<LogicTrigger>(nullptr);
+  t->delayTime_5_3 = 1.5f;
+  t->OnEnableEvent.AddListener([&] { ++enabled; });
+  t->OnDisableEvent.AddListener([&] { ++disabled; });
+  t->gameObject()->SetActive(true);
+  RunSeconds(1.0);
+  t->gameObject()->SetActive(false);
+  EXPECT_EQ(disabled, 1);
+  RunSeconds(2.0);
+  EXPECT_EQ(enabled, 0) << "the wait of that activation never ends";
+  t->gameObject()->SetActive(true);
+  RunSeconds(1.0);
+  EXPECT_EQ(enabled, 0);
+  RunSeconds(0.6);
+  EXPECT_EQ(enabled, 1);
+  t->OnDisableEvent.RemoveAllListeners();  // the scene's teardown disables it after this frame is gone
+}
+
+TEST_F(LogicTriggerTest, TriggerOnAnInactiveObjectRaisesNothing) {
+  int fired = 0;
+  auto* t = Make<LogicTrigger>(&fired);
+  t->Trigger();
+  RunFrames(2);
+  EXPECT_EQ(fired, 0);
+}
+
+TEST_F(LogicTriggerTest, OverlappingTriggersEachWaitTheirOwnDelay) {
+  int fired = 0;
+  auto* t = Make<LogicTrigger>(&fired);
+  t->delayTime_5_3 = 2.0f;
+  t->gameObject()->SetActive(true);
+  t->Trigger();
+  RunSeconds(0.5);
+  t->Trigger();
+  RunSeconds(1.45);
+  EXPECT_EQ(fired, 0);
+  RunSeconds(0.1);
+  EXPECT_EQ(fired, 1);
+  RunSeconds(0.5);
+  EXPECT_EQ(fired, 2);
+}
+
+TEST_F(LogicTriggerTest, ADelayedListRunsTheListenersItHasWhenTheWaitEnds) {
+  int late = 0;
+  auto* t = Make<LogicTrigger>(nullptr);
+  t->delayTime_5_3 = 1.0f;
+  t->gameObject()->SetActive(true);
+  t->Trigger();
+  t->delayTime_5_3 = 5.0f;
+  t->OnTrigger.AddListener([&] { ++late; });
+  RunSeconds(1.1);
+  EXPECT_EQ(late, 1) << "added during the wait; the wait kept its first delay";
+}
+
+TEST_F(LogicTriggerTest, DestroyingAnActiveTriggerRaisesDisableThenDestroy) {
+  std::vector<std::string> order;
+  auto* t = Make<LogicTrigger>(nullptr);
+  t->OnDisableEvent.AddListener([&] { order.push_back("disable"); });
+  t->OnDestroyEvent.AddListener([&] { order.push_back("destroy"); });
+  t->gameObject()->SetActive(true);
+  engine::Object::Destroy(t->gameObject());
+  RunFrames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"disable", "destroy"}));
 }
 
 }  // namespace

@@ -13,11 +13,31 @@
 #include "engine/testing/EngineTest.h"
 #include "modes/versus/TwoDrummelPlayResult.h"
 #include "progression/conditions/ActionEvent.h"
+#include "progression/conditions/BaseAchievementFilter.h"
 #include "progression/economy/ActionAchievementEvent.h"
 #include "progression/economy/MatchRecordEvent.h"
 #include "progression/economy/PlayerDataStore.h"
 
 namespace game {
+
+// A leaf that answers as told and counts the calls that reach it.
+class Probe : public BaseAchievementFilter {
+ public:
+  bool answer = true;
+  int asked = 0;
+  ::game::AchievementProgress Progress() const override { return ::game::AchievementProgress::None(); }
+  bool IsMatched(const IAchievementEvent*) override {
+    ++asked;
+    return answer;
+  }
+  std::string Description() const override { return answer ? "yes" : "no"; }
+
+  static std::shared_ptr<Probe> Make(bool answer) {
+    auto p = engine::CreateInstance<Probe>();
+    p->answer = answer;
+    return p;
+  }
+};
 
 // The values of a play; unset ones are those of an ordinary free play.
 struct Play {
