@@ -12,8 +12,6 @@
 #include "tests/progression/achievements/AchievementFixture.h"
 #include "ui/settings/SettingController.h"
 
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace game {
 namespace achievement_records {
 
