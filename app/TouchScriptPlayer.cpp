@@ -28,7 +28,8 @@ void TouchScriptPlayer::Update() {
   const auto& touches = script.touches();
   // Input is sampled at the start of a frame, so a touch due before the next
   // frame's music time goes in now and lands on that frame.
-  const double reach = controller->songClock.Now() + engine::Time::deltaTime();
+  // In float, as the play's own rules read the music time.
+  const double reach = static_cast<float>(controller->songClock.Now()) + engine::Time::deltaTime();
   std::array<bool, TouchScript::kLanes> pressedNow{};
   while (next_ < touches.size() && touches[next_].time <= reach) {
     const ScriptedTouch& t = touches[next_];

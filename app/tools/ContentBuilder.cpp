@@ -649,10 +649,13 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
     e["hasNoteUpMode"] = false;
     c["listSong"].push_back(e);
   }
+  // Clearing the demo week opens the practice week; no map line joins them.
+  OrderedJson next = OrderedJson::array();
+  if (!practice.empty()) next.push_back(kPracticeWeek);
   c["weeksRelationships"].push_back({{"weekId", kDemoWeek},
                                      {"nextWeeksId", OrderedJson::array()},
                                      {"previousWeeksId", OrderedJson::array()},
-                                     {"nextWeeksIdCanUnlock", OrderedJson::array()}});
+                                     {"nextWeeksIdCanUnlock", next}});
   for (const char* key : {"listHotSongsID", "modInfos", "localAdsBanners", "eventDataMasters"})
     if (!c.contains(key)) c[key] = OrderedJson::array();
   for (const char* key : {"cloudSongDataUrl", "cloudSongDataBackupUrl"})

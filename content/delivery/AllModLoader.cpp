@@ -89,7 +89,7 @@ void AllModLoader::Update() {
   GameController* play = Play();
   if (!play || !play->musicController) return;
   TimingMap* next = GetNextMap();
-  if (next && play->songClock.Now() > next->time && !isSwitching) StartCoroutine(SwitchToNextMap());
+  if (next && static_cast<float>(play->songClock.Now()) > next->time && !isSwitching) StartCoroutine(SwitchToNextMap());
 }
 
 Routine AllModLoader::SwitchToNextMap() {

@@ -12,7 +12,7 @@ class CharacterSimulatorMusicController : public MusicController {
   float simulatedTime = 0;
   bool isSimulating = false;
 
-  float GetCurrentTimePlay() override { return simulatedTime; }
+  double GetCurrentTimePlay() override { return simulatedTime; }
   bool IsMusicRunning() override { return isSimulating; }
   void PauseMusic() override { isSimulating = false; }
   void Init(Song& song, MusicPlayHost* host) override;

@@ -22,7 +22,7 @@ bool SideMatches(const BoxBaseData& n, int side) {
 
 float MusicController::BeatDelay() { return GameConfig::DELAY_TIME_PLAY_MUSIC + GameConfig::DELAY_TIME_CUSTOM_DEFAULT; }
 
-float MusicController::GetCurrentTimePlay() { return musicPlayer ? musicPlayer->GetTime() : 0.0f; }
+double MusicController::GetCurrentTimePlay() { return musicPlayer ? musicPlayer->GetTime() : 0.0; }
 
 void MusicController::SetTimePlayMusic(float time) {
   if (musicPlayer) musicPlayer->ChangeTime(time);
@@ -321,7 +321,7 @@ int MusicController::GetMaxNoteByTag(const std::string& tag, int filter, float g
 int MusicController::GetGameStarByNotePass(int) {
   // No music length yet: nothing has been played.
   if (!(totalTimePlay > 0) || !musicPlayer) return 0;
-  float f = (musicPlayer->GetTime() + 1) / totalTimePlay * 100;
+  float f = (static_cast<float>(musicPlayer->GetTime()) + 1) / totalTimePlay * 100;
   if (f > 99) return 3;
   if (f > 60) return 2;
   if (f > 30) return 1;

@@ -36,7 +36,7 @@ class MusicController : public BPMTick {
   Event<> onMusicLoadFailed;
 
   int32_t GetStepAtTime(float time) override;
-  float GetCurrentTimePlay() override;
+  double GetCurrentTimePlay() override;
   // The song is sounding: its play time moves on by itself.
   virtual bool IsMusicRunning() { return musicPlayer && musicPlayer->IsPlaying(); }
 

@@ -26,7 +26,7 @@ void MusicPlayer::Awake() {
   DebugLogger::LogInfo("Init audio source");
 }
 
-float MusicPlayer::GetTime() { return mainSource ? mainSource->time() : 0.0f; }
+double MusicPlayer::GetTime() { return mainSource ? mainSource->time() : 0.0; }
 
 bool MusicPlayer::IsPlaying() { return !paused_ && mainSource && mainSource->isPlaying(); }
 

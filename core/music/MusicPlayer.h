@@ -39,7 +39,9 @@ class MusicPlayer : public Behaviour {
 
   void Awake() override;
 
-  virtual float GetTime();
+  // The main track's position, exact to the sample (double: a float's steps
+  // pass a sample's length some eight and a half minutes in).
+  virtual double GetTime();
   // The main track is sounding (started, not paused, not past its end).
   virtual bool IsPlaying();
   virtual void OnSongAudioLoaded();

@@ -288,7 +288,7 @@ void MusicPlayerScreen::OnSongEnded() {
 void MusicPlayerScreen::OnSongProgressChanged(float value) {
   AudioSource* source = audioSource.get();
   if (!source || !source->clip()) return;
-  if (std::fabs(source->time() - value) <= 1.0f) return;
+  if (std::fabs(static_cast<float>(source->time()) - value) <= 1.0f) return;
   const float last = std::max(0.0f, source->clip()->length() - kSeekMargin);
   source->set_time(std::clamp(value, 0.0f, last));
 }

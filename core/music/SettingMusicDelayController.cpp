@@ -129,7 +129,7 @@ void SettingMusicDelayController::Update() {
     p.x -= timeLineSpeed * Time::smoothDeltaTime();
     SetLocalPosition(*c, p);
   }
-  if (musicPlayer && musicPlayer->GetTime() > musicPlayer->GetLength() - 1.0f) FinishChecking();
+  if (musicPlayer && static_cast<float>(musicPlayer->GetTime()) > musicPlayer->GetLength() - 1.0f) FinishChecking();
 }
 
 void SettingMusicDelayController::StartChecking() {

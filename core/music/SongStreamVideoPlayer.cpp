@@ -24,7 +24,7 @@ bool SongStreamVideoPlayer::PreloadChecked() {
   return true;
 }
 
-float SongStreamVideoPlayer::GetTime() {
+double SongStreamVideoPlayer::GetTime() {
   if (isVideoOnly) return MusicPlayer::GetTime();
   if (!videoPlayer) return 0;
   return static_cast<float>(videoPlayer->time()) - static_cast<float>(startTime);

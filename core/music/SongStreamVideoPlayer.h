@@ -24,7 +24,7 @@ class SongStreamVideoPlayer : public MusicPlayer {
   Ref<GameObject> gLoadingError;
   bool isPlayed = false;
 
-  float GetTime() override;
+  double GetTime() override;
   bool IsPlaying() override;
   bool IsSongAudioReady() override;
   void LoadSongAudio(Song* song, AudioClip* clip) override;

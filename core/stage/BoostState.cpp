@@ -1,6 +1,7 @@
 #include "core/stage/BoostState.h"
 
 #include "core/play/config/GameConfig.h"
+#include "engine/objects/EngineStatics.h"
 
 namespace game {
 
@@ -12,5 +13,10 @@ void BoostState::ResetBoosts() {
   flags.fill(false);
   speedValue = 1.0f;
 }
+
+namespace {
+// Boosts bought for one run never carry into a fresh start of the engine.
+[[maybe_unused]] const int kBoostResetHook = engine::EngineStatics::OnReset([] { BoostState::ResetBoosts(); });
+}  // namespace
 
 }  // namespace game

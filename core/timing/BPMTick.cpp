@@ -10,7 +10,7 @@ namespace game {
 
 int32_t BPMTick::GetStepAtTime(float time) { return Mathf::TruncToInt(static_cast<float>(bpm) * time / 15.0f); }
 
-float BPMTick::GetCurrentTimePlay() { return timePlay; }
+double BPMTick::GetCurrentTimePlay() { return timePlay; }
 
 int32_t BPMTick::NextBeatIndex(float time, float secondsPerBeat) {
   const int32_t beat = Mathf::TruncToInt(static_cast<double>(time) / secondsPerBeat);

@@ -27,7 +27,8 @@ class BPMTick : public Behaviour {
   virtual int32_t GetStepAtTime(float time);
   // The per-frame step.
   void Update() override;
-  virtual float GetCurrentTimePlay();
+  // The play time; a music clock behind it is exact to the sample.
+  virtual double GetCurrentTimePlay();
 
   void Start() override;
 

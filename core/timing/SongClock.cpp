@@ -2,7 +2,7 @@
 
 namespace game {
 
-void ScrollClock::Follow(float dt, float musicTime, bool musicRunning) {
+void ScrollClock::Follow(float dt, double musicTime, bool musicRunning) {
   // A pause stops the music and the notes together, so they go on together.
   // Frames over silent music (the lead-in, the rest of it after a resume)
   // take the frame time, and the notes join the music from where they stand.
@@ -20,10 +20,10 @@ void SongClock::ProcessFrame(float dt) {
   notesMove_ = leadIn.IsOver();
   if (!notesMove_) return;
   const bool music = source_.HasSource();
-  frameMusic_ = music ? source_.SourceTime() : 0.0f;
+  frameMusic_ = music ? source_.SourceTime() : 0.0;
   scroll.Follow(dt, frameMusic_, music && source_.IsSourceRunning());
   if (scroll.time < travel || !music) notePosition = scroll.time;
-  else notePosition = static_cast<double>(frameMusic_) + travel;
+  else notePosition = frameMusic_ + travel;
 }
 
 void SongClock::Retime() {

@@ -18,7 +18,7 @@ class ISongTimeSource {
   // False: no music at all (a play fed its chart alone); the notes then
   // follow the frame time only.
   virtual bool HasSource() = 0;
-  virtual float SourceTime() = 0;
+  virtual double SourceTime() = 0;
   virtual bool IsSourceRunning() = 0;
 };
 
@@ -56,7 +56,7 @@ class ScrollClock {
   // Double: it holds music times of long songs to well under a sample.
   double time = 0;
 
-  void Follow(float dt, float musicTime, bool musicRunning);
+  void Follow(float dt, double musicTime, bool musicRunning);
   // Moved apart from the music (a rollback, a skip): it joins the music again
   // from where it stands.
   void Shift(double seconds) {
@@ -106,9 +106,11 @@ class SongClock : public IFrameClock {
   // The lead-in is over: the notes spawn and move this frame.
   bool NotesMove() const { return notesMove_; }
   // The music time sampled by the last frame that moved the notes.
-  float FrameMusicTime() const { return frameMusic_; }
-  // The music time now, for readers after a jump within the frame; 0 without music.
-  float Now() const { return source_.HasSource() ? source_.SourceTime() : 0.0f; }
+  double FrameMusicTime() const { return frameMusic_; }
+  // The music time now, for readers after a jump within the frame; 0 without
+  // music. Exact to the sample; the play's rules that work in float take
+  // their float of it.
+  double Now() const { return source_.HasSource() ? source_.SourceTime() : 0.0; }
   bool HasMusic() const { return source_.HasSource(); }
   // The travel changed: the notes past their travel are placed from now.
   void Retime();
@@ -123,7 +125,7 @@ class SongClock : public IFrameClock {
  private:
   static inline SongClock* running_ = nullptr;
   ISongTimeSource& source_;
-  float frameMusic_ = 0;
+  double frameMusic_ = 0;
   bool notesMove_ = false;
 };
 

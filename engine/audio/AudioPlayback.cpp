@@ -110,6 +110,7 @@ void AudioPlayback::Play(double now, double startDsp) {
   state_ = State::Playing;
   anchorDsp_ = std::max(now, startDsp);
   scheduledEnd_ = std::numeric_limits<double>::infinity();
+  startPending_ = true;
 }
 
 void AudioPlayback::Pause(double now) {
@@ -129,6 +130,7 @@ void AudioPlayback::UnPause(double now) {
   if (state_ != State::Paused) return;
   state_ = State::Playing;
   anchorDsp_ = now;
+  startPending_ = true;
 }
 
 void AudioPlayback::Stop() {
@@ -156,7 +158,17 @@ void AudioPlayback::SetTimeSamples(double now, int64_t position) {
   int64_t frames = Frames(clip);
   Settle(now);
   anchorPos_ = static_cast<double>(std::clamp<int64_t>(position, 0, std::max<int64_t>(frames, 0)));
-  if (state_ == State::Playing) anchorDsp_ = std::max(now, anchorDsp_);
+  if (state_ == State::Playing) {
+    anchorDsp_ = std::max(now, anchorDsp_);
+    startPending_ = true;
+  }
+}
+
+bool AudioPlayback::DelayStart(double earliest, double* start) {
+  if (!startPending_ || state_ != State::Playing) return false;
+  if (anchorDsp_ < earliest) anchorDsp_ = earliest;
+  if (start) *start = anchorDsp_;
+  return true;
 }
 
 bool AudioPlayback::Settle(double now) {

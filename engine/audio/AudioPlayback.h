@@ -54,6 +54,15 @@ class AudioPlayback {
   // Turns an ended voice into Stopped; true when it just ended.
   bool Settle(double now);
 
+  // A start (Play, UnPause, a seek while playing) an output has not taken
+  // yet. An output that has already handed over the frames before
+  // `earliest` moves such a start there: the head is heard, a little late,
+  // and the position follows what is heard. True while one waits; `start`,
+  // when given, gets its clock time.
+  bool DelayStart(double earliest, double* start = nullptr);
+  // The output has mixed the start into frames still to come: it stays.
+  void StartTaken() { startPending_ = false; }
+
  private:
   // Unwrapped position (fractional frames) before loop and end handling.
   double RawPosition(double now) const;
@@ -64,6 +73,7 @@ class AudioPlayback {
   double anchorDsp_ = 0.0;
   double anchorPos_ = 0.0;
   double scheduledEnd_ = std::numeric_limits<double>::infinity();
+  bool startPending_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "engine/audio/AudioSettings.h"
 #include "engine/log/Debug.h"
@@ -13,8 +14,8 @@ double Now() { return AudioSettings::dspTime(); }
 constexpr float kMaxPitch = 3.0f;
 
 // Never destroyed, so sources torn down at exit can still leave it.
-std::vector<const AudioSource*>& Live() {
-  static auto* live = new std::vector<const AudioSource*>;
+std::vector<AudioSource*>& Live() {
+  static auto* live = new std::vector<AudioSource*>;
   return *live;
 }
 
@@ -137,12 +138,12 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
 
 void AudioSource::SetScheduledEndTime(double time) { main_.SetScheduledEnd(time); }
 
-float AudioSource::time() const { return static_cast<float>(main_.Time(Now())); }
+double AudioSource::time() const { return main_.Time(Now()); }
 
-void AudioSource::set_time(float seconds) {
+void AudioSource::set_time(double seconds) {
   AudioClip* c = main_.clip.get();
   if (!c) return;
-  double t = std::clamp(static_cast<double>(seconds), 0.0, c->lengthExact());
+  double t = std::clamp(seconds, 0.0, c->lengthExact());
   main_.SetTimeSamples(Now(), static_cast<int64_t>(t * c->frequency() + 1e-6));
 }
 
@@ -226,6 +227,26 @@ uint64_t AudioSource::MixKeyAll() {
     }
   }
   return h;
+}
+
+double AudioSource::DelayNewStarts(double earliest) {
+  double first = std::numeric_limits<double>::infinity();
+  auto take = [&](AudioPlayback& v) {
+    double start = 0;
+    if (v.DelayStart(earliest, &start)) first = std::min(first, start);
+  };
+  for (AudioSource* s : Live()) {
+    take(s->main_);
+    for (OneShot& o : s->oneShots_) take(o.voice);
+  }
+  return first;
+}
+
+void AudioSource::NewStartsTaken() {
+  for (AudioSource* s : Live()) {
+    s->main_.StartTaken();
+    for (OneShot& o : s->oneShots_) o.voice.StartTaken();
+  }
 }
 
 void AudioSource::Settle(double now) {

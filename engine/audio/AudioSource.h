@@ -47,9 +47,10 @@ class AudioSource : public CopyableComponent<AudioSource, Behaviour> {
   void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f);
   void SetScheduledEndTime(double time);
 
-  // Seconds into the clip; a set is clamped to the clip.
-  float time() const;
-  void set_time(float seconds);
+  // Seconds into the clip, exact to the sample however long it plays; a set
+  // is clamped to the clip.
+  double time() const;
+  void set_time(double seconds);
   int timeSamples() const;
   void set_timeSamples(int samples);
 
@@ -77,6 +78,12 @@ class AudioSource : public CopyableComponent<AudioSource, Behaviour> {
   // (sources, their voices, volumes, enabled states); the clips' samples
   // themselves are taken as fixed. Lets a device keep what it mixed ahead.
   static uint64_t MixKeyAll();
+  // Every voice's start not yet taken by the output moves to no sooner than
+  // `earliest` (see AudioPlayback::DelayStart). The clock time of the first
+  // of them; infinity when none waits.
+  static double DelayNewStarts(double earliest);
+  // The output has mixed those starts into frames still to come.
+  static void NewStartsTaken();
 
  private:
   struct OneShot {

@@ -76,10 +76,11 @@ void EngineLoop::RunFrame(double dt) {
     clock.inFixedStep = false;
   }
 
-  world.RunUpdates();                                 // 5
-  routines.RunPass(detail::RoutinePass::Frame);       // 6
-  RunHooks(FrameStage::Tweens);                       // 7
-  world.RunLateUpdates();                             // 8
+  world.RunUpdates();                            // 5
+  routines.RunPass(detail::RoutinePass::Frame);  // 6
+  RunHooks(FrameStage::Tweens);                  // 7
+  world.RunLateUpdates();                        // 8
+  RunHooks(FrameStage::Mix);
   RunHooks(FrameStage::Present);                      // 9
   routines.RunPass(detail::RoutinePass::EndOfFrame);  // 10
   world.ProcessDestroys();                            // 11

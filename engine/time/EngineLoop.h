@@ -1,7 +1,7 @@
 #pragma once
 // The frame loop. One frame, headless or desktop:
 //   1 drain MainThread posts, BeginFrame hooks     7 Tweens hooks
-//   2 Input hooks                                  8 LateUpdate
+//   2 Input hooks                                  8 LateUpdate, Mix hooks
 //   3 Start of newly enabled behaviours            9 Present hooks
 //   4 fixed steps: FixedUpdate, FixedStep hooks,  10 EndOfFrame() waiters
 //     FixedStep() waiters                         11 deferred destroys
@@ -12,7 +12,9 @@
 
 namespace engine {
 
-enum class FrameStage { BeginFrame, Input, FixedStep, Tweens, Present, EndFrame };
+// Mix: the frame's sounds are started; an output mixes them before Present
+// may wait for the display.
+enum class FrameStage { BeginFrame, Input, FixedStep, Tweens, Mix, Present, EndFrame };
 
 class EngineLoop {
  public:

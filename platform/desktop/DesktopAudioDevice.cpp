@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
@@ -49,7 +51,11 @@ std::unique_ptr<DesktopAudioDevice> DesktopAudioDevice::Open(const Options& o, s
   d->aheadFrames_ = std::max<int64_t>(static_cast<int64_t>(o.mixAheadSeconds * have.freq), 2 * int64_t{have.samples});
   d->ring_.assign(static_cast<size_t>(d->aheadFrames_) * d->channels_, 0.0f);
   d->callbackInterval_ = static_cast<double>(have.samples) / have.freq;
+  // An output device plays a buffer out after the callback; the disk driver writes it at once.
+  d->holdFrames_ = d->driver_ == "disk" ? 0 : have.samples;
+  d->latency_ = static_cast<double>(d->holdFrames_ + have.samples) / have.freq;
   DesktopAudioDevice* self = d.get();
+  d->mixHook_ = engine::EngineLoop::AddHook(engine::FrameStage::Mix, [self] { self->Fill(); });
   d->hook_ = engine::EngineLoop::AddHook(engine::FrameStage::EndFrame, [self] { self->Fill(); });
   SDL_PauseAudioDevice(d->device_, 0);
   return d;
@@ -63,6 +69,7 @@ std::unique_ptr<engine::AudioDevice> DesktopAudioDevice::OpenOrClockOnly(const O
 }
 
 DesktopAudioDevice::~DesktopAudioDevice() {
+  engine::EngineLoop::RemoveHook(mixHook_);
   engine::EngineLoop::RemoveHook(hook_);
   if (device_) {
     SDL_CloseAudioDevice(device_);
@@ -107,51 +114,72 @@ void DesktopAudioDevice::Advance(double) {
   const double interval = callbackInterval_;
   SDL_UnlockAudioDevice(device_);
   handedAtClock_ = handed;
+  // The frame at the clock is taken with the next callback, as far into its
+  // buffer as the interval has gone on: one interval from now, whenever now is.
+  latency_ = static_cast<double>(holdFrames_) / rate_ + (interval > 0 ? interval : static_cast<double>(n) / rate_);
   if (last == 0 || n == 0) return;
-  // The last buffer is being heard now: it plays out over one callback interval.
   const double elapsed =
       static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(SDL_GetPerformanceFrequency());
   const double slope = interval > 0 ? n / interval : rate_;
-  const double frames = static_cast<double>(handed - n) + std::min(elapsed * slope, static_cast<double>(n));
+  const double frames = static_cast<double>(handed) + std::min(elapsed * slope, static_cast<double>(n));
   clock_ = std::max(clock_, frames / rate_);
 }
 
 void DesktopAudioDevice::Fill() {
-  SDL_LockAudioDevice(device_);
-  const int64_t handed = handed_;
-  const int64_t written = written_;
-  SDL_UnlockAudioDevice(device_);
   const bool installed = &engine::AudioSettings::device() == this;
-  const uint64_t key = installed ? engine::AudioSource::MixKeyAll() : 0;
-  // Unchanged sources: what is in the ring still holds; only the tail is new.
-  const bool same = key == mixKey_ && written > handed;
-  if (!same) ++fullMixes_;
-  mixKey_ = key;
-  const int64_t from = same ? written : handed;
-  const int64_t to = handed + aheadFrames_;
-  if (to <= from) return;
-  mix_.resize(static_cast<size_t>(to - from) * channels_);
-  if (installed) {
-    // Clock time of frame `from` in the audio clock the sources run on.
-    const double offset = engine::AudioSettings::dspTime() - clock_;
-    engine::AudioSource::MixAll(mix_, channels_, rate_, offset + static_cast<double>(from) / rate_);
-  } else {
-    std::fill(mix_.begin(), mix_.end(), 0.0f);
+  // Clock time of frame 0 in the audio clock the sources run on.
+  const double offset = installed ? engine::AudioSettings::dspTime() - clock_ : 0.0;
+  // The clock's frame: what the sources do now sounds from here on; the
+  // frames before it that the device has not taken yet stay as mixed.
+  const int64_t now = static_cast<int64_t>(std::ceil(clock_ * rate_ - 1e-6));
+  for (int attempt = 0;; ++attempt) {
+    SDL_LockAudioDevice(device_);
+    const int64_t handed = handed_;
+    const int64_t written = written_;
+    SDL_UnlockAudioDevice(device_);
+    // New starts go no sooner than the first frame the device has not taken.
+    const double firstStart = installed
+                                  ? engine::AudioSource::DelayNewStarts(offset + static_cast<double>(handed) / rate_)
+                                  : std::numeric_limits<double>::infinity();
+    const bool starts = std::isfinite(firstStart);
+    const uint64_t key = installed ? engine::AudioSource::MixKeyAll() : 0;
+    // Unchanged sources: what is in the ring still holds; only the tail is new.
+    // Else from the clock's frame, or an earlier start asked for between frames.
+    const bool same = key == mixKey_ && written > handed;
+    int64_t changed = now;
+    if (starts) changed = std::min(changed, static_cast<int64_t>(std::floor((firstStart - offset) * rate_ + 1e-6)));
+    const int64_t from = same ? written : std::clamp(changed, handed, std::max(handed, written));
+    const int64_t to = handed + aheadFrames_;
+    if (to > from) {
+      mix_.resize(static_cast<size_t>(to - from) * channels_);
+      if (installed) engine::AudioSource::MixAll(mix_, channels_, rate_, offset + static_cast<double>(from) / rate_);
+      else std::fill(mix_.begin(), mix_.end(), 0.0f);
+      for (float& s : mix_) s = std::clamp(s, -1.0f, 1.0f);
+    }
+    SDL_LockAudioDevice(device_);
+    // The callback took frames meanwhile: a start mixed into them would lose
+    // its head, so the starts are placed again (a few times at most).
+    if (starts && handed_ > handed && attempt < 3) {
+      SDL_UnlockAudioDevice(device_);
+      continue;
+    }
+    const int64_t begin = std::max(from, handed_);
+    for (int64_t f = begin; f < to; ++f)
+      std::memcpy(ring_.data() + static_cast<size_t>(f % aheadFrames_) * channels_,
+                  mix_.data() + static_cast<size_t>(f - from) * channels_, sizeof(float) * channels_);
+    written_ = std::max(written_, to);
+    SDL_UnlockAudioDevice(device_);
+    if (!same) ++fullMixes_;
+    mixKey_ = key;
+    if (starts) engine::AudioSource::NewStartsTaken();
+    return;
   }
-  for (float& s : mix_) s = std::clamp(s, -1.0f, 1.0f);
-  SDL_LockAudioDevice(device_);
-  // The callback may have taken some frames meanwhile: those are gone.
-  const int64_t start = std::max(from, handed_);
-  for (int64_t f = start; f < to; ++f)
-    std::memcpy(ring_.data() + static_cast<size_t>(f % aheadFrames_) * channels_,
-                mix_.data() + static_cast<size_t>(f - from) * channels_, sizeof(float) * channels_);
-  written_ = std::max(written_, to);
-  SDL_UnlockAudioDevice(device_);
 }
 
-int64_t DesktopAudioDevice::framesHanded() const {
+int64_t DesktopAudioDevice::framesHanded(uint64_t* handedAt) const {
   SDL_LockAudioDevice(device_);
   const int64_t n = handed_;
+  if (handedAt) *handedAt = lastCallback_;
   SDL_UnlockAudioDevice(device_);
   return n;
 }

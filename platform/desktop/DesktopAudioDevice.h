@@ -1,11 +1,15 @@
 #pragma once
-// Sound output on the desktop's audio device. The audio clock is the count of
-// sample frames handed to the device over the rate, read once a frame and
-// carried smoothly between the device's callbacks (never backwards). Sources
-// are mixed on the main thread, a little ahead of the device, into a ring the
+// Sound output on the desktop's audio device. The audio clock is the frame
+// the device takes next: the frames handed to it so far, carried smoothly
+// through the callback interval (never backwards), read once a frame. So a
+// sound started at the clock's time goes into frames still to be handed and
+// starts there, whole; it is heard the output latency later. Sources are
+// mixed on the main thread, a little ahead of the device, into a ring the
 // callback drains. Each frame mixes what the device will need next; when any
-// source changed (started, stopped, volume, ...) it re-mixes everything not
-// yet handed over, so the change is heard from the next callback on.
+// source changed (started, stopped, volume, ...) it re-mixes from the clock's
+// frame on, what the sources do from now. A start whose first frames the
+// device took meanwhile (a long frame) moves to the first frame still to come
+// rather than losing them.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -39,15 +43,19 @@ class DesktopAudioDevice : public engine::AudioDevice {
   int outputSampleRate() const override { return rate_; }
   double dspTime() const override { return clock_; }
   void Advance(double unscaledDelta) override;
-  // One device buffer: what SDL holds between a callback and the speaker.
-  double outputLatency() const override { return static_cast<double>(bufferFrames_) / rate_; }
+  // From a frame's clock time to when it plays: the wait until the device
+  // takes it and reaches it in its buffer (the measured callback interval),
+  // plus what the output holds after a callback (a buffer; the disk driver
+  // writes at once). Updated once a frame.
+  double outputLatency() const override { return latency_; }
 
   int bufferFrames() const { return bufferFrames_; }
   uint32_t deviceId() const { return device_; }  // SDL's id of the open device
   int channels() const { return channels_; }
   // Frames handed to the device so far, and those of them that were silence
-  // because the mix had fallen behind.
-  int64_t framesHanded() const;
+  // because the mix had fallen behind. `handedAt`, when given, gets the
+  // performance counter of the callback that took the last of them.
+  int64_t framesHanded(uint64_t* handedAt = nullptr) const;
   int64_t underrunFrames() const;
   // Frames when the sources changed and all that was ahead was mixed anew.
   int64_t fullMixes() const { return fullMixes_; }
@@ -55,7 +63,8 @@ class DesktopAudioDevice : public engine::AudioDevice {
   int64_t framesHandedAtClock() const { return handedAtClock_; }
 
   // Mixes every source from the device's position to the mix-ahead mark
-  // (main thread). The loop does it at the end of each frame.
+  // (main thread). The loop does it once the frame's sounds are started,
+  // before presenting, and again at the end of the frame.
   void Fill();
 
  private:
@@ -69,8 +78,10 @@ class DesktopAudioDevice : public engine::AudioDevice {
   int channels_ = 2;
   int bufferFrames_ = 512;
   int64_t aheadFrames_ = 0;
-  int hook_ = 0;
+  int holdFrames_ = 0;
+  int hook_ = 0, mixHook_ = 0;
   double clock_ = 0.0;  // main thread
+  double latency_ = 0.0;
   int64_t handedAtClock_ = 0;
 
   // Shared with the callback, under the device lock.

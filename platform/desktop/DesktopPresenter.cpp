@@ -42,6 +42,17 @@ SDL_FRect SpriteUv(const engine::Sprite& s, const engine::Texture2D& t) {
   return SDL_FRect{r.x / tw, vBottom, r.width / tw, vTop - vBottom};
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// A window of a texture's own 0..1 space in the window it lies in on its
+// renderer texture (a part of an atlas page, or all of it).
+SDL_FRect InWindow(SDL_FRect uv, SDL_FRect w) {
+  return SDL_FRect{w.x + uv.x * w.w, w.y + uv.y * w.h, uv.w * w.w, uv.h * w.h};
+}
+
 // Where a ray from c at angle a (radians) leaves the unit square.
 SDL_FPoint SquareExit(SDL_FPoint c, float a) {
   const float dx = std::cos(a), dy = std::sin(a);
@@ -78,7 +89,11 @@ void Wedge(SDL_FPoint c, float start, float sweep, std::vector<SDL_FPoint>& out)
 }  // namespace
 
 DesktopPresenter::DesktopPresenter(SDL_Renderer* renderer, DesktopText* text)
-    : renderer_(renderer), text_(text), textures_(renderer) {}
+    : renderer_(renderer),
+      text_(text),
+      software_(IsSoftware(renderer)),
+      textures_(renderer, /*atlas=*/!software_),
+      copies_(renderer) {}
 
 int DesktopPresenter::LayerIndex(const std::string& name) const {
   auto it = std::find(sortingLayers.begin(), sortingLayers.end(), name);
@@ -95,145 +110,256 @@ void DesktopPresenter::Draw() {
   stats_ = Stats{};
   width_ = engine::Screen::width();
   height_ = engine::Screen::height();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  const SDL_Color empty = ToSdl(emptyColor);
-  SDL_SetRenderDrawColor(renderer_, empty.r, empty.g, empty.b, 255);
-  SDL_RenderClear(renderer_);
-
-  std::vector<Camera*> cameras = Camera::allCameras();
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  auto all = engine::Object::FindObjectsOfType<engine::SpriteRenderer>();
-  std::vector<engine::SpriteRenderer*> renderers;
-  renderers.reserve(all.size());
-  for (auto* r : all)
-    if (r->isVisible() && r->sprite) renderers.push_back(r);
-  std::vector<engine::MeshRenderer*> meshes;
-  for (auto* m : engine::Object::FindObjectsOfType<engine::MeshRenderer>())
-    if (m->isVisible() && m->texture && !m->quads.empty()) meshes.push_back(m);
-  std::vector<engine::SpriteMask*> masks;
-  for (auto* m : engine::Object::FindObjectsOfType<engine::SpriteMask>())
-    if (m->isVisible() && m->sprite) masks.push_back(m);
-
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : engine::Object::FindObjectsOfType<Canvas>())
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(),
+  clipKnown_ = false;
+  SetClip(nullptr);
+  cameras_ = Camera::allCameras();
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // The first camera's clear of the whole target leaves nothing of the empty colour.
+  baseKnown_ = false;
+  if (cameras_.empty() || !ClearsAll(*cameras_.front())) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Color empty = ToSdl(emptyColor);
+    SDL_SetRenderDrawColor(renderer_, empty.r, empty.g, empty.b, 255);
+    SDL_RenderClear(renderer_);
+    Cleared(SDL_Rect{0, 0, width_, height_}, empty);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // One walk over the live objects, each component told apart by its type once.
+  engine::Object::FindObjectsOfTypeInto(objects_);
+  sprites_.clear();
+  meshes_.clear();
+  masks_.clear();
+  canvases_.clear();
+  for (engine::GameObject* go : objects_)
+    go->ForEachComponent([&](engine::Component* c) {
+      switch (KindOf(*c)) {
+        case Kind::Sprite:
+          if (auto* r = static_cast<engine::SpriteRenderer*>(c); r->isVisible() && r->sprite) sprites_.push_back(r);
+          break;
+        case Kind::Mesh:
+          if (auto* m = static_cast<engine::MeshRenderer*>(c); m->isVisible() && m->texture && !m->quads.empty())
+            meshes_.push_back(m);
+          break;
+        case Kind::Mask:
+          if (auto* m = static_cast<engine::SpriteMask*>(c); m->isVisible() && m->sprite) masks_.push_back(m);
+          break;
+        case Kind::Canvas:
+          if (auto* cv = static_cast<Canvas*>(c); cv->isActiveAndEnabled() && cv->isRootCanvas())
+            canvases_.push_back(cv);
+          break;
+        default: break;
+      }
+    });
+  std::stable_sort(canvases_.begin(), canvases_.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 
-  for (Camera* cam : cameras) {
-    DrawCamera(*cam, renderers, meshes, masks);
+  for (Camera* cam : cameras_) {
+    DrawCamera(*cam);
     // Canvases placed in front of this camera, or in its world.
-    for (Canvas* c : canvases) {
+    for (Canvas* c : canvases_) {
       const bool ownCamera = c->renderMode == engine::RenderMode::ScreenSpaceCamera && c->worldCamera.get() == cam;
       const bool inWorld = c->renderMode == engine::RenderMode::WorldSpace &&
                            (cam->cullingMask & (1 << (c->gameObject()->layer & 31))) != 0;
       if (ownCamera || inWorld) DrawCanvas(*c, cam);
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  for (Canvas* c : canvases) {
+  SetClip(nullptr);
+  for (Canvas* c : canvases_) {
     const bool overlay = c->renderMode == engine::RenderMode::ScreenSpaceOverlay ||
                          (c->renderMode == engine::RenderMode::ScreenSpaceCamera && !c->worldCamera);
     if (overlay) DrawCanvas(*c, nullptr);
   }
+  Flush();
+  SetClip(nullptr);
   textures_.Sweep();
+  copies_.EndFrame();
   if (text_) text_->EndFrame();
 }
 
-void DesktopPresenter::DrawCamera(Camera& cam, const std::vector<engine::SpriteRenderer*>& all,
-                                  const std::vector<engine::MeshRenderer*>& meshes,
-                                  const std::vector<engine::SpriteMask*>& masks) {
-  ++stats_.cameras;
+void DesktopPresenter::SetClip(const SDL_Rect* clip) {
+  if (clipKnown_ && clipped_ == (clip != nullptr) &&
+      (!clip || (clip->x == clip_.x && clip->y == clip_.y && clip->w == clip_.w && clip->h == clip_.h)))
+    return;
+  Flush();
+  SDL_RenderSetClipRect(renderer_, clip);
+  clipKnown_ = true;
+  clipped_ = clip != nullptr;
+  if (clip) clip_ = *clip;
+}
+
+void DesktopPresenter::Submit(SDL_Texture* tex, bool blend, const SDL_Vertex* v, int count, const int* indices,
+                              int indexCount) {
+  // The hardware renderers blend an opaque pixel as cheaply as they copy it.
+  if (!software_) blend = true;
+  if (tex != batchTexture_ || blend != batchBlend_) {
+    Flush();
+    batchTexture_ = tex;
+    batchBlend_ = blend;
+  }
+  if (baseKnown_) {
+    // Where anything was drawn since the last clear (bounding boxes will do).
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+      x0 = std::min(x0, v[i].position.x);
+      x1 = std::max(x1, v[i].position.x);
+      y0 = std::min(y0, v[i].position.y);
+      y1 = std::max(y1, v[i].position.y);
+    }
+    const SDL_Rect box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                       static_cast<int>(std::ceil(x1)) - static_cast<int>(std::floor(x0)),
+                       static_cast<int>(std::ceil(y1)) - static_cast<int>(std::floor(y0))};
+    if (box.w > 0 && box.h > 0) covered_.push_back(box);
+  }
+  const int base = static_cast<int>(batchVertices_.size());
+  batchVertices_.insert(batchVertices_.end(), v, v + count);
+  for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+}
+
+void DesktopPresenter::Flush() {
+  if (batchIndices_.empty()) return;
+  if (software_) {
+    // Copying what covers its place is the software renderer's fast way.
+    const SDL_BlendMode mode = batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, mode);
+    else SDL_SetRenderDrawBlendMode(renderer_, mode);
+  }
+  SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                     batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+  ++stats_.batches;
+  batchVertices_.clear();
+  batchIndices_.clear();
+}
+
+DesktopPresenter::Kind DesktopPresenter::KindOf(const engine::Component& c) {
+  const std::type_info* type = &typeid(c);
+  auto [it, fresh] = kinds_.try_emplace(type, Kind::Other);
+  if (fresh) {
+    const engine::Component* p = &c;
+    Kind k = Kind::Other;
+    if (dynamic_cast<const engine::SpriteRenderer*>(p)) k = Kind::Sprite;
+    else if (dynamic_cast<const engine::MeshRenderer*>(p)) k = Kind::Mesh;
+    else if (dynamic_cast<const engine::SpriteMask*>(p)) k = Kind::Mask;
+    else if (dynamic_cast<const Canvas*>(p)) k = Kind::Canvas;
+    else if (dynamic_cast<const engine::CanvasGroup*>(p)) k = Kind::Group;
+    else if (dynamic_cast<const engine::Image*>(p)) k = Kind::Image;
+    else if (dynamic_cast<const engine::RawImage*>(p)) k = Kind::RawImage;
+    else if (dynamic_cast<const engine::TextLabel*>(p)) k = Kind::Label;
+    else if (dynamic_cast<const engine::Shadow*>(p)) k = Kind::Shadow;
+    it->second = k;
+  }
+  return it->second;
+}
+
+SDL_Rect DesktopPresenter::View(const Camera& cam) const {
   const engine::Rect px = cam.pixelRect();
-  SDL_Rect view{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(height_ - px.y - px.height)),
-                static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
-  SDL_RenderSetClipRect(renderer_, &view);
+  return SDL_Rect{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(height_ - px.y - px.height)),
+                  static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
+}
+
+bool DesktopPresenter::ClearsAll(const Camera& cam) const {
+  const SDL_Rect view = View(cam);
+  const bool clears =
+      cam.clearFlags == engine::CameraClearFlags::SolidColor || cam.clearFlags == engine::CameraClearFlags::Skybox;
+  return clears && view.x <= 0 && view.y <= 0 && view.x + view.w >= width_ && view.y + view.h >= height_;
+}
+
+void DesktopPresenter::DrawCamera(Camera& cam) {
+  ++stats_.cameras;
+  const SDL_Rect view = View(cam);
+  SetClip(&view);
   if (cam.clearFlags == engine::CameraClearFlags::SolidColor || cam.clearFlags == engine::CameraClearFlags::Skybox) {
-    const SDL_Color bg = ToSdl(cam.backgroundColor);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &view);
+    SDL_Color bg = ToSdl(cam.backgroundColor);
+    bg.a = 255;
+    if (software_) {
+      Fill(view, bg);
+    } else {
+      Flush();
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+      SDL_RenderFillRect(renderer_, &view);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    Cleared(view, bg);
   }
 
-  struct Item {
-    engine::SpriteRenderer* r;
-    engine::MeshRenderer* mesh;
-    int layer;
-    float distance;
-    size_t index;
-  };
-  std::vector<Item> items;
+  items_.clear();
   const Vector3 camPos = cam.transform()->position();
   const Vector3 forward = cam.transform()->forward();
-  for (size_t i = 0; i < all.size(); ++i) {
-    engine::SpriteRenderer* r = all[i];
+  for (size_t i = 0; i < sprites_.size(); ++i) {
+    engine::SpriteRenderer* r = sprites_[i];
     if ((cam.cullingMask & (1 << (r->gameObject()->layer & 31))) == 0) continue;
-    items.push_back(Item{r, nullptr, LayerIndex(r->sortingLayerName),
-                         Vector3::Dot(r->transform()->position() - camPos, forward), i});
+    items_.push_back(Item{r, nullptr, LayerIndex(r->sortingLayerName), r->sortingOrder,
+                          Vector3::Dot(r->transform()->position() - camPos, forward), i});
   }
-  for (size_t i = 0; i < meshes.size(); ++i) {
-    engine::MeshRenderer* m = meshes[i];
+  for (size_t i = 0; i < meshes_.size(); ++i) {
+    engine::MeshRenderer* m = meshes_[i];
     if ((cam.cullingMask & (1 << (m->gameObject()->layer & 31))) == 0) continue;
-    items.push_back(Item{nullptr, m, LayerIndex(m->sortingLayerName),
-                         Vector3::Dot(m->transform()->position() - camPos, forward), all.size() + i});
+    items_.push_back(Item{nullptr, m, LayerIndex(m->sortingLayerName), m->sortingOrder,
+                          Vector3::Dot(m->transform()->position() - camPos, forward), sprites_.size() + i});
   }
-  auto order = [](const Item& it) { return it.r ? it.r->sortingOrder : it.mesh->sortingOrder; };
-  std::sort(items.begin(), items.end(), [&order](const Item& a, const Item& b) {
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
-    if (order(a) != order(b)) return order(a) < order(b);
+    if (a.order != b.order) return a.order < b.order;
     if (a.distance != b.distance) return a.distance > b.distance;  // farther first
     return a.index < b.index;
   });
 
   // Masks as the rectangles on screen their sprites cover.
-  std::vector<SDL_Rect> maskRects;
-  for (engine::SpriteMask* m : masks) {
+  maskRects_.clear();
+  for (engine::SpriteMask* m : masks_) {
     if ((cam.cullingMask & (1 << (m->gameObject()->layer & 31))) == 0) continue;
     const engine::Bounds b = m->bounds();
     SDL_FPoint a = ToTarget(b.min(), &cam), c = ToTarget(b.max(), &cam);
     SDL_Rect r{static_cast<int>(std::floor(std::min(a.x, c.x))), static_cast<int>(std::floor(std::min(a.y, c.y))),
                static_cast<int>(std::ceil(std::fabs(c.x - a.x))), static_cast<int>(std::ceil(std::fabs(c.y - a.y)))};
     SDL_Rect clipped;
-    if (SDL_IntersectRect(&r, &view, &clipped)) maskRects.push_back(clipped);
+    if (SDL_IntersectRect(&r, &view, &clipped)) maskRects_.push_back(clipped);
   }
 
-  for (const Item& it : items) {
+  for (const Item& it : items_) {
     using engine::SpriteMaskInteraction;
     if (it.mesh) {
       DrawMesh(*it.mesh, cam);
       continue;
     }
     if (it.r->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
-      for (const SDL_Rect& m : maskRects) {
-        SDL_RenderSetClipRect(renderer_, &m);
+      for (const SDL_Rect& m : maskRects_) {
+        SetClip(&m);
         DrawSprite(*it.r, cam);
       }
-      SDL_RenderSetClipRect(renderer_, &view);
-    } else if (it.r->maskInteraction == SpriteMaskInteraction::VisibleOutsideMask && !maskRects.empty()) {
+      SetClip(&view);
+    } else if (it.r->maskInteraction == SpriteMaskInteraction::VisibleOutsideMask && !maskRects_.empty()) {
       // The view less the first mask: up to four bands around it.
-      const SDL_Rect& m = maskRects.front();
+      const SDL_Rect& m = maskRects_.front();
       const SDL_Rect bands[4] = {{view.x, view.y, view.w, m.y - view.y},
                                  {view.x, m.y + m.h, view.w, view.y + view.h - (m.y + m.h)},
                                  {view.x, m.y, m.x - view.x, m.h},
                                  {m.x + m.w, m.y, view.x + view.w - (m.x + m.w), m.h}};
       for (const SDL_Rect& b : bands) {
         if (b.w <= 0 || b.h <= 0) continue;
-        SDL_RenderSetClipRect(renderer_, &b);
+        SetClip(&b);
         DrawSprite(*it.r, cam);
       }
-      SDL_RenderSetClipRect(renderer_, &view);
+      SetClip(&view);
     } else {
       DrawSprite(*it.r, cam);
     }
   }
 }
 
+void DesktopPresenter::Cleared(SDL_Rect area, SDL_Color color) {
+  baseKnown_ = software_ && softwareCopies;
+  base_ = area;
+  baseColor_ = color;
+  covered_.clear();
+}
+
 void DesktopPresenter::DrawSprite(const engine::SpriteRenderer& r, const Camera& cam) {
   const engine::Sprite& sprite = *r.sprite;
   engine::Texture2D* tex = sprite.texture().get();
   if (!tex) return;
-  SDL_Texture* t = textures_.Get(*tex);
+  SDL_FRect window;
+  SDL_Texture* t = textures_.Get(*tex, &window);
   if (!t) return;
   const engine::Bounds b = sprite.bounds();
   const Vector3 lo = b.min(), hi = b.max();
@@ -244,13 +370,14 @@ void DesktopPresenter::DrawSprite(const engine::SpriteRenderer& r, const Camera&
       {lo.x * sx, lo.y * sy, 0}, {hi.x * sx, lo.y * sy, 0}, {lo.x * sx, hi.y * sy, 0}, {hi.x * sx, hi.y * sy, 0}};
   for (int k = 0; k < 4; ++k) q.p[k] = ToTarget(tr->TransformPoint(local[k]), &cam);
   static const std::vector<SDL_FPoint> kWhole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  FillPolygon(q, kWhole, t, SpriteUv(sprite, *tex), r.color);
+  FillPolygon(q, kWhole, tex, t, InWindow(SpriteUv(sprite, *tex), window), r.color);
   ++stats_.sprites;
 }
 
 void DesktopPresenter::DrawMesh(const engine::MeshRenderer& r, const Camera& cam) {
   engine::Texture2D* tex = r.texture.get();
-  SDL_Texture* t = tex ? textures_.Get(*tex) : nullptr;
+  SDL_FRect window;
+  SDL_Texture* t = tex ? textures_.Get(*tex, &window) : nullptr;
   if (!t) return;
   const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
   const engine::Transform* tr = r.transform();
@@ -259,16 +386,16 @@ void DesktopPresenter::DrawMesh(const engine::MeshRenderer& r, const Camera& cam
     Corners q;
     for (int k = 0; k < 4; ++k) q.p[k] = ToTarget(tr->TransformPoint(quad.corners[k]), &cam);
     const float vBottom = 1.0f - quad.uv.y / th, vTop = 1.0f - (quad.uv.y + quad.uv.height) / th;
-    FillPolygon(q, kWhole, t, SDL_FRect{quad.uv.x / tw, vBottom, quad.uv.width / tw, vTop - vBottom}, quad.color);
+    FillPolygon(q, kWhole, tex, t,
+                InWindow(SDL_FRect{quad.uv.x / tw, vBottom, quad.uv.width / tw, vTop - vBottom}, window), quad.color);
     ++stats_.meshQuads;
   }
 }
 
-void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoint>& st, SDL_Texture* tex, SDL_FRect uv,
-                                   Color color) {
+void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoint>& st, const engine::Texture2D* source,
+                                   SDL_Texture* tex, SDL_FRect uv, Color color) {
   if (st.size() < 3 || color.a <= 0) return;
   vertices_.clear();
-  indices_.clear();
   const SDL_Color c = ToSdl(color);
   for (const SDL_FPoint& p : st) {
     // Bilinear across the quad's corners.
@@ -281,17 +408,128 @@ void DesktopPresenter::FillPolygon(const Corners& q, const std::vector<SDL_FPoin
     vertices_.push_back(v);
   }
   if (st.size() == 4) {
+    if (software_ && softwareCopies && (!tex || source) && DrawCopy(vertices_.data(), tex ? source : nullptr, c))
+      return;
     // A quad as two triangles on its diagonal: the renderers draw this shape
     // as an exact (and, in software, much faster) textured rectangle when it
     // is one.
-    indices_ = {0, 1, 3, 3, 1, 2};
-  } else {
-    for (int i = 1; i + 1 < static_cast<int>(st.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    static constexpr int kQuad[6] = {0, 1, 3, 3, 1, 2};
+    const bool opaque = tex && source && c.a == 255 && textures_.IsOpaque(*source);
+    Submit(tex, !opaque && !(tex == nullptr && c.a == 255), vertices_.data(), 4, kQuad, 6);
+    return;
   }
-  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  static constexpr int kFan = 64;
+  int fan[kFan * 3];
+  const int triangles = std::min(static_cast<int>(st.size()) - 2, kFan);
+  for (int i = 0; i < triangles; ++i) {
+    fan[i * 3] = 0;
+    fan[i * 3 + 1] = i + 1;
+    fan[i * 3 + 2] = i + 2;
+  }
+  Submit(tex, true, vertices_.data(), static_cast<int>(vertices_.size()), fan, triangles * 3);
+}
+
+bool DesktopPresenter::DrawCopy(const SDL_Vertex* v, const engine::Texture2D* source, SDL_Color c) {
+  // v runs round the quad: bottom-left, bottom-right, top-right, top-left.
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  const SDL_FPoint p0 = v[0].position, p1 = v[1].position, p3 = v[3].position;
+  const SDL_FPoint t0 = v[0].tex_coord, t1 = v[1].tex_coord, t3 = v[3].tex_coord;
+  if (!same(p0.y, p1.y) || !same(v[2].position.y, p3.y) || !same(p0.x, p3.x) || !same(p1.x, v[2].position.x))
+    return false;
+  if (source &&
+      (!same(t0.y, t1.y) || !same(v[2].tex_coord.y, t3.y) || !same(t0.x, t3.x) || !same(t1.x, v[2].tex_coord.x)))
+    return false;
+  const float x0 = std::min(p0.x, p1.x), y0 = std::min(p0.y, p3.y);
+  // The renderer's own rounding of a drawn rectangle: its size cut to whole pixels.
+  const int w = static_cast<int>(std::max(p0.x, p1.x) - x0), h = static_cast<int>(std::max(p0.y, p3.y) - y0);
+  if (w <= 0 || h <= 0) return false;
+  SDL_Rect region{0, 0, 0, 0};
+  bool flipX = false, flipY = false;
+  if (source) {
+    const float tw = static_cast<float>(source->width()), th = static_cast<float>(source->height());
+    region.x = static_cast<int>(std::lround(std::min(t0.x, t1.x) * tw));
+    region.y = static_cast<int>(std::lround(std::min(t0.y, t3.y) * th));
+    region.w = static_cast<int>(std::lround(std::max(t0.x, t1.x) * tw)) - region.x;
+    region.h = static_cast<int>(std::lround(std::max(t0.y, t3.y) * th)) - region.y;
+    flipX = (p1.x - p0.x) * (t1.x - t0.x) < 0;
+    flipY = (p3.y - p0.y) * (t3.y - t0.y) < 0;
+  }
+  // One colour, a texture's or none: a fill; over the last clear's colour
+  // alone, an opaque one.
+  SDL_Color flat{255, 255, 255, 255};
+  if (!source || copies_.Uniform(*source, region, &flat)) {
+    auto mod = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+    const SDL_Color over{mod(c.r, flat.r), mod(c.g, flat.g), mod(c.b, flat.b), mod(c.a, flat.a)};
+    const SDL_Rect rect{static_cast<int>(x0), static_cast<int>(y0), w, h};
+    if (over.a == 255 || !FillOverClear(rect, over)) Fill(rect, over);
+    return true;
+  }
+  const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  const bool stretched = source && (region.w != w || region.h != h);
+  // A plain copy is already the renderer's fast draw.
+  if (!stretched && white) return false;
+  const float x1 = x0 + static_cast<float>(w), y1 = y0 + static_cast<float>(h);
+  const SDL_FPoint corners[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
+  const SDL_FPoint uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  static constexpr int kQuad[6] = {0, 1, 3, 3, 1, 2};
+  auto submit = [&](const DesktopSoftwareCopies::Copy& copy, SDL_Color tint) {
+    SDL_Vertex quad[4];
+    for (int k = 0; k < 4; ++k) quad[k] = SDL_Vertex{corners[k], tint, uvs[k]};
+    Submit(copy.texture, !(copy.opaque && tint.a == 255), quad, 4, kQuad, 6);
+    ++stats_.copies;
+    return true;
+  };
+  const SDL_Color none{255, 255, 255, 255};
+  if (auto exact = copies_.Get(source, region, w, h, flipX, flipY, c); exact.texture) return submit(exact, none);
+  // A tint that changes every frame: the stretch at least is made once.
+  if (stretched && !white)
+    if (auto plain = copies_.Get(source, region, w, h, flipX, flipY, none); plain.texture) return submit(plain, c);
+  return false;
+}
+
+bool DesktopPresenter::FillOverClear(SDL_Rect r, SDL_Color c) {
+  if (!baseKnown_ || (clipped_ && !SDL_IntersectRect(&r, &clip_, &r))) return false;
+  // Beyond the last clear what shows is not known.
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&r, &base_, &inside) || inside.w != r.w || inside.h != r.h) return false;
+  // What this camera drew there since its clear; outside it the clear colour shows.
+  SDL_Rect under{0, 0, 0, 0};
+  for (const SDL_Rect& d : covered_) {
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&d, &r, &part)) continue;
+    if (under.w == 0) under = part;
+    else SDL_UnionRect(&under, &part, &under);
+  }
+  if (under.w == r.w && under.h == r.h) return false;
+  auto blend = [&](Uint8 s, Uint8 d) { return static_cast<Uint8>(d + ((s - d) * c.a + (s >= d ? 127 : -127)) / 255); };
+  const SDL_Color mixed{blend(c.r, baseColor_.r), blend(c.g, baseColor_.g), blend(c.b, baseColor_.b), 255};
+  if (under.w == 0) {
+    Fill(r, mixed);
+  } else {
+    Fill(SDL_Rect{r.x, r.y, r.w, under.y - r.y}, mixed);
+    Fill(SDL_Rect{r.x, under.y + under.h, r.w, r.y + r.h - (under.y + under.h)}, mixed);
+    Fill(SDL_Rect{r.x, under.y, under.x - r.x, under.h}, mixed);
+    Fill(SDL_Rect{under.x + under.w, under.y, r.x + r.w - (under.x + under.w), under.h}, mixed);
+    Fill(under, c);
+  }
+  return true;
+}
+
+void DesktopPresenter::Fill(SDL_Rect f, SDL_Color color) {
+  if (f.w <= 0 || f.h <= 0 || color.a == 0) return;
+  const float x0 = static_cast<float>(f.x), y0 = static_cast<float>(f.y);
+  const float x1 = static_cast<float>(f.x + f.w), y1 = static_cast<float>(f.y + f.h);
+  static constexpr int kQuad[6] = {0, 1, 3, 3, 1, 2};
+  // The software renderer copies a picture of the colour several times
+  // faster than it fills (a tall, narrow fill most of all).
+  const DesktopSoftwareCopies::Copy copy = software_ && softwareCopies
+                                               ? copies_.Get(nullptr, SDL_Rect{}, f.w, f.h, false, false, color)
+                                               : DesktopSoftwareCopies::Copy{};
+  const SDL_Color tint = copy.texture ? SDL_Color{255, 255, 255, 255} : color;
+  const SDL_Vertex quad[4] = {
+      {{x0, y1}, tint, {0, 1}}, {{x1, y1}, tint, {1, 1}}, {{x1, y0}, tint, {1, 0}}, {{x0, y0}, tint, {0, 0}}};
+  Submit(copy.texture, color.a < 255, quad, 4, kQuad, 6);
+  if (copy.texture) ++stats_.copies;
 }
 
 bool DesktopPresenter::RectCorners(engine::Transform* t, const Camera* cam, Corners& out,
@@ -308,39 +546,63 @@ bool DesktopPresenter::RectCorners(engine::Transform* t, const Camera* cam, Corn
 
 void DesktopPresenter::DrawCanvas(Canvas& canvas, const Camera* cam) {
   if (cam) {
-    const engine::Rect px = cam->pixelRect();
-    SDL_Rect view{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(height_ - px.y - px.height)),
-                  static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
-    SDL_RenderSetClipRect(renderer_, &view);
+    const SDL_Rect view = View(*cam);
+    SetClip(&view);
   } else {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClip(nullptr);
   }
-  DrawTree(canvas.transform(), cam);
+  // Groups above the canvas count for everything on it.
+  bool grouped = false;
+  for (const engine::GameObject* o = canvas.gameObject(); o && !grouped; o = o->ParentObject())
+    grouped = o->GetComponent<engine::CanvasGroup>() != nullptr;
+  DrawTree(canvas.transform(), cam, grouped);
 }
 
-void DesktopPresenter::DrawTree(engine::Transform* t, const Camera* cam) {
+void DesktopPresenter::DrawTree(engine::Transform* t, const Camera* cam, bool grouped) {
   engine::GameObject* go = t->gameObject();
   if (!go->activeSelf()) return;
-  if (auto* image = go->GetComponent<engine::Image>(); image && image->enabled()) DrawImage(*image, cam);
-  if (auto* raw = go->GetComponent<engine::RawImage>(); raw && raw->enabled()) DrawRawImage(*raw, cam);
-  if (auto* label = go->GetComponent<engine::TextLabel>(); label && label->enabled()) DrawLabel(*label, cam);
-  for (engine::Transform* child : t->children()) DrawTree(child, cam);
+  // The first of each kind, drawn in this order whatever the components' order.
+  engine::Image* image = nullptr;
+  engine::RawImage* raw = nullptr;
+  engine::TextLabel* label = nullptr;
+  go->ForEachComponent([&](engine::Component* c) {
+    switch (KindOf(*c)) {
+      case Kind::Image:
+        if (!image) image = static_cast<engine::Image*>(c);
+        break;
+      case Kind::RawImage:
+        if (!raw) raw = static_cast<engine::RawImage*>(c);
+        break;
+      case Kind::Label:
+        if (!label) label = dynamic_cast<engine::TextLabel*>(c);
+        break;
+      case Kind::Group: grouped = true; break;
+      default: break;
+    }
+  });
+  // Without a group on the way up the alphas are the graphics' own, no walk needed.
+  if (image && image->enabled()) DrawImage(*image, cam, grouped);
+  if (raw && raw->enabled()) DrawRawImage(*raw, cam, grouped);
+  if (label && label->enabled()) DrawLabel(*label, cam, grouped);
+  for (engine::Transform* child : t->children()) DrawTree(child, cam, grouped);
 }
 
-void DesktopPresenter::DrawImage(engine::Image& image, const Camera* cam) {
+void DesktopPresenter::DrawImage(engine::Image& image, const Camera* cam, bool grouped) {
   Corners q;
   engine::Rect local;
   if (!RectCorners(image.transform(), cam, q, &local)) return;
   Color color = image.color;
-  color.a = image.EffectiveAlpha();
+  if (grouped) color.a = image.EffectiveAlpha();
   if (color.a <= 0) return;
   std::shared_ptr<engine::Sprite> sprite = image.activeSprite();
   SDL_Texture* tex = nullptr;
+  engine::Texture2D* source = nullptr;
   SDL_FRect uv{0, 0, 1, 1};
   if (sprite) {
-    engine::Texture2D* t = sprite->texture().get();
-    if (t) tex = textures_.Get(*t);
-    if (t && tex) uv = SpriteUv(*sprite, *t);
+    source = sprite->texture().get();
+    SDL_FRect window;
+    if (source) tex = textures_.Get(*source, &window);
+    if (source && tex) uv = InWindow(SpriteUv(*sprite, *source), window);
   }
   // The part of the rect drawn on, in its own 0..1 space.
   float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
@@ -404,25 +666,32 @@ void DesktopPresenter::DrawImage(engine::Image& image, const Camera* cam) {
     if (f >= 1) polygon_ = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     else Wedge(centre, start, dir * full * f, polygon_);
   }
-  FillPolygon(inner, polygon_, tex, uv, color);
+  FillPolygon(inner, polygon_, tex ? source : nullptr, tex, uv, color);
   ++stats_.images;
 }
 
-void DesktopPresenter::DrawRawImage(engine::RawImage& image, const Camera* cam) {
+void DesktopPresenter::DrawRawImage(engine::RawImage& image, const Camera* cam, bool grouped) {
   Corners q;
   if (!RectCorners(image.transform(), cam, q)) return;
   Color color = image.color;
-  color.a = image.EffectiveAlpha();
-  SDL_Texture* tex = image.texture ? textures_.Get(*image.texture) : nullptr;
+  if (grouped) color.a = image.EffectiveAlpha();
+  SDL_FRect window{0, 0, 1, 1};
+  SDL_Texture* tex = image.texture ? textures_.Get(*image.texture, &window) : nullptr;
   const engine::Rect r = image.uvRect;
-  // uvRect counts from the bottom, the uploaded texture from the top.
+  // uvRect counts from the bottom, the uploaded texture from the top. On an
+  // atlas page it keeps to the texture's own part (its edge, as alone).
   SDL_FRect uv{r.x, 1 - r.y, r.width, -r.height};
+  if (window.w < 1 || window.h < 1) {
+    const float u0 = std::clamp(uv.x, 0.0f, 1.0f), u1 = std::clamp(uv.x + uv.w, 0.0f, 1.0f);
+    const float v0 = std::clamp(uv.y, 0.0f, 1.0f), v1 = std::clamp(uv.y + uv.h, 0.0f, 1.0f);
+    uv = InWindow(SDL_FRect{u0, v0, u1 - u0, v1 - v0}, window);
+  }
   static const std::vector<SDL_FPoint> kWhole{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  FillPolygon(q, kWhole, tex, uv, color);
+  FillPolygon(q, kWhole, tex ? image.texture.get() : nullptr, tex, uv, color);
   ++stats_.images;
 }
 
-void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
+void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam, bool grouped) {
   if (!text_ || !text_->ready() || label.text.empty()) return;
   Corners q;
   engine::Rect local;
@@ -437,7 +706,7 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
   // Pixels per canvas unit, from how tall the rect came out.
   float scale = local.height > 0 ? (y1 - y0) / local.height : 1.0f;
   if (!(scale > 0) || !std::isfinite(scale)) return;
-  const float groupAlpha = engine::CanvasGroup::EffectiveAlpha(label.gameObject());
+  const float groupAlpha = grouped ? engine::CanvasGroup::EffectiveAlpha(label.gameObject()) : 1.0f;
   if (groupAlpha <= 0) return;
 
   const bool bold = label.fontStyle == engine::FontStyle::Bold || label.fontStyle == engine::FontStyle::BoldAndItalic;
@@ -487,12 +756,13 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
   const int column = anchor % 3, row = anchor / 3;
   float top = row == 0 ? y0 : row == 1 ? y0 + (boxH - blockH) / 2 : y1 - blockH;
 
-  struct Offset {
-    float dx, dy;
-    Color color;
-  };
-  std::vector<Offset> passes;
-  for (auto* shadow : label.gameObject()->GetComponents<engine::Shadow>()) {
+  std::vector<Offset>& passes = passes_;
+  passes.clear();
+  shadows_.clear();
+  label.gameObject()->ForEachComponent([&](engine::Component* c) {
+    if (KindOf(*c) == Kind::Shadow) shadows_.push_back(static_cast<engine::Shadow*>(c));
+  });
+  for (engine::Shadow* shadow : shadows_) {
     if (!shadow->enabled()) continue;
     Color c = shadow->effectColor;
     if (shadow->useGraphicAlpha) c.a *= label.color.a;
@@ -506,7 +776,6 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
   }
   passes.push_back(Offset{0, 0, Color(-1, -1, -1, -1)});  // the text itself
 
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const Offset& pass : passes) {
     float lineTop = top;
     for (size_t i = 0; i < shown; ++i) {
@@ -518,11 +787,13 @@ void DesktopPresenter::DrawLabel(engine::TextLabel& label, const Camera* cam) {
         Color c = pass.color.a >= 0 ? pass.color : piece.color.value_or(label.color);
         c.a *= groupAlpha;
         const SDL_Color sc = ToSdl(c);
-        SDL_SetTextureColorMod(d.texture, sc.r, sc.g, sc.b);
-        SDL_SetTextureAlphaMod(d.texture, sc.a);
-        SDL_FRect dst{left + piece.x + pass.dx, lineTop + line.ascent - piece.ascent + pass.dy,
-                      static_cast<float>(d.width), static_cast<float>(d.height)};
-        SDL_RenderCopyF(renderer_, d.texture, nullptr, &dst);
+        const float x0 = left + piece.x + pass.dx, y0 = lineTop + line.ascent - piece.ascent + pass.dy;
+        const float x1 = x0 + static_cast<float>(d.width), y1 = y0 + static_cast<float>(d.height);
+        // Tinted by its corners' colour, so pieces of a label need no texture state.
+        const SDL_Vertex quad[4] = {
+            {{x0, y1}, sc, {0, 1}}, {{x1, y1}, sc, {1, 1}}, {{x1, y0}, sc, {1, 0}}, {{x0, y0}, sc, {0, 0}}};
+        static constexpr int kQuad[6] = {0, 1, 3, 3, 1, 2};
+        Submit(d.texture, true, quad, 4, kQuad, 6);
       }
       lineTop += line.height;
     }

@@ -1,50 +1,72 @@
 #include "platform/desktop/DesktopTextures.h"
 
-#include <SDL.h>
-
+#include <algorithm>
 #include <cstring>
 
 #include "engine/log/Debug.h"
 
 namespace platform {
 
+DesktopTextures::DesktopTextures(SDL_Renderer* renderer, bool atlas)
+    : renderer_(renderer), atlas_(atlas ? std::make_unique<DesktopTextureAtlas>(renderer) : nullptr) {}
+
 DesktopTextures::~DesktopTextures() {
   for (auto& [id, e] : entries_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.texture && e.slot.page < 0) SDL_DestroyTexture(e.texture);
+}
+
+void DesktopTextures::Release(Entry& e) {
+  if (e.slot.page >= 0) atlas_->Free(e.slot);
+  else if (e.texture) SDL_DestroyTexture(e.texture);
+  e.texture = nullptr;
+  e.slot = {};
+  e.window = SDL_FRect{0, 0, 1, 1};
 }
 
 bool DesktopTextures::Upload(const engine::Texture2D& t, Entry& e) {
   const int w = t.width(), h = t.height();
   if (w <= 0 || h <= 0) return false;
-  if (!e.texture || e.width != w || e.height != h) {
-    if (e.texture) SDL_DestroyTexture(e.texture);
-    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  const bool nearest = t.filterMode == engine::FilterMode::Point;
+  if (!e.texture || e.width != w || e.height != h || e.nearest != nearest) {
+    Release(e);
+    if (atlas_) {
+      e.slot = atlas_->Place(w, h, nearest);
+      if (e.slot.page >= 0) {
+        e.texture = atlas_->page(e.slot.page);
+        e.window = atlas_->Window(e.slot);
+      }
+    }
     if (!e.texture) {
-      if (!e.failed)
-        engine::Debug::LogWarning("desktop: cannot make a " + std::to_string(w) + "x" + std::to_string(h) +
-                                  " texture for '" + t.name + "': " + SDL_GetError());
-      e.failed = true;
-      return false;
+      e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+      if (!e.texture) {
+        if (!e.failed)
+          engine::Debug::LogWarning("desktop: cannot make a " + std::to_string(w) + "x" + std::to_string(h) +
+                                    " texture for '" + t.name + "': " + SDL_GetError());
+        e.failed = true;
+        return false;
+      }
+      SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(e.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     e.width = w;
     e.height = h;
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    e.nearest = nearest;
   }
-  SDL_SetTextureScaleMode(e.texture,
-                          t.filterMode == engine::FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   // The engine keeps the bottom row first; the renderer wants the top row first.
   const size_t row = static_cast<size_t>(w) * 4;
   staging_.resize(row * static_cast<size_t>(h));
   const auto& px = t.pixels();
   for (int y = 0; y < h; ++y)
     std::memcpy(staging_.data() + row * static_cast<size_t>(h - 1 - y), px.data() + static_cast<size_t>(y) * w, row);
-  SDL_UpdateTexture(e.texture, nullptr, staging_.data(), static_cast<int>(row));
+  if (e.slot.page >= 0) atlas_->Upload(e.slot, staging_.data(), static_cast<int>(row));
+  else SDL_UpdateTexture(e.texture, nullptr, staging_.data(), static_cast<int>(row));
+  e.opaque = std::all_of(px.begin(), px.end(), [](const engine::Color32& c) { return c.a == 255; });
   e.version = t.pixelsVersion();
   ++uploads_;
   return true;
 }
 
-SDL_Texture* DesktopTextures::Get(const engine::Texture2D& t) {
+SDL_Texture* DesktopTextures::Get(const engine::Texture2D& t, SDL_FRect* window) {
   auto [it, fresh] = entries_.try_emplace(t.GetInstanceID());
   Entry& e = it->second;
   if (fresh) e.source = engine::Ref<engine::Texture2D>(const_cast<engine::Texture2D*>(&t));
@@ -52,13 +74,19 @@ SDL_Texture* DesktopTextures::Get(const engine::Texture2D& t) {
   if (fresh || e.version != t.pixelsVersion() || !e.texture) {
     if (!Upload(t, e)) return nullptr;
   }
+  if (window) *window = e.window;
   return e.texture;
+}
+
+bool DesktopTextures::IsOpaque(const engine::Texture2D& t) const {
+  auto it = entries_.find(t.GetInstanceID());
+  return it != entries_.end() && it->second.texture && it->second.opaque;
 }
 
 void DesktopTextures::Sweep() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.source == nullptr) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      Release(it->second);
       it = entries_.erase(it);
     } else {
       ++it;

@@ -1,46 +1,58 @@
 #pragma once
 // GPU copies of the engine's textures for one renderer. A texture is uploaded
 // the first time it is drawn and again only when its pixels change; copies of
-// textures that are gone are released.
+// textures that are gone are released. For a hardware renderer small
+// textures share atlas pages, so quads of different ones draw as one batch.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include <SDL.h>
+
 #include "engine/image/Texture2D.h"
 #include "engine/objects/Ref.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "platform/desktop/DesktopTextureAtlas.h"
 
 namespace platform {
 
 class DesktopTextures {
  public:
-  explicit DesktopTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit DesktopTextures(SDL_Renderer* renderer, bool atlas = false);
   ~DesktopTextures();
   DesktopTextures(const DesktopTextures&) = delete;
   DesktopTextures& operator=(const DesktopTextures&) = delete;
 
   // The renderer's copy, top row first; none for an empty texture or when the
-  // renderer refuses it (logged once).
-  SDL_Texture* Get(const engine::Texture2D& texture);
+  // renderer refuses it (logged once). `window`, when given, is where the
+  // texture lies in it, in its 0..1 space (all of it, or a part of a page).
+  SDL_Texture* Get(const engine::Texture2D& texture, SDL_FRect* window = nullptr);
+  // Every pixel of the uploaded copy is fully opaque (false before an upload).
+  bool IsOpaque(const engine::Texture2D& texture) const;
   // Drops the copies of destroyed textures; call once a frame.
   void Sweep();
 
   int uploads() const { return uploads_; }
   size_t size() const { return entries_.size(); }
+  const DesktopTextureAtlas* atlas() const { return atlas_.get(); }
 
  private:
   struct Entry {
     engine::Ref<engine::Texture2D> source;
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // its own, or the atlas page it lies on
+    DesktopTextureAtlas::Slot slot;
+    SDL_FRect window{0, 0, 1, 1};
     uint64_t version = 0;
     int width = 0, height = 0;
+    bool nearest = false;
     bool failed = false;
+    bool opaque = false;
   };
   bool Upload(const engine::Texture2D& texture, Entry& e);
+  void Release(Entry& e);
 
   SDL_Renderer* renderer_;
+  std::unique_ptr<DesktopTextureAtlas> atlas_;
   std::unordered_map<int, Entry> entries_;  // by instance id
   std::vector<uint8_t> staging_;
   int uploads_ = 0;

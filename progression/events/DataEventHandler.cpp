@@ -82,7 +82,7 @@ void DataEventHandler::Update() {
   GameController* gc = GameController::THIS.get();
   // Without items nothing could react, so nothing is fired.
   if (!gc || !Kez::EventHandler::ins || listNoteEvents.empty() || !gc->isPlaying()) return;
-  TriggerEvent(gc->songClock.Now());
+  TriggerEvent(static_cast<float>(gc->songClock.Now()));
 }
 
 void DataEventHandler::BindListeners(const std::function<Object*(const std::string&)>& find) {

@@ -1,14 +1,18 @@
 # Runs the game once and checks both its exit and its output:
 #   cmake -DEXE=... -DARGS="a|b" -DEXIT=zero|nonzero -DMATCH=regex [-DNOMATCH=regex]
-#         [-DUNSET_ENV=NAME] [-DRESULT_FILE=path -DRESULT_MATCH=regex] -P RunExpect.cmake
+#         [-DUNSET_ENV=NAME] [-DRESULT_FILE=path -DRESULT_MATCH=regex] [-DFRESH_DIR=path] -P RunExpect.cmake
 # UNSET_ENV runs the game without that environment variable; RESULT_FILE is
-# a file the run must leave, its text matching RESULT_MATCH.
+# a file the run must leave, its text matching RESULT_MATCH. FRESH_DIR is a
+# data folder emptied first, so a run never meets what the last one left.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 if(DEFINED UNSET_ENV)
   unset(ENV{${UNSET_ENV}})
 endif()
 if(DEFINED RESULT_FILE)
   file(REMOVE "${RESULT_FILE}")
+endif()
+if(DEFINED FRESH_DIR)
+  file(REMOVE_RECURSE "${FRESH_DIR}")
 endif()
 execute_process(COMMAND ${EXE} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")

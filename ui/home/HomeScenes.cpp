@@ -353,7 +353,7 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
              [] { ScreenTrip::Go(SelectionHubScene::kCharacterTestSceneName); });
   MakeButton(t, "btnCollection", "COLLECTION", PanelColors::muted, {0, -278}, {200, 64},
              [] { ScreenTrip::Go(CharacterScreensScene::kListSceneName); });
-  MakeButton(t, "btnCountIn", "COUNT-IN LIST", PanelColors::muted, {230, -278}, {200, 64},
+  MakeButton(t, "btnCountIn", "COUNT-INS", PanelColors::muted, {230, -278}, {200, 64},
              [] { ScreenTrip::Go(SongOptionScenes::kCountInListScene); });
   ModeSelectController* h = hub.get();
   h->selectCharacterViewUI = view;

@@ -358,7 +358,7 @@ void AnimationToolClock::Update() {
   }
   // This frame's step brings the clip to the music's time, never back.
   const float clipTime = info.normalizedTime * info.length;
-  const float musicTime = gc->songClock.Now() - startTime;
+  const float musicTime = static_cast<float>(gc->songClock.Now()) - startTime;
   a->speed = std::max(0.0f, (musicTime - clipTime) / dt);
 }
 

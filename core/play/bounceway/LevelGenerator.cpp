@@ -153,7 +153,7 @@ void LevelGenerator::Reposition(GameObject* go) {
   platform->currentLane = ChooseLane(previous, go);
   const float x = lanePositions[static_cast<size_t>(platform->currentLane)];
   BouncewayGameController* gc = gameController.get();
-  const float now = gc ? gc->songClock.Now() : 0.0f;
+  const float now = gc ? static_cast<float>(gc->songClock.Now()) : 0.0f;
   Player* ball = player.get();
   const float speed = ball ? ball->SpeedMoving : 0.0f;
   const float ballZ = ball ? ball->transform()->position().z : 0.0f;

@@ -248,7 +248,7 @@ class GameController : public SceneController,
   float MissNoteDamage() const override { return damageReceivedWhenMissNote; }
   IPlayMusic* GetPlayMusic() override { return musicController; }
   bool IsBotPlay() const override;
-  float SongTime() override { return songClock.Now(); }
+  float SongTime() override { return static_cast<float>(songClock.Now()); }
   void DebugSeekToTime(float time) override;
   float PlaySongStart() const override;
   float PlaySongEnd() const override;

@@ -143,7 +143,7 @@ void GameController::Rollback() {
     boxContainerPosition = boxsContainer->position();
     containerMotion.RefreshLiveBoxes();
   }
-  undyingUntilTime = songClock.Now() + GameConfig::TIME_UNDYING_AFTER_REVIVAL;
+  undyingUntilTime = static_cast<float>(songClock.Now()) + GameConfig::TIME_UNDYING_AFTER_REVIVAL;
 }
 
 void GameController::ContinueAfterReward() {
@@ -156,7 +156,8 @@ void GameController::ResumeGameAndGetReward() {
   gameState = GameState::PREPARING;
   if (luckyItemManager) luckyItemManager->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
   if (musicController)
-    musicController->SetTimePlayMusic(songClock.Now() - GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
+    musicController->SetTimePlayMusic(static_cast<float>(songClock.Now()) -
+                                      GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
   Ref<GameController> self(this);
   Routines::RunAfter(0.5f, [self] {
     if (GameController* gc = self.get()) gc->ContinueAfterReward();
@@ -303,7 +304,8 @@ void GameController::Revival(bool halfHealth) {
   }
   if (PlayerHealth2* bands = PlayerHealth2::ins.get()) bands->RecoverFull();
   if (musicController)
-    musicController->SetTimePlayMusic(songClock.Now() - GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
+    musicController->SetTimePlayMusic(static_cast<float>(songClock.Now()) -
+                                      GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
   Ref<GameController> self(this);
   Routines::RunAfter(0.5f, [self] {
     if (GameController* gc = self.get()) gc->ContinueAfterRevival();

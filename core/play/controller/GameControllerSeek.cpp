@@ -62,7 +62,7 @@ void GameController::SweepTimeTriggers(float to, bool seek) {
 
 void GameController::SkipTime(float seconds) {
   if (!musicController) return;
-  const float newTime = songClock.Now() + seconds;
+  const float newTime = static_cast<float>(songClock.Now()) + seconds;
   musicController->SetTimePlayMusic(newTime);
   ReleaseNotesOnScreen();
   MoveNoteContainer(timeMoving + seconds);
@@ -73,7 +73,7 @@ void GameController::SkipTime(float seconds) {
 
 void GameController::SeekToTime(float time) {
   if (!musicController) return;
-  const float old = songClock.Now();
+  const float old = static_cast<float>(songClock.Now());
   musicController->SetTimePlayMusic(time);
   ReleaseNotesOnScreen();
   boxInScreenCount = passedNoteCount = generatedNoteCount = 0;
@@ -105,7 +105,7 @@ void GameController::DebugSkipTimeStatic(float seconds) {
 }
 
 bool GameController::IsTriggerAhead(const TimeMusicTrigger* trigger) const {
-  return trigger && musicController && trigger->timeTrigger > songClock.Now();
+  return trigger && musicController && trigger->timeTrigger > static_cast<float>(songClock.Now());
 }
 
 void GameController::DebugSkipToNextEvent() {
@@ -128,7 +128,7 @@ void GameController::DebugSkipToNextEvent() {
   if (!next) return;
   const float offset =
       events->testGameConfig ? events->testGameConfig->timeOffsetEventSkip : TestGameConfig().timeOffsetEventSkip;
-  DebugSkipTime(std::min(limit, next->startTime) - songClock.Now() - offset);
+  DebugSkipTime(std::min(limit, next->startTime) - static_cast<float>(songClock.Now()) - offset);
 }
 
 void GameController::MappingNote(NoteMappingData* asset) {

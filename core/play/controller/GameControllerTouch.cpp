@@ -219,8 +219,9 @@ RatingState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
     playResultRecord->PerfectCount = perfectCount;
   }
   if (feedback) {
-    const float t = songClock.Now() - (box->noteStartTime + GameConfig::DELAY_TIME_PLAY_MUSIC +
-                                       GameConfig::DELAY_TIME_CUSTOM_DEFAULT + timeNoteDelay / 1000.0f);
+    const float t =
+        static_cast<float>(songClock.Now()) - (box->noteStartTime + GameConfig::DELAY_TIME_PLAY_MUSIC +
+                                               GameConfig::DELAY_TIME_CUSTOM_DEFAULT + timeNoteDelay / 1000.0f);
     const float shown = std::trunc(t * 100000.0f) / 100.0f;
     std::string text = std::to_string(shown);
     text.erase(text.find_last_not_of('0') + 1);
@@ -309,7 +310,9 @@ void GameController::OnBoxTriggerPrefectLine(BoxBase* b) {
   b->OnTriggerPerfect();
 }
 
-bool GameController::IsUnDying() { return songClock.HasMusic() && songClock.Now() < undyingUntilTime; }
+bool GameController::IsUnDying() {
+  return songClock.HasMusic() && static_cast<float>(songClock.Now()) < undyingUntilTime;
+}
 
 void GameController::PushObjectPreventTouchDown(const Rect& r) { touchInput.PushPreventTouchDown(r); }
 void GameController::PushObjectPreventTouchUp(const Rect& r) { touchInput.PushPreventTouchUp(r); }

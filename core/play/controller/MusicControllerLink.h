@@ -10,7 +10,7 @@ namespace game {
 class MusicControllerLink : public IPlayMusic {
  public:
   explicit MusicControllerLink(MusicController* music) : music_(music) {}
-  float GetCurrentTimePlay() override { return music_ ? music_->GetCurrentTimePlay() : 0.0f; }
+  double GetCurrentTimePlay() override { return music_ ? music_->GetCurrentTimePlay() : 0.0; }
   bool CanGenerateNextNote() override { return music_ && music_->CanGenerateNextNote(); }
   BoxBaseData* GetNextNote(float time) override { return music_ ? music_->GetNextNote(time) : nullptr; }
   bool CheckEndSong() override { return music_ && music_->CheckEndSong(); }

@@ -10,7 +10,7 @@ class PlayMusicTimeSource final : public ISongTimeSource {
  public:
   explicit PlayMusicTimeSource(IPlayMusic* const& music) : music_(music) {}
   bool HasSource() override { return music_ != nullptr; }
-  float SourceTime() override { return music_ ? music_->GetCurrentTimePlay() : 0.0f; }
+  double SourceTime() override { return music_ ? music_->GetCurrentTimePlay() : 0.0; }
   bool IsSourceRunning() override { return music_ && music_->IsMusicRunning(); }
 
  private:

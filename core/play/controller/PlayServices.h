@@ -21,7 +21,9 @@ namespace game {
 class IPlayMusic {
  public:
   virtual ~IPlayMusic() = default;
-  virtual float GetCurrentTimePlay() = 0;
+  // The music's time, exact to the sample (readers that work in float take
+  // their float of it).
+  virtual double GetCurrentTimePlay() = 0;
   virtual bool CanGenerateNextNote() = 0;
   // The next chart note if it is due at time and not taken yet; marks it taken.
   virtual BoxBaseData* GetNextNote(float time) = 0;
@@ -176,7 +178,7 @@ class ChartPlayMusic : public IPlayMusic {
 
   void Play(float delay);
   void Advance(float dt);  // the owner feeds it scaled frame time
-  float GetCurrentTimePlay() override { return playing_ ? time_ : 0.0f; }
+  double GetCurrentTimePlay() override { return playing_ ? time_ : 0.0f; }
   bool CanGenerateNextNote() override { return canGenerate_; }
   BoxBaseData* GetNextNote(float time) override;
   bool CheckEndSong() override;

@@ -336,7 +336,8 @@ TEST_F(MusicControllerTest, EndTimeZeroUsesTheMusicLength) {
   song.endTime = 0;
   LoadClip(2.0);
   EXPECT_TRUE(RunUntil([this] { return controller->CheckEndSong(); }, 200));
-  EXPECT_GE(controller->GetCurrentTimePlay(), 2.0f - 2.0f / 60.0f - 0.1f);
+  // The end is found in float, as the play reads the music's time.
+  EXPECT_GE(static_cast<float>(controller->GetCurrentTimePlay()), 2.0f - 2.0f / 60.0f - 0.1f);
 }
 
 TEST_F(MusicControllerTest, LoadFailureIsReportedAndThePlayDoesNotStart) {

@@ -26,7 +26,7 @@ class TickerMusic : public ISongTimeSource {
  public:
   BPMTick* ticker = nullptr;
   bool HasSource() override { return ticker != nullptr; }
-  float SourceTime() override { return ticker ? ticker->GetCurrentTimePlay() : 0.0f; }
+  double SourceTime() override { return ticker ? ticker->GetCurrentTimePlay() : 0.0f; }
   bool IsSourceRunning() override { return ticker != nullptr; }
 };
 

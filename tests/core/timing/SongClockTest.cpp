@@ -1,8 +1,17 @@
 // The song clock over a music source of its own: the lead-in, the handover
-// from the frame time to the music, the note position, and one sample a frame.
+// from the frame time to the music, the note position, and one sample a
+// frame; and over the play's music, exact to the sample ten minutes in.
 #include "core/timing/SongClock.h"
 
 #include <gtest/gtest.h>
+
+#include "core/music/MusicController.h"
+#include "core/music/MusicPlayer.h"
+#include "core/play/controller/MusicControllerLink.h"
+#include "core/play/controller/PlayMusicTimeSource.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/testing/EngineTest.h"
+#include "tests/engine/audio/SampleClock.h"
 
 namespace game {
 namespace {
@@ -11,10 +20,10 @@ class FakeMusic : public ISongTimeSource {
  public:
   bool present = true;
   bool running = false;
-  float time = 0;
+  double time = 0;
   int reads = 0;
   bool HasSource() override { return present; }
-  float SourceTime() override {
+  double SourceTime() override {
     ++reads;
     return time;
   }
@@ -125,6 +134,50 @@ TEST_F(SongClockTest, RetimeAndPlaceAfterAJump) {
   clock.Reset();
   EXPECT_DOUBLE_EQ(clock.scroll.time, 0);
   EXPECT_FLOAT_EQ(clock.leadIn.elapsed, 0);
+}
+
+class SongClockOnTheMusicTest : public engine::EngineTest {};
+
+TEST_F(SongClockOnTheMusicTest, TheSongClockIsExactToTheSampleTenMinutesIn) {
+  auto device = std::make_unique<engine::testutil::SampleClock>();
+  engine::testutil::SampleClock* output = device.get();
+  engine::AudioSettings::SetDevice(std::move(device));
+  // The play's chain: the music player's track, the music controller, the
+  // play's music seam and the song clock's source.
+  auto clip = engine::AudioClip::Create("long", 11 * 60 * 48000, 1, 48000);
+  clip->UnloadAudioData();  // positions only
+  Song song;
+  auto* player = Create("Player")->AddComponent<MusicPlayer>();
+  player->LoadSongAudio(&song, clip.get());
+  player->Play();
+  auto* controller = Create("Music")->AddComponent<MusicController>();
+  controller->musicPlayer = player;
+  MusicControllerLink link(controller);
+  IPlayMusic* music = &link;
+  PlayMusicTimeSource source(music);
+  SongClock clock(source);
+  clock.travel = 0.25f;
+  clock.Begin();
+  // The notes join the music ten minutes in and follow it past their travel.
+  const int64_t from = 600 * 48000;
+  for (int64_t k = from; k < from + 24000; k += 800) {
+    output->frames = k;
+    clock.ProcessFrame(1.0f / 60);
+  }
+  double last = -1;
+  for (int64_t k = from + 24000; k < from + 28800; ++k) {
+    output->frames = k;
+    clock.ProcessFrame(1.0f / 48000);
+    const double t = static_cast<double>(k) / 48000;
+    ASSERT_EQ(clock.Now(), t) << k;
+    ASSERT_EQ(clock.FrameMusicTime(), t) << k;
+    ASSERT_EQ(clock.notePosition, t + 0.25) << k;
+    // A float's step here is 61 us, three samples: every sample must still show.
+    if (last >= 0) {
+      ASSERT_NEAR(clock.notePosition - last, 1.0 / 48000, 1e-9) << k;
+    }
+    last = clock.notePosition;
+  }
 }
 
 }  // namespace

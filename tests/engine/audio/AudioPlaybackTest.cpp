@@ -153,6 +153,38 @@ TEST_F(AudioPlaybackTest, ScheduledStartAndEnd) {
   EXPECT_FALSE(voice.IsPlaying(now()));
 }
 
+TEST_F(AudioPlaybackTest, AnOutputMovesAStartItHasNotTakenToItsFirstFrameStillToCome) {
+  voice.clip = clip.get();
+  Run(60);
+  const double t = now();
+  voice.Play(t, t);
+  // The output had already handed over 5 ms from t on: the start moves there, whole.
+  EXPECT_TRUE(voice.DelayStart(t + 0.005));
+  EXPECT_EQ(voice.TimeSamples(t + 0.005), 0);
+  EXPECT_EQ(voice.TimeSamples(t + 0.015), 441);
+  voice.StartTaken();
+  EXPECT_FALSE(voice.DelayStart(t + 0.010)) << "a start the output took stays";
+  EXPECT_EQ(voice.TimeSamples(t + 0.015), 441);
+
+  // A start still ahead of the output's frames stays where it was asked for.
+  voice.Stop();
+  voice.Play(t, t + 1);
+  EXPECT_TRUE(voice.DelayStart(t + 0.005));
+  EXPECT_EQ(voice.TimeSamples(t + 1.01), 441);
+  voice.StartTaken();
+
+  // Resuming and seeking start again from a new place; pausing does not.
+  Run(120);
+  voice.Pause(now());
+  EXPECT_FALSE(voice.DelayStart(now() + 0.005));
+  voice.UnPause(now());
+  EXPECT_TRUE(voice.DelayStart(now()));
+  voice.StartTaken();
+  voice.SetTimeSamples(now(), 1000);
+  EXPECT_TRUE(voice.DelayStart(now() + 0.01));
+  EXPECT_EQ(voice.TimeSamples(now() + 0.01), 1000) << "the seek is heard from the first frame to come";
+}
+
 TEST_F(AudioPlaybackTest, DestroyedClipEndsTheVoice) {
   auto temp = ShapeClip(5.0);
   voice.clip = temp.get();

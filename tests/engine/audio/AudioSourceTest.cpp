@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/testing/EngineTest.h"
+#include "tests/engine/audio/SampleClock.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,30 @@ TEST_F(AudioSourceTest, NoDriftOverAThreeMinuteRun) {
   SetFrameStep(0.017);  // 749.7 samples a frame
   RunFrames(10000);
   EXPECT_EQ(s->timeSamples(), 7497000);
+}
+
+TEST_F(AudioSourceTest, TimeIsExactToTheSamplePastEightAndAHalfMinutes) {
+  auto device = std::make_unique<testutil::SampleClock>();
+  testutil::SampleClock* clock = device.get();
+  AudioSettings::SetDevice(std::move(device));
+  auto longSong = AudioClip::Create("long", 600 * 48000, 1, 48000);
+  longSong->UnloadAudioData();  // positions only
+  AudioSource* s = NewSource(longSong.get());
+  s->Play();
+  // Past 2^9 s a float's step is 61 us, three samples: every sample's time is its own here.
+  double last = -1;
+  for (int64_t k = 512 * 48000 - 10; k < 512 * 48000 + 4800; ++k) {
+    clock->frames = k;
+    ASSERT_EQ(s->timeSamples(), k);
+    ASSERT_EQ(s->time(), static_cast<double>(k) / 48000) << k;
+    if (last >= 0) {
+      ASSERT_NEAR(s->time() - last, 1.0 / 48000, 1e-9) << k;
+    }
+    last = s->time();
+  }
+  // A seek there lands on its sample too.
+  s->set_time(570.0 + 7.0 / 48000);
+  EXPECT_EQ(s->timeSamples(), 570 * 48000 + 7);
 }
 
 TEST_F(AudioSourceTest, PauseUnPauseStop) {

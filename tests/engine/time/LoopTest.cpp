@@ -59,6 +59,7 @@ TEST_F(LoopTest, HooksRunAtTheirStagesAndCanBeRemoved) {
   std::vector<int> ids;
   for (auto [stage, label] : std::vector<std::pair<FrameStage, std::string>>{{FrameStage::EndFrame, "EndFrame"},
                                                                              {FrameStage::Present, "Present"},
+                                                                             {FrameStage::Mix, "Mix"},
                                                                              {FrameStage::Tweens, "Tweens"},
                                                                              {FrameStage::Input, "Input"},
                                                                              {FrameStage::BeginFrame, "BeginFrame"}}) {
@@ -66,7 +67,7 @@ TEST_F(LoopTest, HooksRunAtTheirStagesAndCanBeRemoved) {
   }
   MainThread::Post([&] { order.push_back("posted"); });
   RunFrame();  // Start runs this frame; Update too
-  EXPECT_EQ(order, (std::vector<std::string>{"posted", "BeginFrame", "Input", "Update", "Tweens", "LateUpdate",
+  EXPECT_EQ(order, (std::vector<std::string>{"posted", "BeginFrame", "Input", "Update", "Tweens", "LateUpdate", "Mix",
                                              "Present", "EndFrame"}));
   for (int id : ids) EngineLoop::RemoveHook(id);
   order.clear();

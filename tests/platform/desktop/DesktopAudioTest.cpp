@@ -58,6 +58,7 @@ TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSo
   ASSERT_TRUE(opened) << error;
   DesktopAudioDevice* device = opened.get();
   ASSERT_EQ(device->bufferFrames(), 512);
+  // A buffer's wait until the device takes it; the disk holds nothing after that.
   EXPECT_NEAR(device->outputLatency(), 512.0 / 48000, 1e-9);
   AudioSettings::SetDevice(std::move(opened));
 
@@ -138,6 +139,153 @@ TEST_F(DesktopAudioTest, AThreeMinuteSongIsHandedOverAsDecodedAtItsVolumeOnTheSo
   ASSERT_GE(clockSong, 0);
   EXPECT_NEAR(static_cast<double>(clockSong), (clockAt - scheduledAt) * 48000, 1.0);
   EXPECT_LE(std::fabs(static_cast<double>(clockHanded) - clockAt * 48000), 512.0);
+}
+
+// A sound of its own samples, none of them zero, so where it starts in the
+// output and that it starts whole both show.
+std::shared_ptr<AudioClip> Ramp(const std::string& name, int frames, float from) {
+  auto clip = AudioClip::Create(name, frames, 1, 48000);
+  std::vector<float> pcm(frames);
+  for (int k = 0; k < frames; ++k) pcm[k] = from + static_cast<float>(k) / 65536.0f;
+  clip->SetData(pcm, 0);
+  return clip;
+}
+
+// Where `clip` starts in `out` searching from `near` - 48, or -1; -2 when it starts cut or altered.
+int64_t FindWhole(const std::vector<float>& out, int64_t near, const AudioClip& clip) {
+  std::vector<float> pcm(clip.samples());
+  clip.GetData(pcm, 0);
+  for (int64_t i = std::max<int64_t>(0, near - 48); i + clip.samples() <= static_cast<int64_t>(out.size()); ++i) {
+    if (out[i] == 0.0f) continue;
+    for (int k = 0; k < clip.samples(); ++k)
+      if (out[i + k] != pcm[k]) return -2;
+    return i;
+  }
+  return -1;
+}
+
+TEST_F(DesktopAudioTest, ASoundStartsWholeWhereTheClockStoodAndIsHeardTheLatencyLater) {
+  // At the real pace: a 10 ms buffer written every 10 ms.
+  setenv("SDL_DISKAUDIODELAY", "10", 1);
+  DesktopAudioDevice::Options o;
+  o.rate = 48000;
+  o.channels = 1;
+  o.bufferFrames = 480;
+  o.mixAheadSeconds = 0.2;
+  std::string error;
+  auto opened = DesktopAudioDevice::Open(o, &error);
+  ASSERT_TRUE(opened) << error;
+  DesktopAudioDevice* device = opened.get();
+  ASSERT_EQ(device->bufferFrames(), 480);
+  AudioSettings::SetDevice(std::move(opened));
+  // The clock time of the device's frame 0.
+  const double origin = AudioSettings::dspTime() - device->dspTime();
+  auto marker = Ramp("marker", 100, -0.9f);
+  auto click = Ramp("click", 240, 0.25f);
+  auto* source = Create("sfx")->AddComponent<AudioSource>();
+  source->playOnAwake = false;
+  source->set_clip(click.get());
+  auto* markerSource = Create("marker")->AddComponent<AudioSource>();
+  markerSource->playOnAwake = false;
+  markerSource->set_clip(marker.get());
+  const double perCount = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  auto frame = [] { EngineLoop::RunFrame(0.004); };
+  auto runFor = [&](int ms) {
+    const uint64_t until = SDL_GetPerformanceCounter() + static_cast<uint64_t>(ms / 1000.0 / perCount);
+    while (SDL_GetPerformanceCounter() < until) {
+      frame();
+      SDL_Delay(2);
+    }
+  };
+  runFor(100);
+  // A mark at a known frame of the device's stream: the file begins with
+  // SDL's own silence, the mark shows where the stream starts in it.
+  const int64_t markAt = device->framesHanded() + 4800;
+  markerSource->PlayScheduled(origin + static_cast<double>(markAt) / 48000);
+  runFor(150);
+
+  struct Start {
+    int64_t at;      // the clock's frame when it was started
+    double latency;  // what the device said then
+    double delay;    // until the device took that frame and reached it in its buffer
+  };
+  std::vector<Start> starts;
+  for (int n = 0; n < 16; ++n) {
+    runFor(40 + 7 * (n % 5));  // somewhere between two callbacks
+    const uint64_t asked = SDL_GetPerformanceCounter();
+    frame();  // the clock is read now
+    const double t = AudioSettings::dspTime();
+    const double latency = device->outputLatency();
+    source->Play();
+    frame();  // the frame's mix takes the start; the clock moves on, the start stays
+    const int64_t at = std::llround((t - origin) * 48000);
+    // The callback's own time, not when this thread sees it: a loaded
+    // machine may wake the test late, and a tight poll would hold the lock.
+    int64_t handed = 0;
+    uint64_t taken = 0;
+    while ((handed = device->framesHanded(&taken)) <= at) SDL_Delay(1);
+    // The callbacks take whole 480-frame buffers; the frame plays that far into its own.
+    const bool thisCallback = handed - 480 <= at;
+    starts.push_back(
+        {at, latency, thisCallback ? static_cast<double>(taken - asked) * perCount + (at % 480) / 48000.0 : -1.0});
+  }
+  // A start left unmixed while three buffers go: it is taken whole, later.
+  auto longer = Ramp("longer", 4800, 0.25f);
+  auto* lateSource = Create("late")->AddComponent<AudioSource>();
+  lateSource->playOnAwake = false;
+  lateSource->set_clip(longer.get());
+  runFor(60);
+  const int64_t lateAt = std::llround((AudioSettings::dspTime() - origin) * 48000);
+  lateSource->Play();
+  SDL_Delay(35);
+  frame();
+  runFor(30);
+  const int64_t lateSample = lateSource->timeSamples();
+  const int64_t lateClock = std::llround((AudioSettings::dspTime() - origin) * 48000);
+  runFor(150);
+  AudioSettings::SetDevice(nullptr);  // closes the device and its file
+
+  const auto bytes = std::filesystem::file_size(file_);
+  std::vector<float> out(bytes / sizeof(float));
+  std::ifstream in(file_, std::ios::binary);
+  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(bytes));
+  ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(bytes));
+  int64_t mark = -1;
+  for (size_t i = 0; i < out.size() && mark < 0; ++i)
+    if (out[i] < -0.5f) mark = static_cast<int64_t>(i);
+  ASSERT_GE(mark, 0) << "the mark is written";
+  const int64_t prefix = mark - markAt;
+  ASSERT_EQ(FindWhole(out, mark, *marker), mark);
+
+  std::vector<double> latencies, delays;
+  int onTime = 0;
+  for (const Start& s : starts) {
+    const int64_t found = FindWhole(out, prefix + s.at, *click);
+    ASSERT_NE(found, -2) << "the sound started at frame " << s.at << " lost its head";
+    ASSERT_GE(found, 0) << "the sound started at frame " << s.at << " is missing";
+    const int64_t late = found - prefix - s.at;
+    EXPECT_GE(late, -1) << "never before the clock";
+    // A callback that takes the clock's frame between the clock's reading and
+    // the mix moves the start to the next frame still to come.
+    EXPECT_LE(late, 480) << "no later than the buffer the device took meanwhile";
+    if (late <= 48) ++onTime;
+    if (s.delay < 0) continue;  // the poll slept past the callback that took it
+    latencies.push_back(s.latency);
+    delays.push_back(s.delay);
+  }
+  ASSERT_GE(delays.size(), 8u);
+  EXPECT_GE(onTime, 12) << "most start within 1 ms of where the clock stood";
+  auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  EXPECT_NEAR(median(latencies), median(delays), 0.001) << "the latency is the measured delay";
+
+  const int64_t late = FindWhole(out, prefix + lateAt, *longer);
+  ASSERT_GE(late, 0) << "a start whose frames went meanwhile is not cut";
+  EXPECT_GT(late - prefix, lateAt + 480) << "it moved on to the frames still to come";
+  EXPECT_NEAR(static_cast<double>(lateSample), static_cast<double>(lateClock - (late - prefix)), 1.0)
+      << "and its position follows what is heard";
 }
 
 TEST_F(DesktopAudioTest, WithoutAnOutputTheClockOnlyDeviceTakesOver) {

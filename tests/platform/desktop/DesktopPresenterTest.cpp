@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/platform/desktop/Offscreen.h"
+#include "tests/platform/desktop/WindowFixture.h"
 
 namespace platform::test {
 namespace {
@@ -164,6 +165,91 @@ TEST_F(PresenterTest, ATextureIsUploadedOnceAndAgainOnlyWhenItsPixelsChange) {
   screen().Draw();
   EXPECT_EQ(screen().presenter().textures().uploads(), 2);
   EXPECT_COLOR(screen().At(97, 47), kWhite) << "the new pixels are drawn";
+}
+
+// Pixels of two pictures further apart than `tolerance` in any channel.
+int Differences(const Texture2D& a, const Texture2D& b, int tolerance, std::string* first) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const Color32 p = a.GetPixel32(x, y), q = b.GetPixel32(x, y);
+      if (Near(p, q, tolerance)) continue;
+      if (n++ == 0 && first)
+        *first = "(" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(p.r) + "," +
+                 std::to_string(p.g) + "," + std::to_string(p.b) + " for " + std::to_string(q.r) + "," +
+                 std::to_string(q.g) + "," + std::to_string(q.b);
+    }
+  return n;
+}
+
+TEST_F(PresenterTest, TheSoftwareRenderersReadyCopiesShowWhatItWouldDrawItself) {
+  MakeCamera("cam", 0, Color(0.1f, 0.2f, 0.3f));
+  // A filtered picture of smooth colours and alphas, stretched and tinted,
+  // and stretched again partly off the screen.
+  auto tex = std::make_shared<Texture2D>(20, 12);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 20; ++x)
+      tex->SetPixel32(x, y,
+                      Color32(static_cast<uint8_t>(x * 12), static_cast<uint8_t>(y * 20),
+                              static_cast<uint8_t>((x + y) * 6), static_cast<uint8_t>(120 + x * 6)));
+  tex->Apply();
+  auto picture = Sprite::Create(tex, Rect(0, 0, 20, 12), Vector2(0.5f, 0.5f), 10);
+  auto* tinted = MakeSprite("tinted", picture, Vector3(-4.3f, 1.1f, 0));
+  tinted->transform()->localScale = Vector3(2.35f, 1.7f, 1);
+  tinted->color = Color(1, 0.8f, 0.6f, 0.9f);
+  auto* wide = MakeSprite("wide", picture, Vector3(8.6f, -2.2f, 0));
+  wide->transform()->localScale = Vector3(3.1f, 2.2f, 1);
+  // A white texture stretched into a shade, partly over the clear colour alone.
+  auto white = std::make_shared<Texture2D>(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) white->SetPixel32(x, y, kWhite);
+  white->Apply();
+  auto* shade = MakeSprite("shade", Sprite::Create(white, Rect(0, 0, 8, 8), Vector2(0.5f, 0.5f), 8), Vector3(-3, 0, 0));
+  shade->transform()->localScale = Vector3(3, 8, 1);
+  shade->color = Color(0, 0, 0, 0.35f);
+  shade->sortingOrder = 1;
+  RunFrames(1);
+  for (int i = 0; i < 3; ++i) screen().Draw();  // a drawing that holds still gets its copies
+  EXPECT_GT(screen().presenter().lastFrame().copies, 0);
+  EXPECT_GT(screen().presenter().copies().made(), 0);
+  const auto ready = screen().Picture();
+  screen().presenter().softwareCopies = false;
+  screen().Draw();
+  EXPECT_EQ(screen().presenter().lastFrame().copies, 0);
+  std::string first;
+  EXPECT_EQ(Differences(*ready, *screen().Picture(), 2, &first), 0) << "first at " << first;
+
+  // Mirrored, the copy is the same picture the other way round (the
+  // renderer's own mirrored stretch is not filtered).
+  screen().presenter().softwareCopies = true;
+  wide->transform()->localPosition = Vector3(5, -2.2f, 0);  // all on the screen, right of the others
+  for (int i = 0; i < 3; ++i) screen().Draw();
+  const auto plain = screen().Picture();
+  int left = 200, right = -1;
+  for (int x = 100; x < 200; ++x)
+    if (!Near(plain->GetPixel32(x, 28), screen().At(0, 0), 0)) {
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  ASSERT_GT(right - left, 40) << "the wide picture shows";
+  wide->flipX = true;
+  for (int i = 0; i < 3; ++i) screen().Draw();
+  const auto mirrored = screen().Picture();
+  int wrong = 0;
+  for (int y = 18; y < 38; ++y)
+    for (int x = left; x <= right; ++x)
+      wrong += Near(mirrored->GetPixel32(x, y), plain->GetPixel32(left + right - x, y), 2) ? 0 : 1;
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(PresenterTest, QuadsInARowOnOneTextureAreOneBatch) {
+  MakeCamera("cam", 0, Color(0, 0, 0))->clearFlags = CameraClearFlags::Depth;
+  auto sprite = Quadrants();
+  for (int i = 0; i < 5; ++i) MakeSprite("s" + std::to_string(i), sprite, Vector3(-6.0f + 3 * i, 0, 0));
+  RunFrames(1);
+  screen().Draw();
+  EXPECT_EQ(screen().presenter().lastFrame().sprites, 5);
+  EXPECT_EQ(screen().presenter().lastFrame().batches, 1);
 }
 
 TEST_F(PresenterTest, MasksShowOrHideTheSpritesThatAskForThem) {
@@ -338,6 +424,58 @@ TEST_F(PresenterTest, AFontNamedByAFontFileIsDrawnInThatFace) {
   const int builtIn = inkWidth(nullptr);
   EXPECT_NE(inkWidth(std::make_shared<engine::Font>(face)), builtIn);
   EXPECT_EQ(inkWidth(std::make_shared<engine::Font>("/nonexistent/face.ttf")), builtIn) << "a missing face falls back";
+}
+
+// The game's window with a hardware renderer, on a virtual display of the test's own.
+class HardwarePresenterTest : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    if (HasFatalFailure()) return;
+    DesktopWindow::Options o;
+    o.width = 200;
+    o.height = 100;
+    o.vsync = false;
+    o.resizable = false;
+    std::string error;
+    window = DesktopWindow::Open(o, &error);
+    ASSERT_TRUE(window) << error;
+    if (window->presenter().software()) GTEST_SKIP() << "no hardware renderer on this display";
+  }
+};
+
+TEST_F(HardwarePresenterTest, SmallTexturesShareAPageDrawnAsOneBatchEachAsIfAlone) {
+  auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+  cam->orthographicSize = 5;
+  cam->backgroundColor = Color(0, 0, 0);
+  cam->clearFlags = CameraClearFlags::Depth;
+  // Six textures of one colour each, stretched 2.5 times and filtered: an
+  // edge reading its neighbour on the page would show.
+  const Color32 colours[6] = {kRed, kGreen, kBlue, kWhite, Color32(255, 255, 0), Color32(255, 0, 255)};
+  for (int i = 0; i < 6; ++i) {
+    auto tex = std::make_shared<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) tex->SetPixel32(x, y, colours[i]);
+    tex->Apply();
+    auto* go = GameObject::Create("s" + std::to_string(i));
+    go->transform()->localPosition = Vector3(-7.5f + 3 * i, 0, 0);
+    go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(tex, Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f), 4 / 2.5f);
+  }
+  RunFrames(1);
+  DesktopPresenter& presenter = window->presenter();
+  window->PresentNow();
+  presenter.Draw();
+  EXPECT_EQ(presenter.lastFrame().sprites, 6);
+  EXPECT_EQ(presenter.lastFrame().batches, 1) << "one page, one batch";
+  EXPECT_EQ(presenter.textures().uploads(), 6) << "each uploaded once";
+  ASSERT_NE(presenter.textures().atlas(), nullptr);
+  EXPECT_EQ(presenter.textures().atlas()->pages(), 1u);
+  const auto shown = window->ReadPixels();
+  ASSERT_TRUE(shown);
+  // Each 25 pixels wide about x = 25 + 30 i; its edges as pure as its middle.
+  for (int i = 0; i < 6; ++i)
+    for (int x : {14 + 30 * i, 25 + 30 * i, 36 + 30 * i})
+      EXPECT_COLOR(shown->GetPixel32(x, 50), colours[i]) << i << " at " << x;
 }
 
 }  // namespace

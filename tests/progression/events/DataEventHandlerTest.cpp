@@ -54,7 +54,7 @@ class RecordingDispatcher : public Kez::EventHandler {
 class HandClock : public IPlayMusic {
  public:
   float time = 0;
-  float GetCurrentTimePlay() override { return time; }
+  double GetCurrentTimePlay() override { return time; }
   bool CanGenerateNextNote() override { return false; }
   BoxBaseData* GetNextNote(float) override { return nullptr; }
   bool CheckEndSong() override { return false; }

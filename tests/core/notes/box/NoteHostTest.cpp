@@ -21,7 +21,7 @@ using RatingState = TextScoreBonusEffect::RatingState;
 class ClockMusic : public IPlayMusic {
  public:
   float time = 0;
-  float GetCurrentTimePlay() override { return time; }
+  double GetCurrentTimePlay() override { return time; }
   bool CanGenerateNextNote() override { return false; }
   BoxBaseData* GetNextNote(float) override { return nullptr; }
   bool CheckEndSong() override { return false; }

@@ -16,7 +16,7 @@ namespace {
 class FixedClock : public IPlayMusic {
  public:
   float now = 0;
-  float GetCurrentTimePlay() override { return now; }
+  double GetCurrentTimePlay() override { return now; }
   bool CanGenerateNextNote() override { return true; }
   BoxBaseData* GetNextNote(float) override { return nullptr; }
   bool CheckEndSong() override { return false; }

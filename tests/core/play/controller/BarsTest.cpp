@@ -257,7 +257,7 @@ TEST_F(BarsTest, LevelWithoutTimeBarKeepsItsOwnAtTheHealthBarsSpot) {
 class SteppedMusic : public ChartPlayMusic {
  public:
   float now = 0;
-  float GetCurrentTimePlay() override { return now; }
+  double GetCurrentTimePlay() override { return now; }
 };
 
 TEST_F(BarsTest, TimeBarFollowsTheSongTimeWhilePlaying) {
