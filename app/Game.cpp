@@ -24,6 +24,7 @@
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/MessageServices.h"
 #include "ui/popups/MessagesScene.h"
+#include "ui/popups/NotSavedNotice.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterScreensScene.h"
@@ -48,6 +49,8 @@ void RegisterGame() {
   // The operators' values: the stored ones now, the service's once it is ready.
   game::RemoteConfig::Install();
   game::InstallMessageServices();
+  // A data folder that cannot be written is told in the first scene.
+  game::NotSavedNotice::Ensure();
   game::MessagesScene::Register();
   // The catalogue's character icons are pictures of the assets folder.
   if (!game::SongData::iconLoader)

@@ -36,6 +36,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
+#include "engine/threads/BackgroundWork.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -201,7 +202,13 @@ bool HeadlessPlay::Start(std::string& error) {
     if (level)
       for (const auto& s : level->listSong)
         if (s && !MissingSongFile(*s, options_.difficulty, assets)) playable += " " + s->id;
-    error = "unknown song '" + options_.song + "' " +
+    // A catalogue that could not be had is the cause: it comes first.
+    const game::SongDataLoaderController* loader = game::SongDataLoaderController::ins;
+    const std::string cause =
+        loader && !loader->songDataError.empty() && !options_.contentHost.empty()
+            ? ": the song catalogue from " + game::GameConfig::SONG_DATA_URL + " failed: " + loader->songDataError
+            : "";
+    error = "unknown song '" + options_.song + "'" + cause + " " +
             (playable.empty() ? "(no song in " + assets + " has a stage map and a chart)" : "(songs:" + playable + ")");
     return false;
   }
@@ -260,27 +267,32 @@ bool HeadlessPlay::StartWithMusic(std::string& error) {
   return true;
 }
 
-void HeadlessPlay::WaitForPreload() {
-  // The loading screen stays until the chosen characters and looks are in;
-  // downloads run on the transfer thread in real time, a minute at most.
-  game::CustomObjectCacheManager& cache = game::CustomObjectCacheManager::Instance();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (cache.IsPreloading() && std::chrono::steady_clock::now() < deadline && !engine::Application::isQuitting()) {
+void HeadlessPlay::RunWhile(const std::function<bool()>& waiting) {
+  // Downloads and file work run on the real clock: the frames wait for them
+  // (each ends by its own time-out), then give what follows them a moment.
+  constexpr int kSettleFrames = 300;
+  int idle = 0;
+  while (waiting() && idle < kSettleFrames && !engine::Application::isQuitting()) {
     engine::EngineLoop::RunFrame();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (engine::BackgroundWork::InFlight() > 0) {
+      idle = 0;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } else {
+      ++idle;
+    }
   }
+}
+
+void HeadlessPlay::WaitForPreload() {
+  // The loading screen stays until the chosen characters and looks are in.
+  game::CustomObjectCacheManager& cache = game::CustomObjectCacheManager::Instance();
+  RunWhile([&cache] { return cache.IsPreloading(); });
 }
 
 void HeadlessPlay::WaitForCatalogue() {
   game::GameConfig::SONG_DATA_URL = options_.contentHost + "/" + kCataloguePath;
   game::SongDataLoaderController* loader = game::SongDataLoaderController::EnsureInstance();
-  // The download runs on the transfer thread in real time; a minute at most.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (loader && !loader->isDownloadedSongData && std::chrono::steady_clock::now() < deadline &&
-         !engine::Application::isQuitting()) {
-    engine::EngineLoop::RunFrame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  RunWhile([loader] { return loader && !loader->isDownloadedSongData; });
   if (onStage) onStage(std::string("song catalogue from ") + options_.contentHost);
 }
 
@@ -379,10 +391,25 @@ bool HeadlessPlay::isResultShown() const {
   return screen && screen->isResultShown;
 }
 
+std::optional<std::string> HeadlessPlay::PlayNotStarting() const {
+  if (firstPlayingFrame_) return std::nullopt;
+  const game::GameController* gc = game::GameController::THIS.get();
+  if (!gc || gc->levelLoadError.empty()) return std::nullopt;
+  return "the play of '" + options_.song + "' cannot start: " + gc->levelLoadError;
+}
+
 bool HeadlessPlay::RunToResult(int frameLimit) {
-  while (frames_ < frameLimit && !engine::Application::isQuitting()) {
+  int counted = 0;
+  while (counted < frameLimit && !engine::Application::isQuitting()) {
+    const bool waiting = engine::BackgroundWork::InFlight() > 0;
     Step();
     if (isResultShown()) return true;
+    if (auto reason = PlayNotStarting()) {
+      failure_ = *reason;
+      return false;
+    }
+    if (!waiting) ++counted;
+    else std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   return false;
 }

@@ -62,8 +62,14 @@ class HeadlessPlay {
   // One frame of the fixed step, or of the given seconds (a window's measured time).
   void Step();
   void Step(double seconds);
-  // Steps until the result screen has shown everything; false at the limit.
+  // Steps until the result screen has shown everything; false at the limit
+  // or as soon as the play cannot start (failure() says why). Frames that
+  // run while work off the main thread is in flight (a download, a file
+  // task) are not counted: that work runs on the real clock and ends by its
+  // own time-out.
   bool RunToResult(int frameLimit = kDefaultFrameLimit);
+  // Why the play cannot start (a failed download, load or chart), once known.
+  const std::string& failure() const { return failure_; }
 
   // The frame the play controller first entered PLAYING; none before.
   std::optional<int> firstPlayingFrame() const { return firstPlayingFrame_; }
@@ -88,7 +94,14 @@ class HeadlessPlay {
   void WaitForPreload();
   bool StartWithMusic(std::string& error);
 
+  // Runs frames while `waiting` holds, for as long as work off the main
+  // thread is in flight and a little longer.
+  void RunWhile(const std::function<bool()>& waiting);
+  // Why the play cannot start, when it cannot.
+  std::optional<std::string> PlayNotStarting() const;
+
   RunOptions options_;
+  std::string failure_;
   bool started_ = false;
   int frames_ = 0;
   int maxCombo_ = 0;

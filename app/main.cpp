@@ -2,6 +2,7 @@
 // prints what that screen shows: in a window on the real clock when a display
 // is there (until the window closes), else headless on the virtual clock. With
 // --frames alone it boots the first registered scene and runs that many frames.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 #include "platform/PlatformServices.h"
@@ -37,6 +39,13 @@ constexpr int kRoutePresentInterval = 6;
 int Fail(const std::string& message) {
   std::fprintf(stderr, "rhythmbattle: %s\n", message.c_str());
   return 1;
+}
+
+// A headless run ends by keeping what it earned; when the settings cannot
+// be written, it says so and fails.
+int KeptOrFail() {
+  if (engine::Settings::Save()) return 0;
+  return Fail("what this run earned is not kept: " + engine::Settings::NotSavedReason());
 }
 
 int BootCheck(const app::RunOptions& options) {
@@ -108,10 +117,11 @@ int Play(app::RunOptions options, std::unique_ptr<platform::DesktopWindow> windo
     return 0;
   }
   if (!play.RunToResult()) {
+    if (!play.failure().empty()) return Fail(play.failure());
     return Fail("the play did not reach the result screen within " + std::to_string(play.frames()) + " frames");
   }
   if (!report()) return Fail(options.resultJson + ": cannot write the result file");
-  return 0;
+  return KeptOrFail();
 }
 
 // One screen alone in the window (--screen), no play.
@@ -211,7 +221,7 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
   const bool ok = route.Run(error);
   if (window) window->Detach();
   if (!ok) return Fail(error);
-  return 0;
+  return window ? 0 : KeptOrFail();
 }
 
 // The window for this run, or none for a headless one (saying why when a
@@ -237,6 +247,12 @@ std::unique_ptr<platform::DesktopWindow> OpenWindow(const app::RunOptions& optio
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file size limit fails like one on a full disk, rather than ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // Said once, whatever fails to save afterwards; a window also shows it.
+  engine::Settings::SetNotSavedHandler([](const std::string& reason) {
+    std::fprintf(stderr, "rhythmbattle: nothing will be saved: %s\n", reason.c_str());
+  });
   app::RunOptions options;
   std::string error;
   switch (app::ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {

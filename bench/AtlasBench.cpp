@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/stage_animation/MainAnimation.h"
+#include "engine/json/Json.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/EngineLoop.h"
 
@@ -76,7 +77,7 @@ BENCHMARK(BM_AtlasInit10k)->Unit(benchmark::kMillisecond);
 
 void BM_PlainJsonParse10k(benchmark::State& state) {
   const std::string& text = AnimationText();
-  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+  for (auto _ : state) benchmark::DoNotOptimize(engine::Json::ParseDocument(text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_PlainJsonParse10k)->Unit(benchmark::kMillisecond);

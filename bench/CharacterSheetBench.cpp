@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/resources/CustomCharacterSheet.h"
+#include "engine/json/Json.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ BENCHMARK(BM_ReadCustomCharacterSheet)->Unit(benchmark::kMillisecond);
 
 void BM_ParseSheetJsonOnly(benchmark::State& state) {
   for (auto _ : state) {
-    auto doc = nlohmann::json::parse(TwoThousand());
+    auto doc = engine::Json::ParseDocument(TwoThousand());
     benchmark::DoNotOptimize(doc);
   }
 }

@@ -39,6 +39,8 @@
 #include "core/play/controller/SceneFeedback.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/World.h"
 #include "engine/settings/Settings.h"

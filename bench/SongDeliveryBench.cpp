@@ -1,7 +1,7 @@
 // Songs from a content host: checking and opening a 50 MB song archive (by
 // its SHA-256, and member by member when none is given) against only reading
-// the file; and the mod list's search over 10,000 songs against a plain
-// substring filter of the song names.
+// the file; opening archives of 5,000 and 20,000 members (four times the members, four times the time); and the mod
+// list's search over 10,000 songs against a plain substring filter of the song names.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -83,6 +83,30 @@ void CheckAndOpenArchive(benchmark::State& state) {
   state.SetLabel(state.range(0) ? "by SHA-256" : "member by member");
 }
 BENCHMARK(CheckAndOpenArchive)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// An archive of many small members (a served catalogue with its icons), up
+// to the cap: opening it checks each name once, so the time grows with the
+// count, not its square.
+void OpenManyEntryArchive(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  engine::AssetArchiveWriter w;
+  std::string manifest = R"({"name":"many","entries":[)";
+  for (int i = 0; i < count; ++i) {
+    const std::string name = "icons/" + std::to_string(i) + ".txt";
+    w.AddUnlisted(name, {});
+    manifest += (i ? "," : "") + std::string(R"({"name":")") + name + R"(","kind":"text"})";
+  }
+  w.OverrideManifest(manifest + "]}");
+  const std::vector<uint8_t> bytes = w.ToBytes();
+  for (auto _ : state) {
+    auto archive = engine::AssetArchive::LoadFromMemory(bytes);
+    if (!archive || !archive->Contains(std::to_string(count - 1))) return state.SkipWithError("archive did not open");
+    benchmark::DoNotOptimize(archive.get());
+    archive->Unload(true);
+  }
+  state.counters["entries"] = count;
+}
+BENCHMARK(OpenManyEntryArchive)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 std::vector<std::shared_ptr<game::Song>> TenThousandSongs() {
   std::vector<std::shared_ptr<game::Song>> songs;

@@ -65,14 +65,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Reset();
   game::GameConfig::ResetToDefaults();
   const std::string text = fuzz::Text(data, size);
-  // Outside a play (tools, previews), then as a hard play with swapped sides
-  // and combined rows.
+  // Outside a play (tools, previews), as a hard play with swapped sides, and
+  // as easy and normal plays, whose rows are thinned to single notes.
   ReadAs(text, ChartPlayContext{});
   ChartPlayContext play;
   play.hasLevelController = true;
   play.gameDifficultMode = ChartPlayContext::kHard;
   play.isSwapCharacter = true;
   ReadAs(text, play);
+  play.isSwapCharacter = false;
+  for (int difficulty : {ChartPlayContext::kEasy, ChartPlayContext::kNormal}) {
+    play.gameDifficultMode = difficulty;
+    ReadAs(text, play);
+  }
   try {
     (void)game::ChartFileData::Parse(text);
   } catch (const game::ChartFileError&) {

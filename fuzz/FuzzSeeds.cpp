@@ -397,6 +397,51 @@ void Texts() {
        "1|i|coin|1500\n2|r|music_volume|0.75\n3|t|PlayerNameKey|hero\n3|b|blob|\x01\x02\n9|n|future|\n");
 }
 
+// The importer's reads, behind the byte that picks each.
+void Imports() {
+  Seed("beatmap_import_fuzz", "beatmap.osu",
+       "\x00osu file format v14\n[General]\nAudioFilename: song.ogg\n[Metadata]\nTitle:Night drive\n"
+       "[Difficulty]\nOverallDifficulty:6\nSliderMultiplier:1.4\n[TimingPoints]\n0,500,4,2,1,100,1,0\n"
+       "[HitObjects]\n100,100,1000,1,0\n400,300,1500,1,0\n200,200,2000,2,0,L|300:200,1,140\n"s);
+  std::vector<uint8_t> stage{1};
+  const std::vector<uint8_t> map = ReadAsset("maps/echo-bloom.json");
+  stage.insert(stage.end(), map.begin(), map.end());
+  Seed("beatmap_import_fuzz", "stage.json", stage);
+  Seed("beatmap_import_fuzz", "catalogue.json",
+       "\x02{\"listSong\": [{\"id\": \"fuzz-song\", \"songName\": \"Old\"}, {\"id\": 5}, \"x\", "
+       "{\"id\": \"night-drive\", \"songUrlCollection\": {\"songUrls\": []}}]}"s);
+}
+
+void Replies() {
+  // The first byte: even to memory, odd to a file.
+  for (char byte : {'\0', '\1'}) {
+    const std::string to(1, byte);
+    const std::string tag = byte ? "-file" : "";
+    Seed("http_reply_fuzz", "length" + tag,
+         to + "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Type: text/plain\r\n\r\nhello"s);
+    Seed(
+        "http_reply_fuzz", "chunked" + tag,
+        to +
+            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6;x=1\r\n world\r\n0\r\nX: y\r\n\r\n"s);
+    Seed("http_reply_fuzz", "until-close" + tag, to + "HTTP/1.0 200 OK\r\n\r\nbody to the end"s);
+    Seed("http_reply_fuzz", "not-found" + tag, to + "HTTP/1.1 404 Not Found\r\nContent-Length: 7\r\n\r\nmissing"s);
+    Seed("http_reply_fuzz", "redirect" + tag,
+         to + "HTTP/1.1 302 Found\r\nLocation: /reply\r\nContent-Length: 0\r\n\r\n"s);
+    Seed("http_reply_fuzz", "gzip" + tag,
+         to + "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 3\r\n\r\nabc"s);
+    Seed("http_reply_fuzz", "not-http" + tag, to + "SSH-2.0-OpenSSH\r\n"s);
+  }
+}
+
+void Requests() {
+  Seed("content_request_fuzz", "catalogue.txt",
+       "GET /SongData/catalogue HTTP/1.1\r\nHost: 127.0.0.1:8080\r\nAccept: */*\r\n\r\n"s);
+  Seed("content_request_fuzz", "head.txt", "HEAD /bundles/file?x=1 HTTP/1.0\r\n\r\n"s);
+  Seed("content_request_fuzz", "link-in.txt", "GET /in HTTP/1.1\n\n"s);
+  Seed("content_request_fuzz", "link-out.txt", "GET /up/secret HTTP/1.1\r\n\r\n"s);
+  Seed("content_request_fuzz", "escaped.txt", "GET /bundles%2Ffile HTTP/1.1\r\n\r\n"s);
+}
+
 void SettingsFile() {
   const fs::path path = gOut / "settings-seed.db";
   fs::remove(path);
@@ -485,6 +530,9 @@ int main(int argc, char** argv) {
   Sounds();
   Texts();
   SettingsFile();
+  Requests();
+  Replies();
+  Imports();
   Loaders();
   std::printf("rb_fuzz_seeds: %d seeds in %s\n", gWritten, gOut.c_str());
   return 0;

@@ -2,8 +2,8 @@
 // clip, then its rhythm found. The first byte picks the least gap between
 // onsets (1..16 analysis frames); the rest is the music file. Onsets come in
 // time order inside the clip, no closer than that gap; the beat grid lies
-// inside the clip at one steady period, and a tempo is found exactly when
-// there is a grid.
+// inside the clip at one steady period, and a tempo (60 to 200 BPM) is found
+// exactly when there is a grid.
 #include <cmath>
 #include <span>
 
@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const auto& beats = rhythm->Beats().features;
   RB_FUZZ_CHECK((rhythm->bpm > 0) == !beats.empty());
+  RB_FUZZ_CHECK(rhythm->bpm == 0 || (rhythm->bpm >= 60 && rhythm->bpm <= 200));
   for (size_t i = 0; i < beats.size(); ++i) {
     RB_FUZZ_CHECK(beats[i].time >= 0 && beats[i].time < length);
     if (i > 1)

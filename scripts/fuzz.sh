@@ -7,7 +7,9 @@
 # A crash, leak or timeout fails the script; its input is kept in
 # build/fuzz/crashes/<harness>/ and the log in build/fuzz/logs/<harness>.log.
 # RB_FUZZ_PARALLEL runs that many harnesses at once (default 1);
-# RB_FUZZ_TIMEOUT is the seconds one input may take (default 10).
+# RB_FUZZ_TIMEOUT is the seconds one input may take (default 10). Inputs
+# may grow to twice the largest seed of the harness, at least 64 KiB and at
+# most 4 MiB (RB_FUZZ_MAX_LEN sets one length for all).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
@@ -45,14 +47,30 @@ export RB_LOG_LEVEL=error
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+# The longest input a harness tries, from its seeds: a reader is fuzzed at
+# the sizes it really meets (and past them), not only at libFuzzer's 4 KiB.
+max_len_of() {
+  if [ -n "${RB_FUZZ_MAX_LEN:-}" ]; then echo "$RB_FUZZ_MAX_LEN"; return; fi
+  local largest
+  largest="$(find "$@" -type f -printf '%s\n' 2>/dev/null | sort -n | tail -1)"
+  local len=$(( ${largest:-0} * 2 ))
+  (( len < 65536 )) && len=65536
+  (( len > 4194304 )) && len=4194304
+  echo "$len"
+}
+
 run_one() {
   local h="$1"
   local corpora=("$build/corpus/$h")
   [ -d "$here/fuzz/regressions/$h" ] && corpora+=("$here/fuzz/regressions/$h")
   rm -rf "$build/crashes/$h"
   mkdir -p "$build/crashes/$h" "$build/corpus/$h"
+  local max_len
+  max_len="$(max_len_of "${corpora[@]}")"
+  echo "max_len: $max_len" >"$build/logs/$h.log"
   exec "$build/fuzz/$h" -max_total_time="$seconds" -timeout="${RB_FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/crashes/$h/" "${corpora[@]}" >"$build/logs/$h.log" 2>&1
+    -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$build/crashes/$h/" "${corpora[@]}" \
+    >>"$build/logs/$h.log" 2>&1
 }
 
 declare -A pid status
@@ -82,10 +100,11 @@ while [ ${#pending[@]} -gt 0 ] || [ ${#running[@]} -gt 0 ]; do
 done
 
 failed=0
-printf '%-24s %-8s %14s\n' harness result executions
+printf '%-28s %-8s %14s %10s\n' harness result executions 'max len'
 for h in "${harnesses[@]}"; do
   runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$h.log" | grep -o '[0-9]*$' | tail -1 || true)"
-  printf '%-24s %-8s %14s\n' "$h" "${status[$h]}" "${runs:--}"
+  len="$(sed -n '1s/^max_len: //p' "$build/logs/$h.log")"
+  printf '%-28s %-8s %14s %10s\n' "$h" "${status[$h]}" "${runs:--}" "${len:--}"
   if [ "${status[$h]}" != ok ]; then
     failed=1
     grep -m1 -E 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|fuzz check failed' \

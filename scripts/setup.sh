@@ -35,6 +35,7 @@ PACKAGES=(
   fonts-wqy-microhei
   xvfb
   xauth
+  strace
   clang-format
   clang-tidy
 )

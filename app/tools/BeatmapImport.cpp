@@ -1,14 +1,18 @@
 #include "app/tools/BeatmapImport.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include <unistd.h>
 
 #include "content/beatmap/BeatmapChartConverter.h"
 #include "content/beatmap/OsuBeatmapParser.h"
+#include "content/songs/SongData.h"
 #include "content/songs/SongUrlCollection.h"
+#include "core/play/chart/LevelData.h"
 #include "engine/app/Application.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/audio/AudioClip.h"
@@ -16,7 +20,8 @@
 #include "engine/files/File.h"
 #include "engine/files/Path.h"
 #include "engine/files/SafePath.h"
-#include "nlohmann/json.hpp"
+#include "engine/json/Json.h"
+#include "engine/text/Number.h"
 
 namespace app {
 
@@ -53,7 +58,7 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
   return text ? std::move(*text) : std::vector<uint8_t>{};
 }
 
-// The demo stage's map, made this song's: its charts and music from the archive.
+// The demo stage's map, made this song's.
 std::optional<ordered_json> StageMap(const std::string& assets, const std::string& id, bool voices, int bpm,
                                      std::string& error) {
   const std::string path = (fs::path(assets) / "maps" / (std::string(kImportStage) + ".json")).string();
@@ -62,23 +67,8 @@ std::optional<ordered_json> StageMap(const std::string& assets, const std::strin
     error = "cannot read the demo stage " + path;
     return std::nullopt;
   }
-  ordered_json map = ordered_json::parse(*text, nullptr, false);
-  if (!map.is_object()) {
-    error = "the demo stage " + path + " is not a map";
-    return std::nullopt;
-  }
-  map["name"] = id;
-  map["noteDatas"] =
-      ordered_json::array({"Level/" + id + "-easy", "Level/" + id, "Level/" + id + "-hard", "Level/" + id + "-hell"});
-  map.erase("voiceData");
-  map["musicInst"] = "MusicData/" + id + "_Inst";
-  if (voices) map["musicVoice"] = "MusicData/" + id + "_Voices";
-  else map.erase("musicVoice");
-  map["bpm"] = bpm;
-  // The stage's own chart events belong to its own song.
-  if (map.contains("dataEventHandler") && map["dataEventHandler"].is_object()) {
-    for (const char* key : {"asset", "eventJsonV2", "eventLua"}) map["dataEventHandler"].erase(key);
-  }
+  auto map = ImportedStageMap(*text, id, voices, bpm);
+  if (!map) error = "the demo stage " + path + " is not a map";
   return map;
 }
 
@@ -105,21 +95,21 @@ ordered_json SongRecord(const std::string& id, const game::OsuBeatMap& beatmap, 
 
 bool AppendRecord(const std::string& dataDir, const ordered_json& record, std::string& error) {
   const std::string path = (fs::path(dataDir) / kImportedSongsFile).string();
-  ordered_json catalogue = {{"listSong", ordered_json::array()}};
+  std::optional<std::string> existing;
   if (engine::File::Exists(path)) {
-    auto text = engine::File::ReadAllText(path);
-    catalogue = text ? ordered_json::parse(*text, nullptr, false) : ordered_json();
-    if (!catalogue.is_object() || !catalogue["listSong"].is_array()) {
-      error = path + " is not a song catalogue; left as it is";
+    existing = engine::File::ReadAllText(path);
+    if (!existing) {
+      error = "cannot read " + path;
       return false;
     }
   }
-  ordered_json& list = catalogue["listSong"];
-  for (auto it = list.begin(); it != list.end();)
-    it = (it->is_object() && it->value("id", "") == record["id"]) ? list.erase(it) : it + 1;
-  list.push_back(record);
+  auto text = CatalogueWithRecord(existing, record);
+  if (!text) {
+    error = path + " is not a song catalogue; left as it is";
+    return false;
+  }
   const std::string temp = path + ".tmp";
-  if (!engine::File::WriteAllText(temp, catalogue.dump(2) + "\n")) {
+  if (!engine::File::WriteAllText(temp, *text)) {
     error = "cannot write " + temp;
     return false;
   }
@@ -130,6 +120,89 @@ bool AppendRecord(const std::string& dataDir, const ordered_json& record, std::s
 }
 
 }  // namespace
+
+// What the game's chart reader would drop or misread: a song whose notes it
+// could not play is refused here rather than imported.
+std::optional<std::string> ChartOutsideLimits(const game::ChartFileData& chart) {
+  using game::LevelData;
+  int notes = 0;
+  for (const auto& section : chart.notes) {
+    if (section.bpm <= 0 || section.bpm > LevelData::kMaxBpm)
+      return "a tempo of " + std::to_string(section.bpm) + " bpm (the game plays 1 to " +
+             std::to_string(LevelData::kMaxBpm) + ")";
+    if (!section.sectionNotes) continue;
+    for (const auto& n : section.sectionNotes->notes) {
+      const double at = n.time / 1000.0, length = n.length / 1000.0;
+      if (!std::isfinite(at) || !std::isfinite(length) || at < 0 || at > LevelData::kMaxNoteTime || length < 0 ||
+          length > LevelData::kMaxNoteTime)
+        return "a note at " + engine::Number::ToString(n.time, {}, engine::Culture::Invariant) + " ms lasting " +
+               engine::Number::ToString(n.length, {}, engine::Culture::Invariant) +
+               " ms (the game plays notes from 0 to " + std::to_string(static_cast<int>(LevelData::kMaxNoteTime)) +
+               " s)";
+      if (n.lane < 0)
+        return "a note without a lane at " + engine::Number::ToString(n.time, {}, engine::Culture::Invariant) + " ms";
+      ++notes;
+    }
+  }
+  if (notes == 0) return std::string("no note at all");
+  return std::nullopt;
+}
+
+namespace {
+
+// Ids of the installed catalogue: an import must not take a built-in song's place.
+bool IsBuiltInId(const std::string& assets, const std::string& id) {
+  const auto path = engine::SafePath::JoinRelative(assets, "SongData.json");
+  auto text = path ? engine::File::ReadAllText(*path) : std::nullopt;
+  auto data = text ? game::SongData::FromJson(*text) : nullptr;
+  if (!data) return false;
+  for (const auto& song : data->listSong)
+    if (song && song->id == id) return true;
+  return false;
+}
+
+}  // namespace
+
+std::optional<ordered_json> ImportedStageMap(std::string_view stageText, const std::string& id, bool voices, int bpm) {
+  auto parsed = engine::Json::ParseOrderedDocument(stageText);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  ordered_json map = std::move(*parsed);
+  map["name"] = id;
+  map["noteDatas"] =
+      ordered_json::array({"Level/" + id + "-easy", "Level/" + id, "Level/" + id + "-hard", "Level/" + id + "-hell"});
+  map.erase("voiceData");
+  map["musicInst"] = "MusicData/" + id + "_Inst";
+  if (voices) map["musicVoice"] = "MusicData/" + id + "_Voices";
+  else map.erase("musicVoice");
+  map["bpm"] = bpm;
+  // The stage's own chart events belong to its own song.
+  if (map.contains("dataEventHandler") && map["dataEventHandler"].is_object()) {
+    for (const char* key : {"asset", "eventJsonV2", "eventLua"}) map["dataEventHandler"].erase(key);
+  }
+  // So does its dialogue: the box would tell the demo story before a song it is no part of.
+  if (map.contains("startAnimations") && map["startAnimations"].is_array()) {
+    ordered_json& starts = map["startAnimations"];
+    for (auto it = starts.begin(); it != starts.end();)
+      it = it->is_object() && it->value("template", "") == kDialogueTemplate ? starts.erase(it) : it + 1;
+  }
+  return map;
+}
+
+std::optional<std::string> CatalogueWithRecord(const std::optional<std::string>& existing, const ordered_json& record) {
+  ordered_json catalogue = {{"listSong", ordered_json::array()}};
+  if (existing) {
+    // Depth-limited, so the catalogue written back below stays shallow enough to write.
+    auto parsed = engine::Json::ParseOrderedDocument(*existing);
+    if (!parsed || !parsed->is_object() || !parsed->contains("listSong") || !(*parsed)["listSong"].is_array())
+      return std::nullopt;
+    catalogue = std::move(*parsed);
+  }
+  ordered_json& list = catalogue["listSong"];
+  for (auto it = list.begin(); it != list.end();)
+    it = (it->is_object() && it->contains("id") && (*it)["id"] == record["id"]) ? list.erase(it) : it + 1;
+  list.push_back(record);
+  return catalogue.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+}
 
 std::string ImportIdFromPath(const std::string& path) {
   std::string id;
@@ -149,6 +222,8 @@ BeatmapImportResult ImportBeatmap(const BeatmapImportOptions& options) {
   if (id.empty() || id[0] == '-' || !engine::SafePath::IsSafeId(id))
     return Fail("the song id \"" + id + "\" is not safe");
   if (options.dataDir.empty()) return Fail("no data folder given");
+  const std::string assets = options.assets.empty() ? engine::Application::streamingAssetsPath() : options.assets;
+  if (IsBuiltInId(assets, id)) return Fail("the song id \"" + id + "\" is a song of the game; give another with --id");
   std::error_code ec;
   fs::create_directories(options.dataDir, ec);
   if (ec) return Fail("cannot make the data folder " + options.dataDir + ": " + ec.message());
@@ -180,11 +255,12 @@ BeatmapImportResult ImportBeatmap(const BeatmapImportOptions& options) {
   settings.Player2 = "rival";
   if (!converter.Convert(id, id, options.voices, 95, settings))
     return Fail("conversion failed: " + converter.LastError);
+  if (auto outside = ChartOutsideLimits(converter.LastChart))
+    return Fail("the beatmap converts to a chart the game cannot play: " + *outside);
   const bool voices = !converter.VoicesPath.empty();
   const int bpm = converter.LastChart.notes.empty() ? 0 : converter.LastChart.notes.front().bpm;
 
   std::string error;
-  const std::string assets = options.assets.empty() ? engine::Application::streamingAssetsPath() : options.assets;
   auto map = StageMap(assets, id, voices, bpm, error);
   if (!map) return Fail(error);
   engine::AssetArchiveWriter archive;
@@ -196,12 +272,17 @@ BeatmapImportResult ImportBeatmap(const BeatmapImportOptions& options) {
   archive.Add("MusicData/" + id + "_Inst.ogg", "audio", ReadBytes(converter.InstrumentalPath));
   if (voices) archive.Add("MusicData/" + id + "_Voices.ogg", "audio", ReadBytes(converter.VoicesPath));
 
-  engine::Application::set_persistentDataPath(dataDir);
-  auto archivePath = game::SongUrl::GetCachedAssetPath(id, game::Difficulty::normal);
-  if (!archivePath) return Fail("no cache place for the song id " + id);
+  // Apart from the download cache, which the game clears and refills: the
+  // play copies the song into its cache from here.
+  auto archivePath = engine::SafePath::Join((fs::path(dataDir) / kImportedFolder).string(), id);
+  if (!archivePath) return Fail("no place for the song id " + id);
   fs::create_directories(fs::path(*archivePath).parent_path(), ec);
   if (!archive.WriteToFile(*archivePath)) return Fail("cannot write the song archive " + *archivePath);
-  if (!AppendRecord(dataDir, SongRecord(id, beatmap, *archivePath, voices, bpm), error)) return Fail(error);
+  if (!AppendRecord(dataDir, SongRecord(id, beatmap, *archivePath, voices, bpm), error)) {
+    // No record, no song: the archive would only take room.
+    fs::remove(*archivePath, ec);
+    return Fail(error);
+  }
 
   BeatmapImportResult r;
   r.ok = true;

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/json/Json.h"
+
 namespace content {
 
 namespace {
@@ -57,7 +59,8 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
   OrderedJson gif;
   for (const ContentFile& f : GifCharacterFiles())
     if (f.first.size() > 9 && f.first.compare(f.first.size() - 9, 9, ".gif.json") == 0)
-      gif = OrderedJson::parse(std::string(f.second.begin(), f.second.end()));
+      gif = engine::Json::ParseOrderedDocument(std::string(f.second.begin(), f.second.end()))
+                .value.value_or(OrderedJson());
   const std::vector<std::pair<std::string, std::string>> characters{
       {"hero", "Hero"}, {"rival", "Rival"}, {"pal", "Pal"}, {kSkeletonCharacter, "Reed"}};
   for (const char* role : {"heroes", "partners", "opponents"}) {

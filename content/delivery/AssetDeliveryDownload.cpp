@@ -18,6 +18,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/Format.h"
+#include "engine/threads/BackgroundWork.h"
 #include "online/gateway/ApplicationClient.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -142,14 +143,54 @@ void AssetDeliveryDownload::RecordDownloadTime(const Song& song) {
   SelectionStore::Get().SetSongAssetCachedTime(song.id, DateTime::Now());
 }
 
-bool AssetDeliveryDownload::KeepCachedArchiveIfGood(const Song& song, const std::string& path) {
-  if (!File::Exists(path)) return false;
-  auto check = SongArchiveCheck::CheckSong(path, song);
-  if (check) return true;
-  Debug::LogError("Song archive " + path + " of " + song.id + " " + check.error + "; deleted");
+std::string AssetDeliveryDownload::CheckingText(const Song& song, float progress) {
+  const int percent = static_cast<int>(std::trunc(progress * 100.0f));
+  return Format("{0} {1}...{2}%", SceneFlowServices::TranslateContent("Checking"), song.songName, percent);
+}
+
+Routine AssetDeliveryDownload::CheckArchive(std::shared_ptr<Song> song, std::string path,
+                                            std::function<void(float)> onProgress, std::shared_ptr<bool> good) {
+  *good = false;
+  if (!File::Exists(path)) co_return;
+  // Hashed and inflated on a worker thread: a large archive holds up no
+  // frame, and its progress shows while it is read.
+  const std::vector<std::string> maps = SongArchiveCheck::MapNamesOf(*song);
+  const std::string sha256 = song->AssetSha256();
+  auto task = BackgroundWork::Run<SongArchiveCheck::Result>([path, maps, sha256](BackgroundWork::Progress& p) {
+    return SongArchiveCheck::Check(path, maps, sha256, [&p](float f) { p.Set(f); });
+  });
+  while (!task->isDone()) {
+    const float progress = task->progress();
+    if (onProgress) onProgress(progress);
+    ShowLoadingText(CheckingText(*song, progress));
+    co_await NextFrame();
+  }
+  const SongArchiveCheck::Result check = task->result().value_or(SongArchiveCheck::Result{false, task->error()});
+  if (check) {
+    *good = true;
+    co_return;
+  }
+  lastFailure = "the archive of '" + song->id + "' " + check.error;
+  Debug::LogError("Song archive " + path + " of " + song->id + " " + check.error + "; deleted");
   File::Delete(path);
-  SongServices::ClearSongAssetTime(song.id);
-  return false;
+  SongServices::ClearSongAssetTime(song->id);
+}
+
+void AssetDeliveryDownload::DiscardDelivered(const Song& song, const std::string& reason) {
+  if (!song.NeedToDownloadAsset()) return;
+  lastFailure = "its delivered content does not load: " + reason;
+  Debug::LogError("Song '" + song.id + "': " + lastFailure + "; its archive is deleted and fetched again next time");
+  if (currentBundle_ && currentBundle_->songId == song.id) {
+    for (auto& [key, o] : currentBundle_->objects)
+      if (o) DestroyImmediate(o.get());
+    currentBundle_->objects.clear();
+    if (currentBundle_->archive) currentBundle_->archive->Unload(true);
+    currentBundle_->open = false;
+    std::erase(loadedBundles_, currentBundle_);
+    currentBundle_.reset();
+  }
+  if (lastSong && lastSong->id == song.id) lastSong.reset();
+  song.ClearCachedAssets();
 }
 
 // ---------------------------------------------------------------- check and load
@@ -166,11 +207,19 @@ Routine AssetDeliveryDownload::CheckAndDownloadMap(std::shared_ptr<Song> song, b
     co_return;
   }
 
+  lastFailure.clear();
   if (song->NeedToDownloadAsset()) {
     const auto path = song->GetCachedAssetPath(now);
-    if (!path) co_return;  // an id that is no file name has no cache (logged)
+    if (!path) {  // an id that is no file name has no cache (logged)
+      lastFailure = "the song id '" + song->id + "' is not a file name";
+      co_return;
+    }
+    auto good = std::make_shared<bool>(false);
     // A damaged cached copy would be served as it is: it goes, and is fetched again.
-    KeepCachedArchiveIfGood(*song, *path);
+    {
+      Routine check = CheckArchive(song, *path, nullptr, good);
+      co_await std::move(check);
+    }
     const Addresses to = PickAddresses(*song);
     HttpRoutine download = Client().Download(to.url, *path, 1, false, to.backup, false);
     while (download.MoveNext()) {
@@ -187,10 +236,19 @@ Routine AssetDeliveryDownload::CheckAndDownloadMap(std::shared_ptr<Song> song, b
         ShowLoadingText(text);
         continue;
       }
-      bool failed = As<HttpError>(value) != nullptr;
+      bool failed = false;
+      if (const auto* error = As<HttpError>(value)) {
+        failed = true;
+        lastFailure = error->Why();
+      }
       if (const auto* response = As<HttpClientResponse>(value)) {
+        const bool fromCache = response->IsFromCache;
         ShowLoadingText(DownloadedText(*song));
-        if (KeepCachedArchiveIfGood(*song, *path)) {
+        {
+          Routine check = CheckArchive(song, *path, onProgress, good);
+          co_await std::move(check);
+        }
+        if (*good) {
           auto opened = std::make_shared<std::shared_ptr<AssetArchive>>();
           {
             Routine open = AssetBundleCenter::Instance()->LoadLocalAssetBundleAsync(
@@ -199,9 +257,10 @@ Routine AssetDeliveryDownload::CheckAndDownloadMap(std::shared_ptr<Song> song, b
           }
           if (*opened) {
             SetLoadedBundle(song, nullptr, *opened);
-            if (!response->IsFromCache) RecordDownloadTime(*song);
+            if (!fromCache) RecordDownloadTime(*song);
           } else {
             // Checked but not opened (the registry says why): the copy is no good.
+            lastFailure = "the archive of '" + song->id + "' does not open";
             File::Delete(*path);
           }
           if (onProgress) onProgress(1);
@@ -276,7 +335,11 @@ Routine AssetDeliveryDownload::DownloadMap(std::shared_ptr<Song> song, bool auto
       fail();
       co_return;
     }
-    KeepCachedArchiveIfGood(*song, *path);
+    auto good = std::make_shared<bool>(false);
+    {
+      Routine check = CheckArchive(song, *path, nullptr, good);
+      co_await std::move(check);
+    }
     // The main-server choice is the play's; the queue always asks the main address first.
     HttpRoutine download =
         Client().Download(song->AssetUrl().value_or(""), *path, 1, false, song->BackupAssetUrl().value_or(""), false);
@@ -292,13 +355,22 @@ Routine AssetDeliveryDownload::DownloadMap(std::shared_ptr<Song> song, bool auto
         if (onProgress) onProgress(progress->Progress);
         continue;
       }
-      bool failed = As<HttpError>(value) != nullptr;
+      bool failed = false;
+      if (const auto* error = As<HttpError>(value)) {
+        failed = true;
+        lastFailure = error->Why();
+      }
       if (const auto* response = As<HttpClientResponse>(value)) {
-        if (KeepCachedArchiveIfGood(*song, *path)) {
+        const bool fromCache = response->IsFromCache;
+        {
+          Routine check = CheckArchive(song, *path, onProgress, good);
+          co_await std::move(check);
+        }
+        if (*good) {
           DebugLogger::LogInfo("Download file completed :: " + song->id);
           isDone = true;
           succeed();
-          if (!response->IsFromCache) RecordDownloadTime(*song);
+          if (!fromCache) RecordDownloadTime(*song);
           Wait settled = Until([this] { return isDone; });
           co_await settled;
           continue;

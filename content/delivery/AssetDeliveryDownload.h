@@ -69,6 +69,14 @@ class AssetDeliveryDownload {
   bool IsLoaded(const Song& song);
 
   bool isDone = false;
+  // Why the last delivery left its song without content (the web layer's
+  // error, the archive check's refusal, a load that failed); empty when the
+  // last one succeeded.
+  std::string lastFailure;
+  // A delivered song whose content was checked but does not load (its map,
+  // chart or music): its archive goes, as a failed download's does, and the
+  // reason becomes the delivery's failure.
+  void DiscardDelivered(const Song& song, const std::string& reason);
   // Copy of the debug switch taken when the service was made.
   bool diagnosticsOn = false;
   Difficulty loadedDifficulty = Difficulty::normal;
@@ -83,6 +91,8 @@ class AssetDeliveryDownload {
   // The loading screen's line while an archive comes in.
   static std::string DownloadingText(const Song& song, float progress);
   static std::string DownloadedText(const Song& song);
+  // ... and while its archive is checked.
+  static std::string CheckingText(const Song& song, float progress);
 
  private:
   struct Bundle {
@@ -99,9 +109,10 @@ class AssetDeliveryDownload {
   bool IsCurrentOpen() const { return currentBundle_ && currentBundle_->IsOpen(); }
   Bundle& BundleFor(const std::string& songId);
   static IAssetClient& Client();
-  // A cached archive that fails its check is deleted; true when the file is
-  // (still) there and good.
-  static bool KeepCachedArchiveIfGood(const Song& song, const std::string& path);
+  // Checks the archive at `path` off the main thread; `good` is true when it
+  // is there and passed. One that fails is deleted (the failure kept).
+  engine::Routine CheckArchive(std::shared_ptr<Song> song, std::string path, std::function<void(float)> onProgress,
+                               std::shared_ptr<bool> good);
   static engine::Routine PackRoutine(std::shared_ptr<Song> song, std::function<void()> failCallback);
   static void RecordDownloadTime(const Song& song);
 

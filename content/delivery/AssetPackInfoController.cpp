@@ -105,7 +105,8 @@ engine::Routine AssetPackInfoController::LoadPackSprites(std::shared_ptr<engine:
       if (!load) continue;
       co_await load;
       engine::Debug::Log("Finished load of " + name);
-      std::shared_ptr<engine::Sprite> sprite = load->Get<engine::Sprite>();
+      // A texture entry stands for the sprite of its whole picture.
+      std::shared_ptr<engine::Sprite> sprite = engine::Sprite::OfAsset(load->asset);
       GameAssetManager* store = gameAssetManager_.get();
       if (store && sprite) {
         try {

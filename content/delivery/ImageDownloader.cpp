@@ -110,9 +110,15 @@ engine::Routine TextureRoutine(std::string url, std::string path,
     co_return;
   }
   if (!path.empty()) {
-    engine::Routine write =
-        ApplicationStorageRegistry::Instance().FileStore().WriteAllBytesAsync(path, response->Data());
+    // The picture is good either way; a copy that could not be kept is said,
+    // since the next call downloads it again.
+    auto kept = std::make_shared<bool>(false);
+    engine::Routine write = ApplicationStorageRegistry::Instance().FileStore().WriteAllBytesAsync(
+        path, response->Data(), [kept](bool written) { *kept = written; });
     co_await std::move(write);
+    if (!*kept)
+      engine::Debug::LogError("The picture from " + HttpRequestClient::LoggableAddress(url) + " is not kept at " +
+                              path + ": the cache write failed");
   }
   if (onSuccess) onSuccess(texture);
 }

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <set>
 
 #include "content/songs/Song.h"
+#include "engine/archives/AssetArchive.h"
 #include "engine/json/Json.h"
 
 namespace game {
@@ -61,7 +63,7 @@ bool IsSafeEntryName(const std::string& n) {
 }
 
 // Reads a member to its end, which makes the zip library test its checksum.
-bool ReadThrough(zip_t* z, zip_uint64_t index, std::string& error) {
+bool ReadThrough(zip_t* z, zip_uint64_t index, std::string& error, const std::function<void(uint64_t)>& read) {
   zip_file_t* f = zip_fopen_index(z, index, 0);
   if (!f) {
     error = zip_strerror(z);
@@ -69,8 +71,8 @@ bool ReadThrough(zip_t* z, zip_uint64_t index, std::string& error) {
   }
   std::vector<char> buffer(1 << 16);
   zip_int64_t got = 0;
-  while ((got = zip_fread(f, buffer.data(), buffer.size())) > 0) {
-  }
+  while ((got = zip_fread(f, buffer.data(), buffer.size())) > 0)
+    if (read) read(static_cast<uint64_t>(got));
   if (got < 0) error = zip_file_strerror(f);
   zip_fclose(f);
   return got == 0;
@@ -99,14 +101,20 @@ bool SongArchiveCheck::IsDataKind(const std::string& kind) {
   return kinds.count(Lower(kind)) > 0;
 }
 
-std::string SongArchiveCheck::Sha256OfFile(const std::string& path) {
+std::string SongArchiveCheck::Sha256OfFile(const std::string& path, const Progress& progress) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   std::unique_ptr<EVP_MD_CTX, DigestDeleter> ctx(EVP_MD_CTX_new());
   if (!file || !ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1) return "";
+  std::error_code ec;
+  const auto total = static_cast<double>(std::filesystem::file_size(path, ec));
   std::vector<unsigned char> buffer(1 << 16);
   size_t got = 0;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0)
+  double done = 0;
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0) {
     if (EVP_DigestUpdate(ctx.get(), buffer.data(), got) != 1) return "";
+    done += static_cast<double>(got);
+    if (progress && total > 0) progress(static_cast<float>(done / total));
+  }
   if (std::ferror(file.get())) return "";
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
@@ -122,10 +130,10 @@ std::string SongArchiveCheck::Sha256Of(const std::vector<uint8_t>& bytes) {
 }
 
 SongArchiveCheck::Result SongArchiveCheck::Check(const std::string& path, const std::vector<std::string>& mapNames,
-                                                 const std::string& sha256) {
+                                                 const std::string& sha256, const Progress& progress) {
   bool digestMatched = false;
   if (!sha256.empty()) {
-    const std::string actual = Sha256OfFile(path);
+    const std::string actual = Sha256OfFile(path, progress);
     if (actual.empty()) return Fail("cannot be read");
     if (actual != Lower(sha256)) return Fail("does not match its SHA-256 (" + actual + ")");
     digestMatched = true;
@@ -160,11 +168,24 @@ SongArchiveCheck::Result SongArchiveCheck::Check(const std::string& path, const 
     listed.insert(name);
   }
   const zip_int64_t members = zip_get_num_entries(z.get(), 0);
+  if (members > engine::AssetArchive::kMaxEntries)
+    return Fail("has " + std::to_string(members) + " members, more than the " +
+                std::to_string(engine::AssetArchive::kMaxEntries) + " an archive may hold");
+  uint64_t inflated = 0;
   for (zip_int64_t i = 0; i < members; ++i) {
     const char* member = zip_get_name(z.get(), static_cast<zip_uint64_t>(i), 0);
     if (!member) return Fail("has an unreadable member name");
     if (i != manifestIndex && !listed.count(member))
       return Fail("carries a member its manifest does not list: " + std::string(member));
+    // The reader refuses a larger entry when the play asks for it: refused here instead.
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+      return Fail("has a member of unknown size: " + std::string(member));
+    if (st.size > engine::AssetArchive::kMaxEntrySize)
+      return Fail("carries an entry of " + std::to_string(st.size) + " bytes, more than the " +
+                  std::to_string(engine::AssetArchive::kMaxEntrySize) + " the game reads: " + member);
+    inflated += st.size;
   }
   bool hasMap = false;
   for (const std::string& map : mapNames) {
@@ -174,18 +195,29 @@ SongArchiveCheck::Result SongArchiveCheck::Check(const std::string& path, const 
   if (!hasMap) return Fail("holds no stage map for " + (mapNames.empty() ? std::string("the song") : mapNames.front()));
   // A matching digest already vouches for every byte.
   if (!digestMatched) {
+    uint64_t done = 0;
+    auto read = [&](uint64_t bytes) {
+      done += bytes;
+      if (progress && inflated > 0) progress(static_cast<float>(static_cast<double>(done) / inflated));
+    };
     for (zip_int64_t i = 0; i < members; ++i) {
       std::string why;
-      if (!ReadThrough(z.get(), static_cast<zip_uint64_t>(i), why)) return Fail("is damaged (" + why + ")");
+      if (!ReadThrough(z.get(), static_cast<zip_uint64_t>(i), why, read)) return Fail("is damaged (" + why + ")");
     }
   }
+  if (progress) progress(1);
   return {true, ""};
 }
 
-SongArchiveCheck::Result SongArchiveCheck::CheckSong(const std::string& path, const Song& song) {
+std::vector<std::string> SongArchiveCheck::MapNamesOf(const Song& song) {
   std::vector<std::string> maps{song.GetDifficultyKey()};
   if (song.id != maps.front()) maps.push_back(song.id);
-  return Check(path, maps, song.AssetSha256());
+  return maps;
+}
+
+SongArchiveCheck::Result SongArchiveCheck::CheckSong(const std::string& path, const Song& song,
+                                                     const Progress& progress) {
+  return Check(path, MapNamesOf(song), song.AssetSha256(), progress);
 }
 
 }  // namespace game

@@ -229,7 +229,7 @@ void StageCharacterReader::RegisterArchiveCharacters() {
         auto* hold = root.AddComponent<StageAssetHold>();
         hold->archive = archive.weak_from_this();
         const std::string file = archive.source() + ": " + root.name;
-        const bool filled = Fill(root, JsonNode(OrderedJson::parse(data.dump())), file, *hold);
+        const bool filled = Fill(root, JsonNode(OrderedJson(data)), file, *hold);
         hold->archive.reset();
         if (!filled) error = "not a character description";
         return filled;

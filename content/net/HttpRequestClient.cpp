@@ -58,11 +58,11 @@ HttpRoutine GetRoutine(std::string url, std::optional<HttpHeaders> headers, std:
   switch (request->result()) {
     case WebRequest::Result::ConnectionError:
       NoteFailure(*request, full);
-      result = std::make_shared<HttpError>("Connection error!!!");
+      result = std::make_shared<HttpError>("Connection error!!!", request->error());
       break;
     case WebRequest::Result::ProtocolError:
       NoteFailure(*request, full);
-      result = std::make_shared<HttpError>("Protocol error, checking url again!!!");
+      result = std::make_shared<HttpError>("Protocol error, checking url again!!!", request->error());
       break;
     case WebRequest::Result::DataProcessingError: result = UnreadableReply(*request); break;
     default: result = ResponseOf(*request); break;
@@ -91,7 +91,7 @@ HttpRoutine SendRoutine(std::string url, std::vector<uint8_t> body, std::optiona
   switch (request->result()) {
     case WebRequest::Result::ConnectionError:
       NoteFailure(*request, url);
-      result = std::make_shared<HttpError>(post ? "Connection error!!!" : "Connection error");
+      result = std::make_shared<HttpError>(post ? "Connection error!!!" : "Connection error", request->error());
       break;
     case WebRequest::Result::DataProcessingError: result = UnreadableReply(*request); break;
     default: result = ResponseOf(*request); break;  // error statuses carry a body the caller reads

@@ -26,8 +26,15 @@ class HttpProgress : public IHttpResult {
 
 class HttpError : public IHttpResult {
  public:
-  explicit HttpError(std::string message) : Message(std::move(message)) {}
+  explicit HttpError(std::string message, std::string cause = "")
+      : Message(std::move(message)), Cause(std::move(cause)) {}
   const std::string Message;
+  // The web layer's own words for what went wrong ("Request timeout", "Cannot
+  // connect to destination host", an error reply's status line), for the
+  // player to read; empty where the message says it all.
+  const std::string Cause;
+  // The cause when there is one, else the message.
+  const std::string& Why() const { return Cause.empty() ? Message : Cause; }
 };
 
 // The body of an answer, or of a file served from the device's cache.

@@ -7,6 +7,7 @@
 #include "engine/files/Path.h"
 #include "engine/files/SafePath.h"
 #include "engine/image/Sprite.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Str.h"
@@ -109,9 +110,10 @@ std::vector<std::shared_ptr<Record>> Records(const json& obj, const char* key) {
 }
 
 json Parse(const std::string& text) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) Fail("not JSON");
-  return Object(doc, "the document");
+  // Depth-limited: a downloaded collection nested without end is refused, not walked.
+  auto doc = engine::Json::ParseDocument(text);
+  if (!doc) Fail("not JSON (" + doc.error + ")");
+  return Object(*doc, "the document");
 }
 
 template <class C>

@@ -131,11 +131,18 @@ void ReadField(const engine::JsonNode& doc, const char* key, T& field) {
 
 std::shared_ptr<SongData> SongData::FromJson(std::string_view text, std::string* error) {
   auto doc = engine::Json::Parse(text);
-  if (!doc || !doc->IsObject()) {
-    if (error) *error = doc ? "the catalogue is not a JSON object" : doc.error;
+  if (!doc) {
+    if (error) *error = doc.error;
     return nullptr;
   }
-  const engine::JsonNode& d = *doc;
+  return FromDocument(*doc, error);
+}
+
+std::shared_ptr<SongData> SongData::FromDocument(const engine::JsonNode& d, std::string* error) {
+  if (!d.IsObject()) {
+    if (error) *error = "the catalogue is not a JSON object";
+    return nullptr;
+  }
   if (!d["listSong"].IsMissing() && !d["listSong"].IsArray()) {
     if (error) *error = "\"listSong\" is not a list";
     return nullptr;
@@ -175,6 +182,35 @@ std::shared_ptr<SongData> SongData::FromJson(std::string_view text, std::string*
 }
 
 bool SongData::IsCatalogueAssetName(const std::string& name) { return name.find(".asset") != std::string::npos; }
+
+std::optional<engine::JsonNode> SongData::ReadArchiveDocument(const std::string& path, std::string* error) {
+  auto fail = [error](const std::string& why) {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  auto bytes = engine::File::ReadAllBytes(path);
+  if (!bytes) return fail("it cannot be read");
+  std::string refused;
+  auto archive = engine::AssetArchive::LoadFromMemory(std::move(*bytes), "", &refused);
+  if (!archive) return fail("it " + refused);
+  std::optional<engine::JsonNode> doc;
+  std::string why = "no catalogue in the archive";
+  for (const std::string& name : archive->GetAllAssetNames()) {
+    if (!IsCatalogueAssetName(name)) continue;
+    auto entry = std::dynamic_pointer_cast<engine::TextAsset>(archive->LoadAsset(name));
+    if (!entry) {
+      why = name + " is not a text";
+      break;
+    }
+    auto parsed = engine::Json::Parse(entry->text);
+    if (parsed) doc = std::move(*parsed);
+    else why = parsed.error;
+    break;
+  }
+  archive->Unload(false);
+  if (!doc) return fail(why);
+  return doc;
+}
 
 std::shared_ptr<SongData> SongData::FromArchive(engine::AssetArchive& archive, std::string* error) {
   for (const std::string& name : archive.GetAllAssetNames()) {

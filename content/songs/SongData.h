@@ -11,6 +11,7 @@
 #include "content/songs/Song.h"
 #include "content/songs/SongCatalogueRecords.h"
 #include "engine/archives/AssetArchive.h"
+#include "engine/json/JsonNode.h"
 #include "engine/objects/Object.h"
 
 namespace game {
@@ -66,6 +67,12 @@ class SongData : public engine::Object {
   // Reading the stored form. Icons are named by resource path and resolved
   // through iconLoader (none when it is unset or finds nothing).
   static std::shared_ptr<SongData> FromJson(std::string_view text, std::string* error = nullptr);
+  // The same from a parsed document (parsed off the main thread, say).
+  static std::shared_ptr<SongData> FromDocument(const engine::JsonNode& doc, std::string* error = nullptr);
+  // The parsed catalogue document of a catalogue archive file, read without
+  // touching anything of the running game: safe on a worker thread. None
+  // (with `error`) when the file, its archive or its JSON does not read.
+  static std::optional<engine::JsonNode> ReadArchiveDocument(const std::string& path, std::string* error = nullptr);
   // A JSON file, or a downloaded catalogue archive (its first entry whose
   // name holds ".asset" is the JSON).
   static std::shared_ptr<SongData> LoadFile(const std::string& path);

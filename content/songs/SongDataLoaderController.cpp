@@ -13,9 +13,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/Number.h"
+#include "engine/threads/BackgroundWork.h"
 #include "online/gateway/ApplicationClient.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 
 namespace game {
@@ -94,18 +96,7 @@ void SongDataLoaderController::Update() {
     const bool changed = PlayerDataStore::GetSongDataUrlDownloaded() != url;
     Debug::Log(std::string("SongData Expired: ") + TrueFalse(expired) +
                " - has new song data url ::  " + TrueFalse(changed));
-    const bool refresh = expired || changed;
-    pendingUrl_ = url;
-    engine::Ref<SongDataLoaderController> self(this);
-    ApplicationClient::Instance()->AssetClient().Download(
-        url, SongData::AbsoluteCachedSongDataAssetPath(),
-        [self](bool fromCache) {
-          if (auto* s = self.get()) s->OnSongDataLoaded(fromCache);
-        },
-        [self] {
-          if (auto* s = self.get()) s->OnSongDataLoadFailed();
-        },
-        ShowSongDataProgress, !refresh, defaultSongData->CloudSongDataBackupUrl());
+    DownloadSongData(url, expired || changed);
   }
 
   if (GameConfig::ENABLE_TO_LOAD_SONG_DATA_ADS >= 1 && !adsUrl.empty() && !isStartDownloadSongDataAds &&
@@ -123,36 +114,73 @@ void SongDataLoaderController::Update() {
         [self](bool fromCache) {
           if (auto* s = self.get()) s->OnSongDataAdsLoaded(fromCache);
         },
-        [self] {
+        [self](const std::string&) {
           if (auto* s = self.get()) s->OnSongDataAdsLoadFailed();
         },
         nullptr, !expired && !changed, defaultSongDataAds->CloudSongDataBackupUrl());
   }
 }
 
-std::shared_ptr<SongData> SongDataLoaderController::OpenCatalogue(const std::string& path, const std::string& what) {
-  auto bytes = engine::File::ReadAllBytes(path);
-  auto archive = bytes ? engine::AssetArchive::LoadFromMemory(std::move(*bytes)) : nullptr;
-  if (!archive) return nullptr;
-  for (const std::string& name : archive->GetAllAssetNames()) DebugLogger::LogInfo(what + name);
-  std::string error;
-  auto data = SongData::FromArchive(*archive, &error);
-  if (!data) Debug::LogError("Song catalogue " + path + " does not read: " + error);
-  // The records are read out; the archive keeps nothing the game uses.
-  archive->Unload(false);
-  return data;
+void SongDataLoaderController::DownloadSongData(const std::string& url, bool refresh) {
+  pendingUrl_ = url;
+  engine::Ref<SongDataLoaderController> self(this);
+  ApplicationClient::Instance()->AssetClient().Download(
+      url, SongData::AbsoluteCachedSongDataAssetPath(),
+      [self](bool fromCache) {
+        if (auto* s = self.get()) s->OnSongDataLoaded(fromCache);
+      },
+      [self](const std::string& cause) {
+        if (auto* s = self.get()) s->OnSongDataLoadFailed(cause);
+      },
+      ShowSongDataProgress, !refresh, defaultSongData->CloudSongDataBackupUrl());
 }
 
-void SongDataLoaderController::OnSongDataLoaded(bool fromCache) {
+engine::Routine SongDataLoaderController::OpenCatalogue(std::string path, std::shared_ptr<SongData>* out,
+                                                        std::string* why) {
+  // Read, unpacked and parsed on a worker thread: a catalogue of many songs
+  // holds up no frame. The records are made here, on the main thread.
+  struct Read {
+    std::optional<engine::JsonNode> doc;
+    std::string error;
+  };
+  auto task = engine::BackgroundWork::Run<Read>([path](engine::BackgroundWork::Progress&) {
+    Read r;
+    r.doc = SongData::ReadArchiveDocument(path, &r.error);
+    return r;
+  });
+  co_await task;
+  const std::optional<Read>& read = task->result();
+  std::string error = read ? read->error : task->error();
+  std::shared_ptr<SongData> data = read && read->doc ? SongData::FromDocument(*read->doc, &error) : nullptr;
+  if (!data) Debug::LogError("Song catalogue " + path + " does not read: " + error);
+  *out = std::move(data);
+  *why = std::move(error);
+}
+
+void SongDataLoaderController::OnSongDataLoaded(bool fromCache) { StartCoroutine(InstallSongData(fromCache)); }
+
+engine::Routine SongDataLoaderController::InstallSongData(bool fromCache) {
   const std::string path = SongData::AbsoluteCachedSongDataAssetPath();
   const std::string url = pendingUrl_.empty() ? UrlOf(defaultSongData, false) : pendingUrl_;
-  std::shared_ptr<SongData> data = OpenCatalogue(path, "DOWNLOAD SongData COMPLETE ");
+  std::string why;
+  std::shared_ptr<SongData> data;
+  {
+    engine::Routine open = OpenCatalogue(path, &data, &why);
+    co_await std::move(open);
+  }
   if (!data) {
     Debug::LogError("Load song data failed: " + url);
-    // What does not read would be read again on the next start.
+    // What does not read would be read again on the next start; a device
+    // copy is fetched again now, once, while the host may be there.
     engine::File::Delete(path);
-    OnSongDataLoadFailed();
-    return;
+    if (fromCache && !refetched_) {
+      refetched_ = true;
+      Debug::LogWarning("The song catalogue on the device does not read (" + why + "); fetching it again");
+      DownloadSongData(url, true);
+      co_return;
+    }
+    OnSongDataLoadFailed("the song catalogue does not read: " + why);
+    co_return;
   }
   data->ResolveAddresses(url);
   int unsourced = 0;
@@ -163,9 +191,10 @@ void SongDataLoaderController::OnSongDataLoaded(bool fromCache) {
     Debug::LogError("Load song data failed song is error: " + url + " - song name : " + first +
                     " - song count error : " + std::to_string(unsourced));
     engine::File::Delete(path);
-    OnSongDataLoadFailed();
-    return;
+    OnSongDataLoadFailed("the song catalogue lists " + std::to_string(unsourced) + " songs without an address");
+    co_return;
   }
+  KeepPracticeSong(*data);
   if (LevelController* level = LevelController::ins) level->PrepareListSong(data);
   else Debug::LogWarning("No level controller to take the song catalogue from " + url);
   // Installed: from now on this copy is the catalogue of that address.
@@ -176,19 +205,42 @@ void SongDataLoaderController::OnSongDataLoaded(bool fromCache) {
   onDownloadedSongData.Invoke();
 }
 
-void SongDataLoaderController::OnSongDataLoadFailed() {
-  isDownloadedSongData = true;
-  DebugLogger::LogError("Load song data failed: " + UrlOf(defaultSongData, false));
+void SongDataLoaderController::KeepPracticeSong(SongData& served) const {
+  // The practice song ships with the game: a host's catalogue that lacks it
+  // must not take the tutorial away.
+  if (!defaultSongData) return;
+  for (const auto& s : served.listSong)
+    if (s && s->id == Song::TutorialId) return;
+  for (const auto& s : defaultSongData->listSong)
+    if (s && s->id == Song::TutorialId) served.listSong.push_back(s);
 }
 
-void SongDataLoaderController::OnSongDataAdsLoaded(bool fromCache) {
+void SongDataLoaderController::OnSongDataLoadFailed(const std::string& cause) {
+  isDownloadedSongData = true;
+  songDataError = cause.empty() ? "the song catalogue could not be loaded" : cause;
+  const std::string url = pendingUrl_.empty() ? UrlOf(defaultSongData, false) : pendingUrl_;
+  DebugLogger::LogError("Load song data failed: " + url);
+  // The player hears the cause, not only that a song is missing afterwards.
+  Debug::LogError("Song catalogue from " + url + " failed: " + songDataError);
+  // In the window too: the songs to download are missing, and this says why.
+  SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent(kFailedToast) + " " + songDataError);
+}
+
+void SongDataLoaderController::OnSongDataAdsLoaded(bool fromCache) { StartCoroutine(InstallSongDataAds(fromCache)); }
+
+engine::Routine SongDataLoaderController::InstallSongDataAds(bool fromCache) {
   const std::string path = SongData::AbsoluteCachedSongDataAdsAssetPath();
   const std::string url = pendingAdsUrl_.empty() ? UrlOf(defaultSongDataAds, true) : pendingAdsUrl_;
-  std::shared_ptr<SongData> data = OpenCatalogue(path, "DOWNLOAD SongDataAds COMPLETE ");
+  std::string why;
+  std::shared_ptr<SongData> data;
+  {
+    engine::Routine open = OpenCatalogue(path, &data, &why);
+    co_await std::move(open);
+  }
   if (!data) {
     engine::File::Delete(path);
     OnSongDataAdsLoadFailed();
-    return;
+    co_return;
   }
   data->ResolveAddresses(url);
   if (LevelController* level = LevelController::ins) level->UpdateSongDataAds(data);

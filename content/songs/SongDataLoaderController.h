@@ -14,6 +14,7 @@
 #include "content/songs/SongData.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Event.h"
+#include "engine/routines/Routine.h"
 
 namespace game {
 
@@ -36,13 +37,18 @@ class SongDataLoaderController : public engine::CopyableComponent<SongDataLoader
   bool isDownloadedSongDataAds = false;
   bool isSkipDownload = false;
   engine::Event<> onDownloadedSongData;
+  // Why the last fetch of the main catalogue failed (the web layer's error,
+  // or why its copy was refused); empty while none has failed.
+  std::string songDataError;
+  // The toast's words before the cause, when the catalogue cannot be had.
+  static constexpr const char* kFailedToast = "The song list could not be downloaded:";
 
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
 
   void OnSongDataLoaded(bool fromCache);
-  void OnSongDataLoadFailed();
+  void OnSongDataLoadFailed(const std::string& cause = "");
   void OnSongDataAdsLoaded(bool fromCache);
   void OnSongDataAdsLoadFailed();
   static void ShowSongDataProgress(float progress);
@@ -57,12 +63,21 @@ class SongDataLoaderController : public engine::CopyableComponent<SongDataLoader
 
  private:
   bool RemoteConfigLoaded();
-  // The catalogue in the cached file; none (logged) when it does not read.
-  static std::shared_ptr<SongData> OpenCatalogue(const std::string& path, const std::string& what);
+  // Fetches the main catalogue; `refresh` skips the device copy.
+  void DownloadSongData(const std::string& url, bool refresh);
+  // The catalogue in the cached file, opened off the main thread; none
+  // (logged, with why) when it does not read.
+  static engine::Routine OpenCatalogue(std::string path, std::shared_ptr<SongData>* out, std::string* why);
+  engine::Routine InstallSongData(bool fromCache);
+  // Adds the built-in practice song to a served catalogue that lacks it.
+  void KeepPracticeSong(SongData& served) const;
+  engine::Routine InstallSongDataAds(bool fromCache);
 
   // The address each download started with, stored once its catalogue installs.
   std::string pendingUrl_;
   std::string pendingAdsUrl_;
+  // A device copy that did not read is fetched again once in the same run.
+  bool refetched_ = false;
 };
 
 }  // namespace game

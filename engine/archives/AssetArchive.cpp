@@ -26,6 +26,17 @@ std::string Lower(std::string s) {
   return s;
 }
 
+std::string FileName(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Stem(const std::string& path) {
+  std::string file = FileName(path);
+  const auto dot = file.find_last_of('.');
+  return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
 // Entry names stay inside the archive: relative, forward slashes, no "." or
 // ".." parts, no empty parts, no drive letters or control characters.
 bool IsSafeEntryName(const std::string& n) {
@@ -160,41 +171,50 @@ std::shared_ptr<AssetArchive> AssetArchive::LoadFromFile(const std::string& addr
     Debug::LogError("AssetArchive: '" + path + "' is not an asset archive (" + ZipError(err) + ")");
     return nullptr;
   }
-  return Open(z, path, key, {});
+  return Open(z, path, key, {}, nullptr);
 }
 
-std::shared_ptr<AssetArchive> AssetArchive::LoadFromMemory(std::vector<uint8_t> bytes, const std::string& key) {
+std::shared_ptr<AssetArchive> AssetArchive::LoadFromMemory(std::vector<uint8_t> bytes, const std::string& key,
+                                                           std::string* error) {
   const std::string label = key.empty() ? "<memory>" : key;
   if (!key.empty() && Registry().count(key)) {
     Debug::LogError("AssetArchive: '" + label + "' is already loaded");
+    if (error) *error = "already loaded";
     return nullptr;
   }
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-  zip_t* z = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+  zip_error_t zipError;
+  zip_error_init(&zipError);
+  zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zipError);
+  zip_t* z = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zipError) : nullptr;
   if (!z) {
     if (src) zip_source_free(src);
-    Debug::LogError("AssetArchive: '" + label + "' is not an asset archive (" + zip_error_strerror(&error) + ")");
-    zip_error_fini(&error);
+    const std::string why = std::string("is not an asset archive (") + zip_error_strerror(&zipError) + ")";
+    Debug::LogError("AssetArchive: '" + label + "' " + why);
+    if (error) *error = why;
+    zip_error_fini(&zipError);
     return nullptr;
   }
-  zip_error_fini(&error);
+  zip_error_fini(&zipError);
   // The vector's heap block does not move when the vector itself is moved.
-  return Open(z, label, key, std::move(bytes));
+  return Open(z, label, key, std::move(bytes), error);
 }
 
 std::shared_ptr<AssetArchive> AssetArchive::Open(zip* z, const std::string& source, const std::string& key,
-                                                 std::vector<uint8_t> buffer) {
+                                                 std::vector<uint8_t> buffer, std::string* error) {
   std::shared_ptr<AssetArchive> a(new AssetArchive());
   a->zip_ = z;
   a->buffer_ = std::move(buffer);
   a->source_ = source;
   auto fail = [&](const std::string& why) -> std::shared_ptr<AssetArchive> {
     Debug::LogError("AssetArchive: '" + source + "' " + why);
+    if (error) *error = why;
     return nullptr;  // the archive's destructor closes the zip
   };
 
+  const zip_int64_t members = zip_get_num_entries(z, 0);
+  if (members > kMaxEntries)
+    return fail("has " + std::to_string(members) + " entries, more than the " + std::to_string(kMaxEntries) +
+                " an archive may hold");
   std::vector<uint8_t> manifestBytes;
   std::string why;
   if (zip_name_locate(z, "manifest.json", 0) < 0) return fail("is not an asset archive (no manifest.json)");
@@ -211,6 +231,9 @@ std::shared_ptr<AssetArchive> AssetArchive::Open(zip* z, const std::string& sour
   if (!manifest.contains("entries") || !manifest["entries"].is_array())
     return fail("is corrupt (manifest.json has no entry list)");
 
+  if (manifest["entries"].size() > static_cast<size_t>(kMaxEntries))
+    return fail("lists " + std::to_string(manifest["entries"].size()) + " entries, more than the " +
+                std::to_string(kMaxEntries) + " an archive may hold");
   for (const auto& e : manifest["entries"]) {
     if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) return fail("is corrupt (bad manifest entry)");
     Entry entry;
@@ -223,9 +246,9 @@ std::shared_ptr<AssetArchive> AssetArchive::Open(zip* z, const std::string& sour
     }
     if (zip_name_locate(z, entry.member.c_str(), 0) < 0)
       return fail("is corrupt (missing entry '" + entry.member + "')");
-    bool duplicate =
-        std::any_of(a->entries_.begin(), a->entries_.end(), [&](const Entry& x) { return x.name == entry.name; });
-    if (duplicate) continue;  // first wins
+    if (!a->byName_.emplace(entry.name, a->entries_.size()).second) continue;  // first wins
+    a->byShortName_.emplace(FileName(entry.name), a->entries_.size());
+    a->byShortName_.emplace(Stem(entry.name), a->entries_.size());
     a->entries_.push_back(std::move(entry));
   }
   if (a->name.empty()) a->name = std::filesystem::path(source).stem().string();
@@ -277,15 +300,8 @@ std::vector<std::string> AssetArchive::GetAllAssetNames() const {
 
 const AssetArchive::Entry* AssetArchive::Find(const std::string& query) const {
   const std::string q = Lower(query);
-  for (const auto& e : entries_)
-    if (e.name == q) return &e;
-  for (const auto& e : entries_) {
-    auto slash = e.name.find_last_of('/');
-    std::string file = slash == std::string::npos ? e.name : e.name.substr(slash + 1);
-    auto dot = file.find_last_of('.');
-    std::string stem = dot == std::string::npos ? file : file.substr(0, dot);
-    if (file == q || stem == q) return &e;
-  }
+  if (auto it = byName_.find(q); it != byName_.end()) return &entries_[it->second];
+  if (auto it = byShortName_.find(q); it != byShortName_.end()) return &entries_[it->second];
   return nullptr;
 }
 
@@ -340,10 +356,7 @@ std::shared_ptr<Object> AssetArchive::LoadWith(const Entry& e, const Loader& loa
     Debug::LogError("AssetArchive: '" + source_ + "' entry '" + e.name + "': " + (why.empty() ? "load failed" : why));
     return nullptr;
   }
-  auto slash = e.name.find_last_of('/');
-  std::string file = slash == std::string::npos ? e.name : e.name.substr(slash + 1);
-  auto dot = file.find_last_of('.');
-  asset->name = dot == std::string::npos ? file : file.substr(0, dot);
+  asset->name = Stem(e.name);
   loaded_[cacheKey] = asset;
   return asset;
 }
@@ -400,6 +413,8 @@ void AssetArchive::Unload(bool unloadAllLoadedObjects) {
   loaded_.clear();
   templates_.clear();
   entries_.clear();
+  byName_.clear();
+  byShortName_.clear();
   MarkDestroyed();
   if (zip_) {
     zip_discard(zip_);

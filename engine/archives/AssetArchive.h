@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -34,6 +35,9 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
  public:
   // Largest entry read into memory; bigger ones are refused (zip bombs).
   static constexpr uint64_t kMaxEntrySize = 256ull * 1024 * 1024;
+  // Most members an archive may have (the zip format's count without its
+  // large-file extension); a bigger one is refused before anything is read.
+  static constexpr int64_t kMaxEntries = 65535;
 
   // Turns an entry's bytes into an asset; none (with `error`) on bad data.
   using Loader = std::function<std::shared_ptr<Object>(const std::string& name, const std::vector<uint8_t>& bytes,
@@ -70,8 +74,10 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
   // "jar:file://" package address.
   static std::shared_ptr<AssetArchive> LoadFromFile(const std::string& path);
   // Same from bytes in memory (a download); `key` names the source for the
-  // already-open check and the logs (may be empty: no check).
-  static std::shared_ptr<AssetArchive> LoadFromMemory(std::vector<uint8_t> bytes, const std::string& key = "");
+  // already-open check and the logs (may be empty: no check). `error`, when
+  // given, receives the logged reason of a refusal.
+  static std::shared_ptr<AssetArchive> LoadFromMemory(std::vector<uint8_t> bytes, const std::string& key = "",
+                                                      std::string* error = nullptr);
   // Opens on a later frame; the request's archive is none on failure.
   static std::shared_ptr<AssetArchiveCreateRequest> LoadFromFileAsync(const std::string& path);
 
@@ -124,7 +130,7 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
   std::shared_ptr<Object> LoadTyped(std::type_index type, const std::string& name);
   std::shared_ptr<Object> LoadWith(const Entry& e, const Loader& loader, const std::string& cacheKey);
   static std::shared_ptr<AssetArchive> Open(zip* archive, const std::string& source, const std::string& key,
-                                            std::vector<uint8_t> buffer);
+                                            std::vector<uint8_t> buffer, std::string* error);
   const Entry* Find(const std::string& name) const;
   bool ReadMember(const std::string& member, std::vector<uint8_t>& out, std::string& error) const;
 
@@ -133,6 +139,9 @@ class AssetArchive : public Object, public std::enable_shared_from_this<AssetArc
   std::string source_;
   std::string key_;
   std::vector<Entry> entries_;
+  // Lookups by full name, and by file name or stem (first entry in order wins).
+  std::unordered_map<std::string, size_t> byName_;
+  std::unordered_map<std::string, size_t> byShortName_;
   std::map<std::string, std::shared_ptr<Object>> loaded_;
   std::map<std::string, Ref<GameObject>> templates_;
 };

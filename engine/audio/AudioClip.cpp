@@ -337,7 +337,7 @@ void AudioClip::RegisterResourceLoader() {
 
 namespace {
 // Any code that uses clips links this file, and with it the loader.
-const bool kLoaderRegistered = (AudioClip::RegisterResourceLoader(), true);
+const bool kClipLoaderRegistered = (AudioClip::RegisterResourceLoader(), true);
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int frames, int channels, int frequency) {

@@ -156,7 +156,7 @@ void AudioMixer::RegisterResourceLoader() {
 }
 
 namespace {
-const bool kLoaderRegistered = (AudioMixer::RegisterResourceLoader(), true);
+const bool kMixerLoaderRegistered = (AudioMixer::RegisterResourceLoader(), true);
 }  // namespace
 
 }  // namespace engine

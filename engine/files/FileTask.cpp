@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/log/Debug.h"
+#include "engine/threads/BackgroundWork.h"
 #include "engine/threads/MainThread.h"
 
 namespace engine {
@@ -110,7 +111,9 @@ Worker& TheWorker() {
 template <class T>
 std::shared_ptr<FileTask<T>> Start(std::function<std::optional<T>(std::string&)> work) {
   auto task = std::make_shared<FileTask<T>>();
-  TheWorker().Enqueue([task, work = std::move(work)] {
+  // Counted in as background work until the main thread has the outcome.
+  auto counted = std::make_shared<BackgroundWork::Scope>();
+  TheWorker().Enqueue([task, work = std::move(work), counted] {
     std::string error;
     std::optional<T> value;
     try {
@@ -118,7 +121,7 @@ std::shared_ptr<FileTask<T>> Start(std::function<std::optional<T>(std::string&)>
     } catch (const std::exception& e) {
       error = e.what();
     }
-    MainThread::Post([task, value = std::move(value), error = std::move(error)]() mutable {
+    MainThread::Post([task, value = std::move(value), error = std::move(error), counted]() mutable {
       task->Complete(std::move(value), std::move(error));
     });
   });

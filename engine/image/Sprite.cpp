@@ -4,6 +4,14 @@
 
 namespace engine {
 
+std::shared_ptr<Sprite> Sprite::OfAsset(const std::shared_ptr<Object>& asset) {
+  if (auto sprite = std::dynamic_pointer_cast<Sprite>(asset)) return sprite;
+  if (auto texture = std::dynamic_pointer_cast<Texture2D>(asset))
+    return Create(texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+                  Vector2(0.5f, 0.5f));
+  return nullptr;
+}
+
 std::shared_ptr<Sprite> Sprite::Create(const std::shared_ptr<Texture2D>& texture, Rect rect, Vector2 pivot,
                                        float pixelsPerUnit, unsigned, SpriteMeshType) {
   if (!texture || !texture->IsAlive()) {

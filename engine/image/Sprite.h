@@ -22,6 +22,10 @@ class Sprite : public Object {
                                         float pixelsPerUnit = 100.0f, unsigned extrude = 0,
                                         SpriteMeshType meshType = SpriteMeshType::Tight);
 
+  // The asset as a sprite: a sprite as it is, the whole of a texture with a
+  // centred pivot; none for anything else.
+  static std::shared_ptr<Sprite> OfAsset(const std::shared_ptr<Object>& asset);
+
   std::string TypeName() const override { return "Sprite"; }
 
   // None once the texture has been destroyed.

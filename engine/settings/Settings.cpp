@@ -16,6 +16,25 @@ std::unique_ptr<SettingsStore>& Current() {
   return store;
 }
 
+struct NotSaved {
+  std::string reason;
+  bool told = false;
+  std::function<void(const std::string&)> handler;
+};
+
+NotSaved& Notice() {
+  static NotSaved notice;
+  return notice;
+}
+
+void NoteNotSaved(const std::string& reason) {
+  NotSaved& n = Notice();
+  n.reason = reason.empty() ? "the settings could not be saved" : reason;
+  if (n.told) return;
+  n.told = true;
+  if (n.handler) n.handler(n.reason);
+}
+
 void SaveAtExit() {
   if (auto& s = Current()) s->Save();
 }
@@ -30,6 +49,8 @@ void Install(std::unique_ptr<SettingsStore> store) {
   }
   if (cur) cur->Save();
   cur = std::move(store);
+  Notice().reason.clear();
+  Notice().told = false;
 }
 
 }  // namespace
@@ -46,9 +67,13 @@ bool Settings::Open(const std::string& path) {
   if (!store) {
     Debug::LogError("Settings: keeping settings in memory only");
     Install(std::make_unique<MemorySettingsStore>());
+    NoteNotSaved("\"" + path + "\" cannot be opened");
     return false;
   }
+  const bool readOnly = store->readOnly();
+  const std::string why = store->SaveError();
   Install(std::move(store));
+  if (readOnly) NoteNotSaved(why);
   return true;
 }
 
@@ -92,7 +117,21 @@ void Settings::SetString(const std::string& key, const std::string& value) {
 bool Settings::HasKey(const std::string& key) { return Store().Find(key) != nullptr; }
 void Settings::DeleteKey(const std::string& key) { Store().Delete(key); }
 void Settings::DeleteAll() { Store().DeleteAll(); }
-bool Settings::Save() { return Store().Save(); }
+bool Settings::Save() {
+  SettingsStore& store = Store();
+  if (store.Save()) {
+    Notice().reason.clear();
+    return true;
+  }
+  NoteNotSaved(store.SaveError());
+  return false;
+}
+
+const std::string& Settings::NotSavedReason() { return Notice().reason; }
+
+void Settings::SetNotSavedHandler(std::function<void(const std::string&)> handler) {
+  Notice().handler = std::move(handler);
+}
 SettingKind Settings::KindOf(const std::string& key) { return Store().KindOf(key); }
 
 }  // namespace engine

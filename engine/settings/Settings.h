@@ -4,6 +4,7 @@
 // once and reach the file on Save, on Application::Quit and at normal exit.
 // Without an explicit Open/UseInMemory the first use opens "settings.db" in
 // Application::persistentDataPath().
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,14 @@ class Settings {
   static SettingsStore& Store();
   // Whether a store is in use (nothing opens one lazily here).
   static bool IsOpen();
+
+  // Why the settings will not be kept (their file is read-only or cannot be
+  // made, a save failed); empty while saves go through. Cleared when another
+  // store is installed or a later save succeeds.
+  static const std::string& NotSavedReason();
+  // Told once per store, the first time the settings turn out not to be
+  // kept: so the player hears it once, not at every save.
+  static void SetNotSavedHandler(std::function<void(const std::string& reason)> handler);
 };
 
 }  // namespace engine

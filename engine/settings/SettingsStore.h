@@ -30,6 +30,9 @@ class SettingsStore {
   // Commits every change since the last save in one go. False when it failed;
   // the changes then stay pending.
   virtual bool Save() = 0;
+  // Why the last Save failed, or why nothing can be saved at all; empty when
+  // saves go through.
+  virtual std::string SaveError() const { return ""; }
 
   SettingKind KindOf(const std::string& key) const {
     const SettingValue* v = Find(key);
@@ -48,6 +51,7 @@ class MemorySettingsStore : public SettingsStore {
   void Delete(const std::string& key) override;
   void DeleteAll() override;
   bool Save() override;
+  std::string SaveError() const override { return failSaves ? "the disk refuses writes" : ""; }
 
   int commitCount() const { return commits_; }
   // Whether anything changed since the last Save.

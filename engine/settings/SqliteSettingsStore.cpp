@@ -95,6 +95,20 @@ sqlite3* OpenFile(const std::string& path) {
   return db;
 }
 
+// The file or its folder refuses writes (a read-only folder or disk, a full
+// one): no damage, the file is read as it stands.
+bool IsUnwritable(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR ||
+         primary == SQLITE_FULL || primary == SQLITE_PERM;
+}
+
+// A write the disk refused (read-only, full): no damage to the file.
+bool IsRefusedWrite(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL || primary == SQLITE_PERM;
+}
+
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 
@@ -110,7 +124,15 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
   for (int attempt = 0; attempt < 2; ++attempt) {
     store->damaged_ = false;
     int rc = sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The library falls back to reading a file it may not write.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(store->db_, "main") == 1) rc = SQLITE_READONLY;
     if (rc == SQLITE_OK) rc = store->Load();
+    if (rc != SQLITE_OK && !store->damaged_ && IsUnwritable(rc) && fs::exists(path, ec)) {
+      sqlite3_close(store->db_);
+      store->db_ = nullptr;
+      store->values_.clear();
+      if (store->OpenReadOnly()) return store;
+    }
     if (rc == SQLITE_OK) {
       OneSyncPerSave(store->db_);
       if (attempt == 1 && !store->values_.empty()) {
@@ -145,6 +167,27 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
   return nullptr;
 }
 
+bool SqliteSettingsStore::OpenReadOnly() {
+  // Plain read-only first (it sees a log a killed run left); a log that
+  // cannot be read without writing beside it is left out.
+  for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    char* uri = sqlite3_mprintf("file:%s%s", path_.c_str(), mode);
+    const int rc = sqlite3_open_v2(uri, &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    sqlite3_free(uri);
+    readOnly_ = true;
+    if (rc == SQLITE_OK && Load() == SQLITE_OK) {
+      saveError_ = "\"" + path_ + "\" cannot be written";
+      Debug::LogError("Settings: " + saveError_ + "; its values are read, not written");
+      return true;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+    values_.clear();
+  }
+  readOnly_ = false;
+  return false;
+}
+
 SqliteSettingsStore::~SqliteSettingsStore() {
   if (db_) sqlite3_close(db_);
 }
@@ -168,8 +211,8 @@ int SqliteSettingsStore::Load() {
     intact = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
   }
   // A damaged file is only read (what can be read is kept), never written.
-  if (intact && !Exec(db_, kCreateTable)) return failed();
-  if (intact) {
+  if (intact && !readOnly_ && !Exec(db_, kCreateTable)) return failed();
+  if (intact && !readOnly_) {
     // A journal that a killed process left before its header was written is
     // not rolled back, and would stay beside the file; under the write lock
     // no other process can be writing one.
@@ -246,8 +289,13 @@ void SqliteSettingsStore::DeleteAll() {
 
 bool SqliteSettingsStore::Save() {
   if (!cleared_ && changed_.empty()) return true;
-  if (Write()) return true;
-  if (!db_ || !IsDamage(lastError_)) return false;
+  if (readOnly_) return false;
+  if (Write()) {
+    saveError_.clear();
+    return true;
+  }
+  // A disk that is full or refuses writes damages nothing: the file stays as it is.
+  if (!db_ || !IsDamage(lastError_) || IsRefusedWrite(lastError_)) return false;
   return SaveToFreshFile();
 }
 
@@ -256,7 +304,7 @@ bool SqliteSettingsStore::Write() {
   if (!db_) return false;
   if (!Exec(db_, "BEGIN IMMEDIATE")) {
     lastError_ = sqlite3_extended_errcode(db_);
-    Debug::LogError(std::string("Settings: save failed: ") + sqlite3_errmsg(db_));
+    NoteSaveError(sqlite3_errmsg(db_));
     return false;
   }
   bool ok = true;
@@ -294,13 +342,20 @@ bool SqliteSettingsStore::Write() {
   if (!ok) {
     lastError_ = sqlite3_extended_errcode(db_);
     if (lastError_ == SQLITE_OK) lastError_ = SQLITE_ERROR;
-    Debug::LogError(std::string("Settings: save failed: ") + sqlite3_errmsg(db_));
+    NoteSaveError(sqlite3_errmsg(db_));
     Exec(db_, "ROLLBACK");
     return false;
   }
   changed_.clear();
   cleared_ = false;
   return true;
+}
+
+void SqliteSettingsStore::NoteSaveError(const std::string& why) {
+  // Each save of a run on a full disk fails alike: said once.
+  const std::string error = "\"" + path_ + "\" cannot be saved: " + why;
+  if (error != saveError_) Debug::LogError("Settings: " + error);
+  saveError_ = error;
 }
 
 bool SqliteSettingsStore::SaveToFreshFile() {

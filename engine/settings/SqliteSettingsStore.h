@@ -6,7 +6,9 @@
 // starts in its place, with whatever rows could still be read. A save that
 // fails on an open file counts as damage too: the file is moved aside and all
 // values in memory go to a fresh file; only when that fails as well does Save
-// report failure (and the old file is put back).
+// report failure (and the old file is put back). A file that can be read but
+// not written (a read-only folder or disk) is opened read-only: its values
+// read as usual, and every Save fails, leaving the file as it is.
 #include <memory>
 #include <set>
 #include <string>
@@ -28,8 +30,11 @@ class SqliteSettingsStore : public SettingsStore {
   void Delete(const std::string& key) override;
   void DeleteAll() override;
   bool Save() override;
+  std::string SaveError() const override { return saveError_; }
 
   const std::string& path() const { return path_; }
+  // Opened read-only: nothing will be saved.
+  bool readOnly() const { return readOnly_; }
   // Where a damaged file was last moved to (at open or on a failed save); else empty.
   const std::string& movedAsidePath() const { return movedAside_; }
 
@@ -43,8 +48,14 @@ class SqliteSettingsStore : public SettingsStore {
   bool SaveToFreshFile();
   // The next write replaces the whole table with the values in memory.
   void MarkAllChanged();
+  // A read-only connection to a file that cannot be written; false when none reads.
+  bool OpenReadOnly();
+  // Keeps why a write failed, logging it when it is new.
+  void NoteSaveError(const std::string& why);
   bool damaged_ = false;
+  bool readOnly_ = false;
   int lastError_ = 0;
+  std::string saveError_;
 
   std::string path_;
   std::string movedAside_;

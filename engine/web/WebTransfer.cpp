@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/threads/BackgroundWork.h"
 #include "engine/threads/MainThread.h"
 
 namespace engine::webdetail {
@@ -46,14 +47,17 @@ class Workers {
     Reap();
     entries_.push_back(Entry{job, {}});
     Entry& e = entries_.back();
-    e.thread = std::thread([this, job] {
+    // Counted in as background work until its outcome is delivered.
+    auto counted = std::make_shared<BackgroundWork::Scope>();
+    e.thread = std::thread([this, job, counted]() mutable {
       job->Run();
       bool closing;
       {
         std::lock_guard<std::mutex> lock(mutex_);
         closing = closing_;
       }
-      if (!closing && !job->aborted) MainThread::Post([job] { job->Deliver(); });
+      if (!closing && !job->aborted) MainThread::Post([job, counted] { job->Deliver(); });
+      counted.reset();
       job->finished = true;
     });
   }

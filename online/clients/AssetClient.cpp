@@ -208,7 +208,7 @@ HttpRoutine AssetClient::DownloadRoutine(std::shared_ptr<Context> context, std::
 }
 
 void AssetClient::Download(const std::string& fileUrl, const std::string& absoluteLocalFilePath,
-                           std::function<void(bool)> onSuccessWithCached, std::function<void()> onFailed,
+                           std::function<void(bool)> onSuccessWithCached, FailedWith onFailed,
                            std::function<void(float)> onProgress, bool allowToCache, const std::string& backupUrl) {
   engine::Behaviour* runner = context_->host.get();
   engine::Routine run = Run(context_, fileUrl, absoluteLocalFilePath, std::move(onSuccessWithCached),
@@ -218,13 +218,13 @@ void AssetClient::Download(const std::string& fileUrl, const std::string& absolu
 }
 
 engine::Routine AssetClient::Run(std::shared_ptr<Context> context, std::string fileUrl, std::string path,
-                                 std::function<void(bool)> onSuccessWithCached, std::function<void()> onFailed,
+                                 std::function<void(bool)> onSuccessWithCached, FailedWith onFailed,
                                  std::function<void(float)> onProgress, bool allowToCache, std::string backupUrl,
                                  bool skipLocal) {
   engine::Debug::Log("START TO DOWNLOAD FILE: " + Shown(fileUrl) + ", " + TrueFalse(allowToCache));
   if (!CachePaths::IsInsideDataFolder(path)) {
     engine::Debug::LogError("Refused a download to a path outside the data folder: " + path);
-    if (onFailed) onFailed();
+    if (onFailed) onFailed("Refused local path!");
     co_return;
   }
   IFileStore& files = ApplicationStorageRegistry::Instance().FileStore();
@@ -248,7 +248,7 @@ engine::Routine AssetClient::Run(std::shared_ptr<Context> context, std::string f
       if (response->Data().empty()) {
         engine::Debug::LogError("Empty downloaded file: " + Shown(fileUrl));
         if (hasBackupUrl) downloadWithBackup = true;
-        else if (onFailed) onFailed();
+        else if (onFailed) onFailed("Empty downloaded file!");
         finished = true;
         continue;
       }
@@ -257,7 +257,7 @@ engine::Routine AssetClient::Run(std::shared_ptr<Context> context, std::string f
       co_await std::move(write);
       finished = true;
       if (!*written) {
-        if (onFailed) onFailed();
+        if (onFailed) onFailed("Cannot write the downloaded file!");
         continue;
       }
       engine::Debug::Log("Downloaded file: " + std::to_string(response->Data().size()));
@@ -266,7 +266,7 @@ engine::Routine AssetClient::Run(std::shared_ptr<Context> context, std::string f
     } else if (const auto* error = As<HttpError>(result)) {
       DebugLogger::LogError(error->Message);
       if (hasBackupUrl) downloadWithBackup = true;
-      else if (onFailed) onFailed();
+      else if (onFailed) onFailed(error->Why());
       finished = true;
     } else if (const auto* progress = As<HttpProgress>(result)) {
       if (onProgress) onProgress(progress->Progress);

@@ -18,10 +18,12 @@ namespace game {
 class IAssetClient : public virtual IServiceClient {
  public:
   // onSuccessWithCached(true): the local file was used; (false): it was
-  // downloaded and written to absoluteLocalFilePath. Runs on the host; a
-  // local file answers before the call returns.
+  // downloaded and written to absoluteLocalFilePath. onFailed gets the
+  // cause (the web layer's error, or why the file was not taken). Runs on
+  // the host; a local file answers before the call returns.
+  using FailedWith = std::function<void(const std::string& cause)>;
   virtual void Download(const std::string& fileUrl, const std::string& absoluteLocalFilePath,
-                        std::function<void(bool)> onSuccessWithCached, std::function<void()> onFailed,
+                        std::function<void(bool)> onSuccessWithCached, FailedWith onFailed,
                         std::function<void(float)> onProgress, bool allowToCache, const std::string& backupUrl) = 0;
   // HttpProgress items, then the outcome as the last item: an
   // HttpClientResponse (IsFromCache for the local file) or an HttpError.
@@ -36,7 +38,7 @@ class AssetClient : public ServiceClientBase, public IAssetClient {
   explicit AssetClient(engine::Behaviour* host, std::shared_ptr<IHttpRequestClient> http = nullptr);
 
   void Download(const std::string& fileUrl, const std::string& absoluteLocalFilePath,
-                std::function<void(bool)> onSuccessWithCached, std::function<void()> onFailed,
+                std::function<void(bool)> onSuccessWithCached, FailedWith onFailed,
                 std::function<void(float)> onProgress, bool allowToCache, const std::string& backupUrl) override;
   HttpRoutine Download(const std::string& fileUrl, const std::string& absoluteLocalFilePath, int cachedHours,
                        bool isLoadData, const std::string& backupUrl, bool isClearExpire) override;
@@ -58,7 +60,7 @@ class AssetClient : public ServiceClientBase, public IAssetClient {
                                      int cachedHours, bool isLoadData, std::string backupUrl, bool isClearExpire,
                                      bool skipLocal);
   static engine::Routine Run(std::shared_ptr<Context> context, std::string fileUrl, std::string path,
-                             std::function<void(bool)> onSuccessWithCached, std::function<void()> onFailed,
+                             std::function<void(bool)> onSuccessWithCached, FailedWith onFailed,
                              std::function<void(float)> onProgress, bool allowToCache, std::string backupUrl,
                              bool skipLocal);
 

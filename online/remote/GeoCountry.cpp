@@ -10,7 +10,8 @@
 namespace game {
 
 engine::Routine GeoCountry::GetCurrentGeoCountry(Callback cb) {
-  if (GameConfig::IS_CALL_API_REQUEST <= 0) {
+  // No address, no request: the build names no service of its own.
+  if (GameConfig::IS_CALL_API_REQUEST <= 0 || serviceUrl.empty()) {
     if (cb) cb(false, "");
     co_return;
   }

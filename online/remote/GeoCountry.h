@@ -16,15 +16,16 @@ class GeoCountry : public engine::CopyableComponent<GeoCountry, engine::Behaviou
 
   using Callback = std::function<void(bool success, const std::string& countryCode)>;
 
-  // The service's JSON endpoint; a setting so tests and operators can move it.
-  static inline std::string serviceUrl = "https://geo.moonvault.example/json";
+  // The service's JSON endpoint; none in the build (no request goes out
+  // until an operator or a test gives one).
+  static inline std::string serviceUrl;
   // Answers are a few members: a larger one is no answer.
   static constexpr uint64_t kMaxReplyBytes = 64 * 1024;
 
   // A routine for the caller to run on one of its objects; at its end the
   // callback runs once: (true, code) when the service says "success", else
-  // false with whatever code it gave. With backend calls off, (false, "")
-  // and no request.
+  // false with whatever code it gave. With backend calls off or no service
+  // address, (false, "") and no request.
   static engine::Routine GetCurrentGeoCountry(Callback cb);
 };
 

@@ -8,7 +8,13 @@ namespace platform {
 
 namespace {
 const RhythmTrack kNone;
-}
+// An average this quiet counts as this much: a burst out of near silence is
+// a strong onset, never an infinite one.
+constexpr double kQuietEnergy = 1e-9;
+constexpr float kMaxStrength = 1e6f;
+// The tempo range the beat grid is looked for in.
+constexpr int kMinBpm = 60, kMaxBpm = 200;
+}  // namespace
 
 const RhythmTrack* RhythmData::GetTrack(const std::string& name) const {
   for (const auto& t : tracks)
@@ -60,8 +66,8 @@ bool RhythmAnalyzer::Step(Work& w, int windows) {
     const double average = history > 0 ? w.historySum / static_cast<double>(history) : 0;
     const bool above = history >= 4 && energy > average * kRise && energy > 1e-6;
     if (above && !w.above && w.frame - w.lastOnset >= w.resolution) {
-      onsets.features.push_back(
-          {static_cast<float>(w.frame) * secondsPerWindow, static_cast<float>(average > 0 ? energy / average : 0)});
+      const double strength = std::min(energy / std::max(average, kQuietEnergy), static_cast<double>(kMaxStrength));
+      onsets.features.push_back({static_cast<float>(w.frame) * secondsPerWindow, static_cast<float>(strength)});
       w.lastOnset = w.frame;
     }
     w.above = above;
@@ -77,13 +83,13 @@ bool RhythmAnalyzer::Step(Work& w, int windows) {
 namespace {
 
 // The tempo whose beat grid (60..200 BPM) lines up best with the onsets,
-// then the grid fitted through the onsets.
+// then the grid fitted through the onsets, kept in that range.
 void FindBeats(RhythmData& data, float length) {
   const auto& onsets = data.Onsets().features;
   RhythmTrack& beats = data.tracks[1];
   if (onsets.size() < 2 || length <= 0) return;
   float bestBpm = 0, bestScore = -1;
-  for (int bpm = 60; bpm <= 200; ++bpm) {
+  for (int bpm = kMinBpm; bpm <= kMaxBpm; ++bpm) {
     const float period = 60.0f / static_cast<float>(bpm);
     float score = 0;
     for (const auto& o : onsets) {
@@ -114,15 +120,20 @@ void FindBeats(RhythmData& data, float length) {
     period = (n * skt - sk * st) / denominator;
     start = (st - period * sk) / n;
   }
-  // Scattered onsets can pull the line far off the grid's tempo: the grid's own then.
-  if (!(period > coarse * 0.5 && period < coarse * 2.0)) {
+  // Scattered onsets can pull the line far off the grid's tempo, or out of
+  // the range looked in: the grid's own then.
+  const double shortest = 60.0 / kMaxBpm, longest = 60.0 / kMinBpm;
+  if (!(period > coarse * 0.5 && period < coarse * 2.0 && period >= shortest && period <= longest)) {
     period = coarse;
     start = onsets.front().time;
   }
   if (start < 0) start = std::fmod(start, period) + period;
   if (!(start < length)) start = onsets.front().time;
-  data.bpm = static_cast<float>(60.0 / period);
-  for (double t = start; t < length; t += period) beats.features.push_back({static_cast<float>(t), 1});
+  // Compared as stored: a time just under the end may round to the end itself.
+  for (double t = start; static_cast<float>(t) < length; t += period)
+    beats.features.push_back({static_cast<float>(t), 1});
+  if (!beats.features.empty())
+    data.bpm = std::clamp(static_cast<float>(60.0 / period), static_cast<float>(kMinBpm), static_cast<float>(kMaxBpm));
 }
 
 std::shared_ptr<RhythmData> EmptyData() {

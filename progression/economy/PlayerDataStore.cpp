@@ -25,10 +25,13 @@ std::string M(GameModeValue mode) { return GameModeName(mode); }
 bool Yes(const std::string& key, int def = 0) { return Settings::GetInt(key, def) > 0; }
 
 // False (and logged) when the commit failed; the value then stays in memory
-// and goes to disk with the next commit that succeeds.
+// and goes to disk with the next commit that succeeds. A store that cannot
+// save at all says so once (Settings' notice), not at every key.
 bool Flush(const std::string& key) {
+  const bool toldBefore = !Settings::NotSavedReason().empty();
   if (Settings::Save()) return true;
-  engine::Debug::LogError("PlayerDataStore: \"" + key + "\" is not on disk: the settings could not be saved");
+  if (!toldBefore)
+    engine::Debug::LogError("PlayerDataStore: \"" + key + "\" is not on disk: " + Settings::NotSavedReason());
   return false;
 }
 
@@ -89,6 +92,8 @@ void PlayerDataStore::ResetRunFlags() {
   tutorialPlay = false;
   debugMode = false;
 }
+
+bool PlayerDataStore::FlushGranted(const std::string& what) { return Flush(what); }
 
 // ---- key builders ----
 
@@ -291,11 +296,9 @@ int PlayerDataStore::GetHighScore(GameModeValue mode, const std::string& key) {
                   Settings::GetInt("high_score_" + GetLegacyHighScoreKey(mode, key), 0));
 }
 
-bool PlayerDataStore::SetHighScoreIfHigher(GameModeValue mode, const std::string& key, int score) {
-  if (GetHighScore(mode, key) >= score) return false;
-  // True means the new best is kept; a failed commit is logged by the flush.
-  SetIntFlushed(HighScoreKey(mode, key), score);
-  return true;
+BestWrite PlayerDataStore::SetHighScoreIfHigher(GameModeValue mode, const std::string& key, int score) {
+  if (GetHighScore(mode, key) >= score) return {};
+  return {true, SetIntFlushed(HighScoreKey(mode, key), score)};
 }
 
 bool PlayerDataStore::IsHighScorePosted(GameModeValue mode, const std::string& key, int score) {
@@ -309,13 +312,11 @@ int PlayerDataStore::GetRating(const std::string& songId, DifficultyValue diffic
   return Settings::GetInt(RatingKey(songId, difficulty, mode), 0);
 }
 
-bool PlayerDataStore::SetRatingIfHigher(const std::string& songId, DifficultyValue difficulty, int rating,
-                                        GameModeValue mode) {
+BestWrite PlayerDataStore::SetRatingIfHigher(const std::string& songId, DifficultyValue difficulty, int rating,
+                                             GameModeValue mode) {
   int old = GetRating(songId, difficulty, mode);
-  if (old != 0 && old >= rating) return false;
-  // True means the new best is kept; a failed commit is logged by the flush.
-  SetIntFlushed(RatingKey(songId, difficulty, mode), rating);
-  return true;
+  if (old != 0 && old >= rating) return {};
+  return {true, SetIntFlushed(RatingKey(songId, difficulty, mode), rating)};
 }
 
 bool PlayerDataStore::IsHighScoreConverted() { return Yes("IsConvertHighScoreOldToNew"); }

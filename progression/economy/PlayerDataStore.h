@@ -36,6 +36,14 @@ class GunIdField {
   mutable bool loaded_ = false;
 };
 
+// What a keep-the-best write did: whether the value was higher and is now the
+// stored best, and whether that reached the disk. Reads as `written`.
+struct BestWrite {
+  bool written = false;
+  bool flushed = false;
+  explicit operator bool() const { return written; }
+};
+
 class PlayerDataStore {
  public:
   PlayerDataStore() = delete;
@@ -51,6 +59,10 @@ class PlayerDataStore {
   static inline bool debugMode = false;
   // Back to the values at start (for tests and a full restart).
   static void ResetRunFlags();
+  // Commits what a play or a week clear has just granted (coins, ratings,
+  // bests) at once, so a run killed on its result screen keeps what the
+  // screen shows. False, logged once, when it is not on disk.
+  static bool FlushGranted(const std::string& what);
 
   // ---- key builders ----
   static std::string GetLegacySongKey(GameModeValue mode, const std::string& songId);
@@ -128,12 +140,12 @@ class PlayerDataStore {
   static bool IsSongOptionUnlocked(GameModeValue mode, const std::string& songId);
   static void SetSongOptionUnlocked(GameModeValue mode, const std::string& songId, int value);
   static int GetHighScore(GameModeValue mode, const std::string& key);
-  static bool SetHighScoreIfHigher(GameModeValue mode, const std::string& key, int score);  // flush
+  static BestWrite SetHighScoreIfHigher(GameModeValue mode, const std::string& key, int score);  // flush
   static bool IsHighScorePosted(GameModeValue mode, const std::string& key, int score);
   static void SetPostedHighScore(GameModeValue mode, const std::string& key, int score);
   static int GetRating(const std::string& songId, DifficultyValue difficulty, GameModeValue mode);
-  static bool SetRatingIfHigher(const std::string& songId, DifficultyValue difficulty, int rating,
-                                GameModeValue mode);  // flush
+  static BestWrite SetRatingIfHigher(const std::string& songId, DifficultyValue difficulty, int rating,
+                                     GameModeValue mode);  // flush
   static bool IsHighScoreConverted();
   static void SetHighScoreConverted(int value);
   static bool IsWeekUnlocked(GameModeValue mode, const std::string& weekId);

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFile.h"
 #include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "nlohmann/json.hpp"
 #include "platform/process/ProcessRunner.h"
 #include "tests/platform/TempFolder.h"
@@ -40,6 +41,8 @@ std::map<std::string, std::vector<uint8_t>> ReadArchive(const std::string& path)
   zip_close(z);
   return out;
 }
+
+std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 class BeatmapImportTest : public ::testing::Test {
  protected:
@@ -79,7 +82,8 @@ TEST_F(BeatmapImportTest, ABeatmapFolderBecomesASongArchiveAndACatalogueRecord) 
   const platform::ProcessResult r = Import({folder.file("map/Night Drive.osu"), "--data-dir", data});
   ASSERT_TRUE(r.ok) << r.error << r.errorOutput;
 
-  const std::string archivePath = data + "/bundles/night-drive";
+  // Apart from the download cache, which the game may clear.
+  const std::string archivePath = data + "/imported/night-drive";
   auto entries = ReadArchive(archivePath);
   for (const char* name : {"maps/night-drive.json", "Level/night-drive.json", "Level/night-drive-hard.json",
                            "MusicData/night-drive_Inst.ogg"})
@@ -87,13 +91,15 @@ TEST_F(BeatmapImportTest, ABeatmapFolderBecomesASongArchiveAndACatalogueRecord) 
   EXPECT_FALSE(entries.count("MusicData/night-drive_Voices.ogg")) << "no voices asked";
 
   // The demo stage and characters, this song's charts and music.
-  const auto map = nlohmann::json::parse(entries["maps/night-drive.json"]);
+  const auto map = engine::Json::ParseDocument(Text(entries["maps/night-drive.json"])).value.value();
   EXPECT_EQ(map["name"], "night-drive");
   EXPECT_EQ(map["noteDatas"][2], "Level/night-drive-hard");
   EXPECT_EQ(map["musicInst"], "MusicData/night-drive_Inst");
   EXPECT_EQ(map["myPlayer"], "hero");
   EXPECT_FALSE(map.contains("musicVoice"));
   EXPECT_FALSE(map["dataEventHandler"].contains("eventJsonV2")) << "the stage's own song events stay out";
+  for (const auto& start : map["startAnimations"])
+    EXPECT_NE(start.value("template", ""), "DialogueBox") << "the demo story's dialogue stays out";
 
   const auto& chartBytes = entries["Level/night-drive-hard.json"];
   const game::ChartFileData chart = game::ChartFileData::Parse(std::string(chartBytes.begin(), chartBytes.end()));
@@ -119,13 +125,15 @@ TEST_F(BeatmapImportTest, ABeatmapFolderBecomesASongArchiveAndACatalogueRecord) 
   EXPECT_EQ(imported.songName, "Night drive");
   EXPECT_FALSE(imported.isIncludeInBuild);
   EXPECT_EQ(imported.songUrlCollection->GetAssetUrl(game::Difficulty::hard), "file://" + archivePath);
-  EXPECT_EQ(imported.GetCachedAssetPath(game::Difficulty::hard), archivePath);
+  EXPECT_EQ(imported.GetCachedAssetPath(game::Difficulty::hard), data + "/bundles/night-drive")
+      << "played from the cache, copied there from the import";
 
   // Importing again under the same id replaces the record; another id adds one.
   ASSERT_TRUE(Import({folder.file("map/Night Drive.osu"), "--data-dir", data}).ok);
   ASSERT_TRUE(Import({folder.file("map/Night Drive.osu"), "--data-dir", data, "--id", "drive-2"}).ok);
   EXPECT_EQ(game::ImportedSongs::Load().size(), 2u);
-  EXPECT_TRUE(fs::exists(data + "/bundles/drive-2"));
+  EXPECT_TRUE(fs::exists(data + "/imported/drive-2"));
+  EXPECT_FALSE(fs::exists(data + "/bundles"));
   for (const auto& e : fs::directory_iterator(data))
     EXPECT_NE(e.path().filename().string().rfind(".import-", 0), 0u) << "work folders are removed";
 }
@@ -135,9 +143,10 @@ TEST_F(BeatmapImportTest, VoicesMixTheHitSounds) {
   const std::string data = folder.file("data");
   const platform::ProcessResult r = Import({folder.file("map/Night Drive.osu"), "--data-dir", data, "--voices"});
   ASSERT_TRUE(r.ok) << r.error << r.errorOutput;
-  auto entries = ReadArchive(data + "/bundles/night-drive");
+  auto entries = ReadArchive(data + "/imported/night-drive");
   ASSERT_TRUE(entries.count("MusicData/night-drive_Voices.ogg"));
-  EXPECT_EQ(nlohmann::json::parse(entries["maps/night-drive.json"])["musicVoice"], "MusicData/night-drive_Voices");
+  EXPECT_EQ(engine::Json::ParseDocument(Text(entries["maps/night-drive.json"])).value.value()["musicVoice"],
+            "MusicData/night-drive_Voices");
   const engine::AudioLoadResult voices =
       engine::AudioClip::LoadFromMemory(entries["MusicData/night-drive_Voices.ogg"], "voices.ogg");
   ASSERT_TRUE(voices.clip) << voices.error;
@@ -149,6 +158,14 @@ TEST_F(BeatmapImportTest, BadOptionsIdsAndFilesFailWithAMessage) {
   std::ofstream(folder.file("map/bad.osu")) << "osu file format v14\n[TimingPoints]\n0,500,4\n";
   std::ofstream(folder.file("map/noaudio.osu")) << "osu file format v14\n[General]\nAudioFilename: ../x.ogg\n"
                                                    "[TimingPoints]\n0,500\n";
+  // Beatmaps that read, but convert past what the game's chart reader plays.
+  const std::string head = "osu file format v14\n[General]\nAudioFilename: song.ogg\n[TimingPoints]\n";
+  // 25 hours in, held for 25 hours, before the song, and 60,000,000 bpm.
+  std::ofstream(folder.file("map/far.osu")) << head << "0,500,4,2,1,100,1,0\n[HitObjects]\n100,100,90000000,1,0\n";
+  std::ofstream(folder.file("map/long.osu"))
+      << head << "0,500,4,2,1,100,1,0\n[HitObjects]\n100,100,1000,128,0,90001000:0:0:0:0:\n";
+  std::ofstream(folder.file("map/early.osu")) << head << "0,500,4,2,1,100,1,0\n[HitObjects]\n100,100,-5000,1,0\n";
+  std::ofstream(folder.file("map/fast.osu")) << head << "0,0.001,4,2,1,100,1,0\n[HitObjects]\n100,100,1000,1,0\n";
   struct Case {
     std::vector<std::string> args;
     const char* message;
@@ -163,6 +180,11 @@ TEST_F(BeatmapImportTest, BadOptionsIdsAndFilesFailWithAMessage) {
       {{folder.file("map/missing.osu"), "--data-dir", data}, "cannot read"},
       {{folder.file("map/bad.osu"), "--data-dir", data}, ":3:"},
       {{folder.file("map/noaudio.osu"), "--data-dir", data}, "audio"},
+      {{folder.file("map/Night Drive.osu"), "--data-dir", data, "--id", "neon-stride"}, "is a song of the game"},
+      {{folder.file("map/far.osu"), "--data-dir", data}, "cannot play: a note at"},
+      {{folder.file("map/long.osu"), "--data-dir", data}, "cannot play: a note at"},
+      {{folder.file("map/early.osu"), "--data-dir", data}, "cannot play: a note at -5000"},
+      {{folder.file("map/fast.osu"), "--data-dir", data}, "cannot play: a tempo of 60000000 bpm"},
   };
   for (const Case& c : cases) {
     const platform::ProcessResult r = Import(c.args);
@@ -170,8 +192,22 @@ TEST_F(BeatmapImportTest, BadOptionsIdsAndFilesFailWithAMessage) {
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.errorOutput.find(c.message), std::string::npos) << c.message << ": " << r.errorOutput;
   }
-  EXPECT_FALSE(fs::exists(data + "/bundles"));
+  EXPECT_FALSE(fs::exists(data + "/imported"));
   EXPECT_FALSE(fs::exists(data + "/imported-songs.json"));
+}
+
+TEST_F(BeatmapImportTest, ACatalogueNestedWithoutEndIsLeftAsItIs) {
+  const std::string data = folder.file("data");
+  fs::create_directories(data);
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string catalogue = R"({"listSong": [{"id": "old", "extra": )" + deep + "}]}";
+  std::ofstream(data + "/imported-songs.json") << catalogue;
+  const platform::ProcessResult r = Import({folder.file("map/Night Drive.osu"), "--data-dir", data});
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.exitCode, 1) << "a message and a failing exit, not a crash";
+  EXPECT_NE(r.errorOutput.find("is not a song catalogue; left as it is"), std::string::npos) << r.errorOutput;
+  EXPECT_EQ(engine::File::ReadAllText(data + "/imported-songs.json"), catalogue);
+  EXPECT_FALSE(fs::exists(data + "/imported/night-drive")) << "no archive without its record";
 }
 
 TEST(BeatmapImportIdTest, IdsFromFileNames) {

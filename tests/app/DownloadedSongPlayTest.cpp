@@ -15,6 +15,7 @@
 #include "engine/app/Application.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/files/File.h"
+#include "engine/log/Debug.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/Str.h"
 #include "tests/content/net/DownloadTestServer.h"
@@ -35,14 +36,16 @@ class DownloadedSongPlayTest : public engine::EngineTest {
         .value_or(engine::Bytes{});
   }
 
-  // The shipped demo song's stage, charts and music, packed as the song "drift".
-  static std::vector<uint8_t> DriftArchive() {
+  // The shipped demo song's stage, charts and music, packed as the song "drift"
+  // (without its charts: a stage that checks but does not load).
+  static std::vector<uint8_t> DriftArchive(bool charts = true) {
     engine::AssetArchiveWriter w;
     w.name = "drift";
     w.AddText("maps/drift.json", engine::Str::Replace(Shipped("maps/neon-stride.json"), "neon-stride", "drift"));
     for (const char* suffix : {"-easy", "", "-hard", "-hell", "-events"})
-      w.AddText(std::string("Level/drift") + suffix + ".json",
-                Shipped(std::string("Level/neon-stride") + suffix + ".json"));
+      if (charts)
+        w.AddText(std::string("Level/drift") + suffix + ".json",
+                  Shipped(std::string("Level/neon-stride") + suffix + ".json"));
     w.Add("MusicData/drift.mp3", "audio", ShippedBytes("MusicData/neon-stride.mp3"));
     w.Add("stages/drift/background.png", "texture", ShippedBytes("stages/neon-stride/background.png"));
     return w.ToBytes();
@@ -105,6 +108,28 @@ TEST_F(DownloadedSongPlayTest, TheSongFromTheHostPlaysFromItsArchive) {
   EXPECT_EQ(server.Hits("/files/drift"), 1);
 }
 
+TEST_F(DownloadedSongPlayTest, ADeliveredSongThatDoesNotLoadIsAFailedDownload) {
+  const std::vector<uint8_t> archive = DriftArchive(false);
+  server.Serve("SongData/catalogue", Catalogue(game::SongArchiveCheck::Sha256Of(archive)));
+  server.Serve("drift", archive);
+  HeadlessPlay play(Options());
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  engine::LogCapture log;
+  EXPECT_FALSE(play.RunToResult());
+  EXPECT_NE(play.failure().find("the play of 'drift' cannot start: the song 'drift' could not be delivered: its "
+                                "delivered content does not load"),
+            std::string::npos)
+      << play.failure();
+  game::CommonPopup* popup = game::CommonPopup::ins();
+  ASSERT_TRUE(popup && popup->isShown()) << "the download failure popup";
+  EXPECT_NE(popup->messageText->text.find("its delivered content does not load"), std::string::npos)
+      << popup->messageText->text;
+  EXPECT_FALSE(engine::File::Exists(dataDir() + "/bundles/drift")) << "the archive is gone, fetched again next time";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Song 'drift': its delivered content does not load"));
+  EXPECT_FALSE(log.Contains("Download file completed"));
+}
+
 TEST_F(DownloadedSongPlayTest, AMismatchingArchiveEndsTheLoadOnTheFailurePopup) {
   server.Serve("SongData/catalogue", Catalogue(std::string(64, 'f')));
   server.Serve("drift", DriftArchive());
@@ -118,6 +143,7 @@ TEST_F(DownloadedSongPlayTest, AMismatchingArchiveEndsTheLoadOnTheFailurePopup) 
   });
   ASSERT_TRUE(popup && popup->isShown());
   EXPECT_NE(popup->messageText->text.find("\nsId: drift"), std::string::npos);
+  EXPECT_NE(popup->messageText->text.find("does not match its SHA-256"), std::string::npos) << "the cause is told";
   EXPECT_FALSE(play.firstPlayingFrame());
   ASSERT_NE(game::GameController::THIS.get(), nullptr);
   EXPECT_FALSE(game::GameController::THIS->isLevelLoaded);

@@ -47,6 +47,7 @@
 #include "progression/achievements/AchievementNotificationItemController.h"
 #include "progression/achievements/AchievementServices.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/app/ChartTimeline.h"
 #include "ui/popups/ToastManager.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 #include "ui/settings/SettingController.h"
@@ -60,34 +61,10 @@ class HeadlessSongTest : public engine::EngineTest {
   // A timeline touching each of the player's notes at its time (held for
   // long notes), on the lane moved by `laneShift`, up to `untilMs` of the chart.
   std::string TimelineFromChart(int laneShift, int* playerNotes, double untilMs = 1e12, double lateSeconds = 0) {
-    const auto text = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/Level/neon-stride.json");
-    const nlohmann::json chart = engine::Json::ParseDocument(text.value_or("")).value.value();
-    const double delay = 0.225;  // the play's start delays between song time and the chart
-    std::vector<std::pair<double, std::string>> lines;
-    *playerNotes = 0;
-    for (const auto& section : chart.at("song").at("notes")) {
-      const bool mustHit = section.at("mustHitSection").get<bool>();
-      for (const auto& n : section.at("sectionNotes")) {
-        const double ms = n.at(0).get<double>();
-        const int lane = n.at(1).get<int>();
-        const double length = n.size() > 2 ? n.at(2).get<double>() : 0;
-        // The section's own side is lanes 0-3, the other side 4-7.
-        if (mustHit != (lane < 4) || ms > untilMs) continue;
-        ++*playerNotes;
-        const int touched = (lane % 4 + laneShift) % 4;
-        const double down = ms / 1000 + delay + lateSeconds;
-        const double up = down + std::max(0.06, length / 1000);
-        lines.emplace_back(down, std::to_string(down) + " down " + std::to_string(touched));
-        lines.emplace_back(up, std::to_string(up) + " up " + std::to_string(touched));
-      }
-    }
-    std::stable_sort(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    std::string path = dataDir() + "/touches-" + std::to_string(laneShift) + "-" +
-                       std::to_string(static_cast<long long>(untilMs)) + "-" +
-                       std::to_string(static_cast<int>(lateSeconds * 1000)) + ".txt";
-    std::ofstream out(path);
-    for (auto& [time, line] : lines) out << line << "\n";
-    return path;
+    const std::string path = dataDir() + "/touches-" + std::to_string(laneShift) + "-" +
+                             std::to_string(static_cast<long long>(untilMs)) + "-" +
+                             std::to_string(static_cast<int>(lateSeconds * 1000)) + ".txt";
+    return testing::WriteChartTimeline(path, laneShift, playerNotes, untilMs, lateSeconds);
   }
 
   // `atResult` looks at the running game once the result screen is up.
@@ -111,7 +88,7 @@ class HeadlessSongTest : public engine::EngineTest {
     std::ifstream in(analytics.filePath());
     std::vector<nlohmann::json> out;
     for (std::string line; std::getline(in, line);) {
-      nlohmann::json e = nlohmann::json::parse(line);
+      nlohmann::json e = engine::Json::ParseDocument(line).value.value();
       if (e.value("category", "") == "progression") out.push_back(e);
     }
     return out;
@@ -139,6 +116,13 @@ TEST_F(HeadlessSongTest, TouchingEveryNoteOnItsLaneWinsWithAFullCombo) {
     // Every hit pulsed (held notes again as they are held); nothing failed.
     EXPECT_GE(Pulses(platform::HapticType::MediumImpact), notes);
     EXPECT_EQ(Pulses(platform::HapticType::Failure), 0);
+    // What the result screen shows is already saved: a run killed there keeps it.
+    const auto& saved = settings().committed();
+    ASSERT_TRUE(saved.count("PlayerCoin"));
+    EXPECT_EQ(saved.at("PlayerCoin").intValue, game::PlayerDataStore::GetPlayerCoin());
+    ASSERT_TRUE(saved.count("Rating_FreePlay_neon-stride_normal"));
+    EXPECT_EQ(saved.at("Rating_FreePlay_neon-stride_normal").intValue,
+              engine::Settings::GetInt("Rating_FreePlay_neon-stride_normal"));
   });
   EXPECT_EQ(r.result, "WIN");
   EXPECT_FALSE(r.autoplay);
@@ -579,6 +563,34 @@ TEST_F(HeadlessSongTest, AutoPlayStopsAtTheFrameLimitShortOfTheResult) {
   // Going on from there still finishes the play.
   EXPECT_TRUE(play.RunToResult());
   EXPECT_EQ(play.Report().result, "WIN");
+}
+
+// A play that cannot start ends at once with the cause, not at the frame limit.
+TEST_F(HeadlessSongTest, AChartWithNoNoteToPlayEndsTheRunAtOnceWithItsCause) {
+  // The shipped assets, but the practice song's charts hold no note.
+  namespace fs = std::filesystem;
+  const fs::path shipped = engine::Application::streamingAssetsPath();
+  const fs::path assets = dataDir() + "/assets";
+  fs::create_directories(assets / "Level");
+  for (const auto& entry : fs::directory_iterator(shipped))
+    if (entry.path().filename() != "Level")
+      fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(shipped / "Level")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("tutorial", 0) == 0 && name != "tutorial-events.json")
+      std::ofstream(assets / "Level" / name) << R"({"song": {"song": "tutorial", "bpm": 120, "notes": []}})";
+    else fs::create_symlink(entry.path(), assets / "Level" / name);
+  }
+  RunOptions options;
+  options.song = "tutorial";
+  options.assets = assets.string();
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  EXPECT_FALSE(play.RunToResult());
+  EXPECT_EQ(play.failure().rfind("the play of 'tutorial' cannot start: ", 0), 0u) << play.failure();
+  EXPECT_LT(play.frames(), 600) << "ended at the failure, not at the frame limit";
+  EXPECT_FALSE(play.firstPlayingFrame());
 }
 
 // An auto play records no best, and its result screen says so as the summary

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioFile.h"
 #include "engine/files/File.h"
+#include "engine/json/Json.h"
 #include "nlohmann/json.hpp"
 #include "platform/process/ProcessRunner.h"
 #include "tests/platform/TempFolder.h"
@@ -55,7 +56,7 @@ TEST_F(ImportedSongPlayTest, TheGamePlaysAnImportedBeatmapToItsResult) {
   r = Run(RB_GAME, {"--song", "night-drive", "--difficulty", "hard", "--data-dir", data, "--input", touches,
                     "--result-json", result});
   ASSERT_TRUE(r.ok) << r.error << r.errorOutput;
-  const auto report = nlohmann::json::parse(*engine::File::ReadAllText(result));
+  const auto report = engine::Json::ParseDocument(engine::File::ReadAllText(result).value_or("")).value.value();
   EXPECT_EQ(report["song"], "night-drive");
   EXPECT_EQ(report["miss"], 0);
   EXPECT_EQ(

@@ -26,14 +26,13 @@
 #include "core/results/KezGameResult.h"
 #include "core/results/ResultServices.h"
 #include "engine/app/Application.h"
-#include "engine/files/File.h"
-#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "tests/app/ChartTimeline.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/localisation/TextTranslator.h"
@@ -191,28 +190,8 @@ class TranslatedPanelsTest : public TranslatedRunTest {
 
   // Each of the player's notes touched on the lane across from it: the play is lost.
   std::string inputFile() {
-    const auto text = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/Level/" +
-                                                RunOptions::kDemoSong + ".json");
-    const nlohmann::json chart = engine::Json::ParseDocument(text.value_or("")).value.value_or(nlohmann::json());
-    const double delay = 0.225;  // the play's start delays between song time and the chart
-    std::vector<std::pair<double, std::string>> lines;
-    for (const auto& section : chart.at("song").at("notes")) {
-      const bool mustHit = section.at("mustHitSection").get<bool>();
-      for (const auto& n : section.at("sectionNotes")) {
-        const int lane = n.at(1).get<int>();
-        if (mustHit != (lane < 4)) continue;
-        const double down = n.at(0).get<double>() / 1000 + delay;
-        const std::string wrong = std::to_string((lane % 4 + 2) % 4);
-        lines.emplace_back(down, std::to_string(down) + " down " + wrong);
-        lines.emplace_back(down + 0.06, std::to_string(down + 0.06) + " up " + wrong);
-      }
-    }
-    std::stable_sort(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    std::string timeline;
-    for (const auto& line : lines) timeline += line.second + "\n";
-    const std::string path = dataDir() + "/wrong-lanes.txt";
-    engine::File::WriteAllText(path, timeline);
-    return path;
+    int notes = 0;
+    return testing::WriteChartTimeline(dataDir() + "/wrong-lanes.txt", 2, &notes);
   }
 
   // What the panel's label reads once shown; "(hidden)" when the panel or

@@ -6,6 +6,7 @@
 
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
@@ -75,13 +76,14 @@ std::vector<int> TextTranslator::Placeholders(std::string_view text) {
 
 bool TextTranslator::LoadTable(std::string_view json) {
   table_.clear();
-  nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  auto parsed = engine::Json::ParseDocument(json);
+  if (!parsed || !parsed->is_object()) {
     Debug::LogError(std::string("[TextTranslator] The translation table does not parse; no text is translated"));
     return false;
   }
+  const nlohmann::json& root = *parsed;
   table_.reserve(root.size());
-  for (auto& [key, value] : root.items()) {
+  for (const auto& [key, value] : root.items()) {
     Entry entry;
     entry.isObject = value.is_object();
     if (entry.isObject) {

@@ -27,15 +27,6 @@ std::string StreamingAddress(const std::string& name) {
   return path.find("://") == std::string::npos ? "file://" + path : path;
 }
 
-std::shared_ptr<Sprite> AsSprite(const std::shared_ptr<Object>& asset) {
-  if (auto sprite = std::dynamic_pointer_cast<Sprite>(asset)) return sprite;
-  if (auto texture = std::dynamic_pointer_cast<Texture2D>(asset))
-    return Sprite::Create(texture,
-                          Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
-                          Vector2(0.5f, 0.5f));
-  return nullptr;
-}
-
 // The asset manager refuses a name registered twice; the loading goes on.
 template <class F>
 void Register(const std::string& what, F&& add) {
@@ -155,7 +146,7 @@ Routine LoadingSceneTransition::LoadAssets() {
     if (item.FromBundle()) {
       std::shared_ptr<AssetArchiveRequest> load = item.assetBundle->LoadAssetAsync(item.assetName);
       if (load) co_await load;
-      std::shared_ptr<Sprite> sprite = load ? AsSprite(load->asset) : nullptr;
+      std::shared_ptr<Sprite> sprite = load ? Sprite::OfAsset(load->asset) : nullptr;
       Debug::Log("Finished load of " + item.assetName);
       AddSprite(item.assetName, sprite);
       loadedCount_ += 1;

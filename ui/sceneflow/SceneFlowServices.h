@@ -41,6 +41,8 @@ class ISongDownloader {
   virtual Routine CheckAndDownloadMap(std::shared_ptr<Song> song, bool autoUnloadAsset, bool unloadAllLoadedObjects,
                                       std::function<void(float)> onProgress) = 0;
   virtual bool IsLoaded(const Song& song) = 0;
+  // Why the last download left its song without content; empty when none failed.
+  virtual std::string LastFailure() const { return ""; }
 };
 
 // The game's common popup with an icon and labelled buttons.

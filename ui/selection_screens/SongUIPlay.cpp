@@ -100,7 +100,7 @@ Routine SongUI::PrepareSongRoutine(std::function<void()> callback) {
     }
     co_return;
   }
-  SceneController::DownloadSongFailPopup(*shown);
+  SceneController::DownloadSongFailPopup(*shown, downloader ? downloader->LastFailure() : "");
   EndLoading();
 }
 

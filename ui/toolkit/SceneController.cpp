@@ -269,7 +269,7 @@ Routine SceneController::LoadGameScene(std::shared_ptr<Song> song, GameMode mod,
       // No scene change follows: the screen must answer taps again.
       isLoadingScene = false;
       EndLoading();
-      DownloadSongFailPopup(*song);
+      DownloadSongFailPopup(*song, downloader ? downloader->LastFailure() : "");
       co_return;
     }
   } else {
@@ -307,10 +307,11 @@ Routine SceneController::LoadGameScene(std::shared_ptr<Song> song, GameMode mod,
 
 // ---- download failure ----
 
-void SceneController::DownloadSongFailPopup(const Song& song) {
+void SceneController::DownloadSongFailPopup(const Song& song, const std::string& cause) {
   std::string country = PlayerDataStore::GetCountryCode();
   std::string message = "<color=#f54900>gId: " + Application::productName + "\nsId: " + song.id +
-                        (country.empty() ? std::string() : "\ncId: " + country) + "</color>\n\n" +
+                        (country.empty() ? std::string() : "\ncId: " + country) +
+                        (cause.empty() ? std::string() : "\n" + cause) + "</color>\n\n" +
                         SceneFlowServices::TranslateContent(
                             "Download song fail, please turn on internet connection or use VPN to download again!"
                             "\n\nContact us via discord to request song and feature!");

@@ -71,7 +71,8 @@ class SceneController : public Behaviour {
 
   static void SetScreenOrientation(const std::string& scene);
   static bool IsSceneCanGetRewardFromBannerAd(const std::string& scene);
-  static void DownloadSongFailPopup(const Song& song);
+  // `cause`: why the download failed (the web layer's error), shown with the ids.
+  static void DownloadSongFailPopup(const Song& song, const std::string& cause = "");
 
   bool isLoadingSceneStarted() const { return isLoadingScene; }
   const std::shared_ptr<SceneLoadOperation>& currentLoadOperation() const { return loadOperation; }

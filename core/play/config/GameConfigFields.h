@@ -4,28 +4,21 @@
 // registry from the same list, so the two can never drift apart.
 //
 // Kinds: Bool, Int, Float, String, Color, Vector3, StringList, FloatList, IntGrid.
-// Addresses use the content host below; operators replace them remotely.
+// Nothing is fetched from a host the build names: the addresses of what the
+// game downloads are empty until the remote configuration (or the player)
+// gives them. Pages a player opens with a tap keep their addresses.
 
-#define RB_CONTENT_HOST "https://content.moonvault.example/"
-#define RB_FILES_HOST "https://files.moonvault.example/"
 #define RB_DOCS_HOST "https://docs.moonvault.example/"
-#define RB_APP_ID "com.ZandrikStd.Moonvault"
 #define RB_ADVERTISED_APP_ID "com.ZandrikStd.Starvault"
 
 #define RB_GAME_CONFIG_FIELDS(X)                                                                                   \
   X(Bool, bool, AUTO_PLAY, false)                                                                                  \
   X(String, std::string, CHARACTER_CLOUD_URL, "")                                                                  \
-  X(String, std::string, NOTE_CLOUD_URL,                                                                           \
-    RB_CONTENT_HOST "ListNoteResourceCollection/5.4/" RB_APP_ID "/Android/ListNoteResourceCollection")             \
-  X(String, std::string, HEALTHBAR_CLOUD_URL,                                                                      \
-    RB_CONTENT_HOST "HealthBarResourceCollection/5.4/" RB_APP_ID "/Android/HealthBarResourceCollection")           \
-  X(String, std::string, TOUCH_EFFECT_CLOUD_URL,                                                                   \
-    RB_CONTENT_HOST "TouchEffectResourceCollection/5.4/" RB_APP_ID "/Android/TouchEffectResourceCollection")       \
-  X(String, std::string, COMBO_TEXT_EFFECT_CLOUD_URL,                                                              \
-    RB_CONTENT_HOST "ComboTextResourceCollection/1.0/" RB_APP_ID "/Android/ComboTextResourceCollection")           \
-  X(String, std::string, COUNT_DOWN_START_GAME_CLOUD_URL,                                                          \
-    RB_CONTENT_HOST "CountDownStartGameResourceCollection/5.4/" RB_APP_ID                                          \
-                    "/Android/CountDownStartGameResourceCollection")                                               \
+  X(String, std::string, NOTE_CLOUD_URL, "")                                                                       \
+  X(String, std::string, HEALTHBAR_CLOUD_URL, "")                                                                  \
+  X(String, std::string, TOUCH_EFFECT_CLOUD_URL, "")                                                               \
+  X(String, std::string, COMBO_TEXT_EFFECT_CLOUD_URL, "")                                                          \
+  X(String, std::string, COUNT_DOWN_START_GAME_CLOUD_URL, "")                                                      \
   X(Int, int, SONG_DATA_VERSION, 5)                                                                                \
   X(Int, int, YOUTUBE_SONG_DATA_VERSION, 1)                                                                        \
   X(String, std::string, GAME_VERSION_STR, "5.4.3")                                                                \
@@ -196,7 +189,7 @@
   X(String, std::string, SONG_DATA_URL, "")                                                                        \
   X(String, std::string, SONG_DATA_BACKUP_URL, "")                                                                 \
   X(Int, int, ENABLE_TO_LOAD_SONG_DATA_ADS, 1)                                                                     \
-  X(String, std::string, SONG_DATA_ADS_URL, RB_FILES_HOST "SongData/1.7/" RB_ADVERTISED_APP_ID "/Android")         \
+  X(String, std::string, SONG_DATA_ADS_URL, "")                                                                    \
   X(String, std::string, DEFAULT_SONG_ADS_TARGET_URL,                                                              \
     "https://store.moonvault.example/search?q=" RB_ADVERTISED_APP_ID)                                              \
   X(Int, int, DISABLE_ALL, 0)                                                                                      \
@@ -314,8 +307,7 @@
   X(Float, float, NOTE_SCALE_RATIO, 1.0f)                                                                          \
   X(Int, int, SONG_MUSIC_PREVIEW_ENABLE, 1)                                                                        \
   X(Int, int, SHOW_COMBO_IN_TURN_ENABLE, 1)                                                                        \
-  X(String, std::string, CUSTOM_CHARACTER_CLOUD_URL,                                                               \
-    RB_CONTENT_HOST "general-files/1727425415505/sheetData_20240927_152251.json")                                  \
+  X(String, std::string, CUSTOM_CHARACTER_CLOUD_URL, "")                                                           \
   X(Int, int, PLAYER_INFO_CLOUD_ENABLE, 1)                                                                         \
   X(String, std::string, PLAYER_INFO_TABLE_KEY, "PlayerInfo1")                                                     \
   X(Int, int, NUM_LOOP_CHARACTER_SHOW_ADS, 5)                                                                      \

@@ -146,22 +146,39 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
 
 void GameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
   const std::string id = s ? s->id : std::string();
+  IMapDelivery& delivery = services.MapDelivery();
+  // Delivered but without a map that builds: a failed download all the same.
+  if (s && delivery.LastFailure().empty()) delivery.DiscardContent(*s, "its stage map does not build");
+  const std::string cause = delivery.LastFailure();
+  // The play cannot start: said with its cause, so whoever waits on the
+  // load (a headless run, the scene links) stops at once.
+  if (levelLoadError.empty())
+    levelLoadError = "the song '" + id + "' could not be delivered: " +
+                     (cause.empty() ? std::string("its stage map is not in its content") : cause);
   if (s && SceneFlowServices::Popup()) {
     services.LoadHost().EndLoading();
     // The popup reports the failure to analytics itself.
-    SceneController::DownloadSongFailPopup(*s);
+    SceneController::DownloadSongFailPopup(*s, cause);
   } else {
     GoToHome();
     AnalyticsHub::Instance().CustomGameEvent->LogDesignEvent("DownloadSongFail:" + id, 1);
   }
-  Debug::LogError("Map is not found from downloaded asset " + id);
+  Debug::LogError(levelLoadError);
 }
 
 void GameController::OnLevelLoadFailed(const std::string& reason) {
   // Only the first reason counts; later ones follow from it.
   if (!levelLoadError.empty()) return;
-  levelLoadError = reason.empty() ? "Level load failed" : reason;
   isLevelLoaded = false;
+  const std::string why = reason.empty() ? "Level load failed" : reason;
+  // A downloaded song's content that was delivered but does not load is a
+  // failed download: its copy goes and the download failure says why.
+  if (song && song->NeedToDownloadAsset()) {
+    services.MapDelivery().DiscardContent(*song, why);
+    OnDownloadSongFail(song);
+    return;
+  }
+  levelLoadError = why;
   Debug::LogError("Level load failed: " + levelLoadError);
   services.LoadHost().ShowLoadFailed(levelLoadError);
 }

@@ -55,6 +55,10 @@ class AssetMapDelivery : public IMapDelivery {
   void UnloadAllCurrentAssets(const Song& song) override {
     AssetDeliveryDownload::Instance().UnloadAllCurrentAssets(song);
   }
+  std::string LastFailure() const override { return AssetDeliveryDownload::Instance().lastFailure; }
+  void DiscardContent(const Song& song, const std::string& reason) override {
+    AssetDeliveryDownload::Instance().DiscardDelivered(song, reason);
+  }
 };
 
 }  // namespace

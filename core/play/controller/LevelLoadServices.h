@@ -28,6 +28,15 @@ class IMapDelivery {
   virtual engine::GameObject* GetMap(const Song& song) = 0;
   virtual engine::GameObject* GetMapAssetFromBunlde(const std::string& name) = 0;
   virtual void UnloadAllCurrentAssets(const Song& song) = 0;
+  // Why the last delivery left the song without its content (the web
+  // layer's error, a refused archive); empty when none failed.
+  virtual std::string LastFailure() const { return ""; }
+  // A downloaded song whose content does not load: its copy goes, as a
+  // failed download's does, and `reason` becomes the delivery's failure.
+  virtual void DiscardContent(const Song& song, const std::string& reason) {
+    (void)song;
+    (void)reason;
+  }
 };
 
 // The chart and music of the song to play.

@@ -30,7 +30,7 @@ void LevelController::AddScore(int score, bool hasCustomSong, bool ranked) {
   const std::string songKey = event + song->id;
   LevelProgress::SetHighScoreIfHigher(gameMode, event + "mode-story", currentScore);
   LevelProgress::SetHighScoreIfHigher(gameMode, event + "week-" + song->weekId, weekScore);
-  isNewHighScore = LevelProgress::SetHighScoreIfHigher(songMode, songKey, score);
+  isNewHighScore = LevelProgress::SetHighScoreIfHigher(songMode, songKey, score).written;
 
   int highScore = LevelProgress::GetHighScore(songMode, songKey);
   auto& board = LevelServices::songLeaderboard;

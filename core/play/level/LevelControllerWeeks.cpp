@@ -302,6 +302,8 @@ void LevelController::ClearWeek() {
   weekScore = 0;
   weekScoreWeek = -1;
   LevelProgress::AddPlayerCoin(GetCoinBonusWhenClearWeek());
+  // The week clear shows these coins: they are kept at once.
+  LevelProgress::FlushGranted("the week clear's coins");
 }
 
 bool LevelController::StoreWeekCleared() {

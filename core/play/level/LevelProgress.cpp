@@ -30,7 +30,7 @@ void LevelProgress::SetNoteUpWeekUnlock(int week) { Profile().SetNoteUpWeekUnloc
 int LevelProgress::GetHighScore(GameMode mode, const std::string& key) {
   return PlayerDataStore::GetHighScore(mode, key);
 }
-bool LevelProgress::SetHighScoreIfHigher(GameMode mode, const std::string& key, int score) {
+BestWrite LevelProgress::SetHighScoreIfHigher(GameMode mode, const std::string& key, int score) {
   return PlayerDataStore::SetHighScoreIfHigher(mode, key, score);
 }
 bool LevelProgress::IsHighScorePosted(GameMode mode, const std::string& key, int score) {
@@ -44,6 +44,7 @@ void LevelProgress::SetHighScoreConverted(int value) { PlayerDataStore::SetHighS
 
 int LevelProgress::GetPlayerCoin() { return PlayerDataStore::GetPlayerCoin(); }
 void LevelProgress::AddPlayerCoin(int amount) { PlayerDataStore::AddPlayerCoin(amount); }
+bool LevelProgress::FlushGranted(const std::string& what) { return PlayerDataStore::FlushGranted(what); }
 bool LevelProgress::HasPlayerName() { return Profile().HasPlayerName(); }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/play/level/LevelModes.h"
+#include "progression/economy/PlayerDataStore.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ class LevelProgress {
   static void SetNoteUpWeekUnlock(int week);
 
   static int GetHighScore(GameMode mode, const std::string& key);
-  static bool SetHighScoreIfHigher(GameMode mode, const std::string& key, int score);
+  static BestWrite SetHighScoreIfHigher(GameMode mode, const std::string& key, int score);
   static bool IsHighScorePosted(GameMode mode, const std::string& key, int score);
   static void SetPostedHighScore(GameMode mode, const std::string& key, int score);
   static bool IsHighScoreConverted();
@@ -31,6 +32,8 @@ class LevelProgress {
 
   static int GetPlayerCoin();
   static void AddPlayerCoin(int amount);
+  // Commits what was just granted (PlayerDataStore::FlushGranted).
+  static bool FlushGranted(const std::string& what);
   static bool HasPlayerName();
 };
 

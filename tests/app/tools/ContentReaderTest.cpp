@@ -19,6 +19,7 @@
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/image/ImageResources.h"
+#include "engine/json/Json.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/EngineTest.h"
 #include "progression/achievements/AchievementReader.h"
@@ -135,7 +136,7 @@ TEST_F(GameReadsContentTest, LongSongsChartTheirNoteCountOnEveryDifficulty) {
   }
   auto text = engine::File::ReadAllText((dir / "SongData.json").string());
   ASSERT_TRUE(text);
-  const nlohmann::json catalogue = nlohmann::json::parse(*text);
+  const nlohmann::json catalogue = engine::Json::ParseDocument(*text).value.value();
   std::vector<std::string> ids;
   for (const auto& song : catalogue.at("listSong")) ids.push_back(song.at("id").get<std::string>());
   EXPECT_EQ(ids, (std::vector<std::string>{"long-20s", "long-8s"}));

@@ -141,6 +141,26 @@ TEST_F(AssetPackEntryTest, ADeliveredPackIsReadyAtOnceAndItsButtonDoesNothing) {
   EXPECT_EQ(entry->packStatus(), AssetPackStatus::PACKSTATUS_READY);
 }
 
+TEST_F(AssetPackEntryTest, APacksTexturesBecomeSpritesOfTheStore) {
+  GameAssetManager* store = MakeStore();
+  AssetPackInfoController* entry = Entry(false);
+  engine::AssetArchiveWriter writer;
+  writer.AddTexture("icons/star.png", engine::Texture2D(4, 2));
+  writer.AddText("notes.txt", "not a picture");
+  auto pack = engine::AssetArchive::LoadFromMemory(writer.ToBytes(), "icons-pack");
+  ASSERT_NE(pack, nullptr);
+  entry->StartCoroutine(entry->LoadPackSprites(pack));
+  ASSERT_TRUE(RunUntil([&] { return entry->packStatus() == AssetPackStatus::PACKSTATUS_READY; }, 60));
+  EXPECT_EQ(store->SpriteAssets().Keys(), (std::vector<std::string>{"icons/star.png"}));
+  const auto sprites = store->SpriteAssets().Values();
+  ASSERT_EQ(sprites.size(), 1u);
+  const auto& star = sprites.front();
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(star->rect().width, 4);
+  EXPECT_EQ(star->rect().height, 2);
+  pack->Unload(true);
+}
+
 TEST_F(AssetPackEntryTest, APackOfUnknownSizeWaitsThenOffersItsDownload) {
   MakeStore();
   AssetPackInfoController* entry = Entry(true);

@@ -89,6 +89,18 @@ TEST_F(ImageDownloaderTest, FailuresCallBackOnceAndLeaveTheCachedFile) {
   EXPECT_FALSE(File::Exists(outside));
 }
 
+TEST_F(ImageDownloaderTest, APictureThatCannotBeKeptIsShownAndTheFailedWriteSaid) {
+  // The cache folder is a file: nothing can be written under it.
+  ASSERT_TRUE(File::WriteAllText(dataDir() + "/blocked", "a file"));
+  const std::string unwritable = dataDir() + "/blocked/a1.jpeg";
+  engine::LogCapture log;
+  auto shown = Fetch("/files/avatar.png", unwritable, false);
+  ASSERT_NE(shown->texture, nullptr);
+  EXPECT_EQ(shown->failures, 0);
+  EXPECT_FALSE(File::Exists(unwritable));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is not kept at " + unwritable + ": the cache write failed"));
+}
+
 TEST_F(ImageDownloaderTest, DownloadStoresPicturesAsPngAndDataAsReceived) {
   std::vector<bool> stored;
   auto note = [&](bool ok) { stored.push_back(ok); };

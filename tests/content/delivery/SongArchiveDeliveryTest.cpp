@@ -129,6 +129,26 @@ TEST_F(SongArchiveDeliveryTest, AFreshArchiveIsCheckedOpenedAndItsStageComesFrom
   EXPECT_EQ(server.Hits("/files/drift"), 1);
 }
 
+// The archive with the named member's size, in both its headers, said to be `size`.
+std::vector<uint8_t> WithClaimedSize(std::vector<uint8_t> zip, const std::string& member, uint32_t size) {
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) zip[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  auto get16 = [&](size_t at) { return static_cast<size_t>(zip[at] | (zip[at + 1] << 8)); };
+  for (size_t i = 0; i + 46 < zip.size(); ++i) {
+    const bool local = zip[i] == 'P' && zip[i + 1] == 'K' && zip[i + 2] == 3 && zip[i + 3] == 4;
+    const bool central = zip[i] == 'P' && zip[i + 1] == 'K' && zip[i + 2] == 1 && zip[i + 3] == 2;
+    const size_t nameAt = local ? i + 30 : i + 46;
+    const size_t nameLength = local ? get16(i + 26) : get16(i + 28);
+    if ((!local && !central) || nameAt + nameLength > zip.size()) continue;
+    if (std::string(zip.begin() + static_cast<long>(nameAt), zip.begin() + static_cast<long>(nameAt + nameLength)) !=
+        member)
+      continue;
+    put32(local ? i + 22 : i + 24, size);
+  }
+  return zip;
+}
+
 TEST_F(SongArchiveDeliveryTest, ABadDownloadIsDeletedAndTheSongStaysUnloaded) {
   std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
   std::vector<uint8_t> corrupt = good;
@@ -138,6 +158,9 @@ TEST_F(SongArchiveDeliveryTest, ABadDownloadIsDeletedAndTheSongStaysUnloaded) {
   auto program = archive_test::SongArchive("drift", {{"drift", 111}});
   program.Add("lib/plugin.so", "native", {0x7f, 'E', 'L', 'F'});
   auto mapless = archive_test::SongArchive("drift", {{"other", 111}});
+  auto huge = archive_test::SongArchive("drift", {{"drift", 111}});
+  huge.Add("MusicData/huge.ogg", "audio", std::vector<uint8_t>(1000, 7));
+  server.Serve("huge", WithClaimedSize(huge.ToBytes(), "MusicData/huge.ogg", 300000000));
   server.Serve("truncated", truncated);
   server.Serve("corrupt", corrupt);
   server.Serve("unlisted", unlisted.ToBytes());
@@ -157,6 +180,7 @@ TEST_F(SongArchiveDeliveryTest, ABadDownloadIsDeletedAndTheSongStaysUnloaded) {
       {"unlisted", "", "carries a member its manifest does not list: run.sh"},
       {"program", "", "carries an entry of kind 'native'"},
       {"mapless", "", "holds no stage map for drift"},
+      {"huge", "", "carries an entry of 300000000 bytes, more than the 268435456 the game reads"},
       {"missing", "", "Couldn't load pack week-remote : Not support asset delivery"},
   };
   for (const auto& k : cases) {
@@ -174,6 +198,28 @@ TEST_F(SongArchiveDeliveryTest, ABadDownloadIsDeletedAndTheSongStaysUnloaded) {
     EXPECT_EQ(delivery.GetMap(*song), nullptr);
     EXPECT_EQ(Settings::GetString("SongAssetKey_drift", ""), "");
   }
+}
+
+TEST_F(SongArchiveDeliveryTest, TheCheckReadsOffTheMainThreadWhileItsProgressShows) {
+  // Eight megabytes that do not compress, checked member by member (no digest).
+  auto big = archive_test::SongArchive("drift", {{"drift", 111}});
+  std::vector<uint8_t> noise(8u << 20);
+  uint32_t seed = 1;
+  for (auto& b : noise) b = static_cast<uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24);
+  big.Add("MusicData/big.ogg", "bytes", std::move(noise));
+  server.Serve("big", big.ToBytes());
+  auto song = Remote("big");
+  SceneLoading::Instance();
+  RunFrame();
+  const std::vector<float> progress = CheckAndLoad(song);
+  EXPECT_TRUE(delivery.IsLoaded(*song));
+  const bool between = std::any_of(progress.begin(), progress.end(), [](float p) { return p > 0 && p < 1; });
+  EXPECT_TRUE(between) << "the check's progress reached the caller";
+  const bool checking = std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.rfind("Checking Drift...", 0) == 0 && t != "Checking Drift...100%";
+  });
+  EXPECT_TRUE(checking) << "the loading screen showed the check going on";
+  EXPECT_TRUE(delivery.lastFailure.empty()) << delivery.lastFailure;
 }
 
 TEST_F(SongArchiveDeliveryTest, ACachedArchiveIsUsedAsItIsUnlessItFailsItsCheck) {

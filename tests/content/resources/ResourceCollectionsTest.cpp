@@ -10,8 +10,10 @@
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectionStore.h"
 #include "core/play/config/GameConfig.h"
+#include "engine/archives/AssetArchive.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
+#include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "online/clients/FileDownloaderClient.h"
@@ -63,6 +65,18 @@ TEST(ResourceAssetReaderTest, ACollectionIsTakenWholeOrNotAtAll) {
   EXPECT_EQ(list->CloudAssetUrl(), "") << "never absent";
 }
 
+TEST(ResourceAssetReaderTest, ADownloadedCollectionNestedWithoutEndIsRefusedNotWalked) {
+  ResourceAssetReader::Register();
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string text = R"({"collection": [{"id": "a", "gifCharacterData": {"frames": )" + deep + "}}]}";
+  auto archive = engine::AssetArchive::LoadFromMemory(collection_archive::Of("toucheffects", text));
+  ASSERT_TRUE(archive);
+  engine::LogCapture log;
+  EXPECT_EQ(archive->LoadAsset<TouchEffectCollection>("toucheffects"), nullptr);
+  EXPECT_TRUE(log.Contains("nested deeper than 512 levels"));
+  archive->Unload(true);
+}
+
 TEST(ResourceAssetReaderTest, AManagerReadsItsRolesInlineAndRefusesABadOne) {
   std::string error;
   auto manager = ResourceAssetReader::Read<ResourceManager>(
@@ -107,9 +121,13 @@ class ResourceCollectionsTest : public engine::EngineTest {
 };
 
 TEST_F(ResourceCollectionsTest, TheDeviceCopyIsFoundByTheConfiguredAddressElseTheCollectionsOwn) {
-  EXPECT_EQ(
-      FileDownloaderClient::LocalPathFor(GameConfig::COMBO_TEXT_EFFECT_CLOUD_URL),
-      dataDir() + "/ComboTextResourceCollection/1.0/com.ZandrikStd.Moonvault/Android/ComboTextResourceCollection");
+  // The build names no address: the operators' configuration gives them.
+  EXPECT_EQ(GameConfig::COMBO_TEXT_EFFECT_CLOUD_URL, "");
+  EXPECT_EQ(GameConfig::TOUCH_EFFECT_CLOUD_URL, "");
+  GameConfig::COMBO_TEXT_EFFECT_CLOUD_URL = "https://content.example/ComboTextResourceCollection/1.0/Android/Combo";
+  GameConfig::TOUCH_EFFECT_CLOUD_URL = "https://content.example/TouchEffectResourceCollection/5.4/Android/Effects";
+  EXPECT_EQ(FileDownloaderClient::LocalPathFor(GameConfig::COMBO_TEXT_EFFECT_CLOUD_URL),
+            dataDir() + "/ComboTextResourceCollection/1.0/Android/Combo");
   TouchEffectCollection effects;
   effects.SetCloudAssetUrl("https://own.example/effects");
   const std::string configured = FileDownloaderClient::LocalPathFor(GameConfig::TOUCH_EFFECT_CLOUD_URL);

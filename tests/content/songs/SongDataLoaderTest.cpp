@@ -4,6 +4,9 @@
 // catalogue is in.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/net/HttpRequestClient.h"
 #include "content/songs/SongDataLoaderController.h"
 #include "core/play/config/GameConfig.h"
@@ -14,6 +17,7 @@
 #include "tests/content/delivery/DeliveryFixture.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "tests/content/net/HttpTestSupport.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 namespace {
@@ -174,6 +178,66 @@ TEST_F(SongDataLoaderTest, ACatalogueThatCannotBeHadKeepsTheBuiltInOneAndItsAddr
   loader->defaultSongDataAds.reset();
   ASSERT_TRUE(RunUntilSettled());
   EXPECT_EQ(StoredUrl(), server.Url("/files/main"));
+}
+
+TEST_F(SongDataLoaderTest, AFailedFetchKeepsItsCauseForThePlayer) {
+  server.Serve("nothing", std::string("garbage"));
+  struct Case {
+    std::string address;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {server.Url("/status/404"), "404"},
+      {server.Url("/files/nothing"), "is not an asset archive"},
+      // A port nobody listens on.
+      {"http://127.0.0.1:1/SongData/catalogue", "Cannot connect to destination host"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    if (loader) Object::DestroyImmediate(loader->gameObject());
+    MakeLoader("", "");
+    loader->defaultSongData->cloudSongDataUrl = c.address;
+    loader->defaultSongDataAds.reset();
+    LogCapture log;
+    std::vector<std::string> toasts;
+    SceneFlowServices::showToast = [&toasts](const std::string& text) { toasts.push_back(text); };
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_NE(loader->songDataError.find(c.cause), std::string::npos) << loader->songDataError;
+    EXPECT_EQ(toasts, std::vector<std::string>{std::string(SongDataLoaderController::kFailedToast) + " " +
+                                               loader->songDataError})
+        << "the window says it too";
+    SceneFlowServices::showToast = nullptr;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Song catalogue from " + c.address + " failed: " + loader->songDataError))
+        << "said even with the debug log off";
+  }
+}
+
+TEST_F(SongDataLoaderTest, ADeviceCopyThatDoesNotReadIsFetchedAgainInTheSameRun) {
+  MakeLoader("/files/main", "");
+  loader->defaultSongDataAds.reset();
+  ASSERT_TRUE(RunUntilSettled());
+  ASSERT_EQ(server.Hits("/files/main"), 1);
+  ASSERT_TRUE(File::WriteAllText(SongData::AbsoluteCachedSongDataAssetPath(), "damaged on the device"));
+  Object::DestroyImmediate(loader->gameObject());
+  level->PrepareListSong(builtIn);
+  MakeLoader("/files/main", "");
+  loader->defaultSongDataAds.reset();
+  ASSERT_TRUE(RunUntilSettled());
+  EXPECT_EQ(server.Hits("/files/main"), 2) << "fetched again at once";
+  EXPECT_NE(level->GetSong("far"), nullptr);
+  EXPECT_TRUE(loader->songDataError.empty()) << loader->songDataError;
+}
+
+TEST_F(SongDataLoaderTest, AServedCatalogueKeepsTheBuiltInPracticeSong) {
+  MakeLoader("/files/main", "");
+  loader->defaultSongDataAds.reset();
+  auto practice = std::make_shared<Song>();
+  practice->id = Song::TutorialId;
+  practice->isIncludeInBuild = true;
+  loader->defaultSongData->listSong.push_back(practice);
+  ASSERT_TRUE(RunUntilSettled());
+  ASSERT_NE(level->GetSong("far"), nullptr) << "the served catalogue is in";
+  EXPECT_EQ(level->GetSong(Song::TutorialId), practice);
 }
 
 TEST_F(SongDataLoaderTest, ProgressShowsTwoDecimalsAndNothingAtZero) {

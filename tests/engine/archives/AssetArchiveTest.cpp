@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -127,6 +128,106 @@ TEST_F(AssetArchiveTest, BadFilesGiveNoneAndALoggedError) {
   EXPECT_EQ(AssetArchive::LoadFromFile(dir_ / "nowhere.bundle"), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);
   EXPECT_TRUE(AssetArchive::GetAllLoadedAssetArchives().empty());
+}
+
+// A stored zip written byte by byte (the library's writer takes seconds for
+// tens of thousands of members): the manifest listing `count` members of no
+// size, then the members. Past 65,535 members the count goes to the large
+// form's end record.
+std::vector<uint8_t> ManyEntries(int count) {
+  std::vector<uint8_t> out, central;
+  auto put = [](std::vector<uint8_t>& to, uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) to.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto crc32 = [](const std::string& data) {
+    uint32_t crc = 0xffffffffu;
+    for (unsigned char c : data) {
+      crc ^= c;
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+  };
+  auto member = [&](const std::string& name, const std::string& data) {
+    const uint64_t offset = out.size();
+    const uint32_t crc = crc32(data);
+    for (std::vector<uint8_t>* to : {&out, &central}) {
+      const bool local = to == &out;
+      put(*to, local ? 0x04034b50 : 0x02014b50, 4);
+      if (!local) put(*to, 20, 2);  // made by
+      put(*to, 20, 2);              // needed
+      put(*to, 0, 2);               // flags
+      put(*to, 0, 2);               // stored
+      put(*to, 0, 2);               // time
+      put(*to, 33, 2);              // 1 January 1980
+      put(*to, crc, 4);
+      put(*to, data.size(), 4);
+      put(*to, data.size(), 4);
+      put(*to, name.size(), 2);
+      put(*to, 0, 2);  // extra
+      if (!local) {
+        put(*to, 0, 2);  // comment
+        put(*to, 0, 2);  // disk
+        put(*to, 0, 2);  // internal attributes
+        put(*to, 0, 4);  // external attributes
+        put(*to, offset, 4);
+      }
+      to->insert(to->end(), name.begin(), name.end());
+      if (local) to->insert(to->end(), data.begin(), data.end());
+    }
+  };
+  std::string manifest = R"({"name":"many","entries":[)";
+  for (int i = 0; i < count; ++i)
+    manifest += (i ? "," : "") + std::string(R"({"name":"e/)") + std::to_string(i) + R"(.txt","kind":"text"})";
+  member("manifest.json", manifest + "]}");
+  for (int i = 0; i < count; ++i) member("e/" + std::to_string(i) + ".txt", "");
+  const uint64_t members = static_cast<uint64_t>(count) + 1;
+  const uint64_t centralAt = out.size(), centralSize = central.size();
+  out.insert(out.end(), central.begin(), central.end());
+  if (members > 0xffff) {
+    const uint64_t large = out.size();
+    put(out, 0x06064b50, 4);
+    put(out, 44, 8);
+    put(out, 45, 2);
+    put(out, 45, 2);
+    put(out, 0, 4);
+    put(out, 0, 4);
+    put(out, members, 8);
+    put(out, members, 8);
+    put(out, centralSize, 8);
+    put(out, centralAt, 8);
+    put(out, 0x07064b50, 4);
+    put(out, 0, 4);
+    put(out, large, 8);
+    put(out, 1, 4);
+  }
+  put(out, 0x06054b50, 4);
+  put(out, 0, 2);
+  put(out, 0, 2);
+  put(out, std::min<uint64_t>(members, 0xffff), 2);
+  put(out, std::min<uint64_t>(members, 0xffff), 2);
+  put(out, centralSize, 4);
+  put(out, centralAt, 4);
+  put(out, 0, 2);
+  return out;
+}
+
+TEST_F(AssetArchiveTest, AnArchiveOfMoreEntriesThanTheCapIsRefusedWithItsCount) {
+  // 200,000 members, as a served catalogue had: refused at once, with the count.
+  LogCapture refused;
+  EXPECT_EQ(AssetArchive::LoadFromMemory(ManyEntries(199999), "200k"), nullptr);
+  EXPECT_TRUE(refused.Contains(LogLevel::Error, "has 200000 entries, more than the 65535 an archive may hold"));
+  const std::vector<uint8_t> over = ManyEntries(static_cast<int>(AssetArchive::kMaxEntries));  // and the manifest
+  LogCapture log;
+  EXPECT_EQ(AssetArchive::LoadFromMemory(over, "over"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "has 65536 entries, more than the 65535 an archive may hold"));
+
+  // One under the cap opens, and finds its entries by full and short name.
+  auto a = AssetArchive::LoadFromMemory(ManyEntries(static_cast<int>(AssetArchive::kMaxEntries) - 1), "at cap");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->GetAllAssetNames().size(), static_cast<size_t>(AssetArchive::kMaxEntries) - 1);
+  EXPECT_TRUE(a->Contains("e/65533.txt"));
+  EXPECT_EQ(a->KindOf("65533"), "text");
+  EXPECT_FALSE(a->Contains("65534"));
 }
 
 TEST_F(AssetArchiveTest, DamagedEntryDataFailsAtLoadNotWithGarbage) {

@@ -217,12 +217,17 @@ TEST_F(AssetClientTest, TheCallbackFormReportsOnceAndFallsBackToTheBackup) {
   struct Outcome {
     std::vector<bool> successes;
     int failures = 0;
+    std::string cause;
   };
   auto run = [&](const std::string& url, bool allowToCache, const std::string& backup) {
     auto out = std::make_shared<Outcome>();
     client().Download(
-        url, path, [out](bool cached) { out->successes.push_back(cached); }, [out] { ++out->failures; }, nullptr,
-        allowToCache, backup);
+        url, path, [out](bool cached) { out->successes.push_back(cached); },
+        [out](const std::string& cause) {
+          ++out->failures;
+          out->cause = cause;
+        },
+        nullptr, allowToCache, backup);
     return out;
   };
   auto finished = [](const std::shared_ptr<Outcome>& o) { return !o->successes.empty() || o->failures > 0; };
@@ -245,8 +250,14 @@ TEST_F(AssetClientTest, TheCallbackFormReportsOnceAndFallsBackToTheBackup) {
   ASSERT_TRUE(RunFramesUntil([&] { return finished(failed); }));
   RunFrames(5);
   EXPECT_EQ(failed->failures, 1);
+  EXPECT_EQ(failed->cause, "Empty downloaded file!");
   EXPECT_TRUE(failed->successes.empty());
   EXPECT_EQ(CachedText(), "backup song");
+
+  // The web layer's own words reach the caller.
+  auto missing = run(server.Url("/status/404"), false, "");
+  ASSERT_TRUE(RunFramesUntil([&] { return finished(missing); }));
+  EXPECT_EQ(missing->cause.rfind("HTTP/1.1 404", 0), 0u) << missing->cause;
 }
 
 }  // namespace

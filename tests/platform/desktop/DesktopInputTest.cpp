@@ -14,8 +14,10 @@
 #include "app/WindowPlay.h"
 #include "core/play/controller/GameController.h"
 #include "engine/app/Application.h"
+#include "engine/files/File.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/json/Json.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
@@ -311,8 +313,8 @@ struct Press {
   int lane;
 };
 std::vector<Press> PlayerPresses(size_t count) {
-  std::ifstream in(Application::streamingAssetsPath() + "/Level/neon-stride.json");
-  const nlohmann::json chart = nlohmann::json::parse(in);
+  const auto text = engine::File::ReadAllText(Application::streamingAssetsPath() + "/Level/neon-stride.json");
+  const nlohmann::json chart = engine::Json::ParseDocument(text.value_or("")).value.value();
   const double delay = 0.225;  // between song time and the chart at the play's start
   const double offsets[] = {0.0, 0.05, -0.08, 0.11, 0.02};
   std::vector<Press> out;

@@ -26,10 +26,11 @@ using namespace engine;
 
 class ModListWindowTest : public GameSceneWindowFixture {
  public:
-  // The row card's fill, found on the row's line of the picture.
+  // The row card's fill, found on the row's line of the picture, right of
+  // the middle, where the link line to the row's next week does not run.
   static bool HasRowCard(const Texture2D& picture) {
     const int y = picture.height() - static_cast<int>(picture.height() * 0.2f);  // 20% from the top
-    const Color32 c = picture.GetPixel32(picture.width() / 2, y);
+    const Color32 c = picture.GetPixel32(picture.width() * 7 / 10, y);
     return c.r > 40 && c.r < 70 && c.b > 80 && c.b < 110;
   }
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/platform/rhythm/ClickTrack.h"
@@ -58,6 +60,49 @@ TEST_F(RhythmAnalyzerTest, QuietOrMissingMusicHasNoOnsetsAndNoTempo) {
   EXPECT_TRUE(analyzer->isDone());
   EXPECT_EQ(none->Onsets().count(), 0);
   EXPECT_EQ(none->GetTrack("Tempo"), nullptr);
+}
+
+// Clicks starting with the analysis frames given, over a constant floor.
+std::shared_ptr<AudioClip> ClicksAtFrames(const std::vector<int>& frames, int samples, int rate, float floor) {
+  std::vector<float> pcm(static_cast<size_t>(samples), floor);
+  for (int f : frames)
+    for (int i = 0; i < rate / 50; ++i)
+      pcm[static_cast<size_t>(f * RhythmAnalyzer::kWindow + 10 + i)] = 0.8f * std::sin(static_cast<float>(i) * 0.3f);
+  return Clip(pcm, rate);
+}
+
+TEST_F(RhythmAnalyzerTest, ABurstOutOfNearSilenceIsAStrongFiniteOnset) {
+  // Between the clicks an energy of about 1e-50: far below any average the onsets are measured against.
+  auto data = RhythmAnalyzer::AnalyzeNow(*ClicksAtFrames({20, 41, 63, 84, 106, 127}, 44100 * 4, 44100, 1e-25f), 1);
+  ASSERT_EQ(data->Onsets().count(), 6);
+  for (const auto& o : data->Onsets().features) {
+    EXPECT_TRUE(std::isfinite(o.strength)) << o.time;
+    EXPECT_GT(o.strength, RhythmAnalyzer::kRise) << o.time;
+  }
+  EXPECT_NEAR(data->bpm, 120.0f, 1.0f) << "no infinite weight decides the tempo";
+}
+
+TEST_F(RhythmAnalyzerTest, TheTempoStaysInItsRangeAndTheBeatsInsideTheClip) {
+  struct Case {
+    const char* what;
+    std::vector<int> frames;
+    int samples, rate;
+  };
+  const Case cases[] = {
+      // Three onsets whose fitted line runs slower than 60 BPM.
+      {"a fit below the range", {55, 141, 234}, 44100 * 7, 44100},
+      // A grid whose beat just before the end rounds to the clip's length itself.
+      {"a beat at the very end", {10, 21, 32, 42, 53, 64, 75, 85}, 164352, 22055},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto clip = ClicksAtFrames(c.frames, c.samples, c.rate, 0.0005f);
+    auto data = RhythmAnalyzer::AnalyzeNow(*clip, 1);
+    EXPECT_GE(data->bpm, 60.0f);
+    EXPECT_LE(data->bpm, 200.0f);
+    ASSERT_GT(data->Beats().count(), 1);
+    EXPECT_LT(data->Beats().features.back().time, clip->length());
+  }
 }
 
 TEST_F(RhythmAnalyzerTest, WorkSpreadOverFramesGivesTheWholeAnalysis) {

@@ -205,13 +205,35 @@ TEST_F(PlayerDataStoreTest, FlushedWritesReportAFailedSave) {
   };
   for (bool failing : {false, true}) {
     settings().failSaves = failing;
+    bool first = true;
     for (const auto& [key, write] : writes) {
       settings().DeleteAll();
       engine::LogCapture log;
       EXPECT_EQ(write(), !failing) << key;
       EXPECT_TRUE(settings().Find(key)) << key << ": kept in memory either way";
-      EXPECT_EQ(log.Contains(engine::LogLevel::Error, key), failing) << key;
+      // A store that cannot save says so with the first key, not with every one.
+      EXPECT_EQ(log.Contains(engine::LogLevel::Error, key), failing && first) << key;
+      EXPECT_EQ(Settings::NotSavedReason().empty(), !failing) << key;
+      first = !failing;
     }
+  }
+  settings().failSaves = false;
+  Settings::Save();
+  EXPECT_TRUE(Settings::NotSavedReason().empty()) << "a save that goes through clears it";
+}
+
+TEST_F(PlayerDataStoreTest, BestsReportWhetherTheyReachedTheDisk) {
+  for (bool failing : {false, true}) {
+    SCOPED_TRACE(failing ? "failing saves" : "saves");
+    settings().DeleteAll();
+    settings().failSaves = failing;
+    const game::BestWrite score = P::SetHighScoreIfHigher(Mode::FreePlay, "s", 10);
+    EXPECT_TRUE(score.written) << "the best in memory either way";
+    EXPECT_EQ(score.flushed, !failing);
+    const game::BestWrite rating = P::SetRatingIfHigher("s", 1, 3, Mode::FreePlay);
+    EXPECT_TRUE(rating.written);
+    EXPECT_EQ(rating.flushed, !failing);
+    EXPECT_FALSE(P::SetHighScoreIfHigher(Mode::FreePlay, "s", 10).written) << "not higher";
   }
   settings().failSaves = false;
 }

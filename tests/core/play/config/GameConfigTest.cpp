@@ -87,9 +87,12 @@ TEST_F(GameConfigTest, DefaultsThatShapePlay) {
   // Built-in secrets ship empty.
   EXPECT_TRUE(GameConfig::LIST_KEYS.empty());
   EXPECT_TRUE(GameConfig::LIST_SECRETS.empty());
-  EXPECT_NE(GameConfig::NOTE_CLOUD_URL.find(
-                "ListNoteResourceCollection/5.4/com.ZandrikStd.Moonvault/Android/ListNoteResourceCollection"),
-            std::string::npos);
+  // Nor does the build name a host to fetch from: the operators' configuration gives the addresses.
+  for (const std::string* address :
+       {&GameConfig::NOTE_CLOUD_URL, &GameConfig::HEALTHBAR_CLOUD_URL, &GameConfig::TOUCH_EFFECT_CLOUD_URL,
+        &GameConfig::COMBO_TEXT_EFFECT_CLOUD_URL, &GameConfig::COUNT_DOWN_START_GAME_CLOUD_URL,
+        &GameConfig::CUSTOM_CHARACTER_CLOUD_URL, &GameConfig::SONG_DATA_ADS_URL, &GameConfig::CHARACTER_CLOUD_URL})
+    EXPECT_EQ(*address, "");
 }
 
 TEST_F(GameConfigTest, DerivedColoursAreMainPlusAndMinusTheOffsetUnclamped) {

@@ -1,0 +1,506 @@
+// The game killed with SIGKILL at random points, as a phone kills an app in
+// the background: on the result screen of a play (one that ends as a
+// headless run does, and one that stays on the screen as the window does),
+// in the middle of a song's download, and in the middle of restoring a
+// backup into the settings. Child processes of this test run the game from
+// a common starting point, a few at a time, each on a data folder of its
+// own, and are killed; the next run's view of that folder, read afresh,
+// holds what the game had shown kept, or the state before it, and never a
+// damaged store.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "app/HeadlessPlay.h"
+#include "content/delivery/AssetDeliveryDownload.h"
+#include "content/delivery/SongArchiveCheck.h"
+#include "content/songs/Song.h"
+#include "content/songs/SongUrlCollection.h"
+#include "core/music/MusicController.h"
+#include "core/play/controller/GameController.h"
+#include "engine/app/Application.h"
+#include "engine/archives/AssetArchiveWriter.h"
+#include "engine/files/File.h"
+#include "engine/settings/Settings.h"
+#include "engine/settings/SqliteSettingsStore.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/time/EngineLoop.h"
+#include "online/stores/BackupData.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "tests/app/ChartTimeline.h"
+#include "tests/app/ContentServerProcess.h"
+#include "tests/content/net/HttpTestSupport.h"
+
+extern char** environ;
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Snapshot = engine::MemorySettingsStore::Snapshot;
+
+// The rounds fork children of the test's process, which must not carry
+// threads a child would wait on (a fork keeps only the forking one), so each
+// kill test runs in a fresh process of its own: true there; in the calling
+// process it runs that one, passes its output on and says whether it passed.
+bool InFreshProcess() {
+  if (const char* fresh = std::getenv("RB_KILL_TEST_FRESH"); fresh && std::string(fresh) == "1") return true;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+  std::vector<std::string> env{"RB_KILL_TEST_FRESH=1"};
+  // The one case runs whole there: no shard of the caller's applies to it.
+  for (char** e = environ; *e; ++e)
+    if (std::string(*e).rfind("GTEST_", 0) != 0) env.emplace_back(*e);
+  std::vector<char*> envp, argv;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string self = "/proc/self/exe", brief = "--gtest_brief=1";
+  argv = {self.data(), filter.data(), brief.data(), nullptr};
+  int fds[2];
+  if (::pipe(fds) != 0) {
+    ADD_FAILURE() << "no pipe";
+    return false;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(fds[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t got; spawned == 0 && (got = ::read(fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+  ::close(fds[0]);
+  int status = 0;
+  if (spawned == 0) ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  return false;
+}
+
+struct Report {
+  char kind = 0;
+  int a = 0, b = 0;
+};
+
+void Send(int fd, char kind, int a = 0, int b = 0) {
+  Report r{kind, a, b};
+  (void)!::write(fd, &r, sizeof r);
+}
+
+// One round: a child running the game in `dir` (the folder of its slot),
+// killed `delay` after it sends the report kind `trigger`, or once it has
+// ended by itself.
+struct Round {
+  int index = 0;
+  int slot = 0;
+  std::string dir;
+  int atFrame = -1;  // for children that announce a frame
+  pid_t pid = -1;
+  int reports = -1;
+  char trigger = 'r';
+  std::chrono::microseconds delay{0};
+  std::optional<Clock::time_point> killAt;
+  std::vector<Report> said;
+  bool ended = false;  // the child ended by itself before the kill
+};
+
+// Runs `rounds` rounds, `parallel` at a time. `child(round, out)` is the
+// child's body (it never returns); `plan(round)` sets the trigger and
+// delay; `check(round)` looks at what the round left.
+void RunRounds(int rounds, int parallel, const std::string& base, const std::function<void(Round&, int out)>& child,
+               const std::function<void(Round&)>& plan, const std::function<void(const Round&)>& check) {
+  std::vector<Round> running;
+  int next = 0;
+  // Only this call's own failures stop it.
+  const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+  const int partsBefore = result->total_part_count();
+  auto failed = [&] { return result->total_part_count() > partsBefore; };
+  const auto deadline = Clock::now() + std::chrono::minutes(10);  // a safety stop, not a timing check
+  while ((next < rounds || !running.empty()) && !failed()) {
+    while (next < rounds && static_cast<int>(running.size()) < parallel) {
+      Round r;
+      r.index = next++;
+      for (bool taken = true; taken; ++r.slot) {
+        taken = false;
+        for (const Round& other : running) taken = taken || other.slot == r.slot;
+        if (!taken) break;
+      }
+      r.dir = base + "/slot-" + std::to_string(r.slot);
+      plan(r);
+      int fds[2];
+      ASSERT_EQ(::pipe(fds), 0);
+      r.pid = ::fork();
+      ASSERT_GE(r.pid, 0);
+      if (r.pid == 0) {
+        ::close(fds[0]);
+        child(r, fds[1]);
+        _exit(0);
+      }
+      ::close(fds[1]);
+      r.reports = fds[0];
+      running.push_back(std::move(r));
+    }
+    std::vector<pollfd> fds;
+    for (const Round& r : running) fds.push_back({r.reports, POLLIN, 0});
+    ::poll(fds.data(), fds.size(), 1);
+    for (size_t i = 0; i < running.size();) {
+      Round& r = running[i];
+      Report got;
+      bool gone = false;
+      while ((fds[i].revents & (POLLIN | POLLHUP)) && !gone) {
+        pollfd one{r.reports, POLLIN, 0};
+        if (::poll(&one, 1, 0) != 1) break;
+        if (::read(r.reports, &got, sizeof got) != static_cast<ssize_t>(sizeof got)) {
+          gone = true;
+          break;
+        }
+        r.said.push_back(got);
+        if (got.kind == r.trigger && !r.killAt) r.killAt = Clock::now() + r.delay;
+        if (got.kind == 'e') r.ended = true;
+      }
+      const bool due = r.killAt && Clock::now() >= *r.killAt;
+      if (!due && !gone && !r.ended && Clock::now() < deadline) {
+        ++i;
+        continue;
+      }
+      ::kill(r.pid, SIGKILL);
+      ::waitpid(r.pid, nullptr, 0);
+      for (Report late; ::read(r.reports, &late, sizeof late) == static_cast<ssize_t>(sizeof late);)
+        r.said.push_back(late);
+      ::close(r.reports);
+      {
+        SCOPED_TRACE("round " + std::to_string(r.index));
+        check(r);
+      }
+      running.erase(running.begin() + static_cast<long>(i));
+      fds.erase(fds.begin() + static_cast<long>(i));
+    }
+    if (failed()) {
+      for (Round& r : running) {
+        ::kill(r.pid, SIGKILL);
+        ::waitpid(r.pid, nullptr, 0);
+        ::close(r.reports);
+      }
+      running.clear();
+      break;
+    }
+  }
+}
+
+// The rounds' data folders, removed afterwards: in memory where the system
+// has such a folder. A kill loses nothing the kernel holds, so the disk
+// would add only its waits.
+class RoundsFolder {
+ public:
+  explicit RoundsFolder(const std::string& name) {
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    path_ = (base / ("rb-kill-" + std::to_string(::getpid()) + "-" + name)).string();
+    fs::remove_all(path_, ec);
+    fs::create_directories(path_, ec);
+  }
+  ~RoundsFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  RoundsFolder(const RoundsFolder&) = delete;
+  RoundsFolder& operator=(const RoundsFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// What the next run finds in the settings file, and whether it had to be moved aside.
+struct Stored {
+  bool opened = false;
+  bool movedAside = false;
+  std::unique_ptr<engine::SqliteSettingsStore> store;
+  int Int(const std::string& key, int fallback) const {
+    const engine::SettingValue* v = store ? store->Find(key) : nullptr;
+    return v ? v->intValue : fallback;
+  }
+};
+
+Stored ReadStore(const std::string& path) {
+  Stored s;
+  s.store = engine::SqliteSettingsStore::Open(path);
+  s.opened = s.store != nullptr;
+  s.movedAside = s.store && !s.store->movedAsidePath().empty();
+  return s;
+}
+
+// The settings a child starts with, as a process of the game holds them:
+// on disk what the game had saved so far, in memory (not yet saved) what it
+// had changed since.
+void InstallStore(const std::string& path, const engine::MemorySettingsStore& game) {
+  // Copied first: opening the file drops the store the game had.
+  const Snapshot saved = game.committed(), values = game.TakeSnapshot();
+  fs::create_directories(fs::path(path).parent_path());
+  fs::remove(path);
+  for (const char* side : {"-wal", "-shm", "-journal"}) fs::remove(path + side);
+  {
+    auto store = engine::SqliteSettingsStore::Open(path);
+    if (!store) _exit(3);
+    for (const auto& [key, value] : saved) store->Set(key, value);
+    if (!store->Save()) _exit(3);
+  }
+  engine::Settings::Open(path);
+  for (const auto& [key, value] : values) {
+    auto it = saved.find(key);
+    if (it == saved.end() || !(it->second == value)) engine::Settings::Store().Set(key, value);
+  }
+  for (const auto& [key, value] : saved)
+    if (!values.count(key)) engine::Settings::DeleteKey(key);
+}
+
+// ---------------------------------------------------------------- the result screen
+
+class ResultScreenKillTest : public engine::EngineTest {};
+
+TEST_F(ResultScreenKillTest, AKilledPlayKeepsWhatItsResultScreenShowedOrTheStateBefore) {
+  if (!InFreshProcess()) return;
+  int notes = 0;
+  RunOptions options;
+  options.inputFile = testing::WriteChartTimeline(dataDir() + "/touches.txt", 0, &notes);
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  const std::string bestKey = "high_score_FreePlay_neon-stride";
+
+  // Two starting points: the song's last second, with the grant of the win
+  // and the result screen ahead; and that screen, shown.
+  auto nearEnd = [] {
+    game::GameController* gc = game::GameController::THIS.get();
+    return gc && gc->isPlaying() && gc->musicController &&
+           gc->MusicLength() - gc->musicController->GetCurrentTimePlay() < 1.0f;
+  };
+  while (!nearEnd() && play.frames() < HeadlessPlay::kDefaultFrameLimit) play.Step();
+  ASSERT_TRUE(nearEnd());
+  engine::MemorySettingsStore& game = settings();
+  const Snapshot beforeGrant = game.TakeSnapshot();
+  const int coinsBefore = game::PlayerDataStore::GetPlayerCoin();
+  const int bestBefore = beforeGrant.count(bestKey) ? beforeGrant.at(bestKey).intValue : 0;
+  const RoundsFolder folder("result");
+
+  // Killed on the way: at a random moment from there until a little past the
+  // grant, which comes after the end of the song's panels. The next run
+  // finds the coins before the play, or with its prize; the best at most the
+  // play's. The first child runs unkilled to the grant, to time it.
+  auto playToTheGrant = [&](Round& r, int out) {
+    InstallStore(r.dir + "/settings.db", game);
+    engine::Application::set_persistentDataPath(r.dir);
+    Send(out, 'r');
+    const auto began = Clock::now();
+    for (;;) {
+      play.Step(0.25);
+      if (game::PlayerDataStore::GetPlayerCoin() != coinsBefore) {
+        Send(out, 'g',
+             static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began).count()));
+        for (;;) play.Step(0.25);
+      }
+    }
+  };
+  int grantAfterUs = -1;
+  RunRounds(
+      1, 1, folder.path() + "/timing", playToTheGrant, [](Round& r) { r.trigger = 'g'; },
+      [&](const Round& r) {
+        for (const Report& s : r.said)
+          if (s.kind == 'g') grantAfterUs = s.a;
+      });
+  ASSERT_GT(grantAfterUs, 0) << "the play granted nothing";
+  std::mt19937 random(11);
+  std::vector<int> coinsFound, bestsFound;
+  RunRounds(
+      20, 4, folder.path() + "/grant", playToTheGrant,
+      [&](Round& r) { r.delay = std::chrono::microseconds(random() % static_cast<unsigned>(grantAfterUs * 11 / 10)); },
+      [&](const Round& r) {
+        const Stored found = ReadStore(r.dir + "/settings.db");
+        ASSERT_TRUE(found.opened);
+        EXPECT_FALSE(found.movedAside) << "the store was damaged";
+        coinsFound.push_back(found.Int("PlayerCoin", coinsBefore));
+        bestsFound.push_back(found.Int(bestKey, bestBefore));
+      });
+
+  // The screen, shown: what it shows is what the next run must find.
+  ASSERT_TRUE(play.RunToResult());
+  const PlayReport shown = play.Report();
+  ASSERT_GT(shown.playerCoin, coinsBefore) << "the winning play grants coins";
+  for (int coins : coinsFound) EXPECT_TRUE(coins == coinsBefore || coins == shown.playerCoin) << coins;
+  for (int best : bestsFound) EXPECT_TRUE(best >= bestBefore && best <= shown.highScore) << best;
+  EXPECT_NE(std::count(coinsFound.begin(), coinsFound.end(), shown.playerCoin), 0) << "some kills came after the grant";
+  for (bool window : {false, true}) {
+    SCOPED_TRACE(window ? "window play" : "headless play");
+    // A window stays on the screen, frames on the real clock, until it is
+    // closed (here: killed); a headless run saves and ends.
+    RunRounds(
+        100, 4, folder.path() + (window ? "/window" : "/headless"),
+        [&](Round& r, int out) {
+          InstallStore(r.dir + "/settings.db", game);
+          engine::Application::set_persistentDataPath(r.dir);
+          Send(out, 'r');
+          if (!window) {
+            engine::Settings::Save();
+            Send(out, 'e');
+            _exit(0);
+          }
+          for (auto last = Clock::now();;) {
+            const auto now = Clock::now();
+            play.Step(std::min(0.05, std::chrono::duration<double>(now - last).count()));
+            last = now;
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+          }
+        },
+        [&](Round& r) { r.delay = std::chrono::microseconds(random() % (window ? 30000 : 3000)); },
+        [&](const Round& r) {
+          const Stored found = ReadStore(r.dir + "/settings.db");
+          ASSERT_TRUE(found.opened);
+          EXPECT_FALSE(found.movedAside) << "the store was damaged";
+          EXPECT_EQ(found.Int("PlayerCoin", coinsBefore), shown.playerCoin) << "the coins the screen showed are kept";
+          EXPECT_EQ(found.Int(bestKey, bestBefore), shown.highScore) << "the best the screen showed is kept";
+        });
+  }
+}
+
+// ---------------------------------------------------------------- a download
+
+class DownloadKillTest : public engine::EngineTest {};
+
+TEST_F(DownloadKillTest, AKilledDownloadLeavesNoArchiveOrAWholeCheckedOne) {
+  if (!InFreshProcess()) return;
+  // A song archive of 60 KB that does not compress, served at 1.2 MB a second.
+  engine::AssetArchiveWriter w;
+  w.name = "drift";
+  w.AddText("maps/drift.json", R"({"name": "drift", "bpm": 120, "noteDatas": ["Level/drift"]})");
+  std::vector<uint8_t> noise(60 * 1024);
+  std::mt19937 bytes(3);
+  for (auto& b : noise) b = static_cast<uint8_t>(bytes());
+  w.Add("MusicData/drift.ogg", "audio", std::move(noise));
+  const std::string served = dataDir() + "/served";
+  fs::create_directories(served);
+  ASSERT_TRUE(w.WriteToFile(served + "/drift"));
+  const std::string sha256 = game::SongArchiveCheck::Sha256OfFile(served + "/drift");
+  testing::ContentServerProcess server(served, {"--rate", "1200000"});
+  ASSERT_TRUE(server.started()) << server.output();
+
+  auto song = std::make_shared<game::Song>();
+  song->id = "drift";
+  song->songName = "Drift";
+  song->isIncludeInBuild = false;
+  song->songUrlCollection = std::make_shared<game::SongUrlCollection>();
+  for (auto& u : song->songUrlCollection->songUrls) {
+    u.assetUrl = server.Url("/drift");
+    u.sha256 = sha256;
+  }
+
+  auto download = [&](Round& r, int out) {
+    engine::Application::set_persistentDataPath(r.dir);
+    engine::Settings::Open(r.dir + "/settings.db");
+    auto* host = engine::GameObject::Create("Host")->AddComponent<download_test::TestHost>();
+    bool done = false;
+    host->StartCoroutine(game::AssetDeliveryDownload::Instance().DownloadMap(
+        song, false, [&] { done = true; }, [&] { done = true; }, nullptr));
+    Send(out, 'r');
+    while (!done) {
+      engine::EngineLoop::RunFrame();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    engine::Settings::Save();
+    Send(out, 'e');
+    _exit(0);
+  };
+  std::mt19937 random(5);
+  int whole = 0;
+  const RoundsFolder rounds("download");
+  RunRounds(
+      100, 4, rounds.path(), download,
+      [&](Round& r) {
+        fs::remove_all(r.dir);
+        // The transfer takes some 50 ms, the check a little more.
+        r.delay = std::chrono::microseconds(random() % 90000);
+      },
+      [&](const Round& r) {
+        const std::string archive = r.dir + "/bundles/drift";
+        if (engine::File::Exists(archive)) {
+          ++whole;
+          EXPECT_TRUE(game::SongArchiveCheck::CheckSong(archive, *song)) << "a partial archive was left as the song's";
+        }
+        for (const auto& e : fs::directory_iterator(r.dir))
+          EXPECT_EQ(e.path().filename().string().find(".damaged"), std::string::npos) << e.path();
+        const Stored found = ReadStore(r.dir + "/settings.db");
+        ASSERT_TRUE(found.opened);
+        EXPECT_FALSE(found.movedAside);
+      });
+  // Kills both before and after the archive was in place.
+  EXPECT_GT(whole, 0);
+  EXPECT_LT(whole, 100);
+}
+
+// ---------------------------------------------------------------- a backup restored
+
+class BackupKillTest : public engine::EngineTest {};
+
+TEST_F(BackupKillTest, AKilledRestoreLeavesTheWholeBackupOrNoneOfIt) {
+  if (!InFreshProcess()) return;
+  // Backups of 200 best scores each, restored one after another into the
+  // settings; every entry of backup n holds n. Each round goes on from the
+  // last restore its folder kept.
+  const auto key = [](int i) { return "high_score_FreePlay_backed-up-" + std::to_string(i); };
+  std::vector<int> from(4, 1);  // by slot
+  auto restoreUntilKilled = [&](Round& r, int out) {
+    engine::Settings::Open(r.dir + "/settings.db");
+    Send(out, 'r');
+    for (int n = from[r.slot];; ++n) {
+      for (int i = 0; i < 200; ++i)
+        game::BackupData(key(i), std::to_string(n), static_cast<int>(game::TypeCode::Int32)).WriteToSettings();
+      if (engine::Settings::Save()) Send(out, 's', n);
+    }
+  };
+  std::mt19937 random(9);
+  int kept = 0;
+  const RoundsFolder rounds("backup");
+  RunRounds(
+      100, 4, rounds.path(), restoreUntilKilled,
+      [&](Round& r) {
+        fs::create_directories(r.dir);
+        r.delay = std::chrono::microseconds(random() % 30000);
+      },
+      [&](const Round& r) {
+        int acked = 0;
+        for (const Report& s : r.said)
+          if (s.kind == 's') acked = s.a;
+        const Stored found = ReadStore(r.dir + "/settings.db");
+        ASSERT_TRUE(found.opened);
+        EXPECT_FALSE(found.movedAside);
+        // One backup whole: every entry alike, none of another restore.
+        const int first = found.Int(key(0), 0);
+        for (int i = 1; i < 200; ++i) EXPECT_EQ(found.Int(key(i), 0), first) << i;
+        // The last restore said saved, or the one after it (killed before it could say so).
+        int& start = from[r.slot];
+        EXPECT_GE(first, acked > 0 ? acked : start - 1);
+        EXPECT_LE(first, acked > 0 ? acked + 1 : start);
+        if (first >= start) ++kept;
+        start = std::max(start, first + 1);
+      });
+  EXPECT_GT(kept, 0);
+}
+
+}  // namespace
+}  // namespace app
