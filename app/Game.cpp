@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "online/remote/RemoteConfig.h"
+#include "progression/achievements/AchievementInstall.h"
 #include "ui/dialogs/CreditsScene.h"
 #include "ui/dialogs/DialogBoxTemplate.h"
 #include "ui/home/HomeScenes.h"
@@ -98,6 +99,8 @@ void RegisterGame() {
   };
   game::CharacterGif::RegisterTemplate();
   game::InstallDownloadServices();
+  // The overlay that collects achievements, kept from here on.
+  game::AchievementInstall::Install();
 }
 
 }  // namespace app

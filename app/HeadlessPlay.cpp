@@ -42,6 +42,7 @@
 #include "engine/ui/Image.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
+#include "progression/achievements/AchievementServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/settings/SettingController.h"
@@ -429,6 +430,8 @@ PlayReport HeadlessPlay::Report() const {
     r.newHighScore = level->isNewHighScore;
   }
   r.playerCoin = game::LevelProgress::GetPlayerCoin();
+  r.achievements = game::AchievementServices::collectedThisRun;
+  r.rewards = game::AchievementServices::rewardsHandedOver;
   return r;
 }
 

@@ -58,13 +58,15 @@ nlohmann::json PlayReport::ToJson() const {
           {"wrongPresses", wrongPresses},
           {"highScore", highScore},
           {"newHighScore", newHighScore},
-          {"playerCoin", playerCoin}};
+          {"playerCoin", playerCoin},
+          {"achievements", achievements},
+          {"rewards", rewards}};
 }
 
 std::vector<std::string> PlayReport::SummaryLines() const {
   char accuracyText[32];
   std::snprintf(accuracyText, sizeof accuracyText, "%.2f%%", static_cast<double>(accuracy));
-  return {
+  std::vector<std::string> lines = {
       "result: " + result,
       "score: " + std::to_string(score),
       "high score: " + std::to_string(highScore) +
@@ -79,6 +81,9 @@ std::vector<std::string> PlayReport::SummaryLines() const {
       "coins: " + std::to_string(coins) + " (" + std::to_string(playerCoin) +
           " in all), performance points: " + std::to_string(performancePoints),
   };
+  for (const std::string& id : achievements) lines.push_back("achievement: " + id);
+  for (const std::string& id : rewards) lines.push_back("reward: " + id);
+  return lines;
 }
 
 std::vector<std::string> ResultScreenLines(const game::KezGameResult& screen) {

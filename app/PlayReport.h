@@ -37,6 +37,10 @@ struct PlayReport {
   int highScore = 0;     // the song's stored best after the play
   bool newHighScore = false;
   int playerCoin = 0;  // the player's coins after the play
+  // Achievements this run collected, and rewards it handed to the reward
+  // system (a start also hands over the rewards an earlier run left waiting).
+  std::vector<std::string> achievements;
+  std::vector<std::string> rewards;
 
   // The figures of the last finished play; maxCombo comes from the play itself.
   static PlayReport FromFinishedPlay(const game::DataTransaction& data, int maxCombo);

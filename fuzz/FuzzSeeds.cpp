@@ -144,6 +144,9 @@ void Records() {
   Seed("json_records_fuzz", "date.json", R"({"year":2024,"month":5,"day":17,"zone":"UTC"})");
 
   Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));
+  Seed("achievement_records_fuzz", "collection.json", ReadAsset("achievements/AchievementCollection.json"));
+  Seed("achievement_records_fuzz", "challenge.json", ReadAsset("challenges/first-steps.json"));
+  Seed("achievement_records_fuzz", "pending.json", R"([{"activity":"a1","achievements":["first-stride","x"]}])");
   for (const char* f : {"characters/ResourceManager.json", "characters/collections/heroes.json",
                         "notes/ListNoteResourceCollection.json", "healthbars/HealthBarResourceCollection.json"})
     Seed("resource_collection_fuzz", std::filesystem::path(f).filename().string(), ReadAsset(f));

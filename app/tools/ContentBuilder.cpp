@@ -1,5 +1,6 @@
 #include "app/tools/ContentBuilder.h"
 
+#include "app/tools/AchievementsContent.h"
 #include "app/tools/CollectionsContent.h"
 #include "app/tools/HomeContent.h"
 #include "app/tools/SelectionContent.h"
@@ -541,6 +542,7 @@ OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoice
       if (a.kind == "string") e["string"] = a.text;
       if (a.kind == "int") e["int"] = static_cast<int>(a.number);
       if (a.kind == "float") e["float"] = a.number;
+      if (a.kind == "actionEvent") e["actionEvent"] = a.text;
       events.push_back(e);
     }
     m["eventClips"] = OrderedJson::array(
@@ -770,7 +772,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   Writer out(outDir);
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
   for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
-                      &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles})
+                      &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   {
     std::vector<std::string> songIds;

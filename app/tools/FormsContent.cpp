@@ -24,7 +24,7 @@ std::vector<Color32> Rows(const Canvas& c) {
   return out;
 }
 
-CharacterLook Look(const std::string& name, Color32 body, Color32 accent, Color32 skin, float height) {
+CharacterLook MakeLook(const std::string& name, Color32 body, Color32 accent, Color32 skin, float height) {
   CharacterLook look;
   look.name = name;
   look.body = body;
@@ -36,13 +36,13 @@ CharacterLook Look(const std::string& name, Color32 body, Color32 accent, Color3
 
 // The skeletal character's face for its health icons, in its parts' colours.
 CharacterLook ReedLook() {
-  return Look(kSkeletonCharacter, Color32(150, 90, 200, 255), Color32(60, 50, 90, 255), Color32(250, 210, 170, 255),
-              1.0f);
+  return MakeLook(kSkeletonCharacter, Color32(150, 90, 200, 255), Color32(60, 50, 90, 255), Color32(250, 210, 170, 255),
+                  1.0f);
 }
 
 CharacterLook GlimLook() {
-  return Look(kGifCharacter, Color32(70, 200, 170, 255), Color32(250, 240, 120, 255), Color32(220, 250, 240, 255),
-              0.9f);
+  return MakeLook(kGifCharacter, Color32(70, 200, 170, 255), Color32(250, 240, 120, 255), Color32(220, 250, 240, 255),
+                  0.9f);
 }
 
 struct GifPose {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/tools/AchievementsContent.h"
+
 namespace content {
 
 uint64_t Rng::Next() {
@@ -233,6 +235,8 @@ SongPlan MakeNeonStride() {
       {bar7, "ScreenShakePosition", "string", "0.2,0.02:0.2,0.01", 0},
       {bar7, "SetCameraZoom", "string", "1:0.5:InOutSine", 0},
       {bar8, "ChangeScrollSpeed", "string", "1:0.5", 0},
+      // Pal's cheer as the rival lets go: the scripted event an achievement waits for.
+      {bar8, "FireActionEvent", "actionEvent", kStageCheerEvent, 0},
   };
   return plan;
 }

@@ -89,7 +89,8 @@ struct EventCue {
 };
 
 // An action of the stage's event clip, called by name at a time of the song:
-// argument kind "" (none), "string", "int" or "float".
+// argument kind "" (none), "string", "int", "float" or "actionEvent" (the
+// text is the id of the scripted event the action fires).
 struct StageAction {
   double time = 0;  // seconds of music
   std::string function;

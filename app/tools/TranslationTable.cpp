@@ -123,6 +123,12 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("MODS", "MODS"),
       T("MUSIC", "MUSIQUE"),
       T("COLLECTION", "COLLECTION"),
+      T("ACHIEVEMENTS", "SUCCÈS"),
+      T("CHALLENGE", "DÉFI"),
+      T("GOALS", "OBJECTIFS"),
+      T("BOUNCE", "REBOND"),
+      T("SHOOT", "TIR"),
+      T("This challenge mode is not in this version yet", "Ce mode de défi n'est pas encore dans cette version"),
       // The testers' row of the hub (debug mode).
       T("KIT", "KIT"),
       T("TEXTS", "TEXTES"),

@@ -26,6 +26,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/ui/Text.h"
+#include "progression/conditions/ActionEvent.h"
 #include "progression/events/DataEventHandler.h"
 #include "ui/toolkit/AnimationTool.h"
 #include "ui/toolkit/TextAnimation.h"
@@ -250,8 +251,9 @@ void ReadPiecesAndTriggers(Reader& r, GameObject& root, MapData& map) {
 // Clips of stage actions in step with the song: each entry is an object of
 // the map carrying the animation tool, whose clip starts when the music
 // passes `startTime` and calls the tool's actions at the events' times.
-// An event names its action and at most one argument ("string", "int" or
-// "float"); events without an action name are left out.
+// An event names its action and at most one argument ("string", "int",
+// "float", or "actionEvent", the id of a scripted event to fire); events
+// without an action name are left out.
 void ReadEventClips(Reader& r, GameObject& root) {
   const JsonNode list = r.doc()["eventClips"];
   if (!list.IsArray()) return;
@@ -280,6 +282,14 @@ void ReadEventClips(Reader& r, GameObject& root) {
       } else if (e["float"].IsNumber()) {
         event.parameterKind = AnimationEvent::Kind::Float;
         event.floatParameter = e["float"].AsFloat();
+      } else if (e["actionEvent"].IsString()) {
+        // The scripted event the clip fires, named by its event id; the
+        // stage keeps it as long as the clip.
+        auto fired = std::make_shared<ActionEvent>();
+        fired->eventId = fired->name = e["actionEvent"].Value();
+        event.parameterKind = AnimationEvent::Kind::Object;
+        event.objectReferenceParameter = Ref<Object>(fired.get());
+        r.hold().Keep(std::move(fired));
       }
       clip->length = std::max(clip->length, event.time + 0.1f);
       clip->events.push_back(std::move(event));

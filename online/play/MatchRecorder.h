@@ -43,6 +43,10 @@ class MatchRecorder {
   bool isBotPlay = false;
   bool usedDebugSkip = false;
   bool CanPostScore() const { return !isAutoPlay && !isBotPlay && !usedDebugSkip; }
+  // The custom start and end seconds chosen in the song options (0: none),
+  // kept with the play so what judges it later reads this play's choice.
+  int startTimeCustom = 0;
+  int endTimeCustom = 0;
 
   // Every reader of the mode goes through here, so a variant can pin it.
   virtual ::game::GameMode GameMode() const { return gameMode_; }

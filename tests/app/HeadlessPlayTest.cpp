@@ -42,6 +42,10 @@
 #include "online/ranking/PlayerPPSystem.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/LocalAnalyticsService.h"
+#include "progression/achievements/AchievementEventHandler.h"
+#include "progression/achievements/AchievementNotificationController.h"
+#include "progression/achievements/AchievementNotificationItemController.h"
+#include "progression/achievements/AchievementServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/app/ChartTimeline.h"
 #include "ui/popups/ToastManager.h"
@@ -344,6 +348,124 @@ TEST_F(HeadlessSongTest, TouchingTheWrongLanesLosesAfterTheGameOverScreen) {
   EXPECT_GT(r.maxHealth, 0);
   EXPECT_EQ(r.clearPercent, 0);
   EXPECT_FALSE(r.newHighScore);
+}
+
+// The rewards the achievements hand over, in order.
+class RecordedRewards : public game::IAchievementRewards {
+ public:
+  std::vector<std::string> ids;
+  void HandleReceivedRewards(const std::vector<std::shared_ptr<game::IReward>>& rewards) override {
+    for (const auto& r : rewards) ids.push_back(r->Id());
+  }
+};
+
+bool Has(const std::vector<std::string>& list, const std::string& id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// Frames until the play has collected the achievement (its activity was handled).
+void StepUntilCollected(HeadlessPlay& play, const std::string& id) {
+  const auto& collected = game::AchievementServices::collectedThisRun;
+  while (!Has(collected, id) && play.frames() < HeadlessPlay::kDefaultFrameLimit) play.Step();
+}
+
+// Time passing in frames of 1/30 s, as a running game's does.
+void StepFor(HeadlessPlay& play, double seconds) {
+  for (double t = 0; t < seconds - 1e-6; t += 1.0 / 30) play.Step(1.0 / 30);
+}
+
+// The demo achievements a player's own play meets are collected and shown
+// on the panel; their rewards follow 4 s later in order; the stage's cheer
+// (a clip's action event) collects during the play.
+TEST_F(HeadlessSongTest, APlayersWinCollectsTheDemoAchievementsItMeetsAndRewardsThem4sLater) {
+  int notes = 0;
+  const std::string input = TimelineFromChart(0, &notes);
+  RunOptions options;
+  options.inputFile = input;
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  auto rewards = std::make_shared<RecordedRewards>();
+  game::AchievementServices::rewards = rewards;
+  // Up to the frame the won play is handed to the achievements.
+  StepUntilCollected(play, "first-stride");
+  const auto& collected = game::AchievementServices::collectedThisRun;
+  for (const char* id : {"first-stride", "cheered-on", "free-spirit", "score-chaser"})
+    EXPECT_TRUE(Has(collected, id)) << id;
+  EXPECT_FALSE(Has(collected, "tough-crowd"));
+  EXPECT_FALSE(Has(collected, "echo-hard"));
+  // The cheer came mid-song: its reward is in; the win's wait their 4 s.
+  EXPECT_EQ(rewards->ids, (std::vector<std::string>{"coins-20"}));
+  EXPECT_TRUE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
+  auto* panel = engine::Object::FindObjectOfType<game::AchievementNotificationController>();
+  ASSERT_NE(panel, nullptr);
+  std::vector<std::string> shown;
+  for (auto* item : panel->GetComponentsInChildren<game::AchievementNotificationItemController>())
+    shown.push_back(item->txtTitle->text);
+  EXPECT_TRUE(Has(shown, "First Stride"));
+  EXPECT_TRUE(Has(shown, "Score Chaser"));
+  StepFor(play, 3.5);
+  EXPECT_EQ(rewards->ids.size(), 1u);
+  StepFor(play, 1);
+  EXPECT_EQ(rewards->ids, (std::vector<std::string>{"coins-20", "coins-50", "coins-100", "coins-100"}));
+  EXPECT_FALSE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
+  ASSERT_TRUE(play.RunToResult());
+  const PlayReport r = play.Report();
+  EXPECT_EQ(r.result, "WIN");
+  for (const std::string& line : r.SummaryLines())
+    if (line.rfind("reward: ", 0) == 0 || line.rfind("achievement: ", 0) == 0) shown.push_back(line);
+  EXPECT_TRUE(Has(shown, "achievement: first-stride"));
+  EXPECT_TRUE(Has(shown, "reward: coins-50"));
+  play.Stop();
+
+  // Collected once: the same play again collects none of them.
+  HeadlessPlay again(options);
+  ASSERT_TRUE(again.Start(error)) << error;
+  ASSERT_TRUE(again.RunToResult());
+  EXPECT_FALSE(Has(again.Report().achievements, "first-stride"));
+  EXPECT_FALSE(Has(again.Report().achievements, "cheered-on"));
+}
+
+TEST_F(HeadlessSongTest, AStopWithinTheRewardsWaitHandsThemOverAtTheNextStart) {
+  int notes = 0;
+  RunOptions options;
+  options.inputFile = TimelineFromChart(0, &notes);
+  {
+    HeadlessPlay play(options);
+    std::string error;
+    ASSERT_TRUE(play.Start(error)) << error;
+    StepUntilCollected(play, "first-stride");
+    ASSERT_TRUE(Has(game::AchievementServices::collectedThisRun, "first-stride"));
+    StepFor(play, 1);
+    EXPECT_TRUE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
+  }  // the game stops within the 4 s
+  auto rewards = std::make_shared<RecordedRewards>();
+  RunOptions next;
+  next.inputFile = TimelineFromChart(2, &notes);  // a lost play: nothing new
+  HeadlessPlay play(next);
+  game::AchievementServices::rewards = rewards;
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  StepFor(play, 0.5);
+  EXPECT_TRUE(Has(rewards->ids, "coins-50"));
+  EXPECT_EQ(std::count(rewards->ids.begin(), rewards->ids.end(), "coins-100"), 2);
+  EXPECT_FALSE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
+  ASSERT_TRUE(play.RunToResult());
+  // The lost play's own achievement, its reward after the wait.
+  EXPECT_EQ(play.Report().achievements, (std::vector<std::string>{"tough-crowd"}));
+  StepFor(play, 4.5);
+  EXPECT_TRUE(Has(rewards->ids, "coins-10"));
+}
+
+TEST_F(HeadlessSongTest, AnAutoPlayCollectsNoAchievements) {
+  RunOptions options;  // no touches: auto play
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  ASSERT_TRUE(play.RunToResult());
+  EXPECT_EQ(play.Report().result, "WIN");
+  EXPECT_TRUE(play.Report().achievements.empty());
+  EXPECT_FALSE(game::ApplicationStorageRegistry::Instance().AchievementProgress().IsCollected("first-stride"));
 }
 
 // Presses the active button of that name; false when there is none.

@@ -38,6 +38,7 @@
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
+#include "tests/app/PlayerTap.h"
 #include "tests/content/net/DownloadTestServer.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/TutorialController.h"
@@ -183,28 +184,7 @@ class HomeScreensTest : public engine::EngineTest {
   static std::string Active() { return engine::SceneManager::GetActiveScene().name; }
 
   // A player's tap: down on the button's centre, up a frame later.
-  bool Tap(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
-      parts.push_back(path.substr(start, slash - start));
-    parts.push_back(path.substr(start));
-    engine::GameObject* target = nullptr;
-    std::optional<engine::Vector2> point;
-    const bool ready = RunUntil(
-        [&] {
-          target = UiRoute::FindTarget(parts);
-          point = target ? UiRoute::ScreenCentre(target) : std::nullopt;
-          return point && UiRoute::IsTappable(target, *point);
-        },
-        2000);
-    if (!ready) return false;
-    engine::Input::Inject(engine::InputEvent::TouchDown(0, *point));
-    RunFrame();
-    engine::Input::Inject(engine::InputEvent::TouchUp(0, *point));
-    RunFrame();
-    return true;
-  }
+  bool Tap(const std::string& path) { return PlayerTap(path); }
 
   game::HomeController* LoadHome() {
     engine::SceneManager::LoadSceneNow(SceneController::SCENE_HOME);

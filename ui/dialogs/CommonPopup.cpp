@@ -156,7 +156,7 @@ void CommonPopup::RemapRefs(const RefRemap& remap) {
 
 namespace {
 
-GameObject* Node(const std::string& name, GameObject& parent, Vector2 position, Vector2 size) {
+GameObject* PopupNode(const std::string& name, GameObject& parent, Vector2 position, Vector2 size) {
   GameObject* go = GameObject::CreateUI(name, parent.transform());
   if (auto* rect = dynamic_cast<RectTransform*>(go->transform())) {
     rect->anchoredPosition = position;
@@ -166,7 +166,7 @@ GameObject* Node(const std::string& name, GameObject& parent, Vector2 position, 
 }
 
 Text* Label(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, int fontSize) {
-  auto* text = Node(name, parent, position, size)->AddComponent<Text>();
+  auto* text = PopupNode(name, parent, position, size)->AddComponent<Text>();
   text->fontSize = fontSize;
   text->alignment = TextAnchor::MiddleCenter;
   text->color = Color::white();
@@ -185,13 +185,13 @@ void BuildCommonPopup(GameObject& root) {
   popup->canvas = canvas;
 
   // The box stretches over the screen; the banner inset lifts its bottom edge.
-  GameObject* box = Node("Container", root, Vector2(0, 0), Vector2(0, 0));
+  GameObject* box = PopupNode("Container", root, Vector2(0, 0), Vector2(0, 0));
   if (auto* r = dynamic_cast<RectTransform*>(box->transform())) {
     r->anchorMin = Vector2(0, 0);
     r->anchorMax = Vector2(1, 1);
   }
   // The dimmed screen around the box: a touch on it is a touch outside.
-  GameObject* outside = Node("BtnClose", *box, Vector2(0, 0), Vector2(0, 0));
+  GameObject* outside = PopupNode("BtnClose", *box, Vector2(0, 0), Vector2(0, 0));
   if (auto* r = dynamic_cast<RectTransform*>(outside->transform())) {
     r->anchorMin = Vector2(0, 0);
     r->anchorMax = Vector2(1, 1);
@@ -199,9 +199,9 @@ void BuildCommonPopup(GameObject& root) {
   outside->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
   popup->buttonClose = outside->AddComponent<Button>();
   popup->buttonClose->onClick.AddPersistentListener(popup, &CommonPopup::OnClickOutContainer, "OnClickOutContainer");
-  GameObject* bg = Node("Bg", *box, Vector2(0, 0), Vector2(900, 760));
+  GameObject* bg = PopupNode("Bg", *box, Vector2(0, 0), Vector2(900, 760));
   bg->AddComponent<Image>()->color = Color(0.24f, 0.19f, 0.42f, 0.98f);
-  GameObject* icon = Node("Icon", *box, Vector2(0, 300), Vector2(96, 96));
+  GameObject* icon = PopupNode("Icon", *box, Vector2(0, 300), Vector2(96, 96));
   popup->icon = icon->AddComponent<Image>();
   icon->SetActive(false);
   popup->titleText = Label(*box, "TitleText", Vector2(0, 200), Vector2(820, 80), 44);
@@ -218,7 +218,7 @@ void BuildCommonPopup(GameObject& root) {
     const std::string n = std::to_string(i + 1);
     // Two rows of two below the message.
     const Vector2 at(i % 2 == 0 ? -210.0f : 210.0f, i < 2 ? -230.0f : -330.0f);
-    GameObject* button = Node("Button" + n, *box, at, Vector2(380, 84));
+    GameObject* button = PopupNode("Button" + n, *box, at, Vector2(380, 84));
     button->AddComponent<Image>()->color = colours[i];
     auto* b = button->AddComponent<Button>();
     b->onClick.AddPersistentListener(popup, handlers[i], "OnClickButton" + n);

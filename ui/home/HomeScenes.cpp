@@ -360,6 +360,29 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
   h->subScenes.emplace_back(panel);
 }
 
+// The menu's two top corners: the achievement screen and the challenge tasks.
+void BuildAchievementEntries(Transform* area, Transform* menu, const Ref<ModeSelectController>& hub) {
+  ModeSelectController* h = hub.get();
+  if (HomeScenes::buildAchievements) {
+    HomeScenes::HubScreen screen = HomeScenes::buildAchievements(area);
+    if (screen.screen) {
+      h->achievement = screen.screen;
+      MakeButton(menu, "btnAchievements", "ACHIEVEMENTS", PanelColors::gold, {-185, -42}, {320, 66},
+                 std::move(screen.open));
+    }
+  }
+  if (HomeScenes::buildChallenge) {
+    GameObject* tasks = HomeScenes::buildChallenge(area, [hub] {
+      if (ModeSelectController* m = hub.get()) m->OnCloseSubScreen();
+    });
+    if (tasks) {
+      h->subScenes.emplace_back(tasks);
+      MakeButton(menu, "btnChallenge", "CHALLENGE", PanelColors::gold, {185, -42}, {320, 66},
+                 On(hub, &ModeSelectController::OnChallengeMenuClicked));
+    }
+  }
+}
+
 void BuildModeSelect() {
   // Straight into the hub (a test or a tool) still has the catalogue.
   if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
@@ -436,6 +459,7 @@ void BuildModeSelect() {
       hubComponent->subScenes.emplace_back(freePlay);
     }
   }
+  BuildAchievementEntries(area, menu, hub);
 }
 
 }  // namespace

@@ -23,6 +23,20 @@ class HomeScenes {
   // The character view of the hub's "character" sub-screen, made under
   // `area`; none while no character view is part of the build.
   static inline std::function<SelectCharacterViewUI*(engine::Transform* area)> buildCharacterView;
+
+  // A screen of the hub opened from its menu: the screen's object (made
+  // inactive) and what opens it.
+  struct HubScreen {
+    engine::GameObject* screen = nullptr;
+    std::function<void()> open;
+  };
+  // The achievement screen (the hub's `achievement`), made under `area`;
+  // none while no achievements are part of the build.
+  static inline std::function<HubScreen(engine::Transform* area)> buildAchievements;
+  // The "Challenge" sub-screen, made under `area`; `onBack` closes it. None
+  // while no challenges are part of the build.
+  static inline std::function<engine::GameObject*(engine::Transform* area, std::function<void()> onBack)>
+      buildChallenge;
 };
 
 }  // namespace game

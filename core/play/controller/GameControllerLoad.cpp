@@ -105,7 +105,11 @@ std::shared_ptr<MatchRecorder> GameController::CreatePlayResult(const std::strin
   record->Week = week;
   record->WeekId = weekId;
   record->Difficulty = difficulty;
-  if (LevelController* level = playContext.Level()) record->SetGameMode(level->gameMode);
+  if (LevelController* level = playContext.Level()) {
+    record->SetGameMode(level->gameMode);
+    record->startTimeCustom = level->startTimeCustom;
+    record->endTimeCustom = level->endTimeCustom;
+  }
   return record;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "app/tools/AtlasAnimation.h"
 #include "app/tools/Charts.h"
@@ -21,6 +22,8 @@
 #include "engine/json/Json.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/EngineTest.h"
+#include "progression/achievements/AchievementReader.h"
+#include "progression/challenges/BaseChallenge.h"
 
 #include <nlohmann/json.hpp>
 
@@ -193,6 +196,41 @@ TEST_F(GameReadsContentTest, CatalogueReaderFindsTheDemoWeek) {
       EXPECT_EQ(s.GetVoicesFileName(), names[1]);
     }
   }
+}
+
+// The demo achievements and challenge, read as the game reads them: no load
+// error, every filter family, hidden and lost-play kinds, three tasks, and
+// the demo stage's clip firing the event an achievement waits for.
+TEST_F(GameReadsContentTest, TheDemoAchievementsAndChallengeReadWithoutErrors) {
+  std::vector<std::string> errors;
+  auto collection = game::AchievementReader::ReadCollection(
+      engine::File::ReadAllText(ReaderAssetsDir() + "/achievements/AchievementCollection.json").value_or(""), "demo",
+      &errors);
+  ASSERT_NE(collection, nullptr);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  std::set<std::string> kinds, filterKinds;
+  for (const auto& a : collection->allAchievements) {
+    kinds.insert(a->TypeName());
+    for (const auto& f : a->Filters()) filterKinds.insert(f->TypeName());
+  }
+  EXPECT_EQ(kinds, (std::set<std::string>{"GeneralAchievement", "HiddenAchievement", "LostGameAchievement"}));
+  for (const char* kind : {"SongFilter", "ScoreFilter", "PerfectFilter", "GoodFilter", "AccuracyFilter",
+                           "TopPercentFilter", "MaxTopPercentFilter", "DifficultyModeFilter", "ActionEventFilter",
+                           "LimitLaneFilter", "PlayAtDayOfWeekFilter", "StoryModeWeekFilter", "CombinedFilter",
+                           "OrFilter", "MultipleFilter", "NoneVolatineCountableFilter", "VolatineCountableFilter"})
+    EXPECT_TRUE(filterKinds.count(kind)) << kind;
+
+  game::AchievementReader::ForgetChallenges();
+  auto challenge = game::AchievementReader::ReadChallenge(
+      engine::File::ReadAllText(ReaderAssetsDir() + "/challenges/first-steps.json").value_or(""), "demo", &errors);
+  ASSERT_NE(challenge, nullptr);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(challenge->ChallengeAchievements().size(), 3u);
+  game::AchievementReader::ForgetChallenges();
+
+  const auto map =
+      nlohmann::json::parse(engine::File::ReadAllText(ReaderAssetsDir() + "/maps/neon-stride.json").value_or("{}"));
+  EXPECT_NE(map.dump().find(R"("actionEvent":"pal-cheer")"), std::string::npos);
 }
 
 }  // namespace

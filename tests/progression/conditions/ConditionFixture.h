@@ -48,7 +48,7 @@ struct Play {
   int week = 1;
   std::string weekId = "w1";
   std::string songId = "s1";
-  std::vector<int> lanes;
+  std::vector<int> lanes = {};  // initialised, so designated initialisers may leave it out
   engine::DateTime date = engine::DateTime(2024, 6, 3, 12, 0, 0);  // a Monday
   bool versus = false, clearWeek = false, tryWeek = false;
 

@@ -1,0 +1,21 @@
+#pragma once
+// The layer over every screen that collects achievements and announces
+// them: one kept object holding the event handler and the notification
+// panel, made once per run at start-up. It takes no touches.
+#include "progression/achievements/AchievementEventHandler.h"
+
+namespace game {
+
+class AchievementOverlay {
+ public:
+  static constexpr const char* kObjectName = "AchievementOverlay";
+  static constexpr const char* kItemTemplate = "AchievementNotificationItem";
+  // Over the popups, under the toasts.
+  static constexpr int kSortingOrder = 1050;
+
+  // The overlay's handler, made with the overlay when there is none yet.
+  static AchievementEventHandler* Ensure();
+  static void RegisterTemplates();
+};
+
+}  // namespace game

@@ -1,0 +1,294 @@
+#include "progression/achievements/AchievementScreens.h"
+
+#include <memory>
+
+#include "core/play/scene/PanelLooks.h"
+#include "engine/objects/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "progression/achievements/AchievementCenterController.h"
+#include "progression/achievements/AchievementServices.h"
+#include "progression/achievements/ChallengeAchievementItemController.h"
+#include "progression/challenges/ChallengeTaskList.h"
+#include "ui/localisation/TextTranslatorUI.h"
+#include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/ChildStack.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kListWidth = 680;
+constexpr float kRowHeight = 200;
+constexpr float kTaskHeight = 150;
+const Color kBackdrop(0.09f, 0.05f, 0.18f, 1);
+const Color kBar(0.12f, 0.07f, 0.24f, 1);
+
+GameObject* AddButton(Transform* parent, const std::string& name, const std::string& label, Color color, Vector2 anchor,
+                      Vector2 position, Vector2 size, std::function<void()> onClick) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  auto* button = go->AddComponent<Button>();
+  if (onClick) button->onClick.AddListener(std::move(onClick));
+  go->AddComponent<ButtonController>();
+  ButtonLook look;
+  look.label = label;
+  look.color = color;
+  look.size = size;
+  look.fontSize = size.y >= 90 ? 34 : 26;
+  DressButton(go, look);
+  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
+  PlaceRect(go, anchor, anchor, {0.5f, 0.5f}, position, size);
+  return go;
+}
+
+Text* AddTranslatedLabel(Transform* parent, const std::string& name, const std::string& text, int size,
+                         Color color = PanelColors::gold) {
+  Text* t = AddLabel(parent, name, text, size, TextAnchor::MiddleCenter, color, true);
+  TextTranslatorUI::AddTo(t);
+  return t;
+}
+
+// A full panel that keeps taps off what lies behind it.
+GameObject* AddPanel(Transform* area, const std::string& name) {
+  GameObject* panel = GameObject::CreateUI(name, area);
+  StretchRect(panel);
+  Image* back = AddPicture(panel->transform(), "Backdrop", nullptr, kBackdrop, true);
+  StretchRect(back->gameObject());
+  back->raycastTarget = true;
+  return panel;
+}
+
+// A scrolling column between the panel's top and bottom bars; returns its
+// content, which stacks its rows. The bars come later, so they cover rows
+// scrolled past the column's ends (the view does not clip).
+Transform* AddScrollColumn(GameObject* panel, float top, float bottom) {
+  GameObject* view = GameObject::CreateUI("List", panel->transform());
+  PlaceRect(view, {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {kListWidth, -(top + bottom)});
+  Image* face = view->AddComponent<Image>();
+  face->color = Color(0, 0, 0, 0);
+  face->raycastTarget = true;
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->horizontal = false;
+  scroll->movementType = ScrollRect::MovementType::Clamped;
+  GameObject* content = GameObject::CreateUI("Content", view->transform());
+  PlaceRect(content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+  auto* stack = content->AddComponent<ChildStack>();
+  stack->spacing = 12;
+  stack->padding = 8;
+  scroll->content = dynamic_cast<RectTransform*>(content->transform());
+  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
+  return content->transform();
+}
+
+GameObject* AddBar(GameObject* panel, const std::string& name, bool top, float height) {
+  GameObject* bar = GameObject::CreateUI(name, panel->transform());
+  const float edge = top ? 1.0f : 0.0f;
+  PlaceRect(bar, {0, edge}, {1, edge}, {0.5f, edge}, {0, 0}, {0, height});
+  Image* fill = AddPicture(bar->transform(), "Fill", nullptr, kBar, true);
+  StretchRect(fill->gameObject());
+  fill->raycastTarget = true;
+  return bar;
+}
+
+// ---- achievement rows ----
+
+void BuildAchievementRow(GameObject& root) {
+  PlaceRect(&root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kListWidth, kRowHeight});
+  auto* row = root.AddComponent<AchievementItemController>();
+  Transform* t = root.transform();
+  Image* face = root.AddComponent<Image>();
+  face->sprite = PanelPictures::Card(static_cast<int>(kListWidth), static_cast<int>(kRowHeight), 24,
+                                     PanelColors::cardFill, PanelColors::cardRim);
+  face->raycastTarget = true;
+  root.AddComponent<Button>()->onClick.AddPersistentListener(row, &AchievementItemController::OnClick);
+  root.AddComponent<ButtonController>();
+
+  row->icon = AddPicture(t, "Icon", nullptr, Color::white());
+  PlaceRect(row->icon->gameObject(), {0, 1}, {0, 1}, {0, 1}, {20, -20}, {110, 110});
+  row->secondaryIcon = AddPicture(t, "SecondaryIcon", nullptr, Color::white());
+  PlaceRect(row->secondaryIcon->gameObject(), {0, 1}, {0, 1}, {0, 1}, {96, -96}, {50, 50});
+  row->secondaryIcon->gameObject()->SetActive(false);
+  row->txtTitle = AddLabel(t, "Title", "", 28, TextAnchor::UpperLeft, PanelColors::gold, true);
+  PlaceRect(row->txtTitle->gameObject(), {0, 1}, {1, 1}, {0, 1}, {150, -16}, {-380, 38});
+  row->txtContent = AddLabel(t, "Content", "", 22, TextAnchor::UpperLeft, PanelColors::lavender);
+  PlaceRect(row->txtContent->gameObject(), {0, 1}, {1, 1}, {0, 1}, {150, -58}, {-380, 90});
+  row->txtReward = AddLabel(t, "Reward", "", 20, TextAnchor::UpperLeft, Color::white());
+  PlaceRect(row->txtReward->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-18, -16}, {210, 168});
+
+  GameObject* progressObject = GameObject::CreateUI("Progress", t);
+  PlaceRect(progressObject, {0, 0}, {0, 0}, {0, 0}, {150, 18}, {300, 28});
+  row->progressContainer = progressObject;
+  Image* track = AddPicture(progressObject->transform(), "Track", PanelPictures::Button(240, 24, 12),
+                            Color(0.3f, 0.25f, 0.45f, 1));
+  PlaceRect(track->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {200, 22});
+  row->progress = AddPicture(track->transform(), "Fill", PanelPictures::Button(240, 24, 12), PanelColors::go);
+  row->progress->type = ImageType::Filled;
+  row->progress->fillMethod = FillMethod::Horizontal;
+  StretchRect(row->progress->gameObject());
+  row->txtProgressDetail =
+      AddLabel(progressObject->transform(), "Detail", "", 22, TextAnchor::MiddleLeft, Color::white(), true);
+  PlaceRect(row->txtProgressDetail->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {212, 0}, {100, 28});
+  progressObject->SetActive(false);
+
+  // Over a row not yet collected: a veil and a lock on the icon.
+  Image* veil = AddPicture(t, "Blur", nullptr, Color(0.05f, 0.03f, 0.1f, 0.45f));
+  StretchRect(veil->gameObject());
+  row->blur = veil->gameObject();
+  Image* lock = AddPicture(t, "Locked", PanelPictures::IconSprite(PanelPictures::Icon::Lock), PanelColors::lavender);
+  PlaceRect(lock->gameObject(), {0, 1}, {0, 1}, {0, 1}, {45, -45}, {60, 60});
+  row->locked = lock->gameObject();
+}
+
+// ---- challenge tasks ----
+
+void BuildTaskItem(GameObject& root) {
+  PlaceRect(&root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kListWidth, kTaskHeight});
+  auto* item = root.AddComponent<ChallengeAchievementItemController>();
+  Transform* t = root.transform();
+  Image* face = root.AddComponent<Image>();
+  face->sprite = PanelPictures::Card(static_cast<int>(kListWidth), static_cast<int>(kTaskHeight), 24,
+                                     PanelColors::cardFill, PanelColors::cardRim);
+  face->raycastTarget = true;
+  root.AddComponent<Button>()->onClick.AddPersistentListener(item, &ChallengeAchievementItemController::OnClick);
+  root.AddComponent<ButtonController>();
+  item->icon = AddPicture(t, "Icon", nullptr, Color::white());
+  PlaceRect(item->icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {110, 110});
+  item->txtTitle = AddLabel(t, "Title", "", 28, TextAnchor::MiddleLeft, PanelColors::gold, true);
+  PlaceRect(item->txtTitle->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {150, 0}, {-260, 0});
+  Image* done = AddPicture(t, "Collected", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold);
+  PlaceRect(done->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {70, 70});
+  item->collectedIcon = done->gameObject();
+  Image* byAds = AddPicture(t, "ByPass", PanelPictures::IconSprite(PanelPictures::Icon::Advert), PanelColors::advert);
+  PlaceRect(byAds->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {70, 70});
+  item->byPassIcon = byAds->gameObject();
+}
+
+TabHeader* AddModeTab(Transform* parent, const std::string& name, const std::string& label, float x,
+                      std::function<void()> select) {
+  GameObject* go = AddButton(parent, name, label, PanelColors::muted, {0.5f, 0.5f}, {x, -160}, {150, 64}, nullptr);
+  auto* tab = go->AddComponent<TabHeader>();
+  Image* rim = AddPicture(go->transform(), "Selected",
+                          PanelPictures::Card(150, 64, 24, Color(0, 0, 0, 0), PanelColors::gold), Color::white());
+  StretchRect(rim->gameObject());
+  rim->gameObject()->SetActive(false);
+  tab->listObjActive.emplace_back(rim->gameObject());
+  tab->text = go->GetComponentInChildren<Text>(true);
+  Ref<TabHeader> self(tab);
+  go->GetComponent<Button>()->onClick.AddListener([self, select = std::move(select)] {
+    select();
+    if (TabHeader* h = self.get()) h->setActive(true);
+  });
+  return tab;
+}
+
+ChallengeAchievementDetail* BuildTaskPanel(Transform* area) {
+  GameObject* panel = GameObject::CreateUI("TaskPanel", area);
+  StretchRect(panel);
+  AddDim(panel, Color(0, 0, 0, 0.7f));
+  AddCard(panel, {0, 40}, {660, 860});
+  auto* detail = panel->AddComponent<ChallengeAchievementDetail>();
+  Transform* t = panel->transform();
+  Ref<ChallengeAchievementDetail> self(detail);
+  const auto on = [self](void (ChallengeAchievementDetail::*method)()) {
+    return [self, method] {
+      if (ChallengeAchievementDetail* d = self.get()) (d->*method)();
+    };
+  };
+  detail->txtTitle = AddLabel(t, "Title", "", 34, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceCentred(detail->txtTitle->gameObject(), {0, 420}, {600, 50});
+  detail->imgIcon = AddPicture(t, "Icon", nullptr, Color::white());
+  PlaceCentred(detail->imgIcon->gameObject(), {-200, 280}, {160, 160});
+  GameObject* difficulty = GameObject::CreateUI("Difficulty", t);
+  PlaceCentred(difficulty, {110, 300}, {300, 50});
+  const auto marker = [&](const char* name, const char* label, Color color) {
+    Text* text = AddTranslatedLabel(difficulty->transform(), name, label, 34, color);
+    StretchRect(text->gameObject());
+    text->gameObject()->SetActive(false);
+    return Ref<GameObject>(text->gameObject());
+  };
+  detail->gameDificultModeEasy = marker("Easy", "EASY", PanelColors::go);
+  detail->gameDificultModeNormal = marker("Normal", "NORMAL", PanelColors::replay);
+  detail->gameDificultModeHard = marker("Hard", "HARD", PanelColors::advert);
+  detail->gameDificultModeHell = marker("Hell", "HELL", PanelColors::danger);
+  Image* ads = AddPicture(t, "AdsIcon", PanelPictures::IconSprite(PanelPictures::Icon::Advert), PanelColors::advert);
+  PlaceCentred(ads->gameObject(), {110, 240}, {60, 60});
+  detail->adsIcon = ads->gameObject();
+  Text* goals = AddTranslatedLabel(t, "GoalsTitle", "GOALS", 26, PanelColors::lavender);
+  PlaceCentred(goals->gameObject(), {0, 160}, {600, 36});
+  detail->txtDescription = AddLabel(t, "Description", "", 26, TextAnchor::UpperCenter, Color::white());
+  PlaceCentred(detail->txtDescription->gameObject(), {0, 20}, {600, 250});
+
+  GameObject* tabs = GameObject::CreateUI("Modes", t);
+  PlaceCentred(tabs, {0, 0}, {660, 0});
+  tabs->AddComponent<TabController>();
+  detail->noteDownButton =
+      AddModeTab(tabs->transform(), "tabNotesDown", "DOWN", -240, on(&ChallengeAchievementDetail::SelectNoteDownMode));
+  detail->noteUpButton =
+      AddModeTab(tabs->transform(), "tabNotesUp", "UP", -80, on(&ChallengeAchievementDetail::SelectNoteUpMode));
+  detail->bouncewayButton =
+      AddModeTab(tabs->transform(), "tabBounceway", "BOUNCE", 80, on(&ChallengeAchievementDetail::SelectBouncewayMode));
+  detail->shootingGameButton = AddModeTab(tabs->transform(), "tabShooting", "SHOOT", 240,
+                                          on(&ChallengeAchievementDetail::SelectShootingGameMode));
+  AddButton(t, "btnPlayTask", "PLAY", PanelColors::go, {0.5f, 0.5f}, {0, -265}, {360, 104},
+            on(&ChallengeAchievementDetail::OnPlayButtonClicked));
+  AddButton(t, "btnCloseTask", "CLOSE", PanelColors::muted, {0.5f, 0.5f}, {0, -370}, {260, 80},
+            [p = Ref<GameObject>(panel)] {
+              if (GameObject* g = p.get()) g->SetActive(false);
+            });
+  panel->SetActive(false);
+  return detail;
+}
+
+}  // namespace
+
+void AchievementScreens::RegisterTemplates() {
+  Templates::RegisterUI(kAchievementRowTemplate, BuildAchievementRow);
+  Templates::RegisterUI(kTaskItemTemplate, BuildTaskItem);
+}
+
+AchievementCenterController* AchievementScreens::BuildAchievementScreen(Transform* area) {
+  if (!Templates::Has(kAchievementRowTemplate)) RegisterTemplates();
+  GameObject* panel = AddPanel(area, "Achievements");
+  auto* screen = panel->AddComponent<AchievementCenterController>();
+  auto* list = panel->AddComponent<AchievementListController>();
+  screen->achievementListController = list;
+  list->collectionResourcePath = AchievementServices::kCollectionPath;
+  list->achievementItemPrefab = Templates::Get(kAchievementRowTemplate);
+  list->achievementContainer = AddScrollColumn(panel, 140, 150);
+  GameObject* header = AddBar(panel, "Header", true, 140);
+  Text* title = AddTranslatedLabel(header->transform(), "Heading", "ACHIEVEMENTS", 44);
+  StretchRect(title->gameObject());
+  GameObject* footer = AddBar(panel, "Footer", false, 150);
+  AddButton(footer->transform(), "btnBack", "BACK", PanelColors::home, {0.5f, 0.5f}, {0, 0}, {300, 84},
+            [p = Ref<GameObject>(panel)] {
+              if (GameObject* g = p.get()) g->SetActive(false);
+            });
+  panel->SetActive(false);
+  return screen;
+}
+
+ChallengeTaskList* AchievementScreens::BuildChallengeScreen(Transform* area, const std::string& challengePath,
+                                                            std::function<void()> onBack) {
+  if (!Templates::Has(kTaskItemTemplate)) RegisterTemplates();
+  GameObject* panel = AddPanel(area, "Challenge");
+  panel->SetActive(false);
+  auto* list = panel->AddComponent<ChallengeTaskList>();
+  list->challengePath = challengePath;
+  list->itemTemplate = Templates::Get(kTaskItemTemplate);
+  list->container = AddScrollColumn(panel, 140, 150);
+  GameObject* header = AddBar(panel, "Header", true, 140);
+  Text* title = AddTranslatedLabel(header->transform(), "Heading", "CHALLENGE", 44);
+  StretchRect(title->gameObject());
+  GameObject* footer = AddBar(panel, "Footer", false, 150);
+  AddButton(footer->transform(), "btnBack", "BACK", PanelColors::home, {0.5f, 0.5f}, {0, 0}, {300, 84},
+            [p = Ref<GameObject>(panel), onBack = std::move(onBack)] {
+              if (GameObject* g = p.get()) g->SetActive(false);
+              if (onBack) onBack();
+            });
+  list->detail = BuildTaskPanel(panel->transform());
+  return list;
+}
+
+}  // namespace game

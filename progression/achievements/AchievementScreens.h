@@ -1,0 +1,29 @@
+#pragma once
+// The mode hub's achievement screen and its challenge tasks screen, built
+// in code, with the templates of their rows. Each screen is made inactive
+// under the hub's area; the hub opens them from its menu.
+#include <functional>
+#include <string>
+
+#include "engine/objects/GameObject.h"
+
+namespace game {
+
+class AchievementCenterController;
+class ChallengeTaskList;
+
+class AchievementScreens {
+ public:
+  static constexpr const char* kAchievementRowTemplate = "AchievementRow";
+  static constexpr const char* kTaskItemTemplate = "ChallengeTaskItem";
+
+  static void RegisterTemplates();
+  // The screen "Achievements"; its BACK hides it.
+  static AchievementCenterController* BuildAchievementScreen(engine::Transform* area);
+  // The sub-screen "Challenge": the tasks of the challenge at `challengePath`
+  // and the task panel; `onBack` runs on its BACK.
+  static ChallengeTaskList* BuildChallengeScreen(engine::Transform* area, const std::string& challengePath,
+                                                 std::function<void()> onBack);
+};
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "progression/challenges/GameActivityCenter.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/log/Debug.h"
+#include "engine/reflect/Fields.h"
+
+namespace game {
+
+bool HandlesActivitiesAttribute::Handles(const std::string& kind) const {
+  return std::find(types.begin(), types.end(), kind) != types.end();
+}
+
+GameActivityCenter* GameActivityCenter::Existing() { return existing; }
+
+std::string GameActivityCenter::KindOf(const GameActivity& activity) {
+  return engine::SimpleTypeName(typeid(activity));
+}
+
+void GameActivityCenter::Awake() {
+  Singleton<GameActivityCenter>::Awake();
+  existing = this;
+}
+
+void GameActivityCenter::OnDestroy() {
+  if (existing == this) existing = nullptr;
+}
+
+void GameActivityCenter::PushActivity(std::shared_ptr<GameActivity> activity) {
+  if (!activity) return;
+  for (const auto& queued : activities)
+    if (queued->GetId() == activity->GetId()) return;
+  activities.push_back(std::move(activity));
+}
+
+void GameActivityCenter::Register(GameActivityHandler* handler) {
+  if (!handler) return;
+  for (const GameActivityHandler* h : handlers)
+    if (h->Id() == handler->Id()) return;
+  handlers.push_back(handler);
+}
+
+void GameActivityCenter::Unregister(const GameActivityHandler* handler) {
+  if (!handler) return;
+  // A new list: a delivery under way keeps the handlers it selected.
+  std::vector<GameActivityHandler*> kept;
+  for (GameActivityHandler* h : handlers)
+    if (h->Id() != handler->Id()) kept.push_back(h);
+  handlers = std::move(kept);
+}
+
+void GameActivityCenter::Dispatch() {
+  if (activities.empty() || handlers.empty()) return;
+  const std::vector<std::shared_ptr<GameActivity>> snapshot = activities;
+  std::vector<std::string> delivered;
+  for (const auto& activity : snapshot) {
+    const std::string kind = KindOf(*activity);
+    std::vector<GameActivityHandler*> selected;
+    for (GameActivityHandler* h : handlers)
+      if (h->HandledActivities().Handles(kind)) selected.push_back(h);
+    if (!selected.empty() || activity->DiscardWhenUnhandled()) delivered.push_back(activity->GetId());
+    for (GameActivityHandler* h : selected) {
+      // A handler that fails is logged; the others still get the activity
+      // and it still leaves the queue, so one bad activity cannot come back
+      // every frame and hold up the ones behind it.
+      try {
+        h->Handle(activity);
+      } catch (const std::exception& e) {
+        engine::Debug::LogError("Handler " + h->Id() + " failed on " + kind + " " + activity->GetId() + ": " +
+                                e.what());
+      }
+    }
+  }
+  std::erase_if(activities, [&](const std::shared_ptr<GameActivity>& a) {
+    return std::find(delivered.begin(), delivered.end(), a->GetId()) != delivered.end();
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// Lays the active children of a rectangle out top to bottom in sibling
+// order, each at its own height, `spacing` apart, stretched to the width,
+// and makes the rectangle as tall as the stack (a scroll view's content).
+// Runs every frame, so a child added, moved or switched off takes its
+// place at once.
+#include <string>
+
+#include "engine/objects/Behaviour.h"
+
+namespace game {
+
+class ChildStack : public engine::CopyableComponent<ChildStack, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "ChildStack"; }
+
+  float spacing = 0;
+  float padding = 0;  // above the first child and below the last
+
+  void LateUpdate() override { Arrange(); }
+  // The layout now, without waiting for the frame's end.
+  void Arrange();
+};
+
+}  // namespace game
