@@ -351,6 +351,10 @@ void Job::RunNetwork() {
   } else if (code == CURLE_OK && responseCode >= 400) {
     result = WebRequest::Result::ProtocolError;
     error = statusLine.empty() ? "HTTP/1.1 " + std::to_string(responseCode) : statusLine;
+  } else if (code == CURLE_OK && responseCode < 100) {
+    // A reply whose status line holds no status is no HTTP answer.
+    result = WebRequest::Result::ConnectionError;
+    error = kNotHttp;
   } else if (code == CURLE_OK) {
     result = WebRequest::Result::Success;
   } else if (sink.writeFailed) {

@@ -228,9 +228,10 @@ TEST_F(GameReadsContentTest, TheDemoAchievementsAndChallengeReadWithoutErrors) {
   EXPECT_EQ(challenge->ChallengeAchievements().size(), 3u);
   game::AchievementReader::ForgetChallenges();
 
-  const auto map =
-      nlohmann::json::parse(engine::File::ReadAllText(ReaderAssetsDir() + "/maps/neon-stride.json").value_or("{}"));
-  EXPECT_NE(map.dump().find(R"("actionEvent":"pal-cheer")"), std::string::npos);
+  const auto map = engine::Json::ParseDocument(
+      engine::File::ReadAllText(ReaderAssetsDir() + "/maps/neon-stride.json").value_or("{}"));
+  ASSERT_TRUE(map.value);
+  EXPECT_NE(map.value->dump().find(R"("actionEvent":"pal-cheer")"), std::string::npos);
 }
 
 }  // namespace

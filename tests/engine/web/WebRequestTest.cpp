@@ -240,30 +240,33 @@ TEST_F(WebRequestTest, RepliesOverTheSizeLimitFailWithoutKeepingTheBody) {
 }
 
 TEST_F(WebRequestTest, AnAnswerThatIsNotHttpSaysSo) {
-  // A bare socket that answers every connection with a line of another protocol.
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-  ASSERT_EQ(::listen(fd, 1), 0);
-  socklen_t len = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  std::thread peer([fd] {
-    int c = ::accept(fd, nullptr, nullptr);
-    if (c < 0) return;
-    char buf[1024];
-    (void)::recv(c, buf, sizeof buf, 0);
-    const char line[] = "SSH-2.0-rival\r\n";
-    (void)::send(c, line, sizeof line - 1, 0);
-    ::close(c);
-  });
-  auto r = WebRequest::Get("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/");
-  Run(r);
-  peer.join();
-  ::close(fd);
-  EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError);
-  EXPECT_EQ(r->error(), "Received a reply that is not HTTP");
+  // A bare socket that answers every connection with bytes of another
+  // protocol, or a status line that holds no status.
+  for (const std::string& reply : {std::string("SSH-2.0-rival\r\n"), std::string("HTTP/200 OK\r\n\r\nbody")}) {
+    SCOPED_TRACE(reply);
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(fd, 1), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    std::thread peer([fd, reply] {
+      int c = ::accept(fd, nullptr, nullptr);
+      if (c < 0) return;
+      char buf[1024];
+      (void)::recv(c, buf, sizeof buf, 0);
+      (void)::send(c, reply.data(), reply.size(), 0);
+      ::close(c);
+    });
+    auto r = WebRequest::Get("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/");
+    Run(r);
+    peer.join();
+    ::close(fd);
+    EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError);
+    EXPECT_EQ(r->error(), "Received a reply that is not HTTP");
+  }
 
   auto scheme = WebRequest::Get("gopher://127.0.0.1/");
   Run(scheme);
