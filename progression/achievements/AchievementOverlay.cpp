@@ -59,7 +59,10 @@ AchievementEventHandler* AchievementOverlay::Ensure() {
   auto* panel = panelObject->AddComponent<AchievementNotificationController>();
   GameObject* container = GameObject::CreateUI("CollectedAchievements", panelObject->transform());
   PlaceRect(container, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {kItemWidth, 0});
-  container->AddComponent<ChildStack>()->spacing = 10;
+  auto* stack = container->AddComponent<ChildStack>();
+  stack->spacing = 10;
+  stack->fitInParent = true;
+  stack->parentMargin = 24;
   panel->collectedAchievementContainer = container->transform();
   panel->collectedAchievementPrefab = Templates::Get(kItemTemplate);
   panelObject->SetActive(false);

@@ -23,6 +23,15 @@ void ChildStack::Arrange() {
     any = true;
   }
   self->sizeDelta = engine::Vector2(self->sizeDelta.x, y + padding);
+  if (!fitInParent) return;
+  auto* parent = dynamic_cast<engine::RectTransform*>(self->parent());
+  if (!parent) return;
+  // Room from the stack's top, which stays where it is, down to the margin.
+  const float top = parent->rect().height * (1 - self->anchorMax.y) - self->anchoredPosition.y;
+  const float room = parent->rect().height - top - parentMargin;
+  const float height = y + padding;
+  const float scale = height > room && room > 0 ? room / height : 1;
+  self->localScale = engine::Vector3(scale, scale, 1);
 }
 
 }  // namespace game

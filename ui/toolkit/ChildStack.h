@@ -16,6 +16,10 @@ class ChildStack : public engine::CopyableComponent<ChildStack, engine::Behaviou
 
   float spacing = 0;
   float padding = 0;  // above the first child and below the last
+  // A stack that would run past its parent's bottom edge (less this margin)
+  // scales down to fit: a long batch of cards stays whole on screen.
+  bool fitInParent = false;
+  float parentMargin = 0;
 
   void LateUpdate() override { Arrange(); }
   // The layout now, without waiting for the frame's end.
