@@ -15,17 +15,22 @@ std::string TouchTimelineFor(const std::string& chartText, const TouchTimelineOp
   constexpr double kDelays = 0.225;  // the play's start delays between song time and the chart
   unsigned rng = options.seed;
   std::map<int, std::vector<std::pair<double, double>>> byLane;  // down, up
+  int notes = 0;
   for (const auto& section : (*chart)["song"]["notes"]) {
     const bool mustHit = section["mustHitSection"].get<bool>();
     for (const auto& n : section["sectionNotes"]) {
       const int lane = n[1].get<int>();
-      if (mustHit != (lane < 4)) continue;  // the other side's note
+      const double ms = n[0].get<double>();
+      if (mustHit != (lane < 4) || ms > options.untilMs) continue;  // the other side's note, or past the end
+      ++notes;
       rng = rng * 1664525u + 1013904223u;
       const double off = (static_cast<double>(rng >> 8) / 16777216.0 - 0.5) * 2 * options.stray;
-      const double down = std::max(0.0, n[0].get<double>() / 1000 + kDelays + off);
-      byLane[lane % 4].emplace_back(down, down + std::max(0.03, n[2].get<double>() / 1000));
+      const double down = std::max(0.0, ms / 1000 + kDelays + off + options.lateSeconds);
+      const double length = n.size() > 2 ? n[2].get<double>() / 1000 : 0;
+      byLane[(lane % 4 + options.laneShift) % 4].emplace_back(down, down + std::max(options.minHold, length));
     }
   }
+  if (options.playerNotes) *options.playerNotes = notes;
   std::vector<std::pair<double, std::string>> lines;
   for (auto& [lane, touches] : byLane) {
     std::sort(touches.begin(), touches.end());

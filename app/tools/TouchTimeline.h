@@ -11,6 +11,15 @@ struct TouchTimelineOptions {
   // fixed sequence (0: on time).
   double stray = 0;
   unsigned seed = 7;
+  // Every touch moved this many lanes over (a wrong-lane play), made this
+  // many seconds late, held at least this long; notes past `untilMs` of the
+  // chart are left alone.
+  int laneShift = 0;
+  double lateSeconds = 0;
+  double minHold = 0.03;
+  double untilMs = 1e12;
+  // When set, the count of the player's notes the timeline touches.
+  int* playerNotes = nullptr;
 };
 
 // The timeline's text for a chart file's text; empty when it does not read.
