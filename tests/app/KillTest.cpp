@@ -31,6 +31,7 @@
 #include "content/songs/Song.h"
 #include "content/songs/SongUrlCollection.h"
 #include "core/music/MusicController.h"
+#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "engine/app/Application.h"
 #include "engine/archives/AssetArchiveWriter.h"
@@ -288,6 +289,9 @@ TEST_F(ResultScreenKillTest, AKilledPlayKeepsWhatItsResultScreenShowedOrTheState
   HeadlessPlay play(options);
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
+  // The achievements' rewards are grants of their own, on their own time
+  // (the reward kill test's matter): here only the play's own grant counts.
+  game::GameConfig::IS_REWARD_ACHIEVEMENT_ENABLED = 0;
   const std::string bestKey = "high_score_FreePlay_neon-stride";
 
   // Two starting points: the song's last second, with the grant of the win
@@ -348,7 +352,9 @@ TEST_F(ResultScreenKillTest, AKilledPlayKeepsWhatItsResultScreenShowedOrTheState
   ASSERT_TRUE(play.RunToResult());
   const PlayReport shown = play.Report();
   ASSERT_GT(shown.playerCoin, coinsBefore) << "the winning play grants coins";
-  for (int coins : coinsFound) EXPECT_TRUE(coins == coinsBefore || coins == shown.playerCoin) << coins;
+  for (int coins : coinsFound)
+    EXPECT_TRUE(coins == coinsBefore || coins == shown.playerCoin)
+        << coins << " found; before " << coinsBefore << ", shown " << shown.playerCoin;
   for (int best : bestsFound) EXPECT_TRUE(best >= bestBefore && best <= shown.highScore) << best;
   EXPECT_NE(std::count(coinsFound.begin(), coinsFound.end(), shown.playerCoin), 0) << "some kills came after the grant";
   for (bool window : {false, true}) {
