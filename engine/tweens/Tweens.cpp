@@ -172,18 +172,16 @@ TweenPtr Rotate(std::function<Quaternion()> getter, std::function<void(Quaternio
 
 TweenPtr Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
                int vibrato, float elasticity) {
-  auto t = OffsetTween::Create(
-      std::move(getter), std::move(setter), [=] { return OffsetTween::PunchPath(punch, vibrato, elasticity); },
-      duration);
+  OffsetTween::PathSpec path{OffsetTween::PathSpec::Kind::Punch, punch, duration, vibrato, elasticity, false};
+  auto t = OffsetTween::Create(std::move(getter), std::move(setter), path, duration);
   TweenRunner::Register(t);
   return t;
 }
 
 TweenPtr Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration, Vector3 strength,
                int vibrato, float randomness, bool fadeOut) {
-  auto t = OffsetTween::Create(
-      std::move(getter), std::move(setter),
-      [=] { return OffsetTween::ShakePath(strength, duration, vibrato, randomness, fadeOut); }, duration);
+  OffsetTween::PathSpec path{OffsetTween::PathSpec::Kind::Shake, strength, duration, vibrato, randomness, fadeOut};
+  auto t = OffsetTween::Create(std::move(getter), std::move(setter), path, duration);
   TweenRunner::Register(t);
   return t;
 }
