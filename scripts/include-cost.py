@@ -48,10 +48,14 @@ def deps_of(entry, root):
         p = os.path.normpath(os.path.join(entry["directory"], f))
         if p.startswith(root + "/"):
             rel.add(p[len(root) + 1:])
-    return entry["file"], rel
+    return os.path.relpath(os.path.normpath(entry["file"]), root), rel
 
 
 def unity_batches(tree):
+    home = ""
+    for line in open(os.path.join(tree, "CMakeCache.txt")):
+        if line.startswith("CMAKE_HOME_DIRECTORY:"):
+            home = line.split("=", 1)[1].strip()
     batch_of = {}
     for d, _, names in os.walk(tree):
         if not d.endswith("/Unity"):
@@ -63,13 +67,13 @@ def unity_batches(tree):
             for line in open(path):
                 m = re.match(r'#include "(.*)"', line.strip())
                 if m:
-                    batch_of[os.path.normpath(m.group(1))] = path
+                    batch_of[os.path.relpath(os.path.normpath(m.group(1)), home)] = path
     return batch_of
 
 
 def folder_matrix(root):
-    files = subprocess.run(["git", "ls-files", "*.h", "*.cpp", "*.inc"], cwd=root, capture_output=True,
-                           text=True).stdout.split()
+    files = [os.path.relpath(os.path.join(d, n), root) for top in GAME for d, _, names in os.walk(os.path.join(root, top))
+             for n in names if n.endswith((".h", ".cpp", ".inc"))]
     matrix = collections.Counter()
     for f in files:
         src = f.split("/")[0]
@@ -89,9 +93,11 @@ def main():
     ap.add_argument("--header", action="append", default=[])
     ap.add_argument("--top", type=int, default=10)
     ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--root", help="the sources measured (default: this repository)")
     ap.add_argument("--order", help="the top folders from the bottom up, comma-separated")
     a = ap.parse_args()
-    root = subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True, text=True).stdout.strip()
+    root = a.root or subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True,
+                                    text=True).stdout.strip()
     entries = json.load(open(os.path.join(a.tree, "compile_commands.json")))
     entries = [e for e in entries if os.path.normpath(e["file"]).startswith(root + "/")]
     with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
@@ -102,9 +108,9 @@ def main():
     for src, hs in deps.items():
         for h in hs:
             objects[h].add(src)
-            batches[h].add(batch_of.get(os.path.normpath(src), src))
+            batches[h].add(batch_of.get(src, src))
     n_obj = len(deps)
-    n_batch = len({batch_of.get(os.path.normpath(s), s) for s in deps})
+    n_batch = len({batch_of.get(s, s) for s in deps})
     game_headers = [h for h in objects if h.endswith(".h") and h.split("/")[0] in GAME]
     top = sorted(game_headers, key=lambda h: -len(objects[h]))[:a.top]
     print(f"objects: {n_obj} sources" + (f", {n_batch} objects in unity batches" if batch_of else ""))

@@ -1,5 +1,6 @@
 #include "core/results/ResultServices.h"
 
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/scenes/SceneManager.h"
 #include "platform/PlatformServices.h"

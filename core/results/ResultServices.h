@@ -12,13 +12,14 @@
 #include <optional>
 #include <string>
 
-#include "content/songs/Song.h"
 #include "core/play/level/LevelModes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/objects/GameObject.h"
-#include "online/play/MatchRecorder.h"
 
 namespace game {
+
+class MatchRecorder;
+class Song;
 
 class IResultAds {
  public:

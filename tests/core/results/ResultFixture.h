@@ -13,6 +13,7 @@
 #include "core/results/ResultScene.h"
 #include "core/results/ResultServices.h"
 #include "core/stage/BoostState.h"
+#include "engine/objects/Instantiate.h"
 #include "online/backup/DataTransaction.h"
 #include "tests/core/play/level/LevelFixture.h"
 
