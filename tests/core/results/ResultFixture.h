@@ -41,7 +41,6 @@ struct RecordingServices : IResultAds,
   // Leaderboards.
   bool playerName = true, players = false, ppEnabled = false;
   std::vector<std::pair<GameMode, int>> posts;
-  bool lockedHero = false;
 
   void ShowAdsAndLoading(bool, std::function<void(bool)> onDone) override {
     log.push_back("Ads");
@@ -78,7 +77,6 @@ struct RecordingServices : IResultAds,
   void Toast(const std::string& text) override { log.push_back("Toast:" + text); }
   void DesignEvent(const std::string& name) override { log.push_back("Event:" + name); }
   void SetScreenOrientation(const std::string& scene) override { log.push_back("Orientation:" + scene); }
-  bool HasLockedAdUnlockHero() override { return lockedHero; }
 
   int Count(const std::string& entry) const {
     int n = 0;
