@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"

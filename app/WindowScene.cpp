@@ -3,6 +3,7 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/EngineLoop.h"
 #include "platform/desktop/DesktopFrameClock.h"

@@ -16,6 +16,7 @@
 #include "engine/files/File.h"
 #include "engine/image/ImageResources.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
 #include "online/gateway/ApplicationClient.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonRecords.h"
 #include "engine/settings/Settings.h"
 
 namespace {

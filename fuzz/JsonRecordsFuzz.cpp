@@ -9,6 +9,7 @@
 #include "content/songs/SongData.h"
 #include "content/songs/TimeData.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonRecords.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "fuzz/FuzzEngine.h"

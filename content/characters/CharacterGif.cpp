@@ -6,6 +6,7 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"

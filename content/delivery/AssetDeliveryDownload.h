@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "content/songs/Song.h"
 #include "core/play/level/LevelModes.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/objects/GameObject.h"
@@ -22,6 +21,7 @@
 
 namespace game {
 
+class Song;
 class IAssetClient;
 
 class AssetDeliveryDownload {

@@ -6,6 +6,7 @@
 #include "content/util/DebugLogger.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
+#include "engine/objects/Instantiate.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {

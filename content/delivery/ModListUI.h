@@ -9,16 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "content/songs/Song.h"
 #include "content/songs/SongCatalogueRecords.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/selection_screens/WeekProgressionItem.h"
 
 namespace game {
+
+class Song;
 
 class ModListUI : public engine::CopyableComponent<ModListUI, engine::Behaviour>,
                   public engine::IRecycledListDataSource {

@@ -19,6 +19,7 @@
 #include "engine/image/Texture2D.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"

@@ -12,6 +12,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "content/resources/SelectionStore.h"
+#include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"

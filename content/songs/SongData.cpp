@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonRecords.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"

@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "content/songs/SongData.h"
 #include "content/util/DebugLogger.h"
+#include "core/stage/MapData.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/files/File.h"

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "content/songs/SongData.h"
-#include "core/stage/MapData.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 
 namespace game {
+
+class MapData;
+class SongData;
 
 class SongDataUnitTest : public engine::CopyableComponent<SongDataUnitTest, engine::Behaviour> {
  public:

@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "modes/lanehop/SongBounceway.h"

@@ -1,7 +1,9 @@
 #include "content/songs/TestMap.h"
 
+#include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "core/stage/MapData.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/objects/Instantiate.h"

@@ -7,13 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "content/songs/Song.h"
 #include "core/music/SongStreamVideoPlayer.h"
-#include "core/stage/MapData.h"
 #include "engine/objects/Ref.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
+
+class MapData;
+class Song;
 
 class TestMap : public SceneController {
  public:

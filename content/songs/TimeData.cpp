@@ -1,6 +1,7 @@
 #include "content/songs/TimeData.h"
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonRecords.h"
 #include "engine/log/Debug.h"
 #include "engine/text/DateTime.h"
 

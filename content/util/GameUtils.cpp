@@ -1,5 +1,7 @@
 #include "content/util/GameUtils.h"
 
+#include "engine/objects/Instantiate.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
 
 #include <map>

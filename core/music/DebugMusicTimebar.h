@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/music/MusicTimeBar.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/ui/EventSystem.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "core/music/EchoFX.h"
 
+#include "engine/objects/Instantiate.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"

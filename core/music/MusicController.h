@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/songs/Song.h"
 #include "core/music/MusicPlayHost.h"
 #include "core/music/MusicPlayer.h"
 #include "core/timing/BPMTick.h"

@@ -1,6 +1,8 @@
 #include "core/music/MusicPlayHost.h"
 
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
+#include "core/stage/MapData.h"
 
 namespace game {
 

@@ -4,12 +4,13 @@
 // chart loading. The play controller implements it.
 #include <string>
 
-#include "content/songs/Song.h"
 #include "core/music/MusicMapData.h"
 #include "core/play/chart/LevelData.h"
-#include "core/stage/MapData.h"
 
 namespace game {
+
+class MapData;
+class Song;
 
 class MusicPlayHost {
  public:

@@ -4,6 +4,7 @@
 
 #include "core/music/SettingAdjustLatencyAudioController.h"
 #include "core/play/scene/PanelLooks.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/ui/Button.h"

@@ -7,6 +7,7 @@
 #include "core/music/SettingMusicDelayController.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/math/Mathf.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
 #include "ui/audio/AudioManager2.h"

@@ -7,6 +7,7 @@
 #include "core/music/DelayScreenPlay.h"
 #include "core/stage/MapData.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
 #include "ui/audio/AudioManager2.h"

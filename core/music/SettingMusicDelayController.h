@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "content/songs/Song.h"
 #include "core/music/MusicNoteUI.h"
 #include "core/music/MusicPlayer.h"
 #include "core/play/chart/LevelData.h"
@@ -18,6 +17,9 @@
 #include "engine/ui/Text.h"
 
 namespace game {
+
+class Song;
+
 using namespace engine;
 
 // A paused play under the settings: its stage hidden and the clock running

@@ -4,6 +4,7 @@
 // song's own audio tracks play through the base player and the video follows.
 // Also plays stand-alone streamed clips through Preload / Play / Pause.
 #include "core/music/MusicPlayer.h"
+#include "engine/objects/Behaviour.h"
 #include "platform/video/StreamedVideoPlayer.h"
 
 namespace game {

@@ -1,6 +1,8 @@
 #include "core/music/SpectrumEffects.h"
 
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/objects/Transform.h"
 #include "platform/rhythm/BeatSpectrumAnalyzer.h"
 
 namespace game {

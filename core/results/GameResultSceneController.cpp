@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/revive/PlayPanelServices.h"
 #include "core/results/ResultServices.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
@@ -205,7 +207,7 @@ Routine GameResultSceneController::ReplayButtonRoutine() {
   ResultServices::Loading().StartLoadingIcon();
   StartLoadNextLevel();
   co_await Seconds(ResultServices::Loading().IconAnimTime());
-  if (ResultServices::replayRunningPlay) ResultServices::replayRunningPlay();
+  if (IReplayController* play = PlayPanelServices::ReplayController()) play->ReplayLevel();
   else Debug::LogWarning("Replay pressed with no running play");
 }
 

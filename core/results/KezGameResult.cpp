@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
@@ -9,6 +10,7 @@
 #include "core/results/ResultServices.h"
 #include "core/results/ResultText.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/text/Str.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/TransformTweens.h"

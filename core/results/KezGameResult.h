@@ -8,15 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "content/songs/Song.h"
 #include "core/play/level/LevelModes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
+#include "engine/text/DateTime.h"
 #include "engine/ui/Text.h"
 #include "ui/selection_screens/SongUI.h"
 
 namespace game {
+
+class Song;
+
 using namespace engine;
 
 class KezGameResult : public Behaviour {

@@ -1,5 +1,8 @@
 #include "core/results/ResultServices.h"
 
+#include "content/resources/CharacterResourceCollection.h"
+#include "content/resources/SelectedCharacterResource.h"
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/scenes/SceneManager.h"
 #include "platform/PlatformServices.h"
@@ -62,6 +65,11 @@ void IResultPlatform::DesignEvent(const std::string& name) {
   platform::PlatformServices::analytics().NewDesignEvent(name);
 }
 
+bool IResultPlatform::HasLockedAdUnlockHero() {
+  const auto& heroes = SelectedCharacterResource::Instance().heroes;
+  return heroes && heroes->HasAdUnlockableLocked("");
+}
+
 IResultAds& ResultServices::Ads() { return OrDefault(ads); }
 IResultLoading& ResultServices::Loading() {
   static GameLoading game;
@@ -98,7 +106,6 @@ void ResultServices::Reset() {
   notice.reset();
   translator.reset();
   playSong = nullptr;
-  replayRunningPlay = nullptr;
 }
 
 }  // namespace game

@@ -12,13 +12,14 @@
 #include <optional>
 #include <string>
 
-#include "content/songs/Song.h"
 #include "core/play/level/LevelModes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/objects/GameObject.h"
-#include "online/play/MatchRecorder.h"
 
 namespace game {
+
+class MatchRecorder;
+class Song;
 
 class IResultAds {
  public:
@@ -118,8 +119,8 @@ class IResultPlatform {
     (void)xCoinTimes;
   }
   // The selected hero collection still holds a locked, ad-unlockable character
-  // whose id has no "default-".
-  virtual bool HasLockedAdUnlockHero() { return false; }
+  // whose id has no "default-". Default: the selected character resources.
+  virtual bool HasLockedAdUnlockHero();
 };
 
 // The new-version notice. Without one every action runs at once.
@@ -160,8 +161,6 @@ struct ResultServices {
   static inline std::shared_ptr<ITextTranslator> translator;  // none: English
   // Default: start or continue the level and load its game scene.
   static inline std::function<void(const PlaySongRequest&)> playSong;
-  // The running play's replay (the play controller's ReplayLevel).
-  static inline std::function<void()> replayRunningPlay;
 
   static IResultAds& Ads();
   static IResultLoading& Loading();

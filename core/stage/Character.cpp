@@ -11,6 +11,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/stage/StagePlay.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/Routines.h"
 #include "engine/time/Time.h"

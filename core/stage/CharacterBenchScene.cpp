@@ -8,6 +8,7 @@
 #include "content/loading/LoadResults.h"
 #include "content/resources/CharacterResource.h"
 #include "content/storage/ApplicationStorageRegistry.h"
+#include "core/stage/Character.h"
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"

@@ -9,6 +9,7 @@
 #include "core/play/level/LevelController.h"
 #include "core/stage/StagePlay.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 

@@ -9,7 +9,6 @@
 
 #include "core/notes/BoxBaseData.h"
 #include "core/notes/NoteMappingData.h"
-#include "core/stage/Character.h"
 #include "core/stage/SubCharacter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Vector.h"
@@ -22,6 +21,7 @@
 
 namespace game {
 
+class Character;
 class MapData;
 
 // Per-difficulty settings; -1 marks a value as not set.

@@ -5,6 +5,7 @@
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 
 namespace game {
 

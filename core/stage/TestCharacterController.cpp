@@ -1,7 +1,9 @@
 #include "core/stage/TestCharacterController.h"
 
+#include "core/stage/Character.h"
 #include "core/timing/BPMTick.h"
 #include "engine/input/Input.h"
+#include "engine/objects/Instantiate.h"
 
 namespace game {
 

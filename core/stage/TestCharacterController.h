@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/stage/Character.h"
 #include "engine/input/KeyCode.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/render/Animator.h"
 
 namespace game {
+
+class Character;
 
 class TestCharacterController : public engine::CopyableComponent<TestCharacterController, engine::Behaviour> {
  public:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
 
 namespace game {

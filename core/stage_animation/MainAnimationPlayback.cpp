@@ -4,6 +4,7 @@
 
 #include "content/util/DebugLogger.h"
 #include "core/stage_animation/MainAnimation.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/text/MathText.h"
 

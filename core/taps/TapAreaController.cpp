@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/play/config/GameConfig.h"
+#include "engine/objects/Transform.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "core/timing/BeatAnimations.h"
 
 #include "engine/math/Quaternion.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Messages.h"
 #include "engine/tweens/TransformTweens.h"
 

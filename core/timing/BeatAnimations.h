@@ -7,6 +7,7 @@
 #include "core/timing/DoTrigger.h"
 #include "core/timing/ITickable.h"
 #include "engine/math/Vector.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/render/Animation.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 
 #include "core/timing/BaseObjectUpdateManager.h"
 #include "core/timing/DoTrigger.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/RefRemap.h"
 
 namespace game {

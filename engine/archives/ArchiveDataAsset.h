@@ -6,6 +6,7 @@
 
 #include "engine/archives/AssetArchive.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonRecords.h"
 #include "engine/resources/DataAsset.h"
 
 namespace engine {

@@ -29,7 +29,8 @@ class Json {
   // A number in invariant form ("  -1.5e3 "); none for anything else.
   static std::optional<double> ParseNumber(std::string_view text);
 
-  // Records over field tables (engine/reflect/Fields.h). A root of the wrong
+  // Records over field tables (engine/reflect/Fields.h), defined in
+  // engine/json/JsonRecords.h. A root of the wrong
   // kind is an error; members of the wrong kind keep their defaults. Objects
   // (which cannot be moved) read through FromJsonOverwrite.
   template <class T>
@@ -50,5 +51,3 @@ class Json {
 };
 
 }  // namespace engine
-
-#include "engine/json/JsonRecords.h"

@@ -105,4 +105,6 @@ class CopyableComponent : public Base {
 
 }  // namespace engine
 
+// The lookups above forward to GameObject, whose definition needs Component's:
+// every user of a component's lookups needs both, so it comes last.
 #include "engine/objects/GameObject.h"

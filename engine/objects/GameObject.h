@@ -176,7 +176,3 @@ T* Component::GetComponentInParent(bool includeInactive) const {
 }
 
 }  // namespace engine
-
-#include "engine/objects/Behaviour.h"
-#include "engine/objects/Instantiate.h"
-#include "engine/objects/Transform.h"

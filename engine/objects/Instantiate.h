@@ -1,6 +1,6 @@
 #pragma once
-// Instantiate and the scene-wide lookups (templates of Object). Included by
-// GameObject.h; no need to include it directly.
+// Instantiate and the scene-wide lookups: the definitions of the templates
+// Object declares. A source that copies or looks up objects includes it.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,9 @@
 #pragma once
 // Engine-internal access to the private state of objects, for the registry,
 // the loop, scenes and Instantiate. Not for game code.
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 
 namespace engine {
 

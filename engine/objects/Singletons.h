@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/time/EngineLoop.h"
 
 namespace engine {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/ObjectsAccess.h"
 #include "engine/objects/ScratchList.h"
 #include "engine/routines/RoutineScheduler.h"

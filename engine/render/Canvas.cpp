@@ -4,6 +4,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/ScratchList.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"

@@ -5,6 +5,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ScrollRect.h"

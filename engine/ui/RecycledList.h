@@ -11,6 +11,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Event.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/RecycledListLayout.h"
 
 namespace engine {

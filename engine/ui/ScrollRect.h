@@ -1,7 +1,9 @@
 #pragma once
 // A view that scrolls its content. Normalized positions run 0..1 per axis:
 // horizontal 0 = left edge shown, vertical 0 = bottom shown, 1 = top.
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/SceneEvent.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 

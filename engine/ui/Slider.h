@@ -2,6 +2,7 @@
 // A value between minValue and maxValue. Any change of the (clamped) value
 // raises onValueChanged, whether a drag or code made it.
 #include "engine/objects/SceneEvent.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 

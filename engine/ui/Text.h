@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/math/Vector.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/Object.h"
 #include "engine/ui/Graphic.h"
 

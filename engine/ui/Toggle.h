@@ -2,6 +2,7 @@
 // An on/off switch, optionally one of a group where at most one is on.
 #include <vector>
 
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/SceneEvent.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"

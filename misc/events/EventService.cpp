@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"

@@ -1,5 +1,6 @@
 #include "modes/food/Disk.h"
 
+#include "engine/objects/Transform.h"
 #include "ui/audio/AudioManager2.h"
 
 namespace game {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-#include "content/songs/Song.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -13,6 +12,8 @@
 #include "modes/food/Food.h"
 
 namespace game {
+
+class Song;
 
 class Disk : public engine::CopyableComponent<Disk, engine::Behaviour> {
  public:

@@ -1,6 +1,7 @@
 #include "modes/lanehop/SongBounceway.h"
 
 #include "engine/files/SafePath.h"
+#include "engine/json/JsonRecords.h"
 #include "engine/settings/Settings.h"
 
 namespace game {

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "core/play/level/LevelModes.h"
-#include "online/play/MatchRecorder.h"
 #include "online/stores/PlayerPPData.h"
 
 namespace game {
+
+class MatchRecorder;
 
 // What the PP step posts; the leaderboard client answers it.
 struct PlayerPPPost {

@@ -7,6 +7,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "progression/achievements/GeneralAchievement.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/settings/Settings.h"

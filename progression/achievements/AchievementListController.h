@@ -8,6 +8,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/RefRemap.h"
+#include "engine/objects/Transform.h"
 #include "progression/achievements/AchievementCollection.h"
 #include "progression/achievements/AchievementItemController.h"
 

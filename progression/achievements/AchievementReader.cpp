@@ -8,6 +8,7 @@
 #include "engine/files/File.h"
 #include "engine/files/Path.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonRecords.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
 #include "engine/resources/Resources.h"

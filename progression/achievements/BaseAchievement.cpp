@@ -6,6 +6,7 @@
 #include "content/songs/Song.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
+#include "online/play/MatchRecorder.h"
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/conditions/BaseCountableFilter.h"
 #include "progression/conditions/BaseMultipleFilter.h"

@@ -1,5 +1,6 @@
 #include "progression/achievements/ChallengeAchievement.h"
 
+#include "content/songs/Song.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/conditions/SongFilter.h"

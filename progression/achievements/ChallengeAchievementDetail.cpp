@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"

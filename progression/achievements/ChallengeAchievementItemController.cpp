@@ -1,5 +1,6 @@
 #include "progression/achievements/ChallengeAchievementItemController.h"
 
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "ui/helpers/UIUtility.h"
 

@@ -9,6 +9,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/RefRemap.h"
+#include "engine/objects/Transform.h"
 #include "progression/achievements/ChallengeAchievementDetail.h"
 #include "progression/challenges/BaseChallenge.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "online/play/MatchRecorder.h"
 #include "progression/conditions/FilterText.h"
 #include "progression/economy/CommonUtils.h"
 

@@ -5,12 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "online/play/MatchRecorder.h"
 #include "progression/conditions/BaseAchievementFilter.h"
 #include "progression/economy/CompareMode.h"
 #include "progression/economy/MatchRecordEvent.h"
 
 namespace game {
+
+class MatchRecorder;
 
 class AccuracyFilter : public BaseAchievementFilter, public IResultFilter {
  public:

@@ -2,6 +2,7 @@
 // A condition on the number of notes judged Cool.
 #include <memory>
 
+#include "online/play/MatchRecorder.h"
 #include "progression/conditions/ThresholdFilter.h"
 
 namespace game {

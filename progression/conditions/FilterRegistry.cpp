@@ -1,5 +1,6 @@
 #include "progression/conditions/FilterRegistry.h"
 
+#include "engine/json/JsonRecords.h"
 #include "progression/conditions/AccuracyFilter.h"
 #include "progression/conditions/ActionEventFilter.h"
 #include "progression/conditions/CombinedFilter.h"

@@ -1,6 +1,7 @@
 #include "progression/conditions/GameModeFilter.h"
 
 #include "engine/text/Str.h"
+#include "online/play/MatchRecorder.h"
 #include "progression/conditions/FilterText.h"
 #include "progression/economy/MatchRecordEvent.h"
 

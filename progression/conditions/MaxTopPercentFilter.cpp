@@ -1,5 +1,6 @@
 #include "progression/conditions/MaxTopPercentFilter.h"
 
+#include "online/play/MatchRecorder.h"
 #include "progression/conditions/FilterText.h"
 #include "progression/conditions/TopPercentFilter.h"
 

@@ -2,6 +2,7 @@
 // A condition on the number of missed notes. A threshold below 1 reads "No miss".
 #include <memory>
 
+#include "online/play/MatchRecorder.h"
 #include "progression/conditions/ThresholdFilter.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "progression/conditions/PlayAtDayOfWeekFilter.h"
 
+#include "online/play/MatchRecorder.h"
 #include "progression/conditions/FilterText.h"
 #include "progression/economy/MatchRecordEvent.h"
 

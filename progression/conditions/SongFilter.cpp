@@ -1,8 +1,10 @@
 #include "progression/conditions/SongFilter.h"
 
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Str.h"
+#include "online/play/MatchRecorder.h"
 #include "progression/conditions/FilterText.h"
 #include "progression/economy/MatchRecordEvent.h"
 

@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "content/songs/Song.h"
 #include "progression/conditions/BaseAchievementFilter.h"
 
 namespace game {
+
+class Song;
 
 class SongFilter : public BaseAchievementFilter, public IKeywordFilter, public IAvatarIconFilter {
  public:

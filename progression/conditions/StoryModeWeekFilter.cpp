@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "content/songs/Song.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/level/LevelController.h"
+#include "online/play/MatchRecorder.h"
 #include "progression/conditions/FilterText.h"
 #include "progression/economy/MatchRecordEvent.h"
 

@@ -5,12 +5,13 @@
 // for good; a "more than" one never is.
 #include <string>
 
-#include "online/play/MatchRecorder.h"
 #include "progression/conditions/BaseAchievementFilter.h"
 #include "progression/economy/CompareMode.h"
 #include "progression/economy/MatchRecordEvent.h"
 
 namespace game {
+
+class MatchRecorder;
 
 class ThresholdFilter : public BaseAchievementFilter, public IResultFilter {
  public:

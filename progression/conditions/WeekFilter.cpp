@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/text/Str.h"
+#include "online/play/MatchRecorder.h"
 #include "progression/conditions/FilterText.h"
 #include "progression/economy/CommonUtils.h"
 #include "progression/economy/MatchRecordEvent.h"

@@ -6,10 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "content/songs/Song.h"
 #include "progression/conditions/BaseAchievementFilter.h"
 
 namespace game {
+
+class Song;
 
 class WeekFilter : public BaseAchievementFilter, public IAvatarIconFilter, public IKeywordFilter {
  public:

@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"
 #include "engine/files/Path.h"
+#include "engine/objects/Transform.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Format.h"
 #include "engine/text/Str.h"

@@ -8,8 +8,10 @@
 #include <type_traits>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonRecords.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Ref.h"
 #include "engine/reflect/EnumTable.h"
 #include "engine/render/SpriteRenderer.h"

@@ -4,10 +4,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "online/play/MatchRecorder.h"
 #include "progression/economy/IAchievementEvent.h"
 
 namespace game {
+
+class MatchRecorder;
 
 class MatchRecordEvent : public IAchievementEvent {
  public:

@@ -21,6 +21,7 @@
 #include "core/stage/MapData.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/testing/EngineTest.h"
 #include "online/clients/FileDownloaderClient.h"
 #include "tests/content/resources/CharacterArchive.h"

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"

@@ -3,6 +3,7 @@
 #include "app/HeadlessPlay.h"
 #include "core/play/scene/PlayScene.h"
 #include "engine/input/Screen.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>

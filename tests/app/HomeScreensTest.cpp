@@ -28,6 +28,7 @@
 #include "engine/files/File.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"

@@ -17,6 +17,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/input/Input.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/World.h"
 #include "engine/render/Camera.h"

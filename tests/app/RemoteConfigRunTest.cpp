@@ -19,6 +19,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/QualitySettings.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"

@@ -12,6 +12,7 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/PlatformServices.h"

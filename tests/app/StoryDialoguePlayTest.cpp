@@ -9,6 +9,7 @@
 #include "app/HeadlessPlay.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Object.h"
 #include "engine/testing/EngineTest.h"
 #include "ui/dialogs/Dialog.h"

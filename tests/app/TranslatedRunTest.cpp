@@ -27,6 +27,7 @@
 #include "core/results/ResultServices.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"

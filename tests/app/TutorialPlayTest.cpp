@@ -22,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Screen.h"
+#include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/files/File.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SqliteSettingsStore.h"
 #include "engine/testing/EngineTest.h"

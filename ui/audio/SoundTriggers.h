@@ -7,6 +7,7 @@
 #include "core/timing/DoTrigger.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/ui/Button.h"
 #include "ui/audio/AudioManager2.h"
 

@@ -6,7 +6,9 @@
 #include "core/play/ui/PlayBannerArea.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
+#include "engine/objects/Transform.h"
 #include "engine/resources/Resources.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "engine/image/Texture2D.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Canvas.h"

@@ -5,6 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
 #include "ui/toolkit/ObjectPool.h"
 

@@ -16,6 +16,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"

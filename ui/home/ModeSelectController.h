@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
 #include "ui/home/WeekSelect.h"
 #include "ui/selection_screens/SelectMode.h"

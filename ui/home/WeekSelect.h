@@ -11,6 +11,7 @@
 #include "core/timing/BPMTick.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Text.h"
 #include "ui/home/WeekBannerView.h"

@@ -2,6 +2,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/RefRemap.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Canvas.h"

@@ -8,6 +8,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "ui/selection_screens/TabHeader.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/localisation/TextTranslator.h"
 

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Templates.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/settings/Settings.h"
 #include "ui/localisation/TextTranslatorUI.h"

@@ -1,5 +1,6 @@
 #include "ui/popups/MessagesScene.h"
 
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"

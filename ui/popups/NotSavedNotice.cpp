@@ -1,6 +1,7 @@
 #include "ui/popups/NotSavedNotice.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "ui/sceneflow/SceneFlowServices.h"

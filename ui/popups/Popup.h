@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/routines/Routine.h"
 
 namespace game {

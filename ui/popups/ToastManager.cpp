@@ -1,6 +1,7 @@
 #include "ui/popups/ToastManager.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"

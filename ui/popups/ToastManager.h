@@ -8,6 +8,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
 #include "ui/helpers/SceneObjectPool.h"
 #include "ui/toolkit/Singleton.h"

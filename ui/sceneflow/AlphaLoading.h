@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Image.h"

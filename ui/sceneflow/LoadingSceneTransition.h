@@ -12,6 +12,7 @@
 #include "content/delivery/GameAssetManager.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/image/Sprite.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/render/Canvas.h"

@@ -6,6 +6,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/objects/Templates.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

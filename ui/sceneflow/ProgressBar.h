@@ -2,6 +2,7 @@
 // A slider with a percentage label, optionally followed by a download size.
 #include <string>
 
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Slider.h"

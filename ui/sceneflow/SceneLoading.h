@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/image/Sprite.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneEvent.h"

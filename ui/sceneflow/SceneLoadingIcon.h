@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Sprite.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneEvent.h"

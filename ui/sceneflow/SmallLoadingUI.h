@@ -1,6 +1,7 @@
 #pragma once
 // A light indicator screens show over themselves while remote data comes in.
 // No text and no timing of its own; kept across scene loads.
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 

@@ -10,6 +10,7 @@
 
 #include "content/characters/CharacterGif.h"
 #include "core/timing/BPMTick.h"
+#include "engine/objects/Transform.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"

@@ -11,6 +11,7 @@
 
 #include "content/resources/CharacterResource.h"
 #include "content/resources/CharacterResourceCollection.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "ui/selection/CharacterSelect.h"
 

@@ -12,6 +12,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneEvent.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecycledList.h"

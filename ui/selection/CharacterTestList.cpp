@@ -1,5 +1,6 @@
 #include "ui/selection/CharacterTestList.h"
 
+#include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"

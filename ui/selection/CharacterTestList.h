@@ -10,6 +10,7 @@
 #include "content/resources/CharacterConfig.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "ui/selection_screens/SongUI.h"
 #include "ui/toolkit/SceneController.h"

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "content/songs/Song.h"
 #include "ui/selection/CharacterSelect.h"
 
 namespace game {
+
+class Song;
 
 class ListSongSelectController : public engine::CopyableComponent<ListSongSelectController, CharacterSelect> {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/songs/Song.h"
 #include "platform/PlatformServices.h"
 #include "ui/helpers/UIUtility.h"
 #include "ui/sceneflow/AlphaLoading.h"

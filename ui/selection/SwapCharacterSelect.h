@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "content/songs/Song.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Image.h"
 
 namespace game {
+
+class Song;
 
 class SwapCharacterSelect : public engine::CopyableComponent<SwapCharacterSelect, engine::Behaviour> {
  public:

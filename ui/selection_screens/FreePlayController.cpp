@@ -1,5 +1,6 @@
 #include "ui/selection_screens/FreePlayController.h"
 
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/EngineStatics.h"
 #include "ui/sceneflow/SceneLoading.h"

@@ -1,5 +1,6 @@
 #include "ui/selection_screens/FreePlayTabHeaderController.h"
 
+#include "engine/objects/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 

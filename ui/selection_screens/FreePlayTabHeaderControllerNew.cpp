@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/economy/PlayerDataStore.h"

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "content/songs/Song.h"
 #include "core/play/level/LevelModes.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/Ref.h"
 
 namespace game {
+
+class Song;
 
 class IFreePlaySongList {
  public:

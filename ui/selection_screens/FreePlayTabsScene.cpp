@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/songs/Song.h"
+#include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
 #include "engine/image/Sprite.h"
 #include "engine/render/Camera.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "content/songs/Song.h"
 #include "core/play/level/LevelModes.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -22,6 +21,7 @@
 
 namespace game {
 
+class Song;
 class MainAnimation;
 class SongUI;
 

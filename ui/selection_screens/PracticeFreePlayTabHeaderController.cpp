@@ -1,6 +1,8 @@
 #include "ui/selection_screens/PracticeFreePlayTabHeaderController.h"
 
+#include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "ui/selection_screens/FreePlayTabHeaderControllerNew.h"
 

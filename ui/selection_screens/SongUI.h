@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "content/songs/Song.h"
 #include "core/play/level/LevelModes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Sprite.h"
@@ -25,6 +24,9 @@
 #include "ui/selection_screens/TabHeader.h"
 
 namespace game {
+
+class Song;
+
 using namespace engine;
 
 class DownloadButtonUI;

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/settings/Settings.h"

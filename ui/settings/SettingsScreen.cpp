@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"

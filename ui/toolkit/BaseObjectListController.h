@@ -14,6 +14,7 @@
 #include "content/resources/CharacterResource.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/objects/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"

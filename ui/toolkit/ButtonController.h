@@ -8,6 +8,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneEvent.h"
+#include "engine/objects/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Button.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // A throw-away host for one routine: it survives scene loads, runs the
 // routine to its end and then destroys its own object.
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Routine.h"
 

@@ -9,6 +9,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/RefRemap.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "ui/helpers/SceneObjectPool.h"
 

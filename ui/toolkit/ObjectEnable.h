@@ -7,6 +7,7 @@
 
 #include "core/play/level/LevelModes.h"
 #include "engine/input/Screen.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/RefRemap.h"
 #include "online/remote/RemoteFeature.h"

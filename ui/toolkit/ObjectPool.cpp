@@ -1,6 +1,7 @@
 #include "ui/toolkit/ObjectPool.h"
 
 #include "content/util/GameUtils.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/render/Animator.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelServices.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "ui/toolkit/RemoteConfigLoad.h"
 #include "ui/toolkit/SceneController.h"
 

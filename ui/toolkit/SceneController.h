@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/play/level/LevelModes.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"

@@ -10,6 +10,7 @@
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 
 namespace engine {
 class RectTransform;

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/log/Debug.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Ref.h"
 #include "engine/time/EngineLoop.h"
 

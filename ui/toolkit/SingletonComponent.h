@@ -4,7 +4,9 @@
 // component of the same type removes itself when it is created.
 #include <string>
 
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Ref.h"
 #include "engine/time/EngineLoop.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/timing/DoTrigger.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/render/Collider2D.h"
 #include "ui/toolkit/Singleton.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/util/DebugLogger.h"
+#include "core/stage/Character.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Number.h"
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/notes/BoxBaseData.h"
+#include "core/stage/Character.h"
+#include "core/stage/MapData.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 

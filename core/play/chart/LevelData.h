@@ -11,12 +11,13 @@
 #include "core/notes/BoxBaseData.h"
 #include "core/play/chart/ChartPlayContext.h"
 #include "core/play/chart/LevelSong.h"
-#include "core/stage/MapData.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/resources/TextAsset.h"
 
 namespace game {
+
+class MapData;
 
 // Why a chart read did not give a playable chart. The caller decides what
 // the player sees (the play controller goes back home); a failed read never

@@ -8,6 +8,7 @@
 #include "core/play/chart/CompactKeys.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
+#include "core/stage/MapData.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/files/SafePath.h"

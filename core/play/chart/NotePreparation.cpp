@@ -5,9 +5,11 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/notes/NoteMappingData.h"
 #include "core/play/chart/ChartDebugLog.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
+#include "core/stage/MapData.h"
 #include "engine/math/Random.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "core/play/chart/LevelData.h"
 #include "core/play/chart/NoteWindow.h"
 #include "core/play/config/GameConfig.h"
+#include "core/stage/MapData.h"
 #include "engine/log/Debug.h"
 
 namespace game {

@@ -14,6 +14,7 @@
 #include "core/play/level/LevelController.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
 
 namespace game {

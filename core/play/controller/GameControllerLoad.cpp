@@ -17,6 +17,7 @@
 #include "core/play/ui/PlayBannerArea.h"
 #include "core/scoring/ComboTextEffect.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/objects/Transform.h"
 #include "engine/text/Number.h"

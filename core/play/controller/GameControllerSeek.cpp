@@ -7,6 +7,7 @@
 #include "core/play/config/TestGameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/timing/BeatTriggers.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
 #include "progression/events/DataEventHandler.h"

@@ -14,6 +14,7 @@
 #include "core/play/ui/PlayBannerArea.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "online/stores/ProfileStorage.h"

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "content/resources/CharacterSkill.h"
-#include "content/songs/Song.h"
 #include "core/music/MusicController.h"
 #include "core/music/MusicPlayHost.h"
 #include "core/play/chart/LevelData.h"
@@ -17,6 +16,8 @@
 #include "engine/routines/Routine.h"
 
 namespace game {
+
+class Song;
 
 // Stage map bundles of songs: fetched when needed, then looked up.
 class IMapDelivery {

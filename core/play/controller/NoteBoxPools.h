@@ -10,6 +10,7 @@
 
 #include "core/notes/box/BoxBase.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "ui/helpers/SceneObjectPool.h"
 
 namespace game {

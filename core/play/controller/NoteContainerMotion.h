@@ -7,6 +7,7 @@
 #include "core/play/controller/NoteBoxPools.h"
 #include "core/timing/SongClock.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 
 namespace engine {
 class Transform;

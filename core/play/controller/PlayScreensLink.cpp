@@ -3,6 +3,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/stage/Character.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {

@@ -14,6 +14,7 @@
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "core/taps/TapAreaController.h"
 #include "core/taps/TouchEffect.h"
+#include "engine/objects/Transform.h"
 #include "ui/helpers/SceneObjectPool.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/songs/Song.h"
 #include "content/songs/SongFiles.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"

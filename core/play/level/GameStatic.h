@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "content/songs/Song.h"
 #include "core/play/level/LevelModes.h"
 #include "engine/json/JsonNode.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 
 namespace game {
+
+class Song;
 
 // What the level controller asks of the play controller.
 class IGameController {

@@ -4,6 +4,8 @@
 #include <unordered_set>
 
 #include "content/songs/ImportedSongs.h"
+#include "content/songs/Song.h"
+#include "content/songs/SongData.h"
 #include "content/songs/SongServices.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"

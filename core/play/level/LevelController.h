@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/songs/Song.h"
 #include "content/songs/SongCatalogueRecords.h"
-#include "content/songs/SongData.h"
 #include "core/play/level/LevelModes.h"
 #include "core/play/level/LevelServices.h"
 #include "engine/objects/Behaviour.h"
@@ -19,6 +17,9 @@
 #include "engine/text/DateTime.h"
 
 namespace game {
+
+class Song;
+class SongData;
 
 class LevelController : public engine::Behaviour {
  public:

@@ -1,4 +1,5 @@
 // Starting, continuing and advancing songs; event mode; the week map preload.
+#include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"

@@ -1,5 +1,6 @@
 // Score side of the level controller: run and week totals, stored high
 // scores, the one post of a new song best, the old key conversion.
+#include "content/songs/Song.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"

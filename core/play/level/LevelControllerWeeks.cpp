@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "content/songs/Song.h"
+#include "content/songs/SongData.h"
 #include "content/songs/SongServices.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"

@@ -4,6 +4,7 @@
 #include "core/notes/INoteHost.h"
 #include "core/play/level/GameStatic.h"
 #include "engine/objects/EngineStatics.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Object.h"
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"

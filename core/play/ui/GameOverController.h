@@ -9,6 +9,7 @@
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "core/play/ui/GameUI.h"
 
+#include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PlayPanelServices.h"
@@ -9,6 +10,7 @@
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 #include "core/stage/SceneObjectUtils.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/render/Animator.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"

@@ -10,6 +10,7 @@
 #include "core/play/ui/PlayScreenLinks.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"

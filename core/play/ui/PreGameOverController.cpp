@@ -1,6 +1,7 @@
 #include "core/play/ui/PreGameOverController.h"
 
 #include "engine/math/Random.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/tweens/TransformTweens.h"
 
 namespace game {

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "content/songs/Song.h"
 #include "core/play/level/LevelModes.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
@@ -20,6 +19,7 @@
 
 namespace game {
 
+class Song;
 class SelectMode;
 class DownloadButtonUI;
 

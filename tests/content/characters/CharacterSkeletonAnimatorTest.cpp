@@ -12,6 +12,7 @@
 #include "content/delivery/StageCharacterReader.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 

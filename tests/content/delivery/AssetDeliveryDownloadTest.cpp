@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/MapData.h"
 #include "engine/objects/Instantiate.h"

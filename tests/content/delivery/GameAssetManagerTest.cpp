@@ -11,6 +11,7 @@
 #include "engine/files/File.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Slider.h"

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "content/delivery/ModListUI.h"
+#include "content/songs/Song.h"
+#include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/Instantiate.h"

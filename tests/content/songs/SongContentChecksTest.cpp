@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include "content/delivery/StageMapBuilder.h"
+#include "content/songs/SongData.h"
 #include "content/songs/SongDataUnitTest.h"
 #include "content/songs/TestMap.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "core/stage/MapData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/music/MusicController.h"
+#include "core/stage/MapData.h"
 #include "tests/core/play/chart/ChartFixture.h"
 
 namespace game {

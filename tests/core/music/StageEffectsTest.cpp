@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/rhythm/BeatSpectrumAnalyzer.h"

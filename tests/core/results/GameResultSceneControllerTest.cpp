@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content/resources/CharacterResource.h"
+#include "content/resources/CharacterResourceCollection.h"
+#include "content/resources/SelectedCharacterResource.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Button.h"
@@ -182,12 +185,23 @@ TEST_F(GameResultSceneControllerTest, NextInStoryModeUnlocksTheSongForFreePlay) 
 TEST_F(GameResultSceneControllerTest, WeekClearPanelIsSeasonalOnlyWithTheEventAndALockedHero) {
   struct Case {
     int xmas;
-    bool lockedHero;
+    const char* hero;  // the selected heroes' one character
+    bool byAds;
     bool seasonal;
   };
-  for (const auto& c : std::vector<Case>{{1, true, true}, {0, true, false}, {1, false, false}}) {
+  auto& selected = SelectedCharacterResource::Instance();
+  const auto shipped = selected.heroes;
+  for (const auto& c : std::vector<Case>{{1, "glim", true, true},
+                                         {0, "glim", true, false},
+                                         {1, "glim", false, false},
+                                         {1, "default-glim", true, false}}) {
+    SCOPED_TRACE(c.hero);
     GameConfig::EVENT_XMAS = c.xmas;
-    services->lockedHero = c.lockedHero;
+    auto hero = std::make_shared<CharacterResource>();
+    hero->id = c.hero;
+    hero->canUnlockByAds = c.byAds;
+    selected.heroes = std::make_shared<CharacterResourceCollection>();
+    selected.heroes->characterResources = {hero};
     SetPlay(true);
     OpenResult();
     level->currentWeek = 1;
@@ -196,6 +210,7 @@ TEST_F(GameResultSceneControllerTest, WeekClearPanelIsSeasonalOnlyWithTheEventAn
     EXPECT_EQ(Active(controller->gWeekClear), !c.seasonal);
     EXPECT_FALSE(Active(controller->gGameResult));
   }
+  selected.heroes = shipped;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/results/ResultScene.h"
 #include "core/results/ResultServices.h"
 #include "core/stage/BoostState.h"
+#include "engine/objects/Instantiate.h"
 #include "online/backup/DataTransaction.h"
 #include "tests/core/play/level/LevelFixture.h"
 
@@ -40,7 +41,6 @@ struct RecordingServices : IResultAds,
   // Leaderboards.
   bool playerName = true, players = false, ppEnabled = false;
   std::vector<std::pair<GameMode, int>> posts;
-  bool lockedHero = false;
 
   void ShowAdsAndLoading(bool, std::function<void(bool)> onDone) override {
     log.push_back("Ads");
@@ -77,7 +77,6 @@ struct RecordingServices : IResultAds,
   void Toast(const std::string& text) override { log.push_back("Toast:" + text); }
   void DesignEvent(const std::string& name) override { log.push_back("Event:" + name); }
   void SetScreenOrientation(const std::string& scene) override { log.push_back("Orientation:" + scene); }
-  bool HasLockedAdUnlockHero() override { return lockedHero; }
 
   int Count(const std::string& entry) const {
     int n = 0;

@@ -11,6 +11,7 @@
 #include "core/scoring/ScoringPlay.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/testing/EngineTest.h"
 
 namespace game::testing {

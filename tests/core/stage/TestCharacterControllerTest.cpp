@@ -2,6 +2,7 @@
 // releases that end only a hold, named animations by the special keys (the
 // animator when there is no character), and the beat that reaches the
 // character it found.
+#include "core/stage/Character.h"
 #include "core/stage/TestCharacterController.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // records, and the layouts of graphics and movie clips over their spans.
 #include <gtest/gtest.h>
 
+#include "engine/objects/Transform.h"
 #include "tests/core/stage_animation/AtlasFixture.h"
 
 namespace game {

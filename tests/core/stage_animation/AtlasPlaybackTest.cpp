@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Debug.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/core/stage_animation/AtlasFixture.h"

@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/image/ImageResources.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/resources/Resources.h"
 #include "progression/economy/PlayerDataStore.h"

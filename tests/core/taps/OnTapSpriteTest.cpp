@@ -4,6 +4,7 @@
 #include "core/taps/OnTapSprite.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Messages.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"

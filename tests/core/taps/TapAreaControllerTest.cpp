@@ -3,6 +3,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "core/taps/TapAreaController.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/testing/EngineTest.h"
 

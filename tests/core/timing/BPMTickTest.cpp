@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/notes/BPMInfo.h"
+#include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/core/timing/TickRecorder.h"
 

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Messages.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/settings/Settings.h"

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/timing/BPMTick.h"
+#include "engine/objects/Behaviour.h"
 
 namespace game::testing {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonRecords.h"
 
 namespace engine {
 namespace json_test {

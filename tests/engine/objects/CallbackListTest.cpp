@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {

@@ -2,9 +2,11 @@
 
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/LayerMask.h"
 #include "engine/objects/Messages.h"
 #include "engine/objects/Templates.h"
+#include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/engine/objects/Recorder.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Messages.h"
 #include "engine/render/Animator.h"
 #include "engine/testing/EngineTest.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Screen.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
 #include "engine/testing/EngineTest.h"

@@ -6,6 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Messages.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Collider2D.h"

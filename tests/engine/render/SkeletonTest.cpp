@@ -1,6 +1,7 @@
 // The skeleton runtime: world matrices down a bone chain, keys sampled
 // linearly and held outside their range, slot colours, the tint, the pose an
 // animator state selects and the mesh it leaves, and files that do not read.
+#include "engine/objects/Transform.h"
 #include "engine/render/Skeleton.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Routine.h"
 #include "engine/testing/EngineTest.h"

@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "tests/engine/objects/Recorder.h"

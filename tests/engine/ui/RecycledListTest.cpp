@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RecycledList.h"

@@ -2,6 +2,7 @@
 
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Messages.h"
 #include "engine/render/Canvas.h"
 #include "engine/testing/EngineTest.h"

@@ -1,4 +1,5 @@
 // A food disk's states are what it shows: covered, open and empty, serving.
+#include "engine/objects/Transform.h"
 #include "modes/food/Disk.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "engine/objects/Instantiate.h"
 #include "modes/piano/PianoSoundController.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "app/HeadlessPlay.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/app/Application.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"

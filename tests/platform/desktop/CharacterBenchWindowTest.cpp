@@ -14,6 +14,7 @@
 #include "engine/app/Application.h"
 #include "engine/image/PngCodec.h"
 #include "engine/input/Input.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"

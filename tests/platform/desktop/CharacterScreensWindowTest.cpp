@@ -13,6 +13,7 @@
 #include "content/characters/CharacterGifData.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "platform/desktop/DesktopWindow.h"

@@ -17,6 +17,7 @@
 #include "engine/app/Application.h"
 #include "engine/image/PngCodec.h"
 #include "engine/input/Screen.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectGeometry.h"

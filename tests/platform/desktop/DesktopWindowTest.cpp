@@ -2,6 +2,7 @@
 // demo song played by auto play, pictures taken at three song times and on
 // the result screen, and the pixels checked against the play's own state.
 // The pictures stay in the test's output folder for a person to look at.
+#include "engine/objects/Instantiate.h"
 #include "platform/desktop/DesktopWindow.h"
 
 #include <gtest/gtest.h>

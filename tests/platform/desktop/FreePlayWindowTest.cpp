@@ -15,6 +15,7 @@
 #include "content/delivery/DownloadManager.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Screen.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/RectGeometry.h"

@@ -20,6 +20,7 @@
 #include "core/music/MusicPlayerScreen.h"
 #include "core/music/SpectrumEffects.h"
 #include "core/play/config/GameConfig.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/RectGeometry.h"
 #include "tests/platform/desktop/WindowFixture.h"

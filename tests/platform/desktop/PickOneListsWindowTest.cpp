@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/play/config/GameConfig.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "tests/platform/desktop/WindowFixture.h"

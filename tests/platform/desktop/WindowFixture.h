@@ -20,6 +20,7 @@
 #include "engine/input/Screen.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectGeometry.h"
 #include "platform/desktop/DesktopWindow.h"

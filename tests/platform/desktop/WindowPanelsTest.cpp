@@ -21,6 +21,7 @@
 #include "core/scoring/HealthBar.h"
 #include "core/stage/MapData.h"
 #include "engine/app/Application.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"

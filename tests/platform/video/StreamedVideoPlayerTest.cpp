@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/objects/Instantiate.h"
+#include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/video/StreamedVideoPlayer.h"
 

@@ -9,6 +9,7 @@
 
 #include "engine/testing/EngineTest.h"
 #include "engine/text/Guid.h"
+#include "online/play/MatchRecorder.h"
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/activities/LostGameActivity.h"
 #include "progression/challenges/BaseChallenge.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/image/Sprite.h"

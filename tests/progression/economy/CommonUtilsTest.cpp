@@ -9,6 +9,7 @@
 #include "engine/image/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Messages.h"
+#include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/text/Culture.h"
 #include "progression/economy/CommonUtils.h"

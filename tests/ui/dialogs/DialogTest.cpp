@@ -1,3 +1,4 @@
+#include "engine/objects/Transform.h"
 #include "ui/dialogs/Dialog.h"
 
 #include <gtest/gtest.h>

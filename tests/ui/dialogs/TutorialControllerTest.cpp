@@ -1,6 +1,7 @@
 // The tutorial on a chart fed to the play directly, for what the shipped
 // tutorial chart never meets: two of the player's notes passing the line in
 // one frame.
+#include "engine/objects/Instantiate.h"
 #include "ui/dialogs/TutorialController.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/objects/Instantiate.h"
 #include "engine/testing/EngineTest.h"
 #include "ui/helpers/DetachedRoutineRunner.h"
 #include "ui/toolkit/DelayedCallRunner.h"

@@ -1,3 +1,4 @@
+#include "engine/objects/Instantiate.h"
 #include "ui/localisation/TextTranslatorUI.h"
 
 #include <gtest/gtest.h>

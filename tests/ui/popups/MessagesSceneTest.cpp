@@ -1,6 +1,7 @@
 // The messages screen as the game registers it: the common popup, a toast,
 // the quit question on the back key, the warning panel, the privacy button
 // and the panel base.
+#include "engine/objects/Instantiate.h"
 #include "ui/popups/MessagesScene.h"
 
 #include <gtest/gtest.h>

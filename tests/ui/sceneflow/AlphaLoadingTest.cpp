@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/sceneflow/AlphaLoading.h"

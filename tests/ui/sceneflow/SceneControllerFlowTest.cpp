@@ -5,6 +5,7 @@
 #include "core/play/level/LevelController.h"
 #include "core/timing/DoTrigger.h"
 #include "engine/input/Screen.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/objects/Transform.h"
 #include "tests/ui/sceneflow/SceneFlowTestSupport.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 

@@ -5,6 +5,7 @@
 // builder's Save, Load, Remove, Use and Reset.
 #include <gtest/gtest.h>
 
+#include "engine/objects/Instantiate.h"
 #include "engine/render/Animator.h"
 
 #include <chrono>

@@ -9,6 +9,7 @@
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"

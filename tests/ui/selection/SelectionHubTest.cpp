@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayScene.h"
 #include "engine/app/Application.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,6 @@
 // The free-play screen in its scene: the tab and row kept per game mode,
 // repeated picks of the shown tab, and the search and week links.
+#include "engine/objects/Instantiate.h"
 #include "ui/selection_screens/FreePlayController.h"
 
 #include <gtest/gtest.h>

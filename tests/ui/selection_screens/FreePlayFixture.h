@@ -11,6 +11,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/PlatformServices.h"

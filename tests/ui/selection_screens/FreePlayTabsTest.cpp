@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "content/songs/Song.h"
+#include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/image/ImageResources.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"

@@ -3,6 +3,7 @@
 // starting the remembered song.
 #include <gtest/gtest.h>
 
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/testing/EngineTest.h"
 #include "ui/selection_screens/GameLandscapeSongUI.h"

@@ -1,3 +1,4 @@
+#include "content/songs/Song.h"
 #include "ui/selection_screens/SongUI.h"
 
 #include <gtest/gtest.h>

@@ -23,6 +23,7 @@
 #include "engine/app/QualitySettings.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Screen.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SqliteSettingsStore.h"
 #include "engine/ui/EventSystem.h"

@@ -1,3 +1,4 @@
+#include "engine/objects/Instantiate.h"
 #include "ui/toolkit/NumberDisplays.h"
 
 #include <gtest/gtest.h>

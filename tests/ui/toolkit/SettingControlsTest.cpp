@@ -6,6 +6,7 @@
 
 #include "engine/image/Texture2D.h"
 #include "engine/input/Input.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/testing/EngineTest.h"
 #include "ui/toolkit/Singleton.h"
 #include "ui/toolkit/SingletonComponent.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/play/camera/PlayCamera.h"
+#include "engine/objects/Transform.h"
 #include "engine/tweens/Tweens.h"
 #include "tests/core/stage/StageFixture.h"
 

@@ -9,6 +9,7 @@
 #include "core/music/MusicController.h"
 #include "core/play/controller/GameController.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "tests/core/play/chart/ChartFixture.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 

@@ -1,7 +1,9 @@
 #include <cmath>
 #include <random>
 
+#include "core/notes/NoteMappingData.h"
 #include "core/play/chart/CompactKeys.h"
+#include "core/stage/MapData.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Str.h"
 #include "tests/core/play/chart/ChartFixture.h"

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "core/notes/NoteMappingData.h"
 #include "core/play/level/LevelController.h"
+#include "core/stage/MapData.h"
 #include "engine/math/Random.h"
 #include "tests/core/play/chart/ChartFixture.h"
 

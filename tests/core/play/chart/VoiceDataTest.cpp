@@ -1,3 +1,4 @@
+#include "core/stage/MapData.h"
 #include "tests/core/play/chart/ChartFixture.h"
 
 namespace game::test {

@@ -129,6 +129,7 @@ TEST_F(GameConfigTest, GameUrlEndsWithTheRunningIdentifier) {
 #include "core/play/config/ObjectEnableByMultiGameConfig.h"
 #include "core/play/config/TestGameConfig.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonRecords.h"
 
 TEST_F(GameConfigTest, EnableConditionOverNamedSwitches) {
   GameConfig::PRACTICE_MODE_ENABLE = 1;

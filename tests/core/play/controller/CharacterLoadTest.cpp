@@ -5,6 +5,7 @@
 #include "core/play/countin/IntroData.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "engine/image/ImageResources.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "tests/core/play/controller/LevelLoadFixture.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/image/ImageResources.h"
+#include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
 

@@ -10,6 +10,7 @@
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/revive/PlayPanelServices.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/testing/EngineTest.h"
 #include "progression/economy/PlayerDataStore.h"
 

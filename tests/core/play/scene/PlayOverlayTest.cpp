@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/play/ui/GameUI.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/settings/Settings.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 #include "ui/toolkit/FpsCounter.h"

@@ -5,6 +5,7 @@
 
 #include "core/play/scene/PanelPictures.h"
 #include "core/play/ui/GameUI.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/ui/Image.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 

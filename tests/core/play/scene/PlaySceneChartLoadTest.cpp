@@ -10,6 +10,7 @@
 #include "core/play/controller/GameController.h"
 #include "core/stage/MapData.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/scenes/SceneManager.h"
 #include "online/backup/DataTransaction.h"

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "content/songs/Song.h"
+#include "content/songs/SongData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"

@@ -11,6 +11,7 @@
 #include "core/play/camera/PlayCamera.h"
 #include "core/play/ui/GameUI.h"
 #include "core/scoring/HealthBar.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 

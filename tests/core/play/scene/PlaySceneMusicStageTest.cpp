@@ -14,6 +14,7 @@
 #include "core/timing/BeatTriggers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/render/Animator.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"

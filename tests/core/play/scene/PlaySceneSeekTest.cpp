@@ -9,6 +9,7 @@
 #include "core/play/ui/GameUI.h"
 #include "core/timing/BeatTriggers.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"

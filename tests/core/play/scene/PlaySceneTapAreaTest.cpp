@@ -10,6 +10,7 @@
 #include "core/play/ui/PlayBannerArea.h"
 #include "core/stage/MapData.h"
 #include "engine/input/Screen.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/settings/Settings.h"

@@ -16,6 +16,7 @@
 #include "core/stage/MapData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/image/ImageResources.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"

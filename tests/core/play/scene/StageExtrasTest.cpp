@@ -9,6 +9,7 @@
 #include "core/play/scene/BuiltInHealthBars.h"
 #include "core/play/ui/GameUI.h"
 #include "core/stage/MapData.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/settings/Settings.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"

@@ -10,6 +10,7 @@
 #include "core/play/ui/CountDownStartGameListController.h"
 #include "core/play/ui/SongOptionScenes.h"
 #include "engine/image/ImageResources.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"

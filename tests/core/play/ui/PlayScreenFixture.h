@@ -13,6 +13,8 @@
 #include "core/play/revive/PlayPanelServices.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/MapData.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
 #include "progression/economy/PlayerDataStore.h"
