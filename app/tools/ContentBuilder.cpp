@@ -133,6 +133,8 @@ class Writer {
 
 const char* const kDemoWeek = "week-demo";
 const char* const kPracticeWeek = "week-tutorial";
+const char* const kDemoEvent = "bloom-fest";
+const char* const kDemoEventUnreadable = "bloom-fest-lost";
 
 struct Anim {
   std::string name;
@@ -628,6 +630,7 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
   std::set<std::string> ids;
   for (const auto& p : songs) ids.insert(p.id);
   for (const auto& p : practice) ids.insert(p.id);
+  for (const auto& p : songs) ids.insert("event-" + p.id);
   auto keepOthers = [&](const char* key, auto isOurs) {
     OrderedJson kept = OrderedJson::array();
     if (c.contains(key) && c[key].is_array())
@@ -648,6 +651,45 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
     e["weekId"] = kPracticeWeek;
     e["hasNoteUpMode"] = false;
     c["listSong"].push_back(e);
+  }
+  // The demo event plays the demo songs again, each in an event week of its
+  // own (copies that keep the songs' files), so the story keeps its week.
+  keepOthers("eventDataMasters", [&](const OrderedJson& e) {
+    const std::string id = text(e, "eventId");
+    return id == kDemoEvent || id == kDemoEventUnreadable;
+  });
+  OrderedJson eventWeeks = OrderedJson::array();
+  for (size_t i = 0; i < songs.size() && i < 2; ++i) {
+    const std::string weekId = std::string(kDemoEvent) + "-week-" + std::to_string(i + 1);
+    OrderedJson e = SongEntry(songs[i], 0);
+    e["id"] = "event-" + songs[i].id;
+    e["fileId"] = songs[i].id;
+    e["weekId"] = weekId;
+    e["hasNoteUpMode"] = false;
+    c["listSong"].push_back(e);
+    OrderedJson rewards = OrderedJson::array();
+    if (i == 0) rewards = {"event-coins-50", "event-partner-pal"};
+    eventWeeks.push_back({{"weekId", weekId},
+                          {"weekName", i == 0 ? "Opening Night" : "Encore"},
+                          {"gameDifficultMode", i == 0 ? 1 : 2},
+                          {"rewards", rewards}});
+  }
+  if (!eventWeeks.empty()) {
+    c["eventDataMasters"].push_back({{"eventId", kDemoEvent},
+                                     {"eventName", "Bloom Festival"},
+                                     {"eventDescription", "Two weeks of encores, rewards after the first"},
+                                     {"eventType", 0},
+                                     {"eventWeeksData", eventWeeks},
+                                     {"startTime", ""},
+                                     {"endTime", ""}});
+    // A window the game cannot read keeps its event closed (and says so).
+    c["eventDataMasters"].push_back({{"eventId", kDemoEventUnreadable},
+                                     {"eventName", "Lost Festival"},
+                                     {"eventDescription", ""},
+                                     {"eventType", 0},
+                                     {"eventWeeksData", OrderedJson::array()},
+                                     {"startTime", "next spring"},
+                                     {"endTime", ""}});
   }
   // Clearing the demo week opens the practice week; no map line joins them.
   OrderedJson next = OrderedJson::array();

@@ -1,0 +1,39 @@
+#pragma once
+// The reward row after a week of the event scene's list: the week's rewards
+// and, once the week is cleared and not yet claimed, a click that claims them.
+#include <functional>
+#include <string>
+
+#include "content/songs/SongCatalogueRecords.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+
+class WeekEventRewardRegularItemUI : public engine::Behaviour {
+ public:
+  std::string TypeName() const override { return "WeekEventRewardRegularItemUI"; }
+
+  engine::Ref<engine::Image> bg;
+  engine::Ref<engine::GameObject> gFinished;
+  engine::Ref<engine::GameObject> gNext;
+  engine::Ref<engine::Transform> tRewardHolder;
+  engine::Ref<engine::GameObject> gPrefabRewardItem;
+
+  // The caption of one reward item ("x" + amount); the id itself while no
+  // reward system reads the records.
+  static inline std::function<std::string(const std::string& rewardId)> rewardCaption;
+
+  void SetData(const std::string& eventId, int index, int count, const EventWeekData& weekData);
+  void UpdateReceivedRewardStatus(bool reached, bool received);
+  // Takes no further click: the claim button goes at once.
+  void RemoveClaimButton();
+
+ private:
+  void Claim();
+  std::string eventId_;
+  EventWeekData weekData_;
+};
+
+}  // namespace game
