@@ -54,11 +54,11 @@ GameObject* EventController::AddRow(GameObject* prefab, const std::string& name)
   GameObject* row = Object::Instantiate(prefab, holder, false);
   row->name = name;
   row->SetActive(true);
+  // The list climbs: the first week at the bottom, where the scroll
+  // position currentWeek / count starts.
   if (auto* rect = dynamic_cast<RectTransform*>(row->transform()))
-    rect->anchoredPosition = Vector2(0, -rowHeight * (static_cast<float>(rows_) + 0.5f));
+    rect->anchoredPosition = Vector2(0, -rowHeight * (static_cast<float>(totalRows_ - rows_) - 0.5f));
   ++rows_;
-  if (auto* content = dynamic_cast<RectTransform*>(holder))
-    content->sizeDelta = Vector2(content->sizeDelta.x, rowHeight * static_cast<float>(rows_));
   return row;
 }
 
@@ -67,6 +67,10 @@ void EventController::BuildWeekList() {
   const int currentWeek = level ? level->currentWeek : 0;
   const auto& weeks = eventDataMaster->eventWeeksData;
   const int count = static_cast<int>(weeks.size());
+  totalRows_ = 0;
+  for (const EventWeekData& week : weeks) totalRows_ += week.rewards.empty() ? 1 : 2;
+  if (auto* content = dynamic_cast<RectTransform*>(tListHolder.get()))
+    content->sizeDelta = Vector2(content->sizeDelta.x, rowHeight * static_cast<float>(totalRows_));
   for (int b = 0; b < count; ++b) {
     const EventWeekData& week = weeks[static_cast<size_t>(b)];
     GameObject* weekRow = AddRow(gWeekItem.get(), "WeekRow:" + std::to_string(b));

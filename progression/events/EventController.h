@@ -59,6 +59,7 @@ class EventController : public SceneController {
   // A copy of the template at the list's end, named `name`.
   engine::GameObject* AddRow(engine::GameObject* prefab, const std::string& name);
   int rows_ = 0;
+  int totalRows_ = 0;
   bool startingPlay_ = false;
 };
 

@@ -55,6 +55,8 @@ class EventSceneTest : public engine::EngineTest {
     game::PlayerDataStore::ResetRunFlags();
     game::ModeSelectController::preSubscene.reset();
     RegisterGame();
+    // Events show on the hub's own button, not as local banners.
+    game::GameConfig::LOCAL_ADS_BANNER_ENABLE = 0;
     game::SceneFlowServices::ads = std::make_shared<NoAds>();
     game::EventRewardGrant::applyRewards = [this](const std::vector<std::string>& ids) {
       granted.insert(granted.end(), ids.begin(), ids.end());
@@ -103,7 +105,7 @@ class EventSceneTest : public engine::EngineTest {
     engine::Settings::SetInt(event->eventId + "current-week-unlock", progress);
     engine::SceneManager::LoadSceneNow(SceneController::SCENE_MODE_SELECT);
     RunFrames(2);
-    ASSERT_TRUE(PlayerTap("btnRegularEvent", 600));
+    ASSERT_TRUE(PlayerTap("btnRegularEvent", 600)) << UiRoute::WhyNotTappable({"btnRegularEvent"}, nullptr);
     ASSERT_TRUE(RunUntil([] { return engine::Object::FindObjectOfType<game::EventController>() != nullptr; }, 600));
     RunFrames(2);
   }
