@@ -2,9 +2,9 @@
 
 #include "content/resources/CharacterResourceCollection.h"
 #include "core/play/level/LevelController.h"
-#include "engine/settings/Settings.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/events/EventRewardGrant.h"
+#include "progression/rewards/RewardSystem.h"
 
 namespace game {
 
@@ -39,10 +39,11 @@ bool EventDataRewards::GrantWeekRewards(const EventData& data, int week) {
   if (rewards.empty()) return false;
   const std::string weekId = WeekIdOf(data.eventId, week);
   if (EventRewardGrant::IsReceived(data.eventId, weekId, week)) return false;
-  PlayerDataStore::SetEventRewardReceived(data.eventId, weekId, 1);
-  for (const EventReward& r : rewards) PlayerDataStore::SetResourceUnlocked(UnlockPrefix(r.rewardType), r.rewardId, 1);
-  engine::Settings::Save();
-  return true;
+  // The unlocks are written in the claim, with its mark, before its one save.
+  return RewardSystem::ins()->Claim(EventRewardGrant::Mark(data.eventId, weekId), {}, [&rewards] {
+    for (const EventReward& r : rewards)
+      PlayerDataStore::SetResourceUnlocked(UnlockPrefix(r.rewardType), r.rewardId, 1);
+  });
 }
 
 bool EventDataRewards::IsReceived(const EventReward& reward, const std::string& eventId) {

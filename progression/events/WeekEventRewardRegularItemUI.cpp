@@ -41,7 +41,9 @@ void WeekEventRewardRegularItemUI::SetData(const std::string& eventId, int index
           Vector2(rect->sizeDelta.x / 2, -line * (static_cast<float>(holder->childCount()) - 0.5f));
     }
     item->SetActive(true);
-    if (Text* t = item->GetComponentInChildren<Text>(false)) t->text = rewardCaption ? rewardCaption(id) : id;
+    const auto reward = EventRewardGrant::FindReward(id);
+    if (auto* image = item->GetComponent<Image>(); image && reward) image->sprite = reward->icon;
+    if (Text* t = item->GetComponentInChildren<Text>(false)) t->text = reward ? "x" + std::to_string(reward->num) : id;
   }
 }
 

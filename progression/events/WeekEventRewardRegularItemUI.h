@@ -1,7 +1,6 @@
 #pragma once
 // The reward row after a week of the event scene's list: the week's rewards
 // and, once the week is cleared and not yet claimed, a click that claims them.
-#include <functional>
 #include <string>
 
 #include "content/songs/SongCatalogueRecords.h"
@@ -20,10 +19,6 @@ class WeekEventRewardRegularItemUI : public engine::Behaviour {
   engine::Ref<engine::GameObject> gNext;
   engine::Ref<engine::Transform> tRewardHolder;
   engine::Ref<engine::GameObject> gPrefabRewardItem;
-
-  // The caption of one reward item ("x" + amount); the id itself while no
-  // reward system reads the records.
-  static inline std::function<std::string(const std::string& rewardId)> rewardCaption;
 
   void SetData(const std::string& eventId, int index, int count, const EventWeekData& weekData);
   void UpdateReceivedRewardStatus(bool reached, bool received);

@@ -58,14 +58,11 @@ class EventSceneTest : public engine::EngineTest {
     // Events show on the hub's own button, not as local banners.
     game::GameConfig::LOCAL_ADS_BANNER_ENABLE = 0;
     game::SceneFlowServices::ads = std::make_shared<NoAds>();
-    game::EventRewardGrant::applyRewards = [this](const std::vector<std::string>& ids) {
-      granted.insert(granted.end(), ids.begin(), ids.end());
-    };
+    coinsBefore = game::PlayerDataStore::GetPlayerCoin();
     engine::SceneManager::LoadSceneNow(SceneController::SCENE_MODE_SELECT);
     RunFrames(2);
   }
   void TearDown() override {
-    game::EventRewardGrant::applyRewards = nullptr;
     game::ModeSelectController::preSubscene.reset();
     game::PlayerDataStore::ResetRunFlags();
     game::GameConfig::ResetToDefaults();
@@ -84,7 +81,8 @@ class EventSceneTest : public engine::EngineTest {
       w.weekId = "test-fest-" + std::to_string(i);
       w.weekName = "week " + std::to_string(i);
       w.gameDifficultMode = i % 2 ? game::Difficulty::hard : game::Difficulty::easy;
-      if (std::count(rewarded.begin(), rewarded.end(), i)) w.rewards = {"coins-" + std::to_string(i)};
+      // The demo event's coin reward, 50 coins.
+      if (std::count(rewarded.begin(), rewarded.end(), i)) w.rewards = {"event-coins-50"};
       e->eventWeeksData.push_back(w);
       // Each week plays a copy of a demo song under the week's id.
       auto& list = game::LevelController::ins->allSongs;
@@ -109,6 +107,14 @@ class EventSceneTest : public engine::EngineTest {
     ASSERT_TRUE(RunUntil([] { return engine::Object::FindObjectOfType<game::EventController>() != nullptr; }, 600));
     RunFrames(2);
   }
+  // Closes the received-reward popup, notice by notice; how many it showed.
+  static int CloseRewardPopups() {
+    int shown = 0;
+    while (shown < 5 && UiRoute::FindTarget({"RewardReceivedPopup", "btnClose"}) &&
+           PlayerTap("RewardReceivedPopup/btnClose", 60))
+      ++shown;
+    return shown;
+  }
   static game::EventController* Scene() { return engine::Object::FindObjectOfType<game::EventController>(); }
   template <class Row>
   static std::vector<Row*> RowsOf() {
@@ -125,8 +131,10 @@ class EventSceneTest : public engine::EngineTest {
     return ids;
   }
 
+  int CoinsGained() const { return game::PlayerDataStore::GetPlayerCoin() - coinsBefore; }
+
   platform::FakeAnalyticsService* analytics_ = nullptr;
-  std::vector<std::string> granted;
+  int coinsBefore = 0;
 };
 
 TEST_F(EventSceneTest, SixWeeksAtWeekThreeShowProgressAndScrollHalfway) {
@@ -165,7 +173,8 @@ TEST_F(EventSceneTest, AtWeekTwoNextGrantsWeekOneOnceThenPlaysWeekTwo) {
   ASSERT_NE(row, nullptr);
   ASSERT_TRUE(PlayerTap("btnNext", 60));
   EXPECT_TRUE(game::PlayerDataStore::IsEventRewardReceived("test-fest", "test-fest-1"));
-  EXPECT_EQ(granted, std::vector<std::string>{"coins-1"});
+  EXPECT_EQ(CoinsGained(), 50);
+  EXPECT_EQ(CloseRewardPopups(), 1) << "one notice for the coins";
   EXPECT_TRUE(row->gFinished->activeSelf());
   EXPECT_FLOAT_EQ(row->bg->color.r, 0.5f);
   EXPECT_EQ(row->GetComponent<engine::Button>(), nullptr) << "the claim button went at once";
@@ -173,7 +182,7 @@ TEST_F(EventSceneTest, AtWeekTwoNextGrantsWeekOneOnceThenPlaysWeekTwo) {
   EXPECT_NE(Scene(), nullptr);
 
   ASSERT_TRUE(PlayerTap("btnNext", 60));
-  EXPECT_EQ(granted.size(), 1u) << "granted once";
+  EXPECT_EQ(CoinsGained(), 50) << "granted once";
   EXPECT_EQ(EventReports(), std::vector<std::string>{"Event:test-fest:play_week_2"});
   EXPECT_EQ(game::LevelController::ins->gameDifficultMode, game::Difficulty::easy);
   ASSERT_TRUE(RunUntil(
@@ -199,10 +208,11 @@ TEST_F(EventSceneTest, AClaimedRowAndAStoredMarkGrantNothingMore) {
   ASSERT_NE(claim, nullptr);
   claim->onClick.Invoke();
   claim->onClick.Invoke();
-  EXPECT_EQ(granted, std::vector<std::string>{"coins-1"});
+  EXPECT_EQ(CoinsGained(), 50);
+  EXPECT_EQ(CloseRewardPopups(), 1);
   EXPECT_FALSE(game::EventRewardGrant::GrantWeek("test-fest", Scene()->eventDataMaster->eventWeeksData[1]));
   ASSERT_TRUE(PlayerTap("btnNext", 60));
-  EXPECT_EQ(granted.size(), 1u);
+  EXPECT_EQ(CoinsGained(), 50);
   EXPECT_EQ(EventReports(), std::vector<std::string>{"Event:test-fest:play_week_2"});
 }
 
@@ -225,7 +235,7 @@ TEST_F(EventSceneTest, BadDataIsLoggedAndSkipped) {
     Open(Event(2, {1}), 5);
     ASSERT_TRUE(PlayerTap("btnNext", 60));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is past its 2 weeks"));
-    EXPECT_TRUE(granted.empty());
+    EXPECT_EQ(CoinsGained(), 0);
     EXPECT_EQ(EventReports(), std::vector<std::string>{"Event:test-fest:play_week_0"});
   }
   engine::SceneManager::LoadSceneNow(SceneController::SCENE_MODE_SELECT);

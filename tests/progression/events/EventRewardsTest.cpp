@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/play/level/LevelController.h"
+#include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
@@ -83,19 +84,14 @@ TEST_F(EventRewardsTest, TheMarkCarriesTheRunningEventsWeekIdAndTheOldKeyIsReadO
   EXPECT_EQ(EventDataRewards::WeekIdOf("spring", 1), "1");
 }
 
-TEST_F(EventRewardsTest, AGrantAppliesItsRewardsInTheSameCallAsItsMark) {
+TEST_F(EventRewardsTest, AWeekWhoseRewardsAreUnknownIsNotMarked) {
   EventWeekData week;
   week.weekId = "w1";
-  week.rewards = {"coins", "pal"};
-  std::vector<std::string> applied;
-  EventRewardGrant::applyRewards = [&](const std::vector<std::string>& ids) {
-    EXPECT_TRUE(PlayerDataStore::IsEventRewardReceived("spring", "w1")) << "the mark is written first";
-    applied = ids;
-  };
-  EXPECT_TRUE(EventRewardGrant::GrantWeek("spring", week));
+  week.rewards = {"no-such-reward"};
+  LogCapture log;
   EXPECT_FALSE(EventRewardGrant::GrantWeek("spring", week));
-  EventRewardGrant::applyRewards = nullptr;
-  EXPECT_EQ(applied, (std::vector<std::string>{"coins", "pal"}));
+  EXPECT_FALSE(Settings::HasKey(EventRewardGrant::Mark("spring", "w1"))) << "a later build may know them";
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "No reward record no-such-reward"));
 }
 
 class WeekEventItemTest : public EventRewardsTest {
