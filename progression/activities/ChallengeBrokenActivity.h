@@ -4,25 +4,19 @@
 #include <memory>
 #include <string>
 
-#include "progression/economy/GameActivity.h"
-#include "progression/economy/MatchRecordEvent.h"
+#include "progression/activities/MatchRecordActivity.h"
 
 namespace game {
 
-class ChallengeBrokenActivity : public GameActivity {
+class ChallengeBrokenActivity : public MatchRecordActivity {
  public:
   ChallengeBrokenActivity(std::string challengeId, std::shared_ptr<MatchRecorder> record)
-      : challengeId_(std::move(challengeId)), record_(std::move(record)) {}
+      : MatchRecordActivity(std::move(record)), challengeId_(std::move(challengeId)) {}
 
   const std::string& ChallengeId() const { return challengeId_; }
-  const std::shared_ptr<MatchRecorder>& Record() const { return record_; }
-  std::shared_ptr<IAchievementEvent> ToAchievementEvent() const override {
-    return std::make_shared<MatchRecordEvent>(record_);
-  }
 
  private:
   std::string challengeId_;
-  std::shared_ptr<MatchRecorder> record_;
 };
 
 }  // namespace game

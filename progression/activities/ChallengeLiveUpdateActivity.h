@@ -1,26 +1,15 @@
 #pragma once
 // A challenge play's counts changed (a score update, a missed note): the
 // running record, for the handlers that watch a challenge break.
-#include <memory>
-
-#include "progression/economy/GameActivity.h"
-#include "progression/economy/MatchRecordEvent.h"
+#include "progression/activities/MatchRecordActivity.h"
 
 namespace game {
 
-class ChallengeLiveUpdateActivity : public GameActivity {
+class ChallengeLiveUpdateActivity : public MatchRecordActivity {
  public:
-  explicit ChallengeLiveUpdateActivity(std::shared_ptr<MatchRecorder> record) : record_(std::move(record)) {}
-
-  const std::shared_ptr<MatchRecorder>& Record() const { return record_; }
-  std::shared_ptr<IAchievementEvent> ToAchievementEvent() const override {
-    return std::make_shared<MatchRecordEvent>(record_);
-  }
+  using MatchRecordActivity::MatchRecordActivity;
   // Stale once the play moved on: a pass that nobody takes it in drops it.
   bool DiscardWhenUnhandled() const override { return true; }
-
- private:
-  std::shared_ptr<MatchRecorder> record_;
 };
 
 }  // namespace game
