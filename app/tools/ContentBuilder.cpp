@@ -631,7 +631,6 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
   std::set<std::string> ids;
   for (const auto& p : songs) ids.insert(p.id);
   for (const auto& p : practice) ids.insert(p.id);
-  for (const auto& p : songs) ids.insert("event-" + p.id);
   auto keepOthers = [&](const char* key, auto isOurs) {
     OrderedJson kept = OrderedJson::array();
     if (c.contains(key) && c[key].is_array())
@@ -639,7 +638,9 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
         if (!isOurs(e)) kept.push_back(e);
     c[key] = kept;
   };
-  keepOthers("listSong", [&](const OrderedJson& e) { return ids.count(text(e, "id")) > 0; });
+  keepOthers("listSong", [&](const OrderedJson& e) {
+    return ids.count(text(e, "id")) > 0 || text(e, "weekId").rfind(std::string(kDemoEvent) + "-week-", 0) == 0;
+  });
   keepOthers("weeksRelationships", [&](const OrderedJson& e) { return text(e, "weekId") == kDemoWeek; });
   keepOthers("listNewSongsID", [&](const OrderedJson& e) { return e.is_string() && ids.count(e.get<std::string>()); });
   for (const auto& p : songs) {
@@ -654,7 +655,8 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
     c["listSong"].push_back(e);
   }
   // The demo event plays the demo songs again, each in an event week of its
-  // own (copies that keep the songs' files), so the story keeps its week.
+  // own: a second entry of the song under the week's id (the event mode
+  // tells them apart by week), so the story keeps its week.
   keepOthers("eventDataMasters", [&](const OrderedJson& e) {
     const std::string id = text(e, "eventId");
     return id == kDemoEvent || id == kDemoEventUnreadable;
@@ -663,8 +665,6 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
   for (size_t i = 0; i < songs.size() && i < 2; ++i) {
     const std::string weekId = std::string(kDemoEvent) + "-week-" + std::to_string(i + 1);
     OrderedJson e = SongEntry(songs[i], 0);
-    e["id"] = "event-" + songs[i].id;
-    e["fileId"] = songs[i].id;
     e["weekId"] = weekId;
     e["hasNoteUpMode"] = false;
     c["listSong"].push_back(e);

@@ -78,7 +78,7 @@ GameObject* EventRewardTemplate(Transform* templates) {
   layout::CodeLabel(row, "Caption", "REWARDS", 22, Vector2(0, 1), Vector2(70, -22), Vector2(120, 28));
   ui->gFinished = EventMark(row, "Received", "RECEIVED", PanelColors::gold, Vector2(-70, 36));
   ui->gNext = EventMark(row, "Next", "v", PanelColors::lavender, Vector2(-70, -40));
-  RectTransform* holder = layout::Box("Rewards", row, Vector2(0, 0.5f), Vector2(30, -10), Vector2(260, 60));
+  RectTransform* holder = layout::Box("Rewards", row, Vector2(0, 0.5f), Vector2(160, -10), Vector2(260, 60));
   ui->tRewardHolder = holder;
   RectTransform* item = layout::Box("RewardItem", row, Vector2(0, 0.5f), Vector2(0, 0), Vector2(250, 30));
   layout::CodeLabel(item, "Amount", "", 20, Vector2(0, 0.5f), Vector2(125, 0), Vector2(250, 30),

@@ -84,13 +84,11 @@ class EventSceneTest : public engine::EngineTest {
       // The demo event's coin reward, 50 coins.
       if (std::count(rewarded.begin(), rewarded.end(), i)) w.rewards = {"event-coins-50"};
       e->eventWeeksData.push_back(w);
-      // Each week plays a copy of a demo song under the week's id.
+      // Each week plays a second entry of a demo song under the week's id.
       auto& list = game::LevelController::ins->allSongs;
       auto source = std::find_if(list.begin(), list.end(), [&](const auto& s) { return s->id == songs[i % 2]; });
       if (source == list.end()) continue;
       auto copy = game::Song::MakeCopy(**source);
-      copy->id = "test-" + std::to_string(i);
-      copy->fileId = (*source)->GetFileName();
       copy->weekId = w.weekId;
       list.push_back(copy);
     }
