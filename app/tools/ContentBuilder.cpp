@@ -662,7 +662,8 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
     return id == kDemoEvent || id == kDemoEventUnreadable;
   });
   OrderedJson eventWeeks = OrderedJson::array();
-  for (size_t i = 0; i < songs.size() && i < 2; ++i) {
+  // Only the demo catalogue (with its practice week) holds the event.
+  for (size_t i = 0; !practice.empty() && i < songs.size() && i < 2; ++i) {
     const std::string weekId = std::string(kDemoEvent) + "-week-" + std::to_string(i + 1);
     OrderedJson e = SongEntry(songs[i], 0);
     e["weekId"] = weekId;
