@@ -17,6 +17,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "online/remote/RemoteConfig.h"
 #include "progression/achievements/AchievementInstall.h"
+#include "progression/events/EventScene.h"
 #include "progression/rewards/RewardInstall.h"
 #include "ui/dialogs/CreditsScene.h"
 #include "ui/dialogs/DialogBoxTemplate.h"
@@ -80,6 +81,8 @@ void RegisterGame() {
   game::FreePlayTabsScene::Register();
   game::MusicPlayerScene::Register();
   game::FreePlayScene::Register();
+  // The hub's regular event button opens it.
+  game::EventScene::Register();
   // The mode hub hosts the free-play screen as its sub-screen, and its
   // "search_" links search there.
   game::HomeScenes::buildFreePlay = [](engine::Transform* area) -> engine::GameObject* {

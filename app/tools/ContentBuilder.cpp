@@ -134,6 +134,8 @@ class Writer {
 
 const char* const kDemoWeek = "week-demo";
 const char* const kPracticeWeek = "week-tutorial";
+const char* const kDemoEvent = "bloom-fest";
+const char* const kDemoEventUnreadable = "bloom-fest-lost";
 
 struct Anim {
   std::string name;
@@ -636,7 +638,9 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
         if (!isOurs(e)) kept.push_back(e);
     c[key] = kept;
   };
-  keepOthers("listSong", [&](const OrderedJson& e) { return ids.count(text(e, "id")) > 0; });
+  keepOthers("listSong", [&](const OrderedJson& e) {
+    return ids.count(text(e, "id")) > 0 || text(e, "weekId").rfind(std::string(kDemoEvent) + "-week-", 0) == 0;
+  });
   keepOthers("weeksRelationships", [&](const OrderedJson& e) { return text(e, "weekId") == kDemoWeek; });
   keepOthers("listNewSongsID", [&](const OrderedJson& e) { return e.is_string() && ids.count(e.get<std::string>()); });
   for (const auto& p : songs) {
@@ -649,6 +653,45 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
     e["weekId"] = kPracticeWeek;
     e["hasNoteUpMode"] = false;
     c["listSong"].push_back(e);
+  }
+  // The demo event plays the demo songs again, each in an event week of its
+  // own: a second entry of the song under the week's id (the event mode
+  // tells them apart by week), so the story keeps its week.
+  keepOthers("eventDataMasters", [&](const OrderedJson& e) {
+    const std::string id = text(e, "eventId");
+    return id == kDemoEvent || id == kDemoEventUnreadable;
+  });
+  OrderedJson eventWeeks = OrderedJson::array();
+  // Only the demo catalogue (with its practice week) holds the event.
+  for (size_t i = 0; !practice.empty() && i < songs.size() && i < 2; ++i) {
+    const std::string weekId = std::string(kDemoEvent) + "-week-" + std::to_string(i + 1);
+    OrderedJson e = SongEntry(songs[i], 0);
+    e["weekId"] = weekId;
+    e["hasNoteUpMode"] = false;
+    c["listSong"].push_back(e);
+    OrderedJson rewards = OrderedJson::array();
+    if (i == 0) rewards = {"event-coins-50", "event-partner-pal"};
+    eventWeeks.push_back({{"weekId", weekId},
+                          {"weekName", i == 0 ? "Opening Night" : "Encore"},
+                          {"gameDifficultMode", i == 0 ? 1 : 2},
+                          {"rewards", rewards}});
+  }
+  if (!eventWeeks.empty()) {
+    c["eventDataMasters"].push_back({{"eventId", kDemoEvent},
+                                     {"eventName", "Bloom Festival"},
+                                     {"eventDescription", "Two weeks of encores, rewards after the first"},
+                                     {"eventType", 0},
+                                     {"eventWeeksData", eventWeeks},
+                                     {"startTime", ""},
+                                     {"endTime", ""}});
+    // A window the game cannot read keeps its event closed (and says so).
+    c["eventDataMasters"].push_back({{"eventId", kDemoEventUnreadable},
+                                     {"eventName", "Lost Festival"},
+                                     {"eventDescription", ""},
+                                     {"eventType", 0},
+                                     {"eventWeeksData", OrderedJson::array()},
+                                     {"startTime", "next spring"},
+                                     {"endTime", ""}});
   }
   // Clearing the demo week opens the practice week; no map line joins them.
   OrderedJson next = OrderedJson::array();

@@ -84,6 +84,13 @@ Json AdRewardPoolJson() {
                                               RewardEntry("ad-partner", kRewardUnlockPartner, 1, "A new partner")})}};
 }
 
+// The demo event's week rewards, found by the ids its weeks list.
+Json EventRewardsJson() {
+  return Json{{"listRewardData",
+               Json::array({RewardEntry("event-coins-50", kRewardCoins, 50, "50 coins", kRewardCoinIcon),
+                            RewardEntry("event-partner-pal", kRewardUnlockPartner, 1, "Pal joins", "", "pal")})}};
+}
+
 std::vector<uint8_t> RewardText(const Json& j) {
   const std::string text = j.dump(1, '\t') + "\n";
   return std::vector<uint8_t>(text.begin(), text.end());
@@ -94,6 +101,7 @@ std::vector<uint8_t> RewardText(const Json& j) {
 std::vector<ContentFile> RewardFiles() {
   return {{"loginbonus/LoginBonusCollection.json", RewardText(LoginBonusJson())},
           {"rewards/collections/ad_accumulate_reward.json", RewardText(AdRewardPoolJson())},
+          {"rewards/collections/event_rewards.json", RewardText(EventRewardsJson())},
           {"rewards/icons/coin.png", RewardCoin().EncodePNG()},
           {"rewards/icons/ticket.png", RewardTicket().EncodePNG()}};
 }

@@ -62,7 +62,7 @@ struct EventReward {
   std::string rewardId;
   std::string rewardName;
   std::shared_ptr<engine::Sprite> rewardIcon;
-  int number = 0;
+  int number = 1;
 
   static void DescribeFields(engine::FieldList<EventReward>& f) {
     f.Add("weekIndex", &EventReward::weekIndex);
@@ -114,14 +114,14 @@ struct EventWeekData {
   std::string weekId;
   std::string weekName;
   Difficulty gameDifficultMode = Difficulty::easy;
-  // Rewards of the week are reward records of the reward system; kept here as
-  // their ids until that system reads them.
+  // Ids of the reward system's records, granted when the week is claimed.
   std::vector<std::string> rewards;
 
   static void DescribeFields(engine::FieldList<EventWeekData>& f) {
     f.Add("weekId", &EventWeekData::weekId);
     f.Add("weekName", &EventWeekData::weekName);
     f.Add("gameDifficultMode", &EventWeekData::gameDifficultMode);
+    f.Add("rewards", &EventWeekData::rewards);
   }
 };
 

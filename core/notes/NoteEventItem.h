@@ -53,6 +53,12 @@ class NoteEventItem : public EventItem {
   void AddStep(int step);
   void AddBeat(int beat);
 
+  // The tag an expanded item is matched by: the event name and the three
+  // mapping values, joined with "_".
+  void RefreshNoteTag() {
+    noteTag = eventName + "_" + mappingEventData1 + "_" + mappingEventData2 + "_" + mappingEventData3;
+  }
+
   std::string ToString() const;
   static std::string JoinTimes(const std::vector<float>& times);
 };

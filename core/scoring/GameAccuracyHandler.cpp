@@ -5,14 +5,9 @@
 namespace game {
 
 void GameAccuracyHandler::Start() {
-  if (auto* controller = ScoringPlay::Controller()) previousValue = controller->GetAccuracy();
+  if (auto* controller = ScoringPlay::Controller()) lastValue = controller->GetAccuracy();
 }
 
-void GameAccuracyHandler::OnGameValueChange(float value) {
-  GameValueChangeEventData* oldBand = BandOf(previousValue);
-  GameValueChangeEventData* newBand = BandOf(value);
-  previousValue = value;
-  if (newBand && newBand != oldBand) newBand->trigger.Invoke();
-}
+void GameAccuracyHandler::OnGameValueChange(float value) { EnterBand(value); }
 
 }  // namespace game

@@ -18,12 +18,23 @@ struct GameValueChangeEventData {
   bool Holds(float value) const { return min <= value && value < max; }
 };
 
+// The plain handler raises the first band holding each value it is given;
+// the play's own handlers (health, accuracy) raise a band only on entering it.
 class GameValueChangeEventHandler : public Behaviour {
  public:
-  float previousValue = 0;
+  std::string TypeName() const override { return "GameValueChangeEventHandler"; }
+
+  float lastValue = 0;
   std::vector<GameValueChangeEventData> listEvents;
 
-  virtual void OnGameValueChange(float value) = 0;
+  virtual void OnGameValueChange(float value) {
+    lastValue = value;
+    TriggerEvent();
+  }
+  // Raises the first band holding lastValue; scene events may call it too.
+  virtual void TriggerEvent() {
+    if (GameValueChangeEventData* band = BandOf(lastValue)) band->trigger.Invoke();
+  }
 
  protected:
   // The first band holding the value, or none.
@@ -32,10 +43,13 @@ class GameValueChangeEventHandler : public Behaviour {
       if (e.Holds(value)) return &e;
     return nullptr;
   }
-  // Fires every band holding the value.
-  void TriggerEvent(float value) {
-    for (auto& e : listEvents)
-      if (e.Holds(value)) e.trigger.Invoke();
+  // Raises the band the value lands in when it is not the band of lastValue,
+  // then keeps the value.
+  void EnterBand(float value) {
+    GameValueChangeEventData* oldBand = BandOf(lastValue);
+    GameValueChangeEventData* newBand = BandOf(value);
+    if (newBand && newBand != oldBand) newBand->trigger.Invoke();
+    lastValue = value;
   }
 };
 

@@ -55,7 +55,7 @@ bool EventService::IsRunning(const EventDataMaster& event, const DateTime& now) 
   if (!event.startTime.empty()) {
     const auto start = ReadTime(event.startTime);
     if (!start) {
-      Debug::LogError("Event " + event.eventId + " has an unreadable start time: " + event.startTime);
+      Debug::LogWarning("Event " + event.eventId + " has an unreadable start time: " + event.startTime);
       return false;
     }
     if (*start > now) return false;
@@ -63,7 +63,7 @@ bool EventService::IsRunning(const EventDataMaster& event, const DateTime& now) 
   if (event.endTime.empty()) return true;
   const auto end = ReadTime(event.endTime);
   if (!end) {
-    Debug::LogError("Event " + event.eventId + " has an unreadable end time: " + event.endTime);
+    Debug::LogWarning("Event " + event.eventId + " has an unreadable end time: " + event.endTime);
     return false;
   }
   return *end > now;

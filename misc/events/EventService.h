@@ -18,6 +18,7 @@ using EventType = EventDataMaster::EventType;
 
 class EventService : public IEventService {
  public:
+  using EventType = EventDataMaster::EventType;
   using EventList = std::vector<std::shared_ptr<EventDataMaster>>;
 
   EventService() = default;

@@ -1,24 +1,12 @@
 #pragma once
-// A play that reached the end of its song. The record is shared, not
-// copied: what the producer writes into it later, the handlers see.
-#include <memory>
-
-#include "progression/economy/GameActivity.h"
-#include "progression/economy/MatchRecordEvent.h"
+// A play that reached the end of its song.
+#include "progression/activities/MatchRecordActivity.h"
 
 namespace game {
 
-class FinishedSongActivity : public GameActivity {
+class FinishedSongActivity : public MatchRecordActivity {
  public:
-  explicit FinishedSongActivity(std::shared_ptr<MatchRecorder> record) : record_(std::move(record)) {}
-
-  const std::shared_ptr<MatchRecorder>& Record() const { return record_; }
-  std::shared_ptr<IAchievementEvent> ToAchievementEvent() const override {
-    return std::make_shared<MatchRecordEvent>(record_);
-  }
-
- private:
-  std::shared_ptr<MatchRecorder> record_;
+  using MatchRecordActivity::MatchRecordActivity;
 };
 
 }  // namespace game

@@ -191,22 +191,35 @@ bool DataEventHandler::ReadChartEventList(const TextAsset& text) {
   return true;
 }
 
-float DataEventHandler::GetTimeByCurStep(float step) const {
-  if (listBPMChanged.empty()) return -1;
-  for (const BPMInfo& r : listBPMChanged) {
-    if (static_cast<float>(r.curStepAtStartTime) <= step && step < static_cast<float>(r.curStepAtEndTime))
-      return r.startTime + (step - static_cast<float>(r.curStepAtStartTime)) * 15.0f / static_cast<float>(r.toBpm);
+namespace {
+
+// Seconds of a step or beat count over the tempo ranges, `unit` seconds of one
+// count at 1 BPM. A range without a tempo above 0 is skipped (it would divide
+// by zero); with no usable range the count has no time.
+template <class Start, class End>
+float EventTimeOverRanges(const std::vector<BPMInfo>& ranges, float count, float unit, Start start, End end) {
+  const BPMInfo* first = nullptr;
+  for (const BPMInfo& r : ranges) {
+    if (r.toBpm <= 0) continue;
+    if (!first) first = &r;
+    if (static_cast<float>(start(r)) <= count && count < static_cast<float>(end(r)))
+      return r.startTime + (count - static_cast<float>(start(r))) * unit / static_cast<float>(r.toBpm);
   }
-  return step * 15.0f / static_cast<float>(listBPMChanged.front().toBpm);
+  return first ? count * unit / static_cast<float>(first->toBpm) : -1;
+}
+
+}  // namespace
+
+float DataEventHandler::GetTimeByCurStep(float step) const {
+  return EventTimeOverRanges(
+      listBPMChanged, step, 15.0f, [](const BPMInfo& r) { return r.curStepAtStartTime; },
+      [](const BPMInfo& r) { return r.curStepAtEndTime; });
 }
 
 float DataEventHandler::GetTimeByCurBeat(float beat) const {
-  if (listBPMChanged.empty()) return -1;
-  for (const BPMInfo& r : listBPMChanged) {
-    if (static_cast<float>(r.curBeatAtStartTime) <= beat && beat < static_cast<float>(r.curBeatAtEndTime))
-      return r.startTime + (beat - static_cast<float>(r.curBeatAtStartTime)) * 60.0f / static_cast<float>(r.toBpm);
-  }
-  return beat * 60.0f / static_cast<float>(listBPMChanged.front().toBpm);
+  return EventTimeOverRanges(
+      listBPMChanged, beat, 60.0f, [](const BPMInfo& r) { return r.curBeatAtStartTime; },
+      [](const BPMInfo& r) { return r.curBeatAtEndTime; });
 }
 
 bool DataEventHandler::IsDue(const NoteEventData& e, float time) const {

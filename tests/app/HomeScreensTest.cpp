@@ -644,9 +644,17 @@ class WeekDownloader : public game::ISongDownloader {
   std::vector<std::string> done;
 };
 
-// Puts three songs of a week 2 outside the build into the catalogue.
+// Puts three songs of a week 2 outside the build into the catalogue, which
+// runs no event here (an event's weeks would come first).
 void AddDownloadWeek(LevelController& level) {
   auto data = std::make_shared<game::SongData>(*level.songData);
+  std::vector<std::string> eventWeeks;
+  for (const auto& e : data->eventDataMasters)
+    for (const auto& w : e->eventWeeksData) eventWeeks.push_back(w.weekId);
+  data->eventDataMasters.clear();
+  std::erase_if(data->listSong, [&](const auto& s) {
+    return std::find(eventWeeks.begin(), eventWeeks.end(), s->weekId) != eventWeeks.end();
+  });
   for (const char* id : {"far-one", "far-two", "far-three"}) {
     auto song = std::make_shared<game::Song>(*data->listSong.front());
     song->id = id;
@@ -710,11 +718,13 @@ TEST_F(HomeScreensTest, ARunningEventOfTheSongDataShowsOnTheHubTakesItsWeekAndCa
   auto eventButton = [] { return engine::Object::FindObjectOfType<game::RegularEventButtonController>(true); };
   ASSERT_NE(eventButton(), nullptr);
   RunFrames(2);
-  EXPECT_FALSE(eventButton()->gameObject()->activeSelf()) << "the shipped song data runs no event";
+  ASSERT_TRUE(eventButton()->gameObject()->activeSelf()) << "the shipped song data runs its demo event";
+  EXPECT_EQ(eventButton()->eventNameText->text, "Bloom Festival");
 
   // New song data with one running event on the first song's week and one that has ended.
   LevelController& level = *LevelController::ins;
   auto data = std::make_shared<game::SongData>(*level.songData);
+  data->eventDataMasters.clear();
   const std::string week = data->listSong.front()->weekId;
   auto event = [&](const std::string& id, const std::string& end, const std::string& weekId) {
     auto e = std::make_shared<game::EventDataMaster>();

@@ -321,15 +321,33 @@ TEST(CatalogueTest, UpdateKeepsOtherSongsReplacesEarlierDemoEntriesAndRefusesADa
   JsonNode cat = ParseOrFail(ReadFile(tmp / "SongData.json"));
   std::vector<std::string> ids;
   for (const JsonNode& s : cat["listSong"].AsArray()) ids.push_back(s["id"].Value());
-  // Songs of others first, then the demo week, then the practice song in its own week.
-  EXPECT_EQ(ids, (std::vector<std::string>{"glass-harbor", "neon-stride", "echo-bloom", "tutorial"}));
+  // Songs of others first, then the demo week, the practice song in its own
+  // week and the demo songs again in the demo event's two weeks.
+  EXPECT_EQ(ids, (std::vector<std::string>{"glass-harbor", "neon-stride", "echo-bloom", "tutorial", "neon-stride",
+                                           "echo-bloom"}));
   EXPECT_EQ(cat["listSong"][3]["weekId"].Value(), "week-tutorial");
+  EXPECT_EQ(cat["listSong"][4]["weekId"].Value(), "bloom-fest-week-1");
+  EXPECT_EQ(cat["listSong"][5]["weekId"].Value(), "bloom-fest-week-2");
   EXPECT_EQ(cat["listSong"][2]["songName"].Value(), "Echo Bloom");
   EXPECT_EQ(cat["listNewSongsID"].Count(), 2u);
   EXPECT_EQ(cat["weeksRelationships"].Count(), 2u);
   EXPECT_EQ(cat["weeksRelationships"][0]["weekId"].Value(), "w0");
   EXPECT_EQ(cat["buildVersion"].AsInt(), 7);
-  EXPECT_EQ(cat["numSongBuild"].AsInt(), 4);
+  EXPECT_EQ(cat["numSongBuild"].AsInt(), 6);
+  // The demo event, always running, and one whose window does not read.
+  ASSERT_EQ(cat["eventDataMasters"].Count(), 2u);
+  const JsonNode& event = cat["eventDataMasters"][0];
+  EXPECT_EQ(event["eventId"].Value(), "bloom-fest");
+  EXPECT_EQ(event["startTime"].Value(), "");
+  ASSERT_EQ(event["eventWeeksData"].Count(), 2u);
+  EXPECT_EQ(event["eventWeeksData"][0]["rewards"][0].Value(), "event-coins-50");
+  EXPECT_EQ(event["eventWeeksData"][1]["rewards"].Count(), 0u);
+  EXPECT_EQ(cat["eventDataMasters"][1]["startTime"].Value(), "next spring");
+  // Made again, the event and its songs are replaced, not added twice.
+  ASSERT_TRUE(BuildContent(tmp.string(), BuildOptions{false}).ok);
+  JsonNode again = ParseOrFail(ReadFile(tmp / "SongData.json"));
+  EXPECT_EQ(again["listSong"].Count(), 6u);
+  EXPECT_EQ(again["eventDataMasters"].Count(), 2u);
 
   // A catalogue that does not read is an error and stays untouched.
   { std::ofstream(tmp / "SongData.json") << R"({"listSong": [{"id": "tutorial"})"; }
@@ -369,7 +387,8 @@ TEST_F(AssetsTest, CheckedInFilesMatchTheGenerator) {
 TEST_F(AssetsTest, CatalogueWeekHoldsBothSongsAndTheirFilesExist) {
   JsonNode cat = ParseOrFail(ReadFile(root / "SongData.json"));
   std::map<std::string, JsonNode> byId;
-  for (const JsonNode& s : cat["listSong"].AsArray()) byId[s["id"].Value()] = s;
+  // The first entry of a song: the demo event lists the songs again in its weeks.
+  for (const JsonNode& s : cat["listSong"].AsArray()) byId.emplace(s["id"].Value(), s);
   EXPECT_EQ(cat["numSongBuild"].AsInt(), static_cast<int>(cat["listSong"].Count()));
   std::set<std::string> weeks;
   std::set<bool> vocal;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/scoring/GameAccuracyHandler.h"
 #include "core/scoring/GameCounter.h"
+#include "core/scoring/GameHealthChangeEventHandler.h"
+#include "core/scoring/HealthBar.h"
 #include "tests/core/scoring/ScoringDoubles.h"
 
 namespace game {
@@ -9,11 +13,12 @@ namespace {
 
 using namespace game::testing;
 
-class GameAccuracyHandlerTest : public ScoringTest {
+class BandHandlerTest : public ScoringTest {
  protected:
   std::vector<std::string> fired;
-  GameAccuracyHandler* Handler(const std::vector<std::tuple<float, float, std::string>>& bands) {
-    auto* h = Create("accuracy")->AddComponent<GameAccuracyHandler>();
+  template <class H = GameAccuracyHandler>
+  H* Handler(const std::vector<std::tuple<float, float, std::string>>& bands) {
+    auto* h = Create("bands")->AddComponent<H>();
     for (auto& [lo, hi, label] : bands) {
       GameValueChangeEventData band;
       band.min = lo;
@@ -26,7 +31,7 @@ class GameAccuracyHandlerTest : public ScoringTest {
     return h;
   }
   // Feeds the values in turn; the labels fired, "." for a value that fired nothing.
-  std::string Feed(GameAccuracyHandler* h, const std::vector<float>& values) {
+  std::string Feed(GameValueChangeEventHandler* h, const std::vector<float>& values) {
     std::string out;
     for (float v : values) {
       fired.clear();
@@ -37,11 +42,12 @@ class GameAccuracyHandlerTest : public ScoringTest {
     return out;
   }
 };
+using GameAccuracyHandlerTest = BandHandlerTest;
 
 TEST_F(GameAccuracyHandlerTest, FiresOnlyTheBandThatIsEntered) {
   auto* h = Handler({{0, 50, "A"}, {50, 90, "B"}, {90, 101, "C"}});
   RunFrame();  // start: the play's accuracy, 100
-  EXPECT_FLOAT_EQ(h->previousValue, 100);
+  EXPECT_FLOAT_EQ(h->lastValue, 100);
   EXPECT_EQ(Feed(h, {95, 85, 70, 89.99f, 40, 60, 90, 120, 95}), ".B..ABC.C");
 }
 
@@ -52,20 +58,52 @@ TEST_F(GameAccuracyHandlerTest, BoundsOverlapsAndTwins) {
   EXPECT_EQ(Feed(upper, {95, 100, 95}), "U.U");  // 100 is outside [90, 100)
 
   auto* overlap = Handler({{0, 100, "wide"}, {50, 60, "narrow"}, {0, 100, "twin"}});
-  overlap->previousValue = 200;
+  overlap->lastValue = 200;
   EXPECT_EQ(Feed(overlap, {55, 10, 55}), "wide..");
 
   auto* empty = Handler({});
   empty->OnGameValueChange(42);
-  EXPECT_FLOAT_EQ(empty->previousValue, 42);
+  EXPECT_FLOAT_EQ(empty->lastValue, 42);
 }
 
 TEST_F(GameAccuracyHandlerTest, WithoutAPlayItStartsFromZero) {
   GameStatic::ins = nullptr;
   auto* h = Handler({{0, 10, "low"}});
   RunFrame();
-  EXPECT_FLOAT_EQ(h->previousValue, 0);
+  EXPECT_FLOAT_EQ(h->lastValue, 0);
   EXPECT_EQ(Feed(h, {5}), ".");
+}
+
+TEST_F(BandHandlerTest, TheHealthHandlerStartsFromTheBarAndRaisesABandOnEntry) {
+  auto* bar = Create("bar")->AddComponent<HealthBar>();
+  bar->MAX_HEALTH = 100;
+  bar->currentHealth = 100;
+  controller->bar = bar;
+  auto* h = Handler<GameHealthChangeEventHandler>({{0, 0.3f, "A"}, {0.3f, 1.01f, "B"}});
+  RunFrame();
+  EXPECT_FLOAT_EQ(h->lastValue, 1);
+  EXPECT_EQ(Feed(h, {0.5f, 0.3f, 0.29f, 0.1f, 0.35f, 0.35f, 2, 0.2f}), "..A.B..A");
+
+  auto* top = Handler<GameHealthChangeEventHandler>({{0.5f, 1, "top"}});
+  RunFrame();
+  EXPECT_EQ(Feed(top, {0.9f, 1, 0.8f}), "top.top") << "1 lies outside [0.5, 1), 0.8 enters again";
+
+  auto* overlap = Handler<GameHealthChangeEventHandler>({{0, 0.5f, "A"}, {0.2f, 0.6f, "B"}});
+  overlap->lastValue = 0.8f;
+  EXPECT_EQ(Feed(overlap, {0.3f, 0.55f}), "AB");
+}
+
+TEST_F(BandHandlerTest, ThePlainHandlerRaisesTheFirstBandOfEveryValue) {
+  auto* h = Handler<GameValueChangeEventHandler>({{0, 50, "A"}, {10, 60, "B"}});
+  EXPECT_EQ(Feed(h, {10, 20, 30, 55, 70}), "AAAB.");
+  EXPECT_FLOAT_EQ(h->lastValue, 70);
+  // A scene event may raise the band of the last value again.
+  h->lastValue = 5;
+  fired.clear();
+  h->TriggerEvent();
+  EXPECT_EQ(fired, std::vector<std::string>{"A"});
+  // A value that is not a number lies in no band.
+  EXPECT_EQ(Feed(h, {std::numeric_limits<float>::quiet_NaN()}), ".");
 }
 
 class GameCounterTest : public ScoringTest {

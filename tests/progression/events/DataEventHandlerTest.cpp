@@ -241,6 +241,17 @@ TEST_F(DataEventHandlerTest, StepsAndBeatsBecomeSecondsOverTheTempoRanges) {
     const float got = c.step ? h->GetTimeByCurStep(c.value) : h->GetTimeByCurBeat(c.value);
     EXPECT_NEAR(got, c.seconds, 1e-4f) << (c.step ? "step " : "beat ") << c.value;
   }
+  // A range without a tempo is passed over, also as the fallback tempo; with
+  // no usable range a count has no time.
+  BPMInfo stalled(0, 8, 0, 0);
+  stalled.curStepAtEndTime = 64;
+  h->listBPMChanged = {stalled, b};
+  EXPECT_NEAR(h->GetTimeByCurStep(4), 4 * 15.0f / 150, 1e-4f);
+  EXPECT_NEAR(h->GetTimeByCurStep(70), 8.6f, 1e-4f);
+  h->listBPMChanged = {stalled};
+  EXPECT_FLOAT_EQ(h->GetTimeByCurStep(4), -1.0f);
+  EXPECT_FLOAT_EQ(h->GetTimeByCurBeat(4), -1.0f);
+  h->listBPMChanged = {a, b};
   // An event given by beat takes its time from the shared handler.
   NoteEventData byBeat(1, std::string("t"), "e", "", "", "", true, -1, 20);
   EXPECT_NEAR(byBeat.startTime, 9.6f, 1e-4f);

@@ -1,0 +1,41 @@
+#include "progression/challenges/JudgedChallenge.h"
+
+#include "misc/analytics/AnalyticsHub.h"
+#include "progression/challenges/BaseChallenge.h"
+#include "progression/economy/GameActivity.h"
+
+namespace game {
+
+namespace {
+
+// A challenge whose task's own goals decide.
+class TaskJudgedChallenge : public JudgedChallenge {
+ public:
+  TaskJudgedChallenge(std::shared_ptr<BaseChallenge> challenge, ChallengeAchievementPtr task)
+      : challenge_(std::move(challenge)), task_(std::move(task)) {}
+
+  std::string Id() const override { return challenge_->id; }
+  std::string AchievementId() const override { return task_->id; }
+  bool IsBroken(const MatchRecorder& record) override { return task_->IsBroken(record); }
+  bool IsMet(const GameActivity& activity) override {
+    if (!task_->IsMatched(&activity)) return false;
+    task_->MarkGotOver(challenge_->id);
+    AnalyticsHub::Instance().ChallengeEvent->OnChallengeCollected(challenge_->id, task_->id);
+    return true;
+  }
+
+ private:
+  std::shared_ptr<BaseChallenge> challenge_;
+  ChallengeAchievementPtr task_;
+};
+
+}  // namespace
+
+std::shared_ptr<JudgedChallenge> JudgedChallenge::Playing() {
+  if (playingOverride) return playingOverride;
+  if (!BaseChallenge::PlayingChallenge || !BaseChallenge::PlayingChallengeAchievement) return nullptr;
+  return std::make_shared<TaskJudgedChallenge>(BaseChallenge::PlayingChallenge,
+                                               BaseChallenge::PlayingChallengeAchievement);
+}
+
+}  // namespace game

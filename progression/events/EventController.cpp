@@ -1,0 +1,176 @@
+#include "progression/events/EventController.h"
+
+#include "content/songs/SongData.h"
+#include "core/play/level/LevelController.h"
+#include "engine/log/Debug.h"
+#include "engine/text/Str.h"
+#include "engine/tweens/Tweens.h"
+#include "misc/analytics/AnalyticsHub.h"
+#include "progression/events/EventDataRewards.h"
+#include "progression/events/EventRewardGrant.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/sceneflow/SceneLoading.h"
+#include "ui/sceneflow/SceneLoadingIcon.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+void EventSceneReport(const std::string& name) { AnalyticsHub::Instance().CustomGameEvent->LogDesignEvent(name, 1); }
+}  // namespace
+
+void EventController::Start() {
+  SceneController::Start();
+  if (SceneLoadingIcon* icon = SceneLoadingIcon::Instance()) icon->EndLoading();
+  LevelController* level = LevelController::ins;
+  if (!level || !level->eventService) Debug::LogError("event service null");
+  const EventDataMaster* event = level && level->eventService ? level->eventService->currentEvent() : nullptr;
+  if (!event) {
+    Debug::LogError("Event data null error");
+    LoadScene(SCENE_MODE_SELECT);
+    return;
+  }
+  eventDataMaster = std::make_shared<EventDataMaster>(*event);
+  if (SceneLoading* loading = SceneLoading::Instance()) loading->EndLoading();
+  level->EnterEventMode();
+  std::string title = level->eventSongData ? level->eventSongData->eventData.eventName : std::string();
+  if (title.empty()) title = eventDataMaster->eventName;
+  if (Text* t = txtName.get()) t->text = Str::ToUpper(title);
+  BuildWeekList();
+  Ref<EventController> self(this);
+  if (Button* b = btnNext.get())
+    b->onClick.AddListener([self] {
+      if (EventController* c = self.get()) c->OnClickNext();
+    });
+  if (Button* b = btnQuit.get())
+    b->onClick.AddListener([self] {
+      if (EventController* c = self.get()) c->OnClickQuit();
+    });
+}
+
+GameObject* EventController::AddRow(GameObject* prefab, const std::string& name) {
+  Transform* holder = tListHolder.get();
+  if (!prefab || !holder) return nullptr;
+  GameObject* row = Object::Instantiate(prefab, holder, false);
+  row->name = name;
+  row->SetActive(true);
+  // The list climbs: the first week at the bottom, where the scroll
+  // position currentWeek / count starts.
+  if (auto* rect = dynamic_cast<RectTransform*>(row->transform()))
+    rect->anchoredPosition = Vector2(0, -rowHeight * (static_cast<float>(totalRows_ - rows_) - 0.5f));
+  ++rows_;
+  return row;
+}
+
+void EventController::BuildWeekList() {
+  LevelController* level = LevelController::ins;
+  const int currentWeek = level ? level->currentWeek : 0;
+  const auto& weeks = eventDataMaster->eventWeeksData;
+  const int count = static_cast<int>(weeks.size());
+  totalRows_ = 0;
+  for (const EventWeekData& week : weeks) totalRows_ += week.rewards.empty() ? 1 : 2;
+  if (auto* content = dynamic_cast<RectTransform*>(tListHolder.get()))
+    content->sizeDelta = Vector2(content->sizeDelta.x, rowHeight * static_cast<float>(totalRows_));
+  for (int b = 0; b < count; ++b) {
+    const EventWeekData& week = weeks[static_cast<size_t>(b)];
+    GameObject* weekRow = AddRow(gWeekItem.get(), "WeekRow:" + std::to_string(b));
+    auto* weekUi = weekRow ? weekRow->GetComponent<WeekEventRegularItemUI>() : nullptr;
+    if (weekUi) weekUi->SetData(b, count, week);
+    if (week.rewards.empty()) continue;
+    GameObject* rewardRow = AddRow(gRewardItem.get(), "RewardRow:" + std::to_string(b));
+    auto* rewardUi = rewardRow ? rewardRow->GetComponent<WeekEventRewardRegularItemUI>() : nullptr;
+    if (rewardUi) rewardUi->SetData(eventDataMaster->eventId, b, count, week);
+    if (b == currentWeek - 1) {
+      clearedWeekData = &week;
+      clearedWeekItem = Ref<WeekEventRegularItemUI>(weekUi);
+      clearedRewardItem = Ref<WeekEventRewardRegularItemUI>(rewardUi);
+    }
+  }
+  if (count == 0) {
+    Debug::LogWarning("Event " + eventDataMaster->eventId + " has no weeks");
+    return;
+  }
+  if (ScrollRect* scroll = scrollbar.get()) {
+    Ref<ScrollRect> view(scroll);
+    const float target = static_cast<float>(currentWeek) / static_cast<float>(count);
+    Tweens::Float([view] { return view ? view->verticalNormalizedPosition() : 0.0f; },
+                  [view](float v) {
+                    if (ScrollRect* s = view.get()) s->set_verticalNormalizedPosition(v);
+                  },
+                  target, kScrollSeconds);
+  }
+}
+
+void EventController::HandleReceiveReward(const std::string& eventId, const EventWeekData& weekData) {
+  EventRewardGrant::GrantWeek(eventId, weekData);
+}
+
+void EventController::OnClickNext() {
+  LevelController* level = LevelController::ins;
+  if (!level || !eventDataMaster || startingPlay_) return;
+  const auto& weeks = eventDataMaster->eventWeeksData;
+  const int count = static_cast<int>(weeks.size());
+  if (count == 0) {
+    Debug::LogWarning("Event " + eventDataMaster->eventId + " has no weeks to play");
+    return;
+  }
+  int w = level->currentWeek;
+  if (w > count) {
+    // Stored progress past the event's weeks: nothing cleared to claim here.
+    Debug::LogWarning("Event " + eventDataMaster->eventId + " week " + std::to_string(w) + " is past its " +
+                      std::to_string(count) + " weeks");
+  } else if (w >= 1) {
+    const EventWeekData& cleared = weeks[static_cast<size_t>(w - 1)];
+    if (!cleared.rewards.empty() && !EventRewardGrant::IsReceived(eventDataMaster->eventId, cleared.weekId)) {
+      HandleReceiveReward(eventDataMaster->eventId, cleared);
+      if (WeekEventRewardRegularItemUI* row = clearedRewardItem.get()) {
+        row->RemoveClaimButton();
+        row->UpdateReceivedRewardStatus(true, true);
+      }
+      return;
+    }
+  }
+  if (w >= count) {
+    level->currentWeek = 0;
+    w = 0;
+  }
+  const EventWeekData& week = weeks[static_cast<size_t>(w)];
+  level->gameDifficultMode = week.gameDifficultMode;
+  const auto songs = level->GetWeekSong(week.weekId);
+  if (songs.empty()) {
+    Debug::LogWarning("Event week " + week.weekId + " has no song to play");
+    return;
+  }
+  startingPlay_ = true;
+  StartCoroutine(LoadGameScene(songs.front(), GameMode::EventMode, level->gameDifficultMode, false, false, true,
+                               nullptr, true, nullptr));
+  EventSceneReport("Event:" + level->EventIdText() + ":play_week_" + std::to_string(w));
+}
+
+void EventController::ReceiveReward(const std::vector<EventReward>& rewards, int weekIndex) {
+  LevelController* level = LevelController::ins;
+  if (!level) return;
+  SceneFlowServices::PlaySfx("confirmMenu");
+  if (WeekEventItem* panel = gRewardReceive.get()) {
+    panel->SetData(rewards);
+    if (GameObject* next = panel->gNext.get()) next->SetActive(false);
+    panel->gameObject()->SetActive(true);
+  }
+  if (level->eventSongData) EventDataRewards::GrantWeekRewards(level->eventSongData->eventData, weekIndex);
+  StartCoroutine(ReloadAfterReward());
+  EventSceneReport("Event:" + level->EventIdText() + ":receive_reward_week_" + std::to_string(weekIndex));
+}
+
+Routine EventController::ReloadAfterReward() {
+  co_await Seconds(kRewardPanelSeconds);
+  if (WeekEventItem* panel = gRewardReceive.get()) panel->gameObject()->SetActive(false);
+  // This scene again, never one named by event data.
+  LoadScene(SCENE_EVENT_REGULAR);
+}
+
+void EventController::OnClickQuit() {
+  if (LevelController* level = LevelController::ins) level->QuitEventMode();
+  LoadScene(SCENE_MODE_SELECT);
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+// The regular event's scene: the event's name, one row per week with a
+// reward row after each week that has rewards, Next and Quit. Next claims
+// the rewards of the week cleared last when they wait, else plays the next
+// week's first song in event mode; Quit leaves event mode for the hub.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/songs/SongCatalogueRecords.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "progression/events/WeekEventItem.h"
+#include "progression/events/WeekEventRegularItemUI.h"
+#include "progression/events/WeekEventRewardRegularItemUI.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace game {
+
+class EventController : public SceneController {
+ public:
+  std::string TypeName() const override { return "EventController"; }
+
+  static constexpr float kScrollSeconds = 2;
+  static constexpr float kRewardPanelSeconds = 3;
+
+  engine::Ref<engine::Transform> tListHolder;
+  engine::Ref<engine::GameObject> gWeekItem;
+  engine::Ref<engine::GameObject> gRewardItem;
+  engine::Ref<engine::Text> txtName;
+  engine::Ref<engine::Button> btnNext;
+  engine::Ref<engine::Button> btnQuit;
+  // The received-reward panel, hidden until a claim shows it.
+  engine::Ref<WeekEventItem> gRewardReceive;
+  engine::Ref<engine::ScrollRect> scrollbar;
+  // Vertical room of one row in the list.
+  float rowHeight = 150;
+
+  // A copy: the scene keeps showing the event it was opened on.
+  std::shared_ptr<EventDataMaster> eventDataMaster;
+  const EventWeekData* clearedWeekData = nullptr;
+  engine::Ref<WeekEventRegularItemUI> clearedWeekItem;
+  engine::Ref<WeekEventRewardRegularItemUI> clearedRewardItem;
+
+  void Start() override;
+  void BuildWeekList();
+  void OnClickNext();
+  void OnClickQuit();
+  // Grants the week once (mark, rewards, one save); a claimed week grants nothing.
+  void HandleReceiveReward(const std::string& eventId, const EventWeekData& weekData);
+  // A week's event rewards claimed from a reward item: the panel shows them,
+  // the week is granted once, and 3 s later the scene opens anew.
+  void ReceiveReward(const std::vector<EventReward>& rewards, int weekIndex);
+  engine::Routine ReloadAfterReward();
+
+ private:
+  // A copy of the template at the list's end, named `name`.
+  engine::GameObject* AddRow(engine::GameObject* prefab, const std::string& name);
+  int rows_ = 0;
+  int totalRows_ = 0;
+  bool startingPlay_ = false;
+};
+
+}  // namespace game

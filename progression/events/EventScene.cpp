@@ -1,0 +1,148 @@
+#include "progression/events/EventScene.h"
+
+#include "core/play/scene/PanelLooks.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "progression/events/EventController.h"
+#include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasFitting.h"
+#include "ui/toolkit/ScreenLayout.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+const Color kEventBackdrop(0.1f, 0.07f, 0.2f, 1);
+constexpr float kEventRowWidth = 420;
+constexpr float kEventRowHeight = 150;
+
+Button* EventSceneButton(Transform* parent, const std::string& name, const std::string& label, Color color,
+                         Vector2 position) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  auto* button = go->AddComponent<Button>();
+  go->AddComponent<ButtonController>();
+  ButtonLook look;
+  look.label = label;
+  look.color = color;
+  look.size = Vector2(190, 84);
+  look.fontSize = 30;
+  DressButton(go, look);
+  PlaceRect(go, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, position, look.size);
+  return button;
+}
+
+GameObject* EventMark(Transform* parent, const std::string& name, const std::string& text, Color color,
+                      Vector2 position) {
+  Text* t = layout::CodeLabel(parent, name, text, 22, Vector2(1, 0.5f), position, Vector2(120, 30));
+  t->color = color;
+  return t->gameObject();
+}
+
+// One week row: name, a difficulty icon each, marks and three track labels.
+GameObject* EventWeekTemplate(Transform* templates) {
+  RectTransform* row =
+      layout::Box("WeekRow", templates, Vector2(0.5f, 1), Vector2(0, 0), Vector2(kEventRowWidth, kEventRowHeight - 10));
+  auto* ui = row->gameObject()->AddComponent<WeekEventRegularItemUI>();
+  ui->bg = layout::Fill(row, Color::white());
+  RectTransform* plate =
+      layout::Box("Plate", row, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(kEventRowWidth - 8, kEventRowHeight - 18));
+  layout::Fill(plate, Color(0.16f, 0.12f, 0.3f, 1));
+  ui->txtName = layout::CodeLabel(row, "WeekName", "", 28, Vector2(0, 1), Vector2(130, -26), Vector2(240, 36),
+                                  TextAnchor::MiddleLeft);
+  const char* words[] = {"EASY", "NORMAL", "HARD", "HELL"};
+  const Color tints[] = {Color(0.4f, 0.9f, 0.5f, 1), Color(0.4f, 0.7f, 1, 1), Color(1, 0.6f, 0.3f, 1),
+                         Color(1, 0.3f, 0.35f, 1)};
+  Ref<GameObject>* icons[] = {&ui->iconEasy, &ui->iconNormal, &ui->iconHard, &ui->iconHell};
+  for (int i = 0; i < 4; ++i)
+    *icons[i] = EventMark(row, std::string("Icon") + words[i], words[i], tints[i], Vector2(-70, 44));
+  ui->gFinished = EventMark(row, "Finished", "CLEARED", PanelColors::gold, Vector2(-70, 10));
+  ui->gNext = EventMark(row, "Next", "v", PanelColors::lavender, Vector2(-70, -44));
+  for (int j = 0; j < 3; ++j)
+    ui->listTxtTrackName.emplace_back(layout::CodeLabel(row, "Track" + std::to_string(j), "", 20, Vector2(0, 1),
+                                                        Vector2(130, -62 - 26.0f * static_cast<float>(j)),
+                                                        Vector2(240, 26), TextAnchor::MiddleLeft));
+  return row->gameObject();
+}
+
+// One reward row: a background that shows the claim state, marks and the
+// reward items' holder with its item template.
+GameObject* EventRewardTemplate(Transform* templates) {
+  RectTransform* row = layout::Box("RewardRow", templates, Vector2(0.5f, 1), Vector2(0, 0),
+                                   Vector2(kEventRowWidth - 40, kEventRowHeight - 20));
+  auto* ui = row->gameObject()->AddComponent<WeekEventRewardRegularItemUI>();
+  ui->bg = layout::Fill(row, Color::white());
+  RectTransform* plate =
+      layout::Box("Plate", row, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(kEventRowWidth - 48, kEventRowHeight - 28));
+  layout::Fill(plate, Color(0.22f, 0.14f, 0.32f, 1));
+  layout::CodeLabel(row, "Caption", "REWARDS", 22, Vector2(0, 1), Vector2(70, -22), Vector2(120, 28));
+  ui->gFinished = EventMark(row, "Received", "RECEIVED", PanelColors::gold, Vector2(-70, 36));
+  ui->gNext = EventMark(row, "Next", "v", PanelColors::lavender, Vector2(-70, -40));
+  RectTransform* holder = layout::Box("Rewards", row, Vector2(0, 0.5f), Vector2(160, -10), Vector2(260, 60));
+  ui->tRewardHolder = holder;
+  RectTransform* item = layout::Box("RewardItem", row, Vector2(0, 0.5f), Vector2(0, 0), Vector2(250, 30));
+  layout::CodeLabel(item, "Amount", "", 20, Vector2(0, 0.5f), Vector2(125, 0), Vector2(250, 30),
+                    TextAnchor::MiddleLeft);
+  item->gameObject()->SetActive(false);
+  ui->gPrefabRewardItem = item->gameObject();
+  return row->gameObject();
+}
+
+// The received-reward panel: the claimed rewards' items over the list.
+WeekEventItem* EventRewardPanel(Transform* area) {
+  RectTransform* panel = layout::Box("RewardReceived", area, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(400, 300));
+  layout::Fill(panel, PanelColors::cardFill);
+  auto* item = panel->gameObject()->AddComponent<WeekEventItem>();
+  item->type = WeekEventItem::RowType::reward;
+  layout::CodeLabel(panel, "Title", "REWARD RECEIVED", 30, Vector2(0.5f, 1), Vector2(0, -40), Vector2(380, 44));
+  item->gGlow = EventMark(panel, "Glow", "*", PanelColors::gold, Vector2(-40, -40));
+  item->gFinished = EventMark(panel, "Received", "RECEIVED", PanelColors::gold, Vector2(-80, 120));
+  item->gNext = EventMark(panel, "Next", "v", PanelColors::lavender, Vector2(-80, -120));
+  RectTransform* holder = layout::Box("Rewards", panel, Vector2(0.5f, 0.5f), Vector2(0, -10), Vector2(360, 120));
+  item->tRewardHolder = holder;
+  RectTransform* prefab = layout::Box("RewardItem", panel, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(160, 40));
+  layout::Fill(prefab, Color(1, 1, 1, 0.15f));
+  layout::CodeLabel(prefab, "Caption", "", 22, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(160, 40));
+  prefab->gameObject()->SetActive(false);
+  item->gPrefabRewardItem = prefab->gameObject();
+  panel->gameObject()->SetActive(false);
+  return item;
+}
+
+}  // namespace
+
+void EventScene::Build() {
+  GameObject* root = layout::ScreenCanvas("EventCanvas", kEventBackdrop)->gameObject();
+  Transform* area = FitCanvasToScreen(root);
+  auto* controller = root->AddComponent<EventController>();
+  controller->rowHeight = kEventRowHeight;
+  controller->txtName =
+      layout::CodeLabel(area, "EventName", "", 36, Vector2(0.5f, 1), Vector2(0, -60), Vector2(440, 56));
+
+  RectTransform* view = layout::Box("WeekList", area, Vector2(0.5f, 0.5f), Vector2(0, 10), Vector2(440, 580));
+  layout::Fill(view, Color(0, 0, 0, 0.25f));
+  RectTransform* content = layout::Box("Content", view, Vector2(0.5f, 1), Vector2(0, 0), Vector2(440, 0));
+  content->pivot = Vector2(0.5f, 1);
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->horizontal = false;
+  controller->scrollbar = scroll;
+  controller->tListHolder = content;
+
+  // The row templates stay hidden in the scene; the list holds their copies.
+  GameObject* templates = GameObject::CreateUI("Templates", area);
+  templates->SetActive(false);
+  controller->gWeekItem = EventWeekTemplate(templates->transform());
+  controller->gRewardItem = EventRewardTemplate(templates->transform());
+
+  controller->btnQuit = EventSceneButton(area, "btnQuit", "QUIT", PanelColors::home, Vector2(-105, 70));
+  controller->btnNext = EventSceneButton(area, "btnNext", "NEXT", PanelColors::go, Vector2(105, 70));
+  controller->gRewardReceive = EventRewardPanel(area);
+}
+
+void EventScene::Register() {
+  if (!SceneManager::IsRegistered(SceneController::SCENE_EVENT_REGULAR))
+    SceneManager::Register(SceneController::SCENE_EVENT_REGULAR, Build);
+}
+
+}  // namespace game
