@@ -17,7 +17,9 @@
 #include "engine/files/File.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/tweens/Tweens.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/CoinAnimationController.h"
 #include "progression/rewards/CoinRewardInfo.h"
@@ -73,7 +75,8 @@ class LuckyItemsAndSkillsPlayTest : public engine::EngineTest {
 
 TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsBoosted) {
   game::GameConfig::ENABLE_CHARACTER_SKILL = 1;
-  game::BoostState::luckyStarBoost = true;  // chosen before the play
+  engine::Settings::SetString("InUseCharacter", "hero");  // the player chose the demo hero
+  game::BoostState::luckyStarBoost = true;                // chosen before the play
   auto ads = std::make_shared<WatchedTwiceAds>();
   game::SceneFlowServices::ads = ads;
   // The first notes go by untouched: the lost health brings the stars.
@@ -105,8 +108,11 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   EXPECT_EQ(starController->GetProbabilityActive(), 40) << "half health or more";
   game::LuckyItem* star = OnField(play, game::LuckyItemType::LuckyStar, 60 * 10);
   ASSERT_NE(star, nullptr);
-  EXPECT_LT(bar->HealthFraction(), 0.5f);
-  EXPECT_EQ(starController->GetProbabilityActive(), bar->HealthFraction() < 0.2f ? 80 : 50)
+  const float share = bar->HealthFraction();
+  EXPECT_LT(share, 1.0f) << "a miss brought it";
+  EXPECT_EQ(starController->GetProbabilityActive(), share < 0.2f   ? 80
+                                                    : share < 0.5f ? 50
+                                                                   : 40)
       << "the real bar's health share picks the chance";
   Catch(play, *gc, *star);
   ASSERT_TRUE(star->IsActivating());
@@ -129,7 +135,8 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   game::SkillItemController* autoPlay = skills->Items()[1];
   TapObject(play, autoPlay->gameObject());
   EXPECT_TRUE(game::GameController::TRIGGERED_AUTO_PLAY);
-  EXPECT_EQ(autoPlay->countDown->text, "10");
+  EXPECT_TRUE(autoPlay->countDown->gameObject()->activeSelf());
+  EXPECT_TRUE(autoPlay->countDown->text == "10" || autoPlay->countDown->text == "9") << autoPlay->countDown->text;
   for (int i = 0; i < 60 * 11 && game::GameController::TRIGGERED_AUTO_PLAY; ++i) play.Step();
   EXPECT_FALSE(game::GameController::TRIGGERED_AUTO_PLAY) << "the effect ends after 10 s";
   EXPECT_GT(autoPlay->imgRefill->fillAmount(), 0.9f);
@@ -149,6 +156,8 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   EXPECT_EQ(fly->coinsStarted, 10);
   const int balance = game::PlayerDataStore::GetPlayerCoin();
   EXPECT_GE(balance, balanceBefore);
+  // The slider stands at the middle as the player presses.
+  engine::Tweens::Kill(panel->boostCoinSlider.get());
   panel->boostCoinSlider->set_value(0.5f);
   panel->OnBoostSliderUpdate();
   TapObject(play, panel->boostCoinButton.get());

@@ -414,7 +414,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
 
   if (MapData* map = mapData.get()) {
     Character* hero = map->myPlayer.get();
-    auto resource = hero ? std::dynamic_pointer_cast<SelectedCharacter>(hero->characterResource) : nullptr;
+    auto resource = hero ? hero->characterResource : nullptr;
     if (resource && skillContainer) {
       CharacterSkills active;
       for (const auto& s : resource->Skills())
