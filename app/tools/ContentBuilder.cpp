@@ -4,6 +4,7 @@
 #include "app/tools/AchievementsContent.h"
 #include "app/tools/CollectionsContent.h"
 #include "app/tools/HomeContent.h"
+#include "app/tools/RewardsContent.h"
 #include "app/tools/SelectionContent.h"
 
 #include <openssl/evp.h>
@@ -774,7 +775,11 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
   for (auto* files :
        {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
+<<<<<<< HEAD
         &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles, &PlayRewardFiles})
+=======
+        &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles, &RewardFiles})
+>>>>>>> s36-rewards
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   {
     std::vector<std::string> songIds;
