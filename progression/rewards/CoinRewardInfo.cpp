@@ -6,16 +6,14 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
-#include "engine/settings/Settings.h"
 #include "engine/text/Guid.h"
 #include "engine/text/Number.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/tweens/WidgetTweens.h"
 #include "misc/analytics/AnalyticsHub.h"
-#include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/RewardSystem.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
-#include "ui/selection_screens/SongListServices.h"
 
 namespace game {
 using namespace engine;
@@ -28,14 +26,13 @@ void CoinPanelText(const Ref<Text>& text, const std::string& value) {
   if (Text* t = text.get()) t->text = value;
 }
 
-// Claim mark and coins in one call ending in one save: a second claim of the
-// same mark grants nothing, also after a restart.
+// The boost is a grant under a claim mark: mark and coins in one call
+// ending in one save, so a second claim of it grants nothing, also after a
+// restart.
 bool GrantCoinBoostOnce(const std::string& markKey, int coins) {
-  if (Settings::GetInt(markKey, 0) > 0) return false;
-  Settings::SetInt(markKey, 1);
-  PlayerDataStore::AddPlayerCoin(coins);
-  Settings::Save();
-  return true;
+  RewardSystem* rewards = RewardSystem::ins();
+  if (!rewards) return false;
+  return rewards->Claim(markKey, {std::make_shared<RewardData>("coin-boost", RewardKind::GET_COIN, coins)});
 }
 }  // namespace
 
@@ -129,7 +126,6 @@ void CoinRewardInfo::OnBoostAdRewarded() {
     CoinPanelShow(boostCoinButton, false);
     return;
   }
-  SongListServices::UpdatePlayerCoin();
   CoinPanelShow(boostCoinButton, false);
   CoinPanelText(coinText, std::to_string(baseCoin + numCoinBoosted));
   if (ICommonPopup* popup = SceneFlowServices::Popup()) popup->Hide();
