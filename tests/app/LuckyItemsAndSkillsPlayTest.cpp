@@ -17,6 +17,7 @@
 #include "engine/files/File.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/tweens/Tweens.h"
@@ -27,6 +28,7 @@
 #include "progression/rewards/LuckyStarItemController.h"
 #include "progression/rewards/SkillContainerController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace app {
 namespace {
@@ -167,6 +169,30 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   EXPECT_EQ(panel->coinText->text, "50");
   for (int i = 0; i < 60 * 6; ++i) play.Step();
   EXPECT_EQ(fly->coinsStarted, 50) << "10, then the boost's 40";
+}
+
+TEST_F(LuckyItemsAndSkillsPlayTest, LeavingThePlayDuringAutoPlayEndsIt) {
+  game::GameConfig::ENABLE_CHARACTER_SKILL = 1;
+  engine::Settings::SetString("InUseCharacter", "hero");
+  RunOptions options;
+  options.inputFile = dataDir() + "/no-touches.txt";
+  std::ofstream(options.inputFile) << "";
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  for (int i = 0; i < 60 * 60 && !play.firstPlayingFrame(); ++i) play.Step();
+  game::GameController* gc = game::GameController::THIS.get();
+  ASSERT_NE(gc, nullptr);
+  auto* skills = dynamic_cast<game::SkillContainerController*>(gc->skillContainer);
+  ASSERT_NE(skills, nullptr);
+  ASSERT_EQ(skills->Items().size(), 2u);
+  TapObject(play, skills->Items()[1]->gameObject());
+  ASSERT_TRUE(game::GameController::TRIGGERED_AUTO_PLAY);
+  ASSERT_TRUE(game::GameConfig::AUTO_PLAY);
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_HOME));
+  play.Step();
+  EXPECT_FALSE(game::GameController::TRIGGERED_AUTO_PLAY);
+  EXPECT_FALSE(game::GameConfig::AUTO_PLAY) << "the next play starts without it";
 }
 
 }  // namespace
