@@ -12,14 +12,20 @@ constexpr float kSkillButton = 120;
 SkillItemController* SkillButtonTemplate(Transform* parent) {
   GameObject* button = GameObject::CreateUI("SkillItem", parent);
   PlaceCentred(button, {0, 0}, {kSkillButton, kSkillButton});
-  button->AddComponent<Image>()->color = Color(0.11f, 0.06f, 0.22f, 0.9f);
+  Image* face = button->AddComponent<Image>();
+  face->sprite = PanelPictures::Disc(static_cast<int>(kSkillButton));
+  face->color = Color(0.11f, 0.06f, 0.22f, 0.9f);
   button->AddComponent<Button>();
   auto* item = button->AddComponent<SkillItemController>();
   item->icon = AddPicture(button->transform(), "icon", nullptr, Color::white());
   PlaceCentred(item->icon->gameObject(), {0, 0}, {kSkillButton - 16, kSkillButton - 16});
   // The cover drains from full to nothing while the skill refills.
-  Image* cover = AddPicture(button->transform(), "imgRefill", nullptr, Color(0, 0, 0, 0.65f));
+  Image* cover = AddPicture(button->transform(), "imgRefill", PanelPictures::Disc(static_cast<int>(kSkillButton)),
+                            Color(0, 0, 0, 0.65f));
   PlaceCentred(cover->gameObject(), {0, 0}, {kSkillButton, kSkillButton});
+  cover->type = ImageType::Filled;
+  cover->fillMethod = FillMethod::Vertical;
+  cover->raycastTarget = false;
   cover->set_fillAmount(0);
   item->imgRefill = cover;
   item->countDown =
