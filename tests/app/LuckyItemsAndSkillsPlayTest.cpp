@@ -70,6 +70,13 @@ class LuckyItemsAndSkillsPlayTest : public engine::EngineTest {
     }
     return nullptr;
   }
+  // Runs the play to its first playing frame; its controller, none when it did not get there.
+  static game::GameController* RunToPlaying(HeadlessPlay& play) {
+    std::string error;
+    EXPECT_TRUE(play.Start(error)) << error;
+    for (int i = 0; i < 60 * 60 && !play.firstPlayingFrame(); ++i) play.Step();
+    return game::GameController::THIS.get();
+  }
   void Catch(HeadlessPlay& play, game::GameController& gc, game::LuckyItem& item) {
     const engine::Vector3 at = gc.mainCamera->WorldToScreenPoint(item.transform()->position());
     Tap(play, engine::Vector2(at.x, at.y));
@@ -91,10 +98,7 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   const auto chart = engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/Level/neon-stride.json");
   std::ofstream(options.inputFile) << content::TouchTimelineFor(chart.value_or(""), touches);
   HeadlessPlay play(options);
-  std::string error;
-  ASSERT_TRUE(play.Start(error)) << error;
-  for (int i = 0; i < 60 * 60 && !play.firstPlayingFrame(); ++i) play.Step();
-  game::GameController* gc = game::GameController::THIS.get();
+  game::GameController* gc = RunToPlaying(play);
   ASSERT_NE(gc, nullptr);
   game::HealthBar* bar = gc->healthBarWidget.get();
   ASSERT_NE(bar, nullptr);
@@ -182,10 +186,7 @@ TEST_F(LuckyItemsAndSkillsPlayTest, LeavingThePlayDuringAutoPlayEndsIt) {
   options.inputFile = dataDir() + "/no-touches.txt";
   std::ofstream(options.inputFile) << "";
   HeadlessPlay play(options);
-  std::string error;
-  ASSERT_TRUE(play.Start(error)) << error;
-  for (int i = 0; i < 60 * 60 && !play.firstPlayingFrame(); ++i) play.Step();
-  game::GameController* gc = game::GameController::THIS.get();
+  game::GameController* gc = RunToPlaying(play);
   ASSERT_NE(gc, nullptr);
   auto* skills = dynamic_cast<game::SkillContainerController*>(gc->skillContainer);
   ASSERT_NE(skills, nullptr);
