@@ -214,6 +214,7 @@ std::optional<UiScript> UiScript::LoadFile(const std::string& path, std::string*
 UiScript UiScript::DemoRoute() {
   static const char* kRoute =
       "0 tap btnEnter        # home: into the mode hub\n"
+      "0 tap LoginBonusPopup/btnCloseLogin  # a first launch's login bonus, shut\n"
       "0 tap btnStoryMode    # the story weeks\n"
       "0 tap btnStartWeek    # the demo week's first track\n"
       "0 tap btnNext         # its result: on to the second track\n"

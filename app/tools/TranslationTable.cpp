@@ -140,6 +140,13 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("You are unlocked the background of song: {0}", "Vous avez débloqué le décor de la chanson : {0}"),
       T("You are unlocked the custom music of song: {0}", "Vous avez débloqué la musique de la chanson : {0}"),
       T("You are unlocked the week {0}", "Vous avez débloqué la semaine {0}"),
+      T("PAUSE TIME", "PAUSE"),
+      T("Thank for watching ads\nReceive an reward after {0} more ads",
+        "Merci d'avoir regardé les publicités\nUne récompense après {0} publicités de plus"),
+      T("Daily limit reward\n{0}/{1}", "Récompenses du jour\n{0}/{1}"),
+      T("\nYou are out game {0}\n", "\nVous êtes sorti du jeu {0}\n"),
+      T("\nYou are out game {0}\nYou are received a lucky star item!",
+        "\nVous êtes sorti du jeu {0}\nVous recevez une étoile porte-bonheur !"),
       // The testers' row of the hub (debug mode).
       T("KIT", "KIT"),
       T("TEXTS", "TEXTES"),

@@ -7,13 +7,12 @@
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Templates.h"
-#include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
 #include "progression/economy/GameClock.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/RewardReceivedPopup.h"
 #include "ui/toolkit/ButtonController.h"
-#include "ui/toolkit/CanvasFitting.h"
 
 namespace game {
 
@@ -22,12 +21,8 @@ using namespace engine;
 namespace {
 
 void BuildAdAccumulateScreen(GameObject& root, Vector2 card) {
-  root.AddComponent<Canvas>()->sortingOrder = 1090;
-  auto* scaler = root.AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = Vector2(720, 1280);
-  scaler->matchWidthOrHeight = 0.5f;
-  RectTransform* area = FitCanvasToScreen(&root);
+  // Under the reward popup, which shows what it grants.
+  RectTransform* area = RewardReceivedPopup::BuildOverlayCanvas(root, 1090);
   auto* popup = root.AddComponent<AdAccumulateRewardPopup>();
   GameObject* panel = GameObject::CreateUI("AdAccumulate", area);
   StretchRect(panel);

@@ -92,6 +92,8 @@ class AchievementScreensTest : public engine::EngineTest {
     game::PlayerDataStore::ResetRunFlags();
     game::ModeSelectController::preSubscene.reset();
     RegisterGame();
+    // As later in a run: the login bonus popup has opened by itself already.
+    game::PlayerDataStore::loginBonusShown = true;
     game::SceneFlowServices::ads = ads;
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
     game::SceneFlowServices::popup = popup;

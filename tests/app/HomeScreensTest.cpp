@@ -133,6 +133,8 @@ class HomeScreensTest : public engine::EngineTest {
   }
   void Install() {
     RegisterGame();
+    // As later in a run: the login bonus popup has opened by itself already.
+    game::PlayerDataStore::loginBonusShown = true;
     game::SceneFlowServices::ads = ads;
     game::SceneFlowServices::popup = popup;
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
@@ -949,6 +951,8 @@ TEST(HomeLinks, OnlyWebAndStoreLinksOpen) {
 TEST_F(HomeScreensTest, ThePlayerGoesFromHomeThroughTheDemoWeekAndAHardFreePlaySongBackHome) {
   game::SceneFlowServices::ads.reset();
   game::SceneFlowServices::popup.reset();
+  // A first launch: its login bonus opens on the hub, and the route shuts it.
+  game::PlayerDataStore::loginBonusShown = false;
   UiRoute route(RunOptions{}, UiScript::DemoRoute());
   std::vector<std::string> lines;
   route.onLine = [&](const std::string& l) { lines.push_back(l); };

@@ -31,6 +31,7 @@
 #include "content/songs/Song.h"
 #include "content/songs/SongUrlCollection.h"
 #include "core/music/MusicController.h"
+#include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "engine/app/Application.h"
 #include "engine/archives/AssetArchiveWriter.h"
@@ -41,6 +42,7 @@
 #include "engine/time/EngineLoop.h"
 #include "online/stores/BackupData.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/AdAccumulateRewardController.h"
 #include "progression/rewards/GachaPopup.h"
 #include "progression/rewards/LoginBonusItem.h"
 #include "progression/rewards/RewardSystem.h"
@@ -287,6 +289,9 @@ TEST_F(ResultScreenKillTest, AKilledPlayKeepsWhatItsResultScreenShowedOrTheState
   HeadlessPlay play(options);
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
+  // The achievements' rewards are grants of their own, on their own time
+  // (the reward kill test's matter): here only the play's own grant counts.
+  game::GameConfig::IS_REWARD_ACHIEVEMENT_ENABLED = 0;
   const std::string bestKey = "high_score_FreePlay_neon-stride";
 
   // Two starting points: the song's last second, with the grant of the win
@@ -347,7 +352,9 @@ TEST_F(ResultScreenKillTest, AKilledPlayKeepsWhatItsResultScreenShowedOrTheState
   ASSERT_TRUE(play.RunToResult());
   const PlayReport shown = play.Report();
   ASSERT_GT(shown.playerCoin, coinsBefore) << "the winning play grants coins";
-  for (int coins : coinsFound) EXPECT_TRUE(coins == coinsBefore || coins == shown.playerCoin) << coins;
+  for (int coins : coinsFound)
+    EXPECT_TRUE(coins == coinsBefore || coins == shown.playerCoin)
+        << coins << " found; before " << coinsBefore << ", shown " << shown.playerCoin;
   for (int best : bestsFound) EXPECT_TRUE(best >= bestBefore && best <= shown.highScore) << best;
   EXPECT_NE(std::count(coinsFound.begin(), coinsFound.end(), shown.playerCoin), 0) << "some kills came after the grant";
   for (bool window : {false, true}) {
@@ -536,7 +543,7 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
   // Where a round stops: at a step of the grant, or (for the gacha) a few
   // milliseconds into its spin.
   struct Plan {
-    int source;  // 0 a login day, 1 a gacha draw
+    int source;  // 0 a login day, 1 a gacha draw, 2 the watched-ads reward
     Step at;
     bool inWait;
   };
@@ -545,6 +552,8 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
   for (Step at : {Step::Marked, Step::BeforeSave, Step::PendingSaved, Step::EffectsWritten, Step::Saved})
     plans.push_back({1, at, false});
   plans.push_back({1, Step::PendingSaved, true});
+  for (Step at : {Step::BeforeSave, Step::EffectsWritten}) plans.push_back({2, at, false});
+  plans.push_back({2, Step::PendingSaved, true});
   std::mt19937 random(36);
   const int defaultCoins = game::PlayerDataStore::GetPlayerCoin();
   auto child = [&](Round& r, int out) {
@@ -575,6 +584,13 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
       tile->Init("kill", day, nullptr);
       tile->ClaimReward();
       tile->ClaimReward();  // a double tap
+    } else if (plan.source == 2) {
+      // The fourth interstitial: its popup plays the last step and grants.
+      game::AdAccumulateRewardController* ads = game::AdAccumulateRewardController::Instance();
+      game::PlayerDataStore::SetNumAdAccumulate(3);
+      engine::Settings::Save();
+      ads->OnWatchAd(nullptr);
+      while (!game::RewardSystem::PendingMarks().empty()) engine::EngineLoop::RunFrames(1);
     } else {
       auto* popup = engine::GameObject::CreateUI("Gacha")->AddComponent<game::GachaPopup>();
       for (int i = 0; i < 12; ++i) {
@@ -617,10 +633,13 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
         game::RewardSystem* system = game::RewardSystem::ins();
         system->FinishAllPendingClaims();
         system->FinishAllPendingClaims();
-        const bool marked = plan.source == 0 ? game::PlayerDataStore::IsLoginBonusRewardClaimed("kill", 1)
-                                             : engine::Settings::GetInt("gachaItem_ticket", 0) == 0;
+        const bool marked = plan.source == 0   ? game::PlayerDataStore::IsLoginBonusRewardClaimed("kill", 1)
+                            : plan.source == 1 ? engine::Settings::GetInt("gachaItem_ticket", 0) == 0
+                                               : game::PlayerDataStore::GetNumAdAccumulateRewardReceived() == 1;
+        // The watched-ads list's first reward is 40 coins.
+        const int rewardCoins = plan.source == 2 ? 40 : kRewardCoins;
         const int coins = game::PlayerDataStore::GetPlayerCoin();
-        EXPECT_EQ(coins, defaultCoins + (marked ? kRewardCoins : 0)) << "marked " << marked;
+        EXPECT_EQ(coins, defaultCoins + (marked ? rewardCoins : 0)) << "marked " << marked;
         if (plan.source == 0) {
           EXPECT_EQ(game::PlayerDataStore::IsResourceUnlocked(game::CharacterResourceCollection::PARTNER_PREFIX, "pal"),
                     marked);

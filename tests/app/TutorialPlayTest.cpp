@@ -78,6 +78,8 @@ class TutorialPlayTest : public engine::EngineTest {
     platform::PlatformServices::Install(std::make_unique<platform::FakeAnalyticsService>());
     game::PlayerDataStore::ResetRunFlags();
     RegisterGame();
+    // As later in a run: the login bonus popup has opened by itself already.
+    game::PlayerDataStore::loginBonusShown = true;
     game::SceneFlowServices::ads = std::make_shared<WatchedAds>();
   }
   void TearDown() override {
