@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/tools/PlayRewardsContent.h"
 #include "engine/json/Json.h"
 
 namespace content {
@@ -70,6 +71,8 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
       OrderedJson r = Record(id, name, "chars");
       // The list icon is the character's health-bar icon.
       r["icon"] = "characters/" + id + "/icon";
+      // The demo hero plays with skills (shown while the remote switch allows them).
+      if (id == "hero" && std::string(role) == "heroes") r["skills"] = DemoHeroSkills();
       c["characterResources"].push_back(r);
     }
     OrderedJson g = Record(kGifCharacter, "Glim", "chars");

@@ -1,4 +1,5 @@
 #include "app/tools/ContentBuilder.h"
+#include "app/tools/PlayRewardsContent.h"
 
 #include "app/tools/AchievementsContent.h"
 #include "app/tools/CollectionsContent.h"
@@ -815,9 +816,9 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
-  for (auto* files :
-       {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
-        &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles, &RewardFiles})
+  for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
+                      &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles,
+                      &RewardFiles, &PlayRewardFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   {
     std::vector<std::string> songIds;

@@ -21,7 +21,8 @@ std::string TouchTimelineFor(const std::string& chartText, const TouchTimelineOp
     for (const auto& n : section["sectionNotes"]) {
       const int lane = n[1].get<int>();
       const double ms = n[0].get<double>();
-      if (mustHit != (lane < 4) || ms > options.untilMs) continue;  // the other side's note, or past the end
+      // The other side's note, or outside the part played.
+      if (mustHit != (lane < 4) || ms > options.untilMs || ms < options.fromMs) continue;
       ++notes;
       rng = rng * 1664525u + 1013904223u;
       const double off = (static_cast<double>(rng >> 8) / 16777216.0 - 0.5) * 2 * options.stray;

@@ -12,12 +12,13 @@ struct TouchTimelineOptions {
   double stray = 0;
   unsigned seed = 7;
   // Every touch moved this many lanes over (a wrong-lane play), made this
-  // many seconds late, held at least this long; notes past `untilMs` of the
-  // chart are left alone.
+  // many seconds late, held at least this long; notes before `fromMs` or
+  // past `untilMs` of the chart are left alone.
   int laneShift = 0;
   double lateSeconds = 0;
   double minHold = 0.03;
   double untilMs = 1e12;
+  double fromMs = 0;
   // When set, the count of the player's notes the timeline touches.
   int* playerNotes = nullptr;
 };

@@ -23,7 +23,7 @@ using namespace engine;
 
 namespace {
 
-[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { ModListUI::ins = nullptr; });
+[[maybe_unused]] const int kModListResetHook = EngineStatics::OnReset([] { ModListUI::ins = nullptr; });
 
 constexpr float kRowSize = 100;
 constexpr float kLineUnit = 200;

@@ -35,11 +35,7 @@ std::shared_ptr<SelectedCharacter> SelectedCharacter::ForPartner(std::shared_ptr
   return std::make_shared<SelectedCharacter>(std::move(resource), ProfileStorage::DefaultPartner);
 }
 
-int SelectedCharacter::CoinMultiplier() const {
-  for (const auto& skill : Skills())
-    if (skill && skill->IsCoinIncreasing()) return static_cast<int>(skill->xTimes());
-  return 1;
-}
+int SelectedCharacter::CoinMultiplier() const { return game::CoinMultiplier(Skills()); }
 
 LoadRoutine SelectedCharacter::LoadTemplate(engine::Behaviour* boundedObject) {
   return PassOnUntilFailure(resource_, engine::Ref<engine::Behaviour>(boundedObject));

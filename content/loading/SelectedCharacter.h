@@ -29,7 +29,7 @@ class SelectedCharacter : public ISelectedCharacterVoice {
   const std::string DefaultCharacterId;
 
   const std::shared_ptr<CharacterResource>& Resource() const { return resource_; }
-  CharacterSkills Skills() const { return resource_ ? resource_->Skills() : CharacterSkills{}; }
+  CharacterSkills Skills() const override { return resource_ ? resource_->Skills() : CharacterSkills{}; }
   // The xTimes of the first coin skill, whatever its value; 1 without one.
   int CoinMultiplier() const;
   bool IsVoiceEnabled() const override { return resource_ && resource_->IsVoiceEnabled(); }

@@ -1,35 +1,65 @@
 #pragma once
-// A skill a character resource brings into a play (score, coins, health).
+// Skills a character brings into a play. Active skills are triggered from
+// the skill bar and act on a target of the play; passive ones act by
+// themselves (the coin bonus at the end of a play).
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace engine {
-class Object;
-}
+#include "engine/image/Sprite.h"
 
 namespace game {
 
-class ICharacterSkill {
+// Something of the play a skill can act on.
+class ISkillObject {
  public:
-  virtual ~ICharacterSkill() = default;
-  virtual std::string Id() const = 0;
-  // Active skills act during a play and are shown in the skill container.
-  virtual bool IsActiveSkill() const { return false; }
-  // Coin-increasing skills multiply the coins of a play by xTimes.
-  virtual bool IsCoinIncreasing() const { return false; }
-  virtual float xTimes() const { return 1; }
-  // Ties an active skill to what it acts on (the play, the health bar).
-  virtual void Bind(engine::Object* target) { (void)target; }
+  virtual ~ISkillObject() = default;
 };
 
-using CharacterSkills = std::vector<std::shared_ptr<ICharacterSkill>>;
+// Health a skill can refill (the play's health bar).
+class IHealingSkillObject : public virtual ISkillObject {
+ public:
+  virtual void RefillHealth(int percent) = 0;
+};
 
-// The xTimes of the first coin-increasing skill, 1 without one.
-inline float CoinMultiplier(const CharacterSkills& skills) {
-  for (const auto& s : skills)
-    if (s && s->IsCoinIncreasing()) return s->xTimes();
-  return 1;
-}
+// A play that can hit its notes by itself (the play controller).
+class IAutoPlaySkillObject : public virtual ISkillObject {
+ public:
+  virtual void AutoPlay() = 0;
+  virtual void StopAutoPlay() = 0;
+};
+
+class ISkill {
+ public:
+  virtual ~ISkill() = default;
+  virtual std::string Information() const = 0;
+  virtual std::shared_ptr<engine::Sprite> Icon() const = 0;
+  virtual std::string Name() const = 0;
+};
+
+class IActiveSkill : public virtual ISkill {
+ public:
+  virtual int RefillTimeInSeconds() const = 0;
+  // Seconds the effect lasts; -1 for an instant one.
+  virtual int EffectionDuration() const = 0;
+  // Each skill keeps the target kind it can use and ignores the others.
+  virtual void SetTarget(ISkillObject* target) = 0;
+  virtual void Activate() = 0;
+  // Called on every frame of the refill: must bear repeated calls.
+  virtual void Deactivate() = 0;
+};
+
+class IPassiveSkill : public virtual ISkill {};
+
+// A short label over the skill's icon ("x2").
+class IExtraInfoSkill : public virtual ISkill {
+ public:
+  virtual std::string ExtraInfo() const = 0;
+};
+
+using CharacterSkills = std::vector<std::shared_ptr<ISkill>>;
+
+// The xTimes of the first coin bonus skill in list order; 1 without one.
+int CoinMultiplier(const CharacterSkills& skills);
 
 }  // namespace game

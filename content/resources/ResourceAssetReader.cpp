@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/resources/Skills.h"
 #include "engine/archives/AssetArchive.h"
 #include "engine/files/File.h"
 #include "engine/files/Path.h"
@@ -65,6 +66,55 @@ std::vector<CloudAssetItem> Items(const json& obj, const char* key) {
   return items;
 }
 
+int SkillNumber(const json& obj, const char* key, int fallback) {
+  auto it = obj.find(key);
+  if (it == obj.end()) return fallback;
+  if (!it->is_number_integer()) Fail(std::string("\"") + key + "\" of a skill is not a whole number");
+  const auto v = it->get<long long>();
+  if (v < -1 || v > 100000) Fail(std::string("\"") + key + "\" of a skill is out of range");
+  return static_cast<int>(v);
+}
+
+// A character's skills, inline by kind; an unknown kind is refused.
+CharacterSkills ReadSkills(const json& obj, const std::string& owner) {
+  CharacterSkills skills;
+  auto it = obj.find("skills");
+  if (it == obj.end() || it->is_null()) return skills;
+  if (!it->is_array()) Fail("\"skills\" of " + owner + " is not a list");
+  for (const json& entry : *it) {
+    const json& s = Object(entry, "a skill of " + owner);
+    const std::string kind = TextField(s, "kind");
+    std::shared_ptr<BaseSkill> skill;
+    if (kind == "HealingSkill") {
+      auto heal = std::make_shared<HealingSkill>();
+      heal->skillName = TextField(s, "skillName", heal->skillName);
+      heal->refillTimeInSeconds = SkillNumber(s, "refillTimeInSeconds", heal->refillTimeInSeconds);
+      heal->refillRate = SkillNumber(s, "refillRate", heal->refillRate);
+      skill = heal;
+    } else if (kind == "IncreaseCoinSkill") {
+      auto coin = std::make_shared<IncreaseCoinSkill>();
+      coin->skillName = TextField(s, "skillName", coin->skillName);
+      coin->xTimes = SkillNumber(s, "xTimes", coin->xTimes);
+      skill = coin;
+    } else if (kind == "AutoPlaySkill") {
+      auto autoPlay = std::make_shared<AutoPlaySkill>();
+      autoPlay->skillName = TextField(s, "skillName", autoPlay->skillName);
+      autoPlay->autoPlayTimeInSeconds = SkillNumber(s, "autoPlayTimeInSeconds", autoPlay->autoPlayTimeInSeconds);
+      autoPlay->refillTimeInSeconds = SkillNumber(s, "refillTimeInSeconds", autoPlay->refillTimeInSeconds);
+      skill = autoPlay;
+    } else {
+      Fail("unknown skill kind \"" + kind + "\" of " + owner);
+    }
+    const std::string icon = TextField(s, "icon");
+    if (!icon.empty()) {
+      if (!engine::SafePath::IsSafeRelative(icon)) Fail("unsafe skill icon path of " + owner);
+      skill->icon = engine::Resources::Load<engine::Sprite>(icon);
+    }
+    skills.push_back(std::move(skill));
+  }
+  return skills;
+}
+
 template <class Record>
 std::shared_ptr<Record> ReadRecord(const json& value) {
   const json& obj = Object(value, "a record");
@@ -88,6 +138,7 @@ std::shared_ptr<Record> ReadRecord(const json& value) {
     record->SetIconSprite(engine::Resources::Load<engine::Sprite>(icon));
   }
   record->SetCloudAssetItems(Items(obj, "cloudAssetItems"));
+  if constexpr (std::is_same_v<Record, CharacterResource>) record->skills = ReadSkills(obj, record->id);
   auto gif = obj.find("gifCharacterData");
   if (gif != obj.end() && !gif->is_null()) {
     Object(*gif, "\"gifCharacterData\" of " + record->id);

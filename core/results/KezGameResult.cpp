@@ -198,8 +198,9 @@ Routine KezGameResult::RevealResult() {
     if (!data || data->coinBonus < 1) {
       panel->SetActive(false);
     } else {
-      panel->SetActive(true);
+      // Filled first: becoming visible starts its coin flight.
       ResultServices::Platform().ShowCoinReward(panel, data->coinBonus, data->xCoinTimes);
+      panel->SetActive(true);
     }
   }
   SetText(txtResult, "");

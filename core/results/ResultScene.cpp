@@ -7,6 +7,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "progression/rewards/CoinRewardPanel.h"
 #include "ui/selection_screens/SongUI.h"
 #include "ui/selection_screens/TabHeader.h"
 #include "ui/toolkit/ButtonController.h"
@@ -77,7 +78,7 @@ void BuildResultScene() {
   screen->txtSongName = Label("txtSongName", t);
   screen->txtResult = Label("txtResult", t);
   screen->gNewHighScore = Panel("NewHighScore", t, false);
-  screen->coinRewardInfo = Panel("CoinReward", t, false);
+  screen->coinRewardInfo = BuildCoinRewardPanel(t);
   screen->groupWin = Panel("GroupWin", t, false);
   screen->groupLose = Panel("GroupLose", t, false);
   screen->groupPerfect = Panel("GroupPerfect", t, false);

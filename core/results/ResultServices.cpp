@@ -6,6 +6,8 @@
 #include "core/play/level/LevelController.h"
 #include "engine/scenes/SceneManager.h"
 #include "platform/PlatformServices.h"
+#include "progression/rewards/CoinAnimationController.h"
+#include "progression/rewards/CoinRewardInfo.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
@@ -59,6 +61,25 @@ void IResultPlatform::Toast(const std::string& text) { SceneFlowServices::ShowTo
 
 void IResultPlatform::SetScreenOrientation(const std::string& sceneName) {
   SceneController::SetScreenOrientation(sceneName);
+}
+
+void IResultPlatform::ShowCoinReward(engine::GameObject* panel, int coinBonus, int xCoinTimes) {
+  auto* info = panel ? panel->GetComponent<CoinRewardInfo>() : nullptr;
+  if (!info) return;
+  info->SetInfo(coinBonus, xCoinTimes);
+  // The play's gacha items are the gacha's to hand over; none come with a play yet.
+  info->SetItemRewardInfo({});
+  engine::Ref<CoinAnimationController> fly(panel->GetComponent<CoinAnimationController>());
+  engine::Ref<CoinRewardInfo> shown(info);
+  info->onEnabled.RemoveAllListeners();
+  info->onEnabled.AddListener([fly, coinBonus] {
+    if (CoinAnimationController* f = fly.get()) f->PlayAnimation(coinBonus);
+  });
+  info->OnBoostCoinCallback.RemoveAllListeners();
+  info->OnBoostCoinCallback.AddListener([fly, shown] {
+    CoinAnimationController* f = fly.get();
+    if (f && shown) f->PlayAnimation(shown->numCoinBoosted);
+  });
 }
 
 void IResultPlatform::DesignEvent(const std::string& name) {

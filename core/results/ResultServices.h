@@ -112,12 +112,10 @@ class IResultPlatform {
   virtual void DesignEvent(const std::string& name);
   // Default: the scene controller's orientation for that scene.
   virtual void SetScreenOrientation(const std::string& sceneName);
-  // Shows the coins and item rewards of the play on the reward panel.
-  virtual void ShowCoinReward(engine::GameObject* panel, int coinBonus, int xCoinTimes) {
-    (void)panel;
-    (void)coinBonus;
-    (void)xCoinTimes;
-  }
+  // Fills the coin panel (still hidden) with the play's coins: its boost
+  // offer, its items, and the coin flights when it shows and when boosted.
+  // Default: the panel's CoinRewardInfo and CoinAnimationController.
+  virtual void ShowCoinReward(engine::GameObject* panel, int coinBonus, int xCoinTimes);
   // The selected hero collection still holds a locked, ad-unlockable character
   // whose id has no "default-". Default: the selected character resources.
   virtual bool HasLockedAdUnlockHero();

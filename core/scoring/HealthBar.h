@@ -5,6 +5,7 @@
 // Health at or below zero raises onDie on every decrease that ends there.
 #include <string>
 
+#include "content/resources/CharacterSkill.h"
 #include "core/scoring/ScoringPlay.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
@@ -19,13 +20,9 @@
 namespace game {
 using namespace engine;
 
-class IHealthRefillable {
- public:
-  virtual ~IHealthRefillable() = default;
-  virtual void RefillHealth(int percent) = 0;
-};
-
-class HealthBar : public Behaviour, public IHealthRefillable {
+// A healing skill refills it (the whole part of MAX_HEALTH x percent / 100,
+// as an ordinary increase).
+class HealthBar : public Behaviour, public IHealingSkillObject {
  public:
   std::string TypeName() const override { return "HealthBar"; }
 

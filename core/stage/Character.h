@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/resources/CharacterSkill.h"
 #include "content/soundfont/SoundFontData.h"
 #include "core/stage/KezColor.h"
 #include "core/timing/ITickable.h"
@@ -52,6 +53,8 @@ class ISelectedCharacterVoice {
  public:
   virtual ~ISelectedCharacterVoice() = default;
   virtual bool IsVoiceEnabled() const = 0;
+  // The skills the player's choice for the slot brings into a play.
+  virtual CharacterSkills Skills() const { return {}; }
 };
 
 // The character's data, kept apart so a replacement's look can be copied

@@ -14,6 +14,8 @@ class IAnalyticsEvent {
 class ICustomGameEvent : public IAnalyticsEvent {
  public:
   virtual void LogDesignEvent(const std::string& eventId, int value) = 0;
+  // An event that carries no value.
+  virtual void LogDesignEvent(const std::string& eventId) = 0;
   virtual void OnCollectedAchievement(const std::string& achievementId) = 0;
   virtual void StartProgression(const std::string& progression) = 0;
   virtual void CompleteProgression(const std::string& progression, int score) = 0;

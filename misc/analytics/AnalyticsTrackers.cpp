@@ -19,6 +19,8 @@ void CustomGameEventTracker::LogDesignEvent(const std::string& eventId, int valu
   Sdk().NewDesignEvent(eventId, static_cast<float>(value));
 }
 
+void CustomGameEventTracker::LogDesignEvent(const std::string& eventId) { Sdk().NewDesignEvent(eventId); }
+
 void CustomGameEventTracker::OnCollectedAchievement(const std::string& achievementId) {
   Sdk().NewDesignEvent("ICustomGameEvent:OnCollectedAchievement:" + achievementId);
 }

@@ -9,6 +9,7 @@ namespace game {
 class CustomGameEventTracker : public ICustomGameEvent {
  public:
   void LogDesignEvent(const std::string& eventId, int value) override;
+  void LogDesignEvent(const std::string& eventId) override;
   void OnCollectedAchievement(const std::string& achievementId) override;
   void StartProgression(const std::string& progression) override;
   void CompleteProgression(const std::string& progression, int score) override;

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "progression/economy/CommonUtils.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/SkillContainerController.h"
 #include "ui/sceneflow/SmallLoadingUI.h"
 #include "ui/selection/SelectionScreenServices.h"
 
@@ -129,6 +130,17 @@ Routine CharacterResourceCollectionController::ReshowPreviewRoutine() {
   if (cell) OnCellClick(cell);
 }
 
+void CharacterResourceCollectionController::ShowSkills(const CharacterSkills& skills) {
+  SkillContainerController* bar = skillContainer.get();
+  if (!bar) return;
+  if (skills.empty()) {
+    bar->Clear();
+    return;
+  }
+  bar->Show(skills, false,
+            [](ISkill& skill) { SelectionScreenServices::Get().ShowPopup(skill.Name(), skill.Information()); });
+}
+
 void CharacterResourceCollectionController::LoadList() {
   isLoaded = true;
   UnlockDefaults();
@@ -141,7 +153,7 @@ void CharacterResourceCollectionController::OnDisable() {
   if (tCharacterShow) CommonUtils::DestroyChildren(tCharacterShow->gameObject());
   loadedObject = nullptr;
   if (imgCharacterAvatar) imgCharacterAvatar->gameObject()->SetActive(false);
-  SelectionScreenServices::Get().ShowSkills({});
+  ShowSkills({});
   ShowLoading(false);
 }
 
@@ -194,7 +206,7 @@ void CharacterResourceCollectionController::OnCellClick(CharacterSelectCell* cel
   if (previewRoutine.IsSet()) StopCoroutine(previewRoutine);
   if (tCharacterShow) CommonUtils::DestroyChildren(tCharacterShow->gameObject());
   loadedObject = nullptr;
-  SelectionScreenServices::Get().ShowSkills({});
+  ShowSkills({});
   previewRoutine = StartCoroutine(CellClickRoutine(cell));
 }
 
@@ -217,7 +229,7 @@ void CharacterResourceCollectionController::ShowCharacterAvatar(CharacterSelectC
     imgCharacterAvatar->gameObject()->SetActive(true);
   }
   auto resource = ResourceOf(cell);
-  SelectionScreenServices::Get().ShowSkills(resource ? resource->Skills() : CharacterSkills{});
+  ShowSkills(resource ? resource->Skills() : CharacterSkills{});
 }
 
 void CharacterResourceCollectionController::PlacePreviewCharacter(GameObject* object) {
@@ -268,7 +280,7 @@ Routine CharacterResourceCollectionController::LoadPreviewRoutine(CharacterSelec
     Routine resources = shown->LoadCharacterResource();
     co_await std::move(resources);
     if (!copy) break;
-    SelectionScreenServices::Get().ShowSkills(resource->Skills());
+    ShowSkills(resource->Skills());
     if (row && row->downloadButton) row->downloadButton->SetActive(false);
     ShowLoading(false);
     // What the base preview does with the copy: its selection size, drawn over the screen.

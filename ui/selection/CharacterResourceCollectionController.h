@@ -26,6 +26,8 @@ class PreviewBeat : public engine::CopyableComponent<PreviewBeat, engine::Behavi
   void Update() override;
 };
 
+class SkillContainerController;
+
 class CharacterResourceCollectionController
     : public engine::CopyableComponent<CharacterResourceCollectionController, CharacterSelect> {
  public:
@@ -35,6 +37,8 @@ class CharacterResourceCollectionController
   std::string collectionResourcePath;
   std::shared_ptr<CharacterResourceCollection> collection;
   engine::Ref<engine::Image> imgCharacterAvatar;
+  // The previewed character's skills; a tap opens the skill's popup.
+  engine::Ref<SkillContainerController> skillContainer;
   // None until the screen starts with a collection: no rows.
   std::optional<std::vector<std::shared_ptr<CharacterResource>>> shownResources;
   engine::Coroutine previewRoutine;
@@ -43,6 +47,8 @@ class CharacterResourceCollectionController
   static constexpr float kPreviewBpm = 100;
   // 0 for rows the coin settings leave free.
   static int CoinPrice(int row, bool canUnlockByAds);
+  // Lists the skills (none clears the bar), not usable here.
+  void ShowSkills(const CharacterSkills& skills);
 
   void Start() override;
   void OnEnable() override;

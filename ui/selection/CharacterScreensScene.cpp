@@ -13,6 +13,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "progression/rewards/SkillBar.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CustomCharacterListController.h"
@@ -146,6 +147,7 @@ void BuildList() {
   auto* heroes = BuildListPanel<CharacterResourceCollectionController>(screen, preview->transform(), "HeroList", false);
   heroes->collectionResourcePath = SelectedCharacterResource::kCollectionFolder + "heroes";
   heroes->listSpriteDefault = {"hero"};  // the collection's first character, free from the start
+  heroes->skillContainer = BuildSkillBar(screen->transform(), {0, 330});
   auto* custom = BuildListPanel<CustomCharacterListController>(screen, preview->transform(), "CustomList", true);
   custom->spritesIcon = RoleSigns();
   custom->imgIconType = AddPicture(custom->transform(), "RoleSign", custom->spritesIcon[0], Color::white());

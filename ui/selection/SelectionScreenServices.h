@@ -1,12 +1,11 @@
 #pragma once
 // What the character screens ask of the shared dialogs: a toast, the text
-// of the current language, the message popup and the skill list. Until the
+// of the current language and the message popup. Until the
 // dialogs are built, the stand-in logs toasts and popups and answers the
 // English text; tests install a recording one.
 #include <memory>
 #include <string>
 
-#include "content/resources/CharacterSkill.h"
 #include "engine/log/Debug.h"
 
 namespace game {
@@ -20,8 +19,6 @@ class SelectionScreenServices {
   virtual void ShowPopup(const std::string& title, const std::string& message) {
     engine::Debug::Log("Popup: " + title + ": " + message);
   }
-  // Lists (or, with none, clears) the previewed character's skills.
-  virtual void ShowSkills(const CharacterSkills& skills) { (void)skills; }
 
   static SelectionScreenServices& Get() {
     if (!installed_) installed_ = std::make_shared<SelectionScreenServices>();

@@ -69,7 +69,8 @@ class GameController : public SceneController,
                        public IPlayScreenHosts,
                        public IChartEventTarget,
                        public ISettingsPlay,
-                       public INoteHost {
+                       public INoteHost,
+                       public IAutoPlaySkillObject {
  public:
   using RatingLevel = ::game::RatingLevel;
 
@@ -355,8 +356,8 @@ class GameController : public SceneController,
   void addTouchEffect(BoxBase* box, Vector3 localPosition, int lane, bool remember) override;
 
   // --- auto play ---
-  virtual void AutoPlay();
-  virtual void StopAutoPlay();
+  void AutoPlay() override;
+  void StopAutoPlay() override;
   // Beat listeners of a level map go to the beat ticker (the music controller),
   // the song clock's beat count.
   Ref<BPMTick>& beatTicker = songClock.beats;

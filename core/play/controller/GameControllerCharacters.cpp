@@ -140,6 +140,8 @@ class SlotVoice : public ISelectedCharacterVoice {
  public:
   explicit SlotVoice(CharacterType kind) : entry_(SelectedCharacterResource::Instance().Entry(SelectionSlot(kind))) {}
   bool IsVoiceEnabled() const override { return entry_ && entry_->IsVoiceEnabled(); }
+  // The stage's own character plays with the chosen one's skills.
+  CharacterSkills Skills() const override { return entry_ ? entry_->Skills() : CharacterSkills{}; }
 
  private:
   std::shared_ptr<SelectedCharacter> entry_;

@@ -415,15 +415,17 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
 
   if (MapData* map = mapData.get()) {
     Character* hero = map->myPlayer.get();
-    auto resource = hero ? std::dynamic_pointer_cast<SelectedCharacter>(hero->characterResource) : nullptr;
+    auto resource = hero ? hero->characterResource : nullptr;
     if (resource && skillContainer) {
       CharacterSkills active;
       for (const auto& s : resource->Skills())
-        if (s && s->IsActiveSkill()) active.push_back(s);
+        if (dynamic_cast<IActiveSkill*>(s.get())) active.push_back(s);
       skillContainer->Show(active, true, nullptr);
+      // Each skill keeps the target kind it can use.
       for (const auto& s : active) {
-        s->Bind(this);
-        if (HealthBar* bar = healthBarWidget.get()) s->Bind(bar);
+        auto* skill = dynamic_cast<IActiveSkill*>(s.get());
+        skill->SetTarget(this);
+        if (HealthBar* bar = healthBarWidget.get()) skill->SetTarget(bar);
       }
     }
     if (Animator* gameOver = map->animCustomGameOver.get(); gameOver && background) {

@@ -359,9 +359,9 @@ int GameController::GetCoinBonus(GameResult result) {
   }
   MapData* map = mapData.get();
   Character* hero = map ? map->myPlayer.get() : nullptr;
-  auto resource = hero ? std::dynamic_pointer_cast<SelectedCharacter>(hero->characterResource) : nullptr;
+  auto resource = hero ? hero->characterResource : nullptr;
   if (!resource) return n;
-  const int m = static_cast<int>(resource->CoinMultiplier());
+  const int m = CoinMultiplier(resource->Skills());
   if (dt) dt->xCoinTimes = m;
   return n * m;
 }

@@ -80,11 +80,13 @@ IMapDelivery& DefaultMapDelivery();
 // The real host: the scene's loading screen, the platform analytics.
 ILevelLoadHost& DefaultLevelLoadHost();
 
-// Shows a character's active skills during the play.
+// A row of skill buttons: usable ones in a play, the character screen's
+// ones only answer a tap with onSkillClicked.
 class ISkillContainer {
  public:
   virtual ~ISkillContainer() = default;
-  virtual void Show(const CharacterSkills& skills, bool inGame, std::function<void()> onDone) = 0;
+  virtual void Show(const CharacterSkills& skills, bool interactable, std::function<void(ISkill&)> onSkillClicked) = 0;
+  virtual void Clear() = 0;
 };
 
 // The scene's music controller as the level load sees it. It stands between

@@ -53,6 +53,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "online/stores/ProfileStorage.h"
+#include "progression/rewards/LuckyItemField.h"
+#include "progression/rewards/SkillBar.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/dialogs/TutorialTemplates.h"
 #include "ui/localisation/TextTranslatorUI.h"
@@ -366,6 +368,22 @@ void BuildPlayScene() {
   gc->hudContainer = Ref<GameObject>(ui->hudContainer->gameObject());
   BuildFpsCounter(canvas->transform());
   PlayHudNumbers::Build(ui->hudContainer.get(), gc);
+  // The character's active skills, over the lanes' top.
+  gc->skillContainer = BuildSkillBar(ui->hudContainer.get(), {0, 430});
+  // Lucky items stand over the lanes on the press line, wherever the play puts it.
+  std::vector<Ref<Transform>> laneAnchors(anchors.begin(), anchors.end());
+  Ref<GameController> pressLine(gc);
+  gc->luckyItemManager = BuildLuckyItemField(
+      r, laneAnchors,
+      [pressLine] {
+        GameController* c = pressLine.get();
+        return c ? c->tTapAreaPosition.y : kTapLineY;
+      },
+      [pressLine] {
+        GameController* c = pressLine.get();
+        HealthBar* health = c ? c->healthBarWidget.get() : nullptr;
+        return health ? health->HealthFraction() : 1.0f;
+      });
   GameObject::Create("PreGameOverController")->AddComponent<PreGameOverController>();
   GameObject::Create("EventHandler")->AddComponent<Kez::EventHandler>();
 

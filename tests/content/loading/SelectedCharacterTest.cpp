@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/loading/SelectedCharacter.h"
+#include "content/resources/Skills.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
@@ -10,17 +11,16 @@
 namespace game {
 namespace {
 
-class Skill : public ICharacterSkill {
- public:
-  Skill(bool coins, float times) : coins_(coins), times_(times) {}
-  std::string Id() const override { return coins_ ? "coins" : "heal"; }
-  bool IsCoinIncreasing() const override { return coins_; }
-  float xTimes() const override { return times_; }
-
- private:
-  bool coins_;
-  float times_;
-};
+std::shared_ptr<ISkill> Skill(bool coins, int times) {
+  if (!coins) {
+    auto heal = std::make_shared<HealingSkill>();
+    heal->refillRate = times;
+    return heal;
+  }
+  auto skill = std::make_shared<IncreaseCoinSkill>();
+  skill->xTimes = times;
+  return skill;
+}
 
 // A resource whose load yields what the test says and notes each step it takes.
 class ScriptedResource : public CharacterResource {
@@ -57,16 +57,13 @@ TEST_F(SelectedCharacterTest, TheFirstCoinSkillGivesTheMultiplier) {
     CharacterSkills skills;
     int multiplier;
   };
-  auto heal = std::make_shared<Skill>(false, 9);
+  auto heal = Skill(false, 9);
   const Case cases[] = {
-      {"heal, coins x3, coins x5",
-       1,
-       {heal, nullptr, std::make_shared<Skill>(true, 3), std::make_shared<Skill>(true, 5)},
-       3},
+      {"heal, coins x3, coins x5", 1, {heal, nullptr, Skill(true, 3), Skill(true, 5)}, 3},
       {"no skills", 1, {}, 1},
-      {"skills switched off", 0, {std::make_shared<Skill>(true, 3)}, 1},
-      {"coins x0", 1, {std::make_shared<Skill>(true, 0)}, 0},
-      {"coins x-2", 2, {std::make_shared<Skill>(true, -2)}, -2},
+      {"skills switched off", 0, {Skill(true, 3)}, 1},
+      {"coins x0", 1, {Skill(true, 0)}, 0},
+      {"coins x-2", 2, {Skill(true, -2)}, -2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "content/resources/CharacterResource.h"
 #include "content/resources/CustomObjectResource.h"
 #include "content/resources/SelectedCharacterResource.h"
+#include "content/resources/Skills.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
 #include "core/stage/Character.h"
@@ -284,10 +285,7 @@ TEST_F(CharacterResourceTest, IconVoiceSkillsAndEventAvailability) {
   EXPECT_FALSE(r.IsVoiceEnabled());
   EXPECT_EQ(engine::Settings::GetInt("CharacterVoicepal", 1), 0);
 
-  struct Cheer : ICharacterSkill {
-    std::string Id() const override { return "cheer"; }
-  };
-  r.skills.push_back(std::make_shared<Cheer>());
+  r.skills.push_back(std::make_shared<HealingSkill>());
   GameConfig::ENABLE_CHARACTER_SKILL = 0;
   EXPECT_TRUE(r.Skills().empty());
   GameConfig::ENABLE_CHARACTER_SKILL = 1;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "content/resources/SelectedCharacterResource.h"
+#include "content/resources/Skills.h"
 #include "content/songs/Song.h"
 #include "online/backup/DataTransaction.h"
 #include "tests/core/play/controller/PlayFixture.h"
@@ -11,13 +12,6 @@ namespace {
 using RatingState = TextScoreBonusEffect::RatingState;
 
 class ScoreAndSpeedTest : public PlayFixture {};
-
-class CoinSkill : public ICharacterSkill {
- public:
-  std::string Id() const override { return "coins"; }
-  bool IsCoinIncreasing() const override { return true; }
-  float xTimes() const override { return 2; }
-};
 
 TEST_F(ScoreAndSpeedTest, AccuracyTopPercentAndFullComboText) {
   struct Row {
@@ -189,7 +183,7 @@ TEST_F(ScoreAndSpeedTest, CoinsOfAWinFollowSongDifficultyAndMultiplier) {
   map->myPlayer = Create("Hero")->AddComponent<Character>();
   GameConfig::ENABLE_CHARACTER_SKILL = 1;
   auto character = std::make_shared<CharacterResource>();
-  character->skills.push_back(std::make_shared<CoinSkill>());
+  character->skills.push_back(std::make_shared<IncreaseCoinSkill>());
   map->myPlayer->characterResource = SelectedCharacter::ForHero(character);
   gc->mapData = map;
   EXPECT_EQ(gc->GetCoinBonus(GameResult::WIN), 20);

@@ -1,0 +1,49 @@
+#include "progression/rewards/LuckyItemField.h"
+
+#include "core/play/scene/PanelLooks.h"
+#include "engine/objects/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "progression/rewards/LuckyItemSettings.h"
+#include "progression/rewards/LuckyStarItem.h"
+#include "progression/rewards/LuckyStarItemController.h"
+
+namespace game {
+using namespace engine;
+
+LuckyItemManager* BuildLuckyItemField(Transform* parent, std::vector<Ref<Transform>> lanes,
+                                      std::function<float()> lineY, std::function<float()> healthFraction) {
+  GameObject* root = GameObject::Create("LuckyItems", parent);
+  auto* manager = root->AddComponent<LuckyItemManager>();
+  int index = 0;
+  for (const LuckyItemSettings::Entry& entry : LuckyItemSettings::Load()) {
+    GameObject* holder = GameObject::Create("LuckyItemController" + std::to_string(index++), root->transform());
+    LuckyItemController* controller = nullptr;
+    if (entry.info.type == LuckyItemType::LuckyStar) {
+      auto* star = holder->AddComponent<LuckyStarItemController>();
+      for (const auto& [below, chance] : entry.healthBands) star->healthBands.push_back({below, chance});
+      star->healthFraction = healthFraction;
+      controller = star;
+    } else {
+      controller = holder->AddComponent<LuckyItemController>();
+    }
+    GameObject* star = GameObject::Create("LuckyStar", holder->transform());
+    star->SetActive(false);
+    star->transform()->localScale = Vector3(0.02f, 0.02f, 1);
+    auto* picture = star->AddComponent<SpriteRenderer>();
+    picture->sprite = PanelPictures::IconSprite(PanelPictures::Icon::Star);
+    // The boost's star in the boost's colour.
+    picture->color = entry.info.type == LuckyItemType::LuckyStarItemBoost ? PanelColors::advert : PanelColors::gold;
+    picture->sortingOrder = 50;
+    auto* item = star->AddComponent<LuckyStarItem>();
+    item->lanes = lanes;
+    item->lineY = lineY;
+    item->timeOnField = entry.timeOnField;
+    item->picture = picture;
+    controller->itemInfo = entry.info;
+    controller->itemInfo.itemTemplate = item;
+    manager->luckyItemsController.emplace_back(controller);
+  }
+  return manager;
+}
+
+}  // namespace game

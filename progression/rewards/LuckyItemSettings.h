@@ -1,0 +1,30 @@
+#pragma once
+// The play's lucky item settings, one entry per controller, read from the
+// game's data ("luckyitems/LuckyItemSettings"). The text comes from a file
+// that mods and downloads could replace: a bad entry is skipped with a note,
+// a bad text gives no lucky items.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "progression/rewards/LuckyItem.h"
+
+namespace game {
+
+struct LuckyItemSettings {
+  static constexpr const char* kResourcePath = "luckyitems/LuckyItemSettings";
+
+  struct Entry {
+    LuckyItemInfo info;
+    float timeOnField = 3;  // game seconds an uncaught item stays
+    // Chances by the player's health share, lowest band first: {below, percent}.
+    std::vector<std::pair<float, int>> healthBands;
+  };
+
+  // `error` names what was refused (empty when everything read).
+  static std::vector<Entry> Read(const std::string& text, std::string& error);
+  // The shipped settings; none without the file.
+  static std::vector<Entry> Load();
+};
+
+}  // namespace game

@@ -1,0 +1,191 @@
+// The result coin panel: the multiplier band under the slider, the boost by
+// a rewarded advertisement granted once, failures, and the coin flights.
+#include <gtest/gtest.h>
+
+#include "core/play/config/GameConfig.h"
+#include "core/results/ResultServices.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/ui/Button.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/CoinAnimationController.h"
+#include "progression/rewards/CoinRewardInfo.h"
+#include "progression/rewards/CoinRewardPanel.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+
+namespace game {
+namespace {
+
+// Keeps each rewarded request's callbacks for the test to answer.
+class HeldAds : public ISceneAds {
+ public:
+  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override { cb(false); }
+  void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onNoAds, std::function<void()> onSkipped,
+                      bool) override {
+    ++requests;
+    reward = std::move(onReward);
+    noAds = std::move(onNoAds);
+    skipped = std::move(onSkipped);
+  }
+  int requests = 0;
+  std::function<void()> reward, noAds, skipped;
+};
+
+class CoinRewardInfoTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    SceneFlowServices::ads = ads;
+    SceneFlowServices::showToast = [this](const std::string& text) { toasts.push_back(text); };
+    screen = Create("Screen");
+    panel = BuildCoinRewardPanel(screen->transform());
+    info = panel->GetComponent<CoinRewardInfo>();
+  }
+  // The slider standing at v as the player presses.
+  void PressAt(float v) {
+    info->boostCoinSlider->set_value(v);
+    info->OnBoostSliderUpdate();
+    info->boostCoinButton->GetComponent<engine::Button>()->Press();
+  }
+  bool Sweeping() const { return engine::Tweens::IsTweening(info->boostCoinSlider.get()); }
+
+  std::shared_ptr<HeldAds> ads = std::make_shared<HeldAds>();
+  std::vector<std::string> toasts;
+  GameObject* screen = nullptr;
+  GameObject* panel = nullptr;
+  CoinRewardInfo* info = nullptr;
+};
+
+TEST_F(CoinRewardInfoTest, TheBandUnderTheSliderGivesTheMultiplier) {
+  EXPECT_EQ(CoinRewardInfo::BandAt(0, 13), 0);
+  EXPECT_EQ(CoinRewardInfo::BandAt(1, 13), 12);
+  EXPECT_EQ(CoinRewardInfo::BandAt(0.5f, 13), 6);
+  EXPECT_EQ(CoinRewardInfo::BandAt(6.0f / 13, 13), 6);
+  GameConfig::LIST_COIN_BOOST_RATE_BY_ADS = {1.5f, 10};
+  panel->SetActive(true);
+  info->SetInfo(3, 1);
+  for (auto [v, label] : {std::pair{0.49f, "x1.5"}, {0.5f, "x10"}, {1.0f, "x10"}}) {
+    info->boostCoinSlider->set_value(v);
+    info->OnBoostSliderUpdate();
+    EXPECT_EQ(info->boostCoinText->text, label) << v;
+    EXPECT_EQ(info->boostCoinText2->text, label) << v;
+  }
+  info->boostCoinSlider->set_value(0.2f);
+  info->OnBoostSliderUpdate();
+  info->OnBoostCoin();
+  EXPECT_EQ(info->numCoinBoosted, 1) << "(1.5 - 1) x 3, truncated";
+}
+
+TEST_F(CoinRewardInfoTest, TenCoinsBoostedAtTheMiddleGrantFortyOnceInOneSave) {
+  const int balance = PlayerDataStore::GetPlayerCoin();
+  int raised = 0;
+  info->OnBoostCoinCallback.AddListener([&raised] { ++raised; });
+  panel->SetActive(true);
+  info->SetInfo(10, 1);
+  EXPECT_EQ(info->coinText->text, "10");
+  EXPECT_TRUE(info->boostCoinButton->activeSelf());
+  RunFrames(3);
+  EXPECT_TRUE(Sweeping());
+  PressAt(0.5f);
+  EXPECT_EQ(info->numCoinBoosted, 40);
+  EXPECT_FALSE(Sweeping()) << "the slider stands still during the advertisement";
+  PressAt(0.5f);
+  EXPECT_EQ(ads->requests, 1) << "a second press asks for no second advertisement";
+
+  const int commits = settings().commitCount();
+  ads->reward();
+  ads->reward();  // a doubled callback
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), balance + 40);
+  EXPECT_EQ(settings().commitCount(), commits + 1) << "mark and coins in one save";
+  EXPECT_TRUE(settings().committed().count(CoinRewardInfo::ClaimKey(info->claimId)));
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(info->coinText->text, "50");
+  EXPECT_FALSE(info->boostCoinButton->activeSelf());
+  PressAt(0.5f);
+  EXPECT_EQ(ads->requests, 1);
+
+  // Shown again, a boosted panel multiplies by the fixed rate and offers nothing.
+  info->SetInfo(10, 1);
+  EXPECT_EQ(info->coinText->text, "30");
+  EXPECT_FALSE(info->boostCoinButton->activeSelf());
+
+  // The same boost on a panel made after a restart is refused.
+  auto* again = BuildCoinRewardPanel(screen->transform())->GetComponent<CoinRewardInfo>();
+  again->claimId = info->claimId;
+  again->gameObject()->SetActive(true);
+  again->SetInfo(10, 1);
+  again->OnBoostCoin();
+  ads->reward();
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), balance + 40);
+}
+
+TEST_F(CoinRewardInfoTest, NoAdvertisementToastsAndSweepsAgainAClosedOneSweepsAgain) {
+  const int balance = PlayerDataStore::GetPlayerCoin();
+  panel->SetActive(true);
+  info->SetInfo(7, 1);
+  PressAt(0.99f);
+  ads->noAds();
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0], "No ads or network is not available, please try again later");
+  EXPECT_TRUE(Sweeping());
+  EXPECT_FLOAT_EQ(info->boostCoinSlider->value(), 0) << "from the start";
+  PressAt(0);
+  EXPECT_EQ(info->numCoinBoosted, 7) << "x2";
+  ads->skipped();
+  EXPECT_TRUE(Sweeping());
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), balance);
+  EXPECT_EQ(ads->requests, 2);
+
+  GameConfig::GET_MORE_COIN_BY_ADS_ENABLE = 0;
+  auto* off = BuildCoinRewardPanel(screen->transform())->GetComponent<CoinRewardInfo>();
+  off->gameObject()->SetActive(true);
+  off->SetInfo(5, 1);
+  EXPECT_EQ(off->coinText->text, "5");
+  EXPECT_FALSE(off->boostCoinButton->activeSelf());
+  EXPECT_FALSE(engine::Tweens::IsTweening(off->boostCoinSlider.get()));
+}
+
+TEST_F(CoinRewardInfoTest, ItemSlotsAndTheGachaButtonFollowTheItems) {
+  struct Case {
+    size_t items;
+    std::vector<bool> slots;
+    bool gacha;
+  };
+  const Case cases[] = {
+      {2, {true, true, false}, true}, {0, {false, false, false}, false}, {4, {true, true, true}, true}};
+  for (const Case& c : cases) {
+    std::vector<ItemRewardView> items;
+    for (size_t i = 0; i < c.items; ++i) items.push_back({nullptr, static_cast<int>(i) + 2});
+    info->SetItemRewardInfo(items);
+    for (size_t k = 0; k < c.slots.size(); ++k) EXPECT_EQ(info->listItemReward[k]->activeSelf(), c.slots[k]) << k;
+    EXPECT_EQ(info->buttonGacha->activeSelf(), c.gacha);
+    if (c.items) {
+      EXPECT_EQ(info->listItemRewardNum[0]->text, "x2");
+    }
+  }
+}
+
+TEST_F(CoinRewardInfoTest, TheResultFliesItsCoinsWhenShownAndTheBoostsAfter) {
+  auto* fly = panel->GetComponent<CoinAnimationController>();
+  ResultServices::Platform().ShowCoinReward(panel, 10, 2);
+  EXPECT_EQ(info->coinTimes, 2);
+  EXPECT_EQ(fly->coinsStarted, 0) << "nothing while hidden";
+  panel->SetActive(true);
+  RunSeconds(0.45);
+  EXPECT_LE(fly->coinsStarted, 5) << "a coin every 0.1 s";
+  RunSeconds(2);
+  EXPECT_EQ(fly->coinsStarted, 10);
+  EXPECT_TRUE(fly->coinPool.usedItems.empty()) << "every coin back in the pool";
+  EXPECT_LE(fly->coinPool.freeItems.size(), 7u) << "only as many coins as fly at once";
+  PressAt(0.5f);
+  ads->reward();
+  RunSeconds(5);
+  EXPECT_EQ(fly->coinsStarted, 50) << "and the boost's 40";
+  fly->PlayAnimation(0);
+  fly->PlayAnimation(-3);
+  RunSeconds(1);
+  EXPECT_EQ(fly->coinsStarted, 50);
+}
+
+}  // namespace
+}  // namespace game
