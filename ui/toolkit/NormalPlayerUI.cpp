@@ -3,7 +3,6 @@
 #include "content/resources/SelectionStore.h"
 #include "content/songs/SongData.h"
 #include "content/util/DebugLogger.h"
-#include "core/play/level/LevelController.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/objects/EngineStatics.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -19,12 +18,11 @@ namespace {
 
 void NormalPlayerUI::Start() {
   if (!avatarIcons) {
-    LevelController* level = LevelController::ins;
-    if (!level || !level->songData) {
+    if (!songData) {
       Debug::LogError("NormalPlayerUI: no song data to take the avatar icons from");
       return;
     }
-    avatarIcons = level->songData->CharacterIcons();
+    avatarIcons = songData->CharacterIcons();
   }
   Dropdown* list = dropdownAvatar.get();
   if (!list) return;

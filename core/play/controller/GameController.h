@@ -21,7 +21,6 @@
 #include "core/play/controller/LevelLoadServices.h"
 #include "core/play/controller/NoteBoxPools.h"
 #include "core/play/controller/NoteContainerMotion.h"
-#include "core/play/controller/PlayContext.h"
 #include "core/play/controller/PlayEffectsLink.h"
 #include "core/play/controller/PlayHealth.h"
 #include "core/play/controller/PlayScreensLink.h"
@@ -33,6 +32,7 @@
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelModes.h"
 #include "core/play/revive/PlayPanelServices.h"
+#include "core/play/session/PlaySession.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/scoring/HealthBar.h"
 #include "core/scoring/PlayOutcome.h"
@@ -123,8 +123,9 @@ class GameController : public SceneController,
   std::shared_ptr<Song> song;
   Ref<LevelData> levelData;
 
-  // What the play is (level, song, difficulty, mode, flags); the play asks it, not the level.
-  PlayContext playContext;
+  // What the play is (level, song, difficulty, mode, choices); the play
+  // scene hands it in, and the play and its parts ask it, not the level.
+  std::shared_ptr<PlaySession> session = std::make_shared<PlaySession>();
 
   // --- the play's parts that call back into it ---
   // The note box part: the pools the notes come from; the fields below are its own.

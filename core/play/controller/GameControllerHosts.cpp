@@ -75,7 +75,7 @@ float GameController::bpm() const {
   return ticker ? static_cast<float>(ticker->bpm) : 0.0f;
 }
 
-bool GameController::isSwapCharacter() const { return playContext.IsSwapCharacter(); }
+bool GameController::isSwapCharacter() const { return session->IsSwapCharacter(); }
 
 // ---------------------------------------------------------------- screens
 

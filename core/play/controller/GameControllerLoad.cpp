@@ -38,8 +38,7 @@ constexpr const char* kDefaultSong = "default-song";
 constexpr const char* kSongKey = "SONG-InUseCharacter";
 
 // One stage of the load passed: to the debug log and to whoever follows the load.
-void LogLoad(const std::string& stage) {
-  const float start = PlayContext().LoadStartTime();
+void LogLoad(const std::string& stage, float start) {
   const float elapsed = Time::realtimeSinceStartup() - start;
   DebugLogger::LogInfo("Load time " + stage + " : " + Number::ToString(elapsed, {}, Culture::Invariant));
   PlayLoadStages::onStage.Invoke(stage, elapsed);
@@ -75,7 +74,7 @@ void GameController::Start() {
   SceneController::Start();
   if (!bannerListener_)
     bannerListener_ = PlayBannerArea::Current().onSizeChanged.Add(this, [this] { OnBannerSizeChanged(); });
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   std::shared_ptr<Song> current = level ? level->GetCurrentSong() : nullptr;
   // A play fed its chart directly (no song, or no stage to place a map on)
   // has no level to load; mode controllers start their own loads.
@@ -92,7 +91,7 @@ void GameController::Start() {
 }
 
 void GameController::SendSongStartEvent() {
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   if (!level) return;
   services.LoadHost().SendProgressionStart(GameModeName(level->gameMode) + "_song_index_" +
                                            std::to_string(level->currentSongId));
@@ -105,7 +104,7 @@ std::shared_ptr<MatchRecorder> GameController::CreatePlayResult(const std::strin
   record->Week = week;
   record->WeekId = weekId;
   record->Difficulty = difficulty;
-  if (LevelController* level = playContext.Level()) {
+  if (LevelController* level = session->Level()) {
     record->SetGameMode(level->gameMode);
     record->startTimeCustom = level->startTimeCustom;
     record->endTimeCustom = level->endTimeCustom;
@@ -121,7 +120,7 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
   (void)name;
   (void)flag;
   if (!s) return;
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   SetPlayResult(CreatePlayResult(s->id, s->week, s->weekId, level ? level->gameDifficultMode : Difficulty::normal));
   songID = s->id;
   song = s;
@@ -189,7 +188,8 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   isLevelLoaded = false;
   levelLoadError.clear();
   if (!song) co_return;
-  LevelController* level = playContext.Level();
+  session->SetSong(song);
+  LevelController* level = session->Level();
   IMapDelivery& delivery = services.MapDelivery();
   ILevelLoadHost& host = services.LoadHost();
   IProfileStorage& store = SelectionStore::Get();
@@ -212,11 +212,11 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
         Routine download = delivery.CheckAndDownloadMap(song, false, false, nullptr);
         co_await std::move(download);
       }
-      LogLoad("CheckAndDownloadMap in game");
+      LogLoad("CheckAndDownloadMap in game", session->LoadStartTime());
       if (!song->isIncludeInBuild && !song->StartAnimationPrefabId.empty()) {
         if (GameObject* anim = delivery.GetMapAssetFromBunlde(song->StartAnimationPrefabId)) {
           GameObject* copy = Object::Instantiate(anim);
-          LogLoad("startAnimation - " + song->StartAnimationPrefabId);
+          LogLoad("startAnimation - " + song->StartAnimationPrefabId, session->LoadStartTime());
           listStartAnimation = {Ref<GameObject>(copy)};
           copy->transform()->SetParent(background.get(), false);
           BeginStartAnimations();
@@ -232,7 +232,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     }
     mapData = tMap->GetComponent<MapData>();
     OnMapLoaded(mapData.get());
-    LogLoad("mapdata");
+    LogLoad("mapdata", session->LoadStartTime());
 
     if (!customMapId.empty() && customMapId != kDefaultMap && mapData && mapData->isAllowChangeCharacter) {
       std::shared_ptr<Song> mapSong = level ? level->GetSong(customMapId) : nullptr;
@@ -335,7 +335,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     co_await std::move(op);
   }
 
-  LogLoad("character");
+  LogLoad("character", session->LoadStartTime());
   int bpm = 0;
   if (ILevelMusic* music = services.levelMusic) {
     if (!music->Init(*playSong)) {
@@ -401,7 +401,10 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   resetSpeed();
   OnBannerSizeChanged();
   PrewarmPools();
-  LogLoad("all level");
+  LogLoad("all level", session->LoadStartTime());
+  session->map = mapData.get();
+  session->chart = levelData.get();
+  session->clock = &songClock;
   if (level) {
     level->mapPreload = Ref<GameObject>();
     level->mapPreloadId.clear();
@@ -449,7 +452,7 @@ void GameController::BeginStartAnimations() {
   // A list already chosen (the bundle's own start animation) stays.
   if (mapData && !listStartAnimation.empty()) return;
   if (mapData) listStartAnimation = mapData->listStartAnimation;
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   if (GameConfig::IS_SHOW_ANIMATION_START_END_IN_FREEPLAY == 0 && !(level && level->IsStoryMode()))
     ClearStartEndAnimations();
   if (!listStartAnimation.empty()) StartAnimationList(PlayStartAnimations(), listStartAnimation);
@@ -468,7 +471,7 @@ void GameController::ClearStartEndAnimations() {
 void GameController::ApplyCharacterSwap(const Song& s) {
   (void)s;
   MapData* map = mapData.get();
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   if (!map) return;
   if (level && level->isSwapCharacter) {
     map->SwapCharacter();

@@ -155,7 +155,7 @@ std::unique_ptr<ITouchInputHost> GameController::MakeTouchHost(GameController& c
 }
 
 void GameController::HandleTouch() {
-  if (playContext.IsBotPlay()) return;
+  if (session->IsBotPlay()) return;
   touchInput.HandleFrame(mainCamera.get());
 }
 

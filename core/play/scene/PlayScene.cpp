@@ -144,7 +144,7 @@ GameObject* TouchEffectTemplate(Transform* parent) {
 }
 
 void EnsureLevelController() {
-  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  LevelController::Ensure();
   if (!GameStatic::ins) {
     GameObject* go = GameObject::Create("GameStatic");
     Object::DontDestroyOnLoad(go);
@@ -168,10 +168,11 @@ HealthBar* BuildHealthBar(Transform* parent) {
 
 // The version and frame-rate overlay in the top left corner, switched by the
 // display settings when it starts and whenever the settings close.
-void BuildFpsCounter(Transform* canvas) {
+void BuildFpsCounter(Transform* canvas, const PlaySession& session) {
   GameObject* overlay = GameObject::CreateUI("FpsCounter", canvas);
   PlaceRect(overlay, {0, 1}, {0, 1}, {0, 1}, {16, -150}, {300, 90});
   auto* counter = overlay->AddComponent<FpsCounter>();
+  counter->pcMode = session.IsPCMode();
   GameObject* label = GameObject::CreateUI("txtFps", overlay->transform());
   StretchRect(label);
   counter->_fpsText = StyleLabel(label->AddComponent<Text>(), 20, TextAnchor::UpperLeft);
@@ -184,6 +185,7 @@ void BuildFpsCounter(Transform* canvas) {
 GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   GameObject* root = GameObject::CreateUI("GameUI", canvas);
   auto* ui = root->AddComponent<GameUI>();
+  ui->session = gc->session;
   Ref<GameUI> u(ui);
   Transform* t = root->transform();
   ui->hudContainer = GameObject::CreateUI("HUD", t)->transform();
@@ -263,6 +265,7 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   auto revivePanel = [&](const std::string& name, bool countDown) {
     GameObject* panel = Panel(name, t, false);
     auto* replay = panel->AddComponent<ReplayGame>();
+    replay->session = gc->session;
     Ref<ReplayGame> r(replay);
     if (countDown) {
       GameObject* label = GameObject::CreateUI("txtCountDown", panel->transform());
@@ -340,6 +343,8 @@ void BuildPlayScene() {
   hitText->transform()->localScale = Vector3(0.8f, 0.8f, 1);
 
   auto* gc = root->AddComponent<GameController>();
+  // The play's session: the level it reports to; the load adds song, chart and clock.
+  gc->session = std::make_shared<PlaySession>(LevelController::ins);
   gc->boxsContainer = boxes;
   for (Transform* a : anchors) gc->defaulBoxPos.emplace_back(a);
   gc->gDefaultTapArea = tapArea;
@@ -364,7 +369,7 @@ void BuildPlayScene() {
   HealthBar* bar = BuildHealthBar(screenArea);
   GameUI* ui = BuildGameUI(screenArea, gc, bar);
   gc->hudContainer = Ref<GameObject>(ui->hudContainer->gameObject());
-  BuildFpsCounter(canvas->transform());
+  BuildFpsCounter(canvas->transform(), *gc->session);
   PlayHudNumbers::Build(ui->hudContainer.get(), gc);
   GameObject::Create("PreGameOverController")->AddComponent<PreGameOverController>();
   GameObject::Create("EventHandler")->AddComponent<Kez::EventHandler>();
@@ -372,7 +377,7 @@ void BuildPlayScene() {
   // The seams, owned by the controller.
   auto musicLink = std::make_shared<MusicControllerLink>(music);
   auto screens = std::make_shared<GameUIScreens>(ui, gc);
-  auto outcome = std::make_shared<LevelOutcomeSink>();
+  auto outcome = std::make_shared<LevelOutcomeSink>(gc->session);
   auto feedback = std::make_shared<SceneFeedback>();
   feedback->tapAreaController = tapRow;
   feedback->touchEffectPrefab = touchEffect;
@@ -420,7 +425,7 @@ void BuildPlayScene() {
 
   // Testers' console commands and play buttons; both stay idle outside debug builds.
   GameObject* debugTools = GameObject::Create("DebugTools", root->transform());
-  debugTools->AddComponent<DebugList>();
+  debugTools->AddComponent<DebugList>()->session = gc->session;
   GameObject* nextGameIndex = GameObject::CreateUI("inputFieldNextGameIndex", canvas->transform());
   nextGameIndex->SetActive(false);
   debugTools->AddComponent<InGameDebugController>()->inputFieldNextGameIndex =
