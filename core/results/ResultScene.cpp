@@ -1,5 +1,6 @@
 #include "core/results/ResultScene.h"
 
+#include "core/play/level/LevelController.h"
 #include "core/results/GameResultSceneController.h"
 #include "core/results/KezGameResult.h"
 #include "core/results/ResultSceneLooks.h"

@@ -113,7 +113,6 @@ class GameController : public SceneController,
   // The health part; the bar and the lucky items are its own.
   PlayHealth health;
   IHealthBar*& healthBar = health.healthBar;
-  ILuckyItems*& luckyItemManager = health.luckyItems;
   IPlayFeedback* feedback = nullptr;
   // The services beyond the scene (load, outcome, popups, leaderboard); empty ones fall back.
   PlayServiceSeams services;
@@ -358,9 +357,6 @@ class GameController : public SceneController,
   // --- auto play ---
   virtual void AutoPlay();
   virtual void StopAutoPlay();
-  // Beat listeners of a level map go to the beat ticker (the music controller),
-  // the song clock's beat count.
-  Ref<BPMTick>& beatTicker = songClock.beats;
   virtual void AddTick(MapData* map);
   void RemoveTick(MapData* map);
   // A debug jump in time: marks the play unranked.

@@ -78,8 +78,8 @@ Routine GameController::WaitAndPlayMusic(float delay, bool isPause) {
 }
 
 void GameController::PlayMapMedia() {
-  if (BoostState::luckyStarBoost && luckyItemManager) {
-    luckyItemManager->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
+  if (BoostState::luckyStarBoost && health.luckyItems) {
+    health.luckyItems->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
     BoostState::luckyStarBoost = false;
   }
   MapData* map = mapData.get();
@@ -154,7 +154,7 @@ void GameController::ContinueAfterReward() {
 void GameController::ResumeGameAndGetReward() {
   canTouchedNote = true;
   gameState = GameState::PREPARING;
-  if (luckyItemManager) luckyItemManager->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
+  if (health.luckyItems) health.luckyItems->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
   if (musicController)
     musicController->SetTimePlayMusic(static_cast<float>(songClock.Now()) -
                                       GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);

@@ -44,7 +44,7 @@ int GameController::GetScoreTouchedBonus(TextScoreBonusEffect::RatingState kind)
 }
 
 void GameController::AddScore(int points) {
-  if (luckyItemManager) points = static_cast<int>(luckyItemManager->GetScoreBoost() * static_cast<float>(points));
+  if (health.luckyItems) points = static_cast<int>(health.luckyItems->GetScoreBoost() * static_cast<float>(points));
   updateScore(score + points);
 }
 

@@ -358,7 +358,7 @@ void BuildPlayScene() {
   gc->mapCamera = mapCam;
   gc->background = background->transform();
   // Beat listeners of the map and the beat triggers go to the song clock's beat count.
-  gc->beatTicker = Ref<BPMTick>(music);
+  gc->songClock.beats = Ref<BPMTick>(music);
   hosts->Install(gc);
 
   // The in-play display with the health bar and the lose sequence.

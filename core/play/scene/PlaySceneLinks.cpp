@@ -116,7 +116,7 @@ void CharacterVoice::InitSoundFont(LevelData& voice, int variant) {
 void PlaySceneHosts::Install(GameController* controller) {
   controller_ = controller;
   Ref<GameController> gc(controller);
-  stage_ = std::make_unique<BeatTickerStagePlay>(controller ? controller->beatTicker.get() : nullptr, [gc] {
+  stage_ = std::make_unique<BeatTickerStagePlay>(controller ? controller->songClock.beats.get() : nullptr, [gc] {
     if (HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr) bar->UpdateBar(true);
   });
   IStagePlay::current = stage_.get();
