@@ -231,7 +231,7 @@ void BuildAvatarPicker(Transform* p) {
   auto* picker = r->gameObject()->AddComponent<NormalPlayerUI>();
   picker->dropdownAvatar = list;
   picker->imgAvatar = list->captionImage;
-  picker->songData = level.songData;
+  picker->level = &level;
   r->gameObject()->AddComponent<Button>()->onClick.AddListener([d = Ref<Dropdown>(list)] {
     Dropdown* dd = d.get();
     if (!dd || dd->options.empty()) return;

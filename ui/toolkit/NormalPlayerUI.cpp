@@ -3,6 +3,7 @@
 #include "content/resources/SelectionStore.h"
 #include "content/songs/SongData.h"
 #include "content/util/DebugLogger.h"
+#include "core/play/level/LevelController.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/objects/EngineStatics.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -18,11 +19,12 @@ namespace {
 
 void NormalPlayerUI::Start() {
   if (!avatarIcons) {
-    if (!songData) {
+    LevelController* l = level.get();
+    if (!l || !l->songData) {
       Debug::LogError("NormalPlayerUI: no song data to take the avatar icons from");
       return;
     }
-    avatarIcons = songData->CharacterIcons();
+    avatarIcons = l->songData->CharacterIcons();
   }
   Dropdown* list = dropdownAvatar.get();
   if (!list) return;

@@ -15,7 +15,7 @@
 
 namespace game {
 
-class SongData;
+class LevelController;
 
 class NormalPlayerUI : public engine::CopyableComponent<NormalPlayerUI, engine::Behaviour> {
  public:
@@ -23,8 +23,8 @@ class NormalPlayerUI : public engine::CopyableComponent<NormalPlayerUI, engine::
 
   engine::Ref<engine::Dropdown> dropdownAvatar;
   engine::Ref<engine::Image> imgAvatar;
-  // The song data the icons come from, handed in by the screen's wiring.
-  std::shared_ptr<SongData> songData;
+  // The level whose song data the icons come from, handed in by the screen's wiring.
+  engine::Ref<LevelController> level;
   // Taken from the song data by the first panel that starts, then shared for the run.
   static inline std::optional<std::vector<std::shared_ptr<engine::Sprite>>> avatarIcons;
 

@@ -135,7 +135,7 @@ TEST_F(KitPanelsTest, AvatarPickerPreselectsTheStoredIconAndStoresAChoice) {
   auto make = [this] {
     GameObject* go = GameObject::CreateUI("Avatar");
     auto* ui = go->AddComponent<NormalPlayerUI>();
-    ui->songData = level->songData;
+    ui->level = level;
     ui->dropdownAvatar = GameObject::CreateUI("list", go->transform())->AddComponent<Dropdown>();
     return ui;
   };
