@@ -76,7 +76,7 @@ void DressSearch(InputField& field) {
 
 void Build() {
   // The catalogue comes with the level controller.
-  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  LevelController::Ensure();
 
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";

@@ -62,7 +62,7 @@ GameObject* MakeButton(Transform* parent, const std::string& name, const std::st
 
 RectTransform* CanvasRoot(const std::string& name) {
   RectTransform* rect = layout::ScreenCanvas(name, Color(0.1f, 0.09f, 0.2f, 1));
-  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  LevelController::Ensure();
   // The panels keep to the part of the screen that notches leave free.
   return FitCanvasToScreen(rect->gameObject());
 }

@@ -1,11 +1,13 @@
 #pragma once
 // What the song clock needs from the play around it: the play controller's
-// start-up calls, its map, the level's custom range and custom clip, and the
-// chart loading. The play controller implements it.
+// start-up calls, its map, the play's custom range and custom clip (from its
+// session), and the chart loading. The play controller implements it.
 #include <string>
 
 #include "core/music/MusicMapData.h"
 #include "core/play/chart/LevelData.h"
+#include "core/play/session/PlaySession.h"
+#include "core/stage/MapData.h"
 
 namespace game {
 
@@ -22,6 +24,8 @@ class MusicPlayHost {
   // The play's map as the music reads it (clips, video, singers); none
   // without a map.
   virtual MusicMapData* musicMapData() = 0;
+  // The play's session the answers below come from; none: a play without a level.
+  virtual const PlaySession* playSession() const { return nullptr; }
   // The level's custom play range in whole seconds (below 1: none).
   virtual float startTimeCustom() const;
   virtual float endTimeCustom() const;

@@ -61,12 +61,13 @@ class SongPreviewButton : public CopyableComponent<SongPreviewButton, Behaviour>
 class PreviewSongList : public CopyableComponent<PreviewSongList, Behaviour> {
  public:
   std::string TypeName() const override { return "PreviewSongList"; }
+  Ref<LevelController> level;  // handed in by the scene's wiring
   std::vector<Ref<GameObject>> rows;
   LevelController::SongList shown;
   bool built = false;
 
   void Update() override {
-    const LevelController::SongList& songs = LevelController::ins ? LevelController::ins->listSong : shown;
+    const LevelController::SongList& songs = level ? level->listSong : shown;
     if (built && songs == shown) return;
     built = true;
     shown = songs;
@@ -182,7 +183,7 @@ void Build() {
   cameraObject->tag = "MainCamera";
   auto* camera = cameraObject->AddComponent<Camera>();
   camera->backgroundColor = Color(0.1f, 0.09f, 0.2f, 1);
-  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  LevelController& level = LevelController::Ensure();
   // A content host set for this run brings its catalogue, previews and all.
   if (!GameConfig::SONG_DATA_URL.empty()) SongDataLoaderController::EnsureInstance();
 
@@ -195,7 +196,7 @@ void Build() {
   Transform* r = root->transform();
   TranslatedLabel(r, "title", "Song previews", 32, Vector2(0.5f, 1), Vector2(0, -40), Vector2(420, 50));
   RectTransform* list = Box("songList", r, Vector2(0.5f, 1), Vector2(0, 0), Vector2(450, 10));
-  list->gameObject()->AddComponent<PreviewSongList>();
+  list->gameObject()->AddComponent<PreviewSongList>()->level = &level;
 
   // The panel, laid along the bottom and slid in from the left.
   GameObject* holder = GameObject::CreateUI("MusicPlayerScreen", r);
@@ -204,6 +205,7 @@ void Build() {
   holderRect->anchorMax = Vector2(1, 1);
   holderRect->sizeDelta = Vector2(0, 0);
   auto* screen = holder->AddComponent<MusicPlayerScreen>();
+  screen->level = &level;
   screen->audioSource = holder->AddComponent<AudioSource>();
   screen->audioSource->playOnAwake = false;
   BuildDecoration(holder);

@@ -32,11 +32,13 @@ void SetText(const Ref<Text>& label, const std::string& text) {
 void Tint(const Ref<Image>& image, Color c) {
   if (Image* i = image.get()) i->color = c;
 }
-const LevelController::SongList& Songs() {
-  static const LevelController::SongList none;
-  return LevelController::ins ? LevelController::ins->listSong : none;
-}
 }  // namespace
+
+const LevelController::SongList& MusicPlayerScreen::Songs() const {
+  static const LevelController::SongList none;
+  const LevelController* l = level.get();
+  return l ? l->listSong : none;
+}
 
 void MusicPlayerScreen::Awake() {
   (void)kRegistered;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Color.h"
@@ -22,6 +23,7 @@ namespace game {
 using namespace engine;
 
 class Song;
+class LevelController;
 
 class MusicPlayerScreen : public CopyableComponent<MusicPlayerScreen, Behaviour> {
  public:
@@ -29,6 +31,8 @@ class MusicPlayerScreen : public CopyableComponent<MusicPlayerScreen, Behaviour>
 
   static inline Ref<MusicPlayerScreen> ins;
 
+  // The level whose song list the player plays through; handed in by the scene's wiring.
+  Ref<LevelController> level;
   Ref<GameObject> container;
   Ref<AudioSource> audioSource;
   Ref<GameObject> btnPlay;
@@ -93,6 +97,7 @@ class MusicPlayerScreen : public CopyableComponent<MusicPlayerScreen, Behaviour>
 
   bool HasPreviewUrl(const Song* s) const;
   bool IsOtherPreviewSong(const Song* s) const;
+  const std::vector<std::shared_ptr<Song>>& Songs() const;
   bool IsCurrentSong(const Song* s) const { return s != nullptr && s == currentSong.get(); }
   // The song next (step 1) or previous (-1) to the current one; none without previews.
   std::shared_ptr<Song> Neighbour(int step) const;

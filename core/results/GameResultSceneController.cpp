@@ -20,12 +20,12 @@ namespace game {
 namespace {
 const char* TrueFalse(bool v) { return v ? "True" : "False"; }
 
-GameMode CurrentMode() { return LevelController::ins ? LevelController::ins->gameMode : GameMode::FreePlay; }
-
 void SetActive(const Ref<GameObject>& go, bool value) {
   if (auto* g = go.get()) g->SetActive(value);
 }
 }  // namespace
+
+GameMode GameResultSceneController::CurrentMode() const { return playLevel ? playLevel->gameMode : GameMode::FreePlay; }
 
 void GameResultSceneController::Awake() {
   SceneController::Awake();
@@ -56,14 +56,14 @@ void GameResultSceneController::ShowGameOverScreen(Animator* animator) {
 }
 
 void GameResultSceneController::ShowWeekClearScreen() {
-  bool seasonal = GameConfig::EVENT_XMAS >= 1 && gWeekClearXmas.get() != nullptr && LevelController::ins &&
-                  LevelController::ins->currentWeek >= 1 && ResultServices::Platform().HasLockedAdUnlockHero();
+  bool seasonal = GameConfig::EVENT_XMAS >= 1 && gWeekClearXmas.get() != nullptr && playLevel &&
+                  playLevel->currentWeek >= 1 && ResultServices::Platform().HasLockedAdUnlockHero();
   SetActive(seasonal ? gWeekClearXmas : gWeekClear, true);
   SetActive(gGameResult, false);
 }
 
 void GameResultSceneController::OnBtnNextClick() {
-  if (LevelController::ins && LevelController::ins->IsClearWeek()) ShowWeekClearScreen();
+  if (playLevel && playLevel->IsClearWeek()) ShowWeekClearScreen();
   else NextLevel();
 }
 
@@ -72,7 +72,7 @@ void GameResultSceneController::OnBtnClearWeekClick() {
   // A second press while leaving would pay the week's bonus twice.
   if (weekClearLeft_) return;
   weekClearLeft_ = true;
-  if (LevelController* level = LevelController::ins) {
+  if (LevelController* level = playLevel.get()) {
     level->ClearWeek();
     level->StoreWeekCleared();
   }
@@ -85,7 +85,7 @@ void GameResultSceneController::OnBtnReplayClick() { StartCoroutine(ReplayButton
 
 void GameResultSceneController::NextLevel() {
   ResultServices::Audio().PlaySFX("confirmMenu", "", -1);
-  auto* level = LevelController::ins;
+  auto* level = playLevel.get();
   const GameMode mode = CurrentMode();
   if (level == nullptr || mode == GameMode::CharacterTest || mode == GameMode::CharacterTestV2) {
     StartCoroutine(GoHomeRoutine());
@@ -108,7 +108,7 @@ void GameResultSceneController::NextLevel() {
   ResultServices::PlaySong(request);
 }
 
-std::string GameResultSceneController::HomeSceneName() {
+std::string GameResultSceneController::HomeSceneName() const {
   return CurrentMode() == GameMode::EventMode ? SceneController::SCENE_EVENT_REGULAR
                                               : SceneController::SCENE_MODE_SELECT;
 }
@@ -124,7 +124,7 @@ Routine GameResultSceneController::GoHomeRoutine() {
     case GameMode::CharacterTest:
     case GameMode::Food:
     case GameMode::CharacterTestV2:
-      if (LevelController::ins) LevelController::ins->eventId = std::string();
+      if (playLevel) playLevel->eventId = std::string();
       break;
     default: break;
   }
@@ -139,7 +139,7 @@ void GameResultSceneController::StartLoadNextLevel() {
 }
 
 void GameResultSceneController::ReplayLevel() {
-  auto song = LevelController::ins ? LevelController::ins->ReplaySong() : nullptr;
+  auto song = playLevel ? playLevel->ReplaySong() : nullptr;
   if (song) StartCoroutine(ReplayWithAdsRoutine());
   else StartCoroutine(GoHomeRoutine());
 }
@@ -160,7 +160,7 @@ void GameResultSceneController::NextLevelCorFinish() {
                        " -- isReplayPress = " + TrueFalse(isReplayPress));
   std::vector<BoostType> candidates;
   if (!won && isReplayPress) {
-    auto* level = LevelController::ins;
+    auto* level = playLevel.get();
     if (!BoostState::healthBoost) candidates.push_back(BoostType::Health);
     if (level && level->HasGhostTappingItem() && !BoostState::ghostTapBoost) candidates.push_back(BoostType::GhostTap);
     if (level && level->HasLuckyStarBoostItem() && !BoostState::luckyStarBoost)

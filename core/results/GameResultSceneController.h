@@ -14,11 +14,15 @@
 
 namespace game {
 
+class LevelController;
+
 class GameResultSceneController : public SceneController {
  public:
   // The controller of the current result scene; a destroyed one reads as none.
   static inline Ref<GameResultSceneController> ins;
 
+  // The level of the play shown, handed in by the result scene's wiring; none: no level.
+  Ref<LevelController> playLevel;
   Ref<GameObject> gGameResult;
   Ref<GameObject> gGameOver;
   Ref<GameObject> gWeekClear;
@@ -53,9 +57,10 @@ class GameResultSceneController : public SceneController {
   void AllowActiveScene() override;
 
   // The scene the go-home routine loads for the current mode.
-  static std::string HomeSceneName();
+  std::string HomeSceneName() const;
 
  private:
+  GameMode CurrentMode() const;
   bool weekClearLeft_ = false;  // the week clear's button was pressed
   Routine GoHomeRoutine();
   Routine ReplayWithAdsRoutine();

@@ -29,14 +29,14 @@ void SetText(const Ref<Text>& t, const std::string& value) {
 }
 DataTransaction* Data() { return DataTransaction::Instance(); }
 bool Won() { return Data() && Data()->IsWin(); }
-LevelController* Level() { return LevelController::ins; }
-GameMode Mode() { return Level() ? Level()->gameMode : GameMode::FreePlay; }
-std::shared_ptr<Song> CurrentSong() { return Level() ? Level()->GetCurrentSong() : nullptr; }
-std::shared_ptr<Song> NextSong() { return Level() ? Level()->GetNextSong() : nullptr; }
 GameResultSceneController* Scene() { return GameResultSceneController::ins.get(); }
 // The date-time text the prompt time is stored in, the same on every device.
 constexpr const char* kPromptTimeFormat = "yyyy-MM-dd HH:mm:ss";
 }  // namespace
+
+GameMode KezGameResult::Mode() const { return Level() ? Level()->gameMode : GameMode::FreePlay; }
+std::shared_ptr<Song> KezGameResult::CurrentSong() const { return Level() ? Level()->GetCurrentSong() : nullptr; }
+std::shared_ptr<Song> KezGameResult::NextSong() const { return Level() ? Level()->GetNextSong() : nullptr; }
 
 const std::string KezGameResult::RESULT_FORMAT =
     "TOTAL NOTES  {7}\n<color=#53A562>SICK!!            {0}</color> \n<color=#5DBAE7>GOOD!            {1}</color> "

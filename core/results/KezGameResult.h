@@ -23,11 +23,15 @@ class Song;
 
 using namespace engine;
 
+class LevelController;
+
 class KezGameResult : public Behaviour {
  public:
   // Seconds between two revealed lines.
   static constexpr float REVEAL_STEP = 0.535f;
 
+  // The level of the play shown, handed in by the result scene's wiring; none: no level.
+  Ref<LevelController> playLevel;
   Ref<Text> txtResult;
   Ref<Text> txtScore;     // optional
   Ref<Text> txtSongName;  // optional
@@ -87,6 +91,10 @@ class KezGameResult : public Behaviour {
   static bool RatePromptDue(const std::string& storedTime, const DateTime& now);
 
  private:
+  LevelController* Level() const { return playLevel.get(); }
+  GameMode Mode() const;
+  std::shared_ptr<Song> CurrentSong() const;
+  std::shared_ptr<Song> NextSong() const;
   void UnlockNextSongByCoin();
   void UnlockNextSongByAd();
   void OnNextSongAdRewarded();

@@ -1,5 +1,6 @@
 #include "core/results/ResultScene.h"
 
+#include "core/play/level/LevelController.h"
 #include "core/results/GameResultSceneController.h"
 #include "core/results/KezGameResult.h"
 #include "core/results/ResultSceneLooks.h"
@@ -67,10 +68,13 @@ SongUI* SongRow(const std::string& name, Transform* parent) {
 }
 
 void BuildResultScene() {
+  // The level the play reported to; the screen and its controller read the result's choices there.
+  LevelController& level = LevelController::Ensure();
   auto* root = GameObject::Create("GameResultScene");
   // The result panel stays hidden until the controller shows it.
   auto* resultPanel = Panel("GameResult", root->transform(), false);
   auto* screen = resultPanel->AddComponent<KezGameResult>();
+  screen->playLevel = &level;
   Ref<KezGameResult> s(screen);
   auto* t = resultPanel->transform();
   screen->gameResultText = Label("txtTitle", t);
@@ -112,6 +116,7 @@ void BuildResultScene() {
   screen->ppRankingPanel = Panel("PPRanking", t, false);
 
   auto* controller = root->AddComponent<GameResultSceneController>();
+  controller->playLevel = &level;
   controller->gGameResult = resultPanel;
   controller->gGameOver = Panel("GameOver", root->transform(), false);
   controller->gWeekClear = Panel("WeekClear", root->transform(), false);

@@ -109,11 +109,9 @@ void ResultServices::PlaySong(const PlaySongRequest& request) {
     playSong(request);
     return;
   }
-  auto* level = LevelController::ins;
-  if (level == nullptr || !request.song) return;
-  level->gameDifficultMode = request.difficulty;
-  if (request.continueGame) level->ContinueGame(request.mode, request.song->id, request.isTryWeek);
-  else level->StartGame(request.mode, request.song->id, request.isTryWeek);
+  if (!request.song) return;
+  LevelController::ChooseDifficulty(request.difficulty);
+  if (!LevelController::BeginSong(request.mode, request.song->id, request.isTryWeek, request.continueGame)) return;
   engine::SceneManager::LoadScene(LevelController::GetSceneGameName());
 }
 

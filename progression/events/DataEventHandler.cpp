@@ -42,7 +42,7 @@ std::string WithoutQuotes(std::string text) {
 
 BPMTick* PlayBeatClock() {
   GameController* gc = GameController::THIS.get();
-  return gc ? gc->beatTicker.get() : nullptr;
+  return gc ? gc->songClock.beats.get() : nullptr;
 }
 
 }  // namespace

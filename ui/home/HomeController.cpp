@@ -24,7 +24,7 @@ void HomeController::RemapRefs(const RefRemap& remap) {
 void HomeController::Awake() {
   SceneController::Awake();
   // The catalogue and the player's choices live in the level controller from the first scene on.
-  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  LevelController::Ensure();
 }
 
 void HomeController::Start() {

@@ -386,7 +386,7 @@ void BuildAchievementEntries(Transform* area, Transform* menu, const Ref<ModeSel
 
 void BuildModeSelect() {
   // Straight into the hub (a test or a tool) still has the catalogue.
-  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  LevelController::Ensure();
   GameObject* backdrop = nullptr;
   Transform* area = MakeScreen("ModeSelectCanvas", &backdrop);
   GameObject* controllerObject = GameObject::Create("ModeSelectController");
@@ -441,6 +441,7 @@ void BuildModeSelect() {
       });
   auto* regularEvent = eventButton->AddComponent<RegularEventButtonController>();
   *eventTarget = Ref<RegularEventButtonController>(regularEvent);
+  regularEvent->level = &LevelController::Ensure();
   regularEvent->eventNameText =
       AddLabel(eventButton->transform(), "EventName", "", 34, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
   PlaceRect(regularEvent->eventNameText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -40}, {440, 50});

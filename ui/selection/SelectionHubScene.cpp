@@ -46,7 +46,7 @@ GameObject* Screen(const std::string& name, const std::string& title) {
   cam->orthographicSize = 3.2f;
   cam->backgroundColor = kBackdrop;
   cameraObject->transform()->set_position(Vector3(0, 0, -10));
-  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  LevelController::Ensure();
   GameObject* screen = GameObject::CreateUI(name);
   screen->AddComponent<Canvas>();
   auto* scaler = screen->AddComponent<CanvasScaler>();

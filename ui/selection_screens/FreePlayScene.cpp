@@ -223,7 +223,7 @@ SongUI* BuildNoticeRow(Transform* parent) {
 }
 
 void Build() {
-  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  LevelController::Ensure();
   if (!DownloadManager::Instance) DownloadManager::EnsureInstance();
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";

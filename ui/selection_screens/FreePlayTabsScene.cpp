@@ -258,7 +258,7 @@ void Build() {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
   cameraObject->AddComponent<Camera>();
-  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  LevelController::Ensure();
   GameObject* rootObject = GameObject::CreateUI(FreePlayTabsScene::kSceneName);
   rootObject->AddComponent<Canvas>()->sortingOrder = 100;
   auto* root = static_cast<RectTransform*>(rootObject->transform());

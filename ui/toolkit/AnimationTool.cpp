@@ -31,13 +31,21 @@ using namespace engine;
 
 GameController* AnimationTool::Play() { return GameStatic::GameControllerAs<GameController>(); }
 
+const PlaySession* AnimationTool::Session() {
+  GameController* gc = Play();
+  return gc ? gc->session.get() : nullptr;
+}
+
 MapData* AnimationTool::Map() {
   GameController* gc = Play();
   return gc ? gc->mapData.get() : nullptr;
 }
 
 namespace {
-bool Swapped() { return LevelController::ins != nullptr && LevelController::ins->isSwapCharacter; }
+bool Swapped() {
+  const PlaySession* session = AnimationTool::Session();
+  return session && session->IsSwapCharacter();
+}
 
 // A clip's asset argument as the character takes it. The clip that names the
 // asset keeps it loaded; the character only borrows it.
@@ -61,8 +69,8 @@ Character* AnimationTool::GetOpponentCharacter() {
 
 bool AnimationTool::RefusedOnCustomMap(GameController* gc, const char* action) {
   bool custom = gc && gc->isUseCustomMap;
-  if (LevelController::ins) {
-    if (auto song = LevelController::ins->GetCurrentSong(); song && !song->modId.empty()) custom = true;
+  if (const PlaySession* session = gc ? gc->session.get() : nullptr; session && session->HasLevel()) {
+    if (auto song = session->CurrentSong(); song && !song->modId.empty()) custom = true;
   }
   if (custom)
     Debug::LogWarning(std::string("AnimationTool.") + action + " is not used in a play of a custom or mod map");
@@ -325,7 +333,8 @@ void AnimationTool::UnlockWeekStoryModeNoteUp(const std::string& weekId) {
 }
 
 void AnimationTool::ChangeListSongWeekStoryMode(const std::string& text) {
-  LevelController* level = LevelController::ins;
+  const PlaySession* session = Session();
+  LevelController* level = session ? session->Level() : nullptr;
   if (!level || !level->IsStoryMode()) return;
   if (RefusedOnCustomMap(Play(), "ChangeListSongWeekStoryMode")) return;
   level->ChangeListSongWeek(text);

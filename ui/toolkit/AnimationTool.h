@@ -27,6 +27,7 @@ class Character;
 class GameController;
 class MapData;
 class NoteMappingData;
+class PlaySession;
 
 class AnimationTool : public CopyableComponent<AnimationTool, Behaviour> {
  public:
@@ -117,6 +118,8 @@ class AnimationTool : public CopyableComponent<AnimationTool, Behaviour> {
 
   // The running play's controller; none without a play.
   static GameController* Play();
+  // The running play's session, which the play scene handed the controller; none without a play.
+  static const PlaySession* Session();
   // The role characters: the map's myPlayer and opPlayer, the other way
   // round while the player plays the opponent's side.
   static Character* GetMyCharacter();

@@ -3,7 +3,6 @@
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/level/LevelController.h"
 #include "core/play/ui/PreGameOverController.h"
 #include "core/scoring/HealthBar.h"
 #include "core/scoring/PlayerHealth2.h"
@@ -13,8 +12,20 @@
 namespace game {
 
 namespace {
-bool Ignored() { return LevelController::ins != nullptr && LevelController::ins->IsIgnoreHealthChangeFromTool(); }
-bool SwappedSides() { return LevelController::ins != nullptr && LevelController::ins->isSwapCharacter; }
+// The health rules of a play with a level behind it: a play fed its chart
+// directly takes the actions as they stand.
+bool WithLevel() {
+  const PlaySession* session = AnimationTool::Session();
+  return session && session->HasLevel();
+}
+bool Ignored() {
+  const PlaySession* session = AnimationTool::Session();
+  return session && session->IsIgnoreHealthChangeFromTool();
+}
+bool SwappedSides() {
+  const PlaySession* session = AnimationTool::Session();
+  return session && session->IsSwapCharacter();
+}
 // A loss a stage event caused is not explained as a missed note or a hit.
 void ClearGameOverReason() {
   if (PreGameOverController* p = PreGameOverController::Instance.get()) p->gameOverReason = GameOverReason::NONE;
@@ -22,7 +33,7 @@ void ClearGameOverReason() {
 }  // namespace
 
 void AnimationTool::ChangeMainPlayerHealth(int v) {
-  if (!LevelController::ins || Ignored()) return;
+  if (!WithLevel() || Ignored()) return;
   GameController* gc = Play();
   if (!gc) return;
   if (v < 0) v = static_cast<int>(gc->heroDamageReceivedRatio * static_cast<float>(v));
@@ -30,7 +41,7 @@ void AnimationTool::ChangeMainPlayerHealth(int v) {
 }
 
 void AnimationTool::ChangeMainPlayerHealth(float v) {
-  if (!LevelController::ins || Ignored()) return;
+  if (!WithLevel() || Ignored()) return;
   GameController* gc = Play();
   if (!gc) return;
   if (v < 0) v *= gc->heroDamageReceivedRatio;
@@ -40,7 +51,7 @@ void AnimationTool::ChangeMainPlayerHealth(float v) {
 void AnimationTool::ChangeHeroHealthWithFloor(float v, bool withFloor) {
   if (Ignored()) return;
   GameController* gc = Play();
-  if (LevelController::ins) {
+  if (WithLevel()) {
     const bool swapped = SwappedSides();
     // The damage factor weighs exactly the changes that lower the player's health.
     if (gc && ((!swapped && v < 0) || (swapped && v > 0))) v *= gc->heroDamageReceivedRatio;
@@ -58,7 +69,7 @@ void AnimationTool::ChangeHeroHealthHasMinHp(float v) { ChangeHeroHealthWithFloo
 
 void AnimationTool::ChangeHeroHealthPercentWithFloor(float p, bool withFloor) {
   GameController* gc = Play();
-  if (!LevelController::ins || Ignored() || !gc || !gc->healthBar) return;
+  if (!WithLevel() || Ignored() || !gc || !gc->healthBar) return;
   const float c = gc->healthBar->currentHealth() * p;
   const int floor = withFloor && gc->mapData ? gc->mapData->minHPRemainWhenEnemyDamage : -1;
   gc->DecreaseHP(SwappedSides() ? c : -c, floor);
@@ -104,7 +115,7 @@ void AnimationTool::ChangeHPReduceWhenMissNote(float v) {
 
 void AnimationTool::ResetHPReduceWhenMissNote() {
   GameController* gc = Play();
-  if (gc && LevelController::ins) gc->ResetHpReduceWhenMissNote(LevelController::ins->gameDifficultMode);
+  if (gc && gc->session->HasLevel()) gc->ResetHpReduceWhenMissNote(gc->session->difficulty());
 }
 
 void AnimationTool::ChangeHPReduceWhenPressWrongNote(float v) {
@@ -113,7 +124,7 @@ void AnimationTool::ChangeHPReduceWhenPressWrongNote(float v) {
 
 void AnimationTool::ResetHPReduceWhenPressWrongNote() {
   GameController* gc = Play();
-  if (gc && LevelController::ins) gc->ResetHPReduceWhenPressWrongNote(LevelController::ins->gameDifficultMode);
+  if (gc && gc->session->HasLevel()) gc->ResetHPReduceWhenPressWrongNote(gc->session->difficulty());
 }
 
 void AnimationTool::ChangeHealthIncreaseRatio(float v) {

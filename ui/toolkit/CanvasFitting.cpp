@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
@@ -150,15 +149,14 @@ void DCanvasScalerHandler::Start() {
 }
 
 void FitLeftPointToScreen::Start() {
-  const bool pc = LevelController::ins && LevelController::ins->IsPCMode();
   Camera* cam = Camera::main();
   if (!cam || !leftPoint) {
     Debug::LogError("FitLeftPointToScreen on " + gameObject()->name + " needs a main camera and leftPoint");
     return;
   }
   const float s = cam->orthographicSize;
-  const float a = static_cast<float>(pc ? Screen::height() : Screen::width());
-  const float b = static_cast<float>(pc ? Screen::width() : Screen::height());
+  const float a = static_cast<float>(pcMode ? Screen::height() : Screen::width());
+  const float b = static_cast<float>(pcMode ? Screen::width() : Screen::height());
   const float f = ((s * a) / b) / (padding + std::fabs(leftPoint->position().x));
   transform()->localScale = transform()->localScale * f;
 }

@@ -85,6 +85,8 @@ class FitLeftPointToScreen : public Behaviour {
   std::string TypeName() const override { return "FitLeftPointToScreen"; }
   Ref<Transform> leftPoint;
   float padding = 0;
+  // The play is a landscape (PC) play: the fit goes by the screen's height. Set by the scene.
+  bool pcMode = false;
   void Start() override;
   void RemapRefs(const RefRemap& remap) override { remap(leftPoint); }
 };

@@ -58,8 +58,14 @@ void DebugList::NotDie(int value) { GameController::notDie = value >= 0; }
 
 namespace {
 
+// The level behind the play the list was handed; none without one.
+LevelController* DebugLevel() {
+  DebugList* list = DebugList::Instance();
+  return list && list->session ? list->session->Level() : nullptr;
+}
+
 void UnlockWeeks(int last, GameMode mode) {
-  LevelController* level = LevelController::ins;
+  LevelController* level = DebugLevel();
   if (!level) return;
   for (int week = 0; week <= last; ++week)
     for (const WeekInfo& info : level->weeksInfo)
@@ -85,7 +91,7 @@ std::vector<std::string> IdsOf(const std::shared_ptr<CharacterResourceCollection
 
 std::vector<std::string> SongIds() {
   std::vector<std::string> ids;
-  if (LevelController* level = LevelController::ins; level && level->songData)
+  if (LevelController* level = DebugLevel(); level && level->songData)
     for (const auto& song : level->songData->listSong)
       if (song) ids.push_back(song->id);
   return ids;
@@ -104,7 +110,7 @@ void DebugList::UnlockNoteUpModeWeek(int week) {
 }
 
 void DebugList::SwapCharacter() {
-  LevelController* level = LevelController::ins;
+  LevelController* level = DebugLevel();
   if (!level) return;
   level->isSwapCharacter = !level->isSwapCharacter;
   if (auto* play = GameStatic::GameControllerAs<GameController>())

@@ -2,9 +2,11 @@
 // Testers' console commands that change progress, coins and the clock
 // directly, and the scene's test objects shown only in debug mode. Builds
 // without debug mode register nothing.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/play/session/PlaySession.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "platform/console/DebugConsole.h"
@@ -17,6 +19,8 @@ class DebugList : public Singleton<DebugList> {
   std::string TypeName() const override { return "DebugList"; }
 
   std::vector<engine::Ref<engine::GameObject>> listTestObject;
+  // The play the commands act on, handed in by the play scene; none: no level.
+  std::shared_ptr<const PlaySession> session;
 
   void Start() override;
   void RemapRefs(const engine::RefRemap& remap) override;

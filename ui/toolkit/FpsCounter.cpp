@@ -1,7 +1,6 @@
 #include "ui/toolkit/FpsCounter.h"
 
 #include "core/play/config/GameConfig.h"
-#include "core/play/level/LevelController.h"
 #include "core/play/ui/GameUI.h"
 #include "engine/time/Time.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -32,8 +31,7 @@ void FpsCounter::Update() {
   if (!(frame > 0)) return;
   const bool debug = PlayerDataStore::debugMode;
   if (debug) UpdateMemoryInfo();
-  const bool twoLines = LevelController::ins != nullptr && LevelController::ins->IsPCMode();
-  std::string text = FpsText(frame, twoLines);
+  std::string text = FpsText(frame, pcMode);
   if (debug)
     text += "\nAvaiableMem: " + std::to_string(availableMemMB) + "MB\nTotalMem: " + std::to_string(totalMemMB) + "MB";
   if (Text* t = _fpsText.get()) t->text = text;

@@ -26,6 +26,8 @@ class FpsCounter : public Behaviour {
   int64_t availableMemMB = 0;
   int64_t totalMemMB = 0;
   float nextRefreshTime = 0;  // unscaled seconds
+  // The play is a landscape (PC) play: the rate goes on a line of its own. Set by the scene.
+  bool pcMode = false;
 
   void Awake() override;
   void Start() override;

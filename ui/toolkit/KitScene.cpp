@@ -220,7 +220,7 @@ void BuildColorPicker(Transform* p) {
 
 // The avatar picker over the song data's character icons; a tap steps to the next one.
 void BuildAvatarPicker(Transform* p) {
-  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  LevelController& level = LevelController::Ensure();
   Label(p, "avatarTitle", "Avatar", 18, Vector2(0.5f, 1), Vector2(165, -232), Vector2(100, 24));
   RectTransform* r = Box("AvatarPicker", p, Vector2(0.5f, 1), Vector2(165, -275), Vector2(64, 64));
   Fill(r, Color(0.25f, 0.25f, 0.35f, 1));
@@ -231,6 +231,7 @@ void BuildAvatarPicker(Transform* p) {
   auto* picker = r->gameObject()->AddComponent<NormalPlayerUI>();
   picker->dropdownAvatar = list;
   picker->imgAvatar = list->captionImage;
+  picker->level = &level;
   r->gameObject()->AddComponent<Button>()->onClick.AddListener([d = Ref<Dropdown>(list)] {
     Dropdown* dd = d.get();
     if (!dd || dd->options.empty()) return;

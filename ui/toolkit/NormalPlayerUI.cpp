@@ -19,12 +19,12 @@ namespace {
 
 void NormalPlayerUI::Start() {
   if (!avatarIcons) {
-    LevelController* level = LevelController::ins;
-    if (!level || !level->songData) {
+    LevelController* l = level.get();
+    if (!l || !l->songData) {
       Debug::LogError("NormalPlayerUI: no song data to take the avatar icons from");
       return;
     }
-    avatarIcons = level->songData->CharacterIcons();
+    avatarIcons = l->songData->CharacterIcons();
   }
   Dropdown* list = dropdownAvatar.get();
   if (!list) return;

@@ -15,12 +15,16 @@
 
 namespace game {
 
+class LevelController;
+
 class NormalPlayerUI : public engine::CopyableComponent<NormalPlayerUI, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "NormalPlayerUI"; }
 
   engine::Ref<engine::Dropdown> dropdownAvatar;
   engine::Ref<engine::Image> imgAvatar;
+  // The level whose song data the icons come from, handed in by the screen's wiring.
+  engine::Ref<LevelController> level;
   // Taken from the song data by the first panel that starts, then shared for the run.
   static inline std::optional<std::vector<std::shared_ptr<engine::Sprite>>> avatarIcons;
 

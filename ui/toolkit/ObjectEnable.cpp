@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "core/play/config/GameConfig.h"
-#include "core/play/level/LevelController.h"
 #include "engine/settings/Settings.h"
 #include "online/remote/RemoteValues.h"
 
@@ -28,7 +27,7 @@ void ObjectEnableByStoredSetting::SetEnable(bool enable) {
 void ObjectEnableByStoredSetting::SetEnable(const std::string& text) { Settings::SetString(key, text); }
 
 bool ObjectEnableByGameModeCondition::IsEnabled() const {
-  GameMode m = LevelController::ins ? LevelController::ins->gameMode : GameMode::FreePlay;
+  GameMode m = session ? session->mode() : GameMode::FreePlay;
   bool in = std::find(gameModes.begin(), gameModes.end(), m) != gameModes.end();
   return in != notInMode;
 }

@@ -2,10 +2,12 @@
 // Showing and hiding scene objects by rules set up in the scenes: a remote
 // feature switch (with a fallback the game configuration may supply) and
 // conditions on a stored setting, the game mode or the screen orientation.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/play/level/LevelModes.h"
+#include "core/play/session/PlaySession.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -39,6 +41,8 @@ class ObjectEnableByGameModeCondition : public BaseObjectEnableCondition {
   std::string TypeName() const override { return "ObjectEnableByGameModeCondition"; }
   std::vector<GameMode> gameModes;
   bool notInMode = false;
+  // The play whose mode counts, handed in by the scene; none: free play.
+  std::shared_ptr<const PlaySession> session;
 
   bool IsEnabled() const override;
 };

@@ -12,8 +12,8 @@
 namespace game {
 using namespace engine;
 
-const EventDataMaster* RegularEventButtonController::ActiveRegularEvent() {
-  LevelController* level = LevelController::ins;
+const EventDataMaster* RegularEventButtonController::ActiveRegularEvent() const {
+  LevelController* level = this->level.get();
   if (!level || !level->eventService) return nullptr;
   return level->eventService->GetActiveEvent(EventDataMaster::EventType::REGULAR);
 }
@@ -46,7 +46,7 @@ void RegularEventButtonController::OnClick() {
   const EventDataMaster* event = ActiveRegularEvent();
   if (!event) return;
   const std::string id = event->eventId;
-  LevelController::ins->eventService->SelectEvent(id);
+  level->eventService->SelectEvent(id);
   if (auto* screen = Object::FindObjectOfType<SceneController>())
     screen->LoadScene(SceneController::SCENE_EVENT_REGULAR);
 }

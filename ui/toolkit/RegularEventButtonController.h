@@ -12,12 +12,16 @@ namespace game {
 
 struct EventDataMaster;
 
+class LevelController;
+
 class RegularEventButtonController : public engine::CopyableComponent<RegularEventButtonController, engine::Behaviour> {
  public:
   std::string TypeName() const override { return "RegularEventButtonController"; }
 
   engine::Ref<engine::Text> eventNameText;
   engine::Ref<engine::Text> eventDescriptionText;
+  // The level whose event service tells the running event; handed in by the screen's wiring.
+  engine::Ref<LevelController> level;
 
   void Start() override;
   void OnDestroy() override;
@@ -25,7 +29,7 @@ class RegularEventButtonController : public engine::CopyableComponent<RegularEve
   void OnClick();
 
  private:
-  static const EventDataMaster* ActiveRegularEvent();
+  const EventDataMaster* ActiveRegularEvent() const;
   int loadToken_ = 0;
 };
 

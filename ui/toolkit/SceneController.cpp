@@ -96,13 +96,7 @@ void SceneController::RemapRefs(const RefRemap& remap) {
   for (auto& s : subScenes) remap(s);
 }
 
-void SceneController::Awake() {
-  LevelController* level = LevelController::ins;
-  if (level && level->CanUpdateListSongInScene(SceneManager::GetActiveScene().name)) {
-    level->UpdateListSong();
-    level->needUpdateListSong = false;
-  }
-}
+void SceneController::Awake() { LevelController::OnScreenAwake(SceneManager::GetActiveScene().name); }
 
 void SceneController::Start() { OpenSubScreen(""); }
 
@@ -249,8 +243,7 @@ Routine SceneController::LoadGameScene(std::shared_ptr<Song> song, GameMode mod,
   co_await Seconds(delayTimeBeforeLoading);
   RaiseLoading();
   co_await Seconds(GameConfig::ANIM_TIME);
-  LevelController* level = LevelController::ins;
-  if (level) level->gameDifficultMode = mode;
+  LevelController::ChooseDifficulty(mode);
   state->isShowAds = false;
   if (!song->isIncludeInBuild) {
     auto downloader = SceneFlowServices::downloader;
@@ -283,15 +276,8 @@ Routine SceneController::LoadGameScene(std::shared_ptr<Song> song, GameMode mod,
     Wait adsDone = Until([run] { return run->isShowAds; });
     co_await adsDone;
   }
-  level = LevelController::ins;
-  if (level) {
-    DebugLogger::LogInfo("Time CheckAndDownloadMapData : " +
-                         std::to_string(Time::realtimeSinceStartup() - level->timeStartLoadGame));
-    if (isContinueGame) level->ContinueGame(mod, song->id, isTryWeek);
-    else level->StartGame(mod, song->id, isTryWeek);
-  } else {
+  if (!LevelController::BeginSong(mod, song->id, isTryWeek, isContinueGame))
     Debug::LogError("No level controller to start the song " + song->id);
-  }
   if (onLoadedSceneCb) onLoadedSceneCb();
   if (!isChangeSceneAfterLoaded) co_return;
   std::string gameScene = LevelController::GetSceneGameName();

@@ -1,11 +1,13 @@
 #pragma once
-// What chart preparation reads of the running game: the level controller's
-// difficulty, swap flag and mode, and the two note settings. Read from
-// LevelController::ins (none: no level controller) and the stored settings,
+// What chart preparation reads of the running game: the play session's
+// difficulty, swap flag and mode, and the two note settings. Read from the
+// session the chart was handed (none: no level) and the stored settings,
 // unless a provider is installed (tests, tools).
 #include <functional>
 
 namespace game {
+
+class PlaySession;
 
 struct ChartPlayContext {
   // LevelController::Difficulty values.
@@ -20,7 +22,7 @@ struct ChartPlayContext {
   bool multiNoteHitEffectEnable = true;  // stored "multi_note_hit_effect" > 0
 
   static inline std::function<ChartPlayContext()> provider;
-  static ChartPlayContext Current();
+  static ChartPlayContext Current(const PlaySession* session);
   // The two stored note settings, default 1, on when above 0.
   static bool StoredCombineNote();
   static bool StoredMultiNoteHitEffect();

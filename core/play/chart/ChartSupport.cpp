@@ -1,7 +1,7 @@
 #include "content/util/DebugLogger.h"
 #include "core/play/chart/ChartDebugLog.h"
 #include "core/play/chart/ChartPlayContext.h"
-#include "core/play/level/LevelController.h"
+#include "core/play/session/PlaySession.h"
 #include "engine/log/Debug.h"
 #include "ui/settings/SettingController.h"
 
@@ -12,15 +12,15 @@ void ChartDebugLog::Info(const std::string& text) { DebugLogger::LogInfo(text); 
 bool ChartPlayContext::StoredCombineNote() { return SettingController::IsCombineNote(); }
 bool ChartPlayContext::StoredMultiNoteHitEffect() { return SettingController::MultiNoteHitEffectEnable(); }
 
-ChartPlayContext ChartPlayContext::Current() {
+ChartPlayContext ChartPlayContext::Current(const PlaySession* session) {
   if (provider) return provider();
   ChartPlayContext c;
-  if (const LevelController* level = LevelController::ins) {
+  if (session && session->HasLevel()) {
     c.hasLevelController = true;
-    c.gameDifficultMode = static_cast<int>(level->gameDifficultMode);
-    c.isSwapCharacter = level->isSwapCharacter;
-    c.isCharacterTestMode = level->gameMode == GameMode::CharacterTest;
-    c.isIgnoreSubCharacter = level->IsIgnnoreSubCharacterInMap();
+    c.gameDifficultMode = static_cast<int>(session->difficulty());
+    c.isSwapCharacter = session->IsSwapCharacter();
+    c.isCharacterTestMode = session->mode() == GameMode::CharacterTest;
+    c.isIgnoreSubCharacter = session->IsIgnoreSubCharacterInMap();
   }
   c.isCombineNote = StoredCombineNote();
   c.multiNoteHitEffectEnable = StoredMultiNoteHitEffect();

@@ -18,6 +18,7 @@
 namespace game {
 
 class MapData;
+class PlaySession;
 
 // Why a chart read did not give a playable chart. The caller decides what
 // the player sees (the play controller goes back home); a failed read never
@@ -69,6 +70,9 @@ class LevelData : public engine::Behaviour {
   int averageOpMidi = 0;
   std::optional<LevelSong> level;
   engine::Ref<MapData> mapData;
+  // The play the chart is prepared for (difficulty, sides, mode), set by its
+  // reader before Init; none: a chart read outside a play.
+  const PlaySession* session = nullptr;
   int lastPassedNoteIndex = -1;
   std::vector<BPMInfo> listBPMChanged;
   int heroMidiNoteCount = 0;

@@ -148,7 +148,7 @@ ChartReadResult LevelData::Init(const std::string& songId, const std::string& ch
 
   if (map && !map->noteDatas.empty()) {
     int count = static_cast<int>(map->noteDatas.size());
-    int index = std::clamp(ChartPlayContext::Current().gameDifficultMode, 0, count - 1);
+    int index = std::clamp(ChartPlayContext::Current(session).gameDifficultMode, 0, count - 1);
     if (const engine::TextAsset* entry = map->noteDatas[index].get()) return ReadText(entry->text, chartName);
   }
 
@@ -162,7 +162,7 @@ ChartReadResult LevelData::Init(const std::string& songId, const std::string& ch
     // A failed read gives the empty text, which is not read.
     return ReadText(engine::File::ReadAllText(*path).value_or(std::string()), chartName);
   }
-  std::string folder = ChartPlayContext::Current().isCharacterTestMode ? "LevelCharacterTest/" : "Level/";
+  std::string folder = ChartPlayContext::Current(session).isCharacterTestMode ? "LevelCharacterTest/" : "Level/";
   if (auto asset = engine::Resources::Load<engine::TextAsset>(folder + chartName)) {
     return ReadText(asset->text, chartName);
   }

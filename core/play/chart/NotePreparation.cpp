@@ -15,7 +15,7 @@
 namespace game {
 
 void LevelData::ProcessData() {
-  ChartPlayContext context = ChartPlayContext::Current();
+  ChartPlayContext context = ChartPlayContext::Current(session);
   ApplyNoteMapping();
   CombineRows(context);
   SetupNoteMainOrSub();
@@ -92,7 +92,7 @@ std::vector<BoxBaseData*> LevelData::GetNextBoxsByTag(const std::vector<BoxBaseD
 
 void LevelData::SetupNoteMainOrSub() {
   if (GameConfig::MULTI_NOTE_HIT_FADE_EFFECT_ENABLE == 0) return;
-  ChartPlayContext context = ChartPlayContext::Current();
+  ChartPlayContext context = ChartPlayContext::Current(session);
   if (!context.hasLevelController || context.isIgnoreSubCharacter) return;
   for (auto& n : boxes) n.isMainNote = true;
   if (!context.multiNoteHitEffectEnable) return;

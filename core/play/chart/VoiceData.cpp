@@ -14,7 +14,7 @@ void LevelData::PrepareVoiceData(LevelData& playChart, const MapData* map) {
   float beatsBefore = map ? map->VoiceBpmBefore() : GameConfig::VOICE_BPM_BEFORE;
   float beatsAfter = map ? map->VoiceBpmAfter() : GameConfig::VOICE_BPM_AFTER;
   float timePerBeat = playChart.bpm > 0 ? playChart.TimePerBeat() : 60.0f / kDefaultBpm;
-  bool swap = ChartPlayContext::Current().isSwapCharacter;
+  bool swap = ChartPlayContext::Current(playChart.session).isSwapCharacter;
   bool sorted = SortedByStart(boxes);
 
   for (auto& p : playChart.boxes) {

@@ -90,7 +90,7 @@ void GameController::BeginPlay() {
   if (tTapArea) tTapAreaPosition = tTapArea->position();
   if (topTransform) topPosition = topTransform->position();
   if (bottom1Transform) bottom1Position = bottom1Transform->position();
-  if (playContext.IsBotPlay()) isUnrankedPlay = true;
+  if (session->IsBotPlay()) isUnrankedPlay = true;
   if (TRIGGERED_AUTO_PLAY || GameConfig::AUTO_PLAY) isUnrankedPlay = true;
   gameState = GameState::PLAYING;
   songClock.Begin();
@@ -124,7 +124,7 @@ void GameController::GenerateNotes() {
   if (generatedNoteCount >= musicController->numNote() || !musicController->CanGenerateNextNote()) return;
   const float t = songClock.notePosition - (GameConfig::DELAY_TIME_CUSTOM_DEFAULT + GameConfig::DELAY_TIME_PLAY_MUSIC +
                                             (timeNoteDelay + DataOffsetTime()) / 1000.0f);
-  const bool swap = playContext.IsSwapCharacter();
+  const bool swap = session->IsSwapCharacter();
   while (BoxBaseData* note = musicController->GetNextNote(t)) {
     if (note->isSkip) continue;
     if (Kez::EventHandler* events = Kez::EventHandler::ins) {
@@ -186,7 +186,7 @@ void GameController::EndSong() {
   if (musicController) musicController->PauseMusic();
   if (services.outcomeSink) {
     services.outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
-  } else if (LevelController* level = playContext.Level()) {
+  } else if (LevelController* level = session->Level()) {
     level->AddScore(score, hasCustomSong, !isUnrankedPlay);
   }
   FocusNoCharacter();
@@ -260,7 +260,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
                                    int noteId, bool continuation, bool showNote, const std::string& tag, int midi) {
   (void)continuation;
   bool rising = isNoteDownToUp;
-  if (!rising && isTwoDrummelMode) rising = playContext.Level() && playerNote != playContext.IsSelectPlayer1();
+  if (!rising && isTwoDrummelMode) rising = session->Level() && playerNote != session->IsSelectPlayer1();
   NoteBoxPools::Place place;
   place.parent = GetBoxsContainer(rising);
   place.rising = rising;

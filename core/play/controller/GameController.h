@@ -21,7 +21,6 @@
 #include "core/play/controller/LevelLoadServices.h"
 #include "core/play/controller/NoteBoxPools.h"
 #include "core/play/controller/NoteContainerMotion.h"
-#include "core/play/controller/PlayContext.h"
 #include "core/play/controller/PlayEffectsLink.h"
 #include "core/play/controller/PlayHealth.h"
 #include "core/play/controller/PlayScreensLink.h"
@@ -33,6 +32,7 @@
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelModes.h"
 #include "core/play/revive/PlayPanelServices.h"
+#include "core/play/session/PlaySession.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/scoring/HealthBar.h"
 #include "core/scoring/PlayOutcome.h"
@@ -114,7 +114,6 @@ class GameController : public SceneController,
   // The health part; the bar and the lucky items are its own.
   PlayHealth health;
   IHealthBar*& healthBar = health.healthBar;
-  ILuckyItems*& luckyItemManager = health.luckyItems;
   IPlayFeedback* feedback = nullptr;
   // The services beyond the scene (load, outcome, popups, leaderboard); empty ones fall back.
   PlayServiceSeams services;
@@ -124,8 +123,9 @@ class GameController : public SceneController,
   std::shared_ptr<Song> song;
   Ref<LevelData> levelData;
 
-  // What the play is (level, song, difficulty, mode, flags); the play asks it, not the level.
-  PlayContext playContext;
+  // What the play is (level, song, difficulty, mode, choices); the play
+  // scene hands it in, and the play and its parts ask it, not the level.
+  std::shared_ptr<PlaySession> session = std::make_shared<PlaySession>();
 
   // --- the play's parts that call back into it ---
   // The note box part: the pools the notes come from; the fields below are its own.
@@ -358,9 +358,6 @@ class GameController : public SceneController,
   // --- auto play ---
   void AutoPlay() override;
   void StopAutoPlay() override;
-  // Beat listeners of a level map go to the beat ticker (the music controller),
-  // the song clock's beat count.
-  Ref<BPMTick>& beatTicker = songClock.beats;
   virtual void AddTick(MapData* map);
   void RemoveTick(MapData* map);
   // A debug jump in time: marks the play unranked.

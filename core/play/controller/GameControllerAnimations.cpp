@@ -52,7 +52,7 @@ void GameController::AddLatencyDialogToEndList(MapData* map) {
   const bool wireless =
       services.isBluetoothConnected ? services.isBluetoothConnected() : AudioDeviceUtils::IsBluetoothOutputConnected();
   if (!wireless || songID == "tutorial") return;
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   if (!level || !level->CanShowRecommendAdjustLatencyAudioDialog()) return;
   auto templ = Resources::Load<GameObject>("maps/TutorialAdjustLatencyAudioCanvas");
   if (!templ) return;

@@ -122,7 +122,7 @@ Routine GameController::LoadCustomHealthBar(MapData* map) {
     if (replacement && (linked || !healthBar || dynamic_cast<HealthBarLink*>(healthBar))) LinkHealthBar(replacement);
     if (startList) PutEntry(*startList, index, bar);
     if (replacement) {
-      if (BPMTick* ticker = beatTicker.get()) {
+      if (BPMTick* ticker = songClock.beats.get()) {
         if (replacement->myIcon) ticker->Add(replacement->myIcon->gameObject());
         if (replacement->opIcon) ticker->Add(replacement->opIcon->gameObject());
       }

@@ -286,7 +286,7 @@ Routine GameController::LoadCustomCountDown(MapData* mapArg) {
 }
 
 void GameController::DebugSwapCharacter() {
-  if (LevelController* level = playContext.Level()) level->isSwapCharacter = !level->isSwapCharacter;
+  if (LevelController* level = session->Level()) level->isSwapCharacter = !level->isSwapCharacter;
   if (MapData* map = mapData.get()) map->SwapCharacter();
 }
 

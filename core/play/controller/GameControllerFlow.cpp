@@ -78,8 +78,8 @@ Routine GameController::WaitAndPlayMusic(float delay, bool isPause) {
 }
 
 void GameController::PlayMapMedia() {
-  if (BoostState::luckyStarBoost && luckyItemManager) {
-    luckyItemManager->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
+  if (BoostState::luckyStarBoost && health.luckyItems) {
+    health.luckyItems->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
     BoostState::luckyStarBoost = false;
   }
   MapData* map = mapData.get();
@@ -154,7 +154,7 @@ void GameController::ContinueAfterReward() {
 void GameController::ResumeGameAndGetReward() {
   canTouchedNote = true;
   gameState = GameState::PREPARING;
-  if (luckyItemManager) luckyItemManager->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
+  if (health.luckyItems) health.luckyItems->GenerateLuckyItem(LUCKY_STAR_ITEM_BOOST);
   if (musicController)
     musicController->SetTimePlayMusic(static_cast<float>(songClock.Now()) -
                                       GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
@@ -195,8 +195,8 @@ void GameController::OnAudioChangedPopupOk() {
 // ---------------------------------------------------------------- loss
 
 void GameController::PreGameOver() {
-  const GameMode mode = playContext.mode();
-  if (songID == "tutorial" && playContext.Level() && (mode == GameMode::StoryMode || mode == GameMode::StoryModeNoteUp))
+  const GameMode mode = session->mode();
+  if (songID == "tutorial" && session->Level() && (mode == GameMode::StoryMode || mode == GameMode::StoryModeNoteUp))
     return;
   if (gameState == GameState::GAME_OVER) return;
   DebugLogger::LogInfo("PreGameOver");
@@ -216,7 +216,7 @@ void GameController::PreGameOver() {
 }
 
 void GameController::LogLevelFail() {
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   if (!level) return;
   PlayAnalytics::LevelFail(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId),
                            score);
@@ -272,8 +272,8 @@ void GameController::ShowGameOver() {
 }
 
 void GameController::CheckAndShowRevivalPopup() {
-  LevelController* level = playContext.Level();
-  const bool practice = level && playContext.mode() == GameMode::PracticeFreePlay;
+  LevelController* level = session->Level();
+  const bool practice = level && session->mode() == GameMode::PracticeFreePlay;
   const int taken = level ? level->numRevival : 0;
   if (practice || taken < GameConfig::NUMBER_REVIVAL_TIME) {
     if (gameUI) {
@@ -289,7 +289,7 @@ void GameController::gameOver() {
   if (DataTransaction* record = DataTransaction::Instance()) record->songScore = score;
   if (services.outcomeSink) {
     services.outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
-  } else if (LevelController* level = playContext.Level()) {
+  } else if (LevelController* level = session->Level()) {
     level->AddScore(score, hasCustomSong, !isUnrankedPlay);
   }
   BoostState::ResetBoosts();
@@ -297,7 +297,7 @@ void GameController::gameOver() {
 }
 
 void GameController::Revival(bool halfHealth) {
-  if (LevelController* level = playContext.Level()) ++level->numRevival;
+  if (LevelController* level = session->Level()) ++level->numRevival;
   if (healthBar) {
     healthBar->SetPlayerHealth(healthBar->maxHealth() * (halfHealth ? 0.5f : 1.0f));
     health.Changed();
@@ -340,7 +340,7 @@ void GameController::AllowActiveScene() {
 
 void GameController::ReplayLevel() {
   gameState = GameState::PRE_GAME_OVER;
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   if (level && level->ReplaySong()) StartCoroutine(LoadReplayScene());
   else GoToHome();
 }
@@ -365,7 +365,7 @@ void GameController::replay() {
 }
 
 void GameController::LogLevelComplete() {
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   if (!level) return;
   PlayAnalytics::LevelComplete(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId),
                                score);
@@ -374,7 +374,7 @@ void GameController::LogLevelComplete() {
 void GameController::NextLevel() {
   gameState = GameState::PRE_GAME_OVER;
   LogLevelComplete();
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   auto next = level ? level->NextSong() : nullptr;
   SceneFlowServices::PlaySfx("confirmMenu");
   if (!next) {
@@ -396,19 +396,19 @@ void GameController::NextLevel() {
 void GameController::PreviousLevel() {
   StartLoadNextLevel();
   gameState = GameState::PRE_GAME_OVER;
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   if (level && level->PreviousSong()) StartCoroutine(LoadReplayScene());
   else GoToHome();
 }
 
 void GameController::OnBtnNextClick() {
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   if (level && level->IsClearWeek() && gameUI) gameUI->ShowWeekClearScreen();
   else NextLevel();
 }
 
 void GameController::OnBtnClearWeekClick() {
-  if (LevelController* level = playContext.Level()) level->ClearWeek();
+  if (LevelController* level = session->Level()) level->ClearWeek();
   NextLevel();
 }
 
@@ -419,7 +419,7 @@ void GameController::GoToHome() {
 
 Routine GameController::GoToHomeRoutine() {
   co_await Seconds(GameConfig::ANIM_TIME);
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   const std::string target = level && level->gameMode == GameMode::EventMode ? SCENE_EVENT_REGULAR : SCENE_MODE_SELECT;
   Ref<GameController> self(this);
   PlayPanelServices::Ads().ShowAdsAndLoading(
@@ -438,7 +438,7 @@ void GameController::ReloadScene() {
 }
 
 void GameController::DebugSwitchMode(GameMode mode) {
-  if (LevelController* level = playContext.Level()) level->StartGame(mode, songID, false);
+  if (LevelController* level = session->Level()) level->StartGame(mode, songID, false);
   StartLoadNextLevel();  // reads the new mode's scene
   ReplayLevel();
 }

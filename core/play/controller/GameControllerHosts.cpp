@@ -66,21 +66,21 @@ bool GameController::IsShowNoteSplash() const {
 int GameController::CurrentLanguage() const { return SettingController::CurrentLanguage(); }
 
 float GameController::timePerBeat() const {
-  BPMTick* ticker = beatTicker.get();
+  BPMTick* ticker = songClock.beats.get();
   return ticker && ticker->bpm > 0 ? BPMTick::SecondsPerBeat(ticker->bpm) : 0.5f;
 }
 
 float GameController::bpm() const {
-  BPMTick* ticker = beatTicker.get();
+  BPMTick* ticker = songClock.beats.get();
   return ticker ? static_cast<float>(ticker->bpm) : 0.0f;
 }
 
-bool GameController::isSwapCharacter() const { return playContext.IsSwapCharacter(); }
+bool GameController::isSwapCharacter() const { return session->IsSwapCharacter(); }
 
 // ---------------------------------------------------------------- screens
 
 void GameController::SetVolume(bool isVoice, float factor) {
-  if (MusicPlayer* player = PlayerOf(beatTicker.get())) player->SetVolume(isVoice, factor);
+  if (MusicPlayer* player = PlayerOf(songClock.beats.get())) player->SetVolume(isVoice, factor);
 }
 
 IGameUIHost* GameController::GameUIHost() { return &screensLink; }

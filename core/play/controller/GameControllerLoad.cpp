@@ -39,8 +39,7 @@ constexpr const char* kDefaultSong = "default-song";
 constexpr const char* kSongKey = "SONG-InUseCharacter";
 
 // One stage of the load passed: to the debug log and to whoever follows the load.
-void LogLoad(const std::string& stage) {
-  const float start = PlayContext().LoadStartTime();
+void LogLoad(const std::string& stage, float start) {
   const float elapsed = Time::realtimeSinceStartup() - start;
   DebugLogger::LogInfo("Load time " + stage + " : " + Number::ToString(elapsed, {}, Culture::Invariant));
   PlayLoadStages::onStage.Invoke(stage, elapsed);
@@ -76,7 +75,7 @@ void GameController::Start() {
   SceneController::Start();
   if (!bannerListener_)
     bannerListener_ = PlayBannerArea::Current().onSizeChanged.Add(this, [this] { OnBannerSizeChanged(); });
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   std::shared_ptr<Song> current = level ? level->GetCurrentSong() : nullptr;
   // A play fed its chart directly (no song, or no stage to place a map on)
   // has no level to load; mode controllers start their own loads.
@@ -93,7 +92,7 @@ void GameController::Start() {
 }
 
 void GameController::SendSongStartEvent() {
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   if (!level) return;
   services.LoadHost().SendProgressionStart(GameModeName(level->gameMode) + "_song_index_" +
                                            std::to_string(level->currentSongId));
@@ -106,7 +105,7 @@ std::shared_ptr<MatchRecorder> GameController::CreatePlayResult(const std::strin
   record->Week = week;
   record->WeekId = weekId;
   record->Difficulty = difficulty;
-  if (LevelController* level = playContext.Level()) {
+  if (LevelController* level = session->Level()) {
     record->SetGameMode(level->gameMode);
     record->startTimeCustom = level->startTimeCustom;
     record->endTimeCustom = level->endTimeCustom;
@@ -122,7 +121,7 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
   (void)name;
   (void)flag;
   if (!s) return;
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   SetPlayResult(CreatePlayResult(s->id, s->week, s->weekId, level ? level->gameDifficultMode : Difficulty::normal));
   songID = s->id;
   song = s;
@@ -190,7 +189,8 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   isLevelLoaded = false;
   levelLoadError.clear();
   if (!song) co_return;
-  LevelController* level = playContext.Level();
+  session->SetSong(song);
+  LevelController* level = session->Level();
   IMapDelivery& delivery = services.MapDelivery();
   ILevelLoadHost& host = services.LoadHost();
   IProfileStorage& store = SelectionStore::Get();
@@ -213,11 +213,11 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
         Routine download = delivery.CheckAndDownloadMap(song, false, false, nullptr);
         co_await std::move(download);
       }
-      LogLoad("CheckAndDownloadMap in game");
+      LogLoad("CheckAndDownloadMap in game", session->LoadStartTime());
       if (!song->isIncludeInBuild && !song->StartAnimationPrefabId.empty()) {
         if (GameObject* anim = delivery.GetMapAssetFromBunlde(song->StartAnimationPrefabId)) {
           GameObject* copy = Object::Instantiate(anim);
-          LogLoad("startAnimation - " + song->StartAnimationPrefabId);
+          LogLoad("startAnimation - " + song->StartAnimationPrefabId, session->LoadStartTime());
           listStartAnimation = {Ref<GameObject>(copy)};
           copy->transform()->SetParent(background.get(), false);
           BeginStartAnimations();
@@ -233,7 +233,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     }
     mapData = tMap->GetComponent<MapData>();
     OnMapLoaded(mapData.get());
-    LogLoad("mapdata");
+    LogLoad("mapdata", session->LoadStartTime());
 
     if (!customMapId.empty() && customMapId != kDefaultMap && mapData && mapData->isAllowChangeCharacter) {
       std::shared_ptr<Song> mapSong = level ? level->GetSong(customMapId) : nullptr;
@@ -336,7 +336,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     co_await std::move(op);
   }
 
-  LogLoad("character");
+  LogLoad("character", session->LoadStartTime());
   int bpm = 0;
   if (ILevelMusic* music = services.levelMusic) {
     if (!music->Init(*playSong)) {
@@ -402,7 +402,10 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   resetSpeed();
   OnBannerSizeChanged();
   PrewarmPools();
-  LogLoad("all level");
+  LogLoad("all level", session->LoadStartTime());
+  session->map = mapData.get();
+  session->chart = levelData.get();
+  session->clock = &songClock;
   if (level) {
     level->mapPreload = Ref<GameObject>();
     level->mapPreloadId.clear();
@@ -452,7 +455,7 @@ void GameController::BeginStartAnimations() {
   // A list already chosen (the bundle's own start animation) stays.
   if (mapData && !listStartAnimation.empty()) return;
   if (mapData) listStartAnimation = mapData->listStartAnimation;
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   if (GameConfig::IS_SHOW_ANIMATION_START_END_IN_FREEPLAY == 0 && !(level && level->IsStoryMode()))
     ClearStartEndAnimations();
   if (!listStartAnimation.empty()) StartAnimationList(PlayStartAnimations(), listStartAnimation);
@@ -471,7 +474,7 @@ void GameController::ClearStartEndAnimations() {
 void GameController::ApplyCharacterSwap(const Song& s) {
   (void)s;
   MapData* map = mapData.get();
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   if (!map) return;
   if (level && level->isSwapCharacter) {
     map->SwapCharacter();

@@ -2,14 +2,8 @@
 #include "content/songs/Song.h"
 #include "core/notes/INoteHost.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/level/GameStatic.h"
 
 namespace game {
-
-INoteHost* INoteHost::Running() {
-  if (auto* host = GameStatic::GameControllerAs<INoteHost>()) return host;
-  return GameController::THIS.get();
-}
 
 void GameController::GainHealthFromHold(int extraPieces) {
   const MapData* map = mapData.get();
@@ -22,12 +16,12 @@ void GameController::DebugSeekToTime(float time) {
 }
 
 float GameController::PlaySongStart() const {
-  auto s = playContext.CurrentSong();
+  auto s = session->CurrentSong();
   return s ? s->startTime : 0.0f;
 }
 
 float GameController::PlaySongEnd() const {
-  auto s = playContext.CurrentSong();
+  auto s = session->CurrentSong();
   return s ? s->endTime : 0.0f;
 }
 

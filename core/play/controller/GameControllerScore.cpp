@@ -29,8 +29,8 @@ int DifficultyIndex(Difficulty d) { return static_cast<int>(d); }
 constexpr float kMinBoxSpeed = 0.01f;
 }  // namespace
 
-bool GameController::IsBotPlay() const { return playContext.IsBotPlay(); }
-int GameController::DifficultyValue() const { return DifficultyIndex(playContext.difficulty()); }
+bool GameController::IsBotPlay() const { return session->IsBotPlay(); }
+int GameController::DifficultyValue() const { return DifficultyIndex(session->difficulty()); }
 
 // ---------------------------------------------------------------- score
 
@@ -44,12 +44,12 @@ int GameController::GetScoreTouchedBonus(TextScoreBonusEffect::RatingState kind)
 }
 
 void GameController::AddScore(int points) {
-  if (luckyItemManager) points = static_cast<int>(luckyItemManager->GetScoreBoost() * static_cast<float>(points));
+  if (health.luckyItems) points = static_cast<int>(health.luckyItems->GetScoreBoost() * static_cast<float>(points));
   updateScore(score + points);
 }
 
 void GameController::updateScore(int newScore) {
-  if (IsBotPlay() || playContext.IsPracticeMode()) return;
+  if (IsBotPlay() || session->IsPracticeMode()) return;
   score = newScore;
   if (playResultRecord) playResultRecord->Score = score;
   if (feedback) feedback->UpdateScoreInfo();
@@ -160,7 +160,7 @@ void GameController::HandleMiss(int lane, int damage, const std::string& tag) {
 // ---------------------------------------------------------------- speed
 
 float GameController::SpeedMultipleOfDifficulty() const {
-  return song ? song->GetSpeedMultiple(playContext.difficulty()) : 1.0f;
+  return song ? song->GetSpeedMultiple(session->difficulty()) : 1.0f;
 }
 
 float GameController::MusicLength() const { return musicController ? musicController->GetMusicLength() : 0.0f; }
@@ -282,7 +282,7 @@ void GameController::SetSlowMotionInTime(float seconds) {
 void GameController::FillPlayResult() {
   if (!playResultRecord) return;
   MatchRecorder& r = *playResultRecord;
-  if (LevelController* level = playContext.Level()) {
+  if (LevelController* level = session->Level()) {
     r.SetGameMode(level->gameMode);
     r.IsClearWeek = level->IsClearWeek();
     r.IsTryWeek = level->IsTryWeek();
@@ -311,19 +311,19 @@ void GameController::SaveGameResult(GameResult result) {
   dt->topPercent = GetTopPercent();
   dt->matchRecorder = playResultRecord;
   dt->ratingFC = GetRatingFC();
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   const std::string modeName = level ? std::string(EnumTable<GameMode>::ToString(level->gameMode)) : "FreePlay";
-  const std::string key = "Rating_" + modeName + "_" + songID + "_" +
-                          std::string(EnumTable<Difficulty>::ToString(playContext.difficulty()));
+  const std::string key =
+      "Rating_" + modeName + "_" + songID + "_" + std::string(EnumTable<Difficulty>::ToString(session->difficulty()));
   const int before = Settings::GetInt(key, 0);
   dt->ratingLevel = GetRatingLevel(dt->ClearPercent(), dt->ratingFC, result == GameResult::WIN, IsBotPlay(),
-                                   playContext.IsPracticeMode());
+                                   session->IsPracticeMode());
   const int now = static_cast<int>(dt->ratingLevel);
   if (before == 0 || before < now) {
     Settings::SetInt(key, now);
     if (!hasCustomSong) {
       dt->ratingLevelFreePlay = dt->ratingLevel;
-      dt->difficultModeFreePlay = playContext.difficulty();
+      dt->difficultModeFreePlay = session->difficulty();
       dt->songIdNewRatingFreePlay = songID;
       dt->ratingLevelFreeplayBefore = static_cast<RatingLevel>(before);
     }
@@ -340,7 +340,7 @@ void GameController::GrantCoinBonus(GameResult result) {
   if (GameConfig::IS_COIN_SYSTEM_ENABLED == 0) return;
   DataTransaction* dt = DataTransaction::Instance();
   if (!dt) return;
-  if (IsBotPlay() || playContext.IsPracticeMode()) {
+  if (IsBotPlay() || session->IsPracticeMode()) {
     dt->coinBonus = 0;
     return;
   }
@@ -353,7 +353,7 @@ int GameController::GetCoinBonus(GameResult result) {
   if (dt) dt->xCoinTimes = 1;
   int n = 0;
   if (result == GameResult::WIN) {
-    const Difficulty d = playContext.difficulty();
+    const Difficulty d = session->difficulty();
     n = song ? song->GetCoinBonus(d) : -1;
     if (n == -1) n = GetDefaultCoinBonus(d);
   }
@@ -376,12 +376,12 @@ int GameController::GetDefaultCoinBonus(Difficulty difficulty) {
 }
 
 void GameController::SubmitPlayerPP(GameResult result) {
-  LevelController* level = playContext.Level();
+  LevelController* level = session->Level();
   PPPlayFacts facts;
   facts.isWin = result == GameResult::WIN;
   facts.gameMode = level ? level->gameMode : GameMode::FreePlay;
   facts.isBotPlay = IsBotPlay();
-  facts.isPractice = playContext.IsPracticeMode();
+  facts.isPractice = session->IsPracticeMode();
   facts.isAutoPlay = isUnrankedPlay || TRIGGERED_AUTO_PLAY || GameConfig::AUTO_PLAY;
   facts.usedDebugSkip = isUnrankedPlay;
   facts.hasPlayerName = services.playerHasName ? services.playerHasName() : LevelProgress::HasPlayerName();
@@ -394,7 +394,7 @@ void GameController::SubmitPlayerPP(GameResult result) {
   facts.chartNoteCount = musicController ? musicController->numNote() : 0;
   facts.averageNoteGap = levelData ? levelData->CalculateAvarageTimeBetweenTwoNote().value_or(0.0f) : 0.0f;
   facts.specialMaxPPBonus = song ? song->specialMaxPPBonus : 0;
-  facts.difficulty = playContext.difficulty();
+  facts.difficulty = session->difficulty();
   facts.accuracy = GetAccuracy();
   facts.noteSpeedRatio = GetSpeedRate();
   playerPPSystem.ApplyPlayResult(facts, services.ppLeaderboard ? services.ppLeaderboard : PPLeaderboardClient());

@@ -99,7 +99,7 @@ void GameController::DebugSkipTime(float seconds) {
 }
 
 void GameController::DebugSkipTimeStatic(float seconds) {
-  if (GameController* gc = THIS.get()) {
+  if (auto* gc = GameStatic::GameControllerAs<GameController>()) {
     gc->MarkDebugSkip();
     gc->SkipTime(seconds);
   }

@@ -168,13 +168,13 @@ Routine GameController::SetUpTapAreas() {
   if (Transform* t = tTapArea.get()) {
     t->gameObject()->SetActive(isGameStarted);
     refresh(t, listTouchEffect, tapAreaController);
-    if (BPMTick* ticker = beatTicker.get()) ticker->Add(t->gameObject());
+    if (BPMTick* ticker = songClock.beats.get()) ticker->Add(t->gameObject());
   }
   if (HasSecondTapArea()) {
     if (Transform* t = tTapArea2.get()) {
       refresh(t, listNoteTargetEffect, tapAreaController2);
       t->gameObject()->SetActive(isGameStarted);
-      if (BPMTick* ticker = beatTicker.get()) ticker->Add(t->gameObject());
+      if (BPMTick* ticker = songClock.beats.get()) ticker->Add(t->gameObject());
     }
   }
   if (auto* scene = dynamic_cast<SceneFeedback*>(feedback)) {
@@ -197,7 +197,7 @@ void GameController::ChangeTapArea(GameObject* templ) {
   MoveDecoration(old, copy->transform());
   copy->transform()->set_position(old->position());
   copy->transform()->localScale = templ->transform()->localScale;
-  if (BPMTick* ticker = beatTicker.get()) ticker->Remove(old->gameObject());
+  if (BPMTick* ticker = songClock.beats.get()) ticker->Remove(old->gameObject());
   Object::DestroyImmediate(old->gameObject());
   tTapArea = copy->transform();
   auto refresh = [](Transform* t, std::vector<Ref<ImageAnimate>>& effects, Ref<TapAreaController>& controller) {
@@ -207,18 +207,18 @@ void GameController::ChangeTapArea(GameObject* templ) {
                                              : Ref<TapAreaController>();
   };
   refresh(copy->transform(), listTouchEffect, tapAreaController);
-  if (BPMTick* ticker = beatTicker.get()) ticker->Add(copy);
+  if (BPMTick* ticker = songClock.beats.get()) ticker->Add(copy);
   copy->SetActive(true);
   if (HasSecondTapArea())
     if (Transform* old2 = tTapArea2.get()) {
       GameObject* copy2 = Object::Instantiate(templ, old2->parent());
       copy2->transform()->set_position(old2->position());
       copy2->transform()->localScale = templ->transform()->localScale;
-      if (BPMTick* ticker = beatTicker.get()) ticker->Remove(old2->gameObject());
+      if (BPMTick* ticker = songClock.beats.get()) ticker->Remove(old2->gameObject());
       Object::Destroy(old2->gameObject());  // its decoration goes with it
       tTapArea2 = copy2->transform();
       refresh(copy2->transform(), listNoteTargetEffect, tapAreaController2);
-      if (BPMTick* ticker = beatTicker.get()) ticker->Add(copy2);
+      if (BPMTick* ticker = songClock.beats.get()) ticker->Add(copy2);
       copy2->SetActive(true);
     }
   if (auto* scene = dynamic_cast<SceneFeedback*>(feedback)) {

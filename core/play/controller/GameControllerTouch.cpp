@@ -155,13 +155,13 @@ std::unique_ptr<ITouchInputHost> GameController::MakeTouchHost(GameController& c
 }
 
 void GameController::HandleTouch() {
-  if (playContext.IsBotPlay()) return;
+  if (session->IsBotPlay()) return;
   touchInput.HandleFrame(mainCamera.get());
 }
 
 void GameController::HandlePressFeedback(Vector2 touch, const std::vector<Ref<GameObject>>& touched, bool slide) {
   const bool onLine = IsPressLine(touch.x, touch.y);
-  if (luckyItemManager && onLine && luckyItemManager->HandleTouch(touch.x, tTapAreaPosition.y, 0, isNoteDownToUp)) {
+  if (health.luckyItems && onLine && health.luckyItems->HandleTouch(touch.x, tTapAreaPosition.y, 0, isNoteDownToUp)) {
     const int lane = GetLanePress(touch.x);
     if (lane >= 0) PlayTouchAnim(lane, isNoteDownToUp);
     return;
@@ -268,7 +268,7 @@ void GameController::MissNote(int lane, int damage, const std::string& tag) {
 void GameController::MissPressButton(int lane, bool noteDownToUp) {
   PlayTouchAnimMiss(lane, noteDownToUp);
   if (BoostState::ghostTapBoost) return;
-  if (luckyItemManager && luckyItemManager->IsNotLoseHpWhenTouchWrong()) return;
+  if (health.luckyItems && health.luckyItems->IsNotLoseHpWhenTouchWrong()) return;
   const std::string tag = lastHitBox ? lastHitBox->tag() : std::string();
   ++wrongPressCount;
   HandleMiss(lane, static_cast<int>(damageReceivedWhenPressWrongNote), tag);
@@ -373,7 +373,7 @@ void GameController::AutoPlay() {
 }
 
 void GameController::AddTick(MapData* map) {
-  BPMTick* ticker = beatTicker.get();
+  BPMTick* ticker = songClock.beats.get();
   if (!map || !ticker) return;
   auto obj = [](const Ref<Character>& c) -> GameObject* { return c ? c->gameObject() : nullptr; };
   ticker->Add(obj(map->myPlayer));
@@ -392,7 +392,7 @@ void GameController::AddTick(MapData* map) {
 }
 
 void GameController::RemoveTick(MapData* map) {
-  BPMTick* ticker = beatTicker.get();
+  BPMTick* ticker = songClock.beats.get();
   if (!map || !ticker) return;
   auto obj = [](const Ref<Character>& c) -> GameObject* { return c ? c->gameObject() : nullptr; };
   ticker->Remove(obj(map->myPlayer));

@@ -107,6 +107,7 @@ class LevelMusicLink : public ILevelMusic, public MusicPlayHost {
   void startGame(int mode) override;
   MapData* mapData() override { return host_->mapData(); }
   MusicMapData* musicMapData() override { return host_->musicMapData(); }
+  const PlaySession* playSession() const override { return host_->playSession(); }
   float startTimeCustom() const override { return host_->startTimeCustom(); }
   float endTimeCustom() const override { return host_->endTimeCustom(); }
   std::string gameDifficultyText() const override { return host_->gameDifficultyText(); }

@@ -33,7 +33,7 @@ void PlayScreensLink::UpdateTapAreaPosition(float duration) { gc_.UpdateTapAreaP
 MapData* PlayScreensLink::GetMapData() { return gc_.GetMapData(); }
 
 int PlayScreensLink::GetBpm() {
-  BPMTick* ticker = gc_.beatTicker.get();
+  BPMTick* ticker = gc_.songClock.beats.get();
   return ticker ? ticker->bpm : 0;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/routines/Routine.h"
 #include "engine/text/Str.h"
+#include "engine/time/Time.h"
 #include "misc/events/EventService.h"
 #include "progression/economy/LevelState.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -94,6 +95,33 @@ void LevelController::Awake() {
   LevelServices::Host().AddRemoteConfigLoadedListener([self] {
     if (LevelController* c = self.get()) c->OnRemoteConfigLoaded();
   });
+}
+
+LevelController& LevelController::Ensure() {
+  if (ins) return *ins;
+  // One made in a scene still being built wakes (and registers) with the
+  // scene; until then it is found among the objects.
+  if (auto* waiting = engine::Object::FindObjectOfType<LevelController>(true)) return *waiting;
+  return *engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
+}
+
+void LevelController::OnScreenAwake(const std::string& sceneName) {
+  if (!ins || !ins->CanUpdateListSongInScene(sceneName)) return;
+  ins->UpdateListSong();
+  ins->needUpdateListSong = false;
+}
+
+void LevelController::ChooseDifficulty(Difficulty difficulty) {
+  if (ins) ins->gameDifficultMode = difficulty;
+}
+
+bool LevelController::BeginSong(GameMode mode, const std::string& songId, bool isTryWeek, bool isContinue) {
+  if (!ins) return false;
+  Info("Time CheckAndDownloadMapData : " +
+       std::to_string(engine::Time::realtimeSinceStartup() - ins->timeStartLoadGame));
+  if (isContinue) ins->ContinueGame(mode, songId, isTryWeek);
+  else ins->StartGame(mode, songId, isTryWeek);
+  return true;
 }
 
 void LevelController::OnDestroy() {

@@ -90,6 +90,15 @@ class LevelController : public engine::Behaviour {
 
   void Awake() override;
   void OnDestroy() override;
+  // The game's one level controller, made when there is none yet: the
+  // scenes' wiring starts from it and hands it (or a play's session) down.
+  static LevelController& Ensure();
+  // What every screen and a screen's song start ask of the level, when there
+  // is one: the song list refreshed for the screen coming up, the chosen
+  // difficulty, and the song started (or continued). False: no level.
+  static void OnScreenAwake(const std::string& sceneName);
+  static void ChooseDifficulty(Difficulty difficulty);
+  static bool BeginSong(GameMode mode, const std::string& songId, bool isTryWeek, bool isContinue);
 
   // Mode checks.
   void SetGameMode(GameMode mode);

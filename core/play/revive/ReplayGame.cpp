@@ -1,7 +1,6 @@
 #include "core/play/revive/ReplayGame.h"
 
 #include "core/play/config/GameConfig.h"
-#include "core/play/level/LevelController.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "progression/economy/PlayerDataStore.h"
 
@@ -17,16 +16,14 @@ void GameOver() {
   if (auto* controller = PlayPanelServices::RevivalController()) controller->gameOver();
 }
 
-bool IsFoodMode() { return LevelController::ins != nullptr && LevelController::ins->gameMode == GameMode::Food; }
-
 bool IsEarlyFail() {
   return PlayPanelServices::SongTime() <= static_cast<float>(GameConfig::TIME_PLAY_SONG_FREE_REVIVAL);
 }
 
 }  // namespace
 
-bool ReplayGame::IsFreeRevivalOffered() {
-  if (IsFoodMode()) return false;
+bool ReplayGame::IsFreeRevivalOffered() const {
+  if (session && session->mode() == GameMode::Food) return false;
   if (!PlayerDataStore::freeRevivalUsed &&
       PlayerDataStore::GetNumTimePlayGame() <= GameConfig::TIME_PLAY_GAME_FREE_REVIVAL)
     return true;
@@ -79,7 +76,7 @@ void ReplayGame::BuildAdCallbacks() {
 
 void ReplayGame::ShowAdsRewardToRevival() {
   BuildAdCallbacks();
-  if (LevelController::ins != nullptr && LevelController::ins->IsPracticeMode())
+  if (session && session->IsPracticeMode())
     PlayPanelServices::Ads().ShowAdsAndLoading(true, onPracticeShown_, onPracticeClosed_);
   else PlayPanelServices::Ads().ShowRewardedInterstitialAd(onRewardSuccess_, onRewardFailed_, onRewardSkipped_);
 }

@@ -3,8 +3,10 @@
 // that then starts a revival advert, or a choice between the advert and a
 // free revival (new players and early fails get the free one).
 #include <functional>
+#include <memory>
 
 #include "core/play/countin/TimeCountDown.h"
+#include "core/play/session/PlaySession.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 
@@ -16,6 +18,8 @@ class ReplayGame : public Behaviour {
   Ref<TimeCountDown> txtCountDown;
   Ref<GameObject> btnRevival;
   Ref<GameObject> btnFreeRevival;
+  // The play it offers to revive, handed in by the play scene.
+  std::shared_ptr<const PlaySession> session;
 
   static constexpr int COUNT_DOWN_SECONDS = 3;
 
@@ -24,7 +28,8 @@ class ReplayGame : public Behaviour {
       : Behaviour(other),
         txtCountDown(other.txtCountDown),
         btnRevival(other.btnRevival),
-        btnFreeRevival(other.btnFreeRevival) {}
+        btnFreeRevival(other.btnFreeRevival),
+        session(other.session) {}
 
   // Panel shown.
   void OnEnable() override;
@@ -34,7 +39,7 @@ class ReplayGame : public Behaviour {
   void Skip();
 
   // Whether a fail now earns the free revive button.
-  static bool IsFreeRevivalOffered();
+  bool IsFreeRevivalOffered() const;
 
  private:
   void BuildAdCallbacks();

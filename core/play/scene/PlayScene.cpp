@@ -146,7 +146,7 @@ GameObject* TouchEffectTemplate(Transform* parent) {
 }
 
 void EnsureLevelController() {
-  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  LevelController::Ensure();
   if (!GameStatic::ins) {
     GameObject* go = GameObject::Create("GameStatic");
     Object::DontDestroyOnLoad(go);
@@ -170,10 +170,11 @@ HealthBar* BuildHealthBar(Transform* parent) {
 
 // The version and frame-rate overlay in the top left corner, switched by the
 // display settings when it starts and whenever the settings close.
-void BuildFpsCounter(Transform* canvas) {
+void BuildFpsCounter(Transform* canvas, const PlaySession& session) {
   GameObject* overlay = GameObject::CreateUI("FpsCounter", canvas);
   PlaceRect(overlay, {0, 1}, {0, 1}, {0, 1}, {16, -150}, {300, 90});
   auto* counter = overlay->AddComponent<FpsCounter>();
+  counter->pcMode = session.IsPCMode();
   GameObject* label = GameObject::CreateUI("txtFps", overlay->transform());
   StretchRect(label);
   counter->_fpsText = StyleLabel(label->AddComponent<Text>(), 20, TextAnchor::UpperLeft);
@@ -186,6 +187,7 @@ void BuildFpsCounter(Transform* canvas) {
 GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   GameObject* root = GameObject::CreateUI("GameUI", canvas);
   auto* ui = root->AddComponent<GameUI>();
+  ui->session = gc->session;
   Ref<GameUI> u(ui);
   Transform* t = root->transform();
   ui->hudContainer = GameObject::CreateUI("HUD", t)->transform();
@@ -265,6 +267,7 @@ GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   auto revivePanel = [&](const std::string& name, bool countDown) {
     GameObject* panel = Panel(name, t, false);
     auto* replay = panel->AddComponent<ReplayGame>();
+    replay->session = gc->session;
     Ref<ReplayGame> r(replay);
     if (countDown) {
       GameObject* label = GameObject::CreateUI("txtCountDown", panel->transform());
@@ -342,6 +345,8 @@ void BuildPlayScene() {
   hitText->transform()->localScale = Vector3(0.8f, 0.8f, 1);
 
   auto* gc = root->AddComponent<GameController>();
+  // The play's session: the level it reports to; the load adds song, chart and clock.
+  gc->session = std::make_shared<PlaySession>(LevelController::ins);
   gc->boxsContainer = boxes;
   for (Transform* a : anchors) gc->defaulBoxPos.emplace_back(a);
   gc->gDefaultTapArea = tapArea;
@@ -355,7 +360,7 @@ void BuildPlayScene() {
   gc->mapCamera = mapCam;
   gc->background = background->transform();
   // Beat listeners of the map and the beat triggers go to the song clock's beat count.
-  gc->beatTicker = Ref<BPMTick>(music);
+  gc->songClock.beats = Ref<BPMTick>(music);
   hosts->Install(gc);
 
   // The in-play display with the health bar and the lose sequence.
@@ -366,7 +371,7 @@ void BuildPlayScene() {
   HealthBar* bar = BuildHealthBar(screenArea);
   GameUI* ui = BuildGameUI(screenArea, gc, bar);
   gc->hudContainer = Ref<GameObject>(ui->hudContainer->gameObject());
-  BuildFpsCounter(canvas->transform());
+  BuildFpsCounter(canvas->transform(), *gc->session);
   PlayHudNumbers::Build(ui->hudContainer.get(), gc);
   // The character's active skills, over the lanes' top.
   gc->skillContainer = BuildSkillBar(ui->hudContainer.get(), {0, 430});
@@ -390,7 +395,7 @@ void BuildPlayScene() {
   // The seams, owned by the controller.
   auto musicLink = std::make_shared<MusicControllerLink>(music);
   auto screens = std::make_shared<GameUIScreens>(ui, gc);
-  auto outcome = std::make_shared<LevelOutcomeSink>();
+  auto outcome = std::make_shared<LevelOutcomeSink>(gc->session);
   auto feedback = std::make_shared<SceneFeedback>();
   feedback->tapAreaController = tapRow;
   feedback->touchEffectPrefab = touchEffect;
@@ -438,7 +443,7 @@ void BuildPlayScene() {
 
   // Testers' console commands and play buttons; both stay idle outside debug builds.
   GameObject* debugTools = GameObject::Create("DebugTools", root->transform());
-  debugTools->AddComponent<DebugList>();
+  debugTools->AddComponent<DebugList>()->session = gc->session;
   GameObject* nextGameIndex = GameObject::CreateUI("inputFieldNextGameIndex", canvas->transform());
   nextGameIndex->SetActive(false);
   debugTools->AddComponent<InGameDebugController>()->inputFieldNextGameIndex =

@@ -52,7 +52,7 @@ void GameUIScreens::ShowWeekClearScreen() {
 // ---------------------------------------------------------------- outcome
 
 void LevelOutcomeSink::AddScore(int score, bool hasCustomSong, bool ranked) {
-  if (LevelController::ins) LevelController::ins->AddScore(score, hasCustomSong, ranked);
+  if (session_) session_->AddScore(score, hasCustomSong, ranked);
 }
 
 void LevelOutcomeSink::LoadScene(const std::string& name) { SceneManager::LoadScene(name); }
@@ -72,6 +72,11 @@ void ControllerMusicHost::startGame(int mode) {
 MapData* ControllerMusicHost::mapData() {
   GameController* gc = controller_.get();
   return gc ? gc->mapData.get() : nullptr;
+}
+
+const PlaySession* ControllerMusicHost::playSession() const {
+  const GameController* gc = controller_.get();
+  return gc ? gc->session.get() : nullptr;
 }
 
 MusicMapData* ControllerMusicHost::musicMapData() {
@@ -111,7 +116,7 @@ void CharacterVoice::InitSoundFont(LevelData& voice, int variant) {
 void PlaySceneHosts::Install(GameController* controller) {
   controller_ = controller;
   Ref<GameController> gc(controller);
-  stage_ = std::make_unique<BeatTickerStagePlay>(controller ? controller->beatTicker.get() : nullptr, [gc] {
+  stage_ = std::make_unique<BeatTickerStagePlay>(controller ? controller->songClock.beats.get() : nullptr, [gc] {
     if (HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr) bar->UpdateBar(true);
   });
   IStagePlay::current = stage_.get();
@@ -185,8 +190,7 @@ Routine PlaySceneStarter::WaitForLevel() {
     gc->AutoPlay();
     if (gc->playResultRecord) gc->playResultRecord->isAutoPlay = true;
   }
-  if (LevelController* level = LevelController::ins; level && gc->playResultRecord)
-    gc->playResultRecord->isBotPlay = level->isBotPlay;
+  if (gc->session->HasLevel() && gc->playResultRecord) gc->playResultRecord->isBotPlay = gc->session->IsBotPlay();
   isStarted = true;
 }
 

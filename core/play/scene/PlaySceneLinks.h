@@ -42,8 +42,12 @@ class GameUIScreens : public IPlayScreens {
 // the scene manager.
 class LevelOutcomeSink : public IPlayOutcomeSink {
  public:
+  explicit LevelOutcomeSink(std::shared_ptr<const PlaySession> session) : session_(std::move(session)) {}
   void AddScore(int score, bool hasCustomSong, bool ranked) override;
   void LoadScene(const std::string& name) override;
+
+ private:
+  std::shared_ptr<const PlaySession> session_;
 };
 
 // A stage character as the song clock's singer of voice notes.
@@ -64,6 +68,7 @@ class ControllerMusicHost : public MusicPlayHost {
   void startGame(int mode) override;
   MapData* mapData() override;
   MusicMapData* musicMapData() override;
+  const PlaySession* playSession() const override;
 
  private:
   Ref<GameController> controller_;

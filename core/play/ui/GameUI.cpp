@@ -50,7 +50,7 @@ void GameUI::Awake() { ApplyHudVisibility(); }
 void GameUI::Start() {
   if (gButtonSkipTutorial != nullptr) {
     bool tutorial = false;
-    if (auto* level = LevelController::ins) {
+    if (LevelController* level = session ? session->Level() : nullptr) {
       auto song = level->GetCurrentSong();
       tutorial = song && song->id == "tutorial" && level->gameMode == GameMode::StoryMode;
     }
@@ -89,7 +89,7 @@ std::string GameUI::FormatTranslated(const std::string& templ, const std::vector
 void GameUI::UpdateScoreInfo() {
   if (textInfo == nullptr) return;
   IGameUIHost* host = PlayScreenServices::Host();
-  LevelController* level = LevelController::ins;
+  LevelController* level = session ? session->Level() : nullptr;
   IGameUIHost::ScoreInfo info = host != nullptr ? host->GetScoreInfo() : IGameUIHost::ScoreInfo{};
   std::string singer, songName;
   if (level != nullptr) {
@@ -285,7 +285,7 @@ void GameUI::OnPauseScreenPlayButtonClick(GameObject* pauseScreen) {
 void GameUI::OnPauseScreenExitButtonClick() {
   Time::set_timeScale(1);
   if (IGameUIHost* host = PlayScreenServices::Host()) host->GoToHome();
-  if (LevelController::ins != nullptr) LevelController::ins->ResetCustomSong();
+  if (session) session->ResetCustomSong();
   BoostState::ResetBoosts();
 }
 
@@ -330,7 +330,7 @@ void GameUI::ShowGameOverScreen(Animator* customAnimator) {
 }
 
 void GameUI::ShowReplayScreen() {
-  LevelController* level = LevelController::ins;
+  LevelController* level = session ? session->Level() : nullptr;
   if (level != nullptr && level->IsPracticeMode()) {
     SetActive(gReplayScreen, true);
     return;

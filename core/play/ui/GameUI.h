@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/play/countin/IntroData.h"
+#include "core/play/session/PlaySession.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -21,6 +22,9 @@ using namespace engine;
 class GameUI : public Behaviour {
  public:
   std::string TypeName() const override { return "GameUI"; }
+
+  // The play shown, handed in by the play scene; none: a play without a level.
+  std::shared_ptr<const PlaySession> session;
 
   Ref<GameObject> gStartGameCountDown;
   // 0: go, 1: set, 2: ready.

@@ -191,7 +191,7 @@ void SongOptionPopup::OnStartEndTimeValueChanged() {
 }
 
 void SongOptionPopup::Play() {
-  LevelController* level = LevelController::ins;
+  LevelController* level = this->level.get();
   if (!song || !level) return;
   level->gameDifficultMode = selectMode ? selectMode->currentDifficultMode : Difficulty::normal;
   level->isSwapCharacter = isSwapCharacter;
@@ -264,7 +264,7 @@ void SongOptionPopup::PlayWithAds() {
 void SongOptionPopup::OpenStoryMode() {
   if (!song) return;
   StartLoadingScreen();
-  if (LevelController* level = LevelController::ins) level->currentWeek = song->week;
+  if (LevelController* l = level.get()) l->currentWeek = song->week;
   Settings::SetString(SceneController::SCENE_MODE_SELECT + "subScene", "StoryMode");
   StartCoroutine(LoadSceneRoutine(SceneController::SCENE_MODE_SELECT));
 }

@@ -22,6 +22,7 @@ namespace game {
 class Song;
 class SelectMode;
 class DownloadButtonUI;
+class LevelController;
 
 class SongOptionPopup : public engine::CopyableComponent<SongOptionPopup, engine::Behaviour> {
  public:
@@ -30,6 +31,9 @@ class SongOptionPopup : public engine::CopyableComponent<SongOptionPopup, engine
   static inline engine::Ref<SongOptionPopup> ins;
   // Longest time field in digits: 99999 s fits every song and every int.
   static constexpr int kTimeDigits = 5;
+
+  // The level the chosen options go to, handed in by the screen's wiring.
+  engine::Ref<LevelController> level;
 
   engine::Ref<engine::GameObject> container;
   engine::Ref<engine::Image> character1Enable, character1Disable;

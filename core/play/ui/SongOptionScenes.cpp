@@ -66,7 +66,7 @@ GameObject* Mark(GameObject* button, Vector2 size) {
 
 RectTransform* CanvasRoot(const std::string& name) {
   RectTransform* rect = layout::ScreenCanvas(name, Color(0.1f, 0.09f, 0.2f, 1));
-  if (!LevelController::ins) GameObject::Create("LevelController")->AddComponent<LevelController>();
+  LevelController::Ensure();
   return rect;
 }
 
@@ -91,7 +91,7 @@ class SongOptionOpener : public CopyableComponent<SongOptionOpener, Behaviour> {
   Ref<SongOptionPopup> popup;
   Ref<Text> songName;
   void Start() override {
-    LevelController* level = LevelController::ins;
+    LevelController* level = popup ? popup->level.get() : nullptr;
     std::shared_ptr<Song> song;
     if (level)
       song = SongOptionScenes::songId.empty() ? (level->listSong.empty() ? nullptr : level->listSong.front())
@@ -146,6 +146,7 @@ SongOptionPopup* SongOptionScenes::BuildPopup(Transform* parent, bool closable) 
   holderRect->anchorMax = Vector2(1, 1);
   holderRect->sizeDelta = Vector2(0, 0);
   auto* p = holder->AddComponent<SongOptionPopup>();
+  p->level = &LevelController::Ensure();
   RectTransform* box = Box("container", holderRect, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(440, 780));
   p->container = box->gameObject();
   if (closable) {

@@ -271,7 +271,7 @@ class DataEventFiringTest : public DataEventHandlerTest {
     gc->gameState = GameState::PLAYING;
     beats = Create("beats")->AddComponent<BPMTick>();
     beats->set_enabled(false);
-    gc->beatTicker = Ref<BPMTick>(beats);
+    gc->songClock.beats = Ref<BPMTick>(beats);
     dispatcher = Create("dispatcher")->AddComponent<RecordingDispatcher>();
     handler = NewHandler();
     RunFrames(1);  // past its own build before the first frame

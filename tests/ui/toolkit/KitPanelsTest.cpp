@@ -132,9 +132,10 @@ TEST_F(KitPanelsTest, AvatarPickerPreselectsTheStoredIconAndStoresAChoice) {
   for (const char* name : {"hero-icon", "rival-icon", "pal-icon"})
     level->songData->AddCharacterIconData(NamedSprite(name), name, "", "", "", "", "");
   Settings::SetString("PlayerAvatarIdKey", "pal-icon");
-  auto make = [] {
+  auto make = [this] {
     GameObject* go = GameObject::CreateUI("Avatar");
     auto* ui = go->AddComponent<NormalPlayerUI>();
+    ui->level = level;
     ui->dropdownAvatar = GameObject::CreateUI("list", go->transform())->AddComponent<Dropdown>();
     return ui;
   };
@@ -204,9 +205,10 @@ TEST_F(KitPanelsTest, RegularEventButtonShowsOnlyARunningEventAndLeadsIntoIt) {
   GameObject::Create("ModeScreen")->AddComponent<ModeScreen>();
   GameConfig::LOCAL_ADS_BANNER_ENABLE = 0;
 
-  auto make = [] {
+  auto make = [this] {
     GameObject* go = GameObject::CreateUI("EventButton");
     auto* b = go->AddComponent<RegularEventButtonController>();
+    b->level = level;
     b->eventNameText = GameObject::CreateUI("name", go->transform())->AddComponent<Text>();
     return b;
   };
@@ -251,6 +253,8 @@ TEST_F(KitPanelsTest, StoryWeekCommandUnlocksTheWeeksThatExistInADebugBuild) {
     info.weekId = "w" + std::to_string(week);
     level->weeksInfo.push_back(info);
   }
+  // The commands act on the play the scene handed the list.
+  GameObject::Create("DebugTools")->AddComponent<DebugList>()->session = std::make_shared<PlaySession>(level);
   platform::DebugConsole console;
   console.debugMode = true;
   DebugList::RegisterCommands(console, 1);

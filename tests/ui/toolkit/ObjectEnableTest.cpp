@@ -151,9 +151,10 @@ TEST_F(ObjectEnableTest, StoredSettingModeAndOrientationRules) {
   stored->SetEnable(false);
   EXPECT_FALSE(Settings::HasKey("tutorial"));
 
-  GameObject::Create("LevelController")->AddComponent<LevelController>();
-  LevelController::ins->gameMode = GameMode::Food;
+  auto* level = GameObject::Create("LevelController")->AddComponent<LevelController>();
+  level->gameMode = GameMode::Food;
   auto* mode = host->AddComponent<ObjectEnableByGameModeCondition>();
+  mode->session = std::make_shared<PlaySession>(level);
   EXPECT_FALSE(mode->IsEnabled());
   mode->notInMode = true;
   EXPECT_TRUE(mode->IsEnabled());

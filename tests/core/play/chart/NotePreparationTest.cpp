@@ -3,6 +3,7 @@
 #include "core/notes/NoteMappingData.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/MapData.h"
+#include "core/play/session/PlaySession.h"
 #include "engine/math/Random.h"
 #include "tests/core/play/chart/ChartFixture.h"
 
@@ -132,28 +133,29 @@ TEST_F(NotePreparationTest, RowThinningOnlyOnEasyAndNormalWithTheSettingOn) {
   }
 }
 
-TEST_F(NotePreparationTest, WithoutAProviderTheLevelControllerAndStoredSettingsAreRead) {
+TEST_F(NotePreparationTest, WithoutAProviderThePlaySessionAndStoredSettingsAreRead) {
   ChartPlayContext::provider = nullptr;
-  EXPECT_TRUE(ChartPlayContext::Current().isCombineNote);
+  EXPECT_TRUE(ChartPlayContext::Current(nullptr).isCombineNote);
   engine::Settings::SetInt("is_combine_note", 0);
   engine::Settings::SetInt("multi_note_hit_effect", 0);
-  EXPECT_FALSE(ChartPlayContext::Current().isCombineNote);
-  EXPECT_FALSE(ChartPlayContext::Current().multiNoteHitEffectEnable);
-  EXPECT_FALSE(ChartPlayContext::Current().hasLevelController);
+  EXPECT_FALSE(ChartPlayContext::Current(nullptr).isCombineNote);
+  EXPECT_FALSE(ChartPlayContext::Current(nullptr).multiNoteHitEffectEnable);
+  EXPECT_FALSE(ChartPlayContext::Current(nullptr).hasLevelController);
 
   LevelController* level = Create("Level")->AddComponent<LevelController>();
-  ASSERT_EQ(LevelController::ins, level);
+  EXPECT_FALSE(ChartPlayContext::Current(nullptr).hasLevelController) << "a level no session names is not read";
+  const PlaySession session(level);
   level->gameDifficultMode = LevelController::Difficulty::hell;
   level->isSwapCharacter = true;
   level->gameMode = LevelController::GameMode::Food;
-  ChartPlayContext c = ChartPlayContext::Current();
+  ChartPlayContext c = ChartPlayContext::Current(&session);
   EXPECT_TRUE(c.hasLevelController);
   EXPECT_EQ(c.gameDifficultMode, ChartPlayContext::kHell);
   EXPECT_TRUE(c.isSwapCharacter);
   EXPECT_TRUE(c.isIgnoreSubCharacter);
   EXPECT_FALSE(c.isCharacterTestMode);
   level->gameMode = LevelController::GameMode::CharacterTest;
-  EXPECT_TRUE(ChartPlayContext::Current().isCharacterTestMode);
+  EXPECT_TRUE(ChartPlayContext::Current(&session).isCharacterTestMode);
 }
 
 TEST_F(NotePreparationTest, ChordMainNoteIsTheOneThatEndsLast) {

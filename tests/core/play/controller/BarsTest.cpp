@@ -126,7 +126,7 @@ TEST_F(BarsTest, LoadedTemplateIsCopiedIntoTheOldBarsPlace) {
     *icon = Ref<Image>(go->AddComponent<Image>());
   }
   selection.loaded = templ;
-  gc->beatTicker = Create("Ticker")->AddComponent<BPMTick>();
+  gc->songClock.beats = Create("Ticker")->AddComponent<BPMTick>();
   Ref<GameObject> oldRef(oldBar);
 
   Load();
@@ -158,7 +158,7 @@ TEST_F(BarsTest, LoadedTemplateIsCopiedIntoTheOldBarsPlace) {
   EXPECT_EQ(now->currentHealth, 10);
   // The new bar's own icons move on the beat.
   const std::vector<Ref<GameObject>> ticked = {now->myIcon->gameObject(), now->opIcon->gameObject()};
-  EXPECT_EQ(gc->beatTicker->listTick, ticked);
+  EXPECT_EQ(gc->songClock.beats->listTick, ticked);
   EXPECT_EQ(now->myIcon->transform()->parent(), bar->transform());
   ASSERT_EQ(map->listGameHealthChangeHandlers.size(), 1u);
   EXPECT_EQ(map->listGameHealthChangeHandlers[0]->gameObject()->transform()->parent(), bar->transform());

@@ -79,7 +79,7 @@ namespace {
 
 TEST_F(ControllerSetupTest, BeatListenersOfTheMapAreRegisteredOnce) {
   BPMTick* ticker = Create("Ticker")->AddComponent<BPMTick>();
-  gc->beatTicker = ticker;
+  gc->songClock.beats = ticker;
   GameObject* mapObject = Create("Map");
   MapData* map = mapObject->AddComponent<MapData>();
   Character* hero = Create("Hero", mapObject->transform())->AddComponent<Character>();

@@ -184,7 +184,6 @@ class LevelLoadFixture : public engine::EngineTest {
       for (const char* id : {"hero", "rival", "pal"}) AddRecord(**role, id);
     }
     level = Create("Level")->AddComponent<LevelController>();
-    LevelController::ins = level;
     level->gameDifficultMode = Difficulty::normal;
     level->gameMode = GameMode::FreePlay;
     catalogue = level->listSong;
@@ -197,6 +196,7 @@ class LevelLoadFixture : public engine::EngineTest {
     level->currentSongId = 0;
     background = Create("Background")->transform();
     gc = Create("Game")->AddComponent<LoadStepController>();
+    gc->session = std::make_shared<PlaySession>(level);
     gc->log = &log;
     gc->background = background;
     gc->services.mapDelivery = &delivery;
@@ -208,7 +208,6 @@ class LevelLoadFixture : public engine::EngineTest {
   void TearDown() override {
     SelectedCharacterResource::Instance().builtInCharacter = nullptr;
     CustomObjectCacheManager::Instance().Clear();
-    LevelController::ins = nullptr;
     EngineTest::TearDown();
   }
 

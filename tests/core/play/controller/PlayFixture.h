@@ -82,7 +82,6 @@ class PlayFixture : public engine::EngineTest {
     SetFrameStep(kFrame);
     GameObject* lv = Create("Level");
     level = lv->AddComponent<LevelController>();
-    LevelController::ins = level;
     level->gameDifficultMode = Difficulty::normal;
 
     Create("MusicClock")->AddComponent<ChartMusicClock>()->music = &music;
@@ -107,6 +106,7 @@ class PlayFixture : public engine::EngineTest {
     longTemplate->SetActive(false);
 
     gc = MakeController(root);
+    gc->session = std::make_shared<PlaySession>(level);
     gc->boxsContainer = container;
     for (Transform* a : anchors) gc->defaulBoxPos.emplace_back(a);
     gc->tTapArea = tap;

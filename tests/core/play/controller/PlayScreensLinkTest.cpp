@@ -76,7 +76,7 @@ TEST_F(PlayScreensLinkTest, AnswersFromThePlaysState) {
   EXPECT_EQ(l.GetBpm(), 0);  // no music ticker yet
   auto* ticker = Create("Ticker")->AddComponent<BPMTick>();
   ticker->bpm = 150;
-  gc->beatTicker = ticker;
+  gc->songClock.beats = ticker;
   EXPECT_EQ(l.GetBpm(), 150);
 
   EXPECT_FALSE(l.IsTwoDrummelPlay());

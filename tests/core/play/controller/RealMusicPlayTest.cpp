@@ -59,7 +59,7 @@ class RealMusicPlayTest : public PlayFixture {
     clock->musicPlayer = Create("Player")->AddComponent<MusicPlayer>();
     link = std::make_unique<MusicControllerLink>(clock);
     gc->musicController = link.get();
-    gc->beatTicker = clock;
+    gc->songClock.beats = clock;
     host.gc = gc;
 
     testing::AnimSetup anims;

@@ -15,6 +15,7 @@ class ReplayGameTest : public PlayPanelTest {
     panelObject = Create("Revive");
     panelObject->SetActive(false);
     auto* panel = panelObject->AddComponent<ReplayGame>();
+    panel->session = std::make_shared<PlaySession>(level);
     if (withCountdown) {
       GameObject* label = Create("Count", panelObject->transform());
       label->AddComponent<Text>();

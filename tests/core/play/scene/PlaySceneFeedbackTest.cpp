@@ -86,7 +86,7 @@ TEST_F(PlaySceneFeedbackTest, TheTurnsComboShowsAfterAnUnbrokenTurnThenHides) {
 
 TEST_F(PlaySceneFeedbackTest, SplashAndHitTextPoolsAreFilledAtTheLoadAndNeverGrowInPlay) {
   ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->isLevelLoaded; }, 60 * 10));
-  auto* music = dynamic_cast<MusicController*>(gc->beatTicker.get());
+  auto* music = dynamic_cast<MusicController*>(gc->songClock.beats.get());
   ASSERT_NE(music, nullptr);
   ASSERT_EQ(feedback->touchEffectPoolHash.count("default"), 1u);
   ASSERT_EQ(feedback->textScoreBonusEffectPoolHash.count("default-id"), 1u);

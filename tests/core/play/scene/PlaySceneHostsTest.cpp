@@ -20,7 +20,7 @@ namespace {
 
 class PlaySceneHostsTest : public DemoPlayFixture {
  protected:
-  MusicController* Music() const { return dynamic_cast<MusicController*>(gc->beatTicker.get()); }
+  MusicController* Music() const { return dynamic_cast<MusicController*>(gc->songClock.beats.get()); }
   bool RunUntilPlaying() {
     return RunUntil([&] { return gc->isPlaying() && gc->musicController->GetCurrentTimePlay() > 0.5f; }, 60 * 20);
   }

@@ -59,7 +59,7 @@ TEST_F(PlaySceneSongClockTest, TriggersFireOnThePlaysSongClock) {
   std::set<int> beats;
   ASSERT_TRUE(RunUntil(
       [&] {
-        beats.insert(gc->beatTicker->currentBeat);
+        beats.insert(gc->songClock.beats->currentBeat);
         return !timed->firedAt.empty();
       },
       60 * 3));
@@ -68,7 +68,7 @@ TEST_F(PlaySceneSongClockTest, TriggersFireOnThePlaysSongClock) {
   EXPECT_LT(timed->firedAt[0], at + 1.5f / 60.0f) << "on the first frame that did";
   for (int frame = 0; frame < 60; ++frame) {
     RunFrame();
-    beats.insert(gc->beatTicker->currentBeat);
+    beats.insert(gc->songClock.beats->currentBeat);
   }
   EXPECT_EQ(timed->firedAt.size(), 1u);
   // One beat list firing for every beat the clock counted, the one it stood in at the start too.

@@ -25,6 +25,7 @@ class GameUITest : public PlayScreenTest {
     PlayScreenTest::SetUp();
     auto* go = Create("GameUI");
     ui = go->AddComponent<GameUI>();
+    ui->session = std::make_shared<PlaySession>(level);
     score = Create("ScoreLine")->AddComponent<Text>();
     ui->textInfo = score;
   }

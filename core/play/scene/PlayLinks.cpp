@@ -1,9 +1,11 @@
-// The running play as the stage and the delay settings screens see it: they
-// sit below the play and ask through these, not through the controller.
+// The running play as the stage, the notes' time bar and the delay settings
+// screens see it: they sit below the play and ask through these, not through
+// the controller. The scene wiring makes these links; nothing below it finds
+// the play or the level itself.
 #include "content/songs/Song.h"
 #include "core/music/DelayScreenPlay.h"
+#include "core/notes/INoteHost.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/controller/PlayContext.h"
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/stage/MapData.h"
@@ -19,13 +21,18 @@ Transform* StageBackdrop::Background() {
   return play ? play->background.get() : nullptr;
 }
 
+INoteHost* INoteHost::Running() {
+  if (auto* host = GameStatic::GameControllerAs<INoteHost>()) return host;
+  return GameController::THIS.get();
+}
+
 std::shared_ptr<Song> DelayScreenPlay::FindSong(const std::string& id) {
-  LevelController* level = PlayContext().Level();
+  LevelController* level = LevelController::ins;
   return level ? level->GetSong(id) : nullptr;
 }
 
 std::string DelayScreenPlay::DifficultyText() {
-  LevelController* level = PlayContext().Level();
+  LevelController* level = LevelController::ins;
   return level ? level->gameDifficultyText() : std::string();
 }
 

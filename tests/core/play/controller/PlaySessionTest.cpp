@@ -1,6 +1,6 @@
-// What the play asks of its context, with and without a level behind it, and
+// What the play asks of its session, with and without a level behind it, and
 // a play that has none: its notes are those of a one-player play.
-#include "core/play/controller/PlayContext.h"
+#include "core/play/session/PlaySession.h"
 
 #include "core/play/level/LevelController.h"
 #include "tests/core/play/controller/PlayFixture.h"
@@ -8,10 +8,10 @@
 namespace game {
 namespace {
 
-class PlayContextTest : public PlayFixture {};
+class PlaySessionTest : public PlayFixture {};
 
-TEST_F(PlayContextTest, AnswersFromTheLevelAsItStandsAndDefaultsWithout) {
-  PlayContext context;
+TEST_F(PlaySessionTest, AnswersFromTheLevelAsItStandsAndDefaultsWithout) {
+  const PlaySession context(level);
   level->gameMode = GameMode::PracticeFreePlay;
   level->gameDifficultMode = Difficulty::hell;
   level->isSelectPlayer1 = false;
@@ -31,18 +31,20 @@ TEST_F(PlayContextTest, AnswersFromTheLevelAsItStandsAndDefaultsWithout) {
   EXPECT_TRUE(context.IsSwapCharacter());
   EXPECT_TRUE(context.IsStoryMode());
 
-  LevelController::ins = nullptr;
-  EXPECT_EQ(context.Level(), nullptr);
-  EXPECT_EQ(context.CurrentSong(), nullptr);
-  EXPECT_EQ(context.mode(), GameMode::FreePlay);
-  EXPECT_EQ(context.difficulty(), Difficulty::normal);
-  EXPECT_EQ(context.SongIndex(), 0);
-  EXPECT_FALSE(context.IsBotPlay() || context.IsSwapCharacter() || context.IsStoryMode() || context.IsPracticeMode());
-  EXPECT_TRUE(context.IsSelectPlayer1());
-  EXPECT_FLOAT_EQ(context.LoadStartTime(), 0);
+  const PlaySession none;
+  EXPECT_EQ(none.Level(), nullptr);
+  EXPECT_EQ(none.CurrentSong(), nullptr);
+  EXPECT_EQ(none.mode(), GameMode::FreePlay);
+  EXPECT_EQ(none.difficulty(), Difficulty::normal);
+  EXPECT_EQ(none.SongIndex(), 0);
+  EXPECT_FALSE(none.IsBotPlay() || none.IsSwapCharacter() || none.IsStoryMode() || none.IsPracticeMode());
+  EXPECT_TRUE(none.IsSelectPlayer1());
+  EXPECT_FLOAT_EQ(none.LoadStartTime(), 0);
+  none.AddScore(100, false, true);  // no level: nothing to write to
+  EXPECT_EQ(level->currentScore, 0);
 }
 
-TEST_F(PlayContextTest, TwoPlayerNotesRiseForTheOtherSideOnlyWithALevel) {
+TEST_F(PlaySessionTest, TwoPlayerNotesRiseForTheOtherSideOnlyWithALevel) {
   struct Case {
     bool withLevel;
     bool selectPlayer1;
@@ -53,7 +55,7 @@ TEST_F(PlayContextTest, TwoPlayerNotesRiseForTheOtherSideOnlyWithALevel) {
     music.notes.push_back(Note(0.5f, 0, true));
     music.notes.push_back(Note(0.5f, 1, false));
     level->isSelectPlayer1 = c.selectPlayer1;
-    LevelController::ins = c.withLevel ? level : nullptr;
+    gc->session = std::make_shared<PlaySession>(c.withLevel ? level : nullptr);
     gc->isTwoDrummelMode = true;
     gc->ResetNotes(false);
     StartPlay();
@@ -63,7 +65,6 @@ TEST_F(PlayContextTest, TwoPlayerNotesRiseForTheOtherSideOnlyWithALevel) {
           << c.withLevel << c.selectPlayer1 << b->isOpponent;
     gc->gameState = GameState::PREPARING;
   }
-  LevelController::ins = level;
 }
 
 }  // namespace

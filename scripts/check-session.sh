@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Checks that the play's parts read the play's session, not the registries:
+# no read of LevelController::ins, GameController::THIS or PlayContext in
+# core/play, core/notes, core/music, core/results or ui/toolkit, outside the
+# files named below (the play scene's wiring, the level and its load, and the
+# one place the play controller sets its own). Comment lines are free.
+# Prints each offending line and fails when there is one.
+#   scripts/check-session.sh [ROOT]   ROOT defaults to the repository (its
+#                                     tracked files); another ROOT is searched
+#                                     as plain files
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+root="$(cd "${1:-$here}" && pwd)"
+
+folders=(core/play core/notes core/music core/results ui/toolkit)
+# The scene wiring and the load: the only ones that find the level or the play.
+allowed=(
+  core/play/scene/PlayScene.cpp
+  core/play/scene/PlayLinks.cpp
+  core/play/level/LevelController.cpp
+  core/play/level/GameStatic.cpp
+  core/play/controller/GameController.cpp
+  core/play/controller/GameController.h
+)
+# THIS alone: the controller's own members reading it unqualified.
+pattern='LevelController::ins\b|(^|[^A-Za-z_])THIS\b|(^|[^A-Za-z_])PlayContext\b'
+
+search=(git -C "$root" grep)
+[[ "$root" != "$here" ]] && search+=(--no-index)
+search+=(-n -E "$pattern")
+present=()
+for d in "${folders[@]}"; do [[ -d "$root/$d" ]] && present+=("$d"); done
+excludes=()
+for f in "${allowed[@]}"; do excludes+=(":(exclude)$f"); done
+
+bad=0
+while IFS= read -r hit; do
+  text="${hit#*:*:}"
+  [[ "$text" =~ ^[[:space:]]*// ]] && continue
+  echo "reads a registry instead of the play's session: $hit"
+  bad=1
+done < <("${search[@]}" -- "${present[@]}" "${excludes[@]}" || true)
+
+if ((bad == 0)); then
+  echo "session: the play's parts read their session, not the level or play registries"
+fi
+exit "$bad"

@@ -1,0 +1,4 @@
+// The scene wiring may start from the level.
+namespace game {
+void Build() { auto session = PlaySession(LevelController::ins); }
+}  // namespace game

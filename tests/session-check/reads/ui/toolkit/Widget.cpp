@@ -1,0 +1,3 @@
+namespace game {
+bool Landscape() { return LevelController::ins && LevelController::ins->IsPCMode(); }
+}  // namespace game
