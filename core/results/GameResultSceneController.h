@@ -44,7 +44,6 @@ class GameResultSceneController : public SceneController {
   void ShowGameOverScreen(Animator* animator = nullptr);
   void ShowWeekClearScreen();
   void OnBtnNextClick();
-  void OnBtnClearWeekClick();
   void OnBtnHomeClick();
   void OnBtnReplayClick();
   void ReplayLevel();
@@ -56,7 +55,6 @@ class GameResultSceneController : public SceneController {
   static std::string HomeSceneName();
 
  private:
-  bool weekClearLeft_ = false;  // the week clear's button was pressed
   Routine GoHomeRoutine();
   Routine ReplayWithAdsRoutine();
   Routine ReplayButtonRoutine();

@@ -7,6 +7,8 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "progression/rewards/KezWeekClear.h"
 #include "ui/selection_screens/SongUI.h"
 #include "ui/selection_screens/TabHeader.h"
 #include "ui/toolkit/ButtonController.h"
@@ -65,6 +67,41 @@ SongUI* SongRow(const std::string& name, Transform* parent) {
   return row;
 }
 
+// The week clear: result lines, coin bonus, the unlocked week's panel, the
+// week map with its node template, and the home button.
+GameObject* WeekClearPanel(Transform* parent) {
+  GameObject* panel = Panel("WeekClear", parent, false);
+  auto* clear = panel->AddComponent<KezWeekClear>();
+  Transform* t = panel->transform();
+  clear->txtResult = Label("txtResult", t);
+  clear->coinRewardInfo = Panel("CoinReward", t, false);
+  Label("txtCoin", clear->coinRewardInfo->transform());
+  clear->gUnlockWeek = Panel("UnlockWeek", t, false);
+  clear->txtResult2 = Label("txtResult2", clear->gUnlockWeek->transform());
+  GameObject* mapObject = Panel("WeekMap", t, false);
+  auto* map = mapObject->AddComponent<WeekProgressionUI>();
+  GameObject* view = GameObject::CreateUI("Viewport", mapObject->transform());
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->vertical = false;
+  GameObject* content = GameObject::CreateUI("Content", view->transform());
+  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
+  scroll->content = dynamic_cast<RectTransform*>(content->transform());
+  map->scrollRect = scroll;
+  map->scrollContent = scroll->content;
+  map->weekContainer = content->transform();
+  GameObject* node = GameObject::CreateUI("WeekNode", mapObject->transform());
+  WeekProgressionItem::BuildTemplate(*node);
+  node->SetActive(false);
+  map->weekItemTemplate = node->GetComponent<WeekProgressionItem>();
+  clear->weekProgressionUI = map;
+  Ref<KezWeekClear> k(clear);
+  GameObject* home = ButtonObject("btnClearWeek", t, [k] {
+    if (KezWeekClear* c = k.get()) c->OnBtnHomeClick();
+  });
+  DressWeekClear(*clear, home);
+  return panel;
+}
+
 void BuildResultScene() {
   auto* root = GameObject::Create("GameResultScene");
   // The result panel stays hidden until the controller shows it.
@@ -113,11 +150,7 @@ void BuildResultScene() {
   auto* controller = root->AddComponent<GameResultSceneController>();
   controller->gGameResult = resultPanel;
   controller->gGameOver = Panel("GameOver", root->transform(), false);
-  controller->gWeekClear = Panel("WeekClear", root->transform(), false);
-  auto* weekClearNext = ButtonObject("btnClearWeek", controller->gWeekClear->transform(), [] {
-    if (auto* c = GameResultSceneController::ins.get()) c->OnBtnClearWeekClick();
-  });
-  DressWeekClear(controller->gWeekClear.get(), weekClearNext);
+  controller->gWeekClear = WeekClearPanel(root->transform());
   controller->gWeekClearXmas = Panel("WeekClearXmas", root->transform(), false);
   // Each boost popup lets the waiting game scene go on when it closes.
   auto popup = [&](const std::string& name) {

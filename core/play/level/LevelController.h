@@ -151,10 +151,10 @@ class LevelController : public engine::Behaviour {
   bool IsWeekCompleted(GameMode mode, int week) const;
   bool IsClearWeek() const;
   void ClearWeek();
-  // What clearing the current week stores, unless it was a try: the week as
-  // complete, and the first week the clear can unlock, when that one is
-  // still locked and has songs. True when a week was unlocked.
-  bool StoreWeekCleared();
+  // The week clear's grant, in one save: the week's coin bonus, and unless it
+  // was a try the week as complete and the first week the clear can unlock,
+  // when that one is still locked and has songs. The week unlocked, or -1.
+  int GrantWeekClear();
   int GetCoinBonusWhenClearWeek() const;
   bool IsWeekDownloaded(const std::string& weekId) const;
 

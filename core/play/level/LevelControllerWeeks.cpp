@@ -306,14 +306,24 @@ void LevelController::ClearWeek() {
   LevelProgress::FlushGranted("the week clear's coins");
 }
 
-bool LevelController::StoreWeekCleared() {
-  if (isTryWeek) return false;
-  SetWeekCompleteStatus(gameMode, currentWeek, 1);
-  const int next = GetNextWeekCanUnlock(currentWeek);
-  if (next < 0 || GetWeekSong(next).empty() || IsWeekUnlocked(gameMode, next)) return false;
-  UnlockWeek(next, gameMode);
-  if (next > GetCurrentWeekUnlock()) SetCurrentWeekUnlock(next);
-  return true;
+int LevelController::GrantWeekClear() {
+  const int coins = GetCoinBonusWhenClearWeek();
+  weekScore = 0;
+  weekScoreWeek = -1;
+  LevelProgress::AddPlayerCoin(coins);
+  int opened = -1;
+  if (!isTryWeek) {
+    SetWeekCompleteStatus(gameMode, currentWeek, 1);
+    const int next = GetNextWeekCanUnlock(currentWeek);
+    if (next >= 0 && !GetWeekSong(next).empty() && !IsWeekUnlocked(gameMode, next)) {
+      UnlockWeek(next, gameMode);
+      if (next > GetCurrentWeekUnlock()) SetCurrentWeekUnlock(next);
+      opened = next;
+    }
+  }
+  // One save for all of it: a clear cut short keeps all of it or none.
+  LevelProgress::FlushGranted("the week clear");
+  return opened;
 }
 
 int LevelController::GetCoinBonusWhenClearWeek() const {
