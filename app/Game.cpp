@@ -17,6 +17,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "online/remote/RemoteConfig.h"
 #include "progression/achievements/AchievementInstall.h"
+#include "progression/rewards/RewardInstall.h"
 #include "ui/dialogs/CreditsScene.h"
 #include "ui/dialogs/DialogBoxTemplate.h"
 #include "ui/home/HomeScenes.h"
@@ -101,6 +102,8 @@ void RegisterGame() {
   game::InstallDownloadServices();
   // The overlay that collects achievements, kept from here on.
   game::AchievementInstall::Install();
+  // The reward popup, the login bonus of the hub and the waiting grants.
+  game::RewardInstall::Install();
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "app/tools/AchievementsContent.h"
 #include "app/tools/CollectionsContent.h"
 #include "app/tools/HomeContent.h"
+#include "app/tools/RewardsContent.h"
 #include "app/tools/SelectionContent.h"
 
 #include <openssl/evp.h>
@@ -771,8 +772,9 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
-  for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
-                      &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles})
+  for (auto* files :
+       {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
+        &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles, &RewardFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   {
     std::vector<std::string> songIds;

@@ -129,6 +129,17 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("BOUNCE", "REBOND"),
       T("SHOOT", "TIR"),
       T("This challenge mode is not in this version yet", "Ce mode de défi n'est pas encore dans cette version"),
+      // The rewards: the received-reward popup and the login bonus.
+      T("REWARD", "RÉCOMPENSE"),
+      T("LOGIN BONUS", "BONUS DE CONNEXION"),
+      T("BONUS", "BONUS"),
+      T("CLAIM", "RÉCUPÉRER"),
+      T("CLAIMED", "RÉCUPÉRÉ"),
+      T("DAY", "JOUR"),
+      T("Login Day: {0}", "Jour de connexion : {0}"),
+      T("You are unlocked the background of song: {0}", "Vous avez débloqué le décor de la chanson : {0}"),
+      T("You are unlocked the custom music of song: {0}", "Vous avez débloqué la musique de la chanson : {0}"),
+      T("You are unlocked the week {0}", "Vous avez débloqué la semaine {0}"),
       // The testers' row of the hub (debug mode).
       T("KIT", "KIT"),
       T("TEXTS", "TEXTES"),

@@ -33,9 +33,13 @@ std::vector<AchievementEventHandler::PendingHandOver> StoredPending() {
   return AchievementEventHandler::ReadPending(engine::Settings::GetString(AchievementEventHandler::kPendingKey));
 }
 
-void StorePending(const std::vector<AchievementEventHandler::PendingHandOver>& list) {
+void WritePendingList(const std::vector<AchievementEventHandler::PendingHandOver>& list) {
   if (list.empty()) engine::Settings::DeleteKey(AchievementEventHandler::kPendingKey);
   else engine::Settings::SetString(AchievementEventHandler::kPendingKey, AchievementEventHandler::WritePending(list));
+}
+
+void StorePending(const std::vector<AchievementEventHandler::PendingHandOver>& list) {
+  WritePendingList(list);
   // Written through at once: a stop of the game must not lose the flags or the wait.
   engine::Settings::Save();
 }
@@ -106,9 +110,10 @@ void AchievementEventHandler::HandOver(const std::string& activityId, const Rewa
   std::erase_if(list, [&](const PendingHandOver& p) { return p.activity == activityId; });
   std::vector<std::shared_ptr<IReward>> handed(rewards.begin(), rewards.end());
   for (const auto& r : rewards) AchievementServices::rewardsHandedOver.push_back(r->Id());
+  // The wait's end goes into the grant's one save: a stop keeps both or neither.
+  WritePendingList(list);
   AchievementServices::Rewards().HandleReceivedRewards(handed);
-  // Saved after the grant: a stop in between redoes both, never one alone.
-  StorePending(list);
+  engine::Settings::Save();  // nothing left to write after a real grant
 }
 
 void AchievementEventHandler::HandOverLeftFromLastRun() {

@@ -47,14 +47,7 @@ class RecordReader {
     engine::Json::FromJsonOverwrite(node, a);
     a.name = a.id;
     if (node["icon"].IsString()) a.icon = engine::Resources::Load<engine::Sprite>(node["icon"].Value());
-    for (const JsonNode& r : node["rewards"]) {
-      if (!r.IsObject()) continue;
-      auto reward = engine::CreateInstance<RewardData>();
-      engine::Json::FromJsonOverwrite(r, *reward);
-      reward->name = reward->id;
-      if (r["icon"].IsString()) reward->icon = engine::Resources::Load<engine::Sprite>(r["icon"].Value());
-      a.rewards.push_back(std::move(reward));
-    }
+    for (auto& reward : RewardData::ListFromNode(node["rewards"])) a.rewards.push_back(std::move(reward));
     std::vector<std::string> ids;
     for (const JsonNode& f : node["filters"])
       if (f.IsString()) ids.push_back(f.Value());

@@ -1,16 +1,18 @@
 #include "progression/achievements/AchievementServices.h"
 
 #include "engine/objects/EngineStatics.h"
+#include "progression/rewards/RewardSystem.h"
 
 namespace game {
 
 namespace {
 
-// The reward system is not part of the game yet: the hand-over reaches it
-// and nothing is granted.
-class NoRewardSystem : public IAchievementRewards {
+// The game's reward system, made on the first hand-over.
+class SharedRewardSystem : public IAchievementRewards {
  public:
-  void HandleReceivedRewards(const std::vector<std::shared_ptr<IReward>>& list) override { (void)list; }
+  void HandleReceivedRewards(const std::vector<std::shared_ptr<IReward>>& list) override {
+    if (RewardSystem* system = RewardSystem::ins()) system->HandleReceivedRewards(list);
+  }
 };
 
 const int kResetHook = engine::EngineStatics::OnReset([] { AchievementServices::Reset(); });
@@ -19,8 +21,8 @@ const int kResetHook = engine::EngineStatics::OnReset([] { AchievementServices::
 
 IAchievementRewards& AchievementServices::Rewards() {
   (void)kResetHook;
-  static NoRewardSystem none;
-  return rewards ? *rewards : none;
+  static SharedRewardSystem shared;
+  return rewards ? *rewards : shared;
 }
 
 void AchievementServices::Reset() {

@@ -14,13 +14,14 @@ namespace game {
 class IAchievementRewards {
  public:
   virtual ~IAchievementRewards() = default;
-  // Grants each reward in order (an empty list grants nothing).
+  // Grants each reward in order (an empty list grants nothing), ending in
+  // one save of the stored settings.
   virtual void HandleReceivedRewards(const std::vector<std::shared_ptr<IReward>>& rewards) = 0;
 };
 
 class AchievementServices {
  public:
-  // None: the rewards reach a reward system that grants nothing yet.
+  // None: the game's reward system.
   static inline std::shared_ptr<IAchievementRewards> rewards;
   static IAchievementRewards& Rewards();
 

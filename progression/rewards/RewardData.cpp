@@ -1,6 +1,9 @@
 #include "progression/rewards/RewardData.h"
 
 #include "core/play/config/GameConfig.h"
+#include "engine/json/Json.h"
+#include "engine/resources/DataAsset.h"
+#include "engine/resources/Resources.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {
@@ -11,6 +14,22 @@ std::string RewardData::Description() const {
   if (language >= 0 && static_cast<size_t>(language) < descriptions.size())
     return descriptions[static_cast<size_t>(language)];
   return description;
+}
+
+std::shared_ptr<RewardData> RewardData::FromNode(const engine::JsonNode& node) {
+  if (!node.IsObject()) return nullptr;
+  auto reward = engine::CreateInstance<RewardData>();
+  engine::Json::FromJsonOverwrite(node, *reward);
+  reward->name = reward->id;
+  if (node["icon"].IsString()) reward->icon = engine::Resources::Load<engine::Sprite>(node["icon"].Value());
+  return reward;
+}
+
+std::vector<std::shared_ptr<RewardData>> RewardData::ListFromNode(const engine::JsonNode& node) {
+  std::vector<std::shared_ptr<RewardData>> out;
+  for (const engine::JsonNode& r : node)
+    if (auto reward = FromNode(r)) out.push_back(std::move(reward));
+  return out;
 }
 
 }  // namespace game

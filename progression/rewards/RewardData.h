@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/image/Sprite.h"
+#include "engine/json/JsonNode.h"
 #include "engine/objects/Object.h"
 #include "engine/reflect/Fields.h"
 
@@ -70,6 +71,12 @@ class RewardData : public engine::Object, public IReward {
   std::string Description() const override;
   const std::string& SpecialRewardId() const override { return specialRewardId; }
   std::shared_ptr<engine::Sprite> Icon() const override { return icon; }
+
+  // A record from its JSON object, the icon a picture path among the
+  // resources; none for a node that is no object.
+  static std::shared_ptr<RewardData> FromNode(const engine::JsonNode& node);
+  // Every object of a JSON array, in order.
+  static std::vector<std::shared_ptr<RewardData>> ListFromNode(const engine::JsonNode& node);
 
   // The icon is a picture path, read apart.
   static void DescribeFields(engine::FieldList<RewardData>& f) {

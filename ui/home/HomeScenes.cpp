@@ -460,6 +460,11 @@ void BuildModeSelect() {
     }
   }
   BuildAchievementEntries(area, menu, hub);
+  if (HomeScenes::buildLoginBonus) {
+    HomeScenes::HubScreen bonus = HomeScenes::buildLoginBonus(area);
+    if (bonus.screen)
+      MakeButton(menu, "btnLoginBonus", "BONUS", PanelColors::advert, {-255, -1120}, {190, 80}, std::move(bonus.open));
+  }
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ class HomeScenes {
   // while no challenges are part of the build.
   static inline std::function<engine::GameObject*(engine::Transform* area, std::function<void()> onBack)>
       buildChallenge;
+  // The hub's login bonus popup (made under `area`, hidden, over the other
+  // screens) and what opens it again; none while no login bonus is part of
+  // the build.
+  static inline std::function<HubScreen(engine::Transform* area)> buildLoginBonus;
 };
 
 }  // namespace game

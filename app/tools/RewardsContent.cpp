@@ -1,0 +1,101 @@
+#include "app/tools/RewardsContent.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/tools/Pictures.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color32;
+using Json = nlohmann::ordered_json;
+
+// Reward kinds as the records store them.
+constexpr int kRewardUnlockPartner = 7, kRewardUnlockNote = 9, kRewardCoins = 12, kRewardItems = 13,
+              kRewardUnlockHealthBar = 16;
+constexpr const char* kRewardCoinIcon = "rewards/icons/coin";
+constexpr const char* kRewardTicketIcon = "rewards/icons/ticket";
+
+Canvas RewardCoin() {
+  Canvas c(128, 128);
+  c.FillEllipse(64, 64, 58, 58, Color32(196, 138, 20, 255));
+  c.FillEllipse(64, 64, 48, 48, Color32(255, 206, 84, 255));
+  c.FillRect(58, 34, 70, 94, Color32(196, 138, 20, 255));
+  return c;
+}
+
+Canvas RewardTicket() {
+  Canvas c(128, 128);
+  c.FillRect(12, 34, 116, 94, Color32(255, 120, 190, 255));
+  for (int y = 40; y < 90; y += 12) c.FillRect(84, y, 90, y + 6, Color32(255, 255, 255, 255));
+  return c;
+}
+
+Json RewardEntry(const std::string& id, int kind, int num, const std::string& text, const std::string& icon = "",
+                 const std::string& special = "") {
+  Json r{{"id", id}, {"rewardType", kind}, {"num", num}, {"title", text}, {"description", text}};
+  if (!special.empty()) r["specialRewardId"] = special;
+  if (!icon.empty()) r["icon"] = icon;
+  return r;
+}
+
+Json LoginDay(int day, Json rewards, const std::string& icon, const std::string& label = "") {
+  Json d{{"day", day}, {"rewards", rewards}, {"iconReward", icon}};
+  if (!label.empty()) d["dayText"] = label;
+  return d;
+}
+
+Json LoginBonusJson() {
+  const Json coins = Json::array({RewardEntry("login-coins", kRewardCoins, 50, "50 coins", kRewardCoinIcon)});
+  Json days = Json::array({
+      LoginDay(1, coins, kRewardCoinIcon),
+      LoginDay(2,
+               Json::array({RewardEntry("ticket", kRewardItems, 1, "A ticket for the lucky wheel", kRewardTicketIcon)}),
+               kRewardTicketIcon),
+      LoginDay(3, Json::array({RewardEntry("login-coins", kRewardCoins, 100, "100 coins", kRewardCoinIcon)}),
+               kRewardCoinIcon),
+      LoginDay(4, Json::array({RewardEntry("login-partner", kRewardUnlockPartner, 1, "A new partner")}),
+               kRewardTicketIcon),
+      LoginDay(5, Json::array({RewardEntry("login-note", kRewardUnlockNote, 1, "A note skin", "", "ember-note")}),
+               kRewardTicketIcon),
+      LoginDay(6, Json::array({RewardEntry("login-bar", kRewardUnlockHealthBar, 1, "A health bar")}),
+               kRewardTicketIcon),
+      LoginDay(
+          7,
+          Json::array({RewardEntry("login-coins", kRewardCoins, 300, "300 coins", kRewardCoinIcon),
+                       RewardEntry("ticket", kRewardItems, 3, "Three tickets for the lucky wheel", kRewardTicketIcon)}),
+          kRewardCoinIcon, "BIG DAY"),
+  });
+  // The first one runs always; the second opened long ago and closed.
+  return Json{{"bonuses", Json::array({Json{{"id", "welcome"}, {"days", days}},
+                                       Json{{"id", "first-winter"},
+                                            {"startTime", "2020-12-01T00:00:00"},
+                                            {"endTime", "2021-01-01T00:00:00"},
+                                            {"days", Json::array({LoginDay(1, coins, kRewardCoinIcon)})}}})}};
+}
+
+// What the automatic reward offer hands out, by a running count.
+Json AdRewardPoolJson() {
+  return Json{{"listRewardData", Json::array({RewardEntry("ad-coins", kRewardCoins, 40, "40 coins", kRewardCoinIcon),
+                                              RewardEntry("ticket", kRewardItems, 1, "A ticket", kRewardTicketIcon),
+                                              RewardEntry("ad-partner", kRewardUnlockPartner, 1, "A new partner")})}};
+}
+
+std::vector<uint8_t> RewardText(const Json& j) {
+  const std::string text = j.dump(1, '\t') + "\n";
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+}  // namespace
+
+std::vector<ContentFile> RewardFiles() {
+  return {{"loginbonus/LoginBonusCollection.json", RewardText(LoginBonusJson())},
+          {"rewards/AdRewardPool.json", RewardText(AdRewardPoolJson())},
+          {"rewards/icons/coin.png", RewardCoin().EncodePNG()},
+          {"rewards/icons/ticket.png", RewardTicket().EncodePNG()}};
+}
+
+}  // namespace content

@@ -1,0 +1,13 @@
+#pragma once
+// The demo rewards: the seven-day login bonus of the hub (coins, tickets, a
+// partner, a note skin, a health bar), a second bonus that never opened, the
+// advertising reward pool, and the coin and ticket pictures.
+#include <vector>
+
+#include "app/tools/FormsContent.h"
+
+namespace content {
+
+std::vector<ContentFile> RewardFiles();
+
+}  // namespace content

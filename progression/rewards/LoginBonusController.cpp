@@ -1,0 +1,45 @@
+#include "progression/rewards/LoginBonusController.h"
+
+#include "core/play/config/GameConfig.h"
+#include "engine/settings/Settings.h"
+#include "progression/economy/GameClock.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/RewardSystem.h"
+
+namespace game {
+
+void LoginBonusController::Start() {
+  if (GameConfig::IS_LOGIN_BONUS_ENABLED >= 1 && loginBonusCollection) {
+    const auto active = loginBonusCollection->GetActiveLoginBonuses();
+    if (!active.empty()) {
+      currentLoginBonus = active.front();
+      CalculateLoginBonusReward();
+      if (!PlayerDataStore::loginBonusShown && currentLoginBonus->HasRewardToClaim()) {
+        ShowLoginBonusPopup();
+        PlayerDataStore::loginBonusShown = true;
+      }
+    }
+  }
+  UpdateTimeLogin();
+  // The earned day and the date it was earned on reach the disk together.
+  engine::Settings::Save();
+}
+
+void LoginBonusController::CalculateLoginBonusReward() {
+  if (!currentLoginBonus) return;
+  const engine::DateTime last = PlayerDataStore::GetLastTimeLogin();
+  const engine::DateTime today = GameClock::GetNow().Date();
+  const bool newDay = (today - last).Days() > 0;
+  const std::string& id = currentLoginBonus->id;
+  PlayerDataStore::SetLoginDay(id, PlayerDataStore::GetLoginDay(id) + (newDay ? 1 : 0));
+}
+
+void LoginBonusController::UpdateTimeLogin() { PlayerDataStore::SetLastTimeLogin(GameClock::GetNow().Date()); }
+
+void LoginBonusController::ShowLoginBonusPopup() {
+  if (!currentLoginBonus) return;
+  StartCoroutine(RewardSystem::ins()->CheckAndDownloadResources(nullptr));
+  if (LoginBonusPopup* popup = loginBonusPopup.get()) popup->Show(currentLoginBonus);
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "progression/rewards/LoginBonusPopup.h"
+
+#include <algorithm>
+
+#include "engine/text/Format.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "ui/localisation/TextTranslator.h"
+
+namespace game {
+
+void LoginBonusPopup::Show(const std::shared_ptr<LoginBonusMaster>& bonus) {
+  if (!bonus) return;
+  currentBonus = bonus;
+  engine::Transform* parent = container.get();
+  if (bonus->id != shownBonusId && parent) {
+    while (parent->childCount() > 0) engine::Object::DestroyImmediate(parent->GetChild(0)->gameObject());
+    engine::GameObject* source = itemTemplate.get();
+    engine::Ref<LoginBonusPopup> self(this);
+    int index = 0;
+    for (const LoginBonusDayMaster& day : bonus->days) {
+      engine::GameObject* tile = source ? engine::Object::Instantiate(source, parent) : nullptr;
+      LoginBonusItem* item = tile ? tile->GetComponent<LoginBonusItem>() : nullptr;
+      if (!item) continue;
+      tile->name = "Day" + std::to_string(day.day);
+      PlaceTile(tile, index++, static_cast<int>(bonus->days.size()));
+      tile->SetActive(true);
+      item->Init(bonus->id, day, [self] {
+        if (LoginBonusPopup* p = self.get()) p->RefreshClaimButton();
+      });
+    }
+    WriteLoginDay();
+    shownBonusId = bonus->id;
+  }
+  gameObject()->SetActive(true);
+  RefreshClaimButton();
+}
+
+void LoginBonusPopup::PlaceTile(engine::GameObject* tile, int index, int count) {
+  auto* rect = dynamic_cast<engine::RectTransform*>(tile->transform());
+  if (!rect) return;
+  const int row = index / kColumns;
+  const int inRow = std::min(kColumns, count - row * kColumns);
+  const float step = rect->sizeDelta.x + kTileGap;
+  const float x = (static_cast<float>(index % kColumns) - static_cast<float>(inRow - 1) / 2) * step;
+  rect->anchoredPosition = engine::Vector2(x, -static_cast<float>(row) * (rect->sizeDelta.y + kTileGap));
+}
+
+void LoginBonusPopup::Claim() {
+  if (engine::Transform* parent = container.get())
+    for (int i = 0; i < parent->childCount(); ++i) {
+      LoginBonusItem* item = parent->GetChild(i)->gameObject()->GetComponent<LoginBonusItem>();
+      if (item && item->HasRewardToClaim()) {
+        item->ClaimReward();
+        break;
+      }
+    }
+  RefreshClaimButton();
+}
+
+void LoginBonusPopup::Hide() { gameObject()->SetActive(false); }
+
+void LoginBonusPopup::RefreshClaimButton() {
+  if (engine::GameObject* b = btnClaim.get()) b->SetActive(currentBonus && currentBonus->HasRewardToClaim());
+}
+
+void LoginBonusPopup::OnUpdateTextLandguage() {
+  InScriptTextTranslatorUI::OnUpdateTextLandguage();
+  if (currentBonus) WriteLoginDay();
+}
+
+void LoginBonusPopup::WriteLoginDay() {
+  engine::Text* line = loginDayTxt.get();
+  if (!line || !currentBonus) return;
+  TextTranslator* t = TextTranslator::Instance();
+  const std::string format = t ? t->GetCurrentLanguageTextByContentDefault("Login Day: {0}") : "Login Day: {0}";
+  line->text = engine::Format(format, std::to_string(PlayerDataStore::GetLoginDay(currentBonus->id)));
+}
+
+}  // namespace game

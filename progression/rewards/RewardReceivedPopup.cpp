@@ -1,0 +1,104 @@
+#include "progression/rewards/RewardReceivedPopup.h"
+
+#include "core/play/scene/PanelLooks.h"
+#include "engine/objects/Templates.h"
+#include "engine/render/Canvas.h"
+#include "progression/rewards/RewardSystem.h"
+#include "ui/helpers/UIUtility.h"
+#include "ui/localisation/TextTranslatorUI.h"
+#include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasFitting.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// Over the hub's screens and the achievement cards.
+constexpr int kRewardSortingOrder = 1100;
+
+void BuildRewardSystem(GameObject& root) {
+  root.AddComponent<Canvas>()->sortingOrder = kRewardSortingOrder;
+  auto* scaler = root.AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  RectTransform* area = FitCanvasToScreen(&root);
+  area->gameObject()->name = "Area";
+  root.AddComponent<RewardSystem>();
+}
+
+void BuildRewardPopup(GameObject& root, Vector2 card) {
+  StretchRect(&root);
+  auto* popup = root.AddComponent<RewardReceivedPopup>();
+  AddDim(&root, Color(0, 0, 0, 0.6f));
+  AddCard(&root, {0, 0}, card);
+  Transform* t = root.transform();
+  Text* heading = AddLabel(t, "Heading", "REWARD", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceCentred(heading->gameObject(), {0, card.y / 2 - 60}, {card.x - 40, 60});
+  TextTranslatorUI::AddTo(heading);
+
+  GameObject* container = GameObject::CreateUI("Container", t);
+  PlaceCentred(container, {0, 10}, {card.x - 40, card.y - 220});
+  popup->container = container;
+  popup->rewardIcon = AddPicture(container->transform(), "Icon", nullptr, Color::white());
+  PlaceCentred(popup->rewardIcon->gameObject(), {0, 40}, {160, 160});
+  popup->numText = AddLabel(container->transform(), "Num", "", 40, TextAnchor::MiddleCenter, Color::white(), true);
+  PlaceCentred(popup->numText->gameObject(), {0, -70}, {card.x - 60, 50});
+  popup->guideText = AddLabel(container->transform(), "Guide", "", 26, TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceCentred(popup->guideText->gameObject(), {0, -120}, {card.x - 60, 50});
+
+  popup->rewardText = AddLabel(t, "Message", "", 32, TextAnchor::MiddleCenter, Color::white());
+  PlaceCentred(popup->rewardText->gameObject(), {0, 10}, {card.x - 60, card.y - 220});
+
+  GameObject* close = GameObject::CreateUI("btnClose", t);
+  popup->btnClose = close->AddComponent<Button>();
+  close->AddComponent<ButtonController>();  // the standard click sound
+  DressButton(close, {"OK", PanelColors::go, std::nullopt, {260, 90}, ButtonLook::Shape::Wide, 36});
+  TextTranslatorUI::AddTo(close->GetComponentInChildren<Text>(true));
+  PlaceCentred(close, {0, -card.y / 2 + 70}, {260, 90});
+  root.SetActive(false);
+}
+
+}  // namespace
+
+void RewardReceivedPopup::RegisterTemplates() {
+  Templates::RegisterUI(RewardSystem::kTemplatePath, BuildRewardSystem);
+  Templates::RegisterUI(RewardSystem::kPopupPath, [](GameObject& root) { BuildRewardPopup(root, {560, 560}); });
+  Templates::RegisterUI(RewardSystem::kLandscapePopupPath, [](GameObject& root) {
+    BuildRewardPopup(root, {760, 480});
+  });
+}
+
+void RewardReceivedPopup::Awake() {
+  if (Button* b = btnClose.get()) b->onClick.AddListener(this, &RewardReceivedPopup::Hide);
+}
+
+void RewardReceivedPopup::ShowRewardPopup(const std::shared_ptr<Sprite>& icon, const std::string& num,
+                                          const std::string& guide) {
+  if (GameObject* c = container.get()) c->SetActive(true);
+  if (Text* t = numText.get()) t->text = num;
+  if (Text* t = guideText.get()) t->text = guide;
+  if (Text* t = rewardText.get()) t->text.clear();
+  if (Image* image = rewardIcon.get()) {
+    image->sprite = icon;
+    UIUtility::FitHeightToSprite(image);
+  }
+  gameObject()->SetActive(true);
+}
+
+void RewardReceivedPopup::ShowRewardPopup(const std::string& text) {
+  if (GameObject* c = container.get()) c->SetActive(false);
+  if (Text* t = rewardText.get()) t->text = text;
+  if (Text* t = numText.get()) t->text.clear();
+  if (Text* t = guideText.get()) t->text.clear();
+  gameObject()->SetActive(true);
+}
+
+void RewardReceivedPopup::Hide() {
+  gameObject()->SetActive(false);
+  if (RewardSystem* system = RewardSystem::Existing()) system->ShowRewardReceivedPopup();
+}
+
+}  // namespace game
