@@ -7,8 +7,8 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "progression/rewards/KezWeekClear.h"
+#include "progression/rewards/WeekMapLooks.h"
 #include "ui/selection_screens/SongUI.h"
 #include "ui/selection_screens/TabHeader.h"
 #include "ui/toolkit/ButtonController.h"
@@ -78,21 +78,8 @@ GameObject* WeekClearPanel(Transform* parent) {
   Label("txtCoin", clear->coinRewardInfo->transform());
   clear->gUnlockWeek = Panel("UnlockWeek", t, false);
   clear->txtResult2 = Label("txtResult2", clear->gUnlockWeek->transform());
-  GameObject* mapObject = Panel("WeekMap", t, false);
-  auto* map = mapObject->AddComponent<WeekProgressionUI>();
-  GameObject* view = GameObject::CreateUI("Viewport", mapObject->transform());
-  auto* scroll = view->AddComponent<ScrollRect>();
-  scroll->vertical = false;
-  GameObject* content = GameObject::CreateUI("Content", view->transform());
-  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
-  scroll->content = dynamic_cast<RectTransform*>(content->transform());
-  map->scrollRect = scroll;
-  map->scrollContent = scroll->content;
-  map->weekContainer = content->transform();
-  GameObject* node = GameObject::CreateUI("WeekNode", mapObject->transform());
-  WeekProgressionItem::BuildTemplate(*node);
-  node->SetActive(false);
-  map->weekItemTemplate = node->GetComponent<WeekProgressionItem>();
+  // The strip runs the screen's width; nodes past its edges scroll in.
+  WeekProgressionUI* map = BuildWeekMap(t, "WeekMap", {0, -200}, {720, 420});
   clear->weekProgressionUI = map;
   Ref<KezWeekClear> k(clear);
   GameObject* home = ButtonObject("btnClearWeek", t, [k] {

@@ -8,7 +8,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "progression/rewards/KezWeekClear.h"
 #include "ui/localisation/TextTranslatorUI.h"
@@ -222,50 +221,6 @@ void DressResultScreen(KezGameResult& screen) {
   CornerButton(screen.buttonLeaderboardPP.get(), "PP", std::nullopt, -94);
 }
 
-namespace {
-
-// A week node of the map: a card with the week's icon and name, the lock over
-// it, the clear star on its corner and a gold frame while selected.
-void DressWeekNode(WeekProgressionItem& node) {
-  if (Transform* face = node.container.get()) {
-    StretchRect(face->gameObject());
-    Image* card =
-        AddPicture(face, "Face", PanelPictures::Card(170, 170, 26, PanelColors::cardFill, PanelColors::cardRim),
-                   Color::white(), true);
-    PlaceCentred(card->gameObject(), {0, 0}, {170, 170});
-    card->transform()->SetSiblingIndex(0);
-  }
-  if (GameObject* border = node.border.get()) {
-    Image* rim = AddPicture(border->transform(), "Rim",
-                            PanelPictures::Card(190, 190, 30, Color(0, 0, 0, 0), PanelColors::gold), Color::white());
-    rim->raycastTarget = false;
-    StretchRect(rim->gameObject());
-    PlaceCentred(border, {0, 0}, {190, 190});
-  }
-  if (Image* icon = node.weekIcon.get()) {
-    icon->raycastTarget = false;
-    PlaceCentred(icon->gameObject(), {0, 14}, {110, 110});
-  }
-  if (Text* name = node.weekName.get()) {
-    StyleLabel(name, 22, TextAnchor::MiddleCenter, Color::white(), true);
-    PlaceCentred(name->gameObject(), {0, -62}, {166, 36});
-  }
-  if (Image* lock = node.lockIcon.get()) {
-    lock->sprite = PanelPictures::IconSprite(Icon::Lock);
-    lock->color = Color(PanelColors::lavender.r, PanelColors::lavender.g, PanelColors::lavender.b, 1);
-    lock->raycastTarget = false;
-    PlaceCentred(lock->gameObject(), {0, 14}, {70, 70});
-  }
-  if (Image* clear = node.clearIcon.get()) {
-    clear->sprite = PanelPictures::IconSprite(Icon::Star);
-    clear->color = Color(PanelColors::gold.r, PanelColors::gold.g, PanelColors::gold.b, 0);
-    clear->raycastTarget = false;
-    PlaceCentred(clear->gameObject(), {62, 62}, {54, 54});
-  }
-}
-
-}  // namespace
-
 void DressWeekClear(KezWeekClear& screen, GameObject* button) {
   GameObject* panel = screen.gameObject();
   // A screen of its own over the result panel, which it replaces.
@@ -311,17 +266,6 @@ void DressWeekClear(KezWeekClear& screen, GameObject* button) {
       InScriptTextTranslatorUI::AddTo(names);
       PlaceCentred(names->gameObject(), {0, -24}, {560, 110});
     }
-  }
-  if (WeekProgressionUI* map = screen.weekProgressionUI.get()) {
-    // The strip runs the screen's width; nodes past its edges scroll in.
-    PlaceCentred(map->gameObject(), {0, -200}, {720, 420});
-    if (ScrollRect* scroll = map->scrollRect.get()) {
-      StretchRect(scroll->gameObject());
-      if (RectTransform* content = scroll->content.get()) {
-        PlaceRect(content->gameObject(), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-      }
-    }
-    if (WeekProgressionItem* node = map->weekItemTemplate.get()) DressWeekNode(*node);
   }
   DressButton(button, {"Home", PanelColors::home, Icon::Home, {420, 104}});
   TextTranslatorUI::AddTo(button->GetComponentInChildren<Text>(true));

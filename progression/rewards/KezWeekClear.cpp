@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Str.h"
 #include "progression/economy/TextUtils.h"
+#include "progression/rewards/RewardSystem.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -41,7 +42,14 @@ void KezWeekClear::KeepClear() {
   tryWeek_ = level->IsTryWeek();
   weekScore_ = level->weekScore;
   coinBonus_ = level->GetCoinBonusWhenClearWeek();
-  unlockedWeek_ = level->GrantWeekClear();
+  // The first clear of a week is a claim under its completion mark: the mark,
+  // the coins and the unlock in the claim's one save. A try marks nothing, and
+  // a week cleared before pays its coins again (in one save of their own).
+  bool claimed = false;
+  if (!tryWeek_)
+    if (RewardSystem* rewards = RewardSystem::ins())
+      claimed = rewards->Claim(level->WeekCompleteKey(), {}, [&] { unlockedWeek_ = level->WriteWeekClear(); });
+  if (!claimed) unlockedWeek_ = level->GrantWeekClear();
 }
 
 Routine KezWeekClear::PlayWeekClearReveal() {

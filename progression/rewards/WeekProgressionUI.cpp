@@ -72,6 +72,7 @@ void WeekProgressionUI::LoadWeekProgression() {
   for (size_t i = start; i < end; ++i) {
     const WeekInfo& record = weeks[i];
     GameObject* copy = Object::Instantiate(node->gameObject(), parent, false);
+    copy->name = "Week_" + record.weekId;  // a name of its own, for scripts and logs
     copy->SetActive(true);
     if (auto* rect = dynamic_cast<RectTransform*>(copy->transform())) rect->anchorMin = rect->anchorMax = {0, 0.5f};
     WeekProgressionItem::PlaceAt(copy->transform(),
