@@ -30,8 +30,7 @@ class KezWeekClear : public engine::CopyableComponent<KezWeekClear, engine::Beha
   void Start() override;
   void OnBtnHomeClick();
 
-  // What Start kept: the week the clear opened (-1: none), the week's score
-  // and coin bonus, and whether the play was a try.
+  // The week the kept clear opened (-1: none).
   int UnlockedWeek() const { return unlockedWeek_; }
 
  private:

@@ -19,6 +19,7 @@ void DressWeekNode(WeekProgressionItem& node) {
     Image* card =
         AddPicture(face, "Face", PanelPictures::Card(170, 170, 26, PanelColors::cardFill, PanelColors::cardRim),
                    Color::white(), true);
+    card->raycastTarget = true;  // the node's button hears taps on its card
     PlaceCentred(card->gameObject(), {0, 0}, {170, 170});
     card->transform()->SetSiblingIndex(0);
   }

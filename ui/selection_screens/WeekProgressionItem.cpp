@@ -126,7 +126,9 @@ GameObject* WeekProgressionItem::BuildTemplate(GameObject& root, int lanesCount)
     auto* path = pathObject->AddComponent<LinePathUI>();
     GameObject* segment = GameObject::CreateUI("Segment", pathObject->transform());
     // Active but clear: the path's copies of it take their colour when drawn.
-    segment->AddComponent<Image>()->color = Color(1, 1, 1, 0);
+    auto* face = segment->AddComponent<Image>();
+    face->color = Color(1, 1, 1, 0);
+    face->raycastTarget = false;  // taps go to the nodes under the lines
     if (auto* rect = dynamic_cast<RectTransform*>(segment->transform())) rect->sizeDelta = Vector2(0, 0);
     path->lineTemplate = segment->GetComponent<Image>();
     path->container = pathObject->transform();

@@ -28,6 +28,10 @@ class WeekClearTest : public ResultTest {
     OpenResult();
     coinsBefore = PlayerDataStore::GetPlayerCoin();
     commitsBefore = engine::Settings::InMemory()->commitCount();
+    if (withoutMap) {
+      auto* clear = controller->gWeekClear->GetComponent<KezWeekClear>();
+      engine::Object::DestroyImmediate(clear->weekProgressionUI->gameObject());
+    }
     controller->OnBtnNextClick();
     controller->OnBtnNextClick();  // pressed twice
     return controller->gWeekClear->GetComponent<KezWeekClear>();
@@ -40,6 +44,7 @@ class WeekClearTest : public ResultTest {
   }
   int coinsBefore = 0;
   int commitsBefore = 0;
+  bool withoutMap = false;
 };
 
 TEST_F(WeekClearTest, AClearKeepsWeekUnlockAndCoinsInOneSaveAndTheRevealOpensTheNextWeekOnTheMap) {
@@ -126,6 +131,18 @@ TEST_F(WeekClearTest, ATryKeepsOnlyItsCoinsAndAnOpenNextWeekGetsTheClearPulse) {
     EXPECT_TRUE(clear->isRevealDone);
     EXPECT_TRUE(map->NodeOfWeek(0)->isSelected);
   }
+}
+
+TEST_F(WeekClearTest, WithoutAMapTheRevealStillShowsItsLinesCoinsAndTheWeekItOpened) {
+  level->SetWeekUnlockStatus(GameMode::StoryMode, 1, 0);
+  withoutMap = true;
+  KezWeekClear* clear = ClearWeekA(false);
+  RunSeconds(3.2);
+  EXPECT_TRUE(clear->isRevealDone);
+  EXPECT_NE(clear->txtResult->text.find("High score: 12,345"), std::string::npos);
+  EXPECT_TRUE(Shown(clear->coinRewardInfo));
+  EXPECT_TRUE(Shown(clear->gUnlockWeek));
+  EXPECT_TRUE(level->IsWeekUnlocked(GameMode::StoryMode, 1));
 }
 
 }  // namespace
