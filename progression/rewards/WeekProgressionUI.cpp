@@ -68,6 +68,13 @@ void WeekProgressionUI::LoadWeekProgression() {
   if (start == weeks.size()) start = 0;
   const size_t end = std::min(start + kMaxNodes, weeks.size());
   Transform* parent = weekContainer ? weekContainer.get() : transform();
+  // Room before the first node and after the last, so that either can stand
+  // in the middle of the strip.
+  float pad = 0;
+  if (const ScrollRect* scroll = scrollRect.get())
+    if (const RectTransform* view =
+            scroll->viewport ? scroll->viewport.get() : dynamic_cast<const RectTransform*>(scroll->transform()))
+      pad = std::max(0.0f, (view->rect().width - kNodeSpacing) * 0.5f);
   Ref<WeekProgressionUI> self(this);
   for (size_t i = start; i < end; ++i) {
     const WeekInfo& record = weeks[i];
@@ -76,7 +83,7 @@ void WeekProgressionUI::LoadWeekProgression() {
     copy->SetActive(true);
     if (auto* rect = dynamic_cast<RectTransform*>(copy->transform())) rect->anchorMin = rect->anchorMax = {0, 0.5f};
     WeekProgressionItem::PlaceAt(copy->transform(),
-                                 Vector3((static_cast<float>(i - start) + 0.5f) * kNodeSpacing, 0, 0));
+                                 Vector3(pad + (static_cast<float>(i - start) + 0.5f) * kNodeSpacing, 0, 0));
     auto* item = copy->GetComponent<WeekProgressionItem>();
     item->SetInfo(record.week, record.weekId, record.iconOP, record.weekName, false, false);
     if (Button* b = item->button.get()) {
@@ -88,7 +95,7 @@ void WeekProgressionUI::LoadWeekProgression() {
     weekItems.emplace_back(item);
   }
   if (auto* content = dynamic_cast<RectTransform*>(parent))
-    content->sizeDelta = Vector2(static_cast<float>(end - start) * kNodeSpacing, content->sizeDelta.y);
+    content->sizeDelta = Vector2(static_cast<float>(end - start) * kNodeSpacing + 2 * pad, content->sizeDelta.y);
   UpdateState();
   StartCoroutine(DrawLinesNextFrame(Time::deltaTime()));
 }
