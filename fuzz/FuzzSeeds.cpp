@@ -147,6 +147,9 @@ void Records() {
   Seed("achievement_records_fuzz", "collection.json", ReadAsset("achievements/AchievementCollection.json"));
   Seed("achievement_records_fuzz", "challenge.json", ReadAsset("challenges/first-steps.json"));
   Seed("achievement_records_fuzz", "pending.json", R"([{"activity":"a1","achievements":["first-stride","x"]}])");
+  Seed("reward_records_fuzz", "login-bonus.json", ReadAsset("loginbonus/LoginBonusCollection.json"));
+  Seed("reward_records_fuzz", "pending.json",
+       R"([{"id":"c","rewardType":12,"num":5},{"id":"t","rewardType":13,"num":1,"specialRewardId":"ticket"}])");
   for (const char* f : {"characters/ResourceManager.json", "characters/collections/heroes.json",
                         "notes/ListNoteResourceCollection.json", "healthbars/HealthBarResourceCollection.json"})
     Seed("resource_collection_fuzz", std::filesystem::path(f).filename().string(), ReadAsset(f));

@@ -77,7 +77,7 @@ Json LoginBonusJson() {
                                             {"days", Json::array({LoginDay(1, coins, kRewardCoinIcon)})}}})}};
 }
 
-// What the automatic reward offer hands out, by a running count.
+// What the watched interstitials earn, in turn.
 Json AdRewardPoolJson() {
   return Json{{"listRewardData", Json::array({RewardEntry("ad-coins", kRewardCoins, 40, "40 coins", kRewardCoinIcon),
                                               RewardEntry("ticket", kRewardItems, 1, "A ticket", kRewardTicketIcon),
@@ -93,7 +93,7 @@ std::vector<uint8_t> RewardText(const Json& j) {
 
 std::vector<ContentFile> RewardFiles() {
   return {{"loginbonus/LoginBonusCollection.json", RewardText(LoginBonusJson())},
-          {"rewards/AdRewardPool.json", RewardText(AdRewardPoolJson())},
+          {"rewards/collections/ad_accumulate_reward.json", RewardText(AdRewardPoolJson())},
           {"rewards/icons/coin.png", RewardCoin().EncodePNG()},
           {"rewards/icons/ticket.png", RewardTicket().EncodePNG()}};
 }

@@ -265,6 +265,8 @@ const std::vector<RemoteConfigKey>& RemoteConfigKeys::Table() {
       {249, "PLAYERICE", "PLAYER_INFO_CLOUD_ENABLE", K::Int},
       {250, "NLCSA", "NUM_LOOP_CHARACTER_SHOW_ADS", K::Int},
       {251, "HTML5GU", "HTML5_GAME_URL", K::Text},
+      // Off unless the operators turn it on: rewarding banner clicks breaks the ad networks' rules.
+      {252, "BANCLKRE", "BANNER_CLICK_REWARD_ENABLE", K::Int},
   };
   return table;
 }

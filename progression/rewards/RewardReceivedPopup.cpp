@@ -19,12 +19,7 @@ namespace {
 constexpr int kRewardSortingOrder = 1100;
 
 void BuildRewardSystem(GameObject& root) {
-  root.AddComponent<Canvas>()->sortingOrder = kRewardSortingOrder;
-  auto* scaler = root.AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = Vector2(720, 1280);
-  scaler->matchWidthOrHeight = 0.5f;
-  RectTransform* area = FitCanvasToScreen(&root);
+  RectTransform* area = RewardReceivedPopup::BuildOverlayCanvas(root, kRewardSortingOrder);
   area->gameObject()->name = "Area";
   root.AddComponent<RewardSystem>();
 }
@@ -62,6 +57,15 @@ void BuildRewardPopup(GameObject& root, Vector2 card) {
 }
 
 }  // namespace
+
+RectTransform* RewardReceivedPopup::BuildOverlayCanvas(GameObject& root, int sortingOrder) {
+  root.AddComponent<Canvas>()->sortingOrder = sortingOrder;
+  auto* scaler = root.AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  return FitCanvasToScreen(&root);
+}
 
 void RewardReceivedPopup::RegisterTemplates() {
   Templates::RegisterUI(RewardSystem::kTemplatePath, BuildRewardSystem);

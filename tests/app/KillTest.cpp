@@ -27,6 +27,7 @@
 #include "app/HeadlessPlay.h"
 #include "content/delivery/AssetDeliveryDownload.h"
 #include "content/delivery/SongArchiveCheck.h"
+#include "content/resources/SelectedCharacterResource.h"
 #include "content/songs/Song.h"
 #include "content/songs/SongUrlCollection.h"
 #include "core/music/MusicController.h"
@@ -40,6 +41,10 @@
 #include "engine/time/EngineLoop.h"
 #include "online/stores/BackupData.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/AdAccumulateRewardController.h"
+#include "progression/rewards/GachaPopup.h"
+#include "progression/rewards/LoginBonusItem.h"
+#include "progression/rewards/RewardSystem.h"
 #include "tests/app/ChartTimeline.h"
 #include "tests/app/ContentServerProcess.h"
 #include "tests/content/net/HttpTestSupport.h"
@@ -500,6 +505,148 @@ TEST_F(BackupKillTest, AKilledRestoreLeavesTheWholeBackupOrNoneOfIt) {
         start = std::max(start, first + 1);
       });
   EXPECT_GT(kept, 0);
+}
+
+// ---------------------------------------------------------------- reward grants
+
+// The reward sources killed at each step of their grant: between the mark,
+// the effects and the save, and inside the gacha's spin, whose claim waits.
+// The next run, after it finishes what waits, holds one grant and its mark,
+// or neither; finishing again grants nothing more.
+class RewardGrantKillTest : public engine::EngineTest {
+ protected:
+  static constexpr int kRewardCoins = 25;
+  // What the rewards need to unlock from: one partner.
+  static void RewardSources() {
+    auto partners = std::make_shared<game::CharacterResourceCollection>();
+    auto pal = std::make_shared<game::CharacterResource>();
+    pal->id = "pal";
+    partners->characterResources.push_back(pal);
+    game::SelectedCharacterResource::Instance().partners = partners;
+  }
+  static game::RewardRefs RewardsOfTheGrant() {
+    return {std::make_shared<game::RewardData>("coins", game::RewardKind::GET_COIN, kRewardCoins),
+            std::make_shared<game::RewardData>("pal", game::RewardKind::UNLOCK_CHARACTER_PARTNER, 1)};
+  }
+};
+
+TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
+  if (!InFreshProcess()) return;
+  const RoundsFolder folder("rewards");
+  using Step = game::RewardSystem::GrantStep;
+  // Where a round stops: at a step of the grant, or (for the gacha) a few
+  // milliseconds into its spin.
+  struct Plan {
+    int source;  // 0 a login day, 1 a gacha draw, 2 the watched-ads reward
+    Step at;
+    bool inWait;
+  };
+  std::vector<Plan> plans;
+  for (Step at : {Step::Marked, Step::EffectsWritten, Step::BeforeSave, Step::Saved}) plans.push_back({0, at, false});
+  for (Step at : {Step::Marked, Step::BeforeSave, Step::PendingSaved, Step::EffectsWritten, Step::Saved})
+    plans.push_back({1, at, false});
+  plans.push_back({1, Step::PendingSaved, true});
+  for (Step at : {Step::BeforeSave, Step::EffectsWritten}) plans.push_back({2, at, false});
+  plans.push_back({2, Step::PendingSaved, true});
+  std::mt19937 random(36);
+  const int defaultCoins = game::PlayerDataStore::GetPlayerCoin();
+  auto child = [&](Round& r, int out) {
+    const Plan plan = plans[static_cast<size_t>(r.index) % plans.size()];
+    engine::Application::set_persistentDataPath(r.dir);
+    // Each round from a fresh store: the slot's folder held an earlier round.
+    std::error_code ec;
+    fs::remove_all(r.dir, ec);
+    fs::create_directories(r.dir, ec);
+    engine::Settings::Open(r.dir + "/settings.db");
+    RewardSources();
+    // The gacha's price is on disk before the draw.
+    game::PlayerDataStore::AddGachaItem("ticket", 1);
+    engine::Settings::Save();
+    game::RewardSystem::onGrantStep = [&](Step step) {
+      if (step != plan.at) return;
+      Send(out, 'k');
+      if (!plan.inWait)
+        for (;;) ::pause();
+    };
+    if (plan.source == 0) {
+      game::LoginBonusDayMaster day;
+      day.day = 1;
+      for (const auto& reward : RewardsOfTheGrant())
+        day.rewards.push_back(std::static_pointer_cast<game::RewardData>(reward));
+      game::PlayerDataStore::SetLoginDay("kill", 1);
+      auto* tile = engine::GameObject::CreateUI("Day1")->AddComponent<game::LoginBonusItem>();
+      tile->Init("kill", day, nullptr);
+      tile->ClaimReward();
+      tile->ClaimReward();  // a double tap
+    } else if (plan.source == 2) {
+      // The fourth interstitial: its popup plays the last step and grants.
+      game::AdAccumulateRewardController* ads = game::AdAccumulateRewardController::Instance();
+      game::PlayerDataStore::SetNumAdAccumulate(3);
+      engine::Settings::Save();
+      ads->OnWatchAd(nullptr);
+      while (!game::RewardSystem::PendingMarks().empty()) engine::EngineLoop::RunFrames(1);
+    } else {
+      auto* popup = engine::GameObject::CreateUI("Gacha")->AddComponent<game::GachaPopup>();
+      for (int i = 0; i < 12; ++i) {
+        auto* cell = engine::GameObject::CreateUI("Cell", popup->transform())->AddComponent<game::GachaRewardItemUI>();
+        popup->listRewardUI.emplace_back(cell);
+      }
+      auto gacha = std::make_shared<game::GachaMaster>();
+      gacha->id = "wheel";
+      gacha->itemRequire = "ticket";
+      game::GachaRewardMaster entry;
+      entry.reward = std::make_shared<game::RewardData>("coins", game::RewardKind::GET_COIN, kRewardCoins);
+      gacha->listRewards.push_back(entry);
+      popup->Open(gacha);
+      popup->DrawGacha();
+      while (!game::RewardSystem::PendingMarks().empty()) engine::EngineLoop::RunFrames(1);
+    }
+    Send(out, 'e');
+    for (;;) ::pause();
+  };
+  int granted = 0, refused = 0, waited = 0;
+  RunRounds(
+      100, 4, folder.path(), child,
+      [&](Round& r) {
+        r.trigger = 'k';
+        const Plan plan = plans[static_cast<size_t>(r.index) % plans.size()];
+        r.delay = std::chrono::microseconds(plan.inWait ? 1000 + random() % 20000 : 0);
+      },
+      [&](const Round& r) {
+        const Plan plan = plans[static_cast<size_t>(r.index) % plans.size()];
+        SCOPED_TRACE("source " + std::to_string(plan.source) + " step " + std::to_string(static_cast<int>(plan.at)));
+        {
+          const Stored found = ReadStore(r.dir + "/settings.db");
+          ASSERT_TRUE(found.opened);
+          EXPECT_FALSE(found.movedAside) << "the store was damaged";
+          if (found.store && found.store->Find(game::RewardSystem::kPendingIndexKey)) ++waited;
+        }
+        // The next run: the store read afresh, what waits finished, twice.
+        engine::Settings::Open(r.dir + "/settings.db");
+        RewardSources();
+        game::RewardSystem* system = game::RewardSystem::ins();
+        system->FinishAllPendingClaims();
+        system->FinishAllPendingClaims();
+        const bool marked = plan.source == 0   ? game::PlayerDataStore::IsLoginBonusRewardClaimed("kill", 1)
+                            : plan.source == 1 ? engine::Settings::GetInt("gachaItem_ticket", 0) == 0
+                                               : game::PlayerDataStore::GetNumAdAccumulateRewardReceived() == 1;
+        // The watched-ads list's first reward is 40 coins.
+        const int rewardCoins = plan.source == 2 ? 40 : kRewardCoins;
+        const int coins = game::PlayerDataStore::GetPlayerCoin();
+        EXPECT_EQ(coins, defaultCoins + (marked ? rewardCoins : 0)) << "marked " << marked;
+        if (plan.source == 0) {
+          EXPECT_EQ(game::PlayerDataStore::IsResourceUnlocked(game::CharacterResourceCollection::PARTNER_PREFIX, "pal"),
+                    marked);
+        }
+        EXPECT_TRUE(game::RewardSystem::PendingMarks().empty());
+        (marked ? granted : refused) += 1;
+        engine::Object::DestroyImmediate(system->gameObject());
+        engine::Settings::UseInMemory();
+      });
+  // Both outcomes happened, and some kills caught a claim waiting.
+  EXPECT_GT(granted, 0);
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(waited, 0);
 }
 
 }  // namespace

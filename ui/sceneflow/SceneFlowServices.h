@@ -32,6 +32,16 @@ class ISceneAds {
     (void)hideLoading;
     if (onNoAds) onNoAds();
   }
+  // A rewarded interstitial: whether one is loaded (asking also requests a
+  // new one), and showing it: onReward once earned, onFail at once without
+  // one or when it fails to show, onSkip when closed before the reward.
+  virtual bool IsRewardedInterstitialAdReady() { return false; }
+  virtual void ShowRewardedInterstitialAd(std::function<void()> onReward, std::function<void()> onFail,
+                                          std::function<void()> onSkip) {
+    (void)onReward;
+    (void)onSkip;
+    if (onFail) onFail();
+  }
 };
 
 // Fetches a song's chart when it is not installed with the game.

@@ -264,6 +264,7 @@
   X(Int, int, RATE_APP_TOP_PERCENT, 10)                                                                            \
   X(Int, int, NUMBER_TIME_PLAY_GAME_TO_SHOW_BANNER_REWARD, 15)                                                     \
   X(Int, int, TIME_OUT_GAME_AFTER_CLICK_BANNER, 10)                                                                \
+  X(Int, int, BANNER_CLICK_REWARD_ENABLE, 0)                                                                       \
   X(Int, int, PRACTICE_MODE_ENABLE, 1)                                                                             \
   X(Int, int, ENABLE_BANNER_IN_TWO_DRUMMEL, 1)                                                                     \
   X(Int, int, ENABLE_BANNER_IN_LANDSCAPE_CONTROL_2, 1)                                                             \

@@ -3,11 +3,14 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/json/Json.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "misc/audio/AudioSessionSetter.h"
 #include "misc/constants/AudioPrefsKeys.h"
+#include "misc/constants/PlayerProperty.h"
+#include "online/clients/SuccessResponse.h"
 #include "online/stores/BackupData.h"
 #include "online/stores/StoredValue.h"
 #include "ui/audio/AudioManager2.h"
@@ -48,6 +51,25 @@ TEST_F(SharedRecordsTest, TheAudioSessionHookChangesNothing) {
   EXPECT_EQ(AudioSessionSetter::Instance(), setter);
   EXPECT_EQ(settings().commitCount(), before);
   EXPECT_EQ(settings().Count(), stored);
+}
+
+TEST_F(SharedRecordsTest, TheWeaponModelMarkerAndTheBackendsPlainAnswer) {
+  GameObject* display = GameObject::Create("WeaponDisplay");
+  auto* marker = GameObject::Create("Model", display->transform())->AddComponent<PlayerProperty>();
+  EXPECT_EQ(display->GetComponentInChildren<PlayerProperty>(), marker);
+  EXPECT_FLOAT_EQ(marker->scale, 1);
+  EXPECT_EQ(marker->offsetPosition, Vector3(0, 0, 0));
+  struct Case {
+    const char* body;
+    bool success;
+  };
+  for (const Case& c :
+       {Case{R"({"success": true, "message": "ok"})", true}, Case{R"({"success": false})", false}, Case{"{}", false}}) {
+    auto read = Json::FromJson<SuccessResponse>(c.body);
+    ASSERT_TRUE(read) << c.body;
+    EXPECT_EQ(read->success, c.success) << c.body;
+  }
+  EXPECT_FALSE(Json::FromJson<SuccessResponse>("not json"));
 }
 
 }  // namespace

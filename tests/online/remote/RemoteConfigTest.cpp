@@ -68,7 +68,7 @@ class RemoteConfigTest : public engine::EngineTest {
 
 TEST_F(RemoteConfigTest, EveryRowNamesAFieldOfItsKindUnderAShortUniqueKeyInLoadOrder) {
   const auto& table = RemoteConfigKeys::Table();
-  ASSERT_EQ(table.size(), 251u);
+  ASSERT_EQ(table.size(), 252u);
   EXPECT_STREQ(table.front().key, "LLRCFM") << "the load policy is read before every other key";
   std::set<std::string> keys;
   int order = 0;

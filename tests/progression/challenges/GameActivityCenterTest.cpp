@@ -11,8 +11,10 @@
 #include "engine/text/Guid.h"
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/activities/LostGameActivity.h"
+#include "progression/challenges/BaseChallenge.h"
 #include "progression/challenges/GameActivityCenter.h"
 #include "progression/economy/ActionEventActivity.h"
+#include "progression/economy/ChallengeMatchActivity.h"
 
 namespace game {
 namespace {
@@ -129,6 +131,30 @@ TEST_F(GameActivityCenterTest, AFailingHandlerIsLoggedAndItsActivityStillLeaves)
   Center().Unregister(&good);
   Center().Unregister(&good);  // not registered any more: nothing changes
   EXPECT_EQ(Center().HandlerCount(), 0u);
+}
+
+TEST_F(GameActivityCenterTest, AChallengeMatchReachesItsHandlerAsAFreshEventOfRecordAndChallenge) {
+  std::vector<std::string> log;
+  Recorder challenges("challenges", {"ChallengeMatchActivity"}, &log);
+  std::shared_ptr<ChallengeMatchEvent> seen;
+  challenges.onHandle = [&](const std::shared_ptr<GameActivity>& a) {
+    seen = std::dynamic_pointer_cast<ChallengeMatchEvent>(a->ToAchievementEvent());
+  };
+  GameActivityCenter* center = GameActivityCenter::Instance();
+  center->Register(&challenges);
+  auto challenge = std::make_shared<BaseChallenge>();
+  auto record = Record();
+  auto match = std::make_shared<ChallengeMatchActivity>(challenge, record);
+  EXPECT_NE(match->GetId(), ChallengeMatchActivity(challenge, record).GetId());
+  EXPECT_NE(match->ToAchievementEvent(), match->ToAchievementEvent());
+  center->PushActivity(match);
+  center->PushActivity(match);
+  RunFrames(2);
+  EXPECT_EQ(log, std::vector<std::string>{"challenges:ChallengeMatchActivity"});
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->MatchRecord(), record);
+  EXPECT_EQ(seen->Challenge(), challenge);
+  center->Unregister(&challenges);
 }
 
 }  // namespace

@@ -1,0 +1,154 @@
+#include "progression/rewards/AdAccumulateRewardController.h"
+
+#include "core/play/config/GameConfig.h"
+#include "core/play/scene/PanelLooks.h"
+#include "engine/files/File.h"
+#include "engine/input/Screen.h"
+#include "engine/json/Json.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Templates.h"
+#include "engine/resources/Resources.h"
+#include "engine/settings/Settings.h"
+#include "progression/economy/GameClock.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/RewardReceivedPopup.h"
+#include "ui/toolkit/ButtonController.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+void BuildAdAccumulateScreen(GameObject& root, Vector2 card) {
+  // Under the reward popup, which shows what it grants.
+  RectTransform* area = RewardReceivedPopup::BuildOverlayCanvas(root, 1090);
+  auto* popup = root.AddComponent<AdAccumulateRewardPopup>();
+  GameObject* panel = GameObject::CreateUI("AdAccumulate", area);
+  StretchRect(panel);
+  AddDim(panel, Color(0, 0, 0, 0.6f));
+  AddCard(panel, {0, 0}, card);
+  popup->container = panel;
+  Transform* t = panel->transform();
+  popup->titleTxt = AddLabel(t, "Title", "", 30, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceCentred(popup->titleTxt->gameObject(), {0, card.y / 2 - 80}, {card.x - 40, 100});
+  Image* back = AddPicture(t, "ProgressBack", PanelPictures::Button(440, 28, 14), PanelColors::muted);
+  PlaceCentred(back->gameObject(), {0, 60}, {440, 28});
+  popup->progressImg = AddPicture(t, "Progress", PanelPictures::Button(440, 28, 14), PanelColors::go);
+  popup->progressImg->type = ImageType::Filled;
+  PlaceCentred(popup->progressImg->gameObject(), {0, 60}, {440, 28});
+  for (int i = 0; i < 5; ++i) {
+    GameObject* box = GameObject::CreateUI("Check" + std::to_string(i), t);
+    PlaceCentred(box, {-160.0f + 80.0f * static_cast<float>(i), 130}, {56, 56});
+    AddPicture(box->transform(), "Box", PanelPictures::Ring(56, 6), Color::white());
+    popup->checkBoxAnimations.emplace_back(box->AddComponent<CheckBoxAnimation>());
+  }
+  popup->rewardIconImg = AddPicture(t, "RewardIcon", nullptr, Color::white());
+  PlaceCentred(popup->rewardIconImg->gameObject(), {0, -40}, {110, 110});
+  popup->rewardDescriptionTxt = AddLabel(t, "RewardDescription", "", 26, TextAnchor::MiddleCenter, Color::white());
+  PlaceCentred(popup->rewardDescriptionTxt->gameObject(), {0, -120}, {card.x - 60, 40});
+  popup->numRewardRemainTxt = AddLabel(t, "Tally", "", 24, TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceCentred(popup->numRewardRemainTxt->gameObject(), {0, -180}, {card.x - 60, 70});
+  GameObject* close = GameObject::CreateUI("btnCloseAdAccumulate", t);
+  popup->btnClose = close->AddComponent<Button>();
+  close->AddComponent<ButtonController>();
+  DressButton(close, {"OK", PanelColors::go, std::nullopt, {220, 84}, ButtonLook::Shape::Wide, 34});
+  PlaceCentred(close, {0, -card.y / 2 + 64}, {220, 84});
+  panel->SetActive(false);
+}
+
+}  // namespace
+
+void AdAccumulateRewardController::RegisterTemplates() {
+  if (!Templates::Has(kTemplatePath)) {
+    Templates::RegisterUI(kTemplatePath, [](GameObject& root) { BuildAdAccumulateScreen(root, {600, 640}); });
+    Templates::RegisterUI(kLandscapeTemplatePath, [](GameObject& root) { BuildAdAccumulateScreen(root, {760, 560}); });
+  }
+  static const bool loader =
+      (Resources::RegisterLoader<ListRewardData>({".json"},
+                                                 [](const std::string& file) -> std::shared_ptr<ListRewardData> {
+                                                   auto text = File::ReadAllText(file);
+                                                   auto doc = text ? Json::Parse(*text) : JsonResult<JsonNode>{};
+                                                   if (!doc || !doc->IsObject()) {
+                                                     Debug::LogError("Reward list \"" + file + "\" does not read");
+                                                     return nullptr;
+                                                   }
+                                                   auto list = CreateInstance<ListRewardData>();
+                                                   list->listRewardData =
+                                                       RewardData::ListFromNode((*doc)["listRewardData"]);
+                                                   return list;
+                                                 }),
+       true);
+  (void)loader;
+}
+
+void AdAccumulateRewardController::OnInstanceCreated() {
+  Singleton<AdAccumulateRewardController>::OnInstanceCreated();
+  RegisterTemplates();
+  listRewardData = Resources::Load<ListRewardData>(kRewardListPath);
+  const DateTime last = PlayerDataStore::GetLastTimeLoginAdAccumulate();
+  const DateTime today = GameClock::GetNow().Date();
+  if ((today - last).Days() >= 1) {
+    PlayerDataStore::SetNumAdAccumulateRewardReceived(0);
+    PlayerDataStore::SetNumAdAccumulate(0);
+    PlayerDataStore::SetLastTimeLoginAdAccumulate(today);
+    Settings::Save();
+  }
+}
+
+std::shared_ptr<RewardData> AdAccumulateRewardController::NextReward() const {
+  if (!listRewardData || listRewardData->listRewardData.empty()) return nullptr;
+  const auto& list = listRewardData->listRewardData;
+  const int received = std::max(0, PlayerDataStore::GetNumAdAccumulateRewardReceived());
+  return list[static_cast<size_t>(received) % list.size()];
+}
+
+std::string AdAccumulateRewardController::RewardMark(int index) {
+  return "AdAccumulateReward-" + PlayerDataStore::FormatStoredDay(PlayerDataStore::GetLastTimeLoginAdAccumulate()) +
+         "-" + std::to_string(index);
+}
+
+void AdAccumulateRewardController::OnWatchAd(std::function<void()> onContinue) {
+  Ref<AdAccumulateRewardController> self(this);
+  auto wrapped = [self, onContinue = std::move(onContinue)] {
+    if (onContinue) onContinue();
+    if (AdAccumulateRewardController* c = self.get()) c->isShowing = false;
+  };
+  if (PlayerDataStore::GetNumAdAccumulateRewardReceived() >= GameConfig::NUM_REWARD_OF_AD_ACCUMULATE_PER_DAY) {
+    wrapped();
+    return;
+  }
+  const ScreenOrientation o = Screen::orientation();
+  const bool landscape = o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
+  Ref<AdAccumulateRewardPopup>& field = landscape ? landscapePopup : portraitPopup;
+  if (!field.get()) {
+    GameObject* source = Templates::Get(landscape ? kLandscapeTemplatePath : kTemplatePath);
+    GameObject* copy = source ? Object::Instantiate(source) : nullptr;
+    if (!copy) {
+      wrapped();
+      return;
+    }
+    copy->transform()->localPosition = Vector3(0, 0, 0);
+    copy->transform()->localScale = Vector3(1, 1, 1);
+    Object::DontDestroyOnLoad(copy);
+    field = copy->GetComponent<AdAccumulateRewardPopup>();
+  }
+  if (AdAccumulateRewardPopup* popup = field.get()) popup->Show(std::move(wrapped));
+  isShowing = true;
+}
+
+void AdAccumulateRewardController::CountNumberTimeWatchAd() {
+  const int counted =
+      std::clamp(PlayerDataStore::GetNumAdAccumulate() + 1, 0, GameConfig::NUM_AD_ACCUMULATE_PER_REWARD);
+  PlayerDataStore::SetNumAdAccumulate(counted);
+  Settings::Save();
+}
+
+void AdAccumulateRewardController::Hide() {
+  for (Ref<AdAccumulateRewardPopup>* p : {&portraitPopup, &landscapePopup})
+    if (AdAccumulateRewardPopup* popup = p->get())
+      if (GameObject* c = popup->container.get()) c->SetActive(false);
+  isShowing = false;
+}
+
+}  // namespace game
