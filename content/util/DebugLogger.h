@@ -13,6 +13,8 @@ namespace game {
 
 class DebugLogger {
  public:
+  // For a message whose own making costs: build it only when this is on.
+  static bool IsOn() { return PlayerDataStore::debugMode; }
   template <class M>
   static void LogInfo(const M& message) {
     if (PlayerDataStore::debugMode) engine::Debug::Log(Line(message));

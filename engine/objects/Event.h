@@ -18,6 +18,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/ScratchList.h"
 
 namespace engine {
 
@@ -79,9 +80,11 @@ class Event {
   bool empty() const { return handlers_.empty(); }
 
   void Invoke(Args... args) {
-    auto snapshot = handlers_;
+    // The snapshot's buffer is reused, so an Invoke allocates nothing.
+    ScratchList<std::shared_ptr<Handler>> snapshot;
+    snapshot->assign(handlers_.begin(), handlers_.end());
     bool dropped = false;
-    for (auto& h : snapshot) {
+    for (auto& h : *snapshot) {
       if (h->bound && (!h->life || !h->life->alive)) {
         dropped = true;
         continue;

@@ -5,8 +5,11 @@
 // are added by code. Invoke calls the persistent ones first, then the
 // run-time ones, each in order. RemoveAllListeners clears run-time ones only.
 // Copying a component copies its persistent listeners (Instantiate remaps
-// their targets into the copy) but not its run-time ones.
+// their targets into the copy) but not its run-time ones. The persistent
+// list is shared by its copies until one changes it, so an Invoke holds the
+// list as it stood without copying it (a listener may change it meanwhile).
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -61,11 +64,11 @@ class SceneEvent {
   };
 
   void AddPersistentListener(Object* target, std::string method) {
-    persistent_.push_back(
+    Persistent().push_back(
         PersistentListener{target, std::move(method), false, {}, ListenerState::RuntimeOnly, nullptr});
   }
   void AddPersistentListener(Object* target, std::string method, MessageArg argument) {
-    persistent_.push_back(
+    Persistent().push_back(
         PersistentListener{target, std::move(method), true, std::move(argument), ListenerState::RuntimeOnly, nullptr});
   }
   // The same with the member function itself: no name registration needed.
@@ -80,15 +83,20 @@ class SceneEvent {
       if constexpr (sizeof...(P) == 0) (c->*method)();
       else (c->*method)(a...);
     };
-    persistent_.push_back(std::move(p));
+    Persistent().push_back(std::move(p));
   }
-  int GetPersistentEventCount() const { return static_cast<int>(persistent_.size()); }
-  Object* GetPersistentTarget(int i) const { return InRange(i) ? persistent_[i].target.get() : nullptr; }
-  std::string GetPersistentMethodName(int i) const { return InRange(i) ? persistent_[i].method : std::string(); }
+  int GetPersistentEventCount() const { return static_cast<int>(persistentListeners().size()); }
+  Object* GetPersistentTarget(int i) const { return InRange(i) ? persistentListeners()[i].target.get() : nullptr; }
+  std::string GetPersistentMethodName(int i) const {
+    return InRange(i) ? persistentListeners()[i].method : std::string();
+  }
   void SetPersistentListenerState(int i, ListenerState state) {
-    if (InRange(i)) persistent_[i].state = state;
+    if (InRange(i)) Persistent()[i].state = state;
   }
-  const std::vector<PersistentListener>& persistentListeners() const { return persistent_; }
+  const std::vector<PersistentListener>& persistentListeners() const {
+    static const std::vector<PersistentListener> none;
+    return persistent_ ? *persistent_ : none;
+  }
 
   int AddListener(Fn fn) { return runtime_.Add(std::move(fn)); }
   int AddListener(const Object* owner, Fn fn) { return runtime_.Add(owner, std::move(fn)); }
@@ -106,8 +114,22 @@ class SceneEvent {
 
   // Both lists as they stand at this call.
   void Invoke(Args... args) {
-    auto persistent = persistent_;
-    for (auto& p : persistent) {
+    const auto held = persistent_;
+    if (held) InvokePersistent(*held, args...);
+    runtime_.Invoke(args...);
+  }
+
+  void RemapRefs(const RefRemap& remap) {
+    if (!persistent_) return;
+    for (auto& p : Persistent()) {
+      remap(p.target);
+      if (std::holds_alternative<Ref<Object>>(p.argument)) remap(std::get<Ref<Object>>(p.argument));
+    }
+  }
+
+ private:
+  static void InvokePersistent(const std::vector<PersistentListener>& listeners, Args... args) {
+    for (const auto& p : listeners) {
       if (p.state == ListenerState::Off || !p.target) continue;
       if (p.direct) {
         try {
@@ -127,26 +149,22 @@ class SceneEvent {
       }
       if (!found) Debug::LogError("Method " + p.method + " not found on " + p.target->name);
     }
-    runtime_.Invoke(args...);
   }
-
-  void RemapRefs(const RefRemap& remap) {
-    for (auto& p : persistent_) {
-      remap(p.target);
-      if (std::holds_alternative<Ref<Object>>(p.argument)) remap(std::get<Ref<Object>>(p.argument));
-    }
-  }
-
- private:
   static void Fix(void* self, const RefRemap& remap) { static_cast<SceneEvent*>(self)->RemapRefs(remap); }
-  bool InRange(int i) const { return i >= 0 && i < static_cast<int>(persistent_.size()); }
+  bool InRange(int i) const { return i >= 0 && i < GetPersistentEventCount(); }
+  // The list to change: this event's own, copied first while another holds it.
+  std::vector<PersistentListener>& Persistent() {
+    if (!persistent_) persistent_ = std::make_shared<std::vector<PersistentListener>>();
+    else if (persistent_.use_count() > 1) persistent_ = std::make_shared<std::vector<PersistentListener>>(*persistent_);
+    return *persistent_;
+  }
   static MessageArg EventArg() { return {}; }
   template <class A>
   static MessageArg EventArg(const A& a) {
     return ToMessageArg(a);
   }
 
-  std::vector<PersistentListener> persistent_;
+  std::shared_ptr<std::vector<PersistentListener>> persistent_;
   Event<Args...> runtime_;  // copies start empty
 };
 

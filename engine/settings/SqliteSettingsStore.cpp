@@ -272,6 +272,9 @@ const SettingValue* SqliteSettingsStore::Find(const std::string& key) const {
 }
 
 void SqliteSettingsStore::Set(const std::string& key, SettingValue value) {
+  // The value a key holds already is no change: a save of it would sync the
+  // disk for nothing (the game sets its volumes again at every start).
+  if (auto it = values_.find(key); it != values_.end() && it->second == value) return;
   values_[key] = std::move(value);
   changed_.insert(key);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Settings in one SQLite file. Values are read into memory when the file is
-// opened; Save writes the changed keys in one transaction. A file that is not a
-// sound database (checked in full at open) is moved aside
-// ("<file>.damaged-<UTC time>") with an error in the log, and a fresh store
+// opened; Save writes the changed keys in one transaction (a key set to the
+// value it holds is unchanged, and a save with no change leaves the file
+// alone). A file that is not a sound database (checked in full at open) is
+// moved aside ("<file>.damaged-<UTC time>") with an error in the log, and a fresh store
 // starts in its place, with whatever rows could still be read. A save that
 // fails on an open file counts as damage too: the file is moved aside and all
 // values in memory go to a fresh file; only when that fails as well does Save

@@ -9,20 +9,34 @@
 
 namespace engine {
 
-OffsetTween::OffsetTween(Key, Getter getter, Setter setter, PathMaker path, float duration)
-    : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), maker_(std::move(path)) {
+OffsetTween::OffsetTween(Key, Getter getter, Setter setter, PathSpec path, float duration)
+    : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), spec_(path) {
   ease_ = Ease::Linear;
 }
 
-std::shared_ptr<OffsetTween> OffsetTween::Create(Getter getter, Setter setter, PathMaker path, float duration) {
+std::shared_ptr<OffsetTween> OffsetTween::Create(Getter getter, Setter setter, PathSpec path, float duration) {
   return std::allocate_shared<OffsetTween>(detail::RecycledAllocator<OffsetTween>{}, Key{}, std::move(getter),
-                                           std::move(setter), std::move(path), duration);
+                                           std::move(setter), path, duration);
 }
 
 std::vector<Vector3> OffsetTween::PunchPath(Vector3 punch, int vibrato, float elasticity) {
+  std::vector<Vector3> keys;
+  PunchInto(keys, punch, vibrato, elasticity);
+  return keys;
+}
+
+std::vector<Vector3> OffsetTween::ShakePath(Vector3 strength, float duration, int vibrato, float randomness,
+                                            bool fadeOut) {
+  std::vector<Vector3> keys;
+  ShakeInto(keys, strength, duration, vibrato, randomness, fadeOut);
+  return keys;
+}
+
+template <class Keys>
+void OffsetTween::PunchInto(Keys& keys, Vector3 punch, int vibrato, float elasticity) {
   int swings = std::clamp(vibrato, 1, 1000);
   float e = Mathf::Clamp01(elasticity);
-  std::vector<Vector3> keys;
+  keys.clear();
   keys.push_back(punch);
   for (int i = 1; i < swings; ++i) {
     float decay = 1.0f - static_cast<float>(i) / swings;
@@ -30,14 +44,14 @@ std::vector<Vector3> OffsetTween::PunchPath(Vector3 punch, int vibrato, float el
     keys.push_back(punch * (sign * e * decay));
   }
   keys.push_back(Vector3::zero());
-  return keys;
 }
 
-std::vector<Vector3> OffsetTween::ShakePath(Vector3 strength, float duration, int vibrato, float randomness,
-                                            bool fadeOut) {
+template <class Keys>
+void OffsetTween::ShakeInto(Keys& keys, Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut) {
   int shakes = std::clamp(static_cast<int>(std::lround(std::max(0.0f, duration) * std::max(0, vibrato))), 1, 10000);
   float spread = Mathf::Clamp(randomness, 0.0f, 180.0f);
-  std::vector<Vector3> keys;
+  keys.clear();
+  keys.reserve(static_cast<size_t>(shakes) + 1);
   float angle = Random::Range(0.0f, 360.0f);
   for (int i = 0; i < shakes; ++i) {
     if (i > 0) angle += 180.0f + Random::Range(-spread, spread);
@@ -48,13 +62,12 @@ std::vector<Vector3> OffsetTween::ShakePath(Vector3 strength, float duration, in
     keys.push_back(Vector3{std::cos(rad) * strength.x, std::sin(rad) * strength.y, depth * strength.z} * size);
   }
   keys.push_back(Vector3::zero());
-  return keys;
 }
 
 void OffsetTween::Startup() {
   base_ = getter_ ? getter_() : Vector3::zero();
-  path_ = maker_ ? maker_() : std::vector<Vector3>{};
-  if (path_.empty() || path_.back() != Vector3::zero()) path_.push_back(Vector3::zero());
+  if (spec_.kind == PathSpec::Kind::Punch) PunchInto(path_, spec_.amount, spec_.vibrato, spec_.shape);
+  else ShakeInto(path_, spec_.amount, spec_.duration, spec_.vibrato, spec_.shape, spec_.fadeOut);
 }
 
 void OffsetTween::ApplyCycle(int cycle, double fraction) {

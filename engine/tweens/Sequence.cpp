@@ -105,17 +105,31 @@ SequencePtr Sequence::InsertCallback(float time, Callback cb) {
   return Self();
 }
 
+// A call that releases the sequence while it moves (a reset) leaves its
+// items until the move is over, so the items need no handles of their own.
+struct Sequence::MoveScope {
+  explicit MoveScope(Sequence& s) : seq(s) { ++seq.moving_; }
+  ~MoveScope() {
+    if (--seq.moving_ == 0 && seq.releaseAfterMove_) {
+      seq.releaseAfterMove_ = false;
+      seq.ReleaseItems();
+    }
+  }
+  MoveScope(const MoveScope&) = delete;
+  MoveScope& operator=(const MoveScope&) = delete;
+  Sequence& seq;
+};
+
 void Sequence::MoveTo(double time) {
+  MoveScope moving(*this);
   const double from = time_;
   if (time >= from) {
     for (size_t i = 0; i < items_.size(); ++i) {
-      // Keep the tween alive while it runs in case a call drops the last handle.
       Item& it = items_[i];
       if (it.start > time) break;
       if (it.tween) {
         if (!it.tween->active_ || it.start + it.span < from) continue;
-        TweenPtr keep = it.tween;
-        keep->GotoLocal(time - it.start);
+        it.tween->GotoLocal(time - it.start);
       } else if (it.start > from) {
         Invoke(it.call);
       }
@@ -126,8 +140,7 @@ void Sequence::MoveTo(double time) {
       Item& it = items_[i];
       if (!it.tween || !it.tween->active_) continue;
       if (it.start > from || it.start + it.span < time) continue;
-      TweenPtr keep = it.tween;
-      keep->GotoLocal(time - it.start);
+      it.tween->GotoLocal(time - it.start);
       if (!Alive()) return;
     }
   }
@@ -161,6 +174,11 @@ void Sequence::Killed() {
 
 void Sequence::Release() {
   Tween::Release();
+  if (moving_ > 0) releaseAfterMove_ = true;
+  else ReleaseItems();
+}
+
+void Sequence::ReleaseItems() {
   for (auto& it : items_) {
     if (it.tween) it.tween->Release();
   }

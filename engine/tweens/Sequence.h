@@ -41,7 +41,9 @@ class Sequence : public Tween {
     TweenPtr tween;
     Callback call;
   };
+  struct MoveScope;
   bool CanAdd(const TweenPtr& tween) const;
+  void ReleaseItems();
   void Place(double start, TweenPtr tween, Callback call);
   void Shift(double by);
   void MoveTo(double time);
@@ -50,6 +52,8 @@ class Sequence : public Tween {
   std::vector<Item, detail::RecycledAllocator<Item>> items_;  // by start time, insertion order among equals
   double lastStart_ = 0;
   double time_ = -1;  // timeline position; -1 before anything ran
+  int moving_ = 0;
+  bool releaseAfterMove_ = false;
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 // What a tween can be tagged with: an object (by identity) or a text.
 // Objects are compared through their Object base so a component and the
-// same component seen as Object match.
+// same component seen as Object match. A kept text is made once and shared
+// by its copies, so tagging tween after tween with it copies no text.
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -29,10 +32,20 @@ class TweenId {
     if (ref.Raw()) v_ = Identity(ref.Raw());
   }
 
+  static TweenId Kept(std::string text) {
+    TweenId id;
+    id.v_ = std::make_shared<const std::string>(std::move(text));
+    return id;
+  }
+
   bool IsSet() const { return !std::holds_alternative<std::monostate>(v_); }
   bool IsObject() const { return std::holds_alternative<const void*>(v_); }
   const void* object() const { return IsObject() ? std::get<const void*>(v_) : nullptr; }
-  bool operator==(const TweenId& o) const { return IsSet() && v_ == o.v_; }
+  bool operator==(const TweenId& o) const {
+    if (!IsSet()) return false;
+    if (IsText() && o.IsText()) return Text() == o.Text();
+    return v_ == o.v_;
+  }
 
   template <class T>
   static const void* Identity(const T* p) {
@@ -41,7 +54,13 @@ class TweenId {
   }
 
  private:
-  std::variant<std::monostate, const void*, std::string> v_;
+  bool IsText() const { return v_.index() >= 2; }
+  std::string_view Text() const {
+    if (const auto* s = std::get_if<std::string>(&v_)) return *s;
+    return **std::get_if<std::shared_ptr<const std::string>>(&v_);
+  }
+
+  std::variant<std::monostate, const void*, std::string, std::shared_ptr<const std::string>> v_;
 };
 
 }  // namespace engine

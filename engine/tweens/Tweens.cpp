@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
@@ -18,6 +19,9 @@ namespace {
 
 struct RunnerState {
   std::vector<TweenPtr> tweens;  // creation order
+  // Dropped by a reset during a pass: kept to its end, as the pass holds no
+  // handles of its own.
+  std::vector<TweenPtr> resetDuringPass;
   int updating = 0;
 };
 
@@ -26,7 +30,8 @@ RunnerState& State() {
   return s;
 }
 
-bool Gone(const TweenPtr& t) { return !t->IsActive() || t->IsNested(); }
+bool Gone(const Tween& t) { return !t.IsActive() || t.IsNested(); }
+bool Gone(const TweenPtr& t) { return Gone(*t); }
 
 void Compact() {
   auto& v = State().tweens;
@@ -76,8 +81,10 @@ void TweenRunner::Update(float deltaTime, float unscaledDeltaTime) {
   // Tweens made during this pass wait for the next one.
   const size_t n = s.tweens.size();
   for (size_t i = 0; i < n && i < s.tweens.size(); ++i) {
-    TweenPtr t = s.tweens[i];
-    if (Gone(t)) continue;
+    // The list holds it to the pass's end: only a compact, after the pass,
+    // or a reset, which keeps what it drops, takes tweens out.
+    Tween* t = s.tweens[i].get();
+    if (Gone(*t)) continue;
     // A getter or setter that throws ends its own tween only.
     try {
       t->UpdateTop(t->unscaled() ? unscaledDeltaTime : deltaTime);
@@ -90,7 +97,14 @@ void TweenRunner::Update(float deltaTime, float unscaledDeltaTime) {
     }
   }
   --s.updating;
-  if (s.updating == 0) Compact();
+  if (s.updating == 0) {
+    Compact();
+    if (!s.resetDuringPass.empty()) {
+      std::vector<TweenPtr> dropped = std::move(s.resetDuringPass);
+      s.resetDuringPass.clear();
+      for (auto& t : dropped) t->Release();
+    }
+  }
 }
 
 void TweenRunner::Reset() {
@@ -100,6 +114,9 @@ void TweenRunner::Reset() {
   for (auto& t : all) t->KillInternal(false);
   if (s.updating == 0) {
     for (auto& t : all) t->Release();
+  } else {
+    s.resetDuringPass.insert(s.resetDuringPass.end(), std::make_move_iterator(all.begin()),
+                             std::make_move_iterator(all.end()));
   }
 }
 
@@ -172,18 +189,16 @@ TweenPtr Rotate(std::function<Quaternion()> getter, std::function<void(Quaternio
 
 TweenPtr Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
                int vibrato, float elasticity) {
-  auto t = OffsetTween::Create(
-      std::move(getter), std::move(setter), [=] { return OffsetTween::PunchPath(punch, vibrato, elasticity); },
-      duration);
+  OffsetTween::PathSpec path{OffsetTween::PathSpec::Kind::Punch, punch, duration, vibrato, elasticity, false};
+  auto t = OffsetTween::Create(std::move(getter), std::move(setter), path, duration);
   TweenRunner::Register(t);
   return t;
 }
 
 TweenPtr Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration, Vector3 strength,
                int vibrato, float randomness, bool fadeOut) {
-  auto t = OffsetTween::Create(
-      std::move(getter), std::move(setter),
-      [=] { return OffsetTween::ShakePath(strength, duration, vibrato, randomness, fadeOut); }, duration);
+  OffsetTween::PathSpec path{OffsetTween::PathSpec::Kind::Shake, strength, duration, vibrato, randomness, fadeOut};
+  auto t = OffsetTween::Create(std::move(getter), std::move(setter), path, duration);
   TweenRunner::Register(t);
   return t;
 }

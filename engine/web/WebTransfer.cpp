@@ -13,6 +13,7 @@
 
 #include "engine/threads/BackgroundWork.h"
 #include "engine/threads/MainThread.h"
+#include "engine/web/TransferLibrary.h"
 
 namespace engine::webdetail {
 
@@ -28,7 +29,6 @@ class Workers {
     // Workers post until they are joined in our destructor, so the queue
     // must be destroyed after us.
     MainThread::Pending();
-    curl_global_init(CURL_GLOBAL_DEFAULT);
   }
   ~Workers() {
     std::list<Entry> all;
@@ -168,7 +168,10 @@ std::string ConnectionText(CURLcode code) {
     case CURLE_WEIRD_SERVER_REPLY: return kNotHttp;
     case CURLE_URL_MALFORMAT: return "Malformed URL";
     case CURLE_TOO_MANY_REDIRECTS: return "Redirect limit exceeded";
-    default: return curl_easy_strerror(code);
+    default: {
+      const TransferLibrary* lib = TransferLibrary::Get();
+      return lib ? lib->easy_strerror(code) : "Cannot connect to destination host";
+    }
   }
 }
 
@@ -263,7 +266,13 @@ void Job::RunLocalFile() {
 }
 
 void Job::RunNetwork() {
-  CURL* curl = curl_easy_init();
+  const TransferLibrary* lib = TransferLibrary::Get();
+  if (!lib) {
+    result = WebRequest::Result::ConnectionError;
+    error = "No HTTP library on this system";
+    return;
+  }
+  CURL* curl = lib->easy_init();
   if (!curl) {
     result = WebRequest::Result::ConnectionError;
     error = "Out of memory";
@@ -275,72 +284,72 @@ void Job::RunNetwork() {
     side = downloadPath + ".download";
     sink.file = std::fopen(side.c_str(), "wb");
     if (!sink.file) {
-      curl_easy_cleanup(curl);
+      lib->easy_cleanup(curl);
       result = WebRequest::Result::DataProcessingError;
       error = "Failed to open the download file";
       return;
     }
   }
 
-  curl_easy_setopt(curl, CURLOPT_URL, address.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+  lib->easy_setopt(curl, CURLOPT_URL, address.url.c_str());
+  lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  lib->easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+  lib->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  lib->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  lib->easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+  lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+  lib->easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  lib->easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+  lib->easy_setopt(curl, CURLOPT_HEADERDATA, this);
+  lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  lib->easy_setopt(curl, CURLOPT_XFERINFODATA, this);
   char curlError[CURL_ERROR_SIZE] = {0};
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
+  lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
 
   curl_mime* mime = nullptr;
   const bool hasBody = !upload.empty() || method == "POST" || method == "PUT";
   if (hasForm) {
-    mime = curl_mime_init(curl);
+    mime = lib->mime_init(curl);
     for (const auto& part : form) {
-      curl_mimepart* p = curl_mime_addpart(mime);
-      curl_mime_name(p, part.name.c_str());
-      curl_mime_data(p, reinterpret_cast<const char*>(part.data.data()), part.data.size());
-      if (part.isFile) curl_mime_filename(p, part.fileName.c_str());
-      if (!part.contentType.empty()) curl_mime_type(p, part.contentType.c_str());
+      curl_mimepart* p = lib->mime_addpart(mime);
+      lib->mime_name(p, part.name.c_str());
+      lib->mime_data(p, reinterpret_cast<const char*>(part.data.data()), part.data.size());
+      if (part.isFile) lib->mime_filename(p, part.fileName.c_str());
+      if (!part.contentType.empty()) lib->mime_type(p, part.contentType.c_str());
     }
-    curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
-    if (method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+    lib->easy_setopt(curl, CURLOPT_MIMEPOST, mime);
+    if (method != "POST") lib->easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
   } else if (method == "HEAD") {
-    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    lib->easy_setopt(curl, CURLOPT_NOBODY, 1L);
   } else if (hasBody) {
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.size()));
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, upload.empty() ? "" : reinterpret_cast<const char*>(upload.data()));
-    if (method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+    lib->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.size()));
+    lib->easy_setopt(curl, CURLOPT_POSTFIELDS, upload.empty() ? "" : reinterpret_cast<const char*>(upload.data()));
+    if (method != "POST") lib->easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
   } else if (method != "GET") {
-    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+    lib->easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
   }
 
   curl_slist* list = nullptr;
-  for (const auto& [k, v] : headers) list = curl_slist_append(list, (k + ": " + v).c_str());
+  for (const auto& [k, v] : headers) list = lib->slist_append(list, (k + ": " + v).c_str());
   if (!hasForm && hasBody && !HasHeader(headers, "Content-Type")) {
     // Without a type curl would claim a url-encoded form.
     std::string type = uploadType.empty() ? "application/octet-stream" : uploadType;
-    list = curl_slist_append(list, ("Content-Type: " + type).c_str());
+    list = lib->slist_append(list, ("Content-Type: " + type).c_str());
   }
-  list = curl_slist_append(list, "Expect:");
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
+  list = lib->slist_append(list, "Expect:");
+  lib->easy_setopt(curl, CURLOPT_HTTPHEADER, list);
 
-  CURLcode code = curl_easy_perform(curl);
+  CURLcode code = lib->easy_perform(curl);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   if (status) responseCode = status;
-  curl_easy_cleanup(curl);
-  curl_slist_free_all(list);
-  if (mime) curl_mime_free(mime);
+  lib->easy_cleanup(curl);
+  lib->slist_free_all(list);
+  if (mime) lib->mime_free(mime);
 
   bool fileOk = true;
   if (sink.file) fileOk = std::fclose(sink.file) == 0 && !sink.writeFailed;

@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
 
 namespace app {
@@ -46,7 +47,8 @@ class BufferedOutputDevice : public engine::AudioDevice {
   long long played_ = 0;
 };
 
-constexpr double kMinutes = 2;
+// Long enough for three of the chart's screen shakes (at 29, 80 and 131 s).
+constexpr double kMinutes = 2.5;
 
 class LongPlayTest : public engine::EngineTest {
  protected:
@@ -187,7 +189,8 @@ TEST_F(LongPlayTest, HitPopUpsGoBackToTheirPoolThroughALongPlay) {
 
 // Once the play has warmed up, its frames allocate nothing on the play's
 // thread: notes falling and hit, pop-ups, the characters' animations, the
-// chart's camera pulses, and a finger held down on a lane all the while.
+// chart's camera pulses, its third screen shake (the first made its tweens),
+// and a finger held down on a lane all the while.
 TEST_F(LongPlayTest, ASteadyStretchOfPlayAllocatesNothing) {
   RunOptions options;
   options.assets = *songDir_;
@@ -212,25 +215,28 @@ TEST_F(LongPlayTest, ASteadyStretchOfPlayAllocatesNothing) {
   const engine::Vector3 lane(gc->defaulBoxPos[0]->position().x, gc->tTapAreaPosition.y, 0);
   const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(lane);
   engine::Input::Inject(engine::InputEvent::TouchDown(0, {screen.x, screen.y}));
-  runTo(97);  // lists and pools reach the size this play needs
+  runTo(125);  // lists, pools and recycled blocks reach the size this play needs
   ASSERT_EQ(engine::Input::touchCount(), 1);
+  const engine::TweenId shake("ScreenShake0position");
 
   const int hitBefore = gc->perfectCount;
   int frames = 0;
-  bool heldThroughout = true;
+  bool heldThroughout = true, shook = false;
   size_t allocations = 0;
   {
     engine::testutil::AllocationCounter counter;
-    while (music() >= 0 && music() < 110) {
+    while (music() >= 0 && music() < 140) {
       play.Step();
       ++frames;
       heldThroughout = heldThroughout && engine::Input::touchCount() == 1;
+      shook = shook || engine::Tweens::IsTweening(shake);
     }
     allocations = counter.count();
   }
   EXPECT_EQ(allocations, 0u) << "over " << frames << " frames";
   EXPECT_GT(frames, 600);
   EXPECT_TRUE(heldThroughout);
+  EXPECT_TRUE(shook) << "the chart shook the stage in the stretch";
   EXPECT_GT(gc->perfectCount - hitBefore, 50) << "notes were hit in the stretch";
   engine::Input::Inject(engine::InputEvent::TouchUp(0));
 }

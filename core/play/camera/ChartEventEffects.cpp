@@ -69,7 +69,7 @@ void ChartEventEffects::HandleEvent(NoteEventItem& item) {
 
 void ChartEventEffects::PlayAnimation(const NoteEventItem& item) {
   const std::string& anim = item.mappingEventData1;
-  DebugLogger::LogInfo("Anim to play: " + anim + " character " + item.mappingEventData2);
+  if (DebugLogger::IsOn()) DebugLogger::LogInfo("Anim to play: " + anim + " character " + item.mappingEventData2);
   MapData* map = camera_.mapData.get();
   Character* character = nullptr;
   if (map) {
@@ -88,7 +88,8 @@ void ChartEventEffects::ChangeCharacter(const NoteEventItem& item) {
   const std::string& raw = item.mappingEventData2;
   CharacterType side = Character::GetCharacterType(p1);
   std::string name = Character::GetCharacterName(raw);
-  DebugLogger::LogInfo("Auto Change_Character: " + p1 + " to " + name + " Char type " + SideText(side));
+  if (DebugLogger::IsOn())
+    DebugLogger::LogInfo("Auto Change_Character: " + p1 + " to " + name + " Char type " + SideText(side));
   MapData* map = camera_.mapData.get();
   if (!map) return;
 

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/routines/Routine.h"
 #include "engine/tweens/Ease.h"
+#include "engine/tweens/TransformShake.h"
 
 namespace game {
 using namespace engine;
@@ -105,6 +106,16 @@ class PlayCamera {
   Transform* MapRoot() const { return mapData ? mapData->transform() : nullptr; }
 
   IPlayEffectsHost& host_;
+  // The map root's and the main camera's: position, rotation, scale.
+  using Shake = TransformShake::Channel;
+  TransformShake shakes_[2][3] = {
+      {{Shake::Position, "ScreenShake0position"},
+       {Shake::Rotation, "ScreenShake0rotation"},
+       {Shake::Scale, "ScreenShake0scale"}},
+      {{Shake::Position, "ScreenShake1position"},
+       {Shake::Rotation, "ScreenShake1rotation"},
+       {Shake::Scale, "ScreenShake1scale"}},
+  };
 };
 
 }  // namespace game

@@ -2,8 +2,6 @@
 
 #include "core/play/camera/PlayCamera.h"
 #include "engine/text/Number.h"
-#include "engine/tweens/TransformTweens.h"
-#include "engine/tweens/Tweens.h"
 
 namespace game {
 
@@ -13,11 +11,6 @@ constexpr int kVibrato = 10;
 constexpr float kRandomness = 90;
 
 float ShakeValue(const std::string& text) { return Number::TryParseFloat(text, NumberStyle::Any).value_or(0.0f); }
-
-// A one-step sequence carrying the tag and the end step.
-void Wrap(const TweenPtr& shake, const std::string& tag, Tween::Callback restore) {
-  Tweens::Sequence()->Append(shake)->SetId(tag)->OnComplete(std::move(restore));
-}
 
 }  // namespace
 
@@ -38,35 +31,18 @@ void PlayCamera::ScreenShake(const std::string& mapShake, const std::string& cam
                              bool scale) {
   Transform* targets[2] = {MapRoot(), mainCamera ? mainCamera->transform() : nullptr};
   const std::string* texts[2] = {&mapShake, &cameraShake};
+  const bool channels[3] = {position, rotation, scale};
   for (int i = 0; i < 2; ++i) {
     float duration, strength;
     ParseShake(*texts[i], duration, strength);
     Transform* t = targets[i];
     if (duration <= 0 || strength == 0 || !t) continue;
-    std::string prefix = "ScreenShake" + std::to_string(i);
     // Completing an earlier shake restores its saved pose first.
-    if (position) Tweens::Kill(prefix + "position", true);
-    if (rotation) Tweens::Kill(prefix + "rotation", true);
-    if (scale) Tweens::Kill(prefix + "scale", true);
-
-    Ref<Transform> ref = t;
-    Vector3 savedPosition = t->localPosition;
-    Quaternion savedRotation = t->rotation();
-    Vector3 savedScale = t->localScale;
-    if (position)
-      Wrap(Tweens::ShakePosition(t, duration, strength, kVibrato, kRandomness, false, true), prefix + "position",
-           [ref, savedPosition] {
-             if (ref) ref->localPosition = savedPosition;
-           });
-    if (rotation)
-      Wrap(Tweens::ShakeRotation(t, duration, strength * 90, kVibrato, kRandomness, true), prefix + "rotation",
-           [ref, savedRotation] {
-             if (ref) ref->set_rotation(savedRotation);
-           });
-    if (scale)
-      Wrap(Tweens::ShakeScale(t, duration, strength, kVibrato, kRandomness, true), prefix + "scale", [ref, savedScale] {
-        if (ref) ref->localScale = savedScale;
-      });
+    for (int c = 0; c < 3; ++c)
+      if (channels[c]) shakes_[i][c].CompleteRunning();
+    if (position) shakes_[i][0].Start(t, duration, strength, kVibrato, kRandomness);
+    if (rotation) shakes_[i][1].Start(t, duration, strength * 90, kVibrato, kRandomness);
+    if (scale) shakes_[i][2].Start(t, duration, strength, kVibrato, kRandomness);
   }
 }
 

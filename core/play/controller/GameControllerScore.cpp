@@ -207,8 +207,9 @@ Routine GameController::SpeedTransition(float from, float to, float duration, bo
 }
 
 void GameController::StartSpeedTransition(float target, float duration, bool setsFlag) {
-  DebugLogger::LogInfo("Change scroll speed from " + std::to_string(boxSpeed) + " to " + std::to_string(target) +
-                       "in " + std::to_string(duration));
+  if (DebugLogger::IsOn())
+    DebugLogger::LogInfo("Change scroll speed from " + std::to_string(boxSpeed) + " to " + std::to_string(target) +
+                         "in " + std::to_string(duration));
   if (duration <= 0) {
     ApplySpeed(target);
     return;

@@ -192,7 +192,7 @@ bool GameController::HasMissedNotePending() {
   ForEachLiveBox([&](BoxBase* b) {
     if (any || b->isOpponent || b->isTouched || !IsBoxPassTouchArea(b)) return;
     any = true;
-    DebugLogger::LogInfo("have box miss press " + b->gameObject()->name);
+    if (DebugLogger::IsOn()) DebugLogger::LogInfo("have box miss press " + b->gameObject()->name);
   });
   return any;
 }

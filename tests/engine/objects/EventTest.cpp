@@ -103,5 +103,36 @@ TEST_F(EventTest, SceneEventPersistentFirstAndRemoveAllKeepsThem) {
   EXPECT_FALSE(panel->activeSelf());
 }
 
+// A listener that changes the persistent list while it runs: the Invoke goes
+// on over the list as it stood, the change holds from the next one, and a
+// copy made before keeps the list it had.
+TEST_F(EventTest, SceneEventListenersChangedDuringInvokeWaitForTheNext) {
+  struct Host : Listener {
+    SceneEvent<int>* event = nullptr;
+    Listener* late = nullptr;
+    void Grow(int v) {
+      got.push_back(v);
+      event->AddPersistentListener(late, &Listener::On);
+      event->SetPersistentListenerState(0, ListenerState::Off);
+    }
+  };
+  auto* host = Create("Host")->AddComponent<Host>();
+  auto* late = Create("Late")->AddComponent<Listener>();
+  SceneEvent<int> e;
+  host->event = &e;
+  host->late = late;
+  e.AddPersistentListener(host, &Host::Grow);
+  e.AddPersistentListener(late, &Listener::Other);
+  const SceneEvent<int> before = e;
+  e.Invoke(1);
+  EXPECT_EQ(host->got, (std::vector<int>{1}));
+  EXPECT_EQ(late->got, (std::vector<int>{-1}));  // the one added meanwhile waits
+  e.Invoke(2);
+  EXPECT_EQ(host->got, (std::vector<int>{1}));  // switched off by its own call
+  EXPECT_EQ(late->got, (std::vector<int>{-1, -2, 2}));
+  EXPECT_EQ(e.GetPersistentEventCount(), 3);
+  EXPECT_EQ(before.GetPersistentEventCount(), 2);
+}
+
 }  // namespace
 }  // namespace engine

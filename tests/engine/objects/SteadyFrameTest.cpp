@@ -1,21 +1,24 @@
 // A busy scene's steady frames allocate nothing: callbacks, objects switched
 // on and off as pools do, animators with parameters, transitions and clip
-// events, messages, playing sources, routines and tweens made and ended.
+// events, messages, scene events, playing sources, routines, tweens and
+// screen shakes made and ended.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/Messages.h"
+#include "engine/objects/SceneEvent.h"
 #include "engine/render/Animator.h"
 #include "engine/routines/Routine.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/tweens/TransformShake.h"
 #include "engine/tweens/Tweens.h"
 
 namespace engine {
 namespace {
 
 struct Counts {
-  int updates = 0, lateUpdates = 0, fixedUpdates = 0, enables = 0, steps = 0, routinesDone = 0;
+  int updates = 0, lateUpdates = 0, fixedUpdates = 0, enables = 0, steps = 0, routinesDone = 0, beats = 0;
 };
 Counts counts;
 
@@ -26,6 +29,7 @@ class Mover : public Behaviour {
   void FixedUpdate() override { ++counts.fixedUpdates; }
   void OnEnable() override { ++counts.enables; }
   void OnStep() { ++counts.steps; }
+  void OnBeat() { ++counts.beats; }
 };
 const bool kMoverMessages = Messages::Register<Mover>("OnStep", &Mover::OnStep);
 
@@ -35,15 +39,23 @@ Routine TwoFrames() {
   ++counts.routinesDone;
 }
 
-// Each frame: one pooled object off, another on; a trigger set; a routine
-// and a tween now and then.
+// Each frame: one pooled object off, another on; a trigger set; a scene
+// event with a listener bound in the scene and one added by code; a routine,
+// a tween and a shake restarted while the last one runs, now and then.
 class Driver : public Behaviour {
  public:
   std::vector<GameObject*> pooled;
   Animator* animator = nullptr;
+  SceneEvent<> onBeat;
+  TransformShake shake{TransformShake::Channel::Position, "ShakeOfTheSteadyScene"};
   float value = 0;
   int frame = 0;
   void Update() override {
+    onBeat.Invoke();
+    if (frame % 13 == 0) {
+      shake.CompleteRunning();
+      shake.Start(transform(), 0.3f, 0.1f, 10, 90);
+    }
     ++frame;
     pooled[static_cast<size_t>(frame) % pooled.size()]->SetActive(false);
     pooled[static_cast<size_t>(frame + 2) % pooled.size()]->SetActive(true);
@@ -90,6 +102,8 @@ TEST_F(SteadyFrameTest, ABusySceneAllocatesNothingOnceWarm) {
   GameObject* root = Create("Stage");
   auto* driver = root->AddComponent<Driver>();
   for (int i = 0; i < 40; ++i) Create("Mover", root->transform())->AddComponent<Mover>();
+  driver->onBeat.AddPersistentListener(root->GetComponentInChildren<Mover>(), &Mover::OnBeat);
+  driver->onBeat.AddListener([] { ++counts.beats; });
   for (int i = 0; i < 6; ++i) {
     GameObject* item = Create("Pooled", root->transform());
     item->AddComponent<Mover>();
@@ -126,6 +140,7 @@ TEST_F(SteadyFrameTest, ABusySceneAllocatesNothingOnceWarm) {
   EXPECT_GE(counts.enables - before.enables, 300);
   EXPECT_GT(counts.steps - before.steps, 10);
   EXPECT_GE(counts.routinesDone - before.routinesDone, 59);
+  EXPECT_EQ(counts.beats - before.beats, 600);  // both listeners, every frame
   EXPECT_TRUE(speaker->isPlaying());
 }
 

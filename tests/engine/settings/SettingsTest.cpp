@@ -212,6 +212,43 @@ TEST(SettingsFileTest, WritesWithoutSaveAreNotInTheFile) {
   EXPECT_EQ(*c->Find("x"), SettingValue::Int(1));
 }
 
+// A value set again as it stands is no change: saving it syncs nothing to
+// the disk, and a real change after it is still written.
+TEST(SettingsFileTest, SettingAKeyToItsOwnValueLeavesTheFileAlone) {
+  TempDir dir;
+  std::string path = dir / "settings.db";
+  auto store = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(store);
+  store->Set("volume", SettingValue::Float(0.5f));
+  store->Set("name", SettingValue::String("hero"));
+  ASSERT_TRUE(store->Save());
+  // Another connection sees whether the file took a commit since it last looked.
+  sqlite3* watcher = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &watcher), SQLITE_OK);
+  auto version = [&] {
+    sqlite3_stmt* st = nullptr;
+    int v = -1;
+    if (sqlite3_prepare_v2(watcher, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      v = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return v;
+  };
+  const int before = version();
+  store->Set("volume", SettingValue::Float(0.5f));
+  store->Set("name", SettingValue::String("hero"));
+  ASSERT_TRUE(store->Save());
+  EXPECT_EQ(version(), before);
+  store->Set("volume", SettingValue::Float(0.25f));
+  ASSERT_TRUE(store->Save());
+  EXPECT_NE(version(), before);
+  sqlite3_close(watcher);
+  auto reopened = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(reopened && reopened->Find("volume"));
+  EXPECT_EQ(*reopened->Find("volume"), SettingValue::Float(0.25f));
+  EXPECT_EQ(*reopened->Find("name"), SettingValue::String("hero"));
+}
+
 TEST(SettingsFileTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
   TempDir dir;
   std::string path = dir / "settings.db";

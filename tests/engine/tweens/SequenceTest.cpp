@@ -181,5 +181,30 @@ TEST_F(SequenceTest, MemberDelaysAndLoopsCountInTheirSlot) {
   EXPECT_EQ(events, (Lines{"after@750"}));
 }
 
+// A reset from a callback (the engine going down mid-frame) while the
+// runner steps and while a sequence completes: the tweens it drops stay
+// whole until nothing of theirs runs any more, and none moves again.
+TEST_F(SequenceTest, AResetFromACallbackLeavesTheRunningTweensWhole) {
+  float a = 0, b = 0, c = 0;
+  Tweens::Sequence()
+      ->Append(FloatTo(1, 1, &a)->SetEase(Ease::Linear)->OnUpdate([] { Tweens::Reset(); }))
+      ->Join(FloatTo(1, 1, &b)->SetEase(Ease::Linear));
+  FloatTo(1, 1, &c)->SetEase(Ease::Linear);
+  Step(0.25f);
+  EXPECT_FLOAT_EQ(a, 0.25f);
+  EXPECT_FLOAT_EQ(b, 0);  // the reset came first
+  EXPECT_FLOAT_EQ(c, 0);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+  Step(0.25f, 4);
+  EXPECT_FLOAT_EQ(a, 0.25f);
+
+  auto s = Tweens::Sequence();
+  s->Append(FloatTo(1, 0.5f, &b))->AppendCallback([] { Tweens::Reset(); })->Append(FloatTo(1, 0.5f, &c));
+  s->Complete();
+  EXPECT_FLOAT_EQ(b, 1);
+  EXPECT_FLOAT_EQ(c, 0);
+  EXPECT_FALSE(s->IsActive());
+}
+
 }  // namespace
 }  // namespace engine
