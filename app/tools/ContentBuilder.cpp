@@ -694,11 +694,11 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
                                      {"startTime", "next spring"},
                                      {"endTime", ""}});
   }
-  // Clearing the demo week opens the practice week; no map line joins them.
+  // Clearing the demo week opens the practice week; the week map joins them.
   OrderedJson next = OrderedJson::array();
   if (!practice.empty()) next.push_back(kPracticeWeek);
   c["weeksRelationships"].push_back({{"weekId", kDemoWeek},
-                                     {"nextWeeksId", OrderedJson::array()},
+                                     {"nextWeeksId", next},
                                      {"previousWeeksId", OrderedJson::array()},
                                      {"nextWeeksIdCanUnlock", next}});
   for (const char* key : {"listHotSongsID", "modInfos", "localAdsBanners", "eventDataMasters"})

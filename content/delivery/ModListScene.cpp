@@ -26,17 +26,18 @@ void DressRow(WeekProgressionItem& row) {
   auto* face = row.gameObject()->AddComponent<Image>();
   face->sprite = PanelPictures::Button(static_cast<int>(kListWidth), 88, 20);
   face->color = Color(0.2f, 0.16f, 0.36f, 1);
-  if (Image* icon = row.icon.get()) {
+  if (Transform* face = row.container.get()) StretchRect(face->gameObject());
+  if (Image* icon = row.weekIcon.get()) {
     icon->color = Color(0.85f, 0.8f, 1, 0.35f);
     icon->raycastTarget = false;
     PlaceRect(icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {18, 0}, {64, 64});
   }
-  if (Text* name = row.weekNameText.get()) {
+  if (Text* name = row.weekName.get()) {
     StyleLabel(name, 28, TextAnchor::MiddleLeft, Color::white(), true);
     name->horizontalOverflow = HorizontalWrapMode::Overflow;
     PlaceRect(name->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {100, 0}, {-120, 0});
   }
-  if (GameObject* border = row.selectedBorder.get()) {
+  if (GameObject* border = row.border.get()) {
     Image* rim =
         AddPicture(border->transform(), "Rim",
                    PanelPictures::Card(static_cast<int>(kListWidth), 88, 20, Color(0, 0, 0, 0), PanelColors::gold),
@@ -45,17 +46,16 @@ void DressRow(WeekProgressionItem& row) {
     StretchRect(rim->gameObject());
     StretchRect(border);
   }
-  if (GameObject* lock = row.lockIcon.get()) {
-    Image* mark = AddPicture(lock->transform(), "Lock", PanelPictures::IconSprite(PanelPictures::Icon::Lock),
-                             PanelColors::lavender);
-    StretchRect(mark->gameObject());
-    PlaceRect(lock, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-18, 0}, {44, 44});
+  // The marks show by their alpha, which the row sets; the colour keeps it.
+  if (Image* lock = row.lockIcon.get()) {
+    lock->sprite = PanelPictures::IconSprite(PanelPictures::Icon::Lock);
+    lock->color = Color(PanelColors::lavender.r, PanelColors::lavender.g, PanelColors::lavender.b, lock->color.a);
+    PlaceRect(lock->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-18, 0}, {44, 44});
   }
-  if (GameObject* clear = row.clearIcon.get()) {
-    Image* mark =
-        AddPicture(clear->transform(), "Star", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold);
-    StretchRect(mark->gameObject());
-    PlaceRect(clear, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-70, 0}, {44, 44});
+  if (Image* clear = row.clearIcon.get()) {
+    clear->sprite = PanelPictures::IconSprite(PanelPictures::Icon::Star);
+    clear->color = Color(PanelColors::gold.r, PanelColors::gold.g, PanelColors::gold.b, clear->color.a);
+    PlaceRect(clear->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-70, 0}, {44, 44});
   }
 }
 

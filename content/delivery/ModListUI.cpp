@@ -90,9 +90,6 @@ void ModListUI::Awake() {
 
 void ModListUI::Start() {
   ins = this;
-  WeekProgressionItem::onTap = [](int week) {
-    if (ModListUI* panel = ins.get()) panel->OnClickWeekItem(week);
-  };
   BuildModList();
   LevelController* level = LevelController::ins;
   selectedWeek = level ? std::clamp(level->currentWeek, 0, std::max(0, level->GetMaxWeek())) : 0;
@@ -144,12 +141,6 @@ void ModListUI::ReloadKeepingPosition() {
 int ModListUI::IndexOfWeek(int week) const {
   for (size_t i = 0; i < displayWeeksInfo.size(); ++i)
     if (displayWeeksInfo[i]->week == week) return static_cast<int>(i);
-  return -1;
-}
-
-int ModListUI::IndexOfRow(const WeekInfo* row) const {
-  for (size_t i = 0; i < displayWeeksInfo.size(); ++i)
-    if (displayWeeksInfo[i].get() == row) return static_cast<int>(i);
   return -1;
 }
 
@@ -304,12 +295,12 @@ RecycledCellView* ModListUI::GetCellView(RecycledList* list, int dataIndex, int)
   auto* view = dynamic_cast<WeekProgressionItem*>(list->GetCellView(weekItemTemplate.get()));
   if (!view) return nullptr;
   const std::shared_ptr<WeekInfo>& row = displayWeeksInfo[static_cast<size_t>(dataIndex)];
-  view->SetInfo(row, IsUnlocked(row->week), LevelProgress::IsWeekCompleted(CurrentMode(), row->weekId));
+  view->SetInfo(*row, IsUnlocked(row->week), LevelProgress::IsWeekCompleted(CurrentMode(), row->weekId));
   const bool selected = row->week == selectedWeek;
   view->SetScale(selected ? 1.1f : 1.0f);
   view->SetWeekSelected(selected);
   view->DisableAllLine();
-  if (selected) DrawLinesOf(*view);
+  if (selected) DrawLinesOf(*view, dataIndex);
   return view;
 }
 
@@ -320,11 +311,11 @@ void ModListUI::RedrawWeekLines() {
     auto* view = dynamic_cast<WeekProgressionItem*>(cell);
     if (!view) continue;
     view->DisableAllLine();
-    if (view->week == selectedWeek) DrawLinesOf(*view);
+    if (view->week == selectedWeek) DrawLinesOf(*view, view->dataIndex);
   }
 }
 
-void ModListUI::DrawLinesOf(WeekProgressionItem& view) {
+void ModListUI::DrawLinesOf(WeekProgressionItem& view, int own) {
   LevelController* level = LevelController::ins;
   if (!level) return;
   const WeekRelationship* relation = nullptr;
@@ -334,7 +325,6 @@ void ModListUI::DrawLinesOf(WeekProgressionItem& view) {
       break;
     }
   if (!relation) return;
-  const int own = IndexOfRow(view.info.get());
   int variant = -1;
   for (const std::string& next : relation->nextWeeksId) {
     int found = -1;

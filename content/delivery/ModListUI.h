@@ -77,11 +77,10 @@ class ModListUI : public engine::CopyableComponent<ModListUI, engine::Behaviour>
  private:
   void BuildModList();
   int IndexOfWeek(int week) const;
-  int IndexOfRow(const WeekInfo* row) const;
   void ExpandAfter(size_t rowIndex);
   void ReloadKeepingPosition();
   void RedrawWeekLines();
-  void DrawLinesOf(WeekProgressionItem& view);
+  void DrawLinesOf(WeekProgressionItem& view, int own);
   void ShowRequestButton(bool show);
 
   bool started_ = false;

@@ -67,18 +67,6 @@ void GameResultSceneController::OnBtnNextClick() {
   else NextLevel();
 }
 
-void GameResultSceneController::OnBtnClearWeekClick() {
-  // The week's panel leads home: the next week waits, unlocked, on the hub.
-  // A second press while leaving would pay the week's bonus twice.
-  if (weekClearLeft_) return;
-  weekClearLeft_ = true;
-  if (LevelController* level = playLevel.get()) {
-    level->ClearWeek();
-    level->StoreWeekCleared();
-  }
-  StartCoroutine(GoHomeRoutine());
-}
-
 void GameResultSceneController::OnBtnHomeClick() { StartCoroutine(GoHomeRoutine()); }
 
 void GameResultSceneController::OnBtnReplayClick() { StartCoroutine(ReplayButtonRoutine()); }

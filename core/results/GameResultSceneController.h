@@ -48,7 +48,6 @@ class GameResultSceneController : public SceneController {
   void ShowGameOverScreen(Animator* animator = nullptr);
   void ShowWeekClearScreen();
   void OnBtnNextClick();
-  void OnBtnClearWeekClick();
   void OnBtnHomeClick();
   void OnBtnReplayClick();
   void ReplayLevel();
@@ -61,7 +60,6 @@ class GameResultSceneController : public SceneController {
 
  private:
   GameMode CurrentMode() const;
-  bool weekClearLeft_ = false;  // the week clear's button was pressed
   Routine GoHomeRoutine();
   Routine ReplayWithAdsRoutine();
   Routine ReplayButtonRoutine();

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "progression/rewards/CoinRewardPanel.h"
+#include "progression/rewards/KezWeekClear.h"
+#include "progression/rewards/WeekMapLooks.h"
 #include "ui/selection_screens/SongUI.h"
 #include "ui/selection_screens/TabHeader.h"
 #include "ui/toolkit/ButtonController.h"
@@ -67,6 +69,28 @@ SongUI* SongRow(const std::string& name, Transform* parent) {
   return row;
 }
 
+// The week clear: result lines, coin bonus, the unlocked week's panel, the
+// week map with its node template, and the home button.
+GameObject* WeekClearPanel(Transform* parent) {
+  GameObject* panel = Panel("WeekClear", parent, false);
+  auto* clear = panel->AddComponent<KezWeekClear>();
+  Transform* t = panel->transform();
+  clear->txtResult = Label("txtResult", t);
+  clear->coinRewardInfo = Panel("CoinReward", t, false);
+  Label("txtCoin", clear->coinRewardInfo->transform());
+  clear->gUnlockWeek = Panel("UnlockWeek", t, false);
+  clear->txtResult2 = Label("txtResult2", clear->gUnlockWeek->transform());
+  // The strip runs the screen's width; nodes past its edges scroll in.
+  WeekProgressionUI* map = BuildWeekMap(t, "WeekMap", {0, -200}, {720, 420});
+  clear->weekProgressionUI = map;
+  Ref<KezWeekClear> k(clear);
+  GameObject* home = ButtonObject("btnClearWeek", t, [k] {
+    if (KezWeekClear* c = k.get()) c->OnBtnHomeClick();
+  });
+  DressWeekClear(*clear, home);
+  return panel;
+}
+
 void BuildResultScene() {
   // The level the play reported to; the screen and its controller read the result's choices there.
   LevelController& level = LevelController::Ensure();
@@ -119,11 +143,7 @@ void BuildResultScene() {
   controller->playLevel = &level;
   controller->gGameResult = resultPanel;
   controller->gGameOver = Panel("GameOver", root->transform(), false);
-  controller->gWeekClear = Panel("WeekClear", root->transform(), false);
-  auto* weekClearNext = ButtonObject("btnClearWeek", controller->gWeekClear->transform(), [] {
-    if (auto* c = GameResultSceneController::ins.get()) c->OnBtnClearWeekClick();
-  });
-  DressWeekClear(controller->gWeekClear.get(), weekClearNext);
+  controller->gWeekClear = WeekClearPanel(root->transform());
   controller->gWeekClearXmas = Panel("WeekClearXmas", root->transform(), false);
   // Each boost popup lets the waiting game scene go on when it closes.
   auto popup = [&](const std::string& name) {

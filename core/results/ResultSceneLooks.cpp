@@ -9,6 +9,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progression/rewards/KezWeekClear.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/SongUI.h"
 #include "ui/selection_screens/TabHeader.h"
@@ -220,8 +221,8 @@ void DressResultScreen(KezGameResult& screen) {
   CornerButton(screen.buttonLeaderboardPP.get(), "PP", std::nullopt, -94);
 }
 
-void DressWeekClear(GameObject* panel, GameObject* button) {
-  if (!panel || !button) return;
+void DressWeekClear(KezWeekClear& screen, GameObject* button) {
+  GameObject* panel = screen.gameObject();
   // A screen of its own over the result panel, which it replaces.
   auto* canvas = panel->AddComponent<Canvas>();
   canvas->sortingOrder = 20;
@@ -230,14 +231,45 @@ void DressWeekClear(GameObject* panel, GameObject* button) {
   scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 0.5f;
   AddDim(panel, Color(0.05f, 0.02f, 0.12f, 0.85f));
-  AddCard(panel, {0, 40}, {600, 420});
+  AddCard(panel, {0, 20}, {660, 1100});
   Text* title =
       AddLabel(panel->transform(), "Title", "WEEK CLEAR!", 56, TextAnchor::MiddleCenter, PanelColors::gold, true);
   TextTranslatorUI::AddTo(title);
-  PlaceCentred(title->gameObject(), {0, 150}, {560, 80});
-  DressButton(button, {"Continue", PanelColors::go, Icon::Next, {420, 104}});
+  PlaceCentred(title->gameObject(), {0, 490}, {600, 80});
+  if (Text* result = screen.txtResult.get()) {
+    StyleLabel(result, 30, TextAnchor::MiddleCenter, Color::white(), true);
+    InScriptTextTranslatorUI::AddTo(result);
+    PlaceCentred(result->gameObject(), {0, 370}, {620, 130});
+  }
+  if (GameObject* coins = screen.coinRewardInfo.get()) {
+    PlaceCentred(coins, {0, 255}, {320, 64});
+    Image* coin = AddPicture(coins->transform(), "Coin", PanelPictures::IconSprite(Icon::Coin), PanelColors::gold);
+    PlaceCentred(coin->gameObject(), {-70, 0}, {56, 56});
+    if (Text* amount = coins->GetComponentInChildren<Text>(true)) {
+      StyleLabel(amount, 40, TextAnchor::MiddleLeft, PanelColors::gold, true);
+      PlaceCentred(amount->gameObject(), {50, 0}, {180, 60});
+    }
+  }
+  if (GameObject* unlocked = screen.gUnlockWeek.get()) {
+    PlaceCentred(unlocked, {0, 110}, {600, 190});
+    Image* back =
+        AddPicture(unlocked->transform(), "Back",
+                   PanelPictures::Card(600, 190, 24, Color(0.2f, 0.12f, 0.4f, 1), PanelColors::gold), Color::white());
+    StretchRect(back->gameObject());
+    back->transform()->SetSiblingIndex(0);
+    Text* header = AddLabel(unlocked->transform(), "UnlockTitle", "NEW WEEK UNLOCKED!", 30, TextAnchor::MiddleCenter,
+                            PanelColors::lavender, true);
+    TextTranslatorUI::AddTo(header);
+    PlaceCentred(header->gameObject(), {0, 60}, {560, 44});
+    if (Text* names = screen.txtResult2.get()) {
+      StyleLabel(names, 28, TextAnchor::MiddleCenter, Color::white(), true);
+      InScriptTextTranslatorUI::AddTo(names);
+      PlaceCentred(names->gameObject(), {0, -24}, {560, 110});
+    }
+  }
+  DressButton(button, {"Home", PanelColors::home, Icon::Home, {420, 104}});
   TextTranslatorUI::AddTo(button->GetComponentInChildren<Text>(true));
-  PlaceCentred(button, {0, -60}, {420, 104});
+  PlaceCentred(button, {0, -470}, {420, 104});
 }
 
 }  // namespace game

@@ -10,9 +10,11 @@ class GameObject;
 namespace game {
 
 class KezGameResult;
+class KezWeekClear;
 
 void DressResultScreen(KezGameResult& screen);
-// The week clear panel: a card with its title over the screen and its button.
-void DressWeekClear(engine::GameObject* panel, engine::GameObject* button);
+// The week clear panel: a card with its title, result lines, coin bonus, the
+// unlocked week's panel and the week map, and its home button at the bottom.
+void DressWeekClear(KezWeekClear& screen, engine::GameObject* button);
 
 }  // namespace game

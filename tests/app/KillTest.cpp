@@ -29,10 +29,12 @@
 #include "content/delivery/SongArchiveCheck.h"
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/songs/Song.h"
+#include "content/songs/SongData.h"
 #include "content/songs/SongUrlCollection.h"
 #include "core/music/MusicController.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/files/File.h"
@@ -44,6 +46,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "progression/rewards/GachaPopup.h"
+#include "progression/rewards/KezWeekClear.h"
 #include "progression/rewards/LoginBonusItem.h"
 #include "progression/rewards/RewardSystem.h"
 #include "tests/app/ChartTimeline.h"
@@ -516,7 +519,8 @@ TEST_F(BackupKillTest, AKilledRestoreLeavesTheWholeBackupOrNoneOfIt) {
 // ---------------------------------------------------------------- reward grants
 
 // The reward sources killed at each step of their grant: between the mark,
-// the effects and the save, and inside the gacha's spin, whose claim waits.
+// the effects and the save, and inside the gacha's spin, whose claim waits;
+// among them a story week's clear, whose mark is the week's completion.
 // The next run, after it finishes what waits, holds one grant and its mark,
 // or neither; finishing again grants nothing more.
 class RewardGrantKillTest : public engine::EngineTest {
@@ -529,6 +533,25 @@ class RewardGrantKillTest : public engine::EngineTest {
     pal->id = "pal";
     partners->characterResources.push_back(pal);
     game::SelectedCharacterResource::Instance().partners = partners;
+  }
+  static constexpr int kWeekClearCoins = 7;
+  // Two one-song story weeks, "wk" then "wn", on a level controller.
+  static game::LevelController* StoryWeeks() {
+    auto data = std::make_shared<game::SongData>();
+    for (const char* week : {"wk", "wn"}) {
+      auto song = std::make_shared<game::Song>();
+      song->id = std::string("song-") + week;
+      song->weekId = week;
+      song->singer = week;
+      song->numCoinBonusNormal = kWeekClearCoins;
+      data->listSong.push_back(song);
+    }
+    auto* go = engine::GameObject::Create("LevelController");
+    go->SetActive(false);
+    auto* level = go->AddComponent<game::LevelController>();
+    level->songData = std::move(data);
+    go->SetActive(true);
+    return level;
   }
   static game::RewardRefs RewardsOfTheGrant() {
     return {std::make_shared<game::RewardData>("coins", game::RewardKind::GET_COIN, kRewardCoins),
@@ -543,7 +566,7 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
   // Where a round stops: at a step of the grant, or (for the gacha) a few
   // milliseconds into its spin.
   struct Plan {
-    int source;  // 0 a login day, 1 a gacha draw, 2 the watched-ads reward
+    int source;  // 0 a login day, 1 a gacha draw, 2 the watched-ads reward, 3 a story week's clear
     Step at;
     bool inWait;
   };
@@ -554,6 +577,7 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
   plans.push_back({1, Step::PendingSaved, true});
   for (Step at : {Step::BeforeSave, Step::EffectsWritten}) plans.push_back({2, at, false});
   plans.push_back({2, Step::PendingSaved, true});
+  for (Step at : {Step::Marked, Step::EffectsWritten, Step::BeforeSave, Step::Saved}) plans.push_back({3, at, false});
   std::mt19937 random(36);
   const int defaultCoins = game::PlayerDataStore::GetPlayerCoin();
   auto child = [&](Round& r, int out) {
@@ -591,6 +615,20 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
       engine::Settings::Save();
       ads->OnWatchAd(nullptr);
       while (!game::RewardSystem::PendingMarks().empty()) engine::EngineLoop::RunFrames(1);
+    } else if (plan.source == 3) {
+      // The last song of a story week: its clear opens the next week, shown twice.
+      game::LevelController* level = StoryWeeks();
+      level->SetGameMode(game::GameMode::StoryMode);
+      level->currentSongId = 0;
+      level->currentWeek = level->GetCurrentSong()->week;
+      auto* panel = engine::GameObject::CreateUI("WeekClear");
+      panel->SetActive(false);
+      panel->AddComponent<game::KezWeekClear>();
+      for (int shown = 0; shown < 2; ++shown) {
+        panel->SetActive(true);
+        engine::EngineLoop::RunFrames(1);
+        panel->SetActive(false);
+      }
     } else {
       auto* popup = engine::GameObject::CreateUI("Gacha")->AddComponent<game::GachaPopup>();
       for (int i = 0; i < 12; ++i) {
@@ -610,7 +648,7 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
     Send(out, 'e');
     for (;;) ::pause();
   };
-  int granted = 0, refused = 0, waited = 0;
+  int granted = 0, refused = 0, waited = 0, weekKept = 0, weekLost = 0;
   RunRounds(
       100, 4, folder.path(), child,
       [&](Round& r) {
@@ -635,14 +673,19 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
         system->FinishAllPendingClaims();
         const bool marked = plan.source == 0   ? game::PlayerDataStore::IsLoginBonusRewardClaimed("kill", 1)
                             : plan.source == 1 ? engine::Settings::GetInt("gachaItem_ticket", 0) == 0
+                            : plan.source == 3 ? game::PlayerDataStore::IsWeekCompleted(game::GameMode::StoryMode, "wk")
                                                : game::PlayerDataStore::GetNumAdAccumulateRewardReceived() == 1;
-        // The watched-ads list's first reward is 40 coins.
-        const int rewardCoins = plan.source == 2 ? 40 : kRewardCoins;
+        // The watched-ads list's first reward is 40 coins; the week's one song pays its clear bonus.
+        const int rewardCoins = plan.source == 2 ? 40 : plan.source == 3 ? kWeekClearCoins : kRewardCoins;
         const int coins = game::PlayerDataStore::GetPlayerCoin();
         EXPECT_EQ(coins, defaultCoins + (marked ? rewardCoins : 0)) << "marked " << marked;
         if (plan.source == 0) {
           EXPECT_EQ(game::PlayerDataStore::IsResourceUnlocked(game::CharacterResourceCollection::PARTNER_PREFIX, "pal"),
                     marked);
+        }
+        if (plan.source == 3) {
+          EXPECT_EQ(game::PlayerDataStore::IsWeekUnlocked(game::GameMode::StoryMode, "wn"), marked);
+          (marked ? weekKept : weekLost) += 1;
         }
         EXPECT_TRUE(game::RewardSystem::PendingMarks().empty());
         (marked ? granted : refused) += 1;
@@ -653,6 +696,8 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
   EXPECT_GT(granted, 0);
   EXPECT_GT(refused, 0);
   EXPECT_GT(waited, 0);
+  EXPECT_GT(weekKept, 0);
+  EXPECT_GT(weekLost, 0);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include "platform/video/StreamedVideoPlayer.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
+#include "progression/rewards/WeekMapLooks.h"
+#include "progression/rewards/WeekProgressionUI.h"
 #include "ui/home/CharacterSubScreen.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/ModeSelectController.h"
@@ -216,6 +218,27 @@ std::function<void()> On(const Ref<ModeSelectController>& hub, F method) {
   };
 }
 
+// The week map over the story panel: the weeks from the current one with
+// their links; a tap on a week shows it on the panel underneath.
+void BuildWeekMapPanel(GameObject* storyPanel) {
+  Transform* t = storyPanel->transform();
+  GameObject* overlay = GameObject::CreateUI("WeekMapPanel", t);
+  overlay->SetActive(false);
+  StretchRect(overlay);
+  AddDim(overlay, Color(0.05f, 0.02f, 0.12f, 0.85f));
+  AddCard(overlay, {0, 0}, {680, 620});
+  MakeLabel(overlay->transform(), "MapTitle", "WEEK MAP", 44, {0, -390}, {600, 64}, PanelColors::gold);
+  WeekProgressionUI* map = BuildWeekMap(overlay->transform(), "WeekMap", {0, 10}, {720, 380});
+  map->gameObject()->SetActive(true);  // starts when the panel first opens
+  Ref<GameObject> o(overlay);
+  MakeButton(overlay->transform(), "btnCloseMap", "CLOSE", PanelColors::home, {0, -850}, {300, 84}, [o] {
+    if (GameObject* g = o.get()) g->SetActive(false);
+  });
+  MakeButton(t, "btnWeekMap", "MAP", PanelColors::replay, {290, -40}, {120, 56}, [o] {
+    if (GameObject* g = o.get()) g->SetActive(true);
+  });
+}
+
 WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub, SelectMode*& selector) {
   GameObject* panel = GameObject::CreateUI("StoryMode", area);
   panel->SetActive(false);
@@ -300,6 +323,7 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
     if (GameObject* g = p.get()) g->SetActive(false);
     if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
   });
+  BuildWeekMapPanel(panel);
   return weeks;
 }
 

@@ -1,18 +1,19 @@
 #pragma once
-// One row of the week lists: a week's icon and name, its lock and clear
-// marks, its scale and selection border, and the link lines towards the
-// weeks that follow it. A tap on the row reports its week.
-#include <functional>
-#include <memory>
+// One node of the week graph: a week's icon and name, its lock and clear
+// marks (shown by their alpha), its scale and selection frame, and the line
+// paths towards the weeks that follow it. The week map places nodes side by
+// side; the mod list shows them as cells of its recycling list.
 #include <string>
 #include <vector>
 
 #include "content/songs/SongCatalogueRecords.h"
+#include "engine/math/Color.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
+#include "ui/toolkit/LinePathUI.h"
 
 namespace game {
 
@@ -20,42 +21,51 @@ class WeekProgressionItem : public engine::CopyableComponent<WeekProgressionItem
  public:
   std::string TypeName() const override { return "WeekProgressionItem"; }
 
-  struct Line {
-    float length = 0;
-    int variant = 0;
-    bool unlocked = false;
-  };
+  static inline const engine::Color kOpenLineColor{0, 0.78431374f, 1, 1};
+  static inline const engine::Color kClosedLineColor{0.5f, 0.5f, 0.5f, 1};
 
-  engine::Ref<engine::Image> icon;
-  engine::Ref<engine::Text> weekNameText;
-  engine::Ref<engine::GameObject> lockIcon;
-  engine::Ref<engine::GameObject> clearIcon;
-  engine::Ref<engine::GameObject> selectedBorder;
-  engine::Ref<engine::Button> button;
-  engine::Ref<engine::GameObject> lineContainer;
-
-  // The row shown, its week and id.
-  std::shared_ptr<WeekInfo> info;
+  engine::Ref<engine::Transform> container;  // scaled by SetScale
+  engine::Ref<engine::Image> weekIcon;
+  engine::Ref<engine::Text> weekName;
+  engine::Ref<engine::Image> lockIcon;
+  engine::Ref<engine::Image> clearIcon;
   int week = 0;
   std::string weekId;
-  bool unlocked = false;
-  bool complete = false;
-  bool weekSelected = false;
-  std::vector<Line> lines;
-
-  // Where a tap goes (the mod list panel, when one is live).
-  static inline std::function<void(int week)> onTap;
+  engine::Ref<engine::GameObject> border;
+  // points[0]: where every line leaves or enters; points[k]: the bend of lane k.
+  std::vector<engine::Ref<engine::GameObject>> points;
+  std::vector<engine::Ref<LinePathUI>> linePaths;  // one per lane
+  bool isSelected = false;
+  WeekInfo weekInfo;                   // set only by the record form of SetInfo
+  engine::Ref<engine::Button> button;  // bound to OnClickWeekItem
 
   void Awake() override;
-  void SetInfo(std::shared_ptr<WeekInfo> row, bool isUnlocked, bool isComplete);
-  void SetScale(float scale);
+  void SetInfo(int weekNumber, const std::string& id, std::shared_ptr<engine::Sprite> icon, const std::string& name,
+               bool unlocked, bool cleared);
+  void SetInfo(const WeekInfo& info, bool unlocked, bool cleared);
+  void SetScale(float s);
   void SetWeekSelected(bool selected);
-  void DrawLine(float length, int variant, bool isUnlocked);
+  void RefreshCellView() override;
   void DisableAllLine();
-  void OnClick();
+  // From this node to next's node on lane, coloured by whether next's week is open.
+  void DrawLine(const WeekProgressionItem& next, int lane);
+  // Towards a point distance to the right of this node.
+  void DrawLine(float distance, int lane, bool unlocked);
+  void OnClickWeekItem();
 
-  // A row view with its parts, for the lists' templates.
-  static engine::GameObject* BuildTemplate(engine::GameObject& root);
+  // Lanes this node can draw on: both points and linePaths reach them.
+  int LaneCount() const;
+  // A node with its marks, frame, points and lanesCount line paths.
+  static engine::GameObject* BuildTemplate(engine::GameObject& root, int lanesCount = 3);
+
+  void RemapRefs(const engine::RefRemap& remap) override;
+  // Puts t at a local position, its rectangle (if any) drawn there as well.
+  static void PlaceAt(engine::Transform* t, engine::Vector3 at);
+
+ private:
+  static void SetAlpha(engine::Image* image, float alpha);
+  engine::Vector3 PointAt(size_t index) const;
+  void AddPoints(int lane, const std::vector<engine::Vector3>& path, const engine::Color& color);
 };
 
 }  // namespace game

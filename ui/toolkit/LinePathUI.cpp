@@ -27,6 +27,8 @@ void LinePathUI::DrawSegment(Vector3 from, Vector3 to) {
   rect->sizeDelta =
       Vector2(std::max(std::fabs(to.x - from.x), lineWidth), std::max(std::fabs(to.y - from.y), lineWidth));
   rect->localPosition = Vector3((from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f, (from.z + to.z) * 0.5f);
+  // A rectangle is drawn where its anchored position puts it.
+  rect->anchoredPosition = Vector2(rect->localPosition.x, rect->localPosition.y);
 }
 
 void LinePathUI::SetColor(Color color) {

@@ -16,9 +16,16 @@
 namespace game {
 using namespace engine;
 
-class LinePathUI : public Behaviour {
+class LinePathUI : public CopyableComponent<LinePathUI, Behaviour> {
  public:
   std::string TypeName() const override { return "LinePathUI"; }
+  LinePathUI() = default;
+  // A copy starts a path of its own: the template and width, no points or segments.
+  LinePathUI(const LinePathUI& other)
+      : CopyableComponent(other),
+        lineTemplate(other.lineTemplate),
+        container(other.container),
+        lineWidth(other.lineWidth) {}
   Ref<Image> lineTemplate;
   Ref<Transform> container;
   std::vector<Vector3> points;

@@ -161,10 +161,14 @@ class LevelController : public engine::Behaviour {
   bool IsWeekCompleted(GameMode mode, int week) const;
   bool IsClearWeek() const;
   void ClearWeek();
-  // What clearing the current week stores, unless it was a try: the week as
-  // complete, and the first week the clear can unlock, when that one is
-  // still locked and has songs. True when a week was unlocked.
-  bool StoreWeekCleared();
+  // What a week clear keeps, unsaved: the week's coin bonus, and unless it
+  // was a try the week as complete and the first week the clear can unlock,
+  // when that one is still locked and has songs. The week unlocked, or -1.
+  int WriteWeekClear();
+  // The same, then one save.
+  int GrantWeekClear();
+  // The stored key of the current week's completion in the current mode (empty: no such week).
+  std::string WeekCompleteKey() const;
   int GetCoinBonusWhenClearWeek() const;
   bool IsWeekDownloaded(const std::string& weekId) const;
 

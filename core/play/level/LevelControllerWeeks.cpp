@@ -308,14 +308,30 @@ void LevelController::ClearWeek() {
   LevelProgress::FlushGranted("the week clear's coins");
 }
 
-bool LevelController::StoreWeekCleared() {
-  if (isTryWeek) return false;
+std::string LevelController::WeekCompleteKey() const {
+  const WeekInfo* w = FindWeek(currentWeek);
+  return w ? "WeekComplete-" + w->weekId + "-" + GameModeName(gameMode) : std::string();
+}
+
+int LevelController::WriteWeekClear() {
+  const int coins = GetCoinBonusWhenClearWeek();
+  weekScore = 0;
+  weekScoreWeek = -1;
+  LevelProgress::AddPlayerCoin(coins);
+  if (isTryWeek) return -1;
   SetWeekCompleteStatus(gameMode, currentWeek, 1);
   const int next = GetNextWeekCanUnlock(currentWeek);
-  if (next < 0 || GetWeekSong(next).empty() || IsWeekUnlocked(gameMode, next)) return false;
+  if (next < 0 || GetWeekSong(next).empty() || IsWeekUnlocked(gameMode, next)) return -1;
   UnlockWeek(next, gameMode);
   if (next > GetCurrentWeekUnlock()) SetCurrentWeekUnlock(next);
-  return true;
+  return next;
+}
+
+int LevelController::GrantWeekClear() {
+  const int opened = WriteWeekClear();
+  // One save for all of it: a clear cut short keeps all of it or none.
+  LevelProgress::FlushGranted("the week clear");
+  return opened;
 }
 
 int LevelController::GetCoinBonusWhenClearWeek() const {

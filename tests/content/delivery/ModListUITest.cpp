@@ -41,6 +41,13 @@ struct RecordingPopup : ICommonPopup {
   void Hide() override { shown = false; }
 };
 
+// The x of every point on a row's lane, in drawing order.
+std::vector<float> LaneXs(const WeekProgressionItem& row, size_t lane) {
+  std::vector<float> xs;
+  for (const Vector3& p : row.linePaths.at(lane)->points) xs.push_back(p.x);
+  return xs;
+}
+
 class ModListUITest : public DeliveryFixture {
  protected:
   void SetUp() override {
@@ -178,26 +185,24 @@ TEST_F(ModListUITest, TheSelectedRowLandsThirdAndDrawsItsLinks) {
   Open(0);
   auto* selected = dynamic_cast<WeekProgressionItem*>(panel->scroller->GetCellViewAtDataIndex(0));
   ASSERT_NE(selected, nullptr);
-  EXPECT_TRUE(selected->weekSelected);
-  EXPECT_FLOAT_EQ(selected->transform()->localScale.x, 1.1f);
-  ASSERT_EQ(selected->lines.size(), 2u) << "no line to a week the list does not show";
-  EXPECT_FLOAT_EQ(selected->lines[0].length, 200);
-  EXPECT_EQ(selected->lines[0].variant, 0);
-  EXPECT_FLOAT_EQ(selected->lines[1].length, 600);
-  EXPECT_EQ(selected->lines[1].variant, 0) << "the first line decides for all";
+  EXPECT_TRUE(selected->isSelected);
+  EXPECT_FLOAT_EQ(selected->container->localScale.x, 1.1f);
+  // Both lines on lane 0 (the first line decides for all), none to a week the list does not show.
+  EXPECT_EQ(LaneXs(*selected, 0), (std::vector<float>{0, 200, 0, 600}));
+  EXPECT_TRUE(LaneXs(*selected, 1).empty());
   auto* other = dynamic_cast<WeekProgressionItem*>(panel->scroller->GetCellViewAtDataIndex(2));
   ASSERT_NE(other, nullptr);
-  EXPECT_TRUE(other->lines.empty());
-  EXPECT_FLOAT_EQ(other->transform()->localScale.x, 1.0f);
+  EXPECT_TRUE(LaneXs(*other, 0).empty());
+  EXPECT_FLOAT_EQ(other->container->localScale.x, 1.0f);
 
   level->listWeekRelationships[0].nextWeeksId = {"w-d", "w-c"};
   panel->OnClickWeekItem(0);  // closes the group: week 3 is two rows away, week 2 the next row
   EXPECT_EQ(Rows(), (std::vector<std::string>{"m1:0", "m2:2", "m3:3"}));
   selected = dynamic_cast<WeekProgressionItem*>(panel->scroller->GetCellViewAtDataIndex(0));
   ASSERT_NE(selected, nullptr);
-  ASSERT_EQ(selected->lines.size(), 2u);
-  EXPECT_EQ(selected->lines[0].variant, 1);
-  EXPECT_EQ(selected->lines[1].variant, 1);
+  EXPECT_TRUE(LaneXs(*selected, 0).empty());
+  // Each line on the detour lane: out, to the bend, across, back in.
+  EXPECT_EQ(LaneXs(*selected, 1), (std::vector<float>{0, 0, 400, 400, 0, 0, 200, 200}));
 }
 
 TEST_F(ModListUITest, TheRequestPopupOpensTheStorePageOnlyAtAStoreOrHttpsAddress) {

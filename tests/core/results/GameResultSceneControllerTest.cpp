@@ -219,43 +219,6 @@ TEST_F(GameResultSceneControllerTest, WeekClearPanelIsSeasonalOnlyWithTheEventAn
 namespace game::testing {
 namespace {
 
-TEST_F(GameResultSceneControllerTest, LastSongOfAStoryWeekShowsWeekClearWhoseButtonStoresTheClearAndGoesHome) {
-  struct Case {
-    const char* name;
-    bool tryWeek;
-    bool nextUnlockedAfter;
-  };
-  for (const Case& c : {Case{"a try", true, false}, Case{"a played week", false, true}}) {
-    SCOPED_TRACE(c.name);
-    GameConfig::IS_COIN_SYSTEM_ENABLED = 1;
-    level->SetGameMode(GameMode::StoryMode);
-    level->isTryWeek = c.tryWeek;
-    level->currentSongId = level->GetCurrentSongIndex("a2");  // last song of its week
-    level->currentWeek = level->GetCurrentSong()->week;
-    const int week = level->currentWeek;
-    const int next = LevelController::GetNextWeekCanUnlock(week);
-    level->SetWeekUnlockStatus(GameMode::StoryMode, next, 0);
-    ASSERT_FALSE(level->IsWeekUnlocked(GameMode::StoryMode, next));
-    SetPlay(true);
-    OpenResult();
-    const int coins = PlayerDataStore::GetPlayerCoin();
-    const int stops = services->Count("StopBGM");
-    controller->OnBtnNextClick();
-    EXPECT_TRUE(Active(controller->gWeekClear));
-    EXPECT_TRUE(played.empty());
-    engine::Button* button = controller->gWeekClear->transform()->Find("btnClearWeek")->GetComponent<engine::Button>();
-    button->onClick.Invoke();
-    button->onClick.Invoke();  // pressed twice while leaving
-    EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins + level->GetCoinBonusWhenClearWeek());
-    EXPECT_EQ(level->IsWeekCompleted(GameMode::StoryMode, week), !c.tryWeek);
-    EXPECT_EQ(level->IsWeekUnlocked(GameMode::StoryMode, next), c.nextUnlockedAfter);
-    RunSeconds(2);
-    EXPECT_TRUE(played.empty()) << "no other play starts";
-    EXPECT_EQ(ActiveScene(), SceneController::SCENE_MODE_SELECT);
-    EXPECT_EQ(services->Count("StopBGM"), stops + 1);
-  }
-}
-
 TEST_F(GameResultSceneControllerTest, NoteUpNextSongStillLockedPlaysInFreePlay) {
   level->SetGameMode(GameMode::FreePlayNoteUp);
   level->currentSongId = 0;
