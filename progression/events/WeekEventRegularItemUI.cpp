@@ -1,5 +1,6 @@
 #include "progression/events/WeekEventRegularItemUI.h"
 
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/text/Str.h"
 

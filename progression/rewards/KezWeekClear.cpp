@@ -1,5 +1,6 @@
 #include "progression/rewards/KezWeekClear.h"
 
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
 #include "core/results/ResultServices.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/objects/Transform.h"
 #include "engine/text/Format.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/localisation/TextTranslator.h"

@@ -378,7 +378,7 @@ void BuildPlayScene() {
   // Lucky items stand over the lanes on the press line, wherever the play puts it.
   std::vector<Ref<Transform>> laneAnchors(anchors.begin(), anchors.end());
   Ref<GameController> pressLine(gc);
-  gc->luckyItemManager = BuildLuckyItemField(
+  gc->health.luckyItems = BuildLuckyItemField(
       r, laneAnchors,
       [pressLine] {
         GameController* c = pressLine.get();

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonRecords.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
