@@ -166,6 +166,10 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("NORMAL", "NORMAL"),
       T("HARD", "DIFFICILE"),
       T("HELL", "ENFER"),
+      // The week clear and the story panel's week map.
+      T("MAP", "CARTE"),
+      T("\nScore:{0} - <color=#FBEF73>High score: {1}</color>",
+        "\nScore : {0} - <color=#FBEF73>Meilleur score : {1}</color>"),
       T("Loading Config", "Chargement de la configuration"),
       T("Loading Song Data", "Chargement des chansons"),
 

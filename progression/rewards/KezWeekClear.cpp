@@ -59,7 +59,7 @@ Routine KezWeekClear::PlayWeekClearReveal() {
   LevelController* level = LevelController::ins;
   const auto song = level ? level->GetCurrentSong() : nullptr;
   const std::string difficulty =
-      level ? Str::ToUpper(ResultText::Translate(EnumTable<Difficulty>::ToString(level->gameDifficultMode))) : "";
+      level ? ResultText::Translate(Str::ToUpper(EnumTable<Difficulty>::ToString(level->gameDifficultMode))) : "";
   const std::string info = (song ? Str::ToUpper(song->singer) : std::string()) + " - " + difficulty;
   const std::string eventKey = level ? level->EventIdText() : std::string();
   const std::string weekId = level ? level->GetWeekIdByWeek(level->currentWeek) : std::string();

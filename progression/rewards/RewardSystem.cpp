@@ -12,13 +12,16 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelModes.h"
+#include "core/timing/SongClock.h"
 #include "engine/input/Screen.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Templates.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Format.h"
+#include "progression/achievements/AchievementNotificationController.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/economy/RandomPick.h"
 #include "progression/rewards/RewardReceivedPopup.h"
@@ -372,6 +375,10 @@ void RewardSystem::AddItems(const IReward& reward) {
 
 void RewardSystem::ShowRewardReceivedPopup() {
   if (notices.empty()) return;
+  if (PopupMustWait()) {
+    popupWaitsForPlay_ = true;
+    return;
+  }
   RewardNotice notice = std::move(notices.front());
   notices.erase(notices.begin());
   RewardReceivedPopup* popup = GetRewardReceivedPopup();
@@ -384,6 +391,18 @@ void RewardSystem::ShowRewardReceivedPopup() {
     case RewardKind::GET_ITEM: popup->ShowRewardPopup(notice.image, notice.amountText, notice.detailText); break;
     default: popup->ShowRewardPopup(notice.image, "", ""); break;
   }
+}
+
+bool RewardSystem::PopupMustWait() {
+  // Over a running play it would cover the notes; over the achievements'
+  // cards, what the player just earned.
+  return SongClock::Running() != nullptr || engine::Object::FindObjectOfType<AchievementNotificationController>();
+}
+
+void RewardSystem::Update() {
+  if (!popupWaitsForPlay_ || PopupMustWait()) return;
+  popupWaitsForPlay_ = false;
+  ShowRewardReceivedPopup();
 }
 
 RewardReceivedPopup* RewardSystem::GetRewardReceivedPopup() {

@@ -93,6 +93,9 @@ class RewardSystem : public engine::Behaviour {
   enum class GrantStep { Marked, EffectsWritten, BeforeSave, Saved, PendingSaved };
   static inline std::function<void(GrantStep)> onGrantStep;
 
+  // A popup asked for during a play, or while the achievements' cards show,
+  // waits until they are gone.
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -107,8 +110,10 @@ class RewardSystem : public engine::Behaviour {
   void AddItems(const IReward& reward);
   void GrantAll(const RewardRefs& rewards);
   static void Step(GrantStep step);
+  static bool PopupMustWait();
   // Rewards of a waiting claim kept for this run (with their pictures).
   std::map<std::string, RewardRefs> waiting_;
+  bool popupWaitsForPlay_ = false;
 };
 
 }  // namespace game

@@ -186,8 +186,13 @@ int main(int argc, char** argv) {
     engine::Settings::Close();
   }
 
-  std::map<std::string, std::string> env = {
-      {"RB_ASSETS", opt["--assets"]}, {"SDL_AUDIODRIVER", "dummy"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+  // The game logs at its own level: a journey's "prints" may look for a warning
+  // even when the test run quiets its own output.
+  std::map<std::string, std::string> env = {{"RB_ASSETS", opt["--assets"]},
+                                            {"SDL_AUDIODRIVER", "dummy"},
+                                            {"DISPLAY", ""},
+                                            {"WAYLAND_DISPLAY", ""},
+                                            {"RB_LOG_LEVEL", ""}};
   platform::test::XvfbServer xvfb;
   if (window) {
     std::string why;

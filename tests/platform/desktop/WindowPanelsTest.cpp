@@ -428,12 +428,12 @@ TEST_F(WindowPanelsTest, HomeOnTheResultOpensTheModeHubInTheSameWindow) {
       Until([] { return SceneManager::GetActiveScene().name == game::SceneController::SCENE_MODE_SELECT; }, 60 * 10))
       << "the session goes on at the mode hub";
   EXPECT_EQ(session->end(), app::WindowPlay::End::None);
-  // A menu scene this build has no screen for still ends the session as
-  // closing the window does, and its stand-in goes with the window.
-  const std::string missing = game::SceneController::SCENE_EVENT_REGULAR;
-  ASSERT_TRUE(SceneManager::IsRegistered(missing));
+  // The event scene is the game's own now, not a stand-in of the window's:
+  // it outlives the window's session.
+  const std::string events = game::SceneController::SCENE_EVENT_REGULAR;
+  ASSERT_TRUE(SceneManager::IsRegistered(events));
   session.reset();
-  EXPECT_FALSE(SceneManager::IsRegistered(missing));
+  EXPECT_TRUE(SceneManager::IsRegistered(events));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/timing/SongClock.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "tests/progression/rewards/RewardFixture.h"
@@ -251,6 +254,27 @@ TEST_F(RewardSystemTest, AnUnreadableWaitingIndexIsDroppedWithAWarning) {
   EXPECT_EQ(System().FinishAllPendingClaims(), 0);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "waiting reward claims do not read"));
   EXPECT_FALSE(engine::Settings::HasKey(RewardSystem::kPendingIndexKey));
+}
+
+// A grant during a play (an achievement handed over mid-song) is stored at
+// once; its popup waits for the play to end instead of covering the notes.
+TEST_F(RewardSystemTest, APopupAskedForDuringAPlayWaitsForThePlayToEnd) {
+  struct Silent : ISongTimeSource {
+    bool HasSource() override { return false; }
+    double SourceTime() override { return 0; }
+    bool IsSourceRunning() override { return false; }
+  } music;
+  const int before = PlayerDataStore::GetPlayerCoin();
+  auto clock = std::make_unique<SongClock>(music);
+  clock->SetRunning();
+  System().HandleReceivedRewards(RewardRefs{Reward(RewardKind::GET_COIN, 20)});
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), before + 20);
+  System().Update();
+  EXPECT_FALSE(ShownPopup()) << "no popup over a running play";
+  clock.reset();
+  System().Update();
+  ASSERT_TRUE(ShownPopup()) << "the play is over: the popup shows";
+  EXPECT_EQ(ShownPopup()->numText->text, "x20");
 }
 
 }  // namespace
