@@ -12,6 +12,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
+#include "online/play/MatchRecorder.h"
 #include "progression/achievements/AchievementReader.h"
 #include "progression/achievements/ChallengeAchievement.h"
 #include "progression/activities/FinishedSongActivity.h"

@@ -1,5 +1,6 @@
 #include "progression/events/WeekEventItem.h"
 
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Object.h"

@@ -1,6 +1,7 @@
 #include "progression/rewards/LuckyItem.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
 
 namespace game {
