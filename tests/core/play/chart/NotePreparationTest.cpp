@@ -2,8 +2,8 @@
 
 #include "core/notes/NoteMappingData.h"
 #include "core/play/level/LevelController.h"
-#include "core/stage/MapData.h"
 #include "core/play/session/PlaySession.h"
+#include "core/stage/MapData.h"
 #include "engine/math/Random.h"
 #include "tests/core/play/chart/ChartFixture.h"
 
