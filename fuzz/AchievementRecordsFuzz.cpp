@@ -3,6 +3,7 @@
 // records or load errors, never a crash; every record read can be asked
 // about a play and described.
 #include "fuzz/FuzzEngine.h"
+#include "online/play/MatchRecorder.h"
 #include "progression/achievements/AchievementEventHandler.h"
 #include "progression/achievements/AchievementReader.h"
 #include "progression/achievements/ChallengeAchievement.h"

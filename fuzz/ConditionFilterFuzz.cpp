@@ -8,6 +8,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "fuzz/FuzzEngine.h"
+#include "online/play/MatchRecorder.h"
 #include "progression/conditions/FilterReader.h"
 #include "progression/economy/ActionAchievementEvent.h"
 #include "progression/economy/MatchRecordEvent.h"
