@@ -459,6 +459,8 @@ const Color kEmber(1.0f, 0.55f, 0.2f, 1);
 
 }  // namespace
 
+void RegisterPlaySceneAs(const std::string& sceneName) { SceneManager::Register(sceneName, BuildPlayScene); }
+
 void RegisterPlayScene() {
   RegisterCommonPopupTemplate();
   RegisterPlayTemplates();
