@@ -427,6 +427,8 @@ void BuildModeSelect() {
              On(hub, &ModeSelectController::OnClickStoryMode));
   MakeButton(menu, "btnFreePlay", "FREE PLAY", PanelColors::replay, {0, -490}, {460, 120},
              On(hub, &ModeSelectController::OnClickFreePlay));
+  MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {370, -490}, {200, 120},
+             On(hub, &ModeSelectController::OnClickFreePlayNoteUp));
   MakeButton(menu, "btnCharacters", "CHARACTERS", PanelColors::advert, {0, -650}, {460, 120}, [hub] {
     if (ModeSelectController* h = hub.get()) h->OpenSubScreen("character");
   });
