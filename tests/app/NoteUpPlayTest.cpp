@@ -54,6 +54,19 @@ TEST_F(NoteUpPlayTest, RisingNotesTouchedOnTheirLanesWinWithAFullCombo) {
   EXPECT_TRUE(note->isTouched);
   EXPECT_NEAR(highest, line, 0.5f) << "touched on the perfect line";
 
+  // A held note's body trails below its head, the way it came.
+  int longNotesSeen = 0;
+  for (int i = 0; i < HeadlessPlay::kDefaultFrameLimit && !play.isResultShown(); ++i) {
+    play.Step();
+    if (game::GameController* c = game::GameController::THIS.get(); c && c->isPlaying())
+      c->ForEachLiveBox([&](game::BoxBase* b) {
+        engine::GameObject* body = b->lineObj.get();
+        if (!b->IsLongNote() || !body || !body->activeSelf() || b->isTouched) return;
+        ++longNotesSeen;
+        EXPECT_LT(body->transform()->localScale.y, 0) << "note " << b->boxID;
+      });
+  }
+  EXPECT_GT(longNotesSeen, 0);
   ASSERT_TRUE(play.RunToResult());
   const PlayReport r = play.Report();
   EXPECT_EQ(r.result, "WIN");

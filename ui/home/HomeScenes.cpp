@@ -427,8 +427,6 @@ void BuildModeSelect() {
              On(hub, &ModeSelectController::OnClickStoryMode));
   MakeButton(menu, "btnFreePlay", "FREE PLAY", PanelColors::replay, {0, -490}, {460, 120},
              On(hub, &ModeSelectController::OnClickFreePlay));
-  MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {370, -490}, {200, 120},
-             On(hub, &ModeSelectController::OnClickFreePlayNoteUp));
   MakeButton(menu, "btnCharacters", "CHARACTERS", PanelColors::advert, {0, -650}, {460, 120}, [hub] {
     if (ModeSelectController* h = hub.get()) h->OpenSubScreen("character");
   });
@@ -439,6 +437,9 @@ void BuildModeSelect() {
              [] { ScreenTrip::Go(MusicPlayerScene::kSceneName); });
   MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
              On(hub, &ModeSelectController::OnClickHome));
+  // The free-play list with the notes rising.
+  MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1225}, {300, 80},
+             On(hub, &ModeSelectController::OnClickFreePlayNoteUp));
   // The testers' screens, shown in the game's debug mode.
   GameObject* testers = GameObject::CreateUI("Testers", menu);
   StretchRect(testers);
