@@ -1,10 +1,11 @@
 #include "modes/ModeControllers.h"
 
 #include "core/play/scene/PlayControllerChoice.h"
+#include "modes/shooting/ShootingMode.h"
 
 namespace game {
 
 // One line per mode with its own controller: SetPlayControllerMaker(mode, maker).
-void InstallModeControllers() {}
+void InstallModeControllers() { ShootingMode::Install(); }
 
 }  // namespace game

@@ -485,6 +485,14 @@ void BuildModeSelect() {
       hubComponent->subScenes.emplace_back(freePlay);
     }
   }
+  if (HomeScenes::buildShooting)
+    if (GameObject* shooting = HomeScenes::buildShooting(area, [hub] {
+          if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
+        })) {
+      hubComponent->subScenes.emplace_back(shooting);
+      MakeButton(menu, "btnShooting", "SHOOTING", PanelColors::danger, {-240, -975}, {220, 100},
+                 On(hub, &ModeSelectController::OnClickFreePlayShottingGame));
+    }
   BuildAchievementEntries(area, menu, hub);
   if (HomeScenes::buildLoginBonus) {
     HomeScenes::HubScreen bonus = HomeScenes::buildLoginBonus(area);

@@ -527,7 +527,7 @@ class GameController : public SceneController,
   void OnBtnNextClick();
   void OnBtnClearWeekClick();
   virtual void GoToHome();
-  Routine GoToHomeRoutine();
+  virtual Routine GoToHomeRoutine();
   void ReloadScene() override;
   // Debug: replays the current song in another game mode.
   void DebugSwitchMode(GameMode mode);
