@@ -48,28 +48,34 @@ Canvas DrawGunBody(const GunLook& look, int variant) {
   return c;
 }
 
-// A crosshair: ring, four ticks and a centre dot.
+// A crosshair: a ring, four ticks and a centre dot, dark-rimmed to stand out.
 Canvas DrawSight(Color32 color) {
   Canvas c(96, 96);
-  const Color32 shade(20, 20, 30, 160);
-  c.FillEllipse(48, 48, 40, 40, shade);
-  c.FillEllipse(48, 48, 36, 36, color);
-  c.FillEllipse(48, 48, 29, 29, Color32(0, 0, 0, 0));
-  for (auto [x0, y0, x1, y1] : {std::array<int, 4>{45, 2, 51, 30}, {45, 66, 51, 94}, {2, 45, 30, 51}, {66, 45, 94, 51}})
+  const Color32 shade(20, 20, 30, 200);
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 96; ++x) {
+      const float d = std::hypot(static_cast<float>(x) - 47.5f, static_cast<float>(y) - 47.5f);
+      if (d >= 28 && d <= 40) c.Blend(x, y, shade);
+      if (d >= 30 && d <= 38) c.Blend(x, y, color);
+    }
+  for (auto [x0, y0, x1, y1] : {std::array<int, 4>{44, 0, 52, 30}, {44, 66, 52, 96}, {0, 44, 30, 52}, {66, 44, 96, 52}})
+    c.FillRect(x0, y0, x1, y1, shade);
+  for (auto [x0, y0, x1, y1] : {std::array<int, 4>{46, 2, 50, 28}, {46, 68, 50, 94}, {2, 46, 28, 50}, {68, 46, 94, 50}})
     c.FillRect(x0, y0, x1, y1, color);
+  c.FillEllipse(48, 48, 7, 7, shade);
   c.FillEllipse(48, 48, 5, 5, color);
   return c;
 }
 
 // The shooting field's tap line: a bright band with soft edges.
 Canvas DrawTapLine() {
-  Canvas c(512, 24);
+  Canvas c(900, 24);
   for (int y = 0; y < 24; ++y) {
     const float d = std::fabs(static_cast<float>(y) - 11.5f) / 12.0f;
     const auto a = static_cast<uint8_t>(255 * std::max(0.0f, 1 - d * d * 1.4f));
-    c.FillRect(0, y, 512, y + 1, Color32(255, 90, 90, a));
+    c.FillRect(0, y, 900, y + 1, Color32(255, 90, 90, a));
   }
-  c.FillRect(0, 10, 512, 14, Color32(255, 240, 240, 255));
+  c.FillRect(0, 10, 900, 14, Color32(255, 240, 240, 255));
   return c;
 }
 

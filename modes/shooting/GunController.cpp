@@ -63,6 +63,7 @@ void GunController::AimBy(float dx) {
 
 void GunController::StopShotEffLoop() {
   Tweens::Kill(ShotTweenId());
+  ShowFlash(false);
   if (Transform* sight = gunSightTrans.get()) sight->localScale = Vector3::one();
   SetBodyRotation(gunRestRotation.x, yaw_, gunRestRotation.z);
 }
@@ -83,6 +84,11 @@ void GunController::PlayShotEffect(bool loop) {
     shot->Insert(0.1f, Tweens::Scale(sight, 1.0f, 0.05f));
   }
   if (body) shot->Insert(0, Tweens::PunchRotation(body, Vector3(-5, 0, 0), 0.1f, 2, 1));
+  ShowFlash(true);
+  Ref<GunController> flashOf(this);
+  shot->InsertCallback(kFlashSeconds, [flashOf] {
+    if (GunController* gun = flashOf.get()) gun->ShowFlash(false);
+  });
   shot->SetId(ShotTweenId());
   if (!loop) return;
   Ref<GunController> self(this);
@@ -91,7 +97,12 @@ void GunController::PlayShotEffect(bool loop) {
   });
 }
 
+void GunController::ShowFlash(bool shown) {
+  if (GameObject* flash = muzzleFlash.get()) flash->SetActive(shown);
+}
+
 void GunController::RestartShotLoop() {
+  ShowFlash(true);
   if (ParticleSystem* burst = gunShotEff.get()) {
     burst->Stop();
     burst->Play();

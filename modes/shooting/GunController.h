@@ -33,6 +33,8 @@ class GunController : public Behaviour {
   Ref<Transform> gunTrans;
   Ref<ParticleSystem> gunShotEff;
   Ref<AudioSource> audioSource;
+  // The muzzle's flash picture, shown for the start of each shot; may be none.
+  Ref<GameObject> muzzleFlash;
   std::string gunID;
   float touchStartX = 0;
   float sightStartX = 0;
@@ -62,7 +64,9 @@ class GunController : public Behaviour {
   const TweenId& ShotTweenId();
 
  private:
+  static constexpr float kFlashSeconds = 0.06f;
   void SetBodyRotation(float pitch, float yaw, float roll);
+  void ShowFlash(bool shown);
 
   float yaw_ = 0, pitch_ = 0;
   TweenId shotId_;

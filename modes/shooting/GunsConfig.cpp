@@ -36,8 +36,9 @@ bool GunsConfigIsPlainId(const std::string& id) {
 bool GunsConfigIsPicturePath(const std::string& path) { return !path.empty() && SafePath::IsSafeRelative(path); }
 
 // Where the parts of a gun stand, in world units around the gun's root.
-constexpr float kGunBodyY = -5.4f;
-constexpr float kMuzzleY = 1.1f;
+constexpr float kGunBodyY = -4.1f;
+constexpr float kMuzzleY = 0.8f;
+constexpr float kGunBodyScale = 1.5f;
 
 void BuildGunTemplate(GameObject& root, const GunEntry& entry) {
   auto* gun = root.AddComponent<GunController>();
@@ -46,6 +47,7 @@ void BuildGunTemplate(GameObject& root, const GunEntry& entry) {
   // The body stands under the tap line, upright, turned toward the sight.
   gun->gunRestPosition = Vector3(0, kGunBodyY, 0);
   GameObject* body = GameObject::Create("Body", root.transform());
+  body->transform()->localScale = Vector3(kGunBodyScale, kGunBodyScale, 1);
   auto* bodyPicture = body->AddComponent<SpriteRenderer>();
   bodyPicture->sprite = Resources::Load<Sprite>(entry.body);
   bodyPicture->sortingOrder = 40;
@@ -57,6 +59,15 @@ void BuildGunTemplate(GameObject& root, const GunEntry& entry) {
   burst->main.duration = 0.15f;
   burst->main.startLifetime = 0.15f;
   burst->main.startColor = MinMaxGradient(entry.burst);
+  // The burst drawn: the sight's picture in the burst's colour, small, at the muzzle.
+  GameObject* flash = GameObject::Create("Flash", muzzle->transform());
+  flash->transform()->localScale = Vector3(0.7f, 0.7f, 1);
+  auto* flashPicture = flash->AddComponent<SpriteRenderer>();
+  flashPicture->sprite = Resources::Load<Sprite>(entry.sight);
+  flashPicture->color = entry.burst;
+  flashPicture->sortingOrder = 42;
+  flash->SetActive(false);
+  gun->muzzleFlash = flash;
   GameObject* sight = GameObject::Create("Sight", root.transform());
   auto* sightPicture = sight->AddComponent<SpriteRenderer>();
   sightPicture->sprite = Resources::Load<Sprite>(entry.sight);

@@ -24,6 +24,9 @@ using namespace engine;
 
 namespace {
 
+// The shop's entries side by side, each this wide with its gap.
+constexpr float kCellStep = 140;
+
 GameObject* ShootingButton(Transform* parent, const std::string& name, const ButtonLook& look,
                            std::function<void()> onClick) {
   GameObject* go = GameObject::CreateUI(name, parent);
@@ -102,19 +105,19 @@ WeaponSelect* ShootingScreens::BuildShop(Transform* parent, const WeaponShopData
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->vertical = false;
   GameObject* content = GameObject::CreateUI("Content", view->transform());
-  PlaceRect(content, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {static_cast<float>(stock.weapons.size()) * 160, 0});
+  PlaceRect(content, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {static_cast<float>(stock.weapons.size()) * kCellStep, 0});
   scroll->content = dynamic_cast<RectTransform*>(content->transform());
   scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
   shop->scrollRect = scroll;
   shop->tParentIcon = content->transform();
   Ref<WeaponSelect> s(shop);
-  float x = 80;
+  float x = kCellStep / 2;
   for (const WeaponEntry& weapon : stock.weapons) {
     GameObject* cellObject = GameObject::CreateUI("Weapon:" + weapon.id, content->transform());
-    PlaceRect(cellObject, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {150, 180});
-    x += 160;
+    PlaceRect(cellObject, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {kCellStep - 10, 180});
+    x += kCellStep;
     auto* cell = cellObject->AddComponent<WeaponSelectCell>();
-    Image* face = AddPicture(cellObject->transform(), "Face", PanelPictures::Button(150, 180, 20), PanelColors::muted);
+    Image* face = AddPicture(cellObject->transform(), "Face", PanelPictures::Button(130, 180, 20), PanelColors::muted);
     StretchRect(face->gameObject());
     face->raycastTarget = true;
     Ref<WeaponSelectCell> target(cell);
@@ -122,30 +125,33 @@ WeaponSelect* ShootingScreens::BuildShop(Transform* parent, const WeaponShopData
       if (WeaponSelectCell* c = target.get()) c->OnClick();
     });
     GameObject* model = GameObject::CreateUI(weapon.id, cellObject->transform());
-    PlaceCentred(model, {0, 10}, {120, 120});
+    PlaceCentred(model, {0, 6}, {110, 110});
     auto* picture = model->AddComponent<Image>();
     picture->sprite = Resources::Load<Sprite>(weapon.picture);
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     cell->Init(shop, model);
     cell->coin = weapon.coin;
-    Image* lock = AddPicture(cellObject->transform(), "Lock", PanelPictures::IconSprite(PanelPictures::Icon::Lock),
+    // The lock mark and the price go together once the weapon is unlocked.
+    GameObject* lock = GameObject::CreateUI("Lock", cellObject->transform());
+    StretchRect(lock);
+    Image* mark = AddPicture(lock->transform(), "Mark", PanelPictures::IconSprite(PanelPictures::Icon::Lock),
                              PanelColors::lavender);
-    PlaceCentred(lock->gameObject(), {45, 60}, {40, 40});
-    cell->gLock = lock->gameObject();
-    Image* frame = AddPicture(cellObject->transform(), "Selected", PanelPictures::Button(150, 180, 20),
+    PlaceCentred(mark->gameObject(), {38, 62}, {36, 36});
+    Text* price =
+        AddLabel(lock->transform(), "Price", weapon.coin > 0 ? std::to_string(weapon.coin) : std::string("AD"), 20,
+                 TextAnchor::MiddleCenter, PanelColors::gold, true);
+    PlaceCentred(price->gameObject(), {-26, 62}, {70, 28});
+    cell->gLock = lock;
+    Image* frame = AddPicture(cellObject->transform(), "Selected", PanelPictures::Button(130, 180, 20),
                               Color(1, 0.85f, 0.3f, 0.35f));
     StretchRect(frame->gameObject());
     cell->gSelect = frame->gameObject();
     Text* used =
         AddLabel(cellObject->transform(), "InUse", "IN USE", 20, TextAnchor::MiddleCenter, PanelColors::go, true);
     TextTranslatorUI::AddTo(used);
-    PlaceCentred(used->gameObject(), {0, -70}, {140, 28});
+    PlaceCentred(used->gameObject(), {0, -70}, {120, 28});
     cell->gInUse = used->gameObject();
-    Text* price =
-        AddLabel(cellObject->transform(), "Price", weapon.coin > 0 ? std::to_string(weapon.coin) : std::string("AD"),
-                 20, TextAnchor::MiddleCenter, PanelColors::gold, true);
-    PlaceCentred(price->gameObject(), {-40, 62}, {70, 28});
   }
 
   auto call = [s](void (WeaponSelect::*step)()) {
@@ -207,11 +213,11 @@ GameObject* ShootingScreens::BuildList(Transform* area, std::function<void()> on
   GameObject* gunButton = ShootingButton(t, "btnGuns", {"GUNS", PanelColors::danger, std::nullopt, {170, 64}}, [g] {
     if (SelectGunController* c = g.get()) c->Show();
   });
-  PlaceRect(gunButton, {0, 1}, {0, 1}, {0, 1}, {120, -28}, {170, 64});
-  GameObject* shopButton = ShootingButton(t, "btnShop", {"SHOP", PanelColors::advert, std::nullopt, {150, 64}}, [w] {
+  PlaceRect(gunButton, {1, 1}, {1, 1}, {1, 1}, {-210, -212}, {170, 64});
+  GameObject* shopButton = ShootingButton(t, "btnShop", {"SHOP", PanelColors::advert, std::nullopt, {170, 64}}, [w] {
     if (WeaponSelect* s = w.get()) s->Open();
   });
-  PlaceRect(shopButton, {1, 1}, {1, 1}, {1, 1}, {-200, -28}, {150, 64});
+  PlaceRect(shopButton, {1, 1}, {1, 1}, {1, 1}, {-24, -212}, {170, 64});
   // The panels draw over the list and its header.
   guns->transform()->SetAsLastSibling();
   shop->transform()->SetAsLastSibling();

@@ -490,7 +490,8 @@ void BuildModeSelect() {
           if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
         })) {
       hubComponent->subScenes.emplace_back(shooting);
-      MakeButton(menu, "btnShooting", "SHOOTING", PanelColors::danger, {-240, -975}, {220, 100},
+      // The side modes' row, under HOME.
+      MakeButton(menu, "btnShooting", "SHOOTING", PanelColors::danger, {-230, -1225}, {220, 80},
                  On(hub, &ModeSelectController::OnClickFreePlayShottingGame));
     }
   BuildAchievementEntries(area, menu, hub);
