@@ -24,14 +24,14 @@ class ShottingGameControllerTest : public PlayFixture {
     return shooting;
   }
 
-  // A gun whose sight stands on the tap line over lane `lane`.
-  void AimAtLane(int lane) {
+  // A gun whose sight stands on the tap line over lane `lane`, moved by `offset`.
+  void AimAtLane(int lane, float offset = 0) {
     GameObject* go = Create("Gun", shooting->gunContainerTrans.get());
     gun = go->AddComponent<GunController>();
     gun->gunTrans = Create("Body", go->transform())->transform();
     gun->gunSightTrans = Create("Sight", go->transform())->transform();
     gun->gunShotEff = Create("Muzzle", go->transform())->AddComponent<ParticleSystem>();
-    gun->sightRestX = LanePoint(lane).x;
+    gun->sightRestX = LanePoint(lane).x + offset;
     gun->gunSightTrans->localPosition.y = kPerfectY;
     shooting->currentGun = gun;
   }
@@ -112,6 +112,31 @@ TEST_F(ShottingGameControllerTest, HoldingTheFingerShootsTheNotesUnderTheSightOn
   EXPECT_EQ(gc->missCount, 1);  // lane 2's note passed beside the sight
   EXPECT_EQ(Shots(), 2);
 }
+
+struct SightOffset {
+  float offset;
+  int hits;
+};
+
+class ShootingSightOffsetTest : public ShottingGameControllerTest, public ::testing::WithParamInterface<SightOffset> {};
+
+// Beside the note by up to 0.79 (the strict zone), or by the lenient margin
+// more (0.3 at the reference speed), the held fire hits it; further, never.
+TEST_P(ShootingSightOffsetTest, FireHitsANoteWithinTheZonesOnly) {
+  AimAtLane(1, GetParam().offset);
+  music.notes = {Note(1.0f, 1)};
+  StartPlay();
+  RunFrame();
+  Hold(HitTime(0.5f), HitTime(1.8f));
+  RunTo(HitTime(1.0f, 1.5f));
+  EXPECT_EQ(gc->perfectCount + gc->goodCount + gc->coolCount + gc->badCount, GetParam().hits);
+  EXPECT_EQ(gc->missCount, 1 - GetParam().hits);
+  EXPECT_EQ(Shots(), GetParam().hits);
+}
+INSTANTIATE_TEST_SUITE_P(Offsets, ShootingSightOffsetTest,
+                         ::testing::Values(SightOffset{0, 1}, SightOffset{0.79f, 1}, SightOffset{-0.79f, 1},
+                                           SightOffset{1.05f, 1}, SightOffset{-1.05f, 1}, SightOffset{1.2f, 0},
+                                           SightOffset{-1.5f, 0}));
 
 TEST_F(ShottingGameControllerTest, ALongNoteIsHeldUnderTheSightAndLiftingTheFingerStopsTheLoop) {
   AimAtLane(2);
