@@ -554,6 +554,15 @@ class RewardGrantKillTest : public engine::EngineTest {
     partners->characterResources.push_back(pal);
     game::SelectedCharacterResource::Instance().partners = partners;
   }
+  // A round's store, fresh (the slot's folder held an earlier round), and the rewards' sources.
+  static void FreshRound(const Round& r) {
+    engine::Application::set_persistentDataPath(r.dir);
+    std::error_code ec;
+    fs::remove_all(r.dir, ec);
+    fs::create_directories(r.dir, ec);
+    engine::Settings::Open(r.dir + "/settings.db");
+    RewardSources();
+  }
   static constexpr int kWeekClearCoins = 7;
   // Two one-song story weeks, "wk" then "wn", on a level controller.
   static game::LevelController* StoryWeeks() {
@@ -602,13 +611,7 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
   const int defaultCoins = game::PlayerDataStore::GetPlayerCoin();
   auto child = [&](Round& r, int out) {
     const Plan plan = plans[static_cast<size_t>(r.index) % plans.size()];
-    engine::Application::set_persistentDataPath(r.dir);
-    // Each round from a fresh store: the slot's folder held an earlier round.
-    std::error_code ec;
-    fs::remove_all(r.dir, ec);
-    fs::create_directories(r.dir, ec);
-    engine::Settings::Open(r.dir + "/settings.db");
-    RewardSources();
+    FreshRound(r);
     // The gacha's price is on disk before the draw.
     game::PlayerDataStore::AddGachaItem("ticket", 1);
     engine::Settings::Save();
@@ -773,12 +776,7 @@ TEST_F(RewardGrantKillTest, AKilledHandOverEventWeekOrCoinBoostLeavesOneGrantWit
   const int defaultCoins = game::PlayerDataStore::GetPlayerCoin();
 
   auto child = [&](const Plan& plan, Round& r, int out) {
-    engine::Application::set_persistentDataPath(r.dir);
-    std::error_code ec;
-    fs::remove_all(r.dir, ec);
-    fs::create_directories(r.dir, ec);
-    engine::Settings::Open(r.dir + "/settings.db");
-    RewardSources();
+    FreshRound(r);
     int reached = 0;
     game::RewardSystem::onGrantStep = [&](Step step) {
       if (!plan.at || step != *plan.at || ++reached != plan.nth) return;
