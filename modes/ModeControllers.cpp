@@ -3,6 +3,7 @@
 #include "core/play/scene/PlayControllerChoice.h"
 #include "core/play/scene/PlayScene.h"
 #include "modes/noteup/DTUGameController.h"
+#include "modes/shooting/ShootingMode.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void InstallModeControllers() {
   SetPlayControllerMaker(GameMode::FreePlayNoteUp, &DTUGameController::AddTo);
   SetPlayControllerMaker(GameMode::StoryModeNoteUp, &DTUGameController::AddTo);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_NOTE_UP);
+  ShootingMode::Install();
 }
 
 }  // namespace game

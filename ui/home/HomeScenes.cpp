@@ -488,6 +488,15 @@ void BuildModeSelect() {
       hubComponent->subScenes.emplace_back(freePlay);
     }
   }
+  if (HomeScenes::buildShooting)
+    if (GameObject* shooting = HomeScenes::buildShooting(area, [hub] {
+          if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
+        })) {
+      hubComponent->subScenes.emplace_back(shooting);
+      // The side modes' row, under HOME.
+      MakeButton(menu, "btnShooting", "SHOOTING", PanelColors::danger, {-230, -1225}, {220, 80},
+                 On(hub, &ModeSelectController::OnClickFreePlayShottingGame));
+    }
   BuildAchievementEntries(area, menu, hub);
   if (HomeScenes::buildLoginBonus) {
     HomeScenes::HubScreen bonus = HomeScenes::buildLoginBonus(area);
