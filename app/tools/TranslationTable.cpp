@@ -117,6 +117,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("CHOOSE A MODE", "CHOISIS UN MODE"),
       T("STORY MODE", "MODE HISTOIRE"),
       T("FREE PLAY", "JEU LIBRE"),
+      T("NOTE UP", "NOTES MONTANTES"),
       T("HOME", "ACCUEIL"),
       T("BACK", "RETOUR"),
       T("SKIP", "PASSER"),
