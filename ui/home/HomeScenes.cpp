@@ -437,6 +437,9 @@ void BuildModeSelect() {
              [] { ScreenTrip::Go(MusicPlayerScene::kSceneName); });
   MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
              On(hub, &ModeSelectController::OnClickHome));
+  // The free-play list with the notes rising.
+  MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1225}, {300, 80},
+             On(hub, &ModeSelectController::OnClickFreePlayNoteUp));
   // The testers' screens, shown in the game's debug mode.
   GameObject* testers = GameObject::CreateUI("Testers", menu);
   StretchRect(testers);
