@@ -494,7 +494,7 @@ void BuildModeSelect() {
         })) {
       hubComponent->subScenes.emplace_back(shooting);
       // The side modes' row, under HOME.
-      MakeButton(menu, "btnShooting", "SHOOTING", PanelColors::danger, {-230, -1225}, {220, 80},
+      MakeButton(menu, "btnShooting", "SHOOTING", PanelColors::danger, {-255, -1225}, {190, 80},
                  On(hub, &ModeSelectController::OnClickFreePlayShottingGame));
     }
   BuildAchievementEntries(area, menu, hub);
