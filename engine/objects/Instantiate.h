@@ -29,6 +29,19 @@ std::vector<GameObject*> LiveObjects();
 // The same into a list the caller keeps (emptied first); without
 // includeInactive, subtrees inactive in the hierarchy are left out.
 void LiveObjectsInto(std::vector<GameObject*>& out, bool includeInactive = true);
+// Where a scene-wide search (FindObjectsOfType) comes to component `c`,
+// appended to `place`: the index of its scene among the loaded ones, of its
+// root among that scene's roots, one more than the index of each object on
+// the way down among its parent's children, a 0 and the component's index
+// on its object. Two places compared lexicographically give the components'
+// scene order. False, with `place` as it was, for a component that is dead
+// or in no loaded scene.
+bool ComponentPlaceInto(const Component* c, std::vector<size_t>& place);
+// Compares two places of a list that ComponentPlaceInto appended to.
+struct PlaceSpan {
+  size_t from, size;
+};
+bool PlaceBefore(const std::vector<size_t>& places, PlaceSpan a, PlaceSpan b);
 }  // namespace detail
 
 template <class T>
