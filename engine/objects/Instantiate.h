@@ -74,36 +74,6 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
   return out;
 }
 
-namespace detail {
-// dynamic_cast<T*>(c), with the answer for c's class kept: a scene-wide
-// search (a touch's hit test, say) then pays no cast per component. For one
-// complete class the T inside it sits at one offset from its Component.
-template <class T>
-T* CastKeptPerClass(Component* c) {
-  struct Known {
-    const std::type_info* type = nullptr;
-    bool is = false;
-    std::ptrdiff_t offset = 0;
-  };
-  constexpr size_t kSlots = 256;
-  static Known known[kSlots];
-  const std::type_info* type = &typeid(*c);
-  const size_t home = (reinterpret_cast<uintptr_t>(type) >> 4) % kSlots;
-  for (size_t probe = 0; probe < 8; ++probe) {
-    Known& k = known[(home + probe) % kSlots];
-    if (!k.type) {
-      T* t = dynamic_cast<T*>(c);
-      k.is = t != nullptr;
-      if (t) k.offset = reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);
-      k.type = type;
-      return t;
-    }
-    if (k.type == type) return k.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + k.offset) : nullptr;
-  }
-  return dynamic_cast<T*>(c);
-}
-}  // namespace detail
-
 template <class T>
 void Object::FindObjectsOfTypeInto(std::vector<T*>& out, bool includeInactive) {
   out.clear();
