@@ -25,7 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -217,17 +216,8 @@ struct Window {
 constexpr Window kMinute1{5, 60};
 constexpr Window kMinute5{240, 295};
 
-// This thread's CPU time: what a frame costs with the time other processes
-// of a busy machine took out.
-double ThreadCpuUs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
 struct FrameStats {
   std::vector<double> us;
-  double cpuUs = 0;  // summed over the frames
   long long allocs = 0;
   double Mean() const {
     double sum = 0;
@@ -253,11 +243,9 @@ FrameStats MeasureWindow(LongPlay& play, Window w) {
   if (sample) AllocationCounter::SetObserver(RecordSite);
   const long long before = AllocationCounter::ProcessTotal();
   while (play.playing() && play.musicTime() < w.to) {
-    const double cpu0 = ThreadCpuUs();
     const auto t0 = Clock::now();
     play.Step();
     s.us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-    s.cpuUs += ThreadCpuUs() - cpu0;
   }
   s.allocs = AllocationCounter::ProcessTotal() - before;
   AllocationCounter::SetObserver(nullptr);
@@ -306,8 +294,6 @@ void BM_ShippedPlayFrame(benchmark::State& state) {
     FrameStats both = m1;
     both.us.insert(both.us.end(), m5.us.begin(), m5.us.end());
     Goal(state, "mean_us", both.Mean(), kGoalMeanUs);
-    // The same mean in this thread's CPU time, for a machine other work keeps busy.
-    state.counters["cpu_mean_us"] = (m1.cpuUs + m5.cpuUs) / static_cast<double>(both.us.size());
     Goal(state, "p99_us", both.Percentile(0.99), kGoalP99Us);
     Goal(state, "min5_allocs_per_frame", m5.AllocsPerFrame(), 0);
     state.counters["behaviours_min1"] = static_cast<double>(behavioursMinute1);
