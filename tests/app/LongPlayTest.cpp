@@ -162,6 +162,15 @@ class LongPlayTest : public engine::EngineTest {
     return n;
   }
 
+  // The play's music time, -1 once it no longer plays.
+  static float Music() {
+    GameController* gc = GameController::THIS.get();
+    return gc && gc->isPlaying() && gc->musicController ? gc->musicController->GetCurrentTimePlay() : -1.0f;
+  }
+  static void RunTo(HeadlessPlay& play, float seconds) {
+    while (!play.isResultShown() && play.frames() < HeadlessPlay::kDefaultFrameLimit && Music() < seconds) play.Step();
+  }
+
   static inline std::string* songDir_ = nullptr;
 };
 
@@ -203,14 +212,7 @@ TEST_F(LongPlayTest, ASteadyStretchOfPlayAllocatesNothing) {
   HeadlessPlay play(options);
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
-  auto music = [] {
-    GameController* gc = GameController::THIS.get();
-    return gc && gc->isPlaying() && gc->musicController ? gc->musicController->GetCurrentTimePlay() : -1.0f;
-  };
-  auto runTo = [&](float seconds) {
-    while (!play.isResultShown() && play.frames() < HeadlessPlay::kDefaultFrameLimit && music() < seconds) play.Step();
-  };
-  runTo(20);
+  RunTo(play, 20);
   GameController* gc = GameController::THIS.get();
   ASSERT_TRUE(gc && gc->isPlaying());
   ASSERT_FALSE(gc->defaulBoxPos.empty());
@@ -220,7 +222,7 @@ TEST_F(LongPlayTest, ASteadyStretchOfPlayAllocatesNothing) {
   const engine::Vector3 lane(gc->defaulBoxPos[0]->position().x, gc->tTapAreaPosition.y, 0);
   const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(lane);
   engine::Input::Inject(engine::InputEvent::TouchDown(0, {screen.x, screen.y}));
-  runTo(125);  // lists, pools and recycled blocks reach the size this play needs
+  RunTo(play, 125);  // lists, pools and recycled blocks reach the size this play needs
   ASSERT_EQ(engine::Input::touchCount(), 1);
   const engine::TweenId shake("ScreenShake0position");
 
@@ -230,7 +232,7 @@ TEST_F(LongPlayTest, ASteadyStretchOfPlayAllocatesNothing) {
   size_t allocations = 0;
   {
     engine::testutil::AllocationCounter counter;
-    while (music() >= 0 && music() < 140) {
+    while (Music() >= 0 && Music() < 140) {
       play.Step();
       ++frames;
       heldThroughout = heldThroughout && engine::Input::touchCount() == 1;
@@ -271,14 +273,7 @@ TEST_F(LongPlayTest, ASteadyTouchedStretchWithMissesAllocatesNothing) {
   HeadlessPlay play(options);
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
-  auto music = [] {
-    GameController* gc = GameController::THIS.get();
-    return gc && gc->isPlaying() && gc->musicController ? gc->musicController->GetCurrentTimePlay() : -1.0f;
-  };
-  auto runTo = [&](float seconds) {
-    while (!play.isResultShown() && play.frames() < HeadlessPlay::kDefaultFrameLimit && music() < seconds) play.Step();
-  };
-  runTo(125);  // lists, pools and recycled blocks reach the size this play needs
+  RunTo(play, 125);  // lists, pools and recycled blocks reach the size this play needs
   GameController* gc = GameController::THIS.get();
   ASSERT_TRUE(gc && gc->isPlaying());
   game::LuckyItemManager* lucky = game::LuckyItemManager::ins.get();
@@ -300,7 +295,7 @@ TEST_F(LongPlayTest, ASteadyTouchedStretchWithMissesAllocatesNothing) {
   size_t allocations = 0;
   {
     engine::testutil::AllocationCounter counter;
-    while (music() >= 0 && music() < 140) {
+    while (Music() >= 0 && Music() < 140) {
       play.Step();
       ++frames;
       if (const float at = lastCatch(); at > caughtAt) {
