@@ -68,9 +68,9 @@ void Goal(benchmark::State& state, const std::string& name, double value, double
 // Call stacks of counted allocations, kept in a fixed table so that keeping
 // them allocates nothing.
 struct AllocSites {
-  static constexpr int kDepth = 7;
-  // This, the counter's observer call and operator new.
-  static constexpr int kSkip = 3;
+  static constexpr int kDepth = 8;
+  // This (with the observer call) and operator new.
+  static constexpr int kSkip = 2;
   static constexpr int kSlots = 8192;
   struct Site {
     unsigned long long hash = 0;

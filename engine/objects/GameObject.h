@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/objects/BehaviourCallbacks.h"
+#include "engine/objects/CastKept.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/ScratchList.h"
@@ -44,9 +45,11 @@ class GameObject final : public Object {
 
   template <class T>
   T* GetComponent() const {
+    // Alive first: a component being torn down is no complete object of
+    // its class, so its cast must not be kept.
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()))
-        if (c->IsAlive()) return t;
+      if (c->IsAlive())
+        if (auto* t = detail::CastKeptPerClass<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>

@@ -1,5 +1,7 @@
 #include "engine/objects/Instantiate.h"
 
+#include <algorithm>
+
 #include "engine/log/Debug.h"
 #include "engine/objects/ObjectsAccess.h"
 #include "engine/objects/World.h"
@@ -34,6 +36,56 @@ void LiveObjectsInto(std::vector<GameObject*>& out, bool includeInactive) {
         if (g->IsAlive()) out.push_back(g);
     }
   }
+}
+
+bool ComponentPlaceInto(const Component* c, std::vector<size_t>& place) {
+  const GameObject* go = c && c->IsAlive() ? c->gameObject() : nullptr;
+  if (!go || !go->IsAlive()) return false;
+  const size_t start = place.size();
+  auto fail = [&] {
+    place.resize(start);
+    return false;
+  };
+  // Leaf first, turned around at the end.
+  size_t component = 0, index = 0;
+  bool onIt = false;
+  go->ForEachComponent([&](Component* each) {
+    if (each == c) {
+      component = index;
+      onIt = true;
+    }
+    ++index;
+  });
+  if (!onIt) return false;
+  place.push_back(component);
+  place.push_back(0);
+  Transform* t = go->transform();
+  for (Transform* parent = t ? t->parent() : nullptr; parent; t = parent, parent = parent->parent()) {
+    const auto& kids = A::children(*parent);
+    const auto at = std::find(kids.begin(), kids.end(), t);
+    if (at == kids.end()) return fail();
+    place.push_back(static_cast<size_t>(at - kids.begin()) + 1);
+  }
+  GameObject* root = t ? t->gameObject() : nullptr;
+  SceneData* scene = root ? A::scene(*root) : nullptr;
+  if (!scene) return fail();
+  const auto rootAt = std::find(scene->roots.begin(), scene->roots.end(), root);
+  if (rootAt == scene->roots.end()) return fail();
+  place.push_back(static_cast<size_t>(rootAt - scene->roots.begin()));
+  ScratchList<SceneData*> scenes;
+  LoadedScenesInto(*scenes);
+  const auto sceneAt = std::find(scenes->begin(), scenes->end(), scene);
+  if (sceneAt == scenes->end()) return fail();
+  place.push_back(static_cast<size_t>(sceneAt - scenes->begin()));
+  std::reverse(place.begin() + static_cast<std::ptrdiff_t>(start), place.end());
+  return true;
+}
+
+bool PlaceBefore(const std::vector<size_t>& places, PlaceSpan a, PlaceSpan b) {
+  const auto as = places.begin() + static_cast<std::ptrdiff_t>(a.from);
+  const auto bs = places.begin() + static_cast<std::ptrdiff_t>(b.from);
+  return std::lexicographical_compare(as, as + static_cast<std::ptrdiff_t>(a.size), bs,
+                                      bs + static_cast<std::ptrdiff_t>(b.size));
 }
 
 namespace {

@@ -29,6 +29,19 @@ std::vector<GameObject*> LiveObjects();
 // The same into a list the caller keeps (emptied first); without
 // includeInactive, subtrees inactive in the hierarchy are left out.
 void LiveObjectsInto(std::vector<GameObject*>& out, bool includeInactive = true);
+// Where a scene-wide search (FindObjectsOfType) comes to component `c`,
+// appended to `place`: the index of its scene among the loaded ones, of its
+// root among that scene's roots, one more than the index of each object on
+// the way down among its parent's children, a 0 and the component's index
+// on its object. Two places compared lexicographically give the components'
+// scene order. False, with `place` as it was, for a component that is dead
+// or in no loaded scene.
+bool ComponentPlaceInto(const Component* c, std::vector<size_t>& place);
+// Compares two places of a list that ComponentPlaceInto appended to.
+struct PlaceSpan {
+  size_t from, size;
+};
+bool PlaceBefore(const std::vector<size_t>& places, PlaceSpan a, PlaceSpan b);
 }  // namespace detail
 
 template <class T>
@@ -60,36 +73,6 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
   FindObjectsOfTypeInto(out, includeInactive);
   return out;
 }
-
-namespace detail {
-// dynamic_cast<T*>(c), with the answer for c's class kept: a scene-wide
-// search (a touch's hit test, say) then pays no cast per component. For one
-// complete class the T inside it sits at one offset from its Component.
-template <class T>
-T* CastKeptPerClass(Component* c) {
-  struct Known {
-    const std::type_info* type = nullptr;
-    bool is = false;
-    std::ptrdiff_t offset = 0;
-  };
-  constexpr size_t kSlots = 256;
-  static Known known[kSlots];
-  const std::type_info* type = &typeid(*c);
-  const size_t home = (reinterpret_cast<uintptr_t>(type) >> 4) % kSlots;
-  for (size_t probe = 0; probe < 8; ++probe) {
-    Known& k = known[(home + probe) % kSlots];
-    if (!k.type) {
-      T* t = dynamic_cast<T*>(c);
-      k.is = t != nullptr;
-      if (t) k.offset = reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);
-      k.type = type;
-      return t;
-    }
-    if (k.type == type) return k.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + k.offset) : nullptr;
-  }
-  return dynamic_cast<T*>(c);
-}
-}  // namespace detail
 
 template <class T>
 void Object::FindObjectsOfTypeInto(std::vector<T*>& out, bool includeInactive) {

@@ -169,6 +169,31 @@ namespace {
 bool Eligible(const Collider2D* c, int mask) {
   return c->isActiveAndEnabled() && ((mask >> (c->gameObject()->layer & 31)) & 1);
 }
+
+// The eligible colliders that `keep` takes, in scene order, as a walk of the
+// scenes would find them: a query walks the colliders, not every object.
+template <class Keep>
+void ColliderSceneOrderInto(std::vector<Collider2D*>& out, int mask, Keep&& keep) {
+  out.clear();
+  struct Found {
+    Collider2D* c;
+    detail::PlaceSpan place;
+  };
+  ScratchList<Found> foundList;
+  std::vector<Found>& found = *foundList;
+  ScratchList<size_t> placeList;
+  std::vector<size_t>& places = *placeList;
+  for (Registered<Collider2D>* entry : Registered<Collider2D>::All()) {
+    Collider2D* c = entry->Self();
+    if (!c->IsAlive() || !c->gameObject() || !c->gameObject()->activeInHierarchy() || !Eligible(c, mask) || !keep(c))
+      continue;
+    const size_t at = places.size();
+    if (detail::ComponentPlaceInto(c, places)) found.push_back({c, {at, places.size() - at}});
+  }
+  std::sort(found.begin(), found.end(),
+            [&](const Found& a, const Found& b) { return detail::PlaceBefore(places, a.place, b.place); });
+  for (const Found& f : found) out.push_back(f.c);
+}
 }  // namespace
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
@@ -178,11 +203,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
 }
 
 void Physics2D::OverlapPointAllInto(std::vector<Collider2D*>& out, Vector2 point, int layerMask) {
-  out.clear();
-  ScratchList<Collider2D*> all;
-  Object::FindObjectsOfTypeInto(*all, false);
-  for (Collider2D* c : *all)
-    if (Eligible(c, layerMask) && c->OverlapPoint(point)) out.push_back(c);
+  ColliderSceneOrderInto(out, layerMask, [&](Collider2D* c) { return c->OverlapPoint(point); });
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
@@ -214,10 +235,13 @@ void Physics2D::RaycastAllInto(std::vector<RaycastHit2D>& hits, Vector2 origin, 
     }
     return;
   }
-  ScratchList<Collider2D*> all;
-  Object::FindObjectsOfTypeInto(*all, false);
-  for (Collider2D* c : *all) {
-    if (!Eligible(c, layerMask)) continue;
+  ScratchList<Collider2D*> met;
+  ColliderSceneOrderInto(*met, layerMask, [&](Collider2D* c) {
+    float d;
+    Vector2 n;
+    return c->Raycast(origin, dir, distance, d, n);
+  });
+  for (Collider2D* c : *met) {
     float d;
     Vector2 n;
     if (c->Raycast(origin, dir, distance, d, n)) {

@@ -5,10 +5,11 @@
 
 #include "engine/math/Rect.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Registered.h"
 
 namespace engine {
 
-class Collider2D : public Behaviour {
+class Collider2D : public Behaviour, public Registered<Collider2D> {
  public:
   Vector2 offset;
   bool isTrigger = false;

@@ -161,20 +161,23 @@ void EventSystem::RaycastAllInto(std::vector<GameObject*>& out, Vector2 p) {
   struct Hit {
     GameObject* go;
     int order;
-    size_t index;
+    detail::PlaceSpan place;  // in scene order, for the order among equal sorting orders
   };
   ScratchList<Hit> hitList;
   std::vector<Hit>& hits = *hitList;
-  ScratchList<Graphic*> graphicList;
-  std::vector<Graphic*>& graphics = *graphicList;
-  Object::FindObjectsOfTypeInto(graphics, false);
-  for (size_t i = 0; i < graphics.size(); ++i) {
-    Graphic* g = graphics[i];
-    if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+  ScratchList<size_t> placeList;
+  std::vector<size_t>& places = *placeList;
+  // Every graphic rather than every object of the scenes: most objects of a
+  // play are not UI.
+  for (Registered<Graphic>* entry : Registered<Graphic>::All()) {
+    Graphic* g = entry->Self();
+    if (!g->raycastTarget || !g->isActiveAndEnabled() || !g->IsAlive()) continue;
+    GameObject* go = g->gameObject();
+    if (!go || !go->activeInHierarchy()) continue;
     auto* rt = g->rectTransform();
     Canvas* canvas = g->GetComponentInParent<Canvas>();
     if (!rt || !canvas || canvas->renderMode == RenderMode::WorldSpace) continue;
-    if (!CanvasGroup::BlocksRaycasts(g->gameObject())) continue;
+    if (!CanvasGroup::BlocksRaycasts(go)) continue;
     Rect wr = RectGeometry::WorldRect(rt);
     Vector3 a(wr.xMin(), wr.yMin(), 0);
     Vector3 b(wr.xMax(), wr.yMax(), 0);
@@ -184,12 +187,16 @@ void EventSystem::RaycastAllInto(std::vector<GameObject*>& out, Vector2 p) {
       b = cam->WorldToScreenPoint(b);
     }
     float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-    if (p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1)
-      hits.push_back({g->gameObject(), canvas->effectiveSortingOrder(), i});
+    if (!(p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1)) continue;
+    const size_t at = places.size();
+    if (!detail::ComponentPlaceInto(g, places)) continue;  // in no loaded scene
+    hits.push_back({go, canvas->effectiveSortingOrder(), {at, places.size() - at}});
   }
-  // Indices differ, so the order is total and a plain sort does.
-  std::sort(hits.begin(), hits.end(),
-            [](const Hit& x, const Hit& y) { return x.order != y.order ? x.order > y.order : x.index > y.index; });
+  // Highest sorting order first, then the later in scene order; places
+  // differ, so the order is total and a plain sort does.
+  std::sort(hits.begin(), hits.end(), [&](const Hit& x, const Hit& y) {
+    return x.order != y.order ? x.order > y.order : detail::PlaceBefore(places, y.place, x.place);
+  });
   for (auto& h : hits) out.push_back(h.go);
 }
 

@@ -5,13 +5,14 @@
 
 #include "engine/math/Color.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/Registered.h"
 #include "engine/render/Material.h"
 
 namespace engine {
 
 class RectTransform;
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public Registered<Graphic> {
  public:
   Color color = Color::white();
   bool raycastTarget = true;

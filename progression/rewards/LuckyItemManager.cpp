@@ -1,7 +1,5 @@
 #include "progression/rewards/LuckyItemManager.h"
 
-#include <algorithm>
-
 #include "engine/objects/GameObject.h"
 
 namespace game {
@@ -21,20 +19,25 @@ void LuckyItemManager::GenerateLuckyItem(LuckyItemType type) {
 }
 
 bool LuckyItemManager::HandleTouch(Vector3 point, bool isNoteDownToUp) {
-  std::vector<LuckyItem*> found;
+  // The first of the lowest (highest) found, without a list: every miss on
+  // the press line asks.
+  LuckyItem* best = nullptr;
+  float bestY = 0;
   for (const Ref<LuckyItemController>& c : luckyItemsController) {
     LuckyItemController* controller = c.get();
     if (!controller) continue;
-    for (const Ref<LuckyItem>& ref : controller->luckyItems)
-      if (LuckyItem* item = ref.get(); item && item->isStarted && !item->IsActivating() && item->IsTouched(point))
-        found.push_back(item);
+    for (const Ref<LuckyItem>& ref : controller->luckyItems) {
+      LuckyItem* item = ref.get();
+      if (!item || !item->isStarted || item->IsActivating() || !item->IsTouched(point)) continue;
+      const float y = item->transform()->position().y;
+      if (!best || (isNoteDownToUp ? y > bestY : y < bestY)) {
+        best = item;
+        bestY = y;
+      }
+    }
   }
-  if (found.empty()) return false;
-  std::stable_sort(found.begin(), found.end(), [isNoteDownToUp](LuckyItem* a, LuckyItem* b) {
-    const float ya = a->transform()->position().y, yb = b->transform()->position().y;
-    return isNoteDownToUp ? ya > yb : ya < yb;
-  });
-  found.front()->OnActivate();
+  if (!best) return false;
+  best->OnActivate();
   return true;
 }
 

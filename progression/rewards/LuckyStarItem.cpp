@@ -10,11 +10,20 @@ using namespace engine;
 void LuckyStarItem::Init(const LuckyItemInfo& settings) {
   LuckyItem::Init(settings);
   timeShown = 0;
-  std::vector<Transform*> live;
+  // Picks among the lanes still alive without a list of them: a star comes
+  // with a miss, mid-play.
+  int live = 0;
   for (const Ref<Transform>& lane : lanes)
-    if (Transform* t = lane.get()) live.push_back(t);
+    if (lane.get()) ++live;
   Vector3 at = transform()->position();
-  if (!live.empty()) at.x = live[static_cast<size_t>(Random::Range(0, static_cast<int>(live.size())))]->position().x;
+  if (live > 0) {
+    int pick = Random::Range(0, live);
+    for (const Ref<Transform>& lane : lanes)
+      if (Transform* t = lane.get(); t && pick-- == 0) {
+        at.x = t->position().x;
+        break;
+      }
+  }
   if (lineY) at.y = lineY();
   transform()->set_position(at);
   if (SpriteRenderer* p = picture.get()) p->set_enabled(true);

@@ -7,15 +7,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <memory>
 
 #include "app/HeadlessPlay.h"
 #include "app/tools/ContentBuilder.h"
+#include "app/tools/TouchTimeline.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/SceneFeedback.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/files/File.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
@@ -25,6 +28,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
+#include "progression/rewards/LuckyItemManager.h"
 
 namespace app {
 namespace {
@@ -158,6 +162,15 @@ class LongPlayTest : public engine::EngineTest {
     return n;
   }
 
+  // The play's music time, -1 once it no longer plays.
+  static float Music() {
+    GameController* gc = GameController::THIS.get();
+    return gc && gc->isPlaying() && gc->musicController ? gc->musicController->GetCurrentTimePlay() : -1.0f;
+  }
+  static void RunTo(HeadlessPlay& play, float seconds) {
+    while (!play.isResultShown() && play.frames() < HeadlessPlay::kDefaultFrameLimit && Music() < seconds) play.Step();
+  }
+
   static inline std::string* songDir_ = nullptr;
 };
 
@@ -199,14 +212,7 @@ TEST_F(LongPlayTest, ASteadyStretchOfPlayAllocatesNothing) {
   HeadlessPlay play(options);
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
-  auto music = [] {
-    GameController* gc = GameController::THIS.get();
-    return gc && gc->isPlaying() && gc->musicController ? gc->musicController->GetCurrentTimePlay() : -1.0f;
-  };
-  auto runTo = [&](float seconds) {
-    while (!play.isResultShown() && play.frames() < HeadlessPlay::kDefaultFrameLimit && music() < seconds) play.Step();
-  };
-  runTo(20);
+  RunTo(play, 20);
   GameController* gc = GameController::THIS.get();
   ASSERT_TRUE(gc && gc->isPlaying());
   ASSERT_FALSE(gc->defaulBoxPos.empty());
@@ -216,7 +222,7 @@ TEST_F(LongPlayTest, ASteadyStretchOfPlayAllocatesNothing) {
   const engine::Vector3 lane(gc->defaulBoxPos[0]->position().x, gc->tTapAreaPosition.y, 0);
   const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(lane);
   engine::Input::Inject(engine::InputEvent::TouchDown(0, {screen.x, screen.y}));
-  runTo(125);  // lists, pools and recycled blocks reach the size this play needs
+  RunTo(play, 125);  // lists, pools and recycled blocks reach the size this play needs
   ASSERT_EQ(engine::Input::touchCount(), 1);
   const engine::TweenId shake("ScreenShake0position");
 
@@ -226,7 +232,7 @@ TEST_F(LongPlayTest, ASteadyStretchOfPlayAllocatesNothing) {
   size_t allocations = 0;
   {
     engine::testutil::AllocationCounter counter;
-    while (music() >= 0 && music() < 140) {
+    while (Music() >= 0 && Music() < 140) {
       play.Step();
       ++frames;
       heldThroughout = heldThroughout && engine::Input::touchCount() == 1;
@@ -240,6 +246,71 @@ TEST_F(LongPlayTest, ASteadyStretchOfPlayAllocatesNothing) {
   EXPECT_TRUE(shook) << "the chart shook the stage in the stretch";
   EXPECT_GT(gc->perfectCount - hitBefore, 50) << "notes were hit in the stretch";
   engine::Input::Inject(engine::InputEvent::TouchUp(0));
+}
+
+// The same with a player's touches, off their notes' times by up to 0.15 s
+// and leaving the notes of half a second in every five alone: hits and
+// misses, the lucky stars the lost health brings and the ones caught on the
+// press line. The warm-up has such misses too, so the stars' pool has grown
+// to what the play needs.
+TEST_F(LongPlayTest, ASteadyTouchedStretchWithMissesAllocatesNothing) {
+  RunOptions options;
+  options.assets = *songDir_;
+  options.song = "long-haul";
+  options.inputFile = dataDir() + "/touches.txt";
+  const auto chart = engine::File::ReadAllText(*songDir_ + "/Level/long-haul.json");
+  ASSERT_TRUE(chart.has_value());
+  {
+    std::ofstream timeline(options.inputFile);
+    content::TouchTimelineOptions part;
+    part.stray = 0.15;
+    for (double gap = 20000; part.fromMs < kMinutes * 60000; gap += 5000) {
+      part.untilMs = gap;
+      timeline << content::TouchTimelineFor(*chart, part);
+      part.fromMs = gap + 500;
+    }
+  }
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  RunTo(play, 125);  // lists, pools and recycled blocks reach the size this play needs
+  GameController* gc = GameController::THIS.get();
+  ASSERT_TRUE(gc && gc->isPlaying());
+  game::LuckyItemManager* lucky = game::LuckyItemManager::ins.get();
+  ASSERT_NE(lucky, nullptr);
+  game::LuckyItemController* stars = lucky->GetListLuckyItemsByType(game::LuckyItemType::LuckyStar);
+  ASSERT_NE(stars, nullptr);
+  // A catch starts an item's active time.
+  auto lastCatch = [&] {
+    float last = -1;
+    for (const auto& item : stars->luckyItems)
+      if (item && item->isActivated) last = std::max(last, item->timeStartActivating);
+    return last;
+  };
+
+  const int hitBefore = gc->perfectCount, missedBefore = gc->missCount;
+  const int starsBefore = stars->numberItemGenerated;
+  int frames = 0, catches = 0;
+  float caughtAt = lastCatch();
+  size_t allocations = 0;
+  {
+    engine::testutil::AllocationCounter counter;
+    while (Music() >= 0 && Music() < 140) {
+      play.Step();
+      ++frames;
+      if (const float at = lastCatch(); at > caughtAt) {
+        caughtAt = at;
+        ++catches;
+      }
+    }
+    allocations = counter.count();
+  }
+  EXPECT_EQ(allocations, 0u) << "over " << frames << " frames";
+  EXPECT_GT(frames, 600);
+  EXPECT_GT(gc->perfectCount - hitBefore, 10) << "notes were hit in the stretch";
+  EXPECT_GT(gc->missCount - missedBefore, 0) << "notes were missed in the stretch";
+  EXPECT_GT(stars->numberItemGenerated - starsBefore, 0) << "the misses brought stars";
+  EXPECT_GT(catches, 0) << "a star was caught in the stretch";
 }
 
 }  // namespace

@@ -122,6 +122,23 @@ TEST_F(RenderStateTest, BoxColliderPointsAndRays) {
   EXPECT_EQ(Physics2D::OverlapPoint({11, 0}), nullptr);
   masked->layer = Physics2D::IgnoreRaycastLayer;
   EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), nullptr);
+
+  // Equal distances in scene order, whatever order the colliders were made in.
+  auto* second = Create("Second");
+  second->transform()->set_position({30, 0, 0});
+  second->AddComponent<BoxCollider2D>();
+  auto* first = Create("First");
+  first->transform()->set_position({30, 0, 0});
+  first->AddComponent<BoxCollider2D>();
+  auto* inner = Create("Inner", first->transform());
+  inner->AddComponent<BoxCollider2D>();
+  first->transform()->SetAsFirstSibling();
+  std::vector<std::string> names;
+  for (Collider2D* c : Physics2D::OverlapPointAll({30, 0})) names.push_back(c->gameObject()->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"First", "Inner", "Second"}));
+  names.clear();
+  for (const RaycastHit2D& h : Physics2D::RaycastAll({20, 0}, {1, 0})) names.push_back(h.collider->gameObject()->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"First", "Inner", "Second"}));
 }
 
 struct Pickup : public CopyableComponent<Pickup, Behaviour> {

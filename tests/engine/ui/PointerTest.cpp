@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/objects/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/testing/EngineTest.h"
@@ -112,6 +113,48 @@ TEST_F(PointerTest, TouchesPressTheTopmostButtonUnderThem) {
 
   front->GetComponent<Image>()->raycastTarget = false;  // lets the touch through
   EXPECT_EQ(EventSystem::RaycastAll({460, 740}).front(), back->gameObject());
+}
+
+// Among equal sorting orders the later in the hierarchy is on top, however
+// the objects were made, moved, nested or destroyed; dormant and inactive
+// ones take no hits.
+TEST_F(PointerTest, HitsFollowTheHierarchyNotTheOrderObjectsWereMade) {
+  Screen::SetResolution(720, 1280);
+  auto* canvasGo = UI("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  auto make = [&](const std::string& name, Transform* parent) {
+    auto* go = UI(name, parent);
+    RT(go)->sizeDelta = {400, 400};
+    go->AddComponent<Image>();
+    return go;
+  };
+  GameObject* a = make("A", canvasGo->transform());
+  GameObject* b = make("B", canvasGo->transform());
+  GameObject* gone = make("Gone", canvasGo->transform());
+  GameObject* c = make("C", canvasGo->transform());
+  GameObject* aChild = make("AChild", a->transform());  // made last, listed right after A
+  GameObject* hidden = make("Hidden", c->transform());
+  hidden->SetActive(false);
+  DestroyImmediate(gone);
+  b->transform()->SetAsFirstSibling();  // B, A, AChild, C
+  GameObject* below = make("Below", nullptr);
+  below->transform()->SetParent(aChild->transform(), false);  // B, A, AChild, Below, C
+  auto* topCanvas = make("TopCanvas", canvasGo->transform());
+  topCanvas->transform()->SetAsFirstSibling();
+  Canvas* over = topCanvas->AddComponent<Canvas>();
+  over->overrideSorting = true;
+  over->sortingOrder = 5;
+  make("InTop", topCanvas->transform());
+  // A template's tree: in no scene, though built like the rest.
+  Templates::BuildDormant("Template", [](GameObject& root) {
+    auto* go = GameObject::CreateUI("InTemplate", root.transform());
+    dynamic_cast<RectTransform*>(go->transform())->sizeDelta = {400, 400};
+    go->AddComponent<Image>();
+  });
+  RunFrame();
+  std::vector<std::string> names;
+  for (GameObject* go : EventSystem::RaycastAll({360, 640})) names.push_back(go->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"InTop", "TopCanvas", "C", "Below", "AChild", "A", "B"}));
 }
 
 TEST_F(PointerTest, ScreenPointsIntoRects) {
