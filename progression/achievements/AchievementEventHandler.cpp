@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/play/config/GameConfig.h"
-#include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
@@ -25,8 +25,7 @@ namespace {
 std::shared_ptr<MatchRecorder> RecordOf(const GameActivity& activity) {
   if (const auto* f = dynamic_cast<const FinishedSongActivity*>(&activity)) return f->Record();
   if (const auto* l = dynamic_cast<const LostGameActivity*>(&activity)) return l->Record();
-  if (GameController* play = GameController::THIS.get()) return play->playResult();
-  return nullptr;
+  return RunningPlay::Record();
 }
 
 std::vector<AchievementEventHandler::PendingHandOver> StoredPending() {

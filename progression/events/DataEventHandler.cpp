@@ -4,7 +4,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
+#include "core/timing/BPMTick.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
@@ -40,10 +41,7 @@ std::string WithoutQuotes(std::string text) {
   return text;
 }
 
-BPMTick* PlayBeatClock() {
-  GameController* gc = GameController::THIS.get();
-  return gc ? gc->songClock.beats.get() : nullptr;
-}
+BPMTick* PlayBeatClock() { return RunningPlay::Beats(); }
 
 }  // namespace
 
@@ -79,10 +77,9 @@ void DataEventHandler::Start() {
 }
 
 void DataEventHandler::Update() {
-  GameController* gc = GameController::THIS.get();
   // Without items nothing could react, so nothing is fired.
-  if (!gc || !Kez::EventHandler::ins || listNoteEvents.empty() || !gc->isPlaying()) return;
-  TriggerEvent(static_cast<float>(gc->songClock.Now()));
+  if (!Kez::EventHandler::ins || listNoteEvents.empty() || !RunningPlay::IsPlaying()) return;
+  TriggerEvent(static_cast<float>(RunningPlay::SongTime()));
 }
 
 void DataEventHandler::BindListeners(const std::function<Object*(const std::string&)>& find) {
