@@ -194,7 +194,7 @@ class LongPlay {
   }
 
   std::string error;
-  GameController* controller() const { return RunningPlay::Controller(); }
+  GameController* controller() const { return game::RunningPlay::Controller(); }
   bool playing() const { return controller() && controller()->isPlaying(); }
   float musicTime() const {
     return controller() && controller()->musicController ? controller()->musicController->GetCurrentTimePlay() : 0;
