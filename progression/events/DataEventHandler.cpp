@@ -8,7 +8,6 @@
 #include "core/timing/BPMTick.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/ScratchList.h"
 #include "progression/events/LuaEventConverter.h"
 #include "ui/settings/SettingController.h"
@@ -18,8 +17,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { DataEventHandler::ins = Ref<DataEventHandler>(); });
 
 // The player can turn flashing lights off.
 bool FlashLightEnabled() { return SettingController::isFlashLightEnable(); }

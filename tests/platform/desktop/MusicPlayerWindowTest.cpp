@@ -53,10 +53,6 @@ class FolderServer {
 
 class MusicPlayerWindowTest : public WindowInputFixture {
  public:
-  void TearDown() override {
-    WindowInputFixture::TearDown();
-    game::GameConfig::ResetToDefaults();
-  }
   // Frames with a little real time each, for the transfers.
   void Frame() override {
     WindowInputFixture::Frame();

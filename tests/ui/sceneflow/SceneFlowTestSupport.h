@@ -11,13 +11,8 @@ class SceneFlowTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    SceneFlowServices::Reset();
     RegisterLoadingTemplates();
     SetFrameStep(0.01);
-  }
-  void TearDown() override {
-    SceneFlowServices::Reset();
-    EngineTest::TearDown();
   }
 };
 

@@ -61,7 +61,6 @@ class PickOneListTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    game::SceneFlowServices::Reset();
     ads = std::make_shared<ScriptedAds>();
     game::SceneFlowServices::ads = ads;
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
@@ -104,11 +103,6 @@ class PickOneListTest : public EngineTest {
       cell->gInUse = GameObject::CreateUI("InUse", go->transform());
       cells.push_back(cell);
     }
-  }
-  void TearDown() override {
-    game::SceneFlowServices::Reset();
-    platform::PlatformServices::Reset();
-    EngineTest::TearDown();
   }
   CharacterSelectCell* Cell(const std::string& id) const {
     for (auto* c : cells)

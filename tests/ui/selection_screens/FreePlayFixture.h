@@ -67,7 +67,6 @@ class FreePlayFixture : public SceneFlowTest {
  protected:
   void SetUp() override {
     SceneFlowTest::SetUp();
-    GameConfig::ResetToDefaults();
     // Songs lock until their ads are watched.
     GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 3;
     auto fake = std::make_unique<platform::FakeAnalyticsService>();
@@ -80,10 +79,6 @@ class FreePlayFixture : public SceneFlowTest {
     level->songDataAds = nullptr;
     SceneManager::Register(SceneController::SCENE_GAME, [] { GameObject::Create("GameMarker"); });
     FreePlayScene::Register();
-  }
-  void TearDown() override {
-    platform::PlatformServices::Reset();
-    SceneFlowTest::TearDown();
   }
 
   static SongPtr MakeSong(const std::string& id, const std::string& name = "", const std::string& singer = "",

@@ -32,10 +32,6 @@ class ObjectEnableTest : public EngineTest {
     platform::PlatformServices::Install(std::move(fake));
     remote->ready = true;
   }
-  void TearDown() override {
-    platform::PlatformServices::Reset();
-    EngineTest::TearDown();
-  }
   // A controller on an active object, started by one frame.
   template <class C>
   C* Controller(RemoteFeature feature, int fallback = 1) {

@@ -14,10 +14,6 @@ namespace {
 
 class HealthTuningTest : public engine::EngineTest {
  protected:
-  void TearDown() override {
-    BoostState::ResetBoosts();
-    EngineTest::TearDown();
-  }
   HealthTuning tuning;
 };
 
