@@ -353,7 +353,7 @@ void HeadlessPlay::Step(double seconds) {
   if (game::GameController* gc = game::RunningPlay::Controller()) {
     maxCombo_ = std::max(maxCombo_, gc->playerPPSystem.maxCombo);
     // The play's own figures, as they stand when its scene goes.
-    wrongPresses_ = gc->wrongPressCount;
+    wrongPresses_ = gc->tally.wrongPressCount;
     perfectPercent_ = gc->GetPerfectPercent();
     if (gc->healthBar) {
       health_ = gc->healthBar->currentHealth();
