@@ -413,8 +413,10 @@ void GameController::GoToHome() {
 
 Routine GameController::GoToHomeRoutine() {
   co_await Seconds(GameConfig::ANIM_TIME);
-  const bool event = session->HasLevel() && session->mode() == GameMode::EventMode;
-  const std::string target = event ? SCENE_EVENT_REGULAR : SCENE_MODE_SELECT;
+  LoadAfterAdvert(session->mode() == GameMode::EventMode ? SCENE_EVENT_REGULAR : SCENE_MODE_SELECT);
+}
+
+void GameController::LoadAfterAdvert(const std::string& target) {
   Ref<GameController> self(this);
   PlayPanelServices::Ads().ShowAdsAndLoading(
       true,

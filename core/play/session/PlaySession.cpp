@@ -81,6 +81,10 @@ void PlaySession::SetMode(GameMode mode) const {
   if (level_) level_->gameMode = mode;
 }
 
+void PlaySession::ForgetEvent() const {
+  if (level_) level_->eventId = std::string();
+}
+
 void PlaySession::RestartIn(GameMode mode, const std::string& songId) const {
   if (level_) level_->StartGame(mode, songId, false);
 }

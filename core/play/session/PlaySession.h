@@ -90,6 +90,8 @@ class PlaySession {
   bool ReplaySong() const;
   bool CanUnlockSong() const;
   void SetMode(GameMode mode) const;
+  // Leaving for home: the level forgets the event the play came from.
+  void ForgetEvent() const;
   // Starts the level over in another mode (a debug switch).
   void RestartIn(GameMode mode, const std::string& songId) const;
   // Week progress.
