@@ -5,11 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelModes.h"
 #include "core/play/session/RunningPlay.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Guid.h"
+#include "online/play/MatchRecorder.h"
 #include "progression/achievements/AchievementServices.h"
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/activities/LostGameActivity.h"
