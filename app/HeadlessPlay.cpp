@@ -23,6 +23,7 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
 #include "core/play/scene/PlayScene.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/play/ui/GameUI.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "core/results/KezGameResult.h"
@@ -349,10 +350,10 @@ void HeadlessPlay::Step(double seconds) {
   game::GameConfig::AUTO_PLAY = options_.autoplay();
   engine::EngineLoop::RunFrame(seconds);
   ++frames_;
-  if (game::GameController* gc = game::GameController::THIS.get()) {
+  if (game::GameController* gc = game::RunningPlay::Controller()) {
     maxCombo_ = std::max(maxCombo_, gc->playerPPSystem.maxCombo);
     // The play's own figures, as they stand when its scene goes.
-    wrongPresses_ = gc->wrongPressCount;
+    wrongPresses_ = gc->tally.wrongPressCount;
     perfectPercent_ = gc->GetPerfectPercent();
     if (gc->healthBar) {
       health_ = gc->healthBar->currentHealth();
@@ -393,7 +394,7 @@ bool HeadlessPlay::isResultShown() const {
 
 std::optional<std::string> HeadlessPlay::PlayNotStarting() const {
   if (firstPlayingFrame_) return std::nullopt;
-  const game::GameController* gc = game::GameController::THIS.get();
+  const game::GameController* gc = game::RunningPlay::Controller();
   if (!gc || gc->levelLoadError.empty()) return std::nullopt;
   return "the play of '" + options_.song + "' cannot start: " + gc->levelLoadError;
 }

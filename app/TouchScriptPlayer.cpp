@@ -1,6 +1,7 @@
 #include "app/TouchScriptPlayer.h"
 
 #include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Transform.h"
@@ -23,7 +24,7 @@ std::optional<engine::Vector2> TouchScriptPlayer::LaneScreenPoint(game::GameCont
 }
 
 void TouchScriptPlayer::Update() {
-  game::GameController* controller = game::GameController::THIS.get();
+  game::GameController* controller = game::RunningPlay::Controller();
   if (!controller || !controller->isPlaying() || !controller->musicController) return;
   const auto& touches = script.touches();
   // Input is sampled at the start of a frame, so a touch due before the next

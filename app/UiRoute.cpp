@@ -11,6 +11,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/results/KezGameResult.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
@@ -253,7 +254,7 @@ void UiRoute::Shoot(const std::string& what) {
 }
 
 bool UiRoute::Playing() const {
-  const game::GameController* gc = game::GameController::THIS.get();
+  const game::GameController* gc = game::RunningPlay::Controller();
   return gc && gc->isPlaying();
 }
 
@@ -264,7 +265,7 @@ void UiRoute::Observe() {
     if (onLine) onLine("scene: " + scene);
     playFrames_ = 0;
   }
-  if (game::GameController* gc = game::GameController::THIS.get()) {
+  if (game::GameController* gc = game::RunningPlay::Controller()) {
     maxCombo_ = std::max(maxCombo_, gc->playerPPSystem.maxCombo);
     // The difficulty the play itself runs at, not what a screen set since.
     if (gc->isPlaying()) playDifficulty_ = DifficultyName(gc->session->difficulty());

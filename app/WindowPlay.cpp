@@ -5,6 +5,7 @@
 #include "app/TouchScriptPlayer.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "core/play/ui/GameUI.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
@@ -30,7 +31,7 @@ bool PressChild(engine::GameObject* panel, const std::string& name) {
 // Escape during a play: the pause button, or Resume on the pause screen.
 void TogglePause() {
   auto* ui = engine::Object::FindObjectOfType<game::GameUI>();
-  game::GameController* gc = game::GameController::THIS.get();
+  game::GameController* gc = game::RunningPlay::Controller();
   if (!ui || !gc) return;
   engine::Transform* screen = ui->transform()->Find("PauseScreen");
   if (screen && screen->gameObject()->activeSelf()) {
@@ -50,7 +51,7 @@ void WindowPlay::BindLaneKeys(platform::DesktopInput& input) {
   for (const LaneKey& k : kLaneKeys) {
     const int lane = k.lane;
     input.BindKeyTouch(k.key, [lane]() -> std::optional<engine::Vector2> {
-      game::GameController* gc = game::GameController::THIS.get();
+      game::GameController* gc = game::RunningPlay::Controller();
       if (!gc || !gc->isPlaying()) return std::nullopt;
       return TouchScriptPlayer::LaneScreenPoint(*gc, lane);
     });

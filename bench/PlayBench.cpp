@@ -37,6 +37,7 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/SceneFeedback.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/files/File.h"
@@ -194,7 +195,7 @@ class LongPlay {
   }
 
   std::string error;
-  GameController* controller() const { return GameController::THIS.get(); }
+  GameController* controller() const { return game::RunningPlay::Controller(); }
   bool playing() const { return controller() && controller()->isPlaying(); }
   float musicTime() const {
     return controller() && controller()->musicController ? controller()->musicController->GetCurrentTimePlay() : 0;

@@ -14,6 +14,7 @@
 
 #include "app/HeadlessPlay.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/input/Input.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
@@ -38,7 +39,7 @@ double MeanFrameUs(game::GameMode mode, bool holdFinger, std::string& error) {
     app::HeadlessPlay play(options);
     if (!play.Start(error)) return -1;
     while (!play.firstPlayingFrame() && play.frames() < app::HeadlessPlay::kDefaultFrameLimit) play.Step();
-    auto* gc = game::GameController::THIS.get();
+    auto* gc = game::RunningPlay::Controller();
     if (!play.firstPlayingFrame() || !gc || !gc->musicController) {
       error = "the play never started";
       return -1;

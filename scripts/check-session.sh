@@ -4,6 +4,8 @@
 # core/play, core/notes, core/music, core/results or ui/toolkit, outside the
 # files named below (the play scene's wiring, the level and its load, and the
 # one place the play controller sets its own). Comment lines are free.
+# Anywhere in the game and its executables, the running play is found
+# through RunningPlay, never GameController::THIS, outside those files.
 # Prints each offending line and fails when there is one.
 #   scripts/check-session.sh [ROOT]   ROOT defaults to the repository (its
 #                                     tracked files); another ROOT is searched
@@ -21,27 +23,36 @@ allowed=(
   core/play/level/GameStatic.cpp
   core/play/controller/GameController.cpp
   core/play/controller/GameController.h
+  core/play/session/RunningPlay.cpp
 )
+# The game and the executables, for the running play's one reader.
+everywhere=(core content ui progression modes online misc app bench)
 # THIS alone: the controller's own members reading it unqualified.
 pattern='LevelController::ins\b|(^|[^A-Za-z_])THIS\b|(^|[^A-Za-z_])PlayContext\b'
 
 search=(git -C "$root" grep)
 [[ "$root" != "$here" ]] && search+=(--no-index)
-search+=(-n -E "$pattern")
-present=()
-for d in "${folders[@]}"; do [[ -d "$root/$d" ]] && present+=("$d"); done
 excludes=()
 for f in "${allowed[@]}"; do excludes+=(":(exclude)$f"); done
 
 bad=0
-while IFS= read -r hit; do
-  text="${hit#*:*:}"
-  [[ "$text" =~ ^[[:space:]]*// ]] && continue
-  echo "reads a registry instead of the play's session: $hit"
-  bad=1
-done < <("${search[@]}" -- "${present[@]}" "${excludes[@]}" || true)
+# report PATTERN MESSAGE FOLDER...: each uncommented hit outside the allowed files.
+report() {
+  local pattern="$1" message="$2" present=() d hit text
+  shift 2
+  for d in "$@"; do [[ -d "$root/$d" ]] && present+=("$d"); done
+  ((${#present[@]})) || return 0
+  while IFS= read -r hit; do
+    text="${hit#*:*:}"
+    [[ "$text" =~ ^[[:space:]]*// ]] && continue
+    echo "$message: $hit"
+    bad=1
+  done < <("${search[@]}" -n -E "$pattern" -- "${present[@]}" "${excludes[@]}" || true)
+}
+report "$pattern" "reads a registry instead of the play's session" "${folders[@]}"
+report 'GameController::THIS\b' "finds the running play without RunningPlay" "${everywhere[@]}"
 
 if ((bad == 0)); then
-  echo "session: the play's parts read their session, not the level or play registries"
+  echo "session: the play's parts read their session, not the level or play registries; the running play is found through RunningPlay"
 fi
 exit "$bad"

@@ -9,7 +9,6 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -22,8 +21,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-[[maybe_unused]] const int kModListResetHook = EngineStatics::OnReset([] { ModListUI::ins = nullptr; });
 
 constexpr float kRowSize = 100;
 constexpr float kLineUnit = 200;

@@ -2,15 +2,12 @@
 
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 
 namespace game {
 
 using namespace engine;
 
 namespace {
-[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { GameIntroController::ins = nullptr; });
-
 IGameIntroStorage& Marks() { return ApplicationStorageRegistry::Instance().GameIntros(); }
 }  // namespace
 

@@ -5,15 +5,10 @@
 #include "core/play/level/LevelController.h"
 #include "core/stage/MapData.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/tweens/TransformTweens.h"
 
 namespace game {
-
-namespace {
-[[maybe_unused]] const int kTestMapResetHook = engine::EngineStatics::OnReset([] { TestMap::Instance = nullptr; });
-}
 
 void TestMap::Awake() {
   Instance = this;

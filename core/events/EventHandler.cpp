@@ -4,13 +4,8 @@
 #include "content/util/GameUtils.h"
 #include "core/events/IChartEventTarget.h"
 #include "core/play/level/GameStatic.h"
-#include "engine/objects/EngineStatics.h"
 
 namespace game::Kez {
-
-namespace {
-[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { EventHandler::ins = nullptr; });
-}  // namespace
 
 void EventHandler::AppendNoteEventListener(const std::vector<std::shared_ptr<NoteEventItem>>& items) {
   noteEvents.insert(noteEvents.end(), items.begin(), items.end());

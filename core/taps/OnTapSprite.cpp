@@ -15,8 +15,8 @@ namespace game {
 using namespace engine;
 
 namespace {
-const bool kRegistered = Messages::Register<OnTapSprite>("OnMouseDown", &OnTapSprite::OnMouseDown) &&
-                         Messages::Register<OnTapSprite>("OnMouseUp", &OnTapSprite::OnMouseUp);
+const bool kTapSpriteMessagesRegistered = Messages::Register<OnTapSprite>("OnMouseDown", &OnTapSprite::OnMouseDown) &&
+                                          Messages::Register<OnTapSprite>("OnMouseUp", &OnTapSprite::OnMouseUp);
 }  // namespace
 
 bool OnTapSprite::Blocked() const {

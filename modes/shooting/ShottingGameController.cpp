@@ -8,7 +8,6 @@
 #include "content/resources/NoteThemeData.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "core/play/config/GameConfig.h"
-#include "core/play/level/LevelController.h"
 #include "core/timing/BPMTick.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
@@ -139,7 +138,7 @@ float ShottingGameController::CalculateTapAreaPositionY() { return GameConfig::S
 void ShottingGameController::Start() {
   GameController::Start();
   // Straight to the field: the song list is not refreshed.
-  if (LevelController* level = session->Level()) level->gameMode = GameMode::FreePlayShottingGame;
+  session->SetMode(GameMode::FreePlayShottingGame);
 }
 
 void ShottingGameController::UpdateTapAreaPosition(float duration) {
@@ -237,7 +236,7 @@ Routine ShottingGameController::SetUpTapAreas() {
 
 Routine ShottingGameController::GoToHomeRoutine() {
   // Back to the mode selection, never to an event's scene: this mode is no event play.
-  if (LevelController* level = session->Level()) level->eventId = std::string();
+  session->ForgetEvent();
   Routine core = GameController::GoToHomeRoutine();
   co_await std::move(core);
 }

@@ -5,11 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/play/config/GameConfig.h"
-#include "core/play/controller/GameController.h"
+#include "core/play/level/LevelModes.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Guid.h"
+#include "online/play/MatchRecorder.h"
 #include "progression/achievements/AchievementServices.h"
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/activities/LostGameActivity.h"
@@ -26,8 +28,7 @@ namespace {
 std::shared_ptr<MatchRecorder> RecordOf(const GameActivity& activity) {
   if (const auto* f = dynamic_cast<const FinishedSongActivity*>(&activity)) return f->Record();
   if (const auto* l = dynamic_cast<const LostGameActivity*>(&activity)) return l->Record();
-  if (GameController* play = GameController::THIS.get()) return play->playResult();
-  return nullptr;
+  return RunningPlay::Record();
 }
 
 std::vector<AchievementEventHandler::PendingHandOver> StoredPending() {

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <string_view>
 
-#include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
+#include "core/timing/BPMTick.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/objects/ScratchList.h"
 #include "progression/events/LuaEventConverter.h"
 #include "ui/settings/SettingController.h"
@@ -17,8 +17,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { DataEventHandler::ins = Ref<DataEventHandler>(); });
 
 // The player can turn flashing lights off.
 bool FlashLightEnabled() { return SettingController::isFlashLightEnable(); }
@@ -40,10 +38,7 @@ std::string WithoutQuotes(std::string text) {
   return text;
 }
 
-BPMTick* PlayBeatClock() {
-  GameController* gc = GameController::THIS.get();
-  return gc ? gc->songClock.beats.get() : nullptr;
-}
+BPMTick* PlayBeatClock() { return RunningPlay::Beats(); }
 
 }  // namespace
 
@@ -79,10 +74,9 @@ void DataEventHandler::Start() {
 }
 
 void DataEventHandler::Update() {
-  GameController* gc = GameController::THIS.get();
   // Without items nothing could react, so nothing is fired.
-  if (!gc || !Kez::EventHandler::ins || listNoteEvents.empty() || !gc->isPlaying()) return;
-  TriggerEvent(static_cast<float>(gc->songClock.Now()));
+  if (!Kez::EventHandler::ins || listNoteEvents.empty() || !RunningPlay::IsPlaying()) return;
+  TriggerEvent(static_cast<float>(RunningPlay::SongTime()));
 }
 
 void DataEventHandler::BindListeners(const std::function<Object*(const std::string&)>& find) {

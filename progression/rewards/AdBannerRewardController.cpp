@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/play/config/GameConfig.h"
-#include "core/play/controller/GameController.h"
+#include "core/play/session/RunningPlay.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Format.h"
@@ -46,8 +47,7 @@ void AdBannerRewardController::OnSceneUnloaded(engine::Scene scene) {
 
 void AdBannerRewardController::SetTimeClickBanner() {
   if (GameConfig::BANNER_CLICK_REWARD_ENABLE < 1) return;
-  GameController* play = GameController::THIS.get();
-  if (BannerRewardScene() && play && (play->isPlaying() || play->isPreparing()))
+  if (BannerRewardScene() && (RunningPlay::IsPlaying() || RunningPlay::IsPreparing()))
     PlayerDataStore::SetLastTimeOutGame(GameClock::GetNow());
   else PlayerDataStore::SetLastTimeOutGame(std::string());
   engine::Settings::Save();
@@ -59,8 +59,7 @@ void AdBannerRewardController::CheckAndShowPopupAfterClickBanner() {
   if (PlayerDataStore::GetNumTimePlayGame() < GameConfig::NUMBER_TIME_PLAY_GAME_TO_SHOW_BANNER_REWARD ||
       clicked.empty())
     return;
-  engine::Ref<GameController> play(GameController::THIS.get());
-  const bool isGamePlaying = play.get() && play->isPlaying();
+  const bool isGamePlaying = RunningPlay::IsPlaying();
   const double out =
       (GameClock::GetNow() - PlayerDataStore::ParseStoredDate("last_time_out_game", clicked)).TotalSeconds();
   const int secondsOut = static_cast<int>(std::clamp(std::trunc(out), -2.0e9, 2.0e9));
@@ -70,8 +69,9 @@ void AdBannerRewardController::CheckAndShowPopupAfterClickBanner() {
   if (isGetReward) return;
   const int timeOut = GameConfig::TIME_OUT_GAME_AFTER_CLICK_BANNER;
   const bool reward = secondsOut >= timeOut;
+  std::function<void(bool)> resume;
   if (isGamePlaying) {
-    play->PauseGame();
+    resume = RunningPlay::Pause();
     engine::Time::set_timeScale(0);
   }
   if (reward) isGetReward = true;
@@ -85,14 +85,11 @@ void AdBannerRewardController::CheckAndShowPopupAfterClickBanner() {
   if (!popup) return;
   popup->Show(
       BannerTranslated("PAUSE TIME"), message, BannerTranslated("OK"),
-      [play, isGamePlaying, reward] {
+      [resume, isGamePlaying, reward] {
         if (CommonPopup* p = CommonPopup::ins()) p->Hide();
         if (!isGamePlaying) return;  // a play not yet running has nothing to resume
         engine::Time::set_timeScale(1);
-        if (GameController* gc = play.get()) {
-          if (reward) gc->ResumeGameAndGetReward();
-          else gc->ResumeGame();
-        }
+        if (resume) resume(reward);
       },
       false);
 }

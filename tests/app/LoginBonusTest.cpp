@@ -35,7 +35,6 @@ class LoginBonusTest : public engine::EngineTest {
     engine::Clock::SetLocalOffset(engine::TimeSpan::FromHours(0));
     engine::Clock::SetFakeUtcNow(engine::DateTime(2026, 3, 10, 9, 0, 0, engine::DateTimeKind::Utc));
   }
-  void TearDown() override { EngineTest::TearDown(); }
   // The hub as a player enters it; whether the popup opened by itself.
   bool EnterHub() {
     engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_MODE_SELECT);

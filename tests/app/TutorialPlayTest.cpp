@@ -82,7 +82,6 @@ class TutorialPlayTest : public engine::EngineTest {
     game::PlayerDataStore::loginBonusShown = true;
     game::SceneFlowServices::ads = std::make_shared<WatchedAds>();
   }
-  void TearDown() override { EngineTest::TearDown(); }
 
   // A player's tap on a button: down on its centre, up a frame later.
   bool Tap(const std::vector<std::string>& path) {
@@ -234,7 +233,7 @@ TEST_F(TutorialPlayTest, ThreeNotesLetPassPauseWithAHandAndEachDialogueHintComes
   ASSERT_TRUE(raised) << "the rival's note was drawn above its hint";
   EXPECT_NE(raised->second, TutorialController::kRaisedNoteOrder);
   EXPECT_EQ(restoredOrder, raised->second) << "its own order came back, not 0";
-  EXPECT_EQ(gc->wrongPressCount, 1);
+  EXPECT_EQ(gc->tally.wrongPressCount, 1);
   EXPECT_EQ(gc->missCount, 1) << "the hands' notes were touched, not missed";
   EXPECT_LE(maxMarkers, 1) << "one marker at a time";
   RunFrames(2);
@@ -278,7 +277,7 @@ TEST_F(TutorialPlayTest, AWrongTapWhoseScriptIsMissingLetsThePlayGoOn) {
   ASSERT_NE(gc, nullptr);
   auto* tutorial = gc->GetComponent<TutorialController>();
   ASSERT_TRUE(RunUntil([&] { return tutorial->wrongTapShown; }, 60 * 10));
-  EXPECT_EQ(gc->wrongPressCount, 1);
+  EXPECT_EQ(gc->tally.wrongPressCount, 1);
   EXPECT_EQ(gc->gameState, GameState::PLAYING) << "nothing waits on a script that is not there";
   EXPECT_EQ(ShownDialogue(), nullptr);
   RunFrames(2);

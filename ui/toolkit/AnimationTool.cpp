@@ -8,7 +8,6 @@
 #include "core/notes/NoteMappingData.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/GameStatic.h"
-#include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
@@ -334,11 +333,9 @@ void AnimationTool::UnlockWeekStoryModeNoteUp(const std::string& weekId) {
 
 void AnimationTool::ChangeListSongWeekStoryMode(const std::string& text) {
   const PlaySession* session = Session();
-  LevelController* level = session ? session->Level() : nullptr;
-  if (!level || !level->IsStoryMode()) return;
+  if (!session || !session->IsStoryMode()) return;
   if (RefusedOnCustomMap(Play(), "ChangeListSongWeekStoryMode")) return;
-  level->ChangeListSongWeek(text);
-  level->needUpdateListSong = true;
+  session->ChangeWeekSongs(text);
 }
 
 void AnimationTool::NextLevel() {

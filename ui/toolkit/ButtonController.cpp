@@ -6,7 +6,6 @@
 #include "core/play/level/GameStatic.h"
 #include "core/taps/OnTapSprite.h"
 #include "engine/log/Debug.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/settings/Settings.h"
 #include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
@@ -17,8 +16,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-[[maybe_unused]] const int kResetHook = EngineStatics::OnReset([] { GameStatic::IsButtonBlinking = false; });
 
 const std::vector<std::string>& OpenableSchemes() {
   static const std::vector<std::string> schemes = {"http", "https", "market"};

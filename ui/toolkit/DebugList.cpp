@@ -5,12 +5,10 @@
 #include "content/resources/SelectedCharacterResource.h"
 #include "content/resources/SelectedCustomResources.h"
 #include "content/resources/SelectionStore.h"
-#include "content/songs/SongData.h"
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/GameStatic.h"
-#include "core/play/level/LevelController.h"
 #include "core/stage/MapData.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/RefRemap.h"
@@ -58,22 +56,19 @@ void DebugList::NotDie(int value) { GameController::notDie = value >= 0; }
 
 namespace {
 
-// The level behind the play the list was handed; none without one.
-LevelController* DebugLevel() {
+// The play the list was handed; none outside a play.
+const PlaySession* DebugSession() {
   DebugList* list = DebugList::Instance();
-  return list && list->session ? list->session->Level() : nullptr;
+  return list ? list->session.get() : nullptr;
 }
 
 void UnlockWeeks(int last, GameMode mode) {
-  LevelController* level = DebugLevel();
-  if (!level) return;
-  for (int week = 0; week <= last; ++week)
-    for (const WeekInfo& info : level->weeksInfo)
-      if (info.week == week) {
-        PlayerDataStore::SetWeekCompleted(mode, info.weekId, 1);
-        PlayerDataStore::SetWeekUnlocked(mode, info.weekId, 1);
-        break;
-      }
+  const PlaySession* session = DebugSession();
+  if (!session) return;
+  for (const std::string& weekId : session->WeekIdsThrough(last)) {
+    PlayerDataStore::SetWeekCompleted(mode, weekId, 1);
+    PlayerDataStore::SetWeekUnlocked(mode, weekId, 1);
+  }
 }
 
 void UnlockAll(const std::string& prefix, const std::vector<std::string>& ids, const std::string& line) {
@@ -90,11 +85,8 @@ std::vector<std::string> IdsOf(const std::shared_ptr<CharacterResourceCollection
 }
 
 std::vector<std::string> SongIds() {
-  std::vector<std::string> ids;
-  if (LevelController* level = DebugLevel(); level && level->songData)
-    for (const auto& song : level->songData->listSong)
-      if (song) ids.push_back(song->id);
-  return ids;
+  const PlaySession* session = DebugSession();
+  return session ? session->SongIds() : std::vector<std::string>{};
 }
 
 }  // namespace
@@ -110,9 +102,9 @@ void DebugList::UnlockNoteUpModeWeek(int week) {
 }
 
 void DebugList::SwapCharacter() {
-  LevelController* level = DebugLevel();
-  if (!level) return;
-  level->isSwapCharacter = !level->isSwapCharacter;
+  const PlaySession* session = DebugSession();
+  if (!session || !session->HasLevel()) return;
+  session->SetSwapCharacter(!session->IsSwapCharacter());
   if (auto* play = GameStatic::GameControllerAs<GameController>())
     if (MapData* map = play->mapData.get()) map->SwapCharacter();
 }

@@ -16,7 +16,6 @@
 #include "core/play/controller/HealthBarLink.h"
 #include "core/play/controller/PlayScoringLink.h"
 #include "core/play/level/GameStatic.h"
-#include "core/play/level/LevelController.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/BoostState.h"
 #include "core/taps/TouchEffect.h"
@@ -189,8 +188,8 @@ void GameController::EndSong() {
   if (musicController) musicController->PauseMusic();
   if (services.outcomeSink) {
     services.outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
-  } else if (LevelController* level = session->Level()) {
-    level->AddScore(score, hasCustomSong, !isUnrankedPlay);
+  } else {
+    session->AddScore(score, hasCustomSong, !isUnrankedPlay);
   }
   FocusNoCharacter();
   MapData* map = mapData.get();
@@ -263,7 +262,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
                                    int noteId, bool continuation, bool showNote, const std::string& tag, int midi) {
   (void)continuation;
   bool rising = isNoteDownToUp;
-  if (!rising && isTwoDrummelMode) rising = session->Level() && playerNote != session->IsSelectPlayer1();
+  if (!rising && isTwoDrummelMode) rising = session->HasLevel() && playerNote != session->IsSelectPlayer1();
   NoteBoxPools::Place place;
   place.parent = GetBoxsContainer(rising);
   place.rising = rising;

@@ -136,8 +136,7 @@ class GameController : public SceneController,
   // Where the note container stands (the scroll clock, the speed and the moves apart from them).
   NoteContainerMotion containerMotion{boxsContainer, boxes, songClock.scroll, speed.boxSpeed};
   // The touch input part; the fields below are its finger lanes, blocked areas and held notes.
-  std::unique_ptr<ITouchInputHost> touchHost_ = MakeTouchHost(*this);
-  TouchInput touchInput{*touchHost_};
+  TouchInput touchInput{MakeTouchHost(*this)};
   std::array<int, kFingers>& fingerLanes = touchInput.fingerLanes;
   std::vector<Rect>& preventTouchDownColliders = touchInput.preventTouchDownColliders;
   std::vector<Rect>& preventTouchUpColliders = touchInput.preventTouchUpColliders;

@@ -4,7 +4,6 @@
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/level/LevelController.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "core/stage/AudioDeviceUtils.h"
 #include "core/stage_animation/InGameAnimationControl.h"
@@ -52,8 +51,7 @@ void GameController::AddLatencyDialogToEndList(MapData* map) {
   const bool wireless =
       services.isBluetoothConnected ? services.isBluetoothConnected() : AudioDeviceUtils::IsBluetoothOutputConnected();
   if (!wireless || songID == "tutorial") return;
-  LevelController* level = session->Level();
-  if (!level || !level->CanShowRecommendAdjustLatencyAudioDialog()) return;
+  if (!session->CanRecommendLatencyCheck()) return;
   auto templ = Resources::Load<GameObject>("maps/TutorialAdjustLatencyAudioCanvas");
   if (!templ) return;
   GameObject* dialog = Instantiate(templ.get(), map->transform());

@@ -11,7 +11,6 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/countin/IntroData.h"
-#include "core/play/level/LevelController.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
@@ -286,7 +285,7 @@ Routine GameController::LoadCustomCountDown(MapData* mapArg) {
 }
 
 void GameController::DebugSwapCharacter() {
-  if (LevelController* level = session->Level()) level->isSwapCharacter = !level->isSwapCharacter;
+  session->SetSwapCharacter(!session->IsSwapCharacter());
   if (MapData* map = mapData.get()) map->SwapCharacter();
 }
 

@@ -196,7 +196,7 @@ void GameController::OnAudioChangedPopupOk() {
 
 void GameController::PreGameOver() {
   const GameMode mode = session->mode();
-  if (songID == "tutorial" && session->Level() && (mode == GameMode::StoryMode || mode == GameMode::StoryModeNoteUp))
+  if (songID == "tutorial" && session->HasLevel() && (mode == GameMode::StoryMode || mode == GameMode::StoryModeNoteUp))
     return;
   if (gameState == GameState::GAME_OVER) return;
   DebugLogger::LogInfo("PreGameOver");
@@ -216,9 +216,8 @@ void GameController::PreGameOver() {
 }
 
 void GameController::LogLevelFail() {
-  LevelController* level = session->Level();
-  if (!level) return;
-  PlayAnalytics::LevelFail(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId),
+  if (!session->HasLevel()) return;
+  PlayAnalytics::LevelFail(GameModeName(session->mode()) + "_song_index_" + std::to_string(session->SongIndex()),
                            score);
 }
 
@@ -272,9 +271,8 @@ void GameController::ShowGameOver() {
 }
 
 void GameController::CheckAndShowRevivalPopup() {
-  LevelController* level = session->Level();
-  const bool practice = level && session->mode() == GameMode::PracticeFreePlay;
-  const int taken = level ? level->numRevival : 0;
+  const bool practice = session->HasLevel() && session->mode() == GameMode::PracticeFreePlay;
+  const int taken = session->Revivals();
   if (practice || taken < GameConfig::NUMBER_REVIVAL_TIME) {
     if (gameUI) {
       gameUI->ShowReplayScreen();
@@ -289,15 +287,15 @@ void GameController::gameOver() {
   if (DataTransaction* record = DataTransaction::Instance()) record->songScore = score;
   if (services.outcomeSink) {
     services.outcomeSink->AddScore(score, hasCustomSong, !isUnrankedPlay);
-  } else if (LevelController* level = session->Level()) {
-    level->AddScore(score, hasCustomSong, !isUnrankedPlay);
+  } else {
+    session->AddScore(score, hasCustomSong, !isUnrankedPlay);
   }
   BoostState::ResetBoosts();
   GoToResultScreen(GameResult::LOSE);
 }
 
 void GameController::Revival(bool halfHealth) {
-  if (LevelController* level = session->Level()) ++level->numRevival;
+  session->CountRevival();
   if (healthBar) {
     healthBar->SetPlayerHealth(healthBar->maxHealth() * (halfHealth ? 0.5f : 1.0f));
     health.Changed();
@@ -340,8 +338,7 @@ void GameController::AllowActiveScene() {
 
 void GameController::ReplayLevel() {
   gameState = GameState::PRE_GAME_OVER;
-  LevelController* level = session->Level();
-  if (level && level->ReplaySong()) StartCoroutine(LoadReplayScene());
+  if (session->ReplaySong()) StartCoroutine(LoadReplayScene());
   else GoToHome();
 }
 
@@ -365,50 +362,47 @@ void GameController::replay() {
 }
 
 void GameController::LogLevelComplete() {
-  LevelController* level = session->Level();
-  if (!level) return;
-  PlayAnalytics::LevelComplete(GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId),
+  if (!session->HasLevel()) return;
+  PlayAnalytics::LevelComplete(GameModeName(session->mode()) + "_song_index_" + std::to_string(session->SongIndex()),
                                score);
 }
 
 void GameController::NextLevel() {
   gameState = GameState::PRE_GAME_OVER;
   LogLevelComplete();
-  LevelController* level = session->Level();
-  auto next = level ? level->NextSong() : nullptr;
+  auto next = session->NextSong();
   SceneFlowServices::PlaySfx("confirmMenu");
   if (!next) {
     GoToHome();
     return;
   }
-  if (level->gameMode == GameMode::FreePlayNoteUp && !next->IsNoteUpUnlocked(GameMode::FreePlay))
-    level->gameMode = GameMode::FreePlay;
-  if (level->CanUnlockSong()) PlayerDataStore::SetSongUnlocked(level->gameMode, next->id, 1);
+  if (session->mode() == GameMode::FreePlayNoteUp && !next->IsNoteUpUnlocked(GameMode::FreePlay))
+    session->SetMode(GameMode::FreePlay);
+  const GameMode mode = session->mode();
+  if (session->CanUnlockSong()) PlayerDataStore::SetSongUnlocked(mode, next->id, 1);
   if (services.loadSongScene) {
-    services.loadSongScene(next, level->gameMode);
+    services.loadSongScene(next, mode);
     return;
   }
-  const bool story = level->IsStoryMode();
-  StartCoroutine(LoadGameScene(next, level->gameMode, level->gameDifficultMode, story && level->isTryWeek, story, true,
-                               nullptr, true, nullptr));
+  const bool story = session->IsStoryMode();
+  StartCoroutine(LoadGameScene(next, mode, session->difficulty(), story && session->IsTryWeek(), story, true, nullptr,
+                               true, nullptr));
 }
 
 void GameController::PreviousLevel() {
   StartLoadNextLevel();
   gameState = GameState::PRE_GAME_OVER;
-  LevelController* level = session->Level();
-  if (level && level->PreviousSong()) StartCoroutine(LoadReplayScene());
+  if (session->PreviousSong()) StartCoroutine(LoadReplayScene());
   else GoToHome();
 }
 
 void GameController::OnBtnNextClick() {
-  LevelController* level = session->Level();
-  if (level && level->IsClearWeek() && gameUI) gameUI->ShowWeekClearScreen();
+  if (session->IsClearWeek() && gameUI) gameUI->ShowWeekClearScreen();
   else NextLevel();
 }
 
 void GameController::OnBtnClearWeekClick() {
-  if (LevelController* level = session->Level()) level->ClearWeek();
+  session->ClearWeek();
   NextLevel();
 }
 
@@ -419,8 +413,7 @@ void GameController::GoToHome() {
 
 Routine GameController::GoToHomeRoutine() {
   co_await Seconds(GameConfig::ANIM_TIME);
-  LevelController* level = session->Level();
-  LoadAfterAdvert(level && level->gameMode == GameMode::EventMode ? SCENE_EVENT_REGULAR : SCENE_MODE_SELECT);
+  LoadAfterAdvert(session->mode() == GameMode::EventMode ? SCENE_EVENT_REGULAR : SCENE_MODE_SELECT);
 }
 
 void GameController::LoadAfterAdvert(const std::string& target) {
@@ -441,7 +434,7 @@ void GameController::ReloadScene() {
 }
 
 void GameController::DebugSwitchMode(GameMode mode) {
-  if (LevelController* level = session->Level()) level->StartGame(mode, songID, false);
+  session->RestartIn(mode, songID);
   StartLoadNextLevel();  // reads the new mode's scene
   ReplayLevel();
 }

@@ -13,7 +13,6 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayLoadStages.h"
-#include "core/play/level/LevelController.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "core/scoring/ComboTextEffect.h"
 #include "engine/log/Debug.h"
@@ -45,10 +44,6 @@ void LogLoad(const std::string& stage, float start) {
   PlayLoadStages::onStage.Invoke(stage, elapsed);
 }
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 void SetDataTransactionCustomSong(bool value) {
   if (DataTransaction* t = DataTransaction::Instance()) t->hasCustomSong = value;
 }
@@ -75,8 +70,7 @@ void GameController::Start() {
   SceneController::Start();
   if (!bannerListener_)
     bannerListener_ = PlayBannerArea::Current().onSizeChanged.Add(this, [this] { OnBannerSizeChanged(); });
-  LevelController* level = session->Level();
-  std::shared_ptr<Song> current = level ? level->GetCurrentSong() : nullptr;
+  std::shared_ptr<Song> current = session->HasLevel() ? session->CurrentSong() : nullptr;
   // A play fed its chart directly (no song, or no stage to place a map on)
   // has no level to load; mode controllers start their own loads.
   if (!current || !background) return;
@@ -93,10 +87,9 @@ void GameController::Start() {
 }
 
 void GameController::SendSongStartEvent() {
-  LevelController* level = session->Level();
-  if (!level) return;
-  services.LoadHost().SendProgressionStart(GameModeName(level->gameMode) + "_song_index_" +
-                                           std::to_string(level->currentSongId));
+  if (!session->HasLevel()) return;
+  services.LoadHost().SendProgressionStart(GameModeName(session->mode()) + "_song_index_" +
+                                           std::to_string(session->SongIndex()));
 }
 
 std::shared_ptr<MatchRecorder> GameController::CreatePlayResult(const std::string& songId, int week,
@@ -106,10 +99,10 @@ std::shared_ptr<MatchRecorder> GameController::CreatePlayResult(const std::strin
   record->Week = week;
   record->WeekId = weekId;
   record->Difficulty = difficulty;
-  if (LevelController* level = session->Level()) {
-    record->SetGameMode(level->gameMode);
-    record->startTimeCustom = level->startTimeCustom;
-    record->endTimeCustom = level->endTimeCustom;
+  if (session->HasLevel()) {
+    record->SetGameMode(session->mode());
+    record->startTimeCustom = session->StartTimeCustom();
+    record->endTimeCustom = session->EndTimeCustom();
   }
   return record;
 }
@@ -122,17 +115,16 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
   (void)name;
   (void)flag;
   if (!s) return;
-  LevelController* level = session->Level();
-  SetPlayResult(CreatePlayResult(s->id, s->week, s->weekId, level ? level->gameDifficultMode : Difficulty::normal));
+  SetPlayResult(CreatePlayResult(s->id, s->week, s->weekId, session->difficulty()));
   songID = s->id;
   song = s;
-  if (s->id == Song::TutorialId && level && level->gameMode == GameMode::StoryMode &&
+  if (s->id == Song::TutorialId && session->HasLevel() && session->mode() == GameMode::StoryMode &&
       !GetComponent<TutorialController>())
     gameObject()->AddComponent<TutorialController>();
   isDataSwap = s->isDataSwap;
   GetPoolGameObject("", false);
   GetPoolGameObject("", true);
-  if (level && (level->startTimeCustom > 0 || level->endTimeCustom > 0)) {
+  if (session->StartTimeCustom() > 0 || session->EndTimeCustom() > 0) {
     hasCustomSong = true;
     SetDataTransactionCustomSong(true);
   } else {
@@ -191,7 +183,6 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   levelLoadError.clear();
   if (!song) co_return;
   session->SetSong(song);
-  LevelController* level = session->Level();
   IMapDelivery& delivery = services.MapDelivery();
   ILevelLoadHost& host = services.LoadHost();
   IProfileStorage& store = SelectionStore::Get();
@@ -206,9 +197,8 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     if (GameObject* preview = TestMap::MapForPlay()) {
       // The map preview harness plays its own map instead of the song's.
       tMap = preview;
-    } else if (level && level->mapPreload && EndsWith(level->mapPreloadId, song->id) &&
-               level->gameDifficultMode == Difficulty::normal) {
-      tMap = Object::Instantiate(level->mapPreload.get());
+    } else if (GameObject* preloaded = session->PreloadedMap(song->id)) {
+      tMap = Object::Instantiate(preloaded);
     } else {
       {
         Routine download = delivery.CheckAndDownloadMap(song, false, false, nullptr);
@@ -237,7 +227,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
     LogLoad("mapdata", session->LoadStartTime());
 
     if (!customMapId.empty() && customMapId != kDefaultMap && mapData && mapData->isAllowChangeCharacter) {
-      std::shared_ptr<Song> mapSong = level ? level->GetSong(customMapId) : nullptr;
+      std::shared_ptr<Song> mapSong = session->FindSong(customMapId);
       GameObject* custom = nullptr;
       if (mapSong) {
         Routine download = delivery.CheckAndDownloadMap(mapSong, false, false, nullptr);
@@ -291,14 +281,14 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
 
   // Custom music: the chosen song's chart and music on this stage.
   std::string musicId = kDefaultSong;
-  if ((customMode == GameConfig::ENABLE_ALL || customMode == GameConfig::CUSTOM_SONG_ENABLE) && level &&
-      level->CanCustomMusicSong()) {
+  if ((customMode == GameConfig::ENABLE_ALL || customMode == GameConfig::CUSTOM_SONG_ENABLE) &&
+      session->CanCustomMusic()) {
     StoredValue v = store.GetValueOf(kSongKey, std::string(kDefaultSong));
     if (auto* text = std::get_if<std::string>(&v)) musicId = *text;
   }
   std::shared_ptr<Song> playSong = song;
   if (musicId != kDefaultSong) {
-    std::shared_ptr<Song> mapSong = level ? level->GetSong(musicId) : nullptr;
+    std::shared_ptr<Song> mapSong = session->FindSong(musicId);
     MapData* musicMap = nullptr;
     if (mapSong) {
       Routine download = delivery.CheckAndDownloadMap(mapSong, false, false, nullptr);
@@ -407,11 +397,8 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   session->map = mapData.get();
   session->chart = levelData.get();
   session->clock = &songClock;
-  if (level) {
-    level->mapPreload = Ref<GameObject>();
-    level->mapPreloadId.clear();
-  }
-  LoadDifficultyConfig(level ? level->gameDifficultMode : Difficulty::normal);
+  session->DropPreloadedMap();
+  LoadDifficultyConfig(session->difficulty());
   // The bar takes its maximum from the play, else from the level's map.
   if (HealthBar* bar = healthBarWidget.get()) bar->Reset(ScoringController()->mapData());
   if (feedback) feedback->UpdateScoreInfo();
@@ -456,9 +443,7 @@ void GameController::BeginStartAnimations() {
   // A list already chosen (the bundle's own start animation) stays.
   if (mapData && !listStartAnimation.empty()) return;
   if (mapData) listStartAnimation = mapData->listStartAnimation;
-  LevelController* level = session->Level();
-  if (GameConfig::IS_SHOW_ANIMATION_START_END_IN_FREEPLAY == 0 && !(level && level->IsStoryMode()))
-    ClearStartEndAnimations();
+  if (GameConfig::IS_SHOW_ANIMATION_START_END_IN_FREEPLAY == 0 && !session->IsStoryMode()) ClearStartEndAnimations();
   if (!listStartAnimation.empty()) StartAnimationList(PlayStartAnimations(), listStartAnimation);
 }
 
@@ -475,9 +460,8 @@ void GameController::ClearStartEndAnimations() {
 void GameController::ApplyCharacterSwap(const Song& s) {
   (void)s;
   MapData* map = mapData.get();
-  LevelController* level = session->Level();
   if (!map) return;
-  if (level && level->isSwapCharacter) {
+  if (session->IsSwapCharacter()) {
     map->SwapCharacter();
   } else {
     // Not swapped: every character faces its own side.

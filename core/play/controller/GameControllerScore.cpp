@@ -7,7 +7,6 @@
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
-#include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
 #include "core/scoring/GameValueChangeEventHandler.h"
 #include "core/stage/BoostState.h"
@@ -282,10 +281,10 @@ void GameController::SetSlowMotionInTime(float seconds) {
 void GameController::FillPlayResult() {
   if (!playResultRecord) return;
   MatchRecorder& r = *playResultRecord;
-  if (LevelController* level = session->Level()) {
-    r.SetGameMode(level->gameMode);
-    r.IsClearWeek = level->IsClearWeek();
-    r.IsTryWeek = level->IsTryWeek();
+  if (session->HasLevel()) {
+    r.SetGameMode(session->mode());
+    r.IsClearWeek = session->IsClearWeek();
+    r.IsTryWeek = session->IsTryWeek();
   }
   r.MissCount = missCount;
   r.Accuracy = GetAccuracy();
@@ -311,8 +310,7 @@ void GameController::SaveGameResult(GameResult result) {
   dt->topPercent = GetTopPercent();
   dt->matchRecorder = playResultRecord;
   dt->ratingFC = GetRatingFC();
-  LevelController* level = session->Level();
-  const std::string modeName = level ? std::string(EnumTable<GameMode>::ToString(level->gameMode)) : "FreePlay";
+  const std::string modeName = std::string(EnumTable<GameMode>::ToString(session->mode()));
   const std::string key =
       "Rating_" + modeName + "_" + songID + "_" + std::string(EnumTable<Difficulty>::ToString(session->difficulty()));
   const int before = Settings::GetInt(key, 0);
@@ -376,10 +374,9 @@ int GameController::GetDefaultCoinBonus(Difficulty difficulty) {
 }
 
 void GameController::SubmitPlayerPP(GameResult result) {
-  LevelController* level = session->Level();
   PPPlayFacts facts;
   facts.isWin = result == GameResult::WIN;
-  facts.gameMode = level ? level->gameMode : GameMode::FreePlay;
+  facts.gameMode = session->mode();
   facts.isBotPlay = IsBotPlay();
   facts.isPractice = session->IsPracticeMode();
   facts.isAutoPlay = isUnrankedPlay || TRIGGERED_AUTO_PLAY || GameConfig::AUTO_PLAY;

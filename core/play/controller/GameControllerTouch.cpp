@@ -270,7 +270,7 @@ void GameController::MissPressButton(int lane, bool noteDownToUp) {
   if (BoostState::ghostTapBoost) return;
   if (health.luckyItems && health.luckyItems->IsNotLoseHpWhenTouchWrong()) return;
   const std::string tag = lastHitBox ? lastHitBox->tag() : std::string();
-  ++wrongPressCount;
+  ++tally.wrongPressCount;
   HandleMiss(lane, static_cast<int>(damageReceivedWhenPressWrongNote), tag);
   if (PreGameOverController* watcher = PreGameOverController::Instance.get()) {
     watcher->wrongTouchedLane = lane;

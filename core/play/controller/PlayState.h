@@ -47,7 +47,6 @@ struct PlayState {
   ScoreTally tally;
   int &score = tally.score, &perfectCount = tally.perfectCount, &goodCount = tally.goodCount;
   int &coolCount = tally.coolCount, &badCount = tally.badCount, &missCount = tally.missCount, &combo = tally.combo;
-  int& wrongPressCount = tally.wrongPressCount;  // the wrong presses that cost health, counted in missCount too
   int passedNoteCount = 0, passedPlayerNoteCount = 0, boxInScreenCount = 0;
   int comboTurnIndex = 0, comboInTurn = 0;
   bool isTurnComboUnbroken = true;

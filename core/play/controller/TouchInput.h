@@ -5,6 +5,7 @@
 // areas where a press or a release reaches no note (a popup over the lanes).
 // What a tap does to a note is the host's.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -43,6 +44,10 @@ class TouchInput {
   static constexpr int kFingers = 20;
 
   explicit TouchInput(ITouchInputHost& host) : host_(host) { fingerLanes.fill(-1); }
+  // Owning its host: the play controller's view of its own touch steps.
+  explicit TouchInput(std::unique_ptr<ITouchInputHost> host) : ownHost_(std::move(host)), host_(*ownHost_) {
+    fingerLanes.fill(-1);
+  }
 
   std::array<int, kFingers> fingerLanes;  // -1: no lane yet
   std::vector<Rect> preventTouchDownColliders, preventTouchUpColliders;
@@ -77,6 +82,7 @@ class TouchInput {
     preventTouchUpColliders.clear();
   }
 
+  std::unique_ptr<ITouchInputHost> ownHost_;
   ITouchInputHost& host_;
   // A frame's lists, kept so that touching makes none.
   std::vector<BoxBase*> found_, held_;

@@ -14,7 +14,6 @@
 #include "engine/files/File.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
-#include "engine/objects/EngineStatics.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/Routine.h"
 #include "engine/text/Str.h"
@@ -31,9 +30,6 @@ namespace game {
 using engine::Debug;
 
 namespace {
-
-[[maybe_unused]] const int kLevelControllerResetHook =
-    engine::EngineStatics::OnReset([] { LevelController::ins = nullptr; });
 
 // Debug-mode lines of the level controller.
 void Info(const std::string& text) { DebugLogger::LogInfo(text); }

@@ -9,12 +9,14 @@
 // answer is a one-player free play's.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/play/level/LevelModes.h"
 
 namespace engine {
 class AudioClip;
-}
+class GameObject;
+}  // namespace engine
 
 namespace game {
 
@@ -28,8 +30,7 @@ class PlaySession {
   PlaySession() = default;
   explicit PlaySession(LevelController* level) : level_(level) {}
 
-  // The level flow the play reports to; none: a play fed its chart directly.
-  LevelController* Level() const { return level_; }
+  // A level flow stands behind the play; none: a play fed its chart directly.
   bool HasLevel() const { return level_ != nullptr; }
 
   // --- what is played ---
@@ -63,11 +64,48 @@ class PlaySession {
   // When the level began loading the play (the load's stage times count from it).
   float LoadStartTime() const;
 
+  // --- what the load takes from the level ---
+  // The map the song screen built ahead for this song (normal difficulty
+  // only), until the load drops it.
+  engine::GameObject* PreloadedMap(const std::string& songId) const;
+  void DropPreloadedMap() const;
+  std::shared_ptr<Song> FindSong(const std::string& id) const;
+  bool CanCustomMusic() const;
+
   // --- the writes back to the level ---
-  // An unranked play counts toward the shown scores but records no best.
+  // Each does nothing (or answers none) without a level.
+  // Results: the level's score so far (the songs before this one); an unranked play counts toward the shown scores but
+  // records no best.
+  int RunScore() const;
   void AddScore(int score, bool hasCustomSong, bool ranked) const;
   void ResetCustomSong() const;
   void SetSwapCharacter(bool swap) const;
+  // Revivals taken since the level began this song.
+  int Revivals() const;
+  void CountRevival() const;
+  // The next song: the level's list moves on (null or false: none is left,
+  // the play goes home); the mode a next song is played in.
+  std::shared_ptr<Song> NextSong() const;
+  bool PreviousSong() const;
+  bool ReplaySong() const;
+  bool CanUnlockSong() const;
+  void SetMode(GameMode mode) const;
+  // Leaving for home: the level forgets the event the play came from.
+  void ForgetEvent() const;
+  // Starts the level over in another mode (a debug switch).
+  void RestartIn(GameMode mode, const std::string& songId) const;
+  // Week progress.
+  bool IsTryWeek() const;
+  bool IsClearWeek() const;
+  void ClearWeek() const;
+  bool CanRecommendLatencyCheck() const;
+
+  // --- for the debug tools ---
+  // The ids of the weeks numbered 0 to `last`, and of the level's songs.
+  std::vector<std::string> WeekIdsThrough(int last) const;
+  std::vector<std::string> SongIds() const;
+  // A story week's song list changed (a debug line "week,song,...").
+  void ChangeWeekSongs(const std::string& change) const;
 
  private:
   LevelController* level_ = nullptr;

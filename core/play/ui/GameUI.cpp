@@ -2,7 +2,6 @@
 
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
-#include "core/play/level/LevelController.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "core/play/ui/GameOverController.h"
 #include "core/scoring/HealthBar.h"
@@ -50,9 +49,9 @@ void GameUI::Awake() { ApplyHudVisibility(); }
 void GameUI::Start() {
   if (gButtonSkipTutorial != nullptr) {
     bool tutorial = false;
-    if (LevelController* level = session ? session->Level() : nullptr) {
-      auto song = level->GetCurrentSong();
-      tutorial = song && song->id == "tutorial" && level->gameMode == GameMode::StoryMode;
+    if (session && session->HasLevel()) {
+      auto song = session->CurrentSong();
+      tutorial = song && song->id == "tutorial" && session->mode() == GameMode::StoryMode;
     }
     gButtonSkipTutorial->SetActive(tutorial);
   }
@@ -89,28 +88,27 @@ std::string GameUI::FormatTranslated(const std::string& templ, const std::vector
 void GameUI::UpdateScoreInfo() {
   if (textInfo == nullptr) return;
   IGameUIHost* host = PlayScreenServices::Host();
-  LevelController* level = session ? session->Level() : nullptr;
   IGameUIHost::ScoreInfo info = host != nullptr ? host->GetScoreInfo() : IGameUIHost::ScoreInfo{};
   std::string singer, songName;
-  if (level != nullptr) {
-    if (auto song = level->GetCurrentSong()) {
+  if (session && session->HasLevel()) {
+    if (auto song = session->CurrentSong()) {
       singer = song->singer;
       songName = song->songName;
     }
   }
-  const int levelScore = level != nullptr ? level->currentScore : 0;
-  const bool landscape = level != nullptr && level->gameMode == GameMode::FreePlayLandscape;
+  const int levelScore = session ? session->RunScore() : 0;
+  const bool landscape = session && session->mode() == GameMode::FreePlayLandscape;
   std::vector<FormatArg> args{FormatArg(FormatScore(levelScore + info.score)),
                               FormatArg(info.missCount),
                               FormatArg(info.accuracy),
                               FormatArg(singer),
                               FormatArg(songName),
                               FormatArg(info.speedRate)};
-  if (level != nullptr && level->isBotPlay) {
+  if (session && session->IsBotPlay()) {
     textInfo->text = FormatTranslated("BOT PLAY\n{3} | {4} | Speed:x{5:0.#}", args);
     return;
   }
-  if (level != nullptr && level->IsPracticeMode()) {
+  if (session && session->IsPracticeMode()) {
     textInfo->text = FormatTranslated("PRACTICE MODE\n{3} | {4} | Speed:x{5:0.#}", args);
     return;
   }
@@ -330,8 +328,7 @@ void GameUI::ShowGameOverScreen(Animator* customAnimator) {
 }
 
 void GameUI::ShowReplayScreen() {
-  LevelController* level = session ? session->Level() : nullptr;
-  if (level != nullptr && level->IsPracticeMode()) {
+  if (session && session->IsPracticeMode()) {
     SetActive(gReplayScreen, true);
     return;
   }

@@ -18,7 +18,6 @@ using engine::File;
 
 class LocalFileStoreTest : public engine::EngineTest {
  protected:
-  void TearDown() override { EngineTest::TearDown(); }
   std::string P(const std::string& rel) const { return (fs::path(dataDir()) / rel).string(); }
   // Steps a routine by hand, letting file work finish between steps.
   template <class R>

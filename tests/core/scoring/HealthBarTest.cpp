@@ -33,7 +33,6 @@ class HealthBarTest : public ScoringTest {
     controller->bar = bar;
     RunFrame();  // first run: increase ratio, icon set-up
   }
-  void TearDown() override { ScoringTest::TearDown(); }
   void At(float health, float maximum = 30) {
     bar->MAX_HEALTH = maximum;
     bar->currentHealth = health;

@@ -20,10 +20,6 @@ class ParallaxBackgroundTest : public engine::EngineTest {
     layer->SetValue(0.5f);
     layer->transform()->set_position(Vector3(1, 2, 3));
   }
-  void TearDown() override {
-    GameController::THIS = nullptr;
-    EngineTest::TearDown();
-  }
   // A play controller whose background object sits at `at`.
   engine::Transform* StartPlay(Vector3 at) {
     engine::Transform* bg = Create("background")->transform();

@@ -16,7 +16,6 @@ class CameraTest : public EngineTest {
     EngineTest::SetUp();
     Screen::SetResolution(720, 1280);
   }
-  void TearDown() override { EngineTest::TearDown(); }
   Camera* MakeCamera(const std::string& name, Vector3 at, const std::string& tag = "MainCamera") {
     auto* go = Create(name);
     go->tag = tag;

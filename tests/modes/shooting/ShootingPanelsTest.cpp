@@ -61,10 +61,6 @@ class ShootingPanelsTest : public SceneFlowTest {
     SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
     area = GameObject::CreateUI("Area")->transform();
   }
-  void TearDown() override {
-    platform::PlatformServices::Reset();
-    SceneFlowTest::TearDown();
-  }
 
   static GunsConfig ThreeGuns() {
     std::vector<GunEntry> guns;

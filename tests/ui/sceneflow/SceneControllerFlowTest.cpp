@@ -100,7 +100,6 @@ class SceneControllerFlowTest : public SceneFlowTest {
     });
     RunFrame();
   }
-  void TearDown() override { SceneFlowTest::TearDown(); }
   std::string Active() { return SceneManager::GetActiveScene().name; }
   SceneLoading* loading() { return SceneLoading::Instance(); }
   bool LoadingShown() { return loading()->bg->activeSelf(); }

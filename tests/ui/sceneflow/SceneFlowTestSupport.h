@@ -14,7 +14,6 @@ class SceneFlowTest : public engine::EngineTest {
     RegisterLoadingTemplates();
     SetFrameStep(0.01);
   }
-  void TearDown() override { EngineTest::TearDown(); }
 };
 
 }  // namespace game

@@ -104,7 +104,6 @@ class PickOneListTest : public EngineTest {
       cells.push_back(cell);
     }
   }
-  void TearDown() override { EngineTest::TearDown(); }
   CharacterSelectCell* Cell(const std::string& id) const {
     for (auto* c : cells)
       if (c->characterModel == id) return c;

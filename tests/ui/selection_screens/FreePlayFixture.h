@@ -80,7 +80,6 @@ class FreePlayFixture : public SceneFlowTest {
     SceneManager::Register(SceneController::SCENE_GAME, [] { GameObject::Create("GameMarker"); });
     FreePlayScene::Register();
   }
-  void TearDown() override { SceneFlowTest::TearDown(); }
 
   static SongPtr MakeSong(const std::string& id, const std::string& name = "", const std::string& singer = "",
                           const std::string& date = "") {

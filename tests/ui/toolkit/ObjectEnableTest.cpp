@@ -32,7 +32,6 @@ class ObjectEnableTest : public EngineTest {
     platform::PlatformServices::Install(std::move(fake));
     remote->ready = true;
   }
-  void TearDown() override { EngineTest::TearDown(); }
   // A controller on an active object, started by one frame.
   template <class C>
   C* Controller(RemoteFeature feature, int fallback = 1) {

@@ -34,7 +34,6 @@ class UiUtilTest : public EngineTest {
     SceneFlowServices::popup = popup;
     util = Create("Store")->AddComponent<UiUtil>();
   }
-  void TearDown() override { EngineTest::TearDown(); }
   std::shared_ptr<ShownPopup> popup;
   UiUtil* util = nullptr;
 };

@@ -163,12 +163,12 @@ TEST_P(DamageByDifficultyTest, MissAndWrongPressCostTheDifficultysDamage) {
   Input::timeline().Add(HitTime(4.0f, -0.45f), InputEvent::TouchUp(0, LanePoint(3)));
   RunTo(HitTime(1.0f, 0.6f));
   EXPECT_EQ(gc->missCount, 1);
-  EXPECT_EQ(gc->wrongPressCount, 0);
+  EXPECT_EQ(gc->tally.wrongPressCount, 0);
   EXPECT_FLOAT_EQ(health.health, 15 - c.expectedMiss);
   Tap(HitTime(4.0f), 0, 1);
   RunTo(HitTime(4.0f, 0.1f));
   EXPECT_EQ(gc->missCount, 2);
-  EXPECT_EQ(gc->wrongPressCount, 1);
+  EXPECT_EQ(gc->tally.wrongPressCount, 1);
   EXPECT_EQ(gc->perfectCount, 1);
   EXPECT_EQ(gc->combo, 1);
   EXPECT_EQ(gc->playResult()->MissCount, 2);
@@ -188,7 +188,7 @@ TEST_F(HeadlessPlayTest, WrongPressWithNoNoteOnScreenOnlyAnimates) {
   Tap(startTime + 0.5, 2);
   RunTo(startTime + 0.6);
   EXPECT_EQ(gc->missCount, 0);
-  EXPECT_EQ(gc->wrongPressCount, 0);
+  EXPECT_EQ(gc->tally.wrongPressCount, 0);
   EXPECT_FLOAT_EQ(health.health, 15);
   EXPECT_EQ(feedback.Count("miss"), 1);
 }

@@ -14,7 +14,6 @@ namespace {
 
 class HealthTuningTest : public engine::EngineTest {
  protected:
-  void TearDown() override { EngineTest::TearDown(); }
   HealthTuning tuning;
 };
 

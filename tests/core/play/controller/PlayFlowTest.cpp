@@ -70,7 +70,6 @@ class PlayFlowTest : public PlayFixture {
     level->gameMode = GameMode::FreePlay;
     level->numRevival = 0;
   }
-  void TearDown() override { PlayFixture::TearDown(); }
   void UseGated() {
     gated.songLength = 100;  // no song end during these plays
     gc->musicController = &gated;

@@ -16,7 +16,7 @@ TEST_F(PlaySessionTest, AnswersFromTheLevelAsItStandsAndDefaultsWithout) {
   level->gameDifficultMode = Difficulty::hell;
   level->isSelectPlayer1 = false;
   level->timeStartLoadGame = 2.5f;
-  EXPECT_EQ(context.Level(), level);
+  EXPECT_TRUE(context.HasLevel());
   EXPECT_EQ(context.mode(), GameMode::PracticeFreePlay);
   EXPECT_EQ(context.difficulty(), Difficulty::hell);
   EXPECT_TRUE(context.IsPracticeMode());
@@ -30,9 +30,14 @@ TEST_F(PlaySessionTest, AnswersFromTheLevelAsItStandsAndDefaultsWithout) {
   EXPECT_TRUE(context.IsBotPlay());
   EXPECT_TRUE(context.IsSwapCharacter());
   EXPECT_TRUE(context.IsStoryMode());
+  context.CountRevival();  // the writes back land on the level
+  context.SetMode(GameMode::FreePlay);
+  EXPECT_EQ(level->numRevival, 1);
+  EXPECT_EQ(context.Revivals(), 1);
+  EXPECT_EQ(level->gameMode, GameMode::FreePlay);
 
   const PlaySession none;
-  EXPECT_EQ(none.Level(), nullptr);
+  EXPECT_FALSE(none.HasLevel());
   EXPECT_EQ(none.CurrentSong(), nullptr);
   EXPECT_EQ(none.mode(), GameMode::FreePlay);
   EXPECT_EQ(none.difficulty(), Difficulty::normal);
@@ -40,8 +45,13 @@ TEST_F(PlaySessionTest, AnswersFromTheLevelAsItStandsAndDefaultsWithout) {
   EXPECT_FALSE(none.IsBotPlay() || none.IsSwapCharacter() || none.IsStoryMode() || none.IsPracticeMode());
   EXPECT_TRUE(none.IsSelectPlayer1());
   EXPECT_FLOAT_EQ(none.LoadStartTime(), 0);
-  none.AddScore(100, false, true);  // no level: nothing to write to
+  none.AddScore(100, false, true);  // no level: nothing to write to, no song to go on to
+  none.CountRevival();
   EXPECT_EQ(level->currentScore, 0);
+  EXPECT_EQ(none.Revivals(), 0);
+  EXPECT_EQ(none.NextSong(), nullptr);
+  EXPECT_FALSE(none.ReplaySong() || none.PreviousSong() || none.IsClearWeek() || none.CanUnlockSong());
+  EXPECT_TRUE(none.SongIds().empty() && none.WeekIdsThrough(3).empty());
 }
 
 TEST_F(PlaySessionTest, TwoPlayerNotesRiseForTheOtherSideOnlyWithALevel) {

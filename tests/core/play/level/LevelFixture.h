@@ -85,7 +85,6 @@ class LevelTest : public engine::EngineTest {
     LevelServices::host = host;
     LevelServices::makeEventService = [this] { return events; };
   }
-  void TearDown() override { EngineTest::TearDown(); }
 
   static std::shared_ptr<SongData> Catalogue(const std::vector<SongSpec>& specs) {
     auto data = std::make_shared<SongData>();

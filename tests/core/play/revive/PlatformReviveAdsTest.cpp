@@ -14,8 +14,6 @@ using platform::AdOutcome;
 
 class PlatformAdsAdapterTest : public engine::EngineTest {
  protected:
-  void SetUp() override { EngineTest::SetUp(); }
-  void TearDown() override { EngineTest::TearDown(); }
   void StartAds(AdOutcome outcome) {
     platform::PlatformServices::Reset();
     platform::PlatformServices::options().ads.delivery = platform::DeliveryMode::Immediate;

@@ -27,7 +27,6 @@ class PlayHudNumbersTest : public DemoPlayFixture {
     platform::PlatformServices::Install(std::move(fake));
     remote->ready = true;
   }
-  void TearDown() override { DemoPlayFixture::TearDown(); }
   PlayHudNumbers* Numbers() { return gc->hudContainer->GetComponent<PlayHudNumbers>(); }
   GameObject* Combo() { return Numbers()->comboDigits->gameObject(); }
   // The digits the combo slots show.
