@@ -2,7 +2,8 @@
 // A player's touches for a headless play, read from a text timeline:
 //   <seconds> <down|up> <lane>
 // seconds of song time (a decimal number, not below 0), lane 0-3 on the
-// player's side; '#' starts a comment and blank lines are skipped. The file
+// player's side, 4-7 the upper half's lanes of a versus play (player 2's
+// own lanes, counted from their left); '#' starts a comment and blank lines are skipped. The file
 // comes from outside, so every line is checked and a bad one is reported
 // with its file and line number.
 #include <cstddef>
@@ -21,7 +22,7 @@ struct ScriptedTouch {
 
 class TouchScript {
  public:
-  static constexpr int kLanes = 4;
+  static constexpr int kLanes = 8;
   static constexpr size_t kMaxFileBytes = 16u << 20;
 
   // `source` names the text in messages ("<source>:<line>: ...").

@@ -63,9 +63,9 @@ TEST(TouchScriptTest, MalformedLinesNameTheFileAndLine) {
       {". down 2", "'.' is not a time in seconds"},
       {"1.0 press 2", "'press' is neither down nor up"},
       {"1.0 DOWN 2", "'DOWN' is neither down nor up"},
-      {"1.0 down 4", "lane '4' is not 0 to 3"},
-      {"1.0 down -1", "lane '-1' is not 0 to 3"},
-      {"1.0 down 1.5", "lane '1.5' is not 0 to 3"},
+      {"1.0 down 8", "lane '8' is not 0 to 7"},
+      {"1.0 down -1", "lane '-1' is not 0 to 7"},
+      {"1.0 down 1.5", "lane '1.5' is not 0 to 7"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -437,6 +437,9 @@ void BuildModeSelect() {
              [] { ScreenTrip::Go(MusicPlayerScene::kSceneName); });
   MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
              On(hub, &ModeSelectController::OnClickHome));
+  // Two players on one device: the versus song list.
+  MakeButton(menu, "btnTwoDrummel", "VERSUS", PanelColors::danger, {255, -1120}, {190, 80},
+             On(hub, &ModeSelectController::OnClickFreePlayTwoDrummel));
   // The testers' screens, shown in the game's debug mode.
   GameObject* testers = GameObject::CreateUI("Testers", menu);
   StretchRect(testers);

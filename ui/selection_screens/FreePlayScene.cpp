@@ -69,12 +69,11 @@ void OnTap(GameObject* button, C* target, void (C::*method)()) {
 
 // One song row: number, name and singer on a card; a lock with the ads and
 // coin offers while locked; the like star, play and download while unlocked.
-template <class Row = SongUI>
-SongUI* BuildRow(Transform* parent, const std::string& name) {
+SongUI* BuildRowWith(Transform* parent, const std::string& name, const FreePlayScene::RowComponent& add) {
   GameObject* go = GameObject::CreateUI(name, parent);
   go->SetActive(false);
   PlaceRect(go, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kRowHeight});
-  SongUI* row = go->AddComponent<Row>();
+  SongUI* row = add(*go);
   Transform* t = go->transform();
   row->mainBackground = AddPicture(t, "Background", Picture(FreePlayScene::kSongRowPicture, 660, 136), Color::white());
   PlaceCentred(row->mainBackground->gameObject(), {0, 0}, {660, 136});
@@ -207,6 +206,11 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
   return row;
 }
 
+template <class Row = SongUI>
+SongUI* BuildRow(Transform* parent, const std::string& name) {
+  return BuildRowWith(parent, name, [](GameObject& go) -> SongUI* { return go.AddComponent<Row>(); });
+}
+
 SongUI* BuildNoticeRow(Transform* parent) {
   GameObject* go = GameObject::CreateUI("NoticeRow", parent);
   go->SetActive(false);
@@ -245,6 +249,15 @@ void Build() {
 }
 
 }  // namespace
+
+void FreePlayScene::AddModeRow(ModeRow row) {
+  for (ModeRow& known : modeRows)
+    if (known.mode == row.mode) {
+      known = std::move(row);
+      return;
+    }
+  modeRows.push_back(std::move(row));
+}
 
 FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   GameObject* root = GameObject::CreateUI("FreePlay", parent);
@@ -286,6 +299,12 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   SongUI* practice = BuildRow<PracticeSongUI>(templates->transform(), "PracticeSongRow");
   practice->gameObject()->SetActive(true);
   screen->freePlaySettings.push_back({GameMode::PracticeFreePlay, practice, practice, {}, {}, {}, {}});
+  for (const ModeRow& mode : modeRows) {
+    SongUI* row = BuildRowWith(templates->transform(), mode.name, mode.add);
+    row->gameObject()->SetActive(true);
+    screen->freePlaySettings.push_back({mode.mode, row, row, {}, list->textNoticeSongPrefab, {}, {}});
+    if (mode.addToScreen) mode.addToScreen(t);
+  }
 
   Image* header = AddPicture(t, "Header", nullptr, kBackdrop);
   PlaceRect(header->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kHeaderHeight});
