@@ -203,10 +203,13 @@ TwoDrummelHealthBar* InstallTwoDrummelHealthBar(TwoDrummelGameController& gc) {
   // Across the split, between the two players.
   PlaceRect(go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 26});
   Transform* t = go->transform();
-  bar->txtPlayerHealth = VersusLabel(t, "txtPlayerHealth", 30, {-200, -40}, {160, 40}, PanelColors::gold);
-  bar->txtPlayerScoreRatio = VersusLabel(t, "txtPlayerScoreRatio", 22, {200, -40}, {200, 40}, PanelColors::lavender);
-  bar->txtOpponentHealth = VersusLabel(t, "txtOpponentHealth", 30, {-200, 40}, {160, 40}, PanelColors::gold);
-  bar->txtOpponentScoreRatio = VersusLabel(t, "txtOpponentScoreRatio", 22, {200, 40}, {200, 40}, PanelColors::lavender);
+  // Laid out for player 1 on the opponent's character: the song's own side
+  // above, towards the upper half; the bar turns over for the other choice.
+  bar->txtPlayerHealth = VersusLabel(t, "txtPlayerHealth", 30, {-200, 40}, {160, 40}, PanelColors::gold);
+  bar->txtPlayerScoreRatio = VersusLabel(t, "txtPlayerScoreRatio", 22, {200, 40}, {200, 40}, PanelColors::lavender);
+  bar->txtOpponentHealth = VersusLabel(t, "txtOpponentHealth", 30, {-200, -40}, {160, 40}, PanelColors::gold);
+  bar->txtOpponentScoreRatio =
+      VersusLabel(t, "txtOpponentScoreRatio", 22, {200, -40}, {200, 40}, PanelColors::lavender);
   bar->isSelectPlayer1 = gc.session->IsSelectPlayer1();
   // The versus bar stands for the scene's bar, also in the list the play shows at its start.
   if (auto* ui = Object::FindObjectOfType<GameUI>())

@@ -303,7 +303,6 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
     SongUI* row = BuildRowWith(templates->transform(), mode.name, mode.add);
     row->gameObject()->SetActive(true);
     screen->freePlaySettings.push_back({mode.mode, row, row, {}, list->textNoticeSongPrefab, {}, {}});
-    if (mode.addToScreen) mode.addToScreen(t);
   }
 
   Image* header = AddPicture(t, "Header", nullptr, kBackdrop);
@@ -379,6 +378,9 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   SongOptionPopup* options = SongOptionScenes::BuildPopup(FitCanvasToScreen(optionsCanvas), true);
   options->Hide();
   options->gameObject()->SetActive(true);
+  // What the modes' rows open goes over the whole screen, header included.
+  for (const ModeRow& mode : modeRows)
+    if (mode.addToScreen) mode.addToScreen(t);
   return screen;
 }
 
