@@ -56,8 +56,10 @@ GameController* Field(bool versus) {
   gc->ChangeSpeed(gc->defaultBoxSpeed);
   gc->BeginPlay();
   // Between each half's anchors and its line.
-  for (bool up : versus ? std::initializer_list<bool>{false, true} : std::initializer_list<bool>{false})
+  const int halves = versus ? 2 : 1;
+  for (int half = 0; half < halves; ++half)
     for (int i = 0; i < kLiveNotesAHalf; ++i) {
+      const bool up = half == 1;
       const int lane = i % 4;
       const float y = -2.0f + 10.0f * static_cast<float>(i) / kLiveNotesAHalf;
       auto* b = gc->TakeBoxObject(0, "")->GetComponent<BoxBase>();
