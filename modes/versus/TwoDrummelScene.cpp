@@ -19,6 +19,7 @@
 #include "modes/versus/TwoDrummelHealthBar.h"
 #include "modes/versus/TwoDrummelSongUI.h"
 #include "modes/versus/TwoDrummelSongUIDetail.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -45,6 +46,7 @@ GameObject* VersusButton(Transform* parent, const std::string& name, const std::
   look.size = size;
   look.fontSize = 30;
   DressButton(go, look);
+  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
   PlaceCentred(go, at, size);
   return go;
 }
@@ -134,6 +136,7 @@ void BuildTwoDrummelSidePanel(Transform* screen) {
   Transform* t = container->transform();
   Text* title = VersusLabel(t, "Title", 40, {0, 380}, {600, 60}, PanelColors::gold);
   title->text = "WHO PLAYS WHOM";
+  TextTranslatorUI::AddTo(title);
   Ref<TwoDrummelSongUIDetail> p(panel);
   auto call = [p](void (TwoDrummelSongUIDetail::*fn)()) {
     return [p, fn] {
@@ -149,6 +152,7 @@ void BuildTwoDrummelSidePanel(Transform* screen) {
     picture->raycastTarget = false;
     Text* label = VersusLabel(button->transform(), "txtPlayer1", 26, {0, -130}, {220, 40}, PanelColors::gold);
     label->text = "PLAYER 1";
+    TextTranslatorUI::AddTo(label);
     mark = label->gameObject();
   };
   side("btnCharacter1", -150, panel->character1, panel->selectCharacter1, &TwoDrummelSongUIDetail::SelectCharacter1);
