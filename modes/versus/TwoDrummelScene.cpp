@@ -126,7 +126,7 @@ void BuildTwoDrummelResultScene() {
 // The character panel over the versus list: the song's two characters, the
 // mark on the one player 1 plays, the picks, play and close.
 void BuildTwoDrummelSidePanel(Transform* screen) {
-  GameObject* root = GameObject::CreateUI("TwoDrummelPanel", screen);
+  GameObject* root = GameObject::CreateUI(TwoDrummelSongUIDetail::kObjectName, screen);
   StretchRect(root);
   auto* panel = root->AddComponent<TwoDrummelSongUIDetail>();
   GameObject* container = GameObject::CreateUI("Container", root->transform());

@@ -14,7 +14,13 @@ void TwoDrummelSongUI::SetInfo(const std::string& indexText, std::shared_ptr<Son
 }
 
 void TwoDrummelSongUI::StartGameWithSong() {
-  if (TwoDrummelSongUIDetail* panel = TwoDrummelSongUIDetail::ins.get()) panel->Show(this);
+  // The panel of this row's own screen: other lists built from the same screen carry one too.
+  TwoDrummelSongUIDetail* panel = nullptr;
+  for (Transform* t = transform()->parent(); t && !panel; t = t->parent())
+    if (Transform* found = t->Find(TwoDrummelSongUIDetail::kObjectName))
+      panel = found->GetComponent<TwoDrummelSongUIDetail>();
+  if (!panel) panel = TwoDrummelSongUIDetail::ins.get();
+  if (panel) panel->Show(this);
 }
 
 void TwoDrummelSongUI::StartPlaySong() {

@@ -18,6 +18,7 @@ class TwoDrummelSongUIDetail : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "TwoDrummelSongUIDetail"; }
 
+  static constexpr const char* kObjectName = "TwoDrummelPanel";
   static inline engine::Ref<TwoDrummelSongUIDetail> ins;
 
   engine::Ref<engine::GameObject> container;

@@ -91,7 +91,6 @@ class AchievementScreensTest : public engine::EngineTest {
     auto analytics = std::make_unique<platform::FakeAnalyticsService>();
     analytics_ = analytics.get();
     platform::PlatformServices::Install(std::move(analytics));
-    game::PlayerDataStore::ResetRunFlags();
     game::ModeSelectController::preSubscene.reset();
     RegisterGame();
     // As later in a run: the login bonus popup has opened by itself already.
@@ -105,11 +104,8 @@ class AchievementScreensTest : public engine::EngineTest {
   void TearDown() override {
     game::ModeSelectController::preSubscene.reset();
     game::BaseChallenge::ClearPlaying();
-    game::PlayerDataStore::ResetRunFlags();
-    game::GameConfig::ResetToDefaults();
     game::GameConfig::SONG_DATA_URL = songDataUrl_;
     EngineTest::TearDown();
-    platform::PlatformServices::Reset();
   }
 
   static bool Tap(const std::string& path) { return PlayerTap(path, 600); }

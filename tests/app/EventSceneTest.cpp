@@ -52,7 +52,6 @@ class EventSceneTest : public engine::EngineTest {
     auto analytics = std::make_unique<platform::FakeAnalyticsService>();
     analytics_ = analytics.get();
     platform::PlatformServices::Install(std::move(analytics));
-    game::PlayerDataStore::ResetRunFlags();
     game::ModeSelectController::preSubscene.reset();
     RegisterGame();
     // Events show on the hub's own button, not as local banners.
@@ -64,10 +63,7 @@ class EventSceneTest : public engine::EngineTest {
   }
   void TearDown() override {
     game::ModeSelectController::preSubscene.reset();
-    game::PlayerDataStore::ResetRunFlags();
-    game::GameConfig::ResetToDefaults();
     EngineTest::TearDown();
-    platform::PlatformServices::Reset();
   }
 
   // An event of `weeks` weeks, each on a demo song; rewards on the weeks listed.

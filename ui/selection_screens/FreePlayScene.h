@@ -25,15 +25,19 @@ class FreePlayScene {
   static void Register();
   // Builds the screen (inactive until the caller shows it) under parent.
   static FreePlayController* BuildScreen(engine::Transform* parent);
+  // A song row of the screen's look (inactive) whose entry is the component
+  // `addEntry` puts on the row: a mode's own list rows.
+  static SongUI* BuildSongRow(engine::Transform* parent, const std::string& name,
+                              const std::function<SongUI*(engine::GameObject&)>& addEntry);
 
-  // A mode's own row class: `add` puts it on the new row, which gets the
-  // free-play row's parts; `addToScreen` adds what the rows open (a panel)
-  // to the screen. The mode's list then shows these rows.
-  using RowComponent = std::function<SongUI*(engine::GameObject&)>;
+  // A mode played from this screen with rows of its own (the versus list):
+  // BuildScreen makes its row with `add` and the setting that shows it for
+  // the mode, and lets `addToScreen` add what the rows open (a panel) over
+  // the whole screen.
   struct ModeRow {
     GameMode mode = GameMode::FreePlay;
     std::string name;
-    RowComponent add;
+    std::function<SongUI*(engine::GameObject&)> add;
     std::function<void(engine::Transform* screen)> addToScreen;
   };
   // A second row for the same mode replaces the first.
