@@ -117,6 +117,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("CHOOSE A MODE", "CHOISIS UN MODE"),
       T("STORY MODE", "MODE HISTOIRE"),
       T("FREE PLAY", "JEU LIBRE"),
+      T("NOTE UP", "NOTES MONTANTES"),
       T("VERSUS", "DUEL"),
       // The versus side panel and result.
       T("WHO PLAYS WHOM", "QUI JOUE QUI"),

@@ -438,7 +438,7 @@ void BuildModeSelect() {
   MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
              On(hub, &ModeSelectController::OnClickHome));
   // The free-play list with the notes rising.
-  MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1225}, {300, 80},
+  MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1225}, {220, 80},
              On(hub, &ModeSelectController::OnClickFreePlayNoteUp));
   // Two players on one device: the versus song list.
   MakeButton(menu, "btnTwoDrummel", "VERSUS", PanelColors::danger, {255, -1120}, {190, 80},
