@@ -41,6 +41,8 @@
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "modes/versus/TwoDrummelGameController.h"
+#include "modes/versus/TwoDrummelGameResult.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
 #include "progression/achievements/AchievementServices.h"
@@ -56,6 +58,13 @@ namespace {
 game::KezGameResult* ShownResultScreen() {
   if (engine::SceneManager::GetActiveScene().name != game::SceneController::SCENE_GAME_RESULT) return nullptr;
   return engine::Object::FindObjectOfType<game::KezGameResult>(true);
+}
+
+// A versus play ends on its own result scene.
+game::TwoDrummelGameResult* HeadlessVersusResult() {
+  if (engine::SceneManager::GetActiveScene().name != game::SceneController::SCENE_TWO_DRUMMEL_GAME_RESULT)
+    return nullptr;
+  return engine::Object::FindObjectOfType<game::TwoDrummelGameResult>(true);
 }
 
 // Presses the active button of that name on a shown panel.
@@ -228,6 +237,7 @@ bool HeadlessPlay::Start(std::string& error) {
     holder->AddComponent<TouchScriptPlayer>()->script = std::move(*script);
   }
   game::GameConfig::AUTO_PLAY = options_.autoplay();
+  game::TwoDrummelGameController::autoPlaySide = options_.side;
   ApplySettingChoices();
   if (options_.bannerPixels) ShowBanner(*options_.bannerPixels);
 
@@ -388,6 +398,7 @@ void HeadlessPlay::WatchJudgements(game::GameController& gc) {
 }
 
 bool HeadlessPlay::isResultShown() const {
+  if (game::TwoDrummelGameResult* versus = HeadlessVersusResult()) return versus->isResultShown;
   game::KezGameResult* screen = ShownResultScreen();
   return screen && screen->isResultShown;
 }
@@ -438,6 +449,7 @@ PlayReport HeadlessPlay::Report() const {
 
 std::vector<std::string> HeadlessPlay::ScreenLines() const {
   if (game::KezGameResult* screen = ShownResultScreen()) return ResultScreenLines(*screen);
+  if (game::TwoDrummelGameResult* versus = HeadlessVersusResult()) return ResultScreenLines(*versus);
   return {};
 }
 
@@ -448,6 +460,7 @@ void HeadlessPlay::Stop() {
   // Tear the objects down while every service they may call still exists.
   engine::EngineLoop::ResetEngine();
   game::GameConfig::AUTO_PLAY = false;
+  game::TwoDrummelGameController::autoPlaySide = 1;
   game::PlayerDataStore::debugMode = debugModeBefore_;
   engine::AnimatorStateMachine::recordCalls = recordCallsBefore_;
   engine::Input::set_touchSupported(false);

@@ -6,6 +6,8 @@
 #include "engine/reflect/EnumTable.h"
 #include "engine/text/Str.h"
 #include "engine/ui/RichTextMarkup.h"
+#include "modes/versus/TwoDrummelGamePlay.h"
+#include "modes/versus/TwoDrummelGameResult.h"
 #include "online/backup/DataTransaction.h"
 
 namespace app {
@@ -29,38 +31,61 @@ PlayReport PlayReport::FromFinishedPlay(const game::DataTransaction& data, int m
   r.performancePoints = data.playerPP;
   r.clearPercent = data.ClearPercent();
   r.topPercent = data.topPercent;
+  if (const game::TwoDrummelGamePlay* match = data.twoDrummelGamePlay.get();
+      match && data.matchRecorder && data.matchRecorder->GameMode() == game::GameMode::TwoDrummel) {
+    auto player = [](const game::ITwoDrummelPlayerScore& p) {
+      return VersusPlayer{p.Tag(), p.Score(), p.Perfect(), p.Good(), p.Cool(), p.Bad(), p.Miss()};
+    };
+    r.versus = true;
+    r.firstPlayer = player(match->FirstPlayer());
+    r.secondPlayer = player(match->SecondPlayer());
+    r.outcome = std::string(engine::EnumTable<game::TwoDrummelGamePlayResult>::ToString(match->Result()));
+    if (match->Result() == game::TwoDrummelGamePlayResult::FirstPlayerWin) r.winner = r.firstPlayer.tag;
+    if (match->Result() == game::TwoDrummelGamePlayResult::SecondPlayerWin) r.winner = r.secondPlayer.tag;
+  }
   return r;
 }
 
 nlohmann::json PlayReport::ToJson() const {
-  return {{"song", song},
-          {"difficulty", difficulty},
-          {"autoplay", autoplay},
-          {"perfect", perfect},
-          {"good", good},
-          {"cool", cool},
-          {"bad", bad},
-          {"miss", miss},
-          {"misses", misses},
-          {"score", score},
-          {"accuracy", accuracy},
-          {"maxCombo", maxCombo},
-          {"rating", rating},
-          {"fullCombo", fullCombo},
-          {"result", result},
-          {"coins", coins},
-          {"performancePoints", performancePoints},
-          {"clearPercent", clearPercent},
-          {"topPercent", topPercent},
-          {"perfectPercent", perfectPercent},
-          {"health", health},
-          {"maxHealth", maxHealth},
-          {"wrongPresses", wrongPresses},
-          {"highScore", highScore},
-          {"newHighScore", newHighScore},
-          {"playerCoin", playerCoin},
-          {"achievements", achievements},
-          {"rewards", rewards}};
+  nlohmann::json out = {{"song", song},
+                        {"difficulty", difficulty},
+                        {"autoplay", autoplay},
+                        {"perfect", perfect},
+                        {"good", good},
+                        {"cool", cool},
+                        {"bad", bad},
+                        {"miss", miss},
+                        {"misses", misses},
+                        {"score", score},
+                        {"accuracy", accuracy},
+                        {"maxCombo", maxCombo},
+                        {"rating", rating},
+                        {"fullCombo", fullCombo},
+                        {"result", result},
+                        {"coins", coins},
+                        {"performancePoints", performancePoints},
+                        {"clearPercent", clearPercent},
+                        {"topPercent", topPercent},
+                        {"perfectPercent", perfectPercent},
+                        {"health", health},
+                        {"maxHealth", maxHealth},
+                        {"wrongPresses", wrongPresses},
+                        {"highScore", highScore},
+                        {"newHighScore", newHighScore},
+                        {"playerCoin", playerCoin},
+                        {"achievements", achievements},
+                        {"rewards", rewards}};
+  if (versus) {
+    auto player = [](const VersusPlayer& p) {
+      return nlohmann::json{{"tag", p.tag},   {"score", p.score}, {"perfect", p.perfect}, {"good", p.good},
+                            {"cool", p.cool}, {"bad", p.bad},     {"miss", p.miss}};
+    };
+    out["versus"] = {{"firstPlayer", player(firstPlayer)},
+                     {"secondPlayer", player(secondPlayer)},
+                     {"outcome", outcome},
+                     {"winner", winner}};
+  }
+  return out;
 }
 
 std::vector<std::string> PlayReport::SummaryLines() const {
@@ -81,9 +106,37 @@ std::vector<std::string> PlayReport::SummaryLines() const {
       "coins: " + std::to_string(coins) + " (" + std::to_string(playerCoin) +
           " in all), performance points: " + std::to_string(performancePoints),
   };
+  if (versus) {
+    for (const VersusPlayer* p : {&firstPlayer, &secondPlayer})
+      lines.push_back("versus: " + p->tag + " score " + std::to_string(p->score) + ", perfect " +
+                      std::to_string(p->perfect) + ", good " + std::to_string(p->good) + ", cool " +
+                      std::to_string(p->cool) + ", bad " + std::to_string(p->bad) + ", miss " +
+                      std::to_string(p->miss));
+    lines.push_back("versus outcome: " + outcome + (winner.empty() ? "" : " (" + winner + ")"));
+  }
   for (const std::string& id : achievements) lines.push_back("achievement: " + id);
   for (const std::string& id : rewards) lines.push_back("reward: " + id);
   return lines;
+}
+
+namespace {
+void AddScreenLines(std::vector<std::string>& out, const engine::Ref<engine::Text>& label) {
+  const engine::Text* t = label.get();
+  if (!t || !t->gameObject()->activeInHierarchy()) return;
+  for (std::string line : engine::Str::Split(engine::RichTextMarkup::Strip(t->text), "\n")) {
+    line = engine::Str::Trim(line);
+    if (!line.empty()) out.push_back(line);
+  }
+}
+}  // namespace
+
+std::vector<std::string> ResultScreenLines(const game::TwoDrummelGameResult& screen) {
+  std::vector<std::string> out;
+  AddScreenLines(out, screen.gameResult);
+  for (const auto& tag : {screen.txtFirstPlayerTag, screen.txtSecondPlayerTag}) AddScreenLines(out, tag);
+  AddScreenLines(out, screen.firstPlayerGameInformation);
+  AddScreenLines(out, screen.secondPlayerGameInformation);
+  return out;
 }
 
 std::vector<std::string> ResultScreenLines(const game::KezGameResult& screen) {

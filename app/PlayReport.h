@@ -9,6 +9,7 @@
 namespace game {
 class DataTransaction;
 class KezGameResult;
+class TwoDrummelGameResult;
 }  // namespace game
 
 namespace app {
@@ -41,6 +42,15 @@ struct PlayReport {
   // system (a start also hands over the rewards an earlier run left waiting).
   std::vector<std::string> achievements;
   std::vector<std::string> rewards;
+  // A versus play: each player's tag and figures, and the outcome.
+  struct VersusPlayer {
+    std::string tag;  // "P1" or "P2"
+    int score = 0, perfect = 0, good = 0, cool = 0, bad = 0, miss = 0;
+  };
+  bool versus = false;
+  VersusPlayer firstPlayer, secondPlayer;  // the song's own character's side, the opponent's
+  std::string outcome;                     // "Draw", "FirstPlayerWin" or "SecondPlayerWin"
+  std::string winner;                      // the winner's tag; empty for a draw
 
   // The figures of the last finished play; maxCombo comes from the play itself.
   static PlayReport FromFinishedPlay(const game::DataTransaction& data, int maxCombo);
@@ -52,5 +62,6 @@ struct PlayReport {
 
 // The result panel's texts as shown, without markup, one entry a line.
 std::vector<std::string> ResultScreenLines(const game::KezGameResult& screen);
+std::vector<std::string> ResultScreenLines(const game::TwoDrummelGameResult& screen);
 
 }  // namespace app

@@ -52,8 +52,10 @@ std::string UsageText() {
       "  --song ID            song to play (default neon-stride)\n"
       "  --difficulty NAME    easy, normal (default), hard or hell\n"
       "  --mode NAME          the play's mode: FreePlay (default), Challenge, FreePlayNoteUp, ...\n"
+      "  --side 1|2           versus (TwoDrummel): the half the auto play plays, 1 the lower (default), 2 the upper\n"
       "  --autoplay           the notes play themselves (headless: the default without --input)\n"
-      "  --input FILE         touches to play: lines '<song seconds> <down|up> <lane 0-3>', '#' comments\n"
+      "  --input FILE         touches to play: lines '<song seconds> <down|up> <lane>', '#' comments;\n"
+      "                       lanes 0-3, and in a versus play 4-7 for the upper half\n"
       "  --result-json FILE   write the play result as one JSON object (its folder must exist)\n"
       "  --data-dir DIR       user data folder (default $XDG_DATA_HOME/rhythmbattle or "
       "~/.local/share/rhythmbattle)\n"
@@ -131,6 +133,14 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
         return ParseOutcome::Error;
       }
       o.mode = *mode;
+    } else if (a == "--side") {
+      std::string n;
+      if (!value(n)) return ParseOutcome::Error;
+      if (n != "1" && n != "2") {
+        error = "--side must be 1 (the lower half) or 2 (the upper half), got '" + n + "'";
+        return ParseOutcome::Error;
+      }
+      o.side = n == "1" ? 1 : 2;
     } else if (a == "--autoplay") {
       o.autoplayAsked = true;
     } else if (a == "--window" || a == "--headless") {

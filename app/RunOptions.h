@@ -18,8 +18,9 @@ struct RunOptions {
   std::string song = kDemoSong;
   game::Difficulty difficulty = game::Difficulty::normal;
   game::GameMode mode = game::GameMode::FreePlay;  // --mode: the play's mode by its stored name
-  std::string inputFile;                           // empty: auto play
-  std::string resultJson;                          // empty: no record file
+  int side = 1;            // --side: the versus half the auto play plays, 1 (lower) or 2 (upper)
+  std::string inputFile;   // empty: auto play
+  std::string resultJson;  // empty: no record file
   std::string dataDir;
   std::string assets;
   std::string contentHost;        // empty: the catalogue and songs of the build only

@@ -129,7 +129,7 @@ std::optional<TouchScript> TouchScript::Parse(const std::string& text, const std
       return std::nullopt;
     }
     if (!ParseLane(w[2], t.lane)) {
-      Fail(error, source, line, "lane " + Quote(w[2]) + " is not 0 to 3");
+      Fail(error, source, line, "lane " + Quote(w[2]) + " is not 0 to 7");
       return std::nullopt;
     }
     script.touches_.push_back(t);

@@ -3,10 +3,12 @@
 //   <seconds> <down|up> <lane>
 //   <seconds> drag <x>
 // seconds of song time (a decimal number, not below 0), lane 0-3 on the
-// player's side; a drag puts the first finger (lane 0's) down at screen x in
-// pixels, or moves it there while it is down (the shooting play's sight); '#' starts a comment and blank lines are
-// skipped. The file comes from outside, so every line is checked and a bad one is reported with its file and line
-// number.
+// player's side, 4-7 the upper half's lanes of a versus play (player 2's
+// own lanes, counted from their left); a drag puts the first finger (lane
+// 0's) down at screen x in pixels, or moves it there while it is down (the
+// shooting play's sight); '#' starts a comment and blank lines are skipped.
+// The file comes from outside, so every line is checked and a bad one is
+// reported with its file and line number.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -25,7 +27,7 @@ struct ScriptedTouch {
 
 class TouchScript {
  public:
-  static constexpr int kLanes = 4;
+  static constexpr int kLanes = 8;
   static constexpr size_t kMaxFileBytes = 16u << 20;
   static constexpr double kMaxDragX = 100000;
 

@@ -11,10 +11,17 @@
 namespace app {
 
 std::optional<engine::Vector2> TouchScriptPlayer::LaneScreenPoint(game::GameController& controller, int lane) {
-  if (lane < 0 || lane >= static_cast<int>(controller.defaulBoxPos.size())) return std::nullopt;
-  engine::Transform* anchor = controller.defaulBoxPos[static_cast<size_t>(lane)].get();
+  // Lanes from 4 on are the second row's: the upper half of a versus play.
+  const bool upper = lane >= game::GameController::kLanes;
+  const auto& anchors = controller.GetDefaultBoxPos(upper);
+  if (upper && (&anchors == &controller.defaulBoxPos || !controller.tTapArea2)) return std::nullopt;
+  const int index = upper ? lane - game::GameController::kLanes : lane;
+  if (index < 0 || index >= static_cast<int>(anchors.size())) return std::nullopt;
+  engine::Transform* anchor = anchors[static_cast<size_t>(index)].get();
   if (!anchor) return std::nullopt;
-  const float tapY = controller.tTapArea ? controller.tTapArea->position().y : controller.tTapAreaPosition.y;
+  const float tapY = upper                 ? controller.tTapArea2->position().y
+                     : controller.tTapArea ? controller.tTapArea->position().y
+                                           : controller.tTapAreaPosition.y;
   const engine::Vector3 world(anchor->position().x, tapY, 0);
   // Without its camera the play reads screen points as world units.
   engine::Camera* camera = controller.mainCamera.get();

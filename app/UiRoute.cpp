@@ -28,6 +28,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/Text.h"
+#include "modes/versus/TwoDrummelGameController.h"
+#include "modes/versus/TwoDrummelGameResult.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -53,6 +55,13 @@ game::KezGameResult* ShownResult() {
   auto* screen = engine::Object::FindObjectOfType<game::KezGameResult>(true);
   return screen && screen->isResultShown ? screen : nullptr;
 }
+
+game::TwoDrummelGameResult* RouteVersusResult() {
+  if (engine::SceneManager::GetActiveScene().name != game::SceneController::SCENE_TWO_DRUMMEL_GAME_RESULT)
+    return nullptr;
+  auto* screen = engine::Object::FindObjectOfType<game::TwoDrummelGameResult>(true);
+  return screen && screen->isResultShown ? screen : nullptr;
+}
 }  // namespace
 
 UiRoute::UiRoute(RunOptions options, UiScript script) : options_(std::move(options)), script_(std::move(script)) {
@@ -70,6 +79,7 @@ UiRoute::~UiRoute() {
   if (!engine::Application::isQuitting()) engine::Application::Quit();
   engine::EngineLoop::ResetEngine();
   game::GameConfig::AUTO_PLAY = false;
+  game::TwoDrummelGameController::autoPlaySide = 1;
   game::PlayerDataStore::debugMode = debugModeBefore_;
 }
 
@@ -96,6 +106,7 @@ bool UiRoute::Start(std::string& error) {
     game::GameConfig::SONG_DATA_URL = options_.contentHost + "/" + HeadlessPlay::kCataloguePath;
   debugModeBefore_ = game::PlayerDataStore::debugMode;
   game::PlayerDataStore::debugMode = debugModeBefore_ || options_.debugMode;
+  game::TwoDrummelGameController::autoPlaySide = options_.side;
   std::string scene = game::SceneController::SCENE_HOME;
   if (!options_.screen.empty()) {
     scene = WindowScene::SceneFor(options_.screen);
@@ -282,6 +293,18 @@ void UiRoute::Observe() {
     if (!shown.empty() && shown != popupShown_ && onLine) onLine("popup: " + shown);
     popupShown_ = shown;
   }
+  game::TwoDrummelGameResult* versus = RouteVersusResult();
+  if (versus && !versusShown_) {
+    PlayReport r;
+    if (const game::DataTransaction* data = game::DataTransaction::Instance())
+      r = PlayReport::FromFinishedPlay(*data, maxCombo_);
+    results_.push_back(r);
+    if (onLine) {
+      for (const std::string& line : ResultScreenLines(*versus)) onLine("screen: " + line);
+      for (const std::string& line : r.SummaryLines()) onLine(line);
+    }
+  }
+  versusShown_ = versus != nullptr;
   game::KezGameResult* result = ShownResult();
   if (result && !resultShown_) {
     PlayReport r;

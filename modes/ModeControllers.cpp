@@ -4,6 +4,7 @@
 #include "core/play/scene/PlayScene.h"
 #include "modes/noteup/DTUGameController.h"
 #include "modes/shooting/ShootingMode.h"
+#include "modes/versus/TwoDrummelScene.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -14,6 +15,8 @@ void InstallModeControllers() {
   SetPlayControllerMaker(GameMode::StoryModeNoteUp, &DTUGameController::AddTo);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_NOTE_UP);
   ShootingMode::Install();
+  SetPlayControllerMaker(GameMode::TwoDrummel, MakeTwoDrummelGameController);
+  RegisterTwoDrummelScenes();
 }
 
 }  // namespace game

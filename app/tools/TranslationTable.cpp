@@ -120,6 +120,13 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("STORY MODE", "MODE HISTOIRE"),
       T("FREE PLAY", "JEU LIBRE"),
       T("NOTE UP", "NOTES MONTANTES"),
+      T("VERSUS", "DUEL"),
+      // The versus side panel and result.
+      T("WHO PLAYS WHOM", "QUI JOUE QUI"),
+      T("PLAYER 1", "JOUEUR 1"),
+      T("REPLAY", "REJOUER"),
+      T("WIN", "VICTOIRE"),
+      T("DRAW", "ÉGALITÉ"),
       T("HOME", "ACCUEIL"),
       T("BACK", "RETOUR"),
       T("SKIP", "PASSER"),

@@ -19,6 +19,7 @@ TEST(RunOptionsTest, DefaultsPlayTheDemoSongByAutoPlay) {
   EXPECT_EQ(o.song, "neon-stride");
   EXPECT_EQ(o.difficulty, game::Difficulty::normal);
   EXPECT_EQ(o.mode, game::GameMode::FreePlay);
+  EXPECT_EQ(o.side, 1);
   EXPECT_TRUE(o.autoplay());
   EXPECT_FALSE(o.bootFrames);
 }
@@ -26,15 +27,34 @@ TEST(RunOptionsTest, DefaultsPlayTheDemoSongByAutoPlay) {
 TEST(RunOptionsTest, ReadsEveryOptionAndKeepsPlatformOnes) {
   RunOptions o;
   std::string error;
-  ASSERT_EQ(ParseArgs({"--song", "echo-bloom", "--difficulty", "hell", "--input", "t.txt", "--result-json", "r.json",
-                       "--data-dir", "d", "--assets", "a", "--platform=fake", "--ads=nofill", "--verbose", "--music",
-                       "music/own.ogg", "--mode", "TwoDrummel"},
+  ASSERT_EQ(ParseArgs({"--song",
+                       "echo-bloom",
+                       "--difficulty",
+                       "hell",
+                       "--input",
+                       "t.txt",
+                       "--result-json",
+                       "r.json",
+                       "--data-dir",
+                       "d",
+                       "--assets",
+                       "a",
+                       "--platform=fake",
+                       "--ads=nofill",
+                       "--verbose",
+                       "--music",
+                       "music/own.ogg",
+                       "--mode",
+                       "TwoDrummel",
+                       "--side",
+                       "2"},
                       o, error),
             ParseOutcome::Run)
       << error;
   EXPECT_EQ(o.song, "echo-bloom");
   EXPECT_EQ(o.difficulty, game::Difficulty::hell);
   EXPECT_EQ(o.mode, game::GameMode::TwoDrummel);
+  EXPECT_EQ(o.side, 2);
   EXPECT_EQ(o.inputFile, "t.txt");
   EXPECT_FALSE(o.autoplay());
   EXPECT_EQ(o.resultJson, "r.json");
@@ -115,6 +135,9 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--difficulty", "Normal"}, "got 'Normal'"},
       {{"--mode", "Arcade"}, "--mode must be one of FreePlay, StoryMode, EventMode, Challenge,"},
       {{"--mode", "3"}, "got '3'"},
+      {{"--side", "3"}, "--side must be 1 (the lower half) or 2 (the upper half), got '3'"},
+      {{"--side", "0"}, "got '0'"},
+      {{"--side"}, "--side needs a value"},
       {{"--frames", "many"}, "--frames needs a whole number from 0, got 'many'"},
       {{"--frames", "-1"}, "got '-1'"},
       {{"--autoplay", "--input", "t.txt"}, "--autoplay and --input exclude each other"},

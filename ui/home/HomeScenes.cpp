@@ -440,6 +440,9 @@ void BuildModeSelect() {
   // The free-play list with the notes rising.
   MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1225}, {220, 80},
              On(hub, &ModeSelectController::OnClickFreePlayNoteUp));
+  // Two players on one device: the versus song list.
+  MakeButton(menu, "btnTwoDrummel", "VERSUS", PanelColors::danger, {255, -1120}, {190, 80},
+             On(hub, &ModeSelectController::OnClickFreePlayTwoDrummel));
   // The testers' screens, shown in the game's debug mode.
   GameObject* testers = GameObject::CreateUI("Testers", menu);
   StretchRect(testers);

@@ -252,6 +252,15 @@ void Build() {
 
 }  // namespace
 
+void FreePlayScene::AddModeRow(ModeRow row) {
+  for (ModeRow& known : modeRows)
+    if (known.mode == row.mode) {
+      known = std::move(row);
+      return;
+    }
+  modeRows.push_back(std::move(row));
+}
+
 FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   GameObject* root = GameObject::CreateUI("FreePlay", parent);
   root->SetActive(false);
@@ -292,6 +301,11 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   SongUI* practice = BuildRow<PracticeSongUI>(templates->transform(), "PracticeSongRow");
   practice->gameObject()->SetActive(true);
   screen->freePlaySettings.push_back({GameMode::PracticeFreePlay, practice, practice, {}, {}, {}, {}});
+  for (const ModeRow& mode : modeRows) {
+    SongUI* row = BuildRowWith(templates->transform(), mode.name, mode.add);
+    row->gameObject()->SetActive(true);
+    screen->freePlaySettings.push_back({mode.mode, row, row, {}, list->textNoticeSongPrefab, {}, {}});
+  }
 
   Image* header = AddPicture(t, "Header", nullptr, kBackdrop);
   PlaceRect(header->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kHeaderHeight});
@@ -366,6 +380,9 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   SongOptionPopup* options = SongOptionScenes::BuildPopup(FitCanvasToScreen(optionsCanvas), true);
   options->Hide();
   options->gameObject()->SetActive(true);
+  // What the modes' rows open goes over the whole screen, header included.
+  for (const ModeRow& mode : modeRows)
+    if (mode.addToScreen) mode.addToScreen(t);
   return screen;
 }
 

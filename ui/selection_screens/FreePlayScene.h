@@ -5,7 +5,9 @@
 // hosts the same screen as a sub-screen through BuildScreen.
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/play/level/LevelModes.h"
 #include "engine/objects/GameObject.h"
 
 namespace game {
@@ -27,6 +29,20 @@ class FreePlayScene {
   // `addEntry` puts on the row: a mode's own list rows.
   static SongUI* BuildSongRow(engine::Transform* parent, const std::string& name,
                               const std::function<SongUI*(engine::GameObject&)>& addEntry);
+
+  // A mode played from this screen with rows of its own (the versus list):
+  // BuildScreen makes its row with `add` and the setting that shows it for
+  // the mode, and lets `addToScreen` add what the rows open (a panel) over
+  // the whole screen.
+  struct ModeRow {
+    GameMode mode = GameMode::FreePlay;
+    std::string name;
+    std::function<SongUI*(engine::GameObject&)> add;
+    std::function<void(engine::Transform* screen)> addToScreen;
+  };
+  // A second row for the same mode replaces the first.
+  static void AddModeRow(ModeRow row);
+  static inline std::vector<ModeRow> modeRows;
 };
 
 }  // namespace game

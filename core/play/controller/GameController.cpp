@@ -267,10 +267,11 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
   place.parent = GetBoxsContainer(rising);
   place.rising = rising;
   place.timeOffset = GetNoteTimeOffset();
-  place.anchorY = AnchorLocalY();
+  const std::vector<Ref<Transform>>& anchors = GetDefaultBoxPos(rising);
+  place.anchorY = !anchors.empty() && anchors[0] ? anchors[0]->localPosition.y : AnchorLocalY();
   place.boxSpeed = boxSpeed;
   place.containerShift = containerMotion.Shift();
-  place.laneAnchors = &defaulBoxPos;
+  place.laneAnchors = &anchors;
   place.noteCount = musicController ? musicController->numNote() : -1;
   return boxes.Create({data, startTime, length, size, playerNote, noteId, showNote, tag, midi}, place, NoteTemplates(),
                       this, lastCreatedBox);

@@ -1,0 +1,162 @@
+// The versus play's halves: which half a note, a touch and a wrong press
+// belong to, its lines and bounds (inclusive where they meet), the order of
+// tied candidates, and which player a hit or a miss counts for.
+#include "modes/versus/TwoDrummelGameController.h"
+
+#include "modes/versus/TwoDrummelScene.h"
+#include "tests/core/play/controller/PlayFixture.h"
+
+namespace game {
+namespace {
+using RatingState = TextScoreBonusEffect::RatingState;
+
+class TwoDrummelGameControllerTest : public PlayFixture {
+ protected:
+  static constexpr float kLine = 4;
+  TwoDrummelGameController* vc = nullptr;
+
+  GameController* MakeController(GameObject* root) override { return MakeTwoDrummelGameController(*root, nullptr); }
+  void SetUp() override {
+    PlayFixture::SetUp();
+    vc = static_cast<TwoDrummelGameController*>(gc);
+    gc->LoadConfig();
+    gc->ChangeSpeed(gc->defaultBoxSpeed);
+    gc->tTapAreaPosition = Vector3(0, -kLine, 0);
+    gc->bottom1Position = Vector3(0, -8, 0);
+    vc->upperBottomPosition = Vector3(0, 8, 0);
+    gc->tTapArea2 = Create("TapArea2", gc->transform())->transform();
+    gc->tTapArea2->set_position(Vector3(0, kLine, 0));
+    vc->ResetTapAreaLayers();  // the upper line is read from its tap area
+  }
+  // A live short note of a half at world (x, y).
+  BoxBase* Place(bool up, float x, float y, int lane = 0) {
+    BoxBase* b = gc->TakeBoxObject(0, "")->GetComponent<BoxBase>();
+    b->initBox(++gc->generatedNoteCount, lane, lane, false, true, "", lane, 0, Vector3(x, y, 0), 0, 0);
+    b->isNoteDownToUp = up;
+    b->setScaleBox(GameConfig::DEFAULT_BOX_SIZE);
+    b->boxPosition = Vector3(x, y, 0);
+    return b;
+  }
+  void StartMatch() {
+    vc->gamePlay = std::make_shared<TwoDrummelGamePlay>(
+        std::make_shared<TwoDrummelPlayerScore>("Player 1", "P1", 10, 10, nullptr, 1.0f),
+        std::make_shared<TwoDrummelPlayerScore>("Player 2", "P2", 10, 10, nullptr, 1.0f));
+  }
+};
+
+TEST_F(TwoDrummelGameControllerTest, EachHalfHasItsLinesAndBoundsIncludingWhereTheyMeet) {
+  // h 0.8, e 0.8, m 1.5 at the start speed.
+  struct Row {
+    const char* test;
+    bool up;
+    float y;
+    bool expected;
+  };
+  const Row rows[] = {
+      {"perfect", false, -4.0f, true}, {"perfect", false, -3.99f, false}, {"perfect", true, 4.0f, true},
+      {"perfect", true, 3.99f, false}, {"missed", false, -6.29f, false},  {"missed", false, -6.31f, true},
+      {"missed", true, 6.29f, false},  {"missed", true, 6.31f, true},     {"over", false, -5.0f, true},
+      {"over", false, -4.99f, false},  {"over", true, 5.0f, true},        {"over", true, 4.99f, false},
+      {"exit", false, -9.61f, true},   {"exit", false, -9.59f, false},    {"exit", true, 9.61f, true},
+      {"exit", true, 9.59f, false},
+  };
+  for (const Row& r : rows) {
+    BoxBase* b = Place(r.up, 0, r.y);
+    const std::string test = r.test;
+    bool got = false;
+    if (test == "perfect") got = vc->isTriggerPerfect(b);
+    else if (test == "missed") got = vc->IsBoxPassTouchArea(b);
+    else if (test == "over") got = vc->IsBoxOverLine(b, 1);
+    else got = vc->isTriggerExitBottom1(b);
+    EXPECT_EQ(got, r.expected) << r.test << (r.up ? " upper" : " lower") << " at " << r.y;
+  }
+  EXPECT_EQ(vc->GetPerfectAreaPosition(true).y, kLine);
+  EXPECT_EQ(vc->GetPerfectAreaPosition(false).y, -kLine);
+}
+
+TEST_F(TwoDrummelGameControllerTest, ATouchReachesOnlyItsOwnHalfAtItsLine) {
+  BoxBase* lower = Place(false, 0, -kLine);
+  BoxBase* upper = Place(true, 0, kLine);
+  // World y 0 is the upper half's; the finger's height within the half does not matter.
+  std::vector<BoxBase*> found;
+  vc->FindBoxesAtTouch(Vector3(0, 0, 0), false, false, found);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0], upper);
+  vc->FindBoxesAtTouch(Vector3(0, -0.01f, 0), false, false, found);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0], lower);
+  vc->FindBoxesAtTouch(Vector3(0, 11, 0), false, false, found);
+  EXPECT_EQ(found.size(), 1u);
+  // The strict zone ends 0.79 off the note's x, both ends in.
+  EXPECT_TRUE(vc->IsBoxUnderTouch(Vector3(0.79f, kLine, 0), upper, false, false));
+  EXPECT_FALSE(vc->IsBoxUnderTouch(Vector3(0.8f, kLine, 0), upper, false, false));
+  // An upper note reaches down from its head: e below, h above.
+  EXPECT_TRUE(vc->IsBoxUnderTouch(Vector3(0, kLine - 0.8f, 0), upper, false, false));
+  EXPECT_FALSE(vc->IsBoxUnderTouch(Vector3(0, kLine + 0.81f, 0), upper, false, false));
+  // A touched note is no candidate, except a long one a finger keeps holding.
+  upper->isTouched = true;
+  EXPECT_FALSE(vc->IsBoxUnderTouch(Vector3(0, kLine, 0), upper, false, false));
+  EXPECT_TRUE(vc->IsBoxUnderTouch(Vector3(0, kLine, 0), upper, true, true));
+}
+
+TEST_F(TwoDrummelGameControllerTest, TiedCandidatesGoNearestTheLineThenByNoteId) {
+  BoxBase* a = Place(true, 0, kLine - 0.2f);
+  BoxBase* b = Place(true, 0, kLine - 0.2f);
+  BoxBase* nearer = Place(true, 0, kLine + 0.1f);  // further up: the upper line is passed from below
+  std::vector<BoxBase*> found;
+  vc->FindBoxesAtTouch(Vector3(0, 1, 0), false, false, found);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0], nearer);
+  EXPECT_EQ(found[1], a->boxID < b->boxID ? a : b);
+  EXPECT_EQ(found[2], a->boxID < b->boxID ? b : a);
+}
+
+TEST_F(TwoDrummelGameControllerTest, AnUpperWrongPressTakesTheUpperLaneAndCountsForItsPlayer) {
+  StartMatch();
+  // The upper lanes mirror the lower ones: player 2's first lane is on the world's right.
+  EXPECT_EQ(vc->GetLanePress(3, 1), 0);
+  EXPECT_EQ(vc->GetLanePress(3, 0), 3);
+  vc->CheckWrongPress(Vector3(3, 2, 0), false);
+  ASSERT_FALSE(feedback.anims.empty());
+  EXPECT_EQ(feedback.anims.back(), std::make_tuple(std::string("touch"), 0, true));
+  // Player 1 plays the song's own character (the default): the upper half is the second player's.
+  EXPECT_EQ(vc->gamePlay->SecondPlayer().Miss(), 1);
+  EXPECT_EQ(vc->gamePlay->FirstPlayer().Miss(), 0);
+  // No miss while a note of that half has passed its line untouched, nor when a touch hit a note.
+  Place(true, 0, 7);
+  vc->CheckWrongPress(Vector3(3, 2, 0), false);
+  vc->CheckWrongPress(Vector3(-3, -2, 0), true);
+  EXPECT_EQ(vc->gamePlay->SecondPlayer().Miss(), 1);
+  EXPECT_EQ(vc->gamePlay->FirstPlayer().Miss(), 0);
+  vc->CheckWrongPress(Vector3(-3, -2, 0), false);
+  EXPECT_EQ(vc->gamePlay->FirstPlayer().Miss(), 1);
+}
+
+TEST_F(TwoDrummelGameControllerTest, HitsGoToTheNotesPlayerAndNoneBeforeTheRecord) {
+  BoxBase* early = Place(true, 0, kLine);
+  vc->HandleTouchSuccessNote(early);  // the load has not made the record yet: nobody scores
+  EXPECT_EQ(vc->gamePlay, nullptr);
+  StartMatch();
+  BoxBase* upper = Place(true, 0, kLine + 0.6f);
+  BoxBase* lower = Place(false, 0, -kLine);
+  vc->HandleTouchSuccessNote(upper);
+  vc->HandleTouchSuccessNote(lower);
+  EXPECT_EQ(vc->gamePlay->SecondPlayer().Good(), 1);
+  EXPECT_EQ(vc->gamePlay->FirstPlayer().Perfect(), 1);
+  EXPECT_EQ(upper->judgement, RatingState::GOOD);
+  // Player 1 takes the opponent's character: the upper half is then the song's own side.
+  level->isSelectPlayer1 = false;
+  vc->HandleTouchSuccessNote(Place(true, 0, kLine));
+  EXPECT_EQ(vc->gamePlay->FirstPlayer().Perfect(), 2);
+  EXPECT_EQ(vc->MyPlayerNumber(), "2");
+  // A missed note counts for its player once it is untouched.
+  BoxBase* missed = Place(false, 0, -7);
+  vc->HandleMissNote(missed);
+  EXPECT_EQ(vc->gamePlay->SecondPlayer().Miss(), 1);
+  missed->isTouched = true;
+  vc->HandleMissNote(missed);
+  EXPECT_EQ(vc->gamePlay->SecondPlayer().Miss(), 1);
+}
+
+}  // namespace
+}  // namespace game
