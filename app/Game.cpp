@@ -18,6 +18,7 @@
 #include "online/remote/RemoteConfig.h"
 #include "progression/achievements/AchievementInstall.h"
 #include "progression/events/EventScene.h"
+#include "progression/gacha/GachaInstall.h"
 #include "progression/rewards/RewardInstall.h"
 #include "ui/dialogs/CreditsScene.h"
 #include "ui/dialogs/DialogBoxTemplate.h"
@@ -107,6 +108,7 @@ void RegisterGame() {
   game::AchievementInstall::Install();
   // The reward popup, the login bonus of the hub and the waiting grants.
   game::RewardInstall::Install();
+  game::GachaInstall::Install();
 }
 
 }  // namespace app

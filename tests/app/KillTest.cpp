@@ -38,14 +38,18 @@
 #include "engine/app/Application.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/files/File.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/objects/Templates.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SqliteSettingsStore.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/EngineLoop.h"
 #include "online/stores/BackupData.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/gacha/GachaController.h"
+#include "progression/gacha/GachaInstall.h"
+#include "progression/gacha/GachaPopup.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
-#include "progression/rewards/GachaPopup.h"
 #include "progression/rewards/KezWeekClear.h"
 #include "progression/rewards/LoginBonusItem.h"
 #include "progression/rewards/RewardSystem.h"
@@ -630,14 +634,15 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
         panel->SetActive(false);
       }
     } else {
-      auto* popup = engine::GameObject::CreateUI("Gacha")->AddComponent<game::GachaPopup>();
-      for (int i = 0; i < 12; ++i) {
-        auto* cell = engine::GameObject::CreateUI("Cell", popup->transform())->AddComponent<game::GachaRewardItemUI>();
-        popup->listRewardUI.emplace_back(cell);
-      }
+      // The hub's wheel as shipped: the popup template, a gacha spending the ticket.
+      game::GachaInstall::Install();
+      auto* root = engine::Object::Instantiate(engine::Templates::Get(game::GachaController::kPopupTemplate));
+      auto* popup = root->GetComponent<game::GachaPopup>();
       auto gacha = std::make_shared<game::GachaMaster>();
       gacha->id = "wheel";
-      gacha->itemRequire = "ticket";
+      gacha->itemRequire = std::make_shared<game::ItemMaster>();
+      gacha->itemRequire->id = "ticket";
+      gacha->numItemPerRound = 1;
       game::GachaRewardMaster entry;
       entry.reward = std::make_shared<game::RewardData>("coins", game::RewardKind::GET_COIN, kRewardCoins);
       gacha->listRewards.push_back(entry);
