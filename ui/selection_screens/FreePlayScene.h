@@ -3,6 +3,8 @@
 // with the search field, the song list with its rows, random play, the coin
 // balance and the rating row of the last free-play result. The mode hub
 // hosts the same screen as a sub-screen through BuildScreen.
+#include <functional>
+
 #include "engine/objects/GameObject.h"
 
 namespace game {
@@ -19,6 +21,9 @@ class FreePlayScene {
   static void Register();
   // Builds the screen (inactive until the caller shows it) under parent.
   static FreePlayController* BuildScreen(engine::Transform* parent);
+  // The boost bar over the foot of the list, made under the screen; none
+  // while no boosts are part of the build.
+  static inline std::function<void(engine::Transform* screen)> buildBoostBar;
 };
 
 }  // namespace game
