@@ -38,7 +38,9 @@ BoostItem* AddBoost(Transform* bar, BoostType type, const std::string& label, fl
   boost->txtInfo = go->GetComponentInChildren<Text>(true);
   GameObject* marker = GameObject::CreateUI("InUse", go->transform());
   PlaceRect(marker, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {26, 26});
-  AddPicture(marker->transform(), "Mark", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::go);
+  Image* mark =
+      AddPicture(marker->transform(), "Mark", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::go);
+  StretchRect(mark->gameObject());
   marker->SetActive(false);
   boost->gInUse = marker;
   return boost;
@@ -57,11 +59,12 @@ void AddSpeedPanel(Transform* bar, BoostItem* speed) {
   auto* slider = track->AddComponent<Slider>();
   slider->set_maxValue(2);
   slider->set_minValue(1);
-  GameObject* fill = GameObject::CreateUI("Fill", track->transform());
-  StretchRect(fill);
-  AddPicture(fill->transform(), "Face", nullptr, PanelColors::advert);
-  StretchRect(fill->transform()->GetChild(0)->gameObject());
-  slider->fillRect = dynamic_cast<RectTransform*>(fill->transform());
+  // The handle marks the chosen speed along the track.
+  GameObject* handle = GameObject::CreateUI("Handle", track->transform());
+  PlaceRect(handle, {0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {24, 12});
+  Image* knob = AddPicture(handle->transform(), "Knob", PanelPictures::Disc(32), PanelColors::advert);
+  StretchRect(knob->gameObject());
+  slider->handleRect = dynamic_cast<RectTransform*>(handle->transform());
   panel->SetActive(false);
   speed->slider = slider;
 }
@@ -74,10 +77,10 @@ void BuildBoostBar(Transform* screen) {
   back->raycastTarget = true;
   Transform* t = bar->transform();
   const float step = kBoostButtonWidth + 6;
-  AddBoost(t, BoostType::Health, "", -2.5f * step);
+  AddBoost(t, BoostType::Health, "HEALTH", -2.5f * step);
   AddBoost(t, BoostType::GhostTap, "GHOST", -1.5f * step);
   AddBoost(t, BoostType::LuckyStar, "STAR", -0.5f * step);
-  AddSpeedPanel(t, AddBoost(t, BoostType::Speed, "", 0.5f * step));
+  AddSpeedPanel(t, AddBoost(t, BoostType::Speed, "SPEED", 0.5f * step));
   // Shortcuts into the character view's lists (the hub's "character" screen).
   auto* shortcuts = bar->AddComponent<BoostItemUI>();
   shortcuts->showView = [] {
