@@ -15,6 +15,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
+#include "modes/ModeControllers.h"
 #include "online/remote/RemoteConfig.h"
 #include "progression/achievements/AchievementInstall.h"
 #include "progression/events/EventScene.h"
@@ -60,6 +61,8 @@ void RegisterGame() {
   if (!game::SongData::iconLoader)
     game::SongData::iconLoader = [](const std::string& path) { return engine::Resources::Load<engine::Sprite>(path); };
   game::RegisterPlayScene();
+  // The modes that bring their own play controller.
+  game::InstallModeControllers();
   // Story stages place the dialogue box among their start animations.
   game::DialogBoxTemplate::Register();
   game::CreditsScene::Register();

@@ -217,7 +217,7 @@ bool HeadlessPlay::Start(std::string& error) {
     return false;
   }
   level->gameDifficultMode = options_.difficulty;
-  if (options_.music.empty()) level->StartGame(game::GameMode::FreePlay, options_.song, false);
+  if (options_.music.empty()) level->StartGame(options_.mode, options_.song, false);
   level->gameDifficultMode = options_.difficulty;
 
   if (script) {

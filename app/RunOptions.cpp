@@ -51,6 +51,7 @@ std::string UsageText() {
       "                    [--from-home] [--ui-script FILE [--screen NAME]] [--shots DIR]\n"
       "  --song ID            song to play (default neon-stride)\n"
       "  --difficulty NAME    easy, normal (default), hard or hell\n"
+      "  --mode NAME          the play's mode: FreePlay (default), Challenge, FreePlayNoteUp, ...\n"
       "  --autoplay           the notes play themselves (headless: the default without --input)\n"
       "  --input FILE         touches to play: lines '<song seconds> <down|up> <lane 0-3>', '#' comments\n"
       "  --result-json FILE   write the play result as one JSON object (its folder must exist)\n"
@@ -116,6 +117,20 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
         return ParseOutcome::Error;
       }
       o.difficulty = *d;
+    } else if (a == "--mode") {
+      std::string name;
+      if (!value(name)) return ParseOutcome::Error;
+      // Names only: a number would pick a mode no player can choose.
+      std::optional<game::GameMode> mode;
+      for (const auto& e : engine::EnumTable<game::GameMode>::Entries())
+        if (e.name == name) mode = e.value;
+      if (!mode) {
+        std::string names;
+        for (const auto& n : engine::EnumTable<game::GameMode>::Names()) names += (names.empty() ? "" : ", ") + n;
+        error = "--mode must be one of " + names + ", got '" + name + "'";
+        return ParseOutcome::Error;
+      }
+      o.mode = *mode;
     } else if (a == "--autoplay") {
       o.autoplayAsked = true;
     } else if (a == "--window" || a == "--headless") {

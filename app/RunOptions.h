@@ -17,8 +17,9 @@ struct RunOptions {
 
   std::string song = kDemoSong;
   game::Difficulty difficulty = game::Difficulty::normal;
-  std::string inputFile;   // empty: auto play
-  std::string resultJson;  // empty: no record file
+  game::GameMode mode = game::GameMode::FreePlay;  // --mode: the play's mode by its stored name
+  std::string inputFile;                           // empty: auto play
+  std::string resultJson;                          // empty: no record file
   std::string dataDir;
   std::string assets;
   std::string contentHost;        // empty: the catalogue and songs of the build only

@@ -18,6 +18,7 @@ TEST(RunOptionsTest, DefaultsPlayTheDemoSongByAutoPlay) {
   ASSERT_EQ(ParseArgs({}, o, error), ParseOutcome::Run);
   EXPECT_EQ(o.song, "neon-stride");
   EXPECT_EQ(o.difficulty, game::Difficulty::normal);
+  EXPECT_EQ(o.mode, game::GameMode::FreePlay);
   EXPECT_TRUE(o.autoplay());
   EXPECT_FALSE(o.bootFrames);
 }
@@ -27,12 +28,13 @@ TEST(RunOptionsTest, ReadsEveryOptionAndKeepsPlatformOnes) {
   std::string error;
   ASSERT_EQ(ParseArgs({"--song", "echo-bloom", "--difficulty", "hell", "--input", "t.txt", "--result-json", "r.json",
                        "--data-dir", "d", "--assets", "a", "--platform=fake", "--ads=nofill", "--verbose", "--music",
-                       "music/own.ogg"},
+                       "music/own.ogg", "--mode", "TwoDrummel"},
                       o, error),
             ParseOutcome::Run)
       << error;
   EXPECT_EQ(o.song, "echo-bloom");
   EXPECT_EQ(o.difficulty, game::Difficulty::hell);
+  EXPECT_EQ(o.mode, game::GameMode::TwoDrummel);
   EXPECT_EQ(o.inputFile, "t.txt");
   EXPECT_FALSE(o.autoplay());
   EXPECT_EQ(o.resultJson, "r.json");
@@ -111,6 +113,8 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--input", ""}, "--input needs a value"},
       {{"--difficulty", "insane"}, "--difficulty must be easy, normal, hard or hell, got 'insane'"},
       {{"--difficulty", "Normal"}, "got 'Normal'"},
+      {{"--mode", "Arcade"}, "--mode must be one of FreePlay, StoryMode, EventMode, Challenge,"},
+      {{"--mode", "3"}, "got '3'"},
       {{"--frames", "many"}, "--frames needs a whole number from 0, got 'many'"},
       {{"--frames", "-1"}, "got '-1'"},
       {{"--autoplay", "--input", "t.txt"}, "--autoplay and --input exclude each other"},

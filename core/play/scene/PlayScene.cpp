@@ -24,6 +24,7 @@
 #include "core/play/revive/ReplayGame.h"
 #include "core/play/scene/BuiltInHealthBars.h"
 #include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/PlayControllerChoice.h"
 #include "core/play/scene/PlayHudNumbers.h"
 #include "core/play/scene/PlayPictures.h"
 #include "core/play/scene/PlaySceneLinks.h"
@@ -344,7 +345,9 @@ void BuildPlayScene() {
   hitText->transform()->localPosition = Vector3(0, kTapLineY + 2, 0);
   hitText->transform()->localScale = Vector3(0.8f, 0.8f, 1);
 
-  auto* gc = root->AddComponent<GameController>();
+  // The mode's own controller when the mode brings one.
+  const LevelController* level = LevelController::ins;
+  auto* gc = AddPlayController(*root, level ? level->gameMode : GameMode::FreePlay, level);
   // The play's session: the level it reports to; the load adds song, chart and clock.
   gc->session = std::make_shared<PlaySession>(LevelController::ins);
   gc->boxsContainer = boxes;
@@ -455,6 +458,8 @@ void BuildPlayScene() {
 const Color kEmber(1.0f, 0.55f, 0.2f, 1);
 
 }  // namespace
+
+void RegisterPlaySceneAs(const std::string& sceneName) { SceneManager::Register(sceneName, BuildPlayScene); }
 
 void RegisterPlayScene() {
   RegisterCommonPopupTemplate();

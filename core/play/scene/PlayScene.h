@@ -4,6 +4,8 @@
 // gameDifficultMode) and auto play with GameConfig::AUTO_PLAY before loading
 // it (the loaded play then calls the controller's AutoPlay); the finished
 // play's record is DataTransaction's, and the result scene follows on its own.
+#include <string>
+
 namespace game {
 
 // The id of the note skin shipped with the game.
@@ -16,5 +18,8 @@ inline constexpr const char* kEmberCountDown = "ember-count";
 
 // Registers the builder of SceneController::SCENE_GAME (and the shipped note skin).
 void RegisterPlayScene();
+// The same play scene under a mode's own scene name; the mode's controller
+// comes from its maker (core/play/scene/PlayControllerChoice.h).
+void RegisterPlaySceneAs(const std::string& sceneName);
 
 }  // namespace game

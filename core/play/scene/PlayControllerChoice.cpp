@@ -1,0 +1,28 @@
+#include "core/play/scene/PlayControllerChoice.h"
+
+#include <map>
+
+#include "core/play/controller/GameController.h"
+
+namespace game {
+
+namespace {
+// Filled once at start by the modes' installer, read by each play's build.
+std::map<GameMode, PlayControllerMaker>& PlayControllerMakers() {
+  static std::map<GameMode, PlayControllerMaker> makers;
+  return makers;
+}
+}  // namespace
+
+void SetPlayControllerMaker(GameMode mode, PlayControllerMaker maker) {
+  if (maker) PlayControllerMakers()[mode] = maker;
+  else PlayControllerMakers().erase(mode);
+}
+
+GameController* AddPlayController(engine::GameObject& root, GameMode mode, const LevelController* level) {
+  auto it = PlayControllerMakers().find(mode);
+  if (it != PlayControllerMakers().end()) return it->second(root, level);
+  return root.AddComponent<GameController>();
+}
+
+}  // namespace game
