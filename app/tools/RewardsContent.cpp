@@ -122,7 +122,7 @@ Json GachaCollectionJson() {
   Json lucky{{"id", "lucky-wheel"},
              {"itemRequire", ticket},
              {"numItemPerRound", 5},
-             {"description", "Spin for coins, tickets T_T and a new partner!"},
+             {"description", "Spin for coins and tickets,T_Tor win a new partner!"},
              {"listRewards", prizes}};
   Json summer{
       {"id", "summer-wheel"},
