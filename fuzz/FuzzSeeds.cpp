@@ -145,6 +145,8 @@ void Records() {
 
   Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));
   CopyAsset("lucky_item_settings_fuzz", "luckyitems/LuckyItemSettings.json");
+  CopyAsset("shooting_lists_fuzz", "guns/GunsConfig.json");
+  CopyAsset("shooting_lists_fuzz", "shooting/WeaponShop.json");
   Seed("achievement_records_fuzz", "collection.json", ReadAsset("achievements/AchievementCollection.json"));
   Seed("achievement_records_fuzz", "challenge.json", ReadAsset("challenges/first-steps.json"));
   Seed("achievement_records_fuzz", "pending.json", R"([{"activity":"a1","achievements":["first-stride","x"]}])");

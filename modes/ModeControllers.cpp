@@ -1,10 +1,19 @@
 #include "modes/ModeControllers.h"
 
 #include "core/play/scene/PlayControllerChoice.h"
+#include "core/play/scene/PlayScene.h"
+#include "modes/noteup/DTUGameController.h"
+#include "modes/shooting/ShootingMode.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace game {
 
 // One line per mode with its own controller: SetPlayControllerMaker(mode, maker).
-void InstallModeControllers() {}
+void InstallModeControllers() {
+  SetPlayControllerMaker(GameMode::FreePlayNoteUp, &DTUGameController::AddTo);
+  SetPlayControllerMaker(GameMode::StoryModeNoteUp, &DTUGameController::AddTo);
+  RegisterPlaySceneAs(SceneController::SCENE_GAME_NOTE_UP);
+  ShootingMode::Install();
+}
 
 }  // namespace game

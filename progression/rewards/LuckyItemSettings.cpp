@@ -53,7 +53,8 @@ std::vector<LuckyItemSettings::Entry> LuckyItemSettings::Read(const std::string&
     LuckyItemInfo& info = entry.info;
     info.type = static_cast<LuckyItemType>(type);
     info.numberItemMax = LuckyField<int>(e, "numberItemMax", -1);
-    info.probabilityActive = LuckyField<int>(e, "probabilityActive", 0);
+    // Chances are percents: out-of-range values clamp to 0..100.
+    info.probabilityActive = std::clamp(LuckyField<int>(e, "probabilityActive", 0), 0, 100);
     info.timeActivating = std::max(0.0f, LuckyField<float>(e, "timeActivating", 0));
     info.scoreBoostRate = LuckyField<float>(e, "scoreBoostRate", 0);
     info.isNotLoseHpWhenTouchWrong = LuckyField<bool>(e, "isNotLoseHpWhenTouchWrong", false);

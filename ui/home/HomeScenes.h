@@ -45,6 +45,9 @@ class HomeScenes {
   // show or hide; returns what the button does. None while no gacha is part
   // of the build (the button is then removed).
   static inline std::function<std::function<void()>(engine::Transform* area, engine::GameObject* button)> buildGacha;
+  // The shooting mode's song list, the "FreePlayShotting" sub-screen made
+  // under `area`; `onBack` closes it. None while the mode is not part of the build.
+  static inline std::function<engine::GameObject*(engine::Transform* area, std::function<void()> onBack)> buildShooting;
 };
 
 }  // namespace game

@@ -4,12 +4,14 @@
 // balance and the rating row of the last free-play result. The mode hub
 // hosts the same screen as a sub-screen through BuildScreen.
 #include <functional>
+#include <string>
 
 #include "engine/objects/GameObject.h"
 
 namespace game {
 
 class FreePlayController;
+class SongUI;
 
 class FreePlayScene {
  public:
@@ -24,6 +26,10 @@ class FreePlayScene {
   // The boost bar over the foot of the list, made under the screen; none
   // while no boosts are part of the build.
   static inline std::function<void(engine::Transform* screen)> buildBoostBar;
+  // A song row of the screen's look (inactive) whose entry is the component
+  // `addEntry` puts on the row: a mode's own list rows.
+  static SongUI* BuildSongRow(engine::Transform* parent, const std::string& name,
+                              const std::function<SongUI*(engine::GameObject&)>& addEntry);
 };
 
 }  // namespace game

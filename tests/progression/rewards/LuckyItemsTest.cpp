@@ -171,9 +171,15 @@ TEST_F(LuckyItemsTest, SettingsReadOrSkipWhatIsBroken) {
   std::string error;
   auto entries = LuckyItemSettings::Read(
       R"({"luckyItems":[{"type":0,"probabilityActive":40,"scoreBoostRate":0.5,"percentHp1":150,"probability_hp3":"x"},
-          {"type":7},{"type":1,"numberItemMax":1,"timeActivating":-4,"isNotLoseHPWhenMissNote":true}]})",
+          {"type":7},{"type":1,"numberItemMax":1,"timeActivating":-4,"isNotLoseHPWhenMissNote":true},
+          {"type":0,"probabilityActive":250,"probability_hp1":-30,"probability_hp2":400},{"type":1,"probabilityActive":-5}]})",
       error);
-  ASSERT_EQ(entries.size(), 2u);
+  ASSERT_EQ(entries.size(), 4u);
+  // Chances clamp to 0..100.
+  EXPECT_EQ(entries[2].info.probabilityActive, 100);
+  EXPECT_EQ(entries[2].probabilityHp[0], 0);
+  EXPECT_EQ(entries[2].probabilityHp[1], 100);
+  EXPECT_EQ(entries[3].info.probabilityActive, 0);
   EXPECT_NE(error.find("entry 1"), std::string::npos);
   EXPECT_EQ(entries[0].info.probabilityActive, 40);
   EXPECT_EQ(entries[0].percentHp1, 100);
