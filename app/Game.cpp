@@ -19,6 +19,8 @@
 #include "online/remote/RemoteConfig.h"
 #include "progression/achievements/AchievementInstall.h"
 #include "progression/events/EventScene.h"
+#include "progression/gacha/GachaInstall.h"
+#include "progression/items/ItemsInstall.h"
 #include "progression/rewards/RewardInstall.h"
 #include "ui/dialogs/CreditsScene.h"
 #include "ui/dialogs/DialogBoxTemplate.h"
@@ -110,6 +112,8 @@ void RegisterGame() {
   game::AchievementInstall::Install();
   // The reward popup, the login bonus of the hub and the waiting grants.
   game::RewardInstall::Install();
+  game::GachaInstall::Install();
+  game::ItemsInstall::Install();
 }
 
 }  // namespace app

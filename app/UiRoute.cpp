@@ -20,6 +20,7 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
@@ -157,10 +158,29 @@ bool IsUnder(engine::GameObject* go, engine::GameObject* ancestor) {
   return false;
 }
 
+// A drawn object of the play field (a lucky star, say) under the main
+// camera: where a finger would touch it. None for what is not drawn.
+std::optional<engine::Vector2> FieldScreenPoint(engine::GameObject* go) {
+  auto* picture = go->GetComponent<engine::SpriteRenderer>();
+  const engine::Camera* cam = engine::Camera::main();
+  if (!picture || !picture->enabled() || !cam) return std::nullopt;
+  const engine::Vector3 at = cam->WorldToScreenPoint(go->transform()->position());
+  return engine::Vector2(at.x, at.y);
+}
+
 // What a tap on this one object at its centre would miss; empty when it lands.
 std::string WhyNot(engine::GameObject* go, const std::string& name, engine::Vector2* landing) {
   const std::optional<engine::Vector2> point = UiRoute::ScreenCentre(go);
-  if (!point) return name + " has no place on the screen";
+  if (!point) {
+    // A field object takes the touch itself: the play decides what it does.
+    const std::optional<engine::Vector2> field = FieldScreenPoint(go);
+    if (!field) return name + " has no place on the screen";
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    if (field->x < 0 || field->y < 0 || field->x > w || field->y > h)
+      return name + " " + At(*field) + " is off the screen";
+    if (landing) *landing = *field;
+    return {};
+  }
   const std::string at = name + " " + At(*point);
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
   if (point->x < 0 || point->y < 0 || point->x > w || point->y > h) return at + " is off the screen";

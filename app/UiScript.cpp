@@ -220,6 +220,7 @@ UiScript UiScript::DemoRoute() {
       "0 tap btnNext         # its result: on to the second track\n"
       "0 tap btnNext         # the second result: the week is cleared\n"
       "0 tap btnClearWeek    # back to the hub's story weeks\n"
+      "0 tap GachaPopup/btnClose  # the wins' tickets opened the lucky wheel: shut\n"
       "0 tap StoryMode/btnBack\n"
       "0 tap btnFreePlay     # the song list, from its ALL tab\n"
       "0 tap TabStrip/Scroller/Content/TabAll(Clone)\n"

@@ -2,7 +2,8 @@
 // A player's journey through the game's screens, read from a text file, one
 // step a line, '#' (at the start or after a space, outside quotes) starting
 // a comment; blank lines are skipped:
-//   [<seconds>] tap <object path>       a click on the object's centre
+//   [<seconds>] tap <object path>       a click on the object's centre (a picture on
+//                                       the play field: where the camera draws it)
 //   [<seconds>] type <text>             text typed into the focused field
 //   [<seconds>] key <key name>          a key pressed and let go (Return, Escape, A, Alpha1, ...)
 //   [<seconds>] wait <seconds>          time passes
@@ -48,7 +49,8 @@ class UiScript {
                                        std::string* error = nullptr);
   static std::optional<UiScript> LoadFile(const std::string& path, std::string* error = nullptr);
   // The demo route: Home, the mode hub, the demo week's two plays and their
-  // results, the week clear back to the hub's weeks, Echo Bloom played hard
+  // results, the week clear back to the hub's weeks (where the tickets the
+  // wins earned open the lucky wheel once), Echo Bloom played hard
   // from the free-play list's ALL tab, its result, the hub again and home.
   static UiScript DemoRoute();
 

@@ -1,10 +1,12 @@
-// The login bonus collection (assets/loginbonus/) and the stored claims
+// The login bonus and gacha collections (assets/loginbonus/, assets/gacha/) and the stored claims
 // that wait (a restored backup brings them from outside). A text gives
 // bonuses or none, never a crash; waiting claims read from any text are
 // granted or dropped, and none is left waiting after.
 #include "engine/settings/Settings.h"
 #include "engine/text/DateTime.h"
 #include "fuzz/FuzzEngine.h"
+#include "progression/gacha/GachaDrawer.h"
+#include "progression/gacha/GachaMasterCollection.h"
 #include "progression/rewards/LoginBonusCollection.h"
 #include "progression/rewards/RewardSystem.h"
 
@@ -23,6 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)bonus->HasRewardToClaim();
     }
     (void)collection->GetActiveLoginBonuses();
+  }
+  // A gacha kept from any text can be drawn: some prize always comes out.
+  if (auto gachas = game::GachaMasterCollection::Read(text)) {
+    engine::XorShiftGenerator random(static_cast<uint32_t>(size));
+    for (const auto& gacha : gachas->listGachaMaster) {
+      RB_FUZZ_CHECK(gacha && gacha->Problem().empty());
+      RB_FUZZ_CHECK(game::GachaDrawer().DrawReward(*gacha, random) != nullptr);
+    }
   }
   engine::Settings::SetString(game::RewardSystem::kPendingIndexKey, text);
   engine::Settings::SetString(std::string(game::RewardSystem::kPendingPrefix) + "claim", text);

@@ -85,8 +85,12 @@ std::vector<ContentFile> PlayRewardFiles() {
   star["isNotLoseHpWhenTouchWrong"] = true;
   star["isNotLoseHPWhenMissNote"] = false;
   star["timeOnField"] = 3;
-  // Likelier the lower the health: under a fifth 80 %, under half 50 %.
-  star["healthBands"] = OrderedJson::array({OrderedJson::array({0.2, 80}), OrderedJson::array({0.5, 50})});
+  // Likelier the lower the health: 40 % above half, 50 % above a fifth, 80 % below.
+  star["percentHp1"] = 50;
+  star["percentHp2"] = 20;
+  star["probability_hp1"] = 40;
+  star["probability_hp2"] = 50;
+  star["probability_hp3"] = 80;
   settings["luckyItems"].push_back(star);
   OrderedJson boost;
   boost["type"] = 1;

@@ -104,6 +104,52 @@ Json EventRewardsJson() {
                                                   kRewardPartnerIcon, "pal")})}};
 }
 
+Json GachaPrize(const std::string& name, Json reward, const std::string& icon, float weight, Json colour) {
+  return Json{{"name", name},
+              {"reward", std::move(reward)},
+              {"icon", icon},
+              {"weight", weight},
+              {"customColor", std::move(colour)}};
+}
+
+// The lucky wheel spends tickets (login day 2 and won plays give them); the
+// second wheel ran one summer long ago.
+Json GachaCollectionJson() {
+  const Json ticket{{"id", "ticket"}, {"icon", kRewardTicketIcon}};
+  const Json warm = Json::array({1.0, 0.93, 0.7, 1.0}), cool = Json::array({0.75, 0.86, 1.0, 1.0}),
+             rose = Json::array({1.0, 0.78, 0.88, 1.0});
+  Json prizes = Json::array({
+      GachaPrize("small coins", RewardEntry("wheel-coins-50", kRewardCoins, 50, "50 coins", kRewardCoinIcon),
+                 kRewardCoinIcon, 4, warm),
+      GachaPrize("tickets back", RewardEntry("wheel-tickets", kRewardItems, 2, "Two tickets", kRewardTicketIcon),
+                 kRewardTicketIcon, 2, rose),
+      GachaPrize("big coins", RewardEntry("wheel-coins-200", kRewardCoins, 200, "200 coins", kRewardCoinIcon),
+                 kRewardCoinIcon, 2, cool),
+      GachaPrize("jackpot", RewardEntry("wheel-coins-1000", kRewardCoins, 1000, "1000 coins", kRewardCoinIcon),
+                 kRewardCoinIcon, 1, warm),
+      GachaPrize("partner", RewardEntry("wheel-partner", kRewardUnlockPartner, 1, "A new partner"), kRewardTicketIcon,
+                 1, cool),
+  });
+  // The prize that gives tickets back names the ticket it adds.
+  prizes[1]["reward"]["specialRewardId"] = "ticket";
+  Json lucky{{"id", "lucky-wheel"},
+             {"itemRequire", ticket},
+             {"numItemPerRound", 5},
+             {"description", "Spin for coins and tickets,T_Tor win a new partner!"},
+             {"listRewards", prizes}};
+  Json summer{
+      {"id", "summer-wheel"},
+      {"itemRequire", ticket},
+      {"numItemPerRound", 3},
+      {"description", "The summer wheel"},
+      {"startTime", "2021-06-01T00:00:00"},
+      {"endTime", "2021-09-01T00:00:00"},
+      {"listRewards", Json::array({GachaPrize(
+                          "summer coins", RewardEntry("summer-coins", kRewardCoins, 80, "80 coins", kRewardCoinIcon),
+                          kRewardCoinIcon, 1, warm)})}};
+  return Json{{"listGachaMaster", Json::array({lucky, summer})}};
+}
+
 std::vector<uint8_t> RewardText(const Json& j) {
   const std::string text = j.dump(1, '\t') + "\n";
   return std::vector<uint8_t>(text.begin(), text.end());
@@ -113,6 +159,7 @@ std::vector<uint8_t> RewardText(const Json& j) {
 
 std::vector<ContentFile> RewardFiles() {
   return {{"loginbonus/LoginBonusCollection.json", RewardText(LoginBonusJson())},
+          {"gacha/GachaMasterCollection.json", RewardText(GachaCollectionJson())},
           {"rewards/collections/ad_accumulate_reward.json", RewardText(AdRewardPoolJson())},
           {"rewards/collections/event_rewards.json", RewardText(EventRewardsJson())},
           {"rewards/icons/coin.png", RewardCoin().EncodePNG()},

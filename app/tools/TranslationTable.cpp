@@ -156,6 +156,13 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("BONUS", "BONUS"),
       T("CLAIM", "RÉCUPÉRER"),
       T("CLAIMED", "RÉCUPÉRÉ"),
+      // The lucky wheel.
+      T("WHEEL", "ROUE"),
+      T("LUCKY WHEEL", "ROUE DE LA CHANCE"),
+      T("SPIN", "TOURNER"),
+      T("Not enough item!!!", "Pas assez d'objets !!!"),
+      T("Spin for coins and tickets,\nor win a new partner!",
+        "Tournez pour des pièces et des tickets,\nou gagnez un partenaire !"),
       T("DAY", "JOUR"),
       T("Login Day: {0}", "Jour de connexion : {0}"),
       T("You are unlocked the background of song: {0}", "Vous avez débloqué le décor de la chanson : {0}"),

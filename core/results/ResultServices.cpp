@@ -5,7 +5,9 @@
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/scenes/SceneManager.h"
+#include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
+#include "progression/gacha/GachaItemData.h"
 #include "progression/rewards/CoinAnimationController.h"
 #include "progression/rewards/CoinRewardInfo.h"
 #include "ui/audio/AudioManager2.h"
@@ -67,8 +69,12 @@ void IResultPlatform::ShowCoinReward(engine::GameObject* panel, int coinBonus, i
   auto* info = panel ? panel->GetComponent<CoinRewardInfo>() : nullptr;
   if (!info) return;
   info->SetInfo(coinBonus, xCoinTimes);
-  // The play's gacha items are the gacha's to hand over; none come with a play yet.
-  info->SetItemRewardInfo({});
+  // The gacha items the play earned, one slot each.
+  std::vector<ItemRewardView> items;
+  if (DataTransaction* dt = DataTransaction::Instance())
+    for (const auto& earned : dt->listGachaItemRewards)
+      if (earned && earned->itemMaster) items.push_back({earned->itemMaster->icon, earned->num});
+  info->SetItemRewardInfo(items);
   engine::Ref<CoinAnimationController> fly(panel->GetComponent<CoinAnimationController>());
   engine::Ref<CoinRewardInfo> shown(info);
   info->onEnabled.RemoveAllListeners();

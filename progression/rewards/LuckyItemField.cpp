@@ -20,7 +20,11 @@ LuckyItemManager* BuildLuckyItemField(Transform* parent, std::vector<Ref<Transfo
     LuckyItemController* controller = nullptr;
     if (entry.info.type == LuckyItemType::LuckyStar) {
       auto* star = holder->AddComponent<LuckyStarItemController>();
-      for (const auto& [below, chance] : entry.healthBands) star->healthBands.push_back({below, chance});
+      star->percentHp1 = entry.percentHp1;
+      star->percentHp2 = entry.percentHp2;
+      star->probability_hp1 = entry.probabilityHp[0];
+      star->probability_hp2 = entry.probabilityHp[1];
+      star->probability_hp3 = entry.probabilityHp[2];
       star->healthFraction = healthFraction;
       controller = star;
     } else {

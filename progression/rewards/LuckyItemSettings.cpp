@@ -60,13 +60,11 @@ std::vector<LuckyItemSettings::Entry> LuckyItemSettings::Read(const std::string&
     info.isNotLoseHpWhenTouchWrong = LuckyField<bool>(e, "isNotLoseHpWhenTouchWrong", false);
     info.isNotLoseHPWhenMissNote = LuckyField<bool>(e, "isNotLoseHPWhenMissNote", false);
     entry.timeOnField = std::max(0.0f, LuckyField<float>(e, "timeOnField", entry.timeOnField));
-    if (auto bands = e.find("healthBands"); bands != e.end() && bands->is_array())
-      for (const nlohmann::json& band : *bands) {
-        if (!band.is_array() || band.size() != 2 || !band[0].is_number() || !band[1].is_number()) continue;
-        const double below = band[0].get<double>(), chance = band[1].get<double>();
-        if (!std::isfinite(below) || !std::isfinite(chance)) continue;
-        entry.healthBands.emplace_back(static_cast<float>(below), static_cast<int>(std::clamp(chance, 0.0, 100.0)));
-      }
+    entry.percentHp1 = std::clamp(LuckyField<int>(e, "percentHp1", entry.percentHp1), 0, 100);
+    entry.percentHp2 = std::clamp(LuckyField<int>(e, "percentHp2", entry.percentHp2), 0, 100);
+    const char* chances[3] = {"probability_hp1", "probability_hp2", "probability_hp3"};
+    for (int k = 0; k < 3; ++k)
+      entry.probabilityHp[k] = std::clamp(LuckyField<int>(e, chances[k], entry.probabilityHp[k]), 0, 100);
     entries.push_back(std::move(entry));
   }
   return entries;

@@ -17,8 +17,10 @@ struct LuckyItemSettings {
   struct Entry {
     LuckyItemInfo info;
     float timeOnField = 3;  // game seconds an uncaught item stays
-    // Chances by the player's health share, lowest band first: {below, percent}.
-    std::vector<std::pair<float, int>> healthBands;
+    // The star's chances by the player's health (percent thresholds and chances).
+    int percentHp1 = 70;
+    int percentHp2 = 30;
+    int probabilityHp[3] = {2, 5, 10};
   };
 
   // `error` names what was refused (empty when everything read).

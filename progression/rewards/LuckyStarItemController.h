@@ -1,7 +1,8 @@
 #pragma once
 // The lucky star's controller: the lower the player's health, the likelier
-// a star. Bands of the health share, lowest first, each with its chance;
-// above every band the settings' own chance holds.
+// a star. Above percentHp1 % of the health a star comes with probability_hp1
+// percent per loss, above percentHp2 % with probability_hp2, at or below it
+// with probability_hp3. No health bar, no star.
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,12 +15,12 @@ class LuckyStarItemController : public LuckyItemController {
  public:
   std::string TypeName() const override { return "LuckyStarItemController"; }
 
-  struct HealthBand {
-    float below = 0;  // health / maximum under this
-    int probability = 0;
-  };
-  std::vector<HealthBand> healthBands;
-  // The player's health share now (the play's health bar); none: full.
+  int percentHp1 = 70;
+  int percentHp2 = 30;
+  int probability_hp1 = 2;
+  int probability_hp2 = 5;
+  int probability_hp3 = 10;
+  // The player's health share now (the play's health bar); none: no bar.
   std::function<float()> healthFraction;
 
   int GetProbabilityActive() const override;

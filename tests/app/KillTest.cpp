@@ -42,6 +42,7 @@
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/files/File.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/objects/Templates.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SqliteSettingsStore.h"
@@ -59,10 +60,12 @@
 #include "progression/events/EventController.h"
 #include "progression/events/EventDataRewards.h"
 #include "progression/events/EventRewardGrant.h"
+#include "progression/gacha/GachaController.h"
+#include "progression/gacha/GachaInstall.h"
+#include "progression/gacha/GachaPopup.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
 #include "progression/rewards/CoinRewardInfo.h"
 #include "progression/rewards/CoinRewardPanel.h"
-#include "progression/rewards/GachaPopup.h"
 #include "progression/rewards/KezWeekClear.h"
 #include "progression/rewards/LoginBonusItem.h"
 #include "progression/rewards/RewardSystem.h"
@@ -653,14 +656,15 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
         panel->SetActive(false);
       }
     } else {
-      auto* popup = engine::GameObject::CreateUI("Gacha")->AddComponent<game::GachaPopup>();
-      for (int i = 0; i < 12; ++i) {
-        auto* cell = engine::GameObject::CreateUI("Cell", popup->transform())->AddComponent<game::GachaRewardItemUI>();
-        popup->listRewardUI.emplace_back(cell);
-      }
+      // The hub's wheel as shipped: the popup template, a gacha spending the ticket.
+      game::GachaInstall::Install();
+      auto* root = engine::Object::Instantiate(engine::Templates::Get(game::GachaController::kPopupTemplate));
+      auto* popup = root->GetComponent<game::GachaPopup>();
       auto gacha = std::make_shared<game::GachaMaster>();
       gacha->id = "wheel";
-      gacha->itemRequire = "ticket";
+      gacha->itemRequire = std::make_shared<game::ItemMaster>();
+      gacha->itemRequire->id = "ticket";
+      gacha->numItemPerRound = 1;
       game::GachaRewardMaster entry;
       entry.reward = std::make_shared<game::RewardData>("coins", game::RewardKind::GET_COIN, kRewardCoins);
       gacha->listRewards.push_back(entry);

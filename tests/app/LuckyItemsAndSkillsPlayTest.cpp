@@ -112,15 +112,14 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   auto* starController = dynamic_cast<game::LuckyStarItemController*>(
       game::LuckyItemManager::ins->GetListLuckyItemsByType(game::LuckyItemType::LuckyStar));
   ASSERT_NE(starController, nullptr);
-  EXPECT_EQ(starController->GetProbabilityActive(), 40) << "half health or more";
+  // The shipped chances: 40 % above half the health, 50 % above a fifth, 80 % at or below.
+  auto chanceAt = [](float health) { return health * 100 > 50.001f ? 40 : health * 100 > 20.001f ? 50 : 80; };
+  EXPECT_EQ(starController->GetProbabilityActive(), chanceAt(bar->HealthFraction()));
   game::LuckyItem* star = OnField(play, game::LuckyItemType::LuckyStar, 60 * 10);
   ASSERT_NE(star, nullptr);
   const float share = bar->HealthFraction();
   EXPECT_LT(share, 1.0f) << "a miss brought it";
-  EXPECT_EQ(starController->GetProbabilityActive(), share < 0.2f   ? 80
-                                                    : share < 0.5f ? 50
-                                                                   : 40)
-      << "the real bar's health share picks the chance";
+  EXPECT_EQ(starController->GetProbabilityActive(), chanceAt(share)) << "the real bar's health share picks the chance";
   Catch(play, *gc, *star);
   ASSERT_TRUE(star->IsActivating());
   ASSERT_TRUE(boost->IsActivating());

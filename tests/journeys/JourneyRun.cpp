@@ -19,6 +19,7 @@
 //                        in it replaced by the server's address
 //   #! setting KEY TEXT  a stored setting the device has before the run (a link another
 //                        screen left, say)
+//   #! number KEY N      the same for a stored whole number (items the player holds)
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -67,6 +68,7 @@ struct Directives {
   std::optional<std::string> fails;
   std::vector<std::string> data;
   std::vector<std::pair<std::string, std::string>> settings;
+  std::vector<std::pair<std::string, int>> numbers;
 };
 
 Directives Read(const std::string& script) {
@@ -96,6 +98,10 @@ Directives Read(const std::string& script) {
     } else if (verb == "setting") {
       const size_t space = rest.find(' ');
       d.settings.emplace_back(rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1));
+    } else if (verb == "number") {
+      const size_t space = rest.find(' ');
+      d.numbers.emplace_back(rest.substr(0, space),
+                             space == std::string::npos ? 0 : std::atoi(rest.c_str() + space + 1));
     }
   }
   return d;
@@ -180,9 +186,10 @@ int main(int argc, char** argv) {
   const fs::path shots = out / "shots";
   const fs::path data = out / "data";
   fs::create_directories(data);
-  if (!d.settings.empty()) {
+  if (!d.settings.empty() || !d.numbers.empty()) {
     engine::Application::set_persistentDataPath(data.string());
     for (const auto& [key, value] : d.settings) engine::Settings::SetString(key, value);
+    for (const auto& [key, value] : d.numbers) engine::Settings::SetInt(key, value);
     engine::Settings::Close();
   }
 

@@ -506,6 +506,13 @@ void BuildModeSelect() {
     if (bonus.screen)
       MakeButton(menu, "btnLoginBonus", "BONUS", PanelColors::advert, {-255, -1120}, {190, 80}, std::move(bonus.open));
   }
+  if (HomeScenes::buildGacha) {
+    auto open = std::make_shared<std::function<void()>>();
+    GameObject* wheel = MakeButton(menu, "btnGacha", "WHEEL", PanelColors::advert, {255, -1120}, {190, 80}, [open] {
+      if (*open) (*open)();
+    });
+    *open = HomeScenes::buildGacha(area, wheel);
+  }
 }
 
 }  // namespace

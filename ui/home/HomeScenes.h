@@ -41,6 +41,10 @@ class HomeScenes {
   // screens) and what opens it again; none while no login bonus is part of
   // the build.
   static inline std::function<HubScreen(engine::Transform* area)> buildLoginBonus;
+  // The gacha's controller under `area`, given the hub's wheel button to
+  // show or hide; returns what the button does. None while no gacha is part
+  // of the build (the button is then removed).
+  static inline std::function<std::function<void()>(engine::Transform* area, engine::GameObject* button)> buildGacha;
   // The shooting mode's song list, the "FreePlayShotting" sub-screen made
   // under `area`; `onBack` closes it. None while the mode is not part of the build.
   static inline std::function<engine::GameObject*(engine::Transform* area, std::function<void()> onBack)> buildShooting;

@@ -354,6 +354,8 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   list->btnGoToTop = top;
   top->SetActive(false);
 
+  if (FreePlayScene::buildBoostBar) FreePlayScene::buildBoostBar(t);
+
   // The last free-play result's rating: a dimmed layer, the song's row and the hero.
   GameObject* ratingLayer = GameObject::CreateUI("RatingLayer", t);
   StretchRect(ratingLayer);

@@ -25,6 +25,9 @@ class FreePlayScene {
   static void Register();
   // Builds the screen (inactive until the caller shows it) under parent.
   static FreePlayController* BuildScreen(engine::Transform* parent);
+  // The boost bar over the foot of the list, made under the screen; none
+  // while no boosts are part of the build.
+  static inline std::function<void(engine::Transform* screen)> buildBoostBar;
   // A song row of the screen's look (inactive) whose entry is the component
   // `addEntry` puts on the row: a mode's own list rows.
   static SongUI* BuildSongRow(engine::Transform* parent, const std::string& name,

@@ -435,6 +435,8 @@ class GameController : public SceneController,
   void FillPlayResult();
   virtual void SaveGameResult(GameResult result);
   virtual void GrantCoinBonus(GameResult result);
+  // A won play earns items for every active gacha, listed for the result.
+  virtual void GrantGachaItemRewards(GameResult result);
   virtual int GetCoinBonus(GameResult result);
   virtual int GetDefaultCoinBonus(Difficulty difficulty);
   virtual void SubmitPlayerPP(GameResult result);

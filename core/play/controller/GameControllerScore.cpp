@@ -12,6 +12,7 @@
 #include "core/stage/BoostState.h"
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
+#include "engine/math/Random.h"
 #include "engine/objects/Transform.h"
 #include "engine/routines/Routines.h"
 #include "engine/settings/Settings.h"
@@ -19,6 +20,8 @@
 #include "engine/time/Time.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/gacha/GachaItemData.h"
+#include "progression/gacha/GachaMasterCollection.h"
 
 namespace game {
 
@@ -335,15 +338,34 @@ void GameController::SaveGameResult(GameResult result) {
 }
 
 void GameController::GrantCoinBonus(GameResult result) {
-  if (GameConfig::IS_COIN_SYSTEM_ENABLED == 0) return;
   DataTransaction* dt = DataTransaction::Instance();
   if (!dt) return;
+  // No items either unless this play earns them.
+  dt->listGachaItemRewards.clear();
+  if (GameConfig::IS_COIN_SYSTEM_ENABLED == 0) return;
   if (IsBotPlay() || session->IsPracticeMode()) {
     dt->coinBonus = 0;
     return;
   }
   dt->coinBonus = GetCoinBonus(result);
   PlayerDataStore::AddPlayerCoin(dt->coinBonus);
+  GrantGachaItemRewards(result);
+}
+
+void GameController::GrantGachaItemRewards(GameResult result) {
+  DataTransaction* dt = DataTransaction::Instance();
+  if (!dt) return;
+  dt->listGachaItemRewards.clear();
+  LevelController* level = session->Level();
+  if (result != GameResult::WIN || GameConfig::GACHA_SYSTEM_ENABLE < 1 || !level || level->currentSongId < 1) return;
+  auto collection = GachaMasterCollection::Load();
+  if (!collection) return;
+  for (const auto& gacha : collection->GetActiveGachas()) {
+    if (!gacha->itemRequire) continue;
+    const int n = engine::Random::Range(1, GameConfig::MAX_NUM_ITEM_BONUS_EACH_SONG);
+    PlayerDataStore::AddGachaItem(gacha->itemRequire->id, n);
+    dt->listGachaItemRewards.push_back(std::make_shared<GachaItemData>(gacha->itemRequire, n));
+  }
 }
 
 int GameController::GetCoinBonus(GameResult result) {

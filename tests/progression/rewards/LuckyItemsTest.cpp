@@ -131,6 +131,7 @@ TEST_F(LuckyItemsTest, ActiveItemsAddTheirRatesAndProtectUntilTheLastRunsOut) {
   b->OnActivate();
   EXPECT_FLOAT_EQ(manager->GetScoreBoost(), 2.5f);
   EXPECT_EQ(static_cast<int>(manager->GetScoreBoost() * 3.0f), 7) << "3 points add 7";
+  EXPECT_EQ(static_cast<int>(manager->GetScoreBoost() * 7.0f), 17) << "7 points become 17";
   EXPECT_TRUE(manager->IsNotLoseHpWhenMissNote());
   // Real time runs on when the game is paused.
   SetTimeScale(0);
@@ -146,31 +147,43 @@ TEST_F(LuckyItemsTest, ActiveItemsAddTheirRatesAndProtectUntilTheLastRunsOut) {
 TEST_F(LuckyItemsTest, TheStarIsLikelierTheLowerTheHealth) {
   GameObject* holder = Create("Star");
   auto* star = holder->AddComponent<LuckyStarItemController>();
-  star->itemInfo.probabilityActive = 10;
-  star->healthBands = {{0.2f, 80}, {0.5f, 50}};
+  star->itemInfo.probabilityActive = 99;
+  EXPECT_EQ(star->GetProbabilityActive(), 0) << "no health bar, no star";
   float share = 1;
   star->healthFraction = [&share] { return share; };
-  for (auto [health, chance] : {std::pair{1.0f, 10}, {0.5f, 10}, {0.49f, 50}, {0.19f, 80}, {0.0f, 80}}) {
+  // Thresholds 70 and 30 (both strict), chances 2, 5 and 10.
+  for (auto [health, chance] : {std::pair{1.0f, 2}, {0.71f, 2}, {0.7f, 5}, {0.31f, 5}, {0.3f, 10}, {0.0f, 10}}) {
     share = health;
     EXPECT_EQ(star->GetProbabilityActive(), chance) << health;
+  }
+  // Over many losses the star comes as often as its band says (seeded, within a point).
+  engine::Random::InitState(212);
+  for (auto [health, percent] : {std::pair{0.71f, 2.0}, {0.7f, 5.0}, {0.3f, 10.0}}) {
+    share = health;
+    int came = 0;
+    constexpr int kLosses = 100000;
+    for (int i = 0; i < kLosses; ++i) came += star->CanGenerateItem() ? 1 : 0;
+    EXPECT_NEAR(100.0 * came / kLosses, percent, 1.0) << health;
   }
 }
 
 TEST_F(LuckyItemsTest, SettingsReadOrSkipWhatIsBroken) {
   std::string error;
   auto entries = LuckyItemSettings::Read(
-      R"({"luckyItems":[{"type":0,"probabilityActive":40,"scoreBoostRate":0.5,"healthBands":[[0.2,80],"x"]},
+      R"({"luckyItems":[{"type":0,"probabilityActive":40,"scoreBoostRate":0.5,"percentHp1":150,"probability_hp3":"x"},
           {"type":7},{"type":1,"numberItemMax":1,"timeActivating":-4,"isNotLoseHPWhenMissNote":true},
-          {"type":0,"probabilityActive":250,"healthBands":[[0.5,-30],[0.9,400]]},{"type":1,"probabilityActive":-5}]})",
+          {"type":0,"probabilityActive":250,"probability_hp1":-30,"probability_hp2":400},{"type":1,"probabilityActive":-5}]})",
       error);
   ASSERT_EQ(entries.size(), 4u);
   // Chances clamp to 0..100.
   EXPECT_EQ(entries[2].info.probabilityActive, 100);
-  EXPECT_EQ(entries[2].healthBands, (std::vector<std::pair<float, int>>{{0.5f, 0}, {0.9f, 100}}));
+  EXPECT_EQ(entries[2].probabilityHp[0], 0);
+  EXPECT_EQ(entries[2].probabilityHp[1], 100);
   EXPECT_EQ(entries[3].info.probabilityActive, 0);
   EXPECT_NE(error.find("entry 1"), std::string::npos);
   EXPECT_EQ(entries[0].info.probabilityActive, 40);
-  EXPECT_EQ(entries[0].healthBands.size(), 1u);
+  EXPECT_EQ(entries[0].percentHp1, 100);
+  EXPECT_EQ(entries[0].probabilityHp[2], 10);
   EXPECT_EQ(entries[1].info.type, LuckyItemType::LuckyStarItemBoost);
   EXPECT_FLOAT_EQ(entries[1].info.timeActivating, 0);
   EXPECT_TRUE(entries[1].info.isNotLoseHPWhenMissNote);

@@ -1,4 +1,4 @@
-#include "progression/rewards/GachaRewardItemUI.h"
+#include "progression/gacha/GachaRewardItemUI.h"
 
 namespace game {
 

@@ -1,0 +1,127 @@
+#include "progression/gacha/GachaInstall.h"
+
+#include <cmath>
+
+#include "core/play/scene/PanelLooks.h"
+#include "engine/objects/Templates.h"
+#include "engine/ui/Button.h"
+#include "progression/gacha/GachaController.h"
+#include "progression/rewards/RewardSystem.h"
+#include "ui/home/HomeScenes.h"
+#include "ui/localisation/TextTranslatorUI.h"
+#include "ui/toolkit/ButtonController.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kGachaRingRadius = 250, kGachaTileSize = 104;
+
+void BuildGachaTile(Transform* ring, int index, GachaPopup* popup) {
+  const float angle = static_cast<float>(index) / GachaInstall::kTiles * 6.2831853f;
+  GameObject* go = GameObject::CreateUI("Tile" + std::to_string(index), ring);
+  PlaceCentred(go, {kGachaRingRadius * std::sin(angle), kGachaRingRadius * std::cos(angle)},
+               {kGachaTileSize, kGachaTileSize});
+  auto* tile = go->AddComponent<GachaRewardItemUI>();
+  tile->backgroundImg =
+      AddPicture(go->transform(), "Background",
+                 PanelPictures::Card(static_cast<int>(kGachaTileSize), static_cast<int>(kGachaTileSize), 16,
+                                     Color::white(), Color::white()),
+                 Color::white());
+  StretchRect(tile->backgroundImg->gameObject());
+  tile->selected = AddPicture(go->transform(), "Selected",
+                              PanelPictures::Card(static_cast<int>(kGachaTileSize), static_cast<int>(kGachaTileSize),
+                                                  16, PanelColors::gold, PanelColors::gold),
+                              Color(1, 0.85f, 0.3f, 0));
+  StretchRect(tile->selected->gameObject(), {10, 10});
+  tile->icon = AddPicture(go->transform(), "Icon", nullptr, Color::white());
+  PlaceCentred(tile->icon->gameObject(), {0, 8}, {64, 64});
+  tile->numText = AddLabel(go->transform(), "Num", "", 24, TextAnchor::LowerCenter, PanelColors::cardFill, true);
+  PlaceRect(tile->numText->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 30});
+  popup->listRewardUI.emplace_back(tile);
+}
+
+Button* GachaPopupButton(Transform* parent, const std::string& name, const std::string& label, Color color,
+                         Vector2 offset, Vector2 size) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  auto* button = go->AddComponent<Button>();
+  go->AddComponent<ButtonController>();
+  DressButton(go, {label, color, std::nullopt, size, ButtonLook::Shape::Wide, 34});
+  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
+  PlaceCentred(go, offset, size);
+  return button;
+}
+
+void BuildGachaPopup(GameObject& root) {
+  StretchRect(&root);
+  AddDim(&root, Color(0, 0, 0, 0.7f));
+  AddCard(&root, {0, 0}, {680, 1040});
+  auto* popup = root.AddComponent<GachaPopup>();
+  Transform* t = root.transform();
+  Text* heading = AddLabel(t, "Heading", "LUCKY WHEEL", 48, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceCentred(heading->gameObject(), {0, 460}, {640, 64});
+  TextTranslatorUI::AddTo(heading);
+  GameObject* ring = GameObject::CreateUI("Wheel", t);
+  PlaceCentred(ring, {0, 110}, {2 * kGachaRingRadius + kGachaTileSize, 2 * kGachaRingRadius + kGachaTileSize});
+  for (int i = 0; i < GachaInstall::kTiles; ++i) BuildGachaTile(ring->transform(), i, popup);
+  // The wheel's centre: what a draw costs and what the player holds.
+  popup->iconItemInfo = AddPicture(ring->transform(), "ItemIcon", nullptr, Color::white());
+  PlaceCentred(popup->iconItemInfo->gameObject(), {-50, 30}, {72, 72});
+  popup->numPlayerItemText =
+      AddLabel(ring->transform(), "Owned", "0", 44, TextAnchor::MiddleLeft, Color::white(), true);
+  PlaceCentred(popup->numPlayerItemText->gameObject(), {40, 30}, {120, 60});
+  popup->descriptionText =
+      AddLabel(ring->transform(), "Description", "", 22, TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceCentred(popup->descriptionText->gameObject(), {0, -60}, {340, 90});
+  InScriptTextTranslatorUI::AddTo(popup->descriptionText.get());
+
+  // The glow behind the draw button while a draw is affordable.
+  GameObject* glow = GameObject::CreateUI("DrawEffect", t);
+  PlaceCentred(glow, {-130, -400}, {268, 124});
+  Image* shine =
+      AddPicture(glow->transform(), "Glow", PanelPictures::Card(268, 124, 34, PanelColors::gold, PanelColors::gold),
+                 Color(1, 0.85f, 0.3f, 0.45f));
+  StretchRect(shine->gameObject());
+  popup->buttonDrawEffect = glow;
+  Button* draw = GachaPopupButton(t, "btnDraw", "SPIN", PanelColors::go, {-130, -400}, {240, 96});
+  popup->btnDraw = draw;
+  popup->buttonDrawImg = draw->gameObject()->GetComponent<Image>();
+  popup->iconItemInButton = AddPicture(t, "CostIcon", nullptr, Color::white());
+  PlaceCentred(popup->iconItemInButton->gameObject(), {-170, -478}, {40, 40});
+  popup->numItemPerRoundText = AddLabel(t, "Cost", "", 28, TextAnchor::MiddleLeft, PanelColors::gold, true);
+  PlaceCentred(popup->numItemPerRoundText->gameObject(), {-90, -478}, {110, 40});
+  popup->btnClose = GachaPopupButton(t, "btnClose", "CLOSE", PanelColors::home, {130, -400}, {240, 96});
+  root.SetActive(false);
+}
+
+// The hub's wheel: a controller over the shipped collection, shown by its button.
+std::function<void()> BuildGachaEntry(Transform* area, GameObject* button) {
+  GachaInstall::RegisterTemplates();
+  GameObject* go = GameObject::CreateUI("GachaController", area);
+  StretchRect(go);
+  auto* controller = go->AddComponent<GachaController>();
+  controller->listGachasCollection = GachaMasterCollection::Load();
+  controller->gachaButton = button;
+  Ref<GachaController> owner(controller);
+  return [owner] {
+    if (GachaController* c = owner.get()) c->OnClickGachaButton();
+  };
+}
+
+}  // namespace
+
+void GachaInstall::RegisterTemplates() {
+  if (!Templates::Has(GachaController::kPopupTemplate))
+    Templates::RegisterUI(GachaController::kPopupTemplate, BuildGachaPopup);
+}
+
+void GachaInstall::Install() {
+  GachaMasterCollection::RegisterLoader();
+  RegisterTemplates();
+  RewardSystem::refreshGachaDisplays = GachaPopup::UpdateAllShown;
+  HomeScenes::buildGacha = BuildGachaEntry;
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// The shortcut bar beside the boosts: each button jumps straight into one
+// list of the character selection view and closes the free-play screen.
+// Hidden in the character test modes.
+#include <functional>
+#include <string>
+
+#include "core/play/level/LevelModes.h"
+#include "engine/objects/Behaviour.h"
+
+namespace game {
+
+class SelectCharacterViewUI;
+
+class BoostItemUI : public engine::Behaviour {
+ public:
+  std::string TypeName() const override { return "BoostItemUI"; }
+
+  // Brings the view on screen where it lives in a closed sub-screen (the
+  // hub's "character"); none: the view is shown already.
+  std::function<void()> showView;
+
+  void Start() override;
+  void OnClickListSongs();
+  void OnClickListMaps();
+  void OnClickListNotes();
+  void OnClickListHealthBars();
+  void OnClickListHeroes();
+  void OnClickComboTextButton();
+  void OnClickCountDownButton();
+  void OnClickTouchEffectButton();
+
+  static bool IsShownInMode(GameMode mode);
+
+ private:
+  void OpenInView(void (SelectCharacterViewUI::*open)());
+  static void HideFreePlay();
+};
+
+}  // namespace game
