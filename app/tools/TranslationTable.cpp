@@ -138,7 +138,6 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("GOALS", "OBJECTIFS"),
       T("BOUNCE", "REBOND"),
       T("SHOOT", "TIR"),
-      T("NOTE UP", "NOTES MONTANTES"),
       // The shooting list, its gun chooser and its weapon shop.
       T("SHOOTING", "TIR"),
       T("GUNS", "ARMES"),

@@ -356,8 +356,9 @@ void GameController::GrantGachaItemRewards(GameResult result) {
   DataTransaction* dt = DataTransaction::Instance();
   if (!dt) return;
   dt->listGachaItemRewards.clear();
-  LevelController* level = session->Level();
-  if (result != GameResult::WIN || GameConfig::GACHA_SYSTEM_ENABLE < 1 || !level || level->currentSongId < 1) return;
+  if (result != GameResult::WIN || GameConfig::GACHA_SYSTEM_ENABLE < 1 || !session->HasLevel() ||
+      session->SongIndex() < 1)
+    return;
   auto collection = GachaMasterCollection::Load();
   if (!collection) return;
   for (const auto& gacha : collection->GetActiveGachas()) {
