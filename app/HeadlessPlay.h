@@ -91,6 +91,8 @@ class HeadlessPlay {
 
  private:
   void WaitForCatalogue();
+  // --challenge: selects the road map's task for play, its song and difficulty; false with an error.
+  bool SelectChallenge(std::string& error);
   void WaitForPreload();
   bool StartWithMusic(std::string& error);
 
@@ -109,6 +111,7 @@ class HeadlessPlay {
   float perfectPercent_ = 0;
   float health_ = 0, maxHealth_ = 0;
   std::optional<int> firstPlayingFrame_;
+  std::optional<int> firstMissFrame_, brokenFrame_;
   int stageSubscription_ = 0;
   bool debugModeBefore_ = false;
   bool recordCallsBefore_ = true;

@@ -25,6 +25,7 @@ PlayReport PlayReport::FromFinishedPlay(const game::DataTransaction& data, int m
   r.fullCombo = data.ratingFC;
   // A broken challenge is a lost play for whoever reads the result.
   r.result = data.IsWin() ? "WIN" : "LOSE";
+  r.code = std::string(engine::EnumTable<game::GameResult>::ToString(data.gameResult));
   r.coins = data.coinBonus;
   r.performancePoints = data.playerPP;
   r.clearPercent = data.ClearPercent();
@@ -48,6 +49,9 @@ nlohmann::json PlayReport::ToJson() const {
           {"rating", rating},
           {"fullCombo", fullCombo},
           {"result", result},
+          {"code", code},
+          {"goal", goal},
+          {"goalPassed", goalPassed},
           {"coins", coins},
           {"performancePoints", performancePoints},
           {"clearPercent", clearPercent},
@@ -67,7 +71,7 @@ std::vector<std::string> PlayReport::SummaryLines() const {
   char accuracyText[32];
   std::snprintf(accuracyText, sizeof accuracyText, "%.2f%%", static_cast<double>(accuracy));
   std::vector<std::string> lines = {
-      "result: " + result,
+      "result: " + result + (code != result && !code.empty() ? " (" + code + ")" : ""),
       "score: " + std::to_string(score),
       "high score: " + std::to_string(highScore) +
           (newHighScore ? " (new best)"
@@ -86,21 +90,21 @@ std::vector<std::string> PlayReport::SummaryLines() const {
   return lines;
 }
 
-std::vector<std::string> ResultScreenLines(const game::KezGameResult& screen) {
+std::vector<std::string> ScreenTextLines(const std::vector<const engine::Text*>& texts) {
   std::vector<std::string> out;
-  auto add = [&](const engine::Ref<engine::Text>& label) {
-    const engine::Text* t = label.get();
-    if (!t) return;
+  for (const engine::Text* t : texts) {
+    if (!t) continue;
     for (std::string line : engine::Str::Split(engine::RichTextMarkup::Strip(t->text), "\n")) {
       line = engine::Str::Trim(line);
       if (!line.empty()) out.push_back(line);
     }
-  };
-  add(screen.gameResultText);
-  add(screen.txtSongName);
-  add(screen.txtScore);
-  add(screen.txtResult);
+  }
   return out;
+}
+
+std::vector<std::string> ResultScreenLines(const game::KezGameResult& screen) {
+  return ScreenTextLines(
+      {screen.gameResultText.get(), screen.txtSongName.get(), screen.txtScore.get(), screen.txtResult.get()});
 }
 
 }  // namespace app

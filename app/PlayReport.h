@@ -6,6 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 class DataTransaction;
 class KezGameResult;
@@ -25,6 +29,10 @@ struct PlayReport {
   std::string rating;     // rating grade name
   std::string fullCombo;  // "SFC", "GFC", "FC", "SDCB", "Clear"
   std::string result;     // "WIN" or "LOSE"
+  std::string code;       // the play's result code: "WIN", "LOSE" or "CHALLENGE_BROKEN"
+  // A challenge play: "CHALLENGE:TASK", and whether the task is stored as got over after it.
+  std::string goal;
+  bool goalPassed = false;
   int coins = 0;
   int performancePoints = 0;
   int clearPercent = 0;
@@ -52,5 +60,7 @@ struct PlayReport {
 
 // The result panel's texts as shown, without markup, one entry a line.
 std::vector<std::string> ResultScreenLines(const game::KezGameResult& screen);
+// Texts as shown, without markup, one entry a line (the challenge result's panels).
+std::vector<std::string> ScreenTextLines(const std::vector<const engine::Text*>& texts);
 
 }  // namespace app

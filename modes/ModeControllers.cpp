@@ -1,10 +1,18 @@
 #include "modes/ModeControllers.h"
 
 #include "core/play/scene/PlayControllerChoice.h"
+#include "core/play/scene/PlayScene.h"
+#include "modes/challenge/ChallengeGameController.h"
+#include "modes/challenge/ChallengeGameResultController.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace game {
 
 // One line per mode with its own controller: SetPlayControllerMaker(mode, maker).
-void InstallModeControllers() {}
+void InstallModeControllers() {
+  SetPlayControllerMaker(GameMode::Challenge, MakeChallengePlayController);
+  RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE);
+  RegisterChallengeResultScene();
+}
 
 }  // namespace game

@@ -31,6 +31,11 @@ void GameActivityCenter::PushActivity(std::shared_ptr<GameActivity> activity) {
   if (!activity) return;
   for (const auto& queued : activities)
     if (queued->GetId() == activity->GetId()) return;
+  if (activities.size() >= kMaxQueued) {
+    engine::Debug::LogWarning("Activity queue full: dropped " + KindOf(*activities.front()) + " " +
+                              activities.front()->GetId());
+    activities.erase(activities.begin());
+  }
   activities.push_back(std::move(activity));
 }
 

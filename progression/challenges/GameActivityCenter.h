@@ -22,6 +22,10 @@ class GameActivityCenter : public Singleton<GameActivityCenter> {
   // while the game shuts down).
   static GameActivityCenter* Existing();
 
+  // A queue nobody drains (no handler takes a kind) stays bounded: past
+  // this many the oldest activity goes, logged.
+  static constexpr size_t kMaxQueued = 256;
+
   // Ignored when an activity with the same id is queued.
   void PushActivity(std::shared_ptr<GameActivity> activity);
   // Ignored when a handler with the same id is registered. The handler
