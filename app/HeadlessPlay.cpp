@@ -429,7 +429,8 @@ void HeadlessPlay::Step(double seconds) {
       brokenFrame_ = frames_;
       if (onEvent)
         onEvent("goal broken at frame " + std::to_string(frames_) +
-                (firstMissFrame_ ? ", first miss at frame " + std::to_string(*firstMissFrame_) : std::string()));
+                (firstMissFrame_ ? ", " + std::to_string(frames_ - *firstMissFrame_) + " frames after the first miss"
+                                 : std::string()));
     }
   if (readDialogue && !options_.livePlayer)
     if (auto read = DialogueReader::ReadLine(); read && onEvent) onEvent(*read);
