@@ -57,13 +57,6 @@ namespace app {
 
 namespace {
 
-// The challenge result scene's controller once it has shown its panel.
-game::ChallengeGameResultController* ShownChallengeResult() {
-  if (engine::SceneManager::GetActiveScene().name != game::SceneController::SCENE_CHALLENGE_GAME_RESULT) return nullptr;
-  auto* c = engine::Object::FindObjectOfType<game::ChallengeGameResultController>(true);
-  return c && c->isShown ? c : nullptr;
-}
-
 // The road map's challenge of that id, or none.
 game::ChallengePtr FindMapChallenge(const game::ChallengePtr& from, const std::string& id) {
   if (!from) return nullptr;
@@ -453,7 +446,7 @@ void HeadlessPlay::WatchJudgements(game::GameController& gc) {
 }
 
 bool HeadlessPlay::isResultShown() const {
-  if (ShownChallengeResult()) return true;
+  if (ChallengeResultLines()) return true;
   game::KezGameResult* screen = ShownResultScreen();
   return screen && screen->isResultShown;
 }
@@ -517,14 +510,7 @@ PlayReport HeadlessPlay::Report() const {
 }
 
 std::vector<std::string> HeadlessPlay::ScreenLines() const {
-  if (game::ChallengeGameResultController* c = ShownChallengeResult()) {
-    std::vector<const engine::Text*> texts;
-    for (engine::Text* t : engine::Object::FindObjectsOfType<engine::Text>())
-      if (t->gameObject()->activeInHierarchy() && t->gameObject()->GetComponentInParent<engine::Button>() == nullptr)
-        texts.push_back(t);
-    (void)c;
-    return ScreenTextLines(texts);
-  }
+  if (auto lines = ChallengeResultLines()) return *lines;
   if (game::KezGameResult* screen = ShownResultScreen()) return ResultScreenLines(*screen);
   return {};
 }

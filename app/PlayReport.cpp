@@ -1,5 +1,12 @@
 #include "app/PlayReport.h"
 
+#include "engine/objects/Instantiate.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "modes/challenge/ChallengeGameResultController.h"
+#include "ui/toolkit/SceneController.h"
+
 #include <cstdio>
 
 #include "core/results/KezGameResult.h"
@@ -100,6 +107,17 @@ std::vector<std::string> ScreenTextLines(const std::vector<const engine::Text*>&
     }
   }
   return out;
+}
+
+std::optional<std::vector<std::string>> ChallengeResultLines() {
+  if (engine::SceneManager::GetActiveScene().name != game::SceneController::SCENE_CHALLENGE_GAME_RESULT)
+    return std::nullopt;
+  auto* c = engine::Object::FindObjectOfType<game::ChallengeGameResultController>(true);
+  if (!c || !c->isShown) return std::nullopt;
+  std::vector<const engine::Text*> texts;
+  for (engine::Text* t : engine::Object::FindObjectsOfType<engine::Text>())
+    if (t->gameObject()->activeInHierarchy() && !t->gameObject()->GetComponentInParent<engine::Button>()) texts.push_back(t);
+  return ScreenTextLines(texts);
 }
 
 std::vector<std::string> ResultScreenLines(const game::KezGameResult& screen) {

@@ -1,6 +1,7 @@
 #pragma once
 // What a finished headless play prints and writes: the result screen's
 // figures taken from the play-result record, and the screen's own texts.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,10 @@ struct PlayReport {
 
 // The result panel's texts as shown, without markup, one entry a line.
 std::vector<std::string> ResultScreenLines(const game::KezGameResult& screen);
-// Texts as shown, without markup, one entry a line (the challenge result's panels).
+// Texts as shown, without markup, one entry a line.
 std::vector<std::string> ScreenTextLines(const std::vector<const engine::Text*>& texts);
+// The challenge result's shown panel, its texts but the buttons' one entry a
+// line; none while no challenge result is shown.
+std::optional<std::vector<std::string>> ChallengeResultLines();
 
 }  // namespace app

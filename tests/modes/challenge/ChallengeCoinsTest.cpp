@@ -87,7 +87,9 @@ TEST_F(ChallengeCoinsTest, AWonPlayPaysTheTableOrTheSongsValueOnlyWhenTheGoalIsM
     EXPECT_EQ(dt->gameResult, c.recorded) << c.name;
     EXPECT_EQ(PlayerDataStore::GetPlayerCoin() - walletBefore, c.coins) << c.name;
     EXPECT_EQ(dt->matchRecorder, gc->playResultRecord) << c.name;
-    if (!c.bot) EXPECT_EQ(dt->xCoinTimes, 1) << c.name << ": no character factor";
+    if (!c.bot) {
+      EXPECT_EQ(dt->xCoinTimes, 1) << c.name << ": no character factor";
+    }
   }
 }
 

@@ -179,5 +179,40 @@ TEST_F(ChallengeRoadMapTest, TheScreenBuildsOneItemPerPathWithItsOwnLock) {
   EXPECT_TRUE(screen->items[0]->challengeAchievementContainer->Find("TaskItem:start-goal"));
 }
 
+TEST_F(ChallengeRoadMapTest, BackFromAPlayTheMapScrollsToWhereItsTaskWasTapped) {
+  auto map = Read(R"({"start": "start", "challenges": [{"path": "challenges/start", "next": ["a"]},
+      {"path": "challenges/a", "next": ["b"]}, {"path": "challenges/b"}]})",
+                  nullptr);
+  auto open = [&] {
+    ChallengeController* screen = nullptr;
+    BuildScene("Map", [&] {
+      engine::GameObject* area = engine::GameObject::CreateUI("Area");
+      screen = AchievementScreens::BuildChallengeMapScreen(area->transform(), "", nullptr);
+      screen->challengeRoadMap = map;
+      screen->rowHeight = 1500;  // taller than any screen: the map scrolls
+    });
+    screen->Show();
+    RunFrame();
+    return screen;
+  };
+  ChallengeController* first = open();
+  engine::ScrollRect* scroll = first->scrollContainer.get();
+  const float top = scroll->verticalNormalizedPosition();
+  // Before any challenge play the map stays where the layout puts it.
+  RunFrames(70);
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), top);
+  scroll->set_verticalNormalizedPosition(0.35f);
+  // The player taps b's task: the map keeps its scroll, the panel opens on it.
+  ChallengeItemController* b = first->items.back().get();
+  b->OnGoalTapped(b->challenge->challengeAchievements[0]);
+  EXPECT_FLOAT_EQ(BaseChallenge::VerticalMapScrollValue, 0.35f);
+  EXPECT_EQ(first->challengeAchievementDetail->challenge, made["b"]);
+  made["b"]->SelectForPlay(made["b"]->challengeAchievements[0]);
+  ChallengeController* again = open();
+  EXPECT_GT(again->scrollContainer->verticalNormalizedPosition(), 0.9f) << "it scrolls, it does not jump";
+  RunFrames(70);  // the scroll takes a second
+  EXPECT_NEAR(again->scrollContainer->verticalNormalizedPosition(), 0.35f, 0.01f);
+}
+
 }  // namespace
 }  // namespace game
