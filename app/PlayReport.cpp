@@ -116,7 +116,8 @@ std::optional<std::vector<std::string>> ChallengeResultLines() {
   if (!c || !c->isShown) return std::nullopt;
   std::vector<const engine::Text*> texts;
   for (engine::Text* t : engine::Object::FindObjectsOfType<engine::Text>())
-    if (t->gameObject()->activeInHierarchy() && !t->gameObject()->GetComponentInParent<engine::Button>()) texts.push_back(t);
+    if (t->gameObject()->activeInHierarchy() && !t->gameObject()->GetComponentInParent<engine::Button>())
+      texts.push_back(t);
   return ScreenTextLines(texts);
 }
 

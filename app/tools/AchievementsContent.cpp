@@ -224,7 +224,7 @@ std::vector<ContentFile> RoadMapFiles() {
   const Json trail = ChallengeFile(
       "ember-trail", Json::array({
                          Task("neon-no-miss", "~songName~ without a miss", "neon", kNormal, {kFreePlay}, {"no-miss"}),
-                         Task("cinder-score", "Big ~songName~", "cinder", kEasy, {kFreePlay}, {"big-score"}),
+                         Task("echo-score", "Big ~songName~", "echo", kEasy, {kFreePlay}, {"big-score"}),
                      }));
   const Json climb = ChallengeFile(
       "echo-climb",
@@ -235,7 +235,7 @@ std::vector<ContentFile> RoadMapFiles() {
       "EmptyChallenge");
   const Json stand = ChallengeFile(
       "last-stand",
-      Json::array({Task("stand-clean", "Last ~songName~", "cinder", kHard, {kFreePlay}, {"no-miss", "many-perfect"})}));
+      Json::array({Task("stand-clean", "Last ~songName~", "neon", kHard, {kFreePlay}, {"no-miss", "many-perfect"})}));
   auto node = [](const std::string& id, std::vector<std::string> next) {
     return Json{{"path", "challenges/" + id}, {"next", next}};
   };

@@ -170,7 +170,7 @@ void BuildTaskItem(GameObject& root) {
 // ---- the road map ----
 
 constexpr float kMapItemWidth = 214;
-constexpr float kMapItemHeight = 280;
+constexpr float kMapItemHeight = 310;  // the card and the connector below it
 constexpr float kMapTileHeight = 66;
 const Color kConnector(0.95f, 0.8f, 0.35f, 1);
 
@@ -225,7 +225,7 @@ void BuildMapItem(GameObject& root) {
   stack->spacing = 4;
   stack->padding = 0;
   // What a stack puts first: the tiles follow it.
-  GameObject::CreateUI("Top", tiles->transform());
+  PlaceRect(GameObject::CreateUI("Top", tiles->transform()), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1, 1});
   item->challengeAchievementContainer = tiles->transform();
   item->challengeAchievementPrefab = Templates::Get(AchievementScreens::kGoalTileTemplate);
   // Over the card and its tiles; taps still reach the tiles (their panel tells it is locked).
@@ -235,7 +235,8 @@ void BuildMapItem(GameObject& root) {
   StretchRect(veil->gameObject());
   Image* padlock = AddPicture(lock->transform(), "Lock", PanelPictures::IconSprite(PanelPictures::Icon::Lock),
                               PanelColors::lavender);
-  PlaceRect(padlock->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80});
+  // Low on the card, clear of the tiles' titles.
+  PlaceRect(padlock->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 12}, {64, 64});
   item->lockObject = lock;
 }
 

@@ -19,8 +19,13 @@ int ModeLocker::HeldToCatalogue(int configured) const {
 }
 
 bool ModeLocker::IsLocked() const {
+  // The highest story week open, whatever order the catalogue lists them in
+  // (the tutorial's week 0 may come after week 1).
   const LevelController* l = Level();
-  const int unlocked = l ? l->GetMaxWeekUnlocked(GameMode::StoryMode) : 0;
+  int unlocked = 0;
+  if (l)
+    for (const auto& w : l->weeksInfo)
+      if (w.week > unlocked && l->IsWeekUnlocked(GameMode::StoryMode, w.week)) unlocked = w.week;
   return RequiredWeek() >= unlocked;
 }
 
