@@ -147,6 +147,7 @@ void Records() {
   CopyAsset("lucky_item_settings_fuzz", "luckyitems/LuckyItemSettings.json");
   Seed("achievement_records_fuzz", "collection.json", ReadAsset("achievements/AchievementCollection.json"));
   Seed("achievement_records_fuzz", "challenge.json", ReadAsset("challenges/first-steps.json"));
+  Seed("challenge_road_map_fuzz", "roadmap.json", ReadAsset("challenges/roadmap.json"));
   Seed("achievement_records_fuzz", "pending.json", R"([{"activity":"a1","achievements":["first-stride","x"]}])");
   Seed("reward_records_fuzz", "login-bonus.json", ReadAsset("loginbonus/LoginBonusCollection.json"));
   Seed("reward_records_fuzz", "pending.json",
