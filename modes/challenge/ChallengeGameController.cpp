@@ -2,6 +2,7 @@
 
 #include "core/play/level/LevelController.h"
 #include "engine/objects/GameObject.h"
+#include "modes/challenge/ChallengeGameLiveUpdate.h"
 #include "progression/events/ChallengeEventHandler.h"
 
 namespace game {
@@ -12,6 +13,7 @@ GameController* MakeChallengePlayController(engine::GameObject& root, const Leve
   gc->challengeSceneName = SceneController::SCENE_GAME_CHALLENGE;
   // The judge: live updates that break the goal, finished plays that meet it.
   root.AddComponent<ChallengeEventHandler>();
+  root.AddComponent<ChallengeGameLiveUpdate>()->play = gc;
   return gc;
 }
 

@@ -6,6 +6,7 @@
 // took it or when it is discarded unhandled. Kept across scene changes.
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "progression/challenges/GameActivityHandler.h"
@@ -48,6 +49,7 @@ class GameActivityCenter : public Singleton<GameActivityCenter> {
  private:
   std::vector<std::shared_ptr<GameActivity>> activities;
   std::vector<GameActivityHandler*> handlers;
+  std::unordered_set<std::string> queuedIds_;  // the ids in `activities`
   static inline GameActivityCenter* existing = nullptr;
 };
 
