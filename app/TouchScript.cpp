@@ -102,7 +102,8 @@ std::optional<TouchScript> TouchScript::Parse(const std::string& text, const std
     for (std::string s; words >> s;) w.push_back(s);
     if (w.empty()) continue;
     if (w.size() != 3) {
-      Fail(error, source, line, "expected '<seconds> <down|up> <lane>', got " + Quote(engine::Str::Trim(raw)));
+      Fail(error, source, line,
+           "expected '<seconds> <down|up> <lane>' or '<seconds> drag <x>', got " + Quote(engine::Str::Trim(raw)));
       return std::nullopt;
     }
     ScriptedTouch t;
@@ -110,6 +111,16 @@ std::optional<TouchScript> TouchScript::Parse(const std::string& text, const std
     if (!ParseSeconds(w[0], t.time)) {
       Fail(error, source, line, Quote(w[0]) + " is not a time in seconds");
       return std::nullopt;
+    }
+    if (w[1] == "drag") {
+      // A screen x: the same plain decimal as a time, within any screen.
+      if (!ParseSeconds(w[2], t.x) || t.x > kMaxDragX) {
+        Fail(error, source, line, "drag to " + Quote(w[2]) + " is not a screen x in pixels");
+        return std::nullopt;
+      }
+      t.drag = true;
+      script.touches_.push_back(t);
+      continue;
     }
     if (w[1] == "down") t.down = true;
     else if (w[1] == "up") t.down = false;
@@ -129,6 +140,10 @@ std::optional<TouchScript> TouchScript::Parse(const std::string& text, const std
   std::array<bool, kLanes> held{};
   for (const ScriptedTouch& t : script.touches_) {
     bool& lane = held[static_cast<size_t>(t.lane)];
+    if (t.drag) {
+      lane = true;
+      continue;
+    }
     if (!t.down && !lane) {
       Fail(error, source, t.line, "'up' on lane " + std::to_string(t.lane) + " before its 'down'");
       return std::nullopt;

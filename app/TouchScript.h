@@ -1,10 +1,12 @@
 #pragma once
 // A player's touches for a headless play, read from a text timeline:
 //   <seconds> <down|up> <lane>
+//   <seconds> drag <x>
 // seconds of song time (a decimal number, not below 0), lane 0-3 on the
-// player's side; '#' starts a comment and blank lines are skipped. The file
-// comes from outside, so every line is checked and a bad one is reported
-// with its file and line number.
+// player's side; a drag puts the first finger (lane 0's) down at screen x in
+// pixels, or moves it there while it is down (the shooting play's sight); '#' starts a comment and blank lines are
+// skipped. The file comes from outside, so every line is checked and a bad one is reported with its file and line
+// number.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,13 +18,16 @@ struct ScriptedTouch {
   double time = 0;  // song seconds
   bool down = true;
   int lane = 0;
-  int line = 0;  // where it came from, for messages
+  bool drag = false;  // the first finger to screen x (pressing it when up)
+  double x = 0;       // pixels from the left, for a drag
+  int line = 0;       // where it came from, for messages
 };
 
 class TouchScript {
  public:
   static constexpr int kLanes = 4;
   static constexpr size_t kMaxFileBytes = 16u << 20;
+  static constexpr double kMaxDragX = 100000;
 
   // `source` names the text in messages ("<source>:<line>: ...").
   static std::optional<TouchScript> Parse(const std::string& text, const std::string& source,

@@ -34,17 +34,23 @@ void TouchScriptPlayer::Update() {
   while (next_ < touches.size() && touches[next_].time <= reach) {
     const ScriptedTouch& t = touches[next_];
     const size_t lane = static_cast<size_t>(t.lane);
-    // A press and its release in one sample would never be seen as held.
-    if (!t.down && pressedNow[lane]) break;
+    // A press and its release (or a drag on from it) in one sample would never be seen as held.
+    if ((t.drag || !t.down) && pressedNow[lane]) break;
     auto point = LaneScreenPoint(*controller, t.lane);
-    if (!point) {
+    if (point && t.drag) {
+      point->x = static_cast<float>(t.x);
+      if (held_[lane]) engine::Input::Inject(engine::InputEvent::TouchMove(t.lane, *point));
+      else engine::Input::Inject(engine::InputEvent::TouchDown(t.lane, *point));
+      held_[lane] = pressedNow[lane] = true;
+    } else if (!point) {
       engine::Debug::LogWarning("touch script line " + std::to_string(t.line) + ": the play has no lane " +
                                 std::to_string(t.lane));
     } else if (t.down) {
       engine::Input::Inject(engine::InputEvent::TouchDown(t.lane, *point));
-      pressedNow[lane] = true;
+      held_[lane] = pressedNow[lane] = true;
     } else {
       engine::Input::Inject(engine::InputEvent::TouchUp(t.lane, *point));
+      held_[lane] = false;
     }
     ++next_;
   }

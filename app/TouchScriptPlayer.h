@@ -1,7 +1,8 @@
 #pragma once
 // Plays a touch timeline into a running play: each touch lands on the tap
 // area of its lane, as a screen point through the main camera, on the frame
-// the play's music clock reaches its time. Lives across scene loads and
+// the play's music clock reaches its time; a drag puts the first finger at
+// its screen x on the tap line's height. Lives across scene loads and
 // follows whichever play controller is current.
 #include <array>
 #include <cstddef>
@@ -33,6 +34,7 @@ class TouchScriptPlayer : public engine::Behaviour {
 
  private:
   size_t next_ = 0;
+  std::array<bool, TouchScript::kLanes> held_{};
 };
 
 }  // namespace app

@@ -19,6 +19,7 @@
 #include "app/WindowPlay.h"
 #include "app/WindowScene.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/scenes/SceneManager.h"
@@ -87,6 +88,10 @@ int Play(app::RunOptions options, std::unique_ptr<platform::DesktopWindow> windo
                                                : "input " + options.inputFile;
   std::printf("play: %s, %s, %s%s\n", options.song.c_str(), app::DifficultyName(options.difficulty).c_str(),
               how.c_str(), window ? (", window (" + window->rendererName() + ")").c_str() : "");
+  // A mode of its own plays in its own scene.
+  if (options.mode != game::GameMode::FreePlay)
+    std::printf("play: mode %s in scene %s\n", game::GameModeName(options.mode).c_str(),
+                game::LevelController::GetSceneGameName().c_str());
   std::fflush(stdout);
   auto report = [&]() -> bool {
     const app::PlayReport r = play.Report();

@@ -145,6 +145,8 @@ void Records() {
 
   Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));
   CopyAsset("lucky_item_settings_fuzz", "luckyitems/LuckyItemSettings.json");
+  CopyAsset("shooting_lists_fuzz", "guns/GunsConfig.json");
+  CopyAsset("shooting_lists_fuzz", "shooting/WeaponShop.json");
   Seed("achievement_records_fuzz", "collection.json", ReadAsset("achievements/AchievementCollection.json"));
   Seed("achievement_records_fuzz", "challenge.json", ReadAsset("challenges/first-steps.json"));
   Seed("challenge_road_map_fuzz", "roadmap.json", ReadAsset("challenges/roadmap.json"));

@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       RB_FUZZ_CHECK(std::isfinite(touch.time) && touch.time >= last);
       RB_FUZZ_CHECK(touch.lane >= 0 && touch.lane < app::TouchScript::kLanes);
       RB_FUZZ_CHECK(touch.line >= 1);
+      if (touch.drag) RB_FUZZ_CHECK(std::isfinite(touch.x) && touch.x >= 0 && touch.x <= app::TouchScript::kMaxDragX);
       last = touch.time;
     }
   } else {

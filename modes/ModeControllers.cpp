@@ -4,12 +4,18 @@
 #include "core/play/scene/PlayScene.h"
 #include "modes/challenge/ChallengeGameController.h"
 #include "modes/challenge/ChallengeGameResultController.h"
+#include "modes/noteup/DTUGameController.h"
+#include "modes/shooting/ShootingMode.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
 
 // One line per mode with its own controller: SetPlayControllerMaker(mode, maker).
 void InstallModeControllers() {
+  SetPlayControllerMaker(GameMode::FreePlayNoteUp, &DTUGameController::AddTo);
+  SetPlayControllerMaker(GameMode::StoryModeNoteUp, &DTUGameController::AddTo);
+  RegisterPlaySceneAs(SceneController::SCENE_GAME_NOTE_UP);
+  ShootingMode::Install();
   SetPlayControllerMaker(GameMode::Challenge, MakeChallengePlayController);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE);
   RegisterChallengeResultScene();

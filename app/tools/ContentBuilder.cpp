@@ -6,6 +6,7 @@
 #include "app/tools/HomeContent.h"
 #include "app/tools/RewardsContent.h"
 #include "app/tools/SelectionContent.h"
+#include "app/tools/ShootingContent.h"
 
 #include <openssl/evp.h>
 
@@ -374,6 +375,7 @@ void WriteCountIn(Writer& out, const BuildOptions& options) {
   out.Audio("Audio/intro4.ogg", engine::AudioFileFormat::Ogg, RenderCountIn(0));
   // The buttons' standard click sound.
   out.Audio("Audio/clickText.ogg", engine::AudioFileFormat::Ogg, RenderClick());
+  out.Audio("guns/shot.ogg", engine::AudioFileFormat::Ogg, RenderGunShot(kSampleRate));
 }
 
 int TriggerTypeOf(const std::string& eventName) {
@@ -818,7 +820,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
   for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
                       &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles,
-                      &RewardFiles, &PlayRewardFiles})
+                      &RewardFiles, &PlayRewardFiles, &ShootingFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   {
     std::vector<std::string> songIds;

@@ -18,6 +18,7 @@ constexpr int kRewardUnlockPartner = 7, kRewardUnlockNote = 9, kRewardCoins = 12
               kRewardUnlockHealthBar = 16;
 constexpr const char* kRewardCoinIcon = "rewards/icons/coin";
 constexpr const char* kRewardTicketIcon = "rewards/icons/ticket";
+constexpr const char* kRewardPartnerIcon = "rewards/icons/partner";
 
 Canvas RewardCoin() {
   Canvas c(128, 128);
@@ -31,6 +32,15 @@ Canvas RewardTicket() {
   Canvas c(128, 128);
   c.FillRect(12, 34, 116, 94, Color32(255, 120, 190, 255));
   for (int y = 40; y < 90; y += 12) c.FillRect(84, y, 90, y + 6, Color32(255, 255, 255, 255));
+  return c;
+}
+
+// A partner joining: a head over shoulders.
+Canvas RewardPartner() {
+  Canvas c(128, 128);
+  c.FillEllipse(64, 112, 46, 40, Color32(150, 110, 230, 255));
+  c.FillEllipse(64, 46, 28, 28, Color32(150, 110, 230, 255));
+  c.FillEllipse(64, 46, 20, 20, Color32(255, 214, 170, 255));
   return c;
 }
 
@@ -57,8 +67,9 @@ Json LoginBonusJson() {
                kRewardTicketIcon),
       LoginDay(3, Json::array({RewardEntry("login-coins", kRewardCoins, 100, "100 coins", kRewardCoinIcon)}),
                kRewardCoinIcon),
-      LoginDay(4, Json::array({RewardEntry("login-partner", kRewardUnlockPartner, 1, "A new partner")}),
-               kRewardTicketIcon),
+      LoginDay(
+          4, Json::array({RewardEntry("login-partner", kRewardUnlockPartner, 1, "A new partner", kRewardPartnerIcon)}),
+          kRewardPartnerIcon),
       LoginDay(5, Json::array({RewardEntry("login-note", kRewardUnlockNote, 1, "A note skin", "", "ember-note")}),
                kRewardTicketIcon),
       LoginDay(6, Json::array({RewardEntry("login-bar", kRewardUnlockHealthBar, 1, "A health bar")}),
@@ -79,16 +90,18 @@ Json LoginBonusJson() {
 
 // What the watched interstitials earn, in turn.
 Json AdRewardPoolJson() {
-  return Json{{"listRewardData", Json::array({RewardEntry("ad-coins", kRewardCoins, 40, "40 coins", kRewardCoinIcon),
-                                              RewardEntry("ticket", kRewardItems, 1, "A ticket", kRewardTicketIcon),
-                                              RewardEntry("ad-partner", kRewardUnlockPartner, 1, "A new partner")})}};
+  return Json{{"listRewardData",
+               Json::array({RewardEntry("ad-coins", kRewardCoins, 40, "40 coins", kRewardCoinIcon),
+                            RewardEntry("ticket", kRewardItems, 1, "A ticket", kRewardTicketIcon),
+                            RewardEntry("ad-partner", kRewardUnlockPartner, 1, "A new partner", kRewardPartnerIcon)})}};
 }
 
 // The demo event's week rewards, found by the ids its weeks list.
 Json EventRewardsJson() {
-  return Json{{"listRewardData",
-               Json::array({RewardEntry("event-coins-50", kRewardCoins, 50, "50 coins", kRewardCoinIcon),
-                            RewardEntry("event-partner-pal", kRewardUnlockPartner, 1, "Pal joins", "", "pal")})}};
+  return Json{
+      {"listRewardData", Json::array({RewardEntry("event-coins-50", kRewardCoins, 50, "50 coins", kRewardCoinIcon),
+                                      RewardEntry("event-partner-pal", kRewardUnlockPartner, 1, "Pal joins",
+                                                  kRewardPartnerIcon, "pal")})}};
 }
 
 std::vector<uint8_t> RewardText(const Json& j) {
@@ -103,7 +116,8 @@ std::vector<ContentFile> RewardFiles() {
           {"rewards/collections/ad_accumulate_reward.json", RewardText(AdRewardPoolJson())},
           {"rewards/collections/event_rewards.json", RewardText(EventRewardsJson())},
           {"rewards/icons/coin.png", RewardCoin().EncodePNG()},
-          {"rewards/icons/ticket.png", RewardTicket().EncodePNG()}};
+          {"rewards/icons/ticket.png", RewardTicket().EncodePNG()},
+          {"rewards/icons/partner.png", RewardPartner().EncodePNG()}};
 }
 
 }  // namespace content

@@ -14,6 +14,7 @@
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/activities/LostGameActivity.h"
 #include "progression/challenges/GameActivityCenter.h"
+#include "progression/rewards/RewardSystem.h"
 #include "ui/toolkit/DelayedCall.h"
 
 namespace game {
@@ -39,9 +40,13 @@ void WritePendingList(const std::vector<AchievementEventHandler::PendingHandOver
 }
 
 void StorePending(const std::vector<AchievementEventHandler::PendingHandOver>& list) {
+  using Step = RewardSystem::GrantStep;
+  RewardSystem::Step(Step::Marked);
   WritePendingList(list);
+  RewardSystem::Step(Step::BeforeSave);
   // Written through at once: a stop of the game must not lose the flags or the wait.
   engine::Settings::Save();
+  RewardSystem::Step(Step::PendingSaved);
 }
 
 }  // namespace
@@ -107,7 +112,8 @@ void AchievementEventHandler::Handle(const std::shared_ptr<GameActivity>& activi
 
 void AchievementEventHandler::HandOver(const std::string& activityId, const RewardList& rewards) {
   auto list = StoredPending();
-  std::erase_if(list, [&](const PendingHandOver& p) { return p.activity == activityId; });
+  // Handed over already (the next start's catch-up ran first): nothing more.
+  if (std::erase_if(list, [&](const PendingHandOver& p) { return p.activity == activityId; }) == 0) return;
   std::vector<std::shared_ptr<IReward>> handed(rewards.begin(), rewards.end());
   for (const auto& r : rewards) AchievementServices::rewardsHandedOver.push_back(r->Id());
   // The wait's end goes into the grant's one save: a stop keeps both or neither.

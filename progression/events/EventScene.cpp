@@ -80,8 +80,10 @@ GameObject* EventRewardTemplate(Transform* templates) {
   ui->gNext = EventMark(row, "Next", "v", PanelColors::lavender, Vector2(-70, -40));
   RectTransform* holder = layout::Box("Rewards", row, Vector2(0, 0.5f), Vector2(160, -10), Vector2(260, 60));
   ui->tRewardHolder = holder;
-  RectTransform* item = layout::Box("RewardItem", row, Vector2(0, 0.5f), Vector2(0, 0), Vector2(250, 30));
-  layout::CodeLabel(item, "Amount", "", 20, Vector2(0, 0.5f), Vector2(125, 0), Vector2(250, 30),
+  // The reward's icon on the item itself, its amount to the right.
+  RectTransform* item = layout::Box("RewardItem", row, Vector2(0, 0.5f), Vector2(0, 0), Vector2(28, 28));
+  layout::Fill(item, Color::white())->preserveAspect = true;
+  layout::CodeLabel(item, "Amount", "", 20, Vector2(1, 0.5f), Vector2(108, 0), Vector2(200, 30),
                     TextAnchor::MiddleLeft);
   item->gameObject()->SetActive(false);
   ui->gPrefabRewardItem = item->gameObject();

@@ -42,7 +42,11 @@ void WeekEventRewardRegularItemUI::SetData(const std::string& eventId, int index
     }
     item->SetActive(true);
     const auto reward = EventRewardGrant::FindReward(id);
-    if (auto* image = item->GetComponent<Image>(); image && reward) image->sprite = reward->icon;
+    if (auto* image = item->GetComponent<Image>()) {
+      image->sprite = reward ? reward->icon : nullptr;
+      // No picture: no blank square beside the amount.
+      image->set_enabled(image->sprite != nullptr);
+    }
     if (Text* t = item->GetComponentInChildren<Text>(false)) t->text = reward ? "x" + std::to_string(reward->num) : id;
   }
 }

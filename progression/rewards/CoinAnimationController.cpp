@@ -1,11 +1,34 @@
 #include "progression/rewards/CoinAnimationController.h"
 
+#include "engine/objects/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
+#include "engine/ui/RectGeometry.h"
 
 namespace game {
 using namespace engine;
+
+namespace {
+// Where a screen object shows: a rect's centre (its place follows from its
+// anchors, not its local position), else its position.
+Vector3 CoinFlightPoint(const Transform* t) {
+  if (!t) return {};
+  if (const auto* rect = dynamic_cast<const RectTransform*>(t)) {
+    const Vector2 centre = RectGeometry::WorldRect(rect).center();
+    return {centre.x, centre.y, t->position().z};
+  }
+  return t->position();
+}
+
+// The anchored position that puts a rect's pivot on a world point.
+Vector2 CoinAnchoredAt(const RectTransform& coin, const RectTransform& parent, Vector3 world) {
+  const Vector3 local = RectGeometry::InverseTransformPoint(&parent, world);
+  const Rect area = parent.rect();
+  const Vector2 anchor(area.x + area.width * coin.anchorMin.x, area.y + area.height * coin.anchorMin.y);
+  return {local.x - anchor.x, local.y - anchor.y};
+}
+}  // namespace
 
 // A copy starts with a pool of its own.
 CoinAnimationController::CoinAnimationController(const CoinAnimationController& other)
@@ -18,7 +41,7 @@ CoinAnimationController::CoinAnimationController(const CoinAnimationController& 
 void CoinAnimationController::PlayAnimation(int coinCount) {
   Transform* from = fromPosition.get();
   Transform* to = toPosition.get();
-  PlayAnimation(from ? from->position() : Vector3(), to ? to->position() : Vector3(), coinCount);
+  PlayAnimation(CoinFlightPoint(from), CoinFlightPoint(to), coinCount);
 }
 
 void CoinAnimationController::PlayAnimation(Vector3 from, Vector3 to, int coinCount) {
@@ -37,13 +60,21 @@ void CoinAnimationController::PlayAnimation(Vector3 from, Vector3 to) {
   GameObject* coin = GetCoin();
   if (!coin) return;
   ++coinsStarted;
-  coin->transform()->set_position(from);
-  coin->SetActive(true);
   Ref<CoinAnimationController> self(this);
   Ref<GameObject> flying(coin);
-  Tweens::Move(coin->transform(), to, 0.5f, false)->OnComplete([self, flying] {
+  auto arrived = [self, flying] {
     if (CoinAnimationController* c = self.get()) c->OnCoinArrived(flying.get());
-  });
+  };
+  auto* rect = dynamic_cast<RectTransform*>(coin->transform());
+  auto* parent = rect ? dynamic_cast<RectTransform*>(rect->parent()) : nullptr;
+  coin->SetActive(true);
+  if (rect && parent) {
+    rect->anchoredPosition = CoinAnchoredAt(*rect, *parent, from);
+    Tweens::AnchorPos(rect, CoinAnchoredAt(*rect, *parent, to), 0.5f)->OnComplete(arrived);
+    return;
+  }
+  coin->transform()->set_position(from);
+  Tweens::Move(coin->transform(), to, 0.5f, false)->OnComplete(arrived);
 }
 
 GameObject* CoinAnimationController::GetCoin() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/play/config/GameConfig.h"
+#include "core/play/scene/PanelLooks.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Guid.h"
@@ -32,7 +33,9 @@ void CoinPanelText(const Ref<Text>& text, const std::string& value) {
 bool GrantCoinBoostOnce(const std::string& markKey, int coins) {
   RewardSystem* rewards = RewardSystem::ins();
   if (!rewards) return false;
-  return rewards->Claim(markKey, {std::make_shared<RewardData>("coin-boost", RewardKind::GET_COIN, coins)});
+  auto boost = std::make_shared<RewardData>("coin-boost", RewardKind::GET_COIN, coins);
+  boost->icon = PanelPictures::IconSprite(PanelPictures::Icon::Coin);  // the panel's own coin, in the popup
+  return rewards->Claim(markKey, {boost});
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "progression/rewards/CoinRewardPanel.h"
 
+#include "core/play/scene/ButtonFaceLayout.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/ui/Button.h"
 #include "progression/rewards/CoinAnimationController.h"
@@ -57,7 +58,12 @@ GameObject* BuildCoinRewardPanel(Transform* screen) {
   PlaceRect(boost, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -158}, {196, 64});
   info->boostCoinText2 =
       AddLabel(boost->transform(), "txtBoostRate2", "", 30, TextAnchor::MiddleCenter, Color::white(), true);
-  StretchRect(info->boostCoinText2->gameObject());
+  // The face lays the rate beside the advert sign, as the rate changes.
+  if (auto* face = boost->GetComponent<ButtonFaceLayout>()) {
+    face->label = info->boostCoinText2;
+    face->fontSize = 30;
+    face->Lay();
+  }
   info->boostCoinButton = boost;
 
   // The earned items, and the way to the gacha they feed.

@@ -53,7 +53,8 @@ std::vector<LuckyItemSettings::Entry> LuckyItemSettings::Read(const std::string&
     LuckyItemInfo& info = entry.info;
     info.type = static_cast<LuckyItemType>(type);
     info.numberItemMax = LuckyField<int>(e, "numberItemMax", -1);
-    info.probabilityActive = LuckyField<int>(e, "probabilityActive", 0);
+    // Chances are percents: out-of-range values clamp to 0..100.
+    info.probabilityActive = std::clamp(LuckyField<int>(e, "probabilityActive", 0), 0, 100);
     info.timeActivating = std::max(0.0f, LuckyField<float>(e, "timeActivating", 0));
     info.scoreBoostRate = LuckyField<float>(e, "scoreBoostRate", 0);
     info.isNotLoseHpWhenTouchWrong = LuckyField<bool>(e, "isNotLoseHpWhenTouchWrong", false);
@@ -64,7 +65,7 @@ std::vector<LuckyItemSettings::Entry> LuckyItemSettings::Read(const std::string&
         if (!band.is_array() || band.size() != 2 || !band[0].is_number() || !band[1].is_number()) continue;
         const double below = band[0].get<double>(), chance = band[1].get<double>();
         if (!std::isfinite(below) || !std::isfinite(chance)) continue;
-        entry.healthBands.emplace_back(static_cast<float>(below), static_cast<int>(std::clamp(chance, -1.0, 101.0)));
+        entry.healthBands.emplace_back(static_cast<float>(below), static_cast<int>(std::clamp(chance, 0.0, 100.0)));
       }
     entries.push_back(std::move(entry));
   }

@@ -88,6 +88,8 @@ void RewardReceivedPopup::ShowRewardPopup(const std::shared_ptr<Sprite>& icon, c
   if (Image* image = rewardIcon.get()) {
     image->sprite = icon;
     UIUtility::FitHeightToSprite(image);
+    // No picture: no blank square over the amount.
+    image->set_enabled(icon != nullptr);
   }
   gameObject()->SetActive(true);
 }

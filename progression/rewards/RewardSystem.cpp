@@ -147,7 +147,7 @@ void RewardSystem::Step(GrantStep step) {
 }
 
 void RewardSystem::GrantAll(const RewardRefs& rewards) {
-  notices.clear();
+  // Notices still waiting from an earlier grant stay queued ahead of these.
   for (const auto& r : rewards)
     if (r) Grant(*r);
 }
@@ -379,6 +379,8 @@ void RewardSystem::ShowRewardReceivedPopup() {
     popupWaitsForPlay_ = true;
     return;
   }
+  // One notice at a time: closing the shown one brings the next.
+  if (PopupShowing()) return;
   RewardNotice notice = std::move(notices.front());
   notices.erase(notices.begin());
   RewardReceivedPopup* popup = GetRewardReceivedPopup();
@@ -397,6 +399,12 @@ bool RewardSystem::PopupMustWait() {
   // Over a running play it would cover the notes; over the achievements'
   // cards, what the player just earned.
   return SongClock::Running() != nullptr || engine::Object::FindObjectOfType<AchievementNotificationController>();
+}
+
+bool RewardSystem::PopupShowing() {
+  for (engine::Ref<RewardReceivedPopup>* field : {&rewardReceivedPopup, &rewardReceivedLandscapePopup})
+    if (RewardReceivedPopup* popup = field->get(); popup && popup->gameObject()->activeSelf()) return true;
+  return false;
 }
 
 void RewardSystem::Update() {

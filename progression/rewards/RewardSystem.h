@@ -92,6 +92,8 @@ class RewardSystem : public engine::Behaviour {
   // Steps of a grant a test stops the game at (nothing in a player's run).
   enum class GrantStep { Marked, EffectsWritten, BeforeSave, Saved, PendingSaved };
   static inline std::function<void(GrantStep)> onGrantStep;
+  // Also called by a source that keeps its own wait (the achievements' hand-over).
+  static void Step(GrantStep step);
 
   // A popup asked for during a play, or while the achievements' cards show,
   // waits until they are gone.
@@ -109,8 +111,8 @@ class RewardSystem : public engine::Behaviour {
   void AddCoins(const IReward& reward);
   void AddItems(const IReward& reward);
   void GrantAll(const RewardRefs& rewards);
-  static void Step(GrantStep step);
   static bool PopupMustWait();
+  bool PopupShowing();
   // Rewards of a waiting claim kept for this run (with their pictures).
   std::map<std::string, RewardRefs> waiting_;
   bool popupWaitsForPlay_ = false;

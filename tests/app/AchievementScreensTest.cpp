@@ -30,6 +30,7 @@
 #include "progression/achievements/AchievementItemController.h"
 #include "progression/achievements/AchievementNotificationController.h"
 #include "progression/achievements/AchievementNotificationItemController.h"
+#include "progression/achievements/AchievementOverlay.h"
 #include "progression/achievements/AchievementServices.h"
 #include "progression/achievements/ChallengeAchievementDetail.h"
 #include "progression/activities/FinishedSongActivity.h"
@@ -91,7 +92,6 @@ class AchievementScreensTest : public engine::EngineTest {
     auto analytics = std::make_unique<platform::FakeAnalyticsService>();
     analytics_ = analytics.get();
     platform::PlatformServices::Install(std::move(analytics));
-    game::PlayerDataStore::ResetRunFlags();
     game::ModeSelectController::preSubscene.reset();
     RegisterGame();
     // As later in a run: the login bonus popup has opened by itself already.
@@ -107,11 +107,8 @@ class AchievementScreensTest : public engine::EngineTest {
   void TearDown() override {
     game::ModeSelectController::preSubscene.reset();
     game::BaseChallenge::ClearPlaying();
-    game::PlayerDataStore::ResetRunFlags();
-    game::GameConfig::ResetToDefaults();
     game::GameConfig::SONG_DATA_URL = songDataUrl_;
     EngineTest::TearDown();
-    platform::PlatformServices::Reset();
   }
 
   static bool Tap(const std::string& path) { return PlayerTap(path, 600); }
@@ -265,6 +262,24 @@ std::vector<std::string> Announced() {
   for (auto* item : panel->GetComponentsInChildren<game::AchievementNotificationItemController>())
     titles.push_back(item->txtTitle->text);
   return titles;
+}
+
+// A hand-over that waits is granted once: when a handler starting within
+// the wait catches up on it first, the first one's wait ends on nothing.
+TEST_F(AchievementScreensTest, AWaitingHandOverIsGrantedOnceWhenAnotherHandlerCatchesUpFirst) {
+  engine::SceneManager::LoadSceneNow(SceneController::SCENE_MODE_SELECT);
+  RunFrames(2);
+  game::GameActivityCenter::Instance()->PushActivity(Win("neon-stride"));
+  RunFrames(2);
+  ASSERT_TRUE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
+  ASSERT_TRUE(rewards->ids.empty());
+  engine::Object::Instantiate(engine::GameObject::Find(game::AchievementOverlay::kObjectName));
+  RunFrames(1);
+  const std::vector<std::string> handed = rewards->ids;
+  EXPECT_FALSE(handed.empty());
+  EXPECT_FALSE(engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey));
+  RunSeconds(5);
+  EXPECT_EQ(rewards->ids, handed);
 }
 
 TEST_F(AchievementScreensTest, ThePanelAnnouncesABatchShrinksAt6sAndALaterBatchReplacesIt) {

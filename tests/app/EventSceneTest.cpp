@@ -52,7 +52,6 @@ class EventSceneTest : public engine::EngineTest {
     auto analytics = std::make_unique<platform::FakeAnalyticsService>();
     analytics_ = analytics.get();
     platform::PlatformServices::Install(std::move(analytics));
-    game::PlayerDataStore::ResetRunFlags();
     game::ModeSelectController::preSubscene.reset();
     RegisterGame();
     // Events show on the hub's own button, not as local banners.
@@ -64,10 +63,7 @@ class EventSceneTest : public engine::EngineTest {
   }
   void TearDown() override {
     game::ModeSelectController::preSubscene.reset();
-    game::PlayerDataStore::ResetRunFlags();
-    game::GameConfig::ResetToDefaults();
     EngineTest::TearDown();
-    platform::PlatformServices::Reset();
   }
 
   // An event of `weeks` weeks, each on a demo song; rewards on the weeks listed.
@@ -160,6 +156,12 @@ TEST_F(EventSceneTest, SixWeeksAtWeekThreeShowProgressAndScrollHalfway) {
   EXPECT_EQ(weeks[0]->listTxtTrackName[1]->text, "");
   EXPECT_TRUE(weeks[1]->iconHard->activeSelf());
   EXPECT_FALSE(weeks[1]->iconEasy->activeSelf());
+  // Each reward shows its picture beside its amount.
+  engine::GameObject* coins = UiRoute::FindTarget({"RewardRow:0", "Rewards", "Reward:event-coins-50"});
+  ASSERT_NE(coins, nullptr);
+  const auto* picture = coins->GetComponent<engine::Image>();
+  EXPECT_TRUE(picture && picture->sprite && picture->enabled());
+  EXPECT_EQ(coins->GetComponentInChildren<engine::Text>()->text, "x50");
   EXPECT_EQ(Scene()->clearedRewardItem.get(), rewards[2]);
   RunFrames(150);  // the 2 s scroll
   EXPECT_NEAR(Scene()->scrollbar->verticalNormalizedPosition(), 0.5f, 1e-3f);

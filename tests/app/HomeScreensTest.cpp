@@ -124,7 +124,6 @@ class HomeScreensTest : public engine::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     StartPlatform();
-    game::PlayerDataStore::ResetRunFlags();
     game::ModeSelectController::preSubscene.reset();
     songDataUrl_ = game::GameConfig::SONG_DATA_URL;
     ads = std::make_shared<RecordingAds>();
@@ -161,7 +160,6 @@ class HomeScreensTest : public engine::EngineTest {
     game::HomeScenes::buildFreePlay = nullptr;
     game::HomeScenes::buildCharacterView = nullptr;
     game::ModeSelectController::startSearchSong = nullptr;
-    game::PlayerDataStore::ResetRunFlags();
     game::GameConfig::IS_GO_TO_SCENE_GAME_IN_FIRST_TIME = 0;
     game::GameConfig::DOWNLOAD_WEEK_ENABLE = 1;
     game::GameConfig::LOCAL_ADS_BANNER_ENABLE = 1;
@@ -169,7 +167,6 @@ class HomeScreensTest : public engine::EngineTest {
     game::SongDataLoaderController::isRemoteConfigLoaded = nullptr;
     game::GameConfig::SONG_DATA_URL = songDataUrl_;
     EngineTest::TearDown();
-    platform::PlatformServices::Reset();
   }
 
   // This test's design events, earlier runs of the game first.

@@ -19,11 +19,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include "app/Game.h"
 #include "app/HeadlessPlay.h"
 #include "content/delivery/AssetDeliveryDownload.h"
 #include "content/delivery/SongArchiveCheck.h"
@@ -31,6 +33,7 @@
 #include "content/songs/Song.h"
 #include "content/songs/SongData.h"
 #include "content/songs/SongUrlCollection.h"
+#include "content/storage/ApplicationStorageRegistry.h"
 #include "core/music/MusicController.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
@@ -38,20 +41,37 @@
 #include "engine/app/Application.h"
 #include "engine/archives/AssetArchiveWriter.h"
 #include "engine/files/File.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SqliteSettingsStore.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/EngineLoop.h"
+#include "engine/ui/Button.h"
+#include "online/play/MatchRecorder.h"
 #include "online/stores/BackupData.h"
+#include "platform/PlatformServices.h"
+#include "progression/achievements/AchievementEventHandler.h"
+#include "progression/achievements/AchievementOverlay.h"
+#include "progression/activities/FinishedSongActivity.h"
+#include "progression/challenges/GameActivityCenter.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/events/EventController.h"
+#include "progression/events/EventDataRewards.h"
+#include "progression/events/EventRewardGrant.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
+#include "progression/rewards/CoinRewardInfo.h"
+#include "progression/rewards/CoinRewardPanel.h"
 #include "progression/rewards/GachaPopup.h"
 #include "progression/rewards/KezWeekClear.h"
 #include "progression/rewards/LoginBonusItem.h"
 #include "progression/rewards/RewardSystem.h"
 #include "tests/app/ChartTimeline.h"
 #include "tests/app/ContentServerProcess.h"
+#include "tests/app/PlayerTap.h"
 #include "tests/content/net/HttpTestSupport.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/toolkit/SceneController.h"
 
 extern char** environ;
 
@@ -534,6 +554,15 @@ class RewardGrantKillTest : public engine::EngineTest {
     partners->characterResources.push_back(pal);
     game::SelectedCharacterResource::Instance().partners = partners;
   }
+  // A round's store, fresh (the slot's folder held an earlier round), and the rewards' sources.
+  static void FreshRound(const Round& r) {
+    engine::Application::set_persistentDataPath(r.dir);
+    std::error_code ec;
+    fs::remove_all(r.dir, ec);
+    fs::create_directories(r.dir, ec);
+    engine::Settings::Open(r.dir + "/settings.db");
+    RewardSources();
+  }
   static constexpr int kWeekClearCoins = 7;
   // Two one-song story weeks, "wk" then "wn", on a level controller.
   static game::LevelController* StoryWeeks() {
@@ -582,13 +611,7 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
   const int defaultCoins = game::PlayerDataStore::GetPlayerCoin();
   auto child = [&](Round& r, int out) {
     const Plan plan = plans[static_cast<size_t>(r.index) % plans.size()];
-    engine::Application::set_persistentDataPath(r.dir);
-    // Each round from a fresh store: the slot's folder held an earlier round.
-    std::error_code ec;
-    fs::remove_all(r.dir, ec);
-    fs::create_directories(r.dir, ec);
-    engine::Settings::Open(r.dir + "/settings.db");
-    RewardSources();
+    FreshRound(r);
     // The gacha's price is on disk before the draw.
     game::PlayerDataStore::AddGachaItem("ticket", 1);
     engine::Settings::Save();
@@ -698,6 +721,219 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
   EXPECT_GT(waited, 0);
   EXPECT_GT(weekKept, 0);
   EXPECT_GT(weekLost, 0);
+}
+
+// The grants that wait or come from a screen: an achievement's hand-over,
+// kept while its card shows and handed over 4 s later (or at the next
+// start); an event week's rewards claimed on the event scene's reward row
+// and through the week item's grant; and a result's coin boost, answered
+// twice by the advertisement. Killed between mark, effects and save and
+// inside the hand-over's wait, the next run holds one grant with its mark,
+// or neither.
+class RewardedAdsTwice : public game::ISceneAds {
+ public:
+  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
+    if (cb) cb(false);
+  }
+  void ShowRewardedAd(std::function<void()> onReward, std::function<void()>, std::function<void()>, bool) override {
+    onReward();
+    onReward();
+  }
+};
+
+TEST_F(RewardGrantKillTest, AKilledHandOverEventWeekOrCoinBoostLeavesOneGrantWithItsMarkOrNeither) {
+  if (!InFreshProcess()) return;
+  platform::PlatformServices::Start({});
+  RegisterGame();
+  game::PlayerDataStore::loginBonusShown = true;
+  game::GameConfig::LOCAL_ADS_BANNER_ENABLE = 0;
+  game::SceneFlowServices::ads = std::make_shared<RewardedAdsTwice>();
+  const RoundsFolder folder("waits");
+  using Step = game::RewardSystem::GrantStep;
+  enum Source { HandOver, EventRow, EventItem, CoinBoost };
+  // Where a round stops: at the nth time the grant reaches a step, or a few
+  // milliseconds into the hand-over's wait; none runs to the end.
+  struct Plan {
+    Source source;
+    std::optional<Step> at;
+    int nth = 1;
+    bool inWait = false;
+  };
+  std::vector<Plan> plans;
+  for (Step at : {Step::Marked, Step::BeforeSave, Step::PendingSaved, Step::EffectsWritten, Step::Saved})
+    plans.push_back({HandOver, at});
+  plans.push_back({HandOver, Step::BeforeSave, 2});
+  plans.push_back({HandOver, Step::PendingSaved, 1, true});
+  plans.push_back({HandOver, Step::PendingSaved, 1, true});
+  for (Source source : {EventRow, EventItem, CoinBoost})
+    for (Step at : {Step::Marked, Step::EffectsWritten, Step::BeforeSave, Step::Saved}) plans.push_back({source, at});
+  const std::string eventId = "kill-fest";
+  const std::string rowMark = game::EventRewardGrant::Mark(eventId, eventId + "-0");
+  // Without a running event the week item's mark carries the week's number.
+  const std::string itemMark = game::EventRewardGrant::Mark(eventId, "0");
+  const std::string boostMark = game::CoinRewardInfo::ClaimKey("kill");
+  const std::string handOverMark = "first-stride";
+  const int defaultCoins = game::PlayerDataStore::GetPlayerCoin();
+
+  auto child = [&](const Plan& plan, Round& r, int out) {
+    FreshRound(r);
+    int reached = 0;
+    game::RewardSystem::onGrantStep = [&](Step step) {
+      if (!plan.at || step != *plan.at || ++reached != plan.nth) return;
+      Send(out, 'k');
+      if (!plan.inWait)
+        for (;;) ::pause();
+    };
+    if (plan.source == HandOver || plan.source == EventRow) {
+      engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_MODE_SELECT);
+      engine::EngineLoop::RunFrames(2);
+    }
+    if (plan.source == HandOver) {
+      // A player's own win of the demo song: its achievements collect, their rewards follow.
+      auto record = std::make_shared<game::MatchRecorder>();
+      record->SongId = "neon-stride";
+      record->Score = 5000;
+      game::GameActivityCenter::Instance()->PushActivity(std::make_shared<game::FinishedSongActivity>(record));
+      engine::EngineLoop::RunFrames(2);
+      while (engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey)) engine::EngineLoop::RunFrames(1);
+    } else if (plan.source == EventRow) {
+      // A one-week event, cleared, its coins waiting on the reward row: tapped twice.
+      auto event = std::make_shared<game::EventDataMaster>();
+      event->eventId = event->eventName = eventId;
+      game::EventWeekData week;
+      week.weekId = eventId + "-0";
+      week.weekName = "opening";
+      week.rewards = {"event-coins-50"};
+      event->eventWeeksData.push_back(week);
+      auto& masters = game::LevelController::ins->songData->eventDataMasters;
+      masters.insert(masters.begin(), event);
+      engine::Settings::SetInt(eventId + "current-week-unlock", 1);
+      engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_MODE_SELECT);
+      engine::EngineLoop::RunFrames(2);
+      if (!PlayerTap("btnRegularEvent", 600)) _exit(4);
+      engine::EngineLoop::RunUntil([] { return engine::Object::FindObjectOfType<game::EventController>(); }, 600);
+      engine::EngineLoop::RunFrames(2);
+      auto* row = UiRoute::FindTarget({"RewardRow:0"});
+      auto* button = row ? row->GetComponent<engine::Button>() : nullptr;
+      if (!button) _exit(5);
+      button->onClick.Invoke();
+      button->onClick.Invoke();
+    } else if (plan.source == EventItem) {
+      game::EventData data;
+      data.eventId = eventId;
+      game::EventReward partner;
+      partner.weekIndex = 0;
+      partner.rewardType = game::EventRewardType::Partner;
+      partner.rewardId = "pal";
+      data.listEventReward.push_back(partner);
+      game::EventDataRewards::GrantWeekRewards(data, 0);
+      game::EventDataRewards::GrantWeekRewards(data, 0);
+    } else {
+      auto* screen = engine::GameObject::CreateUI("Screen");
+      auto* info = game::BuildCoinRewardPanel(screen->transform())->GetComponent<game::CoinRewardInfo>();
+      info->claimId = "kill";
+      info->gameObject()->SetActive(true);
+      info->SetInfo(10, 1);
+      info->boostCoinSlider->set_value(0.5f);
+      info->OnBoostSliderUpdate();
+      info->OnBoostCoin();
+      info->OnBoostCoin();  // a second press
+    }
+    Send(out, 'e');
+    for (;;) ::pause();
+  };
+
+  // What the next run holds after it finishes what waits: the achievements'
+  // hand-over runs at their handler's start, as at a start of the game.
+  struct Found {
+    bool marked = false;
+    int coins = 0;
+    bool partner = false;
+    bool waiting = false;
+  };
+  auto restart = [&](const Plan& plan, const Round& r) {
+    {
+      const Stored found = ReadStore(r.dir + "/settings.db");
+      EXPECT_TRUE(found.opened);
+      EXPECT_FALSE(found.movedAside) << "the store was damaged";
+    }
+    engine::Settings::Open(r.dir + "/settings.db");
+    RewardSources();
+    if (engine::GameObject* overlay = engine::GameObject::Find(game::AchievementOverlay::kObjectName))
+      engine::Object::DestroyImmediate(overlay);
+    game::AchievementOverlay::Ensure();
+    engine::EngineLoop::RunFrames(1);
+    game::RewardSystem* system = game::RewardSystem::ins();
+    system->FinishAllPendingClaims();
+    Found f;
+    f.marked = plan.source == HandOver
+                   ? game::ApplicationStorageRegistry::Instance().AchievementProgress().IsCollected(handOverMark)
+                   : game::RewardSystem::IsClaimed(plan.source == EventRow    ? rowMark
+                                                   : plan.source == EventItem ? itemMark
+                                                                              : boostMark);
+    f.coins = game::PlayerDataStore::GetPlayerCoin() - defaultCoins;
+    f.partner = game::PlayerDataStore::IsResourceUnlocked(game::CharacterResourceCollection::PARTNER_PREFIX, "pal");
+    f.waiting = engine::Settings::HasKey(game::AchievementEventHandler::kPendingKey) ||
+                !game::RewardSystem::PendingMarks().empty();
+    engine::Object::DestroyImmediate(system->gameObject());
+    engine::Settings::UseInMemory();
+    return f;
+  };
+
+  // The hand-over's coins, from a round left to finish.
+  int handOverCoins = -1;
+  RunRounds(
+      1, 1, folder.path() + "/whole",
+      [&](Round& r, int out) {
+        child({HandOver, std::nullopt}, r, out);
+      },
+      [](Round& r) { r.trigger = 'e'; },
+      [&](const Round& r) {
+        const Found f = restart({HandOver, std::nullopt}, r);
+        EXPECT_TRUE(f.marked);
+        handOverCoins = f.coins;
+      });
+  ASSERT_GT(handOverCoins, 0) << "the demo win hands over coins";
+
+  std::mt19937 random(37);
+  std::map<Source, std::pair<int, int>> outcomes;  // marked, unmarked
+  RunRounds(
+      100, 4, folder.path() + "/rounds",
+      [&](Round& r, int out) { child(plans[static_cast<size_t>(r.index) % plans.size()], r, out); },
+      [&](Round& r) {
+        r.trigger = 'k';
+        const Plan& plan = plans[static_cast<size_t>(r.index) % plans.size()];
+        r.delay = std::chrono::microseconds(plan.inWait ? 1000 + random() % 40000 : 0);
+      },
+      [&](const Round& r) {
+        const Plan& plan = plans[static_cast<size_t>(r.index) % plans.size()];
+        SCOPED_TRACE("source " + std::to_string(plan.source) + " step " + std::to_string(static_cast<int>(*plan.at)) +
+                     " #" + std::to_string(plan.nth));
+        // A wait may run out before its kill; a step is always reached.
+        if (!plan.inWait) {
+          EXPECT_FALSE(r.ended) << "the round ran out before its kill point";
+        }
+        const Found f = restart(plan, r);
+        const int coins = plan.source == HandOver    ? handOverCoins
+                          : plan.source == EventRow  ? 50
+                          : plan.source == CoinBoost ? 40
+                                                     : 0;
+        EXPECT_EQ(f.coins, f.marked ? coins : 0) << "marked " << f.marked;
+        if (plan.source == EventItem) {
+          EXPECT_EQ(f.partner, f.marked);
+        }
+        EXPECT_FALSE(f.waiting) << "the restart finished what waited";
+        auto& [marked, unmarked] = outcomes[plan.source];
+        (f.marked ? marked : unmarked) += 1;
+      });
+  // Every source was caught both before its mark reached the disk and after.
+  for (Source source : {HandOver, EventRow, EventItem, CoinBoost}) {
+    EXPECT_GT(outcomes[source].first, 0) << source;
+    EXPECT_GT(outcomes[source].second, 0) << source;
+  }
+  game::SceneFlowServices::ads.reset();
+  game::GameConfig::ResetToDefaults();
+  platform::PlatformServices::Reset();
 }
 
 }  // namespace

@@ -31,16 +31,11 @@ class LoginBonusTest : public engine::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     platform::PlatformServices::Start({});
-    PlayerDataStore::ResetRunFlags();
     RegisterGame();
     engine::Clock::SetLocalOffset(engine::TimeSpan::FromHours(0));
     engine::Clock::SetFakeUtcNow(engine::DateTime(2026, 3, 10, 9, 0, 0, engine::DateTimeKind::Utc));
   }
-  void TearDown() override {
-    game::GameConfig::ResetToDefaults();
-    EngineTest::TearDown();
-    platform::PlatformServices::Reset();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   // The hub as a player enters it; whether the popup opened by itself.
   bool EnterHub() {
     engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_MODE_SELECT);

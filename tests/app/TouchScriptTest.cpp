@@ -66,6 +66,10 @@ TEST(TouchScriptTest, MalformedLinesNameTheFileAndLine) {
       {"1.0 down 4", "lane '4' is not 0 to 3"},
       {"1.0 down -1", "lane '-1' is not 0 to 3"},
       {"1.0 down 1.5", "lane '1.5' is not 0 to 3"},
+      {"1.0 drag", "or '<seconds> drag <x>'"},
+      {"1.0 drag -5", "drag to '-5' is not a screen x in pixels"},
+      {"1.0 drag 1e4", "drag to '1e4' is not a screen x in pixels"},
+      {"1.0 drag 100001", "drag to '100001' is not a screen x in pixels"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -74,6 +78,22 @@ TEST(TouchScriptTest, MalformedLinesNameTheFileAndLine) {
     EXPECT_EQ(error.rfind("my.txt:3: ", 0), 0u) << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
+}
+
+TEST(TouchScriptTest, DragLinesMoveTheFirstFingerAndCountAsItsPress) {
+  std::string error;
+  auto script = TouchScript::Parse("1.5 drag 810.5\n1.0 drag 540\n2.0 up 0\n", "aim.txt", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& t = script->touches();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_TRUE(t[0].drag);
+  EXPECT_DOUBLE_EQ(t[0].x, 540);
+  EXPECT_EQ(t[0].lane, 0);
+  EXPECT_DOUBLE_EQ(t[1].x, 810.5);
+  EXPECT_FALSE(t[2].drag);
+  // A drag presses lane 0's finger only: another lane's release still needs its press.
+  EXPECT_FALSE(TouchScript::Parse("1 drag 10\n2 up 1\n", "aim.txt", &error));
+  EXPECT_EQ(error, "aim.txt:2: 'up' on lane 1 before its 'down'");
 }
 
 TEST(TouchScriptTest, AReleaseBeforeItsPressNamesItsLine) {

@@ -77,17 +77,12 @@ class TutorialPlayTest : public engine::EngineTest {
     EngineTest::SetUp();
     platform::PlatformServices::Start({});
     platform::PlatformServices::Install(std::make_unique<platform::FakeAnalyticsService>());
-    game::PlayerDataStore::ResetRunFlags();
     RegisterGame();
     // As later in a run: the login bonus popup has opened by itself already.
     game::PlayerDataStore::loginBonusShown = true;
     game::SceneFlowServices::ads = std::make_shared<WatchedAds>();
   }
-  void TearDown() override {
-    game::PlayerDataStore::ResetRunFlags();
-    EngineTest::TearDown();
-    platform::PlatformServices::Reset();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
 
   // A player's tap on a button: down on its centre, up a frame later.
   bool Tap(const std::vector<std::string>& path) {

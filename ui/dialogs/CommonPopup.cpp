@@ -13,6 +13,11 @@
 
 namespace game {
 
+namespace {
+// The buttons stand in two columns, this far left and right of the middle.
+constexpr float kPopupButtonColumn = 210;
+}  // namespace
+
 CommonPopup* CommonPopup::ins() {
   if (instance_ != nullptr) return instance_.get();
   if (!Templates::Has(kTemplateName)) return nullptr;
@@ -98,8 +103,16 @@ void CommonPopup::Show(const std::string& title, const std::string& message, con
     buttonActions[i] = choices[i].second;
   }
   // Buttons past the shown ones keep their labels and actions, out of reach.
-  for (size_t i = 0; i < buttons.size(); ++i)
-    if (Button* b = buttons[i].get()) b->gameObject()->SetActive(i < shown);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    Button* b = buttons[i].get();
+    if (!b) continue;
+    b->gameObject()->SetActive(i < shown);
+    // A row's lone button stands in its middle.
+    if (auto* rect = dynamic_cast<RectTransform*>(b->transform())) {
+      const bool left = i % 2 == 0;
+      rect->anchoredPosition.x = left && i + 1 >= shown ? 0 : (left ? -kPopupButtonColumn : kPopupButtonColumn);
+    }
+  }
   Show(title, message, close);
 }
 
@@ -219,7 +232,7 @@ void BuildCommonPopup(GameObject& root) {
   for (int i = 0; i < CommonPopup::kButtons; ++i) {
     const std::string n = std::to_string(i + 1);
     // Two rows of two below the message.
-    const Vector2 at(i % 2 == 0 ? -210.0f : 210.0f, i < 2 ? -230.0f : -330.0f);
+    const Vector2 at(i % 2 == 0 ? -kPopupButtonColumn : kPopupButtonColumn, i < 2 ? -230.0f : -330.0f);
     GameObject* button = PopupNode("Button" + n, *box, at, Vector2(380, 84));
     button->AddComponent<Image>()->color = colours[i];
     auto* b = button->AddComponent<Button>();

@@ -474,6 +474,9 @@ void BuildModeSelect() {
              [] { ScreenTrip::Go(MusicPlayerScene::kSceneName); });
   MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
              On(hub, &ModeSelectController::OnClickHome));
+  // The free-play list with the notes rising.
+  MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1225}, {300, 80},
+             On(hub, &ModeSelectController::OnClickFreePlayNoteUp));
   // The testers' screens, shown in the game's debug mode.
   GameObject* testers = GameObject::CreateUI("Testers", menu);
   StretchRect(testers);
@@ -522,6 +525,15 @@ void BuildModeSelect() {
       hubComponent->subScenes.emplace_back(freePlay);
     }
   }
+  if (HomeScenes::buildShooting)
+    if (GameObject* shooting = HomeScenes::buildShooting(area, [hub] {
+          if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
+        })) {
+      hubComponent->subScenes.emplace_back(shooting);
+      // The side modes' row, under HOME.
+      MakeButton(menu, "btnShooting", "SHOOTING", PanelColors::danger, {-230, -1225}, {220, 80},
+                 On(hub, &ModeSelectController::OnClickFreePlayShottingGame));
+    }
   BuildAchievementEntries(area, menu, hub);
   if (HomeScenes::buildLoginBonus) {
     HomeScenes::HubScreen bonus = HomeScenes::buildLoginBonus(area);

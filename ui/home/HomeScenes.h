@@ -41,6 +41,9 @@ class HomeScenes {
   // screens) and what opens it again; none while no login bonus is part of
   // the build.
   static inline std::function<HubScreen(engine::Transform* area)> buildLoginBonus;
+  // The shooting mode's song list, the "FreePlayShotting" sub-screen made
+  // under `area`; `onBack` closes it. None while the mode is not part of the build.
+  static inline std::function<engine::GameObject*(engine::Transform* area, std::function<void()> onBack)> buildShooting;
 };
 
 }  // namespace game

@@ -108,6 +108,9 @@ void ModeSelectController::OpenMode(std::optional<GameMode> mode, const std::str
 
 void ModeSelectController::OnClickStoryMode() { OpenMode(std::nullopt, "StoryMode", "StoryMode", false); }
 void ModeSelectController::OnClickStoryModeNoteUp() { OpenMode(std::nullopt, "StoryModeNoteUp", "NoteUp", false); }
+void ModeSelectController::OnClickFreePlayNoteUp() {
+  OpenMode(GameMode::FreePlayNoteUp, "FreePlayNoteUp", "FreePlayNoteUp", true);
+}
 void ModeSelectController::OnClickFreePlay() { OpenMode(GameMode::FreePlay, "FreePlay", "FreePlay", true); }
 void ModeSelectController::OnClickFreePlayLandscape() {
   OpenMode(GameMode::FreePlayLandscape, "FreePlayLandscape", "FreePlayLandscape", true);
@@ -201,6 +204,9 @@ void ModeSelectController::OpenSubScreen(const std::string& name) {
     freePlay();
   } else if (s == "FreePlayLandscape") {
     SetMode(GameMode::FreePlayLandscape);
+    freePlay();
+  } else if (s == "FreePlayNoteUp") {
+    SetMode(GameMode::FreePlayNoteUp);
     freePlay();
   } else if (s == "FreePlayShotting") {
     SetMode(GameMode::FreePlayShottingGame);

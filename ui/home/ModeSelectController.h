@@ -80,6 +80,7 @@ class ModeSelectController : public SceneController {
 
   void OnClickStoryMode();
   void OnClickStoryModeNoteUp();
+  void OnClickFreePlayNoteUp();
   void OnClickFreePlay();
   void OnClickFreePlayLandscape();
   void OnClickFreePlayShottingGame();

@@ -147,7 +147,9 @@ void BuildList() {
   auto* heroes = BuildListPanel<CharacterResourceCollectionController>(screen, preview->transform(), "HeroList", false);
   heroes->collectionResourcePath = SelectedCharacterResource::kCollectionFolder + "heroes";
   heroes->listSpriteDefault = {"hero"};  // the collection's first character, free from the start
-  heroes->skillContainer = BuildSkillBar(screen->transform(), {0, 330});
+  // Small, between the buttons and the preview's head.
+  heroes->skillContainer = BuildSkillBar(screen->transform(), {0, 345});
+  heroes->skillContainer->transform()->localScale = Vector3(0.6f, 0.6f, 1);
   auto* custom = BuildListPanel<CustomCharacterListController>(screen, preview->transform(), "CustomList", true);
   custom->spritesIcon = RoleSigns();
   custom->imgIconType = AddPicture(custom->transform(), "RoleSign", custom->spritesIcon[0], Color::white());

@@ -1,5 +1,7 @@
 #include "ui/selection_screens/FreePlayScene.h"
 
+#include <functional>
+
 #include "content/delivery/DownloadManager.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
@@ -69,12 +71,11 @@ void OnTap(GameObject* button, C* target, void (C::*method)()) {
 
 // One song row: number, name and singer on a card; a lock with the ads and
 // coin offers while locked; the like star, play and download while unlocked.
-template <class Row = SongUI>
-SongUI* BuildRow(Transform* parent, const std::string& name) {
+SongUI* BuildRowWith(Transform* parent, const std::string& name, const std::function<SongUI*(GameObject&)>& addEntry) {
   GameObject* go = GameObject::CreateUI(name, parent);
   go->SetActive(false);
   PlaceRect(go, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kRowHeight});
-  SongUI* row = go->AddComponent<Row>();
+  SongUI* row = addEntry(*go);
   Transform* t = go->transform();
   row->mainBackground = AddPicture(t, "Background", Picture(FreePlayScene::kSongRowPicture, 660, 136), Color::white());
   PlaceCentred(row->mainBackground->gameObject(), {0, 0}, {660, 136});
@@ -205,6 +206,11 @@ SongUI* BuildRow(Transform* parent, const std::string& name) {
     row->ratingSprites.push_back(
         PanelPictures::IconSprite(i < 3 ? PanelPictures::Icon::StarHollow : PanelPictures::Icon::Star));
   return row;
+}
+
+template <class Row = SongUI>
+SongUI* BuildRow(Transform* parent, const std::string& name) {
+  return BuildRowWith(parent, name, [](GameObject& go) -> SongUI* { return go.AddComponent<Row>(); });
 }
 
 SongUI* BuildNoticeRow(Transform* parent) {
@@ -361,6 +367,11 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   options->Hide();
   options->gameObject()->SetActive(true);
   return screen;
+}
+
+SongUI* FreePlayScene::BuildSongRow(Transform* parent, const std::string& name,
+                                    const std::function<SongUI*(GameObject&)>& addEntry) {
+  return BuildRowWith(parent, name, addEntry);
 }
 
 void FreePlayScene::Register() {

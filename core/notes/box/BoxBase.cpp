@@ -100,15 +100,17 @@ void BoxBase::SetScaleBoxForLongNote(float size) {
   sizeY = size;
   const float r = GameConfig::NOTE_SCALE_RATIO;
   transform()->localScale = Vector3(r, r, 1);
-  // The body stretches to the note's length; the end cap is scaled back so it keeps its size.
+  // The body stretches to the note's length, behind the head: above a falling
+  // note, below a rising one; the end cap is scaled back so it keeps its size.
+  const float body = isNoteDownToUp ? -size : size;
   if (lineEnd && size != 0) {
     Transform* t = lineEnd->transform();
-    t->localScale = Vector3(t->localScale.x, (isNoteDownToUp ? 1.0f : -1.0f) / size, 0);
+    t->localScale = Vector3(t->localScale.x, -1.0f / size, 0);
   }
   if (GameObject* tail = lineObj.get()) {
     Transform* t = tail->transform();
     t->localPosition = Vector3::zero();
-    t->localScale = Vector3(t->localScale.x, size, 0);
+    t->localScale = Vector3(t->localScale.x, body, 0);
   }
   ShowTail(isShowNote);
 }
@@ -326,10 +328,10 @@ void BoxBase::longTouchedBox(float held) {
     const Vector3 at = t->position();
     t->set_position(Vector3(at.x, p, at.z));
     const float left = std::max(sizeY - held, 0.0f);
-    t->localScale = Vector3(t->localScale.x, left, 1);
+    t->localScale = Vector3(t->localScale.x, isNoteDownToUp ? -left : left, 1);
     if (left != 0 && lineEnd) {
       Transform* e = lineEnd->transform();
-      e->localScale = Vector3(e->localScale.x, (isNoteDownToUp ? 1.0f : -1.0f) / left, e->localScale.z);
+      e->localScale = Vector3(e->localScale.x, -1.0f / left, e->localScale.z);
     }
   }
   if (IsHoldEndReached()) touchEnd();

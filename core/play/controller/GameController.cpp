@@ -66,6 +66,7 @@ void GameController::OnDestroy() {
 
 void GameController::LoadConfig() {
   LoadTapAreaPositionConfig();
+  containerMotion.rising = isNoteDownToUp;
   defaultBoxSpeed = GameConfig::DEFAULT_BOX_SPEED;
   LoadNoteTimeDelayConfig();
 }
@@ -88,6 +89,7 @@ void GameController::LoadNoteTimeDelayConfig() {
 
 void GameController::BeginPlay() {
   if (tTapArea) tTapAreaPosition = tTapArea->position();
+  if (tTapArea2) tTapArea2Position = tTapArea2->position();
   if (topTransform) topPosition = topTransform->position();
   if (bottom1Transform) bottom1Position = bottom1Transform->position();
   if (session->IsBotPlay()) isUnrankedPlay = true;
@@ -101,6 +103,7 @@ void GameController::BeginPlay() {
 void GameController::Update() {
   if (gameState == GameState::PLAYING) {
     if (tTapArea) tTapAreaPosition = tTapArea->position();
+    if (tTapArea2) tTapArea2Position = tTapArea2->position();
     // The song clock is sampled once; the notes of the frame all follow it.
     songClock.ProcessFrame(Time::deltaTime());
     if (songClock.NotesMove()) {
@@ -281,7 +284,8 @@ void GameController::UpdateBoxPosition(float dy) {
 }
 
 void GameController::UpdateDistanceMoving() {
-  const float perfectY = tTapArea ? tTapArea->position().y : tTapAreaPosition.y;
+  Transform* perfect = GetPerfectArea(isNoteDownToUp);
+  const float perfectY = perfect ? perfect->position().y : tTapAreaPosition.y;
   distanceMoving = std::fabs(AnchorLocalY() - perfectY);
   DebugLogger::LogInfo("distanceMoving :: " + std::to_string(distanceMoving));
 }

@@ -212,6 +212,8 @@ class GameController : public SceneController,
   virtual bool HasSecondTapArea() { return isNoteDownToUp || isTwoDrummelMode; }
   virtual void ResetTapAreaLayers();
   virtual void UseTapAreaAsPerfectArea() { perfectArea = tTapArea; }
+  // The tap area the notes are hit at; the spawn row's distance is measured to it.
+  virtual Transform* GetPerfectArea(bool /*rising*/) { return tTapArea.get(); }
   void AlignLaneAnchorDepth(Transform* anchor);
   // The window changed size: the cameras fit again and the tap areas follow;
   // the play itself goes on.
@@ -533,7 +535,9 @@ class GameController : public SceneController,
   void OnBtnNextClick();
   void OnBtnClearWeekClick();
   virtual void GoToHome();
-  Routine GoToHomeRoutine();
+  virtual Routine GoToHomeRoutine();
+  // Offers a full-screen advertisement and loads the scene when none shows or it closes.
+  void LoadAfterAdvert(const std::string& target);
   void ReloadScene() override;
   // Debug: replays the current song in another game mode.
   void DebugSwitchMode(GameMode mode);

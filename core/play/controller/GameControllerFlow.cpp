@@ -420,7 +420,10 @@ void GameController::GoToHome() {
 Routine GameController::GoToHomeRoutine() {
   co_await Seconds(GameConfig::ANIM_TIME);
   LevelController* level = session->Level();
-  const std::string target = level && level->gameMode == GameMode::EventMode ? SCENE_EVENT_REGULAR : SCENE_MODE_SELECT;
+  LoadAfterAdvert(level && level->gameMode == GameMode::EventMode ? SCENE_EVENT_REGULAR : SCENE_MODE_SELECT);
+}
+
+void GameController::LoadAfterAdvert(const std::string& target) {
   Ref<GameController> self(this);
   PlayPanelServices::Ads().ShowAdsAndLoading(
       true,

@@ -80,7 +80,8 @@ void GameController::Start() {
   // A play fed its chart directly (no song, or no stage to place a map on)
   // has no level to load; mode controllers start their own loads.
   if (!current || !background) return;
-  if (GameConfig::AUTO_PLAY && bottom1Transform) {
+  // Auto play ends a falling note just past the line; rising ones leave at the top as usual.
+  if (GameConfig::AUTO_PLAY && bottom1Transform && !isNoteDownToUp) {
     bottom1Transform->localPosition.y = -2.85f;
     bottom1Position = bottom1Transform->position();
   }

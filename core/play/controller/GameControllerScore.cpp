@@ -240,7 +240,7 @@ void GameController::RelayoutBoxes() {
     Transform* tr = b->transform();
     const double travel = (t0 + b->noteStartTime) * boxSpeed;
     double y;
-    if (b->isNoteDownToUp) y = a - travel - b->sizeY + GameConfig::DEFAULT_BOX_SIZE;
+    if (b->isNoteDownToUp) y = a - travel;  // the head, as the note was created
     else y = travel + a;
     (void)keepXZ;  // every kind keeps its x and z; only the height follows the speed
     tr->localPosition.y = static_cast<float>(y - containerMotion.Shift());

@@ -21,7 +21,7 @@ float SweepStep() {
   return dt > 0 ? dt : 1.0f / 60.0f;
 }
 
-// The note container scrolls down the screen, as MoveBoxes moves it.
+// The note container scrolls down the screen, as MoveBoxes moves it (up for rising notes).
 const Vector3 kScrollDirection(0, -1, 0);
 }  // namespace
 
@@ -31,7 +31,7 @@ void GameController::MoveNoteContainer(float seconds) {
   // The music jumps apart from the notes: they join it anew from here.
   songClock.scroll.Shift(seconds);
   if (Transform* c = boxsContainer.get()) {
-    c->localPosition += kScrollDirection * (seconds * boxSpeed);
+    c->localPosition += kScrollDirection * ((isNoteDownToUp ? -1.0f : 1.0f) * seconds * boxSpeed);
     containerMotion.Moved();
     boxContainerPosition = c->position();
   }

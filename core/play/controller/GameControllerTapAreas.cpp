@@ -187,6 +187,7 @@ Routine GameController::SetUpTapAreas() {
   ResetTapAreaLayers();
   UseTapAreaAsPerfectArea();
   if (tTapArea) tTapAreaPosition = tTapArea->position();
+  if (tTapArea2) tTapArea2Position = tTapArea2->position();
   co_return;
 }
 

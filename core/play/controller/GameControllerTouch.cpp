@@ -99,15 +99,15 @@ void GameController::TouchBox(BoxBase* box, int touchIndex, Vector3 projected, V
   if (!IsPressLine(touch.x, touch.y)) return;
   if (!box->isOpponent) {
     const float containerY = boxsContainer ? boxsContainer->localPosition.y : 0;
-    box->touchedBox(tTapAreaPosition.y - box->boxPosition.y, containerY);
+    box->touchedBox(GetPerfectAreaPosition(box->isNoteDownToUp).y - box->boxPosition.y, containerY);
   }
 }
 
 void GameController::HoldLongBox(BoxBase* box, int touchIndex, Vector3 projected) {
   (void)touchIndex, (void)projected;
   if (!box->canTouchLong) return;
-  const float held =
-      box->isNoteDownToUp ? box->boxPosition.y - tTapAreaPosition.y : tTapAreaPosition.y - box->boxPosition.y;
+  const float line = GetPerfectAreaPosition(box->isNoteDownToUp).y;
+  const float held = box->isNoteDownToUp ? box->boxPosition.y - line : line - box->boxPosition.y;
   box->longTouchedBox(held);
 }
 

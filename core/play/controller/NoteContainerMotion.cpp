@@ -16,7 +16,7 @@ void NoteContainerMotion::Place() {
 }
 
 void NoteContainerMotion::Moved() {
-  if (Transform* c = container_.get()) shift_ = c->localPosition.y + scroll_.time * speed_;
+  if (Transform* c = container_.get()) shift_ = c->localPosition.y - (rising ? 1 : -1) * scroll_.time * speed_;
 }
 
 void NoteContainerMotion::Nudge(float dy) {

@@ -20,12 +20,15 @@ class NoteContainerMotion {
   // Beyond this the container and its notes are moved back near the origin.
   static constexpr float kRecentreDistance = 32;
 
+  // Rising notes: the container climbs as the scroll clock runs.
+  bool rising = false;
+
   NoteContainerMotion(Ref<engine::Transform>& container, NoteBoxPools& boxes, const ScrollClock& scroll,
                       const float& speed)
       : container_(container), boxes_(boxes), scroll_(scroll), speed_(speed) {}
 
   // The container's local y for the scroll clock and speed of now.
-  double LocalY() const { return shift_ - scroll_.time * speed_; }
+  double LocalY() const { return shift_ + (rising ? 1 : -1) * scroll_.time * speed_; }
   // The container stands this far above where the scroll clock alone puts
   // it; note heights are given relative to it.
   double Shift() const { return shift_; }

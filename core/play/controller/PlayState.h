@@ -68,6 +68,7 @@ struct PlayState {
   float tapAreaPositionY = 0, perfectLinePositionY = 0;
   float timeNoteDelay = 0;  // ms
   engine::Vector3 tTapAreaPosition, topPosition, bottom1Position, boxContainerPosition;
+  engine::Vector3 tTapArea2Position;  // the second tap area's, refreshed with the first's
   bool canTouchedNote = true;
   bool isNoteDownToUp = false;
   bool isTwoDrummelMode = false;

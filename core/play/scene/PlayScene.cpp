@@ -362,6 +362,12 @@ void BuildPlayScene() {
   gc->mainCamera = cam;
   gc->mapCamera = mapCam;
   gc->background = background->transform();
+  // Rising notes spawn below the screen and leave it at the top.
+  if (gc->isNoteDownToUp) {
+    for (Transform* a : anchors) a->localPosition.y = -kAnchorY;
+    top->localPosition.y = -kTopY;
+    bottom->localPosition.y = -kBottomY;
+  }
   // Beat listeners of the map and the beat triggers go to the song clock's beat count.
   gc->songClock.beats = Ref<BPMTick>(music);
   hosts->Install(gc);

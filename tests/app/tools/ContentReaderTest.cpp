@@ -39,7 +39,6 @@ class GameReadsContentTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    game::GameConfig::ResetToDefaults();
     game::ChartPlayContext::provider = [] { return game::ChartPlayContext{}; };
     engine::Application::set_streamingAssetsPath(ReaderAssetsDir());
   }

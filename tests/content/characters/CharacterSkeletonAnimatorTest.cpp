@@ -25,7 +25,6 @@ class SkeletonFormTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameConfig::ResetToDefaults();
     Application::set_streamingAssetsPath(std::getenv("RB_ASSETS") ? std::getenv("RB_ASSETS") : "assets");
     GameObject* templ = StageCharacterReader::LoadTemplate("reed");
     ASSERT_TRUE(templ);

@@ -33,10 +33,7 @@ class HttpRequestClientTest : public engine::EngineTest {
     EngineTest::SetUp();
     host = Create("Host")->AddComponent<TestHost>();
   }
-  void TearDown() override {
-    PlayerDataStore::ResetRunFlags();
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   std::shared_ptr<Collected> Run(HttpRoutine routine) {
     auto out = Collect(host, std::move(routine));
     EXPECT_TRUE(RunFramesUntil([&] { return out->done; }));

@@ -42,7 +42,6 @@ class SongDataLoaderTest : public DeliveryFixture {
   void SetUp() override {
     DeliveryFixture::SetUp();
     UseShippedAssets();
-    GameConfig::ResetToDefaults();
     HttpRequestClient::limits().getTimeoutSeconds = 5;
     level = Create("level")->AddComponent<LevelController>();
     builtIn = level->songData;

@@ -22,10 +22,7 @@ using engine::Settings;
 
 class SongRecordTest : public engine::EngineTest {
  protected:
-  void TearDown() override {
-    GameConfig::ResetToDefaults();
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   static SongUrl Url(Difficulty d, std::string main, std::string backup) {
     return SongUrl{d, std::move(main), std::move(backup), {}};
   }

@@ -18,10 +18,7 @@ using engine::File;
 
 class LocalFileStoreTest : public engine::EngineTest {
  protected:
-  void TearDown() override {
-    PlayerDataStore::ResetRunFlags();
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   std::string P(const std::string& rel) const { return (fs::path(dataDir()) / rel).string(); }
   // Steps a routine by hand, letting file work finish between steps.
   template <class R>

@@ -37,13 +37,11 @@ class DelayScreensTest : public engine::EngineTest {
       return true;
     }();
     (void)loaders;
-    GameConfig::ResetToDefaults();
     SettingController::ResetProcessValues();
     SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
     DelayScreenScenes::Register();
   }
   void TearDown() override {
-    SceneFlowServices::Reset();
     SettingController::ResetProcessValues();
     EngineTest::TearDown();
   }

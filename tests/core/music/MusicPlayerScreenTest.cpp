@@ -54,7 +54,6 @@ class MusicPlayerScreenTest : public engine::EngineTest {
     RunFrame();
   }
   void TearDown() override {
-    SceneFlowServices::Reset();
     SettingController::ResetProcessValues();
     EngineTest::TearDown();
   }

@@ -97,7 +97,6 @@ class ResultTest : public LevelTest {
     ResultServices::leaderboards = services;
     ResultServices::platform = services;
     ResultServices::playSong = [this](const PlaySongRequest& r) { played.push_back(r); };
-    BoostState::ResetBoosts();
     // Songs are locked until paid for, so unlock rules are visible.
     GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 3;
     for (const auto& name :
@@ -112,7 +111,6 @@ class ResultTest : public LevelTest {
   }
   void TearDown() override {
     ResultServices::Reset();
-    BoostState::ResetBoosts();
     LevelTest::TearDown();
   }
 

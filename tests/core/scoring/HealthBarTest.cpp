@@ -33,11 +33,7 @@ class HealthBarTest : public ScoringTest {
     controller->bar = bar;
     RunFrame();  // first run: increase ratio, icon set-up
   }
-  void TearDown() override {
-    BoostState::ResetBoosts();
-    GameConfig::ResetToDefaults();
-    ScoringTest::TearDown();
-  }
+  void TearDown() override { ScoringTest::TearDown(); }
   void At(float health, float maximum = 30) {
     bar->MAX_HEALTH = maximum;
     bar->currentHealth = health;

@@ -17,7 +17,6 @@ class LogicTriggerTest : public engine::EngineTest {
  protected:
   void TearDown() override {
     LevelController::ins = nullptr;
-    GameConfig::ResetToDefaults();
     EngineTest::TearDown();
   }
   // A controller that never wakes: only its difficulty is read.

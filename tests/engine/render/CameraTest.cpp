@@ -14,13 +14,9 @@ class CameraTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Screen::Reset();
     Screen::SetResolution(720, 1280);
   }
-  void TearDown() override {
-    Screen::Reset();
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   Camera* MakeCamera(const std::string& name, Vector3 at, const std::string& tag = "MainCamera") {
     auto* go = Create(name);
     go->tag = tag;

@@ -24,7 +24,6 @@ class EventServiceTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameConfig::ResetToDefaults();
     Clock::SetLocalOffset(TimeSpan(0, 0, 0));
     Clock::SetFakeUtcNow(DateTime(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc));
     level = GameObject::Create("LevelController")->AddComponent<LevelController>();
@@ -32,7 +31,6 @@ class EventServiceTest : public EngineTest {
   }
   void TearDown() override {
     PlayerDataStore::debugMode = false;
-    GameConfig::ResetToDefaults();
     EngineTest::TearDown();
   }
 

@@ -37,10 +37,7 @@ class RecordingLeaderboard : public IPPLeaderboard {
 class PlayerPPSystemTest : public engine::EngineTest {
  protected:
   PlayerPPSystem pp;
-  void TearDown() override {
-    GameConfig::ResetToDefaults();
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   void StoreTop(const std::vector<std::pair<std::string, int>>& entries) {
     Settings::DeleteKey(PlayerPPSystem::TopPPKey());
     // Written through the list operation so the stored shape is the real one.

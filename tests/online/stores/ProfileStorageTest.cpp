@@ -30,7 +30,6 @@ class ProfileStorageTest : public engine::EngineTest {
     Clock::Reset();
     LevelState::Reset();
     StoreConfig::Reset();
-    PlayerDataStore::ResetRunFlags();
     EngineTest::TearDown();
   }
   void SetEvent(std::string id) {

@@ -53,10 +53,7 @@ class FolderServer {
 
 class MusicPlayerWindowTest : public WindowInputFixture {
  public:
-  void TearDown() override {
-    WindowInputFixture::TearDown();
-    game::GameConfig::ResetToDefaults();
-  }
+  void TearDown() override { WindowInputFixture::TearDown(); }
   // Frames with a little real time each, for the transfers.
   void Frame() override {
     WindowInputFixture::Frame();

@@ -93,7 +93,6 @@ class ConditionTest : public engine::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    GameConfig::ResetToDefaults();
     GameConfig::SETTING_LANGUAGE_ENABLE = 0;
     PlayerDataStore::debugMode = false;
     level_ = std::make_unique<LevelController>();
@@ -108,7 +107,6 @@ class ConditionTest : public engine::EngineTest {
     LevelController::ins = nullptr;
     level_.reset();
     engine::Culture::SetCurrent(engine::Culture::Invariant);
-    GameConfig::ResetToDefaults();
     EngineTest::TearDown();
   }
 

@@ -16,14 +16,12 @@ class StoreTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    PlayerDataStore::ResetRunFlags();
     StoreConfig::Reset();
     LevelState::Reset();
   }
   void TearDown() override {
     StoreConfig::Reset();
     LevelState::Reset();
-    PlayerDataStore::ResetRunFlags();
     EngineTest::TearDown();
   }
   // Overrides configuration values by name for this test.

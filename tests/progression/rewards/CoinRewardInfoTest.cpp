@@ -7,6 +7,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectGeometry.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/CoinAnimationController.h"
 #include "progression/rewards/CoinRewardInfo.h"
@@ -185,6 +186,35 @@ TEST_F(CoinRewardInfoTest, TheResultFliesItsCoinsWhenShownAndTheBoostsAfter) {
   fly->PlayAnimation(-3);
   RunSeconds(1);
   EXPECT_EQ(fly->coinsStarted, 50);
+}
+
+// A coin is drawn where its rect's anchors put it: it leaves the panel's coin
+// and crosses to the screen's top corner, not from the panel's middle.
+TEST_F(CoinRewardInfoTest, AFlyingCoinCrossesFromThePanelsCoinToTheCorner) {
+  GameObject* area = engine::GameObject::CreateUI("Area");
+  dynamic_cast<engine::RectTransform*>(area->transform())->sizeDelta = engine::Vector2(720, 1280);
+  GameObject* shown = BuildCoinRewardPanel(area->transform());
+  shown->SetActive(true);
+  auto* fly = shown->GetComponent<CoinAnimationController>();
+  auto centre = [](const engine::Transform* t) {
+    return engine::RectGeometry::WorldRect(dynamic_cast<const engine::RectTransform*>(t)).center();
+  };
+  const engine::Vector2 from = centre(fly->fromPosition.get()), to = centre(fly->toPosition.get());
+  fly->PlayAnimation(1);
+  RunFrames(1);
+  ASSERT_EQ(fly->coinPool.usedItems.size(), 1u);
+  const engine::Transform* coin = fly->coinPool.usedItems[0]->transform();
+  EXPECT_NEAR(centre(coin).x, from.x, 30);
+  EXPECT_NEAR(centre(coin).y, from.y, 30);
+  RunSeconds(0.25);
+  // Half the time in: well on its way, on the line between the two.
+  const engine::Vector2 half = centre(coin);
+  const float alongX = (half.x - from.x) / (to.x - from.x), alongY = (half.y - from.y) / (to.y - from.y);
+  EXPECT_GT(alongX, 0.3f);
+  EXPECT_LT(alongX, 0.95f);
+  EXPECT_NEAR(alongX, alongY, 0.05f);
+  RunSeconds(0.3);
+  EXPECT_TRUE(fly->coinPool.usedItems.empty());
 }
 
 }  // namespace

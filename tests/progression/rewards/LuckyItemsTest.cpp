@@ -160,9 +160,14 @@ TEST_F(LuckyItemsTest, SettingsReadOrSkipWhatIsBroken) {
   std::string error;
   auto entries = LuckyItemSettings::Read(
       R"({"luckyItems":[{"type":0,"probabilityActive":40,"scoreBoostRate":0.5,"healthBands":[[0.2,80],"x"]},
-          {"type":7},{"type":1,"numberItemMax":1,"timeActivating":-4,"isNotLoseHPWhenMissNote":true}]})",
+          {"type":7},{"type":1,"numberItemMax":1,"timeActivating":-4,"isNotLoseHPWhenMissNote":true},
+          {"type":0,"probabilityActive":250,"healthBands":[[0.5,-30],[0.9,400]]},{"type":1,"probabilityActive":-5}]})",
       error);
-  ASSERT_EQ(entries.size(), 2u);
+  ASSERT_EQ(entries.size(), 4u);
+  // Chances clamp to 0..100.
+  EXPECT_EQ(entries[2].info.probabilityActive, 100);
+  EXPECT_EQ(entries[2].healthBands, (std::vector<std::pair<float, int>>{{0.5f, 0}, {0.9f, 100}}));
+  EXPECT_EQ(entries[3].info.probabilityActive, 0);
   EXPECT_NE(error.find("entry 1"), std::string::npos);
   EXPECT_EQ(entries[0].info.probabilityActive, 40);
   EXPECT_EQ(entries[0].healthBands.size(), 1u);

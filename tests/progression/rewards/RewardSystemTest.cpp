@@ -88,6 +88,7 @@ TEST_F(RewardSystemTest, UnlockChoicesFollowTheSpecialIdTheCandidatesAndTheSourc
        }) {
     SCOPED_TRACE(c.what);
     engine::Settings::DeleteAll();
+    System().notices.clear();  // each case on its own queue
     PlayerDataStore::SetResourceUnlocked("PT-", "owl", 1);
     System().HandleReceivedRewards(RewardRefs{Reward(c.kind, c.num, c.special), Reward(c.kind, 0)});
     EXPECT_EQ(Unlocked(c.prefix, c.ids), c.unlocked);
@@ -151,14 +152,20 @@ TEST_F(RewardSystemTest, ItemsGoToTheSpecialIdOrTheRecordIdWithTheDescriptionAsG
   EXPECT_EQ(refreshed, 2);
 }
 
-TEST_F(RewardSystemTest, ANewGrantDropsWaitingNoticesAndAnEmptyOneLeavesThePopupAlone) {
+TEST_F(RewardSystemTest, ANewGrantQueuesBehindWaitingNoticesAndAnEmptyOneLeavesThePopupAlone) {
   System().HandleReceivedRewards(
       RewardRefs{Reward(RewardKind::GET_COIN, 1), Reward(RewardKind::GET_COIN, 2), Reward(RewardKind::GET_COIN, 3)});
   System().HandleReceivedRewards(RewardRefs{Reward(RewardKind::GET_COIN, 9)});
-  EXPECT_EQ(ShownPopup()->numText->text, "x9");
-  EXPECT_TRUE(System().notices.empty());
+  // The shown notice stays; the new one waits behind the first grant's others.
+  EXPECT_EQ(ShownPopup()->numText->text, "x1");
+  ASSERT_EQ(System().notices.size(), 3u);
   System().HandleReceivedRewards(RewardRefs{});
-  EXPECT_EQ(ShownPopup()->numText->text, "x9");
+  EXPECT_EQ(ShownPopup()->numText->text, "x1");
+  for (const char* next : {"x2", "x3", "x9"}) {
+    ShownPopup()->Hide();
+    ASSERT_TRUE(ShownPopup()) << next;
+    EXPECT_EQ(ShownPopup()->numText->text, next);
+  }
   ShownPopup()->Hide();
   EXPECT_FALSE(ShownPopup());
 }

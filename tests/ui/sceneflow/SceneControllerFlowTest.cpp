@@ -100,10 +100,7 @@ class SceneControllerFlowTest : public SceneFlowTest {
     });
     RunFrame();
   }
-  void TearDown() override {
-    platform::PlatformServices::Reset();
-    SceneFlowTest::TearDown();
-  }
+  void TearDown() override { SceneFlowTest::TearDown(); }
   std::string Active() { return SceneManager::GetActiveScene().name; }
   SceneLoading* loading() { return SceneLoading::Instance(); }
   bool LoadingShown() { return loading()->bg->activeSelf(); }

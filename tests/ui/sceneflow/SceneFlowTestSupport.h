@@ -11,14 +11,10 @@ class SceneFlowTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    SceneFlowServices::Reset();
     RegisterLoadingTemplates();
     SetFrameStep(0.01);
   }
-  void TearDown() override {
-    SceneFlowServices::Reset();
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
 };
 
 }  // namespace game

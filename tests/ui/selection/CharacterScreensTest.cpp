@@ -51,7 +51,6 @@ class CharacterScreensTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameConfig::ResetToDefaults();
     services = std::make_shared<RecordingServices>();
     SelectionScreenServices::Install(services);
     engine::Application::set_streamingAssetsPath(std::getenv("RB_ASSETS") ? std::getenv("RB_ASSETS") : "assets");
@@ -62,7 +61,6 @@ class CharacterScreensTest : public engine::EngineTest {
     SelectionScreenServices::Install(nullptr);
     SelectedCharacterResource::Instance().customCharacters.clear();
     SelectedCharacterResource::Instance().ResetSelectedCharacter();
-    GameConfig::ResetToDefaults();
     EngineTest::TearDown();
   }
   // A saved GIF character; without a sing pose it is partner-only.

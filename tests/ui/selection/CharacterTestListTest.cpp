@@ -28,7 +28,6 @@ class CharacterTestListTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    SceneFlowServices::Reset();
     saved = GameConfig::UNLOCK_CHARACTER_ID_DEFAULT;
     savedAds = GameConfig::NUMBER_ADS_TO_UNLOCK_SONG;
     Application::set_streamingAssetsPath(std::getenv("RB_ASSETS") ? std::getenv("RB_ASSETS") : "assets");
@@ -36,7 +35,6 @@ class CharacterTestListTest : public EngineTest {
   void TearDown() override {
     GameConfig::UNLOCK_CHARACTER_ID_DEFAULT = saved;
     GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = savedAds;
-    SceneFlowServices::Reset();
     EngineTest::TearDown();
   }
   static CharacterData Character(const std::string& id, std::vector<std::string> songs) {

@@ -61,7 +61,6 @@ class PickOneListTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    game::SceneFlowServices::Reset();
     ads = std::make_shared<ScriptedAds>();
     game::SceneFlowServices::ads = ads;
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
@@ -105,11 +104,7 @@ class PickOneListTest : public EngineTest {
       cells.push_back(cell);
     }
   }
-  void TearDown() override {
-    game::SceneFlowServices::Reset();
-    platform::PlatformServices::Reset();
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   CharacterSelectCell* Cell(const std::string& id) const {
     for (auto* c : cells)
       if (c->characterModel == id) return c;

@@ -60,7 +60,6 @@ class SelectionHubTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    game::SceneFlowServices::Reset();
     popup = std::make_shared<RecordingPopup>();
     game::SceneFlowServices::popup = popup;
     level = GameObject::Create("LevelController")->AddComponent<game::LevelController>();
@@ -89,7 +88,6 @@ class SelectionHubTest : public EngineTest {
   }
   void TearDown() override {
     game::GameConfig::IS_CALL_API_REQUEST = saved;
-    game::SceneFlowServices::Reset();
     EngineTest::TearDown();
   }
   // The names of the opened lists, with their opening counts.
@@ -185,7 +183,6 @@ class SelectionHubSceneTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    game::SceneFlowServices::Reset();
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
     Application::set_streamingAssetsPath(std::getenv("RB_ASSETS") ? std::getenv("RB_ASSETS") : "assets");
     saved = game::GameConfig::IS_CALL_API_REQUEST;
@@ -197,7 +194,6 @@ class SelectionHubSceneTest : public EngineTest {
   }
   void TearDown() override {
     game::GameConfig::IS_CALL_API_REQUEST = saved;
-    game::SceneFlowServices::Reset();
     EngineTest::TearDown();
   }
   static void Press(const std::string& path) {

@@ -41,7 +41,6 @@ class SwapCharacterSelectTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    game::SceneFlowServices::Reset();
     ads = std::make_shared<OutcomeAds>();
     game::SceneFlowServices::ads = ads;
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
@@ -57,8 +56,6 @@ class SwapCharacterSelectTest : public EngineTest {
   }
   void TearDown() override {
     game::GameConfig::IS_LOCK_SWAP_CHARACTER = saved;
-    game::SceneFlowServices::Reset();
-    platform::PlatformServices::Reset();
     EngineTest::TearDown();
   }
   static std::shared_ptr<game::Song> SongOf(const std::string& id) {

@@ -67,7 +67,6 @@ class FreePlayFixture : public SceneFlowTest {
  protected:
   void SetUp() override {
     SceneFlowTest::SetUp();
-    GameConfig::ResetToDefaults();
     // Songs lock until their ads are watched.
     GameConfig::NUMBER_ADS_TO_UNLOCK_SONG = 3;
     auto fake = std::make_unique<platform::FakeAnalyticsService>();
@@ -81,10 +80,7 @@ class FreePlayFixture : public SceneFlowTest {
     SceneManager::Register(SceneController::SCENE_GAME, [] { GameObject::Create("GameMarker"); });
     FreePlayScene::Register();
   }
-  void TearDown() override {
-    platform::PlatformServices::Reset();
-    SceneFlowTest::TearDown();
-  }
+  void TearDown() override { SceneFlowTest::TearDown(); }
 
   static SongPtr MakeSong(const std::string& id, const std::string& name = "", const std::string& singer = "",
                           const std::string& date = "") {

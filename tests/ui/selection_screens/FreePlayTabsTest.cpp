@@ -35,7 +35,6 @@ class FreePlayTabsTest : public engine::EngineTest {
     EngineTest::SetUp();
     static const bool loaders = (RegisterImageLoaders(), true);
     (void)loaders;
-    GameConfig::ResetToDefaults();
     FreePlayTabsScene::Register();
   }
 

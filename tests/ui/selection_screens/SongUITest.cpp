@@ -14,7 +14,6 @@ class SongUITest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameConfig::ResetToDefaults();
     GameObject* go = GameObject::CreateUI("Row");
     row = go->AddComponent<SongUI>();
     Transform* t = go->transform();

@@ -14,10 +14,7 @@ namespace {
 
 class TabHeaderTest : public EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    GameConfig::ResetToDefaults();
-  }
+  void SetUp() override { EngineTest::SetUp(); }
   // A header with one selected-only object, an unselected-only object and a label.
   static TabHeader* Header(const char* name, Transform* parent) {
     GameObject* go = GameObject::CreateUI(name, parent);

@@ -22,7 +22,6 @@ class SettingAudioRowsTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameConfig::ResetToDefaults();
     SettingController::ResetProcessValues();
     auto fake = std::make_unique<platform::FakeAnalyticsService>();
     analytics = fake.get();

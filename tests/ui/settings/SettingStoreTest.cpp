@@ -34,7 +34,6 @@ class SettingStoreTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameConfig::ResetToDefaults();
     QualitySettings::ResetForTests();
     S::ResetProcessValues();
     file = dataDir() + "/settings.db";
@@ -43,7 +42,6 @@ class SettingStoreTest : public engine::EngineTest {
   }
   void TearDown() override {
     S::ResetProcessValues();
-    Screen::Reset();
     QualitySettings::ResetForTests();
     platform::PlatformServices::Install(std::unique_ptr<platform::DeviceService>(new platform::LocalDeviceService()));
     EngineTest::TearDown();

@@ -96,7 +96,6 @@ class SettingsScreenTest : public DemoPlayFixture {
     S::refreshTranslatedTexts = nullptr;
     PlayerDataStore::debugMode = false;
     S::ResetProcessValues();
-    Screen::Reset();
     QualitySettings::ResetForTests();
     SceneManager::Unregister("Home");
     DemoPlayFixture::TearDown();

@@ -47,7 +47,6 @@ class ButtonControllerTest : public EngineTest {
     BuildScene("Buttons", [] {});
   }
   void TearDown() override {
-    platform::PlatformServices::Reset();
     GameStatic::IsButtonBlinking = false;
     EngineTest::TearDown();
   }

@@ -47,7 +47,6 @@ class KitPanelsTest : public SceneFlowTest {
   }
   void TearDown() override {
     NormalPlayerUI::avatarIcons.reset();
-    GameConfig::ResetToDefaults();
     SceneFlowTest::TearDown();
   }
   LevelController* level = nullptr;

@@ -32,10 +32,7 @@ class ObjectEnableTest : public EngineTest {
     platform::PlatformServices::Install(std::move(fake));
     remote->ready = true;
   }
-  void TearDown() override {
-    platform::PlatformServices::Reset();
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   // A controller on an active object, started by one frame.
   template <class C>
   C* Controller(RemoteFeature feature, int fallback = 1) {

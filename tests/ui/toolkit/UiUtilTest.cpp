@@ -34,10 +34,7 @@ class UiUtilTest : public EngineTest {
     SceneFlowServices::popup = popup;
     util = Create("Store")->AddComponent<UiUtil>();
   }
-  void TearDown() override {
-    platform::PlatformServices::Reset();
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   std::shared_ptr<ShownPopup> popup;
   UiUtil* util = nullptr;
 };

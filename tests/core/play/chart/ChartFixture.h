@@ -21,7 +21,6 @@ class ChartTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameConfig::ResetToDefaults();
     ChartPlayContext::provider = [this] { return context; };
     assetsDir = dataDir() + "/assets";
     std::filesystem::create_directories(assetsDir);

@@ -14,10 +14,7 @@ namespace {
 
 class HealthTuningTest : public engine::EngineTest {
  protected:
-  void TearDown() override {
-    BoostState::ResetBoosts();
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
   HealthTuning tuning;
 };
 

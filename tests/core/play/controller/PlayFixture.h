@@ -77,7 +77,6 @@ class PlayFixture : public engine::EngineTest {
     GameConfig::AUTO_PLAY = false;
     GameController::TRIGGERED_AUTO_PLAY = false;
     GameController::notDie = false;
-    BoostState::ResetBoosts();
     Input::set_touchSupported(true);
     SetFrameStep(kFrame);
     GameObject* lv = Create("Level");

@@ -64,17 +64,13 @@ class PlayFlowTest : public PlayFixture {
 
   void SetUp() override {
     PlayFixture::SetUp();
-    PlayPanelServices::Reset();
     PlayPanelServices::ads = &ads;
     PlayPanelServices::stopBGM = [] {};
     gc->gameUI = &screens;
     level->gameMode = GameMode::FreePlay;
     level->numRevival = 0;
   }
-  void TearDown() override {
-    PlayPanelServices::Reset();
-    PlayFixture::TearDown();
-  }
+  void TearDown() override { PlayFixture::TearDown(); }
   void UseGated() {
     gated.songLength = 100;  // no song end during these plays
     gc->musicController = &gated;

@@ -59,8 +59,6 @@ class StageAnimationTest : public PlayFixture {
 
   void SetUp() override {
     PlayFixture::SetUp();
-    PlayPanelServices::Reset();
-    PlayScreenServices::Reset();
     platform::StreamedVideoPlayer::ResetForTests();
     PlayPanelServices::stopBGM = [this] { audio.push_back("stop"); };
     PlayScreenServices::playBgmTemp = [this](AudioClip* c) { audio.push_back("bgm:" + (c ? c->name : "none")); };
@@ -84,10 +82,7 @@ class StageAnimationTest : public PlayFixture {
     endClip = std::make_shared<AudioClip>("end", 100, 1, 100);
   }
   void TearDown() override {
-    PlayPanelServices::Reset();
-    PlayScreenServices::Reset();
     platform::StreamedVideoPlayer::ResetForTests();
-    VideoSources::ResetForTests();
     Resources::ResetForTests();  // the providers hold this fixture
     PlayFixture::TearDown();
   }

@@ -44,7 +44,6 @@ class TouchInputTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Input::Reset();
     Input::set_touchSupported(true);
     for (int lane = 0; lane < 4; ++lane) {
       BoxBase* b = Create("Box")->AddComponent<BoxBase>();
@@ -54,7 +53,6 @@ class TouchInputTest : public engine::EngineTest {
     }
   }
   void TearDown() override {
-    Input::Reset();
     Input::set_touchSupported(false);
     EngineTest::TearDown();
   }

@@ -75,7 +75,6 @@ class LevelTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameConfig::ResetToDefaults();
     // Coin pricing and the mod rule stay out of the way unless a test asks.
     GameConfig::NUM_SONG_BEFORE_SONG_MUST_UNLOCK_BY_COIN = 0;
     GameConfig::MIN_WEEK_IN_MOD_TO_UNLOCK_FIRST_WEEK = 0;
@@ -86,10 +85,7 @@ class LevelTest : public engine::EngineTest {
     LevelServices::host = host;
     LevelServices::makeEventService = [this] { return events; };
   }
-  void TearDown() override {
-    GameConfig::ResetToDefaults();
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
 
   static std::shared_ptr<SongData> Catalogue(const std::vector<SongSpec>& specs) {
     auto data = std::make_shared<SongData>();

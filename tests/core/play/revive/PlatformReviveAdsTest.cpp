@@ -14,14 +14,8 @@ using platform::AdOutcome;
 
 class PlatformAdsAdapterTest : public engine::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::PlatformServices::Reset();
-  }
-  void TearDown() override {
-    platform::PlatformServices::Reset();
-    EngineTest::TearDown();
-  }
+  void SetUp() override { EngineTest::SetUp(); }
+  void TearDown() override { EngineTest::TearDown(); }
   void StartAds(AdOutcome outcome) {
     platform::PlatformServices::Reset();
     platform::PlatformServices::options().ads.delivery = platform::DeliveryMode::Immediate;

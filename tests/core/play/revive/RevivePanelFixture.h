@@ -53,7 +53,6 @@ class PlayPanelTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameConfig::ResetToDefaults();
     PlayerDataStore::freeRevivalUsed = false;
     ads.calls = &calls;
     PlayPanelServices::ads = &ads;
@@ -70,7 +69,6 @@ class PlayPanelTest : public engine::EngineTest {
     level = Create("Level")->AddComponent<LevelController>();
   }
   void TearDown() override {
-    PlayPanelServices::Reset();
     PlayerDataStore::freeRevivalUsed = false;
     EngineTest::TearDown();
   }

@@ -31,7 +31,6 @@ class DemoPlayFixture : public engine::EngineTest {
       return true;
     }();
     (void)loaders;
-    GameConfig::ResetToDefaults();
     SetFrameStep(1.0 / 60.0);
     RegisterPlayScene();
     RegisterResultScene();

@@ -27,10 +27,7 @@ class PlayHudNumbersTest : public DemoPlayFixture {
     platform::PlatformServices::Install(std::move(fake));
     remote->ready = true;
   }
-  void TearDown() override {
-    platform::PlatformServices::Reset();
-    DemoPlayFixture::TearDown();
-  }
+  void TearDown() override { DemoPlayFixture::TearDown(); }
   PlayHudNumbers* Numbers() { return gc->hudContainer->GetComponent<PlayHudNumbers>(); }
   GameObject* Combo() { return Numbers()->comboDigits->gameObject(); }
   // The digits the combo slots show.

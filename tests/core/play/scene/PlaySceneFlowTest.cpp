@@ -36,10 +36,7 @@ class PlaySceneFlowTest : public DemoPlayFixture {
     platform::PlatformServices::Install(std::move(fake));
     SceneFlowServices::playSfx = [this](const std::string& name) { sounds.push_back(name); };
   }
-  void TearDown() override {
-    platform::PlatformServices::Reset();
-    DemoPlayFixture::TearDown();
-  }
+  void TearDown() override { DemoPlayFixture::TearDown(); }
 
   // Until the current controller has placed its stage and finished its load.
   bool RunUntilLoaded() {

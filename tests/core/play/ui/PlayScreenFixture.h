@@ -118,7 +118,6 @@ class PlayScreenTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameConfig::ResetToDefaults();
     PlayerDataStore::freeRevivalUsed = false;
     ads.calls = &calls;
     PlayScreenServices::ads = &ads;
@@ -140,8 +139,6 @@ class PlayScreenTest : public engine::EngineTest {
     level->currentSongId = 0;
   }
   void TearDown() override {
-    PlayScreenServices::Reset();
-    PlayPanelServices::Reset();
     PlayerDataStore::freeRevivalUsed = false;
     EngineTest::TearDown();
   }

@@ -90,7 +90,6 @@ class SongOptionPopupTest : public engine::EngineTest {
       return true;
     }();
     (void)loaders;
-    GameConfig::ResetToDefaults();
     SetFrameStep(1.0 / 60.0);
     RegisterPlayScene();
     RegisterResultScene();
@@ -108,7 +107,6 @@ class SongOptionPopupTest : public engine::EngineTest {
     SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
   }
   void TearDown() override {
-    SceneFlowServices::Reset();
     SongServices::isDownloaded = nullptr;
     SongOptionScenes::songId.clear();
     EngineTest::TearDown();

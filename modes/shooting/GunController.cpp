@@ -1,0 +1,129 @@
+#include "modes/shooting/GunController.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/math/Quaternion.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
+#include "ui/settings/SettingController.h"
+
+namespace game {
+
+void GunController::Start() {
+  ins = Ref<GunController>(this);
+  shotId_ = TweenId();  // a copy's own, not its template's
+  if (Transform* sight = gunSightTrans.get()) {
+    Vector3 p = sight->localPosition;
+    p.x = sightRestX;
+    sight->localPosition = p;
+  }
+  if (Transform* body = gunTrans.get()) body->localPosition = gunRestPosition;
+  SetBodyRotation(gunRestRotation.x, gunRestRotation.y, gunRestRotation.z);
+}
+
+void GunController::Update() {
+  if (Input::touchSupported()) {
+    if (Input::touchCount() == 0) return;
+    const Touch touch = Input::GetTouch(0);
+    switch (touch.phase) {
+      case TouchPhase::Began:
+        touchStartX = touch.position.x;
+        sightStartX = gunSightTrans ? gunSightTrans->localPosition.x : 0;
+        break;
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary: AimBy(touch.position.x - touchStartX); break;
+      default: break;
+    }
+    return;
+  }
+  if (Input::GetMouseButtonDown(0)) {
+    touchStartX = Input::mousePosition().x;
+    sightStartX = gunSightTrans ? gunSightTrans->localPosition.x : 0;
+  } else if (Input::GetMouseButton(0)) {
+    AimBy(Input::mousePosition().x - touchStartX);
+  }
+}
+
+void GunController::SetGunPosXConfig(float min, float max) {
+  sightMinX = min;
+  sightMaxX = max;
+}
+
+void GunController::AimBy(float dx) {
+  const float range = sightMaxX - sightMinX;
+  const float width = static_cast<float>(std::max(1, Screen::width()));
+  // Half a screen of drag crosses the whole range.
+  const float x = std::clamp(sightStartX + dx / width * range * 2, sightMinX, sightMaxX);
+  if (Transform* sight = gunSightTrans.get()) sight->localPosition = Vector3(x, sight->localPosition.y, 0);
+  const float turn = range > 0 ? x * kYawRange / range : 0;
+  SetBodyRotation(pitch_, std::clamp(gunRestRotation.y + turn, kMinYaw, kMaxYaw), 0);
+}
+
+void GunController::StopShotEffLoop() {
+  Tweens::Kill(ShotTweenId());
+  ShowFlash(false);
+  if (Transform* sight = gunSightTrans.get()) sight->localScale = Vector3::one();
+  SetBodyRotation(gunRestRotation.x, yaw_, gunRestRotation.z);
+}
+
+void GunController::PlayShotEffect(bool loop) {
+  if (ParticleSystem* burst = gunShotEff.get()) burst->Play();
+  if (SettingController::IsGunSFXOn())
+    if (AudioSource* sound = audioSource.get()) {
+      sound->set_time(0);
+      sound->Play();
+    }
+  StopShotEffLoop();
+  Transform* sight = gunSightTrans.get();
+  Transform* body = gunTrans.get();
+  SequencePtr shot = Tweens::Sequence();
+  if (sight) {
+    shot->Insert(0, Tweens::Scale(sight, 1.6f, 0.05f));
+    shot->Insert(0.1f, Tweens::Scale(sight, 1.0f, 0.05f));
+  }
+  if (body) shot->Insert(0, Tweens::PunchRotation(body, Vector3(-5, 0, 0), 0.1f, 2, 1));
+  ShowFlash(true);
+  Ref<GunController> flashOf(this);
+  shot->InsertCallback(kFlashSeconds, [flashOf] {
+    if (GunController* gun = flashOf.get()) gun->ShowFlash(false);
+  });
+  shot->SetId(ShotTweenId());
+  if (!loop) return;
+  Ref<GunController> self(this);
+  shot->SetLoops(-1)->OnStepComplete([self] {
+    if (GunController* gun = self.get()) gun->RestartShotLoop();
+  });
+}
+
+void GunController::ShowFlash(bool shown) {
+  if (GameObject* flash = muzzleFlash.get()) flash->SetActive(shown);
+}
+
+void GunController::RestartShotLoop() {
+  ShowFlash(true);
+  if (ParticleSystem* burst = gunShotEff.get()) {
+    burst->Stop();
+    burst->Play();
+  }
+  if (SettingController::IsGunSFXOn())
+    if (AudioSource* sound = audioSource.get()) sound->set_time(0);
+}
+
+void GunController::SetBodyRotation(float pitch, float yaw, float roll) {
+  pitch_ = pitch;
+  yaw_ = yaw;
+  if (Transform* body = gunTrans.get()) body->localRotation = Quaternion::Euler(pitch, yaw, roll);
+}
+
+}  // namespace game
+
+namespace game {
+
+const TweenId& GunController::ShotTweenId() {
+  if (!shotId_.IsSet()) shotId_ = TweenId::Kept("gun-shot-" + std::to_string(GetInstanceID()));
+  return shotId_;
+}
+
+}  // namespace game

@@ -1,0 +1,227 @@
+#include "modes/shooting/ShootingScreens.h"
+
+#include "core/play/scene/PanelLooks.h"
+#include "engine/image/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "modes/shooting/GunsConfig.h"
+#include "modes/shooting/SelectGunController.h"
+#include "modes/shooting/ShottingGameSongUI.h"
+#include "modes/shooting/WeaponSelect.h"
+#include "modes/shooting/WeaponShopData.h"
+#include "ui/localisation/TextTranslatorUI.h"
+#include "ui/selection_screens/FreePlayController.h"
+#include "ui/selection_screens/FreePlayScene.h"
+#include "ui/selection_screens/ListSongController.h"
+#include "ui/toolkit/ButtonController.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// The shop's entries side by side, each this wide with its gap.
+constexpr float kCellStep = 140;
+
+GameObject* ShootingButton(Transform* parent, const std::string& name, const ButtonLook& look,
+                           std::function<void()> onClick) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  go->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
+  go->AddComponent<ButtonController>();  // the standard click sound
+  DressButton(go, look);
+  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
+  return go;
+}
+
+// A panel over the list: dimmed behind, a card in the middle, a title on it.
+GameObject* ShootingPanel(Transform* parent, const std::string& name, const std::string& title, Vector2 card) {
+  GameObject* panel = GameObject::CreateUI(name, parent);
+  StretchRect(panel);
+  AddDim(panel, Color(0, 0, 0, 0.72f));
+  AddCard(panel, {0, 0}, card);
+  Text* heading = AddLabel(panel->transform(), "Title", title, 42, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  TextTranslatorUI::AddTo(heading);
+  PlaceCentred(heading->gameObject(), {0, card.y / 2 - 60}, {card.x - 40, 60});
+  panel->SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+SelectGunController* ShootingScreens::BuildGunChooser(Transform* parent, const GunsConfig& guns) {
+  GameObject* panel = ShootingPanel(parent, "GunChooser", "GUNS", {600, 820});
+  Transform* t = panel->transform();
+  auto* chooser = panel->AddComponent<SelectGunController>();
+  chooser->gunsConfig = guns;
+  GameObject* showcase = GameObject::CreateUI("Showcase", t);
+  PlaceCentred(showcase, {0, 110}, {200, 330});
+  chooser->container = showcase->transform();
+  Ref<SelectGunController> c(chooser);
+  auto call = [c](void (SelectGunController::*step)()) {
+    return [c, step] {
+      if (SelectGunController* s = c.get()) (s->*step)();
+    };
+  };
+  PlaceCentred(ShootingButton(t, "btnPrevGun", {"<", PanelColors::muted, std::nullopt, {90, 90}},
+                              call(&SelectGunController::PrevGun)),
+               {-215, 110}, {90, 90});
+  PlaceCentred(ShootingButton(t, "btnNextGun", {">", PanelColors::muted, std::nullopt, {90, 90}},
+                              call(&SelectGunController::NextGun)),
+               {215, 110}, {90, 90});
+  chooser->guideText = AddLabel(t, "txtGuide", "", 28, TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceCentred(chooser->guideText->gameObject(), {0, -110}, {540, 50});
+  GameObject* choose =
+      ShootingButton(t, "btnSelectGun", {"USE THIS GUN", PanelColors::advert, PanelPictures::Icon::Advert, {420, 96}},
+                     call(&SelectGunController::SelectGun));
+  PlaceCentred(choose, {0, -210}, {420, 96});
+  chooser->btnSelectGun = choose;
+  PlaceCentred(ShootingButton(t, "btnCloseGuns", {"CLOSE", PanelColors::home, std::nullopt, {300, 84}},
+                              call(&SelectGunController::Hide)),
+               {0, -320}, {300, 84});
+  return chooser;
+}
+
+WeaponSelect* ShootingScreens::BuildShop(Transform* parent, const WeaponShopData& stock) {
+  GameObject* panel = ShootingPanel(parent, "WeaponShop", "WEAPON SHOP", {640, 900});
+  Transform* t = panel->transform();
+  auto* shop = panel->AddComponent<WeaponSelect>();
+  shop->listDefault = stock.defaults;
+  GameObject* preview = GameObject::CreateUI("WeaponShow", t);
+  PlaceCentred(preview, {0, 220}, {200, 200});
+  Image* shown = AddPicture(preview->transform(), "Picture", nullptr, Color::white());
+  StretchRect(shown->gameObject());
+  shown->preserveAspect = true;
+  shop->tWeaponShow = preview->transform();
+  shop->tName = AddLabel(t, "txtName", "", 30, TextAnchor::MiddleCenter, Color::white(), true);
+  PlaceCentred(shop->tName->gameObject(), {0, 95}, {560, 44});
+
+  // The weapons in a row that scrolls sideways.
+  GameObject* view = GameObject::CreateUI("WeaponScroll", t);
+  PlaceCentred(view, {0, -40}, {580, 190});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->vertical = false;
+  GameObject* content = GameObject::CreateUI("Content", view->transform());
+  PlaceRect(content, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {static_cast<float>(stock.weapons.size()) * kCellStep, 0});
+  scroll->content = dynamic_cast<RectTransform*>(content->transform());
+  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
+  shop->scrollRect = scroll;
+  shop->tParentIcon = content->transform();
+  Ref<WeaponSelect> s(shop);
+  float x = kCellStep / 2;
+  for (const WeaponEntry& weapon : stock.weapons) {
+    GameObject* cellObject = GameObject::CreateUI("Weapon:" + weapon.id, content->transform());
+    PlaceRect(cellObject, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {kCellStep - 10, 180});
+    x += kCellStep;
+    auto* cell = cellObject->AddComponent<WeaponSelectCell>();
+    Image* face = AddPicture(cellObject->transform(), "Face", PanelPictures::Button(130, 180, 20), PanelColors::muted);
+    StretchRect(face->gameObject());
+    face->raycastTarget = true;
+    Ref<WeaponSelectCell> target(cell);
+    face->gameObject()->AddComponent<Button>()->onClick.AddListener([target] {
+      if (WeaponSelectCell* c = target.get()) c->OnClick();
+    });
+    GameObject* model = GameObject::CreateUI(weapon.id, cellObject->transform());
+    PlaceCentred(model, {0, 6}, {110, 110});
+    auto* picture = model->AddComponent<Image>();
+    picture->sprite = Resources::Load<Sprite>(weapon.picture);
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    cell->Init(shop, model);
+    cell->coin = weapon.coin;
+    // The lock mark and the price go together once the weapon is unlocked.
+    GameObject* lock = GameObject::CreateUI("Lock", cellObject->transform());
+    StretchRect(lock);
+    Image* mark = AddPicture(lock->transform(), "Mark", PanelPictures::IconSprite(PanelPictures::Icon::Lock),
+                             PanelColors::lavender);
+    PlaceCentred(mark->gameObject(), {38, 62}, {36, 36});
+    Text* price =
+        AddLabel(lock->transform(), "Price", weapon.coin > 0 ? std::to_string(weapon.coin) : std::string("AD"), 20,
+                 TextAnchor::MiddleCenter, PanelColors::gold, true);
+    PlaceCentred(price->gameObject(), {-26, 62}, {70, 28});
+    cell->gLock = lock;
+    Image* frame = AddPicture(cellObject->transform(), "Selected", PanelPictures::Button(130, 180, 20),
+                              Color(1, 0.85f, 0.3f, 0.35f));
+    StretchRect(frame->gameObject());
+    cell->gSelect = frame->gameObject();
+    Text* used =
+        AddLabel(cellObject->transform(), "InUse", "IN USE", 20, TextAnchor::MiddleCenter, PanelColors::go, true);
+    TextTranslatorUI::AddTo(used);
+    PlaceCentred(used->gameObject(), {0, -70}, {120, 28});
+    cell->gInUse = used->gameObject();
+  }
+
+  auto call = [s](void (WeaponSelect::*step)()) {
+    return [s, step] {
+      if (WeaponSelect* shopNow = s.get()) (shopNow->*step)();
+    };
+  };
+  GameObject* use =
+      ShootingButton(t, "btnUse", {"USE", PanelColors::go, std::nullopt, {260, 90}}, call(&WeaponSelect::OnPreviewUse));
+  PlaceCentred(use, {0, -220}, {260, 90});
+  shop->gButtonUse = use;
+  GameObject* ads =
+      ShootingButton(t, "btnUnlockAds", {"WATCH AD", PanelColors::advert, PanelPictures::Icon::Advert, {300, 90}},
+                     call(&WeaponSelect::OnPreviewUnlockWithAds));
+  PlaceCentred(ads, {0, -220}, {300, 90});
+  shop->gButtonUnlockAds = ads;
+  GameObject* coin =
+      ShootingButton(t, "btnUnlockCoin", {"BUY", PanelColors::gold, PanelPictures::Icon::Coin, {300, 90}},
+                     call(&WeaponSelect::OnUnlockWithCoin));
+  PlaceCentred(coin, {0, -220}, {300, 90});
+  shop->tCoinNumber = AddLabel(coin->transform(), "txtPrice", "", 26, TextAnchor::MiddleRight, Color::white(), true);
+  StretchRect(shop->tCoinNumber->gameObject(), {-24, 0});
+  shop->gButtonUnlockCoin = coin;
+  for (GameObject* b : {use, ads, coin}) b->SetActive(false);
+  PlaceCentred(ShootingButton(t, "btnCloseShop", {"CLOSE", PanelColors::home, std::nullopt, {300, 84}},
+                              call(&WeaponSelect::Close)),
+               {0, -350}, {300, 84});
+  return shop;
+}
+
+GameObject* ShootingScreens::BuildList(Transform* area, std::function<void()> onBack) {
+  FreePlayController* screen = FreePlayScene::BuildScreen(area);
+  if (!screen) return nullptr;
+  GameObject* root = screen->gameObject();
+  root->name = kListName;
+  if (Transform* title = root->transform()->Find("Title"))
+    if (Text* text = title->GetComponent<Text>()) text->text = "SHOOTING";
+  // The list's rows for this mode: shooting entries of the free-play look.
+  Transform* templates = root->transform()->Find("RowTemplates");
+  SongUI* row =
+      FreePlayScene::BuildSongRow(templates ? templates : root->transform(), kSongRowName,
+                                  [](GameObject& go) -> SongUI* { return go.AddComponent<ShottingGameSongUI>(); });
+  row->gameObject()->SetActive(true);  // active inside the asleep holder: copies wake up
+  FreePlaySetting setting;
+  setting.gameMode = GameMode::FreePlayShottingGame;
+  setting.songPrefab = row;
+  screen->freePlaySettings.push_back(setting);
+  Ref<FreePlayController> self(screen);
+  screen->onBack = [self, onBack] {
+    if (FreePlayController* s = self.get()) s->gameObject()->SetActive(false);
+    if (onBack) onBack();
+  };
+
+  Transform* t = root->transform();
+  SelectGunController* guns = BuildGunChooser(t, GunsConfig::Load());
+  WeaponSelect* shop = BuildShop(t, WeaponShopData::Load());
+  Ref<SelectGunController> g(guns);
+  Ref<WeaponSelect> w(shop);
+  GameObject* gunButton = ShootingButton(t, "btnGuns", {"GUNS", PanelColors::danger, std::nullopt, {170, 64}}, [g] {
+    if (SelectGunController* c = g.get()) c->Show();
+  });
+  PlaceRect(gunButton, {1, 1}, {1, 1}, {1, 1}, {-210, -212}, {170, 64});
+  GameObject* shopButton = ShootingButton(t, "btnShop", {"SHOP", PanelColors::advert, std::nullopt, {170, 64}}, [w] {
+    if (WeaponSelect* s = w.get()) s->Open();
+  });
+  PlaceRect(shopButton, {1, 1}, {1, 1}, {1, 1}, {-24, -212}, {170, 64});
+  // The panels draw over the list and its header.
+  guns->transform()->SetAsLastSibling();
+  shop->transform()->SetAsLastSibling();
+  return root;
+}
+
+}  // namespace game

@@ -1,0 +1,353 @@
+#include "modes/shooting/ShottingGameController.h"
+
+#include <algorithm>
+#include <array>
+
+#include "content/loading/LoadResults.h"
+#include "content/resources/CustomObjectCacheManager.h"
+#include "content/resources/NoteThemeData.h"
+#include "content/resources/SelectedCustomResources.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "core/play/revive/PlayPanelServices.h"
+#include "core/timing/BPMTick.h"
+#include "engine/input/Input.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
+#include "engine/tweens/WidgetTweens.h"
+#include "modes/shooting/GunController.h"
+#include "modes/shooting/GunsConfig.h"
+#include "progression/economy/PlayerDataStore.h"
+
+namespace game {
+
+namespace {
+// Half the width of a note's hit zone around its x.
+constexpr float kShootingHalfWidth = 0.79f;
+
+NoteThemeData* ShootingSkinOf(GameObject* go) { return go ? go->GetComponent<NoteThemeData>() : nullptr; }
+}  // namespace
+
+// ---------------------------------------------------------------- hit zones
+
+bool ShottingGameController::InStrictZone(Vector3 sight, const BoxBase& box) {
+  const Vector3 n = box.boxPosition;
+  const float half = 0.5f * GameConfig::DEFAULT_BOX_SIZE;
+  return sight.x >= n.x - kShootingHalfWidth && sight.x <= n.x + kShootingHalfWidth && sight.y >= n.y - half &&
+         sight.y <= n.y + std::max(half, box.sizeY);
+}
+
+bool ShottingGameController::InLenientZone(Vector3 sight, const BoxBase& box, float margin) {
+  const Vector3 n = box.boxPosition;
+  return sight.x >= n.x - kShootingHalfWidth - margin && sight.x <= n.x + kShootingHalfWidth + margin &&
+         sight.y >= n.y - margin && sight.y <= n.y + std::max(margin, box.sizeY);
+}
+
+float ShottingGameController::LenientMargin() const {
+  const float reference = GameConfig::DEFAULT_BOX_SPEED;
+  if (!(reference > 0)) return 0;
+  return std::clamp(hitTolerance * boxSpeed / reference, 0.0f, 1.0f);
+}
+
+// ---------------------------------------------------------------- replaced steps
+
+void ShottingGameController::PlayTouchAnim(int /*lane*/, bool /*downToUp*/) {}
+void ShottingGameController::StopLoopTouchAnime(int /*lane*/, bool /*downToUp*/) {}
+void ShottingGameController::StartLoopTouchAnim(int /*lane*/, bool /*downToUp*/) {}
+
+Routine ShottingGameController::LoadLevel(std::shared_ptr<Song> playSong) {
+  {
+    Routine core = GameController::LoadLevel(std::move(playSong));
+    co_await std::move(core);
+  }
+  if (!levelLoadError.empty()) co_return;
+  CreateGun(GunsConfig::Load(), PlayerDataStore::currentGunId);
+  GunController* gun = currentGun.get();
+  if (!gun) co_return;
+  // The gun's own start (which makes it current) runs before this decision.
+  Ref<ShottingGameController> self(this);
+  Tweens::DelayedCall(Time::deltaTime(), [self] {
+    if (ShottingGameController* c = self.get()) c->ShowGun(c->listStartAnimation.empty());
+  });
+}
+
+GunController* ShottingGameController::CreateGun(const GunsConfig& guns, const std::string& chosenId) {
+  const std::string id = guns.PlayableGunId(chosenId);
+  if (!guns.Has(id)) return nullptr;  // not even the default gun is listed
+  auto templ = Resources::Load<GameObject>(GunsConfig::kTemplatePrefix + id);
+  if (!templ) {
+    Debug::LogWarning("no gun template for '" + id + "'");
+    return nullptr;
+  }
+  GameObject* copy = Object::Instantiate(templ.get(), gunContainerTrans ? gunContainerTrans.get() : transform());
+  copy->SetActive(true);
+  copy->transform()->set_position(Vector3(0, 0, 0));
+  copy->transform()->localScale = Vector3::one();
+  GunController* gun = copy->GetComponent<GunController>();
+  currentGun = Ref<GunController>(gun);
+  if (!gun) return nullptr;
+  const float size = mainCamera ? mainCamera->orthographicSize : mainCameraSize;
+  gun->SetGunPosXConfig(-0.5f * size, 0.5f * size);
+  if (Transform* sight = gun->gunSightTrans.get()) {
+    Vector3 p = sight->position();
+    p.y = tapAreaPositionY * cameraSizeRatio;
+    sight->set_position(p);
+  }
+  return gun;
+}
+
+void ShottingGameController::ShowGun(bool shown) {
+  if (GunController* gun = currentGun.get()) gun->gameObject()->SetActive(shown);
+}
+
+void ShottingGameController::HandleTouch() {
+  // Bot play is not consulted: the notes of an auto play touch themselves.
+  if (Input::touchSupported()) {
+    if (Input::touchCount() == 0) return;
+    switch (Input::GetTouch(0).phase) {
+      case TouchPhase::Began:
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary: FireAtNotes(); break;
+      default: ReleaseHeldNotes(); break;
+    }
+    return;
+  }
+  if (Input::GetMouseButton(0)) FireAtNotes();
+  if (Input::GetMouseButtonUp(0)) ReleaseHeldNotes();
+}
+
+int ShottingGameController::GetDefaultCoinBonus(Difficulty difficulty) {
+  switch (difficulty) {
+    case Difficulty::easy: return GameConfig::NUM_COIN_BONUS_EACH_SONG_SHOOTING_GAME_EASY;
+    case Difficulty::hard: return GameConfig::NUM_COIN_BONUS_EACH_SONG_SHOOTING_GAME_HARD;
+    case Difficulty::hell: return GameConfig::NUM_COIN_BONUS_EACH_SONG_SHOOTING_GAME_HELL;
+    default: return GameConfig::NUM_COIN_BONUS_EACH_SONG_SHOOTING_GAME;
+  }
+}
+
+void ShottingGameController::LoadTapAreaPositionConfig() {
+  tapAreaPositionY = GameConfig::SHOTTING_GAME_LINE_POS_Y;
+  perfectLinePositionY = GameConfig::PERFECT_LINE_POS_Y;
+}
+
+float ShottingGameController::CalculateTapAreaPositionY() { return GameConfig::SHOTTING_GAME_LINE_POS_Y; }
+
+void ShottingGameController::Start() {
+  GameController::Start();
+  // Straight to the field: the song list is not refreshed.
+  if (LevelController* level = session->Level()) level->gameMode = GameMode::FreePlayShottingGame;
+}
+
+void ShottingGameController::UpdateTapAreaPosition(float duration) {
+  if (GunController* gun = currentGun.get())
+    if (Transform* sight = gun->gunSightTrans.get()) {
+      Tweens::Kill(TweenId(sight));
+      Tweens::MoveY(sight, tapAreaPositionY * cameraSizeRatio, duration)->SetId(TweenId(sight));
+    }
+  GameController::UpdateTapAreaPosition(duration);
+}
+
+void ShottingGameController::BeginStartAnimations() {
+  GameController::BeginStartAnimations();
+  if (!listStartAnimation.empty()) ShowGun(false);
+}
+
+void ShottingGameController::OnStartAnimationsFinished() {
+  GameController::OnStartAnimationsFinished();
+  if (!currentGun) return;
+  UpdateTapAreaPosition(0.5f);
+  ShowGun(true);
+}
+
+void ShottingGameController::GoToResultScreen(GameResult result) {
+  ShowGun(false);
+  GameController::GoToResultScreen(result);
+}
+
+void ShottingGameController::ShowGameOver() {
+  ShowGun(false);
+  GameController::ShowGameOver();
+}
+
+Routine ShottingGameController::SetUpTapAreas() {
+  MapData* map = mapData.get();
+  SelectedNoteResource& notes = SelectedNoteResource::Instance();
+  const std::string noteId = notes.id();
+  if (map) {
+    if (map->shortNote) boxSquarePrefab = map->shortNote;
+    if (map->longNote) boxSquareLongPrefab = map->longNote;
+  }
+  if (!noteId.empty() && notes.IsCustom()) {
+    NoteThemeData* skin = ShootingSkinOf(CustomObjectCacheManager::Instance().noteTheme.get());
+    if (!skin) {
+      LoadRoutine load = notes.GetInUseNote();
+      while (load.MoveNext()) {
+        if (load.HasValue()) {
+          if (const LoadSuccessResult* result = AsSuccess(load.Value()))
+            if (NoteThemeData* found = ShootingSkinOf(result->TemplateObject())) skin = found;
+          continue;
+        }
+        Wait step = load.Current();
+        co_await step;
+      }
+    }
+    if (!skin) {
+      Debug::LogError("Error while load custom note theme :: " + noteId);
+    } else {
+      if (skin->gameObject()->transform()->parent()) skin->gameObject()->SetActive(false);
+      if (skin->shortNote) boxSquarePrefab = skin->shortNote;
+      if (skin->longNote) boxSquareLongPrefab = skin->longNote;
+    }
+    std::array<Color, 4> colors;
+    for (size_t i = 0; i < colors.size(); ++i)
+      colors[i] = PlayerDataStore::GetNoteColor(noteId + "_" + std::to_string(i));
+    for (const Ref<GameObject>& templ : {boxSquarePrefab, boxSquareLongPrefab})
+      if (BoxBase* box = templ ? templ->GetComponent<BoxBase>() : nullptr) box->customColors = colors;
+  }
+
+  // The tap line: a copy of the level's tap area (or the scene's line), blinking.
+  GameObject* levelTap = map && map->tapArea ? map->tapArea.get() : nullptr;
+  if (levelTap && levelTap->transform()->parent()) levelTap->SetActive(false);
+  GameObject* source = levelTap ? levelTap : (tapLineTemplate ? tapLineTemplate.get() : gDefaultTapArea.get());
+  gDefaultTapArea = Ref<GameObject>(source);
+  tTapArea2 = Ref<Transform>();
+  if (source) {
+    GameObject* line = Object::Instantiate(source, transform());
+    line->transform()->localPosition = Vector3(0, tapAreaPositionY, 0);
+    line->transform()->localRotation = Quaternion::identity();
+    line->SetActive(tapAreaVisible);
+    tTapArea = line->transform();
+    tapLineRenderer = Ref<SpriteRenderer>(line->GetComponentInChildren<SpriteRenderer>(true));
+    if (SpriteRenderer* sprite = tapLineRenderer.get()) {
+      SequencePtr blink = Tweens::Sequence();
+      blink->Append(Tweens::Fade(sprite, 0.2f, 1));
+      blink->Append(Tweens::Fade(sprite, 1, 1));
+      blink->SetLoops(-1)->SetTarget(tapLineRenderer);
+    }
+    if (BPMTick* ticker = songClock.beats.get()) ticker->Add(line);
+    tTapAreaPosition = line->transform()->position();
+  }
+  perfectArea = tTapArea;
+  co_await NextFrame();
+}
+
+Routine ShottingGameController::GoToHomeRoutine() {
+  co_await Seconds(GameConfig::ANIM_TIME);
+  const std::string target = SCENE_MODE_SELECT;
+  if (LevelController* level = session->Level()) level->eventId = std::string();
+  Ref<GameController> self(this);
+  PlayPanelServices::Ads().ShowAdsAndLoading(
+      true,
+      [self, target](bool shown) {
+        if (GameController* gc = self.get(); gc && !shown) gc->LoadOutcomeScene(target);
+      },
+      [self, target] {
+        if (GameController* gc = self.get()) gc->LoadOutcomeScene(target);
+      });
+}
+
+// ---------------------------------------------------------------- fire
+
+void ShottingGameController::FireAtNotes() {
+  GunController* gun = GunController::ins.get();
+  Transform* sightTransform = gun ? gun->gunSightTrans.get() : nullptr;
+  if (!sightTransform) return;  // no gun, no shot
+  const Vector3 sight = sightTransform->position();
+  const Vector3 none(0, 0, 0);
+  const Vector2 screen(0, 0);
+  const float margin = LenientMargin();
+  handled_.clear();
+  bool longEngaged = false, loopStarted = false;
+  auto takesPart = [](const BoxBase* b) { return b && !b->isOpponent && b->isShowNote; };
+  auto isHandled = [this](const BoxBase* b) {
+    return std::find(handled_.begin(), handled_.end(), b) != handled_.end();
+  };
+  auto eachIn = [&](SceneObjectPool& pool, auto&& step) {
+    for (size_t i = 0; i < pool.usedItems.size(); ++i) {
+      BoxBase* b = LiveBox(pool, i);
+      if (takesPart(b)) step(b);
+    }
+  };
+  auto eachSpecial = [&](auto&& step) {
+    for (auto& [key, pool] : specialBoxPoolHash)
+      if (pool) eachIn(*pool, step);
+  };
+  // Short and special notes in the strict zone.
+  auto strictShort = [&](BoxBase* b) {
+    const bool in = InStrictZone(sight, *b);
+    if (in && !b->isTouched) {
+      TouchBox(b, 0, none, screen);
+      gun->PlayShotEff();
+      handled_.push_back(b);
+    } else if (!in && b->isTouched) {
+      ReleaseBox(b, 0);
+      handled_.push_back(b);
+    }
+  };
+  eachIn(boxSquarePool, strictShort);
+  eachSpecial(strictShort);
+  eachIn(boxSquareLongPool, [&](BoxBase* b) {
+    if (!InStrictZone(sight, *b)) return;
+    if (b->isTouched) {
+      HoldLongBox(b, 0, none);
+    } else {
+      TouchBox(b, 0, none, screen);
+      gun->PlayShotEffLoop();
+      loopStarted = true;
+    }
+    handled_.push_back(b);
+    longEngaged = true;
+  });
+  // The lenient zone for what the strict pass left.
+  eachIn(boxSquarePool, [&](BoxBase* b) {
+    if (isHandled(b)) return;
+    const bool in = InLenientZone(sight, *b, margin);
+    if (in && !b->isTouched) {
+      TouchBox(b, 0, none, screen);
+      gun->PlayShotEff();
+    } else if (!in && b->isTouched) {
+      ReleaseBox(b, 0);
+    }
+  });
+  eachSpecial([&](BoxBase* b) {
+    if (isHandled(b)) return;
+    const bool in = InLenientZone(sight, *b, margin);
+    if (in && !b->isTouched) {
+      TouchBox(b, 0, none, screen);
+      gun->PlayShotEff();
+      handled_.push_back(b);
+    } else if (!in && b->isTouched) {
+      ReleaseBox(b, 0);
+    }
+  });
+  eachIn(boxSquareLongPool, [&](BoxBase* b) {
+    if (isHandled(b)) return;
+    const bool in = InLenientZone(sight, *b, margin);
+    if (in && b->isTouched) {
+      HoldLongBox(b, 0, none);
+      longEngaged = true;
+    } else if (in) {
+      TouchBox(b, 0, none, screen);
+      if (!loopStarted) gun->PlayShotEffLoop();
+      loopStarted = longEngaged = true;
+    } else if (b->isTouched && !b->IsTouchEnd()) {
+      ReleaseBox(b, 0);
+    }
+  });
+  if (!longEngaged) gun->StopShotEffLoop();
+}
+
+void ShottingGameController::ReleaseHeldNotes() {
+  for (size_t i = 0; i < boxSquareLongPool.usedItems.size(); ++i) {
+    BoxBase* b = LiveBox(boxSquareLongPool, i);
+    if (b && !b->isOpponent && b->isShowNote && b->isTouched && !b->IsTouchEnd()) ReleaseBox(b, 0);
+  }
+  if (GunController* gun = GunController::ins.get()) gun->StopShotEffLoop();
+}
+
+}  // namespace game

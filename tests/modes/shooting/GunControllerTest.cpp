@@ -1,0 +1,124 @@
+// The gun: aiming from a drag, its turn, and the shot effect's tweens.
+#include "modes/shooting/GunController.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
+
+namespace game {
+namespace {
+
+class GunControllerTest : public engine::EngineTest {
+ protected:
+  GunController* gun = nullptr;
+  Transform* sight = nullptr;
+  Transform* body = nullptr;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    Screen::SetResolution(1080, 1920);
+    GameObject* root = Create("Gun");
+    body = Create("Body", root->transform())->transform();
+    sight = Create("Sight", root->transform())->transform();
+    gun = root->AddComponent<GunController>();
+    gun->gunTrans = body;
+    gun->gunSightTrans = sight;
+    gun->gunShotEff = Create("Muzzle", body)->AddComponent<ParticleSystem>();
+    RunFrame();  // its start: the current gun, at rest
+  }
+};
+
+TEST_F(GunControllerTest, StartsAtRestAsTheCurrentGun) {
+  EXPECT_EQ(GunController::ins.get(), gun);
+  EXPECT_FLOAT_EQ(sight->localPosition.x, 0);
+  EXPECT_EQ(body->localPosition, Vector3(0.5f, -1.15f, -8));
+  EXPECT_FLOAT_EQ(gun->yaw(), -20);
+  EXPECT_FLOAT_EQ(gun->pitch(), -13);
+}
+
+TEST_F(GunControllerTest, AimByMovesTheSightAndTurnsTheBodyWithinTheLimits) {
+  struct Case {
+    float min, max, startX, dx;
+    float x, yaw;
+  };
+  const Case cases[] = {
+      {-3, 3, 0, 270, 3, 23},       // a quarter screen of drag from the middle: the right limit
+      {-3, 3, 0, 540, 3, 23},       // further stays there
+      {-3, 3, 0, -270, -3, -63},    // the left limit
+      {-3, 3, 0, 135, 1.5f, 1.5f},  // halfway: yaw -20 + 1.5 * 86 / 6
+      {-2.5f, 2.5f, 0, -270, -2.5f, -63},
+      {-2.5f, 2.5f, 0, 0, 0, -20},
+      {-2.5f, 2.5f, 0, 270, 2.5f, 23},
+      {-3, 3, 2, -90, 1, -5.6666665f},  // from where the drag began, not from 0
+  };
+  for (const Case& c : cases) {
+    gun->SetGunPosXConfig(c.min, c.max);
+    gun->sightStartX = c.startX;
+    gun->AimBy(c.dx);
+    EXPECT_NEAR(sight->localPosition.x, c.x, 1e-4) << c.dx;
+    EXPECT_NEAR(gun->yaw(), c.yaw, 1e-4) << c.dx;
+    EXPECT_FLOAT_EQ(sight->localPosition.z, 0);
+  }
+}
+
+TEST_F(GunControllerTest, ATouchAimsFromWhereItBeganAndItsFirstFrameDoesNotMove) {
+  Input::set_touchSupported(true);
+  gun->SetGunPosXConfig(-3, 3);
+  Input::Inject(InputEvent::TouchDown(0, Vector2(500, 300)));
+  RunFrame();
+  EXPECT_FLOAT_EQ(sight->localPosition.x, 0);
+  Input::Inject(InputEvent::TouchMove(0, Vector2(770, 300)));
+  RunFrame();
+  EXPECT_FLOAT_EQ(sight->localPosition.x, 3);
+  // Past the limit and back: it leaves the limit only where the drag re-enters the range.
+  Input::Inject(InputEvent::TouchMove(0, Vector2(1000, 300)));
+  RunFrame();
+  Input::Inject(InputEvent::TouchMove(0, Vector2(680, 300)));
+  RunFrame();
+  EXPECT_FLOAT_EQ(sight->localPosition.x, 2);
+  Input::Inject(InputEvent::TouchUp(0, Vector2(680, 300)));
+  RunFrame();
+  Input::set_touchSupported(false);
+}
+
+TEST_F(GunControllerTest, StopShotEffLoopKeepsTheYawAndLeavesTheSightsMoveAlone) {
+  gun->SetGunPosXConfig(-3, 3);
+  gun->AimBy(270);
+  // The play moves the sight to the tap line with a tween tagged with the sight.
+  Tweens::MoveY(sight, -2.2f, 0.5f)->SetId(TweenId(sight));
+  gun->PlayShotEffLoop();
+  RunFrames(3);
+  gun->StopShotEffLoop();
+  EXPECT_FALSE(Tweens::IsTweening(gun->ShotTweenId()));
+  EXPECT_EQ(sight->localScale, Vector3::one());
+  EXPECT_FLOAT_EQ(gun->yaw(), 23);
+  EXPECT_FLOAT_EQ(gun->pitch(), -13);
+  EXPECT_TRUE(Tweens::IsTweening(TweenId(sight)));
+  RunFrames(60);
+  EXPECT_NEAR(sight->position().y, -2.2f, 1e-4);
+}
+
+TEST_F(GunControllerTest, ASingleShotPulsesOnceAndALoopRestartsItsBurstEachCycle) {
+  gun->PlayShotEff();
+  RunFrames(3);
+  EXPECT_GT(sight->localScale.x, 1.0f);
+  RunFrames(30);
+  EXPECT_FALSE(Tweens::IsTweening(gun->ShotTweenId()));
+  EXPECT_EQ(sight->localScale, Vector3::one());
+  const size_t single = gun->gunShotEff->calls().size();
+  gun->PlayShotEffLoop();
+  RunFrames(40);  // several 0.15 s cycles
+  EXPECT_TRUE(Tweens::IsTweening(gun->ShotTweenId()));
+  EXPECT_GE(gun->gunShotEff->calls().size(), single + 5);  // the start and each cycle's stop and replay
+  // A single shot during the loop ends it.
+  gun->PlayShotEff();
+  RunFrames(30);
+  EXPECT_FALSE(Tweens::IsTweening(gun->ShotTweenId()));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,331 @@
+// The gun chooser, the weapon shop and the shooting song entry as the
+// shooting list builds them, with advertisements answered by the test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/songs/Song.h"
+#include "core/play/level/LevelController.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
+#include "modes/shooting/GunController.h"
+#include "modes/shooting/GunsConfig.h"
+#include "modes/shooting/SelectGunController.h"
+#include "modes/shooting/ShootingScreens.h"
+#include "modes/shooting/ShottingGameSongUI.h"
+#include "modes/shooting/WeaponProperty.h"
+#include "modes/shooting/WeaponSelect.h"
+#include "modes/shooting/WeaponShopData.h"
+#include "platform/PlatformServices.h"
+#include "platform/analytics/FakeAnalyticsService.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "tests/ui/sceneflow/SceneFlowTestSupport.h"
+#include "ui/selection_screens/FreePlayScene.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace game {
+namespace {
+
+class AnsweredAds : public ISceneAds {
+ public:
+  enum class Answer { Reward, NoAds, Skip };
+  Answer answer = Answer::Reward;
+  int rewardedAsked = 0;
+  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
+    if (cb) cb(false);
+  }
+  void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onNoAds, std::function<void()> onSkipped,
+                      bool) override {
+    ++rewardedAsked;
+    if (answer == Answer::Reward && onReward) onReward();
+    if (answer == Answer::NoAds && onNoAds) onNoAds();
+    if (answer == Answer::Skip && onSkipped) onSkipped();
+  }
+};
+
+class ShootingPanelsTest : public SceneFlowTest {
+ protected:
+  std::shared_ptr<AnsweredAds> ads = std::make_shared<AnsweredAds>();
+  std::vector<std::string> toasts;
+  platform::FakeAnalyticsService* analytics = nullptr;
+  Transform* area = nullptr;
+
+  void SetUp() override {
+    SceneFlowTest::SetUp();
+    auto fake = std::make_unique<platform::FakeAnalyticsService>();
+    analytics = fake.get();
+    platform::PlatformServices::Install(std::move(fake));
+    SceneFlowServices::ads = ads;
+    SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
+    area = GameObject::CreateUI("Area")->transform();
+  }
+  void TearDown() override {
+    platform::PlatformServices::Reset();
+    SceneFlowTest::TearDown();
+  }
+
+  static GunsConfig ThreeGuns() {
+    std::vector<GunEntry> guns;
+    for (const char* id : {"gun-1", "gun-2", "gun-3"})
+      guns.push_back({id, id, "guns/a", "guns/b", "", 0, Color::white()});
+    return GunsConfig::FromEntries(guns);
+  }
+  static WeaponShopData Stock() {
+    WeaponShopData stock;
+    stock.weapons = {{"laser-blade-1", "w/a", 0}, {"laser-blade-2", "w/b", 0}, {"plasma-saber", "w/c", 500}};
+    stock.defaults = {"laser-blade-1", "plasma-saber"};
+    return stock;
+  }
+  static bool Shown(const Ref<GameObject>& go) { return go && go->activeSelf(); }
+  static void Press(GameObject* root, const std::string& path) {
+    Transform* t = root->transform()->Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    t->gameObject()->GetComponent<Button>()->onClick.Invoke();
+  }
+  std::vector<std::string> Events() const { return analytics->DesignEventIds(); }
+  bool HasEvent(const std::string& id) const {
+    auto e = Events();
+    return std::find(e.begin(), e.end(), id) != e.end();
+  }
+};
+
+TEST_F(ShootingPanelsTest, TheChooserShowsTheChosenGunAndBrowsesRoundTheList) {
+  PlayerDataStore::currentGunId = "gun-2";
+  SelectGunController* chooser = ShootingScreens::BuildGunChooser(area, ThreeGuns());
+  chooser->Show();
+  ASSERT_EQ(chooser->listGuns.size(), 3u);
+  EXPECT_EQ(chooser->currentIndex, 1);
+  EXPECT_FALSE(Shown(chooser->listGuns[0]));
+  EXPECT_TRUE(Shown(chooser->listGuns[1]));
+  EXPECT_FALSE(Shown(chooser->btnSelectGun));
+  EXPECT_EQ(chooser->guideText->text, "You are selected this gun");
+  chooser->NextGun();
+  EXPECT_EQ(chooser->currentIndex, 2);
+  EXPECT_TRUE(Shown(chooser->btnSelectGun));
+  EXPECT_EQ(chooser->guideText->text, "Watch an ads to try this gun");
+  chooser->NextGun();
+  EXPECT_EQ(chooser->currentIndex, 0);
+  EXPECT_TRUE(Shown(chooser->listGuns[0]));
+  EXPECT_FALSE(Shown(chooser->listGuns[2]));
+  chooser->PrevGun();
+  EXPECT_EQ(chooser->currentIndex, 2);
+  chooser->PrevGun();
+  chooser->PrevGun();
+  EXPECT_EQ(chooser->currentIndex, 0);
+  // A second show reuses the showcase.
+  chooser->Hide();
+  chooser->Show();
+  EXPECT_EQ(chooser->listGuns.size(), 3u);
+}
+
+TEST_F(ShootingPanelsTest, ARewardedAdvertisementChoosesTheShownGunForGood) {
+  PlayerDataStore::currentGunId = "gun-1";
+  SelectGunController* chooser = ShootingScreens::BuildGunChooser(area, ThreeGuns());
+  chooser->Show();
+  chooser->NextGun();
+  for (auto answer : {AnsweredAds::Answer::NoAds, AnsweredAds::Answer::Skip}) {
+    ads->answer = answer;
+    chooser->SelectGun();
+    EXPECT_EQ(PlayerDataStore::currentGunId.get(), "gun-1");
+  }
+  ASSERT_EQ(toasts.size(), 2u);
+  EXPECT_EQ(toasts[0], "No ads or network is not available, please try again later");
+  ads->answer = AnsweredAds::Answer::Reward;
+  chooser->SelectGun();
+  EXPECT_EQ(PlayerDataStore::currentGunId.get(), "gun-2");
+  EXPECT_EQ(Settings::GetString("current_gun_id", ""), "gun-2");
+  EXPECT_FALSE(Shown(chooser->btnSelectGun));
+  EXPECT_EQ(chooser->guideText->text, "You are selected this gun");
+  // A new run reads the stored choice.
+  PlayerDataStore::currentGunId.Unload();
+  EXPECT_EQ(PlayerDataStore::currentGunId.get(), "gun-2");
+}
+
+TEST_F(ShootingPanelsTest, AChooserWithoutGunsOrWithoutTheChosenOneDoesNothingOnItsOwn) {
+  PlayerDataStore::currentGunId = "gun-1";
+  SelectGunController* empty = ShootingScreens::BuildGunChooser(area, GunsConfig());
+  empty->Show();
+  empty->NextGun();
+  empty->PrevGun();
+  empty->SelectGun();
+  empty->OnGunAdRewarded();
+  EXPECT_EQ(ads->rewardedAsked, 0);
+  EXPECT_EQ(PlayerDataStore::currentGunId.get(), "gun-1");
+
+  PlayerDataStore::currentGunId = "gun-404";
+  SelectGunController* chooser = ShootingScreens::BuildGunChooser(area, ThreeGuns());
+  chooser->guideText->text = "before";
+  chooser->Show();
+  EXPECT_EQ(chooser->currentIndex, 0);
+  for (const auto& copy : chooser->listGuns) EXPECT_FALSE(Shown(copy));
+  EXPECT_EQ(chooser->guideText->text, "before");
+  chooser->NextGun();
+  EXPECT_EQ(chooser->ShownGunId(), "gun-2");
+}
+
+TEST_F(ShootingPanelsTest, TheShopsFirstOpeningUnlocksItsDefaultsAndPutsTheFirstWeaponInUse) {
+  WeaponSelect* shop = ShootingScreens::BuildShop(area, Stock());
+  EXPECT_FALSE(Settings::HasKey("UnlockWeaponlaser-blade-1"));
+  shop->Open();
+  EXPECT_EQ(Settings::GetInt("UnlockWeaponlaser-blade-1", 0), 1);
+  EXPECT_EQ(Settings::GetInt("UnlockWeaponplasma-saber", 0), 1);
+  EXPECT_FALSE(Settings::HasKey("UnlockWeaponlaser-blade-2"));
+  ASSERT_TRUE(shop->currentCell);
+  EXPECT_EQ(shop->currentCell->GetId(), "laser-blade-1");
+  EXPECT_EQ(Settings::GetString("InUseWeapon", ""), "laser-blade-1");
+  const auto cells = shop->Cells();
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_TRUE(cells[0]->isInUse);
+  EXPECT_FALSE(cells[0]->isLock);
+  EXPECT_TRUE(cells[1]->isLock);
+  EXPECT_FALSE(cells[2]->isLock);
+  // Nothing to act on for the weapon in use.
+  EXPECT_FALSE(Shown(shop->gButtonUse));
+  EXPECT_FALSE(Shown(shop->gButtonUnlockAds));
+  EXPECT_FALSE(Shown(shop->gButtonUnlockCoin));
+  // Opening again keeps what the player did.
+  Settings::SetInt("UnlockWeaponplasma-saber", 0);
+  shop->Close();
+  shop->Open();
+  EXPECT_EQ(Settings::GetInt("UnlockWeaponplasma-saber", 0), 0);
+}
+
+TEST_F(ShootingPanelsTest, AnEntrysButtonsFollowItsLockAndPrice) {
+  WeaponShopData stock = Stock();
+  stock.defaults = {"laser-blade-1"};
+  WeaponSelect* shop = ShootingScreens::BuildShop(area, stock);
+  shop->Open();
+  const auto cells = shop->Cells();
+  struct Case {
+    size_t cell;
+    bool use, ads, coin;
+  };
+  const Case cases[] = {{1, false, true, false}, {2, false, false, true}, {0, false, false, false}};
+  for (const Case& c : cases) {
+    cells[c.cell]->OnClick();
+    EXPECT_EQ(Shown(shop->gButtonUse), c.use) << c.cell;
+    EXPECT_EQ(Shown(shop->gButtonUnlockAds), c.ads) << c.cell;
+    EXPECT_EQ(Shown(shop->gButtonUnlockCoin), c.coin) << c.cell;
+    EXPECT_TRUE(cells[c.cell]->isSelect);
+  }
+  EXPECT_EQ(shop->tCoinNumber->text, "");
+  cells[2]->OnClick();
+  EXPECT_EQ(shop->tCoinNumber->text, "500");
+  EXPECT_EQ(shop->tName->text, "plasma saber");
+  // A tap chooses what the buttons act on; the weapon in use stays.
+  EXPECT_EQ(Settings::GetString("InUseWeapon", ""), "laser-blade-1");
+}
+
+TEST_F(ShootingPanelsTest, BuyingWithTooFewCoinsFailsAndEnoughUnlocksAndEquips) {
+  WeaponShopData stock = Stock();
+  stock.defaults = {"laser-blade-1"};
+  WeaponSelect* shop = ShootingScreens::BuildShop(area, stock);
+  shop->Open();
+  shop->Cells()[2]->OnClick();
+  PlayerDataStore::SetPlayerCoin(499);
+  shop->OnUnlockWithCoin();
+  EXPECT_EQ(toasts, std::vector<std::string>{"Not enough coin!"});
+  EXPECT_FALSE(WeaponSelect::IsUnlocked("plasma-saber"));
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), 499);
+  EXPECT_TRUE(Shown(shop->gButtonUnlockCoin));
+  PlayerDataStore::SetPlayerCoin(620);
+  shop->OnUnlockWithCoin();
+  EXPECT_TRUE(WeaponSelect::IsUnlocked("plasma-saber"));
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), 120);
+  EXPECT_EQ(Settings::GetString("InUseWeapon", ""), "plasma-saber");
+  EXPECT_TRUE(HasEvent("Game:WeaponUnlock:plasma-saber"));
+  // Bought once: a second press takes nothing.
+  shop->OnUnlockWithCoin();
+  EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), 120);
+}
+
+TEST_F(ShootingPanelsTest, AWatchedAdvertisementUnlocksTheEntryAndPutsItInUse) {
+  WeaponSelect* shop = ShootingScreens::BuildShop(area, Stock());
+  shop->Open();
+  shop->Cells()[1]->OnClick();
+  ads->answer = AnsweredAds::Answer::NoAds;
+  shop->OnPreviewUnlockWithAds();
+  EXPECT_FALSE(WeaponSelect::IsUnlocked("laser-blade-2"));
+  EXPECT_EQ(toasts.size(), 1u);
+  ads->answer = AnsweredAds::Answer::Reward;
+  shop->OnPreviewUnlockWithAds();
+  EXPECT_TRUE(WeaponSelect::IsUnlocked("laser-blade-2"));
+  EXPECT_EQ(Settings::GetString("InUseWeapon", ""), "laser-blade-2");
+  EXPECT_TRUE(shop->Cells()[1]->isInUse);
+  EXPECT_TRUE(HasEvent("Game:WeaponUnlock:laser-blade-2"));
+  // The use button puts another unlocked weapon in use.
+  shop->Cells()[0]->OnClick();
+  EXPECT_TRUE(Shown(shop->gButtonUse));
+  shop->OnPreviewUse();
+  EXPECT_EQ(Settings::GetString("InUseWeapon", ""), "laser-blade-1");
+  EXPECT_TRUE(HasEvent("Game:WeaponSelect:laser-blade-1"));
+  EXPECT_EQ(shop->GetWeapon()->name, "laser-blade-1");
+}
+
+TEST_F(ShootingPanelsTest, AShopWithoutEntriesDoesNothing) {
+  WeaponSelect* shop = ShootingScreens::BuildShop(area, WeaponShopData());
+  shop->Open();
+  shop->OnPreviewUse();
+  shop->OnPreviewUnlockWithAds();
+  shop->OnUnlockWithCoin();
+  shop->OnCellUnlock(nullptr, true);
+  shop->OnCellClick(nullptr);
+  EXPECT_EQ(ads->rewardedAsked, 0);
+  EXPECT_EQ(shop->GetWeapon(), nullptr);
+  EXPECT_FALSE(Settings::HasKey("InUseWeapon"));
+  EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(ShootingPanelsTest, WeaponNamesShowBlanksForHyphens) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"laser-blade-2", "laser blade 2"}, {"plain", "plain"}, {"-edge-", " edge "}, {"", ""}};
+  for (auto [id, shown] : cases) EXPECT_EQ(WeaponProperty::DisplayName(id), shown);
+}
+
+TEST_F(ShootingPanelsTest, EveryWatchedAdvertisementStartsTheShootingPlayAndTheThirdUnlocks) {
+  auto* level = GameObject::Create("LevelController")->AddComponent<LevelController>();
+  // The list goes with its scene in the game; here it stays to take the next reward.
+  Object::DontDestroyOnLoad(level->gameObject());
+  Object::DontDestroyOnLoad(area->gameObject());
+  int shootingLoads = 0;
+  SceneManager::Register(SceneController::SCENE_GAME_SHOTTING_GAME, [&shootingLoads] { ++shootingLoads; });
+  auto song = std::make_shared<Song>();
+  song->id = song->songName = "neon-stride";
+  level->allSongs = {song};
+  level->gameMode = GameMode::FreePlay;  // whatever the level's mode was, the play is the shooting one
+  SongUI* made = FreePlayScene::BuildSongRow(
+      area, "ShootingSongRow", [](GameObject& go) -> SongUI* { return go.AddComponent<ShottingGameSongUI>(); });
+  made->gameObject()->SetActive(true);
+  auto* row = dynamic_cast<ShottingGameSongUI*>(made);
+  ASSERT_NE(row, nullptr);
+  row->gameMode = GameMode::FreePlayShottingGame;
+  row->SetInfo("1", song, 0, 3, false, false, 3);
+  // A count kept under the older key is honoured, and continued under the mode's.
+  Settings::SetInt("ads_song_shotting-neon-stride", 1);
+  EXPECT_EQ(row->WatchedAds(), 1);
+  row->OnSongAdRewarded();
+  EXPECT_EQ(PlayerDataStore::GetSongAdsCount(GameMode::FreePlayShottingGame, "neon-stride"), 2);
+  EXPECT_FALSE(row->isUnlocked);
+  EXPECT_EQ(row->numAdsRemaining, 1);
+  EXPECT_TRUE(toasts.empty());
+  RunFrames(30);
+  EXPECT_EQ(shootingLoads, 1);
+  EXPECT_EQ(level->gameMode, GameMode::FreePlayShottingGame);
+  row->OnSongAdRewarded();
+  EXPECT_TRUE(row->isUnlocked);
+  EXPECT_EQ(Settings::GetInt("unlock_song_FreePlayShottingGame_neon-stride", 0), 1);
+  EXPECT_EQ(toasts, std::vector<std::string>{"Unlocked successfully"});
+  EXPECT_TRUE(HasEvent("ShottingGameFreePlay:WatchAds:neon-stride"));
+  EXPECT_TRUE(HasEvent("ShootingGameFreePlay:PlaySong:neon-stride"));
+  RunFrames(30);
+  EXPECT_EQ(shootingLoads, 2);
+  // No advertisement: nothing is counted.
+  ads->answer = AnsweredAds::Answer::NoAds;
+  row->ShowUnlockAd();
+  EXPECT_EQ(PlayerDataStore::GetSongAdsCount(GameMode::FreePlayShottingGame, "neon-stride"), 3);
+  EXPECT_EQ(toasts.back(), "No ads or network is not available, please try again later");
+}
+
+}  // namespace
+}  // namespace game
