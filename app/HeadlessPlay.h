@@ -68,6 +68,8 @@ class HeadlessPlay {
   // task) are not counted: that work runs on the real clock and ends by its
   // own time-out.
   bool RunToResult(int frameLimit = kDefaultFrameLimit);
+  // The run's choices as the start settled them (a challenge task's song and difficulty).
+  const RunOptions& options() const { return options_; }
   // Why the play cannot start (a failed download, load or chart), once known.
   const std::string& failure() const { return failure_; }
 

@@ -17,7 +17,10 @@ void InstallModeControllers() {
   RegisterPlaySceneAs(SceneController::SCENE_GAME_NOTE_UP);
   ShootingMode::Install();
   SetPlayControllerMaker(GameMode::Challenge, MakeChallengePlayController);
+  // The challenge kinds' scenes; the maker picks the kind's controller.
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE);
+  RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_NOTE_UP);
+  RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_SHOOTING_GAME);
   RegisterChallengeResultScene();
 }
 

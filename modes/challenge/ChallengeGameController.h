@@ -18,8 +18,9 @@ class ChallengeGameController : public ChallengeGameSteps<GameController> {
   std::string TypeName() const override { return "ChallengeGameController"; }
 };
 
-// The maker of a challenge play's controller: the one of the challenge's
-// kind, with the challenge judge beside it.
+// The maker of a challenge play's controller: the one of the task's kind
+// (free play or story, down-to-up, shooting), with the challenge judge and
+// the goal text beside it.
 GameController* MakeChallengePlayController(engine::GameObject& root, const LevelController* level);
 
 }  // namespace game
