@@ -145,26 +145,36 @@ void BuildAchievementRow(GameObject& root) {
 
 // ---- challenge tasks ----
 
-void BuildTaskItem(GameObject& root) {
-  PlaceRect(&root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kListWidth, kTaskHeight});
+// A task tile of a given size: the song's opponent, the title, the marks.
+struct TaskTileLook {
+  float width, height, radius, icon, iconX, titleX, titleRightGap, mark, markX;
+  int fontSize;
+};
+
+void BuildTaskTile(GameObject& root, const TaskTileLook& l) {
+  PlaceRect(&root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {l.width, l.height});
   auto* item = root.AddComponent<ChallengeAchievementItemController>();
   Transform* t = root.transform();
   Image* face = root.AddComponent<Image>();
-  face->sprite = PanelPictures::Card(static_cast<int>(kListWidth), static_cast<int>(kTaskHeight), 24,
+  face->sprite = PanelPictures::Card(static_cast<int>(l.width), static_cast<int>(l.height), static_cast<int>(l.radius),
                                      PanelColors::cardFill, PanelColors::cardRim);
   face->raycastTarget = true;
   root.AddComponent<Button>()->onClick.AddPersistentListener(item, &ChallengeAchievementItemController::OnClick);
   root.AddComponent<ButtonController>();
   item->icon = AddPicture(t, "Icon", nullptr, Color::white());
-  PlaceRect(item->icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {110, 110});
-  item->txtTitle = AddLabel(t, "Title", "", 28, TextAnchor::MiddleLeft, PanelColors::gold, true);
-  PlaceRect(item->txtTitle->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {150, 0}, {-260, 0});
+  PlaceRect(item->icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {l.iconX, 0}, {l.icon, l.icon});
+  item->txtTitle = AddLabel(t, "Title", "", l.fontSize, TextAnchor::MiddleLeft, PanelColors::gold, true);
+  PlaceRect(item->txtTitle->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {l.titleX, 0}, {-l.titleRightGap, 0});
   Image* done = AddPicture(t, "Collected", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold);
-  PlaceRect(done->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {70, 70});
+  PlaceRect(done->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-l.markX, 0}, {l.mark, l.mark});
   item->collectedIcon = done->gameObject();
   Image* byAds = AddPicture(t, "ByPass", PanelPictures::IconSprite(PanelPictures::Icon::Advert), PanelColors::advert);
-  PlaceRect(byAds->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {70, 70});
+  PlaceRect(byAds->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-l.markX, 0}, {l.mark, l.mark});
   item->byPassIcon = byAds->gameObject();
+}
+
+void BuildTaskItem(GameObject& root) {
+  BuildTaskTile(root, {kListWidth, kTaskHeight, 24, 110, 20, 150, 260, 70, 24, 28});
 }
 
 // ---- the road map ----
@@ -174,27 +184,9 @@ constexpr float kMapItemHeight = 310;  // the card and the connector below it
 constexpr float kMapTileHeight = 66;
 const Color kConnector(0.95f, 0.8f, 0.35f, 1);
 
-// A task on a map item: the song's opponent and the title, small.
+// A task on a map item: the same tile, small.
 void BuildGoalTile(GameObject& root) {
-  PlaceRect(&root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kMapItemWidth - 16, kMapTileHeight});
-  auto* tile = root.AddComponent<ChallengeAchievementItemController>();
-  Transform* t = root.transform();
-  Image* face = root.AddComponent<Image>();
-  face->sprite = PanelPictures::Card(static_cast<int>(kMapItemWidth - 16), static_cast<int>(kMapTileHeight), 14,
-                                     PanelColors::cardFill, PanelColors::cardRim);
-  face->raycastTarget = true;
-  root.AddComponent<Button>()->onClick.AddPersistentListener(tile, &ChallengeAchievementItemController::OnClick);
-  root.AddComponent<ButtonController>();
-  tile->icon = AddPicture(t, "Icon", nullptr, Color::white());
-  PlaceRect(tile->icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0}, {50, 50});
-  tile->txtTitle = AddLabel(t, "Title", "", 17, TextAnchor::MiddleLeft, PanelColors::gold, true);
-  PlaceRect(tile->txtTitle->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {60, 0}, {-92, 0});
-  Image* done = AddPicture(t, "Collected", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold);
-  PlaceRect(done->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-4, 0}, {28, 28});
-  tile->collectedIcon = done->gameObject();
-  Image* byAds = AddPicture(t, "ByPass", PanelPictures::IconSprite(PanelPictures::Icon::Advert), PanelColors::advert);
-  PlaceRect(byAds->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-4, 0}, {28, 28});
-  tile->byPassIcon = byAds->gameObject();
+  BuildTaskTile(root, {kMapItemWidth - 16, kMapTileHeight, 14, 50, 6, 60, 92, 28, 4, 17});
 }
 
 // One challenge of the map: its name, connectors, task tiles and lock.
