@@ -163,12 +163,13 @@ std::string WriteTouches(const std::string& dataDir) {
 }
 
 // One headless play of the long song, from boot to its first playing frame:
-// by auto play, or by touches on the notes' times.
+// by auto play, or by touches on the notes' times; in the mode given.
 class LongPlay {
  public:
-  explicit LongPlay(bool soundCard, bool touches = false) {
+  explicit LongPlay(bool soundCard, bool touches = false, game::GameMode mode = game::GameMode::FreePlay) {
     options_.assets = RB_BENCH_CONTENT_DIR;
     options_.song = kSong;
+    options_.mode = mode;
     options_.dataDir =
         (std::filesystem::temp_directory_path() / ("rb-bench-play-" + std::to_string(::getpid()))).string();
     if (touches) {
@@ -261,12 +262,14 @@ size_t HitTextsInUse(GameController* gc) {
 }
 
 // CPU per frame of the shipped play in its first and its fifth minute, in one
-// run; by auto play (0) or by a player's touches (1).
+// run; by auto play (0), by a player's touches (1), or by auto play with the
+// notes rising in the down-to-up mode (2), against the first.
 void BM_ShippedPlayFrame(benchmark::State& state) {
-  const bool touches = state.range(0) != 0;
-  state.SetLabel(touches ? "touches" : "auto play");
+  const bool touches = state.range(0) == 1;
+  const bool rising = state.range(0) == 2;
+  state.SetLabel(touches ? "touches" : rising ? "down-to-up auto play" : "auto play");
   for (auto _ : state) {
-    LongPlay play(false, touches);
+    LongPlay play(false, touches, rising ? game::GameMode::FreePlayNoteUp : game::GameMode::FreePlay);
     if (!play.error.empty()) {
       Fail(state, play.error);
       return;
@@ -307,7 +310,7 @@ void BM_ShippedPlayFrame(benchmark::State& state) {
       gSites.Print(std::atoi(top), static_cast<long long>(m5.us.size()));
   }
 }
-BENCHMARK(BM_ShippedPlayFrame)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedPlayFrame)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Largest distance, in seconds of travel, between a live note and where the
 // music clock of this frame puts it: a falling note meets the tap line when

@@ -26,6 +26,8 @@ const std::vector<TranslationRow>& TranslationRows() {
       {"text_3009", "No practice song", "Aucune chanson d'entraînement"},
       {"text_3014", "OK", "OK"},
       {"text_3015", "Contact Us", "Nous contacter"},
+      {"text_3017", "You are selected this gun", "Cette arme est la tienne"},
+      {"text_3018", "Watch an ads to try this gun", "Regarde une pub pour essayer cette arme"},
 
       // Answers and notices of the popups and toasts.
       T("Yes", "Oui"),
@@ -117,6 +119,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("CHOOSE A MODE", "CHOISIS UN MODE"),
       T("STORY MODE", "MODE HISTOIRE"),
       T("FREE PLAY", "JEU LIBRE"),
+      T("NOTE UP", "NOTES MONTANTES"),
       T("HOME", "ACCUEIL"),
       T("BACK", "RETOUR"),
       T("SKIP", "PASSER"),
@@ -128,6 +131,17 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("GOALS", "OBJECTIFS"),
       T("BOUNCE", "REBOND"),
       T("SHOOT", "TIR"),
+      T("NOTE UP", "NOTES MONTANTES"),
+      // The shooting list, its gun chooser and its weapon shop.
+      T("SHOOTING", "TIR"),
+      T("GUNS", "ARMES"),
+      T("SHOP", "BOUTIQUE"),
+      T("WEAPON SHOP", "ARMURERIE"),
+      T("USE THIS GUN", "PRENDRE CETTE ARME"),
+      T("WATCH AD", "VOIR UNE PUB"),
+      T("AD", "PUB"),
+      T("You are selected this gun", "Cette arme est la tienne"),
+      T("Watch an ads to try this gun", "Regarde une pub pour essayer cette arme"),
       T("This challenge mode is not in this version yet", "Ce mode de défi n'est pas encore dans cette version"),
       // The rewards: the received-reward popup and the login bonus.
       T("REWARD", "RÉCOMPENSE"),

@@ -62,7 +62,12 @@ void GunController::AimBy(float dx) {
 }
 
 void GunController::StopShotEffLoop() {
-  Tweens::Kill(ShotTweenId());
+  // Held fire stops the loop every frame: the running shot is killed by
+  // hand, not looked up among every running tween.
+  if (shot_) {
+    if (shot_->IsActive()) shot_->Kill();
+    shot_.reset();
+  }
   ShowFlash(false);
   if (Transform* sight = gunSightTrans.get()) sight->localScale = Vector3::one();
   SetBodyRotation(gunRestRotation.x, yaw_, gunRestRotation.z);
@@ -90,6 +95,7 @@ void GunController::PlayShotEffect(bool loop) {
     if (GunController* gun = flashOf.get()) gun->ShowFlash(false);
   });
   shot->SetId(ShotTweenId());
+  shot_ = shot;
   if (!loop) return;
   Ref<GunController> self(this);
   shot->SetLoops(-1)->OnStepComplete([self] {

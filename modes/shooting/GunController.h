@@ -11,6 +11,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tweens/Tween.h"
 #include "engine/tweens/TweenId.h"
 
 namespace game {
@@ -70,6 +71,7 @@ class GunController : public Behaviour {
 
   float yaw_ = 0, pitch_ = 0;
   TweenId shotId_;
+  TweenPtr shot_;  // the shot effect running, if any
 };
 
 }  // namespace game

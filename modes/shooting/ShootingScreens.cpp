@@ -142,6 +142,7 @@ WeaponSelect* ShootingScreens::BuildShop(Transform* parent, const WeaponShopData
         AddLabel(lock->transform(), "Price", weapon.coin > 0 ? std::to_string(weapon.coin) : std::string("AD"), 20,
                  TextAnchor::MiddleCenter, PanelColors::gold, true);
     PlaceCentred(price->gameObject(), {-26, 62}, {70, 28});
+    TextTranslatorUI::AddTo(price);
     cell->gLock = lock;
     Image* frame = AddPicture(cellObject->transform(), "Selected", PanelPictures::Button(130, 180, 20),
                               Color(1, 0.85f, 0.3f, 0.35f));
@@ -188,7 +189,11 @@ GameObject* ShootingScreens::BuildList(Transform* area, std::function<void()> on
   GameObject* root = screen->gameObject();
   root->name = kListName;
   if (Transform* title = root->transform()->Find("Title"))
-    if (Text* text = title->GetComponent<Text>()) text->text = "SHOOTING";
+    if (Text* text = title->GetComponent<Text>()) {
+      text->text = "SHOOTING";
+      // The label is translated from its designed text, now this one.
+      if (auto* translated = title->GetComponent<TextTranslatorUI>()) translated->originText = text->text;
+    }
   // The list's rows for this mode: shooting entries of the free-play look.
   Transform* templates = root->transform()->Find("RowTemplates");
   SongUI* row =

@@ -9,7 +9,6 @@
 #include "content/resources/SelectedCustomResources.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
-#include "core/play/revive/PlayPanelServices.h"
 #include "core/timing/BPMTick.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
@@ -237,18 +236,10 @@ Routine ShottingGameController::SetUpTapAreas() {
 }
 
 Routine ShottingGameController::GoToHomeRoutine() {
-  co_await Seconds(GameConfig::ANIM_TIME);
-  const std::string target = SCENE_MODE_SELECT;
+  // Back to the mode selection, never to an event's scene: this mode is no event play.
   if (LevelController* level = session->Level()) level->eventId = std::string();
-  Ref<GameController> self(this);
-  PlayPanelServices::Ads().ShowAdsAndLoading(
-      true,
-      [self, target](bool shown) {
-        if (GameController* gc = self.get(); gc && !shown) gc->LoadOutcomeScene(target);
-      },
-      [self, target] {
-        if (GameController* gc = self.get()) gc->LoadOutcomeScene(target);
-      });
+  Routine core = GameController::GoToHomeRoutine();
+  co_await std::move(core);
 }
 
 // ---------------------------------------------------------------- fire
@@ -277,18 +268,20 @@ void ShottingGameController::FireAtNotes() {
     for (auto& [key, pool] : specialBoxPoolHash)
       if (pool) eachIn(*pool, step);
   };
-  // Short and special notes in the strict zone.
-  auto strictShort = [&](BoxBase* b) {
-    const bool in = InStrictZone(sight, *b);
+  // A short or special note in the zone is shot, one outside it that was
+  // touched is let go; the strict pass lists both, the lenient one only
+  // the special notes it shoots.
+  auto shootShort = [&](BoxBase* b, bool in, bool listShot, bool listReleased) {
     if (in && !b->isTouched) {
       TouchBox(b, 0, none, screen);
       gun->PlayShotEff();
-      handled_.push_back(b);
+      if (listShot) handled_.push_back(b);
     } else if (!in && b->isTouched) {
       ReleaseBox(b, 0);
-      handled_.push_back(b);
+      if (listReleased) handled_.push_back(b);
     }
   };
+  auto strictShort = [&](BoxBase* b) { shootShort(b, InStrictZone(sight, *b), true, true); };
   eachIn(boxSquarePool, strictShort);
   eachSpecial(strictShort);
   eachIn(boxSquareLongPool, [&](BoxBase* b) {
@@ -305,25 +298,10 @@ void ShottingGameController::FireAtNotes() {
   });
   // The lenient zone for what the strict pass left.
   eachIn(boxSquarePool, [&](BoxBase* b) {
-    if (isHandled(b)) return;
-    const bool in = InLenientZone(sight, *b, margin);
-    if (in && !b->isTouched) {
-      TouchBox(b, 0, none, screen);
-      gun->PlayShotEff();
-    } else if (!in && b->isTouched) {
-      ReleaseBox(b, 0);
-    }
+    if (!isHandled(b)) shootShort(b, InLenientZone(sight, *b, margin), false, false);
   });
   eachSpecial([&](BoxBase* b) {
-    if (isHandled(b)) return;
-    const bool in = InLenientZone(sight, *b, margin);
-    if (in && !b->isTouched) {
-      TouchBox(b, 0, none, screen);
-      gun->PlayShotEff();
-      handled_.push_back(b);
-    } else if (!in && b->isTouched) {
-      ReleaseBox(b, 0);
-    }
+    if (!isHandled(b)) shootShort(b, InLenientZone(sight, *b, margin), true, false);
   });
   eachIn(boxSquareLongPool, [&](BoxBase* b) {
     if (isHandled(b)) return;

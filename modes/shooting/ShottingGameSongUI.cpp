@@ -55,8 +55,9 @@ bool ShottingGameSongUI::CountWatchedAd() {
 }
 
 void ShottingGameSongUI::ShowUnlockAd() {
-  if (GameConfig::AUTO_PLAY) {
-    // The auto-play skill's way: counted at once, no toast, no event.
+  // Counted without an advertisement only for testers: the auto-play
+  // skill or flag alone unlocks nothing.
+  if (GameConfig::AUTO_PLAY && PlayerDataStore::debugMode) {
     if (!CountWatchedAd()) {
       TryPlaySong();
     } else if (ListSongController* list = listSongController.get()) {

@@ -12,15 +12,16 @@
 namespace app {
 namespace {
 
-class NoteUpPlayTest : public engine::EngineTest {};
+// The free play and the story of the mode.
+class NoteUpPlayTest : public engine::EngineTest, public ::testing::WithParamInterface<game::GameMode> {};
 
-TEST_F(NoteUpPlayTest, RisingNotesTouchedOnTheirLanesWinWithAFullCombo) {
+TEST_P(NoteUpPlayTest, RisingNotesTouchedOnTheirLanesWinWithAFullCombo) {
   int notes = 0;
   const std::string input = testing::WriteChartTimeline(dataDir() + "/note-up-touches.txt", 0, &notes);
   ASSERT_GT(notes, 50);
   RunOptions options;
   options.inputFile = input;
-  options.mode = game::GameMode::FreePlayNoteUp;
+  options.mode = GetParam();
   HeadlessPlay play(options);
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
@@ -75,6 +76,10 @@ TEST_F(NoteUpPlayTest, RisingNotesTouchedOnTheirLanesWinWithAFullCombo) {
   EXPECT_EQ(r.wrongPresses, 0);
   EXPECT_EQ(r.maxCombo, notes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, NoteUpPlayTest,
+                         ::testing::Values(game::GameMode::FreePlayNoteUp, game::GameMode::StoryModeNoteUp),
+                         [](const auto& info) { return game::GameModeName(info.param); });
 
 }  // namespace
 }  // namespace app

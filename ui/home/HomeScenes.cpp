@@ -475,7 +475,7 @@ void BuildModeSelect() {
   MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
              On(hub, &ModeSelectController::OnClickHome));
   // The free-play list with the notes rising.
-  MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1225}, {300, 80},
+  MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1225}, {220, 80},
              On(hub, &ModeSelectController::OnClickFreePlayNoteUp));
   // The testers' screens, shown in the game's debug mode.
   GameObject* testers = GameObject::CreateUI("Testers", menu);
@@ -531,7 +531,7 @@ void BuildModeSelect() {
         })) {
       hubComponent->subScenes.emplace_back(shooting);
       // The side modes' row, under HOME.
-      MakeButton(menu, "btnShooting", "SHOOTING", PanelColors::danger, {-230, -1225}, {220, 80},
+      MakeButton(menu, "btnShooting", "SHOOTING", PanelColors::danger, {-255, -1225}, {190, 80},
                  On(hub, &ModeSelectController::OnClickFreePlayShottingGame));
     }
   BuildAchievementEntries(area, menu, hub);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/songs/Song.h"
+#include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -320,10 +321,20 @@ TEST_F(ShootingPanelsTest, EveryWatchedAdvertisementStartsTheShootingPlayAndTheT
   EXPECT_TRUE(HasEvent("ShootingGameFreePlay:PlaySong:neon-stride"));
   RunFrames(30);
   EXPECT_EQ(shootingLoads, 2);
+  // Auto play counts one without an advertisement only in the debug mode.
+  GameConfig::AUTO_PLAY = true;
+  row->ShowUnlockAd();
+  EXPECT_EQ(ads->rewardedAsked, 1);
+  PlayerDataStore::debugMode = true;
+  row->ShowUnlockAd();
+  PlayerDataStore::debugMode = false;
+  GameConfig::AUTO_PLAY = false;
+  EXPECT_EQ(ads->rewardedAsked, 1);
+  EXPECT_EQ(PlayerDataStore::GetSongAdsCount(GameMode::FreePlayShottingGame, "neon-stride"), 5);
   // No advertisement: nothing is counted.
   ads->answer = AnsweredAds::Answer::NoAds;
   row->ShowUnlockAd();
-  EXPECT_EQ(PlayerDataStore::GetSongAdsCount(GameMode::FreePlayShottingGame, "neon-stride"), 3);
+  EXPECT_EQ(PlayerDataStore::GetSongAdsCount(GameMode::FreePlayShottingGame, "neon-stride"), 5);
   EXPECT_EQ(toasts.back(), "No ads or network is not available, please try again later");
 }
 

@@ -9,6 +9,7 @@
 #include "modes/shooting/GunsConfig.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/core/play/controller/PlayFixture.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace game {
 namespace {
@@ -154,6 +155,19 @@ TEST_F(ShottingGameControllerTest, ALongNoteIsHeldUnderTheSightAndLiftingTheFing
   RunTo(HitTime(2.1f));
   EXPECT_TRUE(held->IsTouchEnd());
   EXPECT_FALSE(Tweens::IsTweening(gun->ShotTweenId()));
+}
+
+TEST_F(ShottingGameControllerTest, LeavingThePlayGoesToTheModeSelectionAndForgetsTheEvent) {
+  RunFrame();  // the start step: the level's mode is this one's
+  EXPECT_EQ(level->gameMode, GameMode::FreePlayShottingGame);
+  level->eventId = "spring-fest";
+  gc->GoToHome();
+  RunFrames(40);
+  EXPECT_EQ(outcome.scenes, std::vector<std::string>{SceneController::SCENE_MODE_SELECT});
+  EXPECT_EQ(level->EventIdText(), "");
+  // The tap line stays where this mode puts it, whatever the player's setting.
+  EXPECT_FLOAT_EQ(shooting->CalculateTapAreaPositionY(), GameConfig::SHOTTING_GAME_LINE_POS_Y);
+  EXPECT_TRUE(shooting->IsHasNoteDownToUp());
 }
 
 TEST_F(ShottingGameControllerTest, NoGunNoShot) {
