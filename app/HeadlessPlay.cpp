@@ -17,6 +17,7 @@
 #include "content/resources/SelectionStore.h"
 #include "content/songs/RhythmDataConverter.h"
 #include "content/songs/SongDataLoaderController.h"
+#include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayLoadStages.h"
@@ -35,17 +36,21 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/render/AnimatorStateMachine.h"
 #include "engine/render/Canvas.h"
+#include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/threads/BackgroundWork.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "modes/challenge/ChallengeGameResultController.h"
 #include "modes/versus/TwoDrummelGameController.h"
 #include "modes/versus/TwoDrummelGameResult.h"
 #include "online/backup/DataTransaction.h"
 #include "platform/PlatformServices.h"
+#include "progression/achievements/AchievementInstall.h"
 #include "progression/achievements/AchievementServices.h"
+#include "progression/challenges/ChallengeRoadMap.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/localisation/LanguageChoice.h"
 #include "ui/settings/SettingController.h"
@@ -54,6 +59,15 @@
 namespace app {
 
 namespace {
+
+// The road map's challenge of that id, or none.
+game::ChallengePtr FindMapChallenge(const game::ChallengePtr& from, const std::string& id) {
+  if (!from) return nullptr;
+  if (from->id == id) return from;
+  for (const auto& next : from->NextChallenges())
+    if (auto found = FindMapChallenge(next, id)) return found;
+  return nullptr;
+}
 
 game::KezGameResult* ShownResultScreen() {
   if (engine::SceneManager::GetActiveScene().name != game::SceneController::SCENE_GAME_RESULT) return nullptr;
@@ -205,6 +219,7 @@ bool HeadlessPlay::Start(std::string& error) {
   if (!game::LevelController::ins) engine::GameObject::Create("LevelController")->AddComponent<game::LevelController>();
   game::LevelController* level = game::LevelController::ins;
   if (!options_.contentHost.empty()) WaitForCatalogue();
+  if (!options_.challengeId.empty() && !SelectChallenge(error)) return false;
   const auto song = level ? level->GetSong(options_.song) : nullptr;
   if (!song) {
     // Only what would play: a catalogue entry without its files is no choice.
@@ -248,6 +263,39 @@ bool HeadlessPlay::Start(std::string& error) {
   }
   if (!options_.music.empty()) return StartWithMusic(error);
   engine::SceneManager::LoadScene(scene);
+  return true;
+}
+
+bool HeadlessPlay::SelectChallenge(std::string& error) {
+  const auto map = engine::Resources::Load<game::ChallengeRoadMap>(game::AchievementInstall::kRoadMapPath);
+  const game::ChallengePtr challenge = map ? FindMapChallenge(map->StartChallenge(), options_.challengeId) : nullptr;
+  if (!challenge) {
+    error = "no challenge '" + options_.challengeId + "' on the road map " + game::AchievementInstall::kRoadMapPath;
+    return false;
+  }
+  game::ChallengeAchievementPtr goal;
+  std::string tasks;
+  for (const auto& task : challenge->ChallengeAchievements()) {
+    tasks += " " + task->id;
+    if (task->id == options_.challengeGoal) goal = task;
+  }
+  if (!goal) {
+    error = "challenge '" + challenge->id + "' has no task '" + options_.challengeGoal + "' (tasks:" + tasks + ")";
+    return false;
+  }
+  const std::vector<game::GameMode> kinds = goal->GameModes();
+  const game::GameMode kind = options_.challengeMode.value_or(kinds.front());
+  if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+    error =
+        "task '" + goal->id + "' is not played in " + std::string(engine::EnumTable<game::GameMode>::ToString(kind));
+    return false;
+  }
+  // What the task panel's PLAY sets up.
+  challenge->SelectForPlay(goal);
+  options_.song = goal->SongId();
+  options_.difficulty = goal->DifficultMode();
+  game::LevelController::ins->gameModeChallenge = kind;
+  game::LevelController::ins->isSwapCharacter = false;
   return true;
 }
 
@@ -376,7 +424,18 @@ void HeadlessPlay::Step(double seconds) {
     }
     if (declineRevival && gc->gameState == game::GameState::GAME_OVER)
       if (auto done = DeclineRevival(); done && onEvent) onEvent(*done);
+    if (!firstMissFrame_ && gc->missCount > 0) firstMissFrame_ = frames_;
   }
+  // A challenge's goal broke: when, against the play's first miss.
+  if (!options_.challengeId.empty() && !brokenFrame_)
+    if (const game::DataTransaction* data = game::DataTransaction::Instance();
+        data && data->gameResult == game::GameResult::CHALLENGE_BROKEN) {
+      brokenFrame_ = frames_;
+      if (onEvent)
+        onEvent("goal broken at frame " + std::to_string(frames_) +
+                (firstMissFrame_ ? ", " + std::to_string(frames_ - *firstMissFrame_) + " frames after the first miss"
+                                 : std::string()));
+    }
   if (readDialogue && !options_.livePlayer)
     if (auto read = DialogueReader::ReadLine(); read && onEvent) onEvent(*read);
 }
@@ -399,6 +458,7 @@ void HeadlessPlay::WatchJudgements(game::GameController& gc) {
 
 bool HeadlessPlay::isResultShown() const {
   if (game::TwoDrummelGameResult* versus = HeadlessVersusResult()) return versus->isResultShown;
+  if (ChallengeResultLines()) return true;
   game::KezGameResult* screen = ShownResultScreen();
   return screen && screen->isResultShown;
 }
@@ -442,12 +502,27 @@ PlayReport HeadlessPlay::Report() const {
     r.newHighScore = level->isNewHighScore;
   }
   r.playerCoin = game::LevelProgress::GetPlayerCoin();
+  if (!options_.challengeId.empty()) {
+    // A challenge play leaves its figures in its record only.
+    if (const game::DataTransaction* data = game::DataTransaction::Instance(); data && data->matchRecorder) {
+      const game::MatchRecorder& rec = *data->matchRecorder;
+      r.perfect = rec.PerfectCount;
+      r.good = rec.GoodCount;
+      r.cool = rec.CoolCount;
+      r.miss = rec.MissCount;
+      r.accuracy = rec.Accuracy;
+    }
+    r.goal = options_.challengeId + ":" + options_.challengeGoal;
+    r.goalPassed = game::ApplicationStorageRegistry::Instance().ChallengeProgress().HasGotOver(options_.challengeId,
+                                                                                               options_.challengeGoal);
+  }
   r.achievements = game::AchievementServices::collectedThisRun;
   r.rewards = game::AchievementServices::rewardsHandedOver;
   return r;
 }
 
 std::vector<std::string> HeadlessPlay::ScreenLines() const {
+  if (auto lines = ChallengeResultLines()) return *lines;
   if (game::KezGameResult* screen = ShownResultScreen()) return ResultScreenLines(*screen);
   if (game::TwoDrummelGameResult* versus = HeadlessVersusResult()) return ResultScreenLines(*versus);
   return {};

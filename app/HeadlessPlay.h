@@ -68,6 +68,8 @@ class HeadlessPlay {
   // task) are not counted: that work runs on the real clock and ends by its
   // own time-out.
   bool RunToResult(int frameLimit = kDefaultFrameLimit);
+  // The run's choices as the start settled them (a challenge task's song and difficulty).
+  const RunOptions& options() const { return options_; }
   // Why the play cannot start (a failed download, load or chart), once known.
   const std::string& failure() const { return failure_; }
 
@@ -91,6 +93,8 @@ class HeadlessPlay {
 
  private:
   void WaitForCatalogue();
+  // --challenge: selects the road map's task for play, its song and difficulty; false with an error.
+  bool SelectChallenge(std::string& error);
   void WaitForPreload();
   bool StartWithMusic(std::string& error);
 
@@ -109,6 +113,7 @@ class HeadlessPlay {
   float perfectPercent_ = 0;
   float health_ = 0, maxHealth_ = 0;
   std::optional<int> firstPlayingFrame_;
+  std::optional<int> firstMissFrame_, brokenFrame_;
   int stageSubscription_ = 0;
   bool debugModeBefore_ = false;
   bool recordCallsBefore_ = true;

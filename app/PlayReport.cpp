@@ -1,5 +1,12 @@
 #include "app/PlayReport.h"
 
+#include "engine/objects/Instantiate.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "modes/challenge/ChallengeGameResultController.h"
+#include "ui/toolkit/SceneController.h"
+
 #include <cstdio>
 
 #include "core/results/KezGameResult.h"
@@ -27,6 +34,7 @@ PlayReport PlayReport::FromFinishedPlay(const game::DataTransaction& data, int m
   r.fullCombo = data.ratingFC;
   // A broken challenge is a lost play for whoever reads the result.
   r.result = data.IsWin() ? "WIN" : "LOSE";
+  r.code = std::string(engine::EnumTable<game::GameResult>::ToString(data.gameResult));
   r.coins = data.coinBonus;
   r.performancePoints = data.playerPP;
   r.clearPercent = data.ClearPercent();
@@ -62,6 +70,9 @@ nlohmann::json PlayReport::ToJson() const {
                         {"rating", rating},
                         {"fullCombo", fullCombo},
                         {"result", result},
+                        {"code", code},
+                        {"goal", goal},
+                        {"goalPassed", goalPassed},
                         {"coins", coins},
                         {"performancePoints", performancePoints},
                         {"clearPercent", clearPercent},
@@ -92,7 +103,7 @@ std::vector<std::string> PlayReport::SummaryLines() const {
   char accuracyText[32];
   std::snprintf(accuracyText, sizeof accuracyText, "%.2f%%", static_cast<double>(accuracy));
   std::vector<std::string> lines = {
-      "result: " + result,
+      "result: " + result + (code != result && !code.empty() ? " (" + code + ")" : ""),
       "score: " + std::to_string(score),
       "high score: " + std::to_string(highScore) +
           (newHighScore ? " (new best)"
@@ -141,19 +152,31 @@ std::vector<std::string> ResultScreenLines(const game::TwoDrummelGameResult& scr
 
 std::vector<std::string> ResultScreenLines(const game::KezGameResult& screen) {
   std::vector<std::string> out;
-  auto add = [&](const engine::Ref<engine::Text>& label) {
-    const engine::Text* t = label.get();
-    if (!t) return;
+  for (const engine::Text* t : texts) {
+    if (!t) continue;
     for (std::string line : engine::Str::Split(engine::RichTextMarkup::Strip(t->text), "\n")) {
       line = engine::Str::Trim(line);
       if (!line.empty()) out.push_back(line);
     }
-  };
-  add(screen.gameResultText);
-  add(screen.txtSongName);
-  add(screen.txtScore);
-  add(screen.txtResult);
+  }
   return out;
+}
+
+std::optional<std::vector<std::string>> ChallengeResultLines() {
+  if (engine::SceneManager::GetActiveScene().name != game::SceneController::SCENE_CHALLENGE_GAME_RESULT)
+    return std::nullopt;
+  auto* c = engine::Object::FindObjectOfType<game::ChallengeGameResultController>(true);
+  if (!c || !c->isShown) return std::nullopt;
+  std::vector<const engine::Text*> texts;
+  for (engine::Text* t : engine::Object::FindObjectsOfType<engine::Text>())
+    if (t->gameObject()->activeInHierarchy() && !t->gameObject()->GetComponentInParent<engine::Button>())
+      texts.push_back(t);
+  return ScreenTextLines(texts);
+}
+
+std::vector<std::string> ResultScreenLines(const game::KezGameResult& screen) {
+  return ScreenTextLines(
+      {screen.gameResultText.get(), screen.txtSongName.get(), screen.txtScore.get(), screen.txtResult.get()});
 }
 
 }  // namespace app

@@ -1,10 +1,15 @@
 #pragma once
 // What a finished headless play prints and writes: the result screen's
 // figures taken from the play-result record, and the screen's own texts.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 class DataTransaction;
@@ -26,6 +31,10 @@ struct PlayReport {
   std::string rating;     // rating grade name
   std::string fullCombo;  // "SFC", "GFC", "FC", "SDCB", "Clear"
   std::string result;     // "WIN" or "LOSE"
+  std::string code;       // the play's result code: "WIN", "LOSE" or "CHALLENGE_BROKEN"
+  // A challenge play: "CHALLENGE:TASK", and whether the task is stored as got over after it.
+  std::string goal;
+  bool goalPassed = false;
   int coins = 0;
   int performancePoints = 0;
   int clearPercent = 0;
@@ -63,5 +72,10 @@ struct PlayReport {
 // The result panel's texts as shown, without markup, one entry a line.
 std::vector<std::string> ResultScreenLines(const game::KezGameResult& screen);
 std::vector<std::string> ResultScreenLines(const game::TwoDrummelGameResult& screen);
+// Texts as shown, without markup, one entry a line.
+std::vector<std::string> ScreenTextLines(const std::vector<const engine::Text*>& texts);
+// The challenge result's shown panel, its texts but the buttons' one entry a
+// line; none while no challenge result is shown.
+std::optional<std::vector<std::string>> ChallengeResultLines();
 
 }  // namespace app

@@ -47,12 +47,15 @@ std::string UsageText() {
       "                    [--music FILE|URL] [--verbose] [--help]\n"
       "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
       "                    [--screen NAME [--character ID]... [--song ID]] [--debug-mode]\n"
-      "                    [--language CODE]\n"
+      "                    [--language CODE] [--mode NAME] [--challenge ID:TASK [--challenge-mode NAME]]\n"
       "                    [--from-home] [--ui-script FILE [--screen NAME]] [--shots DIR]\n"
       "  --song ID            song to play (default neon-stride)\n"
       "  --difficulty NAME    easy, normal (default), hard or hell\n"
       "  --mode NAME          the play's mode: FreePlay (default), Challenge, FreePlayNoteUp, ...\n"
       "  --side 1|2           versus (TwoDrummel): the half the auto play plays, 1 the lower (default), 2 the upper\n"
+      "  --challenge ID:TASK  play that task of that challenge (its song and difficulty) in the Challenge mode\n"
+      "  --challenge-mode NAME  the kind the task is played in: FreePlay (default: the task's first),\n"
+      "                       StoryMode, FreePlayNoteUp, BouncewayFreePlay, FreePlayShottingGame\n"
       "  --autoplay           the notes play themselves (headless: the default without --input)\n"
       "  --input FILE         touches to play: lines '<song seconds> <down|up> <lane>', '#' comments;\n"
       "                       lanes 0-3, and in a versus play 4-7 for the upper half\n"
@@ -141,6 +144,34 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
         return ParseOutcome::Error;
       }
       o.side = n == "1" ? 1 : 2;
+    } else if (a == "--challenge") {
+      std::string pair;
+      if (!value(pair)) return ParseOutcome::Error;
+      const size_t colon = pair.find(':');
+      if (colon == std::string::npos || colon == 0 || colon + 1 == pair.size() ||
+          pair.find(':', colon + 1) != std::string::npos) {
+        error = "--challenge needs CHALLENGE:TASK (ids of the road map), got '" + pair + "'";
+        return ParseOutcome::Error;
+      }
+      o.challengeId = pair.substr(0, colon);
+      o.challengeGoal = pair.substr(colon + 1);
+    } else if (a == "--challenge-mode") {
+      std::string name;
+      if (!value(name)) return ParseOutcome::Error;
+      // The kinds a challenge task can be played in.
+      static const std::vector<game::GameMode> kKinds = {
+          game::GameMode::FreePlay, game::GameMode::StoryMode, game::GameMode::FreePlayNoteUp,
+          game::GameMode::BouncewayFreePlay, game::GameMode::FreePlayShottingGame};
+      std::string names;
+      for (game::GameMode k : kKinds) {
+        const std::string kind(engine::EnumTable<game::GameMode>::ToString(k));
+        names += (names.empty() ? "" : ", ") + kind;
+        if (kind == name) o.challengeMode = k;
+      }
+      if (!o.challengeMode) {
+        error = "--challenge-mode must be one of " + names + ", got '" + name + "'";
+        return ParseOutcome::Error;
+      }
     } else if (a == "--autoplay") {
       o.autoplayAsked = true;
     } else if (a == "--window" || a == "--headless") {
@@ -254,6 +285,21 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       error = "unknown option '" + a + "'";
       return ParseOutcome::Error;
     }
+  }
+  if (o.challengeMode && o.challengeId.empty()) {
+    error = "--challenge-mode goes with --challenge";
+    return ParseOutcome::Error;
+  }
+  if (!o.challengeId.empty()) {
+    if (o.mode != game::GameMode::FreePlay && o.mode != game::GameMode::Challenge) {
+      error = "--challenge plays the Challenge mode; it takes no other --mode";
+      return ParseOutcome::Error;
+    }
+    if (songAsked || o.route() || o.bootFrames || !o.music.empty()) {
+      error = "--challenge plays its task's song; it takes no --song, --music, --frames or route";
+      return ParseOutcome::Error;
+    }
+    o.mode = game::GameMode::Challenge;
   }
   if (o.autoplayAsked && !o.inputFile.empty()) {
     error = "--autoplay and --input exclude each other";

@@ -18,9 +18,12 @@ struct RunOptions {
   std::string song = kDemoSong;
   game::Difficulty difficulty = game::Difficulty::normal;
   game::GameMode mode = game::GameMode::FreePlay;  // --mode: the play's mode by its stored name
-  int side = 1;            // --side: the versus half the auto play plays, 1 (lower) or 2 (upper)
-  std::string inputFile;   // empty: auto play
-  std::string resultJson;  // empty: no record file
+  int side = 1;  // --side: the versus half the auto play plays, 1 (lower) or 2 (upper)
+  // --challenge ID:TASK: the task played (its song and difficulty); empty: none.
+  std::string challengeId, challengeGoal;
+  std::optional<game::GameMode> challengeMode;  // --challenge-mode; none: the task's first kind
+  std::string inputFile;                        // empty: auto play
+  std::string resultJson;                       // empty: no record file
   std::string dataDir;
   std::string assets;
   std::string contentHost;        // empty: the catalogue and songs of the build only

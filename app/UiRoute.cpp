@@ -325,6 +325,21 @@ void UiRoute::Observe() {
     }
   }
   versusShown_ = versus != nullptr;
+  // The challenge result: its panel's lines and the play's figures, once.
+  const auto challengeLines = ChallengeResultLines();
+  if (challengeLines && !challengeResultShown_) {
+    PlayReport r;
+    if (const game::DataTransaction* data = game::DataTransaction::Instance())
+      r = PlayReport::FromFinishedPlay(*data, maxCombo_);
+    r.autoplay = true;
+    maxCombo_ = 0;
+    results_.push_back(r);
+    if (onLine) {
+      for (const std::string& line : *challengeLines) onLine("screen: " + line);
+      for (const std::string& line : r.SummaryLines()) onLine(line);
+    }
+  }
+  challengeResultShown_ = challengeLines.has_value();
   game::KezGameResult* result = ShownResult();
   if (result && !resultShown_) {
     PlayReport r;

@@ -103,6 +103,7 @@ class UiRoute {
   std::vector<PlayReport> results_;
   bool resultShown_ = false;
   bool versusShown_ = false;
+  bool challengeResultShown_ = false;
   int maxCombo_ = 0;
   int playFrames_ = 0;
   bool debugModeBefore_ = false;

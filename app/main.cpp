@@ -86,8 +86,9 @@ int Play(app::RunOptions options, std::unique_ptr<platform::DesktopWindow> windo
   const std::string how = options.livePlayer   ? "keys, mouse and touch"
                           : options.autoplay() ? "auto play"
                                                : "input " + options.inputFile;
-  std::printf("play: %s, %s, %s%s\n", options.song.c_str(), app::DifficultyName(options.difficulty).c_str(),
-              how.c_str(), window ? (", window (" + window->rendererName() + ")").c_str() : "");
+  std::printf("play: %s, %s, %s%s\n", play.options().song.c_str(),
+              app::DifficultyName(play.options().difficulty).c_str(), how.c_str(),
+              window ? (", window (" + window->rendererName() + ")").c_str() : "");
   // A mode of its own plays in its own scene.
   if (options.mode != game::GameMode::FreePlay)
     std::printf("play: mode %s in scene %s\n", game::GameModeName(options.mode).c_str(),

@@ -149,6 +149,7 @@ void Records() {
   CopyAsset("shooting_lists_fuzz", "shooting/WeaponShop.json");
   Seed("achievement_records_fuzz", "collection.json", ReadAsset("achievements/AchievementCollection.json"));
   Seed("achievement_records_fuzz", "challenge.json", ReadAsset("challenges/first-steps.json"));
+  Seed("challenge_road_map_fuzz", "roadmap.json", ReadAsset("challenges/roadmap.json"));
   Seed("achievement_records_fuzz", "pending.json", R"([{"activity":"a1","achievements":["first-stride","x"]}])");
   Seed("reward_records_fuzz", "login-bonus.json", ReadAsset("loginbonus/LoginBonusCollection.json"));
   Seed("reward_records_fuzz", "pending.json",

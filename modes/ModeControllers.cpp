@@ -2,6 +2,8 @@
 
 #include "core/play/scene/PlayControllerChoice.h"
 #include "core/play/scene/PlayScene.h"
+#include "modes/challenge/ChallengeGameController.h"
+#include "modes/challenge/ChallengeGameResultController.h"
 #include "modes/noteup/DTUGameController.h"
 #include "modes/shooting/ShootingMode.h"
 #include "modes/versus/TwoDrummelScene.h"
@@ -17,6 +19,12 @@ void InstallModeControllers() {
   ShootingMode::Install();
   SetPlayControllerMaker(GameMode::TwoDrummel, MakeTwoDrummelGameController);
   RegisterTwoDrummelScenes();
+  SetPlayControllerMaker(GameMode::Challenge, MakeChallengePlayController);
+  // The challenge kinds' scenes; the maker picks the kind's controller.
+  RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE);
+  RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_NOTE_UP);
+  RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_SHOOTING_GAME);
+  RegisterChallengeResultScene();
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ const Color32 kInk(255, 255, 255, 255);
 
 // Comparison modes and game modes as the records store them.
 constexpr int kEquals = 0, kLess = 1, kMore = 2;
-constexpr int kFreePlay = 0, kFreePlayNoteUp = 7;
+constexpr int kFreePlay = 0, kFreePlayShooting = 5, kFreePlayNoteUp = 7;
 constexpr int kEasy = 0, kNormal = 1, kHard = 2;
 // Reward kinds.
 constexpr int kUnlockBackground = 10, kCoins = 12;
@@ -185,8 +185,14 @@ Json Task(const std::string& id, const std::string& title, const std::string& so
               {"filters", goals}};
 }
 
-Json ChallengeJson() {
-  Json filters = Json::array({
+std::vector<uint8_t> Text(const Json& j) {
+  const std::string text = j.dump(1, '\t') + "\n";
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+// The goals every challenge file may use.
+Json ChallengeFilters() {
+  return Json::array({
       Filter("neon", "SongFilter", {{"targetSpecificSong", true}, {"songId", "neon-stride"}}),
       Filter("echo", "SongFilter", {{"targetSpecificSong", true}, {"songId", "echo-bloom"}}),
       Filter("cinder", "SongFilter", {{"targetSpecificSong", true}, {"songId", "cinder-drift"}}),
@@ -196,28 +202,66 @@ Json ChallengeJson() {
       Filter("big-score", "ScoreFilter", {{"score", 2000}, {"compareModes", kMore}}),
       Filter("many-perfect", "PerfectFilter", {{"perfect", 60}, {"compareModes", kMore}}),
   });
-  Json tasks = Json::array({
-      Task("clean-stride", "Clean ~songName~", "neon", kNormal, {kFreePlay}, {"few-cool", "sharp"}),
-      Task("echo-up", "~songName~ upside down", "echo", kHard, {kFreePlayNoteUp, kFreePlay}, {"no-miss", "big-score"}),
-      Task("far-drift", "A far ~songName~", "cinder", kEasy, {kFreePlayNoteUp}, {"many-perfect"}),
-  });
-  return Json{{"id", "first-steps"}, {"filters", filters}, {"challengeAchievements", tasks}};
 }
 
-std::vector<uint8_t> Text(const Json& j) {
-  const std::string text = j.dump(1, '\t') + "\n";
-  return std::vector<uint8_t>(text.begin(), text.end());
+Json ChallengeFile(const std::string& id, Json tasks, const std::string& type = "GeneralChallenge") {
+  return Json{{"id", id}, {"type", type}, {"filters", ChallengeFilters()}, {"challengeAchievements", tasks}};
+}
+
+Json ChallengeJson() {
+  return ChallengeFile(
+      "first-steps", Json::array({
+                         Task("clean-stride", "Clean ~songName~", "neon", kNormal, {kFreePlay}, {"few-cool", "sharp"}),
+                         Task("echo-up", "~songName~ upside down", "echo", kHard, {kFreePlayNoteUp, kFreePlay},
+                              {"no-miss", "big-score"}),
+                         Task("far-drift", "A far ~songName~", "cinder", kEasy, {kFreePlayNoteUp}, {"many-perfect"}),
+                     }));
+}
+
+// The road map: first-steps forks three ways; two branches meet again at
+// last-stand, the third (no play passes it) ends on its own.
+std::vector<ContentFile> RoadMapFiles() {
+  const Json trail = ChallengeFile(
+      "ember-trail", Json::array({
+                         Task("neon-no-miss", "~songName~ without a miss", "neon", kNormal, {kFreePlay}, {"no-miss"}),
+                         Task("echo-score", "Big ~songName~", "echo", kEasy, {kFreePlay}, {"big-score"}),
+                     }));
+  const Json climb =
+      ChallengeFile("echo-climb", Json::array({Task("echo-sharp", "Sharp ~songName~", "echo", kNormal,
+                                                    {kFreePlay, kFreePlayNoteUp, kFreePlayShooting}, {"sharp"})}));
+  const Json quiet = ChallengeFile(
+      "quiet-hands",
+      Json::array({Task("hands-off", "~songName~ by heart", "neon", kEasy, {kFreePlay}, {"many-perfect"})}),
+      "EmptyChallenge");
+  const Json stand = ChallengeFile(
+      "last-stand",
+      Json::array({Task("stand-clean", "Last ~songName~", "neon", kHard, {kFreePlay}, {"no-miss", "many-perfect"})}));
+  auto node = [](const std::string& id, std::vector<std::string> next) {
+    return Json{{"path", "challenges/" + id}, {"next", next}};
+  };
+  const Json map{{"start", "first-steps"},
+                 {"challenges", Json::array({node("first-steps", {"ember-trail", "echo-climb", "quiet-hands"}),
+                                             node("ember-trail", {"last-stand"}), node("echo-climb", {"last-stand"}),
+                                             node("quiet-hands", {}), node("last-stand", {})})}};
+  return {{"challenges/ember-trail.json", Text(trail)},
+          {"challenges/echo-climb.json", Text(climb)},
+          {"challenges/quiet-hands.json", Text(quiet)},
+          {"challenges/last-stand.json", Text(stand)},
+          {"challenges/roadmap.json", Text(map)}};
 }
 
 }  // namespace
 
 std::vector<ContentFile> AchievementFiles() {
-  return {{"achievements/AchievementCollection.json", Text(CollectionJson())},
-          {"challenges/first-steps.json", Text(ChallengeJson())},
-          {"achievements/unlock_mode_icon.png", OpenLock().EncodePNG()},
-          {"achievements/icons/trophy.png", Trophy().EncodePNG()},
-          {"achievements/icons/note.png", Note().EncodePNG()},
-          {"achievements/icons/star.png", Star().EncodePNG()}};
+  std::vector<ContentFile> files = RoadMapFiles();
+  std::vector<ContentFile> rest = {{"achievements/AchievementCollection.json", Text(CollectionJson())},
+                                   {"challenges/first-steps.json", Text(ChallengeJson())},
+                                   {"achievements/unlock_mode_icon.png", OpenLock().EncodePNG()},
+                                   {"achievements/icons/trophy.png", Trophy().EncodePNG()},
+                                   {"achievements/icons/note.png", Note().EncodePNG()},
+                                   {"achievements/icons/star.png", Star().EncodePNG()}};
+  files.insert(files.end(), rest.begin(), rest.end());
+  return files;
 }
 
 }  // namespace content

@@ -18,12 +18,16 @@ namespace {
 
 GameController* MakeShottingGameController(GameObject& root, const LevelController* /*level*/) {
   auto* controller = root.AddComponent<ShottingGameController>();
-  controller->gunContainerTrans = GameObject::Create("GunContainer", root.transform())->transform();
-  controller->tapLineTemplate = Ref<GameObject>(Templates::Get(ShootingMode::kTapLineTemplate));
+  ShootingMode::Equip(*controller, root);
   return controller;
 }
 
 }  // namespace
+
+void ShootingMode::Equip(ShottingGameController& controller, GameObject& root) {
+  controller.gunContainerTrans = GameObject::Create("GunContainer", root.transform())->transform();
+  controller.tapLineTemplate = Ref<GameObject>(Templates::Get(kTapLineTemplate));
+}
 
 void ShootingMode::Install() {
   Templates::Register(kTapLineTemplate, [](GameObject& root) {

@@ -1,7 +1,13 @@
 #pragma once
 // The shooting mode's place in the game: its play controller for
 // FreePlayShottingGame and the play scene under its own name.
+namespace engine {
+class GameObject;
+}
+
 namespace game {
+
+class ShottingGameController;
 
 class ShootingMode {
  public:
@@ -10,6 +16,9 @@ class ShootingMode {
   static constexpr const char* kTapLinePicture = "shooting/tapline";
 
   static void Install();
+  // What a shooting play's controller is given beside it on the play's root:
+  // the gun's container and the tap line (the challenge form's maker too).
+  static void Equip(ShottingGameController& controller, engine::GameObject& root);
 };
 
 }  // namespace game

@@ -59,8 +59,11 @@ class ShottingGameController : public GameController {
   // an id the list lacks); none when there is no such gun.
   GunController* CreateGun(const GunsConfig& guns, const std::string& chosenId);
 
- private:
+ protected:
+  // The gun in or out of sight (a challenge form hides it on its own way out).
   void ShowGun(bool shown);
+
+ private:
   std::vector<BoxBase*> handled_;
 };
 

@@ -10,7 +10,8 @@
 #include "progression/achievements/AchievementScreens.h"
 #include "progression/activities/FinishedSongActivity.h"
 #include "progression/activities/LostGameActivity.h"
-#include "progression/challenges/ChallengeTaskList.h"
+#include "progression/challenges/ChallengeController.h"
+#include "progression/challenges/ChallengeRoadMap.h"
 #include "progression/challenges/GameActivityCenter.h"
 #include "progression/conditions/ActionEvent.h"
 #include "progression/economy/ActionEventActivity.h"
@@ -40,6 +41,7 @@ class CenterQueue : public IGameActivityQueue {
 
 void AchievementInstall::Install() {
   AchievementReader::RegisterLoaders();
+  ChallengeRoadMap::RegisterLoader();
   AchievementOverlay::RegisterTemplates();
   AchievementScreens::RegisterTemplates();
   ResultServices::activities = std::make_shared<CenterQueue>();
@@ -63,7 +65,7 @@ void AchievementInstall::Install() {
                                  }};
   };
   HomeScenes::buildChallenge = [](engine::Transform* area, std::function<void()> onBack) -> engine::GameObject* {
-    return AchievementScreens::BuildChallengeScreen(area, kChallengePath, std::move(onBack))->gameObject();
+    return AchievementScreens::BuildChallengeMapScreen(area, kRoadMapPath, std::move(onBack))->gameObject();
   };
   AchievementOverlay::Ensure();
 }

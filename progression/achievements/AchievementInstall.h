@@ -9,6 +9,8 @@ class AchievementInstall {
  public:
   // Where the hub's challenge tasks come from.
   static constexpr const char* kChallengePath = "challenges/first-steps";
+  // The road map the hub's challenge screen shows.
+  static constexpr const char* kRoadMapPath = "challenges/roadmap";
 
   static void Install();
 };

@@ -158,7 +158,10 @@ ChallengePtr AchievementReader::ReadChallenge(std::string_view json, const std::
   auto doc = engine::Json::Parse(json);
   if (!doc || !doc->IsObject()) return fail(source + ": " + (doc ? std::string("not an object") : doc.error));
   if (!(*doc)["id"].IsString() || (*doc)["id"].Value().empty()) return fail(source + ": the challenge has no id");
-  auto challenge = engine::CreateInstance<BaseChallenge>();
+  // "EmptyChallenge": no play passes it; anything else is the ordinary kind.
+  const bool empty = (*doc)["type"].IsString() && (*doc)["type"].Value() == "EmptyChallenge";
+  ChallengePtr challenge = empty ? ChallengePtr(engine::CreateInstance<EmptyChallenge>())
+                                 : ChallengePtr(engine::CreateInstance<GeneralChallenge>());
   engine::Json::FromJsonOverwrite(*doc, *challenge);
   challenge->name = challenge->id;
   const JsonNode tasks = (*doc)["challengeAchievements"];

@@ -9,6 +9,8 @@
 #include "progression/achievements/AchievementCenterController.h"
 #include "progression/achievements/AchievementServices.h"
 #include "progression/achievements/ChallengeAchievementItemController.h"
+#include "progression/challenges/ChallengeController.h"
+#include "progression/challenges/ChallengeItemController.h"
 #include "progression/challenges/ChallengeTaskList.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
@@ -143,27 +145,95 @@ void BuildAchievementRow(GameObject& root) {
 
 // ---- challenge tasks ----
 
-void BuildTaskItem(GameObject& root) {
-  PlaceRect(&root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kListWidth, kTaskHeight});
+// A task tile of a given size: the song's opponent, the title, the marks.
+struct TaskTileLook {
+  float width, height, radius, icon, iconX, titleX, titleRightGap, mark, markX;
+  int fontSize;
+};
+
+void BuildTaskTile(GameObject& root, const TaskTileLook& l) {
+  PlaceRect(&root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {l.width, l.height});
   auto* item = root.AddComponent<ChallengeAchievementItemController>();
   Transform* t = root.transform();
   Image* face = root.AddComponent<Image>();
-  face->sprite = PanelPictures::Card(static_cast<int>(kListWidth), static_cast<int>(kTaskHeight), 24,
+  face->sprite = PanelPictures::Card(static_cast<int>(l.width), static_cast<int>(l.height), static_cast<int>(l.radius),
                                      PanelColors::cardFill, PanelColors::cardRim);
   face->raycastTarget = true;
   root.AddComponent<Button>()->onClick.AddPersistentListener(item, &ChallengeAchievementItemController::OnClick);
   root.AddComponent<ButtonController>();
   item->icon = AddPicture(t, "Icon", nullptr, Color::white());
-  PlaceRect(item->icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {110, 110});
-  item->txtTitle = AddLabel(t, "Title", "", 28, TextAnchor::MiddleLeft, PanelColors::gold, true);
-  PlaceRect(item->txtTitle->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {150, 0}, {-260, 0});
+  PlaceRect(item->icon->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {l.iconX, 0}, {l.icon, l.icon});
+  item->txtTitle = AddLabel(t, "Title", "", l.fontSize, TextAnchor::MiddleLeft, PanelColors::gold, true);
+  PlaceRect(item->txtTitle->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {l.titleX, 0}, {-l.titleRightGap, 0});
   Image* done = AddPicture(t, "Collected", PanelPictures::IconSprite(PanelPictures::Icon::Star), PanelColors::gold);
-  PlaceRect(done->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {70, 70});
+  PlaceRect(done->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-l.markX, 0}, {l.mark, l.mark});
   item->collectedIcon = done->gameObject();
   Image* byAds = AddPicture(t, "ByPass", PanelPictures::IconSprite(PanelPictures::Icon::Advert), PanelColors::advert);
-  PlaceRect(byAds->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {70, 70});
+  PlaceRect(byAds->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-l.markX, 0}, {l.mark, l.mark});
   item->byPassIcon = byAds->gameObject();
 }
+
+void BuildTaskItem(GameObject& root) {
+  BuildTaskTile(root, {kListWidth, kTaskHeight, 24, 110, 20, 150, 260, 70, 24, 28});
+}
+
+// ---- the road map ----
+
+constexpr float kMapItemWidth = 214;
+constexpr float kMapItemHeight = 310;  // the card and the connector below it
+constexpr float kMapTileHeight = 66;
+const Color kConnector(0.95f, 0.8f, 0.35f, 1);
+
+// A task on a map item: the same tile, small.
+void BuildGoalTile(GameObject& root) {
+  BuildTaskTile(root, {kMapItemWidth - 16, kMapTileHeight, 14, 50, 6, 60, 92, 28, 4, 17});
+}
+
+// One challenge of the map: its name, connectors, task tiles and lock.
+void BuildMapItem(GameObject& root) {
+  PlaceRect(&root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kMapItemWidth, kMapItemHeight - 40});
+  auto* item = root.AddComponent<ChallengeItemController>();
+  Transform* t = root.transform();
+  // Half bars towards the row's neighbours, a bar down to what follows.
+  item->left = AddPicture(t, "Left", nullptr, kConnector);
+  PlaceRect(item->left->gameObject(), {0, 1}, {0, 1}, {1, 0.5f}, {kMapItemWidth / 2, -20}, {kMapItemWidth / 2 + 10, 8});
+  item->right = AddPicture(t, "Right", nullptr, kConnector);
+  PlaceRect(item->right->gameObject(), {1, 1}, {1, 1}, {0, 0.5f}, {-kMapItemWidth / 2, -20},
+            {kMapItemWidth / 2 + 10, 8});
+  Image* bottom = AddPicture(t, "Bottom", nullptr, kConnector);
+  PlaceRect(bottom->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 0}, {8, 40});
+  item->bottom = bottom->gameObject();
+  Image* face = AddPicture(t, "Card",
+                           PanelPictures::Card(static_cast<int>(kMapItemWidth), static_cast<int>(kMapItemHeight - 40),
+                                               22, PanelColors::cardFill, PanelColors::cardRim),
+                           Color::white());
+  StretchRect(face->gameObject());
+  Text* name = AddLabel(t, "Name", "", 20, TextAnchor::MiddleCenter, PanelColors::lavender, true);
+  PlaceRect(name->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -6}, {-12, 30});
+  item->txtName = name;
+  GameObject* tiles = GameObject::CreateUI("Tasks", t);
+  PlaceRect(tiles, {0, 1}, {1, 1}, {0.5f, 1}, {0, -38}, {0, kMapItemHeight - 86});
+  auto* stack = tiles->AddComponent<ChildStack>();
+  stack->spacing = 4;
+  stack->padding = 0;
+  // What a stack puts first: the tiles follow it.
+  PlaceRect(GameObject::CreateUI("Top", tiles->transform()), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1, 1});
+  item->challengeAchievementContainer = tiles->transform();
+  item->challengeAchievementPrefab = Templates::Get(AchievementScreens::kGoalTileTemplate);
+  // Over the card and its tiles; taps still reach the tiles (their panel tells it is locked).
+  GameObject* lock = GameObject::CreateUI("Locked", t);
+  StretchRect(lock);
+  Image* veil = AddPicture(lock->transform(), "Veil", nullptr, Color(0.05f, 0.03f, 0.1f, 0.6f));
+  StretchRect(veil->gameObject());
+  Image* padlock = AddPicture(lock->transform(), "Lock", PanelPictures::IconSprite(PanelPictures::Icon::Lock),
+                              PanelColors::lavender);
+  // Low on the card, clear of the tiles' titles.
+  PlaceRect(padlock->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 12}, {64, 64});
+  item->lockObject = lock;
+}
+
+// A fork: its items are placed side by side by the map.
+void BuildForkRow(GameObject& root) { PlaceRect(&root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kListWidth, 1}); }
 
 TabHeader* AddModeTab(Transform* parent, const std::string& name, const std::string& label, float x,
                       std::function<void()> select) {
@@ -246,6 +316,9 @@ ChallengeAchievementDetail* BuildTaskPanel(Transform* area) {
 void AchievementScreens::RegisterTemplates() {
   Templates::RegisterUI(kAchievementRowTemplate, BuildAchievementRow);
   Templates::RegisterUI(kTaskItemTemplate, BuildTaskItem);
+  Templates::RegisterUI(kGoalTileTemplate, BuildGoalTile);
+  Templates::RegisterUI(kMapItemTemplate, BuildMapItem);
+  Templates::RegisterUI(kForkRowTemplate, BuildForkRow);
 }
 
 AchievementCenterController* AchievementScreens::BuildAchievementScreen(Transform* area) {
@@ -289,6 +362,37 @@ ChallengeTaskList* AchievementScreens::BuildChallengeScreen(Transform* area, con
             });
   list->detail = BuildTaskPanel(panel->transform());
   return list;
+}
+
+}  // namespace game
+
+namespace game {
+
+ChallengeController* AchievementScreens::BuildChallengeMapScreen(Transform* area, const std::string& roadMapPath,
+                                                                 std::function<void()> onBack) {
+  if (!Templates::Has(kMapItemTemplate)) RegisterTemplates();
+  GameObject* panel = AddPanel(area, "Challenge");
+  panel->SetActive(false);
+  auto* map = panel->AddComponent<ChallengeController>();
+  map->roadMapPath = roadMapPath;
+  map->singleChallengePrefab = Templates::Get(kMapItemTemplate);
+  map->forkChallengePrefab = Templates::Get(kForkRowTemplate);
+  Transform* content = AddScrollColumn(panel, 140, 150);
+  // The map places its rows itself.
+  if (auto* stack = content->gameObject()->GetComponent<ChildStack>()) GameObject::DestroyImmediate(stack);
+  map->rootContainer = content;
+  map->scrollContainer = content->parent()->gameObject()->GetComponent<ScrollRect>();
+  GameObject* header = AddBar(panel, "Header", true, 140);
+  Text* title = AddTranslatedLabel(header->transform(), "Heading", "CHALLENGE", 44);
+  StretchRect(title->gameObject());
+  GameObject* footer = AddBar(panel, "Footer", false, 150);
+  AddButton(footer->transform(), "btnBack", "BACK", PanelColors::home, {0.5f, 0.5f}, {0, 0}, {300, 84},
+            [p = Ref<GameObject>(panel), onBack = std::move(onBack)] {
+              if (GameObject* g = p.get()) g->SetActive(false);
+              if (onBack) onBack();
+            });
+  map->challengeAchievementDetail = BuildTaskPanel(panel->transform());
+  return map;
 }
 
 }  // namespace game

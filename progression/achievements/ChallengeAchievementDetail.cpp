@@ -78,6 +78,11 @@ void ChallengeAchievementDetail::SelectShootingGameMode() { SetChallengeMode(Gam
 
 void ChallengeAchievementDetail::OnPlayButtonClicked() {
   if (!achievement || !challenge) return;
+  // A locked challenge's tasks can be read, not played.
+  if (challenge->Locked()) {
+    SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent("Pass a challenge before this one to play it"));
+    return;
+  }
   if (!achievement->HasGotOverByAds(challenge->id)) {
     PlayChallenge();
     return;

@@ -1,13 +1,45 @@
 #include "progression/challenges/BaseChallenge.h"
 
+#include "content/storage/ApplicationStorageRegistry.h"
 #include "engine/objects/EngineStatics.h"
+#include "misc/analytics/AnalyticsHub.h"
+#include "progression/economy/GameActivity.h"
 
 namespace game {
 
 namespace {
 // A new run starts with nothing being played.
-const int kPlayingResetHook = engine::EngineStatics::OnReset([] { BaseChallenge::ClearPlaying(); });
+const int kPlayingResetHook = engine::EngineStatics::OnReset([] {
+  BaseChallenge::ClearPlaying();
+  BaseChallenge::VerticalMapScrollValue = 0;
+});
 }  // namespace
+
+std::vector<ChallengePtr> BaseChallenge::NextChallenges() const {
+  std::vector<ChallengePtr> next;
+  for (const auto& c : nextChallenges)
+    if (c) next.push_back(c);
+  return next;
+}
+
+bool BaseChallenge::IsGotOver() const {
+  for (const auto& goal : challengeAchievements)
+    if (goal && goal->HasGotOver(id)) return true;
+  return ApplicationStorageRegistry::Instance().ChallengeProgress().IsAllChallengesUnlocked();
+}
+
+bool BaseChallenge::IsMet(const GameActivity& activity) {
+  const ChallengeAchievementPtr goal = PlayingChallengeAchievement;
+  if (!goal || !goal->IsMatched(&activity)) return false;
+  goal->MarkGotOver(id);
+  AnalyticsHub::Instance().ChallengeEvent->OnChallengeCollected(PlayingChallenge ? PlayingChallenge->id : id, goal->id);
+  return true;
+}
+
+bool BaseChallenge::IsBroken(const MatchRecorder& record) {
+  const ChallengeAchievementPtr goal = PlayingChallengeAchievement;
+  return goal && goal->IsBroken(record);
+}
 
 void BaseChallenge::SelectForPlay(ChallengeAchievementPtr goal) {
   (void)kPlayingResetHook;

@@ -1,7 +1,10 @@
 #pragma once
-// One challenge: an id and its tasks. The task being played, and its
-// challenge, are kept for the whole run (the play and its result read
-// them); the task panel selects them before the play's scene loads.
+// One challenge of the road map: an id, its tasks and the challenges after
+// it. It is passed once any task is got over for it (or every challenge is
+// unlocked); the ones after a passed challenge become playable. The task
+// being played, and its challenge, are kept for the whole run (the play and
+// its result read them); the task panel selects them before the play's
+// scene loads.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,28 +15,61 @@
 
 namespace game {
 
+class GameActivity;
+class MatchRecorder;
+
 class BaseChallenge : public engine::DataAsset, public std::enable_shared_from_this<BaseChallenge> {
  public:
   std::string TypeName() const override { return "BaseChallenge"; }
 
   std::string id;
   std::vector<ChallengeAchievementPtr> challengeAchievements;
+  // Left to right; empty entries are skipped everywhere.
+  std::vector<std::shared_ptr<BaseChallenge>> nextChallenges;
+  // Written by the road map's build only; never stored.
+  bool CanPlay = false;
 
   const std::string& Id() const { return id; }
   const std::vector<ChallengeAchievementPtr>& ChallengeAchievements() const { return challengeAchievements; }
+  // The non-empty entries of nextChallenges, a new list each call.
+  std::vector<std::shared_ptr<BaseChallenge>> NextChallenges() const;
+  bool HasNextChallenge() const { return !NextChallenges().empty(); }
+  // Read from the stored flags on every call.
+  bool IsGotOver() const;
+  bool Locked() const { return !CanPlay && !IsGotOver(); }
 
   static inline std::shared_ptr<BaseChallenge> PlayingChallenge;
   static inline ChallengeAchievementPtr PlayingChallengeAchievement;
+  // Where the road map was scrolled when a task was tapped.
+  static inline float VerticalMapScrollValue = 0;
 
+  // The task being played met by a finished play: stored as got over for
+  // this challenge and reported. Never with no task selected.
+  virtual bool IsMet(const GameActivity& activity);
+  // The task being played can no longer be met by the running record.
+  virtual bool IsBroken(const MatchRecorder& record);
   // This challenge and the task become the ones being played.
-  void SelectForPlay(ChallengeAchievementPtr goal);
+  virtual void SelectForPlay(ChallengeAchievementPtr goal);
   // Nothing is being played any more (a play that could not start).
   static void ClearPlaying();
 
-  // The tasks are references, read apart.
+  // The tasks and the links are references, read apart.
   static void DescribeFields(engine::FieldList<BaseChallenge>& f) { f.Add("id", &BaseChallenge::id); }
 };
 
 using ChallengePtr = std::shared_ptr<BaseChallenge>;
+
+// The ordinary challenge.
+class GeneralChallenge : public BaseChallenge {
+ public:
+  std::string TypeName() const override { return "GeneralChallenge"; }
+};
+
+// A challenge no play passes: only a task got over by an advertisement does.
+class EmptyChallenge : public BaseChallenge {
+ public:
+  std::string TypeName() const override { return "EmptyChallenge"; }
+  bool IsMet(const GameActivity& /*activity*/) override { return false; }
+};
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/log/Debug.h"
 #include "engine/reflect/Fields.h"
@@ -15,7 +18,12 @@ bool HandlesActivitiesAttribute::Handles(const std::string& kind) const {
 GameActivityCenter* GameActivityCenter::Existing() { return existing; }
 
 std::string GameActivityCenter::KindOf(const GameActivity& activity) {
-  return engine::SimpleTypeName(typeid(activity));
+  // A kind's name is its class's: worked out once per class (main thread only).
+  static std::unordered_map<std::type_index, std::string> names;
+  const std::type_index type(typeid(activity));
+  auto it = names.find(type);
+  if (it == names.end()) it = names.emplace(type, engine::SimpleTypeName(typeid(activity))).first;
+  return it->second;
 }
 
 void GameActivityCenter::Awake() {
@@ -28,9 +36,13 @@ void GameActivityCenter::OnDestroy() {
 }
 
 void GameActivityCenter::PushActivity(std::shared_ptr<GameActivity> activity) {
-  if (!activity) return;
-  for (const auto& queued : activities)
-    if (queued->GetId() == activity->GetId()) return;
+  if (!activity || !queuedIds_.insert(activity->GetId()).second) return;
+  if (activities.size() >= kMaxQueued) {
+    const std::string oldest = activities.front()->GetId();
+    engine::Debug::LogWarning("Activity queue full: dropped " + KindOf(*activities.front()) + " " + oldest);
+    queuedIds_.erase(oldest);
+    activities.erase(activities.begin());
+  }
   activities.push_back(std::move(activity));
 }
 
@@ -53,13 +65,15 @@ void GameActivityCenter::Unregister(const GameActivityHandler* handler) {
 void GameActivityCenter::Dispatch() {
   if (activities.empty() || handlers.empty()) return;
   const std::vector<std::shared_ptr<GameActivity>> snapshot = activities;
-  std::vector<std::string> delivered;
+  std::unordered_set<std::string> delivered;
+  std::vector<GameActivityHandler*> selected;
   for (const auto& activity : snapshot) {
     const std::string kind = KindOf(*activity);
-    std::vector<GameActivityHandler*> selected;
+    selected.clear();
     for (GameActivityHandler* h : handlers)
       if (h->HandledActivities().Handles(kind)) selected.push_back(h);
-    if (!selected.empty() || activity->DiscardWhenUnhandled()) delivered.push_back(activity->GetId());
+    if (!selected.empty() || activity->DiscardWhenUnhandled()) delivered.insert(activity->GetId());
+    // Selected before any handler runs: one unregistered meanwhile still gets this one.
     for (GameActivityHandler* h : selected) {
       // A handler that fails is logged; the others still get the activity
       // and it still leaves the queue, so one bad activity cannot come back
@@ -73,7 +87,10 @@ void GameActivityCenter::Dispatch() {
     }
   }
   std::erase_if(activities, [&](const std::shared_ptr<GameActivity>& a) {
-    return std::find(delivered.begin(), delivered.end(), a->GetId()) != delivered.end();
+    const std::string id = a->GetId();
+    if (!delivered.count(id)) return false;
+    queuedIds_.erase(id);
+    return true;
   });
 }
 

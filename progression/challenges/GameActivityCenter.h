@@ -6,6 +6,7 @@
 // took it or when it is discarded unhandled. Kept across scene changes.
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "progression/challenges/GameActivityHandler.h"
@@ -21,6 +22,10 @@ class GameActivityCenter : public Singleton<GameActivityCenter> {
   // The instance when there is one; never creates it (handlers leaving
   // while the game shuts down).
   static GameActivityCenter* Existing();
+
+  // A queue nobody drains (no handler takes a kind) stays bounded: past
+  // this many the oldest activity goes, logged.
+  static constexpr size_t kMaxQueued = 256;
 
   // Ignored when an activity with the same id is queued.
   void PushActivity(std::shared_ptr<GameActivity> activity);
@@ -44,6 +49,7 @@ class GameActivityCenter : public Singleton<GameActivityCenter> {
  private:
   std::vector<std::shared_ptr<GameActivity>> activities;
   std::vector<GameActivityHandler*> handlers;
+  std::unordered_set<std::string> queuedIds_;  // the ids in `activities`
   static inline GameActivityCenter* existing = nullptr;
 };
 

@@ -1,8 +1,6 @@
 #include "progression/challenges/JudgedChallenge.h"
 
-#include "misc/analytics/AnalyticsHub.h"
 #include "progression/challenges/BaseChallenge.h"
-#include "progression/economy/GameActivity.h"
 
 namespace game {
 
@@ -16,13 +14,9 @@ class TaskJudgedChallenge : public JudgedChallenge {
 
   std::string Id() const override { return challenge_->id; }
   std::string AchievementId() const override { return task_->id; }
-  bool IsBroken(const MatchRecorder& record) override { return task_->IsBroken(record); }
-  bool IsMet(const GameActivity& activity) override {
-    if (!task_->IsMatched(&activity)) return false;
-    task_->MarkGotOver(challenge_->id);
-    AnalyticsHub::Instance().ChallengeEvent->OnChallengeCollected(challenge_->id, task_->id);
-    return true;
-  }
+  // The challenge's kind judges (one that no play passes says no).
+  bool IsBroken(const MatchRecorder& record) override { return challenge_->IsBroken(record); }
+  bool IsMet(const GameActivity& activity) override { return challenge_->IsMet(activity); }
 
  private:
   std::shared_ptr<BaseChallenge> challenge_;

@@ -42,7 +42,7 @@ void ChallengeEventHandler::Handle(const std::shared_ptr<GameActivity>& activity
   if (const auto* update = dynamic_cast<const ChallengeLiveUpdateActivity*>(activity.get())) {
     if (!update->Record() || !challenge->IsBroken(*update->Record())) return;
     if (GameActivityCenter* center = GameActivityCenter::Instance())
-      center->PushActivity(std::make_shared<ChallengeBrokenActivity>(challenge->Id(), update->Record()));
+      center->PushActivity(std::make_shared<ChallengeBrokenActivity>(challenge, update->Record()));
     report.OnBrokeChallengeWhilePlaying(challenge->Id(), challenge->AchievementId());
     return;
   }

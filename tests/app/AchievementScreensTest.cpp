@@ -101,6 +101,8 @@ class AchievementScreensTest : public engine::EngineTest {
     game::SceneFlowServices::popup = popup;
     game::AchievementServices::rewards = rewards;
     songDataUrl_ = game::GameConfig::SONG_DATA_URL;
+    // The challenge mode open from the first start (it waits for a story week otherwise).
+    game::GameConfig::CHALLENGE_UNLOCK_WEEK = -1;
   }
   void TearDown() override {
     game::ModeSelectController::preSubscene.reset();
@@ -329,10 +331,9 @@ TEST_F(AchievementScreensTest, ATaskPlayedByAdsAsksForTheAdAndReportsItOnlyOnceP
   EXPECT_EQ(watched(), 1);
   ASSERT_NE(game::BaseChallenge::PlayingChallengeAchievement, nullptr);
   EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement->id, "clean-stride");
-  // No challenge play scene in this build: a toast, and nothing is played.
-  RunSeconds(2);
-  EXPECT_NE(std::find(toasts.begin(), toasts.end(), "This challenge mode is not in this version yet"), toasts.end());
-  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement, nullptr);
+  // The paid play starts: the challenge play scene of its free-play kind loads.
+  ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().name == "GameChallenge"; }, 600));
+  EXPECT_EQ(game::BaseChallenge::PlayingChallengeAchievement->id, "clean-stride");
 }
 
 // The task's song is on a content host that answers 404: the download

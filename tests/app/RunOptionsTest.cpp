@@ -107,6 +107,21 @@ TEST(RunOptionsTest, WindowOptionsAndAScreenshotOfAPlay) {
   EXPECT_TRUE(headless.autoplay());
 }
 
+TEST(RunOptionsTest, AChallengeTaskPlaysInTheChallengeMode) {
+  RunOptions o;
+  std::string error;
+  ASSERT_EQ(ParseArgs({"--challenge", "first-steps:clean-stride", "--challenge-mode", "FreePlayNoteUp"}, o, error),
+            ParseOutcome::Run)
+      << error;
+  EXPECT_EQ(o.challengeId, "first-steps");
+  EXPECT_EQ(o.challengeGoal, "clean-stride");
+  EXPECT_EQ(o.challengeMode, game::GameMode::FreePlayNoteUp);
+  EXPECT_EQ(o.mode, game::GameMode::Challenge);
+  RunOptions named;
+  ASSERT_EQ(ParseArgs({"--mode", "Challenge", "--challenge", "a:b"}, named, error), ParseOutcome::Run) << error;
+  EXPECT_FALSE(named.challengeMode);
+}
+
 TEST(RunOptionsTest, TapAreaSkinBannerAndWindowSize) {
   RunOptions o;
   std::string error;
@@ -138,6 +153,15 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--side", "3"}, "--side must be 1 (the lower half) or 2 (the upper half), got '3'"},
       {{"--side", "0"}, "got '0'"},
       {{"--side"}, "--side needs a value"},
+      {{"--challenge", "first-steps"}, "--challenge needs CHALLENGE:TASK (ids of the road map), got 'first-steps'"},
+      {{"--challenge", ":task"}, "got ':task'"},
+      {{"--challenge", "a:b:c"}, "got 'a:b:c'"},
+      {{"--challenge", "a:b", "--mode", "TwoDrummel"}, "--challenge plays the Challenge mode"},
+      {{"--challenge", "a:b", "--song", "echo-bloom"}, "--challenge plays its task's song"},
+      {{"--challenge-mode", "FreePlay"}, "--challenge-mode goes with --challenge"},
+      {{"--challenge", "a:b", "--challenge-mode", "TwoDrummel"},
+       "--challenge-mode must be one of FreePlay, StoryMode, FreePlayNoteUp, BouncewayFreePlay, FreePlayShottingGame, "
+       "got 'TwoDrummel'"},
       {{"--frames", "many"}, "--frames needs a whole number from 0, got 'many'"},
       {{"--frames", "-1"}, "got '-1'"},
       {{"--autoplay", "--input", "t.txt"}, "--autoplay and --input exclude each other"},

@@ -26,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "misc/audio/AudioSessionSetter.h"
 #include "platform/video/StreamedVideoPlayer.h"
+#include "progression/challenges/ModeLocker.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
 #include "progression/rewards/WeekMapLooks.h"
@@ -37,6 +38,7 @@
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/MessagesScene.h"
+#include "ui/popups/SomethingWentWrong.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/CharacterSelect.h"
 #include "ui/selection/SelectCharacterViewUI.h"
@@ -385,6 +387,40 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
   h->subScenes.emplace_back(panel);
 }
 
+// The hub's one warning panel for locked modes: a tap anywhere on it closes it.
+SomethingWentWrong* ModeWarning(Transform* area) {
+  if (Transform* existing = area->Find("ModeWarning"))
+    return existing->gameObject()->GetComponent<SomethingWentWrong>();
+  GameObject* panel = GameObject::CreateUI("ModeWarning", area);
+  StretchRect(panel);
+  Image* dim = AddPicture(panel->transform(), "Dim", nullptr, Color(0, 0, 0, 0.6f));
+  StretchRect(dim->gameObject());
+  dim->raycastTarget = true;
+  Image* card =
+      AddPicture(panel->transform(), "Card",
+                 PanelPictures::Card(620, 320, 28, PanelColors::cardFill, PanelColors::cardRim), Color::white());
+  PlaceCentred(card->gameObject(), {0, 0}, {620, 320});
+  auto* warning = panel->AddComponent<SomethingWentWrong>();
+  warning->txtContent =
+      AddLabel(card->transform(), "Content", "", 28, TextAnchor::MiddleCenter, PanelColors::lavender, true);
+  StretchRect(warning->txtContent->gameObject(), {-40, -40});
+  panel->AddComponent<Button>()->onClick.AddPersistentListener(warning, &SomethingWentWrong::Hide, "Hide");
+  panel->SetActive(false);
+  return warning;
+}
+
+// A side mode's button that stays closed until its story week is cleared.
+template <class Locker>
+void AddModeLocker(Transform* area, GameObject* button) {
+  auto* locker = button->AddComponent<Locker>();
+  Image* lock = AddPicture(button->transform(), "Lock", PanelPictures::IconSprite(PanelPictures::Icon::Lock),
+                           PanelColors::lavender);
+  PlaceRect(lock->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {44, 44});
+  lock->gameObject()->SetActive(false);
+  locker->lockIcon = lock->gameObject();
+  locker->modeWarning = ModeWarning(area);
+}
+
 // The menu's two top corners: the achievement screen and the challenge tasks.
 void BuildAchievementEntries(Transform* area, Transform* menu, const Ref<ModeSelectController>& hub) {
   ModeSelectController* h = hub.get();
@@ -402,8 +438,9 @@ void BuildAchievementEntries(Transform* area, Transform* menu, const Ref<ModeSel
     });
     if (tasks) {
       h->subScenes.emplace_back(tasks);
-      MakeButton(menu, "btnChallenge", "CHALLENGE", PanelColors::gold, {185, -42}, {320, 66},
-                 On(hub, &ModeSelectController::OnChallengeMenuClicked));
+      GameObject* button = MakeButton(menu, "btnChallenge", "CHALLENGE", PanelColors::gold, {185, -42}, {320, 66},
+                                      On(hub, &ModeSelectController::OnChallengeMenuClicked));
+      AddModeLocker<ChallengeModeLocker>(area, button);
     }
   }
 }

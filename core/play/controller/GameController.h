@@ -440,6 +440,12 @@ class GameController : public SceneController,
   virtual int GetCoinBonus(GameResult result);
   virtual int GetDefaultCoinBonus(Difficulty difficulty);
   virtual void SubmitPlayerPP(GameResult result);
+  // A lost challenge play: the record refreshed, its won flag cleared and a
+  // lost-game activity pushed with it.
+  virtual void RecordChallengeBroken();
+  // A finished play announced to the activity centre (the challenge and the
+  // versus plays, which open their result when it is handled).
+  void PushFinishedGameActivity();
 
   // --- reset ---
   virtual void ResetPlayState();

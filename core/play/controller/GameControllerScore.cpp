@@ -19,6 +19,9 @@
 #include "engine/text/DateTime.h"
 #include "engine/time/Time.h"
 #include "online/backup/DataTransaction.h"
+#include "progression/activities/FinishedSongActivity.h"
+#include "progression/activities/LostGameActivity.h"
+#include "progression/challenges/GameActivityCenter.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/gacha/GachaItemData.h"
 #include "progression/gacha/GachaMasterCollection.h"
@@ -448,6 +451,21 @@ void GameController::ResetNotes(bool destroy) {
   heldBoxObjects.clear();
   spawnLanes.Forget();
   lastCreatedBox = Ref<BoxBase>();
+}
+
+void GameController::RecordChallengeBroken() {
+  FillPlayResult();
+  if (!playResultRecord) return;
+  playResultRecord->IsWin = false;
+  if (GameActivityCenter* center = GameActivityCenter::Instance())
+    center->PushActivity(std::make_shared<LostGameActivity>(playResultRecord));
+}
+
+void GameController::PushFinishedGameActivity() {
+  Debug::Log("PushFinishedGameActivity: " + (playResultRecord ? playResultRecord->ToString() : std::string()));
+  if (!playResultRecord) return;
+  if (GameActivityCenter* center = GameActivityCenter::Instance())
+    center->PushActivity(std::make_shared<FinishedSongActivity>(playResultRecord));
 }
 
 }  // namespace game

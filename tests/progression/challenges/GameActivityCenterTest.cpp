@@ -134,6 +134,39 @@ TEST_F(GameActivityCenterTest, AFailingHandlerIsLoggedAndItsActivityStillLeaves)
   EXPECT_EQ(Center().HandlerCount(), 0u);
 }
 
+TEST_F(GameActivityCenterTest, AHandlerUnregisteredMidPassStillGetsTheCurrentActivityButNoLaterOne) {
+  Recorder a("a", {"FinishedSongActivity"}, &log);
+  Recorder b("b", {"FinishedSongActivity"}, &log);
+  // a takes b out while the first activity is being delivered.
+  a.onHandle = [&](const std::shared_ptr<GameActivity>&) { Center().Unregister(&b); };
+  Center().Register(&a);
+  Center().Register(&b);
+  Center().PushActivity(std::make_shared<FinishedSongActivity>(Record()));
+  Center().PushActivity(std::make_shared<FinishedSongActivity>(Record()));
+  RunFrame();
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"a:FinishedSongActivity", "b:FinishedSongActivity", "a:FinishedSongActivity"}));
+  EXPECT_TRUE(Center().Activities().empty());
+  EXPECT_EQ(Center().HandlerCount(), 1u);
+  Center().Unregister(&a);
+}
+
+TEST_F(GameActivityCenterTest, AFullQueueDropsItsOldestActivity) {
+  std::vector<std::string> ids;
+  for (size_t i = 0; i < GameActivityCenter::kMaxQueued + 2; ++i) {
+    auto activity = std::make_shared<FinishedSongActivity>(Record());
+    ids.push_back(activity->GetId());
+    Center().PushActivity(activity);
+  }
+  const auto& queued = Center().Activities();
+  ASSERT_EQ(queued.size(), GameActivityCenter::kMaxQueued);
+  EXPECT_EQ(queued.front()->GetId(), ids[2]);
+  EXPECT_EQ(queued.back()->GetId(), ids.back());
+  // A push of one already queued is still no push: nothing more is dropped.
+  Center().PushActivity(queued.back());
+  EXPECT_EQ(Center().Activities().front()->GetId(), ids[2]);
+}
+
 TEST_F(GameActivityCenterTest, AChallengeMatchReachesItsHandlerAsAFreshEventOfRecordAndChallenge) {
   std::vector<std::string> log;
   Recorder challenges("challenges", {"ChallengeMatchActivity"}, &log);

@@ -1,0 +1,141 @@
+#include "modes/challenge/ChallengeGameResultController.h"
+
+#include "core/play/level/LevelController.h"
+#include "core/play/scene/PanelLooks.h"
+#include "engine/render/Canvas.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "online/backup/DataTransaction.h"
+#include "ui/home/ModeSelectController.h"
+#include "ui/localisation/TextTranslatorUI.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/toolkit/ButtonController.h"
+
+namespace game {
+
+void ChallengeGameResultController::ShowResult() {
+  DataTransaction* dt = DataTransaction::Instance();
+  if (dt && dt->gameResult == GameResult::CHALLENGE_BROKEN) {
+    if (ChallengeBrokenGameResult* panel = challengeBrokenGameResult.get())
+      panel->Show(BaseChallenge::PlayingChallenge, BaseChallenge::PlayingChallengeAchievement,
+                  dt->onBrokeChallengeContext);
+  } else if (ChallengeGameResult* panel = challengeGameResult.get()) {
+    panel->Show(BaseChallenge::PlayingChallenge, BaseChallenge::PlayingChallengeAchievement,
+                dt ? dt->onFinishedSongActivity : nullptr);
+  }
+  isShown = true;
+}
+
+void ChallengeGameResultController::StartLoadNextLevel() {
+  if (pendingSceneLoad) return;
+  pendingSceneName = challengeSceneName;
+  pendingSceneLoad = SceneManager::LoadSceneAsync(pendingSceneName);
+  if (pendingSceneLoad) pendingSceneLoad->allowSceneActivation = false;
+}
+
+void ChallengeGameResultController::BackToMap() {
+  ModeSelectController::preSubscene = "Challenge";
+  SceneManager::LoadScene(SceneController::SCENE_MODE_SELECT);
+}
+
+namespace {
+
+GameObject* ChallengeResultButton(Transform* parent, const std::string& name, const std::string& label, Color color,
+                                  Vector2 position, std::function<void()> onClick) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  go->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
+  go->AddComponent<ButtonController>();
+  ButtonLook look;
+  look.label = label;
+  look.color = color;
+  look.size = {420, 100};
+  DressButton(go, look);
+  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
+  PlaceCentred(go, position, {420, 100});
+  return go;
+}
+
+GameObject* ChallengeResultPanel(Transform* parent, const std::string& name) {
+  GameObject* panel = GameObject::CreateUI(name, parent);
+  StretchRect(panel);
+  AddCard(panel, {0, 60}, {660, 1000});
+  panel->SetActive(false);
+  return panel;
+}
+
+void BuildChallengeResultScene() {
+  LevelController& level = LevelController::Ensure();
+  GameObject* root = GameObject::CreateUI("ChallengeGameResultScene", nullptr);
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->sortingOrder = 10;
+  auto* scaler = root->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  Transform* t = root->transform();
+  Image* back = AddPicture(t, "Backdrop", nullptr, Color(0.09f, 0.05f, 0.18f, 1), true);
+  StretchRect(back->gameObject());
+
+  auto* controller = root->AddComponent<ChallengeGameResultController>();
+  controller->playLevel = &level;
+  controller->challengeSceneName = LevelController::GetSceneGameChallengeName();
+  const auto toMap = [] { ChallengeGameResultController::BackToMap(); };
+
+  GameObject* resultPanel = ChallengeResultPanel(t, "ChallengeGameResult");
+  auto* result = resultPanel->AddComponent<ChallengeGameResult>();
+  result->playLevel = &level;
+  result->showChallengeScreen = toMap;
+  Transform* rt = resultPanel->transform();
+  result->txtGameResult = AddLabel(rt, "txtTitle", "", 84, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceCentred(result->txtGameResult->gameObject(), {0, 420}, {640, 120});
+  result->txtResult = AddLabel(rt, "txtResult", "", 30, TextAnchor::UpperCenter, PanelColors::lavender);
+  PlaceCentred(result->txtResult->gameObject(), {0, 190}, {600, 260});
+  GameObject* coins = GameObject::CreateUI("CoinReward", rt);
+  PlaceCentred(coins, {0, 10}, {400, 70});
+  Image* coin =
+      AddPicture(coins->transform(), "Coin", PanelPictures::IconSprite(PanelPictures::Icon::Coin), PanelColors::gold);
+  PlaceRect(coin->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {60, 0}, {60, 60});
+  result->txtCoins = AddLabel(coins->transform(), "txtCoin", "", 44, TextAnchor::MiddleLeft, PanelColors::gold, true);
+  PlaceRect(result->txtCoins->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {140, 0}, {-140, 0});
+  result->coinRewardInfo = coins;
+  Ref<ChallengeGameResult> r(result);
+  result->btnNext = ChallengeResultButton(rt, "btnNext", "NEXT", PanelColors::go, {0, -130}, toMap);
+  result->btnReplay = ChallengeResultButton(rt, "btnReplay", "REPLAY", PanelColors::replay, {0, -130}, [r] {
+    if (ChallengeGameResult* p = r.get()) p->OnClickBtnReplay();
+  });
+  result->btnUnlockAndNext =
+      ChallengeResultButton(rt, "btnUnlockAndNext", "PASS BY AD", PanelColors::advert, {0, -250}, [r] {
+        if (ChallengeGameResult* p = r.get()) p->OnClickBtnUnlockAndNext();
+      });
+  result->btnHome = ChallengeResultButton(rt, "btnHome", "MAP", PanelColors::home, {0, -370}, toMap);
+  controller->challengeGameResult = result;
+
+  GameObject* brokenPanel = ChallengeResultPanel(t, "ChallengeBrokenGameResult");
+  auto* broken = brokenPanel->AddComponent<ChallengeBrokenGameResult>();
+  broken->showChallengeScreen = toMap;
+  Transform* bt = brokenPanel->transform();
+  Text* heading = AddLabel(bt, "txtTitle", "", 64, TextAnchor::MiddleCenter, PanelColors::danger, true);
+  heading->text = "<color=#FF1300>" + SceneFlowServices::TranslateContent("CHALLENGE BROKEN") + "</color>";
+  PlaceCentred(heading->gameObject(), {0, 420}, {640, 120});
+  broken->txtContent = AddLabel(bt, "txtContent", "", 30, TextAnchor::UpperCenter, PanelColors::lavender);
+  PlaceCentred(broken->txtContent->gameObject(), {0, 190}, {600, 260});
+  Ref<ChallengeBrokenGameResult> b(broken);
+  ChallengeResultButton(bt, "btnReplay", "REPLAY", PanelColors::replay, {0, -130}, [b] {
+    if (ChallengeBrokenGameResult* p = b.get()) p->OnClickBtnReplay();
+  });
+  broken->btnUnlockWithAds =
+      ChallengeResultButton(bt, "btnUnlockWithAds", "PASS BY AD", PanelColors::advert, {0, -250}, [b] {
+        if (ChallengeBrokenGameResult* p = b.get()) p->OnUnlockByAdsButtonClicked();
+      });
+  ChallengeResultButton(bt, "btnHome", "MAP", PanelColors::home, {0, -370}, toMap);
+  controller->challengeBrokenGameResult = broken;
+}
+
+}  // namespace
+
+void RegisterChallengeResultScene() {
+  SceneManager::Register(SceneController::SCENE_CHALLENGE_GAME_RESULT, BuildChallengeResultScene);
+}
+
+}  // namespace game
