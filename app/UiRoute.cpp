@@ -409,6 +409,8 @@ bool UiRoute::Tap(const UiStep& step, std::string& error) {
         return true;
       }
     }
+    // A popup that may not come: none within a moment and the route goes on.
+    if (step.ifShown && tappableSince < 0 && waited > kIfShownPatience) return true;
     if (waited > kTapPatience && RealSecondsSince(startedAt) > kRealPatience) {
       error = "line " + std::to_string(step.line) + ": " + why;
       Shoot(scenes_.back() + "-failed");

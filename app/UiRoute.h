@@ -37,6 +37,8 @@ class UiRoute {
   // Virtual seconds after a tap before the next one looks for its button, so
   // it never lands on the screen the last tap is leaving.
   static constexpr double kTapSettle = 1;
+  // How long a tap? waits for its popup (game seconds).
+  static constexpr double kIfShownPatience = 2;
   // Virtual seconds a button stays tappable before the player taps it.
   static constexpr double kReaction = 0.5;
   // Virtual seconds run after the last step, for its scene change.

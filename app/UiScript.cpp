@@ -89,7 +89,7 @@ bool ShotName(const std::string& name) {
   return name.front() != '.';
 }
 
-constexpr const char* kVerbs = "tap, type, key, wait, expect, absent or shot";
+constexpr const char* kVerbs = "tap, tap?, type, key, wait, expect, absent or shot";
 }  // namespace
 
 std::string PathText(const std::vector<std::string>& path) {
@@ -140,6 +140,10 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       }
       return word;
     };
+    if (verb == "tap?") {
+      step.ifShown = true;
+      verb = "tap";
+    }
     if (verb == "tap" || verb == "expect" || verb == "absent") {
       step.kind = verb == "tap" ? UiStep::Kind::Tap : verb == "expect" ? UiStep::Kind::Expect : UiStep::Kind::Absent;
       std::string word = NextWord(rest);
@@ -220,13 +224,14 @@ UiScript UiScript::DemoRoute() {
       "0 tap btnNext         # its result: on to the second track\n"
       "0 tap btnNext         # the second result: the week is cleared\n"
       "0 tap btnClearWeek    # back to the hub's story weeks\n"
-      "0 tap GachaPopup/btnClose  # the wins' tickets opened the lucky wheel: shut\n"
+      "0 tap? GachaPopup/btnClose  # the lucky wheel, when the wins earned its price: shut\n"
       "0 tap StoryMode/btnBack\n"
       "0 tap btnFreePlay     # the song list, from its ALL tab\n"
       "0 tap TabStrip/Scroller/Content/TabAll(Clone)\n"
       "0 tap SongRow:echo-bloom/UnlockGroup/Difficulty   # normal on to hard\n"
       "0 tap SongRow:echo-bloom/UnlockGroup/Play\n"
       "0 tap btnHome         # its result: back to the hub, on the song list\n"
+      "0 tap? GachaPopup/btnClose  # the lucky wheel, when these wins first pay its price\n"
       "0 tap FreePlay/Back   # the hub's menu\n"
       "0 tap btnHome\n";
   return *Parse(kRoute, "demo route");

@@ -35,6 +35,7 @@ struct UiStep {
   std::vector<std::string> path;  // tap, expect, absent: object names, parent first
   std::string text;               // type: the text; expect: the text wanted; shot: the name
   bool hasText = false;           // expect: a text was given
+  bool ifShown = false;           // tap?: a popup that may not come; none within a moment is no fault
   engine::KeyCode key = engine::KeyCode::None;
   double seconds = 0;  // wait
   int line = 0;

@@ -10,10 +10,16 @@ using Kind = UiStep::Kind;
 
 TEST(UiScriptTest, ReadsTapsWithPathsCommentsAndBlankLines) {
   std::string error;
-  auto script = UiScript::Parse("# start\n\n0 tap btnEnter\n1.5 tap StoryMode/btnBack   # close\n", "s", &error);
+  auto script = UiScript::Parse("# start\n\n0 tap btnEnter\n1.5 tap StoryMode/btnBack   # close\ntap? Popup/btnClose\n",
+                                "s", &error);
   ASSERT_TRUE(script) << error;
-  ASSERT_EQ(script->steps().size(), 2u);
+  ASSERT_EQ(script->steps().size(), 3u);
   EXPECT_EQ(script->steps()[0].path, (std::vector<std::string>{"btnEnter"}));
+  EXPECT_FALSE(script->steps()[0].ifShown);
+  // A tap on a popup that may not come.
+  EXPECT_EQ(script->steps()[2].kind, UiStep::Kind::Tap);
+  EXPECT_TRUE(script->steps()[2].ifShown);
+  EXPECT_EQ(script->steps()[2].PathText(), "Popup/btnClose");
   EXPECT_DOUBLE_EQ(script->steps()[1].time, 1.5);
   EXPECT_EQ(script->steps()[1].PathText(), "StoryMode/btnBack");
   EXPECT_EQ(script->steps()[1].line, 4);
@@ -64,12 +70,13 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
     const char* message;
   };
   for (const Case c : {
-           Case{"0 tap a\nsoon tap b\n", "s:2: unknown action 'soon' (tap, type, key, wait, expect, absent or shot)"},
+           Case{"0 tap a\nsoon tap b\n",
+                "s:2: unknown action 'soon' (tap, tap?, type, key, wait, expect, absent or shot)"},
            Case{"-1 tap a\n", "s:1: '-1' is not a time in seconds from 0"},
            Case{"nan tap a\n", "s:1: 'nan' is not a time in seconds from 0"},
-           Case{"0 press a\n", "s:1: unknown action 'press' (tap, type, key, wait, expect, absent or shot)"},
+           Case{"0 press a\n", "s:1: unknown action 'press' (tap, tap?, type, key, wait, expect, absent or shot)"},
            Case{"0 tap\n", "s:1: expected 'tap <object path>'"},
-           Case{"0\n", "s:1: expected a step after the time (tap, type, key, wait, expect, absent or shot)"},
+           Case{"0\n", "s:1: expected a step after the time (tap, tap?, type, key, wait, expect, absent or shot)"},
            Case{"0 tap a b\n", "s:1: unexpected 'b' after the object path"},
            Case{"0 tap a//b\n", "s:1: 'a//b' is not an object path"},
            Case{"0 tap a/\n", "s:1: 'a/' is not an object path"},
