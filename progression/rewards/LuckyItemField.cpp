@@ -11,7 +11,8 @@ namespace game {
 using namespace engine;
 
 LuckyItemManager* BuildLuckyItemField(Transform* parent, std::vector<Ref<Transform>> lanes,
-                                      std::function<float()> lineY, std::function<float()> healthFraction) {
+                                      std::function<float()> lineY, std::function<float()> healthFraction,
+                                      BPMTick* beats) {
   GameObject* root = GameObject::Create("LuckyItems", parent);
   auto* manager = root->AddComponent<LuckyItemManager>();
   int index = 0;
@@ -42,6 +43,10 @@ LuckyItemManager* BuildLuckyItemField(Transform* parent, std::vector<Ref<Transfo
     item->lanes = lanes;
     item->lineY = lineY;
     item->timeOnField = entry.timeOnField;
+    // The boost's star waits where it shows.
+    if (entry.info.type == LuckyItemType::LuckyStar) item->ticker = Ref<BPMTick>(beats);
+    item->numBpmChangeLane = entry.numBpmChangeLane;
+    item->speedChangeLane = entry.speedChangeLane;
     item->picture = picture;
     controller->itemInfo = entry.info;
     controller->itemInfo.itemTemplate = item;
