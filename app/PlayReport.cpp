@@ -150,7 +150,7 @@ std::vector<std::string> ResultScreenLines(const game::TwoDrummelGameResult& scr
   return out;
 }
 
-std::vector<std::string> ResultScreenLines(const game::KezGameResult& screen) {
+std::vector<std::string> ScreenTextLines(const std::vector<const engine::Text*>& texts) {
   std::vector<std::string> out;
   for (const engine::Text* t : texts) {
     if (!t) continue;

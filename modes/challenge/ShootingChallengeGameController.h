@@ -18,7 +18,7 @@ class ShootingChallengeGameController : public ChallengeGameSteps<ShottingGameCo
   ShootingChallengeGameController() { pushesWrongPresses = false; }
   void Start() override {
     ChallengeGameSteps<ShottingGameController>::Start();
-    if (LevelController* level = session->Level()) level->gameMode = GameMode::Challenge;
+    session->SetMode(GameMode::Challenge);
   }
   void GoToResultScreen(GameResult result) override {
     ShowGun(false);
