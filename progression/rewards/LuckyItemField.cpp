@@ -33,7 +33,8 @@ LuckyItemManager* BuildLuckyItemField(Transform* parent, std::vector<Ref<Transfo
     }
     GameObject* star = GameObject::Create("LuckyStar", holder->transform());
     star->SetActive(false);
-    star->transform()->localScale = Vector3(0.02f, 0.02f, 1);
+    // The icon is a world unit across: the star spans most of a lane.
+    star->transform()->localScale = Vector3(1.5f, 1.5f, 1);
     auto* picture = star->AddComponent<SpriteRenderer>();
     picture->sprite = PanelPictures::IconSprite(PanelPictures::Icon::Star);
     // The boost's star in the boost's colour.

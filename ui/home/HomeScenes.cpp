@@ -478,7 +478,7 @@ void BuildModeSelect() {
   MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1225}, {220, 80},
              On(hub, &ModeSelectController::OnClickFreePlayNoteUp));
   // Two players on one device: the versus song list.
-  GameObject* versus = MakeButton(menu, "btnTwoDrummel", "VERSUS", PanelColors::danger, {255, -1120}, {190, 80},
+  GameObject* versus = MakeButton(menu, "btnTwoDrummel", "VERSUS", PanelColors::danger, {255, -1225}, {190, 80},
                                   On(hub, &ModeSelectController::OnClickFreePlayTwoDrummel));
   AddModeLocker<TwoDrummelModeLocker>(area, versus);
   // The testers' screens, shown in the game's debug mode.
