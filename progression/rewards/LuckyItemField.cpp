@@ -11,7 +11,8 @@ namespace game {
 using namespace engine;
 
 LuckyItemManager* BuildLuckyItemField(Transform* parent, std::vector<Ref<Transform>> lanes,
-                                      std::function<float()> lineY, std::function<float()> healthFraction) {
+                                      std::function<float()> lineY, std::function<float()> healthFraction,
+                                      BPMTick* beats) {
   GameObject* root = GameObject::Create("LuckyItems", parent);
   auto* manager = root->AddComponent<LuckyItemManager>();
   int index = 0;
@@ -32,7 +33,8 @@ LuckyItemManager* BuildLuckyItemField(Transform* parent, std::vector<Ref<Transfo
     }
     GameObject* star = GameObject::Create("LuckyStar", holder->transform());
     star->SetActive(false);
-    star->transform()->localScale = Vector3(0.02f, 0.02f, 1);
+    // The icon is a world unit across: the star spans most of a lane.
+    star->transform()->localScale = Vector3(1.5f, 1.5f, 1);
     auto* picture = star->AddComponent<SpriteRenderer>();
     picture->sprite = PanelPictures::IconSprite(PanelPictures::Icon::Star);
     // The boost's star in the boost's colour.
@@ -42,6 +44,10 @@ LuckyItemManager* BuildLuckyItemField(Transform* parent, std::vector<Ref<Transfo
     item->lanes = lanes;
     item->lineY = lineY;
     item->timeOnField = entry.timeOnField;
+    // The boost's star waits where it shows.
+    if (entry.info.type == LuckyItemType::LuckyStar) item->ticker = Ref<BPMTick>(beats);
+    item->numBpmChangeLane = entry.numBpmChangeLane;
+    item->speedChangeLane = entry.speedChangeLane;
     item->picture = picture;
     controller->itemInfo = entry.info;
     controller->itemInfo.itemTemplate = item;

@@ -1,7 +1,8 @@
 #pragma once
 // The play scene's lucky items: a manager with one controller per entry of
 // the shipped settings, each with a star template standing over the lanes
-// on the press line; the star's chance follows the player's health share.
+// on the press line; the star's chance follows the player's health share,
+// and the health star hops lanes on the beat of `beats`.
 #include <functional>
 #include <vector>
 
@@ -11,7 +12,10 @@
 
 namespace game {
 
+class BPMTick;
+
 LuckyItemManager* BuildLuckyItemField(engine::Transform* parent, std::vector<engine::Ref<engine::Transform>> lanes,
-                                      std::function<float()> lineY, std::function<float()> healthFraction);
+                                      std::function<float()> lineY, std::function<float()> healthFraction,
+                                      BPMTick* beats = nullptr);
 
 }  // namespace game

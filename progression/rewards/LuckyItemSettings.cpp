@@ -62,6 +62,8 @@ std::vector<LuckyItemSettings::Entry> LuckyItemSettings::Read(const std::string&
     entry.timeOnField = std::max(0.0f, LuckyField<float>(e, "timeOnField", entry.timeOnField));
     entry.percentHp1 = std::clamp(LuckyField<int>(e, "percentHp1", entry.percentHp1), 0, 100);
     entry.percentHp2 = std::clamp(LuckyField<int>(e, "percentHp2", entry.percentHp2), 0, 100);
+    entry.numBpmChangeLane = std::max(0, LuckyField<int>(e, "numBpmChangeLane", entry.numBpmChangeLane));
+    entry.speedChangeLane = std::max(0.0f, LuckyField<float>(e, "speedChangeLane", entry.speedChangeLane));
     const char* chances[3] = {"probability_hp1", "probability_hp2", "probability_hp3"};
     for (int k = 0; k < 3; ++k)
       entry.probabilityHp[k] = std::clamp(LuckyField<int>(e, chances[k], entry.probabilityHp[k]), 0, 100);

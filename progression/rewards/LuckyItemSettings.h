@@ -21,6 +21,9 @@ struct LuckyItemSettings {
     int percentHp1 = 70;
     int percentHp2 = 30;
     int probabilityHp[3] = {2, 5, 10};
+    // The star's hops: beats between them and its sideways speed (world units a second).
+    int numBpmChangeLane = 0;
+    float speedChangeLane = 3;
   };
 
   // `error` names what was refused (empty when everything read).

@@ -478,8 +478,9 @@ void BuildModeSelect() {
   MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1225}, {220, 80},
              On(hub, &ModeSelectController::OnClickFreePlayNoteUp));
   // Two players on one device: the versus song list.
-  MakeButton(menu, "btnTwoDrummel", "VERSUS", PanelColors::danger, {255, -1120}, {190, 80},
-             On(hub, &ModeSelectController::OnClickFreePlayTwoDrummel));
+  GameObject* versus = MakeButton(menu, "btnTwoDrummel", "VERSUS", PanelColors::danger, {255, -1225}, {190, 80},
+                                  On(hub, &ModeSelectController::OnClickFreePlayTwoDrummel));
+  AddModeLocker<TwoDrummelModeLocker>(area, versus);
   // The testers' screens, shown in the game's debug mode.
   GameObject* testers = GameObject::CreateUI("Testers", menu);
   StretchRect(testers);
@@ -534,8 +535,9 @@ void BuildModeSelect() {
         })) {
       hubComponent->subScenes.emplace_back(shooting);
       // The side modes' row, under HOME.
-      MakeButton(menu, "btnShooting", "SHOOTING", PanelColors::danger, {-255, -1225}, {190, 80},
-                 On(hub, &ModeSelectController::OnClickFreePlayShottingGame));
+      GameObject* button = MakeButton(menu, "btnShooting", "SHOOTING", PanelColors::danger, {-255, -1225}, {190, 80},
+                                      On(hub, &ModeSelectController::OnClickFreePlayShottingGame));
+      AddModeLocker<ShottingGameModeLocker>(area, button);
     }
   BuildAchievementEntries(area, menu, hub);
   if (HomeScenes::buildLoginBonus) {

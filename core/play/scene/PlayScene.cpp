@@ -397,7 +397,8 @@ void BuildPlayScene() {
         GameController* c = pressLine.get();
         HealthBar* health = c ? c->healthBarWidget.get() : nullptr;
         return health ? health->HealthFraction() : 1.0f;
-      });
+      },
+      music);
   GameObject::Create("PreGameOverController")->AddComponent<PreGameOverController>();
   GameObject::Create("EventHandler")->AddComponent<Kez::EventHandler>();
 

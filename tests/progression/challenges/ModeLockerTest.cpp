@@ -2,6 +2,7 @@
 // warning names the week, and what a locked button does when tapped.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,22 @@ class ModeLockerTest : public ConditionTest {
       info.weekId = "w" + std::to_string(w);
       level().weeksInfo.push_back(info);
     }
+    saved_ = {GameConfig::CHALLENGE_UNLOCK_WEEK, GameConfig::SHOTTING_GAME_MODE_UNLOCK_WEEK,
+              GameConfig::TWO_DRUMMEL_MODE_UNLOCK_WEEK};
+  }
+  void TearDown() override {
+    GameConfig::CHALLENGE_UNLOCK_WEEK = saved_[0];
+    GameConfig::SHOTTING_GAME_MODE_UNLOCK_WEEK = saved_[1];
+    GameConfig::TWO_DRUMMEL_MODE_UNLOCK_WEEK = saved_[2];
+    ConditionTest::TearDown();
   }
   void OpenWeeksTo(int last) {
     for (const auto& w : level().weeksInfo)
       level().SetWeekUnlockStatus(GameMode::StoryMode, w.week, w.week <= last ? 1 : 0);
   }
+
+ private:
+  std::array<int, 3> saved_{};
 };
 
 TEST_F(ModeLockerTest, AModeOpensOnceAStoryWeekAboveItsWeekIsOpen) {
@@ -48,13 +60,30 @@ TEST_F(ModeLockerTest, AModeOpensOnceAStoryWeekAboveItsWeekIsOpen) {
       {9, 4, 4, true, "hero"},                                  // held to the catalogue's last week
       {-1, 0, -1, false, "Week -1"},                            // below 0 never locks
   };
-  for (const Case& c : cases) {
-    GameConfig::CHALLENGE_UNLOCK_WEEK = c.configured;
-    OpenWeeksTo(c.openTo);
-    auto* locker = engine::GameObject::Create("Challenge")->AddComponent<ChallengeModeLocker>();
-    EXPECT_EQ(locker->RequiredWeek(), c.required) << c.configured;
-    EXPECT_EQ(locker->IsLocked(), c.locked) << c.configured << " open to " << c.openTo;
-    EXPECT_EQ(locker->RequiredWeekLabel(), c.label) << c.configured;
+  // Each side mode reads its own week; the others stay open so a crossed value shows.
+  struct Kind {
+    const char* name;
+    int* week;
+    ModeLocker* (*make)();
+  };
+  const Kind kinds[] = {
+      {"challenge", &GameConfig::CHALLENGE_UNLOCK_WEEK,
+       []() -> ModeLocker* { return engine::GameObject::Create("Challenge")->AddComponent<ChallengeModeLocker>(); }},
+      {"shooting", &GameConfig::SHOTTING_GAME_MODE_UNLOCK_WEEK,
+       []() -> ModeLocker* { return engine::GameObject::Create("Shooting")->AddComponent<ShottingGameModeLocker>(); }},
+      {"versus", &GameConfig::TWO_DRUMMEL_MODE_UNLOCK_WEEK,
+       []() -> ModeLocker* { return engine::GameObject::Create("Versus")->AddComponent<TwoDrummelModeLocker>(); }},
+  };
+  for (const Kind& k : kinds) {
+    for (const Kind& other : kinds) *other.week = -1;
+    for (const Case& c : cases) {
+      *k.week = c.configured;
+      OpenWeeksTo(c.openTo);
+      ModeLocker* locker = k.make();
+      EXPECT_EQ(locker->RequiredWeek(), c.required) << k.name << " " << c.configured;
+      EXPECT_EQ(locker->IsLocked(), c.locked) << k.name << " " << c.configured << " open to " << c.openTo;
+      EXPECT_EQ(locker->RequiredWeekLabel(), c.label) << k.name << " " << c.configured;
+    }
   }
 }
 

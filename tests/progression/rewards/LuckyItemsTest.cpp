@@ -1,11 +1,16 @@
 // Lucky items: generation by limit and chance, pooled objects, catches by
-// the touch box, the score factor and the protections on the real-time clock.
+// the touch box, the score factor and the protections on the real-time clock;
+// the star's hops between lanes on the beat.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/math/Random.h"
 #include "engine/testing/EngineTest.h"
 #include "progression/rewards/LuckyItemManager.h"
 #include "progression/rewards/LuckyItemSettings.h"
+#include "progression/rewards/LuckyStarItem.h"
 #include "progression/rewards/LuckyStarItemController.h"
 
 namespace game {
@@ -16,10 +21,11 @@ class ScriptedDraws : public engine::RandomGenerator {
  public:
   uint32_t NextUInt() override {
     ++draws;
-    return 0;
+    return value;
   }
   void Seed(uint32_t) override {}
   int draws = 0;
+  uint32_t value = 0;
 };
 
 class LuckyItemsTest : public engine::EngineTest {
@@ -167,12 +173,64 @@ TEST_F(LuckyItemsTest, TheStarIsLikelierTheLowerTheHealth) {
   }
 }
 
+TEST_F(LuckyItemsTest, ALiveStarHopsToANeighbourLaneOnItsBeats) {
+  auto draws = std::make_shared<ScriptedDraws>();
+  engine::Random::SetGenerator(draws);
+  std::vector<Ref<Transform>> lanes;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* lane = Create("Lane" + std::to_string(i));
+    lane->transform()->set_position(Vector3(-3.0f + 2.0f * static_cast<float>(i), 0, 0));
+    lanes.emplace_back(lane->transform());
+  }
+  auto* beats = Create("Beats")->AddComponent<BPMTick>();
+  beats->set_enabled(false);  // the test gives the beats
+  LuckyItemInfo info;
+  struct Case {
+    uint32_t draw;  // every draw: the first lane, then the way a middle lane goes (0 left)
+    int every, ticks, lane;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 1},                                            // 0 hops on every beat; an edge lane turns inwards
+      {0, 0, 2, 0}, {0, 2, 1, 0}, {0, 2, 2, 1}, {0, 3, 6, 0},  // the count starts again after each hop
+      {3, 0, 1, 2},                                            // the other edge
+      {3, 0, 2, 3},
+  };
+  for (const Case& c : cases) {
+    draws->value = c.draw;
+    auto* star = Create("Star")->AddComponent<LuckyStarItem>();
+    star->lanes = lanes;
+    star->ticker = Ref<BPMTick>(beats);
+    star->timeOnField = 100;
+    star->numBpmChangeLane = c.every;
+    RunFrame();  // starts: listens to the beat
+    star->Init(info);
+    for (int t = 0; t < c.ticks; ++t) beats->TickAll(120);
+    EXPECT_EQ(star->currentLane, c.lane) << c.draw << " every " << c.every << " ticks " << c.ticks;
+    // It slides over to the lane and stops there.
+    RunFrames(120);
+    EXPECT_FLOAT_EQ(star->transform()->position().x, lanes[static_cast<size_t>(c.lane)]->position().x) << c.lane;
+    EXPECT_FLOAT_EQ(star->sidewaysSpeed, 0);
+    star->End();
+  }
+  // A star off the field takes no beats.
+  auto* gone = Create("Gone")->AddComponent<LuckyStarItem>();
+  gone->lanes = lanes;
+  gone->ticker = Ref<BPMTick>(beats);
+  RunFrame();
+  draws->value = 0;
+  gone->Init(info);
+  gone->End();
+  beats->TickAll(120);
+  EXPECT_EQ(gone->currentLane, 0);
+  engine::Random::SetGenerator(nullptr);
+}
+
 TEST_F(LuckyItemsTest, SettingsReadOrSkipWhatIsBroken) {
   std::string error;
   auto entries = LuckyItemSettings::Read(
-      R"({"luckyItems":[{"type":0,"probabilityActive":40,"scoreBoostRate":0.5,"percentHp1":150,"probability_hp3":"x"},
+      R"({"luckyItems":[{"type":0,"probabilityActive":40,"scoreBoostRate":0.5,"percentHp1":150,"probability_hp3":"x","numBpmChangeLane":2},
           {"type":7},{"type":1,"numberItemMax":1,"timeActivating":-4,"isNotLoseHPWhenMissNote":true},
-          {"type":0,"probabilityActive":250,"probability_hp1":-30,"probability_hp2":400},{"type":1,"probabilityActive":-5}]})",
+          {"type":0,"probabilityActive":250,"probability_hp1":-30,"probability_hp2":400,"numBpmChangeLane":-3},{"type":1,"probabilityActive":-5}]})",
       error);
   ASSERT_EQ(entries.size(), 4u);
   // Chances clamp to 0..100.
@@ -180,6 +238,8 @@ TEST_F(LuckyItemsTest, SettingsReadOrSkipWhatIsBroken) {
   EXPECT_EQ(entries[2].probabilityHp[0], 0);
   EXPECT_EQ(entries[2].probabilityHp[1], 100);
   EXPECT_EQ(entries[3].info.probabilityActive, 0);
+  EXPECT_EQ(entries[0].numBpmChangeLane, 2);
+  EXPECT_EQ(entries[2].numBpmChangeLane, 0);  // below 0: on every beat
   EXPECT_NE(error.find("entry 1"), std::string::npos);
   EXPECT_EQ(entries[0].info.probabilityActive, 40);
   EXPECT_EQ(entries[0].percentHp1, 100);
