@@ -547,7 +547,7 @@ void BuildModeSelect() {
   }
   if (HomeScenes::buildGacha) {
     auto open = std::make_shared<std::function<void()>>();
-    GameObject* wheel = MakeButton(menu, "btnGacha", "WHEEL", PanelColors::advert, {255, -1225}, {190, 80}, [open] {
+    GameObject* wheel = MakeButton(menu, "btnGacha", "WHEEL", PanelColors::advert, {255, -1120}, {190, 80}, [open] {
       if (*open) (*open)();
     });
     *open = HomeScenes::buildGacha(area, wheel);
