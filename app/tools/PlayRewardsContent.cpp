@@ -91,6 +91,9 @@ std::vector<ContentFile> PlayRewardFiles() {
   star["probability_hp1"] = 40;
   star["probability_hp2"] = 50;
   star["probability_hp3"] = 80;
+  // A live star hops to a neighbouring lane every second beat.
+  star["numBpmChangeLane"] = 2;
+  star["speedChangeLane"] = 6;
   settings["luckyItems"].push_back(star);
   OrderedJson boost;
   boost["type"] = 1;
