@@ -342,15 +342,9 @@ AchievementCenterController* AchievementScreens::BuildAchievementScreen(Transfor
   return screen;
 }
 
-ChallengeTaskList* AchievementScreens::BuildChallengeScreen(Transform* area, const std::string& challengePath,
-                                                            std::function<void()> onBack) {
-  if (!Templates::Has(kTaskItemTemplate)) RegisterTemplates();
-  GameObject* panel = AddPanel(area, "Challenge");
-  panel->SetActive(false);
-  auto* list = panel->AddComponent<ChallengeTaskList>();
-  list->challengePath = challengePath;
-  list->itemTemplate = Templates::Get(kTaskItemTemplate);
-  list->container = AddScrollColumn(panel, 140, 150);
+namespace {
+// The challenge screens' header and BACK footer; BACK hides the panel first.
+void AddChallengeFrame(GameObject* panel, std::function<void()> onBack) {
   GameObject* header = AddBar(panel, "Header", true, 140);
   Text* title = AddTranslatedLabel(header->transform(), "Heading", "CHALLENGE", 44);
   StretchRect(title->gameObject());
@@ -360,6 +354,19 @@ ChallengeTaskList* AchievementScreens::BuildChallengeScreen(Transform* area, con
               if (GameObject* g = p.get()) g->SetActive(false);
               if (onBack) onBack();
             });
+}
+}  // namespace
+
+ChallengeTaskList* AchievementScreens::BuildChallengeScreen(Transform* area, const std::string& challengePath,
+                                                            std::function<void()> onBack) {
+  if (!Templates::Has(kTaskItemTemplate)) RegisterTemplates();
+  GameObject* panel = AddPanel(area, "Challenge");
+  panel->SetActive(false);
+  auto* list = panel->AddComponent<ChallengeTaskList>();
+  list->challengePath = challengePath;
+  list->itemTemplate = Templates::Get(kTaskItemTemplate);
+  list->container = AddScrollColumn(panel, 140, 150);
+  AddChallengeFrame(panel, std::move(onBack));
   list->detail = BuildTaskPanel(panel->transform());
   return list;
 }
@@ -382,15 +389,7 @@ ChallengeController* AchievementScreens::BuildChallengeMapScreen(Transform* area
   if (auto* stack = content->gameObject()->GetComponent<ChildStack>()) GameObject::DestroyImmediate(stack);
   map->rootContainer = content;
   map->scrollContainer = content->parent()->gameObject()->GetComponent<ScrollRect>();
-  GameObject* header = AddBar(panel, "Header", true, 140);
-  Text* title = AddTranslatedLabel(header->transform(), "Heading", "CHALLENGE", 44);
-  StretchRect(title->gameObject());
-  GameObject* footer = AddBar(panel, "Footer", false, 150);
-  AddButton(footer->transform(), "btnBack", "BACK", PanelColors::home, {0.5f, 0.5f}, {0, 0}, {300, 84},
-            [p = Ref<GameObject>(panel), onBack = std::move(onBack)] {
-              if (GameObject* g = p.get()) g->SetActive(false);
-              if (onBack) onBack();
-            });
+  AddChallengeFrame(panel, std::move(onBack));
   map->challengeAchievementDetail = BuildTaskPanel(panel->transform());
   return map;
 }
