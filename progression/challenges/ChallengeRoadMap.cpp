@@ -81,10 +81,16 @@ std::shared_ptr<ChallengeRoadMap> ChallengeRoadMap::Read(std::string_view json, 
   auto start = byId.find(startId);
   if (start == byId.end()) {
     error("the start \"" + startId + "\" is no challenge of the map");
+    // The links just made would hold a loop of challenges alive forever.
+    for (auto& [id, challenge] : byId) challenge->nextChallenges.clear();
     return nullptr;
   }
   std::set<const BaseChallenge*> onPath, done;
   RoadMapCutLoops(start->second, onPath, done, error);
+  // Challenges the start never reaches are cut too: a loop among them is
+  // never walked, but would keep them all alive.
+  for (auto& [id, challenge] : byId)
+    if (!done.count(challenge.get())) RoadMapCutLoops(challenge, onPath, done, error);
   auto map = engine::CreateInstance<ChallengeRoadMap>();
   map->start = start->second;
   return map;

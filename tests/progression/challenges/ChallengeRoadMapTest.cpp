@@ -124,6 +124,20 @@ TEST_F(ChallengeRoadMapTest, ReadingCutsLoopsAndUnknownLinksAndKeepsANodeReached
   EXPECT_EQ(made["b"]->NextChallenges(), std::vector<ChallengePtr>{made["d"]});
   EXPECT_FALSE(made["c"]->HasNextChallenge());
 
+  // A loop the start never reaches is cut as well, and a map without its
+  // start keeps no links: either would hold its challenges alive for good.
+  made.clear();
+  ASSERT_TRUE(Read(R"({"start": "s", "challenges": [{"path": "challenges/s"},
+      {"path": "challenges/x", "next": ["y"]}, {"path": "challenges/y", "next": ["x"]}]})",
+                   &errors));
+  EXPECT_TRUE(made["y"]->NextChallenges().empty() || made["x"]->NextChallenges().empty());
+  made.clear();
+  EXPECT_FALSE(Read(R"({"start": "none", "challenges": [
+      {"path": "challenges/x", "next": ["y"]}, {"path": "challenges/y", "next": ["x"]}]})",
+                    &errors));
+  EXPECT_FALSE(made["x"]->HasNextChallenge());
+  EXPECT_FALSE(made["y"]->HasNextChallenge());
+
   EXPECT_FALSE(Read(R"({"start": "x", "challenges": [{"path": "challenges/a"}]})", &errors));
   EXPECT_FALSE(Read("[1]", &errors));
 }
