@@ -120,6 +120,10 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("STORY MODE", "MODE HISTOIRE"),
       T("FREE PLAY", "JEU LIBRE"),
       T("NOTE UP", "NOTES MONTANTES"),
+      T("MORE", "PLUS"),
+      T("MORE MODES", "AUTRES MODES"),
+      T("FOOD", "REPAS"),
+      T("SIDEWAYS", "PAYSAGE"),
       T("VERSUS", "DUEL"),
       // The versus side panel and result.
       T("WHO PLAYS WHOM", "QUI JOUE QUI"),

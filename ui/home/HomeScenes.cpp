@@ -445,6 +445,34 @@ void BuildAchievementEntries(Transform* area, Transform* menu, const Ref<ModeSel
   }
 }
 
+// The "more" sub-screen: the side modes and online screens past the hub's
+// own rows, each a button on its grid; BACK comes back to the hub.
+Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub, GameObject* menu) {
+  GameObject* panel = GameObject::CreateUI(HomeScenes::kMoreModesName, area);
+  StretchRect(panel);
+  Image* cover = AddPicture(panel->transform(), "Cover", nullptr, kBackdrop, true);
+  StretchRect(cover->gameObject());
+  cover->raycastTarget = true;
+  Transform* t = panel->transform();
+  MakeLabel(t, "Heading", "MORE MODES", 48, {0, -110}, {680, 70}, PanelColors::gold);
+  MakeButton(t, "btnBack", "BACK", PanelColors::home, {0, -1225}, {300, 90}, [hub, p = Ref<GameObject>(panel)] {
+    if (GameObject* g = p.get()) g->SetActive(false);
+    if (ModeSelectController* h = hub.get()) h->OnCloseSubScreen();
+  });
+  // Opened over the menu, which it puts aside while it shows.
+  panel->AddComponent<CharacterSubScreen>()->hidden.emplace_back(menu);
+  hub.get()->subScenes.emplace_back(panel);
+  // The grid: three a row, 230 apart, rows 110 apart from -250 down, 210x84 each.
+  MakeButton(t, "btnBounceway", "BOUNCE", PanelColors::replay, {-230, -250}, {210, 84},
+             On(hub, &ModeSelectController::OnClickFreePlayBounceway));
+  MakeButton(t, "btnFood", "FOOD", PanelColors::go, {0, -250}, {210, 84},
+             On(hub, &ModeSelectController::OnClickFoodMode));
+  MakeButton(t, "btnLandscape", "SIDEWAYS", PanelColors::replay, {230, -250}, {210, 84},
+             On(hub, &ModeSelectController::OnClickFreePlayLandscape));
+  panel->SetActive(false);
+  return t;
+}
+
 void BuildModeSelect() {
   // Straight into the hub (a test or a tool) still has the catalogue.
   LevelController::Ensure();
@@ -468,10 +496,14 @@ void BuildModeSelect() {
     if (ModeSelectController* h = hub.get()) h->OpenSubScreen("character");
   });
   // Screens of their own; their BACK comes back to the hub.
-  MakeButton(menu, "btnMods", "MODS", PanelColors::replay, {-120, -975}, {220, 100},
+  MakeButton(menu, "btnMods", "MODS", PanelColors::replay, {-255, -975}, {190, 100},
              [] { ScreenTrip::Go(ModListScene::kSceneName); });
-  MakeButton(menu, "btnMusic", "MUSIC", PanelColors::replay, {120, -975}, {220, 100},
+  MakeButton(menu, "btnMusic", "MUSIC", PanelColors::replay, {0, -975}, {190, 100},
              [] { ScreenTrip::Go(MusicPlayerScene::kSceneName); });
+  Transform* more = BuildMoreModes(area, hub, menuObject);
+  MakeButton(menu, "btnMore", "MORE", PanelColors::advert, {255, -975}, {190, 100}, [hub, more] {
+    if (ModeSelectController* h = hub.get()) h->OpenSubScreen(more->gameObject()->name);
+  });
   MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
              On(hub, &ModeSelectController::OnClickHome));
   // The free-play list with the notes rising.

@@ -44,6 +44,8 @@ class HomeScenes {
   // The gacha's controller under `area`, given the hub's wheel button to
   // show or hide; returns what the button does. None while no gacha is part
   // of the build (the button is then removed).
+  // The hub's sub-screen of further modes, opened by its MORE button.
+  static constexpr const char* kMoreModesName = "more";
   static inline std::function<std::function<void()>(engine::Transform* area, engine::GameObject* button)> buildGacha;
   // The shooting mode's song list, the "FreePlayShotting" sub-screen made
   // under `area`; `onBack` closes it. None while the mode is not part of the build.
