@@ -77,6 +77,7 @@ void MapSelect::LoadList() {
 }
 
 void MapSelect::OnEnable() {
+  if (tCharacterShow) tCharacterShow->gameObject()->SetActive(true);
   if (!isLoaded) LoadList();
   else JumpToSelected();
 }

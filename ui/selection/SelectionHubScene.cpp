@@ -313,8 +313,8 @@ Controller* BuildPickOneList(Transform* container, const std::string& objectName
 
 // The map list: the search field over the rows on the left, the chosen
 // row's picture, title and preview button on the right over its use and
-// unlock buttons; the previewed map stands on the stage.
-MapSelect* BuildMapList(Transform* container, Transform* stage) {
+// unlock buttons; the previewed map stands in the right column.
+MapSelect* BuildMapList(Transform* container) {
   GameObject* panel = GameObject::CreateUI("ListMap", container);
   panel->SetActive(false);
   StretchRect(panel);
@@ -322,8 +322,12 @@ MapSelect* BuildMapList(Transform* container, Transform* stage) {
   list->selectId = "MAP-";
   list->prefabFolder = "maps";
   list->listSpriteDefault = {MapSelect::kDefaultMapId};
-  list->tCharacterShow = stage;
-  list->customScale = 0.3f;
+  // The map stands where its picture was, in the right column, at its own place in it.
+  GameObject* mapStage = GameObject::Create("MapShow");
+  mapStage->transform()->set_position(Vector3(1.6f, -0.35f, 0));
+  list->tCharacterShow = mapStage->transform();
+  list->isResetPosition = false;
+  list->customScale = 0.6f;
   Transform* t = panel->transform();
 
   GameObject* search = GameObject::CreateUI("MapSearch", t);
@@ -360,12 +364,12 @@ MapSelect* BuildMapList(Transform* container, Transform* stage) {
 
   // The right column.
   GameObject* preview = GameObject::CreateUI("PreviewContainer", t);
-  PlaceRect(preview, {1, 1}, {1, 1}, {1, 1}, {-20, -520}, {270, 330});
+  PlaceRect(preview, {1, 1}, {1, 1}, {1, 1}, {-20, -520}, {270, 390});
   preview->AddComponent<Image>()->sprite = Picture("panel");
   list->iconChar = AddPicture(preview->transform(), "Icon", nullptr, Color::white());
   PlaceRect(list->iconChar->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {150, 150});
-  list->textInfo = AddLabel(preview->transform(), "Title", "", 24, TextAnchor::MiddleCenter, Color::white(), true);
-  PlaceRect(list->textInfo->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {-20, 80});
+  list->textInfo = AddLabel(preview->transform(), "Title", "", 22, TextAnchor::MiddleCenter, Color::white(), true);
+  PlaceRect(list->textInfo->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -166}, {-20, 124});
   Ref<MapSelect> self(list);
   list->buttonPreview =
       AddButton(preview->transform(), "btnPreview", "PREVIEW", PanelColors::replay, {0, 14}, {220, 64}, [self] {
@@ -375,7 +379,7 @@ MapSelect* BuildMapList(Transform* container, Transform* stage) {
   list->previewContainer = preview;
 
   list->tDescription = AddLabel(t, "Description", "", 22, TextAnchor::UpperCenter, PanelColors::lavender);
-  PlaceRect(list->tDescription->gameObject(), {1, 0}, {1, 0}, {1, 0}, {-20, 230}, {270, 170});
+  PlaceRect(list->tDescription->gameObject(), {1, 0}, {1, 0}, {1, 0}, {-20, 190}, {270, 170});
   list->gButtonUse = AddButton(t, "Use", "USE", PanelColors::go, {185, 120}, {250, 80}, [self] {
     if (self) self->OnPreviewUse();
   });
@@ -398,7 +402,7 @@ ColorPicker* BuildNoteColors(Transform* parent, ListNoteSelect* list) {
   StretchRect(holder);
   auto* picker = holder->AddComponent<ColorPicker>();
   Image* card = AddPicture(holder->transform(), "Panel", Picture("panel"), Color::white());
-  PlaceRect(card->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 790}, {600, 250});
+  PlaceRect(card->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 762}, {600, 250});
   picker->container = card->gameObject();
   for (int lane = 0; lane < 4; ++lane) {
     const float x = -195.0f + 90.0f * static_cast<float>(lane);
@@ -580,7 +584,7 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
   notes->colorPicker = BuildNoteColors(notes->transform(), notes);
   CharacterSelect* combos = BuildPickOneList<ComboTextListController>(
       container->transform(), "ListIconComboText", "combotext-", ProfileStorage::DefaultComboText, stage->transform());
-  CharacterSelect* maps = BuildMapList(container->transform(), stage->transform());
+  CharacterSelect* maps = BuildMapList(container->transform());
   hub->listHeroes = heroes;
   hub->listNotes = notes;
   hub->listComboText = combos;

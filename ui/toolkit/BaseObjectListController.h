@@ -152,11 +152,13 @@ class BaseObjectListController : public CharacterSelect {
     return 0;
   }
 
-  // A locked cell shows its avatar picture when avatars are wanted; every
-  // other one the preview area, for its loaded object. True: the avatar.
+  // A locked cell shows its avatar picture when avatars are wanted and it
+  // has one; every other one the preview area, for its loaded object. True:
+  // the avatar.
   bool ShowAvatarOrArea(CharacterSelectCell* cell) {
     if (!cell) return false;
-    const bool avatar = cell->isLock && isShowAvatarWhenLocked;
+    // An entry without a picture has no avatar to show: its object instead.
+    const bool avatar = cell->isLock && isShowAvatarWhenLocked && cell->sprite;
     if (engine::Transform* area = tCharacterShow.get()) area->gameObject()->SetActive(!avatar);
     engine::Image* picture = imgCharacterAvatar.get();
     if (picture) picture->gameObject()->SetActive(avatar);
