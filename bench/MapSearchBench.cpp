@@ -69,12 +69,7 @@ BENCHMARK(BM_MapSearchFind);
 // The floor: the same names filtered by a plain substring test.
 void BM_MapPlainSubstringFilter(benchmark::State& state) {
   const auto songs = bench_songs::Catalogue();
-  for (auto _ : state) {
-    std::vector<std::shared_ptr<Song>> found;
-    for (const auto& s : songs)
-      if (s->songName.find("zen") != std::string::npos) found.push_back(s);
-    benchmark::DoNotOptimize(found.size());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(bench_songs::PlainSubstringFilter(songs, "zen"));
 }
 BENCHMARK(BM_MapPlainSubstringFilter);
 

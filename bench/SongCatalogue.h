@@ -30,4 +30,13 @@ inline std::vector<std::shared_ptr<game::Song>> Catalogue() {
   return songs;
 }
 
+// The floor the searches are read against: the names holding the text, as
+// they are written (one field, no change of case).
+inline size_t PlainSubstringFilter(const std::vector<std::shared_ptr<game::Song>>& songs, const std::string& text) {
+  std::vector<std::shared_ptr<game::Song>> found;
+  for (const auto& s : songs)
+    if (s->songName.find(text) != std::string::npos) found.push_back(s);
+  return found.size();
+}
+
 }  // namespace bench_songs

@@ -80,13 +80,8 @@ BENCHMARK(BM_SongListSearchThreeLetters);
 
 // The floor: the same names filtered by a plain substring test.
 void BM_PlainSubstringFilter(benchmark::State& state) {
-  const auto songs = Catalogue();
-  for (auto _ : state) {
-    std::vector<std::shared_ptr<Song>> found;
-    for (const auto& s : songs)
-      if (s->songName.find("zen") != std::string::npos) found.push_back(s);
-    benchmark::DoNotOptimize(found.size());
-  }
+  const auto songs = bench_songs::Catalogue();
+  for (auto _ : state) benchmark::DoNotOptimize(bench_songs::PlainSubstringFilter(songs, "zen"));
 }
 BENCHMARK(BM_PlainSubstringFilter);
 

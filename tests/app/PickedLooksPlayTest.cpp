@@ -17,7 +17,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
-#include "engine/ui/Button.h"
+#include "tests/ui/selection/HubButtons.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterSelectCell.h"
 #include "ui/selection/SelectionHubScene.h"
@@ -26,29 +26,10 @@ namespace app {
 namespace {
 using namespace engine;
 
-// Every rewarded advertisement watched to its end.
-class WatchedAds : public game::ISceneAds {
- public:
-  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
-    if (cb) cb(false);
-  }
-  void ShowRewardedAd(std::function<void()> onReward, std::function<void()>, std::function<void()>, bool) override {
-    if (onReward) onReward();
-  }
-};
-
 class PickedLooksPlayTest : public EngineTest {
  protected:
-  // "Name" or "Name/child/...": the first part an active object by name.
   static void Press(const std::string& path) {
-    const size_t slash = path.find('/');
-    GameObject* go = GameObject::Find(path.substr(0, slash));
-    if (go && slash != std::string::npos) {
-      Transform* below = go->transform()->Find(path.substr(slash + 1));
-      go = below ? below->gameObject() : nullptr;
-    }
-    ASSERT_NE(go, nullptr) << path;
-    go->GetComponent<Button>()->onClick.Invoke();
+    game::PressButton(path);
     RunFrames(8);
   }
   static void Tap(const std::string& id) {
@@ -74,7 +55,7 @@ TEST_F(PickedLooksPlayTest, PicksKeptOnTheSettingsFileDressTheNextPlay) {
   const int calls = game::GameConfig::IS_CALL_API_REQUEST;
   game::GameConfig::IS_CALL_API_REQUEST = 0;
   RegisterGame();
-  game::SceneFlowServices::ads = std::make_shared<WatchedAds>();
+  game::SceneFlowServices::ads = std::make_shared<game::WatchedAds>();
   ASSERT_TRUE(SceneManager::LoadSceneNow(game::SelectionHubScene::kSceneName));
   RunFrames(3);
   Press("TabNotes");

@@ -29,6 +29,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "tests/ui/selection/CellMarks.h"
+#include "tests/ui/selection/HubButtons.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/ListNoteSelect.h"
@@ -70,16 +71,6 @@ class FrameMaps : public game::ISongDownloader {
   }
 };
 
-class AlwaysAds : public game::ISceneAds {
- public:
-  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
-    if (cb) cb(false);
-  }
-  void ShowRewardedAd(std::function<void()> onReward, std::function<void()>, std::function<void()>, bool) override {
-    if (onReward) onReward();
-  }
-};
-
 class PickListsTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -90,7 +81,7 @@ class PickListsTest : public EngineTest {
     game::GameConfig::IS_CALL_API_REQUEST = 0;
     maps = std::make_shared<FrameMaps>();
     game::SceneFlowServices::downloader = maps;
-    game::SceneFlowServices::ads = std::make_shared<AlwaysAds>();
+    game::SceneFlowServices::ads = std::make_shared<game::WatchedAds>();
     game::RegisterLoadingTemplates();
     game::RegisterPlayScene();  // the looks' templates, as the game registers them
     game::SelectionHubScene::Register();
@@ -103,17 +94,7 @@ class PickListsTest : public EngineTest {
     game::SceneFlowServices::ads = nullptr;
     EngineTest::TearDown();
   }
-  // "Name" or "Name/child/...": the first part an active object by name.
-  static void Press(const std::string& path) {
-    const size_t slash = path.find('/');
-    GameObject* go = GameObject::Find(path.substr(0, slash));
-    if (go && slash != std::string::npos) {
-      Transform* below = go->transform()->Find(path.substr(slash + 1));
-      go = below ? below->gameObject() : nullptr;
-    }
-    ASSERT_NE(go, nullptr) << path;
-    go->GetComponent<Button>()->onClick.Invoke();
-  }
+  static void Press(const std::string& path) { game::PressButton(path); }
   template <class List>
   static List* Shown(const std::string& name) {
     for (auto* l : Object::FindObjectsOfType<List>(true))
