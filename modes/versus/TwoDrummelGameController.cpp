@@ -14,6 +14,7 @@
 #include "core/play/level/LevelController.h"
 #include "core/results/ResultServices.h"
 #include "core/stage/Character.h"
+#include "core/taps/TapAreaController.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
@@ -67,6 +68,14 @@ void TwoDrummelGameController::ResetTapAreaLayers() {
   if (Transform* up = tTapArea2.get()) {
     up->localRotation = Quaternion::Euler(0, 0, 180);
     upperLinePosition_ = up->position();
+  }
+  // Both rows draw over the notes of either half: first groups at 99, second at 98.
+  for (Transform* area : {tTapArea.get(), tTapArea2.get()}) {
+    TapAreaController* row = area ? area->GetComponent<TapAreaController>() : nullptr;
+    if (!row) continue;
+    row->PrepareSortingOrderLayer();
+    row->ChangeSortingOrderLayer1ByOffset(kTapAreaOrder1 - row->SortingOrderLayer1());
+    row->ChangeSortingOrderLayer2ByOffset(kTapAreaOrder2 - row->SortingOrderLayer2());
   }
 }
 
