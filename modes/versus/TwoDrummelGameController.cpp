@@ -12,6 +12,7 @@
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/controller/TouchJudge.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/results/ResultServices.h"
 #include "core/stage/Character.h"
 #include "core/taps/TapAreaController.h"
@@ -77,6 +78,17 @@ void TwoDrummelGameController::ResetTapAreaLayers() {
     row->ChangeSortingOrderLayer1ByOffset(kTapAreaOrder1 - row->SortingOrderLayer1());
     row->ChangeSortingOrderLayer2ByOffset(kTapAreaOrder2 - row->SortingOrderLayer2());
   }
+}
+
+void TwoDrummelGameController::BeginPlay() {
+  GameController::BeginPlay();
+  if (GameConfig::ENABLE_BANNER_IN_TWO_DRUMMEL < 1) PlayScreenServices::Ads().hideBannerView(true);
+  else PlayScreenServices::Ads().showBannerView(false);
+}
+
+void TwoDrummelGameController::ResumeGame() {
+  GameController::ResumeGame();
+  PlayScreenServices::Ads().hideBannerView(GameConfig::ENABLE_BANNER_IN_TWO_DRUMMEL == 0);
 }
 
 void TwoDrummelGameController::OnSizeChange(float oldSize, float newSize) {

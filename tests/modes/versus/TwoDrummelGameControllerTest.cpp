@@ -3,6 +3,10 @@
 // tied candidates, and which player a hit or a miss counts for.
 #include "modes/versus/TwoDrummelGameController.h"
 
+#include <tuple>
+
+#include "core/play/config/GameConfig.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/taps/TapAreaController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "modes/versus/TwoDrummelScene.h"
@@ -75,6 +79,38 @@ TEST_F(TwoDrummelGameControllerTest, BothTapRowsDrawTheirGroupsAt99And98KeepingT
   EXPECT_EQ(orders(upper->sNotesLayer2), (std::vector<int32_t>{98, 100}));
   vc->ResetTapAreaLayers();  // again: the same orders
   EXPECT_EQ(orders(upper->sNotesLayer2), (std::vector<int32_t>{98, 100}));
+}
+
+// The banner calls of a play, with their force flags.
+class VersusBannerAds : public IPlayScreenAds {
+ public:
+  std::vector<std::string> calls;
+  void ShowAdsAndLoading(bool, std::function<void(bool)> onShown, std::function<void()>) override {
+    if (onShown) onShown(false);
+  }
+  void ShowRewardedAd(std::function<void()>, std::function<void()>, std::function<void()>, bool) override {}
+  bool IsRewardedInterstitialAdReady() override { return false; }
+  void showBannerView(bool force) override { calls.push_back(force ? "show(force)" : "show"); }
+  void hideBannerView(bool force) override { calls.push_back(force ? "hide(force)" : "hide"); }
+};
+
+TEST_F(TwoDrummelGameControllerTest, TheBannerShowsAtTheStartOnlyWhereTheVersusLinesLeaveRoom) {
+  VersusBannerAds ads;
+  PlayScreenServices::ads = &ads;
+  for (auto [enabled, start, resume] : {std::tuple{1, "show", "hide"}, {0, "hide(force)", "hide(force)"}}) {
+    GameConfig::ENABLE_BANNER_IN_TWO_DRUMMEL = enabled;
+    ads.calls.clear();
+    vc->BeginPlay();
+    ASSERT_FALSE(ads.calls.empty());
+    EXPECT_EQ(ads.calls.back(), start) << enabled;
+    vc->PauseGame();
+    ads.calls.clear();
+    vc->ResumeGame();
+    ASSERT_FALSE(ads.calls.empty());
+    EXPECT_EQ(ads.calls.back(), resume) << enabled;
+  }
+  GameConfig::ENABLE_BANNER_IN_TWO_DRUMMEL = 1;
+  PlayScreenServices::ads = nullptr;
 }
 
 TEST_F(TwoDrummelGameControllerTest, EachHalfHasItsLinesAndBoundsIncludingWhereTheyMeet) {
