@@ -52,7 +52,7 @@ TEST_F(SelectTapAreaControlModeTest, OneLayoutAtATimeAndTheChoiceStaysForTheNext
 
   auto* entry = Create("entry")->AddComponent<GameLandscapeSongUI>();
   entry->songID = "neon-stride";
-  entry->OnClickPlay();
+  entry->StartGameWithSong();
   EXPECT_TRUE(chooser->container->activeSelf());
   chooser->OnSelectControlMode3();
   chooser->OnPlaySong();
