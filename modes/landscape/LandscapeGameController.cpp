@@ -48,7 +48,7 @@ constexpr float kResultDelay = 0.5f;
 constexpr float kLandscapeLanes[3][2][4] = {
     {{2, 4, 6, 8}, {-8, -6, -4, -2}},
     {{-11, -9, 9, 11}, {-3, -1, 1, 3}},
-    {{-10, -10.0f / 3, 10.0f / 3, 10}, {-2.4f, -0.8f, 0.8f, 2.4f}},
+    {{-10, -10.0f / 3, 10.0f / 3, 10}, {-1.8f, -0.6f, 0.6f, 1.8f}},
 };
 
 std::vector<Ref<Transform>> LandscapeLaneList(Transform* parent, const std::string& name, const float (&x)[4]) {

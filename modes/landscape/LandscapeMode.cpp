@@ -20,11 +20,11 @@ namespace {
 constexpr float kLandscapePreviewLanes[3][2][4] = {
     {{30, 60, 90, 120}, {-120, -90, -60, -30}},
     {{-150, -120, 120, 150}, {-45, -15, 15, 45}},
-    {{-135, -45, 45, 135}, {-24, -8, 8, 24}},
+    {{-135, -45, 45, 135}, {-18, -6, 6, 18}},
 };
 
 GameObject* LandscapeButton(Transform* parent, const std::string& name, const std::string& label, Color color,
-                            Vector2 at, Vector2 size, std::function<void()> handler) {
+                            Vector2 at, Vector2 size, std::function<void()> handler, int fontSize = 30) {
   GameObject* go = GameObject::CreateUI(name, parent);
   go->AddComponent<Button>()->onClick.AddListener(std::move(handler));
   go->AddComponent<ButtonController>();
@@ -32,7 +32,7 @@ GameObject* LandscapeButton(Transform* parent, const std::string& name, const st
   look.label = label;
   look.color = color;
   look.size = size;
-  look.fontSize = 30;
+  look.fontSize = fontSize;
   DressButton(go, look);
   TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
   PlaceCentred(go, at, size);
@@ -91,7 +91,7 @@ void LandscapeMode::BuildControlModePanel(Transform* screen) {
   for (int k = 0; k < 3; ++k) {
     *previews[k] = LandscapePreview(t, k);
     GameObject* button = LandscapeButton(t, "btnControl" + std::to_string(k + 1), labels[k], PanelColors::muted,
-                                         {-200 + 200.0f * static_cast<float>(k), -30}, {180, 90}, call(picks[k]));
+                                         {-200 + 200.0f * static_cast<float>(k), -30}, {180, 90}, call(picks[k]), 26);
     *faces[k] = button->GetComponent<Image>();
   }
   LandscapeButton(t, "btnPlay", "PLAY", PanelColors::go, {0, -180}, {280, 100},
