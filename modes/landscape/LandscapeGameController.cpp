@@ -15,11 +15,9 @@
 #include "core/taps/TapAreaController.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Transform.h"
-#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/text/Number.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/video/VideoPlayer.h"
 #include "ui/dialogs/Dialog.h"
@@ -180,13 +178,10 @@ void LandscapeGameController::FitCameras(float layoutSize, float layoutMapSize) 
 }
 
 void LandscapeGameController::OnSizeChange(float oldSize, float newSize) {
-  DebugLogger::LogInfo("onSizeChange " + Number::ToString(oldSize) + " -> " + Number::ToString(newSize));
-  cameraSizeRatio = oldSize != 0 ? newSize / oldSize : 1.0f;
-  for (Transform* t : {bottom1Transform.get(), topTransform.get()})
-    if (t) t->localPosition = t->localPosition * cameraSizeRatio;
-  if (topTransform) topPosition = topTransform->position();
-  if (bottom1Transform) bottom1Position = bottom1Transform->position();
-  UpdateTapAreaPosition(0);
+  GameController::OnSizeChange(oldSize, newSize);
+  // The wide fit leaves the stage's background at its own scale.
+  if (Transform* bg = background.get(); bg && cameraSizeRatio != 0)
+    bg->localScale = bg->localScale * (1.0f / cameraSizeRatio);
   if (Camera* main = mainCamera.get()) viewHalfWidth = main->orthographicSize * main->aspect();
   PlaceQuarterZones();
 }
@@ -414,12 +409,8 @@ void LandscapeGameController::Revival(bool halfHealth) {
 }
 
 void LandscapeGameController::ShowGameOver() {
-  DebugLogger::LogInfo("GameOver");
-  gameState = GameState::GAME_OVER;
-  FocusNoCharacter();
-  MapData* map = mapData.get();
-  Animator* custom = map ? map->animCustomGameOver.get() : nullptr;
-  if (!gameUI || !gameUI->ShowGameOverScreen(custom)) CheckAndShowRevivalPopup();
+  GameController::ShowGameOver();
+  // Hidden whatever the banner rule says, over the core's showing.
   PlayScreenServices::Ads().hideBannerView(true);
 }
 

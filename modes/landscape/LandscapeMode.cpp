@@ -5,12 +5,10 @@
 
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
-#include "engine/ui/Button.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/selection_screens/GameLandscapeSongUI.h"
 #include "ui/selection_screens/SelectTapAreaControlMode.h"
-#include "ui/toolkit/ButtonController.h"
 
 namespace game {
 
@@ -25,18 +23,12 @@ constexpr float kLandscapePreviewLanes[3][2][4] = {
 
 GameObject* LandscapeButton(Transform* parent, const std::string& name, const std::string& label, Color color,
                             Vector2 at, Vector2 size, std::function<void()> handler, int fontSize = 30) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  go->AddComponent<Button>()->onClick.AddListener(std::move(handler));
-  go->AddComponent<ButtonController>();
   ButtonLook look;
   look.label = label;
   look.color = color;
   look.size = size;
   look.fontSize = fontSize;
-  DressButton(go, look);
-  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
-  PlaceCentred(go, at, size);
-  return go;
+  return AddPressButton(parent, name, look, at, std::move(handler));
 }
 
 // A wide screen in small with the layout's lanes: the player's bright, the opponent's dim.
