@@ -242,6 +242,7 @@ bool HeadlessPlay::Start(std::string& error) {
     return false;
   }
   level->gameDifficultMode = options_.difficulty;
+  level->tapAreaControlMode = options_.tapControl;
   if (options_.music.empty()) level->StartGame(options_.mode, options_.song, false);
   level->gameDifficultMode = options_.difficulty;
 

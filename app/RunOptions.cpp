@@ -52,6 +52,7 @@ std::string UsageText() {
       "  --song ID            song to play (default neon-stride)\n"
       "  --difficulty NAME    easy, normal (default), hard or hell\n"
       "  --mode NAME          the play's mode: FreePlay (default), Challenge, FreePlayNoteUp, ...\n"
+      "  --tap-control 1|2|3  sideways play (FreePlayLandscape): the tap-area layout (default 1)\n"
       "  --side 1|2           versus (TwoDrummel): the half the auto play plays, 1 the lower (default), 2 the upper\n"
       "  --challenge ID:TASK  play that task of that challenge (its song and difficulty) in the Challenge mode\n"
       "  --challenge-mode NAME  the kind the task is played in: FreePlay (default: the task's first),\n"
@@ -136,6 +137,14 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
         return ParseOutcome::Error;
       }
       o.mode = *mode;
+    } else if (a == "--tap-control") {
+      std::string n;
+      if (!value(n)) return ParseOutcome::Error;
+      if (n != "1" && n != "2" && n != "3") {
+        error = "--tap-control must be 1, 2 or 3 (the sideways play's tap-area layout), got '" + n + "'";
+        return ParseOutcome::Error;
+      }
+      o.tapControl = n[0] - '0';
     } else if (a == "--side") {
       std::string n;
       if (!value(n)) return ParseOutcome::Error;

@@ -18,6 +18,7 @@ struct RunOptions {
   std::string song = kDemoSong;
   game::Difficulty difficulty = game::Difficulty::normal;
   game::GameMode mode = game::GameMode::FreePlay;  // --mode: the play's mode by its stored name
+  int tapControl = 1;                              // --tap-control: the sideways play's tap-area layout, 1, 2 or 3
   int side = 1;  // --side: the versus half the auto play plays, 1 (lower) or 2 (upper)
   // --challenge ID:TASK: the task played (its song and difficulty); empty: none.
   std::string challengeId, challengeGoal;

@@ -13,7 +13,7 @@ namespace app {
 std::optional<engine::Vector2> TouchScriptPlayer::LaneScreenPoint(game::GameController& controller, int lane) {
   // Lanes from 4 on are the second row's: the upper half of a versus play.
   const bool upper = lane >= game::GameController::kLanes;
-  const auto& anchors = controller.GetDefaultBoxPos(upper);
+  const auto& anchors = controller.GetDefaultBoxPos(upper, false);
   if (upper && (&anchors == &controller.defaulBoxPos || !controller.tTapArea2)) return std::nullopt;
   const int index = upper ? lane - game::GameController::kLanes : lane;
   if (index < 0 || index >= static_cast<int>(anchors.size())) return std::nullopt;

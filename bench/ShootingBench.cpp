@@ -1,7 +1,8 @@
-// A frame of the shooting play against a frame of the core play: the
-// shipped scenes headless on the generated five-minute, 4,000-note song by
-// auto play, the shooting one with a finger held down so that every frame
-// also fires at the notes under the sight. Reports the CPU per frame over
+// A frame of the shooting play and of the sideways play against a frame of
+// the core play: the shipped scenes headless on the generated five-minute,
+// 4,000-note song by auto play, the shooting one with a finger held down so
+// that every frame also fires at the notes under the sight, the sideways one
+// in its quarters layout with both lane sets. Reports the CPU per frame over
 // most of the first minute; a play that does not run fails the run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -32,6 +33,7 @@ double MeanFrameUs(game::GameMode mode, bool holdFinger, std::string& error) {
   options.assets = RB_BENCH_CONTENT_DIR;
   options.song = kShootingBenchSong;
   options.mode = mode;
+  options.tapControl = 3;  // the sideways play's quarters; the other modes do not read it
   options.dataDir =
       (std::filesystem::temp_directory_path() / ("rb-bench-shooting-" + std::to_string(::getpid()))).string();
   double mean = -1;
@@ -91,6 +93,9 @@ BENCHMARK(BM_AutoPlayFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMi
 
 void BM_ShootingFrame(benchmark::State& state) { RunFrameBench(state, game::GameMode::FreePlayShottingGame, true); }
 BENCHMARK(BM_ShootingFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_LandscapeFrame(benchmark::State& state) { RunFrameBench(state, game::GameMode::FreePlayLandscape, false); }
+BENCHMARK(BM_LandscapeFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,6 +4,9 @@
 #include "core/play/scene/PlayScene.h"
 #include "modes/challenge/ChallengeGameController.h"
 #include "modes/challenge/ChallengeGameResultController.h"
+#include "modes/landscape/DTULandscapeGameController.h"
+#include "modes/landscape/LandscapeGameController.h"
+#include "modes/landscape/LandscapeMode.h"
 #include "modes/noteup/DTUGameController.h"
 #include "modes/shooting/ShootingMode.h"
 #include "modes/versus/TwoDrummelScene.h"
@@ -16,6 +19,11 @@ void InstallModeControllers() {
   SetPlayControllerMaker(GameMode::FreePlayNoteUp, &DTUGameController::AddTo);
   SetPlayControllerMaker(GameMode::StoryModeNoteUp, &DTUGameController::AddTo);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_NOTE_UP);
+  SetPlayControllerMaker(GameMode::FreePlayLandscape, &LandscapeGameController::AddTo);
+  RegisterPlaySceneAs(SceneController::SCENE_GAME_LANDSCAPE);
+  SetPlayControllerMaker(GameMode::FreePlayNoteUpLandscape, &DTULandscapeGameController::AddTo);
+  RegisterPlaySceneAs(SceneController::SCENE_GAME_NOTE_UP_LANDSCAPE);
+  LandscapeMode::Install();
   ShootingMode::Install();
   SetPlayControllerMaker(GameMode::TwoDrummel, MakeTwoDrummelGameController);
   RegisterTwoDrummelScenes();

@@ -133,6 +133,11 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("MORE MODES", "AUTRES MODES"),
       T("FOOD", "REPAS"),
       T("SIDEWAYS", "PAYSAGE"),
+      // The sideways list's tap-area layouts.
+      T("HOW DO YOU HOLD IT?", "COMMENT LE TENEZ-VOUS ?"),
+      T("LANES", "COULOIRS"),
+      T("SPLIT", "SÉPARÉ"),
+      T("QUARTERS", "QUARTS"),
       T("VERSUS", "DUEL"),
       // The versus side panel and result.
       T("WHO PLAYS WHOM", "QUI JOUE QUI"),

@@ -9,6 +9,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/RefRemap.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -24,6 +25,14 @@ class TapAreaController : public engine::CopyableComponent<TapAreaController, en
   std::vector<engine::Ref<engine::SpriteRenderer>> sNotesLayer2;
   std::vector<int32_t> sortingOrdersLayer1;
   std::vector<int32_t> sortingOrdersLayer2;
+
+  // A copied row drives its own animator and sprites, not the original's.
+  void RemapRefs(const engine::RefRemap& remap) override {
+    Behaviour::RemapRefs(remap);
+    remap(animator);
+    for (auto* layer : {&sNotesLayer1, &sNotesLayer2})
+      for (auto& r : *layer) remap(r);
+  }
 
   void PlayTouchAnim(int lane, bool noteUp);
   void PlayMissAnim(int lane, bool noteUp);

@@ -110,7 +110,7 @@ Transform* TwoDrummelGameController::GetBoxsContainer(bool rising) {
   return rising && boxsContainer2 ? boxsContainer2.get() : boxsContainer.get();
 }
 
-const std::vector<Ref<Transform>>& TwoDrummelGameController::GetDefaultBoxPos(bool rising) {
+const std::vector<Ref<Transform>>& TwoDrummelGameController::GetDefaultBoxPos(bool rising, bool /*opponent*/) {
   return rising && !defaulBoxPos2.empty() ? defaulBoxPos2 : defaulBoxPos;
 }
 
@@ -158,7 +158,7 @@ void TwoDrummelGameController::RelayoutBoxes() {
   GameController::RelayoutBoxes();
   // The core lays rising notes out from the lower anchors: the upper ones
   // follow their own, as they were made.
-  const std::vector<Ref<Transform>>& anchors = GetDefaultBoxPos(true);
+  const std::vector<Ref<Transform>>& anchors = GetDefaultBoxPos(true, false);
   if (!anchors.empty() && anchors[0]) {
     const double t0 = GetNoteTimeOffset();
     const double a = anchors[0]->localPosition.y;
@@ -296,7 +296,7 @@ void TwoDrummelGameController::OnBoxTriggerPrefectLine(BoxBase* b) {
 // ---------------------------------------------------------------- input
 
 int TwoDrummelGameController::GetLanePress(float x, int side) {
-  const std::vector<Ref<Transform>>& anchors = side == 1 ? GetDefaultBoxPos(true) : defaulBoxPos;
+  const std::vector<Ref<Transform>>& anchors = side == 1 ? GetDefaultBoxPos(true, false) : defaulBoxPos;
   int best = -1;
   float bestDistance = 0;
   for (size_t i = 0; i < anchors.size(); ++i) {
@@ -387,7 +387,7 @@ void TwoDrummelGameController::CheckWrongPress(Vector3 p, bool anyTouched) {
   const bool up = p.y >= 0;
   // A press of the upper half takes the lane of the upper anchors, which mirror the lower ones.
   const int lane = GetLanePress(p.x, up ? 1 : 0);
-  if (lane >= 0 && lane < static_cast<int>(GetDefaultBoxPos(up).size()) && !HasPassedNote(up))
+  if (lane >= 0 && lane < static_cast<int>(GetDefaultBoxPos(up, false).size()) && !HasPassedNote(up))
     MissPressButton(lane, up);
 }
 

@@ -71,7 +71,7 @@ class TwoDrummelGameController : public GameController {
   void MoveBoxes() override;
   void RelayoutBoxes() override;
   Transform* GetBoxsContainer(bool rising) override;
-  const std::vector<Ref<Transform>>& GetDefaultBoxPos(bool rising) override;
+  const std::vector<Ref<Transform>>& GetDefaultBoxPos(bool rising, bool opponent) override;
   Vector3 GetBoxesContainerPosition(bool rising) override;
   Vector3 GetPerfectAreaPosition(bool rising) override;
   bool IsOpNoteSameWithPlayer() override { return true; }

@@ -9,7 +9,6 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -21,7 +20,6 @@
 #include "modes/versus/TwoDrummelSongUIDetail.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/FreePlayScene.h"
-#include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -37,18 +35,12 @@ constexpr float kVersusMaskSize = 20;
 
 GameObject* VersusButton(Transform* parent, const std::string& name, const std::string& label, Color color, Vector2 at,
                          Vector2 size, std::function<void()> handler) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  go->AddComponent<Button>()->onClick.AddListener(std::move(handler));
-  go->AddComponent<ButtonController>();
   ButtonLook look;
   look.label = label;
   look.color = color;
   look.size = size;
   look.fontSize = 30;
-  DressButton(go, look);
-  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
-  PlaceCentred(go, at, size);
-  return go;
+  return AddPressButton(parent, name, look, at, std::move(handler));
 }
 
 Text* VersusLabel(Transform* parent, const std::string& name, int size, Vector2 at, Vector2 box, Color color) {

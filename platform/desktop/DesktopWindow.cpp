@@ -90,6 +90,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& o, std::string
   }
   w->text_ = std::make_unique<DesktopText>(w->renderer_, o.fontDir);
   w->presenter_ = std::make_unique<DesktopPresenter>(w->renderer_, w->text_.get());
+  w->orientation_ = engine::Screen::orientation();
   w->SyncScreenSize();
   return w;
 }
@@ -111,9 +112,33 @@ std::string DesktopWindow::rendererName() const {
   return "none";
 }
 
+namespace {
+bool DesktopWindowFacesOtherWay(engine::ScreenOrientation o, int w, int h) {
+  using engine::ScreenOrientation;
+  const bool wide = o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
+  const bool tall = o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+  return (wide && w < h) || (tall && w > h);
+}
+}  // namespace
+
 void DesktopWindow::SyncScreenSize() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  // Only a turn the game asks for turns the window; a player's own resize stays.
+  const engine::ScreenOrientation o = engine::Screen::orientation();
+  if (o != orientation_) {
+    orientation_ = o;
+    if (DesktopWindowFacesOtherWay(o, w, h)) {
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      SDL_SetWindowSize(window_, wh, ww);
+      turning_ = true;
+    }
+  }
+  if (turning_) {
+    if (DesktopWindowFacesOtherWay(o, w, h)) std::swap(w, h);
+    else turning_ = false;
+  }
   if (w == engine::Screen::width() && h == engine::Screen::height()) return;
   engine::Screen::SetResolution(w, h);
   engine::Screen::set_resolutions({engine::Resolution{w, h, 60}});

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "engine/image/Texture2D.h"
+#include "engine/input/Screen.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopPresenter.h"
 #include "platform/desktop/DesktopText.h"
@@ -50,6 +51,8 @@ class DesktopWindow {
   // size equal to the window's; false once the window was asked to close.
   bool Pump();
   // Sets Screen to the drawable size when it differs (canvases refit at once).
+  // When the game turns the screen (portrait to landscape or back) the window
+  // turns with it: its width and height swap.
   void SyncScreenSize();
 
   // Draws and shows the engine's state at every frame's Present stage until
@@ -73,6 +76,10 @@ class DesktopWindow {
   DesktopWindow() = default;
 
   SDL_Window* window_ = nullptr;
+  // The orientation the window was last turned for, and whether a turn is
+  // still on its way (the engine sees the turned size until it lands).
+  engine::ScreenOrientation orientation_ = engine::ScreenOrientation::Portrait;
+  bool turning_ = false;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DesktopText> text_;
   std::unique_ptr<DesktopPresenter> presenter_;

@@ -47,7 +47,9 @@ TEST(RunOptionsTest, ReadsEveryOptionAndKeepsPlatformOnes) {
                        "--mode",
                        "TwoDrummel",
                        "--side",
-                       "2"},
+                       "2",
+                       "--tap-control",
+                       "3"},
                       o, error),
             ParseOutcome::Run)
       << error;
@@ -55,6 +57,7 @@ TEST(RunOptionsTest, ReadsEveryOptionAndKeepsPlatformOnes) {
   EXPECT_EQ(o.difficulty, game::Difficulty::hell);
   EXPECT_EQ(o.mode, game::GameMode::TwoDrummel);
   EXPECT_EQ(o.side, 2);
+  EXPECT_EQ(o.tapControl, 3);
   EXPECT_EQ(o.inputFile, "t.txt");
   EXPECT_FALSE(o.autoplay());
   EXPECT_EQ(o.resultJson, "r.json");
@@ -153,6 +156,8 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--side", "3"}, "--side must be 1 (the lower half) or 2 (the upper half), got '3'"},
       {{"--side", "0"}, "got '0'"},
       {{"--side"}, "--side needs a value"},
+      {{"--tap-control", "4"}, "--tap-control must be 1, 2 or 3 (the sideways play's tap-area layout), got '4'"},
+      {{"--tap-control", "12"}, "got '12'"},
       {{"--challenge", "first-steps"}, "--challenge needs CHALLENGE:TASK (ids of the road map), got 'first-steps'"},
       {{"--challenge", ":task"}, "got ':task'"},
       {{"--challenge", "a:b:c"}, "got 'a:b:c'"},

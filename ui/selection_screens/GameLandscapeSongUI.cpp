@@ -1,21 +1,46 @@
 #include "ui/selection_screens/GameLandscapeSongUI.h"
 
 #include "core/play/level/LevelController.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/log/Debug.h"
+#include "platform/PlatformServices.h"
+#include "ui/audio/AudioManager2.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/sceneflow/SceneLoading.h"
+#include "ui/selection_screens/SelectGameNoteDirection.h"
 #include "ui/selection_screens/SelectTapAreaControlMode.h"
-#include "ui/toolkit/SceneController.h"
 
 namespace game {
 
-void GameLandscapeSongUI::OnClickPlay() {
+void GameLandscapeSongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, int highScoreStars,
+                                  int adsRemaining, bool isLiked, bool unlocked, int totalAdsToUnlock) {
+  SongUI::SetInfo(indexText, std::move(shown), highScoreStars, adsRemaining, isLiked, unlocked, totalAdsToUnlock);
+  if (SelectGameNoteDirection* direction = selectGameNoteDirection.get()) direction->gameObject()->SetActive(false);
+}
+
+void GameLandscapeSongUI::StartGameWithSong() {
   if (SelectTapAreaControlMode* chooser = SelectTapAreaControlMode::ins.get()) chooser->Show(this);
+}
+
+GameMode GameLandscapeSongUI::PlayedMode() const {
+  const SelectGameNoteDirection* direction = selectGameNoteDirection.get();
+  return direction && direction->noteDirection == NoteDirection::DOWN_TO_UP ? GameMode::FreePlayNoteUpLandscape
+                                                                            : GameMode::FreePlayLandscape;
 }
 
 void GameLandscapeSongUI::StartPlaySong() {
   LevelController* level = LevelController::ins;
-  if (!level || songID.empty()) return;
-  level->StartGame(gameMode, songID, false);
-  SceneManager::LoadScene(SceneController::SCENE_GAME_LANDSCAPE);
+  if (!level || songID.empty()) {
+    Debug::LogError("No level controller to start the song " + songID);
+    return;
+  }
+  // The difficulty stays the level's: the row's selector is not read.
+  CopySwapChoiceToLevel();
+  level->StartGame(PlayedMode(), songID, false);
+  if (auto* audio = AudioManager2::Instance()) audio->StopBGM();
+  SceneFlowServices::PlaySfx("confirmMenu");
+  if (auto* loading = SceneLoading::Instance()) loading->StartLoading();
+  StartCoroutine(EnterPlaySceneRoutine());
+  platform::PlatformServices::analytics().NewDesignEvent("FreePlayLandscape:PlaySong:" + songID);
 }
 
 }  // namespace game

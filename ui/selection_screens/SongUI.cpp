@@ -12,6 +12,7 @@
 #include "progression/rewards/HighScore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SwapCharacterSelect.h"
+#include "ui/selection_screens/SelectGameNoteDirection.h"
 #include "ui/selection_screens/SongListServices.h"
 #include "ui/toolkit/NumberDisplays.h"
 
@@ -34,6 +35,7 @@ void SongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, 
   song = std::move(shown);
   if (!song) return;
   songID = song->id;
+  if (SelectGameNoteDirection* direction = selectGameNoteDirection.get()) direction->Init(song, this);
   SetText(indexTxt, indexText);
   if (PlayerDataStore::debugMode) SetText(songNameTxt, indexText + "." + song->songName);
   else SetText(songNameTxt, (song->songType == SongType::ADS ? ADS_TAG : "") + song->songName);

@@ -33,6 +33,7 @@ class DownloadButtonUI;
 class HighScore;
 class ListSongController;
 class NumberSprite;
+class SelectGameNoteDirection;
 class SelectMode;
 class SwapCharacterSelect;
 
@@ -74,6 +75,7 @@ class SongUI : public RecycledCellView {
   Ref<ListSongController> listSongController;              // the owning list; may be absent
   Ref<DownloadButtonUI> downloadButton;                    // optional
   Ref<SelectMode> selectMode;                              // optional; read when a play starts
+  Ref<SelectGameNoteDirection> selectGameNoteDirection;    // optional; filled with the row
   Ref<HighScore> highScore;  // optional; else the row's "UnlockGroup/Highscore" label, found on first fill
   // Optional, in digit pictures: the song's week, its difficulty (a tenth of
   // its most points) and its tempo; the last two hidden without a value.

@@ -177,7 +177,7 @@ void SceneController::ChangeScene(const std::string& scene) {
 void SceneController::ReloadScene() { SceneManager::LoadScene(SceneManager::GetActiveScene().name); }
 
 void SceneController::SetScreenOrientation(const std::string& scene) {
-  bool landscape = scene == SCENE_GAME_LANDSCAPE || scene == SCENE_GAME_HTML5;
+  bool landscape = scene == SCENE_GAME_LANDSCAPE || scene == SCENE_GAME_NOTE_UP_LANDSCAPE || scene == SCENE_GAME_HTML5;
   Screen::set_orientation(landscape ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
 }
 

@@ -267,7 +267,7 @@ BoxBase* GameController::CreateBox(const BoxBaseData& data, float startTime, flo
   place.parent = GetBoxsContainer(rising);
   place.rising = rising;
   place.timeOffset = GetNoteTimeOffset();
-  const std::vector<Ref<Transform>>& anchors = GetDefaultBoxPos(rising);
+  const std::vector<Ref<Transform>>& anchors = GetDefaultBoxPos(rising, !playerNote);
   place.anchorY = !anchors.empty() && anchors[0] ? anchors[0]->localPosition.y : AnchorLocalY();
   place.boxSpeed = boxSpeed;
   place.containerShift = containerMotion.Shift();

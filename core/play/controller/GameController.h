@@ -272,8 +272,10 @@ class GameController : public SceneController,
   float DataOffsetTime() const;
   virtual float GetNoteTimeOffset();
   virtual Transform* GetBoxsContainer(bool /*rising*/) { return boxsContainer.get(); }
-  // The lane anchors new notes of a half are laid out from (x by lane, y from the first).
-  virtual const std::vector<Ref<Transform>>& GetDefaultBoxPos(bool /*rising*/) { return defaulBoxPos; }
+  // The lane anchors new notes of a half and side are laid out from (x by lane, y from the first).
+  virtual const std::vector<Ref<Transform>>& GetDefaultBoxPos(bool /*rising*/, bool /*opponent*/) {
+    return defaulBoxPos;
+  }
   Vector3 GetBoxesContainerPosition(bool /*rising*/) override { return boxContainerPosition; }
   Vector3 GetPerfectAreaPosition(bool /*rising*/) override { return tTapAreaPosition; }
   bool IsHasNoteDownToUp() override { return isNoteDownToUp || isTwoDrummelMode; }

@@ -6,6 +6,9 @@
 
 #include "core/play/scene/ButtonFaceLayout.h"
 #include "engine/objects/Transform.h"
+#include "engine/ui/Button.h"
+#include "ui/localisation/TextTranslatorUI.h"
+#include "ui/toolkit/ButtonController.h"
 
 namespace game {
 
@@ -119,6 +122,17 @@ void DressButton(GameObject* button, const ButtonLook& look) {
   if (look.icon)
     layout->icon = AddPicture(button->transform(), "Icon", PanelPictures::IconSprite(*look.icon), Color::white());
   layout->Lay();
+}
+
+GameObject* AddPressButton(Transform* parent, const std::string& name, const ButtonLook& look, Vector2 at,
+                           std::function<void()> onClick) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  go->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
+  go->AddComponent<ButtonController>();
+  DressButton(go, look);
+  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
+  PlaceCentred(go, at, look.size);
+  return go;
 }
 
 }  // namespace game

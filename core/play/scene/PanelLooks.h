@@ -3,6 +3,7 @@
 // a widget on its canvas, labels, dims and cards behind a panel, and button
 // faces with an icon and a label. Sizes are canvas units of the 720 x 1280
 // screen the play is laid out for.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -70,5 +71,9 @@ int FittingSize(const std::string& text, int size, float width, int least);
 
 // Gives a button its face (the image touches land on), icon and label, and its size.
 void DressButton(engine::GameObject* button, const ButtonLook& look);
+// A pressable button under `parent`, centred at `at`: the face of `look`, its
+// label translated, the standard click sound, `onClick` on a press.
+engine::GameObject* AddPressButton(engine::Transform* parent, const std::string& name, const ButtonLook& look,
+                                   engine::Vector2 at, std::function<void()> onClick);
 
 }  // namespace game

@@ -25,6 +25,7 @@ bool PlaySession::IsPCMode() const { return level_ && level_->IsPCMode(); }
 bool PlaySession::IsBotPlay() const { return level_ && level_->isBotPlay; }
 bool PlaySession::IsSwapCharacter() const { return level_ && level_->isSwapCharacter; }
 bool PlaySession::IsSelectPlayer1() const { return !level_ || level_->isSelectPlayer1; }
+int PlaySession::TapAreaControlMode() const { return level_ ? level_->tapAreaControlMode : 0; }
 bool PlaySession::IsIgnoreHealthChangeFromTool() const { return level_ && level_->IsIgnoreHealthChangeFromTool(); }
 bool PlaySession::IsIgnoreSubCharacterInMap() const { return level_ && level_->IsIgnnoreSubCharacterInMap(); }
 int PlaySession::StartTimeCustom() const { return level_ ? level_->startTimeCustom : 0; }

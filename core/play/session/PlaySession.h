@@ -55,6 +55,8 @@ class PlaySession {
   bool IsSwapCharacter() const;
   // The player plays the first side (two-player modes); true without a level.
   bool IsSelectPlayer1() const;
+  // The landscape play's tap-area layout (1, 2 or 3); 0 without a level.
+  int TapAreaControlMode() const;
   bool IsIgnoreHealthChangeFromTool() const;
   bool IsIgnoreSubCharacterInMap() const;
   // The custom play range in whole seconds (below 1: none) and its clip.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tweens/Tweens.h"
 #include "modes/shooting/GunController.h"
 #include "modes/shooting/GunsConfig.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -151,10 +152,10 @@ TEST_F(ShottingGameControllerTest, ALongNoteIsHeldUnderTheSightAndLiftingTheFing
   ASSERT_TRUE(held);
   EXPECT_TRUE(held->isTouched);
   EXPECT_FALSE(held->IsTouchEnd());
-  EXPECT_TRUE(Tweens::IsTweening(gun->ShotTweenId()));  // the looping shot
+  EXPECT_TRUE(engine::Tweens::IsTweening(gun->ShotTweenId()));  // the looping shot
   RunTo(HitTime(2.1f));
   EXPECT_TRUE(held->IsTouchEnd());
-  EXPECT_FALSE(Tweens::IsTweening(gun->ShotTweenId()));
+  EXPECT_FALSE(engine::Tweens::IsTweening(gun->ShotTweenId()));
 }
 
 TEST_F(ShottingGameControllerTest, LeavingThePlayGoesToTheModeSelectionAndForgetsTheEvent) {

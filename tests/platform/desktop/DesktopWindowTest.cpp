@@ -22,6 +22,7 @@
 #include "core/stage/MapData.h"
 #include "engine/app/Application.h"
 #include "engine/image/PngCodec.h"
+#include "engine/input/Screen.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -233,6 +234,35 @@ TEST_F(WindowTest, ClosingTheWindowMidPlaySavesAndEndsTheRun) {
   EXPECT_TRUE(Application::isQuitting());
   EXPECT_GT(settings().commitCount(), commits) << "what the game keeps was saved on the way out";
   EXPECT_FALSE(play.isResultShown());
+}
+
+TEST_F(WindowTest, TheWindowTurnsWithTheGamesScreenAndAPlayersResizeStays) {
+  OpenWindow();
+  auto settle = [&] {
+    for (int i = 0; i < 30; ++i) {
+      Screen::BeginFrame();
+      window->Pump();
+      SDL_Delay(5);
+    }
+  };
+  Screen::set_orientation(ScreenOrientation::LandscapeLeft);
+  settle();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window->window(), &w, &h);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 450);
+  EXPECT_EQ(Screen::width(), 800);
+  EXPECT_EQ(Screen::height(), 450);
+  // A resize of the player's own keeps its shape until the game turns again.
+  SDL_SetWindowSize(window->window(), 900, 500);
+  settle();
+  EXPECT_EQ(Screen::width(), 900);
+  Screen::set_orientation(ScreenOrientation::Portrait);
+  settle();
+  SDL_GetWindowSize(window->window(), &w, &h);
+  EXPECT_EQ(w, 500);
+  EXPECT_EQ(h, 900);
+  EXPECT_LT(Screen::width(), Screen::height());
 }
 
 TEST_F(WindowTest, TheGameSavesItsWindowAfterTheAskedFrame) {

@@ -231,7 +231,7 @@ TEST_F(SceneControllerFlowTest, OrientationAndBannerRewardByName) {
   for (const Case& c :
        {Case{"GameMusicLoopHtml", ScreenOrientation::LandscapeLeft, false},
         Case{"GameLandscape", ScreenOrientation::LandscapeLeft, true},
-        Case{"GameDownToUpLandscape", ScreenOrientation::Portrait, true},
+        Case{"GameDownToUpLandscape", ScreenOrientation::LandscapeLeft, true},
         Case{"GameChallengeShooting", ScreenOrientation::Portrait, true},
         Case{"Home", ScreenOrientation::Portrait, false}, Case{"gamelandscape", ScreenOrientation::Portrait, false}}) {
     SCOPED_TRACE(c.scene);

@@ -6,7 +6,10 @@
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/testing/EngineTest.h"
+#include "platform/PlatformServices.h"
+#include "platform/analytics/FakeAnalyticsService.h"
 #include "ui/selection_screens/GameLandscapeSongUI.h"
+#include "ui/selection_screens/SelectGameNoteDirection.h"
 #include "ui/selection_screens/SelectTapAreaControlMode.h"
 
 namespace game {
@@ -52,7 +55,7 @@ TEST_F(SelectTapAreaControlModeTest, OneLayoutAtATimeAndTheChoiceStaysForTheNext
 
   auto* entry = Create("entry")->AddComponent<GameLandscapeSongUI>();
   entry->songID = "neon-stride";
-  entry->OnClickPlay();
+  entry->StartGameWithSong();
   EXPECT_TRUE(chooser->container->activeSelf());
   chooser->OnSelectControlMode3();
   chooser->OnPlaySong();
@@ -62,6 +65,28 @@ TEST_F(SelectTapAreaControlModeTest, OneLayoutAtATimeAndTheChoiceStaysForTheNext
   chooser->Hide();
   chooser->Show(entry);
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true})) << "another song still shows layout 3";
+}
+
+TEST_F(SelectTapAreaControlModeTest, TheEntrysNoteDirectionPicksTheSidewaysModeAndTheSelectorStaysHidden) {
+  auto fake = std::make_unique<platform::FakeAnalyticsService>();
+  platform::FakeAnalyticsService* analytics = fake.get();
+  platform::PlatformServices::Install(std::move(fake));
+  auto* entry = Create("entry")->AddComponent<GameLandscapeSongUI>();
+  auto* direction = Create("direction", entry->transform())->AddComponent<SelectGameNoteDirection>();
+  entry->selectGameNoteDirection = direction;
+  auto song = std::make_shared<Song>();
+  song->id = "neon-stride";
+  entry->SetInfo("1", song, 0, 0, false, true, 0);
+  EXPECT_FALSE(direction->gameObject()->activeSelf()) << "the sideways row hides the direction choice";
+  for (auto [way, mode] : {std::pair{NoteDirection::UP_TO_DOWN, GameMode::FreePlayLandscape},
+                           std::pair{NoteDirection::DOWN_TO_UP, GameMode::FreePlayNoteUpLandscape}}) {
+    direction->noteDirection = way;
+    entry->StartGameWithSong();
+    chooser->OnPlaySong();
+    EXPECT_EQ(level->gameMode, mode);
+  }
+  const auto events = analytics->DesignEventIds();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "FreePlayLandscape:PlaySong:neon-stride"), 2);
 }
 
 TEST_F(SelectTapAreaControlModeTest, PlayWithNoOrAPortraitEntryStartsNothing) {

@@ -1,0 +1,103 @@
+#include "modes/landscape/LandscapeMode.h"
+
+#include <functional>
+#include <string>
+
+#include "core/play/scene/PanelLooks.h"
+#include "engine/objects/Transform.h"
+#include "ui/localisation/TextTranslatorUI.h"
+#include "ui/selection_screens/FreePlayScene.h"
+#include "ui/selection_screens/GameLandscapeSongUI.h"
+#include "ui/selection_screens/SelectTapAreaControlMode.h"
+
+namespace game {
+
+namespace {
+
+// Lane x of each layout's picture, in canvas units: the player's lanes then the opponent's.
+constexpr float kLandscapePreviewLanes[3][2][4] = {
+    {{30, 60, 90, 120}, {-120, -90, -60, -30}},
+    {{-150, -120, 120, 150}, {-45, -15, 15, 45}},
+    {{-135, -45, 45, 135}, {-18, -6, 6, 18}},
+};
+
+GameObject* LandscapeButton(Transform* parent, const std::string& name, const std::string& label, Color color,
+                            Vector2 at, Vector2 size, std::function<void()> handler, int fontSize = 30) {
+  ButtonLook look;
+  look.label = label;
+  look.color = color;
+  look.size = size;
+  look.fontSize = fontSize;
+  return AddPressButton(parent, name, look, at, std::move(handler));
+}
+
+// A wide screen in small with the layout's lanes: the player's bright, the opponent's dim.
+GameObject* LandscapePreview(Transform* parent, int layout) {
+  GameObject* preview = GameObject::CreateUI("previewControl" + std::to_string(layout + 1), parent);
+  PlaceCentred(preview, {0, 170}, {360, 203});
+  Image* screen = AddPicture(preview->transform(), "Screen", nullptr, Color(0.05f, 0.03f, 0.12f, 1));
+  screen->raycastTarget = false;
+  StretchRect(screen->gameObject());
+  for (int side = 0; side < 2; ++side)
+    for (int lane = 0; lane < 4; ++lane) {
+      Image* strip = AddPicture(preview->transform(), "Lane", nullptr,
+                                side == 0 ? PanelColors::gold : Color(0.6f, 0.55f, 0.8f, 0.6f));
+      strip->raycastTarget = false;
+      PlaceCentred(strip->gameObject(), {kLandscapePreviewLanes[layout][side][lane], -10}, {18, 150});
+    }
+  if (layout == 2)
+    for (int quarter = 1; quarter < 4; ++quarter) {
+      Image* line = AddPicture(preview->transform(), "Quarter", nullptr, Color(1, 1, 1, 0.4f));
+      line->raycastTarget = false;
+      PlaceCentred(line->gameObject(), {-180 + 90.0f * static_cast<float>(quarter), 0}, {3, 203});
+    }
+  return preview;
+}
+
+}  // namespace
+
+void LandscapeMode::BuildControlModePanel(Transform* screen) {
+  GameObject* root = GameObject::CreateUI("SelectTapAreaControlMode", screen);
+  StretchRect(root);
+  auto* chooser = root->AddComponent<SelectTapAreaControlMode>();
+  GameObject* container = GameObject::CreateUI("Container", root->transform());
+  StretchRect(container);
+  AddDim(container, Color(0, 0, 0, 0.7f));
+  AddCard(container, {0, 0}, {640, 860});
+  Transform* t = container->transform();
+  Text* title = AddLabel(t, "Title", "HOW DO YOU HOLD IT?", 40, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceCentred(title->gameObject(), {0, 360}, {600, 60});
+  TextTranslatorUI::AddTo(title);
+  Ref<SelectTapAreaControlMode> c(chooser);
+  auto call = [c](void (SelectTapAreaControlMode::*fn)()) {
+    return [c, fn] {
+      if (SelectTapAreaControlMode* s = c.get()) (s->*fn)();
+    };
+  };
+  Ref<GameObject>* previews[] = {&chooser->tapAreaControl1, &chooser->tapAreaControl2, &chooser->tapAreaControl3};
+  Ref<Image>* faces[] = {&chooser->imageButtonControl1, &chooser->imageButtonControl2, &chooser->imageButtonControl3};
+  void (SelectTapAreaControlMode::*picks[])() = {&SelectTapAreaControlMode::OnSelectControlMode1,
+                                                 &SelectTapAreaControlMode::OnSelectControlMode2,
+                                                 &SelectTapAreaControlMode::OnSelectControlMode3};
+  const char* labels[] = {"LANES", "SPLIT", "QUARTERS"};
+  for (int k = 0; k < 3; ++k) {
+    *previews[k] = LandscapePreview(t, k);
+    GameObject* button = LandscapeButton(t, "btnControl" + std::to_string(k + 1), labels[k], PanelColors::muted,
+                                         {-200 + 200.0f * static_cast<float>(k), -30}, {180, 90}, call(picks[k]), 26);
+    *faces[k] = button->GetComponent<Image>();
+  }
+  LandscapeButton(t, "btnPlay", "PLAY", PanelColors::go, {0, -180}, {280, 100},
+                  call(&SelectTapAreaControlMode::OnPlaySong));
+  LandscapeButton(t, "btnClose", "CLOSE", PanelColors::home, {0, -300}, {280, 80},
+                  call(&SelectTapAreaControlMode::Hide));
+  chooser->container = container;
+  container->SetActive(false);
+}
+
+void LandscapeMode::Install() {
+  FreePlayScene::AddModeRow({GameMode::FreePlayLandscape, "LandscapeSongRow",
+                             [](GameObject& row) -> SongUI* { return row.AddComponent<GameLandscapeSongUI>(); },
+                             &LandscapeMode::BuildControlModePanel});
+}
+
+}  // namespace game

@@ -1,0 +1,184 @@
+// The sideways play's geometry and banner rules at their bounds: quarter
+// and lane touch zones, the wide camera fit, the tap line over the bottom
+// edge or the banner, the map's tap sprites and text lines, the banner at
+// game over.
+#include "modes/landscape/LandscapeGameController.h"
+
+#include "core/play/ui/PlayBannerArea.h"
+#include "core/play/ui/PlayScreenLinks.h"
+#include "core/taps/OnTapSprite.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider2D.h"
+#include "engine/ui/Text.h"
+#include "tests/core/play/controller/PlayFixture.h"
+#include "ui/settings/SettingController.h"
+#include "ui/toolkit/TextAnimation.h"
+
+namespace game {
+namespace {
+
+class LandscapeRecordingAds : public IPlayScreenAds {
+ public:
+  std::vector<std::string> calls;
+  void ShowAdsAndLoading(bool, std::function<void(bool)>, std::function<void()>) override {}
+  void ShowRewardedAd(std::function<void()>, std::function<void()>, std::function<void()>, bool) override {}
+  bool IsRewardedInterstitialAdReady() override { return false; }
+  void showBannerView(bool check) override { calls.push_back(check ? "show!" : "show"); }
+  void hideBannerView(bool force) override { calls.push_back(force ? "hide!" : "hide"); }
+};
+
+class LandscapeBanner : public IBannerArea {
+ public:
+  float height = 0;
+  bool shown = false;
+  float HeightPixels() const override { return height; }
+  bool IsShown() const override { return shown; }
+};
+
+class LandscapeGameControllerTest : public PlayFixture {
+ protected:
+  GameController* MakeController(GameObject* root) override { return LandscapeGameController::AddTo(*root, nullptr); }
+  void SetUp() override {
+    PlayFixture::SetUp();
+    lc = static_cast<LandscapeGameController*>(gc);
+    camera = Create("Main Camera")->AddComponent<Camera>();
+    gc->mainCamera = camera;
+    PlayScreenServices::ads = &ads;
+    PlayBannerArea::installed = &banner;
+  }
+  void TearDown() override {
+    PlayScreenServices::ads = nullptr;
+    PlayBannerArea::installed = nullptr;
+    PlayFixture::TearDown();
+  }
+  LandscapeGameController* lc = nullptr;
+  Camera* camera = nullptr;
+  LandscapeRecordingAds ads;
+  LandscapeBanner banner;
+};
+
+TEST_F(LandscapeGameControllerTest, QuartersInLayoutThreeLaneZonesInTheOthers) {
+  level->tapAreaControlMode = 3;
+  lc->viewHalfWidth = 8;
+  const std::pair<float, int> quarters[] = {{-8, 0}, {-4, 0},   {-3.9f, 1}, {0, 1},    {0.1f, 2},
+                                            {4, 2},  {4.1f, 3}, {8, 3},     {8.5f, 0}, {-9, 0}};
+  for (auto [x, lane] : quarters) EXPECT_EQ(lc->GetLanePress(x), lane) << "x " << x;
+  EXPECT_TRUE(lc->IsPressLine(5, 3)) << "layout 3 takes touches over the whole height";
+  EXPECT_FLOAT_EQ(lc->ProjectOnPerfectLine({-7, 3, 0}).x, anchors[0]->position().x);
+
+  level->tapAreaControlMode = 1;
+  lc->laneHitHalfWidth = 1.3f * LandscapeGameController::kLaneHitHalfWidth;  // the spread after the load
+  anchors[1]->localPosition.x = 0;
+  anchors[2]->localPosition.x = 1.5f;  // its zone overlaps lane 1's
+  // Lane 1's zone is [-1.027, 1.027], lane 2's [0.473, 2.527]: the earlier lane wins where they overlap.
+  const std::pair<float, int> zones[] = {{1.02f, 1}, {-1.02f, 1}, {-1.03f, -1}, {0.8f, 1}, {1.03f, 2}, {1.4f, 2}};
+  for (auto [x, lane] : zones) EXPECT_EQ(lc->GetLanePress(x), lane) << "x " << x;
+  EXPECT_TRUE(lc->IsPressLine(1.02f, 0));
+  EXPECT_FALSE(lc->IsPressLine(1.02f, 0.1f)) << "layouts 1 and 2 press on the lower half only";
+  EXPECT_FALSE(lc->IsPressLine(-1.5f, -3)) << "between two zones";
+  EXPECT_FALSE(lc->CanSlideToLane());
+}
+
+TEST_F(LandscapeGameControllerTest, TheWideFitClampsBeforeTheZoomOut) {
+  struct Row {
+    float authored, aspect, expected;
+  };
+  const Row rows[] = {{5, 2, 5.778f}, {5, 4.0f / 3, 8.667f}, {1, 2, 4.55f}, {9, 1, 13}};
+  for (const Row& r : rows) {
+    camera->orthographicSize = r.authored;
+    camera->set_aspect(r.aspect);
+    lc->FitScreen();
+    EXPECT_NEAR(camera->orthographicSize, r.expected, 1e-3f) << r.authored << " at " << r.aspect;
+    EXPECT_NEAR(lc->viewHalfWidth, r.expected * r.aspect, 1e-3f);
+  }
+}
+
+TEST_F(LandscapeGameControllerTest, TapLineOverTheBottomEdgeOrTheBanner) {
+  SettingController::SetTapAreaPositionSetting(0);
+  camera->orthographicSize = 5.778f;
+  EXPECT_NEAR(lc->CalculateTapAreaPositionY(), -4.478f, 1e-4f);
+  EXPECT_EQ(ads.calls, (std::vector<std::string>{"hide!"})) << "no banner beside the low line";
+
+  SettingController::SetTapAreaPositionSetting(1);
+  camera->orthographicSize = 5;
+  ads.calls.clear();
+  EXPECT_FLOAT_EQ(lc->CalculateTapAreaPositionY(), GameConfig::LANDSCAPE_LINE_POS_Y) << "no banner displayed";
+  Screen::set_safeArea(Rect(0, 0, 1920, 1080));
+  banner.shown = true;
+  banner.height = 150;
+  EXPECT_NEAR(lc->CalculateTapAreaPositionY(), -2.311f, 1e-3f);
+  EXPECT_EQ(ads.calls, (std::vector<std::string>{"show", "show"}));
+}
+
+TEST_F(LandscapeGameControllerTest, BannerByLayoutAndHiddenByForceAtGameOver) {
+  struct Row {
+    int setting, layout;
+    bool allowed;
+  };
+  const Row rows[] = {{1, 1, false}, {1, 2, true}, {1, 3, true}, {0, 2, false}, {2, 0, false}};
+  for (const Row& r : rows) {
+    SettingController::SetTapAreaPositionSetting(r.setting);
+    level->tapAreaControlMode = r.layout;
+    EXPECT_EQ(lc->IsBannerAllowedInLandscape(), r.allowed) << r.setting << " " << r.layout;
+  }
+  GameConfig::ENABLE_BANNER_IN_LANDSCAPE_CONTROL_2 = 0;
+  SettingController::SetTapAreaPositionSetting(1);
+  level->tapAreaControlMode = 2;
+  EXPECT_FALSE(lc->IsBannerAllowedInLandscape());
+  level->tapAreaControlMode = 3;
+  ads.calls.clear();
+  lc->HideBannerForLandscape();
+  EXPECT_EQ(ads.calls.back(), "hide") << "the banner may stay in layout 3";
+  lc->ShowGameOver();
+  EXPECT_EQ(ads.calls.back(), "hide!");
+  EXPECT_EQ(lc->gameState, GameState::GAME_OVER);
+}
+
+TEST_F(LandscapeGameControllerTest, MapTapSpritesLiftClearOfTheTapAreaAndTextLinesKeepTheirSpacing) {
+  GameObject* mapObject = Create("Map");
+  gc->mapData = mapObject->AddComponent<MapData>();
+  gc->tTapArea->set_position(Vector3(0, -3, 0));
+  auto sprite = [&](float bottomAboveTapArea) {
+    GameObject* go = Create("tap", mapObject->transform());
+    go->AddComponent<OnTapSprite>();
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->size = Vector2(1, 2);
+    box->offset = Vector2(0, 0.5f);
+    // bottom = y - 1 + 0.5
+    go->transform()->set_position(Vector3(2, -3 + bottomAboveTapArea + 0.5f, 0));
+    return go->transform();
+  };
+  Transform* high = sprite(0.95f);
+  Transform* edge = sprite(0.9f);
+  Transform* low = sprite(-2);
+  std::vector<Transform*> texts;
+  for (float y : {40.0f, 10.0f, 25.0f}) {
+    GameObject* go = Create("line", mapObject->transform());
+    go->transform()->localPosition = Vector3(0, y, 0);
+    go->AddComponent<TextAnimation>()->textUI = go->AddComponent<Text>();
+    texts.push_back(go->transform());
+  }
+  lc->UpdateMapLayers();
+  EXPECT_FLOAT_EQ(high->position().y, -3 + 0.95f + 0.5f);
+  EXPECT_FLOAT_EQ(edge->position().y, -3 + 0.9f + 0.5f);
+  EXPECT_FLOAT_EQ(low->position().y, -3 + 0.9f + 0.5f);
+  EXPECT_FLOAT_EQ(low->position().x, 2);
+  EXPECT_FLOAT_EQ(texts[0]->localPosition.y, -70);
+  EXPECT_FLOAT_EQ(texts[1]->localPosition.y, -100);
+  EXPECT_FLOAT_EQ(texts[2]->localPosition.y, -85);
+}
+
+TEST_F(LandscapeGameControllerTest, OpponentNotesTakeTheOpponentsLanesAndFeedbackStaysOnThePlayersRow) {
+  EXPECT_EQ(&lc->GetDefaultBoxPos(false, true), &lc->defaultBoxPos2);
+  EXPECT_EQ(&lc->GetDefaultBoxPos(true, false), &lc->defaulBoxPos);
+  lc->PlayTouchAnim(2, true);
+  lc->StartLoopTouchAnim(1, true);
+  lc->PlayTouchAnimMiss(0, true);
+  lc->StopLoopTouchAnime(1, true);
+  for (const auto& anim : feedback.anims) EXPECT_FALSE(std::get<2>(anim)) << std::get<0>(anim);
+  EXPECT_EQ(feedback.anims.size(), 4u);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,96 @@
+// A row's note-direction choice: the tabs and lock for the song, rising only
+// once unlocked, the unlock by a watched advertisement kept per song and
+// mode, and the toasts when no advertisement comes or it is skipped.
+#include "ui/selection_screens/SelectGameNoteDirection.h"
+
+#include "tests/ui/selection_screens/FreePlayFixture.h"
+
+namespace game::test {
+namespace {
+
+class SelectGameNoteDirectionTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    auto fake = std::make_unique<platform::FakeAnalyticsService>();
+    analytics = fake.get();
+    platform::PlatformServices::Install(std::move(fake));
+    SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
+    SceneFlowServices::ads = ads;
+    GameObject* row = Create("Row");
+    entry = row->AddComponent<SongUI>();
+    GameObject* go = Create("Direction", row->transform());
+    selector = go->AddComponent<SelectGameNoteDirection>();
+    selector->tabNoteUp = Create("Up", go->transform())->AddComponent<TabHeader>();
+    selector->tabNoteDown = Create("Down", go->transform())->AddComponent<TabHeader>();
+    selector->iconNoteUpLock = Create("Lock", go->transform());
+    song->id = "neon-stride";
+  }
+  void TearDown() override {
+    SceneFlowServices::Reset();
+    EngineTest::TearDown();
+  }
+  platform::FakeAnalyticsService* analytics = nullptr;
+  std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
+  std::vector<std::string> toasts;
+  SongUI* entry = nullptr;
+  SelectGameNoteDirection* selector = nullptr;
+  std::shared_ptr<Song> song = std::make_shared<Song>();
+};
+
+TEST_F(SelectGameNoteDirectionTest, RisingUnlocksByAWatchedAdvertForTheSongAndMode) {
+  entry->gameMode = GameMode::FreePlayLandscape;
+  selector->Init(song, entry);
+  EXPECT_TRUE(selector->gameObject()->activeSelf());
+  EXPECT_TRUE(selector->tabNoteDown->active);
+  EXPECT_FALSE(selector->tabNoteUp->active);
+  EXPECT_TRUE(selector->iconNoteUpLock->activeSelf());
+
+  struct Row {
+    ScriptedAds::Rewarded outcome;
+    const char* toast;
+  };
+  for (const Row& r : {Row{ScriptedAds::Rewarded::NoAds, "No ads or network is not available, please try again later"},
+                       Row{ScriptedAds::Rewarded::Skip, "This ad is skipped"}}) {
+    ads->rewarded = r.outcome;
+    toasts.clear();
+    selector->SelectGameNoteUp();
+    EXPECT_EQ(selector->noteDirection, NoteDirection::UP_TO_DOWN);
+    EXPECT_EQ(toasts, (std::vector<std::string>{r.toast}));
+  }
+  ads->rewarded = ScriptedAds::Rewarded::Reward;
+  selector->SwapGameNote();
+  EXPECT_EQ(selector->noteDirection, NoteDirection::DOWN_TO_UP);
+  EXPECT_TRUE(selector->tabNoteUp->active);
+  EXPECT_FALSE(selector->iconNoteUpLock->activeSelf());
+  EXPECT_EQ(Settings::GetInt("FreePlayLandscape-unlock-note_up-neon-stride", 0), 1);
+  EXPECT_EQ(Settings::GetInt("unlock-note_up-neon-stride", 0), 0) << "another mode stays locked";
+  const auto events = analytics->DesignEventIds();
+  EXPECT_NE(std::find(events.begin(), events.end(), "SelectGameNoteDirection:Unlock:neon-stride"), events.end());
+
+  // Unlocked: down and up again need no advert; the direction survives a refill.
+  const int shown = ads->rewardedShown;
+  selector->SwapGameNote();
+  EXPECT_EQ(selector->noteDirection, NoteDirection::UP_TO_DOWN);
+  selector->SelectGameNoteUp();
+  EXPECT_EQ(ads->rewardedShown, shown);
+  selector->Init(song, entry);
+  EXPECT_EQ(selector->noteDirection, NoteDirection::DOWN_TO_UP);
+  EXPECT_TRUE(selector->tabNoteUp->active);
+}
+
+TEST_F(SelectGameNoteDirectionTest, ASongWithoutRisingNotesHidesTheSelectorAndNoLockMeansUnlocked) {
+  song->hasNoteUpMode = false;
+  selector->Init(song, entry);
+  EXPECT_FALSE(selector->gameObject()->activeSelf());
+  song->hasNoteUpMode = true;
+  GameConfig::IS_LOCK_NOTE_UP = 0;
+  selector->Init(song, entry);
+  EXPECT_FALSE(selector->iconNoteUpLock->activeSelf());
+  selector->SelectGameNoteUp();
+  EXPECT_EQ(selector->noteDirection, NoteDirection::DOWN_TO_UP);
+  EXPECT_EQ(ads->rewardedShown, 0);
+}
+
+}  // namespace
+}  // namespace game::test

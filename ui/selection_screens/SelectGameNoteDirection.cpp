@@ -1,0 +1,69 @@
+#include "ui/selection_screens/SelectGameNoteDirection.h"
+
+#include "content/songs/Song.h"
+#include "platform/PlatformServices.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/selection_screens/SongUI.h"
+
+namespace game {
+
+GameMode SelectGameNoteDirection::EntryMode() const {
+  const SongUI* entry = songEntry.get();
+  return entry ? entry->gameMode : GameMode::FreePlay;
+}
+
+void SelectGameNoteDirection::ShowTabs(bool up) {
+  if (TabHeader* down = tabNoteDown.get()) down->setActive(!up);
+  if (TabHeader* rising = tabNoteUp.get()) rising->setActive(up);
+}
+
+void SelectGameNoteDirection::Init(std::shared_ptr<Song> shownSong, SongUI* entry) {
+  song = std::move(shownSong);
+  songEntry = Ref<SongUI>(entry);
+  if (!song || !song->hasNoteUpMode) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  ShowTabs(noteDirection == NoteDirection::DOWN_TO_UP);
+  if (GameObject* lock = iconNoteUpLock.get()) lock->SetActive(!song->IsNoteUpUnlocked(EntryMode()));
+  gameObject()->SetActive(true);
+}
+
+void SelectGameNoteDirection::SelectGameNoteDown() {
+  ShowTabs(false);
+  noteDirection = NoteDirection::UP_TO_DOWN;
+}
+
+void SelectGameNoteDirection::SelectGameNoteUp() {
+  if (!song) return;
+  if (song->IsNoteUpUnlocked(EntryMode())) {
+    ShowTabs(true);
+    noteDirection = NoteDirection::DOWN_TO_UP;
+    return;
+  }
+  Ref<SelectGameNoteDirection> self(this);
+  SceneFlowServices::Ads().ShowRewardedAd(
+      [self] {
+        if (SelectGameNoteDirection* s = self.get()) s->OnNoteUpAdRewarded();
+      },
+      [] {
+        SceneFlowServices::ShowToast(
+            SceneFlowServices::Translate("text_3001", "No ads or network is not available, please try again later"));
+      },
+      [] { SceneFlowServices::ShowToast(SceneFlowServices::Translate("text_3002", "This ad is skipped")); }, true);
+}
+
+void SelectGameNoteDirection::SwapGameNote() {
+  if (noteDirection == NoteDirection::DOWN_TO_UP) SelectGameNoteDown();
+  else SelectGameNoteUp();
+}
+
+void SelectGameNoteDirection::OnNoteUpAdRewarded() {
+  ShowTabs(true);
+  if (GameObject* lock = iconNoteUpLock.get()) lock->SetActive(false);
+  if (song) song->UnlockNoteUp(EntryMode());
+  noteDirection = NoteDirection::DOWN_TO_UP;
+  if (song) platform::PlatformServices::analytics().NewDesignEvent("SelectGameNoteDirection:Unlock:" + song->id);
+}
+
+}  // namespace game
