@@ -47,6 +47,7 @@
 #include "modes/versus/TwoDrummelGameController.h"
 #include "modes/versus/TwoDrummelGameResult.h"
 #include "online/backup/DataTransaction.h"
+#include "online/clients/BackendSettings.h"
 #include "platform/PlatformServices.h"
 #include "progression/achievements/AchievementInstall.h"
 #include "progression/achievements/AchievementServices.h"
@@ -211,6 +212,10 @@ bool HeadlessPlay::Start(std::string& error) {
 
   platform::PlatformServices::Start(options_.platformArgs);
   RegisterGame();
+  if (!options_.backend.empty() && !game::BackendSettings::Configure(options_.backend, error)) {
+    error = "--backend: " + error;
+    return false;
+  }
   // A play straight from the command line skips the home screen that starts the preload.
   game::CustomObjectCacheManager::Instance().PreloadAll();
   WaitForPreload();
