@@ -48,6 +48,7 @@
 #include "modes/versus/TwoDrummelGameResult.h"
 #include "online/backup/DataTransaction.h"
 #include "online/clients/BackendSettings.h"
+#include "online/clients/ServiceClientBase.h"
 #include "platform/PlatformServices.h"
 #include "progression/achievements/AchievementInstall.h"
 #include "progression/achievements/AchievementServices.h"
@@ -489,6 +490,14 @@ bool HeadlessPlay::RunToResult(int frameLimit) {
     else std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   return false;
+}
+
+void HeadlessPlay::SettleBackendCalls() {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kBackendSettleSeconds);
+  while (game::ServiceClientBase::ExchangesInFlight() > 0 && std::chrono::steady_clock::now() < end) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 PlayReport HeadlessPlay::Report() const {

@@ -13,9 +13,21 @@ ServiceClientBase::ServiceClientBase(engine::Behaviour* hostComponent, std::shar
 
 namespace {
 
+int gExchangesInFlight = 0;
+
+// Counts an exchange while its routine lives (a routine dropped with its
+// host counts off too).
+struct ExchangeCount {
+  ExchangeCount() { ++gExchangesInFlight; }
+  ~ExchangeCount() { --gExchangesInFlight; }
+  ExchangeCount(const ExchangeCount&) = delete;
+  ExchangeCount& operator=(const ExchangeCount&) = delete;
+};
+
 engine::Routine BackendExchangeRun(std::shared_ptr<IHttpRequestClient> http, ServiceClientBase::MakeRequest make,
                                    HttpHeaders headers, ServiceClientBase::ReadAnswer read,
                                    std::function<void()> onFailed) {
+  const ExchangeCount counted;
   auto fail = [&onFailed] {
     if (onFailed) onFailed();
   };
@@ -57,6 +69,8 @@ engine::Routine BackendExchangeRun(std::shared_ptr<IHttpRequestClient> http, Ser
 }
 
 }  // namespace
+
+int ServiceClientBase::ExchangesInFlight() { return gExchangesInFlight; }
 
 std::shared_ptr<IHttpRequestClient> ServiceClientBase::MakeBackendHttp() {
   HttpRequestClient::Limits limits;

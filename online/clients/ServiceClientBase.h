@@ -37,6 +37,9 @@ class ServiceClientBase {
   // time-out (`request_time_out`) and a reply size cap.
   static std::shared_ptr<IHttpRequestClient> MakeBackendHttp();
   static constexpr uint64_t kMaxBackendReplyBytes = 1u << 20;
+  // Backend exchanges started and not ended yet (a run lets them finish
+  // before it quits).
+  static int ExchangesInFlight();
 
   // Builds the request with the given headers (the device key added).
   using MakeRequest = std::function<HttpRoutine(HttpHeaders headers)>;

@@ -35,6 +35,7 @@
 #include "ui/home/HomeController.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/home/WeekSelect.h"
+#include "ui/leaderboards/LeaderboardController.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/MessagesScene.h"
@@ -469,6 +470,12 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
              On(hub, &ModeSelectController::OnClickFoodMode));
   MakeButton(t, "btnLandscape", "SIDEWAYS", PanelColors::replay, {230, -250}, {210, 84},
              On(hub, &ModeSelectController::OnClickFreePlayLandscape));
+  // The online boards: the mode boards first, the song boards from there.
+  auto opener = std::make_shared<Ref<LeaderboardButtonController>>();
+  GameObject* ranking = MakeButton(t, "btnRanking", "RANKING", PanelColors::gold, {-230, -470}, {210, 84}, [opener] {
+    if (LeaderboardButtonController* b = opener->get()) b->OnClicked();
+  });
+  *opener = ranking->AddComponent<LeaderboardButtonController>();
   panel->SetActive(false);
   return t;
 }
