@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/net/HttpRequestClient.h"
@@ -46,6 +47,19 @@ class ServiceClientBase {
   // Takes the answer's JSON root; false when it does not fit.
   using ReadAnswer = std::function<bool(const engine::JsonNode& root)>;
 
+  // An answer read into its record; none when it does not fit.
+  template <class Response>
+  static std::optional<Response> ReadRecord(const engine::JsonNode& root) {
+    if constexpr (JudgesItsAnswer<Response>) {
+      if (!Response::IsWellFormed(root)) return std::nullopt;
+    } else {
+      if (!root.IsObject()) return std::nullopt;
+    }
+    engine::JsonResult<Response> record = engine::Json::FromJson<Response>(root);
+    if (!record) return std::nullopt;
+    return std::move(*record);
+  }
+
  protected:
   // One backend exchange, run on the host: the device key first (asked for
   // once), then the request. A refused or broken transfer, a time-out, an
@@ -61,12 +75,7 @@ class ServiceClientBase {
     SendExchange(
         std::move(make), std::move(headers),
         [onSuccess](const engine::JsonNode& root) {
-          if constexpr (JudgesItsAnswer<Response>) {
-            if (!Response::IsWellFormed(root)) return false;
-          } else {
-            if (!root.IsObject()) return false;
-          }
-          engine::JsonResult<Response> record = engine::Json::FromJson<Response>(root);
+          std::optional<Response> record = ReadRecord<Response>(root);
           if (!record) return false;
           if (onSuccess) onSuccess(*record);
           return true;
