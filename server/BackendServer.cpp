@@ -4,13 +4,13 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <vector>
 
+#include "core/play/level/LevelModes.h"
 #include "engine/json/Json.h"
 #include "server/BackendStore.h"
 
@@ -20,29 +20,14 @@ namespace {
 
 using engine::OrderedJson;
 
-// The game's mode names by number, as its requests write them.
-constexpr std::array<const char*, 15> kModeNames = {"FreePlay",
-                                                    "StoryMode",
-                                                    "EventMode",
-                                                    "Challenge",
-                                                    "BouncewayFreePlay",
-                                                    "FreePlayShottingGame",
-                                                    "CharacterTest",
-                                                    "FreePlayNoteUp",
-                                                    "StoryModeNoteUp",
-                                                    "TwoDrummel",
-                                                    "Food",
-                                                    "CharacterTestV2",
-                                                    "FreePlayLandscape",
-                                                    "FreePlayNoteUpLandscape",
-                                                    "PracticeFreePlay"};
 constexpr int kModeTop = 100;
 constexpr size_t kMaxTextBytes = 200;
 
+// A mode by the name the game's requests give it (never by number).
 std::optional<int> ModeOfName(const std::string& name) {
-  for (size_t i = 0; i < kModeNames.size(); ++i)
-    if (name == kModeNames[i]) return static_cast<int>(i);
-  return std::nullopt;
+  auto mode = engine::EnumTable<game::GameMode>::Parse(name);
+  if (!mode || engine::EnumTable<game::GameMode>::ToString(*mode) != name) return std::nullopt;
+  return static_cast<int>(*mode);
 }
 
 std::vector<std::string> SplitKey(const std::string& key) {

@@ -392,22 +392,7 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
 SomethingWentWrong* ModeWarning(Transform* area) {
   if (Transform* existing = area->Find("ModeWarning"))
     return existing->gameObject()->GetComponent<SomethingWentWrong>();
-  GameObject* panel = GameObject::CreateUI("ModeWarning", area);
-  StretchRect(panel);
-  Image* dim = AddPicture(panel->transform(), "Dim", nullptr, Color(0, 0, 0, 0.6f));
-  StretchRect(dim->gameObject());
-  dim->raycastTarget = true;
-  Image* card =
-      AddPicture(panel->transform(), "Card",
-                 PanelPictures::Card(620, 320, 28, PanelColors::cardFill, PanelColors::cardRim), Color::white());
-  PlaceCentred(card->gameObject(), {0, 0}, {620, 320});
-  auto* warning = panel->AddComponent<SomethingWentWrong>();
-  warning->txtContent =
-      AddLabel(card->transform(), "Content", "", 28, TextAnchor::MiddleCenter, PanelColors::lavender, true);
-  StretchRect(warning->txtContent->gameObject(), {-40, -40});
-  panel->AddComponent<Button>()->onClick.AddPersistentListener(warning, &SomethingWentWrong::Hide, "Hide");
-  panel->SetActive(false);
-  return warning;
+  return SomethingWentWrong::BuildPanel(area, "ModeWarning");
 }
 
 // A side mode's button that stays closed until its story week is cleared.

@@ -102,24 +102,7 @@ RecycledList* BuildBoardList(Transform* parent, float top, LeaderboardItemContro
   return list;
 }
 
-SomethingWentWrong* BoardWarning(Transform* area) {
-  GameObject* panel = GameObject::CreateUI("BoardWarning", area);
-  StretchRect(panel);
-  Image* dim = AddPicture(panel->transform(), "Dim", nullptr, Color(0, 0, 0, 0.6f));
-  StretchRect(dim->gameObject());
-  dim->raycastTarget = true;
-  Image* card =
-      AddPicture(panel->transform(), "Card",
-                 PanelPictures::Card(620, 320, 28, PanelColors::cardFill, PanelColors::cardRim), Color::white());
-  PlaceCentred(card->gameObject(), {0, 0}, {620, 320});
-  auto* warning = panel->AddComponent<SomethingWentWrong>();
-  warning->txtContent =
-      AddLabel(card->transform(), "Content", "", 28, TextAnchor::MiddleCenter, PanelColors::lavender, true);
-  StretchRect(warning->txtContent->gameObject(), {-40, -40});
-  panel->AddComponent<Button>()->onClick.AddPersistentListener(warning, &SomethingWentWrong::Hide, "Hide");
-  panel->SetActive(false);
-  return warning;
-}
+SomethingWentWrong* BoardWarning(Transform* area) { return SomethingWentWrong::BuildPanel(area, "BoardWarning"); }
 
 // The songs that have boards: the catalogue's week songs.
 std::vector<std::shared_ptr<Song>> BoardSongs() {
