@@ -26,6 +26,7 @@
 #include "ui/dialogs/DialogBoxTemplate.h"
 #include "ui/home/HomeScenes.h"
 #include "ui/home/ModeSelectController.h"
+#include "ui/leaderboards/LeaderboardScenes.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/MessageServices.h"
 #include "ui/popups/MessagesScene.h"
@@ -114,6 +115,9 @@ void RegisterGame() {
   game::RewardInstall::Install();
   game::GachaInstall::Install();
   game::ItemsInstall::Install();
+  // The ranking scene, and the song and mode boards behind the level's and
+  // the result screen's leaderboard services.
+  game::LeaderboardScenes::Install();
 }
 
 }  // namespace app

@@ -47,6 +47,8 @@
 #include "modes/versus/TwoDrummelGameController.h"
 #include "modes/versus/TwoDrummelGameResult.h"
 #include "online/backup/DataTransaction.h"
+#include "online/clients/BackendSettings.h"
+#include "online/clients/ServiceClientBase.h"
 #include "platform/PlatformServices.h"
 #include "progression/achievements/AchievementInstall.h"
 #include "progression/achievements/AchievementServices.h"
@@ -211,6 +213,10 @@ bool HeadlessPlay::Start(std::string& error) {
 
   platform::PlatformServices::Start(options_.platformArgs);
   RegisterGame();
+  if (!options_.backend.empty() && !game::BackendSettings::Configure(options_.backend, error)) {
+    error = "--backend: " + error;
+    return false;
+  }
   // A play straight from the command line skips the home screen that starts the preload.
   game::CustomObjectCacheManager::Instance().PreloadAll();
   WaitForPreload();
@@ -485,6 +491,14 @@ bool HeadlessPlay::RunToResult(int frameLimit) {
     else std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   return false;
+}
+
+void HeadlessPlay::SettleBackendCalls() {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kBackendSettleSeconds);
+  while (game::ServiceClientBase::ExchangesInFlight() > 0 && std::chrono::steady_clock::now() < end) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 PlayReport HeadlessPlay::Report() const {

@@ -68,6 +68,10 @@ class HeadlessPlay {
   // task) are not counted: that work runs on the real clock and ends by its
   // own time-out.
   bool RunToResult(int frameLimit = kDefaultFrameLimit);
+  // Runs frames while backend exchanges the play started (a posted best)
+  // are under way, up to a bound, so the run does not quit in the middle.
+  void SettleBackendCalls();
+  static constexpr int kBackendSettleSeconds = 30;
   // The run's choices as the start settled them (a challenge task's song and difficulty).
   const RunOptions& options() const { return options_; }
   // Why the play cannot start (a failed download, load or chart), once known.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/WindowScene.h"
+#include "engine/files/File.h"
 #include "engine/text/Uri.h"
 #include "ui/localisation/LanguageChoice.h"
 
@@ -44,6 +45,7 @@ std::string UsageText() {
   std::string text =
       "usage: rhythmbattle [--song ID] [--difficulty easy|normal|hard|hell] [--autoplay | --input FILE]\n"
       "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--content-host URL]\n"
+      "                    [--backend URL|FILE]\n"
       "                    [--music FILE|URL] [--verbose] [--help]\n"
       "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
       "                    [--screen NAME [--character ID]... [--song ID]] [--debug-mode]\n"
@@ -66,6 +68,8 @@ std::string UsageText() {
       "  --assets DIR         installed assets folder (default $RB_ASSETS or assets/ beside the executable)\n"
       "  --content-host URL   fetch the song catalogue (and the songs outside the build) from this\n"
       "                       http(s) host, e.g. rb_content_server's; later runs reuse the device copies\n"
+      "  --backend URL|FILE   the game's backend (rb_backend's address, or the backend.json it writes):\n"
+      "                       leaderboards and profiles; without it every backend call fails at once\n"
       "  --music FILE|URL     play the song's notes to this music instead (wav, ogg, mp3, flac): a file\n"
       "                       of the data folder (a name inside it) or an http(s) address; its\n"
       "                       rhythm is analysed first, as the custom-music screen does\n"
@@ -217,6 +221,12 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
         return ParseOutcome::Error;
       }
       while (!o.contentHost.empty() && o.contentHost.back() == '/') o.contentHost.pop_back();
+    } else if (a == "--backend") {
+      if (!value(o.backend)) return ParseOutcome::Error;
+      if (!engine::UrlPolicy::IsWebUrl(o.backend) && !engine::File::Exists(o.backend)) {
+        error = "--backend must be an http or https address or a backend.json file, got '" + o.backend + "'";
+        return ParseOutcome::Error;
+      }
     } else if (a == "--music") {
       if (!value(o.music)) return ParseOutcome::Error;
     } else if (a == "--verbose") {

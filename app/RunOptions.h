@@ -29,6 +29,7 @@ struct RunOptions {
   std::string assets;
   std::string contentHost;        // empty: the catalogue and songs of the build only
   std::string music;              // empty: the song's own music
+  std::string backend;            // --backend: the backend's address or backend.json; empty: none
   std::optional<int> bootFrames;  // --frames: run the boot check instead of a play
   bool verbose = false;           // pass the game's own log lines through
   std::vector<std::string> platformArgs;

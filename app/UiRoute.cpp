@@ -33,6 +33,7 @@
 #include "modes/versus/TwoDrummelGameController.h"
 #include "modes/versus/TwoDrummelGameResult.h"
 #include "online/backup/DataTransaction.h"
+#include "online/clients/BackendSettings.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/dialogs/CommonPopup.h"
@@ -102,6 +103,10 @@ bool UiRoute::Start(std::string& error) {
   started_ = true;
   platform::PlatformServices::Start(options_.platformArgs);
   RegisterGame();
+  if (!options_.backend.empty() && !game::BackendSettings::Configure(options_.backend, error)) {
+    error = "--backend: " + error;
+    return false;
+  }
   if (!options_.language.empty()) game::LanguageChoice::Store(game::LanguageChoice::IndexOf(options_.language));
   // The catalogue, and the songs outside the build, come from the host asked for.
   if (!options_.contentHost.empty())

@@ -126,6 +126,7 @@ int Play(app::RunOptions options, std::unique_ptr<platform::DesktopWindow> windo
     if (!play.failure().empty()) return Fail(play.failure());
     return Fail("the play did not reach the result screen within " + std::to_string(play.frames()) + " frames");
   }
+  play.SettleBackendCalls();
   if (!report()) return Fail(options.resultJson + ": cannot write the result file");
   return KeptOrFail();
 }

@@ -142,6 +142,16 @@ void Records() {
        R"("grid":[[1,2],[]],"first":{"time":2.5},"camera":{"x":1,"y":2,"z":-10},)"
        R"("tint":{"r":1,"g":0.5,"b":0.25,"a":1}})");
   Seed("json_records_fuzz", "date.json", R"({"year":2024,"month":5,"day":17,"zone":"UTC"})");
+  Seed("backend_replies_fuzz", "song-board.json",
+       R"({"board":[{"playerId":"dev1_Alpha_custom_7","score":1200.5,"index":1},{"playerId":"dev2","score":3}]})");
+  Seed(
+      "backend_replies_fuzz", "mode-board.json",
+      R"({"gameMode":1,"topPlayers":[{"name":"Alpha","playerId":"dev1","gamePackageId":"p","avatarId":"","score":9}]})");
+  Seed("backend_replies_fuzz", "points.json",
+       R"({"board":[{"playerId":"dev1_A_","index":1,"score":30}],"playerPosition":[{"playerId":"x","index":7}]})");
+  Seed("backend_replies_fuzz", "profile.json", R"({"board":[{"playerId":"MaxPPOfSong_s_1","type":1,"score":5}]})");
+  Seed("backend_replies_fuzz", "banners.json", R"({"list":[{"gameId":"g","adsId":"a","url":"https://x"}]})");
+  Seed("backend_replies_fuzz", "config.json", R"({"modeToken":"m","gateway":{"secret":"s"},"maxBodyBytes":4096})");
 
   Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));
   CopyAsset("lucky_item_settings_fuzz", "luckyitems/LuckyItemSettings.json");

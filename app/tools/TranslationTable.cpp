@@ -138,6 +138,13 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("LANES", "COULOIRS"),
       T("SPLIT", "SÉPARÉ"),
       T("QUARTERS", "QUARTS"),
+      // The online boards.
+      T("RANKING", "CLASSEMENT"),
+      T("SONG RANKING", "CLASSEMENT DES CHANSONS"),
+      T("MY RANK", "MON RANG"),
+      T("YOU", "TOI"),
+      T("Could not load the leaderboard, please try again later!",
+        "Impossible de charger le classement, réessaie plus tard !"),
       T("VERSUS", "DUEL"),
       // The versus side panel and result.
       T("WHO PLAYS WHOM", "QUI JOUE QUI"),

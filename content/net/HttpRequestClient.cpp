@@ -20,15 +20,17 @@ constexpr const char* kTag = "HttpRequestClient";
 HttpRequestClient::Limits gLimits;
 const int kResetHook = engine::EngineStatics::OnReset([] { gLimits = HttpRequestClient::Limits{}; });
 
-void Prepare(WebRequest& request, int timeoutSeconds, const std::optional<HttpHeaders>& headers) {
+void Prepare(WebRequest& request, int timeoutSeconds, const HttpRequestClient::Limits& limits,
+             const std::optional<HttpHeaders>& headers) {
   request.timeout = timeoutSeconds;
-  request.maxReplyBytes = gLimits.maxReplyBytes;
+  request.timeoutMs = limits.timeoutMs;
+  request.maxReplyBytes = limits.maxReplyBytes;
   if (headers)
     for (const auto& [name, value] : *headers) request.SetRequestHeader(name, value);
 }
 
 std::shared_ptr<const HttpClientResponse> ResponseOf(const WebRequest& request) {
-  return std::make_shared<HttpClientResponse>(request.data(), false);
+  return std::make_shared<HttpClientResponse>(request.data(), false, request.responseCode());
 }
 
 // A reply over the size cap, or one the engine could not take in, is no
@@ -42,11 +44,12 @@ void NoteFailure(const WebRequest& request, const std::string& address) {
                           " :: " + request.error());
 }
 
-HttpRoutine GetRoutine(std::string url, std::optional<HttpHeaders> headers, std::optional<HttpQueries> queries) {
+HttpRoutine GetRoutine(std::string url, std::optional<HttpHeaders> headers, std::optional<HttpQueries> queries,
+                       HttpRequestClient::Limits limits) {
   const std::string full = HttpRequestClient::FullAddress(url, queries);
   DebugLogger::LogInfo(std::string(kTag) + " :: fullUrl = " + HttpRequestClient::LoggableAddress(full));
   std::shared_ptr<WebRequest> request = WebRequest::Get(full);
-  Prepare(*request, gLimits.getTimeoutSeconds, headers);
+  Prepare(*request, limits.getTimeoutSeconds, limits, headers);
   auto sent = request->Send();
   while (!request->isDone()) {
     // Named first: g++ 12 destroys temporaries built in a co_yield twice.
@@ -71,7 +74,8 @@ HttpRoutine GetRoutine(std::string url, std::optional<HttpHeaders> headers, std:
   request->Dispose();
 }
 
-HttpRoutine SendRoutine(std::string url, std::vector<uint8_t> body, std::optional<HttpHeaders> headers, bool post) {
+HttpRoutine SendRoutine(std::string url, std::vector<uint8_t> body, std::optional<HttpHeaders> headers, bool post,
+                        HttpRequestClient::Limits limits) {
   std::shared_ptr<WebRequest> request;
   if (post) {
     engine::Debug::Log(HttpRequestClient::LoggableAddress(url));
@@ -79,7 +83,7 @@ HttpRoutine SendRoutine(std::string url, std::vector<uint8_t> body, std::optiona
   } else {
     request = WebRequest::Put(url, std::move(body));
   }
-  Prepare(*request, gLimits.sendTimeoutSeconds, headers);
+  Prepare(*request, limits.sendTimeoutSeconds, limits, headers);
   if (post) {
     request->method = "POST";
     // Last, so it replaces a type among the caller's headers.
@@ -107,20 +111,22 @@ HttpRequestClient::Limits& HttpRequestClient::limits() {
   return gLimits;
 }
 
+HttpRequestClient::Limits HttpRequestClient::Current() const { return own_ ? *own_ : gLimits; }
+
 HttpRoutine HttpRequestClient::Get(const std::string& url, std::optional<HttpHeaders> headers,
                                    std::optional<HttpQueries> queries) {
-  return GetRoutine(url, std::move(headers), std::move(queries));
+  return GetRoutine(url, std::move(headers), std::move(queries), Current());
 }
 
 HttpRoutine HttpRequestClient::PutJsonText(const std::string& url, std::string json,
                                            std::optional<HttpHeaders> headers) {
-  return SendRoutine(url, std::vector<uint8_t>(json.begin(), json.end()), std::move(headers), false);
+  return SendRoutine(url, std::vector<uint8_t>(json.begin(), json.end()), std::move(headers), false, Current());
 }
 
 HttpRoutine HttpRequestClient::PostJsonText(const std::string& url, std::string json,
                                             std::optional<HttpHeaders> headers) {
   std::string ascii = ToAscii(json);
-  return SendRoutine(url, std::vector<uint8_t>(ascii.begin(), ascii.end()), std::move(headers), true);
+  return SendRoutine(url, std::vector<uint8_t>(ascii.begin(), ascii.end()), std::move(headers), true, Current());
 }
 
 std::string HttpRequestClient::FullAddress(const std::string& url, const std::optional<HttpQueries>& queries) {

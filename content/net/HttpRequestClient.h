@@ -49,7 +49,10 @@ class HttpRequestClient : public IHttpRequestClient {
     int getTimeoutSeconds = 300;
     int sendTimeoutSeconds = 60;
     uint64_t maxReplyBytes = 128ull << 20;
+    int timeoutMs = 0;  // when above 0: the whole-transfer time-out of every request, in place of both
   };
+  // Without limits of its own the client follows the shared ones.
+  explicit HttpRequestClient(std::optional<Limits> own = std::nullopt) : own_(own) {}
   // Shared by every client; tests shorten them (put back on engine reset).
   static Limits& limits();
 
@@ -66,6 +69,10 @@ class HttpRequestClient : public IHttpRequestClient {
   static std::string LoggableAddress(const std::string& url);
   // One "?" for every character outside 7-bit ASCII (and for broken bytes).
   static std::string ToAscii(const std::string& utf8);
+
+ private:
+  Limits Current() const;
+  std::optional<Limits> own_;
 };
 
 }  // namespace game

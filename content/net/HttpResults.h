@@ -44,8 +44,8 @@ class HttpClientResponse : public IHttpResult {
       : text_(std::move(text)), data_(std::move(data)), IsFromCache(isFromCache) {}
   // The bytes once, with the text read from them on request (bodies may be
   // whole song archives).
-  HttpClientResponse(std::vector<uint8_t> data, bool isFromCache)
-      : data_(std::move(data)), textFromData_(true), IsFromCache(isFromCache) {}
+  HttpClientResponse(std::vector<uint8_t> data, bool isFromCache, long status = 200)
+      : data_(std::move(data)), textFromData_(true), IsFromCache(isFromCache), Status(status) {}
 
   std::string Text() const { return textFromData_ ? std::string(data_.begin(), data_.end()) : text_; }
   const std::vector<uint8_t>& Data() const { return data_; }
@@ -57,6 +57,9 @@ class HttpClientResponse : public IHttpResult {
 
  public:
   const bool IsFromCache;
+  // The HTTP status of the answer (200 for a cached file). POST and PUT
+  // answers keep error statuses here, with their bodies.
+  const long Status = 200;
 };
 
 // A bundle download's success: the archive opened from the cached file (none

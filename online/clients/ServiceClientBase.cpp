@@ -1,11 +1,95 @@
 #include "online/clients/ServiceClientBase.h"
 
 #include "content/storage/ApplicationStorageRegistry.h"
+#include "core/play/config/GameConfig.h"
+#include "engine/log/Debug.h"
+#include "online/clients/BackendIdentity.h"
+#include "online/clients/BackendSettings.h"
 
 namespace game {
 
 ServiceClientBase::ServiceClientBase(engine::Behaviour* hostComponent, std::shared_ptr<IHttpRequestClient> http)
     : host(hostComponent), httpClient(http ? std::move(http) : std::make_shared<HttpRequestClient>()) {}
+
+namespace {
+
+int gExchangesInFlight = 0;
+
+// Counts an exchange while its routine lives (a routine dropped with its
+// host counts off too).
+struct ExchangeCount {
+  ExchangeCount() { ++gExchangesInFlight; }
+  ~ExchangeCount() { --gExchangesInFlight; }
+  ExchangeCount(const ExchangeCount&) = delete;
+  ExchangeCount& operator=(const ExchangeCount&) = delete;
+};
+
+engine::Routine BackendExchangeRun(std::shared_ptr<IHttpRequestClient> http, ServiceClientBase::MakeRequest make,
+                                   HttpHeaders headers, ServiceClientBase::ReadAnswer read,
+                                   std::function<void()> onFailed) {
+  const ExchangeCount counted;
+  auto fail = [&onFailed] {
+    if (onFailed) onFailed();
+  };
+  auto identity = std::make_shared<BackendIdentity::Result>();
+  co_await BackendIdentity::Ensure(http, identity);
+  if (identity->outcome == BackendIdentity::Outcome::Failed) {
+    fail();
+    co_return;
+  }
+  if (identity->outcome == BackendIdentity::Outcome::Key) headers.Set("deviceKey", identity->key);
+  HttpRoutine request = make(std::move(headers));
+  HttpResult answer;
+  while (request.MoveNext()) {
+    if (request.HasValue()) {
+      if (As<HttpProgress>(request.Value())) continue;
+      answer = request.Value();
+      break;
+    }
+    co_await engine::Wait(request.Current());
+  }
+  const auto* response = As<HttpClientResponse>(answer);
+  if (!response) {
+    if (const auto* error = As<HttpError>(answer)) engine::Debug::LogError(error->Message);
+    fail();
+    co_return;
+  }
+  if (response->Status >= 400 || response->Status < 200) {
+    engine::Debug::LogError("The backend answered with status " + std::to_string(response->Status));
+    // A key the backend does not know is asked for again next time.
+    if (response->Status == 401 && identity->outcome == BackendIdentity::Outcome::Key) BackendIdentity::Forget();
+    fail();
+    co_return;
+  }
+  auto root = engine::Json::Parse(response->Text());
+  if (!root || !read(*root)) {
+    engine::Debug::LogError("The backend's answer does not read");
+    fail();
+  }
+}
+
+}  // namespace
+
+int ServiceClientBase::ExchangesInFlight() { return gExchangesInFlight; }
+
+std::shared_ptr<IHttpRequestClient> ServiceClientBase::MakeBackendHttp() {
+  HttpRequestClient::Limits limits;
+  limits.timeoutMs = GameConfig::request_time_out > 0 ? GameConfig::request_time_out : 15000;
+  limits.maxReplyBytes = kMaxBackendReplyBytes;
+  return std::make_shared<HttpRequestClient>(limits);
+}
+
+void ServiceClientBase::SendExchange(MakeRequest make, HttpHeaders headers, ReadAnswer read,
+                                     std::function<void()> onFailed) const {
+  if (GameConfig::IS_CALL_API_REQUEST <= 0) return;
+  engine::Behaviour* runner = host.get();
+  if (!BackendSettings::Current().Configured() || !runner || !runner->isActiveAndEnabled()) {
+    if (onFailed) onFailed();
+    return;
+  }
+  runner->StartCoroutine(
+      BackendExchangeRun(httpClient, std::move(make), std::move(headers), std::move(read), std::move(onFailed)));
+}
 
 engine::Routine ServiceClientBase::WriteOnHost(engine::Ref<engine::Behaviour> host, std::string path,
                                                engine::Bytes bytes, std::shared_ptr<bool> written) {

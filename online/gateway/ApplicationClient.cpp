@@ -12,4 +12,14 @@ IFileDownloaderClient& ApplicationClient::FileDownloaderClient() {
   return *fileDownloaderClient_;
 }
 
+ILeaderboardClient& ApplicationClient::LeaderboardClient() {
+  if (!leaderboardClient_) leaderboardClient_ = std::make_unique<game::LeaderboardClient>(this);
+  return *leaderboardClient_;
+}
+
+IPlayerInfoClient& ApplicationClient::PlayerInfoClient() {
+  if (!playerInfoClient_) playerInfoClient_ = std::make_unique<game::PlayerInfoClient>(this);
+  return *playerInfoClient_;
+}
+
 }  // namespace game

@@ -19,7 +19,7 @@ namespace game {
 
 namespace {
 // Listeners belong to one run of the game.
-[[maybe_unused]] const int kResetHook =
+[[maybe_unused]] const int kRemoteConfigResetHook =
     engine::EngineStatics::OnReset([] { RemoteConfig::onRemoteConfigLoad.Clear(); });
 
 // A bundle member's text: texts as they are, other values as their JSON.

@@ -10,7 +10,7 @@ std::shared_ptr<IRemoteValues>& Installed() {
   static std::shared_ptr<IRemoteValues> values;
   return values;
 }
-[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { RemoteValues::Reset(); });
+[[maybe_unused]] const int kRemoteValuesResetHook = engine::EngineStatics::OnReset([] { RemoteValues::Reset(); });
 }  // namespace
 
 std::optional<int> PlatformRemoteValues::GetInt(const std::string& key) {

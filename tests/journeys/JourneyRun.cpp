@@ -4,7 +4,7 @@
 // and the game's output stay under the output folder for looking at.
 //
 //   rb_journey --game EXE --assets DIR --script FILE --out DIR --mode headless|window
-//              [--server EXE --server-folder DIR]
+//              [--server EXE --server-folder DIR] [--backend-server EXE]
 //
 // Lines of the script starting "#!" tell the runner more (the game reads
 // them as comments):
@@ -20,6 +20,13 @@
 //   #! setting KEY TEXT  a stored setting the device has before the run (a link another
 //                        screen left, say)
 //   #! number KEY N      the same for a stored whole number (items the player holds)
+//   #! backend           rb_backend on 127.0.0.1 with fresh data; the game (and every
+//                        install) gets --backend
+//   #! install NAME ARG...  before the journey, the game runs headless on an install of
+//                        its own (data folder NAME) with these options ("{data}": the
+//                        journeys' data folder); it must succeed
+//   #! install-setting NAME KEY TEXT  a stored setting of that install before its run
+//   #! data-from NAME    the journey plays on a copy of that install's data folder
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -69,6 +76,21 @@ struct Directives {
   std::vector<std::string> data;
   std::vector<std::pair<std::string, std::string>> settings;
   std::vector<std::pair<std::string, int>> numbers;
+  bool backend = false;
+  struct Install {
+    std::string name;
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> settings;
+  };
+  std::vector<Install> installs;
+  std::string dataFrom;
+
+  Install& InstallNamed(const std::string& name) {
+    for (Install& i : installs)
+      if (i.name == name) return i;
+    installs.push_back({name, {}, {}});
+    return installs.back();
+  }
 };
 
 Directives Read(const std::string& script) {
@@ -98,6 +120,24 @@ Directives Read(const std::string& script) {
     } else if (verb == "setting") {
       const size_t space = rest.find(' ');
       d.settings.emplace_back(rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1));
+    } else if (verb == "backend") {
+      d.backend = true;
+    } else if (verb == "install") {
+      std::istringstream parts(rest);
+      std::string name;
+      parts >> name;
+      Directives::Install& install = d.InstallNamed(name);
+      for (std::string a; parts >> a;) install.args.push_back(a);
+    } else if (verb == "install-setting") {
+      std::istringstream parts(rest);
+      std::string name, key;
+      parts >> name >> key;
+      std::string value;
+      std::getline(parts, value);
+      value.erase(0, value.find_first_not_of(' '));
+      d.InstallNamed(name).settings.emplace_back(key, value);
+    } else if (verb == "data-from") {
+      d.dataFrom = rest;
     } else if (verb == "number") {
       const size_t space = rest.find(' ');
       d.numbers.emplace_back(rest.substr(0, space),
@@ -224,6 +264,64 @@ int main(int argc, char** argv) {
       game.push_back(host);
     }
   }
+  pid_t backendServer = -1;
+  auto stopBackend = [&backendServer] {
+    if (backendServer > 0) {
+      kill(backendServer, SIGTERM);
+      waitpid(backendServer, nullptr, 0);
+      backendServer = -1;
+    }
+  };
+  if (d.backend) {
+    if (!opt.count("--backend-server")) return Fail("the journey needs --backend-server");
+    backendServer =
+        Spawn({opt["--backend-server"], "--data", (out / "backend").string(), "--port", "0"}, out / "backend.txt", env);
+    const std::string address = ServerAddress(out / "backend.txt");
+    if (address.empty()) {
+      stopBackend();
+      return Fail("rb_backend did not start: " + ReadAll(out / "backend.txt"));
+    }
+    game.push_back("--backend");
+    game.push_back(address);
+    for (Directives::Install& install : const_cast<Directives&>(d).installs) {
+      install.args.insert(install.args.begin(), {"--backend", address});
+    }
+  }
+  const fs::path journeyData = fs::path(opt["--script"]).parent_path() / "data";
+  for (const Directives::Install& install : d.installs) {
+    const fs::path folder = out / "installs" / install.name;
+    fs::create_directories(folder);
+    if (!install.settings.empty()) {
+      engine::Application::set_persistentDataPath(folder.string());
+      for (const auto& [key, value] : install.settings) engine::Settings::SetString(key, value);
+      engine::Settings::Close();
+    }
+    std::vector<std::string> run = {opt["--game"], "--assets",      opt["--assets"],
+                                    "--data-dir",  folder.string(), "--headless"};
+    for (std::string a : install.args) {
+      for (size_t at; (at = a.find("{data}")) != std::string::npos;) a.replace(at, 6, journeyData.string());
+      run.push_back(a);
+    }
+    std::map<std::string, std::string> headlessEnv = env;
+    headlessEnv["DISPLAY"] = "";
+    const fs::path log = out / ("install-" + install.name + ".txt");
+    const pid_t installPid = Spawn(run, log, headlessEnv);
+    int installStatus = 0;
+    waitpid(installPid, &installStatus, 0);
+    if (!WIFEXITED(installStatus) || WEXITSTATUS(installStatus) != 0) {
+      stopBackend();
+      return Fail("the install " + install.name + " did not run: " + ReadAll(log));
+    }
+    std::cout << "install " << install.name << ": " << ReadAll(log) << std::endl;
+  }
+  if (!d.dataFrom.empty()) {
+    fs::copy(out / "installs" / d.dataFrom, data, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+             ec);
+    if (ec) {
+      stopBackend();
+      return Fail("cannot copy the install " + d.dataFrom + ": " + ec.message());
+    }
+  }
   for (const std::string& file : d.data) {
     const fs::path from = fs::path(opt["--script"]).parent_path() / "data" / file;
     std::string text = ReadAll(from);
@@ -249,6 +347,7 @@ int main(int argc, char** argv) {
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
   }
+  stopBackend();
   const std::string output = ReadAll(out / "output.txt");
   std::cout << output << std::endl;
   const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;

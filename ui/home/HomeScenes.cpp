@@ -35,6 +35,7 @@
 #include "ui/home/HomeController.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/home/WeekSelect.h"
+#include "ui/leaderboards/LeaderboardController.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/MessagesScene.h"
@@ -397,22 +398,7 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
 SomethingWentWrong* ModeWarning(Transform* area) {
   if (Transform* existing = area->Find("ModeWarning"))
     return existing->gameObject()->GetComponent<SomethingWentWrong>();
-  GameObject* panel = GameObject::CreateUI("ModeWarning", area);
-  StretchRect(panel);
-  Image* dim = AddPicture(panel->transform(), "Dim", nullptr, Color(0, 0, 0, 0.6f));
-  StretchRect(dim->gameObject());
-  dim->raycastTarget = true;
-  Image* card =
-      AddPicture(panel->transform(), "Card",
-                 PanelPictures::Card(620, 320, 28, PanelColors::cardFill, PanelColors::cardRim), Color::white());
-  PlaceCentred(card->gameObject(), {0, 0}, {620, 320});
-  auto* warning = panel->AddComponent<SomethingWentWrong>();
-  warning->txtContent =
-      AddLabel(card->transform(), "Content", "", 28, TextAnchor::MiddleCenter, PanelColors::lavender, true);
-  StretchRect(warning->txtContent->gameObject(), {-40, -40});
-  panel->AddComponent<Button>()->onClick.AddPersistentListener(warning, &SomethingWentWrong::Hide, "Hide");
-  panel->SetActive(false);
-  return warning;
+  return SomethingWentWrong::BuildPanel(area, "ModeWarning");
 }
 
 // A side mode's button that stays closed until its story week is cleared.
@@ -475,6 +461,12 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
              On(hub, &ModeSelectController::OnClickFoodMode));
   MakeButton(t, "btnLandscape", "SIDEWAYS", PanelColors::replay, {230, -250}, {210, 84},
              On(hub, &ModeSelectController::OnClickFreePlayLandscape));
+  // The online boards: the mode boards first, the song boards from there.
+  auto opener = std::make_shared<Ref<LeaderboardButtonController>>();
+  GameObject* ranking = MakeButton(t, "btnRanking", "RANKING", PanelColors::gold, {-230, -470}, {210, 84}, [opener] {
+    if (LeaderboardButtonController* b = opener->get()) b->OnClicked();
+  });
+  *opener = ranking->AddComponent<LeaderboardButtonController>();
   // The map list lives on the character sub-screen: opened there by its link.
   MakeButton(t, "btnMaps", "MAPS", PanelColors::replay, {230, -360}, {210, 84}, [hub, p = Ref<GameObject>(panel)] {
     ModeSelectController* h = hub.get();

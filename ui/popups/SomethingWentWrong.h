@@ -16,6 +16,9 @@ class SomethingWentWrong : public Behaviour {
   Ref<Text> txtContent;  // set in the panel's template
   void ShowWarning(const std::string& message);
   void Hide();
+  // A hidden panel of that name over `area`: a dim, a card with the message;
+  // a tap anywhere hides it.
+  static SomethingWentWrong* BuildPanel(Transform* area, const std::string& name);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/level/LevelProgress.h"
+#include "engine/text/Str.h"
 
 namespace game {
 
@@ -38,7 +39,9 @@ void LevelController::AddScore(int score, bool hasCustomSong, bool ranked) {
   if (LevelProgress::IsHighScorePosted(songMode, songKey, highScore)) return;
   if (!board || !board->IsSongLeaderboardEnable()) return;
   if (gameMode != GameMode::FreePlay && gameMode != GameMode::StoryMode) return;
-  if (song->week < 1 || !LevelProgress::HasPlayerName()) return;
+  // The tutorial song has no board. (Week numbers do not tell it: the
+  // catalogue numbers its weeks from 0, the demo week first.)
+  if (engine::Str::EqualsIgnoreCase(song->id, Song::TutorialId) || !LevelProgress::HasPlayerName()) return;
   GameMode postMode = gameMode == GameMode::StoryMode ? GameMode::FreePlay : gameMode;
   // The posted mark goes under the key of the play that was posted, even if
   // the player has moved to another event by the time the answer comes.

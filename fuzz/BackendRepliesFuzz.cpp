@@ -1,0 +1,56 @@
+// The backend's answers as the clients read them: every reply record the
+// leaderboard and player-info clients take, the gateway's banner list, and
+// the backend's own config text. A reply either fits its record or is
+// refused; the song entries' key split never reads past the key.
+#include <string>
+#include <string_view>
+
+#include "engine/json/Json.h"
+#include "fuzz/FuzzEngine.h"
+#include "online/clients/ServiceClientBase.h"
+#include "online/clients/SuccessResponse.h"
+#include "online/gateway/GSHelper.h"
+#include "online/leaderboards/LeaderboardRecords.h"
+#include "online/leaderboards/PPLeaderboardRecords.h"
+#include "online/leaderboards/PlayerInfoRecords.h"
+#include "server/BackendServer.h"
+
+namespace {
+
+template <class Response>
+void ReadAs(const engine::JsonNode& root) {
+  (void)game::ServiceClientBase::ReadRecord<Response>(root);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::Start();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Reset();
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  if (auto root = engine::Json::Parse(text)) {
+    ReadAs<game::GetGameModeLeaderboardResponse>(*root);
+    ReadAs<game::GetTotalPPLeaderboardResponse>(*root);
+    ReadAs<game::GetPlayerPPLeaderboardResponse>(*root);
+    ReadAs<game::GetPlayerInfoResponse>(*root);
+    ReadAs<game::SuccessResponse>(*root);
+    if (auto songs = game::ServiceClientBase::ReadRecord<game::GetSongLeaderboardResponse>(*root)) {
+      for (const game::SongLeaderboardPlayer& entry : songs->board) {
+        RB_FUZZ_CHECK(entry.PlayerId().size() <= entry.playerId.size());
+        RB_FUZZ_CHECK(entry.AvatarId().size() <= entry.playerId.size() || entry.IsMainPlayer());
+        (void)entry.Name();
+      }
+    }
+    if (auto info = game::ServiceClientBase::ReadRecord<game::GetPlayerInfoResponse>(*root))
+      (void)game::PlayerStatisticsSummary(info->board, nullptr);
+  }
+  (void)game::GSHelper::ReadBanners(text);
+  backend::BackendConfig config;
+  std::string error;
+  (void)backend::BackendConfig::FromText(text, config, error);
+  return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The install's device key on the backend: asked for once (POST
+// "/identity/register" with the device id; the first install to ask for an
+// id wins) and kept in the stored settings. Every backend request carries
+// it in the "deviceKey" header. A backend without the registration path
+// (404) needs no key. The key never reaches a log.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "content/net/HttpRequestClient.h"
+#include "engine/routines/Routine.h"
+
+namespace game {
+
+class BackendIdentity {
+ public:
+  enum class Outcome { Key, NotNeeded, Failed };
+  struct Result {
+    Outcome outcome = Outcome::Failed;
+    std::string key;
+  };
+
+  // Gets the stored key or registers; one registration runs at a time and
+  // later callers wait for it.
+  static engine::Routine Ensure(std::shared_ptr<IHttpRequestClient> http, std::shared_ptr<Result> result);
+
+  static constexpr const char* kStoredKey = "BackendDeviceKey";
+  // Forgets the key (after the backend refused it); the next request registers again.
+  static void Forget();
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// Where the game's backend is and what it is given: the base address of the
+// services, their cloud tokens and the gateway's credentials. They come from
+// the command line (`--backend URL` or a backend.json file that rb_backend
+// writes), never from the build; without them every backend call fails at
+// once. Tokens and secrets are never written to a log.
+#include <string>
+
+namespace game {
+
+struct BackendSettings {
+  std::string baseUrl;  // no trailing "/"; empty: no backend
+  std::string modeToken, songToken;
+  // The REST gateway's deployment settings.
+  std::string gatewayApiKey, gatewayCredential, gatewaySecret;
+  // "https://" + api key + "." + stage + suffix is the gateway's host unless
+  // gatewayBaseUrl is set (a backend of our own serves it at its base).
+  std::string gatewayHostSuffix;
+  std::string gatewayBaseUrl;
+  std::string backupServerUrl;
+
+  std::string ModeLeaderboardUrl() const { return baseUrl + "/leaderboard"; }
+  std::string SongLeaderboardUrl() const { return baseUrl + "/songLeaderboard"; }
+  std::string IdentityUrl() const { return baseUrl + "/identity/register"; }
+  bool Configured() const { return !baseUrl.empty(); }
+
+  // The run's settings; cleared on engine reset.
+  static BackendSettings& Current();
+  // An http(s) address (tokens empty) or the path of a backend.json file;
+  // false with a reason when it is neither or the file does not read.
+  static bool Configure(const std::string& urlOrFile, std::string& error);
+  // Reads a backend.json text.
+  static bool FromText(const std::string& text, BackendSettings& out, std::string& error);
+};
+
+}  // namespace game

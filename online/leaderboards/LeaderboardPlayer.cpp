@@ -1,0 +1,36 @@
+#include "online/leaderboards/LeaderboardPlayer.h"
+
+namespace game {
+
+std::string LeaderboardPlayer::AvatarId() const { return IsMainPlayer() ? StoredAvatarId() : avatarId; }
+
+const std::vector<std::string>& SongLeaderboardPlayer::PlayerInfo() const {
+  if (!_playerInfo) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+      const size_t mark = playerId.find('_', start);
+      parts.push_back(playerId.substr(start, mark == std::string::npos ? std::string::npos : mark - start));
+      if (mark == std::string::npos) break;
+      start = mark + 1;
+    }
+    _playerInfo = std::move(parts);
+  }
+  return *_playerInfo;
+}
+
+std::string SongLeaderboardPlayer::PlayerId() const { return PlayerInfo()[0]; }
+
+std::string SongLeaderboardPlayer::Name() const {
+  if (IsMainPlayer()) return StoredName();
+  return PlayerInfo().size() >= 2 ? PlayerInfo()[1] : "";
+}
+
+std::string SongLeaderboardPlayer::AvatarId() const {
+  if (IsMainPlayer()) return StoredAvatarId();
+  const auto& parts = PlayerInfo();
+  if (parts.size() < 3) return "";
+  return playerId.substr(parts[0].size() + 1 + parts[1].size() + 1);
+}
+
+}  // namespace game

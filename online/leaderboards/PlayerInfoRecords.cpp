@@ -1,0 +1,66 @@
+#include "online/leaderboards/PlayerInfoRecords.h"
+
+#include "core/play/config/GameConfig.h"
+#include "engine/app/Application.h"
+#include "engine/json/Json.h"
+#include "engine/text/Str.h"
+
+namespace game {
+
+std::string PlayerInfoRowData::UserKey() const {
+  return engine::EnumTable<PlayerInfoType>::ToString(type) + "_" + subData;
+}
+
+std::string GetPlayerInfoRequest::OwnPlayerInfoKey() {
+  return engine::Application::identifier + "_" + GameConfig::PLAYER_INFO_TABLE_KEY + "_" + GamePlayer::DeviceId();
+}
+
+GetPlayerInfoRequest::GetPlayerInfoRequest(const std::string& userId)
+    : leaderboardKey(userId.empty()
+                         ? OwnPlayerInfoKey()
+                         : engine::Application::identifier + "_" + GameConfig::PLAYER_INFO_TABLE_KEY + "_" + userId) {}
+
+PostPlayerInfoRequest::PostPlayerInfoRequest(const PlayerInfoRowData& row)
+    : userKey(row.UserKey()), leaderboardKey(GetPlayerInfoRequest::OwnPlayerInfoKey()), value(row.score) {}
+
+PlayerStatisticsSummary::PlayerStatisticsSummary(const std::vector<PlayerInfoRowData>& rows,
+                                                 const std::function<std::string(const std::string&)>& songName) {
+  auto nameOf = [&songName](const std::string& id) {
+    const std::string name = songName ? songName(id) : "";
+    return name.empty() ? id : name;
+  };
+  for (const PlayerInfoRowData& row : rows) {
+    const std::string& key = row.playerId;
+    const size_t mark = key.find('_');
+    const std::string head = key.substr(0, mark);
+    const std::string songId = mark == std::string::npos ? "" : key.substr(mark + 1);
+    PlayerInfoType type = PlayerInfoType::TotalPP;
+    bool known = false;
+    for (const auto& e : engine::EnumTable<PlayerInfoType>::Entries())
+      if (engine::Str::EqualsIgnoreCase(e.name, head)) {
+        type = e.value;
+        known = true;
+      }
+    if (!known) {
+      if (auto number = engine::Json::ParseNumber(head); number && *number >= 0 && *number <= 2)
+        type = static_cast<PlayerInfoType>(static_cast<int>(*number));
+    }
+    switch (type) {
+      case PlayerInfoType::FavoriteSong:
+        if (row.score > favoriteSongScore) {
+          favoriteSongScore = row.score;
+          favoriteSongName = nameOf(songId);
+        }
+        break;
+      case PlayerInfoType::MaxPPOfSong:
+        if (row.score > maxPP) {
+          maxPP = row.score;
+          maxPPSongName = nameOf(songId);
+        }
+        break;
+      case PlayerInfoType::TotalPP: totalPP = row.score; break;
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// The backend's lasting data in one SQLite file: registered devices (their
+// keys kept as SHA-256 digests only), game-mode top lists and the keyed
+// boards (song scores, performance points, profile rows). All statements
+// are prepared with bound values; no outside text is ever spliced into SQL.
+#include <sqlite3.h>
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+struct ModeEntry {
+  std::string name, playerId, gamePackageId, avatarId;
+  double score = 0;
+};
+
+struct BoardEntry {
+  std::string userKey, gamePackageId;
+  double value = 0;
+  int rank = 0;  // 1 for the best
+};
+
+class BackendStore {
+ public:
+  // Opens (or makes) the database file; ok() tells whether it worked.
+  explicit BackendStore(const std::string& path);
+  ~BackendStore();
+  BackendStore(const BackendStore&) = delete;
+  BackendStore& operator=(const BackendStore&) = delete;
+
+  bool ok() const { return db_ != nullptr; }
+
+  // False when the device already holds a key: the first registration wins.
+  bool RegisterDevice(const std::string& deviceId, const std::string& keyDigest);
+  // The device whose key has this digest; none when no device has it.
+  std::optional<std::string> DeviceOfKey(const std::string& keyDigest);
+
+  // Keeps the player's higher score of the mode.
+  bool PostModeScore(int gameMode, const ModeEntry& entry);
+  std::vector<ModeEntry> ModeTop(int gameMode, int top);
+
+  // One entry per owner on a board: `keepHigher` keeps the better of the old
+  // and the new value (score boards), otherwise the new value stands.
+  bool PostBoard(const std::string& board, const std::string& owner, const std::string& userKey,
+                 const std::string& gamePackageId, double value, bool keepHigher);
+  std::vector<BoardEntry> BoardTop(const std::string& board, int top);
+  // The owner's entry with up to `before` entries ranked just above it.
+  std::vector<BoardEntry> BoardAround(const std::string& board, const std::string& owner, int before);
+
+ private:
+  bool Exec(const char* sql);
+  std::vector<BoardEntry> BoardRange(const std::string& board, int offset, int count);
+
+  std::mutex mutex_;
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace backend

@@ -1,0 +1,140 @@
+#include "online/gateway/GSRestAPI.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "content/delivery/ImageDownloader.h"
+#include "core/play/config/GameConfig.h"
+#include "engine/testing/EngineTest.h"
+#include "online/clients/BackendSettings.h"
+#include "online/gateway/GSHelper.h"
+#include "server/BackendServer.h"
+#include "tests/content/net/HttpTestSupport.h"
+
+namespace game {
+namespace {
+
+using download_test::RunFramesUntil;
+
+class GSRestAPITest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    GameConfig::request_time_out = 500;
+    std::filesystem::create_directories(dataDir() + "/backend");
+    backend::BackendConfig config;
+    config.gatewayApiKey = "api1";
+    config.gatewayCredential = "CR";
+    config.gatewaySecret = "secret1";
+    config.seed = engine::OrderedJson{{"ads_master", {{"list", engine::OrderedJson::array({{{"adsId", "ad1"}}})}}},
+                                      {"songs", {{"s1", {{"song_id", "s1"}, {"bpm", 120}}}}}};
+    server = std::make_unique<backend::BackendServer>(config, dataDir() + "/backend");
+    const int port = server->Start(0);
+    ASSERT_GT(port, 0);
+    std::string error;
+    ASSERT_TRUE(BackendSettings::FromText(R"({"backend":"http://127.0.0.1:)" + std::to_string(port) +
+                                              R"(","gateway":{"apiKey":"api1","credential":"CR","secret":"secret1"}})",
+                                          BackendSettings::Current(), error))
+        << error;
+  }
+  void TearDown() override {
+    server.reset();
+    EngineTest::TearDown();
+  }
+  std::unique_ptr<backend::BackendServer> server;
+};
+
+TEST_F(GSRestAPITest, OneGatewayServesTheRunAndChoosesItsTarget) {
+  GSRestAPI* first = GSRestAPI::Create();
+  ASSERT_NE(first, nullptr);
+  GSRestAPI* second = GSRestAPI::Create();
+  EXPECT_EQ(second, first) << "a second gateway removes its own object";
+  engine::EngineLoop::RunFrame();
+  EXPECT_EQ(GSRestAPI::Live(), first);
+  first->isUseBackupServer = true;
+  EXPECT_EQ(first->TargetFor("").method, "POST");
+  EXPECT_EQ(first->TargetFor("ads_master.json").method, "GET");
+  EXPECT_NE(first->TargetFor("ads_master.json").url.find("/ads_master.json"), std::string::npos);
+  first->isUseBackupServer = false;
+  EXPECT_EQ(first->TargetFor("ads_master.json").method, "POST");
+  EXPECT_NE(first->ServiceAddress().find("/callback/api1/CR/secret1"), std::string::npos);
+  BackendSettings::Current().gatewayBaseUrl = "";
+  BackendSettings::Current().gatewayHostSuffix = ".gateway.example";
+  first->stage = GatewayStage::PREVIEW;
+  EXPECT_EQ(first->ServiceAddress().rfind("https://api1.PREVIEW.gateway.example/callback/", 0), 0u);
+}
+
+TEST_F(GSRestAPITest, TheHelperJudgesAnswersAndEveryFailureIsOneCallback) {
+  std::optional<BannerDataList> banners;
+  int bannerCalls = 0;
+  GSHelper::Instance().RQGetAdsData("game.Android", "ad", [&](std::optional<BannerDataList> list) {
+    banners = std::move(list);
+    ++bannerCalls;
+  });
+  ASSERT_TRUE(RunFramesUntil([&] { return bannerCalls > 0; }));
+  ASSERT_TRUE(banners);
+  ASSERT_EQ(banners->list.size(), 1u);
+  EXPECT_EQ(banners->list[0].adsId, "ad1");
+
+  // From the backup copy, by GET.
+  GameConfig::IS_USE_BACKUP_SERVER = 1;
+  banners.reset();
+  GSHelper::Instance().RQGetAdsData("g", "a", [&](std::optional<BannerDataList> list) {
+    banners = std::move(list);
+    ++bannerCalls;
+  });
+  ASSERT_TRUE(RunFramesUntil([&] { return bannerCalls > 1; }));
+  EXPECT_TRUE(banners && banners->list.size() == 1);
+  EXPECT_TRUE(GSRestAPI::Live()->isUseBackupServer);
+
+  const struct {
+    const char* id;
+    bool stored;
+  } songs[] = {{"s1", true}, {"zz", false}, {"../escape", false}};
+  for (const auto& c : songs) {
+    int calls = 0;
+    bool stored = false;
+    GSHelper::Instance().RQGetSongData(std::string(c.id), [&](bool ok) {
+      stored = ok;
+      ++calls;
+    });
+    ASSERT_TRUE(RunFramesUntil([&] { return calls > 0; })) << c.id;
+    EXPECT_EQ(stored, c.stored) << c.id;
+  }
+  EXPECT_TRUE(ImageDownloader::isFileExist("/s1.json"));
+  EXPECT_FALSE(ImageDownloader::isFileExist("/zz.json"));
+
+  // A wrong secret is a 403: failure, nothing stored.
+  BackendSettings::Current().gatewaySecret = "wrong";
+  int calls = 0;
+  bool ok = true;
+  GSHelper::Instance().RQGetAllSongData(1, 2, [&](bool got) {
+    ok = got;
+    ++calls;
+  });
+  ASSERT_TRUE(RunFramesUntil([&] { return calls > 0; }));
+  for (int i = 0; i < 20; ++i) engine::EngineLoop::RunFrame();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(ok);
+
+  // Nothing listens: one failure.
+  server.reset();
+  calls = 0;
+  GameConfig::IS_USE_BACKUP_SERVER = 0;
+  GSHelper::Instance().RQGetAdsData("g", "a", [&](std::optional<BannerDataList> list) {
+    ok = list.has_value();
+    ++calls;
+  });
+  ASSERT_TRUE(RunFramesUntil([&] { return calls > 0; }));
+  EXPECT_FALSE(ok);
+
+  // Switched off: nothing, no callback.
+  GameConfig::IS_CALL_API_REQUEST = 0;
+  GSHelper::Instance().RQGetSongData(std::string("s1"), [&](bool) { ++calls; });
+  for (int i = 0; i < 20; ++i) engine::EngineLoop::RunFrame();
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace game

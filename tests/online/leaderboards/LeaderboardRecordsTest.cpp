@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "content/storage/ApplicationStorageRegistry.h"
+#include "engine/app/Application.h"
+#include "engine/testing/EngineTest.h"
+#include "online/leaderboards/LeaderboardRecords.h"
+#include "online/leaderboards/PlayerInfoRecords.h"
+
+namespace game {
+namespace {
+
+class LeaderboardRecordsTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::SystemInfo::deviceUniqueIdentifier = "me";
+    ApplicationStorageRegistry::Instance().PlayerData().SetPlayerName("Local Name");
+    ApplicationStorageRegistry::Instance().PlayerData().SetPlayerAvatarId("custom_mine");
+  }
+};
+
+TEST_F(LeaderboardRecordsTest, SongEntriesSplitTheirPlayerKeys) {
+  const struct {
+    std::string key, id, name, avatar;
+  } cases[] = {
+      {"dev1_Alex_av03", "dev1", "Alex", "av03"},
+      {"dev1_Alex_custom_17", "dev1", "Alex", "custom_17"},
+      {"dev1_Alex", "dev1", "Alex", ""},
+      {"dev1", "dev1", "", ""},
+      {"dev1__av03", "dev1", "", "av03"},
+      {"a1b2_b2_av9", "a1b2", "b2", "av9"},
+      {"me_Posted Name_av1", "me", "Local Name", "custom_mine"},  // this device's own entry
+  };
+  for (const auto& c : cases) {
+    SongLeaderboardPlayer entry;
+    entry.playerId = c.key;
+    EXPECT_EQ(entry.PlayerId(), c.id) << c.key;
+    EXPECT_EQ(entry.Name(), c.name) << c.key;
+    EXPECT_EQ(entry.AvatarId(), c.avatar) << c.key;
+  }
+}
+
+TEST_F(LeaderboardRecordsTest, KeysAreBuiltFromTheAppTheModeAndTheDevice) {
+  const std::string app = engine::Application::identifier;
+  EXPECT_EQ(GetSongLeaderboardRequest::MakeSongLeaderboardKey("abc", GameMode::StoryMode), app + "_StoryMode_abc");
+  Song song;
+  song.id = "s_1";
+  ApplicationStorageRegistry::Instance().PlayerData().SetPlayerName("A_B");
+  PostSongScoreRequest post(song, GameMode::FreePlay, 10);
+  EXPECT_EQ(post.userKey, "me_A B_custom_mine") << "a name's \"_\" would shift the key's parts";
+  EXPECT_EQ(GetPlayerInfoRequest("").leaderboardKey, GetPlayerInfoRequest::OwnPlayerInfoKey());
+  PlayerInfoRowData row;
+  row.type = PlayerInfoType::MaxPPOfSong;
+  row.subData = "s1";
+  EXPECT_EQ(PostPlayerInfoRequest(row).userKey, "MaxPPOfSong_s1");
+  // The current player is not changed by a mode post.
+  GamePlayer::CurrentPlayer().avatarId = "";
+  PostGameModeScoreRequest modePost;
+  EXPECT_EQ(modePost.player.avatarId, "custom_mine");
+  EXPECT_EQ(GamePlayer::CurrentPlayer().avatarId, "");
+}
+
+TEST_F(LeaderboardRecordsTest, TheStatisticsSummaryKeepsTheFirstOfEqualScores) {
+  auto row = [](const std::string& key, int score) {
+    PlayerInfoRowData r;
+    r.playerId = key;
+    r.score = score;
+    return r;
+  };
+  auto names = [](const std::string& id) { return id == "s1" ? std::string("Song One") : std::string(); };
+  const PlayerStatisticsSummary onlyFavourite({row("FavoriteSong_s1", 4)}, names);
+  EXPECT_EQ(onlyFavourite.totalPP, 0);
+  EXPECT_EQ(onlyFavourite.maxPP, -1);
+  EXPECT_EQ(onlyFavourite.maxPPSongName, "???");
+  EXPECT_EQ(onlyFavourite.favoriteSongName, "Song One");
+  const PlayerStatisticsSummary s(
+      {row("MaxPPOfSong_s1", 50), row("maxppofsong_s_2", 50), row("Unknown_x", 77), row("TotalPP_", 90)}, names);
+  EXPECT_EQ(s.maxPPSongName, "Song One");
+  EXPECT_EQ(s.maxPP, 50);
+  EXPECT_EQ(s.totalPP, 90) << "a later TotalPP row replaces the unknown one";
+  const PlayerStatisticsSummary unknownSong({row("MaxPPOfSong_s_9", 5)}, names);
+  EXPECT_EQ(unknownSong.maxPPSongName, "s_9");
+}
+
+}  // namespace
+}  // namespace game

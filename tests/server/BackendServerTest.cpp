@@ -1,0 +1,264 @@
+#include "server/BackendServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/json/Json.h"
+
+namespace backend {
+namespace {
+
+using engine::OrderedJson;
+namespace fs = std::filesystem;
+
+class BackendServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("rb_backend_test_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Restart();
+  }
+  void TearDown() override {
+    server_.reset();
+    fs::remove_all(dir_);
+  }
+  void Restart() {
+    server_.reset();
+    server_ = std::make_unique<BackendServer>(config_, dir_.string());
+    port_ = server_->Start(0);
+    ASSERT_GT(port_, 0);
+  }
+  httplib::Client Client() const {
+    httplib::Client c("127.0.0.1", port_);
+    c.set_read_timeout(5, 0);
+    return c;
+  }
+  std::string Register(const std::string& device) {
+    auto res = Client().Post("/identity/register", OrderedJson{{"deviceId", device}}.dump(), "application/json");
+    if (!res || res->status != 200) return "";
+    return engine::Json::ParseOrderedDocument(res->body)->value("deviceKey", "");
+  }
+  static httplib::Headers Key(const std::string& key) { return {{"deviceKey", key}}; }
+  static OrderedJson SongPost(const std::string& device, const std::string& name, double value) {
+    return {{"deviceId", device},
+            {"gamePackageId", "pkg"},
+            {"os", "android"},
+            {"userKey", device + "_" + name + "_av1"},
+            {"leaderboardKey", "pkg_FreePlay_song1"},
+            {"value", value},
+            {"gameMode", 0}};
+  }
+  OrderedJson SongBoard(const std::string& key) {
+    auto res = Client().Get("/songLeaderboard/leaderboard?leaderboardKey=pkg_FreePlay_song1", Key(key));
+    EXPECT_TRUE(res);
+    if (!res) return {};
+    EXPECT_EQ(res->status, 200);
+    return *engine::Json::ParseOrderedDocument(res->body);
+  }
+  int PostStatus(const std::string& path, const OrderedJson& body, const httplib::Headers& headers) {
+    auto res = Client().Post(path.c_str(), headers, body.dump(), "application/json");
+    return res ? res->status : -1;
+  }
+
+  BackendConfig config_;
+  fs::path dir_;
+  std::unique_ptr<BackendServer> server_;
+  int port_ = 0;
+};
+
+TEST_F(BackendServerTest, FirstRegistrationWinsAndKeysAreKeptAsDigests) {
+  const std::string key = Register("devA");
+  ASSERT_EQ(key.size(), 48u);
+  EXPECT_EQ(Register("devA"), "");  // 409: a second install cannot take the id
+  EXPECT_NE(Register("devB"), key);
+  EXPECT_EQ(Register("dev_C"), "");  // "_" would split player keys
+  server_.reset();
+  // The database holds no key in clear.
+  std::ifstream db(dir_ / "backend.db", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(db)), std::istreambuf_iterator<char>());
+  std::ifstream wal(dir_ / "backend.db-wal", std::ios::binary);
+  const std::string walBytes((std::istreambuf_iterator<char>(wal)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes.find(key), std::string::npos);
+  EXPECT_EQ(walBytes.find(key), std::string::npos);
+  EXPECT_NE((bytes + walBytes).find(BackendServer::Digest(key)), std::string::npos);
+}
+
+TEST_F(BackendServerTest, SongBoardKeepsEachDevicesBestAndSurvivesARestart) {
+  const std::string a = Register("devA"), b = Register("devB");
+  EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", SongPost("devA", "Alpha", 1200), Key(a)), 200);
+  EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", SongPost("devB", "Bravo Two", 1500.5), Key(b)), 200);
+  EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", SongPost("devA", "Alpha", 900), Key(a)), 200);
+  Restart();
+  const OrderedJson board = SongBoard(a)["board"];
+  ASSERT_EQ(board.size(), 2u);
+  EXPECT_EQ(board[0]["playerId"], "devB_Bravo Two_av1");
+  EXPECT_EQ(board[0]["name"], "Bravo Two");
+  EXPECT_EQ(board[0]["avatarId"], "av1");
+  EXPECT_DOUBLE_EQ(board[0]["score"].get<double>(), 1500.5);
+  EXPECT_EQ(board[1]["playerId"], "devA_Alpha_av1");
+  EXPECT_DOUBLE_EQ(board[1]["score"].get<double>(), 1200);  // the lower post kept the best
+}
+
+TEST_F(BackendServerTest, RefusedPostsStoreNothing) {
+  const std::string a = Register("devA");
+  Register("devB");
+  OrderedJson otherUser = SongPost("devA", "Alpha", 10);
+  otherUser["userKey"] = "devB_Alpha_av1";
+  OrderedJson noValue = SongPost("devA", "Alpha", 10);
+  noValue.erase("value");
+  OrderedJson textValue = SongPost("devA", "Alpha", 10);
+  textValue["value"] = "10";
+  const struct {
+    const char* what;
+    OrderedJson body;
+    httplib::Headers headers;
+    int status;
+  } cases[] = {
+      {"no key", SongPost("devA", "Alpha", 10), {}, 401},
+      {"wrong key", SongPost("devA", "Alpha", 10), Key(std::string(48, '0')), 401},
+      {"another device's id", SongPost("devB", "Alpha", 10), Key(a), 403},
+      {"another device's user key", otherUser, Key(a), 403},
+      {"short name", SongPost("devA", "Al", 10), Key(a), 400},
+      {"long name", SongPost("devA", "Alphaalphaalpha1", 10), Key(a), 400},
+      {"name with a sign", SongPost("devA", "Al;pha", 10), Key(a), 400},
+      {"negative score", SongPost("devA", "Alpha", -1), Key(a), 400},
+      {"no score", noValue, Key(a), 400},
+      {"score as text", textValue, Key(a), 400},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", c.body, c.headers), c.status) << c.what;
+  auto res = Client().Post("/songLeaderboard/leaderboard", Key(a), "{\"value\": 1e999}", "application/json");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 400);  // not finite
+  res = Client().Post("/songLeaderboard/leaderboard", Key(a), std::string(20000, ' '), "application/json");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 413);
+  res = Client().Post("/songLeaderboard/leaderboard", Key(a), "not json", "application/json");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 400);
+  EXPECT_TRUE(SongBoard(a)["board"].empty());
+  EXPECT_EQ(Client().Get("/songLeaderboard/leaderboard?leaderboardKey=pkg_FreePlay_song1")->status, 401);
+}
+
+TEST_F(BackendServerTest, CloudTokensAreAskedWhereConfigured) {
+  config_.songToken = "song-token";
+  config_.modeToken = "mode-token";
+  Restart();
+  const std::string a = Register("devA");
+  httplib::Headers good{{"deviceKey", a}, {"cloudToken", "song-token"}};
+  httplib::Headers modeOnly{{"deviceKey", a}, {"cloudToken", "mode-token"}};
+  EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", SongPost("devA", "Alpha", 5), Key(a)), 401);
+  EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", SongPost("devA", "Alpha", 5), modeOnly), 401);
+  EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", SongPost("devA", "Alpha", 5), good), 200);
+  EXPECT_EQ(Client().Get("/leaderboard/?gameModeName=FreePlay", modeOnly)->status, 200);
+  EXPECT_EQ(Client().Get("/leaderboard/?gameModeName=FreePlay", good)->status, 401);
+}
+
+TEST_F(BackendServerTest, ModeBoardTakesTheCallersPlayerOnly) {
+  const std::string a = Register("devA");
+  auto post = [&](const std::string& playerId, double score) {
+    OrderedJson body{
+        {"gameModeName", "StoryMode"},
+        {"gameMode", 1},
+        {"player", {{"name", "Alpha"}, {"playerId", playerId}, {"gamePackageId", "pkg"}, {"avatarId", ""}}},
+        {"score", score}};
+    auto res = Client().Post("/leaderboard/player", Key(a), body.dump(), "application/json");
+    return res ? std::make_pair(res->status, res->body) : std::make_pair(-1, std::string());
+  };
+  EXPECT_EQ(post("devB", 10).first, 403);
+  auto [status, body] = post("devA", 700);
+  ASSERT_EQ(status, 200);
+  const OrderedJson reply = *engine::Json::ParseOrderedDocument(body);
+  EXPECT_EQ(reply["gameMode"], 1);
+  ASSERT_EQ(reply["topPlayers"].size(), 1u);
+  EXPECT_EQ(reply["topPlayers"][0]["playerId"], "devA");
+  EXPECT_DOUBLE_EQ(reply["topPlayers"][0]["score"].get<double>(), 700);
+  Restart();
+  auto res = Client().Get("/leaderboard/?os=android&deviceId=devA&gamePackageId=pkg&gameModeName=StoryMode", Key(a));
+  ASSERT_TRUE(res);
+  EXPECT_EQ(engine::Json::ParseOrderedDocument(res->body)->at("topPlayers").size(), 1u);
+  EXPECT_EQ(Client().Get("/leaderboard/?deviceId=devB&gameModeName=StoryMode", Key(a))->status, 403);
+  EXPECT_EQ(Client().Get("/leaderboard/?gameModeName=Nothing", Key(a))->status, 400);
+}
+
+TEST_F(BackendServerTest, PerformancePointBoardsRankAndGuardTheirOwners) {
+  const std::string keys[] = {Register("devA"), Register("devB"), Register("devC")};
+  const char* devices[] = {"devA", "devB", "devC"};
+  const double totals[] = {300, 500, 100};
+  for (int i = 0; i < 3; ++i) {
+    OrderedJson total{{"deviceId", devices[i]},
+                      {"gamePackageId", "pkg"},
+                      {"os", "android"},
+                      {"userKey", std::string(devices[i]) + "_Player_"},
+                      {"leaderboardKey", "pkg_pp10"},
+                      {"value", totals[i]},
+                      {"maxRank", 1000}};
+    EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", total, Key(keys[i])), 200);
+  }
+  auto res =
+      Client().Get("/songLeaderboard/leaderboard?leaderboardKey=pkg_pp10&deviceId=devC&top=1&before=1", Key(keys[2]));
+  ASSERT_TRUE(res);
+  const OrderedJson reply = *engine::Json::ParseOrderedDocument(res->body);
+  ASSERT_EQ(reply["board"].size(), 1u);
+  EXPECT_EQ(reply["board"][0]["playerId"], "devB_Player_");
+  EXPECT_EQ(reply["board"][0]["index"], 1);
+  ASSERT_EQ(reply["playerPosition"].size(), 2u);
+  EXPECT_EQ(reply["playerPosition"][0]["index"], 2);
+  EXPECT_EQ(reply["playerPosition"][1]["playerId"], "devC_Player_");
+  EXPECT_EQ(reply["playerPosition"][1]["index"], 3);
+
+  // A song's points go on the device's own board, named by its key's end.
+  OrderedJson own{{"deviceId", "song+1"},
+                  {"gamePackageId", "pkg"},
+                  {"os", "android"},
+                  {"userKey", "song+1_2_300_1.5"},
+                  {"leaderboardKey", "pkg_pp10_devA"},
+                  {"value", 120},
+                  {"maxRank", 20}};
+  EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", own, Key(keys[1])), 403);
+  auto posted = Client().Post("/songLeaderboard/leaderboard", Key(keys[0]), own.dump(), "application/json");
+  ASSERT_TRUE(posted);
+  EXPECT_EQ(engine::Json::ParseOrderedDocument(posted->body)->at("board").size(), 1u);
+  OrderedJson profile{{"deviceId", "devA"},
+                      {"gamePackageId", "pkg"},
+                      {"os", "android"},
+                      {"userKey", "MaxPPOfSong_song_1"},
+                      {"leaderboardKey", "pkg_PlayerInfo1_devA"},
+                      {"value", 120}};
+  EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", profile, Key(keys[0])), 200);
+  res = Client().Get("/songLeaderboard/leaderboard?leaderboardKey=pkg_PlayerInfo1_devA", Key(keys[1]));
+  const OrderedJson rows = engine::Json::ParseOrderedDocument(res->body)->at("board");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]["type"], 1);
+  EXPECT_EQ(rows[0]["subData"], "song_1");
+}
+
+TEST_F(BackendServerTest, GatewayAnswersFromTheSeedBehindItsSecret) {
+  config_.gatewayApiKey = "api1";
+  config_.gatewayCredential = "CR";
+  config_.gatewaySecret = "secret1";
+  config_.seed = OrderedJson{{"ads_master", {{"list", OrderedJson::array({{{"adsId", "ad1"}}})}}},
+                             {"songs", {{"s1", {{"song_id", "s1"}}}}}};
+  Restart();
+  auto call = [&](const std::string& path, const OrderedJson& body) {
+    auto res = Client().Post(path.c_str(), body.dump(), "application/json");
+    return res ? std::make_pair(res->status, res->body) : std::make_pair(-1, std::string());
+  };
+  EXPECT_EQ(call("/callback/api1/CR/wrong", {{"get_banner_ads", true}}).first, 403);
+  auto ads = call("/callback/api1/CR/secret1", {{"get_banner_ads", true}, {"gameId", "g"}, {"adsId", "a"}});
+  EXPECT_EQ(ads.first, 200);
+  EXPECT_NE(ads.second.find("ad1"), std::string::npos);
+  EXPECT_NE(call("/callback/api1/CR/secret1", {{"get_song_data", true}, {"song_id", "s1"}}).second.find("s1"),
+            std::string::npos);
+  EXPECT_EQ(call("/callback/api1/CR/secret1", {{"get_song_data", true}, {"song_id", "zz"}}).second, "No have function");
+  EXPECT_NE(Client().Get("/ads_master.json")->body.find("ad1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace backend

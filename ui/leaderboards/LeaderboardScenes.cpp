@@ -1,0 +1,284 @@
+#include "ui/leaderboards/LeaderboardScenes.h"
+
+#include <memory>
+
+#include "core/play/level/LevelController.h"
+#include "core/play/level/LevelServices.h"
+#include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/PanelPictures.h"
+#include "core/results/ResultServices.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "online/gateway/ApplicationClient.h"
+#include "online/leaderboards/LeaderboardProviderRegistry.h"
+#include "ui/leaderboards/LeaderboardController.h"
+#include "ui/localisation/TextTranslatorUI.h"
+#include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasFitting.h"
+#include "ui/toolkit/SceneController.h"
+#include "ui/toolkit/ScreenTrip.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+const Color kBoardBackdrop(0.09f, 0.05f, 0.18f, 1);
+constexpr Vector2 kBoardSize{660, 760};
+
+GameObject* BoardButton(Transform* parent, const std::string& name, const std::string& label, Color color,
+                        Vector2 position, Vector2 size, std::function<void()> handler, bool translated = true,
+                        int fontSize = 28) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  go->AddComponent<Button>()->onClick.AddListener(std::move(handler));
+  go->AddComponent<ButtonController>();
+  ButtonLook look;
+  look.label = label;
+  look.color = color;
+  look.size = size;
+  look.fontSize = fontSize;
+  DressButton(go, look);
+  if (translated) TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
+  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size);
+  return go;
+}
+
+Text* BoardLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 position,
+                 Vector2 box, Color color = Color::white(), bool translated = true) {
+  Text* t = AddLabel(parent, name, text, size, TextAnchor::MiddleCenter, color, true);
+  if (translated) TextTranslatorUI::AddTo(t);
+  PlaceRect(t->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, box);
+  return t;
+}
+
+// One row: rank, avatar, name, score; the "YOU" mark on the own row.
+LeaderboardItemController* BuildRow(Transform* parent, const std::string& name) {
+  GameObject* row = GameObject::CreateUI(name, parent);
+  PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 140});
+  auto* item = row->AddComponent<LeaderboardItemController>();
+  Image* back = AddPicture(row->transform(), "Background",
+                           PanelPictures::Card(640, 140, 20, Color::white(), PanelColors::cardRim), Color::white());
+  StretchRect(back->gameObject());
+  item->background = back;
+  Image* shade = AddPicture(row->transform(), "Shade", nullptr, Color(0.11f, 0.06f, 0.22f, 0.85f));
+  StretchRect(shade->gameObject(), {-10, -10});
+  item->txtOrder = AddLabel(row->transform(), "Order", "", 40, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceRect(item->txtOrder->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 0}, {90, 100});
+  item->avatar = AddPicture(row->transform(), "Avatar", nullptr, Color::white());
+  PlaceRect(item->avatar->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {110, 0}, {100, 100});
+  item->avatar->set_enabled(false);
+  item->txtPlayerName = AddLabel(row->transform(), "Name", "", 32, TextAnchor::MiddleLeft, Color::white(), true);
+  PlaceRect(item->txtPlayerName->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, 18}, {260, 60});
+  Text* you = AddLabel(row->transform(), "You", "YOU", 24, TextAnchor::MiddleLeft, Color(0, 1, 0, 1), true);
+  TextTranslatorUI::AddTo(you);
+  PlaceRect(you->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, -30}, {200, 40});
+  item->ownMark = you->gameObject();
+  item->textPlayerScore = AddLabel(row->transform(), "Score", "", 34, TextAnchor::MiddleRight, PanelColors::gold, true);
+  PlaceRect(item->textPlayerScore->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {200, 60});
+  return item;
+}
+
+// A scroll list of rows at `top`, with its row template kept hidden beside it.
+RecycledList* BuildBoardList(Transform* parent, float top, LeaderboardItemController** rowTemplate) {
+  GameObject* view = GameObject::CreateUI("Board", parent);
+  PlaceRect(view, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, top}, kBoardSize);
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* content = GameObject::CreateUI("Content", view->transform());
+  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
+  contentRect->anchorMin = Vector2(0, 1);
+  contentRect->anchorMax = Vector2(1, 1);
+  contentRect->pivot = Vector2(0.5f, 1);
+  scroll->content = contentRect;
+  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
+  auto* list = view->AddComponent<RecycledList>();
+  list->scrollRect = scroll;
+  list->spacing = 10;
+  *rowTemplate = BuildRow(parent, "LeaderboardRow");
+  (*rowTemplate)->gameObject()->SetActive(false);
+  return list;
+}
+
+SomethingWentWrong* BoardWarning(Transform* area) { return SomethingWentWrong::BuildPanel(area, "BoardWarning"); }
+
+// The songs that have boards: the catalogue's week songs.
+std::vector<std::shared_ptr<Song>> BoardSongs() {
+  std::vector<std::shared_ptr<Song>> out;
+  LevelController& level = LevelController::Ensure();
+  for (const auto& song : level.allSongs.empty() ? level.listSong : level.allSongs)
+    if (song && song->week >= 1) {
+      bool seen = false;
+      for (const auto& s : out) seen = seen || s->id == song->id;
+      if (!seen) out.push_back(song);
+    }
+  return out;
+}
+
+void BuildRankingScene() {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  auto* cam = cameraObject->AddComponent<Camera>();
+  cam->backgroundColor = kBoardBackdrop;
+  cameraObject->transform()->set_position(Vector3(0, 0, -10));
+  GameObject* screen = GameObject::CreateUI("LeaderboardCanvas");
+  screen->AddComponent<Canvas>();
+  auto* scaler = screen->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  Image* back = AddPicture(screen->transform(), "Backdrop", nullptr, kBoardBackdrop, true);
+  StretchRect(back->gameObject());
+  Transform* area = FitCanvasToScreen(screen);
+
+  GameObject* boardObject = GameObject::CreateUI("ModeBoard", area);
+  StretchRect(boardObject);
+  Transform* t = boardObject->transform();
+  BoardLabel(t, "Heading", "RANKING", 48, {0, -110}, {600, 70}, PanelColors::gold);
+  auto* board = boardObject->AddComponent<LeaderboardController>();
+  board->background = back;
+  board->title = BoardLabel(t, "Mode", "", 30, {0, -170}, {600, 44}, PanelColors::lavender, false);
+  LeaderboardItemController* rowTemplate = nullptr;
+  board->scroller = BuildBoardList(t, -320, &rowTemplate);
+  board->leaderboardPlayerPrefab = rowTemplate;
+  Ref<LeaderboardController> boardRef(board);
+  const struct {
+    const char* name;
+    const char* label;
+    GameMode mode;
+  } kTabs[] = {{"btnBoardStory", "STORY", GameMode::StoryMode},
+               {"btnBoardFreePlay", "FREE PLAY", GameMode::FreePlay},
+               {"btnBoardNoteUp", "NOTE UP", GameMode::FreePlayNoteUp},
+               {"btnBoardBounce", "BOUNCE", GameMode::BouncewayFreePlay}};
+  float x = -249;
+  for (const auto& tab : kTabs) {
+    const GameMode mode = tab.mode;
+    BoardButton(
+        t, tab.name, tab.label, PanelColors::replay, {x, -250}, {160, 70},
+        [boardRef, mode] {
+          if (LeaderboardController* c = boardRef.get()) c->ShowMode(mode);
+        },
+        true, 22);
+    x += 166;
+  }
+
+  SongLeaderboardController* songBoard = LeaderboardScenes::BuildSongBoard(area);
+  Ref<SongLeaderboardController> songRef(songBoard);
+  auto songs = std::make_shared<std::vector<std::shared_ptr<Song>>>(BoardSongs());
+  auto shown = std::make_shared<size_t>(0);
+  if (LevelController::ins)
+    if (auto current = LevelController::ins->GetCurrentSong())
+      for (size_t i = 0; i < songs->size(); ++i)
+        if ((*songs)[i]->id == current->id) *shown = i;
+  auto showSong = [songRef, songs, shown](int step) {
+    SongLeaderboardController* c = songRef.get();
+    if (!c || songs->empty()) return;
+    const auto count = static_cast<int>(songs->size());
+    *shown = static_cast<size_t>(((static_cast<int>(*shown) + step) % count + count) % count);
+    c->Show(*(*songs)[*shown]);
+  };
+  GameObject* songsButton =
+      BoardButton(t, "btnSongBoards", "SONGS", PanelColors::go, {-130, -1125}, {240, 90}, [showSong] { showSong(0); });
+  songsButton->SetActive(!songs->empty());
+  Transform* st = songBoard->transform();
+  BoardButton(
+      st, "btnPrevSong", "<", PanelColors::replay, {-290, -170}, {90, 70}, [showSong] { showSong(-1); }, false);
+  BoardButton(
+      st, "btnNextSong", ">", PanelColors::replay, {290, -170}, {90, 70}, [showSong] { showSong(1); }, false);
+
+  SomethingWentWrong* warning = BoardWarning(area);
+  board->somethingWentWrong = warning;
+  songBoard->somethingWentWrong = warning;
+  ScreenTrip::AddBackButton(area);
+}
+
+}  // namespace
+
+SongLeaderboardController* LeaderboardScenes::BuildSongBoard(Transform* area) {
+  GameObject* panel = GameObject::CreateUI(kSongBoardName, area);
+  StretchRect(panel);
+  Image* cover = AddPicture(panel->transform(), "Cover", nullptr, kBoardBackdrop, true);
+  StretchRect(cover->gameObject());
+  cover->raycastTarget = true;
+  Transform* t = panel->transform();
+  auto* board = panel->AddComponent<SongLeaderboardController>();
+  board->background = cover;
+  BoardLabel(t, "Heading", "SONG RANKING", 44, {0, -100}, {600, 60}, PanelColors::gold);
+  board->title = BoardLabel(t, "Title", "", 34, {0, -170}, {440, 50}, Color::white(), false);
+  LeaderboardItemController* rowTemplate = nullptr;
+  board->scroller = BuildBoardList(t, -230, &rowTemplate);
+  board->leaderboardPlayerPrefab = rowTemplate;
+  // The own row, pinned under the list while the list does not show it.
+  LeaderboardItemController* mine = BuildRow(t, "MyRow");
+  PlaceRect(mine->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1000}, {660, 140});
+  mine->gameObject()->SetActive(false);
+  board->myPlayerItem = mine;
+  Ref<SongLeaderboardController> ref(board);
+  BoardButton(t, "btnMyRank", "MY RANK", PanelColors::advert, {130, -1220}, {240, 80}, [ref] {
+    if (SongLeaderboardController* c = ref.get()) c->OnScrollToMyPlayerIndex();
+  });
+  BoardButton(t, "btnCloseSongBoard", "CLOSE", PanelColors::home, {-130, -1220}, {240, 80},
+              [p = Ref<GameObject>(panel)] {
+                if (GameObject* g = p.get()) g->SetActive(false);
+              });
+  panel->SetActive(false);
+  return board;
+}
+
+void LeaderboardScenes::OpenSongBoard(const Song& song) {
+  SongLeaderboardController* board = Object::FindObjectOfType<SongLeaderboardController>(true);
+  if (!board) {
+    Canvas* canvas = Object::FindObjectOfType<Canvas>();
+    if (!canvas) return;
+    board = BuildSongBoard(canvas->transform());
+    board->somethingWentWrong = BoardWarning(canvas->transform());
+  }
+  board->transform()->SetAsLastSibling();
+  board->Show(song);
+}
+
+namespace {
+
+// The level's and the result screen's way to the song boards and the mode
+// boards.
+class GameLeaderboards : public ISongLeaderboard, public IResultLeaderboards {
+ public:
+  bool IsSongLeaderboardEnable() override { return SongLeaderboardController::IsSongLeaderboardEnable(); }
+  void PostSongScore(const Song& song, GameMode mode, float highScore,
+                     std::function<void(bool answered)> onAnswer) override {
+    ApplicationClient* client = ApplicationClient::Instance();
+    if (!client) return;
+    client->LeaderboardClient().PostSongScore(
+        PostSongScoreRequest(song, mode, highScore),
+        [onAnswer](const PostSongScoreResponse&) {
+          if (onAnswer) onAnswer(true);
+        },
+        [onAnswer] {
+          if (onAnswer) onAnswer(false);
+        });
+  }
+  void Show(const Song& song) override { LeaderboardScenes::OpenSongBoard(song); }
+
+  bool HasPlayerName() override { return GamePlayer::StoredName() != "Anonymous"; }
+  bool HasPlayers(GameMode mode) override {
+    return !LeaderboardProviderRegistry::Instance().GetProvider(mode)->GetPlayers().empty();
+  }
+  void PostScore(GameMode mode, int best) override {
+    LeaderboardProviderRegistry::Instance().GetProvider(mode)->PostScore(best, nullptr, nullptr);
+  }
+  bool IsSongLeaderboardMode(GameMode mode) override { return SongLeaderboardController::IsAvailableMode(mode); }
+  void OpenSongLeaderboard(const Song& song) override { LeaderboardScenes::OpenSongBoard(song); }
+};
+
+}  // namespace
+
+void LeaderboardScenes::Install() {
+  SceneManager::Register(SceneController::SCENE_LEADERBOARD, BuildRankingScene);
+  auto boards = std::make_shared<GameLeaderboards>();
+  LevelServices::songLeaderboard = boards;
+  ResultServices::leaderboards = boards;
+}
+
+}  // namespace game
