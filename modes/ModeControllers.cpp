@@ -4,9 +4,12 @@
 #include "core/play/scene/PlayScene.h"
 #include "modes/challenge/ChallengeGameController.h"
 #include "modes/challenge/ChallengeGameResultController.h"
+#include "modes/musicloop/MusicLoopScene.h"
 #include "modes/noteup/DTUGameController.h"
 #include "modes/shooting/ShootingMode.h"
+#include "modes/textgame/TextGamePanel.h"
 #include "modes/versus/TwoDrummelScene.h"
+#include "modes/webgame/WebGameScenes.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -25,6 +28,11 @@ void InstallModeControllers() {
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_NOTE_UP);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_SHOOTING_GAME);
   RegisterChallengeResultScene();
+  // Scenes of their own, without a song play.
+  MusicLoopScene::Register();
+  WebGameScenes::Register();
+  // The letter game a stage clip may ask for during a play.
+  TextGamePanel::Install();
 }
 
 }  // namespace game

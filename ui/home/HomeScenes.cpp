@@ -469,6 +469,10 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
              On(hub, &ModeSelectController::OnClickFoodMode));
   MakeButton(t, "btnLandscape", "SIDEWAYS", PanelColors::replay, {230, -250}, {210, 84},
              On(hub, &ModeSelectController::OnClickFreePlayLandscape));
+  MakeButton(t, "btnMusicLoop", "LOOP", PanelColors::go, {-230, -360}, {210, 84},
+             On(hub, &ModeSelectController::OnClickMusicLoop));
+  MakeButton(t, "btnWebGames", "WEB GAMES", PanelColors::replay, {0, -360}, {210, 84},
+             [] { ScreenTrip::Go(SceneController::SCENE_WEB_GAME_LIST); });
   panel->SetActive(false);
   return t;
 }
