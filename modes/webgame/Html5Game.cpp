@@ -10,6 +10,7 @@
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
 #include "engine/files/SafePath.h"
+#include "engine/log/Debug.h"
 #include "engine/text/Uri.h"
 #include "engine/threads/MainThread.h"
 #include "engine/time/Time.h"
@@ -17,6 +18,7 @@
 #include "modes/webgame/WebGameTexts.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
 
 namespace game {
@@ -139,7 +141,7 @@ Routine Html5Game::LoadWebGameRoutine() {
   }
   webView->showWhenFinished = true;
   webView->javaScriptEnabled = true;
-  if (Text* t = loadingText.get()) t->gameObject()->SetActive(false);
+  EndLoadingOverlay();
   webView->Show();
 }
 
@@ -171,13 +173,18 @@ Routine Html5Game::FetchPage(std::string path) {
     co_return;
   }
   fetched_ = true;
-  DebugLogger::LogInfo("Load URL: " + path);
+  Debug::Log("web game: page downloaded to " + path);
+}
+
+void Html5Game::EndLoadingOverlay() {
+  if (auto* loading = SceneLoading::Instance()) loading->EndLoading();
+  if (Text* t = loadingText.get()) t->gameObject()->SetActive(false);
 }
 
 void Html5Game::Fail(const std::string& why) {
   failure_ = why;
-  DebugLogger::LogInfo("Web game failed: " + why);
-  if (Text* t = loadingText.get()) t->gameObject()->SetActive(false);
+  Debug::LogWarning("web game: " + why);
+  EndLoadingOverlay();
   if (GameObject* panel = failurePanel.get()) panel->SetActive(true);
   if (Text* t = failureText.get()) t->text = WebGameTexts::Translate(WebGameTexts::kFailed);
 }

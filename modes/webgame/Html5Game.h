@@ -68,6 +68,7 @@ class Html5Game : public CopyableComponent<Html5Game, SceneController> {
   void OnPageFinished(platform::WebView& view, const std::string& error);
   void OnPageCall(platform::WebView& view, const std::string& url);
   void Fail(const std::string& why);
+  void EndLoadingOverlay();
   Routine FetchPage(std::string path);
 
   std::string failure_;
