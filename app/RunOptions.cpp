@@ -92,7 +92,7 @@ std::string UsageText() {
       "                       the demo route (Home, mode hub, story week, both plays, results, back home)\n"
       "  --ui-script FILE     a player's steps from home (or from --screen NAME, headless too), one a\n"
       "                       line: [SECONDS] tap PATH | type TEXT | key NAME | wait SECONDS |\n"
-      "                       expect PATH [TEXT] | shot NAME; '#' comments. A tap clicks the object's\n"
+      "                       expect PATH [TEXT] | shot NAME | page URL; '#' comments. A tap clicks the object's\n"
       "                       centre once nothing covers it; a bad step ends the run with its line\n"
       "  --shots DIR          with a route in the window: save a picture of every screen into DIR\n"
       "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"

@@ -80,7 +80,8 @@ void LoopAddTone(std::vector<float>& pcm, int rate, float start, float length, f
   const int n = static_cast<int>(length * static_cast<float>(rate));
   for (int i = 0; i < n && from + i < static_cast<int>(pcm.size()); ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(rate);
-    pcm[static_cast<size_t>(from + i)] += gain * std::sin(2 * kLoopPi * hz * t) * std::exp(-t * decay);
+    pcm[static_cast<size_t>(from) + static_cast<size_t>(i)] +=
+        gain * std::sin(2 * kLoopPi * hz * t) * std::exp(-t * decay);
   }
 }
 
@@ -90,7 +91,8 @@ void LoopAddNoise(std::vector<float>& pcm, int rate, float start, float length, 
   for (int i = 0; i < n && from + i < static_cast<int>(pcm.size()); ++i) {
     seed ^= seed << 13, seed ^= seed >> 17, seed ^= seed << 5;
     const float t = static_cast<float>(i) / static_cast<float>(rate);
-    pcm[static_cast<size_t>(from + i)] += gain * (static_cast<float>(seed & 0xFFFF) / 32768.0f - 1) * std::exp(-t * 30);
+    pcm[static_cast<size_t>(from) + static_cast<size_t>(i)] +=
+        gain * (static_cast<float>(seed & 0xFFFF) / 32768.0f - 1) * std::exp(-t * 30);
   }
 }
 

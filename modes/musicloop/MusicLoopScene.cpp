@@ -16,6 +16,7 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "modes/ModeScreens.h"
 #include "modes/musicloop/LoopBeatTriggerManager.h"
 #include "modes/musicloop/LoopCharacterList.h"
 #include "modes/musicloop/LoopMusicController.h"
@@ -46,24 +47,12 @@ class LoopSlotMarks : public CopyableComponent<LoopSlotMarks, Behaviour> {
     if (!s || !t) return;
     const std::string want = s->isSolo ? "SOLO" : s->isMute ? "MUTE" : "";
     if (t->text != want) t->text = want;
+    // The stage's characters are pictures of the canvas: a muted one fades like a muted sprite.
+    if (LoopCharacter* c = s->character.get())
+      if (Transform* look = c->transform()->Find("Look"))
+        if (auto* picture = look->gameObject()->GetComponent<Image>()) picture->color.a = s->isMute ? 0.5f : 1.0f;
   }
 };
-
-GameObject* LoopButton(Transform* parent, const std::string& name, const std::string& label, Color color,
-                       Vector2 position, Vector2 size, std::function<void()> onClick) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  go->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
-  go->AddComponent<ButtonController>();
-  ButtonLook look;
-  look.label = label;
-  look.color = color;
-  look.size = size;
-  look.fontSize = 28;
-  DressButton(go, look);
-  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
-  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size);
-  return go;
-}
 
 // A dormant character: its picture on the stage, its icons for the tray and its clips.
 LoopCharacter* LoopTemplate(Transform* holder, const LoopCharacterEntry& e) {
@@ -90,20 +79,10 @@ LoopCharacter* LoopTemplate(Transform* holder, const LoopCharacterEntry& e) {
 }
 
 void BuildMusicLoop() {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
-  auto* cam = cameraObject->AddComponent<Camera>();
-  cam->backgroundColor = kLoopNormalBack;
-  cameraObject->transform()->set_position(Vector3(0, 0, -10));
-  GameObject* screen = GameObject::CreateUI("MusicLoopCanvas");
-  screen->AddComponent<Canvas>();
-  auto* scaler = screen->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = Vector2(720, 1280);
-  scaler->matchWidthOrHeight = 0.5f;
-  Image* back = AddPicture(screen->transform(), "Backdrop", nullptr, kLoopNormalBack, true);
-  StretchRect(back->gameObject());
-  Transform* area = FitCanvasToScreen(screen);
+  const ModeScreen screen = MakeModeScreen("MusicLoopCanvas", {720, 1280}, kLoopNormalBack);
+  Transform* area = screen.area;
+  Camera* cam = screen.camera;
+  Image* back = screen.backdrop;
 
   GameObject* controllerObject = GameObject::Create("MusicLoopGameController");
   auto* game = controllerObject->AddComponent<MusicLoopGameController>();
@@ -181,12 +160,12 @@ void BuildMusicLoop() {
   // What a filled, selected slot offers.
   GameObject* options = GameObject::CreateUI("SlotOptions", area);
   StretchRect(options);
-  LoopButton(options->transform(), "btnMute", "MUTE", PanelColors::muted, {-230, -640}, {210, 84},
-             call(&MusicLoopGameController::OnButtonMuteClick));
-  LoopButton(options->transform(), "btnSolo", "SOLO", PanelColors::replay, {0, -640}, {210, 84},
-             call(&MusicLoopGameController::OnButtonSoloClick));
-  LoopButton(options->transform(), "btnRemove", "REMOVE", PanelColors::danger, {230, -640}, {210, 84},
-             call(&MusicLoopGameController::OnButtonRemoveClick));
+  MakeModeButton(options->transform(), "btnMute", "MUTE", PanelColors::muted, {-230, -640}, {210, 84},
+                 call(&MusicLoopGameController::OnButtonMuteClick));
+  MakeModeButton(options->transform(), "btnSolo", "SOLO", PanelColors::replay, {0, -640}, {210, 84},
+                 call(&MusicLoopGameController::OnButtonSoloClick));
+  MakeModeButton(options->transform(), "btnRemove", "REMOVE", PanelColors::danger, {230, -640}, {210, 84},
+                 call(&MusicLoopGameController::OnButtonRemoveClick));
   options->SetActive(false);
   game->gOptionSlot = options;
 
@@ -197,7 +176,8 @@ void BuildMusicLoop() {
   for (const LoopCharacterEntry& e : cast.characters) {
     if (e.horror || e.id == cast.placeholder) continue;
     const float x = -287.5f + 115.0f * static_cast<float>(n % 6);
-    const float y = -800.0f - 120.0f * static_cast<float>(n / 6);
+    const int row = n / 6;
+    const float y = -800.0f - 120.0f * static_cast<float>(row);
     ++n;
     GameObject* iconObject = GameObject::CreateUI("Icon-" + e.id, tray->transform());
     PlaceRect(iconObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, y}, {104, 104});
@@ -213,12 +193,12 @@ void BuildMusicLoop() {
     iconObject->AddComponent<ButtonController>();
   }
 
-  LoopButton(area, "btnBack", "BACK", PanelColors::home, {-230, -1150}, {210, 84},
-             call(&MusicLoopGameController::OnClickButtonBack));
-  LoopButton(area, "btnRestart", "RESTART", PanelColors::go, {0, -1150}, {210, 84},
-             call(&MusicLoopGameController::OnClickButtonRestart));
-  LoopButton(area, "btnSwap", "SWAP", PanelColors::advert, {230, -1150}, {210, 84},
-             call(&MusicLoopGameController::SwapCharacter));
+  MakeModeButton(area, "btnBack", "BACK", PanelColors::home, {-230, -1150}, {210, 84},
+                 call(&MusicLoopGameController::OnClickButtonBack));
+  MakeModeButton(area, "btnRestart", "RESTART", PanelColors::go, {0, -1150}, {210, 84},
+                 call(&MusicLoopGameController::OnClickButtonRestart));
+  MakeModeButton(area, "btnSwap", "SWAP", PanelColors::advert, {230, -1150}, {210, 84},
+                 call(&MusicLoopGameController::SwapCharacter));
 
   // The horror stage darkens the room.
   Ref<Image> backRef(back);

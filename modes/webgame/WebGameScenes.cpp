@@ -9,6 +9,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "modes/ModeScreens.h"
 #include "modes/webgame/Html5Game.h"
 #include "modes/webgame/WebGameListController.h"
 #include "ui/localisation/TextTranslatorUI.h"
@@ -23,39 +24,6 @@ namespace {
 
 const Color kWebBack(0.07f, 0.06f, 0.16f, 1);
 
-Transform* WebScreen(const std::string& name, Vector2 reference) {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
-  auto* cam = cameraObject->AddComponent<Camera>();
-  cam->backgroundColor = kWebBack;
-  cameraObject->transform()->set_position(Vector3(0, 0, -10));
-  GameObject* screen = GameObject::CreateUI(name);
-  screen->AddComponent<Canvas>();
-  auto* scaler = screen->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = reference;
-  scaler->matchWidthOrHeight = 0.5f;
-  Image* back = AddPicture(screen->transform(), "Backdrop", nullptr, kWebBack, true);
-  StretchRect(back->gameObject());
-  return FitCanvasToScreen(screen);
-}
-
-GameObject* WebButton(Transform* parent, const std::string& name, const std::string& label, Color color,
-                      Vector2 position, Vector2 size, std::function<void()> onClick, bool translated = true) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  go->AddComponent<Button>()->onClick.AddListener(std::move(onClick));
-  go->AddComponent<ButtonController>();
-  ButtonLook look;
-  look.label = label;
-  look.color = color;
-  look.size = size;
-  look.fontSize = 30;
-  DressButton(go, look);
-  if (translated) TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
-  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size);
-  return go;
-}
-
 Text* WebLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 position,
                Vector2 box, Color color, bool translated = true) {
   Text* t = AddLabel(parent, name, text, size, TextAnchor::MiddleCenter, color, true);
@@ -65,7 +33,7 @@ Text* WebLabel(Transform* parent, const std::string& name, const std::string& te
 }
 
 void BuildWebGameList() {
-  Transform* area = WebScreen("WebGameListCanvas", {720, 1280});
+  Transform* area = MakeModeScreen("WebGameListCanvas", {720, 1280}, kWebBack).area;
   ScreenTrip::AddBackButton(area);
   WebLabel(area, "Heading", "WEB GAMES", 48, {0, -130}, {600, 70}, PanelColors::gold);
   GameObject* controllerObject = GameObject::Create("WebGameListController");
@@ -77,12 +45,12 @@ void BuildWebGameList() {
   // Game names come from the list: shown as they are.
   list->makeRow = [](Transform* parent, const std::string& name, const std::string& label, float y,
                      std::function<void()> onClick) {
-    WebButton(parent, name, label, PanelColors::replay, {0, y}, {520, 100}, std::move(onClick), false);
+    MakeModeButton(parent, name, label, PanelColors::replay, {0, y}, {520, 100}, std::move(onClick), false);
   };
 }
 
 void BuildWebGame() {
-  Transform* area = WebScreen("WebGameCanvas", {1280, 720});
+  Transform* area = MakeModeScreen("WebGameCanvas", {1280, 720}, kWebBack).area;
   GameObject* controllerObject = GameObject::Create("Html5Game");
   auto* game = controllerObject->AddComponent<Html5Game>();
   Ref<Html5Game> g(game);
@@ -90,7 +58,7 @@ void BuildWebGame() {
   WebLabel(area, "txtTitle", title, 44, {0, -120}, {640, 64}, PanelColors::gold, false);
   game->loadingText = WebLabel(area, "txtLoading", "", 34, {0, -330}, {640, 56}, PanelColors::lavender, false);
   // The native view's own close control.
-  WebButton(area, "btnCloseWeb", "CLOSE", PanelColors::home, {0, -220}, {220, 80}, [g] {
+  MakeModeButton(area, "btnCloseWeb", "CLOSE", PanelColors::home, {0, -220}, {220, 80}, [g] {
     if (Html5Game* h = g.get()) h->Close();
   });
   GameObject* failure = GameObject::CreateUI("FailurePanel", area);
@@ -98,7 +66,7 @@ void BuildWebGame() {
   AddDim(failure, Color(0, 0, 0, 0.7f));
   AddCard(failure, {0, 0}, {640, 360});
   game->failureText = WebLabel(failure->transform(), "txtFailure", "", 34, {0, -300}, {600, 60}, PanelColors::danger);
-  WebButton(failure->transform(), "btnBack", "BACK", PanelColors::home, {0, -440}, {260, 90}, [g] {
+  MakeModeButton(failure->transform(), "btnBack", "BACK", PanelColors::home, {0, -440}, {260, 90}, [g] {
     if (Html5Game* h = g.get()) h->OnGoToHome();
   });
   failure->SetActive(false);
