@@ -244,7 +244,7 @@ UiScript UiScript::DemoRoute() {
 
 UiScript UiScript::WebGameRoute() {
   static const char* kRoute =
-      "expect btnCloseWeb\n"
+      "expect txtPage\n"
       "absent FailurePanel/txtFailure\n"
       "wait 1.5              # the start script runs a second after the page loaded\n"
       "page vexa://tap?hops=1\n"

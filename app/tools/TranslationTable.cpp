@@ -138,6 +138,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Loading webview", "Chargement de la page"),
       T("This game could not be opened.", "Ce jeu n'a pas pu être ouvert."),
       T("Loading games...", "Chargement des jeux..."),
+      T("Playing", "En jeu"),
       T("No web games right now", "Aucun jeu web pour le moment"),
       T("VERSUS", "DUEL"),
       // The versus side panel and result.

@@ -197,6 +197,7 @@ Routine Html5Game::RunScriptAfter(std::string script, float seconds) {
 
 void Html5Game::OnShown(platform::WebView& view) {
   DebugLogger::LogInfo("WebView Show");
+  if (GameObject* page = pageShown.get()) page->SetActive(true);
   view.AddUrlScheme(kScheme);
 }
 
@@ -236,6 +237,7 @@ void Html5Game::OnTapScreen() {
 
 void Html5Game::OnHidden(platform::WebView& view) {
   DebugLogger::LogInfo("WebView Hide");
+  if (GameObject* page = pageShown.get()) page->SetActive(false);
   view.EvaluateJavaScript(kStopScript, LogScriptResult);
   OnGoToHome();
 }

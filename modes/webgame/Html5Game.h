@@ -33,6 +33,7 @@ class Html5Game : public CopyableComponent<Html5Game, SceneController> {
   std::string jsStartGame = "vm.runtime.start()";
   int tapCount = 0;
   Ref<Text> loadingText;
+  Ref<GameObject> pageShown;  // stands for the page while the view shows it
   Ref<GameObject> failurePanel;
   Ref<Text> failureText;
 

@@ -56,6 +56,9 @@ void BuildWebGame() {
   Ref<Html5Game> g(game);
   const std::string title = Html5Game::chosen ? Html5Game::chosen->bannerText : "";
   WebLabel(area, "txtTitle", title, 44, {0, -120}, {640, 64}, PanelColors::gold, false);
+  Text* playing = WebLabel(area, "txtPage", "Playing", 40, {0, -330}, {640, 56}, PanelColors::go);
+  playing->gameObject()->SetActive(false);
+  game->pageShown = playing->gameObject();
   game->loadingText = WebLabel(area, "txtLoading", "", 34, {0, -330}, {640, 56}, PanelColors::lavender, false);
   // The native view's own close control.
   MakeModeButton(area, "btnCloseWeb", "CLOSE", PanelColors::home, {0, -220}, {220, 80}, [g] {
