@@ -53,8 +53,11 @@ std::string UsageText() {
       "                    [--from-home] [--ui-script FILE [--screen NAME]] [--shots DIR]\n"
       "  --song ID            song to play (default neon-stride)\n"
       "  --difficulty NAME    easy, normal (default), hard or hell\n"
-      "  --mode NAME          the play's mode: FreePlay (default), Challenge, FreePlayNoteUp, ...\n"
       "  --tap-control 1|2|3  sideways play (FreePlayLandscape): the tap-area layout (default 1)\n"
+      "  --mode NAME          the play's mode: FreePlay (default), Challenge, FreePlayNoteUp, ...; MusicLoop\n"
+      "                       (the loop toy, with --ui-script) and WebGame (with --web-game NAME) start on\n"
+      "                       their own scenes\n"
+      "  --web-game NAME      with --mode WebGame: the web game of the list opened (by its name)\n"
       "  --side 1|2           versus (TwoDrummel): the half the auto play plays, 1 the lower (default), 2 the upper\n"
       "  --challenge ID:TASK  play that task of that challenge (its song and difficulty) in the Challenge mode\n"
       "  --challenge-mode NAME  the kind the task is played in: FreePlay (default: the task's first),\n"
@@ -94,7 +97,7 @@ std::string UsageText() {
       "                       the demo route (Home, mode hub, story week, both plays, results, back home)\n"
       "  --ui-script FILE     a player's steps from home (or from --screen NAME, headless too), one a\n"
       "                       line: [SECONDS] tap PATH | type TEXT | key NAME | wait SECONDS |\n"
-      "                       expect PATH [TEXT] | shot NAME; '#' comments. A tap clicks the object's\n"
+      "                       expect PATH [TEXT] | shot NAME | page URL; '#' comments. A tap clicks the object's\n"
       "                       centre once nothing covers it; a bad step ends the run with its line\n"
       "  --shots DIR          with a route in the window: save a picture of every screen into DIR\n"
       "  --platform=local|fake, --ads=completed|skipped|failed|nofill, --ads-delivery=immediate|main|worker,\n"
@@ -130,6 +133,10 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
     } else if (a == "--mode") {
       std::string name;
       if (!value(name)) return ParseOutcome::Error;
+      if (name == RunOptions::kMusicLoopMode || name == RunOptions::kWebGameMode) {
+        o.sceneMode = name;
+        continue;
+      }
       // Names only: a number would pick a mode no player can choose.
       std::optional<game::GameMode> mode;
       for (const auto& e : engine::EnumTable<game::GameMode>::Entries())
@@ -288,6 +295,8 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
             "--screen must be one of the window's screens (" + WindowScene::ScreenNames() + "), got '" + o.screen + "'";
         return ParseOutcome::Error;
       }
+    } else if (a == "--web-game") {
+      if (!value(o.webGame)) return ParseOutcome::Error;
     } else if (a == "--from-home") {
       o.fromHome = true;
     } else if (a == "--ui-script") {
@@ -304,6 +313,25 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       error = "unknown option '" + a + "'";
       return ParseOutcome::Error;
     }
+  }
+  if (!o.sceneMode.empty()) {
+    if (o.fromHome || !o.screen.empty() || !o.challengeId.empty()) {
+      error = "--mode " + o.sceneMode + " starts on its own scene; it takes no --from-home, --screen or --challenge";
+      return ParseOutcome::Error;
+    }
+    if (o.sceneMode == RunOptions::kMusicLoopMode && o.uiScript.empty()) {
+      error = "--mode MusicLoop is played by a route: give --ui-script FILE";
+      return ParseOutcome::Error;
+    }
+    if (o.sceneMode == RunOptions::kWebGameMode && o.webGame.empty()) {
+      error = "--mode WebGame opens one web game: give --web-game NAME";
+      return ParseOutcome::Error;
+    }
+    o.screen = o.sceneMode == RunOptions::kMusicLoopMode ? "music-loop" : "web-games";
+  }
+  if (!o.webGame.empty() && o.sceneMode != RunOptions::kWebGameMode) {
+    error = "--web-game goes with --mode WebGame";
+    return ParseOutcome::Error;
   }
   if (o.challengeMode && o.challengeId.empty()) {
     error = "--challenge-mode goes with --challenge";

@@ -14,6 +14,9 @@ namespace app {
 
 struct RunOptions {
   static constexpr const char* kDemoSong = "neon-stride";
+  // Modes of a scene of their own, named as --mode takes them.
+  static constexpr const char* kMusicLoopMode = "MusicLoop";
+  static constexpr const char* kWebGameMode = "WebGame";
 
   std::string song = kDemoSong;
   game::Difficulty difficulty = game::Difficulty::normal;
@@ -53,10 +56,13 @@ struct RunOptions {
   bool fromHome = false;                  // --from-home: start on the home screen and follow a route
   std::string uiScript;                   // --ui-script: the route's steps; empty: the demo route
   std::string shotsDir;                   // --shots: a picture of every screen of the route, in the window
+  // --mode MusicLoop or WebGame: a mode of its own scene, no song; the route starts there.
+  std::string sceneMode;
+  std::string webGame;  // --web-game: the web game opened (its name in the list)
 
   bool autoplay() const { return inputFile.empty() && !livePlayer; }
   // A route of a player's steps: from home, or from --screen's screen.
-  bool route() const { return fromHome || !uiScript.empty(); }
+  bool route() const { return fromHome || !uiScript.empty() || !sceneMode.empty(); }
 };
 
 enum class ParseOutcome { Run, Help, Error };

@@ -32,6 +32,8 @@
 #include "engine/ui/Text.h"
 #include "modes/versus/TwoDrummelGameController.h"
 #include "modes/versus/TwoDrummelGameResult.h"
+#include "modes/webgame/Html5Game.h"
+#include "modes/webgame/WebGameListController.h"
 #include "online/backup/DataTransaction.h"
 #include "online/clients/BackendSettings.h"
 #include "platform/PlatformServices.h"
@@ -109,8 +111,12 @@ bool UiRoute::Start(std::string& error) {
   }
   if (!options_.language.empty()) game::LanguageChoice::Store(game::LanguageChoice::IndexOf(options_.language));
   // The catalogue, and the songs outside the build, come from the host asked for.
-  if (!options_.contentHost.empty())
+  if (!options_.contentHost.empty()) {
     game::GameConfig::SONG_DATA_URL = options_.contentHost + "/" + HeadlessPlay::kCataloguePath;
+    if (game::GameConfig::HTML5_GAME_URL.empty())
+      game::GameConfig::HTML5_GAME_URL = options_.contentHost + "/" + game::WebGameList::kServedPath;
+  }
+  game::WebGameListController::autoPick = options_.webGame;
   debugModeBefore_ = game::PlayerDataStore::debugMode;
   game::PlayerDataStore::debugMode = debugModeBefore_ || options_.debugMode;
   game::TwoDrummelGameController::autoPlaySide = options_.side;
@@ -479,6 +485,14 @@ bool UiRoute::Run(std::string& error) {
         break;
       case UiStep::Kind::Wait: RunFor(step.seconds); break;
       case UiStep::Kind::Shot: Shoot(step.text); break;
+      case UiStep::Kind::Page:
+        if (!game::Html5Game::NavigateCurrent(step.text)) {
+          error = "line " + std::to_string(step.line) + ": no web page is open to go to " + step.text;
+          return false;
+        }
+        onLine("page: " + step.text);
+        Frame();
+        break;
     }
   }
   RunFor(kSettleSeconds);

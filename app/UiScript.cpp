@@ -89,7 +89,7 @@ bool ShotName(const std::string& name) {
   return name.front() != '.';
 }
 
-constexpr const char* kVerbs = "tap, tap?, type, key, wait, expect, absent or shot";
+constexpr const char* kVerbs = "tap, tap?, type, key, wait, expect, absent, shot or page";
 }  // namespace
 
 std::string PathText(const std::vector<std::string>& path) {
@@ -188,6 +188,11 @@ std::optional<UiScript> UiScript::Parse(const std::string& text, const std::stri
       if (!word) return std::nullopt;
       if (!ShotName(*word)) return fail("'" + *word + "' is not a picture name (letters, digits, '-', '_', '.')");
       step.text = *word;
+    } else if (verb == "page") {
+      step.kind = UiStep::Kind::Page;
+      auto word = onlyWord("<address>");
+      if (!word) return std::nullopt;
+      step.text = *word;
     } else {
       return fail("unknown action '" + verb + "' (" + kVerbs + ")");
     }
@@ -235,6 +240,17 @@ UiScript UiScript::DemoRoute() {
       "0 tap FreePlay/Back   # the hub's menu\n"
       "0 tap btnHome\n";
   return *Parse(kRoute, "demo route");
+}
+
+UiScript UiScript::WebGameRoute() {
+  static const char* kRoute =
+      "expect txtPage\n"
+      "absent FailurePanel/txtFailure\n"
+      "wait 1.5              # the start script runs a second after the page loaded\n"
+      "page vexa://tap?hops=1\n"
+      "tap btnCloseWeb\n"
+      "expect ModeSelectCanvas\n";
+  return *Parse(kRoute, "web game route");
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 //   [<seconds>] expect <object path> [<text>]   the object is on screen (with that text)
 //   [<seconds>] absent <object path>    no such object is on screen (none, or hidden)
 //   [<seconds>] shot <name>             a picture of the window, named
+//   [<seconds>] page <address>          the open web page navigates there (its call to the game)
 // The leading seconds of the run's virtual clock (a decimal number, not
 // below 0) hold the step back until then. An object path names an object by
 // its object names, parent first, joined by '/', matched against the end of
@@ -29,11 +30,11 @@ namespace app {
 std::string PathText(const std::vector<std::string>& path);
 
 struct UiStep {
-  enum class Kind { Tap, Type, Key, Wait, Expect, Absent, Shot };
+  enum class Kind { Tap, Type, Key, Wait, Expect, Absent, Shot, Page };
   Kind kind = Kind::Tap;
   double time = 0;                // not before these seconds of the run
   std::vector<std::string> path;  // tap, expect, absent: object names, parent first
-  std::string text;               // type: the text; expect: the text wanted; shot: the name
+  std::string text;               // type: the text; expect: the text wanted; shot: the name; page: the address
   bool hasText = false;           // expect: a text was given
   bool ifShown = false;           // tap?: a popup that may not come; none within a moment is no fault
   engine::KeyCode key = engine::KeyCode::None;
@@ -54,6 +55,8 @@ class UiScript {
   // wins earned open the lucky wheel once), Echo Bloom played hard
   // from the free-play list's ALL tab, its result, the hub again and home.
   static UiScript DemoRoute();
+  // The web game's own run: the page shows, reports a tap, the player closes it, the hub shows.
+  static UiScript WebGameRoute();
 
   const std::vector<UiStep>& steps() const { return steps_; }
 

@@ -188,6 +188,8 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
   if (!options.uiScript.empty()) {
     script = app::UiScript::LoadFile(options.uiScript, &error);
     if (!script) return Fail(error);
+  } else if (options.sceneMode == app::RunOptions::kWebGameMode) {
+    script = app::UiScript::WebGameRoute();
   } else {
     script = app::UiScript::DemoRoute();
   }

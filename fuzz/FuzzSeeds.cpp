@@ -160,6 +160,11 @@ void Records() {
   Seed("achievement_records_fuzz", "collection.json", ReadAsset("achievements/AchievementCollection.json"));
   Seed("achievement_records_fuzz", "challenge.json", ReadAsset("challenges/first-steps.json"));
   Seed("challenge_road_map_fuzz", "roadmap.json", ReadAsset("challenges/roadmap.json"));
+  Seed("web_game_list_fuzz", "list.json",
+       R"({"games":[{"isStreamming":false,"fileUrl":"/webgames/star-hop/index.html","bannerText":"Starhop",)"
+       R"("sha256":"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"},)"
+       R"({"isStreamming":true,"fileUrl":"webgames/pocket-hop/index.html","bannerText":"Pockethop"},)"
+       R"({"fileUrl":"/webgames/%2e%2e/x.html","bannerText":"x","sha256":""}]})");
   Seed("achievement_records_fuzz", "pending.json", R"([{"activity":"a1","achievements":["first-stride","x"]}])");
   Seed("reward_records_fuzz", "login-bonus.json", ReadAsset("loginbonus/LoginBonusCollection.json"));
   Seed("reward_records_fuzz", "pending.json",

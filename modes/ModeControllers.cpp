@@ -7,9 +7,12 @@
 #include "modes/landscape/DTULandscapeGameController.h"
 #include "modes/landscape/LandscapeGameController.h"
 #include "modes/landscape/LandscapeMode.h"
+#include "modes/musicloop/MusicLoopScene.h"
 #include "modes/noteup/DTUGameController.h"
 #include "modes/shooting/ShootingMode.h"
+#include "modes/textgame/TextGamePanel.h"
 #include "modes/versus/TwoDrummelScene.h"
+#include "modes/webgame/WebGameScenes.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -33,6 +36,11 @@ void InstallModeControllers() {
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_NOTE_UP);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_SHOOTING_GAME);
   RegisterChallengeResultScene();
+  // Scenes of their own, without a song play.
+  MusicLoopScene::Register();
+  WebGameScenes::Register();
+  // The letter game a stage clip may ask for during a play.
+  TextGamePanel::Install();
 }
 
 }  // namespace game

@@ -4,9 +4,12 @@
 #include "app/tools/AchievementsContent.h"
 #include "app/tools/CollectionsContent.h"
 #include "app/tools/HomeContent.h"
+#include "app/tools/MusicLoopContent.h"
 #include "app/tools/RewardsContent.h"
 #include "app/tools/SelectionContent.h"
 #include "app/tools/ShootingContent.h"
+#include "app/tools/TextGameContent.h"
+#include "app/tools/WebGameContent.h"
 
 #include <openssl/evp.h>
 
@@ -712,19 +715,6 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
   out.Text(rel, c.dump(2) + "\n");
 }
 
-std::string Sha256Hex(const std::vector<uint8_t>& bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr) != 1) return "";
-  static const char* kDigits = "0123456789abcdef";
-  std::string out;
-  for (unsigned int i = 0; i < size; ++i) {
-    out += kDigits[digest[i] >> 4];
-    out += kDigits[digest[i] & 15];
-  }
-  return out;
-}
-
 // A served song's archive: its stage map, charts, event list, background and
 // music; the characters and the count-in are the game's own.
 std::vector<uint8_t> SongArchiveBytes(const SongPlan& plan, const BuildOptions& options, std::string& error) {
@@ -750,6 +740,19 @@ std::vector<uint8_t> SongArchiveBytes(const SongPlan& plan, const BuildOptions& 
 }
 
 }  // namespace
+
+std::string Sha256Hex(const std::vector<uint8_t>& bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr) != 1) return "";
+  static const char* kDigits = "0123456789abcdef";
+  std::string out;
+  for (unsigned int i = 0; i < size; ++i) {
+    out += kDigits[digest[i] >> 4];
+    out += kDigits[digest[i] & 15];
+  }
+  return out;
+}
 
 std::vector<SongPlan> ServedSongs() { return {MakeCinderDrift()}; }
 
@@ -811,6 +814,7 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
   catalogue.name = "songdata";
   catalogue.AddText("SongData.asset", c.dump(2) + "\n");
   out.Bytes(kServedCataloguePath, catalogue.ToBytes());
+  for (const ContentFile& f : ServedWebGameFiles()) out.Bytes(f.first, f.second);
   out.result.ok = out.result.error.empty();
   return out.result;
 }
@@ -818,10 +822,14 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
-  for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
-                      &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles,
-                      &RewardFiles, &PlayRewardFiles, &ShootingFiles})
+  for (auto* files :
+       {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
+        &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles, &RewardFiles,
+        &PlayRewardFiles, &ShootingFiles, &MusicLoopFiles, &PackagedWebGameFiles, &TextGameFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
+  if (options.audio)
+    for (const LoopClip& clip : MusicLoopClips(kSampleRate))
+      out.Audio(clip.path, engine::AudioFileFormat::Ogg, clip.pcm);
   {
     std::vector<std::string> songIds;
     for (const SongPlan& plan : DemoSongs()) songIds.push_back(plan.id);

@@ -51,6 +51,9 @@ std::vector<SongPlan> DemoSongs();
 // "ID:SECONDS[:NOTES]" (id of lower-case letters, digits and '-'); none when malformed.
 std::optional<LongSong> ParseLongSong(const std::string& text);
 
+// Lower-case hex SHA-256, as catalogue entries give it.
+std::string Sha256Hex(const std::vector<uint8_t>& bytes);
+
 // Music file base names as the song record derives them from the id.
 std::vector<std::string> MusicFileNames(const SongPlan& plan);
 

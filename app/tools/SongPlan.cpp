@@ -237,6 +237,8 @@ SongPlan MakeNeonStride() {
       {bar8, "ChangeScrollSpeed", "string", "1:0.5", 0},
       // Pal's cheer as the rival lets go: the scripted event an achievement waits for.
       {bar8, "FireActionEvent", "actionEvent", kStageCheerEvent, 0},
+      // The letter game over the play, given up to 8 seconds.
+      {plan.tempo.TimeAtBar(12), "ShowTextGameController", "int", "", 8},
   };
   return plan;
 }

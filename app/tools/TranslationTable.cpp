@@ -145,6 +145,22 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("YOU", "TOI"),
       T("Could not load the leaderboard, please try again later!",
         "Impossible de charger le classement, réessaie plus tard !"),
+      T("LOOP", "BOUCLE"),
+      T("WEB GAMES", "JEUX WEB"),
+      // The music-loop toy.
+      T("LOOP STAGE", "SCÈNE DES BOUCLES"),
+      T("MUTE", "MUET"),
+      T("SOLO", "SOLO"),
+      T("REMOVE", "RETIRER"),
+      T("RESTART", "RECOMMENCER"),
+      T("SWAP", "ÉCHANGER"),
+      // The web games.
+      T("Downloading map", "Téléchargement de la carte"),
+      T("Loading webview", "Chargement de la page"),
+      T("This game could not be opened.", "Ce jeu n'a pas pu être ouvert."),
+      T("Loading games...", "Chargement des jeux..."),
+      T("Playing", "En jeu"),
+      T("No web games right now", "Aucun jeu web pour le moment"),
       T("VERSUS", "DUEL"),
       // The versus side panel and result.
       T("WHO PLAYS WHOM", "QUI JOUE QUI"),

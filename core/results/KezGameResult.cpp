@@ -17,6 +17,7 @@
 #include "online/backup/DataTransaction.h"
 #include "progression/economy/GameClock.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "ui/toolkit/TextScroller.h"
 
 namespace game {
 
@@ -192,6 +193,13 @@ Routine KezGameResult::RevealResult() {
   }
   SetText(txtScore, ScoreText(score));
   SetText(txtSongName, title);
+  // A name too wide for its line runs across it.
+  if (Text* name = txtSongName.get())
+    if (auto* scroller = name->gameObject()->GetComponent<TextScroller>()) {
+      scroller->Init();
+      scroller->Stop();
+      if (scroller->IsOverflow()) scroller->OnTextChange();
+    }
   const bool custom = data && data->hasCustomSong;
   Show(gNewHighScore, level && level->isNewHighScore && !custom);
   if (auto* panel = coinRewardInfo.get()) {

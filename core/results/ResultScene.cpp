@@ -14,6 +14,7 @@
 #include "ui/selection_screens/SongUI.h"
 #include "ui/selection_screens/TabHeader.h"
 #include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/TextScroller.h"
 
 namespace game {
 
@@ -104,6 +105,11 @@ void BuildResultScene() {
   screen->gameResultText = Label("txtTitle", t);
   screen->txtScore = Label("txtScore", t);
   screen->txtSongName = Label("txtSongName", t);
+  {
+    auto* scroller = screen->txtSongName->gameObject()->AddComponent<TextScroller>();
+    scroller->uiText = screen->txtSongName;
+    scroller->auToStart = false;
+  }
   screen->txtResult = Label("txtResult", t);
   screen->gNewHighScore = Panel("NewHighScore", t, false);
   screen->coinRewardInfo = BuildCoinRewardPanel(t);

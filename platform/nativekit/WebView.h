@@ -52,6 +52,8 @@ class WebView : public std::enable_shared_from_this<WebView> {
 
   bool showWhenFinished = false;
   bool javaScriptEnabled = false;
+  // Whether a page loaded from a file may read other files; the game turns it off.
+  bool allowFileAccessFromFileURLs = true;
   int loadSteps = 2;  // main-thread steps a load takes (at least 1)
   // Scripted answers: script -> (error, result); other scripts succeed with "".
   std::map<std::string, std::pair<std::string, std::string>> scriptResults;

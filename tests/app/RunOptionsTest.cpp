@@ -196,6 +196,12 @@ TEST(RunOptionsTest, BadCommandLinesSayWhatIsWrong) {
       {{"--from-home", "--input", "t.txt"}, "a route plays its own songs"},
       {{"--from-home", "--frames", "3"}, "a route plays its own songs"},
       {{"--from-home", "--shots", "d", "--headless"}, "--shots saves the window"},
+      {{"--mode", "MusicLoop"}, "--mode MusicLoop is played by a route: give --ui-script FILE"},
+      {{"--mode", "WebGame"}, "--mode WebGame opens one web game: give --web-game NAME"},
+      {{"--mode", "MusicLoop", "--ui-script", "r.txt", "--from-home"}, "--mode MusicLoop starts on its own scene"},
+      {{"--mode", "WebGame", "--web-game", "x", "--screen", "kit"}, "--mode WebGame starts on its own scene"},
+      {{"--web-game", "x"}, "--web-game goes with --mode WebGame"},
+      {{"--web-game"}, "--web-game needs a value"},
   };
   for (const Case& c : cases) {
     RunOptions o;
@@ -223,6 +229,22 @@ TEST(RunOptionsTest, FromHomeTakesARouteAndAPictureFolder) {
     ASSERT_EQ(ParseArgs(args, r, error), ParseOutcome::Run) << error;
     EXPECT_TRUE(r.route());
   }
+}
+
+TEST(RunOptionsTest, TheLoopToyAndWebGamesStartOnTheirOwnScenes) {
+  RunOptions loop, web, webRoute;
+  std::string error;
+  ASSERT_EQ(ParseArgs({"--mode", "MusicLoop", "--ui-script", "r.txt"}, loop, error), ParseOutcome::Run) << error;
+  EXPECT_EQ(loop.screen, "music-loop");
+  EXPECT_EQ(loop.mode, game::GameMode::FreePlay) << "no song mode";
+  EXPECT_TRUE(loop.route());
+  ASSERT_EQ(ParseArgs({"--mode", "WebGame", "--web-game", "Starhop"}, web, error), ParseOutcome::Run) << error;
+  EXPECT_EQ(web.screen, "web-games");
+  EXPECT_EQ(web.webGame, "Starhop");
+  EXPECT_TRUE(web.route()) << "its own route when none is given";
+  ASSERT_EQ(ParseArgs({"--mode", "WebGame", "--web-game", "Starhop", "--ui-script", "r.txt"}, webRoute, error),
+            ParseOutcome::Run)
+      << error;
 }
 
 // Every screen of the table opens by its name and has its line in the usage.

@@ -64,6 +64,16 @@ TEST(UiScriptTest, ReadsEveryKindOfStepWithOrWithoutATime) {
   EXPECT_EQ(s[9].PathText(), "SongRow:neon-stride");
 }
 
+TEST(UiScriptTest, APageStepCarriesTheAddressThePageGoesTo) {
+  auto script = UiScript::Parse("2 page vexa://tap?level=3\n", "s");
+  ASSERT_TRUE(script);
+  ASSERT_EQ(script->steps().size(), 1u);
+  EXPECT_EQ(script->steps()[0].kind, UiStep::Kind::Page);
+  EXPECT_EQ(script->steps()[0].text, "vexa://tap?level=3");
+  EXPECT_DOUBLE_EQ(script->steps()[0].time, 2);
+  EXPECT_EQ(UiScript::WebGameRoute().steps().back().kind, UiStep::Kind::Expect);
+}
+
 TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
   struct Case {
     const char* text;
@@ -71,12 +81,14 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
   };
   for (const Case c : {
            Case{"0 tap a\nsoon tap b\n",
-                "s:2: unknown action 'soon' (tap, tap?, type, key, wait, expect, absent or shot)"},
+                "s:2: unknown action 'soon' (tap, tap?, type, key, wait, expect, absent, shot or page)"},
            Case{"-1 tap a\n", "s:1: '-1' is not a time in seconds from 0"},
            Case{"nan tap a\n", "s:1: 'nan' is not a time in seconds from 0"},
-           Case{"0 press a\n", "s:1: unknown action 'press' (tap, tap?, type, key, wait, expect, absent or shot)"},
+           Case{"0 press a\n",
+                "s:1: unknown action 'press' (tap, tap?, type, key, wait, expect, absent, shot or page)"},
            Case{"0 tap\n", "s:1: expected 'tap <object path>'"},
-           Case{"0\n", "s:1: expected a step after the time (tap, tap?, type, key, wait, expect, absent or shot)"},
+           Case{"0\n",
+                "s:1: expected a step after the time (tap, tap?, type, key, wait, expect, absent, shot or page)"},
            Case{"0 tap a b\n", "s:1: unexpected 'b' after the object path"},
            Case{"0 tap a//b\n", "s:1: 'a//b' is not an object path"},
            Case{"0 tap a/\n", "s:1: 'a/' is not an object path"},
@@ -92,6 +104,8 @@ TEST(UiScriptTest, ABadLineIsNamedWithItsNumber) {
            Case{"type a\x01\n", "s:1: a control character"},
            Case{"type \xff\xfe\n", "s:1: not UTF-8 text"},
            Case{"# nothing\n", "s:1: no steps"},
+           Case{"page\n", "s:1: expected 'page <address>'"},
+           Case{"page vexa://tap x\n", "s:1: unexpected 'x' after the address"},
        }) {
     std::string error;
     EXPECT_FALSE(UiScript::Parse(c.text, "s", &error)) << c.text;

@@ -467,6 +467,10 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
     if (LeaderboardButtonController* b = opener->get()) b->OnClicked();
   });
   *opener = ranking->AddComponent<LeaderboardButtonController>();
+  MakeButton(t, "btnMusicLoop", "LOOP", PanelColors::go, {-230, -360}, {210, 84},
+             On(hub, &ModeSelectController::OnClickMusicLoop));
+  MakeButton(t, "btnWebGames", "WEB GAMES", PanelColors::replay, {0, -360}, {210, 84},
+             [] { ScreenTrip::Go(SceneController::SCENE_WEB_GAME_LIST); });
   // The map list lives on the character sub-screen: opened there by its link.
   MakeButton(t, "btnMaps", "MAPS", PanelColors::replay, {230, -360}, {210, 84}, [hub, p = Ref<GameObject>(panel)] {
     ModeSelectController* h = hub.get();

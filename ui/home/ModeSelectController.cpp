@@ -146,6 +146,14 @@ void ModeSelectController::OnClickFoodMode() {
   ReportMenuClick("Food Mode");
 }
 
+void ModeSelectController::OnClickMusicLoop() {
+  if (isLoadingGame) return;
+  isLoadingGame = true;
+  StopBGM();
+  LoadScene(SCENE_GAME_MUSIC_LOOP);
+  ReportMenuClick("Music Loop");
+}
+
 void ModeSelectController::OnClickRegularEvent() {
   if (isLoadingGame) return;
   isLoadingGame = true;

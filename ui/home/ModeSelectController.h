@@ -91,6 +91,8 @@ class ModeSelectController : public SceneController {
   void OnClickCharacterTestV2Mode();
   void OnChallengeMenuClicked();
   void OnClickFoodMode();
+  // The music-loop toy: a scene of its own, no song.
+  void OnClickMusicLoop();
   void OnClickRegularEvent();
   void OnClickEvent(const std::string& scene);
   void OnClickHome();

@@ -33,6 +33,8 @@ std::string SceneController::SCENE_MODE_SELECT = ModeSelectName(ConfiguredModeSe
 std::string SceneController::SCENE_GAME = "Game";
 std::string SceneController::SCENE_GAME_LANDSCAPE = "GameLandscape";
 std::string SceneController::SCENE_GAME_HTML5 = "GameMusicLoopHtml";
+std::string SceneController::SCENE_GAME_MUSIC_LOOP = "GameMusicLoop";
+std::string SceneController::SCENE_WEB_GAME_LIST = "WebGameList";
 std::string SceneController::SCENE_GAME_NOTE_UP = "GameDownToUp";
 std::string SceneController::SCENE_GAME_NOTE_UP_LANDSCAPE = "GameDownToUpLandscape";
 std::string SceneController::SCENE_GAME_TWO_DRUMMEL = "GameTwoDrummel";
@@ -57,6 +59,8 @@ void SceneController::SetUpSceneNames(int modeSelect3, int gameResult) {
   SCENE_GAME = "Game";
   SCENE_GAME_LANDSCAPE = "GameLandscape";
   SCENE_GAME_HTML5 = "GameMusicLoopHtml";
+  SCENE_GAME_MUSIC_LOOP = "GameMusicLoop";
+  SCENE_WEB_GAME_LIST = "WebGameList";
   SCENE_GAME_NOTE_UP = "GameDownToUp";
   SCENE_GAME_NOTE_UP_LANDSCAPE = "GameDownToUpLandscape";
   SCENE_GAME_TWO_DRUMMEL = "GameTwoDrummel";

@@ -27,6 +27,8 @@ class SceneController : public Behaviour {
   static std::string SCENE_GAME;
   static std::string SCENE_GAME_LANDSCAPE;
   static std::string SCENE_GAME_HTML5;
+  static std::string SCENE_GAME_MUSIC_LOOP;
+  static std::string SCENE_WEB_GAME_LIST;
   static std::string SCENE_GAME_NOTE_UP;
   static std::string SCENE_GAME_NOTE_UP_LANDSCAPE;
   static std::string SCENE_GAME_TWO_DRUMMEL;

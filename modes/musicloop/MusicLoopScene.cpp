@@ -1,0 +1,220 @@
+#include "modes/musicloop/MusicLoopScene.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/play/scene/PanelLooks.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/image/Sprite.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "modes/ModeScreens.h"
+#include "modes/musicloop/LoopBeatTriggerManager.h"
+#include "modes/musicloop/LoopCharacterList.h"
+#include "modes/musicloop/LoopMusicController.h"
+#include "modes/musicloop/MusicLoopGameController.h"
+#include "ui/localisation/TextTranslatorUI.h"
+#include "ui/music_loop/LoopCharacterIcon.h"
+#include "ui/music_loop/LoopCharacterSlot.h"
+#include "ui/toolkit/ButtonController.h"
+#include "ui/toolkit/CanvasFitting.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+const Color kLoopNormalBack(0.09f, 0.05f, 0.18f, 1);
+const Color kLoopHorrorBack(0.16f, 0.02f, 0.04f, 1);
+
+// Shows on each slot whether it is muted or soloed; the slots keep no look of their own for it.
+class LoopSlotMarks : public CopyableComponent<LoopSlotMarks, Behaviour> {
+ public:
+  std::string TypeName() const override { return "LoopSlotMarks"; }
+  Ref<LoopCharacterSlot> slot;
+  Ref<Text> mark;
+  void LateUpdate() override {
+    LoopCharacterSlot* s = slot.get();
+    Text* t = mark.get();
+    if (!s || !t) return;
+    const std::string want = s->isSolo ? "SOLO" : s->isMute ? "MUTE" : "";
+    if (t->text != want) t->text = want;
+    // The stage's characters are pictures of the canvas: a muted one fades like a muted sprite.
+    if (LoopCharacter* c = s->character.get())
+      if (Transform* look = c->transform()->Find("Look"))
+        if (auto* picture = look->gameObject()->GetComponent<Image>()) picture->color.a = s->isMute ? 0.5f : 1.0f;
+  }
+};
+
+// A dormant character: its picture on the stage, its icons for the tray and its clips.
+LoopCharacter* LoopTemplate(Transform* holder, const LoopCharacterEntry& e) {
+  GameObject* go = GameObject::CreateUI(e.id, holder);
+  PlaceRect(go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* c = go->AddComponent<LoopCharacter>();
+  c->icon = Resources::Load<Sprite>(e.icon);
+  c->iconDie = Resources::Load<Sprite>(e.iconOff);
+  c->isGlitch = e.horror;
+  c->isTurnOnHorror = e.turnOnHorror;
+  c->isTurnOffHorror = e.turnOffHorror;
+  if (!e.loops.empty()) {
+    auto data = std::make_shared<MusicLoopData>();
+    for (const std::string& path : e.loops)
+      if (auto clip = Resources::Load<AudioClip>(path)) data->musicLoops.push_back(clip);
+      else Debug::LogWarning("musicloop: no clip " + path);
+    c->musicLoop = std::move(data);
+  }
+  Image* look = AddPicture(go->transform(), "Look", Resources::Load<Sprite>(e.picture), Color::white());
+  look->preserveAspect = true;
+  look->raycastTarget = false;
+  PlaceRect(look->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {116, 180});
+  return c;
+}
+
+void BuildMusicLoop() {
+  const ModeScreen screen = MakeModeScreen("MusicLoopCanvas", {720, 1280}, kLoopNormalBack);
+  Transform* area = screen.area;
+  Camera* cam = screen.camera;
+  Image* back = screen.backdrop;
+
+  GameObject* controllerObject = GameObject::Create("MusicLoopGameController");
+  auto* game = controllerObject->AddComponent<MusicLoopGameController>();
+  game->mainCamera = cam;
+  Ref<MusicLoopGameController> g(game);
+  auto call = [g](void (MusicLoopGameController::*step)()) {
+    return [g, step] {
+      if (MusicLoopGameController* c = g.get()) (c->*step)();
+    };
+  };
+
+  Text* heading = AddLabel(area, "Heading", "LOOP STAGE", 48, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  TextTranslatorUI::AddTo(heading);
+  PlaceRect(heading->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -110}, {680, 70});
+
+  // The loop bar: fills once per loop, a step each beat.
+  Image* barBack = AddPicture(area, "LoopBar", nullptr, PanelColors::cardFill);
+  PlaceRect(barBack->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -210}, {600, 28});
+  Image* bar = AddPicture(barBack->transform(), "Fill", nullptr, PanelColors::gold);
+  StretchRect(bar->gameObject());
+  bar->type = ImageType::Filled;
+  bar->fillMethod = FillMethod::Horizontal;
+  bar->set_fillAmount(0);
+
+  GameObject* clockObject = GameObject::Create("LoopMusicController");
+  auto* clock = clockObject->AddComponent<LoopMusicController>();
+  clock->timeBar = bar;
+  game->loopMusicController = clock;
+  clockObject->AddComponent<LoopBeatTriggerManager>()->loopMusicController = clock;
+
+  // The cast: templates under a dormant holder, each with its counterpart.
+  GameObject* holder = GameObject::CreateUI("LoopTemplates", area);
+  holder->SetActive(false);
+  std::string error;
+  LoopCharacterList cast;
+  if (auto asset = Resources::Load<TextAsset>(LoopCharacterList::kResourcePath))
+    cast = LoopCharacterList::Read(asset->text, error);
+  else error = "no cast";
+  if (!error.empty()) Debug::LogWarning(std::string(LoopCharacterList::kResourcePath) + ": " + error);
+  std::map<std::string, LoopCharacter*> templates;
+  for (const LoopCharacterEntry& e : cast.characters) templates[e.id] = LoopTemplate(holder->transform(), e);
+  for (const LoopCharacterEntry& e : cast.characters)
+    if (auto twin = templates.find(e.twin); twin != templates.end()) templates[e.id]->swapCharacter = twin->second;
+  LoopCharacter* placeholder = templates.count(cast.placeholder) ? templates[cast.placeholder] : nullptr;
+
+  // The stage.
+  GameObject* stage = GameObject::CreateUI("Stage", area);
+  StretchRect(stage);
+  for (int i = 0; i < MusicLoopScene::kSlots; ++i) {
+    const float x = -280.0f + 140.0f * static_cast<float>(i);
+    GameObject* slotObject = GameObject::CreateUI("Slot" + std::to_string(i), stage->transform());
+    PlaceRect(slotObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -450}, {128, 230});
+    Image* face = AddPicture(slotObject->transform(), "Floor", nullptr, Color(1, 1, 1, 0.08f), true);
+    StretchRect(face->gameObject());
+    face->raycastTarget = true;
+    auto* slot = slotObject->AddComponent<LoopCharacterSlot>();
+    slot->defaultCharacter = placeholder;
+    Image* marker = AddPicture(slotObject->transform(), "Selected", nullptr, Color(1, 0.85f, 0.3f, 0.35f));
+    StretchRect(marker->gameObject());
+    marker->raycastTarget = false;
+    marker->gameObject()->SetActive(false);
+    slot->gSelected = marker->gameObject();
+    Ref<LoopCharacterSlot> s(slot);
+    slotObject->AddComponent<Button>()->onClick.AddListener([s] {
+      if (LoopCharacterSlot* target = s.get()) target->OnClick();
+    });
+    Text* mark = AddLabel(slotObject->transform(), "Mark", "", 24, TextAnchor::MiddleCenter, PanelColors::danger, true);
+    PlaceRect(mark->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 18}, {124, 30});
+    auto* marks = slotObject->AddComponent<LoopSlotMarks>();
+    marks->slot = slot;
+    marks->mark = mark;
+    game->loopCharacterSlots.emplace_back(slot);
+  }
+
+  // What a filled, selected slot offers.
+  GameObject* options = GameObject::CreateUI("SlotOptions", area);
+  StretchRect(options);
+  MakeModeButton(options->transform(), "btnMute", "MUTE", PanelColors::muted, {-230, -640}, {210, 84},
+                 call(&MusicLoopGameController::OnButtonMuteClick));
+  MakeModeButton(options->transform(), "btnSolo", "SOLO", PanelColors::replay, {0, -640}, {210, 84},
+                 call(&MusicLoopGameController::OnButtonSoloClick));
+  MakeModeButton(options->transform(), "btnRemove", "REMOVE", PanelColors::danger, {230, -640}, {210, 84},
+                 call(&MusicLoopGameController::OnButtonRemoveClick));
+  options->SetActive(false);
+  game->gOptionSlot = options;
+
+  // The tray: one icon a character of the normal stage.
+  GameObject* tray = GameObject::CreateUI("Tray", area);
+  StretchRect(tray);
+  int n = 0;
+  for (const LoopCharacterEntry& e : cast.characters) {
+    if (e.horror || e.id == cast.placeholder) continue;
+    const float x = -287.5f + 115.0f * static_cast<float>(n % 6);
+    const int row = n / 6;
+    const float y = -800.0f - 120.0f * static_cast<float>(row);
+    ++n;
+    GameObject* iconObject = GameObject::CreateUI("Icon-" + e.id, tray->transform());
+    PlaceRect(iconObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, y}, {104, 104});
+    auto* icon = iconObject->AddComponent<LoopCharacterIcon>();
+    icon->character = templates[e.id];
+    Image* picture = iconObject->AddComponent<Image>();
+    picture->preserveAspect = true;
+    icon->icon = picture;
+    Ref<LoopCharacterIcon> ic(icon);
+    iconObject->AddComponent<Button>()->onClick.AddListener([ic] {
+      if (LoopCharacterIcon* target = ic.get()) target->OnClick();
+    });
+    iconObject->AddComponent<ButtonController>();
+  }
+
+  MakeModeButton(area, "btnBack", "BACK", PanelColors::home, {-230, -1150}, {210, 84},
+                 call(&MusicLoopGameController::OnClickButtonBack));
+  MakeModeButton(area, "btnRestart", "RESTART", PanelColors::go, {0, -1150}, {210, 84},
+                 call(&MusicLoopGameController::OnClickButtonRestart));
+  MakeModeButton(area, "btnSwap", "SWAP", PanelColors::advert, {230, -1150}, {210, 84},
+                 call(&MusicLoopGameController::SwapCharacter));
+
+  // The horror stage darkens the room.
+  Ref<Image> backRef(back);
+  Ref<Camera> camRef(cam);
+  auto paint = [backRef, camRef](Color c) {
+    return [backRef, camRef, c] {
+      if (Image* b = backRef.get()) b->color = c;
+      if (Camera* k = camRef.get()) k->backgroundColor = c;
+    };
+  };
+  game->onHorror.AddListener(paint(kLoopHorrorBack));
+  game->onNormal.AddListener(paint(kLoopNormalBack));
+}
+
+}  // namespace
+
+void MusicLoopScene::Register() { SceneManager::Register(SceneController::SCENE_GAME_MUSIC_LOOP, BuildMusicLoop); }
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#include "modes/textgame/TextGamePanel.h"
+
+#include <functional>
+
+#include "core/play/scene/PanelLooks.h"
+#include "engine/json/Json.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Canvas.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/ui/Button.h"
+#include "ui/toolkit/AnimationTool.h"
+#include "ui/toolkit/ButtonController.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+const char* const kTextGameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+std::vector<std::shared_ptr<Sprite>> TextGameAlphabet() {
+  std::vector<std::shared_ptr<Sprite>> sprites;
+  std::vector<std::string> names;
+  for (const char* c = kTextGameLetters; *c; ++c) names.emplace_back(1, *c);
+  names.emplace_back("1QUESTION");
+  for (const std::string& n : names)
+    if (auto sprite = Resources::Load<Sprite>(std::string(TextGamePanel::kLetterFolder) + n)) {
+      sprite->name = n;
+      sprites.push_back(sprite);
+    }
+  return sprites;
+}
+
+}  // namespace
+
+std::vector<TextGameTextList> TextGamePanel::ReadConfig(const std::string& text, std::string& error) {
+  error.clear();
+  std::vector<TextGameTextList> lists;
+  auto doc = Json::Parse(text);
+  if (!doc || !(*doc)["lists"].IsArray()) {
+    error = doc ? "no lists" : doc.error;
+    return lists;
+  }
+  for (const JsonNode& entry : (*doc)["lists"].AsArray()) {
+    TextGameTextList l;
+    l.time = entry["time"].AsFloat();
+    l.percent = entry["percent"].AsFloat();
+    if (entry["listText"].IsArray())
+      for (const JsonNode& t : entry["listText"].AsArray())
+        if (t.IsString() && !t.Value().empty() && t.Value().size() <= 32) l.listText.push_back(t.Value());
+    lists.push_back(std::move(l));
+  }
+  return TextGameController::Usable(lists);
+}
+
+TextGameController* TextGamePanel::Build() {
+  GameObject* root = GameObject::CreateUI("TextGameCanvas");
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->sortingOrder = 60;
+  auto* scaler = root->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  GameObject* holder = GameObject::CreateUI("TextGame", root->transform());
+  StretchRect(holder);
+  auto* game = holder->AddComponent<TextGameController>();
+  // The first child is the panel the game shows and hides.
+  GameObject* panel = GameObject::CreateUI("TextGamePanel", holder->transform());
+  StretchRect(panel);
+  AddCard(panel, {0, 120}, {700, 360});
+  Text* clock = AddLabel(panel->transform(), "txtCountdown", "", 40, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceCentred(clock->gameObject(), {0, 250}, {300, 56});
+  auto* countdown = panel->AddComponent<TimeCountDown>();
+  countdown->text = clock;
+  game->timeCountDown = countdown;
+  game->missingAlphaBet = TextGameAlphabet();
+  Ref<TextGameController> g(game);
+  for (int i = 0; i < kSlots; ++i) {
+    const float x = -297.0f + 66.0f * static_cast<float>(i);
+    GameObject* slot = GameObject::CreateUI("Slot" + std::to_string(i), panel->transform());
+    PlaceCentred(slot, {x, 160}, {56, 80});
+    auto* image = slot->AddComponent<Image>();
+    image->raycastTarget = false;
+    auto* animate = slot->AddComponent<ImageAnimate>();
+    animate->uiImage = image;
+    Image* cover = AddPicture(slot->transform(), "Cover", nullptr, PanelColors::muted);
+    StretchRect(cover->gameObject());
+    cover->raycastTarget = false;
+    game->missingTextList.emplace_back(animate);
+    GameObject* button = GameObject::CreateUI("Letter" + std::to_string(i), panel->transform());
+    ButtonLook look;
+    look.label = "?";  // any letter: the label is made only for a text
+    look.color = PanelColors::replay;
+    look.size = {60, 60};
+    look.fontSize = 30;
+    DressButton(button, look);
+    PlaceCentred(button, {x, 40}, {60, 60});
+    Text* label = button->GetComponentInChildren<Text>(true);
+    Ref<Text> l(label);
+    button->AddComponent<Button>()->onClick.AddListener([g, l] {
+      if (TextGameController* c = g.get()) c->OnLetterTapped(l.get());
+    });
+    button->AddComponent<ButtonController>();
+    game->textList.emplace_back(label);
+  }
+  std::string error;
+  if (auto asset = Resources::Load<TextAsset>(kConfigPath)) game->dataConfig = ReadConfig(asset->text, error);
+  else error = "missing";
+  if (!error.empty()) Debug::LogWarning(std::string(kConfigPath) + ": " + error);
+  game->onOutOfTime.AddListener([] { Debug::Log("text game: out of time"); });
+  game->onCompleteText.AddListener([] { Debug::Log("text game: completed"); });
+  game->onWrongText.AddListener([] { Debug::Log("text game: wrong letter"); });
+  panel->SetActive(false);
+  return game;
+}
+
+void TextGamePanel::Install() {
+  AnimationTool::showTextGame = [](int seconds) {
+    TextGameController* game = TextGameController::ins.get();
+    if (!game) {
+      game = Build();
+      TextGameController::ins = game;  // before its first frame: the stage's call comes now
+    }
+    game->Play(seconds);
+  };
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// The letter game's panel as a play shows it: built over the play the first
+// time the stage's clip asks for the game, from the shipped text lists and
+// letter pictures ("textgame/TextGameConfig", "textgame/letters/").
+#include <string>
+#include <vector>
+
+#include "modes/textgame/TextGameController.h"
+
+namespace game {
+
+class TextGamePanel {
+ public:
+  static constexpr int kSlots = 10;
+  static constexpr const char* kConfigPath = "textgame/TextGameConfig";
+  static constexpr const char* kLetterFolder = "textgame/letters/";
+
+  // Points the stage action at the running scene's letter game, made on first use.
+  static void Install();
+  static TextGameController* Build();
+  // The shipped lists; entries without texts are left out.
+  static std::vector<TextGameTextList> ReadConfig(const std::string& text, std::string& error);
+};
+
+}  // namespace game

@@ -1,0 +1,204 @@
+// The web games: the list's rules for what it keeps, the page's local path,
+// the page's calls, and the packaged game through its real scene: copied
+// once, shown, started, tapped for interstitials, closed to the hub.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/play/config/GameConfig.h"
+#include "engine/app/Application.h"
+#include "engine/files/File.h"
+#include "engine/image/ImageResources.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/testing/EngineTest.h"
+#include "modes/webgame/Html5Game.h"
+#include "modes/webgame/WebGameList.h"
+#include "modes/webgame/WebGameScenes.h"
+#include "modes/webgame/WebGameTexts.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+
+namespace game {
+namespace {
+using namespace engine;
+
+const std::string kDigest(64, 'a');
+
+TEST(WebGameQueryTest, PartsWithExactlyOneEqualsSignAreKeptDecoded) {
+  struct Case {
+    const char* query;
+    std::map<std::string, std::string> want;
+  };
+  const Case cases[] = {
+      {"?a=1&b=x%20y&c", {{"a", "1"}, {"b", "x y"}}},
+      {"??level=3", {{"level", "3"}}},
+      {"a=b=c&d=", {{"d", ""}}},
+      {"", {}},
+      {"?", {}},
+      {"%26=%3D", {{"&", "="}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Html5Game::ParseQuery(c.query), c.want) << c.query;
+}
+
+TEST(WebGameTextsTest, ProgressShowsWholePercentsRoundedDown) {
+  EXPECT_EQ(WebGameTexts::DownloadText(0.427f), "Downloading map...42%");
+  EXPECT_EQ(WebGameTexts::LoadingText(0.999f), "Loading webview 99%");
+  EXPECT_EQ(WebGameTexts::DownloadText(1.5f), "Downloading map...100%");
+  EXPECT_EQ(WebGameTexts::DownloadText(-1), "Downloading map...0%");
+}
+
+TEST(WebGameListTest, OnlyPagesOnTheListsOwnHostWithADigestAreKept) {
+  struct Case {
+    std::string entry;
+    bool kept;
+  };
+  auto page = [](const std::string& url, const std::string& sha = kDigest) {
+    return R"({"fileUrl": ")" + url + R"(", "bannerText": "One", "sha256": ")" + sha + R"("})";
+  };
+  const Case cases[] = {
+      {page("/games/one/index.html"), true},
+      {page("https://list.example/games/one/index.html"), true},
+      {page("https://other.example/games/one/index.html"), false},
+      {page("http://list.example/games/one/index.html"), false},
+      {page("https://list.example:8443/games/one/index.html"), false},
+      {page("/games/../secret.html"), false},
+      {page("/games/%2e%2e/secret.html"), false},
+      {page("/games/%2E%2E%2Fsecret.html"), false},
+      {page("/games/one/index.html", "abc"), false},
+      {page("/games/one/index.html", ""), false},
+      {page("file:///etc/passwd"), false},
+      {R"({"isStreamming": true, "fileUrl": "webgames/pocket/index.html", "bannerText": "One"})", true},
+      {R"({"isStreamming": true, "fileUrl": "../pocket/index.html", "bannerText": "One"})", false},
+      {R"({"isStreamming": true, "fileUrl": "/etc/passwd", "bannerText": "One"})", false},
+      {R"({"fileUrl": "/games/one/index.html", "sha256": ")" + kDigest + R"("})", false},
+      {R"("not an object")", false},
+  };
+  for (const Case& c : cases) {
+    const WebGameList list = WebGameList::Read(R"({"games": [)" + c.entry + "]}", "https://list.example/list.json");
+    EXPECT_EQ(list.games.size(), c.kept ? 1u : 0u) << c.entry;
+    EXPECT_EQ(list.skipped.size(), c.kept ? 0u : 1u) << c.entry;
+  }
+  const WebGameList kept =
+      WebGameList::Read(R"({"games": [)" + page("/games/one/index.html") + "]}", "https://list.example/list.json");
+  ASSERT_EQ(kept.games.size(), 1u);
+  EXPECT_EQ(kept.games[0].fileUrl, "https://list.example/games/one/index.html") << "resolved on the list's host";
+  EXPECT_TRUE(WebGameList::Read("{", "https://list.example/l").games.empty());
+  EXPECT_TRUE(WebGameList::Read(R"({"games": []})", "http://list.example/l").games.empty());
+  const WebGameList local =
+      WebGameList::Read(R"({"games": [)" + page("/games/one/index.html") + "]}", "http://127.0.0.1:8080/list.json");
+  ASSERT_EQ(local.games.size(), 1u) << "plain http to this machine, for tests";
+  EXPECT_EQ(local.games[0].fileUrl, "http://127.0.0.1:8080/games/one/index.html");
+}
+
+class WebGameSceneTest : public EngineTest {
+ protected:
+  class CountedAds : public ISceneAds {
+   public:
+    int shown = 0;
+    void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
+      ++shown;
+      if (cb) cb(false);
+    }
+  };
+  std::shared_ptr<CountedAds> ads = std::make_shared<CountedAds>();
+  int hubLoads = 0;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    Application::set_streamingAssetsPath(std::getenv("RB_ASSETS") ? std::getenv("RB_ASSETS") : "assets");
+    RegisterImageLoaders();
+    SceneFlowServices::ads = ads;
+    WebGameScenes::Register();
+    SceneManager::Register(SceneController::SCENE_MODE_SELECT, [this] { ++hubLoads; });
+  }
+  void TearDown() override {
+    SceneFlowServices::ads = nullptr;
+    Html5Game::chosen.reset();
+    EngineTest::TearDown();
+  }
+  Html5Game* Open(const Html5GameData& data) {
+    Html5Game::chosen = data;
+    EXPECT_TRUE(SceneManager::LoadSceneNow(SceneController::SCENE_GAME_HTML5));
+    RunFrames(10);
+    return Html5Game::current.get();
+  }
+  static Html5GameData Packaged() {
+    Html5GameData d;
+    d.isStreamming = true;
+    d.fileUrl = "webgames/pocket-hop/index.html";
+    d.bannerText = "Pockethop";
+    return d;
+  }
+};
+
+TEST_F(WebGameSceneTest, APageLeavingTheCacheIsRefusedWhateverItsSpelling) {
+  Html5GameData d;
+  d.fileUrl = "https://list.example/games/%2e%2e/%2e%2e/settings.db";
+  EXPECT_FALSE(Html5Game::GetPathForUrl(d));
+  d.fileUrl = "https://list.example/games/one/index.html";
+  EXPECT_EQ(Html5Game::GetPathForUrl(d), Html5Game::CacheRoot() + "/list.example/games/one/index.html");
+  d.isStreamming = true;
+  d.fileUrl = "../settings.db";
+  EXPECT_FALSE(Html5Game::GetPathForUrl(d));
+  d.fileUrl = "https://list.example/games/%2e%2e/%2e%2e/settings.db";
+  d.isStreamming = false;
+  Html5Game* game = Open(d);
+  ASSERT_NE(game, nullptr);
+  EXPECT_FALSE(game->failure().empty());
+  EXPECT_TRUE(game->failurePanel->activeSelf());
+  EXPECT_FALSE(game->webView->isShown()) << "nothing is loaded";
+}
+
+TEST_F(WebGameSceneTest, ThePackagedPageIsCopiedOnceShownStartedAndTapped) {
+  Html5Game* game = Open(Packaged());
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(game->failure().empty()) << game->failure();
+  const auto path = Html5Game::GetPathForUrl(Packaged());
+  ASSERT_TRUE(path && File::Exists(*path));
+  EXPECT_TRUE(game->webView->isShown());
+  EXPECT_TRUE(game->webView->javaScriptEnabled);
+  EXPECT_FALSE(game->webView->allowFileAccessFromFileURLs);
+  EXPECT_TRUE(game->webView->evaluatedScripts.empty()) << "the start script waits a second";
+  RunFrames(70);
+  EXPECT_EQ(game->webView->evaluatedScripts, std::vector<std::string>{game->jsStartGame});
+
+  // Taps: the fifth brings an interstitial, then none again for 30 s.
+  ASSERT_EQ(GameConfig::NUM_LOOP_CHARACTER_SHOW_ADS, 5);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Html5Game::NavigateCurrent("vexa://tap?n=" + std::to_string(i)));
+  EXPECT_EQ(ads->shown, 0);
+  Html5Game::NavigateCurrent("vexa://tap");
+  EXPECT_EQ(ads->shown, 1);
+  EXPECT_EQ(game->tapCount, 0);
+  for (int i = 0; i < 7; ++i) Html5Game::NavigateCurrent("vexa://tap");
+  EXPECT_EQ(ads->shown, 1) << "within half a minute of the last";
+  Html5Game::NavigateCurrent("vexa://share?x=1");
+  EXPECT_EQ(game->tapCount, 7) << "another action counts nothing";
+  RunFrames(60 * 31);
+  Html5Game::NavigateCurrent("vexa://tap");
+  EXPECT_EQ(ads->shown, 2);
+  Html5Game::NavigateCurrent("https://elsewhere.example/");
+  EXPECT_EQ(ads->shown, 2);
+
+  // A page written over the copy stays: the copy is made only once.
+  ASSERT_TRUE(File::WriteAllText(*path, "kept"));
+  game->Close();
+  EXPECT_EQ(game->webView->evaluatedScripts.back(), Html5Game::kStopScript);
+  RunFrames(180);
+  EXPECT_EQ(hubLoads, 1);
+  Open(Packaged());
+  EXPECT_EQ(File::ReadAllText(*path).value_or(""), "kept");
+}
+
+TEST_F(WebGameSceneTest, ClosingBeforeThePageShowsStillGoesToTheHub) {
+  Html5GameData d = Packaged();
+  d.fileUrl = "webgames/none-here/index.html";
+  Html5Game* game = Open(d);
+  ASSERT_NE(game, nullptr);
+  EXPECT_FALSE(game->failure().empty());
+  game->OnGoToHome();
+  RunFrames(180);
+  EXPECT_EQ(hubLoads, 1);
+}
+
+}  // namespace
+}  // namespace game
