@@ -1,11 +1,10 @@
 #include "progression/rewards/LuckyStarItem.h"
 
+#include <cmath>
+
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/tweens/TransformTweens.h"
-#include "engine/tweens/Tweens.h"
-#include "progression/rewards/LuckyItemAnchor.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -23,7 +22,6 @@ void LuckyStarItem::Init(const LuckyItemInfo& settings) {
   if (!started_) Start();
   LuckyItem::Init(settings);
   beatCount = 0;
-  Tweens::Kill(Ref<Transform>(transform()));
   // A star of an earlier life comes back at its full size, wherever its
   // last hop stopped.
   transform()->localScale = baseScale_;
@@ -66,35 +64,43 @@ void LuckyStarItem::ChangeLane() {
 void LuckyStarItem::OnActivate() {
   if (isActivated) return;
   // Caught: off the field, to the health bar, pulsing there while it lasts.
+  // The flight is the star's own motion: a catch mid-song makes no tweens.
   isStarted = false;
   Transform* t = transform();
-  Vector3 to = anchor ? anchor() : t->position();
-  if (gameMode == GameMode::Challenge) to.y -= 0.8f;
-  Tweens::Kill(Ref<Transform>(t));
-  Tweens::Move(t, to, 0.5f);
-  const Vector3 half = baseScale_ * 0.5f;
-  Tweens::Scale(t, half, 0.5f)->OnComplete([self = Ref<LuckyStarItem>(this), half] {
-    LuckyStarItem* star = self.get();
-    if (!star || !star->isActivated) return;
-    Transform* at = star->transform();
-    Tweens::Sequence()
-        ->Append(Tweens::Scale(at, star->baseScale_ * 0.7f, 0.2f))
-        ->Append(Tweens::Scale(at, half, 0.2f))
-        ->SetLoops(-1)
-        ->SetTarget(Ref<Transform>(at));
-  });
+  flightFrom_ = t->position();
+  flightTo_ = anchor ? anchor() : flightFrom_;
+  if (gameMode == GameMode::Challenge) flightTo_.y -= 0.8f;
+  scaleFrom_ = t->localScale;
+  caughtFor_ = 0;
   SceneFlowServices::PlaySfx(activateSoundEff);
   LuckyItem::OnActivate();
 }
 
+void LuckyStarItem::FlyAndPulse(float dt) {
+  caughtFor_ += dt;
+  Transform* t = transform();
+  const Vector3 half = baseScale_ * 0.5f;
+  if (caughtFor_ < kFlight) {
+    const float k = caughtFor_ / kFlight;
+    t->set_position(flightFrom_ + (flightTo_ - flightFrom_) * k);
+    t->localScale = scaleFrom_ + (half - scaleFrom_) * k;
+    return;
+  }
+  t->set_position(flightTo_);
+  // 0.5 to 0.7 of its size in 0.2 s and back, over and over.
+  const float phase = std::fmod(caughtFor_ - kFlight, 2 * kPulse);
+  const float k = phase < kPulse ? phase / kPulse : 2 - phase / kPulse;
+  t->localScale = half + (baseScale_ * 0.7f - half) * k;
+}
+
 void LuckyStarItem::OnFinishActivating() {
-  Tweens::Kill(Ref<Transform>(transform()));
   if (SpriteRenderer* p = picture.get()) p->set_enabled(false);
   gameObject()->SetActive(false);
 }
 
 void LuckyStarItem::Update() {
   LuckyItem::Update();
+  if (isActivated) FlyAndPulse(Time::deltaTime());
   if (!isStarted) return;
   const float dt = Time::deltaTime();
   Vector3 at = transform()->position() + velocity * dt;

@@ -52,7 +52,12 @@ class LuckyStarItem : public LuckyItem, public ITickable {
 
  private:
   void ChangeLane();
+  void FlyAndPulse(float dt);
+  static constexpr float kFlight = 0.5f;  // seconds to the health bar
+  static constexpr float kPulse = 0.2f;   // each half of a pulse
   engine::Vector3 baseScale_{1, 1, 1};  // the template's size, the scales' 1
+  engine::Vector3 flightFrom_, flightTo_, scaleFrom_;
+  float caughtFor_ = 0;
   bool started_ = false;
 };
 

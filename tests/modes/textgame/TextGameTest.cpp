@@ -9,6 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/image/ImageResources.h"
+#include "engine/objects/Transform.h"
 #include "engine/testing/EngineTest.h"
 #include "modes/textgame/TextGameController.h"
 #include "modes/textgame/TextGamePanel.h"
