@@ -303,10 +303,8 @@ void FoodGameController::ConfigureMap(MapData* map) {
     map->food = dish;
   }
   // The plate's own copy: dish records are shared by maps and the table.
-  if (Disk* disk = currentDisk.get()) {
-    disk->food = dish ? std::make_shared<Food>(*dish) : std::make_shared<Food>();
-    disk->food->health = DishHealthGain();
-  }
+  // Its health is worked out once the level's speed is known.
+  if (Disk* disk = currentDisk.get()) disk->food = dish ? std::make_shared<Food>(*dish) : std::make_shared<Food>();
   map->listLoseAnimation.clear();
   if (videoPlayerEndGame) map->listLoseAnimation.push_back(videoPlayerEndGame);
   map->listEndAnimation.clear();
@@ -320,6 +318,7 @@ int FoodGameController::DishHealthGain() const {
 }
 
 void FoodGameController::OnLevelLoaded() {
+  if (Disk* disk = currentDisk.get(); disk && disk->food) disk->food->health = DishHealthGain();
   // The table hid the last plate's tap area; this plate plays on its own.
   if (tTapArea) tTapArea->gameObject()->SetActive(true);
   HealthBar* bar = healthBarWidget.get();

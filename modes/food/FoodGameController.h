@@ -74,7 +74,9 @@ class FoodGameController : public GameController {
   Routine SetUpTapAreas() override;
   void LoadDifficultyConfig(Difficulty difficulty) override;
   TextScoreBonusEffect::RatingState PlayBoxTouchedEffectText(BoxBase* box) override;
+  // Hits, held notes included, never give health: only dishes and revivals do.
   void HandleTouchSuccessNote(BoxBase* /*box*/) override {}
+  void GainHealthFromHold(int /*extraPieces*/) override {}
   // The information line follows the score and the misses.
   void AddScore(int points) override;
   void HandleMiss(int lane, int damage, const std::string& tag) override;
