@@ -35,10 +35,10 @@ std::optional<Color> FoodSceneColor(const JsonNode& node) {
   const std::string text = node.Value();
   if (text.size() != 7 || text[0] != '#') return std::nullopt;
   float parts[3];
-  for (int i = 0; i < 3; ++i) {
+  for (size_t i = 0; i < 3; ++i) {
     int value = 0;
-    for (int k = 0; k < 2; ++k) {
-      const char c = text[static_cast<size_t>(1 + i * 2 + k)];
+    for (size_t k = 0; k < 2; ++k) {
+      const char c = text[1 + i * 2 + k];
       int digit = -1;
       if (c >= '0' && c <= '9') digit = c - '0';
       else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
