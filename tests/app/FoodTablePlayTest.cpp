@@ -28,6 +28,8 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/app/ContentServerProcess.h"
 #include "tests/app/PlayerTap.h"
+#include "ui/home/ModeSelectController.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace app {
@@ -75,6 +77,24 @@ class FoodTablePlayTest : public engine::EngineTest {
   // Frames until the condition holds; false when it never did within a minute and a half.
   static bool Until(const std::function<bool()>& done) { return engine::EngineLoop::RunUntil(done, 60 * 90); }
 };
+
+TEST_F(FoodTablePlayTest, TheHubRefusesTheTableWithAToastWhenNoSongPlaysOffline) {
+  std::vector<std::string> toasts;
+  auto kept = game::SceneFlowServices::showToast;
+  game::SceneFlowServices::showToast = [&](const std::string& m) { toasts.push_back(m); };
+  engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_MODE_SELECT);
+  RunFrames(3);
+  const std::string hub = engine::SceneManager::GetActiveScene().name;
+  game::LevelController::ins->set_SongData(std::make_shared<game::SongData>());
+  PlayerTap("LoginBonusPopup/btnCloseLogin", 60);  // the first start's login bonus, when it opens
+  ASSERT_TRUE(PlayerTap("btnMore"));
+  ASSERT_TRUE(PlayerTap("more/btnFood"));
+  RunFrames(30);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, hub);
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0], game::ModeSelectController::kNoOfflineSongText);
+  game::SceneFlowServices::showToast = kept;
+}
 
 TEST_F(FoodTablePlayTest, SixPlatesDealOfflineSongsAndLeaveTheDifficultyAtHard) {
   FoodGameController* table = OpenTable();
