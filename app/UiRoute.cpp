@@ -16,6 +16,7 @@
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/render/Camera.h"
@@ -126,6 +127,15 @@ bool UiRoute::Start(std::string& error) {
     if (!options_.characters.empty()) game::CharacterBenchScene::characters = options_.characters;
     game::SongOptionScenes::songId = options_.screen == "song-options" ? options_.song : "";
     game::SceneFlowServices::ApplySettings();
+  }
+  if (options_.screen.empty() && !options_.fromHome && options_.mode != game::GameMode::FreePlay) {
+    // --mode: the route starts in that mode's play scene, its picks seeded as a headless play's are.
+    engine::Random::InitState(HeadlessPlay::kRandomSeed);
+    game::LevelController& level = game::LevelController::Ensure();
+    level.gameMode = options_.mode;
+    level.currentScore = 0;
+    level.numRevival = 0;
+    scene = game::LevelController::GetSceneGameName();
   }
   if (scene.empty() || !engine::SceneManager::IsRegistered(scene)) {
     error = "the scene " + (scene.empty() ? options_.screen : scene) + " is not part of this build";

@@ -157,6 +157,7 @@ void Records() {
   CopyAsset("lucky_item_settings_fuzz", "luckyitems/LuckyItemSettings.json");
   CopyAsset("shooting_lists_fuzz", "guns/GunsConfig.json");
   CopyAsset("shooting_lists_fuzz", "shooting/WeaponShop.json");
+  CopyAsset("food_scene_fuzz", "food/FoodScene.json");
   Seed("achievement_records_fuzz", "collection.json", ReadAsset("achievements/AchievementCollection.json"));
   Seed("achievement_records_fuzz", "challenge.json", ReadAsset("challenges/first-steps.json"));
   Seed("challenge_road_map_fuzz", "roadmap.json", ReadAsset("challenges/roadmap.json"));

@@ -8,6 +8,7 @@
 #include "modes/landscape/LandscapeGameController.h"
 #include "modes/landscape/LandscapeMode.h"
 #include "modes/musicloop/MusicLoopScene.h"
+#include "modes/food/FoodMode.h"
 #include "modes/noteup/DTUGameController.h"
 #include "modes/shooting/ShootingMode.h"
 #include "modes/textgame/TextGamePanel.h"
@@ -41,6 +42,7 @@ void InstallModeControllers() {
   WebGameScenes::Register();
   // The letter game a stage clip may ask for during a play.
   TextGamePanel::Install();
+  FoodMode::Install();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "app/tools/AchievementsContent.h"
 #include "app/tools/CollectionsContent.h"
+#include "app/tools/FoodContent.h"
 #include "app/tools/HomeContent.h"
 #include "app/tools/MusicLoopContent.h"
 #include "app/tools/RewardsContent.h"
@@ -825,7 +826,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   for (auto* files :
        {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
         &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles, &RewardFiles,
-        &PlayRewardFiles, &ShootingFiles, &MusicLoopFiles, &PackagedWebGameFiles, &TextGameFiles})
+        &PlayRewardFiles, &ShootingFiles, &MusicLoopFiles, &PackagedWebGameFiles, &TextGameFiles, &FoodFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   if (options.audio)
     for (const LoopClip& clip : MusicLoopClips(kSampleRate))

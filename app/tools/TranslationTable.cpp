@@ -74,6 +74,12 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("PRACTICE MODE\n{3} | {4} | Speed:x{5:0.#}", "MODE ENTRAÎNEMENT\n{3} | {4} | Vitesse:x{5:0.#}"),
       T("{3} | {4} | Speed:x{5:0.#}{6}Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}",
         "{3} | {4} | Vitesse:x{5:0.#}{6}Score:{0} | Ratés:{1} | Précision:{2}% | Note:{7}"),
+      // The food table's score line, its result and the hub's refusal.
+      T("{4} | Speed:x{5:0.#}\n Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}",
+        "{4} | Vitesse:x{5:0.#}\n Score:{0} | Ratés:{1} | Précision:{2}% | Note:{7}"),
+      T("\nDisk:{0} - <color=#FBEF73>Best : {1}</color>", "\nPlats : {0} - <color=#FBEF73>Record : {1}</color>"),
+      T("No song can be played offline yet: download one first",
+        "Aucune chanson n'est jouable hors ligne : télécharges-en une d'abord"),
       T("VICTORY", "VICTOIRE"),
       T("LOSE", "DÉFAITE"),
       T("COMPLETE", "TERMINÉ"),

@@ -92,13 +92,18 @@ GameObject* WeekClearPanel(Transform* parent) {
   return panel;
 }
 
-void BuildResultScene() {
+KezGameResult* AddStandardResultPanel(GameObject& panel) { return panel.AddComponent<KezGameResult>(); }
+GameResultSceneController* AddStandardResultController(GameObject& root) {
+  return root.AddComponent<GameResultSceneController>();
+}
+
+void BuildResultScene(ResultPanelMaker makePanel, ResultControllerMaker makeController) {
   // The level the play reported to; the screen and its controller read the result's choices there.
   LevelController& level = LevelController::Ensure();
   auto* root = GameObject::Create("GameResultScene");
   // The result panel stays hidden until the controller shows it.
   auto* resultPanel = Panel("GameResult", root->transform(), false);
-  auto* screen = resultPanel->AddComponent<KezGameResult>();
+  auto* screen = makePanel(*resultPanel);
   screen->playLevel = &level;
   Ref<KezGameResult> s(screen);
   auto* t = resultPanel->transform();
@@ -145,7 +150,7 @@ void BuildResultScene() {
   screen->buttonLeaderboardPP = ButtonObject("btnLeaderboardPP", t, call(&KezGameResult::OnClickButtonLeaderboardPP));
   screen->ppRankingPanel = Panel("PPRanking", t, false);
 
-  auto* controller = root->AddComponent<GameResultSceneController>();
+  auto* controller = makeController(*root);
   controller->playLevel = &level;
   controller->gGameResult = resultPanel;
   controller->gGameOver = Panel("GameOver", root->transform(), false);
@@ -166,8 +171,12 @@ void BuildResultScene() {
 }
 }  // namespace
 
+void RegisterResultSceneAs(const std::string& sceneName, ResultPanelMaker panel, ResultControllerMaker controller) {
+  SceneManager::Register(sceneName, [panel, controller] { BuildResultScene(panel, controller); });
+}
+
 void RegisterResultScene() {
-  SceneManager::Register(SceneController::SCENE_GAME_RESULT, BuildResultScene);
+  RegisterResultSceneAs(SceneController::SCENE_GAME_RESULT, AddStandardResultPanel, AddStandardResultController);
   SongUI::songLeaderboardApplies = [](GameMode mode) {
     IResultLeaderboards& boards = ResultServices::Leaderboards();
     return boards.IsSongLeaderboardEnable() && boards.IsSongLeaderboardMode(mode);

@@ -3,6 +3,7 @@
 // the voice chart, the clips and templates of the play and the health and
 // damage settings. At play time it answers which characters sing a note,
 // swaps or replaces characters, and remembers who sang last on each side.
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,7 @@
 namespace game {
 
 class Character;
+struct Food;
 class MapData;
 
 // Per-difficulty settings; -1 marks a value as not set.
@@ -99,7 +101,7 @@ class MapData : public engine::Behaviour {
   engine::Ref<engine::GameObject> timeBarCustom;
   MapDataConfig mapDataConfig;
   MapDataConfigV2 mapDataConfigV2;
-  engine::Ref<engine::GameObject> food;
+  std::shared_ptr<Food> food;  // the dish the food minigame serves for this map; none: one is chosen
   bool isShowOpNote = true;
   bool isUsePartnerSection = false;
   engine::Vector3 videoDefaultPosition;

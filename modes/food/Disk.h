@@ -8,7 +8,7 @@
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "modes/food/Food.h"
 
 namespace game {
@@ -20,8 +20,8 @@ class Disk : public engine::CopyableComponent<Disk, engine::Behaviour> {
   std::string TypeName() const override { return "Disk"; }
 
   engine::Ref<engine::GameObject> diskUp;  // the lid; shown: covered
-  engine::Ref<engine::SpriteRenderer> sprFood;
-  std::shared_ptr<Song> song;  // what opening the disk plays
+  engine::Ref<engine::Image> sprFood;      // the dish picture on the table
+  std::shared_ptr<Song> song;              // what opening the disk plays
   std::shared_ptr<Food> food;
   std::function<void(Disk*)> onClick;
   engine::Vector3 foodStartPosition;  // the food picture's local position while served

@@ -1,10 +1,12 @@
 #pragma once
-// A dish of the food minigame: the picture served on a disk and the health
-// eating it gives the player.
+// A dish of the food minigame: the picture served on a disk, the health
+// eating it gives the player and the colour it is matched by.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/image/Sprite.h"
+#include "engine/math/Color.h"
 
 namespace game {
 
@@ -12,6 +14,13 @@ struct Food {
   std::string id;
   std::shared_ptr<engine::Sprite> foodImage;
   int health = 0;
+  float weight = 0;
+  engine::Color color;
+};
+
+// A list of dish records kept as one asset.
+struct FoodList {
+  std::vector<std::shared_ptr<Food>> list;
 };
 
 }  // namespace game

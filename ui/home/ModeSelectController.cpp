@@ -1,6 +1,7 @@
 #include "ui/home/ModeSelectController.h"
 
 #include "content/songs/Song.h"
+#include "content/songs/SongData.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/EngineStatics.h"
@@ -137,9 +138,18 @@ void ModeSelectController::OnChallengeMenuClicked() { OpenMode(GameMode::Challen
 
 void ModeSelectController::OnClickFoodMode() {
   if (isLoadingGame) return;
+  // The plates deal songs that play without a download: none, no table.
+  LevelController* level = LevelController::ins;
+  std::shared_ptr<game::SongData> catalogue = level ? level->SongData() : nullptr;
+  if (!catalogue || catalogue->listSongOffline().empty()) {
+    SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent(kNoOfflineSongText));
+    return;
+  }
   isLoadingGame = true;
-  // Straight into the field: the song list stays the previous mode's.
-  if (LevelController* level = LevelController::ins) level->gameMode = GameMode::Food;
+  // Straight into the field: the song list stays the previous mode's; the run starts afresh.
+  level->gameMode = GameMode::Food;
+  level->currentScore = 0;
+  level->numRevival = 0;
   StopBGM();
   RaiseLoading();
   LoadScene(LevelController::GetSceneGameName());

@@ -90,6 +90,8 @@ class ModeSelectController : public SceneController {
   void OnClickCharacterTestMode();
   void OnClickCharacterTestV2Mode();
   void OnChallengeMenuClicked();
+  // The food table, or a toast when no song can be played offline.
+  static constexpr const char* kNoOfflineSongText = "No song can be played offline yet: download one first";
   void OnClickFoodMode();
   // The music-loop toy: a scene of its own, no song.
   void OnClickMusicLoop();

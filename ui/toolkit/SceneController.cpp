@@ -297,7 +297,7 @@ Routine SceneController::LoadGameScene(std::shared_ptr<Song> song, GameMode mod,
 
 // ---- download failure ----
 
-void SceneController::DownloadSongFailPopup(const Song& song, const std::string& cause) {
+void SceneController::DownloadSongFailPopup(const Song& song, const std::string& cause, std::function<void()> onOk) {
   std::string country = PlayerDataStore::GetCountryCode();
   std::string message = "<color=#f54900>gId: " + Application::productName + "\nsId: " + song.id +
                         (country.empty() ? std::string() : "\ncId: " + country) +
@@ -311,9 +311,16 @@ void SceneController::DownloadSongFailPopup(const Song& song, const std::string&
   };
   static const std::function<void()> contactUs = [] { Application::OpenURL(GameConfig::DISCORD_URL); };
   static const std::function<void()> useVpn = [] { Application::OpenURL(GameConfig::GUIDE_USE_VPN_URL); };
+  // A screen that goes on without the song (the food table) stays: OK only closes the popup.
+  std::function<void()> ok = goHome;
+  if (onOk)
+    ok = [onOk] {
+      if (ICommonPopup* popup = SceneFlowServices::Popup()) popup->Hide();
+      onOk();
+    };
   if (ICommonPopup* popup = SceneFlowServices::Popup()) {
     popup->ShowWithIcon("", message,
-                        {{SceneFlowServices::Translate("text_3014", "OK"), goHome},
+                        {{SceneFlowServices::Translate("text_3014", "OK"), ok},
                          {SceneFlowServices::Translate("text_3015", "Contact Us"), contactUs},
                          {SceneFlowServices::TranslateContent("Use VPN"), useVpn}},
                         false);

@@ -75,7 +75,8 @@ class SceneController : public Behaviour {
   static void SetScreenOrientation(const std::string& scene);
   static bool IsSceneCanGetRewardFromBannerAd(const std::string& scene);
   // `cause`: why the download failed (the web layer's error), shown with the ids.
-  static void DownloadSongFailPopup(const Song& song, const std::string& cause = "");
+  // OK goes home, or closes the popup and runs `onOk` when one is given.
+  static void DownloadSongFailPopup(const Song& song, const std::string& cause = "", std::function<void()> onOk = {});
 
   bool isLoadingSceneStarted() const { return isLoadingScene; }
   const std::shared_ptr<SceneLoadOperation>& currentLoadOperation() const { return loadOperation; }

@@ -12,6 +12,8 @@ namespace game {
 
 class GameController;
 class LevelController;
+class MusicController;
+class GameUI;
 
 // Adds the mode's controller to the play's root and returns it. `level` is the
 // level the play reports to (its mode and challenge choice), or none.
@@ -20,5 +22,22 @@ using PlayControllerMaker = GameController* (*)(engine::GameObject& root, const 
 void SetPlayControllerMaker(GameMode mode, PlayControllerMaker maker);
 // The maker installed for the mode, else the core controller's.
 GameController* AddPlayController(engine::GameObject& root, GameMode mode, const LevelController* level);
+
+// A mode whose song clock picks its own stretch of the song brings its own
+// music controller; the others get the core one.
+using MusicControllerMaker = MusicController* (*)(engine::GameObject& musicObject);
+void SetMusicControllerMaker(GameMode mode, MusicControllerMaker maker);
+MusicController* AddMusicController(engine::GameObject& musicObject, GameMode mode);
+
+// A mode whose information line reads otherwise brings its own play UI.
+using GameUIMaker = GameUI* (*)(engine::GameObject& uiRoot);
+void SetGameUIMaker(GameMode mode, GameUIMaker maker);
+GameUI* AddGameUI(engine::GameObject& uiRoot, GameMode mode);
+
+// A mode's own pieces of the play scene (a table, clips, its own widgets),
+// added once the core scene stands: the play's controller and its canvas.
+using PlaySceneDresser = void (*)(GameController& controller, engine::GameObject& canvas);
+void SetPlaySceneDresser(GameMode mode, PlaySceneDresser dresser);
+void DressModePlayScene(GameMode mode, GameController& controller, engine::GameObject& canvas);
 
 }  // namespace game

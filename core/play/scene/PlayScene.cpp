@@ -188,7 +188,7 @@ void BuildFpsCounter(Transform* canvas, const PlaySession& session) {
 
 GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   GameObject* root = GameObject::CreateUI("GameUI", canvas);
-  auto* ui = root->AddComponent<GameUI>();
+  auto* ui = AddGameUI(*root, gc->session->mode());
   ui->session = gc->session;
   Ref<GameUI> u(ui);
   Transform* t = root->transform();
@@ -308,7 +308,8 @@ void BuildPlayScene() {
   // known when the controller runs.
   GameObject* musicObject = GameObject::Create("MusicController");
   auto* player = musicObject->AddComponent<MusicPlayer>();
-  auto* music = musicObject->AddComponent<MusicController>();
+  const GameMode playMode = LevelController::ins ? LevelController::ins->gameMode : GameMode::FreePlay;
+  auto* music = AddMusicController(*musicObject, playMode);
   music->musicPlayer = Ref<MusicPlayer>(player);
   // The stage's beat and time triggers register with these when the map
   // comes in, and follow the play controller's song clock.
@@ -469,6 +470,7 @@ void BuildPlayScene() {
       nextGameIndex->AddComponent<InputField>();
 
   DressPlayScene(PlaySceneParts{gc, tapRow, touchEffect, canvas, bar, ui});
+  DressModePlayScene(playMode, *gc, *canvas);
 }
 
 const Color kEmber(1.0f, 0.55f, 0.2f, 1);

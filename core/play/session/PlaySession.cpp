@@ -82,6 +82,27 @@ void PlaySession::SetMode(GameMode mode) const {
   if (level_) level_->gameMode = mode;
 }
 
+std::vector<std::shared_ptr<Song>> PlaySession::OfflineSongs() const {
+  if (!level_ || !level_->SongData()) return {};
+  return level_->SongData()->listSongOffline();
+}
+
+void PlaySession::SetDifficulty(Difficulty difficulty) const {
+  if (level_) level_->gameDifficultMode = difficulty;
+}
+
+void PlaySession::PlayInRun(const std::shared_ptr<Song>& song) const {
+  if (!level_ || !song) return;
+  for (size_t i = 0; i < level_->listSong.size(); ++i)
+    if (level_->listSong[i] && level_->listSong[i]->id == song->id) {
+      level_->listSong[i] = song;
+      level_->currentSongId = static_cast<int>(i);
+      return;
+    }
+  level_->listSong.push_back(song);
+  level_->currentSongId = static_cast<int>(level_->listSong.size()) - 1;
+}
+
 void PlaySession::ForgetEvent() const {
   if (level_) level_->eventId = std::string();
 }

@@ -92,6 +92,12 @@ class PlaySession {
   bool ReplaySong() const;
   bool CanUnlockSong() const;
   void SetMode(GameMode mode) const;
+  // A run over several songs (the food table): the catalogue's songs a play
+  // can load without a download, the difficulty of the next song, and the
+  // song the level plays next (its scores and bests are counted against it).
+  std::vector<std::shared_ptr<Song>> OfflineSongs() const;
+  void SetDifficulty(Difficulty difficulty) const;
+  void PlayInRun(const std::shared_ptr<Song>& song) const;
   // Leaving for home: the level forgets the event the play came from.
   void ForgetEvent() const;
   // Starts the level over in another mode (a debug switch).

@@ -22,9 +22,9 @@ class DiskTest : public engine::EngineTest {
     engine::GameObject* go = Create("Disk");
     disk = go->AddComponent<Disk>();
     disk->diskUp = Create("Lid", go->transform());
-    engine::GameObject* food = Create("Food", go->transform());
+    engine::GameObject* food = engine::GameObject::CreateUI("Food", go->transform());
     food->SetActive(false);
-    disk->sprFood = food->AddComponent<engine::SpriteRenderer>();
+    disk->sprFood = food->AddComponent<engine::Image>();
     disk->food = std::make_shared<Food>();
     disk->food->foodImage = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), engine::Rect(0, 0, 2, 2),
                                                    engine::Vector2(0.5f, 0.5f));

@@ -1,0 +1,413 @@
+#include "modes/food/FoodGameController.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "content/songs/Song.h"
+#include "content/util/DebugLogger.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/revive/PlayPanelServices.h"
+#include "core/scoring/PlayerHealth2.h"
+#include "core/stage/BoostState.h"
+#include "core/stage_animation/InGameAnimationControl.h"
+#include "engine/log/Debug.h"
+#include "engine/math/Random.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/objects/Transform.h"
+#include "engine/routines/Routines.h"
+#include "engine/tweens/TransformTweens.h"
+#include "modes/food/FoodChoice.h"
+#include "modes/food/FoodGameUI.h"
+#include "online/backup/DataTransaction.h"
+#include "ui/audio/AudioManager2.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/sceneflow/SceneLoading.h"
+
+namespace game {
+
+namespace {
+
+void FoodClearPlayed(GameObject* clip) {
+  if (!clip) return;
+  if (auto* marker = clip->GetComponent<InGameAnimationControl>()) marker->isPlayed = false;
+}
+
+void FoodSetActive(const Ref<GameObject>& go, bool active) {
+  if (GameObject* g = go.get()) g->SetActive(active);
+}
+
+}  // namespace
+
+GameController* FoodGameController::AddTo(engine::GameObject& root, const LevelController* /*level*/) {
+  return root.AddComponent<FoodGameController>();
+}
+
+void FoodGameController::Start() {
+  GameController::Start();
+  // The table needs no current song: the plates deal their own.
+  if (!initialised_) initGame(nullptr, "", 0);
+}
+
+void FoodGameController::initGame(std::shared_ptr<Song> s, const std::string& /*name*/, int /*flag*/) {
+  if (initialised_) return;
+  initialised_ = true;
+  SetPlayResult(CreatePlayResult(s ? s->id : std::string(), s ? s->week : 0, s ? s->weekId : std::string(),
+                                 session->difficulty()));
+  if (s) songID = s->id;
+  GetPoolGameObject("", false);
+  GetPoolGameObject("", true);
+  LoadConfig();
+  RandomDisks();
+  if (DataTransaction* dt = DataTransaction::Instance()) dt->totalDisk = 0;
+  services.LoadHost().EndLoading();
+  if (SceneLoading* loading = SceneLoading::Instance()) loading->EndLoading();
+  isAnimationFinished = false;
+  ShowTable(true);
+  animationRoutine = StartCoroutine(PlayStartAnimations());
+}
+
+// ---------------------------------------------------------------- the table
+
+void FoodGameController::RandomDisks() {
+  songBag = session->OfflineSongs();
+  for (const Ref<Disk>& d : disks)
+    if (Disk* disk = d.get()) AssignDiskSong(disk);
+}
+
+void FoodGameController::AssignDiskSong(Disk* disk) {
+  DrawSongFromBag(disk);
+  // One shared difficulty: easy, normal, hard in turn, never hell.
+  session->SetDifficulty(static_cast<Difficulty>(assignCount % 3));
+  ++assignCount;
+  Ref<FoodGameController> self(this);
+  disk->onClick = [self](Disk* d) {
+    if (FoodGameController* c = self.get()) c->OnDiskClicked(d);
+  };
+}
+
+void FoodGameController::DrawSongFromBag(Disk* disk) {
+  if (songBag.empty()) songBag = session->OfflineSongs();
+  if (songBag.empty()) {
+    Debug::LogError("Food table: no song can be played offline");
+    return;
+  }
+  const int index = Random::Range(0, static_cast<int>(songBag.size()));
+  std::shared_ptr<Song> drawn = songBag[static_cast<size_t>(index)];
+  songBag.erase(songBag.begin() + index);
+  disk->song = drawn ? std::make_shared<Song>(*drawn) : nullptr;
+}
+
+void FoodGameController::OnDiskClicked(Disk* disk) {
+  if (!isAnimationFinished || !disk) return;
+  if (disk->hasFood() && gameState != GameState::PLAYING && gameState != GameState::PAUSE) {
+    EatFood(disk);
+    return;
+  }
+  OpenDisk(disk);
+}
+
+void FoodGameController::OpenDisk(Disk* disk) {
+  if (currentDisk || !disk || !disk->canOpen() || !disk->song) return;
+  currentDisk = disk;
+  disk->OpenAnim();
+  // A song outside the build waits on its download under the loading screen.
+  if (!disk->song->isIncludeInBuild)
+    if (SceneLoading* loading = SceneLoading::Instance()) loading->StartLoading();
+  Ref<FoodGameController> self(this);
+  Ref<Disk> opened(disk);
+  auto start = std::make_shared<bool>(false);
+  auto begin = [self, opened, start] {
+    if (*start) return;
+    *start = true;
+    if (FoodGameController* c = self.get()) c->StartDiskLevel(opened);
+  };
+  PlayPanelServices::Ads().ShowAdsAndLoading(
+      true,
+      [begin](bool shown) {
+        if (!shown) begin();
+      },
+      begin);
+}
+
+void FoodGameController::StartDiskLevel(Ref<Disk> disk) {
+  if (!disk || currentDisk.get() != disk.get()) return;
+  session->PlayInRun(disk->song);
+  ShowTable(false);
+  levelLoadRoutine = StartCoroutine(LoadLevel(disk->song));
+}
+
+void FoodGameController::EatFood(Disk* disk) {
+  DebugLogger::LogInfo("OnEatFood");
+  if (DataTransaction* dt = DataTransaction::Instance()) ++dt->totalDisk;
+  isAnimationFinished = false;  // no tap starts anything until the clip has ended
+  StartCoroutine(EatRoutine(Ref<Disk>(disk)));
+}
+
+Routine FoodGameController::EatRoutine(Ref<Disk> disk) {
+  Image* dish = disk ? disk->sprFood.get() : nullptr;
+  if (dish && defaultPlayer) {
+    auto done = std::make_shared<bool>(false);
+    Tweens::Move(dish->transform(), defaultPlayer->position(), kEatTime)->OnComplete([done] { *done = true; });
+    auto arrived = Until([done, disk] { return *done || !disk; });
+    co_await arrived;
+  }
+  // Each plate serves the health worked out when its song was loaded.
+  const int gain = disk && disk->food ? disk->food->health : 0;
+  if (disk) disk->Close();
+  if (HealthBar* bar = healthBarWidget.get()) {
+    bar->currentHealth += static_cast<float>(gain);  // may go over the top; the next loss clamps it
+    bar->UpdateBar(true);
+  }
+  if (AudioManager2* audio = AudioManager2::Instance()) audio->PauseBGM();
+  if (defaultPlayer) defaultPlayer->gameObject()->SetActive(false);
+  if (videoPlayerEat) {
+    FoodClearPlayed(videoPlayerEat.get());
+    Routine clip = PlayAnimation(videoPlayerEat);
+    co_await std::move(clip);
+  }
+  if (defaultPlayer) defaultPlayer->gameObject()->SetActive(true);
+  isAnimationFinished = true;
+}
+
+void FoodGameController::ClosePlateAfterFailure() {
+  if (Disk* disk = currentDisk.get()) disk->Close();
+  currentDisk = Ref<Disk>();
+  gameState = GameState::PREPARING;
+  isGameStarted = false;
+  ShowTable(true);
+}
+
+void FoodGameController::DebugNextGame(int songIndex) {
+  gameState = GameState::PRE_GAME_OVER;
+  for (const Ref<Disk>& d : disks) {
+    Disk* disk = d.get();
+    if (!disk || disk->isOpen()) continue;
+    std::shared_ptr<Song> chosen = session->FindSong(std::to_string(songIndex));
+    const std::vector<std::string> ids = session->SongIds();
+    if (!chosen && songIndex >= 0 && songIndex < static_cast<int>(ids.size()))
+      chosen = session->FindSong(ids[static_cast<size_t>(songIndex)]);
+    if (chosen) disk->song = std::make_shared<Song>(*chosen);
+    OnDiskClicked(disk);
+    return;
+  }
+}
+
+void FoodGameController::ShowTable(bool shown) {
+  FoodSetActive(table, shown);
+  FoodSetActive(pauseButton, !shown);
+  if (tTapArea) tTapArea->gameObject()->SetActive(!shown);
+}
+
+// ---------------------------------------------------------------- intro and ends
+
+Routine FoodGameController::PlayStartAnimations() {
+  if (gameUI) gameUI->StartAnimation();
+  if (videoPlayerEnter) {
+    FoodClearPlayed(videoPlayerEnter.get());
+    Routine clip = PlayAnimation(videoPlayerEnter);
+    co_await std::move(clip);
+  }
+  PlayPanelServices::StopBGM();
+  isAnimationFinished = true;
+  if (foodUI) foodUI->HideSkipButton();
+  ShowTable(AtTable());
+}
+
+void FoodGameController::SkipAnimation() {
+  FoodSetActive(videoPlayerEnter, false);
+  if (foodUI) foodUI->HideSkipButton();
+  PlayPanelServices::StopBGM();
+  isAnimationFinished = true;
+}
+
+void FoodGameController::GoToWinResult() { OnSongFinished(); }
+
+void FoodGameController::OnSongFinished() {
+  Disk* disk = currentDisk.get();
+  if (disk) disk->ShowFood();
+  ResetNotes(false);
+  if (MapData* map = mapData.get()) {
+    if (Character* op = map->opPlayer.get()) Object::Destroy(op->gameObject());
+    Object::Destroy(map->gameObject());
+  }
+  gameState = GameState::PREPARING;
+  isGameStarted = false;
+  if (musicController) {
+    musicController->PauseMusic();
+    musicController->SetTimePlayMusic(0);
+  }
+  if (disk) AssignDiskSong(disk);
+  currentDisk = Ref<Disk>();
+  ShowTable(true);
+}
+
+void FoodGameController::ResumeGame() {
+  if (!currentDisk || currentDisk->hasFood()) {
+    gameState = GameState::PREPARING;
+    return;
+  }
+  GameController::ResumeGame();
+}
+
+void FoodGameController::ShowGameOver() {
+  DebugLogger::LogInfo("GameOver");
+  gameState = GameState::GAME_OVER;
+  CheckAndShowRevivalPopup();
+}
+
+void FoodGameController::GoToResultScreen(GameResult /*result*/) {
+  // A run is recorded as won however it ended: its dishes are its result.
+  SaveGameResult(GameResult::WIN);
+  LoadOutcomeScene(SCENE_FOOD_GAME_RESULT);
+}
+
+void FoodGameController::Revival(bool halfHealth) {
+  session->CountRevival();
+  if (healthBar) {
+    healthBar->SetPlayerHealth(halfHealth ? 15.0f : 30.0f);
+    health.Changed();
+  }
+  if (PlayerHealth2* bands = PlayerHealth2::ins.get()) bands->RecoverFull();
+  if (musicController)
+    musicController->SetTimePlayMusic(
+        std::max(0.0f, static_cast<float>(songClock.Now()) - GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL));
+  Ref<GameController> self(this);
+  Routines::RunAfter(0.5f, [self] {
+    if (GameController* gc = self.get()) gc->ContinueAfterRevival();
+  });
+  FoodClearPlayed(videoPlayerEndGame.get());
+}
+
+// ---------------------------------------------------------------- a plate's level
+
+Routine FoodGameController::LoadLevel(std::shared_ptr<Song> s) {
+  if (HealthBar* bar = healthBarWidget.get()) carriedHealth_ = bar->currentHealth;
+  if (MapData* map = mapData.get()) RemoveTick(map);
+  score = 0;
+  tally.ResetCounts();
+  passedPlayerNoteCount = 0;
+  {
+    Routine load = GameController::LoadLevel(std::move(s));
+    co_await std::move(load);
+  }
+}
+
+void FoodGameController::OnMapLoaded(MapData* map) { ConfigureMap(map); }
+
+void FoodGameController::ConfigureMap(MapData* map) {
+  if (!map) return;
+  std::shared_ptr<Food> dish = map->food;
+  if (!dish) {
+    if (listFoodDefault.empty()) Debug::LogError("Food table: the scene has no default dishes");
+    dish = FoodChoice::GetFood(listFoodDefault, map);
+    map->food = dish;
+  }
+  // The plate's own copy: dish records are shared by maps and the table.
+  // Its health is worked out once the level's speed is known.
+  if (Disk* disk = currentDisk.get()) disk->food = dish ? std::make_shared<Food>(*dish) : std::make_shared<Food>();
+  map->listLoseAnimation.clear();
+  if (videoPlayerEndGame) map->listLoseAnimation.push_back(videoPlayerEndGame);
+  map->listEndAnimation.clear();
+  map->listStartAnimation.clear();
+  map->enemyDamage = 0;
+  map->hpReduceWhenPressWrong = 1;
+}
+
+int FoodGameController::DishHealthGain() const {
+  return FoodChoice::DishHealthGain(session->difficulty(), GetSpeedRate());
+}
+
+void FoodGameController::OnLevelLoaded() {
+  if (Disk* disk = currentDisk.get(); disk && disk->food) disk->food->health = DishHealthGain();
+  // The table hid the last plate's tap area; this plate plays on its own.
+  if (tTapArea) tTapArea->gameObject()->SetActive(true);
+  HealthBar* bar = healthBarWidget.get();
+  if (!bar) return;
+  if (!firstLoadDone_) {
+    firstLoadDone_ = true;
+    if (MapData* map = mapData.get()) map->maxHealth = -1;
+    bar->currentHealth = BoostState::GetHealthRate() * GameConfig::MAX_HEALTH * 0.5f;
+    bar->MAX_HEALTH = maxHealth;
+  } else {
+    bar->currentHealth = carriedHealth_;
+  }
+  bar->UpdateBar(true);
+  health.Changed();
+  if (foodUI) foodUI->UpdateScoreInfo();
+}
+
+Routine FoodGameController::SetUpTapAreas() {
+  // Each plate brings a fresh tap area.
+  if (tTapArea) Object::Destroy(tTapArea->gameObject());
+  tTapArea = Ref<Transform>();
+  {
+    Routine base = GameController::SetUpTapAreas();
+    co_await std::move(base);
+  }
+  if (!boxSquarePrefab) boxSquarePrefab = boxSquarePrefabDefault;
+  if (!boxSquareLongPrefab) boxSquareLongPrefab = boxSquareLongPrefabDefault;
+}
+
+void FoodGameController::LoadDifficultyConfig(Difficulty difficulty) {
+  GameController::LoadDifficultyConfig(difficulty);
+  heroDamageReceivedRatio = 0;
+  maxHealth = static_cast<float>(GameConfig::MAX_HEALTH_FOOD_SONG);
+}
+
+TextScoreBonusEffect::RatingState FoodGameController::PlayBoxTouchedEffectText(BoxBase* box) {
+  using RatingState = TextScoreBonusEffect::RatingState;
+  const RatingState k = JudgeBox(box);
+  switch (k) {
+    case RatingState::PERFECT: ++perfectCount; break;
+    case RatingState::GOOD: ++goodCount; break;
+    case RatingState::COOL: ++coolCount; break;
+    default: ++badCount; break;
+  }
+  ++combo;
+  if (playResultRecord) {
+    playResultRecord->CoolCount = coolCount;
+    playResultRecord->GoodCount = goodCount;
+    playResultRecord->PerfectCount = perfectCount;
+  }
+  if (foodUI) foodUI->UpdateScoreInfo();
+  return k;
+}
+
+void FoodGameController::AddScore(int points) {
+  GameController::AddScore(points);
+  if (foodUI) foodUI->UpdateScoreInfo();
+}
+
+void FoodGameController::HandleMiss(int lane, int damage, const std::string& tag) {
+  GameController::HandleMiss(lane, damage, tag);
+  if (foodUI) foodUI->UpdateScoreInfo();
+}
+
+void FoodGameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
+  IMapDelivery& delivery = services.MapDelivery();
+  const std::string cause = delivery.LastFailure();
+  const std::string id = s ? s->id : std::string();
+  levelLoadError = "the song '" + id + "' could not be delivered" + (cause.empty() ? "" : ": " + cause);
+  Debug::LogError(levelLoadError);
+  services.LoadHost().EndLoading();
+  if (SceneLoading* loading = SceneLoading::Instance()) loading->EndLoading();
+  // The table goes on: this plate closes and another can be opened.
+  ClosePlateAfterFailure();
+  if (s && SceneFlowServices::Popup()) SceneController::DownloadSongFailPopup(*s, cause, [] {});
+}
+
+void FoodGameController::OnLevelLoadFailed(const std::string& reason) {
+  if (!levelLoadError.empty()) return;
+  if (song && song->NeedToDownloadAsset()) {
+    services.MapDelivery().DiscardContent(*song, reason);
+    OnDownloadSongFail(song);
+    return;
+  }
+  levelLoadError = reason.empty() ? "Level load failed" : reason;
+  Debug::LogError("Food table: the plate's song cannot be played: " + levelLoadError);
+  services.LoadHost().EndLoading();
+  ClosePlateAfterFailure();
+  services.LoadHost().ShowToast(services.LoadHost().Translate("text_3006", "Download failed"));
+}
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#include "modes/food/FoodMode.h"
+
+#include <memory>
+
+#include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/PlayControllerChoice.h"
+#include "core/play/scene/PlayScene.h"
+#include "core/stage_animation/InGameAnimationControl.h"
+#include "engine/image/Sprite.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
+#include "modes/food/FoodGameController.h"
+#include "modes/food/FoodGameResult.h"
+#include "modes/food/FoodGameUI.h"
+#include "modes/food/FoodMusicController.h"
+#include "modes/food/FoodSceneData.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr Vector2 kFoodPlateSize{190, 190};
+constexpr Vector2 kFoodTableSize{680, 760};
+
+std::shared_ptr<Sprite> FoodPicture(const std::string& path) {
+  return path.empty() ? nullptr : Resources::Load<Sprite>(path);
+}
+
+MusicController* AddFoodMusicController(GameObject& musicObject) {
+  return musicObject.AddComponent<FoodMusicController>();
+}
+
+GameUI* AddFoodGameUI(GameObject& uiRoot) { return uiRoot.AddComponent<FoodGameUI>(); }
+
+// A clip stand-in: a picture over the whole screen for the clip's length.
+GameObject* FoodClip(FoodGameController& food, Transform* parent, const std::string& name,
+                     const FoodSceneData::Clip& clip) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  StretchRect(go);
+  AddPicture(go->transform(), "Picture", FoodPicture(clip.picture), Color::white());
+  StretchRect(go->transform()->GetChild(0)->gameObject());
+  auto* player = go->AddComponent<VideoPlayer>();
+  player->playOnAwake = false;
+  food.clips.push_back(std::make_shared<VideoClip>(name, clip.length));
+  player->clip = food.clips.back().get();
+  InGameAnimationControl::Ensure(go);
+  go->SetActive(false);
+  return go;
+}
+
+}  // namespace
+
+void FoodMode::Install() {
+  SetPlayControllerMaker(GameMode::Food, &FoodGameController::AddTo);
+  SetMusicControllerMaker(GameMode::Food, AddFoodMusicController);
+  SetGameUIMaker(GameMode::Food, AddFoodGameUI);
+  SetPlaySceneDresser(GameMode::Food, BuildTable);
+  RegisterPlaySceneAs(SceneController::SCENE_GAME + GameModeName(GameMode::Food));
+  RegisterFoodResultScene();
+}
+
+void FoodMode::BuildTable(GameController& controller, GameObject& canvas) {
+  auto* food = dynamic_cast<FoodGameController*>(&controller);
+  if (!food) return;
+  const FoodSceneData scene = FoodSceneData::Load();
+  Transform* c = canvas.transform();
+
+  GameObject* table = GameObject::CreateUI("FoodTable", c);
+  PlaceCentred(table, {0, -40}, kFoodTableSize);
+  AddPicture(table->transform(), "Cloth", FoodPicture(scene.tablePicture), Color::white(), true);
+  StretchRect(table->transform()->GetChild(0)->gameObject());
+  food->table = table;
+
+  // The player's seat at the near edge; eaten dishes fly to it.
+  Image* seat = AddPicture(table->transform(), "Player", FoodPicture(scene.seatPicture), Color::white());
+  PlaceCentred(seat->gameObject(), {0, -300}, {150, 150});
+  food->defaultPlayer = seat->transform();
+
+  for (size_t i = 0; i < scene.plates.size(); ++i) {
+    GameObject* plate = GameObject::CreateUI("Plate" + std::to_string(i), table->transform());
+    PlaceCentred(plate, scene.plates[i], kFoodPlateSize);
+    Image* face = plate->AddComponent<Image>();
+    face->sprite = FoodPicture(scene.platePicture);
+    auto* disk = plate->AddComponent<Disk>();
+    Image* dish = AddPicture(plate->transform(), "Dish", nullptr, Color::white());
+    PlaceCentred(dish->gameObject(), {0, 0}, {130, 130});
+    dish->gameObject()->SetActive(false);
+    disk->sprFood = dish;
+    Image* lid = AddPicture(plate->transform(), "Lid", FoodPicture(scene.lidPicture), Color::white());
+    PlaceCentred(lid->gameObject(), {0, 10}, {180, 180});
+    disk->diskUp = lid->gameObject();
+    Ref<Disk> d(disk);
+    plate->AddComponent<Button>()->onClick.AddListener([d] {
+      if (Disk* k = d.get()) k->OnClick();
+    });
+    food->disks.emplace_back(disk);
+  }
+
+  for (const FoodSceneData::Dish& entry : scene.dishes) {
+    auto dish = std::make_shared<Food>();
+    dish->id = entry.id;
+    dish->foodImage = FoodPicture(entry.picture);
+    dish->color = entry.color;
+    dish->weight = entry.weight;
+    food->listFoodDefault.push_back(dish);
+  }
+
+  food->videoPlayerEnter = FoodClip(*food, c, "ClipEnter", scene.enter);
+  food->videoPlayerEat = FoodClip(*food, c, "ClipEat", scene.eat);
+  food->videoPlayerEndGame = FoodClip(*food, c, "ClipEndGame", scene.endGame);
+  food->boxSquarePrefabDefault = food->boxSquarePrefab;
+  food->boxSquareLongPrefabDefault = food->boxSquareLongPrefab;
+
+  if (auto* ui = canvas.GetComponentInChildren<FoodGameUI>(true)) {
+    ui->controller = food;
+    food->foodUI = ui;
+    food->pauseButton = ui->buttonPause;
+  }
+}
+
+}  // namespace game
