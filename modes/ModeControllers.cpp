@@ -2,6 +2,7 @@
 
 #include "core/play/scene/PlayControllerChoice.h"
 #include "core/play/scene/PlayScene.h"
+#include "modes/bounceway/BouncewayMode.h"
 #include "modes/challenge/ChallengeGameController.h"
 #include "modes/challenge/ChallengeGameResultController.h"
 #include "modes/noteup/DTUGameController.h"
@@ -17,6 +18,7 @@ void InstallModeControllers() {
   SetPlayControllerMaker(GameMode::StoryModeNoteUp, &DTUGameController::AddTo);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_NOTE_UP);
   ShootingMode::Install();
+  BouncewayMode::Install();
   SetPlayControllerMaker(GameMode::TwoDrummel, MakeTwoDrummelGameController);
   RegisterTwoDrummelScenes();
   SetPlayControllerMaker(GameMode::Challenge, MakeChallengePlayController);

@@ -307,7 +307,8 @@ void BuildPlayScene() {
   // known when the controller runs.
   GameObject* musicObject = GameObject::Create("MusicController");
   auto* player = musicObject->AddComponent<MusicPlayer>();
-  auto* music = musicObject->AddComponent<MusicController>();
+  const LevelController* playLevel = LevelController::ins;
+  auto* music = AddMusicController(*musicObject, playLevel ? playLevel->gameMode : GameMode::FreePlay, playLevel);
   music->musicPlayer = Ref<MusicPlayer>(player);
   // The stage's beat and time triggers register with these when the map
   // comes in, and follow the play controller's song clock.

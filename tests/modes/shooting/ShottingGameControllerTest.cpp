@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tweens/Tweens.h"
 #include "modes/shooting/GunController.h"
 #include "modes/shooting/GunsConfig.h"
 #include "progression/economy/PlayerDataStore.h"

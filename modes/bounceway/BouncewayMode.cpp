@@ -1,0 +1,22 @@
+#include "modes/bounceway/BouncewayMode.h"
+
+#include "core/play/scene/PlayControllerChoice.h"
+#include "core/play/scene/PlayScene.h"
+#include "engine/objects/GameObject.h"
+#include "modes/bounceway/BouncewayGameController.h"
+#include "modes/bounceway/BouncewayMusicController.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace game {
+
+MusicController* BouncewayMode::MakeMusicController(GameObject& musicObject, const LevelController* /*level*/) {
+  return musicObject.AddComponent<BouncewayMusicController>();
+}
+
+void BouncewayMode::Install() {
+  SetMusicControllerMaker(GameMode::BouncewayFreePlay, &BouncewayMode::MakeMusicController);
+  SetPlayControllerMaker(GameMode::BouncewayFreePlay, &BouncewayGameController::AddTo);
+  RegisterPlaySceneAs(SceneController::SCENE_GAME_BOUNCEWAY);
+}
+
+}  // namespace game
