@@ -1,5 +1,7 @@
 #include "modes/bounceway/BouncewayTrack.h"
 
+#include <algorithm>
+
 #include "core/play/bounceway/GameTheme.h"
 #include "core/play/bounceway/LevelGenerator.h"
 #include "core/play/scene/PlayPictures.h"
@@ -7,10 +9,14 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/LayerMask.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "modes/bounceway/BouncewayGameController.h"
 #include "modes/bounceway/BouncewayGameManager.h"
+#include "modes/bounceway/BouncewayGameUI.h"
 #include "modes/bounceway/BouncewayMusicController.h"
 #include "modes/bounceway/BouncewayPieces.h"
 #include "modes/bounceway/Player.h"
@@ -49,8 +55,9 @@ GameObject* TrackPlatformTemplate(const std::string& name, Transform* parent, bo
   auto* platform = go->AddComponent<Platform>();
   TrackSprite("Top", go->transform(), BouncewayTrack::kPlatformPicture, Color(0.85f, 0.95f, 1, 1),
               Vector3(1.8f, 1.8f, 1), 2);
-  SpriteRenderer* icon = TrackSprite("Icon", go->transform(), "", Color::white(), Vector3(1.1f, 1.1f, 1), 3);
-  icon->sprite = nullptr;
+  SpriteRenderer* icon =
+      TrackSprite("Icon", go->transform(), BouncewayTrack::kPlatformPicture, Color::white(), Vector3(1.1f, 1.1f, 1), 3);
+  icon->sprite = nullptr;  // its note's arrow
   platform->icon = Ref<SpriteRenderer>(icon);
   if (moving) go->AddComponent<MovingLoop>()->range = 1;
   return go;
@@ -80,7 +87,78 @@ Pool* TrackPool(const std::string& name, Transform* parent, GameObject* item, in
   return pool;
 }
 
+RectTransform* HudPlace(GameObject* go, Vector2 anchor, Vector2 position, Vector2 size) {
+  auto* rt = static_cast<RectTransform*>(go->transform());
+  rt->anchorMin = rt->anchorMax = anchor;
+  rt->pivot = Vector2(0.5f, 0.5f);
+  rt->anchoredPosition = position;
+  rt->sizeDelta = size;
+  return rt;
+}
+
+Text* HudText(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 position) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  HudPlace(go, Vector2(0.5f, 1), position, Vector2(600, size + 16.0f));
+  auto* t = go->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->alignment = TextAnchor::MiddleCenter;
+  t->color = Color::white();
+  t->raycastTarget = false;
+  return t;
+}
+
 }  // namespace
+
+Bounceway::GameUI* BouncewayTrack::BuildHud() {
+  GameObject* canvasObject = GameObject::CreateUI("BouncewayHud");
+  auto* canvas = canvasObject->AddComponent<Canvas>();
+  canvas->sortingOrder = 5;
+  Transform* c = canvasObject->transform();
+  GameObject* panel = GameObject::CreateUI("GameUI", c);
+  auto* rt = static_cast<RectTransform*>(panel->transform());
+  rt->anchorMin = Vector2(0, 0);
+  rt->anchorMax = Vector2(1, 1);
+  rt->sizeDelta = Vector2(0, 0);
+  auto* hud = panel->AddComponent<Bounceway::GameUI>();
+  Transform* p = panel->transform();
+  hud->scoreText = Ref<Text>(HudText(p, "Score", "0", 56, Vector2(0, -250)));
+  // The bar's frame, then its fill growing from the left.
+  constexpr float barWidth = 560;
+  GameObject* frame = GameObject::CreateUI("ProgressFrame", p);
+  HudPlace(frame, Vector2(0.5f, 1), Vector2(0, -190), Vector2(barWidth + 8, 26));
+  frame->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
+  GameObject* fill = GameObject::CreateUI("ProgressStar", frame->transform());
+  RectTransform* fillRect = HudPlace(fill, Vector2(0, 0.5f), Vector2(4, 0), Vector2(0, 18));
+  fillRect->pivot = Vector2(0, 0.5f);
+  fill->AddComponent<Image>()->color = Color(1, 0.85f, 0.3f, 1);
+  hud->progressStar = Ref<RectTransform>(fillRect);
+  hud->progressWidth = barWidth;
+  Ref<GameObject>* stars[] = {&hud->star1, &hud->star2, &hud->star3};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* star = GameObject::CreateUI("Star" + std::to_string(i + 1), frame->transform());
+    HudPlace(star, Vector2(0.3f + 0.3f * static_cast<float>(i), 0.5f), Vector2(0, 0), Vector2(40, 40));
+    star->AddComponent<Image>()->color = Color(1, 0.95f, 0.4f, 1);
+    star->SetActive(false);
+    *stars[i] = Ref<GameObject>(star);
+  }
+  Text* loading = HudText(p, "LoadingText", "Loading...", 40, Vector2(0, -640));
+  hud->loadingTextObj = Ref<GameObject>(loading->gameObject());
+  return hud;
+}
+
+void BouncewayHudLink::Update() {
+  Bounceway::GameUI* ui = hud.get();
+  BouncewayGameController* gc = play.get();
+  if (!ui || !gc) return;
+  if (gc->isPlaying()) ui->HideLoadingText();
+  if (gc->score != score_) ui->UpdateScoreUI(score_ = gc->score);
+  BouncewayMusicController* m = music.get();
+  const float length = m ? m->totalTimePlay : 0.0f;
+  if (length > 0) ui->UpdateProgressStar(std::clamp(static_cast<float>(gc->songClock.Now()) / length, 0.0f, 1.0f));
+  const int stars = m ? m->GetGameStarByNotePass(0) : 0;
+  if (stars != stars_) ui->UpdateStarUI(stars_ = stars);
+}
 
 int BouncewayTrack::Layer() {
   int layer = LayerMask::NameToLayer(kLayer);
@@ -163,6 +241,10 @@ void BouncewayTrack::Build(BouncewayGameController& controller, GameObject& root
     };
   }
   (void)root;
+  auto* link = track->AddComponent<BouncewayHudLink>();
+  link->play = Ref<BouncewayGameController>(&controller);
+  link->music = Ref<BouncewayMusicController>(music);
+  link->hud = Ref<Bounceway::GameUI>(BuildHud());
   Layer();
   GameController::SetLayerRecursively(track, kLayer, nullptr);
 }
