@@ -26,6 +26,7 @@ void InstallModeControllers() {
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_NOTE_UP);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_SHOOTING_GAME);
+  RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_BOUNCEWAY);
   RegisterChallengeResultScene();
 }
 

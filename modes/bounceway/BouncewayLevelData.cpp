@@ -90,8 +90,15 @@ void BouncewayLevelData::ReadV1(const std::string& text) {
   for (const JsonView track : HopArrayOf(root["track_1"], "track_1")) {
     int groupIndex = 0;
     for (const JsonView group : HopArrayOf(track["notes"], "notes")) {
-      if (!group.IsObject()) throw ChartFormatError("a note group is not an object");
-      for (const JsonView& item : group.MemberValues()) {
+      // A group's notes are its values, or its elements (the play's compact charts write arrays).
+      if (!group.IsObject() && !group.IsArray()) throw ChartFormatError("a note group is neither object nor array");
+      std::vector<JsonView> items;
+      if (group.IsArray()) {
+        for (const JsonView item : group.AsElements()) items.push_back(item);
+      } else {
+        for (const JsonView& item : group.MemberValues()) items.push_back(item);
+      }
+      for (const JsonView& item : items) {
         if (!item.IsObject()) throw ChartFormatError("a note is not an object");
         const int id = item["note_id"].AsInt();
         if (id < 0) continue;

@@ -1,5 +1,6 @@
 #include "modes/bounceway/BouncewayMode.h"
 
+#include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayControllerChoice.h"
 #include "core/play/scene/PlayScene.h"
 #include "engine/objects/GameObject.h"
@@ -15,6 +16,12 @@ MusicController* BouncewayMode::MakeMusicController(GameObject& musicObject, con
 
 void BouncewayMode::Install() {
   SetMusicControllerMaker(GameMode::BouncewayFreePlay, &BouncewayMode::MakeMusicController);
+  // A challenge task played in this mode hops too.
+  SetMusicControllerMaker(GameMode::Challenge, [](GameObject& musicObject, const LevelController* level) {
+    if (level && level->gameModeChallenge == GameMode::BouncewayFreePlay)
+      return MakeMusicController(musicObject, level);
+    return musicObject.AddComponent<MusicController>();
+  });
   SetPlayControllerMaker(GameMode::BouncewayFreePlay, &BouncewayGameController::AddTo);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_BOUNCEWAY);
 }
