@@ -2,6 +2,7 @@
 #include "app/tools/PlayRewardsContent.h"
 
 #include "app/tools/AchievementsContent.h"
+#include "app/tools/BouncewayContent.h"
 #include "app/tools/CollectionsContent.h"
 #include "app/tools/HomeContent.h"
 #include "app/tools/RewardsContent.h"
@@ -820,7 +821,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
   for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
                       &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles,
-                      &RewardFiles, &PlayRewardFiles, &ShootingFiles})
+                      &RewardFiles, &PlayRewardFiles, &ShootingFiles, &BouncewayFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   {
     std::vector<std::string> songIds;

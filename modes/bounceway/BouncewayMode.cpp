@@ -6,6 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "modes/bounceway/BouncewayGameController.h"
 #include "modes/bounceway/BouncewayMusicController.h"
+#include "modes/lanehop/SongBounceway.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void BouncewayMode::Install() {
   });
   SetPlayControllerMaker(GameMode::BouncewayFreePlay, &BouncewayGameController::AddTo);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_BOUNCEWAY);
+  SongBounceway::RegisterResourceLoader();
 }
 
 }  // namespace game
