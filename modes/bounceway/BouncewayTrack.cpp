@@ -35,13 +35,19 @@ std::shared_ptr<Sprite> TrackPicture(const char* name) {
   return s ? s : PlayPictures::White();
 }
 
+// The scale that shows the picture at that size in world units, whatever its pixels.
+Vector3 TrackFit(const Sprite& sprite, Vector2 size) {
+  const Vector3 extent = sprite.bounds().size();
+  return Vector3(extent.x > 0 ? size.x / extent.x : size.x, extent.y > 0 ? size.y / extent.y : size.y, 1);
+}
+
 SpriteRenderer* TrackSprite(const std::string& name, Transform* parent, const char* picture, Color color, Vector3 scale,
                             int order) {
   GameObject* go = GameObject::Create(name, parent);
   go->transform()->localRotation = kTrackFlat;
-  go->transform()->localScale = scale;
   auto* r = go->AddComponent<SpriteRenderer>();
   r->sprite = TrackPicture(picture);
+  go->transform()->localScale = TrackFit(*r->sprite, Vector2(scale.x, scale.y));
   r->color = color;
   r->sortingOrder = order;
   return r;
@@ -57,7 +63,8 @@ GameObject* TrackPlatformTemplate(const std::string& name, Transform* parent, bo
               Vector3(1.8f, 1.8f, 1), 2);
   SpriteRenderer* icon =
       TrackSprite("Icon", go->transform(), BouncewayTrack::kPlatformPicture, Color::white(), Vector3(1.1f, 1.1f, 1), 3);
-  icon->sprite = nullptr;  // its note's arrow
+  icon->sprite = nullptr;  // its note's arrow, drawn a unit across
+  icon->transform()->localScale = Vector3(1.1f, 1.1f, 1);
   platform->icon = Ref<SpriteRenderer>(icon);
   if (moving) go->AddComponent<MovingLoop>()->range = 1;
   return go;
@@ -197,9 +204,9 @@ void BouncewayTrack::Build(BouncewayGameController& controller, GameObject& root
   GameObject* road = GameObject::Create("Road", cameraObject->transform());
   road->transform()->localPosition = Vector3(0, 0, TrackCameraFollow::kHeight);
   road->transform()->localRotation = Quaternion::Euler(0, 0, 0);
-  road->transform()->localScale = Vector3(11, 2 * kCameraSize, 1);
   auto* roadSprite = road->AddComponent<SpriteRenderer>();
   roadSprite->sprite = TrackPicture(kTrackPicture);
+  road->transform()->localScale = TrackFit(*roadSprite->sprite, Vector2(11, 2 * kCameraSize));
   roadSprite->color = Color(0.1f, 0.1f, 0.16f, 0.55f);
   roadSprite->sortingOrder = -1;
 
