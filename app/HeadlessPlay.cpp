@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "app/BouncewayAutoSteer.h"
 #include "app/DialogueReader.h"
 #include "app/Game.h"
 #include "app/TouchScriptPlayer.h"
@@ -259,6 +260,15 @@ bool HeadlessPlay::Start(std::string& error) {
     holder->AddComponent<TouchScriptPlayer>()->script = std::move(*script);
   }
   game::GameConfig::AUTO_PLAY = options_.autoplay();
+  const bool hops =
+      options_.mode == game::GameMode::BouncewayFreePlay ||
+      (options_.mode == game::GameMode::Challenge && options_.challengeMode == game::GameMode::BouncewayFreePlay);
+  if (options_.autoplay() && hops) {
+    engine::Input::set_touchSupported(true);
+    auto* steer = engine::GameObject::Create("BouncewayAutoSteer");
+    engine::Object::DontDestroyOnLoad(steer);
+    steer->AddComponent<BouncewayAutoSteer>();
+  }
   game::TwoDrummelGameController::autoPlaySide = options_.side;
   ApplySettingChoices();
   if (options_.bannerPixels) ShowBanner(*options_.bannerPixels);

@@ -118,6 +118,12 @@ void Charts() {
        R"({"c1":2,"e1":3,"bpm":128,"speed_offset":0.25,"g1":[{"o1":[[{"h1":1,"f1":true,"b1":0.5,"n1":0.25,)"
        R"("q1":"x","bpm":140},{"h1":6,"f1":false,"b1":1.0,"midi":60}],)"
        R"({"k":{"h1":-1,"b1":1.5,"bpm":90}}]}]})");
+  Seed("hop_chart_fuzz", "compact.json",
+       R"({"c1":2,"e1":3,"bpm":128,"speed_offset":0.25,"g1":[{"o1":[{"a":{"h1":1,"f1":true,"b1":0.5,"n1":0.6,)"
+       R"("note_tag":"pal"},"b":{"h1":-1,"b1":0.7}},{"c":{"h1":3,"f1":false,"b1":1.0,"n1":0}}]}]})");
+  Seed("hop_chart_fuzz", "sections.json",
+       R"({"song":{"song":"Seed Hop","bpm":140,"speed":1.1,"notes":[{"mustHitSection":true,)"
+       R"("sectionNotes":[[0,1,0],[500,5,1000,"t"]]},{"mustHitSection":false,"sectionNotes":[[900,2,400]]}]}})");
   Seed("chart_fuzz", "sections.json",
        R"({"song":{"song":"Seed Song","bpm":140,"speed":1.1,"partner":"pal","notes":[)"
        R"({"sectionBeats":4,"mustHitSection":true,"sectionNotes":[[0,1,0],[500,5,250,"t",64]]},)"

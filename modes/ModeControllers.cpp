@@ -2,6 +2,7 @@
 
 #include "core/play/scene/PlayControllerChoice.h"
 #include "core/play/scene/PlayScene.h"
+#include "modes/bounceway/BouncewayMode.h"
 #include "modes/challenge/ChallengeGameController.h"
 #include "modes/challenge/ChallengeGameResultController.h"
 #include "modes/landscape/DTULandscapeGameController.h"
@@ -29,6 +30,7 @@ void InstallModeControllers() {
   RegisterPlaySceneAs(SceneController::SCENE_GAME_NOTE_UP_LANDSCAPE);
   LandscapeMode::Install();
   ShootingMode::Install();
+  BouncewayMode::Install();
   SetPlayControllerMaker(GameMode::TwoDrummel, MakeTwoDrummelGameController);
   RegisterTwoDrummelScenes();
   SetPlayControllerMaker(GameMode::Challenge, MakeChallengePlayController);
@@ -36,6 +38,7 @@ void InstallModeControllers() {
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_NOTE_UP);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_SHOOTING_GAME);
+  RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_BOUNCEWAY);
   RegisterChallengeResultScene();
   // Scenes of their own, without a song play.
   MusicLoopScene::Register();

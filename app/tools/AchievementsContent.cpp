@@ -21,7 +21,7 @@ const Color32 kInk(255, 255, 255, 255);
 
 // Comparison modes and game modes as the records store them.
 constexpr int kEquals = 0, kLess = 1, kMore = 2;
-constexpr int kFreePlay = 0, kFreePlayShooting = 5, kFreePlayNoteUp = 7;
+constexpr int kFreePlay = 0, kBouncewayFreePlay = 4, kFreePlayShooting = 5, kFreePlayNoteUp = 7;
 constexpr int kEasy = 0, kNormal = 1, kHard = 2;
 // Reward kinds.
 constexpr int kUnlockBackground = 10, kCoins = 12;
@@ -226,9 +226,10 @@ std::vector<ContentFile> RoadMapFiles() {
                          Task("neon-no-miss", "~songName~ without a miss", "neon", kNormal, {kFreePlay}, {"no-miss"}),
                          Task("echo-score", "Big ~songName~", "echo", kEasy, {kFreePlay}, {"big-score"}),
                      }));
-  const Json climb =
-      ChallengeFile("echo-climb", Json::array({Task("echo-sharp", "Sharp ~songName~", "echo", kNormal,
-                                                    {kFreePlay, kFreePlayNoteUp, kFreePlayShooting}, {"sharp"})}));
+  const Json climb = ChallengeFile(
+      "echo-climb",
+      Json::array({Task("echo-sharp", "Sharp ~songName~", "echo", kNormal,
+                        {kFreePlay, kFreePlayNoteUp, kFreePlayShooting, kBouncewayFreePlay}, {"sharp"})}));
   const Json quiet = ChallengeFile(
       "quiet-hands",
       Json::array({Task("hands-off", "~songName~ by heart", "neon", kEasy, {kFreePlay}, {"many-perfect"})}),

@@ -2,6 +2,7 @@
 #include "app/tools/PlayRewardsContent.h"
 
 #include "app/tools/AchievementsContent.h"
+#include "app/tools/BouncewayContent.h"
 #include "app/tools/CollectionsContent.h"
 #include "app/tools/FoodContent.h"
 #include "app/tools/HomeContent.h"
@@ -826,7 +827,7 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   for (auto* files :
        {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
         &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles, &RewardFiles,
-        &PlayRewardFiles, &ShootingFiles, &MusicLoopFiles, &PackagedWebGameFiles, &TextGameFiles, &FoodFiles})
+        &PlayRewardFiles, &ShootingFiles, &MusicLoopFiles, &PackagedWebGameFiles, &TextGameFiles, &FoodFiles, &BouncewayFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   if (options.audio)
     for (const LoopClip& clip : MusicLoopClips(kSampleRate))

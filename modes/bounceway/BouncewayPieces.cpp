@@ -1,5 +1,7 @@
 #include "modes/bounceway/BouncewayPieces.h"
 
+#include "engine/objects/GameObject.h"
+
 namespace game {
 
 void Platform::Reset() {
@@ -8,6 +10,7 @@ void Platform::Reset() {
   noteID = -1;
   noteData = nullptr;
   if (SpriteRenderer* r = icon.get()) r->sprite = nullptr;
+  if (GameObject* fail = failEffect.get()) fail->SetActive(false);
 }
 
 void Platform::SetSprite(int id, std::shared_ptr<Sprite> sprite) {
@@ -19,18 +22,15 @@ void Platform::SetSpriteColor(Color color) {
   if (SpriteRenderer* r = icon.get()) r->color = color;
 }
 
-BouncewayNoteData* BouncewayGameController::GetNextNoteTemp(bool mustHit) {
-  for (size_t i = cursor_; i < notes.size(); ++i)
-    if (!notes[i].isTaken && notes[i].mustHitSection == mustHit) return &notes[i];
-  return nullptr;
+void Platform::Hit(bool perfect) {
+  Animator* a = GetComponent<Animator>();
+  if (!a) return;
+  a->SetTrigger("Hit");
+  if (perfect) a->SetTrigger("Perfect");
 }
 
-BouncewayNoteData* BouncewayGameController::GetNextNote(bool mustHit) {
-  BouncewayNoteData* n = GetNextNoteTemp(mustHit);
-  if (!n) return nullptr;
-  n->isTaken = true;
-  while (cursor_ < notes.size() && notes[cursor_].isTaken) ++cursor_;
-  return n;
+void Platform::PlayFailEff() {
+  if (GameObject* fail = failEffect.get()) fail->SetActive(true);
 }
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include "core/play/level/LevelController.h"
 #include "engine/objects/GameObject.h"
+#include "modes/bounceway/BouncewayMusicController.h"
+#include "modes/bounceway/BouncewayTrack.h"
+#include "modes/challenge/BouncewayChallengeGameController.h"
 #include "modes/challenge/ChallengeGameLiveUpdate.h"
 #include "modes/challenge/DTUChallengeGameController.h"
 #include "modes/challenge/ShootingChallengeGameController.h"
@@ -23,6 +26,11 @@ GameController* MakeChallengePlayController(engine::GameObject& root, const Leve
     auto* c = root.AddComponent<ShootingChallengeGameController>();
     ShootingMode::Equip(*c, root);
     c->challengeSceneName = SceneController::SCENE_GAME_CHALLENGE_SHOOTING_GAME;
+    gc = c;
+  } else if (kind == GameMode::BouncewayFreePlay) {
+    auto* c = root.AddComponent<BouncewayChallengeGameController>();
+    BouncewayTrack::Build(*c, root, Object::FindObjectOfType<BouncewayMusicController>());
+    c->challengeSceneName = SceneController::SCENE_GAME_CHALLENGE_BOUNCEWAY;
     gc = c;
   } else {
     auto* c = root.AddComponent<ChallengeGameController>();

@@ -34,7 +34,7 @@ std::shared_ptr<Sprite> FoodPicture(const std::string& path) {
   return path.empty() ? nullptr : Resources::Load<Sprite>(path);
 }
 
-MusicController* AddFoodMusicController(GameObject& musicObject) {
+MusicController* AddFoodMusicController(GameObject& musicObject, const LevelController* /*level*/) {
   return musicObject.AddComponent<FoodMusicController>();
 }
 

@@ -75,6 +75,13 @@ void ShottingGameModeLocker::ShowLockedWarning() {
       "rhythm (music)</color>");
 }
 
+int BouncewayModeLocker::RequiredWeek() const { return HeldToCatalogue(GameConfig::BOUNCEWAY_MODE_UNLOCK_WEEK); }
+void BouncewayModeLocker::ShowLockedWarning() {
+  ShowWarningText("text_3024",
+                  "Clear {0} in STORY MODE to unlock.\n----------------\n<color=#1AA200>Hop the ball follow the "
+                  "music.</color>");
+}
+
 int TwoDrummelModeLocker::RequiredWeek() const { return HeldToCatalogue(GameConfig::TWO_DRUMMEL_MODE_UNLOCK_WEEK); }
 void TwoDrummelModeLocker::ShowLockedWarning() {
   ShowWarningText("text_3025",

@@ -61,6 +61,14 @@ class ShottingGameModeLocker : public engine::CopyableComponent<ShottingGameMode
   void ShowLockedWarning() override;
 };
 
+// The lane-hop mode: BOUNCEWAY_MODE_UNLOCK_WEEK, held to the last week.
+class BouncewayModeLocker : public engine::CopyableComponent<BouncewayModeLocker, ModeLocker> {
+ public:
+  std::string TypeName() const override { return "BouncewayModeLocker"; }
+  int RequiredWeek() const override;
+  void ShowLockedWarning() override;
+};
+
 class TwoDrummelModeLocker : public engine::CopyableComponent<TwoDrummelModeLocker, ModeLocker> {
  public:
   std::string TypeName() const override { return "TwoDrummelModeLocker"; }

@@ -455,8 +455,9 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
   panel->AddComponent<CharacterSubScreen>()->hidden.emplace_back(menu);
   hub.get()->subScenes.emplace_back(panel);
   // The grid: three a row, 230 apart, rows 110 apart from -250 down, 210x84 each.
-  MakeButton(t, "btnBounceway", "BOUNCE", PanelColors::replay, {-230, -250}, {210, 84},
-             On(hub, &ModeSelectController::OnClickFreePlayBounceway));
+  GameObject* bounce = MakeButton(t, "btnBounceway", "BOUNCE", PanelColors::replay, {-230, -250}, {210, 84},
+                                  On(hub, &ModeSelectController::OnClickFreePlayBounceway));
+  AddModeLocker<BouncewayModeLocker>(area, bounce);
   MakeButton(t, "btnFood", "FOOD", PanelColors::go, {0, -250}, {210, 84},
              On(hub, &ModeSelectController::OnClickFoodMode));
   MakeButton(t, "btnLandscape", "SIDEWAYS", PanelColors::replay, {230, -250}, {210, 84},

@@ -6,6 +6,7 @@
 #include "core/play/config/GameConfig.h"
 #include "engine/math/Random.h"
 #include "engine/render/Animator.h"
+#include "modes/bounceway/BouncewayGameController.h"
 #include "progression/economy/PlayerDataStore.h"
 
 namespace game {
@@ -50,8 +51,8 @@ void LevelGenerator::Dress(Platform* platform, const BouncewayNoteData* note) {
     BouncewayGameController* gc = gameController.get();
     GameObject* templ = gc ? gc->boxSquarePrefab.get() : nullptr;
     if (BoxBase* box = templ ? templ->GetComponent<BoxBase>() : nullptr) {
-      const size_t index = static_cast<size_t>(note->noteLane % 4);
-      platform->SetSprite(note->noteLane, index < box->iconSpriteList.size() ? box->iconSpriteList[index] : nullptr);
+      const size_t index = static_cast<size_t>(note->noteId % 4);
+      platform->SetSprite(note->noteId, index < box->iconSpriteList.size() ? box->iconSpriteList[index] : nullptr);
       platform->SetSpriteColor(box->customColor);
     }
   }
@@ -85,11 +86,11 @@ void LevelGenerator::Init() {
       time = gc ? gc->songStartTime : 0.0f;
     } else {
       note = gc ? gc->GetNextNote(gc->isMustHit) : nullptr;
-      if (!note || note->noteLane < 0 || note->noteTime - lastPlatformTime < BouncewayConfig::MIN_NOTE_GAP) {
+      if (!note || note->noteId < 0 || note->startTime - lastPlatformTime < BouncewayConfig::MIN_NOTE_GAP) {
         if (++rejected >= kRejectionLimit) return;
         continue;
       }
-      time = note->noteTime;
+      time = note->startTime;
     }
     GameObject* go = platformPool ? platformPool->GetItem() : nullptr;
     Platform* platform = PlatformOf(go);
@@ -114,11 +115,11 @@ Transform* LevelGenerator::GetNextPlatform() {
   const BouncewayNoteData* note = nullptr;
   while (gc) {
     note = gc->GetNextNote(gc->isMustHit);
-    if (!note || (note->noteTime - lastPlatformTime >= BouncewayConfig::MIN_NOTE_GAP && note->noteLane >= 0)) break;
+    if (!note || (note->startTime - lastPlatformTime >= BouncewayConfig::MIN_NOTE_GAP && note->noteId >= 0)) break;
   }
-  const float time = note ? note->noteTime : lastPlatformTime + kEmptyChartSpacing;
+  const float time = note ? note->startTime : lastPlatformTime + kEmptyChartSpacing;
   const BouncewayNoteData* following = gc ? gc->GetNextNoteTemp(gc->isMustHit) : nullptr;
-  const float gapAfter = following ? following->noteTime - time : kNoFollowingNoteGap;
+  const float gapAfter = following ? following->startTime - time : kNoFollowingNoteGap;
   const float gapBefore = time - lastPlatformTime;
   Pool* pool = IsPlatformMoving(gapAfter, gapBefore) ? movingPlatformPool.get() : platformPool.get();
   GameObject* go = pool ? pool->GetItem() : nullptr;

@@ -12,9 +12,12 @@
 #include "engine/objects/Ref.h"
 #include "modes/bounceway/BouncewayConfig.h"
 #include "modes/bounceway/BouncewayPieces.h"
+#include "modes/bounceway/Player.h"
 #include "ui/toolkit/ObjectPool.h"
 
 namespace game {
+
+class BouncewayGameController;
 
 class LevelGenerator : public CopyableComponent<LevelGenerator, Behaviour> {
  public:

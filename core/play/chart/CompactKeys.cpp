@@ -35,17 +35,21 @@ constexpr bool SinglePassHolds() {
 static_assert(SinglePassHolds());
 
 // Order (from 1) of the key that starts with each letter; 0 for none.
-constexpr std::array<unsigned char, 256> KeyOrder() {
+// The hop set is the play set without its last key, so the single pass holds for it too.
+constexpr std::array<unsigned char, 256> KeyOrder(size_t keys) {
   std::array<unsigned char, 256> order{};
-  for (size_t i = 0; i < std::size(kKeys); ++i)
+  for (size_t i = 0; i < keys; ++i)
     order[static_cast<unsigned char>(kKeys[i].letter)] = static_cast<unsigned char>(i + 1);
   return order;
 }
-constexpr std::array<unsigned char, 256> kOrder = KeyOrder();
+constexpr std::array<unsigned char, 256> kPlayOrder = KeyOrder(std::size(kKeys));
+constexpr std::array<unsigned char, 256> kHopOrder = KeyOrder(std::size(kKeys) - 1);
+static_assert(kKeys[std::size(kKeys) - 1].letter == 'q');
 
 }  // namespace
 
-std::string ExpandCompactKeys(std::string_view text) {
+std::string ExpandCompactKeys(std::string_view text, CompactKeySet keys) {
+  const std::array<unsigned char, 256>& table = keys == CompactKeySet::Hop ? kHopOrder : kPlayOrder;
   std::string out;
   out.reserve(text.size() + text.size() / 2 + 64);
   const char* const begin = text.data();
@@ -53,7 +57,7 @@ std::string ExpandCompactKeys(std::string_view text) {
   const char* done = begin;  // the text before this is written out
   const char* one = begin;
   while ((one = static_cast<const char*>(std::memchr(one, '1', static_cast<size_t>(end - one))))) {
-    unsigned order = one > done ? kOrder[static_cast<unsigned char>(one[-1])] : 0;
+    unsigned order = one > done ? table[static_cast<unsigned char>(one[-1])] : 0;
     if (order == 0) {
       ++one;
       continue;
@@ -64,7 +68,7 @@ std::string ExpandCompactKeys(std::string_view text) {
     // A "1" right after the expansion makes, with its last letter, a key
     // that a later replacement would still have expanded.
     while (done < end && *done == '1') {
-      unsigned next = kOrder[static_cast<unsigned char>(out.back())];
+      unsigned next = table[static_cast<unsigned char>(out.back())];
       if (next <= order) break;
       out.pop_back();
       out.append(kKeys[next - 1].expanded);

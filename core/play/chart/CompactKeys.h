@@ -10,6 +10,10 @@
 
 namespace game {
 
-std::string ExpandCompactKeys(std::string_view text);
+// The play's charts also shorten "note_tag" to "q1"; the hop mode's charts
+// do not, and keep "q1" as written.
+enum class CompactKeySet { Play, Hop };
+
+std::string ExpandCompactKeys(std::string_view text, CompactKeySet keys = CompactKeySet::Play);
 
 }  // namespace game

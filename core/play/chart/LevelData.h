@@ -119,7 +119,9 @@ class LevelData : public engine::Behaviour {
   // Notes of either side the play can still release: at most numNote notes
   // are taken (skipped and laneless ones are not counted), and only those
   // starting after `from` (when above 0) and before `end` can be played.
-  int ReachableNotes(float from, float end) const;
+  virtual int ReachableNotes(float from, float end) const;
+  // The read gave notes; a chart without one is no play.
+  virtual bool HasReadNotes() const { return !boxesOriginal.empty(); }
 
  protected:
   // Shared by both readers after sorting: side conversion, then the copies.

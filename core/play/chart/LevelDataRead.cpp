@@ -185,7 +185,7 @@ ChartReadResult LevelData::ReadText(const std::string& text, const std::string& 
     Debug::LogError("Chart " + chartName + " does not read: " + e.what());
     return {ChartReadStatus::BadFormat, e.what()};
   }
-  if (boxesOriginal.empty()) {
+  if (!HasReadNotes()) {
     Debug::LogWarning("Chart " + chartName + " has no notes");
     return {ChartReadStatus::NoNotes, "chart without notes: " + chartName};
   }

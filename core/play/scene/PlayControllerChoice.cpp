@@ -40,8 +40,8 @@ GameController* AddPlayController(engine::GameObject& root, GameMode mode, const
 
 void SetMusicControllerMaker(GameMode mode, MusicControllerMaker maker) { SetModeMaker(mode, maker); }
 
-MusicController* AddMusicController(engine::GameObject& musicObject, GameMode mode) {
-  if (auto maker = ModeMaker<MusicControllerMaker>(mode)) return maker(musicObject);
+MusicController* AddMusicController(engine::GameObject& musicObject, GameMode mode, const LevelController* level) {
+  if (auto maker = ModeMaker<MusicControllerMaker>(mode)) return maker(musicObject, level);
   return musicObject.AddComponent<MusicController>();
 }
 

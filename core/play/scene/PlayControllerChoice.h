@@ -25,9 +25,10 @@ GameController* AddPlayController(engine::GameObject& root, GameMode mode, const
 
 // A mode whose song clock picks its own stretch of the song brings its own
 // music controller; the others get the core one.
-using MusicControllerMaker = MusicController* (*)(engine::GameObject& musicObject);
+// Made before the play controller on the music's own object.
+using MusicControllerMaker = MusicController* (*)(engine::GameObject& musicObject, const LevelController* level);
 void SetMusicControllerMaker(GameMode mode, MusicControllerMaker maker);
-MusicController* AddMusicController(engine::GameObject& musicObject, GameMode mode);
+MusicController* AddMusicController(engine::GameObject& musicObject, GameMode mode, const LevelController* level);
 
 // A mode whose information line reads otherwise brings its own play UI.
 using GameUIMaker = GameUI* (*)(engine::GameObject& uiRoot);

@@ -308,8 +308,8 @@ void BuildPlayScene() {
   // known when the controller runs.
   GameObject* musicObject = GameObject::Create("MusicController");
   auto* player = musicObject->AddComponent<MusicPlayer>();
-  const GameMode playMode = LevelController::ins ? LevelController::ins->gameMode : GameMode::FreePlay;
-  auto* music = AddMusicController(*musicObject, playMode);
+  const LevelController* playLevel = LevelController::ins;
+  auto* music = AddMusicController(*musicObject, playLevel ? playLevel->gameMode : GameMode::FreePlay, playLevel);
   music->musicPlayer = Ref<MusicPlayer>(player);
   // The stage's beat and time triggers register with these when the map
   // comes in, and follow the play controller's song clock.

@@ -1,0 +1,311 @@
+#include "modes/bounceway/BouncewayGameController.h"
+
+#include <cmath>
+
+#include "content/resources/NoteThemeData.h"
+#include "content/songs/Song.h"
+#include "core/events/EventHandler.h"
+#include "core/notes/box/BoxBase.h"
+#include "core/play/camera/PlayCamera.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/ui/PreGameOverController.h"
+#include "core/stage/BoostState.h"
+#include "core/stage/Character.h"
+#include "core/stage/MapData.h"
+#include "core/timing/BeatTriggers.h"
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/ResourceRequest.h"
+#include "engine/resources/Resources.h"
+#include "engine/settings/Settings.h"
+#include "engine/time/Time.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
+#include "modes/bounceway/BouncewayConfig.h"
+#include "modes/bounceway/BouncewayGameManager.h"
+#include "modes/bounceway/BouncewayMusicController.h"
+#include "modes/bounceway/BouncewayTrack.h"
+#include "modes/bounceway/Player.h"
+#include "progression/economy/PlayerDataStore.h"
+
+namespace game {
+
+namespace {
+// Replays of a skip step at least this far, so a stopped clock still gets there.
+constexpr float kHopSkipStep = 1.0f / 60.0f;
+constexpr float kHopMapScale = 1.3f;
+constexpr float kHopFocusMoveTime = 0.5f;
+}  // namespace
+
+GameController* BouncewayGameController::AddTo(GameObject& root, const LevelController* /*level*/) {
+  auto* controller = root.AddComponent<BouncewayGameController>();
+  BouncewayTrack::Build(*controller, root, Object::FindObjectOfType<BouncewayMusicController>());
+  return controller;
+}
+
+BouncewayNoteData* BouncewayGameController::GetNextNote(bool side) {
+  BouncewayMusicController* m = hopMusic.get();
+  return m ? m->GetNextNote(side) : nullptr;
+}
+
+BouncewayNoteData* BouncewayGameController::GetNextNoteTemp(bool side) {
+  BouncewayMusicController* m = hopMusic.get();
+  return m ? m->GetNextNoteTemp(side) : nullptr;
+}
+
+BouncewayNoteData* BouncewayGameController::GetOpNoteByTime(float time, bool side) {
+  BouncewayMusicController* m = hopMusic.get();
+  return m ? m->GetOpNoteByTime(time, side) : nullptr;
+}
+
+BouncewayLevelData* BouncewayGameController::HopData() const {
+  BouncewayMusicController* m = hopMusic.get();
+  return m ? m->HopData() : nullptr;
+}
+
+Character* BouncewayGameController::SideCharacter(int selector) const {
+  MapData* map = mapData.get();
+  if (!map) return nullptr;
+  return selector != 0 ? map->myPlayer.get() : map->opPlayer.get();
+}
+
+void BouncewayGameController::PlayCharacterSing(int noteId, int selector) {
+  if (Character* c = SideCharacter(selector)) c->Sing(noteId);
+}
+
+void BouncewayGameController::PlayCharacterSingLongStart(int noteId, int selector) {
+  if (Character* c = SideCharacter(selector)) c->SingLongStart(noteId);
+}
+
+void BouncewayGameController::PlayCharacterSingLongEnd(int noteId, int selector) {
+  if (Character* c = SideCharacter(selector)) c->SingLongEnd(noteId);
+}
+
+void BouncewayGameController::PlayCharacterMiss(int noteId, int selector) {
+  if (Character* c = SideCharacter(selector)) c->MissNote(noteId);
+}
+
+void BouncewayGameController::Start() {
+  session->SetMode(GameMode::BouncewayFreePlay);
+  GameController::Start();
+}
+
+void BouncewayGameController::HandleEditorKeys() {
+  if (!Application::isEditor) return;
+  if (Input::GetKeyDown(KeyCode::N) || Input::GetKeyDown(KeyCode::RightArrow)) NextLevel();
+  if (Input::GetKeyDown(KeyCode::LeftArrow)) PreviousLevel();
+  if (Input::GetKeyDown(KeyCode::R)) {
+    StartLoadNextLevel();
+    ReloadScene();
+  }
+  if (Input::GetKeyDown(KeyCode::S)) DebugSwapCharacter();
+  if (Input::GetKeyDown(KeyCode::E)) EndSong();
+  if (Input::GetKeyDown(KeyCode::D)) opNoteSameWithPlayer = !opNoteSameWithPlayer;
+}
+
+void BouncewayGameController::Update() {
+  HandleEditorKeys();
+  if (gameState != GameState::PLAYING) return;
+  songClock.ProcessFrame(Time::deltaTime());
+  if (musicController && musicController->CheckEndSong()) {
+    EndSong();
+    if (Player* ball = player.get()) ball->StopMoving();
+    return;
+  }
+  const float t = static_cast<float>(songClock.Now());
+  BouncewayNoteData* note = GetOpNoteByTime(t, isMustHit);
+  if (!note) return;
+  constexpr float longNote = 2 * BouncewayConfig::LONG_NOTE_STEP;
+  if (note->length > longNote) {
+    if (!note->isContinuation) PlayCharacterSingLongStart(note->noteId, 0);
+    else if (note->isLastPiece) PlayCharacterSingLongEnd(note->noteId, 0);
+  } else {
+    PlayCharacterSing(note->noteId, 0);
+  }
+  PlayCharacterSing(note->noteId, 0);
+  TruePressButton(true);
+  OnBoxTriggerPrefectLine(note);
+}
+
+void BouncewayGameController::FocusSide(bool playerSide, const std::string& tag) {
+  PlayCamera& camera = effectsLink.GetPlayCamera();
+  camera.isFocusOnOpponent = !playerSide;
+  Character* first = nullptr;
+  if (MapData* map = mapData.get()) {
+    std::vector<Character*> list;
+    if (playerSide) map->GetMyPlayer(tag, list);
+    else map->GetOpPlayer(tag, list);
+    if (!list.empty()) first = list.front();
+  }
+  FocusCharacter(first);
+  camera.lastFocusChangeTime = static_cast<float>(songClock.Now());
+}
+
+void BouncewayGameController::OnBoxTriggerPrefectLine(BouncewayNoteData* note) {
+  if (!note || note->focusHandled) return;
+  PlayCamera& camera = effectsLink.GetPlayCamera();
+  const bool waited =
+      static_cast<float>(songClock.Now()) - camera.lastFocusChangeTime > GameConfig::MIN_TIME_CHANGE_FOCUS;
+  if (!note->previous) {
+    FocusSide(note->next ? note->next->mustHit : note->mustHit, note->tag);
+  } else if (note->next && note->next->mustHit != note->mustHit && waited) {
+    FocusSide(note->next->mustHit, note->tag);
+  } else if (camera.isFocusOnOpponent == note->mustHit && waited) {
+    FocusSide(note->mustHit, note->tag);
+  }
+  note->focusHandled = true;
+}
+
+void BouncewayGameController::FocusCharacter(Character* character) {
+  PlayCamera& camera = effectsLink.GetPlayCamera();
+  if (camera.isFocusLocked) return;
+  camera.timeSinceFocusChange = 0;
+  Transform* bg = background.get();
+  if (!bg) return;
+  Tweens::Kill(TweenId(bg));
+  Vector3 target(0, 0, 0);
+  MapData* map = mapData.get();
+  if (character && !introZoomActive) {
+    Character* my = map ? map->myPlayer.get() : nullptr;
+    Character* op = map ? map->opPlayer.get() : nullptr;
+    Character* other = character == my ? op : my;
+    const bool onTheRight = other && character->GetCenterPosition().x > other->GetCenterPosition().x;
+    Vector3 at(onTheRight ? character->GetLeftPosition().x : character->GetRightPosition().x,
+               character->GetFootPosition().y, 0);
+    if (Transform* focus = character->GetFocusTransform()) at = focus->position();
+    target = Vector3(bg->position().x - at.x, bg->position().y - at.y, 0);
+  }
+  Tweens::MoveX(bg, target.x, kHopFocusMoveTime);
+  Tweens::MoveY(bg, target.y, kHopFocusMoveTime);
+}
+
+void BouncewayGameController::MissPressButton(int lane, bool /*noteDownToUp*/) {
+  if (PreGameOverController* watcher = PreGameOverController::Instance.get())
+    watcher->gameOverReason = GameOverReason::WRONG_NOTE;
+  if (BoostState::ghostTapBoost) return;
+  if (health.luckyItems && health.luckyItems->IsNotLoseHpWhenTouchWrong()) return;
+  const int damage = damageReceivedWhenMissNote > 0 ? static_cast<int>(damageReceivedWhenMissNote)
+                                                    : static_cast<int>(damageReceivedWhenPressWrongNote);
+  HandleMiss(lane, damage, "");
+}
+
+void BouncewayGameController::SkipTime(float seconds) {
+  const float newTime = static_cast<float>(songClock.Now()) + seconds;
+  if (musicController) musicController->SetTimePlayMusic(newTime);
+  if (BouncewayMusicController* m = hopMusic.get()) m->SkipNoteToTime(newTime);
+  const std::vector<TimeMusicTrigger*> triggers = Object::FindObjectsOfType<TimeMusicTrigger>();
+  const float step = std::max(Time::deltaTime(), kHopSkipStep);
+  for (float a = 0; a < newTime;) {
+    a += step;
+    for (TimeMusicTrigger* trigger : triggers) trigger->CheckAndTrigger(a);
+  }
+}
+
+Routine BouncewayGameController::LoadLevel(std::shared_ptr<Song> s) {
+  {
+    Routine base = GameController::LoadLevel(s);
+    co_await std::move(base);
+  }
+  if (!levelLoadError.empty()) co_return;
+  if (MapData* map = mapData.get()) map->transform()->localScale = map->transform()->localScale * kHopMapScale;
+  ApplyMapMasks();
+  if (Player* ball = player.get()) ball->ChangeSpeed();
+  isMustHit = true;
+  if (BouncewayLevelData* chart = HopData(); chart && session->IsSwapCharacter() != isDataSwap) chart->SwapData();
+  effectsLink.GetPlayCamera().isStartZoomDone = true;
+  if (BouncewayMusicController* m = hopMusic.get()) songStartTime = m->currentSong.startTime;
+}
+
+void BouncewayGameController::ApplyMapMasks() {
+  MapData* map = mapData.get();
+  if (!map) return;
+  for (SpriteRenderer* r : map->GetComponentsInChildren<SpriteRenderer>(true))
+    r->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+}
+
+Routine BouncewayGameController::SetUpTapAreas() {
+  // LoadNoteSkin: the chosen note skin's notes dress the platforms.
+  const std::string name = Settings::GetString("NOTE-InUseCharacter", "default-note");
+  if (name.empty() || name == "default-note") co_return;
+  std::shared_ptr<ResourceRequest> request = Resources::LoadAsync<GameObject>("notes/" + name);
+  co_await request;
+  std::shared_ptr<GameObject> loaded = request ? request->Get<GameObject>() : nullptr;
+  NoteThemeData* theme = loaded ? loaded->GetComponent<NoteThemeData>() : nullptr;
+  if (!theme) co_return;
+  boxSquarePrefab = theme->shortNote;
+  boxSquareLongPrefab = theme->longNote;
+  const Color tint(Settings::GetFloat("NOTE-Color-R-" + name, 1), Settings::GetFloat("NOTE-Color-G-" + name, 1),
+                   Settings::GetFloat("NOTE-Color-B-" + name, 1), 1);
+  for (GameObject* note : {boxSquarePrefab.get(), boxSquareLongPrefab.get()})
+    if (BoxBase* box = note ? note->GetComponent<BoxBase>() : nullptr) box->customColor = tint;
+}
+
+void BouncewayGameController::BeginStartAnimations() {
+  listStartAnimation.clear();
+  if (MapData* map = mapData.get()) {
+    map->listStartAnimation.clear();
+    map->listEndAnimation.clear();
+    map->listLoseAnimation.clear();
+  }
+}
+
+void BouncewayGameController::LoadDifficultyConfig(Difficulty difficulty) {
+  GameController::LoadDifficultyConfig(difficulty);
+  damageReceivedWhenMissNote = static_cast<float>(GameConfig::HEALTH_DESCREASE_AMOUNT);
+}
+
+void BouncewayGameController::OnSizeChange(float oldSize, float newSize) {
+  Transform* bg = background.get();
+  if (!bg || oldSize == 0) return;
+  const float ratio = newSize / oldSize;
+  bg->localScale = bg->localScale * ratio;
+  bg->localPosition = bg->localPosition * ratio;
+}
+
+void BouncewayGameController::OnLevelLoaded() {
+  GameController::OnLevelLoaded();
+  DisableTouchNoteEvents();
+}
+
+void BouncewayGameController::DisableTouchNoteEvents() {
+  Kez::EventHandler* events = Kez::EventHandler::ins;
+  if (!events) return;
+  for (const auto& item : events->noteEvents) {
+    if (!item) continue;
+    if (item->eventType == Kez::EventType::TOUCHED_NOTE || item->eventType == Kez::EventType::MISS_NOTE) {
+      item->eventType = Kez::EventType::NONE;
+      item->ignoreGenerateNote = true;
+    }
+  }
+}
+
+void BouncewayGameController::PlayMapMedia() {
+  GameController::PlayMapMedia();
+  if (BouncewayGameManager* manager = gameManager.get()) manager->StartGame();
+}
+
+int BouncewayGameController::GetCoinBonus(GameResult result) {
+  if (result != GameResult::WIN) return 0;
+  const int bonus = song ? song->GetCoinBonus(session->difficulty()) : -1;
+  return bonus == -1 ? GameConfig::NUM_COIN_BONUS_EACH_SONG_BOUNCEWAY : bonus;
+}
+
+void BouncewayGameController::PauseGame() {
+  GameController::PauseGame();
+  if (Player* ball = player.get()) ball->Revive();
+}
+
+void BouncewayGameController::Revival(bool halfHealth) {
+  GameController::Revival(halfHealth);
+  if (Player* ball = player.get()) ball->Revive();
+}
+
+void BouncewayGameController::PreGameOver() {
+  GameController::PreGameOver();
+  if (Player* ball = player.get()) ball->StopMoving();
+}
+
+}  // namespace game

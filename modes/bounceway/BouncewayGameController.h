@@ -1,0 +1,81 @@
+#pragma once
+// The lane-hop play: the core play's loading, count-in, scoring, health,
+// pause, revival and result, with the notes laid out as platforms the ball
+// hops along instead of scrolling. The player's notes are the platforms; the
+// opponent sings its own notes as their time comes; the camera turns to
+// whoever sings next.
+#include <string>
+
+#include "core/play/controller/GameController.h"
+#include "modes/bounceway/BouncewayLevelData.h"
+
+namespace game {
+
+class BouncewayMusicController;
+class BouncewayGameManager;
+class Player;
+class Character;
+
+class BouncewayGameController : public GameController {
+ public:
+  std::string TypeName() const override { return "BouncewayGameController"; }
+
+  // The play controller maker of the mode: the controller with its track beside it.
+  static GameController* AddTo(GameObject& root, const LevelController* level);
+
+  // The side whose notes become platforms (the player's).
+  bool isMustHit = true;
+  // The song's start on the music clock: the first platform stands there.
+  float songStartTime = 0;
+  // The camera points at the stage's centre while set.
+  bool introZoomActive = false;
+  Ref<BouncewayMusicController> hopMusic;
+  Ref<BouncewayGameManager> gameManager;
+  Ref<Player> player;
+
+  // --- the note queries of the track and of the opponent ---
+  BouncewayNoteData* GetNextNote(bool side);
+  BouncewayNoteData* GetNextNoteTemp(bool side);
+  BouncewayNoteData* GetOpNoteByTime(float time, bool side);
+  BouncewayLevelData* HopData() const;
+
+  // --- the singers: a selector other than 0 is the player's character ---
+  void PlayCharacterSing(int noteId, int selector);
+  void PlayCharacterSingLongStart(int noteId, int selector);
+  void PlayCharacterSingLongEnd(int noteId, int selector);
+  void PlayCharacterMiss(int noteId, int selector);
+
+  // --- the replaced steps ---
+  void Start() override;
+  void Update() override;
+  void SkipTime(float seconds) override;
+  Routine LoadLevel(std::shared_ptr<Song> song) override;
+  void PlayMapMedia() override;
+  void PauseGame() override;
+  void Revival(bool halfHealth) override;
+  void PreGameOver() override;
+  void LoadDifficultyConfig(Difficulty difficulty) override;
+  void OnSizeChange(float oldSize, float newSize) override;
+  void OnLevelLoaded() override;
+  void MissPressButton(int lane, bool noteDownToUp) override;
+  void BeginStartAnimations() override;
+  Routine SetUpTapAreas() override;
+  int GetCoinBonus(GameResult result) override;
+
+  // The camera turns toward whoever sings next, at most once a second.
+  virtual void OnBoxTriggerPrefectLine(BouncewayNoteData* note);
+  using GameController::OnBoxTriggerPrefectLine;
+  void FocusCharacter(Character* character);
+  using GameController::FocusCharacter;
+  void FocusObject(GameObject* /*object*/) {}
+
+  void ApplyMapMasks();
+  void DisableTouchNoteEvents();
+
+ private:
+  void HandleEditorKeys();
+  Character* SideCharacter(int selector) const;
+  void FocusSide(bool playerSide, const std::string& tag);
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "modes/bounceway/BouncewayMode.h"
+
+#include "core/play/level/LevelController.h"
+#include "core/play/scene/PlayControllerChoice.h"
+#include "core/play/scene/PlayScene.h"
+#include "engine/objects/GameObject.h"
+#include "modes/bounceway/BouncewayGameController.h"
+#include "modes/bounceway/BouncewayMusicController.h"
+#include "modes/lanehop/SongBounceway.h"
+#include "ui/toolkit/SceneController.h"
+
+namespace game {
+
+MusicController* BouncewayMode::MakeMusicController(GameObject& musicObject, const LevelController* /*level*/) {
+  return musicObject.AddComponent<BouncewayMusicController>();
+}
+
+void BouncewayMode::Install() {
+  SetMusicControllerMaker(GameMode::BouncewayFreePlay, &BouncewayMode::MakeMusicController);
+  // A challenge task played in this mode hops too.
+  SetMusicControllerMaker(GameMode::Challenge, [](GameObject& musicObject, const LevelController* level) {
+    if (level && level->gameModeChallenge == GameMode::BouncewayFreePlay)
+      return MakeMusicController(musicObject, level);
+    return musicObject.AddComponent<MusicController>();
+  });
+  SetPlayControllerMaker(GameMode::BouncewayFreePlay, &BouncewayGameController::AddTo);
+  RegisterPlaySceneAs(SceneController::SCENE_GAME_BOUNCEWAY);
+  SongBounceway::RegisterResourceLoader();
+}
+
+}  // namespace game

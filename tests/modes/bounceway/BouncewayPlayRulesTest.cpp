@@ -1,0 +1,223 @@
+// The lane-hop play's rules on a small scene: the note cursors, the landing
+// judgement, the ball's steering, jump and speed, the opponent singing its
+// own notes, the camera's turns, a wrong landing and the coins.
+#include <gtest/gtest.h>
+
+#include "core/play/camera/PlayCamera.h"
+#include "core/play/ui/PreGameOverController.h"
+#include "core/stage/Character.h"
+#include "core/stage/MapData.h"
+#include "modes/bounceway/BouncewayGameController.h"
+#include "modes/bounceway/BouncewayGameManager.h"
+#include "modes/bounceway/BouncewayMusicController.h"
+#include "modes/bounceway/Player.h"
+#include "tests/core/play/controller/PlayFixture.h"
+
+namespace game {
+namespace {
+
+class RecordingSinger : public Character {
+ public:
+  std::vector<std::string> calls;
+  void Sing(int d) override { calls.push_back("sing " + std::to_string(d)); }
+  void SingLongStart(int d) override { calls.push_back("start " + std::to_string(d)); }
+  void SingLongEnd(int d) override { calls.push_back("end " + std::to_string(d)); }
+  void MissNote(int d) override { calls.push_back("miss " + std::to_string(d)); }
+};
+
+class BouncewayPlayRulesTest : public PlayFixture {
+ protected:
+  GameController* MakeController(GameObject* root) override {
+    hop = Create("Music")->AddComponent<BouncewayMusicController>();
+    return BouncewayGameController::AddTo(*root, nullptr);
+  }
+  void SetUp() override {
+    PlayFixture::SetUp();
+    bw = dynamic_cast<BouncewayGameController*>(gc);
+    GameObject* map = Create("Map");
+    auto* data = map->AddComponent<MapData>();
+    me = Create("Hero", map->transform())->AddComponent<RecordingSinger>();
+    op = Create("Rival", map->transform())->AddComponent<RecordingSinger>();
+    op->transform()->localPosition = Vector3(-3, 0, 0);
+    me->transform()->localPosition = Vector3(3, 0, 0);
+    data->myPlayer = me;
+    data->opPlayer = op;
+    data->myPlayers = {Ref<Character>(me)};
+    data->opPlayers = {Ref<Character>(op)};
+    gc->mapData = data;
+    gc->background = Create("Background")->transform();
+  }
+  // Notes (start, id, player side, length) as the chart gives them, split and linked.
+  void Notes(std::vector<std::tuple<float, int, bool, float>> list) {
+    auto& n = hop->HopData()->listNotesData;
+    for (auto [t, id, side, length] : list) n.emplace_back(0, t, id, 1, side, length, "");
+    hop->HopData()->SplitLongNotes();
+    hop->HopData()->SortNotes();
+    hop->HopData()->LinkNotes();
+    hop->resetData();
+  }
+  void FrameAt(float t) {
+    music.SetTimePlayMusic(t);
+    bw->Update();
+  }
+  BouncewayMusicController* hop = nullptr;
+  BouncewayGameController* bw = nullptr;
+  RecordingSinger* me = nullptr;
+  RecordingSinger* op = nullptr;
+};
+
+TEST_F(BouncewayPlayRulesTest, CursorsHandEachNoteOutOnceFromWhereTheyStand) {
+  Notes({{0.5f, 0, true, 0}, {1.0f, 1, false, 0}, {1.5f, 2, true, 0}, {2.0f, 3, true, 0}});
+  EXPECT_EQ(hop->currentNoteIndex, -1) << "a level starting at 0";
+  EXPECT_EQ(hop->currentOpNoteIndex, 0);
+  BouncewayNoteData* peek = bw->GetNextNoteTemp(true);
+  EXPECT_EQ(bw->GetNextNoteTemp(true), peek) << "a look-ahead claims nothing";
+  EXPECT_EQ(bw->GetNextNote(true), peek);
+  EXPECT_TRUE(peek->isTaken);
+  EXPECT_FLOAT_EQ(bw->GetNextNote(true)->startTime, 1.5f);
+  EXPECT_EQ(hop->currentNoteIndex, 2);
+  EXPECT_EQ(bw->GetNextNote(true), nullptr) << "on the second-to-last note: none, the last one untaken";
+  EXPECT_FALSE(hop->HopData()->listNotesData[3].isTaken);
+  EXPECT_EQ(bw->GetOpNoteByTime(0.9f, true), nullptr);
+  EXPECT_FLOAT_EQ(bw->GetOpNoteByTime(1.1f, true)->startTime, 1.0f);
+  EXPECT_EQ(bw->GetOpNoteByTime(5.0f, true), nullptr) << "claimed once";
+  hop->SkipNoteToTime(3);
+  EXPECT_TRUE(hop->HopData()->listNotesData[3].isTaken);
+}
+
+TEST_F(BouncewayPlayRulesTest, LandingsAreJudgedByDistanceWithInclusiveBounds) {
+  using S = BouncewayGameManager::TouchState;
+  const std::pair<float, S> rows[] = {{0, S::PERFECT}, {0.6f, S::PERFECT}, {0.61f, S::GOOD},
+                                      {0.8f, S::GOOD}, {1.2f, S::COOL},    {1.21f, S::BAD}};
+  for (auto [d, kind] : rows) EXPECT_EQ(BouncewayGameManager::Judge(d), kind) << d;
+  StartPlay(10);
+  bw->gameManager->AddScore(2.0f);
+  EXPECT_EQ(gc->score, 0) << "a bad landing adds nothing";
+  bw->gameManager->AddScore(0.5f);
+  EXPECT_GT(gc->score, 0);
+  EXPECT_EQ(gc->tally.perfectCount + gc->tally.badCount, 2);
+}
+
+TEST_F(BouncewayPlayRulesTest, SteeringClosesFortyPercentOfTheGapPerSixtiethWithinTheClamp) {
+  Player* ball = bw->player.get();
+  Camera* camera = ball->mainCamera.get();
+  StartPlay(10);
+  ball->sensitivity = 1;
+  auto screen = [&](float x) {
+    const Vector3 s = camera->WorldToScreenPoint(Vector3(x, 0, ball->transform()->position().z));
+    return Vector2(s.x, s.y);
+  };
+  for (float step : {1.0f / 60, 1.0f / 120}) {
+    SCOPED_TRACE(step);
+    SetFrameStep(step);
+    ball->lateralOffset = 0;
+    Input::Inject(InputEvent::TouchDown(0, screen(0)));
+    RunFrame();
+    Input::Inject(InputEvent::TouchMove(0, screen(2)));
+    const int frames = static_cast<int>(std::lround(1.0f / 60 / step));
+    RunFrames(frames);
+    EXPECT_NEAR(ball->lateralOffset, 0.8f, 0.02f);
+    Input::Inject(InputEvent::TouchMove(0, screen(7)));
+    RunFrames(60);
+    EXPECT_FLOAT_EQ(ball->lateralOffset, Player::kLateralLimit);
+    Input::Inject(InputEvent::TouchUp(0, screen(7)));
+    RunFrame();
+  }
+}
+
+TEST_F(BouncewayPlayRulesTest, AJumpOfEightUnitsPeaksAtFourAndSpeedFollowsOffsetSongAndBoost) {
+  Player* ball = bw->player.get();
+  Transform* from = Create("From")->transform();
+  Transform* to = Create("To")->transform();
+  to->set_position(Vector3(0, 0, 8));
+  Transform* strip = Create("Strip")->transform();
+  ball->previousPlatform = from;
+  ball->targetPlatform = to;
+  ball->targetStrip = strip;
+  for (auto [z, height] : {std::pair{0.0f, 0.0f}, {4.0f, 4.0f}, {2.0f, 4.0f * std::sin(3.1415927f / 4)}}) {
+    ball->transform()->set_position(Vector3(0, 0, z));
+    ball->UpdateJump();
+    EXPECT_NEAR(ball->jumpingPart->localPosition.y, height, 1e-4) << z;
+  }
+  to->set_position(Vector3(0, 0, 20));
+  ball->transform()->set_position(Vector3(0, 0, 10));
+  ball->UpdateJump();
+  EXPECT_FLOAT_EQ(ball->jumpingPart->localPosition.y, Player::maxJumpHeight) << "a long jump is flattened";
+
+  hop->HopData()->offsetSpeed = 1;
+  gc->levelData = Ref<LevelData>(hop->HopData());
+  ball->ChangeSpeed();
+  EXPECT_FLOAT_EQ(ball->SpeedMoving, 16);
+  BoostState::speedBoost = true;
+  BoostState::speedValue = 1.5f;
+  ball->ChangeSpeed();
+  EXPECT_FLOAT_EQ(ball->SpeedMoving, 24);
+  BoostState::ResetBoosts();
+}
+
+TEST_F(BouncewayPlayRulesTest, TheOpponentSingsItsDueNotesOnePerFrame) {
+  // A short note, two notes due at once, and a 0.4 s note cut in two pieces sung short.
+  Notes(
+      {{0.5f, 1, false, 0}, {1.0f, 2, false, 0}, {1.05f, 3, false, 0}, {2.0f, 0, false, 0.4f}, {3.0f, 1, false, 0.6f}});
+  StartPlay(10);
+  FrameAt(0.6f);
+  EXPECT_EQ(op->calls, (std::vector<std::string>{"sing 1", "sing 1"}));
+  op->calls.clear();
+  FrameAt(1.2f);
+  FrameAt(1.2f);
+  EXPECT_EQ(op->calls, (std::vector<std::string>{"sing 2", "sing 2", "sing 3", "sing 3"}));
+  op->calls.clear();
+  FrameAt(2.3f);
+  FrameAt(2.3f);
+  EXPECT_EQ(op->calls, (std::vector<std::string>{"sing 0", "sing 0", "sing 0", "sing 0"}));
+  op->calls.clear();
+  for (float t : {3.1f, 3.3f, 3.5f}) FrameAt(t);
+  EXPECT_EQ(op->calls, (std::vector<std::string>{"start 1", "sing 1", "sing 1", "end 1", "sing 1"}))
+      << "a middle piece sings once";
+  EXPECT_TRUE(me->calls.empty());
+}
+
+TEST_F(BouncewayPlayRulesTest, TheCameraTurnsAtOnceForTheFirstNoteThenAtMostOnceASecond) {
+  Notes({{0.5f, 1, false, 0}, {0.9f, 1, true, 0}, {1.2f, 2, false, 0}, {2.0f, 1, false, 0}, {3.5f, 1, false, 0}});
+  StartPlay(10);
+  PlayCamera& camera = gc->effectsLink.GetPlayCamera();
+  auto& n = hop->HopData()->listNotesData;
+  music.SetTimePlayMusic(0.5f);
+  gc->songClock.ProcessFrame(0);
+  const float first = static_cast<float>(gc->songClock.Now());
+  bw->OnBoxTriggerPrefectLine(&n[0]);
+  EXPECT_FALSE(camera.isFocusOnOpponent) << "the first note turns to the side of the note after it";
+  EXPECT_FLOAT_EQ(camera.lastFocusChangeTime, first);
+  music.SetTimePlayMusic(1.2f);
+  gc->songClock.ProcessFrame(0);
+  bw->OnBoxTriggerPrefectLine(&n[1]);
+  EXPECT_FALSE(camera.isFocusOnOpponent) << "under a second since the last turn";
+  EXPECT_TRUE(n[1].focusHandled);
+  music.SetTimePlayMusic(1.6f);
+  gc->songClock.ProcessFrame(0);
+  bw->OnBoxTriggerPrefectLine(&n[2]);
+  EXPECT_TRUE(camera.isFocusOnOpponent) << "its own side once a second has passed";
+}
+
+TEST_F(BouncewayPlayRulesTest, AWrongLandingUnderGhostTapCostsNoHealthButIsTheReason) {
+  auto* watcher = Create("PreGameOver")->AddComponent<PreGameOverController>();
+  StartPlay(10);
+  const float before = health.currentHealth();
+  BoostState::ghostTapBoost = true;
+  bw->MissPressButton(2, false);
+  EXPECT_FLOAT_EQ(health.currentHealth(), before);
+  EXPECT_EQ(watcher->gameOverReason, GameOverReason::WRONG_NOTE);
+  EXPECT_EQ(gc->missCount, 0);
+  BoostState::ResetBoosts();
+  bw->MissPressButton(2, false);
+  EXPECT_LT(health.currentHealth(), before);
+  EXPECT_EQ(gc->missCount, 1);
+}
+
+TEST_F(BouncewayPlayRulesTest, AWonSongPaysTheModesCoinsAndALostOneNone) {
+  EXPECT_EQ(bw->GetCoinBonus(GameResult::WIN), 5);
+  EXPECT_EQ(bw->GetCoinBonus(GameResult::LOSE), 0);
+}
+
+}  // namespace
+}  // namespace game
