@@ -4,6 +4,7 @@
 #include "core/play/scene/PlayScene.h"
 #include "modes/challenge/ChallengeGameController.h"
 #include "modes/challenge/ChallengeGameResultController.h"
+#include "modes/charactertest/CharacterTestMode.h"
 #include "modes/noteup/DTUGameController.h"
 #include "modes/shooting/ShootingMode.h"
 #include "modes/versus/TwoDrummelScene.h"
@@ -25,6 +26,7 @@ void InstallModeControllers() {
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_NOTE_UP);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHALLENGE_SHOOTING_GAME);
   RegisterChallengeResultScene();
+  CharacterTestMode::Install();
 }
 
 }  // namespace game

@@ -74,6 +74,10 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("PRACTICE MODE\n{3} | {4} | Speed:x{5:0.#}", "MODE ENTRAÎNEMENT\n{3} | {4} | Vitesse:x{5:0.#}"),
       T("{3} | {4} | Speed:x{5:0.#}{6}Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}",
         "{3} | {4} | Vitesse:x{5:0.#}{6}Score:{0} | Ratés:{1} | Précision:{2}% | Note:{7}"),
+      // The character test's score line and its way back from a character it cannot test.
+      T("{4} | Speed:x{5:0.#}\n Score:{0} | Accuracy:{2}% | Rating:{7}",
+        "{4} | Vitesse:x{5:0.#}\n Score:{0} | Précision:{2}% | Note:{7}"),
+      T("This character cannot be tested", "Ce personnage ne peut pas être essayé"),
       T("VICTORY", "VICTOIRE"),
       T("LOSE", "DÉFAITE"),
       T("COMPLETE", "TERMINÉ"),

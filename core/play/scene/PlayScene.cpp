@@ -155,9 +155,15 @@ void EnsureLevelController() {
   }
 }
 
+// The mode being built: its own parts where it brings them.
+GameMode BuiltMode() {
+  const LevelController* level = LevelController::ins;
+  return level ? level->gameMode : GameMode::FreePlay;
+}
+
 HealthBar* BuildHealthBar(Transform* parent) {
   GameObject* go = GameObject::CreateUI("HealthBar", parent);
-  auto* bar = go->AddComponent<HealthBar>();
+  auto* bar = AddHealthBar(*go, BuiltMode());
   bar->fillImage = GameObject::CreateUI("Fill", go->transform())->AddComponent<Image>();
   bar->iconSlider = GameObject::CreateUI("IconSlider", go->transform())->AddComponent<Slider>();
   bar->myIcon = GameObject::CreateUI("MyIcon", bar->iconSlider->transform())->AddComponent<Image>();
@@ -187,7 +193,7 @@ void BuildFpsCounter(Transform* canvas, const PlaySession& session) {
 
 GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   GameObject* root = GameObject::CreateUI("GameUI", canvas);
-  auto* ui = root->AddComponent<GameUI>();
+  auto* ui = AddGameUI(*root, BuiltMode());
   ui->session = gc->session;
   Ref<GameUI> u(ui);
   Transform* t = root->transform();
@@ -307,7 +313,7 @@ void BuildPlayScene() {
   // known when the controller runs.
   GameObject* musicObject = GameObject::Create("MusicController");
   auto* player = musicObject->AddComponent<MusicPlayer>();
-  auto* music = musicObject->AddComponent<MusicController>();
+  auto* music = AddMusicController(*musicObject, BuiltMode());
   music->musicPlayer = Ref<MusicPlayer>(player);
   // The stage's beat and time triggers register with these when the map
   // comes in, and follow the play controller's song clock.
