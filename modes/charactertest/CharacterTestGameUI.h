@@ -23,8 +23,16 @@ class CharacterTestHealthBar : public HealthBar {
   std::string TypeName() const override { return "CharacterTestHealthBar"; }
   static HealthBar* AddTo(engine::GameObject& object);
 
-  // The bar is drawn once, as set up; the health it keeps is never shown.
-  void UpdateBar(bool reset) override { (void)reset; }
+  // The bar is drawn once, as it is set up (icons, colours); the health it
+  // keeps afterwards is never shown.
+  void UpdateBar(bool reset) override {
+    if (drawn_) return;
+    drawn_ = true;
+    HealthBar::UpdateBar(reset);
+  }
+
+ private:
+  bool drawn_ = false;
 };
 
 }  // namespace game

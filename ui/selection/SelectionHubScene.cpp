@@ -359,6 +359,7 @@ void BuildCharacterTest() {
   list->itemPrefab = ui;
 
   GameObject* detail = GameObject::CreateUI("Detail", screen->transform());
+  StretchRect(detail);  // the box stands on the screen's foot, not on a default square's
   auto* panel = detail->AddComponent<CharacterDetailUI>();
   GameObject* box = GameObject::CreateUI("Box", detail->transform());
   PlaceRect(box, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 120}, {680, 760});
@@ -390,14 +391,14 @@ void BuildCharacterTest() {
   GameObject* open = GameObject::CreateUI("UnlockGroup", rowTemplate->transform());
   StretchRect(open);
   songRow->unlockGroup = open;
-  Ref<CharacterTestSongUI> row(songRow);
-  AddButton(open->transform(), "Play", "PLAY", PanelColors::go, {255, 12}, {110, 66}, [row] {
-    if (row) row->Play();
-  });
+  // Persistent listeners: each copied row calls its own copy.
+  AddButton(open->transform(), "Play", "PLAY", PanelColors::go, {255, 12}, {110, 66}, nullptr)
+      ->GetComponent<Button>()
+      ->onClick.AddPersistentListener(static_cast<SongUI*>(songRow), &SongUI::Play, "Play");
   songRow->unlockButton =
-      AddButton(rowTemplate->transform(), "Unlock", "FREE", PanelColors::advert, {255, 12}, {110, 66}, [row] {
-        if (row) row->viewAdsToUnlock();
-      });
+      AddButton(rowTemplate->transform(), "Unlock", "FREE", PanelColors::advert, {255, 12}, {110, 66}, nullptr);
+  songRow->unlockButton->GetComponent<Button>()->onClick.AddPersistentListener(
+      static_cast<SongUI*>(songRow), &SongUI::viewAdsToUnlock, "viewAdsToUnlock");
   panel->songUIPrefab = songRow;
   Ref<CharacterDetailUI> shownPanel(panel);
   AddButton(box->transform(), "Close", "CLOSE", PanelColors::muted, {0, 24}, {240, 70}, [shownPanel] {

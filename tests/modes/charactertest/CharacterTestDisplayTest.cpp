@@ -35,7 +35,8 @@ TEST_F(CharacterTestDisplayTest, TheBarKeepsItsLookWhileTheHealthMoves) {
   bar->fillImage = engine::GameObject::CreateUI("Fill", go->transform())->AddComponent<engine::Image>();
   bar->MAX_HEALTH = 100;
   bar->currentHealth = 50;
-  RunFrame();
+  bar->UpdateBar(true);  // the play's set-up draws it once
+  RunFrames(60);
   const float fill = bar->fillImage->fillAmount();
   const float health = bar->HealthFraction();
   bar->Decrease(30);
