@@ -11,10 +11,12 @@
 
 #include "app/HeadlessPlay.h"
 #include "app/tools/TouchTimeline.h"
+#include "content/delivery/StageCharacterReader.h"
 #include "core/events/EventHandler.h"
 #include "core/music/MusicController.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/stage/Character.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/files/File.h"
@@ -203,6 +205,33 @@ TEST_F(CharacterTestPlayTest, EarlyTapsPullTheMusicAnUntouchedNoteWaitsAndEveryT
   EXPECT_EQ(r.result, "WIN");
   EXPECT_EQ(r.miss, 0) << "no note is lost";
   EXPECT_EQ(static_cast<size_t>(r.perfect + r.good + r.cool + r.bad), timeline.notes);
+}
+
+// A character whose staged look carries a sound font sings each tap on it.
+TEST_F(CharacterTestPlayTest, ASoundFontCharacterSingsTheTappedNotesOnItsFont) {
+  const TestTimeline timeline = WriteTestTimeline(dataDir(), false);
+  RunOptions options;
+  options.inputFile = timeline.path;
+  options.mode = game::GameMode::CharacterTest;
+  options.characters = {"hum"};
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  bool sang = false;
+  for (int i = 0; i < 60 * 30 && !sang; ++i) {
+    play.Step();
+    auto* gc = dynamic_cast<game::CharacterTestSimulatorGameController*>(game::GameController::THIS.get());
+    game::Character* singer = gc ? gc->character.get() : nullptr;
+    if (!singer || !singer->SoundFontClip) continue;
+    for (auto* s : engine::Object::FindObjectsOfType<engine::AudioSource>())
+      sang = sang || (s->isPlaying() && s->clip() == singer->SoundFontClip.get());
+  }
+  EXPECT_TRUE(sang) << "a tap sounds the staged character's font";
+  // Its own font, not the song's own player's.
+  auto* gc = dynamic_cast<game::CharacterTestSimulatorGameController*>(game::GameController::THIS.get());
+  engine::GameObject* look = game::StageCharacterReader::LoadTemplate("hum");
+  ASSERT_TRUE(gc && gc->character && look);
+  EXPECT_EQ(gc->character->SoundFontClip.get(), look->GetComponent<game::Character>()->SoundFontClip.get());
 }
 
 TEST_F(CharacterTestPlayTest, ACharacterTheListDoesNotHoldLeadsBackToTheListWithAToast) {
