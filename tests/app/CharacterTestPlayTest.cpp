@@ -137,6 +137,15 @@ struct Watch {
 
 class CharacterTestPlayTest : public engine::EngineTest {
  protected:
+  // The options of a run of `mode` by the test timeline (the other side's for the second test).
+  RunOptions Options(game::GameMode mode, const std::string& character, TestTimeline& timeline) {
+    timeline = WriteTestTimeline(dataDir(), mode == game::GameMode::CharacterTestV2);
+    RunOptions options;
+    options.inputFile = timeline.path;
+    options.mode = mode;
+    if (!character.empty()) options.characters = {character};
+    return options;
+  }
   // Runs the play to its result (false: it never got there), watching as it goes.
   bool Run(HeadlessPlay& play, Watch& w, const std::function<void(game::GameController&)>& each = {}) {
     std::vector<double> recent;  // the music time of the last frames
@@ -176,12 +185,8 @@ class CharacterTestPlayTest : public engine::EngineTest {
 };
 
 TEST_F(CharacterTestPlayTest, EarlyTapsPullTheMusicAnUntouchedNoteWaitsAndEveryTapSoundsInTheCharactersVoice) {
-  const TestTimeline timeline = WriteTestTimeline(dataDir(), false);
-  RunOptions options;
-  options.inputFile = timeline.path;
-  options.mode = game::GameMode::CharacterTest;
-  options.characters = {"chime"};
-  HeadlessPlay play(options);
+  TestTimeline timeline;
+  HeadlessPlay play(Options(game::GameMode::CharacterTest, "chime", timeline));
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
   Watch w;
@@ -209,12 +214,8 @@ TEST_F(CharacterTestPlayTest, EarlyTapsPullTheMusicAnUntouchedNoteWaitsAndEveryT
 
 // A character whose staged look carries a sound font sings each tap on it.
 TEST_F(CharacterTestPlayTest, ASoundFontCharacterSingsTheTappedNotesOnItsFont) {
-  const TestTimeline timeline = WriteTestTimeline(dataDir(), false);
-  RunOptions options;
-  options.inputFile = timeline.path;
-  options.mode = game::GameMode::CharacterTest;
-  options.characters = {"hum"};
-  HeadlessPlay play(options);
+  TestTimeline timeline;
+  HeadlessPlay play(Options(game::GameMode::CharacterTest, "hum", timeline));
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
   bool sang = false;
@@ -260,11 +261,8 @@ TEST_F(CharacterTestPlayTest, TheSecondTestPlaysAWindowWithTheVocalsFollowingHit
   auto* kept = keeper->AddComponent<game::DataEventHandler>();
   // A window longer than the song: the song plays whole, and the chart's timeline fits it.
   game::GameConfig::TIME_CHARACTER_TEST_SONG = 400;
-  const TestTimeline timeline = WriteTestTimeline(dataDir(), true);
-  RunOptions options;
-  options.inputFile = timeline.path;
-  options.mode = game::GameMode::CharacterTestV2;
-  HeadlessPlay play(options);
+  TestTimeline timeline;
+  HeadlessPlay play(Options(game::GameMode::CharacterTestV2, "", timeline));
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
   float start = -1, end = -1, length = 0;
