@@ -1,6 +1,7 @@
 #include "modes/charactertest/CharacterTestModeLocker.h"
 
 #include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"  // the locker's level handle is remapped here
 
 namespace game {
 
