@@ -515,8 +515,9 @@ void RegisterPlayScene() {
     if (tint)
       for (SpriteRenderer* r : root.GetComponentsInChildren<SpriteRenderer>(true)) r->color = *tint;
   };
-  Templates::Register(SelectedNoteResource::kBuiltInItems + kShippedNoteSkin,
-                      [noteSkin](GameObject& root) { noteSkin(root, std::nullopt); });
+  for (const std::string& plain : {std::string(kShippedNoteSkin), ProfileStorage::DefaultNote})
+    Templates::Register(SelectedNoteResource::kBuiltInItems + plain,
+                        [noteSkin](GameObject& root) { noteSkin(root, std::nullopt); });
   Templates::Register(SelectedNoteResource::kBuiltInItems + kEmberNoteSkin,
                       [noteSkin](GameObject& root) { noteSkin(root, kEmber); });
   // One more look of each other kind, chosen from their lists; the lists
@@ -531,8 +532,9 @@ void RegisterPlayScene() {
                       [touchEffect](GameObject& root) { touchEffect(root, kEmber, 0.45f); });
   Templates::Register(SelectedTouchEffectResource::kBuiltInItems + ProfileStorage::DefaultTouchEffect,
                       [touchEffect](GameObject& root) { touchEffect(root, Color::white(), 0.3f); });
-  Templates::Register(SelectedComboTextResource::kBuiltInItems + kEmberComboText,
-                      [](GameObject& root) { BuildHitTextTemplate(root.transform()); });
+  for (const std::string& combo : {std::string(kEmberComboText), ProfileStorage::DefaultComboText})
+    Templates::Register(SelectedComboTextResource::kBuiltInItems + combo,
+                        [](GameObject& root) { BuildHitTextTemplate(root.transform()); });
   for (const std::string& countIn : {std::string(kEmberCountDown), ProfileStorage::DefaultCountDown})
     Templates::Register(SelectedCountDownStartGameResource::kBuiltInItems + countIn, [](GameObject& root) {
       if (GameObject* intro = IntroData::Load()) intro->transform()->SetParent(root.transform(), false);
