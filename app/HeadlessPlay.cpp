@@ -14,6 +14,7 @@
 #include "app/DialogueReader.h"
 #include "app/Game.h"
 #include "app/TouchScriptPlayer.h"
+#include "content/resources/CharacterConfig.h"
 #include "content/resources/CustomObjectCacheManager.h"
 #include "content/resources/SelectionStore.h"
 #include "content/songs/RhythmDataConverter.h"
@@ -115,6 +116,14 @@ bool IsFileUnder(const std::string& root, const std::string& relative) {
   auto path = engine::SafePath::JoinRelative(root, relative);
   std::error_code ec;
   return path && std::filesystem::is_regular_file(*path, ec);
+}
+
+// The character test list's place of a character; -1 for one it does not hold.
+int TestCharacterIndex(const std::string& id) {
+  const game::CharacterConfig config = game::CharacterConfig::LoadShipped();
+  for (size_t i = 0; i < config.characterData.size(); ++i)
+    if (config.characterData[i].characterID == id) return static_cast<int>(i);
+  return -1;
 }
 
 }  // namespace
@@ -250,6 +259,7 @@ bool HeadlessPlay::Start(std::string& error) {
   }
   level->gameDifficultMode = options_.difficulty;
   level->tapAreaControlMode = options_.tapControl;
+  if (!options_.characters.empty()) level->currentCharacterIndex = TestCharacterIndex(options_.characters.front());
   if (options_.music.empty()) level->StartGame(options_.mode, options_.song, false);
   level->gameDifficultMode = options_.difficulty;
 

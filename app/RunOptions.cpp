@@ -92,7 +92,8 @@ std::string UsageText() {
   text +=
       "  --debug-mode         the game's debug mode: a play shows the seek bar under the time bar\n"
       "  --language CODE      store this language (de, en, es, fr, it, ja, ko, pt, ru, vi, zh-CN) before the run\n"
-      "  --character ID       with --screen character-bench: a character to show (repeat for more)\n"
+      "  --character ID       with --screen character-bench: a character to show (repeat for more);\n"
+      "                       with --mode CharacterTest or CharacterTestV2: the character tested\n"
       "  --from-home          start on the home screen and tap through the screens as a player:\n"
       "                       the demo route (Home, mode hub, story week, both plays, results, back home)\n"
       "  --ui-script FILE     a player's steps from home (or from --screen NAME, or from the play scene\n"
@@ -372,8 +373,9 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
     error = "--shots saves the window; it cannot run --headless";
     return ParseOutcome::Error;
   }
-  if (!o.characters.empty() && o.screen.empty()) {
-    error = "--character goes with --screen character-bench";
+  const bool characterTest = o.mode == game::GameMode::CharacterTest || o.mode == game::GameMode::CharacterTestV2;
+  if (!o.characters.empty() && o.screen.empty() && !characterTest) {
+    error = "--character goes with --screen character-bench or --mode CharacterTest";
     return ParseOutcome::Error;
   }
   if (!o.screen.empty() && !o.route()) {

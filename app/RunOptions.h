@@ -50,7 +50,7 @@ struct RunOptions {
   std::optional<int> bannerPixels;        // --banner: a bottom banner this many pixels high
   int windowWidth = 0, windowHeight = 0;  // --size WxH; 0: the default 9:16 window
   std::string screen;                     // --screen: show this screen alone in the window, no play
-  std::vector<std::string> characters;    // --character: who the character preview shows
+  std::vector<std::string> characters;    // --character: who the character preview shows, or the character test plays
   bool debugMode = false;                 // --debug-mode: the game's debug mode stays on
   std::string language;                   // --language: a language code stored before the run; empty: the stored one
   bool fromHome = false;                  // --from-home: start on the home screen and follow a route

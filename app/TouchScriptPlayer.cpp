@@ -32,12 +32,18 @@ std::optional<engine::Vector2> TouchScriptPlayer::LaneScreenPoint(game::GameCont
 
 void TouchScriptPlayer::Update() {
   game::GameController* controller = game::RunningPlay::Controller();
-  if (!controller || !controller->isPlaying() || !controller->musicController) return;
+  if (!controller || !controller->musicController) return;
+  // A play halted until the next tap (the character test's line) stops the
+  // music but not the player: while it waits the timeline's clock runs on
+  // from the halt, and once the play goes on it follows the song again.
+  const bool halted = controller->gameState == game::GameState::PAUSE_TUTORIAL;
+  if (!controller->isPlaying() && !halted) return;
+  waited_ = halted ? waited_ + engine::Time::deltaTime() : 0;
   const auto& touches = script.touches();
   // Input is sampled at the start of a frame, so a touch due before the next
   // frame's music time goes in now and lands on that frame.
   // In float, as the play's own rules read the music time.
-  const double reach = static_cast<float>(controller->songClock.Now()) + engine::Time::deltaTime();
+  const double reach = static_cast<float>(controller->songClock.Now()) + waited_ + engine::Time::deltaTime();
   std::array<bool, TouchScript::kLanes> pressedNow{};
   while (next_ < touches.size() && touches[next_].time <= reach) {
     const ScriptedTouch& t = touches[next_];

@@ -34,6 +34,8 @@ class TouchScriptPlayer : public engine::Behaviour {
 
  private:
   size_t next_ = 0;
+  // Seconds the play has stood halted at the line this time, waiting for a tap.
+  double waited_ = 0;
   std::array<bool, TouchScript::kLanes> held_{};
 };
 

@@ -10,6 +10,7 @@
 #include "modes/landscape/LandscapeMode.h"
 #include "modes/musicloop/MusicLoopScene.h"
 #include "modes/food/FoodMode.h"
+#include "modes/charactertest/CharacterTestMode.h"
 #include "modes/noteup/DTUGameController.h"
 #include "modes/shooting/ShootingMode.h"
 #include "modes/textgame/TextGamePanel.h"
@@ -46,6 +47,7 @@ void InstallModeControllers() {
   // The letter game a stage clip may ask for during a play.
   TextGamePanel::Install();
   FoodMode::Install();
+  CharacterTestMode::Install();
 }
 
 }  // namespace game

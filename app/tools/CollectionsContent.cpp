@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/tools/CharacterTestContent.h"
 #include "app/tools/PlayRewardsContent.h"
 #include "engine/json/Json.h"
 
@@ -130,6 +131,26 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
     for (size_t i = 0; i < songIds.size(); ++i) d["songIds"].push_back(songIds[(i + index) % songIds.size()]);
     config["characterData"].push_back(d);
     index += 2;
+  }
+  // The test characters: one sings on three lane clips (the fourth lane on the
+  // player's fallback instrument), the other on its sound font.
+  for (const char* id : {kClipTestCharacter, kFontTestCharacter}) {
+    const bool clips = std::string(id) == kClipTestCharacter;
+    OrderedJson d;
+    d["characterID"] = id;
+    d["characterIcon"] = std::string("characters/") + id + "/icon";
+    d["voices"] = OrderedJson::array();
+    d["commonInstOffsets"] = OrderedJson::array();
+    if (clips) {
+      for (int lane = 0; lane < 3; ++lane)
+        d["voices"].push_back(std::string("characters/") + id + "/lane" + std::to_string(lane));
+      d["voices"].push_back("");
+      for (int key : kChimeBaseKeys) d["commonInstOffsets"].push_back(key);
+    }
+    d["instOffsets"] = OrderedJson::array();
+    d["songIds"] = OrderedJson::array();
+    for (const std::string& song : songIds) d["songIds"].push_back(song);
+    config["characterData"].push_back(d);
   }
   files.emplace_back("CharacterConfig.json", Bytes(config));
   return files;

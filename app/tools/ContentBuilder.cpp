@@ -3,6 +3,7 @@
 
 #include "app/tools/AchievementsContent.h"
 #include "app/tools/BouncewayContent.h"
+#include "app/tools/CharacterTestContent.h"
 #include "app/tools/CollectionsContent.h"
 #include "app/tools/FoodContent.h"
 #include "app/tools/HomeContent.h"
@@ -821,9 +822,29 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
   return out.result;
 }
 
+// The character test's own two characters: one sings on lane clips, one on a sound font.
+std::vector<StageCharacter> TestCharacters() {
+  std::vector<StageCharacter> out;
+  out.push_back(MakeCharacter(kClipTestCharacter, Color32(60, 190, 170, 255), Color32(250, 240, 120, 255),
+                              Color32(255, 214, 170, 255), true, 0.9f, "", "3CBEAA"));
+  out.push_back(MakeCharacter(kFontTestCharacter, Color32(150, 90, 220, 255), Color32(250, 250, 250, 255),
+                              Color32(238, 196, 160, 255), true, 1.0f, "", "965ADC"));
+  out.back().voiceVowel = 'u';
+  return out;
+}
+
+void WriteCharacterTestContent(Writer& out, const BuildOptions& options) {
+  for (const auto& ch : TestCharacters()) WriteCharacter(out, ch, options);
+  if (!options.audio) return;
+  for (const SoundFile& f : PianoSounds(kSampleRate)) out.Audio(f.first, engine::AudioFileFormat::Ogg, f.second);
+  for (const SoundFile& f : TestCharacterSounds(kSampleRate))
+    out.Audio(f.first, engine::AudioFileFormat::Ogg, f.second);
+}
+
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
+  WriteCharacterTestContent(out, options);
   for (auto* files :
        {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
         &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles, &RewardFiles,

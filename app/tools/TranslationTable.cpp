@@ -80,6 +80,10 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("\nDisk:{0} - <color=#FBEF73>Best : {1}</color>", "\nPlats : {0} - <color=#FBEF73>Record : {1}</color>"),
       T("No song can be played offline yet: download one first",
         "Aucune chanson n'est jouable hors ligne : télécharges-en une d'abord"),
+      // The character test's score line and its way back from a character it cannot test.
+      T("{4} | Speed:x{5:0.#}\n Score:{0} | Accuracy:{2}% | Rating:{7}",
+        "{4} | Vitesse:x{5:0.#}\n Score:{0} | Précision:{2}% | Note:{7}"),
+      T("This character cannot be tested", "Ce personnage ne peut pas être essayé"),
       T("VICTORY", "VICTOIRE"),
       T("LOSE", "DÉFAITE"),
       T("COMPLETE", "TERMINÉ"),

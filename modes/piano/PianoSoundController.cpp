@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
 #include "engine/tweens/Tweens.h"
 
 namespace game {
@@ -238,6 +240,22 @@ Routine PianoSoundController::SoundFontTimer(Ref<GameObject> voice, float length
   }
   if (!voice) co_return;
   FadeAndRelease(voice.get());
+}
+
+void PianoSoundController::LoadShippedClips() {
+  if (!shippedClips_.empty()) return;
+  auto load = [this](const std::string& path) -> Ref<AudioClip> {
+    auto clip = Resources::Load<AudioClip>(path);
+    if (!clip) {
+      Debug::LogWarning("Note player: no clip " + path);
+      return {};
+    }
+    shippedClips_.push_back(clip);
+    return Ref<AudioClip>(clip.get());
+  };
+  Instrument1 = load("piano/instrument1");
+  for (int key = START_INDEX_NOTE; key <= END_INDEX_NOTE; ++key)
+    listPianoNotes[static_cast<size_t>(key - START_INDEX_NOTE)] = load("piano/key-" + std::to_string(key));
 }
 
 }  // namespace game

@@ -39,6 +39,9 @@ class PianoSoundController : public SingletonComponent<PianoSoundController> {
 
   void Awake() override;
   void Init();
+  // The shipped clips: the fallback instrument and the 88 keys ("piano/").
+  // Loaded once; missing files leave their slots empty (logged).
+  void LoadShippedClips();
   void PlaySound(BoxBaseData& note, ISoundFontSinger* character, int instrument);
   void PlaySoundFont(BoxBaseData& note, ISoundFontSinger* character);
   void playSound(int key, float length, int unused, float volume);
@@ -70,6 +73,7 @@ class PianoSoundController : public SingletonComponent<PianoSoundController> {
   Routine PlainTimer(Ref<GameObject> voice, float length);
 
   std::shared_ptr<VoicePool> voicePool;
+  std::vector<std::shared_ptr<AudioClip>> shippedClips_;  // what the shipped slots refer to
 };
 
 }  // namespace game

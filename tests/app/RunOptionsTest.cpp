@@ -96,6 +96,11 @@ TEST(RunOptionsTest, WindowOptionsAndAScreenshotOfAPlay) {
       << error;
   EXPECT_EQ(bench.screen, "character-bench");
   EXPECT_EQ(bench.characters, (std::vector<std::string>{"hero", "reed"}));
+  // The character test plays the character named.
+  RunOptions test;
+  ASSERT_EQ(ParseArgs({"--mode", "CharacterTest", "--character", "chime"}, test, error), ParseOutcome::Run) << error;
+  EXPECT_EQ(test.mode, game::GameMode::CharacterTest);
+  EXPECT_EQ(test.characters, (std::vector<std::string>{"chime"}));
   RunOptions options;
   ASSERT_EQ(ParseArgs({"--screen", "song-options", "--song", "echo-bloom", "--debug-mode"}, options, error),
             ParseOutcome::Run)

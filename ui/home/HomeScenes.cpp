@@ -25,6 +25,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "misc/audio/AudioSessionSetter.h"
+#include "modes/charactertest/CharacterTestModeLocker.h"
 #include "platform/video/StreamedVideoPlayer.h"
 #include "progression/challenges/ModeLocker.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -330,6 +331,40 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
   return weeks;
 }
 
+// The hub's one warning panel for locked modes: a tap anywhere on it closes it.
+SomethingWentWrong* ModeWarning(Transform* area) {
+  if (Transform* existing = area->Find("ModeWarning"))
+    return existing->gameObject()->GetComponent<SomethingWentWrong>();
+  GameObject* panel = GameObject::CreateUI("ModeWarning", area);
+  StretchRect(panel);
+  Image* dim = AddPicture(panel->transform(), "Dim", nullptr, Color(0, 0, 0, 0.6f));
+  StretchRect(dim->gameObject());
+  dim->raycastTarget = true;
+  Image* card =
+      AddPicture(panel->transform(), "Card",
+                 PanelPictures::Card(620, 320, 28, PanelColors::cardFill, PanelColors::cardRim), Color::white());
+  PlaceCentred(card->gameObject(), {0, 0}, {620, 320});
+  auto* warning = panel->AddComponent<SomethingWentWrong>();
+  warning->txtContent =
+      AddLabel(card->transform(), "Content", "", 28, TextAnchor::MiddleCenter, PanelColors::lavender, true);
+  StretchRect(warning->txtContent->gameObject(), {-40, -40});
+  panel->AddComponent<Button>()->onClick.AddPersistentListener(warning, &SomethingWentWrong::Hide, "Hide");
+  panel->SetActive(false);
+  return warning;
+}
+
+// A side mode's button that stays closed until its story week is cleared.
+template <class Locker>
+void AddModeLocker(Transform* area, GameObject* button) {
+  auto* locker = button->AddComponent<Locker>();
+  Image* lock = AddPicture(button->transform(), "Lock", PanelPictures::IconSprite(PanelPictures::Icon::Lock),
+                           PanelColors::lavender);
+  PlaceRect(lock->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {44, 44});
+  lock->gameObject()->SetActive(false);
+  locker->lockIcon = lock->gameObject();
+  locker->modeWarning = ModeWarning(area);
+}
+
 // The "character" sub-screen: the character view with its list tabs and a
 // way back to the hub.
 void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& hub,
@@ -383,8 +418,9 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
     if (SelectCharacterViewUI* s = v.get()) s->OpenListComboText();
   });
   // The other character screens, each of its own; BACK there comes back here.
-  MakeButton(t, "btnCharacterTest", "TEST", PanelColors::muted, {-230, -278}, {200, 64},
-             [] { ScreenTrip::Go(SelectionHubScene::kCharacterTestSceneName); });
+  GameObject* test = MakeButton(t, "btnCharacterTest", "TEST", PanelColors::muted, {-230, -278}, {200, 64},
+                                [] { ScreenTrip::Go(SelectionHubScene::kCharacterTestSceneName); });
+  AddModeLocker<CharacterTestModeLocker>(area, test);
   MakeButton(t, "btnCollection", "COLLECTION", PanelColors::muted, {0, -278}, {200, 64},
              [] { ScreenTrip::Go(CharacterScreensScene::kListSceneName); });
   MakeButton(t, "btnCountIn", "COUNT-INS", PanelColors::muted, {230, -278}, {200, 64},
@@ -518,8 +554,9 @@ void BuildModeSelect() {
   MakeButton(menu, "btnHome", "HOME", PanelColors::home, {0, -1120}, {300, 90},
              On(hub, &ModeSelectController::OnClickHome));
   // The free-play list with the notes rising.
-  MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1225}, {220, 80},
-             On(hub, &ModeSelectController::OnClickFreePlayNoteUp));
+  GameObject* noteUp = MakeButton(menu, "btnFreePlayNoteUp", "NOTE UP", PanelColors::replay, {0, -1225}, {220, 80},
+                                  On(hub, &ModeSelectController::OnClickFreePlayNoteUp));
+  AddModeLocker<NodeUpModeLocker>(area, noteUp);
   // Two players on one device: the versus song list.
   GameObject* versus = MakeButton(menu, "btnTwoDrummel", "VERSUS", PanelColors::danger, {255, -1225}, {190, 80},
                                   On(hub, &ModeSelectController::OnClickFreePlayTwoDrummel));

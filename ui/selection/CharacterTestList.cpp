@@ -7,6 +7,7 @@
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/Instantiate.h"
+#include "modes/charactertest/CharacterTestSongUI.h"
 #include "progression/economy/CommonUtils.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/helpers/UIUtility.h"
@@ -57,6 +58,7 @@ void ListCharacterController::LoadListCharacter() {
       continue;
     }
     GameObject* copy = Object::Instantiate(itemPrefab->gameObject(), container.get(), false);
+    copy->name = "CharacterItem:" + all[i].characterID;
     copy->SetActive(true);
     if (auto* item = copy->GetComponent<CharacterItemUI>()) item->SetInfo(static_cast<int>(i), all[i]);
   }
@@ -118,9 +120,12 @@ void CharacterDetailUI::Show(int index, const CharacterData& data) {
       const int left =
           song->unlock ? 0 : cost - PlayerDataStore::GetCharacterTestSongAdsCount(song->id, data.characterID);
       GameObject* copy = Object::Instantiate(songUIPrefab->gameObject(), listSongContainer.get(), false);
+      copy->name = "SongRow:" + songId;
       copy->SetActive(true);
       auto* ui = copy->GetComponent<SongUI>();
       ui->gameMode = GameMode::CharacterTest;
+      // A test row computes its lock for its character itself.
+      if (auto* testRow = dynamic_cast<CharacterTestSongUI*>(ui)) testRow->SetCurrentCharacter(data);
       ++row;
       ui->SetInfo(std::to_string(row), song, stars, left, false, unlocked, cost);
     }

@@ -23,6 +23,7 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "modes/charactertest/CharacterTestSongUI.h"
 #include "online/stores/ProfileStorage.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection/CharacterTestList.h"
@@ -515,6 +516,7 @@ void BuildCharacterTest() {
   list->itemPrefab = ui;
 
   GameObject* detail = GameObject::CreateUI("Detail", screen->transform());
+  StretchRect(detail);  // the box stands on the screen's foot, not on a default square's
   auto* panel = detail->AddComponent<CharacterDetailUI>();
   GameObject* box = GameObject::CreateUI("Box", detail->transform());
   PlaceRect(box, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 120}, {680, 760});
@@ -532,15 +534,28 @@ void BuildCharacterTest() {
   GameObject* rowTemplate = GameObject::CreateUI("SongRow", screen->transform());
   rowTemplate->SetActive(false);
   rowTemplate->AddComponent<Image>()->sprite = Picture("row");
-  auto* songRow = rowTemplate->AddComponent<SongUI>();
+  auto* songRow = rowTemplate->AddComponent<CharacterTestSongUI>();
+  songRow->gameMode = GameMode::CharacterTest;
   songRow->indexTxt = AddLabel(rowTemplate->transform(), "Index", "", 30, TextAnchor::MiddleLeft, PanelColors::gold);
   PlaceRect(songRow->indexTxt->gameObject(), {0, 0}, {0, 1}, {0, 0.5f}, {24, 0}, {60, 0});
   songRow->songNameTxt = AddLabel(rowTemplate->transform(), "Name", "", 30, TextAnchor::MiddleLeft, Color::white());
   PlaceRect(songRow->songNameTxt->gameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {90, 0}, {-260, 0});
   songRow->numAdsRemainText =
       AddLabel(rowTemplate->transform(), "Ads", "", 26, TextAnchor::MiddleRight, PanelColors::advert);
-  PlaceRect(songRow->numAdsRemainText->gameObject(), {1, 0}, {1, 1}, {1, 0.5f}, {-70, 0}, {120, 0});
+  PlaceRect(songRow->numAdsRemainText->gameObject(), {1, 0}, {1, 1}, {1, 0.5f}, {-130, 0}, {120, 0});
   songRow->iconLock = Mark(rowTemplate->transform(), "Lock", "lock", {-16, -22}, {44, 44});
+  // PLAY while the song is open to the character, FREE (an advertisement) while it is not.
+  GameObject* open = GameObject::CreateUI("UnlockGroup", rowTemplate->transform());
+  StretchRect(open);
+  songRow->unlockGroup = open;
+  // Persistent listeners: each copied row calls its own copy.
+  AddButton(open->transform(), "Play", "PLAY", PanelColors::go, {255, 12}, {110, 66}, nullptr)
+      ->GetComponent<Button>()
+      ->onClick.AddPersistentListener(static_cast<SongUI*>(songRow), &SongUI::Play, "Play");
+  songRow->unlockButton =
+      AddButton(rowTemplate->transform(), "Unlock", "FREE", PanelColors::advert, {255, 12}, {110, 66}, nullptr);
+  songRow->unlockButton->GetComponent<Button>()->onClick.AddPersistentListener(
+      static_cast<SongUI*>(songRow), &SongUI::viewAdsToUnlock, "viewAdsToUnlock");
   panel->songUIPrefab = songRow;
   Ref<CharacterDetailUI> shownPanel(panel);
   AddButton(box->transform(), "Close", "CLOSE", PanelColors::muted, {0, 24}, {240, 70}, [shownPanel] {

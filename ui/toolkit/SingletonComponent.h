@@ -29,6 +29,9 @@ class SingletonComponent : public Behaviour {
     return instance.get();
   }
 
+  // The instance when there is one; never creates it.
+  static T* Existing() { return instance.get(); }
+
   // True when this component is the instance; otherwise this component (not
   // its object) is destroyed at the end of the frame.
   bool EnsureSingleInstance() {

@@ -5,6 +5,7 @@
 #include "core/music/MusicController.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/ui/GameUI.h"
+#include "core/scoring/HealthBar.h"
 
 namespace game {
 
@@ -56,6 +57,13 @@ void SetPlaySceneDresser(GameMode mode, PlaySceneDresser dresser) { SetModeMaker
 
 void DressModePlayScene(GameMode mode, GameController& controller, engine::GameObject& canvas) {
   if (auto dresser = ModeMaker<PlaySceneDresser>(mode)) dresser(controller, canvas);
+}
+
+void SetHealthBarMaker(GameMode mode, HealthBarMaker maker) { SetModeMaker(mode, maker); }
+
+HealthBar* AddHealthBar(engine::GameObject& object, GameMode mode) {
+  if (auto maker = ModeMaker<HealthBarMaker>(mode)) return maker(object);
+  return object.AddComponent<HealthBar>();
 }
 
 }  // namespace game

@@ -11,9 +11,12 @@ class GameObject;
 namespace game {
 
 class GameController;
+class GameUI;
+class HealthBar;
 class LevelController;
 class MusicController;
 class GameUI;
+class HealthBar;
 
 // Adds the mode's controller to the play's root and returns it. `level` is the
 // level the play reports to (its mode and challenge choice), or none.
@@ -40,5 +43,10 @@ GameUI* AddGameUI(engine::GameObject& uiRoot, GameMode mode);
 using PlaySceneDresser = void (*)(GameController& controller, engine::GameObject& canvas);
 void SetPlaySceneDresser(GameMode mode, PlaySceneDresser dresser);
 void DressModePlayScene(GameMode mode, GameController& controller, engine::GameObject& canvas);
+
+// A mode whose health reads otherwise brings its own bar.
+using HealthBarMaker = HealthBar* (*)(engine::GameObject& object);
+void SetHealthBarMaker(GameMode mode, HealthBarMaker maker);
+HealthBar* AddHealthBar(engine::GameObject& object, GameMode mode);
 
 }  // namespace game

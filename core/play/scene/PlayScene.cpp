@@ -156,9 +156,15 @@ void EnsureLevelController() {
   }
 }
 
+// The mode being built: its own parts where it brings them.
+GameMode BuiltMode() {
+  const LevelController* level = LevelController::ins;
+  return level ? level->gameMode : GameMode::FreePlay;
+}
+
 HealthBar* BuildHealthBar(Transform* parent) {
   GameObject* go = GameObject::CreateUI("HealthBar", parent);
-  auto* bar = go->AddComponent<HealthBar>();
+  auto* bar = AddHealthBar(*go, BuiltMode());
   bar->fillImage = GameObject::CreateUI("Fill", go->transform())->AddComponent<Image>();
   bar->iconSlider = GameObject::CreateUI("IconSlider", go->transform())->AddComponent<Slider>();
   bar->myIcon = GameObject::CreateUI("MyIcon", bar->iconSlider->transform())->AddComponent<Image>();
@@ -188,7 +194,7 @@ void BuildFpsCounter(Transform* canvas, const PlaySession& session) {
 
 GameUI* BuildGameUI(Transform* canvas, GameController* gc, HealthBar* bar) {
   GameObject* root = GameObject::CreateUI("GameUI", canvas);
-  auto* ui = AddGameUI(*root, gc->session->mode());
+  auto* ui = AddGameUI(*root, BuiltMode());
   ui->session = gc->session;
   Ref<GameUI> u(ui);
   Transform* t = root->transform();
@@ -309,7 +315,7 @@ void BuildPlayScene() {
   GameObject* musicObject = GameObject::Create("MusicController");
   auto* player = musicObject->AddComponent<MusicPlayer>();
   const LevelController* playLevel = LevelController::ins;
-  auto* music = AddMusicController(*musicObject, playLevel ? playLevel->gameMode : GameMode::FreePlay, playLevel);
+  auto* music = AddMusicController(*musicObject, BuiltMode(), playLevel);
   music->musicPlayer = Ref<MusicPlayer>(player);
   // The stage's beat and time triggers register with these when the map
   // comes in, and follow the play controller's song clock.

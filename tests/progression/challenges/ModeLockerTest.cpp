@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "modes/charactertest/CharacterTestModeLocker.h"
 #include "progression/challenges/ModeLocker.h"
 #include "tests/progression/conditions/ConditionFixture.h"
 #include "ui/popups/SomethingWentWrong.h"
@@ -27,12 +28,15 @@ class ModeLockerTest : public ConditionTest {
       level().weeksInfo.push_back(info);
     }
     saved_ = {GameConfig::CHALLENGE_UNLOCK_WEEK, GameConfig::SHOTTING_GAME_MODE_UNLOCK_WEEK,
-              GameConfig::TWO_DRUMMEL_MODE_UNLOCK_WEEK};
+              GameConfig::TWO_DRUMMEL_MODE_UNLOCK_WEEK, GameConfig::CHARACTER_TEST_MODE_UNLOCK_WEEK,
+              GameConfig::NODE_UP_MODE_UNLOCK_WEEk};
   }
   void TearDown() override {
     GameConfig::CHALLENGE_UNLOCK_WEEK = saved_[0];
     GameConfig::SHOTTING_GAME_MODE_UNLOCK_WEEK = saved_[1];
     GameConfig::TWO_DRUMMEL_MODE_UNLOCK_WEEK = saved_[2];
+    GameConfig::CHARACTER_TEST_MODE_UNLOCK_WEEK = saved_[3];
+    GameConfig::NODE_UP_MODE_UNLOCK_WEEk = saved_[4];
     ConditionTest::TearDown();
   }
   void OpenWeeksTo(int last) {
@@ -41,7 +45,7 @@ class ModeLockerTest : public ConditionTest {
   }
 
  private:
-  std::array<int, 3> saved_{};
+  std::array<int, 5> saved_{};
 };
 
 TEST_F(ModeLockerTest, AModeOpensOnceAStoryWeekAboveItsWeekIsOpen) {
@@ -73,6 +77,10 @@ TEST_F(ModeLockerTest, AModeOpensOnceAStoryWeekAboveItsWeekIsOpen) {
        []() -> ModeLocker* { return engine::GameObject::Create("Shooting")->AddComponent<ShottingGameModeLocker>(); }},
       {"versus", &GameConfig::TWO_DRUMMEL_MODE_UNLOCK_WEEK,
        []() -> ModeLocker* { return engine::GameObject::Create("Versus")->AddComponent<TwoDrummelModeLocker>(); }},
+      {"character test", &GameConfig::CHARACTER_TEST_MODE_UNLOCK_WEEK,
+       []() -> ModeLocker* { return engine::GameObject::Create("Test")->AddComponent<CharacterTestModeLocker>(); }},
+      {"note up", &GameConfig::NODE_UP_MODE_UNLOCK_WEEk,
+       []() -> ModeLocker* { return engine::GameObject::Create("NoteUp")->AddComponent<NodeUpModeLocker>(); }},
   };
   for (const Kind& k : kinds) {
     for (const Kind& other : kinds) *other.week = -1;
@@ -131,6 +139,34 @@ TEST_F(ModeLockerTest, AnOpenButtonKeepsItsLookAndItsClick) {
   button->onClick.Invoke();
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(button->colors.normalColor, normal);
+}
+
+// The character test's default week never locks it; set to a week, its
+// warning names that week's first singer; the note-up mode says its own.
+TEST_F(ModeLockerTest, TheCharacterTestAndNoteUpLockersWarnInTheirOwnWords) {
+  OpenWeeksTo(0);
+  GameConfig::CHARACTER_TEST_MODE_UNLOCK_WEEK = -1;
+  auto* test = engine::GameObject::Create("Test")->AddComponent<CharacterTestModeLocker>();
+  EXPECT_FALSE(test->IsLocked()) << "the default -1 is below every open week";
+  GameConfig::CHARACTER_TEST_MODE_UNLOCK_WEEK = 3;
+  GameConfig::NODE_UP_MODE_UNLOCK_WEEk = 3;
+  OpenWeeksTo(2);
+  engine::GameObject* panel = engine::GameObject::CreateUI("Warning");
+  auto* warning = panel->AddComponent<SomethingWentWrong>();
+  warning->txtContent = engine::GameObject::CreateUI("Content", panel->transform())->AddComponent<engine::Text>();
+  EXPECT_TRUE(test->IsLocked());
+  test->modeWarning = warning;
+  test->ShowLockedWarning();
+  EXPECT_EQ(warning->txtContent->text,
+            "Clear rival in STORY MODE to unlock.\n----------------\n<color=#1AA200>Play test your character</color>");
+  auto* noteUp = engine::GameObject::Create("NoteUp")->AddComponent<NodeUpModeLocker>();
+  noteUp->modeWarning = warning;
+  noteUp->ShowLockedWarning();
+  EXPECT_EQ(warning->txtContent->text,
+            "Clear rival in STORY MODE to unlock.\n----------------\n<color=#1AA200>Music note will move from bottom "
+            "to top like original game.</color>");
+  OpenWeeksTo(4);
+  EXPECT_FALSE(test->IsLocked()) << "opens once week 3 is passed";
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(CharacterTestListTest, TheSceneListsTheCharactersAndTheirSongsSkippingWha
   RunFrames(3);
   EXPECT_EQ(LevelController::ins->gameMode, GameMode::CharacterTest);
   auto items = Object::FindObjectsOfType<CharacterItemUI>();
-  ASSERT_EQ(items.size(), 4u) << "hero, rival, pal and stray; mute has no songs";
+  ASSERT_EQ(items.size(), 6u) << "hero, rival, pal, the two test characters and stray; mute has no songs";
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "mute has no songs"));
   CharacterItemUI* hero = items[0];
   EXPECT_EQ(hero->data.characterID, "hero");
@@ -105,7 +105,8 @@ TEST_F(CharacterTestListTest, TheSceneListsTheCharactersAndTheirSongsSkippingWha
   EXPECT_FALSE(rows->GetChild(1)->GetComponent<SongUI>()->isUnlocked);
   EXPECT_EQ(LevelController::ins->currentCharacterIndex, 0);
 
-  items[3]->ShowCharacterDetail();
+  EXPECT_EQ(items[3]->gameObject()->name, "CharacterItem:chime");
+  items[5]->ShowCharacterDetail();
   RunFrames(1);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "unknown song no-such-song"));
   int live = 0;

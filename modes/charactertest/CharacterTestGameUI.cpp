@@ -1,0 +1,37 @@
+#include "modes/charactertest/CharacterTestGameUI.h"
+
+#include "content/songs/Song.h"
+#include "engine/objects/GameObject.h"
+
+namespace game {
+
+GameUI* CharacterTestGameUI::AddTo(engine::GameObject& object) { return object.AddComponent<CharacterTestGameUI>(); }
+
+HealthBar* CharacterTestHealthBar::AddTo(engine::GameObject& object) {
+  return object.AddComponent<CharacterTestHealthBar>();
+}
+
+std::string CharacterTestGameUI::ScoreLine(int score, int misses, float accuracy, const std::string& singer,
+                                           const std::string& songName, float speedRate, const std::string& rating) {
+  const std::vector<FormatArg> args{
+      FormatArg(FormatScore(score)), FormatArg(misses),    FormatArg(accuracy), FormatArg(singer),
+      FormatArg(songName),           FormatArg(speedRate), FormatArg(""),       FormatArg(rating)};
+  return FormatTranslated("{4} | Speed:x{5:0.#}\n Score:{0} | Accuracy:{2}% | Rating:{7}", args);
+}
+
+void CharacterTestGameUI::UpdateScoreInfo() {
+  if (textInfo == nullptr) return;
+  IGameUIHost* host = PlayScreenServices::Host();
+  const IGameUIHost::ScoreInfo info = host != nullptr ? host->GetScoreInfo() : IGameUIHost::ScoreInfo{};
+  std::string singer, songName;
+  if (session && session->HasLevel())
+    if (auto song = session->CurrentSong()) {
+      singer = song->singer;
+      songName = song->songName;
+    }
+  const int levelScore = session ? session->RunScore() : 0;
+  textInfo->text = ScoreLine(levelScore + info.score, info.missCount, info.accuracy, singer, songName, info.speedRate,
+                             info.ratingFC);
+}
+
+}  // namespace game

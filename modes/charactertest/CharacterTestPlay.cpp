@@ -1,0 +1,135 @@
+#include "modes/charactertest/CharacterTestPlay.h"
+
+#include <algorithm>
+
+#include "core/play/config/GameConfig.h"
+#include "engine/input/Input.h"
+#include "engine/objects/Transform.h"
+
+namespace game {
+
+int CharacterTestPlay::GetCoinBonus(GameResult result) {
+  if (result != GameResult::WIN) return 0;
+  const int n = song ? song->GetCoinBonus(session->difficulty()) : -1;
+  // No character coin multiplier: the test character is not the player's own.
+  return n == -1 ? GameConfig::NUM_COIN_BONUS_EACH_SONG_CHARACTER_TEST : n;
+}
+
+std::vector<BoxBase*> CharacterTestPlay::CollectTouchCandidates(bool longOnly, bool wantTouched, int touchIndex) {
+  std::vector<BoxBase*> found;
+  auto take = [&](SceneObjectPool& pool, bool longPool) {
+    for (size_t i = 0; i < pool.usedItems.size(); ++i) {
+      BoxBase* b = LiveBox(pool, i);
+      if (!b || b->isOpponent) continue;
+      if (b->touchIndex != -1 && b->touchIndex != touchIndex) continue;
+      // A held note is a candidate until its touch ends, touched or not.
+      const bool fits = longPool ? (!wantTouched || b->isTouched) && !b->IsTouchEnd() : b->isTouched == wantTouched;
+      if (fits && std::find(found.begin(), found.end(), b) == found.end()) found.push_back(b);
+    }
+  };
+  if (!longOnly) take(boxSquarePool, false);
+  for (auto& [key, pool] : specialBoxPoolHash) {
+    if (longOnly && key.find("long") == std::string::npos) continue;
+    take(*pool, false);
+  }
+  take(boxSquareLongPool, true);
+  SortCandidates(found);
+  return found;
+}
+
+void CharacterTestPlay::SortCandidates(std::vector<BoxBase*>& found) const {
+  std::stable_sort(found.begin(), found.end(), [](BoxBase* a, BoxBase* b) {
+    return a->transform()->localPosition.y < b->transform()->localPosition.y;
+  });
+}
+
+void CharacterTestPlay::PauseAtLineIfUntouched() {
+  if (gameState == GameState::PREPARING || gameState == GameState::PAUSE || gameState == GameState::PAUSE_TUTORIAL)
+    return;
+  // With nobody to tap (auto play, a bot), the notes play through.
+  if (GameConfig::AUTO_PLAY || IsAutoPlayTriggered() || session->IsBotPlay()) return;
+  const float offset = PauseLineOffset();
+  for (SceneObjectPool* pool : {&boxSquarePool, &boxSquareLongPool})
+    for (size_t i = 0; i < pool->usedItems.size(); ++i) {
+      BoxBase* b = LiveBox(*pool, i);
+      if (b && !b->isTouched && !b->isOpponent && IsBoxOverLine(b, offset)) PauseTutorial();
+    }
+}
+
+void CharacterTestPlay::ClaimNote(BoxBase* note, int touchIndex, Vector3 world) {
+  ++tapCount;
+  lastMusicJump = 0;
+  const float jump = MusicJumpFor(*note);
+  if (jump > 0 && musicController && boxsContainer) {
+    // The music and the notes move together, so the note meets the line as the music reaches it.
+    musicController->SetTimePlayMusic(static_cast<float>(songClock.Now()) + jump);
+    songClock.scroll.Shift(jump);
+    boxsContainer->localPosition.y -= jump * boxSpeed;
+    containerMotion.Moved();
+    boxContainerPosition = boxsContainer->position();
+    containerMotion.RefreshLiveBoxes();
+    lastMusicJump = jump;
+  }
+  TouchBox(note, touchIndex, world, Vector2(world.x, world.y));
+}
+
+Vector3 CharacterTestPlay::ToWorld(Vector2 screen) const {
+  if (Camera* camera = mainCamera.get()) return camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0));
+  return {screen.x, screen.y, 0};
+}
+
+void CharacterTestPlay::HandleFingers() {
+  const int count = Input::touchCount();
+  if (count == 0) {
+    heldBoxObjects.clear();
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    const Touch t = Input::GetTouch(i);
+    const Vector3 w = ToWorld(t.position);
+    switch (t.phase) {
+      case TouchPhase::Began: {
+        std::vector<BoxBase*> c = CollectTouchCandidates(false, false, i);
+        if (c.empty()) break;
+        heldBoxObjects.emplace_back(c.front()->gameObject());
+        c.front()->touchIndex = i;
+        ClaimNote(c.front(), i, w);
+        break;
+      }
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary:
+        for (BoxBase* b : CollectTouchCandidates(true, false, i)) HoldLongBox(b, i, w);
+        break;
+      case TouchPhase::Ended:
+      case TouchPhase::Canceled:
+        for (BoxBase* b : CollectTouchCandidates(false, true, i)) ReleaseBox(b, i);
+        break;
+    }
+  }
+}
+
+void CharacterTestPlay::HandleMouse() {
+  const Vector3 m = Input::mousePosition();
+  const Vector3 w = ToWorld(Vector2(m.x, m.y));
+  if (Input::GetMouseButtonDown(0)) {
+    std::vector<BoxBase*> c = CollectTouchCandidates(false, false, 0);
+    if (!c.empty()) {
+      heldBoxObjects.emplace_back(c.front()->gameObject());
+      ClaimNote(c.front(), 0, w);
+    }
+  }
+  if (Input::GetMouseButton(0))
+    for (BoxBase* b : CollectTouchCandidates(true, false, 0)) HoldLongBox(b, 0, w);
+  if (Input::GetMouseButtonUp(0) && !heldBoxObjects.empty()) {
+    GameObject* first = heldBoxObjects.front().get();
+    ReleaseBox(first ? first->GetComponent<BoxBase>() : nullptr, 0);
+  }
+}
+
+void CharacterTestPlay::HandleTouch() {
+  if (Input::touchSupported()) HandleFingers();
+  else HandleMouse();
+  PauseAtLineIfUntouched();
+}
+
+}  // namespace game
