@@ -1,14 +1,12 @@
 #include "core/scoring/ScoringPlay.h"
 
-#include "core/play/level/GameStatic.h"
 #include "engine/settings/Settings.h"
 #include "ui/settings/SettingController.h"
 
 namespace game {
 
 IScoringPlayController* ScoringPlay::Controller() {
-  if (auto* direct = GameStatic::GameControllerAs<IScoringPlayController>()) return direct;
-  auto* source = GameStatic::GameControllerAs<IScoringPlayControllerSource>();
+  IScoringPlayControllerSource* source = IScoringPlayControllerSource::current;
   return source ? source->ScoringController() : nullptr;
 }
 

@@ -55,12 +55,14 @@ class IScoringPlayController {
   virtual float GetAccuracy() const = 0;
 };
 
-// A play controller whose own members clash with the interface above hands
-// out an object that answers for it.
+// Hands out the object that answers for the running play (a play
+// controller's own members clash with the interface above); the play scene
+// installs its play's for as long as the scene lives.
 class IScoringPlayControllerSource {
  public:
   virtual ~IScoringPlayControllerSource() = default;
   virtual IScoringPlayController* ScoringController() = 0;
+  static inline IScoringPlayControllerSource* current = nullptr;
 };
 
 // A frame animation of an image whose frames can be replaced (restarting it).

@@ -3,26 +3,27 @@
 namespace game {
 namespace {
 
-LevelState::SongListProvider& SongLists() {
-  static LevelState::SongListProvider p;
-  return p;
-}
-LevelState::EventIdProvider& EventIds() {
-  static LevelState::EventIdProvider p;
-  return p;
+const LevelStateSource*& CurrentLevelStateSource() {
+  static const LevelStateSource* source = nullptr;
+  return source;
 }
 
 }  // namespace
 
-std::vector<LevelSongRef> LevelState::SongList() { return SongLists() ? SongLists()() : std::vector<LevelSongRef>{}; }
+LevelStateSource::LevelStateSource() { CurrentLevelStateSource() = this; }
 
-std::string LevelState::EventId() { return EventIds() ? EventIds()() : std::string(); }
-
-void LevelState::SetProviders(SongListProvider songs, EventIdProvider eventId) {
-  SongLists() = std::move(songs);
-  EventIds() = std::move(eventId);
+LevelStateSource::~LevelStateSource() {
+  if (CurrentLevelStateSource() == this) CurrentLevelStateSource() = nullptr;
 }
 
-void LevelState::Reset() { SetProviders(nullptr, nullptr); }
+std::vector<LevelSongRef> LevelState::SongList() {
+  const LevelStateSource* source = CurrentLevelStateSource();
+  return source ? source->SongList() : std::vector<LevelSongRef>{};
+}
+
+std::string LevelState::EventId() {
+  const LevelStateSource* source = CurrentLevelStateSource();
+  return source ? source->EventId() : std::string();
+}
 
 }  // namespace game

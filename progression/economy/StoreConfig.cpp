@@ -63,6 +63,4 @@ void StoreConfig::SetReaders(IntReader ints, TextReader texts) {
   TextSource() = std::move(texts);
 }
 
-void StoreConfig::Reset() { SetReaders(nullptr, nullptr); }
-
 }  // namespace game

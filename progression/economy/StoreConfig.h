@@ -19,8 +19,6 @@ class StoreConfig {
   static std::string Text(const std::string& name);
 
   static void SetReaders(IntReader ints, TextReader texts);
-  // Back to the built-in defaults only.
-  static void Reset();
 
   // The built-in default of a setting (0 / empty for names not listed).
   static int DefaultInt(const std::string& name);

@@ -65,8 +65,6 @@ class GameController : public SceneController,
                        public IRevivalController,
                        public IReplayController,
                        public IGameController,
-                       public IScoringPlayControllerSource,
-                       public IPlayScreenHosts,
                        public IChartEventTarget,
                        public ISettingsPlay,
                        public INoteHost,
@@ -297,7 +295,7 @@ class GameController : public SceneController,
 
   // --- note visuals and events ---
   // The scoring widgets' view of this controller (see PlayScoringLink).
-  IScoringPlayController* ScoringController() override;
+  IScoringPlayController* ScoringController();
   // Makes the scene's bar the play's health: health changes go to it and its
   // death event starts PreGameOver. None unlinks.
   // The widget is then healthBarWidget.
@@ -491,8 +489,6 @@ class GameController : public SceneController,
   // play; the effects link owns the camera and the chart-event effects.
   PlayScreensLink screensLink{*this};
   PlayEffectsLink effectsLink{*this};
-  IGameUIHost* GameUIHost() override;
-  IPreGameOverHost* PreGameOverHost() override;
   // The chart's "Focus Character" listener: "player", "opponent" or "partner".
   void FocusCharacter(const std::string& side);
   // The note-driven focus rule, as a note reaches the perfect line.

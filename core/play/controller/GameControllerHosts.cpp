@@ -1,7 +1,9 @@
-// The play controller's own steps behind its screen and effects links, and
-// the chart events and camera focus it drives.
+// The play controller's own steps behind its screen and effects links, the
+// chart events and camera focus it drives, and the install that puts its
+// links where the screens find them.
 #include "core/music/MusicController.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/controller/PlayHostInstall.h"
 #include "core/stage/Character.h"
 #include "engine/objects/Messages.h"
 #include "engine/settings/Settings.h"
@@ -83,8 +85,32 @@ void GameController::SetVolume(bool isVoice, float factor) {
   if (MusicPlayer* player = PlayerOf(songClock.beats.get())) player->SetVolume(isVoice, factor);
 }
 
-IGameUIHost* GameController::GameUIHost() { return &screensLink; }
+// ---------------------------------------------------------------- install
 
-IPreGameOverHost* GameController::PreGameOverHost() { return &screensLink; }
+PlayHostInstall::PlayHostInstall(GameController* controller) : controller_(controller) {
+  IPlayScreenHosts::current = this;
+  IScoringPlayControllerSource::current = this;
+}
+
+PlayHostInstall::~PlayHostInstall() {
+  // A play made meanwhile may have put its own in.
+  if (IPlayScreenHosts::current == this) IPlayScreenHosts::current = nullptr;
+  if (IScoringPlayControllerSource::current == this) IScoringPlayControllerSource::current = nullptr;
+}
+
+IGameUIHost* PlayHostInstall::GameUIHost() {
+  GameController* gc = controller_.get();
+  return gc ? &gc->screensLink : nullptr;
+}
+
+IPreGameOverHost* PlayHostInstall::PreGameOverHost() {
+  GameController* gc = controller_.get();
+  return gc ? &gc->screensLink : nullptr;
+}
+
+IScoringPlayController* PlayHostInstall::ScoringController() {
+  GameController* gc = controller_.get();
+  return gc ? gc->ScoringController() : nullptr;
+}
 
 }  // namespace game

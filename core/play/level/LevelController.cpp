@@ -123,20 +123,29 @@ bool LevelController::BeginSong(GameMode mode, const std::string& songId, bool i
 void LevelController::OnDestroy() {
   if (ins != this) return;
   ins = nullptr;
-  LevelState::Reset();
+  storeLink_.reset();
 }
+
+namespace {
+// The level as the stores read it.
+class LevelControllerStoreLink : public LevelStateSource {
+ public:
+  std::vector<LevelSongRef> SongList() const override {
+    std::vector<LevelSongRef> out;
+    if (LevelController::ins)
+      for (const auto& s : LevelController::ins->listSong) out.push_back({s->id, s->weekId});
+    return out;
+  }
+  std::string EventId() const override {
+    return LevelController::ins ? LevelController::ins->EventIdText() : std::string();
+  }
+};
+}  // namespace
 
 void LevelController::InstallStoreLinks() {
   // The stores read the current song list and event id from here, and the
   // settings they need from the game configuration.
-  LevelState::SetProviders(
-      [] {
-        std::vector<LevelSongRef> out;
-        if (ins)
-          for (const auto& s : ins->listSong) out.push_back({s->id, s->weekId});
-        return out;
-      },
-      [] { return ins ? ins->EventIdText() : std::string(); });
+  storeLink_ = std::make_shared<LevelControllerStoreLink>();
   GameConfig::LinkToStores();
 }
 

@@ -21,6 +21,8 @@ namespace game {
 class Song;
 class SongData;
 
+class LevelStateSource;
+
 class LevelController : public engine::Behaviour {
  public:
   using GameMode = game::GameMode;
@@ -218,6 +220,7 @@ class LevelController : public engine::Behaviour {
   const EventDataMaster* CurrentEvent() const;
   void LoadCachedSongData();
   void InstallStoreLinks();
+  std::shared_ptr<LevelStateSource> storeLink_;
   int IndexOfId(const std::string& id) const;
   const WeekInfo* FindWeek(int week) const;
   const WeekInfo* FindWeekById(const std::string& weekId) const;

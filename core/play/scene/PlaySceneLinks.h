@@ -11,6 +11,7 @@
 #include "core/music/MusicPlayHost.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/MusicControllerLink.h"
+#include "core/play/controller/PlayHostInstall.h"
 #include "core/play/controller/PlayServices.h"
 #include "core/play/ui/GameUI.h"
 #include "core/stage/StagePlay.h"
@@ -86,9 +87,10 @@ class PlayCameraDriver : public Behaviour {
 };
 
 // The play's answers to the stage (beat, step, beat listeners, health bar
-// redraw) and to on-screen tap sprites, installed while the game scene
-// lives. Its object comes before the controller's, so the tap sprites follow
-// a frame's touches before the lanes read them.
+// redraw), to on-screen tap sprites, to the play screens and to the scoring
+// widgets, installed while the game scene lives. Its object comes before the
+// controller's, so the tap sprites follow a frame's touches before the lanes
+// read them.
 class PlaySceneHosts : public Behaviour, public ITapSpriteHost {
  public:
   std::string TypeName() const override { return "PlaySceneHosts"; }
@@ -106,6 +108,7 @@ class PlaySceneHosts : public Behaviour, public ITapSpriteHost {
  private:
   Ref<GameController> controller_;
   std::unique_ptr<BeatTickerStagePlay> stage_;
+  std::unique_ptr<PlayHostInstall> links_;
 };
 
 // What the scene adds once the controller's level load is done: the camera

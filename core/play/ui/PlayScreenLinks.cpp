@@ -1,6 +1,5 @@
 #include "core/play/ui/PlayScreenLinks.h"
 
-#include "core/play/level/GameStatic.h"
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/objects/EngineStatics.h"
 #include "platform/PlatformServices.h"
@@ -79,12 +78,12 @@ std::string PlayScreenServices::TranslateKey(const std::string& key, const std::
 }
 
 IGameUIHost* PlayScreenServices::Host() {
-  IPlayScreenHosts* play = GameStatic::GameControllerAs<IPlayScreenHosts>();
+  IPlayScreenHosts* play = IPlayScreenHosts::current;
   return play ? play->GameUIHost() : nullptr;
 }
 
 IPreGameOverHost* PlayScreenServices::PreGameOverHost() {
-  IPlayScreenHosts* play = GameStatic::GameControllerAs<IPlayScreenHosts>();
+  IPlayScreenHosts* play = IPlayScreenHosts::current;
   return play ? play->PreGameOverHost() : nullptr;
 }
 

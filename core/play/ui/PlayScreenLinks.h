@@ -1,9 +1,9 @@
 #pragma once
 // What the in-play display, the end-of-play panels and the lose sequence
-// need of the running play and of services that live elsewhere. The running
-// play (GameStatic's gameController) hands out the objects that answer for
-// it; the service hooks have working defaults or count as absent, and tests
-// replace them with recording doubles.
+// need of the running play and of services that live elsewhere. The play
+// scene installs the objects that answer for its play; the service hooks
+// have working defaults or count as absent, and tests replace them with
+// recording doubles.
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,11 +81,13 @@ class IPreGameOverHost {
 };
 
 // What the screens find on the running play: the objects that answer for it.
+// The play scene installs its play's for as long as the scene lives.
 class IPlayScreenHosts {
  public:
   virtual ~IPlayScreenHosts() = default;
   virtual IGameUIHost* GameUIHost() = 0;
   virtual IPreGameOverHost* PreGameOverHost() = 0;
+  static inline IPlayScreenHosts* current = nullptr;
 };
 
 // The adverts of the play screens.

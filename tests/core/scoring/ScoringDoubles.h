@@ -49,8 +49,16 @@ class FakeStage : public IHealthBarStage {
   IHealthBarCharacter* CurrentPartnerPlayer() const override { return const_cast<FakeCharacter*>(&partner); }
 };
 
-class FakePlayController : public engine::Behaviour, public IScoringPlayController {
+class FakePlayController : public engine::Behaviour,
+                           public IScoringPlayController,
+                           public IScoringPlayControllerSource {
  public:
+  // Installed as the running play for as long as it lives.
+  void Awake() override { IScoringPlayControllerSource::current = this; }
+  void OnDestroy() override {
+    if (IScoringPlayControllerSource::current == this) IScoringPlayControllerSource::current = nullptr;
+  }
+  IScoringPlayController* ScoringController() override { return this; }
   bool playing = true;
   float controllerMaxHealth = 0;
   IHealthBarStage* stage = nullptr;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/play/config/GameConfig.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "online/stores/CachedAssetDataStorage.h"
-#include "progression/economy/StoreConfig.h"
 
 namespace game {
 namespace {
@@ -23,7 +23,6 @@ class CachedAssetDataStorageTest : public engine::EngineTest {
   }
   void TearDown() override {
     Clock::Reset();
-    StoreConfig::Reset();
     EngineTest::TearDown();
   }
   const DateTime now{2024, 5, 10, 22, 0, 0, DateTimeKind::Utc};
@@ -57,12 +56,8 @@ TEST_F(CachedAssetDataStorageTest, ExpiryIsStrictlyOlderThanTheLimit) {
 TEST_F(CachedAssetDataStorageTest, OneArgumentFormUsesConfiguredHours) {
   store.SetCachedTime(now.AddHours(-13), "u");
   EXPECT_TRUE(store.IsExpired("u")) << "12 hours by default";
-  StoreConfig::SetReaders(
-      [](const std::string& n) -> std::optional<int> {
-        if (n == "NUM_HOUR_EXPIRE_SONGDATA") return 48;
-        return std::nullopt;
-      },
-      nullptr);
+  GameConfig::NUM_HOUR_EXPIRE_SONGDATA = 48;
+  GameConfig::LinkToStores();
   EXPECT_FALSE(store.IsExpired("u"));
   store.SetCachedTime(now.AddHours(-49), "u");
   EXPECT_TRUE(store.IsExpired("u"));

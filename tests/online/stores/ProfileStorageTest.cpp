@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "engine/log/Debug.h"
 #include "engine/settings/Settings.h"
@@ -9,7 +10,6 @@
 #include "online/stores/ProfileStorage.h"
 #include "progression/economy/LevelState.h"
 #include "progression/economy/PlayerDataStore.h"
-#include "progression/economy/StoreConfig.h"
 
 namespace game {
 namespace {
@@ -28,13 +28,20 @@ class ProfileStorageTest : public engine::EngineTest {
   }
   void TearDown() override {
     Clock::Reset();
-    LevelState::Reset();
-    StoreConfig::Reset();
     EngineTest::TearDown();
   }
-  void SetEvent(std::string id) {
-    LevelState::SetProviders(nullptr, [id] { return id; });
-  }
+  // A level running this event.
+  class EventLevel : public LevelStateSource {
+   public:
+    explicit EventLevel(std::string id) : id_(std::move(id)) {}
+    std::vector<LevelSongRef> SongList() const override { return {}; }
+    std::string EventId() const override { return id_; }
+
+   private:
+    std::string id_;
+  };
+  void SetEvent(std::string id) { level = std::make_unique<EventLevel>(std::move(id)); }
+  std::unique_ptr<EventLevel> level;
   ProfileStorage store;
 };
 

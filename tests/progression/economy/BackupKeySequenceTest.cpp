@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/settings/Settings.h"
 #include "progression/economy/BackupKeySequence.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -13,16 +15,26 @@ using engine::Settings;
 class BackupKeySequenceTest : public StoreTest {
  protected:
   // A recording stand-in for the level controller.
+  class RecordingLevel : public LevelStateSource {
+   public:
+    RecordingLevel(BackupKeySequenceTest& test, std::vector<LevelSongRef> songs, std::string eventId)
+        : test_(test), songs_(std::move(songs)), eventId_(std::move(eventId)) {}
+    std::vector<LevelSongRef> SongList() const override {
+      ++test_.songListReads;
+      return songs_;
+    }
+    std::string EventId() const override {
+      ++test_.eventIdReads;
+      return eventId_;
+    }
+
+   private:
+    BackupKeySequenceTest& test_;
+    std::vector<LevelSongRef> songs_;
+    std::string eventId_;
+  };
   void UseLevel(std::vector<LevelSongRef> songs, std::string eventId) {
-    LevelState::SetProviders(
-        [this, songs] {
-          ++songListReads;
-          return songs;
-        },
-        [this, eventId] {
-          ++eventIdReads;
-          return eventId;
-        });
+    level = std::make_unique<RecordingLevel>(*this, std::move(songs), std::move(eventId));
   }
   static std::vector<std::string> Keys(const BackupKeySequence& seq) {
     std::vector<std::string> keys;
@@ -32,6 +44,7 @@ class BackupKeySequenceTest : public StoreTest {
   }
   int songListReads = 0;
   int eventIdReads = 0;
+  std::unique_ptr<RecordingLevel> level;
 };
 
 TEST_F(BackupKeySequenceTest, EmptySongListGivesOneKeyPerModeAndTheCoin) {

@@ -1,10 +1,13 @@
 #pragma once
-// Engine fixture plus a clean player store: run flags, configuration readers
-// and level state back to their start values around every test.
+// Engine fixture for the player stores; the engine's reset puts the run
+// flags and the game configuration they read back to their start values.
 #include <map>
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "core/play/config/GameConfig.h"
 #include "engine/testing/EngineTest.h"
 #include "progression/economy/LevelState.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -14,29 +17,12 @@ namespace game {
 
 class StoreTest : public engine::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    StoreConfig::Reset();
-    LevelState::Reset();
-  }
-  void TearDown() override {
-    StoreConfig::Reset();
-    LevelState::Reset();
-    EngineTest::TearDown();
-  }
-  // Overrides configuration values by name for this test.
-  void SetConfig(std::map<std::string, int> ints, std::map<std::string, std::string> texts = {}) {
-    StoreConfig::SetReaders(
-        [ints](const std::string& n) -> std::optional<int> {
-          auto it = ints.find(n);
-          if (it == ints.end()) return std::nullopt;
-          return it->second;
-        },
-        [texts](const std::string& n) -> std::optional<std::string> {
-          auto it = texts.find(n);
-          if (it == texts.end()) return std::nullopt;
-          return it->second;
-        });
+  // Sets game configuration values by name for this test, as the remote
+  // configuration does, and links the stores to it as the game does.
+  void SetConfig(const std::map<std::string, int>& ints, const std::map<std::string, std::string>& texts = {}) {
+    for (const auto& [name, value] : ints) ASSERT_TRUE(GameConfig::SetInt(name, value)) << name;
+    for (const auto& [name, value] : texts) ASSERT_TRUE(GameConfig::SetString(name, value)) << name;
+    GameConfig::LinkToStores();
   }
 };
 

@@ -1,5 +1,8 @@
 // The controller's damage rules through the scene's health bar widget.
+#include <memory>
+
 #include "core/play/controller/HealthBarLink.h"
+#include "core/play/controller/PlayHostInstall.h"
 #include "core/play/level/GameStatic.h"
 #include "core/scoring/ScoringPlay.h"
 #include "core/stage/Character.h"
@@ -25,6 +28,7 @@ class HealthBarLinkTest : public PlayFixture {
     PlayFixture::SetUp();
     GameStatic::ins = Create("Static")->AddComponent<GameStatic>();
     GameStatic::ins->gameController = Ref<Behaviour>(gc);
+    hosts = std::make_unique<PlayHostInstall>(gc);
     bar = Create("HealthBar")->AddComponent<HealthBar>();
     gc->LinkHealthBar(bar);
   }
@@ -34,6 +38,7 @@ class HealthBarLinkTest : public PlayFixture {
   }
   int PreGameOvers() const { return static_cast<CountingController*>(gc)->preGameOvers; }
   HealthBar* bar = nullptr;
+  std::unique_ptr<PlayHostInstall> hosts;
 };
 
 TEST_F(HealthBarLinkTest, MissesAndHitsMoveTheWidget) {

@@ -3,8 +3,12 @@
 // controller's state, and how the screens find it.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/play/controller/PlayHostInstall.h"
 #include "core/play/controller/PlayScreensLink.h"
 #include "core/play/level/GameStatic.h"
+#include "core/scoring/ScoringPlay.h"
 #include "core/stage/MapData.h"
 #include "core/timing/BPMTick.h"
 #include "engine/image/Texture2D.h"
@@ -136,24 +140,32 @@ TEST_F(PlayScreensLinkTest, TheLoseSequencesNoteIsAPlainCopyBoundToThePlay) {
   EXPECT_EQ(l.CreateSquareNote(0), nullptr);
 }
 
-TEST_F(PlayScreensLinkTest, TheScreensFindTheRunningPlaysLinkAndNoneWithoutAPlay) {
-  EXPECT_EQ(PlayScreenServices::Host(), nullptr);  // no play registry
-  EXPECT_EQ(PlayScreenServices::PreGameOverHost(), nullptr);
-  auto* registry = Create("Static")->AddComponent<GameStatic>();
-  ASSERT_EQ(GameStatic::ins, registry);
-  registry->gameController = Ref<Behaviour>();
-  EXPECT_EQ(PlayScreenServices::Host(), nullptr);  // no running play
-  EXPECT_EQ(PlayScreenServices::PreGameOverHost(), nullptr);
-
-  registry->gameController = Ref<Behaviour>(gc);
-  EXPECT_EQ(PlayScreenServices::Host(), &gc->screensLink);
-  EXPECT_EQ(PlayScreenServices::PreGameOverHost(), &gc->screensLink);
-
-  // The play ends: its link goes with it.
-  Object::DestroyImmediate(gc->gameObject());
-  gc = nullptr;
+TEST_F(PlayScreensLinkTest, TheScreensFindTheInstalledPlaysLinkAndNoneWithoutAPlay) {
+  // A controller alone is not the running play: only installed hosts are found.
   EXPECT_EQ(PlayScreenServices::Host(), nullptr);
   EXPECT_EQ(PlayScreenServices::PreGameOverHost(), nullptr);
+  EXPECT_EQ(ScoringPlay::Controller(), nullptr);
+  {
+    auto earlier = std::make_unique<PlayHostInstall>(gc);
+    EXPECT_EQ(PlayScreenServices::Host(), &gc->screensLink);
+    EXPECT_EQ(PlayScreenServices::PreGameOverHost(), &gc->screensLink);
+    EXPECT_EQ(ScoringPlay::Controller(), gc->ScoringController());
+
+    // The next scene installs before the last one goes: its hosts stay.
+    PlayHostInstall next(gc);
+    earlier.reset();
+    EXPECT_EQ(IPlayScreenHosts::current, &next);
+    EXPECT_EQ(IScoringPlayControllerSource::current, &next);
+
+    // The play ends while installed: its link goes with it.
+    Object::DestroyImmediate(gc->gameObject());
+    gc = nullptr;
+    EXPECT_EQ(PlayScreenServices::Host(), nullptr);
+    EXPECT_EQ(PlayScreenServices::PreGameOverHost(), nullptr);
+    EXPECT_EQ(ScoringPlay::Controller(), nullptr);
+  }
+  EXPECT_EQ(IPlayScreenHosts::current, nullptr);
+  EXPECT_EQ(IScoringPlayControllerSource::current, nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/music/MusicController.h"
 #include "core/music/MusicPlayer.h"
 #include "core/play/controller/MusicControllerLink.h"
+#include "core/play/controller/PlayHostInstall.h"
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/level/GameStatic.h"
 #include "core/scoring/GameAccuracyHandler.h"
@@ -80,6 +81,7 @@ class RealMusicPlayTest : public PlayFixture {
     // The scene's health bar and judgement pop-ups instead of the recording doubles.
     GameStatic::ins = Create("Static")->AddComponent<GameStatic>();
     GameStatic::ins->gameController = Ref<Behaviour>(gc);
+    hosts = std::make_unique<PlayHostInstall>(gc);
     bar = Create("HealthBar")->AddComponent<HealthBar>();
     gc->LinkHealthBar(bar);
     GameObject* pop = Create("HitText");
@@ -178,6 +180,7 @@ class RealMusicPlayTest : public PlayFixture {
   SceneFeedback fx;
   std::unique_ptr<MusicControllerLink> link;
   std::unique_ptr<BeatTickerStagePlay> stage;
+  std::unique_ptr<PlayHostInstall> hosts;
   ChartHost host;
   Song song;
   MapData* map = nullptr;

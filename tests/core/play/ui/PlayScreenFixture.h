@@ -1,7 +1,8 @@
 #pragma once
 // A play scene for the in-play display and the end-of-play screens: a
-// recording play controller behind GameStatic, recording adverts and sound
-// hooks, and a level controller with one song.
+// recording play controller that installs itself as the play's hosts and
+// stands behind GameStatic, recording adverts and sound hooks, and a level
+// controller with one song.
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +47,12 @@ class RecordingPlayHost : public Behaviour,
 
   void Log(const std::string& s) { calls->push_back(s); }
 
-  // It answers for the play itself.
+  // It answers for the play itself, installed as the play scene installs its
+  // own, for as long as it lives.
+  void Awake() override { IPlayScreenHosts::current = this; }
+  void OnDestroy() override {
+    if (IPlayScreenHosts::current == this) IPlayScreenHosts::current = nullptr;
+  }
   IGameUIHost* GameUIHost() override { return this; }
   IPreGameOverHost* PreGameOverHost() override { return this; }
 
