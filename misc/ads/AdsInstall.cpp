@@ -1,0 +1,31 @@
+#include "misc/ads/AdsInstall.h"
+
+#include <memory>
+
+#include "core/play/ui/PlayBannerArea.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Object.h"
+#include "misc/ads/AdsBannerStore.h"
+#include "misc/ads/AdsManager.h"
+#include "misc/ads/AdsManagerLinks.h"
+#include "misc/ads/AppOpenAdsManager.h"
+#include "ui/home/HomeServices.h"
+
+namespace game {
+
+void AdsInstall::Install() {
+  AdsBannerStore::Register();
+  static AdsManagerPlayScreenAds playScreenAds;
+  static AdsManagerReviveAds reviveAds;
+  SceneFlowServices::ads = std::make_shared<AdsManagerSceneAds>();
+  ResultServices::ads = std::make_shared<AdsManagerResultAds>();
+  PlayScreenServices::ads = &playScreenAds;
+  PlayPanelServices::ads = &reviveAds;
+  HomeServices::appOpenAds = AppOpenAdsManager::Instance();
+  PlayBannerArea::installed = &AdsManager::Instance();
+  engine::GameObject* host = engine::GameObject::Create("AdsManager");
+  host->AddComponent<AdsHost>();
+  engine::Object::DontDestroyOnLoad(host);
+}
+
+}  // namespace game
