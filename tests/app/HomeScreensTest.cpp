@@ -948,9 +948,10 @@ TEST(HomeLinks, OnlyWebAndStoreLinksOpen) {
     const char* url;
     bool opens;
   };
-  for (const Case c : {Case{"https://example.org/x", true}, Case{"HTTP://example.org", true},
-                       Case{"market://details?id=a", true}, Case{"javascript:alert(1)", false},
-                       Case{"file:///etc/passwd", false}, Case{"intent://x", false}, Case{"example.org", false}})
+  for (const Case c :
+       {Case{"https://example.org/x", true}, Case{"HTTPS://example.org", true}, Case{"http://example.org", false},
+        Case{"market://details?id=a", true}, Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false},
+        Case{"intent://x", false}, Case{"example.org", false}})
     EXPECT_EQ(game::HomeServices::IsOpenableLink(c.url), c.opens) << c.url;
 }
 

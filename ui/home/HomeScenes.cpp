@@ -33,6 +33,7 @@
 #include "progression/rewards/WeekProgressionUI.h"
 #include "ui/home/CharacterSubScreen.h"
 #include "ui/home/HomeController.h"
+#include "ui/home/LocalAdsBannerController.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/home/WeekSelect.h"
 #include "ui/localisation/TextTranslatorUI.h"
@@ -45,6 +46,7 @@
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/settings/SettingsScreen.h"
+#include "ui/support/SupportScreen.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/KitScene.h"
@@ -469,6 +471,20 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
              On(hub, &ModeSelectController::OnClickFoodMode));
   MakeButton(t, "btnLandscape", "SIDEWAYS", PanelColors::replay, {230, -250}, {210, 84},
              On(hub, &ModeSelectController::OnClickFreePlayLandscape));
+  // The support screen: community pages, e-mail news and feedback.
+  GameObject* support = SupportScreen::Build(area, [hub] {
+    if (ModeSelectController* h = hub.get()) {
+      for (const Ref<GameObject>& s : h->subScenes)
+        if (GameObject* g = s.get(); g && g->name == SupportScreen::kName) g->SetActive(false);
+      h->OnCloseSubScreen();
+    }
+  });
+  support->AddComponent<CharacterSubScreen>()->hidden.emplace_back(menu);
+  hub.get()->subScenes.emplace_back(support);
+  support->SetActive(false);
+  MakeButton(t, "btnSupport", "SUPPORT", PanelColors::replay, {0, -580}, {210, 84}, [hub] {
+    if (ModeSelectController* h = hub.get()) h->OpenSubScreen(SupportScreen::kName);
+  });
   panel->SetActive(false);
   return t;
 }
@@ -548,6 +564,28 @@ void BuildModeSelect() {
   regularEvent->eventDescriptionText = AddLabel(eventButton->transform(), "EventDescription", "", 22,
                                                 TextAnchor::MiddleCenter, PanelColors::cardFill, true);
   PlaceRect(regularEvent->eventDescriptionText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -88}, {440, 40});
+  // In its place while local banners are on: the game's own banners, events among them.
+  auto bannerTarget = std::make_shared<Ref<LocalAdsBannerController>>();
+  auto onBanner = [bannerTarget](void (LocalAdsBannerController::*method)()) {
+    return [bannerTarget, method] {
+      if (LocalAdsBannerController* b = bannerTarget->get()) (b->*method)();
+    };
+  };
+  GameObject* strip = MakeButton(menu, "LocalAdsBanner", "", PanelColors::gold, {0, -810}, {460, 120},
+                                 onBanner(&LocalAdsBannerController::OnClick));
+  auto* localBanner = strip->AddComponent<LocalAdsBannerController>();
+  *bannerTarget = Ref<LocalAdsBannerController>(localBanner);
+  localBanner->hub = hub;
+  localBanner->content =
+      AddLabel(strip->transform(), "Content", "", 34, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
+  PlaceRect(localBanner->content->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -40}, {440, 50});
+  localBanner->description =
+      AddLabel(strip->transform(), "Description", "", 22, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
+  PlaceRect(localBanner->description->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -88}, {440, 40});
+  localBanner->btnPrev = MakeButton(strip->transform(), "btnPrev", "<", PanelColors::muted, {-275, -60}, {70, 100},
+                                    onBanner(&LocalAdsBannerController::OnPrev));
+  localBanner->btnNext = MakeButton(strip->transform(), "btnNext", ">", PanelColors::muted, {275, -60}, {70, 100},
+                                    onBanner(&LocalAdsBannerController::OnNext));
 
   SelectMode* selector = nullptr;
   WeekSelect* weeks = BuildWeekPanel(area, hub, selector);

@@ -91,7 +91,8 @@ bool HomeServices::IsOpenableLink(const std::string& url) {
   if (colon == std::string::npos) return false;
   std::string scheme = url.substr(0, colon);
   for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return scheme == "http" || scheme == "https" || scheme == "market";
+  // Plain http could be rewritten on the way: only https and the store open.
+  return scheme == "https" || scheme == "market";
 }
 
 void HomeServices::OpenAdvertisedLink(const std::string& url) {
