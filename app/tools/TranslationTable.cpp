@@ -150,6 +150,8 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("Your e-mail", "Ton e-mail"),
       T("What would you tell us?", "Que veux-tu nous dire ?"),
       T("SEND", "ENVOYER"),
+      T("In your region, please reach us through the feedback form.",
+        "Dans ta région, écris-nous par le formulaire d'avis."),
       T("New Version", "Nouvelle version"),
       T("VERSUS", "DUEL"),
       // The versus side panel and result.

@@ -33,6 +33,7 @@
 #include "progression/rewards/WeekProgressionUI.h"
 #include "ui/home/CharacterSubScreen.h"
 #include "ui/home/HomeController.h"
+#include "ui/home/HubWidgets.h"
 #include "ui/home/LocalAdsBannerController.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/home/WeekSelect.h"
@@ -61,29 +62,15 @@ namespace {
 const Color kBackdrop(0.09f, 0.05f, 0.18f, 1);
 constexpr const char* kIntroConfig = "home/game-intro";
 
-// A top-anchored button with the panels' face; `handler` runs on its click.
+// The hub's faces (HubWidgets), by their short names here.
 GameObject* MakeButton(Transform* parent, const std::string& name, const std::string& label, Color color,
                        Vector2 position, Vector2 size, std::function<void()> handler) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  go->AddComponent<Button>()->onClick.AddListener(std::move(handler));
-  go->AddComponent<ButtonController>();  // the standard click sound
-  ButtonLook look;
-  look.label = label;
-  look.color = color;
-  look.size = size;
-  look.fontSize = size.y >= 90 ? 36 : 28;
-  DressButton(go, look);
-  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
-  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size);
-  return go;
+  return HubButton(parent, name, label, color, position, size, std::move(handler));
 }
 
 Text* MakeLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 position,
                 Vector2 box, Color color = Color::white()) {
-  Text* t = AddLabel(parent, name, text, size, TextAnchor::MiddleCenter, color, true);
-  TextTranslatorUI::AddTo(t);
-  PlaceRect(t->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, box);
-  return t;
+  return HubLabel(parent, name, text, size, position, box, color);
 }
 
 // Camera, a portrait canvas and its backdrop; returns the safe area.

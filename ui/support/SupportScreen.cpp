@@ -8,9 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "ui/home/HubWidgets.h"
 #include "ui/localisation/TextTranslatorUI.h"
+#include "ui/notices/ScreenNotices.h"
 #include "ui/support/CustomerSupportController.h"
-#include "ui/toolkit/ButtonController.h"
 
 namespace game {
 using namespace engine;
@@ -20,26 +21,12 @@ const Color kSupportBackdrop(0.09f, 0.05f, 0.18f, 1);
 
 GameObject* SupportButton(Transform* parent, const std::string& name, const std::string& label, Color color,
                           Vector2 position, Vector2 size, std::function<void()> handler) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  go->AddComponent<Button>()->onClick.AddListener(std::move(handler));
-  go->AddComponent<ButtonController>();
-  ButtonLook look;
-  look.label = label;
-  look.color = color;
-  look.size = size;
-  look.fontSize = 28;
-  DressButton(go, look);
-  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
-  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size);
-  return go;
+  return HubButton(parent, name, label, color, position, size, std::move(handler));
 }
 
 Text* SupportLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 position,
                    Vector2 box) {
-  Text* t = AddLabel(parent, name, text, size, TextAnchor::MiddleCenter, PanelColors::lavender, true);
-  TextTranslatorUI::AddTo(t);
-  PlaceRect(t->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, box);
-  return t;
+  return HubLabel(parent, name, text, size, position, box, PanelColors::lavender);
 }
 
 InputField* SupportInput(Transform* parent, const std::string& name, const std::string& hint, Vector2 position,
@@ -63,7 +50,7 @@ InputField* SupportInput(Transform* parent, const std::string& name, const std::
 GameObject* SupportForm(Transform* parent, const std::string& name, const std::string& heading) {
   GameObject* form = GameObject::CreateUI(name, parent);
   StretchRect(form);
-  Image* cover = AddPicture(form->transform(), "Cover", nullptr, Color(0, 0, 0, 0.92f), true);
+  Image* cover = AddPicture(form->transform(), "Cover", nullptr, kSupportBackdrop, true);
   StretchRect(cover->gameObject());
   cover->raycastTarget = true;
   SupportLabel(form->transform(), "Heading", heading, 44, {0, -160}, {640, 64});
@@ -102,6 +89,13 @@ GameObject* SupportScreen::Build(Transform* area, std::function<void()> onBack) 
   SupportButton(t, "btnFeedbackForm", "SEND FEEDBACK", PanelColors::go, {0, -640}, {440, 96},
                 on(&CustomerSupportController::ShowFeedbackScreen));
   SupportButton(t, "btnBack", "BACK", PanelColors::home, {0, -1225}, {300, 90}, std::move(onBack));
+  // Players of the listed countries are asked to reach the makers here.
+  Text* contact = SupportLabel(t, "ContactAdmin", "In your region, please reach us through the feedback form.", 26,
+                               {0, -780}, {640, 80});
+  contact->gameObject()->SetActive(false);
+  panel->AddComponent<NoticeContactAdmin>()->bg = contact->gameObject();
+  panel->AddComponent<GameVersionInfo>()->gameVersionText =
+      SupportLabel(t, "VersionLabel", "", 24, {0, -1130}, {400, 40});
 
   // The e-mail form.
   GameObject* emailForm = SupportForm(t, "EmailForm", "NEWS BY E-MAIL");

@@ -17,6 +17,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/notices/ForceUpdateNotice.h"
 #include "ui/notices/NewVersionNotice.h"
+#include "ui/notices/ScreenNotices.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -179,6 +180,29 @@ TEST_F(NoticesTest, YesOpensTheStoreAndKeepsTheActionNoRunsItOnce) {
   notice.CheckAndShowNewGameVersionPopup(song, "http://store.example/new", [&] { ++ran; });
   popup->Press(0);
   EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(NoticesTest, TheContactNoticeShowsForListedCountriesAndTheVersionLabelReads) {
+  GameConfig::COUNTRY_NEED_CONTACT_ADMIN = "CN,VN";
+  struct Case {
+    bool success;
+    const char* code;
+    bool shows;
+  };
+  for (const Case c :
+       {Case{true, "VN", true}, Case{true, "vn", false}, Case{false, "VN", false}, Case{true, "US", false}}) {
+    auto* notice = engine::GameObject::Create("Notice")->AddComponent<NoticeContactAdmin>();
+    engine::GameObject* panel = engine::GameObject::Create("Panel");
+    panel->SetActive(false);
+    notice->bg = panel;
+    notice->OnCountryReceived(c.success, c.code);
+    EXPECT_EQ(panel->activeSelf(), c.shows) << c.success << " " << c.code;
+  }
+  GameConfig::GAME_VERSION_STR = "";
+  auto* info = engine::GameObject::Create("Version")->AddComponent<GameVersionInfo>();
+  info->gameVersionText = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
+  RunFrames(1);
+  EXPECT_EQ(info->gameVersionText->text, "version ");
 }
 
 }  // namespace
