@@ -124,8 +124,8 @@ void RegisterGame() {
   // Every advertising hook answered by the ad manager and its policy.
   game::AdsInstall::Install();
   // The result screen's new-version offer and the hub's update check.
-  game::ResultServices::notice = std::make_shared<game::NewVersionNotice>();
-  game::HomeServices::updateCheck = std::make_shared<game::ForceUpdateNotice>();
+  if (!game::ResultServices::notice) game::ResultServices::notice = std::make_shared<game::NewVersionNotice>();
+  if (!game::HomeServices::updateCheck) game::HomeServices::updateCheck = std::make_shared<game::ForceUpdateNotice>();
   // The network watch pings the catalogue's host, once there is one.
   if (!game::NetworkConnectionStatus::ins) {
     engine::GameObject* watch = engine::GameObject::Create("NetworkConnectionStatus");

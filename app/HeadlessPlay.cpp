@@ -43,6 +43,7 @@
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "misc/ads/AdsManager.h"
 #include "modes/challenge/ChallengeGameResultController.h"
 #include "modes/versus/TwoDrummelGameController.h"
 #include "modes/versus/TwoDrummelGameResult.h"
@@ -211,6 +212,8 @@ bool HeadlessPlay::Start(std::string& error) {
 
   platform::PlatformServices::Start(options_.platformArgs);
   RegisterGame();
+  // Nobody is there to close the day's ad offer before an interstitial.
+  game::AdsManager::offerAccumulatedReward = false;
   // A play straight from the command line skips the home screen that starts the preload.
   game::CustomObjectCacheManager::Instance().PreloadAll();
   WaitForPreload();

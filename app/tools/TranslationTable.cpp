@@ -138,6 +138,7 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("MORE MODES", "AUTRES MODES"),
       T("FOOD", "REPAS"),
       T("SIDEWAYS", "PAYSAGE"),
+      T("NEW WEEK UNLOCKED!", "NOUVELLE SEMAINE DÉBLOQUÉE !"),
       // The support screen.
       T("SUPPORT", "AIDE"),
       T("Find us and the other players", "Retrouve-nous avec les autres joueurs"),

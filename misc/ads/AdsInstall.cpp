@@ -17,12 +17,13 @@ void AdsInstall::Install() {
   AdsBannerStore::Register();
   static AdsManagerPlayScreenAds playScreenAds;
   static AdsManagerReviveAds reviveAds;
-  SceneFlowServices::ads = std::make_shared<AdsManagerSceneAds>();
-  ResultServices::ads = std::make_shared<AdsManagerResultAds>();
-  PlayScreenServices::ads = &playScreenAds;
-  PlayPanelServices::ads = &reviveAds;
-  HomeServices::appOpenAds = AppOpenAdsManager::Instance();
-  PlayBannerArea::installed = &AdsManager::Instance();
+  // A slot already filled (a test's recording double) keeps what it holds.
+  if (!SceneFlowServices::ads) SceneFlowServices::ads = std::make_shared<AdsManagerSceneAds>();
+  if (!ResultServices::ads) ResultServices::ads = std::make_shared<AdsManagerResultAds>();
+  if (!PlayScreenServices::ads) PlayScreenServices::ads = &playScreenAds;
+  if (!PlayPanelServices::ads) PlayPanelServices::ads = &reviveAds;
+  if (!HomeServices::appOpenAds) HomeServices::appOpenAds = AppOpenAdsManager::Instance();
+  if (!PlayBannerArea::installed) PlayBannerArea::installed = &AdsManager::Instance();
   engine::GameObject* host = engine::GameObject::Create("AdsManager");
   host->AddComponent<AdsHost>();
   engine::Object::DontDestroyOnLoad(host);

@@ -30,6 +30,7 @@ std::shared_ptr<AdsManager>& AdsManagerSlot() {
 [[maybe_unused]] const int kAdsManagerResetHook = engine::EngineStatics::OnReset([] {
   AdsManagerSlot().reset();
   AdsManager::realNow = nullptr;
+  AdsManager::offerAccumulatedReward = true;
   BannerArea::heightDevideWidth = 0;
 });
 
@@ -304,6 +305,10 @@ void AdsManager::ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, st
   isShowingFullVideoAds = true;
   if (!CanShowInterstitialNow(isMain)) {
     TryShowInterstitial(isMain, false);
+    return;
+  }
+  if (!offerAccumulatedReward) {
+    TryShowInterstitial(isMain, true);
     return;
   }
   std::weak_ptr<AdsManager> weak = weak_from_this();

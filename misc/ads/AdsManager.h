@@ -25,6 +25,10 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
   // Drops the instance (test harness; a new platform service needs a new one).
   static void Reset();
 
+  // Whether an interstitial first offers the day's accumulated ad reward
+  // (a popup the player closes). A play without a player turns it off.
+  static inline bool offerAccumulatedReward = true;
+
   // Seconds of real time since the start ("now" of the gaps); tests replace it.
   static inline std::function<float()> realNow;
   static float Now();

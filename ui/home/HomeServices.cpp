@@ -97,7 +97,7 @@ bool HomeServices::IsOpenableLink(const std::string& url) {
 
 void HomeServices::OpenAdvertisedLink(const std::string& url) {
   if (!IsOpenableLink(url)) {
-    engine::Debug::LogWarning("An advertised link was not opened: only http, https and store links are");
+    engine::Debug::LogWarning("An advertised link was not opened: only https and store links are");
     return;
   }
   // A store link opens the store's page for that app.

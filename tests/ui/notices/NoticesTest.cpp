@@ -46,6 +46,7 @@ class NoticesTest : public engine::EngineTest {
     popup = std::make_shared<RecordingPopup>();
     SceneFlowServices::popup = popup;
     level = engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
+    level->weeksInfo.clear();  // four weeks of its own, whatever the catalogue holds
     for (const char* id : {"w1", "w2", "w3", "w4"}) {
       WeekInfo w;
       w.weekId = id;
