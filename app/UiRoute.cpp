@@ -20,6 +20,7 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/EngineLoop.h"
@@ -161,9 +162,12 @@ bool IsUnder(engine::GameObject* go, engine::GameObject* ancestor) {
 // A drawn object of the play field (a lucky star, say) under the main
 // camera: where a finger would touch it. None for what is not drawn.
 std::optional<engine::Vector2> FieldScreenPoint(engine::GameObject* go) {
+  // A picture shown, or a collider taking taps (a tap sprite drawn by its parts).
   auto* picture = go->GetComponent<engine::SpriteRenderer>();
+  auto* collider = go->GetComponent<engine::Collider2D>();
   const engine::Camera* cam = engine::Camera::main();
-  if (!picture || !picture->enabled() || !cam) return std::nullopt;
+  const bool shown = (picture && picture->enabled()) || (collider && collider->enabled());
+  if (!shown || !cam) return std::nullopt;
   const engine::Vector3 at = cam->WorldToScreenPoint(go->transform()->position());
   return engine::Vector2(at.x, at.y);
 }

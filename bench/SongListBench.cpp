@@ -5,8 +5,7 @@
 // BM_RecycledListScroll (bench_widgets) of plain rows.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
+#include "bench/SongCatalogue.h"
 #include "content/songs/Song.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
@@ -25,25 +24,8 @@ using namespace game;
 
 namespace {
 
-constexpr int kSongs = 10000;
-
-std::vector<std::shared_ptr<Song>> Catalogue() {
-  static const char* const syllables[] = {"glo", "ra", "mi", "zen", "bea", "to", "nix", "pal", "vo", "ki"};
-  std::vector<std::shared_ptr<Song>> songs;
-  songs.reserve(kSongs);
-  for (int i = 0; i < kSongs; ++i) {
-    auto s = std::make_shared<Song>();
-    s->id = "song-" + std::to_string(i);
-    s->songName = std::string(syllables[i % 10]) + syllables[(i / 10) % 10] + " " + syllables[(i / 100) % 10];
-    s->singer = i % 2 ? "Hero" : "Rival";
-    char date[16];
-    std::snprintf(date, sizeof date, "%02d/%02d/2026", i % 12 + 1, i % 28 + 1);
-    s->createdDate = date;
-    s->weekId = "week-" + std::to_string(i % 40);
-    songs.push_back(s);
-  }
-  return songs;
-}
+using bench_songs::Catalogue;
+using bench_songs::kSongs;
 
 // The free-play scene over the generated catalogue, started.
 ListSongController* OpenScreen() {
@@ -98,13 +80,8 @@ BENCHMARK(BM_SongListSearchThreeLetters);
 
 // The floor: the same names filtered by a plain substring test.
 void BM_PlainSubstringFilter(benchmark::State& state) {
-  const auto songs = Catalogue();
-  for (auto _ : state) {
-    std::vector<std::shared_ptr<Song>> found;
-    for (const auto& s : songs)
-      if (s->songName.find("zen") != std::string::npos) found.push_back(s);
-    benchmark::DoNotOptimize(found.size());
-  }
+  const auto songs = bench_songs::Catalogue();
+  for (auto _ : state) benchmark::DoNotOptimize(bench_songs::PlainSubstringFilter(songs, "zen"));
 }
 BENCHMARK(BM_PlainSubstringFilter);
 

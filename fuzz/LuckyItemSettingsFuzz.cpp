@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RB_FUZZ_CHECK(type == 0 || type == 1);
     RB_FUZZ_CHECK(std::isfinite(entry.info.timeActivating) && entry.info.timeActivating >= 0);
     RB_FUZZ_CHECK(std::isfinite(entry.info.scoreBoostRate));
-    RB_FUZZ_CHECK(std::isfinite(entry.timeOnField) && entry.timeOnField >= 0);
+    RB_FUZZ_CHECK(std::isfinite(entry.speedRate) && entry.speedRate >= 0);
     RB_FUZZ_CHECK(entry.percentHp1 >= 0 && entry.percentHp1 <= 100 && entry.percentHp2 >= 0 && entry.percentHp2 <= 100);
     for (int chance : entry.probabilityHp) RB_FUZZ_CHECK(chance >= 0 && chance <= 100);
   }

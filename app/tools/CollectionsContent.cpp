@@ -88,10 +88,10 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
   manager["assetUrl"] = "";
   files.emplace_back("characters/ResourceManager.json", Bytes(manager));
 
-  files.emplace_back(
-      "notes/ListNoteResourceCollection.json",
-      Bytes(Kind("listNotesThemeData", "cloudAssetUrl", "notes", {{"glow-note", "Glow"}, {"ember-note", "Ember"}})));
   // The kinds the lists offer list the look every player owns first.
+  files.emplace_back("notes/ListNoteResourceCollection.json",
+                     Bytes(Kind("listNotesThemeData", "cloudAssetUrl", "notes",
+                                {{"default-note", "Classic"}, {"glow-note", "Glow"}, {"ember-note", "Ember"}})));
   files.emplace_back(
       "healthbars/HealthBarResourceCollection.json",
       Bytes(Kind("collection", "_cloudAssetUrl", "healthbars/items",
@@ -100,7 +100,8 @@ std::vector<ContentFile> CollectionFiles(const std::vector<std::string>& songIds
                      Bytes(Kind("collection", "_cloudAssetUrl", "toucheffects/items",
                                 {{"default-touch-effect", "Hit ring"}, {"ember-burst", "Ember burst"}})));
   files.emplace_back("combotexts/ComboTextResourceCollection.json",
-                     Bytes(Kind("collection", "_cloudAssetUrl", "combotexts/items", {{"ember-combo", "Ember combo"}})));
+                     Bytes(Kind("collection", "_cloudAssetUrl", "combotexts/items",
+                                {{"default-combo-text", "Classic combo"}, {"ember-combo", "Ember combo"}})));
   files.emplace_back("countdownstartgame/CountDownStartGameResourceCollection.json",
                      Bytes(Kind("collection", "_cloudAssetUrl", "countdownstartgame/items",
                                 {{"default-count-down-start-game", "Three, two, one", "Countdown/countdown3"},

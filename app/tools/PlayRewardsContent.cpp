@@ -84,7 +84,8 @@ std::vector<ContentFile> PlayRewardFiles() {
   star["scoreBoostRate"] = 0.5;
   star["isNotLoseHpWhenTouchWrong"] = true;
   star["isNotLoseHPWhenMissNote"] = false;
-  star["timeOnField"] = 3;
+  // It falls at twice the notes' speed, from above the lanes.
+  star["speedRate"] = 2;
   // Likelier the lower the health: 40 % above half, 50 % above a fifth, 80 % below.
   star["percentHp1"] = 50;
   star["percentHp2"] = 20;
@@ -103,7 +104,6 @@ std::vector<ContentFile> PlayRewardFiles() {
   boost["scoreBoostRate"] = 1.0;
   boost["isNotLoseHpWhenTouchWrong"] = true;
   boost["isNotLoseHPWhenMissNote"] = false;
-  boost["timeOnField"] = 6;
   settings["luckyItems"].push_back(boost);
   files.emplace_back("luckyitems/LuckyItemSettings.json", RewardsJsonBytes(settings));
   return files;

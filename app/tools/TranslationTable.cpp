@@ -111,6 +111,15 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("This item is received from event only!", "Cet objet s'obtient uniquement par un événement !"),
       T("EFFECTS", "EFFETS"),
       T("BARS", "BARRES"),
+      T("MAPS", "DÉCORS"),
+      T("NOTES", "NOTES"),
+      T("COMBOS", "COMBOS"),
+      T("PREVIEW", "APERÇU"),
+      T("Search", "Rechercher"),
+      T("DONE", "FINI"),
+      T("This map is received from event only!", "Ce décor s'obtient uniquement par un événement !"),
+      T("This note theme is received from event only!", "Ce thème de notes s'obtient uniquement par un événement !"),
+      T("Can not preview this map, please try again later!", "Impossible d'afficher ce décor, réessaie plus tard !"),
 
       // The messages screen.
       T("Messages", "Messages"),

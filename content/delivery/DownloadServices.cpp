@@ -31,6 +31,7 @@ class SongAssetDelivery : public ISongMapDelivery, public ISongDownloader {
                                                                  unloadAllLoadedObjects, std::move(onProgress));
   }
   bool IsLoaded(const Song& song) override { return AssetDeliveryDownload::Instance().IsLoaded(song); }
+  engine::GameObject* GetMap(const Song& song) override { return AssetDeliveryDownload::Instance().GetMap(song); }
   std::string LastFailure() const override { return AssetDeliveryDownload::Instance().lastFailure; }
 };
 

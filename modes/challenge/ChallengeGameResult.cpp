@@ -64,8 +64,11 @@ void ChallengeGameResult::Show(ChallengePtr shown, ChallengeAchievementPtr goal,
                        challengeAchievement->IsMatched(finished.get());
   if (dt) dt->gameResult = success ? GameResult::WIN : GameResult::LOSE;
   const std::string title = SceneFlowServices::TranslateContent(success ? "VICTORY" : "LOSE");
-  if (Text* t = txtGameResult.get())
+  if (Text* t = txtGameResult.get()) {
     t->text = std::string(success ? "<color=#FBEF73>" : "<color=#FF1300>") + title + "</color>";
+    // The title in the language's own letters.
+    if (SceneFlowServices::fontForLanguage) t->font = SceneFlowServices::fontForLanguage(t->font);
+  }
   if (Text* t = txtResult.get()) {
     const auto record = finished ? finished->Record() : std::make_shared<MatchRecorder>();
     t->text = challengeAchievement ? challengeAchievement->DescribeResultCondition(MatchRecordEvent(record)) : "";

@@ -12,8 +12,10 @@
 #include "core/play/controller/SceneFeedback.h"
 #include "core/play/controller/TouchJudge.h"
 #include "core/play/level/LevelController.h"
+#include "core/play/ui/PlayScreenLinks.h"
 #include "core/results/ResultServices.h"
 #include "core/stage/Character.h"
+#include "core/taps/TapAreaController.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
@@ -68,6 +70,25 @@ void TwoDrummelGameController::ResetTapAreaLayers() {
     up->localRotation = Quaternion::Euler(0, 0, 180);
     upperLinePosition_ = up->position();
   }
+  // Both rows draw over the notes of either half: first groups at 99, second at 98.
+  for (Transform* area : {tTapArea.get(), tTapArea2.get()}) {
+    TapAreaController* row = area ? area->GetComponent<TapAreaController>() : nullptr;
+    if (!row) continue;
+    row->PrepareSortingOrderLayer();
+    row->ChangeSortingOrderLayer1ByOffset(kTapAreaOrder1 - row->SortingOrderLayer1());
+    row->ChangeSortingOrderLayer2ByOffset(kTapAreaOrder2 - row->SortingOrderLayer2());
+  }
+}
+
+void TwoDrummelGameController::BeginPlay() {
+  GameController::BeginPlay();
+  if (GameConfig::ENABLE_BANNER_IN_TWO_DRUMMEL < 1) PlayScreenServices::Ads().hideBannerView(true);
+  else PlayScreenServices::Ads().showBannerView(false);
+}
+
+void TwoDrummelGameController::ResumeGame() {
+  GameController::ResumeGame();
+  PlayScreenServices::Ads().hideBannerView(GameConfig::ENABLE_BANNER_IN_TWO_DRUMMEL == 0);
 }
 
 void TwoDrummelGameController::OnSizeChange(float oldSize, float newSize) {

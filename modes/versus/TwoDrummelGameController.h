@@ -63,6 +63,10 @@ class TwoDrummelGameController : public GameController {
   Routine LoadCustomHealthBar(MapData* map) override;
   void ApplyCustomTimeBar() override {}
   void ResetTapAreaLayers() override;
+  // The banner shows over the versus field only where its lines leave room.
+  void BeginPlay() override;
+  void ResumeGame() override;
+  static constexpr int32_t kTapAreaOrder1 = 99, kTapAreaOrder2 = 98;
   void OnSizeChange(float oldSize, float newSize) override;
   void MoveBoxes() override;
   void RelayoutBoxes() override;

@@ -1,18 +1,63 @@
 #include "progression/rewards/LuckyItemField.h"
 
 #include "core/play/scene/PanelLooks.h"
+#include "core/taps/OnTapSprite.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "progression/rewards/LuckyItemSettings.h"
+#include "progression/rewards/LuckyStarBoostItem.h"
 #include "progression/rewards/LuckyStarItem.h"
 #include "progression/rewards/LuckyStarItemController.h"
 
 namespace game {
 using namespace engine;
 
-LuckyItemManager* BuildLuckyItemField(Transform* parent, std::vector<Ref<Transform>> lanes,
-                                      std::function<float()> lineY, std::function<float()> healthFraction,
-                                      BPMTick* beats) {
+namespace {
+
+SpriteRenderer* LuckyFieldPicture(GameObject* go, PanelPictures::Icon icon, Color color) {
+  auto* picture = go->AddComponent<SpriteRenderer>();
+  picture->sprite = PanelPictures::IconSprite(icon);
+  picture->color = color;
+  picture->sortingOrder = 50;
+  return picture;
+}
+
+LuckyItem* LuckyFieldStar(GameObject* star, const LuckyItemSettings::Entry& entry, const LuckyItemFieldLinks& links) {
+  auto* item = star->AddComponent<LuckyStarItem>();
+  item->picture = LuckyFieldPicture(star, PanelPictures::Icon::Star, PanelColors::gold);
+  item->lanes = links.lanes;
+  item->noteSpeed = links.noteSpeed;
+  item->anchor = links.anchor;
+  item->gameMode = links.mode;
+  item->ticker = Ref<BPMTick>(links.beats);
+  item->numBpmChangeLane = entry.numBpmChangeLane;
+  item->speedChangeLane = entry.speedChangeLane;
+  item->speedRate = entry.speedRate;
+  return item;
+}
+
+LuckyItem* LuckyFieldBoost(GameObject* icon, const LuckyItemFieldLinks& links) {
+  auto* item = icon->AddComponent<LuckyStarBoostItem>();
+  GameObject* off = GameObject::Create("IconOff", icon->transform());
+  item->iconOff = LuckyFieldPicture(off, PanelPictures::Icon::StarHollow, PanelColors::advert);
+  GameObject* on = GameObject::Create("IconOn", icon->transform());
+  item->iconOn = LuckyFieldPicture(on, PanelPictures::Icon::Star, PanelColors::advert);
+  GameObject* hand = GameObject::Create("IconHand", icon->transform());
+  hand->transform()->localPosition = Vector3(0, -0.8f, 0);
+  hand->transform()->localScale = Vector3(0.6f, 0.6f, 1);
+  item->iconHand = LuckyFieldPicture(hand, PanelPictures::Icon::Next, PanelColors::cardFill);
+  // The whole icon takes the tap, lanes behind it untouched.
+  icon->AddComponent<BoxCollider2D>()->size = Vector2(1, 1);
+  item->tap = icon->AddComponent<OnTapSprite>();
+  item->anchor = links.anchor;
+  item->gameMode = links.mode;
+  return item;
+}
+
+}  // namespace
+
+LuckyItemManager* BuildLuckyItemField(Transform* parent, const LuckyItemFieldLinks& links) {
   GameObject* root = GameObject::Create("LuckyItems", parent);
   auto* manager = root->AddComponent<LuckyItemManager>();
   int index = 0;
@@ -26,29 +71,17 @@ LuckyItemManager* BuildLuckyItemField(Transform* parent, std::vector<Ref<Transfo
       star->probability_hp1 = entry.probabilityHp[0];
       star->probability_hp2 = entry.probabilityHp[1];
       star->probability_hp3 = entry.probabilityHp[2];
-      star->healthFraction = healthFraction;
+      star->healthFraction = links.healthFraction;
       controller = star;
     } else {
       controller = holder->AddComponent<LuckyItemController>();
     }
-    GameObject* star = GameObject::Create("LuckyStar", holder->transform());
-    star->SetActive(false);
+    GameObject* go = GameObject::Create("LuckyStar", holder->transform());
+    go->SetActive(false);
     // The icon is a world unit across: the star spans most of a lane.
-    star->transform()->localScale = Vector3(1.5f, 1.5f, 1);
-    auto* picture = star->AddComponent<SpriteRenderer>();
-    picture->sprite = PanelPictures::IconSprite(PanelPictures::Icon::Star);
-    // The boost's star in the boost's colour.
-    picture->color = entry.info.type == LuckyItemType::LuckyStarItemBoost ? PanelColors::advert : PanelColors::gold;
-    picture->sortingOrder = 50;
-    auto* item = star->AddComponent<LuckyStarItem>();
-    item->lanes = lanes;
-    item->lineY = lineY;
-    item->timeOnField = entry.timeOnField;
-    // The boost's star waits where it shows.
-    if (entry.info.type == LuckyItemType::LuckyStar) item->ticker = Ref<BPMTick>(beats);
-    item->numBpmChangeLane = entry.numBpmChangeLane;
-    item->speedChangeLane = entry.speedChangeLane;
-    item->picture = picture;
+    go->transform()->localScale = Vector3(1.5f, 1.5f, 1);
+    LuckyItem* item =
+        entry.info.type == LuckyItemType::LuckyStar ? LuckyFieldStar(go, entry, links) : LuckyFieldBoost(go, links);
     controller->itemInfo = entry.info;
     controller->itemInfo.itemTemplate = item;
     manager->luckyItemsController.emplace_back(controller);

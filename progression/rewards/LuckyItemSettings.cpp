@@ -59,7 +59,7 @@ std::vector<LuckyItemSettings::Entry> LuckyItemSettings::Read(const std::string&
     info.scoreBoostRate = LuckyField<float>(e, "scoreBoostRate", 0);
     info.isNotLoseHpWhenTouchWrong = LuckyField<bool>(e, "isNotLoseHpWhenTouchWrong", false);
     info.isNotLoseHPWhenMissNote = LuckyField<bool>(e, "isNotLoseHPWhenMissNote", false);
-    entry.timeOnField = std::max(0.0f, LuckyField<float>(e, "timeOnField", entry.timeOnField));
+    entry.speedRate = std::max(0.0f, LuckyField<float>(e, "speedRate", entry.speedRate));
     entry.percentHp1 = std::clamp(LuckyField<int>(e, "percentHp1", entry.percentHp1), 0, 100);
     entry.percentHp2 = std::clamp(LuckyField<int>(e, "percentHp2", entry.percentHp2), 0, 100);
     entry.numBpmChangeLane = std::max(0, LuckyField<int>(e, "numBpmChangeLane", entry.numBpmChangeLane));

@@ -16,7 +16,7 @@ struct LuckyItemSettings {
 
   struct Entry {
     LuckyItemInfo info;
-    float timeOnField = 3;  // game seconds an uncaught item stays
+    float speedRate = 2;  // the star's fall speed as a multiple of the note speed
     // The star's chances by the player's health (percent thresholds and chances).
     int percentHp1 = 70;
     int percentHp2 = 30;

@@ -3,36 +3,36 @@
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
+#include "progression/rewards/LuckyItemAnchor.h"
+#include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
 using namespace engine;
 
 void LuckyStarItem::Start() {
+  if (started_) return;
+  started_ = true;
+  baseScale_ = transform()->localScale;
   if (BPMTick* beats = ticker.get()) beats->Add(gameObject());
+  velocity = Vector3(0, -(noteSpeed ? noteSpeed() : 0) * speedRate, 0);
 }
 
 void LuckyStarItem::Init(const LuckyItemInfo& settings) {
+  if (!started_) Start();
   LuckyItem::Init(settings);
-  timeShown = 0;
   beatCount = 0;
-  sidewaysSpeed = 0;
-  // A lane still alive, picked without a list of them: a star comes with a
-  // miss, mid-play.
-  int live = 0;
-  for (const Ref<Transform>& lane : lanes)
-    if (lane.get()) ++live;
-  Vector3 at = transform()->position();
-  if (live > 0) {
-    int pick = Random::Range(0, live);
-    for (size_t i = 0; i < lanes.size(); ++i)
-      if (Transform* t = lanes[i].get(); t && pick-- == 0) {
-        at.x = t->position().x;
-        currentLane = static_cast<int>(i);
-        break;
-      }
+  Tweens::Kill(Ref<Transform>(transform()));
+  // A star of an earlier life comes back at its full size, wherever its
+  // last hop stopped.
+  transform()->localScale = baseScale_;
+  Vector3 at(0, defaultPosY, 0);
+  const int count = static_cast<int>(lanes.size());
+  if (count > 0) {
+    currentLane = Random::Range(0, count);
+    if (Transform* lane = lanes[static_cast<size_t>(currentLane)].get()) at.x = lane->position().x;
   }
-  targetX = at.x;
-  if (lineY) at.y = lineY();
   transform()->set_position(at);
   if (SpriteRenderer* p = picture.get()) p->set_enabled(true);
   gameObject()->SetActive(true);
@@ -42,6 +42,12 @@ void LuckyStarItem::Tick(int32_t /*bpm*/) {
   if (!isStarted) return;
   if (++beatCount < numBpmChangeLane) return;
   beatCount = 0;
+  ChangeLane();
+}
+
+void LuckyStarItem::ChangeLane() {
+  // Sideways play keeps a star on its lane.
+  if (IsLandscapeMode(gameMode)) return;
   const int count = static_cast<int>(lanes.size());
   if (count < 2) return;
   // The edges turn back inwards; a middle lane goes either way.
@@ -51,40 +57,55 @@ void LuckyStarItem::Tick(int32_t /*bpm*/) {
   else next = currentLane + (Random::Range(0, 2) == 0 ? -1 : 1);
   Transform* lane = lanes[static_cast<size_t>(next)].get();
   if (!lane) return;
-  sidewaysSpeed = next > currentLane ? speedChangeLane : -speedChangeLane;
+  velocity.x = next > currentLane ? speedChangeLane : -speedChangeLane;
+  velocity.z = 0;
   currentLane = next;
   targetX = lane->position().x;
 }
 
 void LuckyStarItem::OnActivate() {
-  const bool first = !isActivated;
-  LuckyItem::OnActivate();
-  if (!first) return;
-  // Caught: off the field, its effect running.
+  if (isActivated) return;
+  // Caught: off the field, to the health bar, pulsing there while it lasts.
   isStarted = false;
-  if (SpriteRenderer* p = picture.get()) p->set_enabled(false);
+  Transform* t = transform();
+  Vector3 to = anchor ? anchor() : t->position();
+  if (gameMode == GameMode::Challenge) to.y -= 0.8f;
+  Tweens::Kill(Ref<Transform>(t));
+  Tweens::Move(t, to, 0.5f);
+  const Vector3 half = baseScale_ * 0.5f;
+  Tweens::Scale(t, half, 0.5f)->OnComplete([self = Ref<LuckyStarItem>(this), half] {
+    LuckyStarItem* star = self.get();
+    if (!star || !star->isActivated) return;
+    Transform* at = star->transform();
+    Tweens::Sequence()
+        ->Append(Tweens::Scale(at, star->baseScale_ * 0.7f, 0.2f))
+        ->Append(Tweens::Scale(at, half, 0.2f))
+        ->SetLoops(-1)
+        ->SetTarget(Ref<Transform>(at));
+  });
+  SceneFlowServices::PlaySfx(activateSoundEff);
+  LuckyItem::OnActivate();
 }
 
-void LuckyStarItem::End() {
-  LuckyItem::End();
-  timeShown = 0;
+void LuckyStarItem::OnFinishActivating() {
+  Tweens::Kill(Ref<Transform>(transform()));
+  if (SpriteRenderer* p = picture.get()) p->set_enabled(false);
+  gameObject()->SetActive(false);
 }
 
 void LuckyStarItem::Update() {
   LuckyItem::Update();
   if (!isStarted) return;
-  timeShown += Time::deltaTime();
-  if (sidewaysSpeed != 0) {
-    Vector3 at = transform()->position();
-    at.x += sidewaysSpeed * Time::deltaTime();
-    // Over its lane: it stops there rather than past it.
-    if ((sidewaysSpeed > 0 && at.x >= targetX) || (sidewaysSpeed < 0 && at.x <= targetX)) {
-      at.x = targetX;
-      sidewaysSpeed = 0;
-    }
-    transform()->set_position(at);
+  const float dt = Time::deltaTime();
+  Vector3 at = transform()->position() + velocity * dt;
+  // Over its new lane: it stops there rather than past it.
+  if ((velocity.x > 0 && at.x >= targetX) || (velocity.x < 0 && at.x < targetX)) {
+    at.x = targetX;
+    velocity.x = 0;
+    velocity.z = 0;
   }
-  if (timeShown >= timeOnField) End();
+  transform()->set_position(at);
+  if (at.y < kBottomY) End();
 }
 
 }  // namespace game

@@ -1,14 +1,17 @@
 #pragma once
-// The lucky star on the play field: it appears on the press line over one
-// of the lanes, drawn as a star, hops to a neighbouring lane on the beat,
-// and leaves uncaught after a few seconds of game time. Caught, it hides and its effect runs out on the
-// real-time clock like any lucky item's.
+// The lucky star on the play field: it comes in above the lanes over one of
+// them, falls towards the press line faster than the notes, hops to a
+// neighbouring lane on the beat, and is caught by a tap on the line while it
+// passes. Caught, it flies to the health bar's end and pulses there while its
+// effect runs on the real-time clock; uncaught, it drops off the field.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/play/level/LevelModes.h"
 #include "core/timing/BPMTick.h"
 #include "core/timing/ITickable.h"
+#include "engine/math/Vector.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,28 +23,37 @@ class LuckyStarItem : public LuckyItem, public ITickable {
  public:
   std::string TypeName() const override { return "LuckyStarItem"; }
 
-  // The lanes it may stand over (their x) and the press line's height.
+  // The lanes it may stand over (their x), the play's note speed (world
+  // units a second) and the place beside the health bar it flies to.
   std::vector<engine::Ref<engine::Transform>> lanes;
-  std::function<float()> lineY;
-  float timeOnField = 3;  // game seconds before an uncaught star leaves
+  std::function<float()> noteSpeed;
+  std::function<engine::Vector3()> anchor;
+  std::string activateSoundEff = "confirmMenu";
+  float speedRate = 2;                     // fall speed as a multiple of the note speed
+  int numBpmChangeLane = 0;                // beats between hops
+  float speedChangeLane = 3;               // world units a second while hopping
+  float defaultPosY = 10;                  // where a star comes in
+  static constexpr float kBottomY = -10;   // below it, an uncaught star is gone
+  GameMode gameMode = GameMode::FreePlay;  // the mode the template is made for
   engine::Ref<engine::SpriteRenderer> picture;
-  float timeShown = 0;
-  // The beat it hops on; none, it stays on its lane.
-  engine::Ref<BPMTick> ticker;
-  int numBpmChangeLane = 0;   // beats between hops
-  float speedChangeLane = 3;  // world units a second while hopping
+  engine::Ref<BPMTick> ticker;  // the beat it hops on; none, it keeps its lane
   int currentLane = 0;
   int beatCount = 0;
   float targetX = 0;
-  float sidewaysSpeed = 0;  // signed; 0 once over its lane
+  engine::Vector3 velocity;
 
   void Start() override;
   void Tick(int32_t bpm) override;
 
   void Init(const LuckyItemInfo& settings) override;
   void OnActivate() override;
-  void End() override;
+  void OnFinishActivating() override;
   void Update() override;
+
+ private:
+  void ChangeLane();
+  engine::Vector3 baseScale_{1, 1, 1};  // the template's size, the scales' 1
+  bool started_ = false;
 };
 
 }  // namespace game

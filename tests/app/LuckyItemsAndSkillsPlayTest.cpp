@@ -26,6 +26,7 @@
 #include "progression/rewards/CoinAnimationController.h"
 #include "progression/rewards/CoinRewardInfo.h"
 #include "progression/rewards/LuckyItemManager.h"
+#include "progression/rewards/LuckyStarItem.h"
 #include "progression/rewards/LuckyStarItemController.h"
 #include "progression/rewards/SkillContainerController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -77,7 +78,11 @@ class LuckyItemsAndSkillsPlayTest : public engine::EngineTest {
     for (int i = 0; i < 60 * 60 && !play.firstPlayingFrame(); ++i) play.Step();
     return game::GameController::THIS.get();
   }
+  // A falling star is caught by a tap on the press line as it passes; the boost's icon where it stands.
   void Catch(HeadlessPlay& play, game::GameController& gc, game::LuckyItem& item) {
+    if (dynamic_cast<game::LuckyStarItem*>(&item))
+      for (int i = 0; i < 600 && item.isStarted && item.transform()->position().y > gc.tTapAreaPosition.y + 0.5f; ++i)
+        play.Step();
     const engine::Vector3 at = gc.mainCamera->WorldToScreenPoint(item.transform()->position());
     Tap(play, engine::Vector2(at.x, at.y));
   }
@@ -103,12 +108,10 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   game::HealthBar* bar = gc->healthBarWidget.get();
   ASSERT_NE(bar, nullptr);
 
-  // The boost's star comes with the music; a miss brings the lucky star.
+  // The boost's icon comes with the music; a miss brings the lucky star.
   game::LuckyItem* boost = OnField(play, game::LuckyItemType::LuckyStarItemBoost, 60 * 6);
   ASSERT_NE(boost, nullptr);
   EXPECT_FALSE(game::BoostState::luckyStarBoost) << "once per chosen boost";
-  Catch(play, *gc, *boost);
-  EXPECT_TRUE(boost->IsActivating());
   auto* starController = dynamic_cast<game::LuckyStarItemController*>(
       game::LuckyItemManager::ins->GetListLuckyItemsByType(game::LuckyItemType::LuckyStar));
   ASSERT_NE(starController, nullptr);
@@ -122,6 +125,9 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   EXPECT_EQ(starController->GetProbabilityActive(), chanceAt(share)) << "the real bar's health share picks the chance";
   Catch(play, *gc, *star);
   ASSERT_TRUE(star->IsActivating());
+  // The boost's icon waited beside the bar all the while; a tap on it turns it on.
+  EXPECT_TRUE(boost->isStarted);
+  Catch(play, *gc, *boost);
   ASSERT_TRUE(boost->IsActivating());
   EXPECT_FLOAT_EQ(game::LuckyItemManager::ins->GetScoreBoost(), 2.5f);
   const int before = gc->score;

@@ -364,6 +364,12 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
   MakeButton(t, "btnCountIns", "COUNT-IN", PanelColors::replay, {230, -200}, {200, 72}, [v] {
     if (SelectCharacterViewUI* s = v.get()) s->OpenListCountDownStartGame();
   });
+  MakeButton(t, "btnNoteThemes", "NOTES", PanelColors::replay, {-230, -356}, {200, 64}, [v] {
+    if (SelectCharacterViewUI* s = v.get()) s->OpenListNotes();
+  });
+  MakeButton(t, "btnComboTexts", "COMBOS", PanelColors::replay, {0, -356}, {200, 64}, [v] {
+    if (SelectCharacterViewUI* s = v.get()) s->OpenListComboText();
+  });
   // The other character screens, each of its own; BACK there comes back here.
   MakeButton(t, "btnCharacterTest", "TEST", PanelColors::muted, {-230, -278}, {200, 64},
              [] { ScreenTrip::Go(SelectionHubScene::kCharacterTestSceneName); });
@@ -471,6 +477,14 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
   support->SetActive(false);
   MakeButton(t, "btnSupport", "SUPPORT", PanelColors::replay, {0, -580}, {210, 84}, [hub] {
     if (ModeSelectController* h = hub.get()) h->OpenSubScreen(SupportScreen::kName);
+  });
+  // The map list lives on the character sub-screen: opened there by its link.
+  MakeButton(t, "btnMaps", "MAPS", PanelColors::replay, {230, -360}, {210, 84}, [hub, p = Ref<GameObject>(panel)] {
+    ModeSelectController* h = hub.get();
+    if (!h || !h->selectCharacterViewUI) return;
+    if (GameObject* g = p.get()) g->SetActive(false);
+    LevelController::Ensure().screenName = "Map";
+    h->OpenSubScreen("character");
   });
   panel->SetActive(false);
   return t;

@@ -51,6 +51,11 @@ class ISongDownloader {
   virtual Routine CheckAndDownloadMap(std::shared_ptr<Song> song, bool autoUnloadAsset, bool unloadAllLoadedObjects,
                                       std::function<void(float)> onProgress) = 0;
   virtual bool IsLoaded(const Song& song) = 0;
+  // The song's map template once fetched; none when there is none.
+  virtual engine::GameObject* GetMap(const Song& song) {
+    (void)song;
+    return nullptr;
+  }
   // Why the last download left its song without content; empty when none failed.
   virtual std::string LastFailure() const { return ""; }
 };

@@ -2,10 +2,9 @@
 
 #include "core/play/level/LevelController.h"
 #include "engine/settings/Settings.h"
-#include "engine/text/Str.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/sceneflow/SceneFlowServices.h"
-#include "ui/sceneflow/SmallLoadingUI.h"
+#include "ui/selection/SongRowUse.h"
 #include "ui/selection/SongSelectCell.h"
 
 namespace game {
@@ -48,6 +47,7 @@ void ListSongSelectController::Start() {
     if (list->scrollRect && list->scrollRect->content) tParentIcon = list->scrollRect->content.get();
   }
   listSongsFiltered = listSongsAll;
+  search_.Index(listSongsAll);
   if (scroller) scroller->ReloadData();
   JumpToPreviewed();
   SetGuide();
@@ -91,14 +91,7 @@ void ListSongSelectController::UpdateStateCell(CharacterSelectCell* cell) {
 }
 
 void ListSongSelectController::OnSearchValueChanged() {
-  const std::string query = Str::ToLower(searchInputField ? searchInputField->text() : std::string());
-  listSongsFiltered.clear();
-  for (const auto& song : listSongsAll) {
-    if (query.empty() || Str::ToLower(song->songName).find(query) != std::string::npos ||
-        Str::ToLower(song->singer).find(query) != std::string::npos ||
-        Str::ToLower(song->id).find(query) != std::string::npos)
-      listSongsFiltered.push_back(song);
-  }
+  listSongsFiltered = search_.Find(searchInputField ? searchInputField->text() : std::string());
   if (scroller) scroller->ReloadData();
 }
 
@@ -119,25 +112,9 @@ Routine ListSongSelectController::UseCellRoutine(CharacterSelectCell* cell) {
       song = s;
       break;
     }
-  if (!song) co_return;
-  SmallLoadingUI* loading = SmallLoadingUI::Instance();
-  if (loading) loading->ShowLoading(false);
   // The default row stands for the songs' own maps: nothing to fetch.
-  if (SceneFlowServices::downloader && id != kDefaultSongId) {
-    Routine download = SceneFlowServices::downloader->CheckAndDownloadMap(song, true, true, nullptr);
-    co_await std::move(download);
-  }
-  if (SmallLoadingUI* end = SmallLoadingUI::instance.get()) end->HideLoading();
-  if (InUseId() != id) onCharacterChange.Invoke();
-  Settings::SetString(InUseKey(), id);
-  UpdateState();
-  if (row) {
-    if (gButtonUnlockAds) gButtonUnlockAds->SetActive(row->isLock && row->coin < 1 && row->canUnlockByAds);
-    if (gButtonUnlockCoin) gButtonUnlockCoin->SetActive(row->isLock && row->coin > 0);
-    if (gButtonUse) gButtonUse->SetActive(!row->isLock && !row->isInUse);
-    usedCell = row;
-  }
-  co_await NextFrame();
+  Routine use = UseSongRow(Ref<CharacterSelect>(this), row, song, id != kDefaultSongId);
+  co_await std::move(use);
 }
 
 }  // namespace game

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "ui/selection/CharacterSelect.h"
+#include "ui/selection/SongSearch.h"
 
 namespace game {
-
-class Song;
 
 class ListSongSelectController : public engine::CopyableComponent<ListSongSelectController, CharacterSelect> {
  public:
@@ -43,6 +42,7 @@ class ListSongSelectController : public engine::CopyableComponent<ListSongSelect
  private:
   void SetGuide();
   void JumpToPreviewed();
+  SongSearch search_;
 };
 
 }  // namespace game

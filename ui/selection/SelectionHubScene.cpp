@@ -9,7 +9,9 @@
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/ui/CountDownStartGameListController.h"
+#include "core/scoring/ComboTextListController.h"
 #include "core/scoring/HealthBarListController.h"
+#include "core/scoring/HealthBarSelectCell.h"
 #include "core/taps/TouchEffectListController.h"
 #include "engine/image/Sprite.h"
 #include "engine/render/Camera.h"
@@ -17,14 +19,19 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "online/stores/ProfileStorage.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection/CharacterTestList.h"
 #include "ui/selection/CharacterVoiceButton.h"
 #include "ui/selection/GridPlacement.h"
+#include "ui/selection/ListNoteSelect.h"
 #include "ui/selection/ListSongSelectController.h"
+#include "ui/selection/MapSelect.h"
+#include "ui/selection/MapSelectCell.h"
 #include "ui/selection/SelectCharacterViewUI.h"
 #include "ui/selection/SelectionHubController.h"
 #include "ui/selection/SongSelectCell.h"
@@ -198,6 +205,25 @@ CharacterSelect* BuildHeroList(Transform* container, Transform* stage) {
   return list;
 }
 
+// A vertical scroller of song rows: its recycled list, rows spaced apart.
+RecycledList* BuildSongScroller(Transform* panel, Vector2 anchor, Vector2 at, Vector2 size) {
+  GameObject* view = GameObject::CreateUI("Scroll", panel);
+  PlaceRect(view, anchor, anchor, anchor, at, size);
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->horizontal = false;
+  GameObject* content = GameObject::CreateUI("Content", view->transform());
+  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
+  contentRect->anchorMin = Vector2(0, 1);
+  contentRect->anchorMax = Vector2(1, 1);
+  contentRect->pivot = Vector2(0.5f, 1);
+  scroll->content = contentRect;
+  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
+  auto* recycled = view->AddComponent<RecycledList>();
+  recycled->scrollRect = scroll;
+  recycled->spacing = 12;
+  return recycled;
+}
+
 CharacterSelect* BuildSongList(Transform* container) {
   GameObject* panel = GameObject::CreateUI("ListSong", container);
   panel->SetActive(false);
@@ -216,21 +242,7 @@ CharacterSelect* BuildSongList(Transform* container) {
   });
   list->gButtonUse->SetActive(false);
 
-  GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
-  PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {640, 1280 - 420});
-  auto* scroll = view->AddComponent<ScrollRect>();
-  scroll->horizontal = false;
-  GameObject* content = GameObject::CreateUI("Content", view->transform());
-  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
-  contentRect->anchorMin = Vector2(0, 1);
-  contentRect->anchorMax = Vector2(1, 1);
-  contentRect->pivot = Vector2(0.5f, 1);
-  scroll->content = contentRect;
-  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
-  auto* recycled = view->AddComponent<RecycledList>();
-  recycled->scrollRect = scroll;
-  recycled->spacing = 12;
-  list->scroller = recycled;
+  list->scroller = BuildSongScroller(panel->transform(), {0.5f, 0}, {0, 0}, {640, 1280 - 420});
 
   GameObject* row = GameObject::CreateUI("SongRow", panel->transform());
   row->SetActive(false);
@@ -249,7 +261,7 @@ CharacterSelect* BuildSongList(Transform* container) {
 // sideways, the details card, the guide to a locked entry, the avatar of a
 // locked entry and the preview area (the stage, or a place on the canvas for
 // a kind drawn on the canvas).
-template <class Controller>
+template <class Controller, class Cell = CharacterSelectCell>
 Controller* BuildPickOneList(Transform* container, const std::string& objectName, const std::string& selectId,
                              const std::string& defaultId, Transform* stage) {
   GameObject* panel = GameObject::CreateUI(objectName, container);
@@ -288,8 +300,8 @@ Controller* BuildPickOneList(Transform* container, const std::string& objectName
 
   GameObject* row = GameObject::CreateUI("Cell", panel->transform());
   row->SetActive(false);
-  PlaceRect(row, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {Controller::CellSize, 0});
-  auto* cell = row->AddComponent<CharacterSelectCell>();
+  PlaceRect(row, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {list->GetCellViewSize(recycled, 0), 0});
+  auto* cell = row->AddComponent<Cell>();
   DressCell(cell, row);
   // The name along the foot of the card, the icon (when the entry has one) above it.
   PlaceRect(cell->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, 16}, {80, 80});
@@ -297,6 +309,141 @@ Controller* BuildPickOneList(Transform* container, const std::string& objectName
   PlaceRect(cell->txtName->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-16, 34});
   list->cellView = cell;
   return list;
+}
+
+// The map list: the search field over the rows on the left, the chosen
+// row's picture, title and preview button on the right over its use and
+// unlock buttons; the previewed map stands in the right column.
+MapSelect* BuildMapList(Transform* container) {
+  GameObject* panel = GameObject::CreateUI("ListMap", container);
+  panel->SetActive(false);
+  StretchRect(panel);
+  auto* list = panel->AddComponent<MapSelect>();
+  list->selectId = "MAP-";
+  list->prefabFolder = "maps";
+  list->listSpriteDefault = {MapSelect::kDefaultMapId};
+  // The map stands where its picture was, in the right column, at its own place in it.
+  GameObject* mapStage = GameObject::Create("MapShow");
+  mapStage->transform()->set_position(Vector3(1.6f, -0.35f, 0));
+  list->tCharacterShow = mapStage->transform();
+  list->isResetPosition = false;
+  list->customScale = 0.6f;
+  Transform* t = panel->transform();
+
+  GameObject* search = GameObject::CreateUI("MapSearch", t);
+  auto* face = search->AddComponent<Image>();
+  face->sprite = PanelPictures::Button(300, 52, 12);
+  face->color = Color(0.16f, 0.12f, 0.3f, 1);
+  PlaceRect(search, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -410}, {660, 60});
+  auto* field = search->AddComponent<InputField>();
+  Text* typed = AddLabel(search->transform(), "Text", "", 28, TextAnchor::MiddleLeft, Color::white());
+  StretchRect(typed->gameObject(), {-24, -8});
+  field->textComponent = typed;
+  Text* hint = AddLabel(search->transform(), "Placeholder", "Search", 28, TextAnchor::MiddleLeft, PanelColors::muted);
+  TextTranslatorUI::AddTo(hint);
+  StretchRect(hint->gameObject(), {-24, -8});
+  field->placeholder = hint;
+  field->onValueChanged.AddListener(list, [self = Ref<MapSelect>(list)](const std::string&) {
+    if (self) self->OnSearchValueChanged();
+  });
+  list->searchInputField = field;
+  list->guideText = AddLabel(t, "Guide", "", 24, TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceRect(list->guideText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -475}, {680, 36});
+
+  list->scroller = BuildSongScroller(t, {0, 0}, {20, 20}, {400, 1280 - 520 - 20});
+  GameObject* row = GameObject::CreateUI("MapRow", t);
+  row->SetActive(false);
+  PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, MapSelect::kRowHeight});
+  auto* cell = row->AddComponent<MapSelectCell>();
+  DressCell(cell, row);
+  cell->txtName->gameObject()->SetActive(false);
+  PlaceRect(cell->image->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {150, 150});
+  cell->text = AddLabel(row->transform(), "Label", "", 26, TextAnchor::MiddleCenter, Color::white(), true);
+  PlaceRect(cell->text->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 14}, {-24, 96});
+  list->cellView = cell;
+
+  // The right column.
+  GameObject* preview = GameObject::CreateUI("PreviewContainer", t);
+  PlaceRect(preview, {1, 1}, {1, 1}, {1, 1}, {-20, -520}, {270, 390});
+  preview->AddComponent<Image>()->sprite = Picture("panel");
+  list->iconChar = AddPicture(preview->transform(), "Icon", nullptr, Color::white());
+  PlaceRect(list->iconChar->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {150, 150});
+  list->textInfo = AddLabel(preview->transform(), "Title", "", 22, TextAnchor::MiddleCenter, Color::white(), true);
+  PlaceRect(list->textInfo->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -166}, {-20, 124});
+  Ref<MapSelect> self(list);
+  list->buttonPreview =
+      AddButton(preview->transform(), "btnPreview", "PREVIEW", PanelColors::replay, {0, 14}, {220, 64}, [self] {
+        if (self) self->PreviewMap(0);
+      });
+  preview->SetActive(false);
+  list->previewContainer = preview;
+
+  list->tDescription = AddLabel(t, "Description", "", 22, TextAnchor::UpperCenter, PanelColors::lavender);
+  PlaceRect(list->tDescription->gameObject(), {1, 0}, {1, 0}, {1, 0}, {-20, 190}, {270, 170});
+  list->gButtonUse = AddButton(t, "Use", "USE", PanelColors::go, {185, 120}, {250, 80}, [self] {
+    if (self) self->OnPreviewUse();
+  });
+  list->gButtonUnlockAds = AddButton(t, "UnlockAds", "FREE", PanelColors::advert, {185, 120}, {250, 80}, [self] {
+    if (self) self->OnPreviewUnlockWithAds();
+  });
+  InScriptTextTranslatorUI::AddTo(list->gButtonUnlockAds->GetComponentInChildren<Text>(true));
+  list->gButtonUnlockCoin = AddButton(t, "UnlockCoin", "BUY", PanelColors::advert, {185, 120}, {250, 80}, [self] {
+    if (self) self->OnUnlockWithCoin();
+  });
+  for (const Ref<GameObject>& button : {list->gButtonUse, list->gButtonUnlockAds, list->gButtonUnlockCoin})
+    button->SetActive(false);
+  return list;
+}
+
+// The note colours of a theme: one icon per lane (a tap picks the lane),
+// red, green and blue sliders, and a button that closes them.
+ColorPicker* BuildNoteColors(Transform* parent, ListNoteSelect* list) {
+  GameObject* holder = GameObject::CreateUI("ColorPicker", parent);
+  StretchRect(holder);
+  auto* picker = holder->AddComponent<ColorPicker>();
+  Image* card = AddPicture(holder->transform(), "Panel", Picture("panel"), Color::white());
+  PlaceRect(card->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 762}, {600, 250});
+  picker->container = card->gameObject();
+  for (int lane = 0; lane < 4; ++lane) {
+    const float x = -195.0f + 90.0f * static_cast<float>(lane);
+    GameObject* mark =
+        AddPicture(card->transform(), "Selected" + std::to_string(lane), Picture("row-selected"), Color::white())
+            ->gameObject();
+    PlaceRect(mark, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -60}, {80, 80});
+    Image* icon = AddPicture(card->transform(), "Lane" + std::to_string(lane), nullptr, Color::white());
+    PlaceRect(icon->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -60}, {64, 64});
+    icon->gameObject()->AddComponent<Button>()->onClick.AddListener([r = Ref<ColorPicker>(picker), lane] {
+      if (ColorPicker* c = r.get()) c->OnSelectNote(lane);
+    });
+    picker->listNotesIcon.emplace_back(icon);
+    picker->listNotesSelected.emplace_back(mark);
+  }
+  const char* names[3] = {"Red", "Green", "Blue"};
+  const Color tints[3] = {Color(0.9f, 0.3f, 0.3f, 1), Color(0.3f, 0.85f, 0.4f, 1), Color(0.35f, 0.5f, 1, 1)};
+  Ref<Slider>* slots[3] = {&picker->rSlider, &picker->gSlider, &picker->bSlider};
+  for (int i = 0; i < 3; ++i) {
+    Image* bar = AddPicture(card->transform(), names[i], nullptr, tints[i]);
+    PlaceRect(bar->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {-60, -130.0f - 36.0f * static_cast<float>(i)},
+              {360, 14});
+    auto* slider = bar->gameObject()->AddComponent<Slider>();
+    Image* handle = AddPicture(bar->transform(), "Handle", nullptr, Color::white());
+    PlaceRect(handle->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {18, 30});
+    slider->handleRect = dynamic_cast<RectTransform*>(handle->transform());
+    slider->set_minValue(0);
+    slider->set_maxValue(1);
+    slider->SetValueWithoutNotify(1);
+    slider->onValueChanged.AddListener([r = Ref<ColorPicker>(picker)](float) {
+      if (ColorPicker* c = r.get()) c->OnColorChangedSlider();
+    });
+    *slots[i] = slider;
+  }
+  Ref<ListNoteSelect> self(list);
+  AddButton(card->transform(), "btnCloseColors", "DONE", PanelColors::home, {205, 24}, {150, 60}, [self] {
+    if (self) self->CloseColorPicker();
+  });
+  card->gameObject()->SetActive(false);
+  holder->SetActive(false);
+  return picker;
 }
 
 void BuildHub() {
@@ -325,6 +472,16 @@ void BuildHub() {
   });
   AddButton(screen->transform(), "TabCountIns", "COUNT-IN", PanelColors::replay, {230, below}, {210, 72}, [self] {
     if (self) self->OpenListCountDownStartGame();
+  });
+  const float third = below - 85;
+  AddButton(screen->transform(), "TabNotes", "NOTES", PanelColors::replay, {-230, third}, {210, 72}, [self] {
+    if (self) self->OpenListNotes();
+  });
+  AddButton(screen->transform(), "TabComboTexts", "COMBOS", PanelColors::replay, {0, third}, {210, 72}, [self] {
+    if (self) self->OpenListComboText();
+  });
+  AddButton(screen->transform(), "TabMaps", "MAPS", PanelColors::replay, {230, third}, {210, 72}, [self] {
+    if (self) self->OpenListMaps();
   });
   hub->Open();
 }
@@ -417,18 +574,27 @@ SelectCharacterViewUI* SelectionHubScene::BuildPanel(Transform* parent) {
       BuildPickOneList<TouchEffectListController>(container->transform(), "ListIconTouchEffect", "toucheffect-",
                                                   ProfileStorage::DefaultTouchEffect, stage->transform());
   // The bars are drawn on the canvas: their preview stands on it.
-  CharacterSelect* bars = BuildPickOneList<HealthBarListController>(
+  CharacterSelect* bars = BuildPickOneList<HealthBarListController, HealthBarSelectCell>(
       container->transform(), "ListIconHealthBar", "healthbar-", ProfileStorage::DefaultHealthBar, nullptr);
   CharacterSelect* countIns = BuildPickOneList<CountDownStartGameListController>(
       container->transform(), "ListIconCountDownStartGame", "countdown-", ProfileStorage::DefaultCountDown,
       stage->transform());
+  auto* notes = BuildPickOneList<ListNoteSelect>(container->transform(), "ListNote", "NOTE-",
+                                                 ListNoteSelect::kDefaultNoteId, stage->transform());
+  notes->colorPicker = BuildNoteColors(notes->transform(), notes);
+  CharacterSelect* combos = BuildPickOneList<ComboTextListController>(
+      container->transform(), "ListIconComboText", "combotext-", ProfileStorage::DefaultComboText, stage->transform());
+  CharacterSelect* maps = BuildMapList(container->transform());
   hub->listHeroes = heroes;
+  hub->listNotes = notes;
+  hub->listComboText = combos;
+  hub->listMaps = maps;
   hub->listSongs = songs;
   hub->listTouchEffect = effects;
   hub->listHealthBars = bars;
   hub->countDownStartGame = countIns;
   // One list on screen at a time: opening one closes the others.
-  const std::vector<CharacterSelect*> lists{heroes, songs, effects, bars, countIns};
+  const std::vector<CharacterSelect*> lists{heroes, songs, effects, bars, countIns, notes, combos, maps};
   for (CharacterSelect* list : lists)
     for (CharacterSelect* other : lists)
       if (other != list) list->listDisable.emplace_back(other->gameObject());

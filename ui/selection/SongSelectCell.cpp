@@ -10,7 +10,11 @@ namespace game {
 using namespace engine;
 
 void SongSelectCell::SetInfo(CharacterSelect* list, const Song& song) {
-  if (song.id == ListSongSelectController::kDefaultSongId) {
+  Bind(list, song, song.id == ListSongSelectController::kDefaultSongId, LabelOf(song));
+}
+
+void SongSelectCell::Bind(CharacterSelect* list, const Song& song, bool isDefault, const std::string& label) {
+  if (isDefault) {
     characterDescription = SceneFlowServices::TranslateContent("Use default song!");
   } else {
     std::string format = SceneFlowServices::TranslateContent(
@@ -24,7 +28,7 @@ void SongSelectCell::SetInfo(CharacterSelect* list, const Song& song) {
     image->sprite = song.opCharacterIcon;
     UIUtility::FitHeightToSprite(image.get());
   }
-  if (text) text->text = LabelOf(song);
+  if (text) text->text = label;
   characterModel = song.id;
 }
 

@@ -19,6 +19,10 @@ class SongSelectCell : public engine::CopyableComponent<SongSelectCell, Characte
   void Start() override {}
   void SetInfo(CharacterSelect* list, const Song& song);
   static std::string LabelOf(const Song& song) { return song.singer + "\n---------\n" + song.songName; }
+
+ protected:
+  // The row's picture, label and description; the default row says so.
+  void Bind(CharacterSelect* list, const Song& song, bool isDefault, const std::string& label);
 };
 
 }  // namespace game

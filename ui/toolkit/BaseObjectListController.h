@@ -1,6 +1,6 @@
 #pragma once
 // A selection list over a collection of downloadable resources (T with a
-// `collection` list of U, each with an `Id`). The collection is asked for
+// `Collection()` list of U, each with an `Id`). The collection is asked for
 // once, at start; none stands for a collection not downloaded yet and shows
 // an empty list. A locked entry can be previewed by its avatar picture
 // instead of its loaded object. Each entry shows on one select cell of the
@@ -67,7 +67,7 @@ class BaseObjectListController : public CharacterSelect {
   static inline const std::string kEventOnlyGuide = "This item is received from event only!";
   static constexpr float CellSize = 280;
 
-  int GetItemCount() override { return objectCollection ? static_cast<int>(objectCollection->collection.size()) : 0; }
+  int GetItemCount() override { return objectCollection ? static_cast<int>(objectCollection->Collection().size()) : 0; }
   float GetCellViewSize(engine::RecycledList*, int) override { return CellSize; }
   engine::RecycledCellView* GetCellView(engine::RecycledList* list, int dataIndex, int) override {
     if (!list) return nullptr;
@@ -75,8 +75,10 @@ class BaseObjectListController : public CharacterSelect {
     const U* resource = ResourceAt(dataIndex);
     if (!cell || !resource) return cell;
     cell->Show(SelectableResource{resource->Id(), resource->Name, CellIcon(*resource)});
+    // Named by its entry, so a player's script can find it.
+    if (cellView) cell->gameObject()->name = cellView->gameObject()->name + ":" + resource->Id();
     // A reused view carries the record it showed before: set it afresh.
-    cell->character = list_records::Loadable(objectCollection->collection[static_cast<size_t>(dataIndex)]);
+    cell->character = list_records::Loadable(objectCollection->Collection()[static_cast<size_t>(dataIndex)]);
     cell->canUnlockByAds = !cell->character || cell->character->CanUnlockByAds();
     UpdateStateCell(cell);
     if (resource->Id() == previewId) lastCellSelected = cell;
@@ -135,26 +137,28 @@ class BaseObjectListController : public CharacterSelect {
 
   // The entry at a list index; none outside the collection.
   const U* ResourceAt(int index) const {
-    if (!objectCollection || index < 0 || index >= static_cast<int>(objectCollection->collection.size()))
+    if (!objectCollection || index < 0 || index >= static_cast<int>(objectCollection->Collection().size()))
       return nullptr;
-    return list_records::Get(objectCollection->collection[static_cast<size_t>(index)]);
+    return list_records::Get(objectCollection->Collection()[static_cast<size_t>(index)]);
   }
 
   // The index of the selected entry; 0 when nothing or an unknown id is selected.
   int JumpIndex() const {
     if (previewId.empty() || !objectCollection) return 0;
-    const auto& items = objectCollection->collection;
+    const auto& items = objectCollection->Collection();
     for (size_t i = 0; i < items.size(); ++i)
       if (const auto* record = list_records::Get(items[i]); record && list_records::IdOf(*record) == previewId)
         return static_cast<int>(i);
     return 0;
   }
 
-  // A locked cell shows its avatar picture when avatars are wanted; every
-  // other one the preview area, for its loaded object. True: the avatar.
+  // A locked cell shows its avatar picture when avatars are wanted and it
+  // has one; every other one the preview area, for its loaded object. True:
+  // the avatar.
   bool ShowAvatarOrArea(CharacterSelectCell* cell) {
     if (!cell) return false;
-    const bool avatar = cell->isLock && isShowAvatarWhenLocked;
+    // An entry without a picture has no avatar to show: its object instead.
+    const bool avatar = cell->isLock && isShowAvatarWhenLocked && cell->sprite;
     if (engine::Transform* area = tCharacterShow.get()) area->gameObject()->SetActive(!avatar);
     engine::Image* picture = imgCharacterAvatar.get();
     if (picture) picture->gameObject()->SetActive(avatar);

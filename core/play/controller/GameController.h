@@ -152,7 +152,7 @@ class GameController : public SceneController,
   // of a bottom banner on the low setting.
   float CalculateTapAreaPositionY() override;
   // Starts the play: PLAYING with the lead-in (what the count-in does).
-  void BeginPlay();
+  virtual void BeginPlay();
 
   // --- level loading ---
   ISkillContainer* skillContainer = nullptr;

@@ -49,6 +49,10 @@ enum class NoteDirection : int { UP_TO_DOWN = 0, DOWN_TO_UP = 1 };
 RB_ENUM(NoteDirection, UP_TO_DOWN, DOWN_TO_UP)
 
 // The mode's name as stored keys write it; a value without a name gives its number.
+// The two sideways modes.
+inline bool IsLandscapeMode(GameMode mode) {
+  return mode == GameMode::FreePlayLandscape || mode == GameMode::FreePlayNoteUpLandscape;
+}
 inline std::string GameModeName(GameMode mode) { return engine::EnumTable<GameMode>::ToString(mode); }
 
 }  // namespace game

@@ -54,6 +54,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "online/stores/ProfileStorage.h"
+#include "progression/rewards/LuckyItemAnchor.h"
 #include "progression/rewards/LuckyItemField.h"
 #include "progression/rewards/SkillBar.h"
 #include "ui/dialogs/CommonPopup.h"
@@ -384,21 +385,29 @@ void BuildPlayScene() {
   PlayHudNumbers::Build(ui->hudContainer.get(), gc);
   // The character's active skills, over the lanes' top.
   gc->skillContainer = BuildSkillBar(ui->hudContainer.get(), {0, 430});
-  // Lucky items stand over the lanes on the press line, wherever the play puts it.
-  std::vector<Ref<Transform>> laneAnchors(anchors.begin(), anchors.end());
-  Ref<GameController> pressLine(gc);
-  gc->health.luckyItems = BuildLuckyItemField(
-      r, laneAnchors,
-      [pressLine] {
-        GameController* c = pressLine.get();
-        return c ? c->tTapAreaPosition.y : kTapLineY;
-      },
-      [pressLine] {
-        GameController* c = pressLine.get();
-        HealthBar* health = c ? c->healthBarWidget.get() : nullptr;
-        return health ? health->HealthFraction() : 1.0f;
-      },
-      music);
+  // Lucky stars fall over the lanes; a caught one, or the boost's icon, sits past the health bar's end.
+  Ref<GameController> play(gc);
+  LuckyItemFieldLinks lucky;
+  lucky.lanes.assign(anchors.begin(), anchors.end());
+  lucky.noteSpeed = [play] {
+    GameController* c = play.get();
+    return c ? c->speed.boxSpeed : 0.0f;
+  };
+  const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
+  lucky.anchor = [play, mode] {
+    GameController* c = play.get();
+    HealthBar* health = c ? c->healthBarWidget.get() : nullptr;
+    return LuckyItemAnchor(health ? dynamic_cast<RectTransform*>(health->transform()) : nullptr,
+                           c ? c->mainCamera.get() : nullptr, mode);
+  };
+  lucky.healthFraction = [play] {
+    GameController* c = play.get();
+    HealthBar* health = c ? c->healthBarWidget.get() : nullptr;
+    return health ? health->HealthFraction() : 1.0f;
+  };
+  lucky.beats = music;
+  lucky.mode = mode;
+  gc->health.luckyItems = BuildLuckyItemField(r, lucky);
   GameObject::Create("PreGameOverController")->AddComponent<PreGameOverController>();
   GameObject::Create("EventHandler")->AddComponent<Kez::EventHandler>();
 
@@ -500,8 +509,9 @@ void RegisterPlayScene() {
     if (tint)
       for (SpriteRenderer* r : root.GetComponentsInChildren<SpriteRenderer>(true)) r->color = *tint;
   };
-  Templates::Register(SelectedNoteResource::kBuiltInItems + kShippedNoteSkin,
-                      [noteSkin](GameObject& root) { noteSkin(root, std::nullopt); });
+  for (const std::string& plain : {std::string(kShippedNoteSkin), ProfileStorage::DefaultNote})
+    Templates::Register(SelectedNoteResource::kBuiltInItems + plain,
+                        [noteSkin](GameObject& root) { noteSkin(root, std::nullopt); });
   Templates::Register(SelectedNoteResource::kBuiltInItems + kEmberNoteSkin,
                       [noteSkin](GameObject& root) { noteSkin(root, kEmber); });
   // One more look of each other kind, chosen from their lists; the lists
@@ -516,8 +526,9 @@ void RegisterPlayScene() {
                       [touchEffect](GameObject& root) { touchEffect(root, kEmber, 0.45f); });
   Templates::Register(SelectedTouchEffectResource::kBuiltInItems + ProfileStorage::DefaultTouchEffect,
                       [touchEffect](GameObject& root) { touchEffect(root, Color::white(), 0.3f); });
-  Templates::Register(SelectedComboTextResource::kBuiltInItems + kEmberComboText,
-                      [](GameObject& root) { BuildHitTextTemplate(root.transform()); });
+  for (const std::string& combo : {std::string(kEmberComboText), ProfileStorage::DefaultComboText})
+    Templates::Register(SelectedComboTextResource::kBuiltInItems + combo,
+                        [](GameObject& root) { BuildHitTextTemplate(root.transform()); });
   for (const std::string& countIn : {std::string(kEmberCountDown), ProfileStorage::DefaultCountDown})
     Templates::Register(SelectedCountDownStartGameResource::kBuiltInItems + countIn, [](GameObject& root) {
       if (GameObject* intro = IntroData::Load()) intro->transform()->SetParent(root.transform(), false);

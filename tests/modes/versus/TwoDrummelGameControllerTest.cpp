@@ -3,6 +3,12 @@
 // tied candidates, and which player a hit or a miss counts for.
 #include "modes/versus/TwoDrummelGameController.h"
 
+#include <tuple>
+
+#include "core/play/config/GameConfig.h"
+#include "core/play/ui/PlayScreenLinks.h"
+#include "core/taps/TapAreaController.h"
+#include "engine/render/SpriteRenderer.h"
 #include "modes/versus/TwoDrummelScene.h"
 #include "tests/core/play/controller/PlayFixture.h"
 
@@ -43,6 +49,69 @@ class TwoDrummelGameControllerTest : public PlayFixture {
         std::make_shared<TwoDrummelPlayerScore>("Player 2", "P2", 10, 10, nullptr, 1.0f));
   }
 };
+
+TEST_F(TwoDrummelGameControllerTest, BothTapRowsDrawTheirGroupsAt99And98KeepingTheirSpacing) {
+  auto row = [&](Transform* area, std::vector<int32_t> first, std::vector<int32_t> second) {
+    auto* tap = area->gameObject()->AddComponent<TapAreaController>();
+    auto add = [&](std::vector<Ref<SpriteRenderer>>& layer, const std::vector<int32_t>& orders) {
+      for (int32_t o : orders) {
+        auto* r = Create("Part", area)->AddComponent<SpriteRenderer>();
+        r->sortingOrder = o;
+        layer.emplace_back(r);
+      }
+    };
+    add(tap->sNotesLayer1, first);
+    add(tap->sNotesLayer2, second);
+    return tap;
+  };
+  gc->tTapArea = Create("TapArea", gc->transform())->transform();
+  TapAreaController* lower = row(gc->tTapArea.get(), {3, 5}, {1});
+  TapAreaController* upper = row(gc->tTapArea2.get(), {10}, {20, 22});
+  vc->ResetTapAreaLayers();
+  auto orders = [](const std::vector<Ref<SpriteRenderer>>& layer) {
+    std::vector<int32_t> out;
+    for (const auto& r : layer) out.push_back(r->sortingOrder);
+    return out;
+  };
+  EXPECT_EQ(orders(lower->sNotesLayer1), (std::vector<int32_t>{99, 101}));
+  EXPECT_EQ(orders(lower->sNotesLayer2), (std::vector<int32_t>{98}));
+  EXPECT_EQ(orders(upper->sNotesLayer1), (std::vector<int32_t>{99}));
+  EXPECT_EQ(orders(upper->sNotesLayer2), (std::vector<int32_t>{98, 100}));
+  vc->ResetTapAreaLayers();  // again: the same orders
+  EXPECT_EQ(orders(upper->sNotesLayer2), (std::vector<int32_t>{98, 100}));
+}
+
+// The banner calls of a play, with their force flags.
+class VersusBannerAds : public IPlayScreenAds {
+ public:
+  std::vector<std::string> calls;
+  void ShowAdsAndLoading(bool, std::function<void(bool)> onShown, std::function<void()>) override {
+    if (onShown) onShown(false);
+  }
+  void ShowRewardedAd(std::function<void()>, std::function<void()>, std::function<void()>, bool) override {}
+  bool IsRewardedInterstitialAdReady() override { return false; }
+  void showBannerView(bool force) override { calls.push_back(force ? "show(force)" : "show"); }
+  void hideBannerView(bool force) override { calls.push_back(force ? "hide(force)" : "hide"); }
+};
+
+TEST_F(TwoDrummelGameControllerTest, TheBannerShowsAtTheStartOnlyWhereTheVersusLinesLeaveRoom) {
+  VersusBannerAds ads;
+  PlayScreenServices::ads = &ads;
+  for (auto [enabled, start, resume] : {std::tuple{1, "show", "hide"}, {0, "hide(force)", "hide(force)"}}) {
+    GameConfig::ENABLE_BANNER_IN_TWO_DRUMMEL = enabled;
+    ads.calls.clear();
+    vc->BeginPlay();
+    ASSERT_FALSE(ads.calls.empty());
+    EXPECT_EQ(ads.calls.back(), start) << enabled;
+    vc->PauseGame();
+    ads.calls.clear();
+    vc->ResumeGame();
+    ASSERT_FALSE(ads.calls.empty());
+    EXPECT_EQ(ads.calls.back(), resume) << enabled;
+  }
+  GameConfig::ENABLE_BANNER_IN_TWO_DRUMMEL = 1;
+  PlayScreenServices::ads = nullptr;
+}
 
 TEST_F(TwoDrummelGameControllerTest, EachHalfHasItsLinesAndBoundsIncludingWhereTheyMeet) {
   // h 0.8, e 0.8, m 1.5 at the start speed.

@@ -3,6 +3,7 @@
 // the star's hops between lanes on the beat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -200,7 +201,6 @@ TEST_F(LuckyItemsTest, ALiveStarHopsToANeighbourLaneOnItsBeats) {
     auto* star = Create("Star")->AddComponent<LuckyStarItem>();
     star->lanes = lanes;
     star->ticker = Ref<BPMTick>(beats);
-    star->timeOnField = 100;
     star->numBpmChangeLane = c.every;
     RunFrame();  // starts: listens to the beat
     star->Init(info);
@@ -209,7 +209,7 @@ TEST_F(LuckyItemsTest, ALiveStarHopsToANeighbourLaneOnItsBeats) {
     // It slides over to the lane and stops there.
     RunFrames(120);
     EXPECT_FLOAT_EQ(star->transform()->position().x, lanes[static_cast<size_t>(c.lane)]->position().x) << c.lane;
-    EXPECT_FLOAT_EQ(star->sidewaysSpeed, 0);
+    EXPECT_FLOAT_EQ(star->velocity.x, 0);
     star->End();
   }
   // A star off the field takes no beats.
@@ -223,6 +223,59 @@ TEST_F(LuckyItemsTest, ALiveStarHopsToANeighbourLaneOnItsBeats) {
   beats->TickAll(120);
   EXPECT_EQ(gone->currentLane, 0);
   engine::Random::SetGenerator(nullptr);
+}
+
+TEST_F(LuckyItemsTest, AStarFallsPastTheLineOrFliesToTheBarWhenCaught) {
+  LuckyItemInfo info;
+  info.timeActivating = 5;
+  const Vector3 bar(4, 6, 100);
+  auto make = [&](GameMode mode) {
+    GameObject* go = Create("Star");
+    go->transform()->localScale = Vector3(1.5f, 1.5f, 1);
+    auto* star = go->AddComponent<LuckyStarItem>();
+    star->noteSpeed = [] { return 5.0f; };
+    star->anchor = [bar] { return bar; };
+    star->gameMode = mode;
+    RunFrame();
+    star->Init(info);
+    return star;
+  };
+  // From y 10 at twice the notes' 5 units a second: gone past -10 in 2 s.
+  LuckyStarItem* missed = make(GameMode::FreePlay);
+  EXPECT_FLOAT_EQ(missed->transform()->position().y, 10);
+  RunFrames(30);
+  EXPECT_NEAR(missed->transform()->position().y, 10 - 10 * 30 / 60.0f, 0.2f);
+  EXPECT_TRUE(missed->isStarted);
+  RunFrames(92);
+  EXPECT_FALSE(missed->isStarted);
+  EXPECT_FALSE(missed->gameObject()->activeSelf());
+  EXPECT_FALSE(missed->isActivated) << "an uncaught star gives nothing";
+
+  // Caught: half size beside the bar in half a second (lower in a challenge), then it pulses.
+  for (auto [mode, y] : {std::pair{GameMode::FreePlay, 6.0f}, {GameMode::Challenge, 5.2f}}) {
+    LuckyStarItem* caught = make(mode);
+    RunFrames(10);
+    caught->OnActivate();
+    EXPECT_FALSE(caught->isStarted);
+    RunFrames(31);
+    EXPECT_NEAR(caught->transform()->position().x, 4, 1e-3);
+    EXPECT_NEAR(caught->transform()->position().y, y, 1e-3);
+    EXPECT_NEAR(caught->transform()->localScale.x, 0.75f, 0.1f);
+    float widest = 0;
+    for (int i = 0; i < 30; ++i) {
+      RunFrame();
+      widest = std::max(widest, caught->transform()->localScale.x);
+    }
+    EXPECT_NEAR(widest, 1.05f, 0.05f) << "the pulse to 0.7 of its size";
+    EXPECT_TRUE(caught->IsActivating());
+    // Its effect over (real time), it leaves; the next life starts at full size.
+    caught->timeStartActivating -= 10;
+    RunFrame();
+    EXPECT_FALSE(caught->gameObject()->activeSelf());
+    caught->Init(info);
+    EXPECT_FLOAT_EQ(caught->transform()->localScale.x, 1.5f);
+    caught->End();
+  }
 }
 
 TEST_F(LuckyItemsTest, SettingsReadOrSkipWhatIsBroken) {

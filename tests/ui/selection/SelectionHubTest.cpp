@@ -17,6 +17,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "tests/ui/selection/CellMarks.h"
+#include "tests/ui/selection/HubButtons.h"
 #include "ui/sceneflow/LoadingTemplates.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/CharacterSelect.h"
@@ -196,11 +197,7 @@ class SelectionHubSceneTest : public EngineTest {
     game::GameConfig::IS_CALL_API_REQUEST = saved;
     EngineTest::TearDown();
   }
-  static void Press(const std::string& path) {
-    GameObject* go = GameObject::Find(path);
-    ASSERT_NE(go, nullptr) << path;
-    go->GetComponent<Button>()->onClick.Invoke();
-  }
+  static void Press(const std::string& path) { game::PressButton(path); }
   std::vector<std::string> toasts;
   int saved = 1;
 };

@@ -1,0 +1,18 @@
+#pragma once
+// Where a caught or offered lucky item sits: just past the right end of the
+// health bar, as a point of the play field (the main camera's world).
+#include "core/play/level/LevelModes.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Camera;
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+// `bar` is the health bar's rect, `camera` the play field's; with either
+// missing the anchor is the origin. Sideways play leaves more room.
+engine::Vector3 LuckyItemAnchor(const engine::RectTransform* bar, const engine::Camera* camera, GameMode itemMode);
+
+}  // namespace game

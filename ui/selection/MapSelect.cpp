@@ -1,0 +1,233 @@
+#include "ui/selection/MapSelect.h"
+
+#include <algorithm>
+
+#include "content/songs/Song.h"
+#include "core/play/level/LevelController.h"
+#include "core/stage/Character.h"
+#include "core/stage/MapData.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/ScrollRect.h"
+#include "progression/economy/CommonUtils.h"
+#include "ui/helpers/UIUtility.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/sceneflow/SmallLoadingUI.h"
+#include "ui/selection/MapSelectCell.h"
+#include "ui/selection/SongRowUse.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+void MapShow(const Ref<GameObject>& object, bool on) {
+  if (object) object->SetActive(on);
+}
+}  // namespace
+
+std::shared_ptr<Song> MapSelect::MakeDefaultEntry(const std::shared_ptr<Song>& first) {
+  std::shared_ptr<Song> entry = first ? Song::MakeCopy(*first) : std::make_shared<Song>();
+  entry->id = kDefaultMapId;
+  entry->songName = kDefaultMapName;
+  entry->singer = kDefaultMapName;
+  return entry;
+}
+
+int MapSelect::JumpIndex() const {
+  int index = -1;
+  for (size_t i = 0; i < displayedMaps.size(); ++i)
+    if (displayedMaps[i]->id == previewId) {
+      index = static_cast<int>(i);
+      break;
+    }
+  return std::max(index - 2, 0);
+}
+
+void MapSelect::JumpToSelected() {
+  if (scroller) scroller->JumpToDataIndex(JumpIndex());
+}
+
+void MapSelect::Start() {
+  allMaps.clear();
+  if (LevelController* level = LevelController::ins)
+    for (const auto& song : level->listSong)
+      if (song && song->isSelectBackground) allMaps.push_back(song);
+  // With no song to lend its map the list still offers the default alone.
+  allMaps.insert(allMaps.begin(), MakeDefaultEntry(allMaps.empty() ? nullptr : allMaps.front()));
+  if (RecycledList* list = scroller.get()) {
+    list->set_Delegate(this);
+    if (list->scrollRect && list->scrollRect->content) tParentIcon = list->scrollRect->content.get();
+  }
+  previewId = Settings::GetString(InUseKey(), kDefaultMapId);
+  if (guideText) guideText->text.clear();
+  displayedMaps = allMaps;
+  search_.Index(allMaps);
+  if (scroller) scroller->ReloadData();
+  JumpToSelected();
+  CharacterSelect::Start();
+}
+
+void MapSelect::LoadList() {
+  isLoaded = true;
+  UnlockDefaults();
+  previewId = InUseId();
+}
+
+void MapSelect::OnEnable() {
+  if (tCharacterShow) tCharacterShow->gameObject()->SetActive(true);
+  if (!isLoaded) LoadList();
+  else JumpToSelected();
+}
+
+void MapSelect::OnDisable() {
+  // Leaving the list ends a preview still loading, and takes the map away.
+  StopPreview();
+  if (tCharacterShow) CommonUtils::DestroyChildren(tCharacterShow->gameObject());
+  CharacterSelect::OnDisable();
+}
+
+void MapSelect::StopPreview() {
+  if (previewRoutine.IsSet()) StopCoroutine(previewRoutine);
+  previewRoutine = {};
+}
+
+RecycledCellView* MapSelect::GetCellView(RecycledList* list, int dataIndex, int) {
+  if (!list || !cellView || dataIndex < 0 || dataIndex >= GetItemCount()) return nullptr;
+  auto* cell = dynamic_cast<MapSelectCell*>(list->GetCellView(cellView.get()));
+  if (!cell) return nullptr;
+  const Song& song = *displayedMaps[static_cast<size_t>(dataIndex)];
+  cell->SetInfo(this, song);
+  cell->gameObject()->name = cellView->gameObject()->name + ":" + song.id;
+  UpdateStateCell(cell);
+  if (song.id == previewId) lastCellSelected = cell;
+  return cell;
+}
+
+void MapSelect::UpdateState() {
+  if (scroller) scroller->RefreshActiveCellViews();
+}
+
+void MapSelect::UpdateStateCell(CharacterSelectCell* cell) {
+  if (!cell) return;
+  const std::string& id = cell->characterModel;
+  const bool inUse = Settings::GetString(InUseKey(), kDefaultMapId) == id;
+  cell->UpdateStatus(!IsUnlocked(id), previewId == id, inUse);
+  if (!inUse || selectedCell) return;
+  selectedCell = cell;
+  if (!autoUsePending) return;
+  autoUsePending = false;
+  Ref<CharacterSelectCell> row(cell);
+  OnCellClick(row.get());
+  if (row) UseCell(row.get());
+}
+
+void MapSelect::OnSearchValueChanged() {
+  displayedMaps = search_.Find(searchInputField ? searchInputField->text() : std::string());
+  if (scroller) scroller->ReloadData();
+}
+
+void MapSelect::OnCellClick(CharacterSelectCell* cell) {
+  StopPreview();
+  CharacterSelect::OnCellClick(cell);
+}
+
+Routine MapSelect::SelectCellRoutine(CharacterSelectCell* cell) {
+  Ref<CharacterSelectCell> row(cell);
+  previewId = row->characterModel;
+  {
+    Routine base = CharacterSelect::SelectCellRoutine(row.get());
+    co_await std::move(base);
+  }
+  if (!row) co_return;
+  if (guideText)
+    guideText->text = row->canUnlockByAds ? std::string() : SceneFlowServices::TranslateContent(kEventOnlyGuide);
+  if (row->characterModel == kDefaultMapId) {
+    PreviewMap(1);
+  } else {
+    MapShow(previewContainer, true);
+    if (Image* icon = iconChar.get()) {
+      icon->sprite = row->image ? row->image->sprite : nullptr;
+      UIUtility::FitHeightToSprite(icon);
+    }
+    if (auto* mapRow = dynamic_cast<MapSelectCell*>(row.get()); textInfo && mapRow && mapRow->text)
+      textInfo->text = mapRow->text->text;
+    MapShow(buttonPreview, true);
+  }
+  lastCellSelected = row;
+}
+
+Routine MapSelect::ShowPreviewRoutine(CharacterSelectCell*) { co_await NextFrame(); }
+
+void MapSelect::PreviewMap(float delay) {
+  if (previewRoutine.IsSet()) return;
+  if (!selectedCell) {
+    SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent(kNoPreviewToast));
+    return;
+  }
+  previewRoutine = StartCoroutine(PreviewRoutine(selectedCell, delay));
+}
+
+Routine MapSelect::PreviewRoutine(Ref<CharacterSelectCell> cell, float delay) {
+  co_await Seconds(delay);
+  if (!cell) co_return;
+  const std::string id = cell->characterModel;
+  GameObject* source = nullptr;
+  std::shared_ptr<GameObject> builtIn;
+  if (isLoadAsync) {
+    LevelController* level = LevelController::ins;
+    std::shared_ptr<Song> song = level ? level->GetSong(id) : nullptr;
+    if (!song) {
+      song = std::make_shared<Song>();
+      song->isIncludeInBuild = true;
+      song->singer = kDefaultMapName;
+      song->id = kDefaultMapId;
+      song->isSelectBackground = true;
+    }
+    if (SmallLoadingUI* loading = SmallLoadingUI::Instance()) loading->ShowLoading(true);
+    if (SceneFlowServices::downloader) {
+      Routine download = SceneFlowServices::downloader->CheckAndDownloadMap(song, true, true, nullptr);
+      co_await std::move(download);
+    }
+    if (SmallLoadingUI* loading = SmallLoadingUI::instance.get()) loading->HideLoading();
+    if (SceneFlowServices::downloader) source = SceneFlowServices::downloader->GetMap(*song);
+  } else {
+    builtIn = Resources::Load<GameObject>(prefabFolder + "/" + id);
+    source = builtIn.get();
+  }
+  if (!source) {
+    Debug::LogError("Character selection khong ton tai trong Resources/" + prefabFolder +
+                    ". Kiem tra lai id cua nhan vat trong CharacterSelectCell->characterModel");
+    co_return;
+  }
+  if (!tCharacterShow) co_return;
+  const Vector3 at = isResetPosition ? Vector3(0, 0, 0) : source->transform()->localPosition;
+  GameObject* map = Object::Instantiate(source, at, Quaternion::identity(), tCharacterShow.get());
+  map->SetActive(true);
+  MapShow(previewContainer, false);
+  MapShow(buttonPreview, false);
+  if (auto* data = map->GetComponent<MapData>()) {
+    for (Character* c : {data->myPlayer.get(), data->partnerPlayer.get(), data->opPlayer.get()})
+      if (c) c->gameObject()->SetActive(false);
+    for (SpriteRenderer* r : map->GetComponentsInChildren<SpriteRenderer>(true)) r->sortingOrder += 10;
+  }
+  Transform* t = map->transform();
+  if (isResetPosition) t->set_position(Vector3(0, 0, 0));
+  t->localRotation = Quaternion::identity();
+  t->localScale = Vector3(t->localScale.x * customScale, t->localScale.y * customScale, t->localScale.z * customScale);
+  Resources::UnloadUnusedAssets();
+}
+
+Routine MapSelect::UseCellRoutine(CharacterSelectCell* cell) {
+  Ref<CharacterSelectCell> row(cell);
+  std::shared_ptr<Song> song;
+  for (const auto& s : allMaps)
+    if (s->id == row->characterModel) song = s;
+  // The default row stands for each song's own map: nothing to fetch.
+  Routine use = UseSongRow(Ref<CharacterSelect>(this), row, song, row->characterModel != kDefaultMapId);
+  co_await std::move(use);
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+// The map list: the player picks the song whose stage (with its music) the
+// next plays stand on in place of their own. Every song that may lend its
+// map is listed under a "Default Map" row (each song keeps its own map); a
+// typed text narrows the rows. A tapped row shows its picture and title
+// with a preview button, which loads the map onto the stage; the default
+// row previews at once. The choice is stored under "MAP-".
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/selection/CharacterSelect.h"
+#include "ui/selection/SongSearch.h"
+
+namespace game {
+
+class Song;
+
+class MapSelect : public engine::CopyableComponent<MapSelect, CharacterSelect> {
+ public:
+  std::string TypeName() const override { return "MapSelect"; }
+
+  static inline const std::string kDefaultMapId = "default-map";
+  static inline const std::string kDefaultMapName = "Default Map";
+  static inline const std::string kEventOnlyGuide = "This map is received from event only!";
+  static inline const std::string kNoPreviewToast = "Can not preview this map, please try again later!";
+  static constexpr float kRowHeight = 280;
+
+  std::vector<std::shared_ptr<Song>> displayedMaps;  // allMaps narrowed by the search text
+  std::vector<std::shared_ptr<Song>> allMaps;        // the default entry, then every song that lends its map
+  engine::Ref<engine::GameObject> previewContainer;  // the chosen row's icon, title and preview button
+  engine::Ref<engine::Image> iconChar;
+  engine::Ref<engine::Text> textInfo;
+  engine::Ref<engine::GameObject> buttonPreview;
+  engine::Coroutine previewRoutine;  // stays set after its end: one preview per choice
+
+  // The default row: a copy of the first song that lends its map, or a bare
+  // song when none does.
+  static std::shared_ptr<Song> MakeDefaultEntry(const std::shared_ptr<Song>& first);
+  // The row the list scrolls to so that the selected one is the third shown.
+  int JumpIndex() const;
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  int GetItemCount() override { return static_cast<int>(displayedMaps.size()); }
+  float GetCellViewSize(engine::RecycledList*, int) override { return kRowHeight; }
+  engine::RecycledCellView* GetCellView(engine::RecycledList* list, int dataIndex, int cellIndex) override;
+  void UpdateState() override;
+  void UpdateStateCell(CharacterSelectCell* cell) override;
+  void OnSearchValueChanged() override;
+  void OnCellClick(CharacterSelectCell* cell) override;
+  // Loads the selected row's map onto the stage after delay seconds, once per choice.
+  void PreviewMap(float delay);
+
+ protected:
+  void LoadList() override;
+  engine::Routine SelectCellRoutine(CharacterSelectCell* cell) override;
+  engine::Routine ShowPreviewRoutine(CharacterSelectCell* cell) override;
+  engine::Routine UseCellRoutine(CharacterSelectCell* cell) override;
+
+ private:
+  engine::Routine PreviewRoutine(engine::Ref<CharacterSelectCell> cell, float delay);
+  void StopPreview();
+  void JumpToSelected();
+  SongSearch search_;
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "ui/selection/MapSelectCell.h"
+
+#include "ui/selection/MapSelect.h"
+
+namespace game {
+
+void MapSelectCell::SetInfo(CharacterSelect* list, const Song& song) {
+  Bind(list, song, song.id == MapSelect::kDefaultMapId, TitleOf(song));
+}
+
+}  // namespace game
