@@ -6,6 +6,7 @@
 #include "content/songs/SongData.h"
 #include "core/music/DelayScreenScenes.h"
 #include "core/music/MusicPlayerScene.h"
+#include "core/play/config/GameConfig.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/play/ui/SongOptionScenes.h"
 #include "core/results/ResultScene.h"
@@ -13,9 +14,12 @@
 #include "engine/image/ImageResources.h"
 #include "engine/image/Sprite.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Object.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
+#include "misc/ads/AdsInstall.h"
 #include "modes/ModeControllers.h"
+#include "online/remote/NetworkConnectionStatus.h"
 #include "online/remote/RemoteConfig.h"
 #include "progression/achievements/AchievementInstall.h"
 #include "progression/events/EventScene.h"
@@ -25,9 +29,12 @@
 #include "ui/dialogs/CreditsScene.h"
 #include "ui/dialogs/DialogBoxTemplate.h"
 #include "ui/home/HomeScenes.h"
+#include "ui/home/HomeServices.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/leaderboards/LeaderboardScenes.h"
 #include "ui/localisation/TextTranslatorUI.h"
+#include "ui/notices/ForceUpdateNotice.h"
+#include "ui/notices/NewVersionNotice.h"
 #include "ui/popups/MessageServices.h"
 #include "ui/popups/MessagesScene.h"
 #include "ui/popups/NotSavedNotice.h"
@@ -118,6 +125,19 @@ void RegisterGame() {
   // The ranking scene, and the song and mode boards behind the level's and
   // the result screen's leaderboard services.
   game::LeaderboardScenes::Install();
+  // Every advertising hook answered by the ad manager and its policy.
+  game::AdsInstall::Install();
+  // The result screen's new-version offer and the hub's update check.
+  if (!game::ResultServices::notice) game::ResultServices::notice = std::make_shared<game::NewVersionNotice>();
+  if (!game::HomeServices::updateCheck) game::HomeServices::updateCheck = std::make_shared<game::ForceUpdateNotice>();
+  // The network watch pings the catalogue's host, once there is one.
+  if (!game::NetworkConnectionStatus::ins) {
+    engine::GameObject* watch = engine::GameObject::Create("NetworkConnectionStatus");
+    watch->AddComponent<game::NetworkConnectionStatus>()->addressSource = [] {
+      return game::GameConfig::SONG_DATA_URL;
+    };
+    engine::Object::DontDestroyOnLoad(watch);
+  }
 }
 
 }  // namespace app

@@ -45,6 +45,7 @@
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "misc/ads/AdsManager.h"
 #include "modes/challenge/ChallengeGameResultController.h"
 #include "modes/versus/TwoDrummelGameController.h"
 #include "modes/versus/TwoDrummelGameResult.h"
@@ -227,6 +228,8 @@ bool HeadlessPlay::Start(std::string& error) {
     error = "--backend: " + error;
     return false;
   }
+  // Nobody is there to close the day's ad offer before an interstitial.
+  game::AdsManager::offerAccumulatedReward = false;
   // A play straight from the command line skips the home screen that starts the preload.
   game::CustomObjectCacheManager::Instance().PreloadAll();
   WaitForPreload();

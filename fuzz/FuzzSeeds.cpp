@@ -378,6 +378,13 @@ void Texts() {
        R"("ADJLATIMED":{"hero-phone":35},"MULTI_CONFIG":{"MAXHEL":"60"},"UNLOCKCID":"hero,rival,pal"})");
   Seed("remote_config_load_fuzz", "rates.txt", "2,2,3.5,,1e3");
 
+  Seed("ads_banner_store_fuzz", "counters.json",
+       R"({"bannerCounters":[{"bannerId":"a","clicked":1,"viewed":2},{"bannerId":"b","viewed":-3}]})");
+  Seed("ads_banner_store_fuzz", "cache.json",
+       R"({"banners":[{"id":"h1","adsId":"home-banner","text":"Try it","url":"https://store.example/?id=pal.game",)"
+       R"("gamePackageIds":["x"],"screenType":4}],"bannerOrders":[],"savedDate":"05/01/2026 12:00:00"})");
+  Seed("ads_banner_store_fuzz", "stamp.txt", "05/01/2026 12:00");
+
   Seed("backup_fuzz", "entries.txt",
        "18|PlayerNameKey|hero\n9|coin|1500\n13|music_volume|0.75\n18|PlayerAvatarIdKey|avatar-2\n9|week_unlock_1|1\n"
        "7|short|-12\n3|flag|True\n");

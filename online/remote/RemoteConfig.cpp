@@ -61,13 +61,15 @@ std::string RemoteConfig::GetRemoteString(const std::string& key, const std::str
     for (size_t i = 0; i < editorOverrideKeys.size() && i < editorOverrideValues.size(); ++i)
       if (editorOverrideKeys[i] == key) return editorOverrideValues[i];
   }
-  std::string value = engine::Settings::GetString(key, fallback);
+  // Kept apart from the player's own keys, beyond a restore's reach.
+  const std::string storedKey = kStoredPrefix + key;
+  std::string value = engine::Settings::GetString(storedKey, fallback);
   const bool isBundle = key == multiConfigKey;
   const std::string bundle = isBundle ? std::string() : GetRemoteString(multiConfigKey, fallback);
   if (IsRemoteConfigsReady()) {
     const std::string& serviceFallback = GameConfig::LOAD_LAST_REMOTE_CONFIG_FROM_MEMORY >= 1 ? value : fallback;
     value = GetRemoteConfigsValueAsString(key, serviceFallback);
-    engine::Settings::SetString(key, value);
+    engine::Settings::SetString(storedKey, value);
   }
   if (!isBundle && bundle.find('{') != std::string::npos) {
     auto parsed = engine::Json::ParseDocument(bundle);

@@ -32,6 +32,8 @@ class RemoteConfig : public engine::CopyableComponent<RemoteConfig, engine::Beha
   static inline const std::vector<std::string> editorOverrideKeys = {"OBOXT"};
   static inline const std::vector<std::string> editorOverrideValues = {"2.5"};
   static constexpr size_t kMaxKeyLength = 12;
+  // Where a key's last text is stored: "RemoteConfig/" + key.
+  static inline const std::string kStoredPrefix = "RemoteConfig/";
 
   // True from the moment the service's load begins.
   bool isLoad = false;

@@ -35,6 +35,7 @@
 #include "engine/text/Str.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
+#include "misc/ads/AdsManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -136,6 +137,8 @@ class HomeScreensTest : public engine::EngineTest {
     // As later in a run: the login bonus popup has opened by itself already.
     game::PlayerDataStore::loginBonusShown = true;
     game::SceneFlowServices::ads = ads;
+    // The day's ad offer before an interstitial is the interstitial-after-song journey's.
+    game::AdsManager::offerAccumulatedReward = false;
     game::SceneFlowServices::popup = popup;
     game::SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
     game::HomeServices::appOpenAds = appOpen;
@@ -948,9 +951,10 @@ TEST(HomeLinks, OnlyWebAndStoreLinksOpen) {
     const char* url;
     bool opens;
   };
-  for (const Case c : {Case{"https://example.org/x", true}, Case{"HTTP://example.org", true},
-                       Case{"market://details?id=a", true}, Case{"javascript:alert(1)", false},
-                       Case{"file:///etc/passwd", false}, Case{"intent://x", false}, Case{"example.org", false}})
+  for (const Case c :
+       {Case{"https://example.org/x", true}, Case{"HTTPS://example.org", true}, Case{"http://example.org", false},
+        Case{"market://details?id=a", true}, Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false},
+        Case{"intent://x", false}, Case{"example.org", false}})
     EXPECT_EQ(game::HomeServices::IsOpenableLink(c.url), c.opens) << c.url;
 }
 

@@ -34,6 +34,8 @@
 #include "progression/rewards/WeekProgressionUI.h"
 #include "ui/home/CharacterSubScreen.h"
 #include "ui/home/HomeController.h"
+#include "ui/home/HubWidgets.h"
+#include "ui/home/LocalAdsBannerController.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/home/WeekSelect.h"
 #include "ui/leaderboards/LeaderboardController.h"
@@ -47,6 +49,7 @@
 #include "ui/selection/SelectionHubScene.h"
 #include "ui/selection_screens/FreePlayTabsScene.h"
 #include "ui/settings/SettingsScreen.h"
+#include "ui/support/SupportScreen.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/KitScene.h"
@@ -61,29 +64,15 @@ namespace {
 const Color kBackdrop(0.09f, 0.05f, 0.18f, 1);
 constexpr const char* kIntroConfig = "home/game-intro";
 
-// A top-anchored button with the panels' face; `handler` runs on its click.
+// The hub's faces (HubWidgets), by their short names here.
 GameObject* MakeButton(Transform* parent, const std::string& name, const std::string& label, Color color,
                        Vector2 position, Vector2 size, std::function<void()> handler) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  go->AddComponent<Button>()->onClick.AddListener(std::move(handler));
-  go->AddComponent<ButtonController>();  // the standard click sound
-  ButtonLook look;
-  look.label = label;
-  look.color = color;
-  look.size = size;
-  look.fontSize = size.y >= 90 ? 36 : 28;
-  DressButton(go, look);
-  TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
-  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size);
-  return go;
+  return HubButton(parent, name, label, color, position, size, std::move(handler));
 }
 
 Text* MakeLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 position,
                 Vector2 box, Color color = Color::white()) {
-  Text* t = AddLabel(parent, name, text, size, TextAnchor::MiddleCenter, color, true);
-  TextTranslatorUI::AddTo(t);
-  PlaceRect(t->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, box);
-  return t;
+  return HubLabel(parent, name, text, size, position, box, color);
 }
 
 // Camera, a portrait canvas and its backdrop; returns the safe area.
@@ -508,6 +497,20 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
              On(hub, &ModeSelectController::OnClickMusicLoop));
   MakeButton(t, "btnWebGames", "WEB GAMES", PanelColors::replay, {0, -360}, {210, 84},
              [] { ScreenTrip::Go(SceneController::SCENE_WEB_GAME_LIST); });
+  // The support screen: community pages, e-mail news and feedback.
+  GameObject* support = SupportScreen::Build(area, [hub] {
+    if (ModeSelectController* h = hub.get()) {
+      for (const Ref<GameObject>& s : h->subScenes)
+        if (GameObject* g = s.get(); g && g->name == SupportScreen::kName) g->SetActive(false);
+      h->OnCloseSubScreen();
+    }
+  });
+  support->AddComponent<CharacterSubScreen>()->hidden.emplace_back(menu);
+  hub.get()->subScenes.emplace_back(support);
+  support->SetActive(false);
+  MakeButton(t, "btnSupport", "SUPPORT", PanelColors::replay, {0, -580}, {210, 84}, [hub] {
+    if (ModeSelectController* h = hub.get()) h->OpenSubScreen(SupportScreen::kName);
+  });
   // The map list lives on the character sub-screen: opened there by its link.
   MakeButton(t, "btnMaps", "MAPS", PanelColors::replay, {230, -360}, {210, 84}, [hub, p = Ref<GameObject>(panel)] {
     ModeSelectController* h = hub.get();
@@ -596,6 +599,28 @@ void BuildModeSelect() {
   regularEvent->eventDescriptionText = AddLabel(eventButton->transform(), "EventDescription", "", 22,
                                                 TextAnchor::MiddleCenter, PanelColors::cardFill, true);
   PlaceRect(regularEvent->eventDescriptionText->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -88}, {440, 40});
+  // In its place while local banners are on: the game's own banners, events among them.
+  auto bannerTarget = std::make_shared<Ref<LocalAdsBannerController>>();
+  auto onBanner = [bannerTarget](void (LocalAdsBannerController::*method)()) {
+    return [bannerTarget, method] {
+      if (LocalAdsBannerController* b = bannerTarget->get()) (b->*method)();
+    };
+  };
+  GameObject* strip = MakeButton(menu, "LocalAdsBanner", "", PanelColors::gold, {0, -810}, {460, 120},
+                                 onBanner(&LocalAdsBannerController::OnClick));
+  auto* localBanner = strip->AddComponent<LocalAdsBannerController>();
+  *bannerTarget = Ref<LocalAdsBannerController>(localBanner);
+  localBanner->hub = hub;
+  localBanner->content =
+      AddLabel(strip->transform(), "Content", "", 34, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
+  PlaceRect(localBanner->content->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -40}, {440, 50});
+  localBanner->description =
+      AddLabel(strip->transform(), "Description", "", 22, TextAnchor::MiddleCenter, PanelColors::cardFill, true);
+  PlaceRect(localBanner->description->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -88}, {440, 40});
+  localBanner->btnPrev = MakeButton(strip->transform(), "btnPrev", "<", PanelColors::muted, {-275, -60}, {70, 100},
+                                    onBanner(&LocalAdsBannerController::OnPrev));
+  localBanner->btnNext = MakeButton(strip->transform(), "btnNext", ">", PanelColors::muted, {275, -60}, {70, 100},
+                                    onBanner(&LocalAdsBannerController::OnNext));
 
   SelectMode* selector = nullptr;
   WeekSelect* weeks = BuildWeekPanel(area, hub, selector);

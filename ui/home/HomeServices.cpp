@@ -91,12 +91,13 @@ bool HomeServices::IsOpenableLink(const std::string& url) {
   if (colon == std::string::npos) return false;
   std::string scheme = url.substr(0, colon);
   for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return scheme == "http" || scheme == "https" || scheme == "market";
+  // Plain http could be rewritten on the way: only https and the store open.
+  return scheme == "https" || scheme == "market";
 }
 
 void HomeServices::OpenAdvertisedLink(const std::string& url) {
   if (!IsOpenableLink(url)) {
-    engine::Debug::LogWarning("An advertised link was not opened: only http, https and store links are");
+    engine::Debug::LogWarning("An advertised link was not opened: only https and store links are");
     return;
   }
   // A store link opens the store's page for that app.

@@ -61,7 +61,7 @@ class HomeServices {
   static std::vector<WeekBannerRecord> WeekBanners();
   // A design event to the platform's analytics service.
   static void DesignEvent(const std::string& name);
-  // Opens an advertised link only for http, https or the store scheme.
+  // Opens an advertised or operator link only for https or the store scheme.
   static bool IsOpenableLink(const std::string& url);
   // Opens it when it is openable ("market://details?id=" goes to the store's
   // page); a warning otherwise.

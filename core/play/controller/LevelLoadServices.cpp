@@ -4,6 +4,7 @@
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/log/Debug.h"
 #include "misc/analytics/AnalyticsHub.h"
+#include "online/remote/NetworkConnectionStatus.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
@@ -67,6 +68,8 @@ IMapDelivery& DefaultMapDelivery() {
   static AssetMapDelivery delivery;
   return delivery;
 }
+
+bool ILevelLoadHost::HasInternet() { return NetworkConnectionStatus::IsConnected(); }
 
 ILevelLoadHost& DefaultLevelLoadHost() {
   static ILevelLoadHost host;

@@ -69,7 +69,8 @@ class ILevelLoadHost {
   virtual void SendProgressionStart(const std::string& name);
   // One more play of the song on the player's profile.
   virtual void CountTimePlaySong(const std::string& songId) { (void)songId; }
-  virtual bool HasInternet() { return true; }
+  // The network watch's verdict: reachable unless its pings keep failing.
+  virtual bool HasInternet();
   // The stored map zoom of a song (the setting screens own it).
   virtual float GetMapZoomSetting(const std::string& songId);
 };

@@ -136,8 +136,9 @@ TEST_F(RemoteConfigTest, TheServiceValuesReachTheirFields) {
   ASSERT_NE(RemoteConfig::ins, nullptr);
   EXPECT_TRUE(RemoteConfig::ins->isLoad);
   for (const Case& c : cases) EXPECT_TRUE(c.applied()) << c.key << " = " << c.text;
-  // Only the service's texts are stored, under the key's own name.
-  EXPECT_EQ(engine::Settings::GetString("MAXHEL"), " 45 ");
+  // Only the service's texts are stored, under "RemoteConfig/" and the key.
+  EXPECT_EQ(engine::Settings::GetString("RemoteConfig/MAXHEL"), " 45 ");
+  EXPECT_FALSE(engine::Settings::HasKey("MAXHEL"));
 }
 
 TEST_F(RemoteConfigTest, ATextThatDoesNotReadLeavesItsFieldAndTheLoadGoesOn) {
@@ -194,7 +195,7 @@ TEST_F(RemoteConfigTest, ARunWithoutNetworkStartsWithTheLastRunsValuesUnderEithe
     EXPECT_EQ(GameConfig::MAX_HEALTH, 45) << "this run keeps what it started with";
     EXPECT_EQ(GameConfig::PRIVACY_POLICY_URL, "https://rhythmbattle.example/p");
     const bool keepsLast = std::string(policy) == "1";
-    EXPECT_EQ(engine::Settings::GetString("MAXHEL"), keepsLast ? "45" : "");
+    EXPECT_EQ(engine::Settings::GetString("RemoteConfig/MAXHEL"), keepsLast ? "45" : "");
 
     NewRun({}, false);
     EXPECT_EQ(GameConfig::MAX_HEALTH, keepsLast ? 45 : 30) << "under policy 0 the compiled default is back";
@@ -216,7 +217,7 @@ TEST_F(RemoteConfigTest, ABundleMemberWinsOverTheKeysOwnValueAlsoFromStorage) {
 }
 
 TEST_F(RemoteConfigTest, EachLoadIsAnnouncedOnceItsValuesAreInAndTheServiceLoadsOnlyOnce) {
-  engine::Settings::SetString("MAXHEL", "40");  // the last run's value
+  engine::Settings::SetString("RemoteConfig/MAXHEL", "40");  // the last run's value
   std::vector<std::string> calls;
   RemoteConfig::onRemoteConfigLoad.Add([&] {
     calls.push_back("first " + std::string(RemoteConfig::ins->isLoad ? "service " : "stored ") +

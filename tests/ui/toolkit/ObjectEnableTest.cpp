@@ -101,7 +101,7 @@ TEST_F(ObjectEnableTest, ConditionsAreAskedInOrderAndStopAtTheFirstFalse) {
 
 TEST_F(ObjectEnableTest, ALaterConfigurationLoadShowsAHiddenObjectAndDestructionUnsubscribes) {
   // The last run stored 0; this run's service, once ready, says 1.
-  Settings::SetString("OFPLMODE", "0");
+  Settings::SetString("RemoteConfig/OFPLMODE", "0");
   remote->ready = false;
   remote->values["OFPLMODE"] = "1";
   RemoteConfig::EnsureInstance();

@@ -59,7 +59,7 @@ TEST_F(PlayHudNumbersTest, ComboDigitsAndTheCountedScoreFollowAnAutoPlay) {
 
 TEST_F(PlayHudNumbersTest, TheComboCounterFollowsItsRemoteSwitchAndTheModes) {
   // The last run stored 0; this run's configuration, once ready, says 1.
-  engine::Settings::SetString("CCOMBOTE", "0");
+  engine::Settings::SetString("RemoteConfig/CCOMBOTE", "0");
   remote->ready = false;
   remote->values["CCOMBOTE"] = "1";
   RemoteConfig::EnsureInstance();

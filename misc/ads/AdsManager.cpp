@@ -1,0 +1,577 @@
+#include "misc/ads/AdsManager.h"
+
+#include <utility>
+
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "engine/log/Debug.h"
+#include "engine/objects/EngineStatics.h"
+#include "engine/objects/Templates.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/threads/MainThread.h"
+#include "engine/time/Time.h"
+#include "misc/ads/AdsData.h"
+#include "misc/ads/BannerArea.h"
+#include "platform/PlatformServices.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/AdAccumulateRewardController.h"
+#include "progression/rewards/AdBannerRewardController.h"
+#include "ui/sceneflow/AlphaLoading.h"
+#include "ui/settings/SettingController.h"
+
+namespace game {
+
+namespace {
+std::shared_ptr<AdsManager>& AdsManagerSlot() {
+  static std::shared_ptr<AdsManager> slot;
+  return slot;
+}
+[[maybe_unused]] const int kAdsManagerResetHook = engine::EngineStatics::OnReset([] {
+  AdsManagerSlot().reset();
+  AdsManager::realNow = nullptr;
+  AdsManager::offerAccumulatedReward = true;
+  BannerArea::heightDevideWidth = 0;
+});
+
+constexpr float kAdsOverlayFade = 0.5f;
+constexpr float kAdsRewardQuietSeconds = 5.0f;
+enum AdsRewardOutcome { kAdsRewardSuccess, kAdsRewardFail, kAdsRewardSkip };
+
+platform::AdsService& AdsNetwork() { return platform::PlatformServices::ads(); }
+}  // namespace
+
+AdsManager::AdsManager() {
+  const engine::DateTime now = engine::Clock::UtcNow();
+  interstitialLoadTime = rewardedLoadTime = rewardedInterstitialLoadTime = now;
+}
+
+AdsManager& AdsManager::Instance() {
+  auto& slot = AdsManagerSlot();
+  if (!slot) slot = std::shared_ptr<AdsManager>(new AdsManager());
+  return *slot;
+}
+
+bool AdsManager::Exists() { return AdsManagerSlot() != nullptr; }
+
+void AdsManager::Reset() { AdsManagerSlot().reset(); }
+
+float AdsManager::Now() { return realNow ? realNow() : engine::Time::realtimeSinceStartup(); }
+
+void AdsManager::Post(std::function<void(AdsManager&)> step) {
+  std::weak_ptr<AdsManager> weak = weak_from_this();
+  engine::MainThread::Post([weak, step = std::move(step)] {
+    if (auto self = weak.lock()) step(*self);
+  });
+}
+
+void AdsManager::DesignEvent(const std::string& name) { platform::PlatformServices::analytics().NewDesignEvent(name); }
+
+void AdsManager::StartLoadingOverlay() {
+  // A screen built without the game's templates has no overlay to show.
+  if (!engine::Templates::Has(AlphaLoading::kTemplateName)) return;
+  if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->StartLoading(kAdsOverlayFade);
+}
+
+void AdsManager::EndLoadingOverlay() {
+  if (AlphaLoading* overlay = AlphaLoading::instance.get()) overlay->EndLoading(kAdsOverlayFade);
+}
+
+bool AdsManager::IsExpired(const engine::DateTime& loadTime) const {
+  return (engine::Clock::UtcNow() - loadTime).TotalMinutes() >= GameConfig::AD_NETWORK_ADS_EXPIRED_MINUTES;
+}
+
+// ---- life cycle ----
+
+void AdsManager::Init() {
+  if (initCalled_) return;
+  initCalled_ = true;
+  showBannerAfterFirstLoad_ = true;
+  AdsNetwork().InitializeMainThreadExecutor();
+  std::weak_ptr<AdsManager> weak = weak_from_this();
+  AdsNetwork().Initialize([weak] {
+    if (auto self = weak.lock()) self->Post([](AdsManager& m) { m.OnAdsInitCompleteMainThread(); });
+  });
+}
+
+void AdsManager::OnAdsInitCompleteMainThread() {
+  isAdsRemoved = engine::Settings::GetInt(kRemoveAdsKey, 0) > 0;
+  if (isAdsRemoved) RequestRewardedVideo();
+  else requestAllAds();
+  isInitAds = true;
+  UpdateVolume();
+}
+
+void AdsManager::requestAllAds() {
+  if (isAdsRemoved) return;
+  RequestBanner();
+  RequestInterstitial();
+  RequestRewardedVideo();
+  RequestRewardedInterstitial();
+}
+
+void AdsManager::UpdateVolume() {
+  if (!isInitAds) return;
+  AdsNetwork().SetApplicationVolume(GameConfig::AD_NETWORK_ADS_VOLUME * SettingController::StoredVolume());
+}
+
+void AdsManager::OnApplicationPause(bool paused) {
+  if (!paused) {
+    if (IsInterstitialExpired()) RequestInterstitial();
+    if (IsRewardedExpired()) RequestRewardedVideo();
+    if (IsRewardedInterstitialExpired()) RequestRewardedInterstitial();
+    AdBannerRewardController::Instance()->CheckAndShowPopupAfterClickBanner();
+  }
+  UpdateVolume();
+}
+
+// ---- requests and load results ----
+
+void AdsManager::RequestInterstitial() {
+  if (interstitialAd_) interstitialAd_->Destroy();
+  std::weak_ptr<AdsManager> weak = weak_from_this();
+  AdsNetwork().Load(platform::AdFormat::Interstitial, AdsData::GetInstance().ad_network_full_video_id,
+                    [weak](std::shared_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error) {
+                      auto self = weak.lock();
+                      if (!self) return;
+                      self->Post([ad, error](AdsManager& m) {
+                        if (!ad || error) {
+                          engine::Debug::LogError("interstitial ad failed to load an ad with error : " +
+                                                  (error ? error->message : std::string("no ad")));
+                          if (m.interstitialAd_) m.interstitialAd_->Destroy();
+                          m.interstitialAd_.reset();
+                          DesignEvent("Ads:OnAdFailedToLoad:Interstitial");
+                          return;
+                        }
+                        engine::Debug::Log("Interstitial ad loaded with response : " + ad->GetResponseInfo());
+                        m.interstitialAd_ = ad;
+                        std::weak_ptr<AdsManager> w = m.weak_from_this();
+                        ad->onClosed = [w] {
+                          if (auto s = w.lock())
+                            s->Post([](AdsManager& x) {
+                              x.RequestInterstitial();
+                              x.HandleFullScreenClosed();
+                            });
+                        };
+                        ad->onFailedToShow = [w](const platform::AdError& e) {
+                          if (auto s = w.lock())
+                            s->Post([msg = e.message](AdsManager& x) {
+                              engine::Debug::Log("Fail to show Interstitial ads " + msg);
+                              x.RequestInterstitial();
+                              DesignEvent("Ads:OnAdFailedToShow:Interstitial");
+                              x.HandleFullScreenClosed();
+                            });
+                        };
+                      });
+                    });
+  interstitialLoadTime = engine::Clock::UtcNow();
+}
+
+void AdsManager::RequestRewardedVideo() {
+  if (rewardedAd_) rewardedAd_->Destroy();
+  std::weak_ptr<AdsManager> weak = weak_from_this();
+  AdsNetwork().Load(platform::AdFormat::Rewarded, AdsData::GetInstance().ad_network_reward_video_id,
+                    [weak](std::shared_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error) {
+                      auto self = weak.lock();
+                      if (!self) return;
+                      self->Post([ad, error](AdsManager& m) {
+                        if (error) {
+                          engine::Debug::Log("Rewarded ad failed to load with error: " + error->message);
+                          if (m.rewardedAd_) m.rewardedAd_->Destroy();
+                          m.rewardedAd_.reset();
+                          DesignEvent("Ads:OnAdFailedToLoad:rewardBasedVideo");
+                          return;
+                        }
+                        if (!ad) {
+                          engine::Debug::Log("Rewarded ad failed to load.");
+                          return;
+                        }
+                        engine::Debug::Log("Rewarded ad loaded.");
+                        m.rewardedAd_ = ad;
+                        std::weak_ptr<AdsManager> w = m.weak_from_this();
+                        // A close or a failed show without the reward ends as a skip.
+                        auto skipUnlessRewarded = [](AdsManager& x) {
+                          if (!x.isRewardEarned) x.RewardSkip();
+                        };
+                        ad->onClosed = [w, skipUnlessRewarded] {
+                          if (auto s = w.lock())
+                            s->Post([skipUnlessRewarded](AdsManager& x) {
+                              x.lastTimeShowAdsReward = Now();
+                              x.RequestRewardedVideo();
+                              engine::Debug::Log("Done reward video. Try load again");
+                              skipUnlessRewarded(x);
+                            });
+                        };
+                        ad->onFailedToShow = [w, skipUnlessRewarded](const platform::AdError&) {
+                          if (auto s = w.lock())
+                            s->Post([skipUnlessRewarded](AdsManager& x) {
+                              x.RequestRewardedVideo();
+                              engine::Debug::Log("Fail to show reward video. Try load again");
+                              DesignEvent("Ads:OnAdFailedToShow:rewardBasedVideo");
+                              skipUnlessRewarded(x);
+                            });
+                        };
+                      });
+                    });
+  rewardedLoadTime = engine::Clock::UtcNow();
+}
+
+void AdsManager::RequestRewardedInterstitial() {
+  if (rewardedInterstitialAd_) rewardedInterstitialAd_->Destroy();
+  rewardedInterstitialAd_.reset();
+  // Readiness checks ask again and again; one load at a time is enough.
+  if (rewardedInterstitialLoading_) return;
+  rewardedInterstitialLoading_ = true;
+  std::weak_ptr<AdsManager> weak = weak_from_this();
+  AdsNetwork().Load(platform::AdFormat::RewardedInterstitial, AdsData::GetInstance().ad_network_reward_full_id,
+                    [weak](std::shared_ptr<platform::FullScreenAd> ad, std::optional<platform::AdError> error) {
+                      auto self = weak.lock();
+                      if (!self) return;
+                      self->Post([ad, error](AdsManager& m) {
+                        m.rewardedInterstitialLoading_ = false;
+                        if (!ad || error) {
+                          engine::Debug::LogError("rewarded interstitial ad failed to load an ad with error : " +
+                                                  (error ? error->message : std::string("no ad")));
+                          DesignEvent("Ads:OnAdFailedToLoad:rewardedInterstitialAd");
+                          return;
+                        }
+                        m.rewardedInterstitialAd_ = ad;
+                        m.rewardedInterstitialLoadTime = engine::Clock::UtcNow();
+                        std::weak_ptr<AdsManager> w = m.weak_from_this();
+                        ad->onFailedToShow = [w](const platform::AdError&) {
+                          if (auto s = w.lock())
+                            s->Post([](AdsManager& x) {
+                              x.rewardedInterstitialAd_.reset();
+                              x.RewardError();
+                              engine::Debug::Log("Rewarded interstitial ad has failed to present.");
+                            });
+                        };
+                        ad->onClosed = [w] {
+                          if (auto s = w.lock())
+                            s->Post([](AdsManager& x) {
+                              x.RequestRewardedInterstitial();
+                              x.lastTimeShowAdsReward = Now();
+                              if (!x.isRewardEarned) x.RewardSkip();
+                            });
+                        };
+                      });
+                    });
+}
+
+// ---- readiness ----
+
+bool AdsManager::IsInterstitialReady() const {
+  if (isAdsRemoved) return false;
+  return interstitialAd_ && interstitialAd_->CanShowAd() && !IsInterstitialExpired();
+}
+
+bool AdsManager::IsRewardedVideoReady() const {
+  return rewardedAd_ && rewardedAd_->CanShowAd() && !IsRewardedExpired();
+}
+
+bool AdsManager::IsRewardedVideoSpent() const { return rewardedAd_ && !rewardedAd_->CanShowAd(); }
+
+bool AdsManager::IsRewardedInterstitialAdReady() {
+  if (rewardedInterstitialAd_ && !IsRewardedInterstitialExpired()) return true;
+  RequestRewardedInterstitial();
+  return false;
+}
+
+// ---- interstitials ----
+
+bool AdsManager::IsFullScreenAdAllowed(bool isMain) const {
+  const float now = Now();
+  const float last = isMain ? LastTimeShowAdsFullVideo : LastTimeShowAdsFullVideo2;
+  const int gap = isMain ? GameConfig::TIME_BETWEEN_TWO_ADS_VIDEO : GameConfig::TIME_BETWEEN_TWO_ADS_VIDEO_2;
+  if (now - last < static_cast<float>(gap)) return false;
+  if (now - lastTimeShowAdsReward < kAdsRewardQuietSeconds) return false;
+  return PlayerDataStore::GetNumTimePlaySong() >= GameConfig::NUMBER_TIME_PLAY_GAME_CAN_SHOW_ADS;
+}
+
+bool AdsManager::CanShowInterstitialNow(bool isMain) const {
+  return !isAdsRemoved && IsFullScreenAdAllowed(isMain) && IsInterstitialReady();
+}
+
+void AdsManager::ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, std::function<void()> cbClose) {
+  // A shown ad still waiting for its close is ended here: its caller goes on.
+  if (auto earlier = std::exchange(fullScreen_, nullptr); earlier && fullScreenShown_ && earlier->cbClose)
+    earlier->cbClose();
+  fullScreenShown_ = false;
+  auto request = std::make_shared<FullScreenRequest>();
+  request->isMain = isMain;
+  request->cb = std::move(cb);
+  request->cbClose = std::move(cbClose);
+  fullScreen_ = request;
+  isShowingFullVideoAds = true;
+  if (!CanShowInterstitialNow(isMain)) {
+    TryShowInterstitial(isMain, false);
+    return;
+  }
+  if (!offerAccumulatedReward) {
+    TryShowInterstitial(isMain, true);
+    return;
+  }
+  std::weak_ptr<AdsManager> weak = weak_from_this();
+  AdAccumulateRewardController::Instance()->OnWatchAd([weak, request, isMain] {
+    auto self = weak.lock();
+    // A newer request took its place while the popup was up.
+    if (!self || self->fullScreen_ != request) return;
+    self->TryShowInterstitial(isMain, true);
+  });
+}
+
+void AdsManager::TryShowInterstitial(bool isMain, bool counting) {
+  if (isAdsRemoved || !IsFullScreenAdAllowed(isMain)) {
+    OnInterstitialShowResult(isMain, counting, false);
+    return;
+  }
+  if (IsInterstitialReady()) {
+    engine::Debug::Log("Interstitial ad is ready: shown now");
+    onScreen_ = interstitialAd_;
+    onScreen_->Show();
+    OnInterstitialShowResult(isMain, counting, true);
+    platform::PlatformServices::analytics().NewAdEvent(platform::AdAction::Show, platform::AdType::Interstitial,
+                                                       "localads", AdsData::GetInstance().ad_network_full_video_id);
+  } else {
+    engine::Debug::Log("No interstitial ad is ready");
+    OnInterstitialShowResult(isMain, counting, false);
+    EndLoadingOverlay();
+    DesignEvent("Ads:FailedShow:Interstitial");
+  }
+  if (!interstitialAd_ || IsInterstitialExpired()) RequestInterstitial();
+}
+
+void AdsManager::OnInterstitialShowResult(bool isMain, bool counting, bool shown) {
+  std::shared_ptr<FullScreenRequest> request = fullScreen_;
+  if (shown) {
+    StartLoadingOverlay();
+    hideBannerView(true);
+    LastTimeShowAdsFullVideo = LastTimeShowAdsFullVideo2 = Now();
+    if (!isMain) platform::PlatformServices::analytics().NewDesignEvent("Ads:ShowAds:NotMain", 1);
+    if (counting) AdAccumulateRewardController::Instance()->CountNumberTimeWatchAd();
+  } else {
+    fullScreen_.reset();
+  }
+  fullScreenShown_ = shown;
+  isShowingFullVideoAds = shown;
+  if (request && request->cb) request->cb(shown);
+}
+
+void AdsManager::HandleFullScreenClosed() {
+  engine::Debug::Log("FullScreenClose");
+  EndLoadingOverlay();
+  LastTimeShowAdsFullVideo = LastTimeShowAdsFullVideo2 = Now();
+  if (reward_ && reward_->closeCountsAsSuccess) {
+    EndRewardRequest(kAdsRewardSuccess);
+    return;
+  }
+  std::shared_ptr<FullScreenRequest> request = std::exchange(fullScreen_, nullptr);
+  if (!request || !fullScreenShown_) return;
+  fullScreenShown_ = false;
+  showBannerView(false);
+  if (request->cbClose) request->cbClose();
+  isShowingFullVideoAds = false;
+}
+
+// ---- rewarded ads ----
+
+void AdsManager::ShowRewardedAd(std::function<void()> success, std::function<void()> fail, std::function<void()> skip,
+                                bool isHideLoading) {
+  engine::Debug::Log("ShowRewardedAd");
+  EndRewardRequest(kAdsRewardFail);
+  isShowingRewardAds = true;
+  reward_ = std::make_shared<RewardRequest>();
+  reward_->success = std::move(success);
+  reward_->fail = std::move(fail);
+  reward_->skip = std::move(skip);
+  reward_->isHideLoading = isHideLoading;
+  isRewardEarned = false;
+  std::weak_ptr<AdsManager> weak = weak_from_this();
+  auto onReward = [weak](const platform::AdReward&) {
+    if (auto s = weak.lock()) s->Post([](AdsManager& x) { x.Reward(); });
+  };
+  if (IsRewardedVideoReady()) {
+    onScreen_ = rewardedAd_;
+    onScreen_->Show(onReward);
+    platform::PlatformServices::analytics().NewAdEvent(platform::AdAction::Show, platform::AdType::RewardedVideo,
+                                                       "localads", AdsData::GetInstance().ad_network_reward_video_id);
+  } else if (IsRewardedInterstitialAdReady()) {
+    engine::Debug::Log("show reward interstitial instead of rewardbase video");
+    onScreen_ = std::exchange(rewardedInterstitialAd_, nullptr);
+    onScreen_->Show(onReward);
+  } else if (IsInterstitialReady()) {
+    engine::Debug::Log("An interstitial ad is shown in place of the rewarded ad");
+    reward_->closeCountsAsSuccess = true;
+    onScreen_ = interstitialAd_;
+    onScreen_->Show();
+  } else {
+    EndRewardRequest(kAdsRewardFail);
+    DesignEvent("Ads:FailedShow:RewardedVideo");
+    engine::Debug::Log("No RewardedVideo available");
+  }
+  if (reward_) {
+    StartLoadingOverlay();
+    hideBannerView(true);
+    lastTimeShowAdsReward = Now();
+  }
+  if (!IsRewardedVideoSpent() || IsRewardedExpired()) RequestRewardedVideo();
+}
+
+void AdsManager::ShowRewardedInterstitialAd(std::function<void()> success, std::function<void()> fail,
+                                            std::function<void()> skip) {
+  EndRewardRequest(kAdsRewardFail);
+  reward_ = std::make_shared<RewardRequest>();
+  reward_->success = std::move(success);
+  reward_->fail = std::move(fail);
+  reward_->skip = std::move(skip);
+  reward_->managed = false;
+  isRewardEarned = false;
+  if (!IsRewardedInterstitialAdReady()) {
+    EndRewardRequest(kAdsRewardFail);
+    DesignEvent("Ads:FailedShow:rewardedInterstitialAd");
+    engine::Debug::Log("No reward full video available");
+    return;
+  }
+  StartLoadingOverlay();
+  std::weak_ptr<AdsManager> weak = weak_from_this();
+  onScreen_ = std::exchange(rewardedInterstitialAd_, nullptr);
+  onScreen_->Show([weak](const platform::AdReward&) {
+    if (auto s = weak.lock()) s->Post([](AdsManager& x) { x.Reward(); });
+  });
+  RequestRewardedInterstitial();
+  platform::PlatformServices::analytics().NewAdEvent(platform::AdAction::Show, platform::AdType::RewardedVideo,
+                                                     "localads", AdsData::GetInstance().ad_network_reward_full_id);
+}
+
+void AdsManager::Reward() {
+  LastTimeShowAdsFullVideo = LastTimeShowAdsFullVideo2 = lastTimeShowAdsReward = Now();
+  isRewardEarned = true;
+  EndRewardRequest(kAdsRewardSuccess);
+}
+
+void AdsManager::RewardSkip() {
+  EndRewardRequest(kAdsRewardSkip);
+  EndLoadingOverlay();
+  lastTimeShowAdsReward = Now();
+}
+
+void AdsManager::RewardError() {
+  EndRewardRequest(kAdsRewardFail);
+  EndLoadingOverlay();
+}
+
+void AdsManager::EndRewardRequest(int outcome) {
+  std::shared_ptr<RewardRequest> request = std::exchange(reward_, nullptr);
+  if (!request) return;
+  const std::function<void()>& action = outcome == kAdsRewardSuccess ? request->success
+                                        : outcome == kAdsRewardFail  ? request->fail
+                                                                     : request->skip;
+  if (!request->managed) {
+    if (action) action();
+    return;
+  }
+  isShowingRewardAds = false;
+  if (request->closeCountsAsSuccess) isShowingFullVideoAds = false;
+  if (action) action();
+  showBannerView(false);
+  if (request->isHideLoading) EndLoadingOverlay();
+  if (outcome == kAdsRewardSuccess) lastTimeShowAdsReward = Now();
+}
+
+void AdsManager::RemoveAdsSuccess() {
+  isAdsRemoved = true;
+  hideBannerView(true);
+}
+
+// ---- banner ----
+
+void AdsManager::RequestBanner() {
+  if (isAdsRemoved || bannerView_) return;
+  platform::AdsService& network = AdsNetwork();
+  bannerView_ = network.CreateBanner(AdsData::GetInstance().ad_network_banner_id, network.GetAdaptiveBannerSize(),
+                                     platform::BannerPosition::Bottom);
+  if (!bannerView_) return;
+  std::weak_ptr<AdsManager> weak = weak_from_this();
+  std::weak_ptr<platform::BannerView> view = bannerView_;
+  bannerView_->onLoaded = [weak, view] {
+    if (auto s = weak.lock())
+      s->Post([view](AdsManager& m) {
+        if (view.lock() != m.bannerView_) return;
+        engine::Debug::Log("Banner ad loaded");
+        m.isBannerLoaded = m.isBannerLoadDone = true;
+        if (m.GetBannerWidth() > 0) BannerArea::Set(m.GetBannerHeight() / m.GetBannerWidth(), m.onSizeChanged);
+        if (std::exchange(m.showBannerAfterFirstLoad_, false)) m.showBannerView(false);
+      });
+  };
+  bannerView_->onLoadFailed = [weak, view](const platform::AdError& error) {
+    if (auto s = weak.lock())
+      s->Post([view, msg = error.message](AdsManager& m) {
+        if (view.lock() != m.bannerView_) return;
+        DesignEvent("Ads:OnAdFailedToLoad:BannerView");
+        m.isBannerLoadDone = true;
+        engine::Debug::Log("Banner ad failed to load :: " + msg);
+        m.bannerView_->Destroy();
+        m.bannerView_.reset();
+        if (std::exchange(m.showBannerAfterFirstLoad_, false)) m.showBannerView(false);
+      });
+  };
+  bannerView_->onClicked = [weak] {
+    if (auto s = weak.lock())
+      s->Post([](AdsManager&) {
+        DesignEvent("Ads:OnAdClicked:BannerView");
+        AdBannerRewardController::Instance()->SetTimeClickBanner();
+      });
+  };
+  bannerView_->Load();
+}
+
+void AdsManager::showBannerView(bool checkPlayScene) {
+  if (checkPlayScene && LevelController::ins &&
+      engine::SceneManager::GetActiveScene().name == LevelController::GetSceneGameName() &&
+      (GameConfig::IS_SHOW_BANNER_IN_GAME < 1 ||
+       PlayerDataStore::GetNumTimePlaySong() < GameConfig::NUM_LEVEL_SHOW_BANNER_IN_GAME)) {
+    engine::Debug::Log("Skip show banner ads in game because of config");
+    return;
+  }
+  ShowBannerInternal();
+}
+
+void AdsManager::ShowBannerInternal() {
+  if (!isBannerLoaded) {
+    DesignEvent("Ads:FailedShow:bannerView");
+    engine::Debug::Log("No banner available");
+    RequestBanner();
+    return;
+  }
+  if (!bannerView_) {
+    // Loaded once, failed since: a new view is asked for.
+    RequestBanner();
+    return;
+  }
+  bannerView_->Show();
+  const float width = GetBannerWidth();
+  const float height = GetBannerHeight();
+  engine::Debug::Log("Banner size " + std::to_string(width) + "x" + std::to_string(height));
+  if (width > 0) BannerArea::Set(height / width, onSizeChanged);
+  isShowBanner = true;
+}
+
+void AdsManager::hideBannerView(bool force) {
+  if (!force) {
+    if (GameConfig::IS_SHOW_BANNER_IN_GAME > 0) return;
+    if (PlayerDataStore::GetNumTimePlaySong() >= GameConfig::NUM_LEVEL_SHOW_BANNER_IN_GAME) return;
+  }
+  if (isBannerLoaded) {
+    if (bannerView_) bannerView_->Hide();
+    BannerArea::Set(0, onSizeChanged);
+  }
+  isShowBanner = false;
+}
+
+float AdsManager::GetBannerHeight() const { return bannerView_ ? bannerView_->GetHeightInPixels() : 0.0f; }
+
+float AdsManager::GetBannerWidth() const { return bannerView_ ? bannerView_->GetWidthInPixels() : 0.0f; }
+
+bool AdsManager::IsBannerDisplayed() const { return bannerView_ && BannerArea::heightDevideWidth > 0; }
+
+}  // namespace game

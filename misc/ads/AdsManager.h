@@ -1,0 +1,147 @@
+#pragma once
+// The game's one advertisement manager, over the platform's ad service: it
+// loads every kind ahead of use, tracks expiry, decides by the operators'
+// policy whether a full-screen ad may show, turns the service's events into
+// the caller's completions and publishes the bottom banner's shape.
+//
+// The service may call back on its own threads: every handler only posts to
+// the main thread, where all state lives. Each request ends in exactly one
+// completion; a request replaced by a newer one of its family ends as failed.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/play/ui/PlayBannerArea.h"
+#include "engine/text/DateTime.h"
+#include "platform/ads/AdsService.h"
+
+namespace game {
+
+class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsManager> {
+ public:
+  // Made on first use, dropped by the engine reset.
+  static AdsManager& Instance();
+  static bool Exists();
+  // Drops the instance (test harness; a new platform service needs a new one).
+  static void Reset();
+
+  // Whether an interstitial first offers the day's accumulated ad reward
+  // (a popup the player closes). A play without a player turns it off.
+  static inline bool offerAccumulatedReward = true;
+
+  // Seconds of real time since the start ("now" of the gaps); tests replace it.
+  static inline std::function<float()> realNow;
+  static float Now();
+
+  // Starts the service once (a second call does nothing); the banner shows
+  // after its first load.
+  void Init();
+  void UpdateVolume();
+
+  // Show policy.
+  bool IsFullScreenAdAllowed(bool isMain) const;
+  bool CanShowInterstitialNow(bool isMain) const;
+  // cb(true) right after an ad is shown, then cbClose once it closed; or
+  // cb(false) when none is shown, and cbClose never.
+  void ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, std::function<void()> cbClose);
+  // Exactly one of success, fail, skip follows: the rewarded video, else a
+  // rewarded interstitial, else an interstitial whose close counts as success.
+  void ShowRewardedAd(std::function<void()> success, std::function<void()> fail, std::function<void()> skip,
+                      bool isHideLoading);
+  void ShowRewardedInterstitialAd(std::function<void()> success, std::function<void()> fail,
+                                  std::function<void()> skip);
+  void RemoveAdsSuccess();
+
+  // Readiness.
+  bool IsInterstitialReady() const;
+  bool IsRewardedVideoReady() const;
+  bool IsRewardedVideoSpent() const;
+  // Asking also requests one when none is held.
+  bool IsRewardedInterstitialAdReady();
+  bool IsInterstitialExpired() const { return IsExpired(interstitialLoadTime); }
+  bool IsRewardedExpired() const { return IsExpired(rewardedLoadTime); }
+  bool IsRewardedInterstitialExpired() const { return IsExpired(rewardedInterstitialLoadTime); }
+
+  // Banner.
+  void showBannerView(bool checkPlayScene);
+  void hideBannerView(bool force);
+  float GetBannerHeight() const;
+  float GetBannerWidth() const;
+  bool IsBannerDisplayed() const;
+  float HeightPixels() const override { return IsBannerDisplayed() ? GetBannerHeight() : 0.0f; }
+  bool IsShown() const override { return IsBannerDisplayed(); }
+
+  // On return to the foreground: expired kinds are asked for again.
+  void OnApplicationPause(bool paused);
+
+  float LastTimeShowAdsFullVideo = -1000000;
+  float LastTimeShowAdsFullVideo2 = 0;
+  float lastTimeShowAdsReward = 0;
+  bool isShowingRewardAds = false;
+  bool isShowingFullVideoAds = false;
+  bool isAdsRemoved = false;
+  bool isInitAds = false;
+  bool isRewardEarned = false;
+  bool isShowBanner = false;
+  bool isBannerLoaded = false;
+  bool isBannerLoadDone = false;
+  engine::DateTime interstitialLoadTime;
+  engine::DateTime rewardedLoadTime;
+  engine::DateTime rewardedInterstitialLoadTime;
+
+  // The stored mark of a bought ad removal.
+  static constexpr const char* kRemoveAdsKey = "RemoveAds";
+
+ private:
+  AdsManager();
+  void OnAdsInitCompleteMainThread();
+  void requestAllAds();
+  void RequestBanner();
+  void RequestInterstitial();
+  void RequestRewardedVideo();
+  void RequestRewardedInterstitial();
+  void ShowBannerInternal();
+  void TryShowInterstitial(bool isMain, bool counting);
+  void OnInterstitialShowResult(bool isMain, bool counting, bool shown);
+  void HandleFullScreenClosed();
+  void Reward();
+  void RewardSkip();
+  void RewardError();
+  void EndRewardRequest(int outcome);
+  void StartLoadingOverlay();
+  void EndLoadingOverlay();
+  bool IsExpired(const engine::DateTime& loadTime) const;
+  // Runs the step on the main thread, once, while this manager lives.
+  void Post(std::function<void(AdsManager&)> step);
+  static void DesignEvent(const std::string& name);
+
+  std::shared_ptr<platform::BannerView> bannerView_;
+  std::shared_ptr<platform::FullScreenAd> interstitialAd_;
+  std::shared_ptr<platform::FullScreenAd> rewardedAd_;
+  std::shared_ptr<platform::FullScreenAd> rewardedInterstitialAd_;
+  // Shown ads stay held until replaced: freeing one inside its own callback
+  // would free the running callback.
+  std::shared_ptr<platform::FullScreenAd> onScreen_;
+  bool initCalled_ = false;
+  bool showBannerAfterFirstLoad_ = false;
+  bool rewardedInterstitialLoading_ = false;
+
+  // The one pending interstitial request.
+  struct FullScreenRequest {
+    bool isMain = false;
+    std::function<void(bool)> cb;
+    std::function<void()> cbClose;
+  };
+  std::shared_ptr<FullScreenRequest> fullScreen_;
+  bool fullScreenShown_ = false;
+  // The one pending rewarded request.
+  struct RewardRequest {
+    std::function<void()> success, fail, skip;
+    bool isHideLoading = true;
+    bool managed = true;  // a ShowRewardedAd (banner and overlay handled here)
+    bool closeCountsAsSuccess = false;
+  };
+  std::shared_ptr<RewardRequest> reward_;
+};
+
+}  // namespace game

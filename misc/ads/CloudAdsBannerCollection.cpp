@@ -1,0 +1,43 @@
+#include "misc/ads/CloudAdsBannerCollection.h"
+
+#include "core/play/config/GameConfig.h"
+#include "engine/log/Debug.h"
+#include "engine/text/Culture.h"
+#include "engine/text/DateTime.h"
+
+namespace game {
+
+std::string CloudAdsBannerCollection::NowText() {
+  return engine::DateTime::Now().ToString(kDateFormat, engine::Culture::Invariant);
+}
+
+CloudAdsBannerCollection CloudAdsBannerCollection::ExpiredCollection() {
+  CloudAdsBannerCollection c;
+  c.alwaysExpired = true;
+  return c;
+}
+
+bool CloudAdsBannerCollection::Expired() const {
+  if (alwaysExpired) return true;
+  if (savedDate.empty()) return false;
+  auto saved = engine::DateTime::TryParseExact(savedDate, kDateFormat, engine::Culture::Invariant);
+  if (!saved) {
+    engine::Debug::LogError("Invalid parse date");
+    return true;
+  }
+  const double hours = (engine::DateTime::Now() - *saved).TotalHours();
+  return hours >= GameConfig::CLOUD_ADS_BANNER_EXPIRED_HOURS;
+}
+
+std::vector<RawCloudAdsBanner> CloudAdsBannerCollection::BannersOfKind(
+    const std::string& kind, const std::function<bool(const std::string& id)>& isClicked) const {
+  std::vector<RawCloudAdsBanner> unclicked, clicked;
+  for (const RawCloudAdsBanner& b : banners) {
+    if (b.adsId != kind) continue;
+    (isClicked && isClicked(b.id) ? clicked : unclicked).push_back(b);
+  }
+  unclicked.insert(unclicked.end(), clicked.begin(), clicked.end());
+  return unclicked;
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// One delivery of the operators' cross-promotion banners, as the banner
+// service answers it and as the device caches it. Its age decides whether
+// it must be fetched again; a slot gets its kind's banners, never-clicked
+// ones first, each group in delivery order.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/songs/SongCatalogueRecords.h"
+#include "engine/reflect/Fields.h"
+
+namespace game {
+
+struct CloudAdsBannerCollection {
+  std::vector<RawCloudAdsBanner> banners;
+  std::vector<std::string> bannerOrders;
+  // One invariant form, whatever the device's culture: "MM/dd/yyyy HH:mm:ss".
+  std::string savedDate = NowText();
+  // The empty stand-in for "nothing cached": always expired.
+  bool alwaysExpired = false;
+
+  static constexpr const char* kDateFormat = "MM/dd/yyyy HH:mm:ss";
+  static std::string NowText();
+
+  bool Expired() const;
+  // The banners whose adsId is `kind`, unclicked first.
+  std::vector<RawCloudAdsBanner> BannersOfKind(const std::string& kind,
+                                               const std::function<bool(const std::string& id)>& isClicked) const;
+
+  static CloudAdsBannerCollection ExpiredCollection();
+
+  static void DescribeFields(engine::FieldList<CloudAdsBannerCollection>& f) {
+    f.Add("banners", &CloudAdsBannerCollection::banners);
+    f.Add("bannerOrders", &CloudAdsBannerCollection::bannerOrders);
+    f.Add("savedDate", &CloudAdsBannerCollection::savedDate);
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,205 @@
+// The ad manager over the platform's local ads: the show gates, the one
+// completion each request gets per outcome and delivery, expiry, the banner.
+#include "misc/ads/AdsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/play/config/GameConfig.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/threads/MainThread.h"
+#include "misc/ads/BannerArea.h"
+#include "platform/PlatformServices.h"
+#include "platform/ads/LocalAdsService.h"
+#include "progression/economy/PlayerDataStore.h"
+
+namespace game {
+namespace {
+using platform::AdOutcome;
+using platform::DeliveryMode;
+
+class AdsManagerTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    AdsManager::realNow = [this] { return now; };
+    // The accumulate-reward popup is used up for today: ads follow at once.
+    GameConfig::NUM_REWARD_OF_AD_ACCUMULATE_PER_DAY = 0;
+  }
+  void TearDown() override {
+    engine::Clock::Reset();
+    EngineTest::TearDown();
+  }
+  AdsManager& Start(AdOutcome outcome, DeliveryMode delivery = DeliveryMode::Immediate) {
+    platform::PlatformServices::Reset();
+    platform::PlatformServices::options().ads.delivery = delivery;
+    platform::PlatformServices::options().ads.outcome = outcome;
+    platform::PlatformServices::Start({}, dataDir(), dataDir());
+    AdsManager::Reset();
+    AdsManager& ads = AdsManager::Instance();
+    ads.Init();
+    Settle();
+    return ads;
+  }
+  // Lets the service's events reach the main thread.
+  void Settle() {
+    for (int i = 0; i < 4; ++i) {
+      static_cast<platform::LocalAdsService&>(platform::PlatformServices::ads()).FlushEvents();
+      RunFrames(1);
+    }
+  }
+  float now = 100;
+};
+
+TEST_F(AdsManagerTest, FullScreenGatesFollowTheGapsTheRewardQuietAndThePlayCount) {
+  struct Case {
+    const char* what;
+    bool isMain;
+    float now, lastFull, lastFull2, lastReward;
+    int plays, minPlays;
+    bool allowed;
+  };
+  const std::vector<Case> cases = {
+      {"first main placement, 4 s after start", true, 4, -1000000, 0, 0, 0, 0, false},
+      {"first main placement, 5 s after start", true, 5, -1000000, 0, 0, 0, 0, true},
+      {"other placement, 59 s after start", false, 59, -1000000, 0, 0, 0, 0, false},
+      {"other placement, 60 s after start", false, 60, -1000000, 0, 0, 0, 0, true},
+      {"main, 4.9 s after the last", true, 104.9f, 100, 0, 0, 0, 0, false},
+      {"main, within 5 s of a rewarded ad", true, 200, 0, 0, 196, 0, 0, false},
+      {"too few plays", true, 200, 0, 0, 0, 2, 3, false},
+      {"enough plays", true, 200, 0, 0, 0, 3, 3, true},
+  };
+  for (const Case& c : cases) {
+    AdsManager& ads = AdsManager::Instance();
+    now = c.now;
+    ads.LastTimeShowAdsFullVideo = c.lastFull;
+    ads.LastTimeShowAdsFullVideo2 = c.lastFull2;
+    ads.lastTimeShowAdsReward = c.lastReward;
+    PlayerDataStore::SetNumTimePlaySong(c.plays);
+    GameConfig::NUMBER_TIME_PLAY_GAME_CAN_SHOW_ADS = c.minPlays;
+    EXPECT_EQ(ads.IsFullScreenAdAllowed(c.isMain), c.allowed) << c.what;
+  }
+}
+
+TEST_F(AdsManagerTest, EachRequestEndsInOneCompletionPerOutcomeAndDelivery) {
+  struct Case {
+    AdOutcome outcome;
+    std::string rewarded;                 // what ShowRewardedAd ends in
+    std::vector<std::string> fullScreen;  // what ShowAdsAndLoading reports
+  };
+  const std::vector<Case> cases = {
+      {AdOutcome::Completed, "success", {"shown", "closed"}},
+      {AdOutcome::Skipped, "skip", {"shown", "closed"}},
+      // A rewarded video that fails to show ends as a skip; the interstitial as closed.
+      {AdOutcome::Failed, "skip", {"shown", "closed"}},
+      {AdOutcome::NoFill, "fail", {"not shown"}},
+  };
+  for (DeliveryMode delivery : {DeliveryMode::Immediate, DeliveryMode::MainThread, DeliveryMode::Worker}) {
+    for (const Case& c : cases) {
+      AdsManager& ads = Start(c.outcome, delivery);
+      const std::string label =
+          std::string(platform::AdOutcomeName(c.outcome)) + " delivery " + std::to_string(static_cast<int>(delivery));
+      std::vector<std::string> got;
+      bool onMain = true;
+      auto mark = [&](const char* what) {
+        onMain = onMain && engine::MainThread::IsMainThread();
+        got.emplace_back(what);
+      };
+      ads.ShowRewardedAd([&] { mark("success"); }, [&] { mark("fail"); }, [&] { mark("skip"); }, true);
+      Settle();
+      EXPECT_EQ(got, std::vector<std::string>{c.rewarded}) << label;
+      EXPECT_FALSE(ads.isShowingRewardAds) << label;
+
+      got.clear();
+      now += 1000;
+      ads.ShowAdsAndLoading(
+          true, [&](bool shown) { mark(shown ? "shown" : "not shown"); }, [&] { mark("closed"); });
+      Settle();
+      EXPECT_EQ(got, c.fullScreen) << label;
+      EXPECT_FALSE(ads.isShowingFullVideoAds) << label;
+      EXPECT_TRUE(onMain) << label;
+    }
+  }
+}
+
+TEST_F(AdsManagerTest, AReplacedRewardedRequestFailsAndASecondInitDoesNothing) {
+  AdsManager& ads = Start(AdOutcome::Completed, DeliveryMode::MainThread);
+  ads.Init();
+  std::vector<std::string> got;
+  ads.ShowRewardedAd([&] { got.emplace_back("first success"); }, [&] { got.emplace_back("first fail"); },
+                     [&] { got.emplace_back("first skip"); }, true);
+  ads.ShowRewardedAd([&] { got.emplace_back("second success"); }, [&] { got.emplace_back("second fail"); },
+                     [&] { got.emplace_back("second skip"); }, true);
+  Settle();
+  EXPECT_EQ(got, (std::vector<std::string>{"first fail", "second success"}));
+}
+
+TEST_F(AdsManagerTest, RemovedAdsRefuseInterstitialsButKeepRewardedVideos) {
+  engine::Settings::SetInt(AdsManager::kRemoveAdsKey, 1);
+  AdsManager& ads = Start(AdOutcome::Completed);
+  std::vector<std::string> got;
+  ads.ShowAdsAndLoading(
+      true, [&](bool shown) { got.emplace_back(shown ? "shown" : "not shown"); }, nullptr);
+  ads.ShowRewardedAd([&] { got.emplace_back("success"); }, nullptr, nullptr, true);
+  Settle();
+  EXPECT_EQ(got, (std::vector<std::string>{"not shown", "success"}));
+  EXPECT_FALSE(ads.IsBannerDisplayed());
+}
+
+TEST_F(AdsManagerTest, AnInterstitialExpiresAfterTheConfiguredMinutes) {
+  engine::Clock::SetFakeUtcNow(engine::DateTime(2026, 5, 1, 12, 0, 0, engine::DateTimeKind::Utc));
+  AdsManager& ads = Start(AdOutcome::Completed);
+  ASSERT_TRUE(ads.IsInterstitialReady());
+  engine::Clock::Advance(engine::TimeSpan::FromMinutes(59.9));
+  EXPECT_TRUE(ads.IsInterstitialReady());
+  engine::Clock::Advance(engine::TimeSpan::FromMinutes(0.1));
+  EXPECT_FALSE(ads.IsInterstitialReady());
+  // Back in the foreground the expired kinds are asked for again.
+  ads.OnApplicationPause(false);
+  Settle();
+  EXPECT_TRUE(ads.IsInterstitialReady());
+}
+
+TEST_F(AdsManagerTest, TheBannerPublishesItsRatioAndHidesByConfiguration) {
+  EXPECT_EQ(BannerArea::HeightFor(1080, 0.15625f), 178);
+  EXPECT_EQ(BannerArea::HeightFor(1080, 0.1f), 118);
+  EXPECT_EQ(BannerArea::HeightFor(1080, 0), 10);
+
+  AdsManager& ads = Start(AdOutcome::Completed);
+  int changes = 0;
+  ads.onSizeChanged.Add([&] { ++changes; });
+  // Shown by itself after its first load.
+  ASSERT_TRUE(ads.IsBannerDisplayed());
+  EXPECT_FLOAT_EQ(BannerArea::heightDevideWidth, ads.GetBannerHeight() / ads.GetBannerWidth());
+  EXPECT_GT(ads.HeightPixels(), 0);
+
+  // In-game banners off, but 25 plays against 20: the unforced hide keeps it.
+  PlayerDataStore::SetNumTimePlaySong(25);
+  ads.hideBannerView(false);
+  EXPECT_TRUE(ads.IsBannerDisplayed());
+  ads.hideBannerView(true);
+  EXPECT_FALSE(ads.IsBannerDisplayed());
+  EXPECT_EQ(BannerArea::heightDevideWidth, 0);
+  EXPECT_EQ(changes, 1);
+  ads.showBannerView(false);
+  EXPECT_TRUE(ads.IsBannerDisplayed());
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(AdsManagerTest, AnUnfilledBannerIsAskedForAgainOnTheNextShow) {
+  AdsManager& ads = Start(AdOutcome::NoFill);
+  EXPECT_TRUE(ads.isBannerLoadDone);
+  EXPECT_FALSE(ads.IsBannerDisplayed());
+  static_cast<platform::LocalAdsService&>(platform::PlatformServices::ads()).set_outcome(AdOutcome::Completed);
+  ads.showBannerView(false);  // requests it
+  Settle();
+  ads.showBannerView(false);
+  EXPECT_TRUE(ads.IsBannerDisplayed());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// The hub's strip of the game's own promotional banners: the song data's
+// banner records, then one banner per running event. It pages through them;
+// a tap opens the screen or event a banner names inside the game, or an
+// https or store link. Hidden when local banners are off or none is there.
+#include <string>
+#include <vector>
+
+#include "content/songs/SongCatalogueRecords.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class ModeSelectController;
+
+// One banner as the strip shows it.
+struct LocalAdsBanner {
+  std::string id;
+  std::string adsId;
+  std::string content;
+  std::string description;
+  std::string gameUrl;
+  std::string screenId;
+  std::string screenType;
+
+  static LocalAdsBanner FromRecord(const RawCloudAdsBanner& raw);
+};
+
+class LocalAdsBannerController : public engine::CopyableComponent<LocalAdsBannerController, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "LocalAdsBannerController"; }
+  static constexpr const char* kEventScreenType = "event_REGULAR";
+
+  engine::Ref<engine::Text> content;
+  engine::Ref<engine::Text> description;
+  engine::Ref<engine::GameObject> btnNext;
+  engine::Ref<engine::GameObject> btnPrev;
+  engine::Ref<ModeSelectController> hub;
+  std::vector<LocalAdsBanner> banners;
+  int current = 0;
+
+  void Start() override;
+  // The list: records first, then running events, in their orders.
+  static std::vector<LocalAdsBanner> Assemble();
+  void Show(int index);
+  void OnNext();
+  void OnPrev();
+  void OnClick();
+};
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#include "ui/support/SupportScreen.h"
+
+#include "core/play/config/GameConfig.h"
+#include "core/play/scene/PanelLooks.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "ui/home/HubWidgets.h"
+#include "ui/localisation/TextTranslatorUI.h"
+#include "ui/notices/ScreenNotices.h"
+#include "ui/support/CustomerSupportController.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+const Color kSupportBackdrop(0.09f, 0.05f, 0.18f, 1);
+
+GameObject* SupportButton(Transform* parent, const std::string& name, const std::string& label, Color color,
+                          Vector2 position, Vector2 size, std::function<void()> handler) {
+  return HubButton(parent, name, label, color, position, size, std::move(handler));
+}
+
+Text* SupportLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 position,
+                   Vector2 box) {
+  return HubLabel(parent, name, text, size, position, box, PanelColors::lavender);
+}
+
+InputField* SupportInput(Transform* parent, const std::string& name, const std::string& hint, Vector2 position,
+                         Vector2 size, bool multiLine) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size);
+  go->AddComponent<Image>()->color = Color(1, 1, 1, 0.12f);
+  auto* field = go->AddComponent<InputField>();
+  if (multiLine) field->lineType = InputField::LineType::MultiLineNewline;
+  Text* text = AddLabel(go->transform(), "text", "", 28, TextAnchor::MiddleLeft);
+  StretchRect(text->gameObject(), {-20, -10});
+  field->textComponent = text;
+  Text* placeholder =
+      AddLabel(go->transform(), "placeholder", hint, 26, TextAnchor::MiddleLeft, Color(0.6f, 0.6f, 0.7f, 1));
+  StretchRect(placeholder->gameObject(), {-20, -10});
+  TextTranslatorUI::AddTo(placeholder);
+  field->placeholder = placeholder;
+  return field;
+}
+
+GameObject* SupportForm(Transform* parent, const std::string& name, const std::string& heading) {
+  GameObject* form = GameObject::CreateUI(name, parent);
+  StretchRect(form);
+  Image* cover = AddPicture(form->transform(), "Cover", nullptr, kSupportBackdrop, true);
+  StretchRect(cover->gameObject());
+  cover->raycastTarget = true;
+  SupportLabel(form->transform(), "Heading", heading, 44, {0, -160}, {640, 64});
+  return form;
+}
+}  // namespace
+
+GameObject* SupportScreen::Build(Transform* area, std::function<void()> onBack) {
+  GameObject* panel = GameObject::CreateUI(kName, area);
+  StretchRect(panel);
+  Image* cover = AddPicture(panel->transform(), "Cover", nullptr, kSupportBackdrop, true);
+  StretchRect(cover->gameObject());
+  cover->raycastTarget = true;
+  Transform* t = panel->transform();
+  auto* screen = panel->AddComponent<CustomerSupportController>();
+  Ref<CustomerSupportController> self(screen);
+  auto on = [self](void (CustomerSupportController::*method)()) {
+    return [self, method] {
+      if (CustomerSupportController* s = self.get()) (s->*method)();
+    };
+  };
+  SupportLabel(t, "Heading", "SUPPORT", 48, {0, -110}, {680, 70});
+  SupportLabel(t, "Community", "Find us and the other players", 28, {0, -190}, {680, 40});
+  SupportButton(t, "btnDiscord", "DISCORD", PanelColors::replay, {-230, -270}, {210, 84},
+                on(&CustomerSupportController::OnClickDiscord));
+  SupportButton(t, "btnYoutube", "VIDEOS", PanelColors::danger, {0, -270}, {210, 84},
+                on(&CustomerSupportController::OnClickYoutube));
+  SupportButton(t, "btnFacebook", "PAGE", PanelColors::replay, {230, -270}, {210, 84},
+                on(&CustomerSupportController::OnClickFacebook));
+  // The short-video page has no address by default: its button shows once it has one.
+  SupportButton(t, "btnTiktok", "CLIPS", PanelColors::replay, {0, -380}, {210, 84},
+                on(&CustomerSupportController::OnClickTiktok))
+      ->SetActive(!GameConfig::TIKTOK_URL.empty());
+  SupportButton(t, "btnEmailForm", "NEWS BY E-MAIL", PanelColors::go, {0, -520}, {440, 96},
+                on(&CustomerSupportController::ShowSubmitEmailScreen));
+  SupportButton(t, "btnFeedbackForm", "SEND FEEDBACK", PanelColors::go, {0, -640}, {440, 96},
+                on(&CustomerSupportController::ShowFeedbackScreen));
+  SupportButton(t, "btnBack", "BACK", PanelColors::home, {0, -1225}, {300, 90}, std::move(onBack));
+  // Players of the listed countries are asked to reach the makers here.
+  Text* contact = SupportLabel(t, "ContactAdmin", "In your region, please reach us through the feedback form.", 26,
+                               {0, -780}, {640, 80});
+  contact->gameObject()->SetActive(false);
+  panel->AddComponent<NoticeContactAdmin>()->bg = contact->gameObject();
+  panel->AddComponent<GameVersionInfo>()->gameVersionText =
+      SupportLabel(t, "VersionLabel", "", 24, {0, -1130}, {400, 40});
+
+  // The e-mail form.
+  GameObject* emailForm = SupportForm(t, "EmailForm", "NEWS BY E-MAIL");
+  auto* email = emailForm->AddComponent<SubmitEmailUI>();
+  email->emailInput = SupportInput(emailForm->transform(), "EmailInput", "Your e-mail", {0, -300}, {600, 80}, false);
+  Ref<SubmitEmailUI> emailRef(email);
+  SupportButton(emailForm->transform(), "btnSend", "SEND", PanelColors::go, {-130, -460}, {220, 84}, [emailRef] {
+    if (SubmitEmailUI* f = emailRef.get()) f->OnSubmitEmail();
+  });
+  SupportButton(emailForm->transform(), "btnClose", "CLOSE", PanelColors::home, {130, -460}, {220, 84}, [emailRef] {
+    if (SubmitEmailUI* f = emailRef.get()) f->Hide();
+  });
+  emailForm->SetActive(false);
+  screen->submitEmailUI = email;
+
+  // The feedback form: the type is picked by tapping through the kinds.
+  GameObject* feedbackForm = SupportForm(t, "FeedbackForm", "SEND FEEDBACK");
+  auto* feedback = feedbackForm->AddComponent<SubmitFeedbackUI>();
+  Transform* ft = feedbackForm->transform();
+  feedback->emailInput = SupportInput(ft, "EmailInput", "Your e-mail", {0, -280}, {600, 80}, false);
+  GameObject* typeBox = SupportButton(ft, "FeedbackType", "", PanelColors::replay, {0, -390}, {600, 80}, [] {});
+  auto* types = typeBox->AddComponent<Dropdown>();
+  Text* caption = AddLabel(typeBox->transform(), "Text", "", 30, TextAnchor::MiddleCenter, Color::white(), true);
+  StretchRect(caption->gameObject());
+  types->captionText = caption;
+  typeBox->GetComponent<Button>()->onClick.AddListener([d = Ref<Dropdown>(types)] {
+    Dropdown* list = d.get();
+    if (list && !list->options.empty()) list->set_value((list->value() + 1) % static_cast<int>(list->options.size()));
+  });
+  feedback->feedbackType = types;
+  feedback->FillTypes();
+  feedback->feedbackInput = SupportInput(ft, "FeedbackInput", "What would you tell us?", {0, -560}, {600, 220}, true);
+  Ref<SubmitFeedbackUI> feedbackRef(feedback);
+  SupportButton(ft, "btnSend", "SEND", PanelColors::go, {-130, -740}, {220, 84}, [feedbackRef] {
+    if (SubmitFeedbackUI* f = feedbackRef.get()) f->OnSubmitFeedback();
+  });
+  SupportButton(ft, "btnClose", "CLOSE", PanelColors::home, {130, -740}, {220, 84}, [feedbackRef] {
+    if (SubmitFeedbackUI* f = feedbackRef.get()) f->Hide();
+  });
+  feedbackForm->SetActive(false);
+  screen->submitFeedbackUI = feedback;
+  return panel;
+}
+
+}  // namespace game
