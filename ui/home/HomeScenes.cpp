@@ -324,22 +324,7 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
 SomethingWentWrong* ModeWarning(Transform* area) {
   if (Transform* existing = area->Find("ModeWarning"))
     return existing->gameObject()->GetComponent<SomethingWentWrong>();
-  GameObject* panel = GameObject::CreateUI("ModeWarning", area);
-  StretchRect(panel);
-  Image* dim = AddPicture(panel->transform(), "Dim", nullptr, Color(0, 0, 0, 0.6f));
-  StretchRect(dim->gameObject());
-  dim->raycastTarget = true;
-  Image* card =
-      AddPicture(panel->transform(), "Card",
-                 PanelPictures::Card(620, 320, 28, PanelColors::cardFill, PanelColors::cardRim), Color::white());
-  PlaceCentred(card->gameObject(), {0, 0}, {620, 320});
-  auto* warning = panel->AddComponent<SomethingWentWrong>();
-  warning->txtContent =
-      AddLabel(card->transform(), "Content", "", 28, TextAnchor::MiddleCenter, PanelColors::lavender, true);
-  StretchRect(warning->txtContent->gameObject(), {-40, -40});
-  panel->AddComponent<Button>()->onClick.AddPersistentListener(warning, &SomethingWentWrong::Hide, "Hide");
-  panel->SetActive(false);
-  return warning;
+  return SomethingWentWrong::BuildPanel(area, "ModeWarning");
 }
 
 // A side mode's button that stays closed until its story week is cleared.
@@ -417,25 +402,6 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
   ModeSelectController* h = hub.get();
   h->selectCharacterViewUI = view;
   h->subScenes.emplace_back(panel);
-}
-
-// The hub's one warning panel for locked modes: a tap anywhere on it closes it.
-SomethingWentWrong* ModeWarning(Transform* area) {
-  if (Transform* existing = area->Find("ModeWarning"))
-    return existing->gameObject()->GetComponent<SomethingWentWrong>();
-  return SomethingWentWrong::BuildPanel(area, "ModeWarning");
-}
-
-// A side mode's button that stays closed until its story week is cleared.
-template <class Locker>
-void AddModeLocker(Transform* area, GameObject* button) {
-  auto* locker = button->AddComponent<Locker>();
-  Image* lock = AddPicture(button->transform(), "Lock", PanelPictures::IconSprite(PanelPictures::Icon::Lock),
-                           PanelColors::lavender);
-  PlaceRect(lock->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {44, 44});
-  lock->gameObject()->SetActive(false);
-  locker->lockIcon = lock->gameObject();
-  locker->modeWarning = ModeWarning(area);
 }
 
 // The menu's two top corners: the achievement screen and the challenge tasks.

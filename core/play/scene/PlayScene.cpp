@@ -476,7 +476,7 @@ void BuildPlayScene() {
       nextGameIndex->AddComponent<InputField>();
 
   DressPlayScene(PlaySceneParts{gc, tapRow, touchEffect, canvas, bar, ui});
-  DressModePlayScene(playMode, *gc, *canvas);
+  DressModePlayScene(BuiltMode(), *gc, *canvas);
 }
 
 const Color kEmber(1.0f, 0.55f, 0.2f, 1);
