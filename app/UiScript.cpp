@@ -248,6 +248,7 @@ UiScript UiScript::DemoRoute() {
 
 UiScript UiScript::WebGameRoute() {
   static const char* kRoute =
+      "tap? AdAccumulate/btnCloseAdAccumulate  # the day's ad offer before an interstitial\n"
       "expect txtPage\n"
       "absent FailurePanel/txtFailure\n"
       "wait 1.5              # the start script runs a second after the page loaded\n"

@@ -5,10 +5,14 @@
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
-#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/audio/AudioManager2.h"
 
 namespace game {
 using namespace engine;
+
+namespace {
+const std::string kNoFolder;
+}  // namespace
 
 void LuckyStarItem::Start() {
   if (started_) return;
@@ -72,7 +76,11 @@ void LuckyStarItem::OnActivate() {
   if (gameMode == GameMode::Challenge) flightTo_.y -= 0.8f;
   scaleFrom_ = t->localScale;
   caughtFor_ = 0;
-  SceneFlowServices::PlaySfx(activateSoundEff);
+  // The clip found once: a catch mid-song looks nothing up.
+  if (AudioManager2* audio = AudioManager2::Instance()) {
+    if (!activateClip_) activateClip_ = audio->LoadClip(SoundType::SFX, activateSoundEff, "");
+    if (activateClip_) audio->PlaySFX(activateClip_, kNoFolder);
+  }
   LuckyItem::OnActivate();
 }
 

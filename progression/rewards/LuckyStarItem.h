@@ -17,6 +17,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "progression/rewards/LuckyItem.h"
 
+namespace engine {
+class AudioClip;
+}  // namespace engine
+
 namespace game {
 
 class LuckyStarItem : public LuckyItem, public ITickable {
@@ -55,9 +59,10 @@ class LuckyStarItem : public LuckyItem, public ITickable {
   void FlyAndPulse(float dt);
   static constexpr float kFlight = 0.5f;  // seconds to the health bar
   static constexpr float kPulse = 0.2f;   // each half of a pulse
-  engine::Vector3 baseScale_{1, 1, 1};  // the template's size, the scales' 1
+  engine::Vector3 baseScale_{1, 1, 1};    // the template's size, the scales' 1
   engine::Vector3 flightFrom_, flightTo_, scaleFrom_;
   float caughtFor_ = 0;
+  engine::AudioClip* activateClip_ = nullptr;
   bool started_ = false;
 };
 

@@ -19,6 +19,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Text.h"
+#include "misc/ads/AdsManager.h"
 #include "modes/food/FoodChoice.h"
 #include "modes/food/FoodGameController.h"
 #include "modes/food/FoodGameResult.h"
@@ -52,7 +53,8 @@ class FoodTablePlayTest : public engine::EngineTest {
     platform::PlatformServices::Start({});
     RegisterGame();
     engine::Random::InitState(20261);
-    game::GameConfig::AUTO_PLAY = true;  // the excerpts play themselves
+    game::GameConfig::AUTO_PLAY = true;                // the excerpts play themselves
+    game::AdsManager::offerAccumulatedReward = false;  // nobody closes the day's ad offer
   }
   void TearDown() override {
     game::GameConfig::AUTO_PLAY = false;

@@ -113,10 +113,11 @@ class AudioManager2 : public SingletonComponent<AudioManager2>, public IAudioMan
   AudioClip* GetBgmClip() const;
 
   static std::string GetFolder(SoundType type);
+  // The clip of that kind and name (cached); none when the game has none.
+  AudioClip* LoadClip(SoundType type, const std::string& name, const std::string& folder);
 
  private:
   void SwitchBgm(AudioClip* clip, bool fade);
-  AudioClip* LoadClip(SoundType type, const std::string& name, const std::string& folder);
   Routine FadeBgmTo(Ref<AudioClip> to);
   Routine RangeRoutine(BgmRangeRoutine range);
   void OnSceneLoaded(Scene scene, LoadSceneMode mode);

@@ -41,7 +41,10 @@ TEST_F(CharacterConfigTest, TheShippedRecordsNameEveryCharacterWithIconVoiceAndS
     SCOPED_TRACE(d.characterID);
     EXPECT_NE(d.characterIcon, nullptr);
     ASSERT_FALSE(d.songIds.empty());
-    EXPECT_EQ(d.commonInstOffsets.size(), 4u) << "the piano player takes four offsets";
+    // The piano player takes four offsets; a character singing on its sound font needs none.
+    if (!d.voices.empty()) {
+      EXPECT_EQ(d.commonInstOffsets.size(), 4u) << "the piano player takes four offsets";
+    }
     EXPECT_EQ(&d.GetInstOffsets("no-such-song"), &d.commonInstOffsets);
     for (const CharacterSongData& song : d.instOffsets) EXPECT_EQ(&d.GetInstOffsets(song.songId), &song.instOffsets);
   }

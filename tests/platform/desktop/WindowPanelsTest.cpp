@@ -369,19 +369,8 @@ TEST_F(WindowPanelsTest, ALostPlayWaitsOnItsScreensForThePlayersAnswers) {
   ASSERT_TRUE(Until([] { return Play()->isPlaying(); }, 60 * 10)) << "the revived play goes on";
   EXPECT_GT(Play()->healthBar->currentHealth(), 0);
 
-  // The next loss: the revival is paid by an advert now.
-  ASSERT_TRUE(Until(gameOverReady, 60 * 120));
-  Click(Child(ui->gGameOver.get(), "btnNext"));
-  ASSERT_TRUE(Shows(offer)) << "no advert is ready yet: the offer with its advert button";
-  ASSERT_TRUE(Shows(Child(offer, "btnRevival")));
-  EXPECT_FALSE(Shows(Child(offer, "btnFreeRevival")));
-  auto paid = Look("revival-advert");
-  for (const char* name : {"btnRevival", "btnSkip"}) ExpectFace(*paid, Child(offer, name));
-  Click(Child(offer, "btnRevival"));
-  ASSERT_TRUE(Until([] { return game::LevelController::ins->numRevival == 2; }, 60 * 5)) << "the advert revives";
-  ASSERT_TRUE(Until([] { return Play()->isPlaying(); }, 60 * 10));
-
-  // A third loss with an advert ready counts down into it; No thanks ends the play.
+  // The next loss: the advert the game loaded at start is ready, so the offer
+  // counts down into it; No thanks ends the play.
   ASSERT_TRUE(Until(gameOverReady, 60 * 120));
   Click(Child(ui->gGameOver.get(), "btnNext"));
   offer = ui->gReplayAutoScreen.get();

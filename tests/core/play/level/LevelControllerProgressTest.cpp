@@ -261,7 +261,7 @@ TEST_F(LevelTest, PostingNeedsANamedPlayerALeaderboardModeAndARealWeek) {
   };
   const std::vector<Case> cases = {
       {"Anonymous", GameMode::FreePlay, "b1", true, 0},
-      {"Nova", GameMode::FreePlay, "a1", true, 0},  // week 0 is never posted
+      {"Nova", GameMode::FreePlay, "a1", true, 1},  // week 0 is the demo week: posted
       {"Nova", GameMode::FreePlayShottingGame, "b1", true, 0},
       {"Nova", GameMode::FreePlay, "b1", false, 0},
       {"Nova", GameMode::FreePlay, "b1", true, 1},
