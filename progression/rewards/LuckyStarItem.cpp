@@ -5,14 +5,9 @@
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
-#include "ui/audio/AudioManager2.h"
 
 namespace game {
 using namespace engine;
-
-namespace {
-const std::string kNoFolder;
-}  // namespace
 
 void LuckyStarItem::Start() {
   if (started_) return;
@@ -76,11 +71,6 @@ void LuckyStarItem::OnActivate() {
   if (gameMode == GameMode::Challenge) flightTo_.y -= 0.8f;
   scaleFrom_ = t->localScale;
   caughtFor_ = 0;
-  // The clip found once: a catch mid-song looks nothing up.
-  if (AudioManager2* audio = AudioManager2::Instance()) {
-    if (!activateClip_) activateClip_ = audio->LoadClip(SoundType::SFX, activateSoundEff, "");
-    if (activateClip_) audio->PlaySFX(activateClip_, kNoFolder);
-  }
   LuckyItem::OnActivate();
 }
 

@@ -17,10 +17,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "progression/rewards/LuckyItem.h"
 
-namespace engine {
-class AudioClip;
-}  // namespace engine
-
 namespace game {
 
 class LuckyStarItem : public LuckyItem, public ITickable {
@@ -32,7 +28,6 @@ class LuckyStarItem : public LuckyItem, public ITickable {
   std::vector<engine::Ref<engine::Transform>> lanes;
   std::function<float()> noteSpeed;
   std::function<engine::Vector3()> anchor;
-  std::string activateSoundEff = "confirmMenu";
   float speedRate = 2;                     // fall speed as a multiple of the note speed
   int numBpmChangeLane = 0;                // beats between hops
   float speedChangeLane = 3;               // world units a second while hopping
@@ -62,7 +57,6 @@ class LuckyStarItem : public LuckyItem, public ITickable {
   engine::Vector3 baseScale_{1, 1, 1};    // the template's size, the scales' 1
   engine::Vector3 flightFrom_, flightTo_, scaleFrom_;
   float caughtFor_ = 0;
-  engine::AudioClip* activateClip_ = nullptr;
   bool started_ = false;
 };
 
