@@ -22,7 +22,8 @@ CharacterTestSimulatorMusicControllerV2::Window CharacterTestSimulatorMusicContr
   return w;
 }
 
-MusicController* CharacterTestSimulatorMusicControllerV2::AddTo(engine::GameObject& object, const LevelController* /*level*/) {
+MusicController* CharacterTestSimulatorMusicControllerV2::AddTo(engine::GameObject& object,
+                                                                const LevelController* /*level*/) {
   return object.AddComponent<CharacterTestSimulatorMusicControllerV2>();
 }
 
