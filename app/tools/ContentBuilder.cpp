@@ -845,10 +845,10 @@ BuildResult BuildContent(const std::string& outDir, const BuildOptions& options)
   Writer out(outDir);
   for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
   WriteCharacterTestContent(out, options);
-  for (auto* files :
-       {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
-        &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles, &RewardFiles,
-        &PlayRewardFiles, &ShootingFiles, &MusicLoopFiles, &PackagedWebGameFiles, &TextGameFiles, &FoodFiles, &BouncewayFiles})
+  for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
+                      &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles,
+                      &RewardFiles, &PlayRewardFiles, &ShootingFiles, &MusicLoopFiles, &PackagedWebGameFiles,
+                      &TextGameFiles, &FoodFiles, &BouncewayFiles})
     for (const ContentFile& f : (*files)()) out.Bytes(f.first, f.second);
   if (options.audio)
     for (const LoopClip& clip : MusicLoopClips(kSampleRate))
