@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 
 namespace game {
+using namespace engine;
 
 class BouncewayGameController;
 class BouncewayMusicController;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/play/bounceway/LevelGenerator.h"
+#include "core/stage/BoostState.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"

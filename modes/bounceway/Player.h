@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 
 namespace game {
+using namespace engine;
 
 class BouncewayGameController;
 
