@@ -22,6 +22,7 @@
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/EngineLoop.h"
@@ -271,6 +272,8 @@ int main(int argc, char** argv) {
       return 2;
     case app::ParseOutcome::Run: break;
   }
+  // Asked for on the command line, the log lines show whatever level the environment quiets to.
+  if (options.verbose) engine::Debug::SetMinimumLevel(engine::LogLevel::Info);
   if (options.bootFrames && options.screenshot.empty()) return BootCheck(options);
   std::string why;
   // A route is headless unless its pictures are wanted.
