@@ -1,6 +1,7 @@
 #include "engine/input/Screen.h"
 
 #include "engine/input/Input.h"
+#include "engine/objects/EngineStatics.h"
 
 #include <optional>
 #include <utility>
@@ -20,6 +21,9 @@ struct ScreenState {
 
 ScreenState& ScreenData() {
   static ScreenState s;
+  // Whoever touched the screen first, a reset of the engine puts it back.
+  static const int reset = EngineStatics::OnReset([] { s = ScreenState{}; });
+  (void)reset;
   return s;
 }
 
