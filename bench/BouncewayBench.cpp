@@ -6,21 +6,15 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
-#include "app/HeadlessPlay.h"
+#include "bench/PlayFrameMeasure.h"
 #include "core/play/chart/LevelData.h"
-#include "core/play/controller/GameController.h"
-#include "core/play/session/RunningPlay.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/settings/Settings.h"
-#include "engine/time/EngineLoop.h"
 #include "modes/bounceway/BouncewayLevelData.h"
 
 namespace {
@@ -31,60 +25,15 @@ constexpr int kHopNotes = 20000;
 // Seconds measured at either end of the song, past its opening and before its close.
 constexpr double kHopWindow = 25, kHopMargin = 5;
 
-// Mean CPU microseconds of a frame between the two music times, or a negative value with `error` set.
-double HopMeanFrameUs(game::GameMode mode, bool atEnd, std::string& error) {
+void HopFrameBench(benchmark::State& state, game::GameMode mode, bool atEnd) {
   app::RunOptions options;
   options.assets = RB_BENCH_CONTENT_DIR;
   options.song = kHopBenchSong;
   options.mode = mode;
   options.dataDir = (std::filesystem::temp_directory_path() / ("rb-bench-hop-" + std::to_string(::getpid()))).string();
-  double mean = -1;
-  {
-    app::HeadlessPlay play(options);
-    if (!play.Start(error)) return -1;
-    while (!play.firstPlayingFrame() && play.frames() < app::HeadlessPlay::kDefaultFrameLimit) play.Step();
-    auto* gc = game::RunningPlay::Controller();
-    if (!play.firstPlayingFrame() || !gc || !gc->musicController) {
-      error = "the play never started";
-      return -1;
-    }
-    auto music = [&] { return gc->musicController->GetCurrentTimePlay(); };
-    const double length = gc->musicController->GetMusicLength();
-    const double from = atEnd ? length - kHopMargin - kHopWindow : kHopMargin;
-    while (gc->isPlaying() && music() < from) play.Step();
-    std::vector<double> us;
-    while (gc->isPlaying() && music() < from + kHopWindow) {
-      const auto t0 = std::chrono::steady_clock::now();
-      play.Step();
-      us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-    }
-    if (us.empty()) {
-      error = "the play stopped before the measured stretch";
-    } else {
-      double sum = 0;
-      for (double v : us) sum += v;
-      mean = sum / static_cast<double>(us.size());
-    }
-  }
-  engine::EngineLoop::set_frameStep(1.0 / 60.0);
-  engine::Settings::UseInMemory();  // let go of the stored settings before their folder goes
-  std::error_code ec;
-  std::filesystem::remove_all(options.dataDir, ec);
-  return mean;
-}
-
-void HopFrameBench(benchmark::State& state, game::GameMode mode, bool atEnd) {
-  for (auto _ : state) {
-    std::string error;
-    const double mean = HopMeanFrameUs(mode, atEnd, error);
-    if (mean < 0) {
-      gHopFailed = true;
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    state.SetIterationTime(mean / 1e6);
-    state.counters["mean_us"] = mean;
-  }
+  const bench::PlayStretch stretch{atEnd ? -kHopMargin - kHopWindow : kHopMargin, kHopWindow, {}};
+  bench::ReportPlayFrame(
+      state, [&](std::string& error) { return bench::MeanPlayFrameUs(options, stretch, error); }, gHopFailed);
 }
 
 void BM_AutoPlayFrame(benchmark::State& state) { HopFrameBench(state, game::GameMode::FreePlay, false); }
