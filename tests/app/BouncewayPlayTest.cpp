@@ -70,16 +70,19 @@ TEST_F(BouncewayPlayTest, AnUnsteeredBallMissesIntoAGameOver) {
   HeadlessPlay play(options);
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
+  // The game over lets the ball go: physics carries it on and down.
+  bool released = false;
+  for (int i = 0; i < HeadlessPlay::kDefaultFrameLimit && !play.isResultShown() && !released; ++i) {
+    play.Step();
+    game::BouncewayGameController* gc = Hop();
+    game::Player* ball = gc ? gc->player.get() : nullptr;
+    released = ball && !ball->isMoving && !ball->ballBody.isKinematic && ball->ballBody.velocity.sqrMagnitude() > 0;
+  }
+  EXPECT_TRUE(released);
   ASSERT_TRUE(play.RunToResult());
   const PlayReport r = play.Report();
   EXPECT_EQ(r.result, "LOSE") << r.miss << " misses";
   EXPECT_GT(r.miss, 0);
-  // The game over let the ball go: physics carries it on and down.
-  game::Player* ball = Hop() ? Hop()->player.get() : nullptr;
-  ASSERT_NE(ball, nullptr);
-  EXPECT_FALSE(ball->isMoving);
-  EXPECT_FALSE(ball->ballBody.isKinematic);
-  EXPECT_GT(ball->ballBody.velocity.sqrMagnitude(), 0);
 }
 
 TEST_F(BouncewayPlayTest, DragLinesSteerTheBallByHand) {
