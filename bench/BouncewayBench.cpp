@@ -129,10 +129,4 @@ BENCHMARK(BM_HopPlainParseSections)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return gHopFailed ? 1 : 0;
-}
+int main(int argc, char** argv) { return bench::RunPlayBenchmarks(argc, argv, gHopFailed); }

@@ -79,4 +79,13 @@ inline void ReportPlayFrame(benchmark::State& state, const std::function<double(
   }
 }
 
+// A bench's main: the run fails when a play did not run.
+inline int RunPlayBenchmarks(int argc, char** argv, const bool& failed) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return failed ? 1 : 0;
+}
+
 }  // namespace bench

@@ -54,10 +54,4 @@ BENCHMARK(BM_LandscapeFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kM
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return gShootingFailed ? 1 : 0;
-}
+int main(int argc, char** argv) { return bench::RunPlayBenchmarks(argc, argv, gShootingFailed); }
