@@ -25,7 +25,6 @@
 #include "core/play/controller/GameController.h"
 #include "core/play/controller/PlayLoadStages.h"
 #include "core/play/level/LevelController.h"
-#include "core/play/ui/GameUI.h"
 #include "core/results/KezGameResult.h"
 #include "core/results/ResultServices.h"
 #include "core/stage_animation/AtlasFrameDriver.h"
@@ -40,7 +39,6 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Text.h"
 #include "online/backup/DataTransaction.h"
 #include "online/ranking/PlayerPPSystem.h"
 #include "platform/PlatformServices.h"
@@ -693,35 +691,6 @@ TEST_F(HeadlessSongTest, TheSongPlaysItsFilesSamplesFromTheFirstPlayingFrame) {
     const auto from = full.begin() + static_cast<std::ptrdiff_t>(at) * info.channels;
     EXPECT_TRUE(std::equal(got.begin(), got.end(), from)) << "frame " << at;
   }
-}
-
-// The play screen's score line is redrawn by the play itself: it shows the
-// running score while the notes are touched and the misses once they are not.
-TEST_F(HeadlessSongTest, TheScoreLineFollowsTheScoreAndTheMisses) {
-  int notes = 0;
-  RunOptions options;
-  options.inputFile = TimelineFromChart(0, &notes, 20000);
-  HeadlessPlay play(options);
-  std::string error;
-  ASSERT_TRUE(play.Start(error)) << error;
-  auto line = [] {
-    engine::GameObject* info = engine::GameObject::Find("txtInfo");
-    auto* text = info ? info->GetComponent<engine::Text>() : nullptr;
-    return text ? text->text : std::string();
-  };
-  bool scored = false, missed = false;
-  for (int i = 0; i < HeadlessPlay::kDefaultFrameLimit && !play.isResultShown() && !missed; ++i) {
-    play.Step();
-    game::GameController* gc = game::GameController::THIS.get();
-    if (!gc || gc->score == 0) continue;
-    const std::string shown = line();
-    EXPECT_NE(shown.find("Score:" + game::GameUI::FormatScore(gc->score) + " "), std::string::npos) << shown;
-    EXPECT_NE(shown.find("Misses:" + std::to_string(gc->missCount) + " "), std::string::npos) << shown;
-    scored = true;
-    missed = gc->missCount > 0;
-  }
-  EXPECT_TRUE(scored);
-  EXPECT_TRUE(missed) << "the touches stop at 20 s";
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // frame animation dips and plays), pooled touch effects splash at the
 // perfect line and pooled hit texts show each judgement.
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,8 +32,6 @@ class SceneFeedback : public IPlayFeedback {
   Vector3 textScoreBonusEffectScale = Vector3::one();
   bool isShowNoteSplash = true;
   bool isTouchEffectRepeatingEnable = true;
-  // Redraws the play screen's score line; none: a scene without one.
-  std::function<void()> scoreLine;
   // Last touch effect started per lane (lane mod 4); loop triggers go to it.
   std::array<Ref<game::TouchEffect>, 4> laneTouchEffects, laneTouchEffectsUp;
   std::map<std::string, std::unique_ptr<SceneObjectPool>> touchEffectPoolHash, textScoreBonusEffectPoolHash;
@@ -52,9 +49,6 @@ class SceneFeedback : public IPlayFeedback {
   void PlaceHitTexts(Transform* parent, Vector3 position, Vector3 scale) override;
   Routine PrewarmTouchEffects(GameObject* effectTemplate, int count) override;
   Routine PrewarmHitTexts(GameObject* textTemplate, int count) override;
-  void UpdateScoreInfo() override {
-    if (scoreLine) scoreLine();
-  }
 
   SceneObjectPool* GetTouchEffectPool(GameObject* effect);
   SceneObjectPool* GetTextScoreBonusEffectPool(GameObject* effect);

@@ -430,9 +430,6 @@ void BuildPlayScene() {
   feedback->textParent = effects;
   feedback->isShowNoteSplash = gc->IsShowNoteSplash();
   feedback->isTouchEffectRepeatingEnable = SettingController::IsTouchEffectRepeatingEnable();
-  feedback->scoreLine = [shownUi = Ref<GameUI>(ui)] {
-    if (GameUI* u = shownUi.get()) u->UpdateScoreInfo();
-  };
   gc->musicController = musicLink.get();
   gc->LinkHealthBar(bar);
   Ref<GameController> self(gc);
