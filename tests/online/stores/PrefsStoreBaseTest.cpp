@@ -170,9 +170,13 @@ TEST_F(PrefsStoreBaseTest, RestoreWritesOnlyKeysABackupGathers) {
     EXPECT_TRUE(BackupData::IsBackedUpKey(key)) << key;
     const int code = BackupData::GatheredTypeCode(key).value_or(-1);
     BackupData(key, "3", code).WriteToSettings();
-    if (code == 18) EXPECT_EQ(Settings::GetString(key), "3") << key;
-    else if (code == 13) EXPECT_FLOAT_EQ(Settings::GetFloat(key), 3.0f) << key;
-    else EXPECT_EQ(Settings::GetInt(key), 3) << key;
+    if (code == 18) {
+      EXPECT_EQ(Settings::GetString(key), "3") << key;
+    } else if (code == 13) {
+      EXPECT_FLOAT_EQ(Settings::GetFloat(key), 3.0f) << key;
+    } else {
+      EXPECT_EQ(Settings::GetInt(key), 3) << key;
+    }
   }
   for (const auto& key : refused) {
     EXPECT_FALSE(BackupData::IsBackedUpKey(key)) << key;
@@ -210,7 +214,9 @@ TEST_F(PrefsStoreBaseTest, RestoreRefusesWrongKindsAndBadNumbers) {
     EXPECT_EQ(entry.CheckRestorable(), c.written) << c.key << " " << c.code << " " << c.data;
     entry.WriteToSettings();
     EXPECT_EQ(Settings::HasKey(c.key), c.written) << c.key << " " << c.code << " " << c.data;
-    if (!c.written) EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not written")) << c.key;
+    if (!c.written) {
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not written")) << c.key;
+    }
   }
   EXPECT_FALSE(BackupData("PlayerNameKey", std::string(300, 'x'), 18).CheckRestorable());
 }
