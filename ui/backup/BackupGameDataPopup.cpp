@@ -32,9 +32,13 @@ void BackupPopupServices::Reload() {
 }
 
 void BackupGameDataPopup::Show() {
+  ShowId();
+  gameObject()->SetActive(true);
+}
+
+void BackupGameDataPopup::ShowId() {
   if (engine::Text* label = backupDataId.get())
     label->text = ApplicationStorageRegistry::Instance().PlayerData().GetBackupDataId();
-  gameObject()->SetActive(true);
 }
 
 void BackupGameDataPopup::OnCopyIdButtonClicked() {

@@ -30,9 +30,13 @@ class BackupGameDataPopup : public engine::CopyableComponent<BackupGameDataPopup
 
   engine::Ref<engine::Text> backupDataId;
 
+  // A reload brings the screen back open: it shows the id again.
+  void OnEnable() override { ShowId(); }
   void Show();
   void OnCopyIdButtonClicked();
   void OnBackupDataButtonClicked(engine::Button* button);
+
+  void ShowId();
 
   // One press: its button, disabled until the call answers.
   struct Press {

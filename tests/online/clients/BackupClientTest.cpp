@@ -78,6 +78,18 @@ class BackupClientTest : public engine::EngineTest {
     client().Restore(
         id, [&calls] { ++calls.ok; }, [&calls] { ++calls.failed; });
   }
+  void RestoreTheId(Calls& calls) { Restore(calls); }
+  // The stand-in answers so; the call ends in its failure callback alone.
+  void ExpectOneFailure(BackendTestServer::Mode mode, const std::string& answer, void (BackupClientTest::*call)(Calls&),
+                        const char* what) {
+    stand.SetMode(mode);
+    stand.SetAnswer(answer);
+    Calls calls;
+    (this->*call)(calls);
+    Settle(calls);
+    EXPECT_EQ(calls.failed, 1) << what;
+    EXPECT_EQ(calls.ok, 0) << what;
+  }
   static void Settle(const Calls& calls) {
     EXPECT_TRUE(RunFramesUntil([&] { return calls.total() > 0; }));
     for (int i = 0; i < 20; ++i) engine::EngineLoop::RunFrame();
@@ -163,13 +175,7 @@ TEST_F(BackupClientTest, AFailedUploadDeletesNothing) {
   for (const Case& c : cases) {
     StoreFixtureProgress();
     const auto before = Snapshot();
-    stand.SetMode(c.mode);
-    stand.SetAnswer(c.answer);
-    Calls calls;
-    Backup(calls);
-    Settle(calls);
-    EXPECT_EQ(calls.failed, 1) << c.what;
-    EXPECT_EQ(calls.ok, 0) << c.what;
+    ExpectOneFailure(c.mode, c.answer, &BackupClientTest::Backup, c.what);
     EXPECT_EQ(Snapshot(), before) << c.what;
   }
 }
@@ -204,13 +210,7 @@ TEST_F(BackupClientTest, NoBadAnswerChangesAStoredValue) {
   for (const Case& c : cases) {
     Settings::DeleteAll();
     Settings::SetInt("PlayerCoin", 5);
-    stand.SetMode(c.mode);
-    stand.SetAnswer(c.answer);
-    Calls calls;
-    Restore(calls);
-    Settle(calls);
-    EXPECT_EQ(calls.failed, 1) << c.what;
-    EXPECT_EQ(calls.ok, 0) << c.what;
+    ExpectOneFailure(c.mode, c.answer, &BackupClientTest::RestoreTheId, c.what);
     EXPECT_EQ(Settings::GetInt("PlayerCoin"), 5) << c.what;
     EXPECT_FALSE(Settings::HasKey("UnlockAllChallengeKey")) << c.what;
     EXPECT_FALSE(Settings::HasKey("RemoteConfig/ISCAPI")) << c.what;
