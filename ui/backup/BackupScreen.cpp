@@ -64,6 +64,8 @@ GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
     if (RestoreGameDataPopup* r = restoreRef.get()) r->Show();
   });
   HubButton(t, "btnBack", "BACK", PanelColors::home, {0, -1225}, {300, 90}, std::move(onBack));
+  // Over everything else of the screen while it shows.
+  form->transform()->SetAsLastSibling();
   panel->SetActive(false);
   return panel;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -78,14 +79,13 @@ class BackupClientTest : public engine::EngineTest {
     client().Restore(
         id, [&calls] { ++calls.ok; }, [&calls] { ++calls.failed; });
   }
-  void RestoreTheId(Calls& calls) { Restore(calls); }
   // The stand-in answers so; the call ends in its failure callback alone.
-  void ExpectOneFailure(BackendTestServer::Mode mode, const std::string& answer, void (BackupClientTest::*call)(Calls&),
-                        const char* what) {
+  void ExpectOneFailure(BackendTestServer::Mode mode, const std::string& answer,
+                        const std::function<void(Calls&)>& call, const char* what) {
     stand.SetMode(mode);
     stand.SetAnswer(answer);
     Calls calls;
-    (this->*call)(calls);
+    call(calls);
     Settle(calls);
     EXPECT_EQ(calls.failed, 1) << what;
     EXPECT_EQ(calls.ok, 0) << what;
@@ -175,7 +175,8 @@ TEST_F(BackupClientTest, AFailedUploadDeletesNothing) {
   for (const Case& c : cases) {
     StoreFixtureProgress();
     const auto before = Snapshot();
-    ExpectOneFailure(c.mode, c.answer, &BackupClientTest::Backup, c.what);
+    ExpectOneFailure(
+        c.mode, c.answer, [this](Calls& calls) { Backup(calls); }, c.what);
     EXPECT_EQ(Snapshot(), before) << c.what;
   }
 }
@@ -210,7 +211,8 @@ TEST_F(BackupClientTest, NoBadAnswerChangesAStoredValue) {
   for (const Case& c : cases) {
     Settings::DeleteAll();
     Settings::SetInt("PlayerCoin", 5);
-    ExpectOneFailure(c.mode, c.answer, &BackupClientTest::RestoreTheId, c.what);
+    ExpectOneFailure(
+        c.mode, c.answer, [this](Calls& calls) { Restore(calls); }, c.what);
     EXPECT_EQ(Settings::GetInt("PlayerCoin"), 5) << c.what;
     EXPECT_FALSE(Settings::HasKey("UnlockAllChallengeKey")) << c.what;
     EXPECT_FALSE(Settings::HasKey("RemoteConfig/ISCAPI")) << c.what;
