@@ -157,6 +157,12 @@ void Records() {
        R"({"board":[{"playerId":"dev1_A_","index":1,"score":30}],"playerPosition":[{"playerId":"x","index":7}]})");
   Seed("backend_replies_fuzz", "profile.json", R"({"board":[{"playerId":"MaxPPOfSong_s_1","type":1,"score":5}]})");
   Seed("backend_replies_fuzz", "banners.json", R"({"list":[{"gameId":"g","adsId":"a","url":"https://x"}]})");
+  Seed(
+      "backup_replies_fuzz", "restore.json",
+      R"({"backupDatas":[{"data":"450","key":"PlayerCoin","typeCode":9},{"data":"0.5","key":"NOTE-Color-G-n","typeCode":13},{"data":"Alpha","key":"PlayerNameKey","typeCode":18}]})");
+  Seed(
+      "backup_replies_fuzz", "upload.json",
+      R"({"deviceId":"d","backupDataId":"0f1e2d3c-4b5a-6978-8695-a4b3c2d1e0f9","backupDatas":[{"data":"1","key":"k","typeCode":9}]})");
   Seed("backend_replies_fuzz", "config.json", R"({"modeToken":"m","gateway":{"secret":"s"},"maxBodyBytes":4096})");
 
   Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));

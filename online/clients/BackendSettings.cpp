@@ -41,6 +41,7 @@ bool BackendSettings::FromText(const std::string& text, BackendSettings& out, st
   auto text_of = [](const engine::JsonNode& node) { return node.IsString() ? node.Value() : std::string(); };
   s.modeToken = text_of(root["modeToken"]);
   s.songToken = text_of(root["songToken"]);
+  s.generalToken = text_of(root["generalToken"]);
   const engine::JsonNode gateway = root["gateway"];
   s.gatewayApiKey = text_of(gateway["apiKey"]);
   s.gatewayCredential = text_of(gateway["credential"]);

@@ -11,6 +11,8 @@ namespace game {
 struct BackendSettings {
   std::string baseUrl;  // no trailing "/"; empty: no backend
   std::string modeToken, songToken;
+  // The cloud token of the backup (and banner) service.
+  std::string generalToken;
   // The REST gateway's deployment settings.
   std::string gatewayApiKey, gatewayCredential, gatewaySecret;
   // "https://" + api key + "." + stage + suffix is the gateway's host unless
@@ -21,6 +23,8 @@ struct BackendSettings {
 
   std::string ModeLeaderboardUrl() const { return baseUrl + "/leaderboard"; }
   std::string SongLeaderboardUrl() const { return baseUrl + "/songLeaderboard"; }
+  std::string BackupUrl() const { return baseUrl + "/clientData"; }
+  std::string GeoUrl() const { return baseUrl + "/geo"; }
   std::string IdentityUrl() const { return baseUrl + "/identity/register"; }
   bool Configured() const { return !baseUrl.empty(); }
 

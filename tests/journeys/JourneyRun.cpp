@@ -26,6 +26,7 @@
 //                        its own (data folder NAME) with these options ("{data}": the
 //                        journeys' data folder); it must succeed
 //   #! install-setting NAME KEY TEXT  a stored setting of that install before its run
+//   #! install-number NAME KEY N      the same for a stored whole number
 //   #! data-from NAME    the journey plays on a copy of that install's data folder
 #include <fcntl.h>
 #include <signal.h>
@@ -81,6 +82,7 @@ struct Directives {
     std::string name;
     std::vector<std::string> args;
     std::vector<std::pair<std::string, std::string>> settings;
+    std::vector<std::pair<std::string, int>> numbers;
   };
   std::vector<Install> installs;
   std::string dataFrom;
@@ -88,7 +90,7 @@ struct Directives {
   Install& InstallNamed(const std::string& name) {
     for (Install& i : installs)
       if (i.name == name) return i;
-    installs.push_back({name, {}, {}});
+    installs.push_back({name, {}, {}, {}});
     return installs.back();
   }
 };
@@ -136,6 +138,12 @@ Directives Read(const std::string& script) {
       std::getline(parts, value);
       value.erase(0, value.find_first_not_of(' '));
       d.InstallNamed(name).settings.emplace_back(key, value);
+    } else if (verb == "install-number") {
+      std::istringstream parts(rest);
+      std::string name, key;
+      int value = 0;
+      parts >> name >> key >> value;
+      d.InstallNamed(name).numbers.emplace_back(key, value);
     } else if (verb == "data-from") {
       d.dataFrom = rest;
     } else if (verb == "number") {
@@ -291,9 +299,10 @@ int main(int argc, char** argv) {
   for (const Directives::Install& install : d.installs) {
     const fs::path folder = out / "installs" / install.name;
     fs::create_directories(folder);
-    if (!install.settings.empty()) {
+    if (!install.settings.empty() || !install.numbers.empty()) {
       engine::Application::set_persistentDataPath(folder.string());
       for (const auto& [key, value] : install.settings) engine::Settings::SetString(key, value);
+      for (const auto& [key, value] : install.numbers) engine::Settings::SetInt(key, value);
       engine::Settings::Close();
     }
     std::vector<std::string> run = {opt["--game"], "--assets",      opt["--assets"],

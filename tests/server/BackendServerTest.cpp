@@ -72,6 +72,83 @@ class BackendServerTest : public ::testing::Test {
   int port_ = 0;
 };
 
+OrderedJson BackupBody(const std::string& device, const std::string& id, OrderedJson entries) {
+  return {{"deviceId", device},
+          {"gamePackageId", "pkg"},
+          {"os", "android"},
+          {"backupDatas", std::move(entries)},
+          {"backupDataId", id}};
+}
+
+const char* const kBackupId = "0f1e2d3c-4b5a-6978-8695-a4b3c2d1e0f9";
+
+TEST_F(BackendServerTest, ABackupIsKeptForItsIdAndRestoredOnceOnAnyDevice) {
+  config_.generalToken = "general-token";
+  Restart();
+  const std::string a = Register("devA"), b = Register("devB");
+  httplib::Headers keyA{{"deviceKey", a}, {"cloudToken", "general-token"}};
+  httplib::Headers keyB{{"deviceKey", b}, {"cloudToken", "general-token"}};
+  const OrderedJson entries = OrderedJson::array({{{"data", "450"}, {"key", "PlayerCoin"}, {"typeCode", 9}}});
+  EXPECT_EQ(PostStatus("/clientData/backup", BackupBody("devA", kBackupId, entries), Key(a)), 401) << "no token";
+  EXPECT_EQ(PostStatus("/clientData/backup", BackupBody("devA", kBackupId, entries), keyA), 200);
+  // Only the first uploader overwrites an id; nobody uploads in another's name.
+  EXPECT_EQ(PostStatus("/clientData/backup", BackupBody("devB", kBackupId, OrderedJson::array()), keyB), 403);
+  EXPECT_EQ(PostStatus("/clientData/backup", BackupBody("devA", kBackupId, OrderedJson::array()), keyB), 403);
+  // Survives a restart, restores on another device, once.
+  Restart();
+  const std::string restore = std::string("/clientData/restore?backupDataId=") + kBackupId + "&os=android&deviceId=";
+  EXPECT_EQ(Client().Get((restore + "devA").c_str(), keyB)->status, 403) << "the query names another device";
+  auto res = Client().Get((restore + "devB").c_str(), keyB);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+  EXPECT_EQ(engine::Json::ParseOrderedDocument(res->body)->at("backupDatas"), entries);
+  res = Client().Get((restore + "devB").c_str(), keyB);
+  EXPECT_EQ(engine::Json::ParseOrderedDocument(res->body)->at("backupDatas"), OrderedJson::array());
+}
+
+TEST_F(BackendServerTest, BackupUploadsOfAnotherShapeOrSizeAreRefused) {
+  config_.maxBackupBytes = 4096;
+  Restart();
+  const std::string a = Register("devA");
+  auto entry = [](OrderedJson data, OrderedJson key, OrderedJson code) {
+    return OrderedJson::array({{{"data", data}, {"key", key}, {"typeCode", code}}});
+  };
+  struct Case {
+    const char* what;
+    OrderedJson body;
+    int status;
+  };
+  const Case cases[] = {
+      {"fits", BackupBody("devA", kBackupId, entry("1", "PlayerCoin", 9)), 200},
+      {"upper-case id", BackupBody("devA", "0F1E2D3C-4B5A-6978-8695-A4B3C2D1E0F9", entry("1", "k", 9)), 400},
+      {"short id", BackupBody("devA", "0f1e", entry("1", "k", 9)), 400},
+      {"number data", BackupBody("devA", kBackupId, entry(1, "k", 9)), 400},
+      {"empty key", BackupBody("devA", kBackupId, entry("1", "", 9)), 400},
+      {"text code", BackupBody("devA", kBackupId, entry("1", "k", "9")), 400},
+      {"long value", BackupBody("devA", kBackupId, entry(std::string(300, 'x'), "k", 18)), 400},
+      {"list not a list", BackupBody("devA", kBackupId, OrderedJson::object()), 400},
+      {"another device", BackupBody("devB", kBackupId, entry("1", "k", 9)), 403},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PostStatus("/clientData/backup", c.body, Key(a)), c.status) << c.what;
+  OrderedJson many = OrderedJson::array();
+  for (int i = 0; i < 200; ++i) many.push_back({{"data", "1"}, {"key", "k" + std::to_string(i)}, {"typeCode", 9}});
+  EXPECT_EQ(PostStatus("/clientData/backup", BackupBody("devA", kBackupId, many), Key(a)), 413);
+  // Other bodies keep their own, smaller cap.
+  OrderedJson big = SongPost("devA", "Alpha", 5);
+  big["pad"] = std::string(config_.maxBodyBytes + 10, 'x');
+  EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", big, Key(a)), 413);
+}
+
+TEST_F(BackendServerTest, FailedRestoresAreRateLimitedPerDevice) {
+  config_.maxFailedRestores = 3;
+  Restart();
+  const std::string a = Register("devA"), b = Register("devB");
+  const std::string wrong = "/clientData/restore?backupDataId=0f1e2d3c-0000-0000-0000-000000000000&deviceId=";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Client().Get((wrong + "devA").c_str(), Key(a))->status, 200);
+  EXPECT_EQ(Client().Get((wrong + "devA").c_str(), Key(a))->status, 429);
+  EXPECT_EQ(Client().Get((wrong + "devB").c_str(), Key(b))->status, 200) << "another device is not held";
+}
+
 TEST_F(BackendServerTest, FirstRegistrationWinsAndKeysAreKeptAsDigests) {
   const std::string key = Register("devA");
   ASSERT_EQ(key.size(), 48u);

@@ -32,6 +32,7 @@
 #include "progression/rewards/HighScore.h"
 #include "progression/rewards/WeekMapLooks.h"
 #include "progression/rewards/WeekProgressionUI.h"
+#include "ui/backup/BackupScreen.h"
 #include "ui/home/CharacterSubScreen.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/HubWidgets.h"
@@ -464,19 +465,34 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
   MakeButton(t, "btnWebGames", "WEB GAMES", PanelColors::replay, {0, -360}, {210, 84},
              [] { ScreenTrip::Go(SceneController::SCENE_WEB_GAME_LIST); });
   // The support screen: community pages, e-mail news and feedback.
-  GameObject* support = SupportScreen::Build(area, [hub] {
-    if (ModeSelectController* h = hub.get()) {
-      for (const Ref<GameObject>& s : h->subScenes)
-        if (GameObject* g = s.get(); g && g->name == SupportScreen::kName) g->SetActive(false);
-      h->OnCloseSubScreen();
-    }
-  });
+  // A sub-screen's BACK: it goes, and the hub comes back.
+  auto closeSubScreen = [hub](const char* name) {
+    return [hub, name] {
+      if (ModeSelectController* h = hub.get()) {
+        for (const Ref<GameObject>& s : h->subScenes)
+          if (GameObject* g = s.get(); g && g->name == name) g->SetActive(false);
+        h->OnCloseSubScreen();
+      }
+    };
+  };
+  GameObject* support = SupportScreen::Build(area, closeSubScreen(SupportScreen::kName));
   support->AddComponent<CharacterSubScreen>()->hidden.emplace_back(menu);
   hub.get()->subScenes.emplace_back(support);
   support->SetActive(false);
   MakeButton(t, "btnSupport", "SUPPORT", PanelColors::replay, {0, -580}, {210, 84}, [hub] {
     if (ModeSelectController* h = hub.get()) h->OpenSubScreen(SupportScreen::kName);
   });
+  // The cloud backup: the install's id, the upload and the restore form.
+  GameObject* backup = BackupScreen::Build(area, closeSubScreen(BackupScreen::kName));
+  backup->AddComponent<CharacterSubScreen>()->hidden.emplace_back(menu);
+  hub.get()->subScenes.emplace_back(backup);
+  MakeButton(t, "btnBackup", "BACKUP", PanelColors::go, {230, -470}, {210, 84},
+             [hub, screen = Ref<GameObject>(backup)] {
+               ModeSelectController* h = hub.get();
+               if (!h) return;
+               h->OpenSubScreen(BackupScreen::kName);
+               BackupScreen::Show(screen.get());
+             });
   // The map list lives on the character sub-screen: opened there by its link.
   MakeButton(t, "btnMaps", "MAPS", PanelColors::replay, {230, -360}, {210, 84}, [hub, p = Ref<GameObject>(panel)] {
     ModeSelectController* h = hub.get();
