@@ -158,6 +158,11 @@ void Records() {
   Seed("backend_replies_fuzz", "profile.json", R"({"board":[{"playerId":"MaxPPOfSong_s_1","type":1,"score":5}]})");
   Seed("backend_replies_fuzz", "banners.json", R"({"list":[{"gameId":"g","adsId":"a","url":"https://x"}]})");
   Seed("backend_replies_fuzz", "config.json", R"({"modeToken":"m","gateway":{"secret":"s"},"maxBodyBytes":4096})");
+  Seed("promotion_replies_fuzz", "delivery.json",
+       R"({"banners":[{"id":"b1","adsId":"home-banner","url":"market://details?id=com.x&y=1","screenType":1}],)"
+       R"("bannerOrders":["b1"],"savedDate":"01/02/2027 10:00:00"})");
+  Seed("promotion_replies_fuzz", "feedback.json", R"({"success":false,"id":"","message":"later"})");
+  Seed("promotion_replies_fuzz", "user.json", R"({"email":"pal@moonvault.example","subscribed":true})");
 
   Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));
   CopyAsset("lucky_item_settings_fuzz", "luckyitems/LuckyItemSettings.json");
