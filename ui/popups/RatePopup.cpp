@@ -59,7 +59,7 @@ void RatePopup::RandomShow() {
   if (rated) return;
   const int rolls = engine::Settings::GetInt(kRollsKey, 0);
   engine::Settings::SetInt(kRollsKey, rolls + 1);
-  engine::SystemRandom draw(rolls);
+  engine::SystemRandom draw(kRollSeedBase + rolls);
   if (draw.Next(3) != 0) return;
   ShowLikeQuestion();
   showPopup();

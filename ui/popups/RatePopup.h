@@ -19,6 +19,7 @@ class RatePopup : public Popup {
   // How many rolls were made, the seed of the next (the roll is fair over
   // the run of rolls and the same for the same history).
   static constexpr const char* kRollsKey = "RatePromptRolls";
+  static constexpr int kRollSeedBase = 12345;
 
   Ref<engine::Text> status;
   Ref<engine::Button> btnYes;
