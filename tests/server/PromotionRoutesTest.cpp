@@ -105,19 +105,22 @@ TEST_F(PromotionRoutesTest, DeliveryNamesThisGameAndPicturesOfThisServer) {
   EXPECT_EQ(Client().Get("/adsBanners/picture/..%2Fx/icon")->status, 404);
 }
 
-TEST_F(PromotionRoutesTest, OperatorsDeliveryReplacesTheBuiltInOne){
-    config_.seed = {{"ads_banners",
-                     {{"banners", {{{"id", "b1"}, {"adsId", "support"}, {"imageUrl", "b1/icon"}, {"bgUrl", ""}}}},
-                      {"bannerOrders", {"b1"}}}}}};
-Start();
-const std::string key = Register("devA");
-auto [status, delivery] = Get("/adsBanners?gamePackageId=pkg&os=android", Key(key));
-ASSERT_EQ(status, 200);
-ASSERT_EQ(delivery["banners"].size(), 1u);
-EXPECT_EQ(delivery["banners"][0]["imageUrl"],
-          "http://127.0.0.1:" + std::to_string(port_) + "/adsBanners/picture/b1/icon");
-EXPECT_EQ(delivery["banners"][0]["bgUrl"], "");
-EXPECT_EQ(delivery["bannerOrders"][0], "b1");
+TEST_F(PromotionRoutesTest, OperatorsDeliveryReplacesTheBuiltInOne) {
+  OrderedJson banner = {{"id", "b1"}, {"adsId", "support"}, {"imageUrl", "b1/icon"}, {"bgUrl", ""}};
+  OrderedJson delivery = OrderedJson::object();
+  delivery["banners"] = OrderedJson::array({banner});
+  delivery["bannerOrders"] = OrderedJson::array({"b1"});
+  config_.seed = OrderedJson::object();
+  config_.seed["ads_banners"] = delivery;
+  Start();
+  const std::string key = Register("devA");
+  auto [status, delivery] = Get("/adsBanners?gamePackageId=pkg&os=android", Key(key));
+  ASSERT_EQ(status, 200);
+  ASSERT_EQ(delivery["banners"].size(), 1u);
+  EXPECT_EQ(delivery["banners"][0]["imageUrl"],
+            "http://127.0.0.1:" + std::to_string(port_) + "/adsBanners/picture/b1/icon");
+  EXPECT_EQ(delivery["banners"][0]["bgUrl"], "");
+  EXPECT_EQ(delivery["bannerOrders"][0], "b1");
 }
 
 TEST_F(PromotionRoutesTest, EventCountersAreCheckedBeforeTheyCount) {
