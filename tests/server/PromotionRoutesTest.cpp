@@ -107,11 +107,11 @@ TEST_F(PromotionRoutesTest, DeliveryNamesThisGameAndPicturesOfThisServer) {
 
 TEST_F(PromotionRoutesTest, OperatorsDeliveryReplacesTheBuiltInOne) {
   OrderedJson banner = {{"id", "b1"}, {"adsId", "support"}, {"imageUrl", "b1/icon"}, {"bgUrl", ""}};
-  OrderedJson delivery = OrderedJson::object();
-  delivery["banners"] = OrderedJson::array({banner});
-  delivery["bannerOrders"] = OrderedJson::array({"b1"});
+  OrderedJson operators = OrderedJson::object();
+  operators["banners"] = OrderedJson::array({banner});
+  operators["bannerOrders"] = OrderedJson::array({"b1"});
   config_.seed = OrderedJson::object();
-  config_.seed["ads_banners"] = delivery;
+  config_.seed["ads_banners"] = operators;
   Start();
   const std::string key = Register("devA");
   auto [status, delivery] = Get("/adsBanners?gamePackageId=pkg&os=android", Key(key));

@@ -27,7 +27,7 @@ void RatePopup::PutUp(const Page& page) {
                      void (RatePopup::*action)()) {
     engine::Button* b = button.get();
     if (!b) return;
-    if (auto* caption = b->GetComponentInChildren<engine::Text>())
+    if (auto* caption = b->GetComponentInChildren<engine::Text>(true))
       caption->text = SceneFlowServices::Translate(key, text);
     b->onClick.RemoveAllListeners();
     b->onClick.AddListener(this, action);
@@ -110,9 +110,9 @@ void BuildRatePopup(GameObject& root) {
   auto* self = static_cast<RectTransform*>(root.transform());
   self->anchorMin = Vector2(0, 0);
   self->anchorMax = Vector2(1, 1);
-  RectTransform* box = layout::Box("RatePrompt", self, Vector2(0.5f, 0), Vector2(0, 250), Vector2(640, 300));
+  RectTransform* box = layout::Box("RatePrompt", self, Vector2(0.5f, 0), Vector2(0, 420), Vector2(640, 300));
   layout::Fill(box, Color(0.14f, 0.1f, 0.26f, 0.97f));
-  RectTransform* shown = layout::Box("ShowPos", self, Vector2(0.5f, 0), Vector2(0, 250), Vector2(1, 1));
+  RectTransform* shown = layout::Box("ShowPos", self, Vector2(0.5f, 0), Vector2(0, 420), Vector2(1, 1));
   RectTransform* hidden = layout::Box("HidePos", self, Vector2(0.5f, 0), Vector2(0, -400), Vector2(1, 1));
   auto* prompt = box->gameObject()->AddComponent<RatePopup>();
   prompt->popup = box->gameObject();
