@@ -164,6 +164,11 @@ void Records() {
       "backup_replies_fuzz", "upload.json",
       R"({"deviceId":"d","backupDataId":"0f1e2d3c-4b5a-6978-8695-a4b3c2d1e0f9","backupDatas":[{"data":"1","key":"k","typeCode":9}]})");
   Seed("backend_replies_fuzz", "config.json", R"({"modeToken":"m","gateway":{"secret":"s"},"maxBodyBytes":4096})");
+  Seed("promotion_replies_fuzz", "delivery.json",
+       R"({"banners":[{"id":"b1","adsId":"home-banner","url":"market://details?id=com.x&y=1","screenType":1}],)"
+       R"("bannerOrders":["b1"],"savedDate":"01/02/2027 10:00:00"})");
+  Seed("promotion_replies_fuzz", "feedback.json", R"({"success":false,"id":"","message":"later"})");
+  Seed("promotion_replies_fuzz", "user.json", R"({"email":"pal@moonvault.example","subscribed":true})");
 
   Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));
   CopyAsset("lucky_item_settings_fuzz", "luckyitems/LuckyItemSettings.json");

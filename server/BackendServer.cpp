@@ -14,6 +14,7 @@
 #include "core/play/level/LevelModes.h"
 #include "engine/json/Json.h"
 #include "server/BackendStore.h"
+#include "server/PromotionRoutes.h"
 
 namespace backend {
 
@@ -544,6 +545,7 @@ void BackendServer::Routes() {
       return Reply(res, 200, OrderedJson{{"status", "fail"}, {"countryCode", ""}});
     Reply(res, 200, OrderedJson{{"status", "success"}, {"countryCode", *country}});
   });
+  PromotionRoutes::Register(s, {config_.modeToken, config_.seed.value("ads_banners", OrderedJson())}, caller);
   s.Get("/ads_master.json", [this](const httplib::Request&, httplib::Response& res) {
     auto ads = config_.seed.find("ads_master");
     Reply(res, 200, ads != config_.seed.end() ? *ads : OrderedJson::object());

@@ -46,6 +46,17 @@ const std::vector<TranslationRow>& TranslationRows() {
       {"text_support_empty_feedback", "Please input your feedback!", "Écris ton avis !"},
       {"text_support_feedback_failed", "Submit feedback failed, please try again!",
        "L'envoi de ton avis a échoué, réessaie !"},
+      {"text_rate_enjoy", "Do you enjoy the game, or do you want more songs?",
+       "Tu aimes le jeu, ou tu veux plus de chansons ?"},
+      {"text_rate_yes", "Sure <3", "Bien sûr <3"},
+      {"text_rate_no", "Not at all", "Pas du tout"},
+      {"text_rate_like", "Would you leave us a review on the store page?",
+       "Tu nous laisses un avis sur la page du store ?"},
+      {"text_rate_now", "Right now", "Tout de suite"},
+      {"text_rate_later", "Later", "Plus tard"},
+      {"text_rate_dont_like", "Fine, no hard feelings :))", "D'accord, sans rancune :))"},
+      {"text_rate_ok", "Ok, sure", "D'accord"},
+      {"text_rate_no_thanks", "No, thanks", "Non, merci"},
 
       // Answers and notices of the popups and toasts.
       T("Yes", "Oui"),

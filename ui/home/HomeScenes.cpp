@@ -34,6 +34,8 @@
 #include "progression/rewards/WeekProgressionUI.h"
 #include "ui/backup/BackupScreen.h"
 #include "ui/home/CharacterSubScreen.h"
+#include "ui/home/CloudAdsBannerController.h"
+#include "ui/home/CloudBannerSlot.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/HubWidgets.h"
 #include "ui/home/LocalAdsBannerController.h"
@@ -179,6 +181,19 @@ void BuildIntro(Transform* area, std::vector<GameObject*> hidden) {
   layer->SetActive(false);
 }
 
+// The operators' home banner between the title and ENTER: hidden until the
+// banner service gives it something; this game's own banners open its songs.
+void BuildCloudBanners(Transform* area, const Ref<HomeController>& home) {
+  CloudAdsBannerItemController* item = BuildCloudBannerSlot(area, "HomeAdsBanner", {0, -720}, [](GameObject& slot) {
+    return slot.AddComponent<HomeAdsBannerItemController>();
+  });
+  item->onMatchedGameClicked.AddListener(home.get(), [home](const MatchedGameEventModel& model) {
+    if (HomeController* h = home.get()) h->OnLoadFreePlayScene(model);
+  });
+  GameObject* controllerObject = GameObject::Create("CloudAdsBannerController", area);
+  controllerObject->AddComponent<CloudAdsBannerController>()->homeAdsBanner = item;
+}
+
 void BuildHome() {
   Transform* area = MakeScreen("HomeCanvas");
   GameObject* controllerObject = GameObject::Create("HomeController");
@@ -198,6 +213,7 @@ void BuildHome() {
   });
   GameObject* settings = MakeButton(area, "btnSettings", "SETTINGS", PanelColors::muted, {0, -1000}, {300, 84},
                                     [] { SettingsScreen::Open(); });
+  BuildCloudBanners(area, self);
   BuildIntro(area, {enter, settings});
   // The back key asks before the game closes.
   if (GameObject* question = Templates::Get(ExitGamePopup::kTemplateName)) Object::Instantiate(question);

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "ui/home/CloudAdsBannerController.h"
+#include "ui/home/CloudBannerSlot.h"
 #include "ui/home/HubWidgets.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/notices/ScreenNotices.h"
@@ -76,6 +78,12 @@ GameObject* SupportScreen::Build(Transform* area, std::function<void()> onBack) 
                                {0, -780}, {640, 80});
   contact->gameObject()->SetActive(false);
   panel->AddComponent<NoticeContactAdmin>()->bg = contact->gameObject();
+  // The operators' banner of the support place, from the banner service.
+  CloudAdsBannerItemController* promoted = BuildCloudBannerSlot(t, "SupportAdsBanner", {0, -930}, [](GameObject& slot) {
+    return slot.AddComponent<SupportAdsBannerItemController>();
+  });
+  GameObject::Create("CloudAdsBannerController", t)->AddComponent<CloudAdsBannerController>()->supportAdsBanner =
+      promoted;
   panel->AddComponent<GameVersionInfo>()->gameVersionText =
       SupportLabel(t, "VersionLabel", "", 24, {0, -1130}, {400, 40});
 
