@@ -67,7 +67,7 @@ TEST_F(SelectTapAreaControlModeTest, OneLayoutAtATimeAndTheChoiceStaysForTheNext
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true})) << "another song still shows layout 3";
 }
 
-TEST_F(SelectTapAreaControlModeTest, TheEntrysNoteDirectionPicksTheSidewaysModeAndTheSelectorStaysHidden) {
+TEST_F(SelectTapAreaControlModeTest, TheEntrysNoteDirectionPicksTheSidewaysMode) {
   auto fake = std::make_unique<platform::FakeAnalyticsService>();
   platform::FakeAnalyticsService* analytics = fake.get();
   platform::PlatformServices::Install(std::move(fake));
@@ -77,7 +77,7 @@ TEST_F(SelectTapAreaControlModeTest, TheEntrysNoteDirectionPicksTheSidewaysModeA
   auto song = std::make_shared<Song>();
   song->id = "neon-stride";
   entry->SetInfo("1", song, 0, 0, false, true, 0);
-  EXPECT_FALSE(direction->gameObject()->activeSelf()) << "the sideways row hides the direction choice";
+  EXPECT_FALSE(direction->gameObject()->activeSelf()) << "a song without a rising chart has no direction choice";
   for (auto [way, mode] : {std::pair{NoteDirection::UP_TO_DOWN, GameMode::FreePlayLandscape},
                            std::pair{NoteDirection::DOWN_TO_UP, GameMode::FreePlayNoteUpLandscape}}) {
     direction->noteDirection = way;
