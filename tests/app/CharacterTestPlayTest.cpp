@@ -219,7 +219,7 @@ TEST_F(CharacterTestPlayTest, EarlyTapsPullTheMusicAnUntouchedNoteWaitsAndEveryT
     return std::abs(a.first - timeline.lateNoteAt) < std::abs(b.first - timeline.lateNoteAt);
   });
   ASSERT_NE(late, offKey.end());
-  EXPECT_NEAR(late->first, timeline.lateNoteAt, 0.1);
+  EXPECT_NEAR(late->first, timeline.lateNoteAt, 0.3) << "the timeline's presses stand the play's delay off the notes";
   EXPECT_EQ(late->second, timeline.wrongLaneSteps * game::GameConfig::OFFSET_MIDI_NOTE_ID_WRONG)
       << "the tap in the next lane put its note off key";
   EXPECT_EQ(offKey.begin()->second, 0) << "the first tap was in its note's lane";

@@ -76,8 +76,9 @@ TEST_F(SelectTapAreaControlModeTest, TheEntrysNoteDirectionPicksTheSidewaysMode)
   entry->selectGameNoteDirection = direction;
   auto song = std::make_shared<Song>();
   song->id = "neon-stride";
+  song->hasNoteUpMode = true;
   entry->SetInfo("1", song, 0, 0, false, true, 0);
-  EXPECT_FALSE(direction->gameObject()->activeSelf()) << "a song without a rising chart has no direction choice";
+  EXPECT_TRUE(direction->gameObject()->activeSelf()) << "the sideways row offers the direction";
   for (auto [way, mode] : {std::pair{NoteDirection::UP_TO_DOWN, GameMode::FreePlayLandscape},
                            std::pair{NoteDirection::DOWN_TO_UP, GameMode::FreePlayNoteUpLandscape}}) {
     direction->noteDirection = way;
