@@ -2,13 +2,11 @@
 
 #include "core/play/scene/PanelLooks.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Canvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
+#include "modes/ModeScreens.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
-#include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
@@ -42,11 +40,7 @@ void BeatRecorderPanel::OnFinish() {
 namespace {
 
 void BuildBeatRecorder() {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
-  auto* cam = cameraObject->AddComponent<Camera>();
-  cam->backgroundColor = Color(0.08f, 0.05f, 0.17f, 1);
-  cameraObject->transform()->set_position(Vector3(0, 0, -10));
+  Transform* area = MakeModeScreen("BeatRecorderCanvas", {720, 1280}, Color(0.08f, 0.05f, 0.17f, 1)).area;
 
   // The recorder's parts are in place before it wakes and listens.
   GameObject* tool = GameObject::Create("Recorder");
@@ -61,14 +55,7 @@ void BuildBeatRecorder() {
   recorder->audioProcessor = tool->AddComponent<platform::BeatSpectrumAnalyzer>();
   tool->SetActive(true);
 
-  GameObject* canvas = GameObject::CreateUI("BeatRecorderCanvas");
-  canvas->AddComponent<Canvas>();
-  auto* scaler = canvas->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = Vector2(720, 1280);
-  scaler->matchWidthOrHeight = 0.5f;
-  Transform* area = FitCanvasToScreen(canvas);
-  auto* panel = canvas->AddComponent<BeatRecorderPanel>();
+  auto* panel = area->gameObject()->AddComponent<BeatRecorderPanel>();
   panel->recorder = recorder;
   panel->song = Resources::Load<AudioClip>(BeatRecorderPanel::kSongClip);
   source->set_clip(panel->song.get());
