@@ -177,6 +177,14 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("LANES", "COULOIRS"),
       T("SPLIT", "SÉPARÉ"),
       T("QUARTERS", "QUARTS"),
+      T("VOICE TEST", "TEST DE VOIX"),
+      // The letter game's ends, over the play.
+      T("SPELLED!", "ÉPELÉ !"),
+      T("WRONG LETTER", "MAUVAISE LETTRE"),
+      T("TOO SLOW", "TROP LENT"),
+      // A sideways row's note direction.
+      T("FALL", "CHUTE"),
+      T("RISE", "MONTÉE"),
       // The online boards.
       T("RANKING", "CLASSEMENT"),
       T("SONG RANKING", "CLASSEMENT DES CHANSONS"),
@@ -282,6 +290,14 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("TEXTS", "TEXTES"),
       T("BENCH", "BANC"),
       T("TABS", "ONGLETS"),
+      T("BEATS", "TEMPS"),
+      // The beat recorder.
+      T("BEAT RECORDER", "ENREGISTREUR DE TEMPS"),
+      T("Beats", "Temps"),
+      T("Recording...", "Enregistrement..."),
+      T("Saved", "Enregistré"),
+      T("Not saved", "Non enregistré"),
+      T("FINISH", "TERMINER"),
       T("Builder", "Atelier"),
       // The latency offer after a song.
       T("YES", "OUI"),

@@ -26,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "misc/audio/AudioSessionSetter.h"
 #include "modes/charactertest/CharacterTestModeLocker.h"
+#include "modes/landscape/BeatRecorderPanel.h"
 #include "platform/video/StreamedVideoPlayer.h"
 #include "progression/challenges/ModeLocker.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -58,6 +59,7 @@
 #include "ui/toolkit/KitScene.h"
 #include "ui/toolkit/RegularEventButtonController.h"
 #include "ui/toolkit/ScreenTrip.h"
+#include "ui/toolkit/TextScroller.h"
 
 namespace game {
 using namespace engine;
@@ -112,9 +114,14 @@ void BuildWeekItem(GameObject& root, const std::string& picture) {
   face->raycastTarget = false;
   PlaceRect(face->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kItemW, kItemW * 200 / 320});
   MakeLabel(t, "TracksTitle", "TRACKS", 26, {0, -352}, {kItemW, 34}, PanelColors::gold);
-  for (int i = 0; i < kTrackSlots; ++i)
-    item->listTrack.emplace_back(
-        MakeLabel(t, "Track" + std::to_string(i), "", 30, {0, -392 - 38.0f * static_cast<float>(i)}, {kItemW, 36}));
+  for (int i = 0; i < kTrackSlots; ++i) {
+    Text* track =
+        MakeLabel(t, "Track" + std::to_string(i), "", 30, {0, -392 - 38.0f * static_cast<float>(i)}, {kItemW, 36});
+    auto* scroller = track->gameObject()->AddComponent<TextScroller>();
+    scroller->uiText = track;
+    scroller->auToStart = false;
+    item->listTrack.emplace_back(track);
+  }
 }
 
 // "weekselect/<id>" for a week whose picture ships with the game.
@@ -408,6 +415,10 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
   MakeButton(t, "btnComboTexts", "COMBOS", PanelColors::replay, {0, -356}, {200, 64}, [v] {
     if (SelectCharacterViewUI* s = v.get()) s->OpenListComboText();
   });
+  // The second character test: its mode's song list, the vocals following the hits.
+  GameObject* testV2 = MakeButton(t, "btnCharacterTestV2", "VOICE TEST", PanelColors::muted, {230, -356}, {200, 64},
+                                  On(hub, &ModeSelectController::OnClickCharacterTestV2Mode));
+  AddModeLocker<CharacterTestModeLocker>(area, testV2);
   // The other character screens, each of its own; BACK there comes back here.
   GameObject* test = MakeButton(t, "btnCharacterTest", "TEST", PanelColors::muted, {-230, -278}, {200, 64},
                                 [] { ScreenTrip::Go(SelectionHubScene::kCharacterTestSceneName); });
@@ -573,13 +584,16 @@ void BuildModeSelect() {
   const Tester kTesters[] = {{"btnKit", "KIT", KitScene::kSceneName},
                              {"btnMessages", "TEXTS", MessagesScene::kSceneName},
                              {"btnBench", "BENCH", CharacterBenchScene::kSceneName},
-                             {"btnTabs", "TABS", FreePlayTabsScene::kSceneName}};
-  float x = -240;
+                             {"btnTabs", "TABS", FreePlayTabsScene::kSceneName},
+                             {"btnBeats", "BEATS", BeatRecorderPanel::kSceneName}};
+  int slot = 0;
   for (const Tester& t : kTesters) {
     const std::string scene = t.scene;
-    MakeButton(testers->transform(), t.name, t.label, PanelColors::muted, {x, -205}, {150, 56},
+    // Four a row.
+    const Vector2 at(-240.0f + 160.0f * static_cast<float>(slot % 4), -205.0f - 62.0f * static_cast<float>(slot / 4));
+    MakeButton(testers->transform(), t.name, t.label, PanelColors::muted, at, {150, 56},
                [scene] { ScreenTrip::Go(scene); });
-    x += 160;
+    ++slot;
   }
   testers->SetActive(PlayerDataStore::debugMode);
   // Shows itself only while a regular event runs; its texts come from the song data.
