@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "core/play/level/LevelModes.h"
 #include "engine/json/Json.h"
+#include "server/AvatarStore.h"
 #include "server/BackendStore.h"
 
 namespace backend {
@@ -167,6 +169,7 @@ bool BackendConfig::FromText(const std::string& text, BackendConfig& out, std::s
 BackendServer::BackendServer(BackendConfig config, const std::string& dataDir)
     : config_(std::move(config)),
       store_(std::make_unique<BackendStore>(dataDir + "/backend.db")),
+      avatars_(std::make_unique<AvatarStore>(dataDir + "/avatars")),
       http_(std::make_unique<httplib::Server>()) {
   Routes();
 }
@@ -216,7 +219,17 @@ void BackendServer::Stop() {
 
 void BackendServer::Routes() {
   httplib::Server& s = *http_;
-  s.set_payload_max_length(config_.maxBodyBytes);
+  // Only the avatar upload may be larger than the other requests.
+  const std::string uploadPath = "/userAsset/avatar/file";
+  s.set_payload_max_length(std::max(config_.maxBodyBytes, AvatarStore::kMaxUploadBytes + 4096));
+  s.set_pre_routing_handler([this, uploadPath](const httplib::Request& req, httplib::Response& res) {
+    const uint64_t length = req.get_header_value_u64("Content-Length");
+    if (req.path != uploadPath && length > config_.maxBodyBytes) {
+      Refuse(res, 413, "body too large");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
   s.set_read_timeout(10, 0);
   s.set_write_timeout(10, 0);
 
@@ -378,6 +391,26 @@ void BackendServer::Routes() {
       maxRank = static_cast<int>(std::clamp<int64_t>(it->get<int64_t>(), 1, config_.maxTop));
     if (!store_->PostBoard(*board, owner, *userKey, package, *value, keepHigher)) return Refuse(res, 500, "not stored");
     Reply(res, 200, OrderedJson{{"success", true}, {"board", boardJson(*board, store_->BoardTop(*board, maxRank))}});
+  });
+
+  // Avatars: uploaded by their device, served to anyone.
+  s.Post(uploadPath, [this, caller, forbidden](const httplib::Request& req, httplib::Response& res) {
+    auto device = caller(req, res, config_.modeToken);
+    if (!device) return;
+    if (!req.is_multipart_form_data() || !req.has_file("deviceId") || !req.has_file("avatar"))
+      return Refuse(res, 400, "a deviceId and an avatar part are needed");
+    if (req.get_file_value("deviceId").content != *device) return forbidden(res);
+    std::string why;
+    auto jpeg = AvatarStore::CheckedJpeg(req.get_file_value("avatar").content, &why);
+    if (!jpeg) return Refuse(res, 400, why);
+    auto id = AvatarStore::NewId();
+    if (!id || !avatars_->Save(*id, *jpeg)) return Refuse(res, 500, "not stored");
+    Reply(res, 200, OrderedJson{{"success", true}, {"avatarId", *id}});
+  });
+  s.Get(R"(/avatars/([^/]+)\.jpeg)", [this](const httplib::Request& req, httplib::Response& res) {
+    auto bytes = avatars_->Load(req.matches[1]);
+    if (!bytes) return Refuse(res, 404, "no such avatar");
+    res.set_content(*bytes, "image/jpeg");
   });
 
   // The operators' gateway and its backup copy of the banner list.

@@ -1,6 +1,7 @@
 #pragma once
 // rb_backend's service: identity, the game-mode and song leaderboards, the
-// performance-point and profile boards, and the operators' gateway, over
+// performance-point and profile boards, uploaded avatars (served to anyone
+// at "/avatars/ID.jpeg") and the operators' gateway, over
 // HTTP on 127.0.0.1. Every request but the identity registration and the
 // gateway carries its device key ("deviceKey" header); a body or query that
 // names another device is refused with 403 and stores nothing.
@@ -16,6 +17,7 @@ class Server;
 
 namespace backend {
 
+class AvatarStore;
 class BackendStore;
 
 struct BackendConfig {
@@ -61,6 +63,7 @@ class BackendServer {
 
   BackendConfig config_;
   std::unique_ptr<BackendStore> store_;
+  std::unique_ptr<AvatarStore> avatars_;
   std::unique_ptr<httplib::Server> http_;
   std::thread thread_;
 };

@@ -104,7 +104,42 @@ HttpRoutine SendRoutine(std::string url, std::vector<uint8_t> body, std::optiona
   request->Dispose();
 }
 
+HttpRoutine FormRoutine(std::string url, std::vector<engine::MultipartFormSection> form,
+                        std::optional<HttpHeaders> headers, HttpRequestClient::Limits limits) {
+  engine::Debug::Log(HttpRequestClient::LoggableAddress(url));
+  std::shared_ptr<WebRequest> request = WebRequest::Post(url, std::move(form));
+  Prepare(*request, limits.sendTimeoutSeconds, limits, headers);
+  auto sent = request->Send();
+  co_await sent;
+  HttpResult result;
+  switch (request->result()) {
+    case WebRequest::Result::ConnectionError:
+      NoteFailure(*request, url);
+      result = std::make_shared<HttpError>("Connection error!!!", request->error());
+      break;
+    case WebRequest::Result::DataProcessingError: result = UnreadableReply(*request); break;
+    default: result = ResponseOf(*request); break;
+  }
+  co_yield result;
+  request->Dispose();
+}
+
+HttpRoutine NoFormRoutine() {
+  HttpResult result = std::make_shared<HttpError>("Forms are not sent by this client", "");
+  co_yield result;
+}
+
 }  // namespace
+
+HttpRoutine IHttpRequestClient::PostForm(const std::string&, std::vector<engine::MultipartFormSection>,
+                                         std::optional<HttpHeaders>) {
+  return NoFormRoutine();
+}
+
+HttpRoutine HttpRequestClient::PostForm(const std::string& url, std::vector<engine::MultipartFormSection> form,
+                                        std::optional<HttpHeaders> headers) {
+  return FormRoutine(url, std::move(form), std::move(headers), Current());
+}
 
 HttpRequestClient::Limits& HttpRequestClient::limits() {
   (void)kResetHook;

@@ -43,6 +43,7 @@
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/MessagesScene.h"
 #include "ui/popups/SomethingWentWrong.h"
+#include "ui/profile/ProfileScreen.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/CharacterSelect.h"
 #include "ui/selection/SelectCharacterViewUI.h"
@@ -430,6 +431,24 @@ void BuildAchievementEntries(Transform* area, Transform* menu, const Ref<ModeSel
 
 // The "more" sub-screen: the side modes and online screens past the hub's
 // own rows, each a button on its grid; BACK comes back to the hub.
+// The back of a sub-screen of the MORE page: it hides the screen named so.
+std::function<void()> CloseMoreSubScreen(const Ref<ModeSelectController>& hub, const char* name) {
+  return [hub, name] {
+    if (ModeSelectController* h = hub.get()) {
+      for (const Ref<GameObject>& s : h->subScenes)
+        if (GameObject* g = s.get(); g && g->name == name) g->SetActive(false);
+      h->OnCloseSubScreen();
+    }
+  };
+}
+
+// A sub-screen of the MORE page, hidden: it puts the menu aside while it shows.
+void AddMoreSubScreen(const Ref<ModeSelectController>& hub, GameObject* menu, GameObject* screen) {
+  screen->AddComponent<CharacterSubScreen>()->hidden.emplace_back(menu);
+  hub.get()->subScenes.emplace_back(screen);
+  screen->SetActive(false);
+}
+
 Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub, GameObject* menu) {
   GameObject* panel = GameObject::CreateUI(HomeScenes::kMoreModesName, area);
   StretchRect(panel);
@@ -464,18 +483,14 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
   MakeButton(t, "btnWebGames", "WEB GAMES", PanelColors::replay, {0, -360}, {210, 84},
              [] { ScreenTrip::Go(SceneController::SCENE_WEB_GAME_LIST); });
   // The support screen: community pages, e-mail news and feedback.
-  GameObject* support = SupportScreen::Build(area, [hub] {
-    if (ModeSelectController* h = hub.get()) {
-      for (const Ref<GameObject>& s : h->subScenes)
-        if (GameObject* g = s.get(); g && g->name == SupportScreen::kName) g->SetActive(false);
-      h->OnCloseSubScreen();
-    }
-  });
-  support->AddComponent<CharacterSubScreen>()->hidden.emplace_back(menu);
-  hub.get()->subScenes.emplace_back(support);
-  support->SetActive(false);
+  AddMoreSubScreen(hub, menu, SupportScreen::Build(area, CloseMoreSubScreen(hub, SupportScreen::kName)));
   MakeButton(t, "btnSupport", "SUPPORT", PanelColors::replay, {0, -580}, {210, 84}, [hub] {
     if (ModeSelectController* h = hub.get()) h->OpenSubScreen(SupportScreen::kName);
+  });
+  // The player's profile: name, avatar and coins.
+  AddMoreSubScreen(hub, menu, ProfileScreen::Build(area, CloseMoreSubScreen(hub, ProfileScreen::kName)));
+  MakeButton(t, "btnProfile", "PROFILE", PanelColors::go, {0, -470}, {210, 84}, [hub] {
+    if (ModeSelectController* h = hub.get()) h->OpenSubScreen(ProfileScreen::kName);
   });
   // The map list lives on the character sub-screen: opened there by its link.
   MakeButton(t, "btnMaps", "MAPS", PanelColors::replay, {230, -360}, {210, 84}, [hub, p = Ref<GameObject>(panel)] {
