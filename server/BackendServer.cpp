@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -223,7 +224,8 @@ void BackendServer::Routes() {
   const std::string uploadPath = "/userAsset/avatar/file";
   s.set_payload_max_length(std::max(config_.maxBodyBytes, AvatarStore::kMaxUploadBytes + 4096));
   s.set_pre_routing_handler([this, uploadPath](const httplib::Request& req, httplib::Response& res) {
-    const uint64_t length = req.get_header_value_u64("Content-Length");
+    const std::string declared = req.get_header_value("Content-Length");
+    const uint64_t length = declared.empty() ? 0 : std::strtoull(declared.c_str(), nullptr, 10);
     if (req.path != uploadPath && length > config_.maxBodyBytes) {
       Refuse(res, 413, "body too large");
       return httplib::Server::HandlerResponse::Handled;

@@ -265,9 +265,9 @@ PlayerAvatarItem* BuildAvatarTile(Transform* parent, const std::string& name, Ve
   Image* border = AddPicture(tile->transform(), "Border", nullptr, PlayerAvatarItem::kPlainBorder, true);
   StretchRect(border->gameObject());
   item->borderImg = border;
-  Image* inner = AddPicture(tile->transform(), "Inner", nullptr, Color(0.11f, 0.06f, 0.22f, 1), true);
+  Image* inner = AddPicture(tile->transform(), "Inner", nullptr, Color(0.11f, 0.06f, 0.22f, 1));
   StretchRect(inner->gameObject(), {-12, -12});
-  Image* picture = AddPicture(tile->transform(), "Avatar", nullptr, Color::white(), true);
+  Image* picture = AddPicture(tile->transform(), "Avatar", nullptr, Color::white());
   StretchRect(picture->gameObject(), {-16, -16});
   picture->preserveAspect = true;
   item->avatarImg = picture;
@@ -286,7 +286,7 @@ PlayerAvatarItem* BuildAvatarTile(Transform* parent, const std::string& name, Ve
 SelectPlayerAvatarPopup* SelectPlayerAvatarPopup::Build(Transform* area) {
   GameObject* panel = GameObject::CreateUI(kName, area);
   StretchRect(panel);
-  Image* dim = AddPicture(panel->transform(), "Dim", nullptr, Color(0.05f, 0.03f, 0.1f, 0.96f), true);
+  Image* dim = AddPicture(panel->transform(), "Dim", nullptr, Color(0.05f, 0.03f, 0.1f, 1), true);
   StretchRect(dim->gameObject());
   dim->raycastTarget = true;
   Transform* t = panel->transform();

@@ -53,6 +53,8 @@ class SongLeaderboardTest : public engine::EngineTest {
   void ShowAndLoad() {
     const size_t asked = server.Requests().size();
     board->Show(song);
+    // An unnamed player is asked first; the board loads once the popup is closed.
+    if (PlayerNamePopup* popup = board->playerNamePopup.get(); popup && popup->IsShown()) popup->Hide();
     ASSERT_TRUE(RunFramesUntil([&] {
       for (size_t i = asked; i < server.Requests().size(); ++i)
         if (server.Requests()[i].method == "GET") return true;

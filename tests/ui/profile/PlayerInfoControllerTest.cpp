@@ -8,6 +8,7 @@
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
+#include "engine/image/JpegCodec.h"
 #include "engine/image/Texture2D.h"
 #include "engine/render/Canvas.h"
 #include "engine/settings/Settings.h"
@@ -38,12 +39,15 @@ class PlayerInfoControllerTest : public engine::EngineTest {
     s.baseUrl = server.Url();
     s.modeToken = "mode-token";
     s.songToken = "song-token";
+    s.avatarHostUrl = server.Url();
     BackendSettings::Current() = s;
     // The one-time import is done: these tests look at the sync.
     PlayerDataStore::SetPlayerStatisticsFromPPInfoDone(1);
   }
-  static void Settle() {
-    for (int i = 0; i < 200; ++i) engine::EngineLoop::RunFrame();
+  // Runs frames until `done`, then a few more to see nothing else come.
+  static void Settle(const std::function<bool()>& done = [] { return false; }) {
+    RunFramesUntil(done);
+    for (int i = 0; i < 30; ++i) engine::EngineLoop::RunFrame();
   }
   std::vector<std::string> PostedKeys() const {
     std::vector<std::string> keys;
@@ -76,7 +80,10 @@ TEST_F(PlayerInfoControllerTest, TheSyncPostsOnlyFiguresAheadOfTheLastConfirmedO
   PlayerInfoController::CountTimePlaySong("s2");
   controller().IsUpdatePlayerInfoToCloud = false;
   controller().CheckAndUpdatePlayerInfoCloud();
-  Settle();
+  Settle([] {
+    return !PlayerDataStore::GetFavoriteSongCloud().empty() && PlayerDataStore::GetTotalPPAllTimeCloud() > 0 &&
+           PlayerDataStore::GetMaxPPOfSongCloud() > 0;
+  });
   std::vector<std::string> keys = PostedKeys();
   std::sort(keys.begin(), keys.end());
   EXPECT_EQ(keys, (std::vector<std::string>{"FavoriteSong_s2", "MaxPPOfSong_s2", "TotalPP_"}));
@@ -99,7 +106,7 @@ TEST_F(PlayerInfoControllerTest, TheSyncPostsOnlyFiguresAheadOfTheLastConfirmedO
   controller().IsUpdatePlayerInfoToCloud = false;
   server.SetMode(BackendTestServer::Mode::Status500);
   controller().CheckAndUpdatePlayerInfoCloud();
-  Settle();
+  Settle([this] { return PostedKeys().size() >= 4; });
   EXPECT_EQ(PostedKeys().back(), "FavoriteSong_s1");
   EXPECT_EQ(PostedKeys().size(), 4u);
   EXPECT_EQ(PlayerDataStore::GetFavoriteSongCloud(), "s2");
@@ -141,7 +148,7 @@ TEST_F(PlayerInfoControllerTest, TheImportAsksTheBackendWithoutAnOlderListAndAFa
   PlayerDataStore::SetPlayerStatisticsFromPPInfoDone(0);
   server.SetAnswer(R"({"board":[{"playerId":"s9","score":41.8}]})");
   controller().CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard();
-  Settle();
+  Settle([] { return !PlayerPPSystem::LoadAllSongPP().listPlayerPP.empty(); });
   EXPECT_EQ(PlayerPPSystem::LoadAllSongPP().listPlayerPP, (std::vector<PlayerPPData>{{"s9", 41}}));
   EXPECT_EQ(PlayerInfoController::GetNumTimePlaySongData().listPlayerPP, (std::vector<PlayerPPData>{{"s9", 1}}));
   const size_t asked = server.Requests().size();
@@ -209,16 +216,24 @@ TEST_F(PlayerInfoControllerTest, TheUploadSendsTheDeviceIdThenTheJpegAndJudgesTh
     EXPECT_EQ(ok, c.ok) << c.what;
     EXPECT_EQ(failed, c.failed) << c.what;
   }
-  const backend_test::Seen& sent = server.Requests().front();
+  const backend_test::Seen sent = server.Requests().front();
   EXPECT_EQ(sent.method, "POST");
   EXPECT_EQ(sent.target, "/userAsset/avatar/file");
   EXPECT_EQ(sent.cloudToken, "mode-token");
-  const size_t id = sent.body.find("name=\"deviceId\""), avatar = sent.body.find("name=\"avatar\"");
-  ASSERT_NE(id, std::string::npos);
-  ASSERT_NE(avatar, std::string::npos);
-  EXPECT_LT(id, avatar);
-  EXPECT_NE(sent.body.find("filename=\"devA_avatar_0.jpg\""), std::string::npos);
-  EXPECT_NE(sent.body.find("image/jpeg"), std::string::npos);
+  // The device id as text, the picture as a JPEG file part under the request's file name.
+  ASSERT_EQ(sent.parts.size(), 2u);
+  for (const auto& part : sent.parts) {
+    if (part.name == "deviceId") {
+      EXPECT_EQ(part.content, "devA");
+      EXPECT_TRUE(part.filename.empty());
+    } else {
+      EXPECT_EQ(part.name, "avatar");
+      EXPECT_EQ(part.filename, "devA_avatar_0.jpg");
+      EXPECT_EQ(part.content_type, "image/jpeg");
+      EXPECT_TRUE(
+          engine::JpegCodec::IsJpeg(reinterpret_cast<const uint8_t*>(part.content.data()), part.content.size()));
+    }
+  }
 }
 
 TEST_F(PlayerInfoControllerTest, CoinDisplaysShowTheBalanceAndTheDailyOffer) {

@@ -45,7 +45,7 @@ TEST_F(PlayerNamePopupTest, TypingKeepsLettersDigitsAndSpacesUpToFifteen) {
       {"Ab_c-1!", "Abc1"},
       {"abcdefghijklmnopqrst", "abcdefghijklmno"},
       {"  two  spaces ", "  two  spaces "},
-      {"\xc3\xa9t\xc3\xa9", "tt"},
+      {"\xc3\xa9t\xc3\xa9", "t"},
   };
   for (const auto& c : cases) EXPECT_EQ(PlayerNamePopup::FilterName(c.typed), c.kept) << c.typed;
   popup->Show();
