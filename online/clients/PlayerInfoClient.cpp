@@ -42,7 +42,8 @@ void PlayerInfoClient::PostPlayerInfo(const PostPlayerInfoRequest& request, OnAn
 
 void PlayerInfoClient::UploadAvatar(const UploadAvatarRequest& request, OnAnswer<UploadAvatarResponse> onSuccess,
                                     OnFailed onFailed) {
-  if (!request.texture) {
+  // With backend calls off no answer would come to end the popup's overlay.
+  if (!request.texture || GameConfig::IS_CALL_API_REQUEST <= 0) {
     if (onFailed) onFailed();
     return;
   }
