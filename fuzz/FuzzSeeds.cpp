@@ -310,6 +310,10 @@ void Pictures() {
   Seed("png_fuzz", "dot-1x1.png", engine::PngCodec::Encode(1, 1, Pattern(1, 1, false)));
   Seed("jpeg_fuzz", "pattern-9x7.jpg", engine::JpegCodec::Encode(9, 7, Pattern(9, 7, false), 90));
   Seed("jpeg_fuzz", "pattern-16x16.jpg", engine::JpegCodec::Encode(16, 16, Pattern(16, 16, false), 40));
+  Seed("profile_data_fuzz", "avatar-8x6.png", engine::PngCodec::Encode(8, 6, Pattern(8, 6, true)));
+  Seed("profile_data_fuzz", "avatar-7x7.jpg", engine::JpegCodec::Encode(7, 7, Pattern(7, 7, false), 75));
+  Seed("profile_data_fuzz", "upload-answer.json", R"({"success":true,"avatarId":"custom0a1b"})");
+  Seed("profile_data_fuzz", "points-list.json", R"({"listPlayerPP":[{"songId":"s1","pp":12},{"songId":"s2","pp":3}]})");
   CopyAsset("raw_image_fuzz", "stages/echo-bloom/background.png");
   Seed("raw_image_fuzz", "pattern-5x3.png", engine::PngCodec::Encode(5, 3, Pattern(5, 3, true)));
   Seed("raw_image_fuzz", "pattern-9x7.jpg", engine::JpegCodec::Encode(9, 7, Pattern(9, 7, false), 90));

@@ -8,11 +8,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
 #include "core/play/level/LevelModes.h"
 #include "engine/json/Json.h"
+#include "server/AvatarStore.h"
 #include "server/BackendStore.h"
 #include "server/PromotionRoutes.h"
 
@@ -225,6 +227,7 @@ bool BackendConfig::FromText(const std::string& text, BackendConfig& out, std::s
 BackendServer::BackendServer(BackendConfig config, const std::string& dataDir)
     : config_(std::move(config)),
       store_(std::make_unique<BackendStore>(dataDir + "/backend.db")),
+      avatars_(std::make_unique<AvatarStore>(dataDir + "/avatars")),
       http_(std::make_unique<httplib::Server>()) {
   Routes();
 }
@@ -274,10 +277,14 @@ void BackendServer::Stop() {
 
 void BackendServer::Routes() {
   httplib::Server& s = *http_;
-  // Backups may be larger than the other bodies; those keep their own cap.
-  s.set_payload_max_length(std::max(config_.maxBodyBytes, config_.maxBackupBytes));
-  s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-    const size_t cap = req.path == kBackupPath ? config_.maxBackupBytes : config_.maxBodyBytes;
+  // Backups and avatar uploads may be larger than the other bodies; those keep their own cap.
+  const std::string uploadPath = "/userAsset/avatar/file";
+  s.set_payload_max_length(
+      std::max({config_.maxBodyBytes, config_.maxBackupBytes, AvatarStore::kMaxUploadBytes + 4096}));
+  s.set_pre_routing_handler([this, uploadPath](const httplib::Request& req, httplib::Response& res) {
+    const size_t cap = req.path == kBackupPath   ? config_.maxBackupBytes
+                       : req.path == uploadPath ? AvatarStore::kMaxUploadBytes + 4096
+                                                : config_.maxBodyBytes;
     if (req.get_header_value<uint64_t>("Content-Length") > cap) {
       Refuse(res, 413, "the body is too large");
       return httplib::Server::HandlerResponse::Handled;
@@ -495,6 +502,25 @@ void BackendServer::Routes() {
     auto parsed = engine::Json::ParseOrderedDocument(*entries);
     if (!parsed) return Refuse(res, 500, "the backup does not read");
     Reply(res, 200, OrderedJson{{"backupDatas", std::move(*parsed)}});
+  });
+  // Avatars: uploaded by their device, served to anyone.
+  s.Post(uploadPath, [this, caller, forbidden](const httplib::Request& req, httplib::Response& res) {
+    auto device = caller(req, res, config_.modeToken);
+    if (!device) return;
+    if (!req.is_multipart_form_data() || !req.has_file("deviceId") || !req.has_file("avatar"))
+      return Refuse(res, 400, "a deviceId and an avatar part are needed");
+    if (req.get_file_value("deviceId").content != *device) return forbidden(res);
+    std::string why;
+    auto jpeg = AvatarStore::CheckedJpeg(req.get_file_value("avatar").content, &why);
+    if (!jpeg) return Refuse(res, 400, why);
+    auto id = AvatarStore::NewId();
+    if (!id || !avatars_->Save(*id, *jpeg)) return Refuse(res, 500, "not stored");
+    Reply(res, 200, OrderedJson{{"success", true}, {"avatarId", *id}});
+  });
+  s.Get(R"(/avatars/([^/]+)\.jpeg)", [this](const httplib::Request& req, httplib::Response& res) {
+    auto bytes = avatars_->Load(req.matches[1]);
+    if (!bytes) return Refuse(res, 404, "no such avatar");
+    res.set_content(*bytes, "image/jpeg");
   });
 
   // The operators' gateway and its backup copy of the banner list.

@@ -1,7 +1,8 @@
 #pragma once
 // rb_backend's service: identity, the game-mode and song leaderboards, the
-// performance-point and profile boards, the cloud backup of players' data
-// and the operators' gateway, over
+// performance-point and profile boards, the cloud backup of players' data,
+// uploaded avatars (served to anyone at "/avatars/ID.jpeg") and the
+// operators' gateway, over
 // HTTP on 127.0.0.1. Every request but the identity registration and the
 // gateway carries its device key ("deviceKey" header); a body or query that
 // names another device is refused with 403 and stores nothing.
@@ -21,6 +22,7 @@ class Server;
 
 namespace backend {
 
+class AvatarStore;
 class BackendStore;
 
 struct BackendConfig {
@@ -80,6 +82,7 @@ class BackendServer {
 
   BackendConfig config_;
   std::unique_ptr<BackendStore> store_;
+  std::unique_ptr<AvatarStore> avatars_;
   std::unique_ptr<httplib::Server> http_;
   std::thread thread_;
   // Failed restores per device: count and the start of its window.

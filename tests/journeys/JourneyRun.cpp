@@ -16,7 +16,8 @@
 //   #! fails REGEX       the run must fail, its output matching (a journey over a known fault)
 //   #! data FILE         tests/journeys/data/FILE is in the data folder before the run
 //                        (platform.json, remote_config.json, ...), "{content-host}"
-//                        in it replaced by the server's address
+//                        in it replaced by the server's address, "{assets}" by the
+//                        game's assets folder
 //   #! setting KEY TEXT  a stored setting the device has before the run (a link another
 //                        screen left, say)
 //   #! number KEY N      the same for a stored whole number (items the player holds)
@@ -336,6 +337,8 @@ int main(int argc, char** argv) {
     std::string text = ReadAll(from);
     if (text.empty()) return Fail("cannot read " + from.string());
     for (size_t at; (at = text.find("{content-host}")) != std::string::npos;) text.replace(at, 14, host);
+    const std::string assets = fs::absolute(opt["--assets"]).string();
+    for (size_t at; (at = text.find("{assets}")) != std::string::npos;) text.replace(at, 8, assets);
     std::ofstream(data / fs::path(file).filename(), std::ios::binary) << text;
   }
   game.insert(game.end(), d.args.begin(), d.args.end());

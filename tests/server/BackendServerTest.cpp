@@ -4,10 +4,14 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "engine/image/JpegCodec.h"
+#include "engine/image/PngCodec.h"
 #include "engine/json/Json.h"
+#include "server/AvatarStore.h"
 
 namespace backend {
 namespace {
@@ -335,6 +339,100 @@ TEST_F(BackendServerTest, GatewayAnswersFromTheSeedBehindItsSecret) {
             std::string::npos);
   EXPECT_EQ(call("/callback/api1/CR/secret1", {{"get_song_data", true}, {"song_id", "zz"}}).second, "No have function");
   EXPECT_NE(Client().Get("/ads_master.json")->body.find("ad1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace backend
+
+namespace backend {
+namespace {
+
+std::string AvatarPicture(bool png, int width, int height) {
+  std::vector<engine::Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height),
+                                      engine::Color32(200, 40, 90, 255));
+  std::vector<uint8_t> bytes =
+      png ? engine::PngCodec::Encode(width, height, pixels) : engine::JpegCodec::Encode(width, height, pixels, 75);
+  return {bytes.begin(), bytes.end()};
+}
+
+class AvatarUploadTest : public BackendServerTest {
+ protected:
+  httplib::Result Upload(const std::string& key, const std::string& device, const std::string& picture) {
+    httplib::MultipartFormDataItems form = {{"deviceId", device, "", ""},
+                                            {"avatar", picture, "dev_avatar_0.jpg", "image/jpeg"}};
+    return Client().Post("/userAsset/avatar/file", Key(key), form);
+  }
+};
+
+TEST_F(AvatarUploadTest, ARealPictureIsKeptAsAJpegUnderANewIdAndServedAfterARestart) {
+  const std::string key = Register("dev");
+  for (bool png : {true, false}) {
+    auto res = Upload(key, "dev", AvatarPicture(png, 64, 48));
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200) << res->body;
+    auto reply = *engine::Json::ParseOrderedDocument(res->body);
+    EXPECT_TRUE(reply.value("success", false));
+    const std::string id = reply.value("avatarId", "");
+    EXPECT_TRUE(AvatarStore::IsAvatarId(id)) << id;
+    Restart();
+    auto served = Client().Get(("/avatars/" + id + ".jpeg").c_str());
+    ASSERT_TRUE(served);
+    ASSERT_EQ(served->status, 200);
+    EXPECT_EQ(served->get_header_value("Content-Type"), "image/jpeg");
+    auto decoded =
+        engine::JpegCodec::Decode(reinterpret_cast<const uint8_t*>(served->body.data()), served->body.size());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 64);
+    EXPECT_EQ(decoded->height, 48);
+  }
+}
+
+TEST_F(AvatarUploadTest, RefusedUploadsStoreNothing) {
+  const std::string key = Register("dev");
+  Register("other");
+  std::string broken = AvatarPicture(true, 32, 32);
+  broken.resize(broken.size() / 2);
+  const struct {
+    const char* what;
+    std::string key, device, picture;
+    int status;
+  } cases[] = {
+      {"no device key", "", "dev", AvatarPicture(true, 16, 16), 401},
+      {"an unknown key", "nope", "dev", AvatarPicture(true, 16, 16), 401},
+      {"another device named", key, "other", AvatarPicture(true, 16, 16), 403},
+      {"not a picture", key, "dev", "<svg onload=alert(1)>", 400},
+      {"a cut-off PNG", key, "dev", broken, 400},
+      {"a side past the cap", key, "dev", AvatarPicture(true, AvatarStore::kMaxSide + 1, 4), 400},
+      {"past the byte cap", key, "dev",
+       std::string("\x89PNG\r\n\x1a\n") + std::string(AvatarStore::kMaxUploadBytes, 'x'), 400},
+      {"empty", key, "dev", "", 400},
+  };
+  for (const auto& c : cases) {
+    auto res = Upload(c.key, c.device, c.picture);
+    ASSERT_TRUE(res) << c.what;
+    EXPECT_EQ(res->status, c.status) << c.what;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "avatars") && !fs::is_empty(dir_ / "avatars"));
+  // The parts are both needed.
+  httplib::MultipartFormDataItems onlyId = {{"deviceId", "dev", "", ""}};
+  auto res = Client().Post("/userAsset/avatar/file", Key(key), onlyId);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 400);
+}
+
+TEST_F(AvatarUploadTest, OnlyWellFormedIdsNameAFileAndOtherBodiesKeepTheirCap) {
+  std::ofstream(dir_ / "secret.jpeg") << "not yours";
+  for (const char* path : {"/avatars/secret.jpeg", "/avatars/..%2Fsecret.jpeg", "/avatars/custom..%2F..%2Fsecret.jpeg",
+                           "/avatars/customnothere.jpeg"}) {
+    auto res = Client().Get(path);
+    ASSERT_TRUE(res) << path;
+    EXPECT_EQ(res->status, 404) << path;
+  }
+  // The upload's larger cap is the upload's only.
+  const std::string key = Register("dev");
+  OrderedJson big = SongPost("dev", "Alpha", 10);
+  big["padding"] = std::string(config_.maxBodyBytes + 10, 'x');
+  EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", big, Key(key)), 413);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/MessagesScene.h"
 #include "ui/popups/SomethingWentWrong.h"
+#include "ui/profile/ProfileScreen.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/CharacterSelect.h"
 #include "ui/selection/SelectCharacterViewUI.h"
@@ -458,6 +459,24 @@ void BuildAchievementEntries(Transform* area, Transform* menu, const Ref<ModeSel
 
 // The "more" sub-screen: the side modes and online screens past the hub's
 // own rows, each a button on its grid; BACK comes back to the hub.
+// The back of a sub-screen of the MORE page: it hides the screen named so.
+std::function<void()> CloseMoreSubScreen(const Ref<ModeSelectController>& hub, const char* name) {
+  return [hub, name] {
+    if (ModeSelectController* h = hub.get()) {
+      for (const Ref<GameObject>& s : h->subScenes)
+        if (GameObject* g = s.get(); g && g->name == name) g->SetActive(false);
+      h->OnCloseSubScreen();
+    }
+  };
+}
+
+// A sub-screen of the MORE page, hidden: it puts the menu aside while it shows.
+void AddMoreSubScreen(const Ref<ModeSelectController>& hub, GameObject* menu, GameObject* screen) {
+  screen->AddComponent<CharacterSubScreen>()->hidden.emplace_back(menu);
+  hub.get()->subScenes.emplace_back(screen);
+  screen->SetActive(false);
+}
+
 Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub, GameObject* menu) {
   GameObject* panel = GameObject::CreateUI(HomeScenes::kMoreModesName, area);
   StretchRect(panel);
@@ -492,27 +511,18 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
   MakeButton(t, "btnWebGames", "WEB GAMES", PanelColors::replay, {0, -360}, {210, 84},
              [] { ScreenTrip::Go(SceneController::SCENE_WEB_GAME_LIST); });
   // The support screen: community pages, e-mail news and feedback.
-  // A sub-screen's BACK: it goes, and the hub comes back.
-  auto closeSubScreen = [hub](const char* name) {
-    return [hub, name] {
-      if (ModeSelectController* h = hub.get()) {
-        for (const Ref<GameObject>& s : h->subScenes)
-          if (GameObject* g = s.get(); g && g->name == name) g->SetActive(false);
-        h->OnCloseSubScreen();
-      }
-    };
-  };
-  GameObject* support = SupportScreen::Build(area, closeSubScreen(SupportScreen::kName));
-  support->AddComponent<CharacterSubScreen>()->hidden.emplace_back(menu);
-  hub.get()->subScenes.emplace_back(support);
-  support->SetActive(false);
+  AddMoreSubScreen(hub, menu, SupportScreen::Build(area, CloseMoreSubScreen(hub, SupportScreen::kName)));
   MakeButton(t, "btnSupport", "SUPPORT", PanelColors::replay, {0, -580}, {210, 84}, [hub] {
     if (ModeSelectController* h = hub.get()) h->OpenSubScreen(SupportScreen::kName);
   });
+  // The player's profile: name, avatar and coins.
+  AddMoreSubScreen(hub, menu, ProfileScreen::Build(area, CloseMoreSubScreen(hub, ProfileScreen::kName)));
+  MakeButton(t, "btnProfile", "PROFILE", PanelColors::go, {0, -470}, {210, 84}, [hub] {
+    if (ModeSelectController* h = hub.get()) h->OpenSubScreen(ProfileScreen::kName);
+  });
   // The cloud backup: the install's id, the upload and the restore form.
-  GameObject* backup = BackupScreen::Build(area, closeSubScreen(BackupScreen::kName));
-  backup->AddComponent<CharacterSubScreen>()->hidden.emplace_back(menu);
-  hub.get()->subScenes.emplace_back(backup);
+  GameObject* backup = BackupScreen::Build(area, CloseMoreSubScreen(hub, BackupScreen::kName));
+  AddMoreSubScreen(hub, menu, backup);
   MakeButton(t, "btnBackup", "BACKUP", PanelColors::go, {230, -470}, {210, 84},
              [hub, screen = Ref<GameObject>(backup)] {
                ModeSelectController* h = hub.get();
