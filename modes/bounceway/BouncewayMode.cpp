@@ -31,6 +31,7 @@ void BouncewayMode::Install() {
   FreePlayScene::AddModeRow({GameMode::BouncewayFreePlay,
                              BouncewaySongUI::kRowName,
                              [](GameObject& row) -> SongUI* { return row.AddComponent<BouncewaySongUI>(); },
+                             {},
                              {}});
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/play/scene/PanelLooks.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "modes/ModeScreens.h"
