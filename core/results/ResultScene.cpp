@@ -149,6 +149,7 @@ void BuildResultScene(ResultPanelMaker makePanel, ResultControllerMaker makeCont
   screen->buttonLeaderboard = ButtonObject("btnLeaderboard", t, call(&KezGameResult::OnClickButtonLeaderboard));
   screen->buttonLeaderboardPP = ButtonObject("btnLeaderboardPP", t, call(&KezGameResult::OnClickButtonLeaderboardPP));
   screen->ppRankingPanel = Panel("PPRanking", t, false);
+  ResultServices::Leaderboards().FillPPRankingPanel(screen->ppRankingPanel.get());
 
   auto* controller = makeController(*root);
   controller->playLevel = &level;

@@ -4,6 +4,7 @@
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/log/Debug.h"
 #include "misc/analytics/AnalyticsHub.h"
+#include "online/ranking/SongPlayCounts.h"
 #include "online/remote/NetworkConnectionStatus.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
@@ -68,6 +69,8 @@ IMapDelivery& DefaultMapDelivery() {
   static AssetMapDelivery delivery;
   return delivery;
 }
+
+void ILevelLoadHost::CountTimePlaySong(const std::string& songId) { SongPlayCounts::CountTimePlaySong(songId); }
 
 bool ILevelLoadHost::HasInternet() { return NetworkConnectionStatus::IsConnected(); }
 
