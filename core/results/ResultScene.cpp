@@ -169,6 +169,8 @@ void BuildResultScene(ResultPanelMaker makePanel, ResultControllerMaker makeCont
   controller->itemGhostTappingBoostUseAutoPopup = popup("BoostGhostTapPopup");
   controller->itemLuckyStarBoostUseAutoPopup = popup("BoostLuckyStarPopup");
   DressResultScreen(*screen);
+  // The points ranking opens over everything the looks added.
+  if (GameObject* points = screen->ppRankingPanel.get()) points->transform()->SetAsLastSibling();
 }
 }  // namespace
 

@@ -65,6 +65,7 @@ PlayerPPRankingItemUI* BuildPlayerPPRow(Transform* parent, const std::string& na
   Text* you = AddLabel(row->transform(), "You", "YOU", 22, TextAnchor::MiddleCenter, Color(1, 0.89f, 0, 1), true);
   TextTranslatorUI::AddTo(you);
   item->highlightObj = you->gameObject();
+  you->gameObject()->SetActive(false);
   if (wide) {
     PlaceRect(item->avatarImg->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {110, 0}, {100, 100});
     PlaceRect(item->playerNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, 18}, {260, 60});
@@ -92,6 +93,7 @@ SongPPRankingItemUI* BuildSongPPRow(Transform* parent, const std::string& name) 
   Transform* t = row->transform();
   auto line = [t](const std::string& label, int size, Color color, float y, float x, float width, TextAnchor anchor) {
     Text* text = AddLabel(t, label, "", size, anchor, color, true);
+    text->horizontalOverflow = HorizontalWrapMode::Overflow;
     PlaceRect(text->gameObject(), {0, 1}, {0, 1}, {0, 1}, {x, y}, {width, 44});
     return text;
   };
@@ -99,8 +101,8 @@ SongPPRankingItemUI* BuildSongPPRow(Transform* parent, const std::string& name) 
   item->songNameTxt = line("Song", 32, Color::white(), -18, 110, 520, TextAnchor::MiddleLeft);
   item->songInfoTxt = line("Info", 24, PanelColors::lavender, -62, 110, 520, TextAnchor::MiddleLeft);
   item->ppTxt = line("Points", 28, PanelColors::gold, -104, 110, 520, TextAnchor::MiddleLeft);
-  item->completedTxt = line("Completed", 22, Color::white(), -144, 110, 330, TextAnchor::MiddleLeft);
-  item->weightTxt = line("Weight", 22, Color::white(), -144, 450, 180, TextAnchor::MiddleRight);
+  item->completedTxt = line("Completed", 20, Color::white(), -144, 110, 330, TextAnchor::MiddleLeft);
+  item->weightTxt = line("Weight", 20, Color::white(), -144, 470, 150, TextAnchor::MiddleRight);
   PPRankingRowPress(row, item);
   return item;
 }

@@ -1,6 +1,7 @@
 #include "ui/leaderboards/PlayerPPRankingItemUI.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "ui/leaderboards/LeaderboardItemController.h"
 #include "ui/leaderboards/PlayerPPRankingController.h"
@@ -9,15 +10,17 @@
 namespace game {
 
 std::string PlayerPPRankingItemUI::FormatPoints(float value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-  // The shortest text that reads back as the same float.
+  // The shortest plain text that reads back as the same float.
   for (int digits = 1; digits <= 9; ++digits) {
-    char shorter[48];
-    std::snprintf(shorter, sizeof shorter, "%.*g", digits, static_cast<double>(value));
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
     float back = 0;
-    if (std::sscanf(shorter, "%f", &back) == 1 && back == value) return shorter;
+    if (std::string_view(text).find('e') == std::string_view::npos && std::sscanf(text, "%f", &back) == 1 &&
+        back == value)
+      return text;
   }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
   return text;
 }
 

@@ -136,6 +136,8 @@ TEST_F(PPRankingTest, TheOwnRowIsYellowWithItsNameAndAReusedRowTurnsWhite) {
   EXPECT_FALSE(top->highlightObj->activeSelf());
   EXPECT_EQ(PlayerPPRankingItemUI::FormatPoints(1234), "1234");
   EXPECT_EQ(PlayerPPRankingItemUI::FormatPoints(1234.5f), "1234.5");
+  EXPECT_EQ(PlayerPPRankingItemUI::FormatPoints(150), "150");
+  EXPECT_EQ(PlayerPPRankingItemUI::FormatPoints(0.1f), "0.1");
   // A row never filled ignores a press.
   PlayerPPRankingItemUI* blank = ranking->playerPPRankingItemPrefab.get();
   blank->OnClick();
