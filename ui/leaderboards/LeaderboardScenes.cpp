@@ -62,19 +62,7 @@ LeaderboardItemController* BuildRow(Transform* parent, const std::string& name) 
 
 // A scroll list of rows at `top`, with its row template kept hidden beside it.
 RecycledList* BuildBoardList(Transform* parent, float top, LeaderboardItemController** rowTemplate) {
-  GameObject* view = GameObject::CreateUI("Board", parent);
-  PlaceRect(view, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, top}, kBoardSize);
-  auto* scroll = view->AddComponent<ScrollRect>();
-  GameObject* content = GameObject::CreateUI("Content", view->transform());
-  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
-  contentRect->anchorMin = Vector2(0, 1);
-  contentRect->anchorMax = Vector2(1, 1);
-  contentRect->pivot = Vector2(0.5f, 1);
-  scroll->content = contentRect;
-  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
-  auto* list = view->AddComponent<RecycledList>();
-  list->scrollRect = scroll;
-  list->spacing = 10;
+  RecycledList* list = LeaderboardScenes::BoardList(parent, top, kBoardSize);
   *rowTemplate = BuildRow(parent, "LeaderboardRow");
   (*rowTemplate)->gameObject()->SetActive(false);
   return list;
@@ -205,6 +193,23 @@ Text* LeaderboardScenes::BoardLabel(Transform* parent, const std::string& name, 
   if (translated) TextTranslatorUI::AddTo(t);
   PlaceRect(t->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, box);
   return t;
+}
+
+RecycledList* LeaderboardScenes::BoardList(Transform* parent, float top, Vector2 size) {
+  GameObject* view = GameObject::CreateUI("Board", parent);
+  PlaceRect(view, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, top}, size);
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* content = GameObject::CreateUI("Content", view->transform());
+  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
+  contentRect->anchorMin = Vector2(0, 1);
+  contentRect->anchorMax = Vector2(1, 1);
+  contentRect->pivot = Vector2(0.5f, 1);
+  scroll->content = contentRect;
+  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
+  auto* list = view->AddComponent<RecycledList>();
+  list->scrollRect = scroll;
+  list->spacing = 10;
+  return list;
 }
 
 SongLeaderboardController* LeaderboardScenes::BuildSongBoard(Transform* area) {

@@ -9,6 +9,7 @@
 #include "content/songs/Song.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "ui/leaderboards/SongLeaderboardController.h"
 
@@ -25,6 +26,8 @@ struct LeaderboardScenes {
   static engine::Text* BoardLabel(engine::Transform* parent, const std::string& name, const std::string& text, int size,
                                   engine::Vector2 position, engine::Vector2 box,
                                   engine::Color color = engine::Color::white(), bool translated = true);
+  // A vertical scroll list ("Board", its rows under "Content") `size` big at `top`.
+  static engine::RecycledList* BoardList(engine::Transform* parent, float top, engine::Vector2 size);
 
   static void Install();
   // The song board panel under `area`, hidden.

@@ -3,7 +3,6 @@
 #include "core/play/scene/PanelLooks.h"
 #include "core/play/scene/PanelPictures.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
 #include "ui/leaderboards/LeaderboardScenes.h"
 #include "ui/leaderboards/PlayerStatisticsUI.h"
 #include "ui/leaderboards/SongPPRankingController.h"
@@ -107,24 +106,6 @@ SongPPRankingItemUI* BuildSongPPRow(Transform* parent, const std::string& name) 
   return item;
 }
 
-// A scroll list `size` big at `top`, with its hidden row template built beside it.
-RecycledList* PPRankingList(Transform* parent, float top, Vector2 size) {
-  GameObject* view = GameObject::CreateUI("Board", parent);
-  PlaceRect(view, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, top}, size);
-  auto* scroll = view->AddComponent<ScrollRect>();
-  GameObject* content = GameObject::CreateUI("Content", view->transform());
-  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
-  contentRect->anchorMin = Vector2(0, 1);
-  contentRect->anchorMax = Vector2(1, 1);
-  contentRect->pivot = Vector2(0.5f, 1);
-  scroll->content = contentRect;
-  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
-  auto* list = view->AddComponent<RecycledList>();
-  list->scrollRect = scroll;
-  list->spacing = 10;
-  return list;
-}
-
 GameObject* HidePanelButton(Transform* t, const std::string& name, Vector2 position, GameObject* panel) {
   return LeaderboardScenes::BoardButton(t, name, "CLOSE", PanelColors::home, position, {220, 80},
                                         [p = Ref<GameObject>(panel)] {
@@ -167,7 +148,7 @@ SongPPRankingController* BuildSongPP(Transform* area) {
   LeaderboardScenes::BoardLabel(t, "Heading", "SONG PP", 44, {0, -100}, {600, 60}, PanelColors::gold);
   screen->playerNameTxt =
       LeaderboardScenes::BoardLabel(t, "Player", "", 34, {0, -165}, {600, 50}, Color::white(), false);
-  screen->scroller = PPRankingList(t, -210, {660, 930});
+  screen->scroller = LeaderboardScenes::BoardList(t, -210, {660, 930});
   SongPPRankingItemUI* rowTemplate = BuildSongPPRow(t, "SongPPRow");
   rowTemplate->gameObject()->SetActive(false);
   screen->songPPRankingItemPrefab = rowTemplate;
@@ -202,7 +183,7 @@ void FillPPRanking(GameObject* panel) {
     PlaceRect(row->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, p.at, {210, 190});
     screen->*p.field = row;
   }
-  screen->scroller = PPRankingList(t, -400, {660, 620});
+  screen->scroller = LeaderboardScenes::BoardList(t, -400, {660, 620});
   PlayerPPRankingItemUI* rowTemplate =
       BuildPlayerPPRow(t, "PPRow", {660, PlayerPPRankingController::kRowHeight - 10}, true);
   rowTemplate->gameObject()->SetActive(false);
