@@ -299,7 +299,8 @@ void LeaderboardScenes::Install() {
   auto boards = std::make_shared<GameLeaderboards>();
   LevelServices::songLeaderboard = boards;
   ResultServices::leaderboards = boards;
-  PPLeaderboardClient() = std::make_shared<LeaderboardPPPoster>();
+  // A client put there before (a test's) stays.
+  if (!PPLeaderboardClient()) PPLeaderboardClient() = std::make_shared<LeaderboardPPPoster>();
   // The hub's profile check starts with the points import; the profile's
   // own sync, where installed, runs it itself.
   if (!HomeServices::checkPlayerInfoCloud)
