@@ -6,6 +6,7 @@
 #include "misc/analytics/AnalyticsHub.h"
 #include "online/ranking/SongPlayCounts.h"
 #include "online/remote/NetworkConnectionStatus.h"
+#include "ui/profile/PlayerInfoController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
@@ -70,7 +71,7 @@ IMapDelivery& DefaultMapDelivery() {
   return delivery;
 }
 
-void ILevelLoadHost::CountTimePlaySong(const std::string& songId) { SongPlayCounts::CountTimePlaySong(songId); }
+void ILevelLoadHost::CountTimePlaySong(const std::string& songId) { PlayerInfoController::CountTimePlaySong(songId); }
 
 bool ILevelLoadHost::HasInternet() { return NetworkConnectionStatus::IsConnected(); }
 
