@@ -3,6 +3,7 @@
 #include "core/play/scene/PanelLooks.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/Resources.h"
+#include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
 #include "modes/ModeScreens.h"
 #include "ui/localisation/TextTranslatorUI.h"
