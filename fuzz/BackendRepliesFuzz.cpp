@@ -1,7 +1,8 @@
 // The backend's answers as the clients read them: every reply record the
 // leaderboard and player-info clients take, the gateway's banner list, and
 // the backend's own config text. A reply either fits its record or is
-// refused; the song entries' key split never reads past the key.
+// refused; the song and points entries' key splits never read past the key; the points boards are
+// written back and read again as their stored copies are.
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   if (auto root = engine::Json::Parse(text)) {
     ReadAs<game::GetGameModeLeaderboardResponse>(*root);
-    ReadAs<game::GetTotalPPLeaderboardResponse>(*root);
-    ReadAs<game::GetPlayerPPLeaderboardResponse>(*root);
+    // The points boards, and the stored copies written back from them.
+    if (auto total = game::ServiceClientBase::ReadRecord<game::GetTotalPPLeaderboardResponse>(*root)) {
+      for (const auto* list : {&total->board, &total->playerPosition})
+        for (const game::LeaderboardPlayerPP& entry : *list) {
+          RB_FUZZ_CHECK(entry.PlayerId().size() <= entry.playerId.size());
+          RB_FUZZ_CHECK(entry.AvatarId().size() <= entry.playerId.size() || entry.IsMainPlayer());
+          (void)entry.Name();
+        }
+      if (auto stored = engine::Json::Parse(engine::Json::ToJson(*total)))
+        (void)game::ServiceClientBase::ReadRecord<game::GetTotalPPLeaderboardResponse>(*stored);
+    }
+    if (auto songs = game::ServiceClientBase::ReadRecord<game::GetPlayerPPLeaderboardResponse>(*root)) {
+      for (const game::LeaderboardSongPP& entry : songs->board) {
+        RB_FUZZ_CHECK(entry.PlayerId().size() <= entry.playerId.size());
+        (void)entry.GameDifficult();
+        (void)entry.MaxScore();
+        RB_FUZZ_CHECK(entry.Speed().size() <= entry.playerId.size() + 1);
+      }
+      if (auto stored = engine::Json::Parse(engine::Json::ToJson(*songs)))
+        (void)game::ServiceClientBase::ReadRecord<game::GetPlayerPPLeaderboardResponse>(*stored);
+    }
     ReadAs<game::GetPlayerInfoResponse>(*root);
     ReadAs<game::SuccessResponse>(*root);
     if (auto songs = game::ServiceClientBase::ReadRecord<game::GetSongLeaderboardResponse>(*root)) {

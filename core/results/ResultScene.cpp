@@ -149,6 +149,7 @@ void BuildResultScene(ResultPanelMaker makePanel, ResultControllerMaker makeCont
   screen->buttonLeaderboard = ButtonObject("btnLeaderboard", t, call(&KezGameResult::OnClickButtonLeaderboard));
   screen->buttonLeaderboardPP = ButtonObject("btnLeaderboardPP", t, call(&KezGameResult::OnClickButtonLeaderboardPP));
   screen->ppRankingPanel = Panel("PPRanking", t, false);
+  ResultServices::Leaderboards().FillPPRankingPanel(screen->ppRankingPanel.get());
 
   auto* controller = makeController(*root);
   controller->playLevel = &level;
@@ -168,6 +169,8 @@ void BuildResultScene(ResultPanelMaker makePanel, ResultControllerMaker makeCont
   controller->itemGhostTappingBoostUseAutoPopup = popup("BoostGhostTapPopup");
   controller->itemLuckyStarBoostUseAutoPopup = popup("BoostLuckyStarPopup");
   DressResultScreen(*screen);
+  // The points ranking opens over everything the looks added.
+  if (GameObject* points = screen->ppRankingPanel.get()) points->transform()->SetAsLastSibling();
 }
 }  // namespace
 

@@ -100,6 +100,8 @@ class IResultLeaderboards {
   }
   virtual void OpenSongLeaderboard(const Song& song) { (void)song; }
   virtual bool IsPPRankingEnabled() { return false; }
+  // Builds the points ranking into the result screen's hidden panel.
+  virtual void FillPPRankingPanel(engine::GameObject* panel) { (void)panel; }
 };
 
 class IResultPlatform {

@@ -4,9 +4,70 @@
 
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
+#include "online/leaderboards/LeaderboardPlayer.h"
 #include "online/leaderboards/LeaderboardRecords.h"
 
 namespace game {
+
+namespace {
+
+// A key part as a decimal integer; 0 when absent or not one.
+int PPKeyNumber(const std::vector<std::string>& parts, size_t at) {
+  if (parts.size() <= at || parts[at].empty()) return 0;
+  const std::string& text = parts[at];
+  long long value = 0;
+  size_t i = text[0] == '-' ? 1 : 0;
+  if (i == text.size()) return 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return 0;
+    value = value * 10 + (text[i] - '0');
+    if (value > 2147483647LL) return 0;
+  }
+  return static_cast<int>(text[0] == '-' ? -value : value);
+}
+
+}  // namespace
+
+const std::vector<std::string>& LeaderboardPlayerPP::PlayerInfo() const {
+  if (!_playerInfo) _playerInfo = SplitPlayerKey(playerId);
+  return *_playerInfo;
+}
+
+std::string LeaderboardPlayerPP::PlayerId() const { return PlayerInfo()[0]; }
+
+std::string LeaderboardPlayerPP::Name() const {
+  if (IsMainPlayer()) return StoredName();
+  return PlayerInfo().size() >= 2 ? PlayerInfo()[1] : "";
+}
+
+std::string LeaderboardPlayerPP::AvatarId() const {
+  if (IsMainPlayer()) return StoredAvatarId();
+  return PlayerKeyAvatar(playerId, PlayerInfo());
+}
+
+const std::vector<std::string>& LeaderboardSongPP::PlayerInfo() const {
+  if (!_playerInfo) _playerInfo = SplitPlayerKey(playerId);
+  return *_playerInfo;
+}
+
+std::string LeaderboardSongPP::PlayerId() const {
+  std::string id = PlayerInfo()[0];
+  for (char& c : id)
+    if (c == '+') c = '_';
+  return id;
+}
+
+int LeaderboardSongPP::GameDifficult() const { return PPKeyNumber(PlayerInfo(), 1); }
+
+int LeaderboardSongPP::MaxScore() const { return PPKeyNumber(PlayerInfo(), 2); }
+
+std::string LeaderboardSongPP::Speed() const {
+  if (PlayerInfo().size() < 4) return "1";
+  std::string speed = PlayerInfo()[3];
+  for (char& c : speed)
+    if (c == ',') c = '.';
+  return speed;
+}
 
 std::string GetTotalPPLeaderboardRequest::MakeTotalPPLeaderboardKey() {
   return engine::Application::identifier + "_" + GameConfig::PP_RANKING_TABLE_KEY;

@@ -1,6 +1,7 @@
 #pragma once
 // Requests and answers of the performance-point rankings: the total of every
 // player, and each player's best points per song.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,30 +10,56 @@
 
 namespace game {
 
-// An entry of the total ranking; its player id is a player key.
+// An entry of the total ranking; its player id is a player key (device
+// id, "_", name, "_", avatar id, which may hold "_" itself).
 class LeaderboardPlayerPP : public GamePlayer {
  public:
   int index = 0;
   float score = 0;
+
+  // The key's parts, split at every "_" on first use.
+  const std::vector<std::string>& PlayerInfo() const;
+  std::string PlayerId() const override;
+  // This device's stored avatar and name for its own entry.
+  std::string AvatarId() const override;
+  std::string Name() const override;
 
   static void DescribeFields(engine::FieldList<LeaderboardPlayerPP>& f) {
     f.Base<GamePlayer>();
     f.Add("index", &LeaderboardPlayerPP::index);
     f.Add("score", &LeaderboardPlayerPP::score);
   }
+
+ private:
+  mutable std::optional<std::vector<std::string>> _playerInfo;
 };
 
-// An entry of one player's per-song board; its player id is the song's key.
+// An entry of one player's per-song board; its player id is the song's key
+// (song id with "+" for "_", difficulty, maximum points, speed).
 class LeaderboardSongPP : public GamePlayer {
  public:
   float score = 0;
   int index = 0;
+
+  const std::vector<std::string>& PlayerInfo() const;
+  // The song id.
+  std::string PlayerId() const override;
+  // The name as set (a song's name), never the stored player name.
+  std::string Name() const override { return name; }
+  // 0 without the part (or when it is no number).
+  int GameDifficult() const;
+  int MaxScore() const;
+  // "1" without the part; "," read as ".".
+  std::string Speed() const;
 
   static void DescribeFields(engine::FieldList<LeaderboardSongPP>& f) {
     f.Base<GamePlayer>();
     f.Add("score", &LeaderboardSongPP::score);
     f.Add("index", &LeaderboardSongPP::index);
   }
+
+ private:
+  mutable std::optional<std::vector<std::string>> _playerInfo;
 };
 
 class GetTotalPPLeaderboardRequest : public ExtendedRequest {

@@ -15,7 +15,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "online/gateway/ApplicationClient.h"
 #include "online/leaderboards/LeaderboardProviderRegistry.h"
+#include "online/ranking/LeaderboardPPPoster.h"
+#include "online/ranking/PPStatisticsImport.h"
+#include "ui/home/HomeServices.h"
 #include "ui/leaderboards/LeaderboardController.h"
+#include "ui/leaderboards/PPRankingScreens.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
@@ -27,33 +31,7 @@ using namespace engine;
 
 namespace {
 
-const Color kBoardBackdrop(0.09f, 0.05f, 0.18f, 1);
 constexpr Vector2 kBoardSize{660, 760};
-
-GameObject* BoardButton(Transform* parent, const std::string& name, const std::string& label, Color color,
-                        Vector2 position, Vector2 size, std::function<void()> handler, bool translated = true,
-                        int fontSize = 28) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  go->AddComponent<Button>()->onClick.AddListener(std::move(handler));
-  go->AddComponent<ButtonController>();
-  ButtonLook look;
-  look.label = label;
-  look.color = color;
-  look.size = size;
-  look.fontSize = fontSize;
-  DressButton(go, look);
-  if (translated) TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
-  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size);
-  return go;
-}
-
-Text* BoardLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 position,
-                 Vector2 box, Color color = Color::white(), bool translated = true) {
-  Text* t = AddLabel(parent, name, text, size, TextAnchor::MiddleCenter, color, true);
-  if (translated) TextTranslatorUI::AddTo(t);
-  PlaceRect(t->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, box);
-  return t;
-}
 
 // One row: rank, avatar, name, score; the "YOU" mark on the own row.
 LeaderboardItemController* BuildRow(Transform* parent, const std::string& name) {
@@ -84,19 +62,7 @@ LeaderboardItemController* BuildRow(Transform* parent, const std::string& name) 
 
 // A scroll list of rows at `top`, with its row template kept hidden beside it.
 RecycledList* BuildBoardList(Transform* parent, float top, LeaderboardItemController** rowTemplate) {
-  GameObject* view = GameObject::CreateUI("Board", parent);
-  PlaceRect(view, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, top}, kBoardSize);
-  auto* scroll = view->AddComponent<ScrollRect>();
-  GameObject* content = GameObject::CreateUI("Content", view->transform());
-  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
-  contentRect->anchorMin = Vector2(0, 1);
-  contentRect->anchorMax = Vector2(1, 1);
-  contentRect->pivot = Vector2(0.5f, 1);
-  scroll->content = contentRect;
-  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
-  auto* list = view->AddComponent<RecycledList>();
-  list->scrollRect = scroll;
-  list->spacing = 10;
+  RecycledList* list = LeaderboardScenes::BoardList(parent, top, kBoardSize);
   *rowTemplate = BuildRow(parent, "LeaderboardRow");
   (*rowTemplate)->gameObject()->SetActive(false);
   return list;
@@ -121,7 +87,7 @@ void BuildRankingScene() {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
   auto* cam = cameraObject->AddComponent<Camera>();
-  cam->backgroundColor = kBoardBackdrop;
+  cam->backgroundColor = LeaderboardScenes::kBoardBackdrop;
   cameraObject->transform()->set_position(Vector3(0, 0, -10));
   GameObject* screen = GameObject::CreateUI("LeaderboardCanvas");
   screen->AddComponent<Canvas>();
@@ -129,17 +95,17 @@ void BuildRankingScene() {
   scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = Vector2(720, 1280);
   scaler->matchWidthOrHeight = 0.5f;
-  Image* back = AddPicture(screen->transform(), "Backdrop", nullptr, kBoardBackdrop, true);
+  Image* back = AddPicture(screen->transform(), "Backdrop", nullptr, LeaderboardScenes::kBoardBackdrop, true);
   StretchRect(back->gameObject());
   Transform* area = FitCanvasToScreen(screen);
 
   GameObject* boardObject = GameObject::CreateUI("ModeBoard", area);
   StretchRect(boardObject);
   Transform* t = boardObject->transform();
-  BoardLabel(t, "Heading", "RANKING", 48, {0, -110}, {600, 70}, PanelColors::gold);
+  LeaderboardScenes::BoardLabel(t, "Heading", "RANKING", 48, {0, -110}, {600, 70}, PanelColors::gold);
   auto* board = boardObject->AddComponent<LeaderboardController>();
   board->background = back;
-  board->title = BoardLabel(t, "Mode", "", 30, {0, -170}, {600, 44}, PanelColors::lavender, false);
+  board->title = LeaderboardScenes::BoardLabel(t, "Mode", "", 30, {0, -170}, {600, 44}, PanelColors::lavender, false);
   LeaderboardItemController* rowTemplate = nullptr;
   board->scroller = BuildBoardList(t, -320, &rowTemplate);
   board->leaderboardPlayerPrefab = rowTemplate;
@@ -155,7 +121,7 @@ void BuildRankingScene() {
   float x = -249;
   for (const auto& tab : kTabs) {
     const GameMode mode = tab.mode;
-    BoardButton(
+    LeaderboardScenes::BoardButton(
         t, tab.name, tab.label, PanelColors::replay, {x, -250}, {160, 70},
         [boardRef, mode] {
           if (LeaderboardController* c = boardRef.get()) c->ShowMode(mode);
@@ -179,13 +145,21 @@ void BuildRankingScene() {
     *shown = static_cast<size_t>(((static_cast<int>(*shown) + step) % count + count) % count);
     c->Show(*(*songs)[*shown]);
   };
-  GameObject* songsButton =
-      BoardButton(t, "btnSongBoards", "SONGS", PanelColors::go, {-130, -1125}, {240, 90}, [showSong] { showSong(0); });
+  GameObject* songsButton = LeaderboardScenes::BoardButton(t, "btnSongBoards", "SONGS", PanelColors::go, {-130, -1125},
+                                                           {240, 90}, [showSong] { showSong(0); });
   songsButton->SetActive(!songs->empty());
+  PlayerPPRankingController* points = PPRankingScreens::Build(area);
+  LeaderboardScenes::BoardButton(t, "btnPPRanking", "POINTS", PanelColors::advert, {130, -1125}, {240, 90},
+                                 [p = Ref<GameObject>(points->gameObject())] {
+                                   if (GameObject* g = p.get()) {
+                                     g->transform()->SetAsLastSibling();
+                                     g->SetActive(true);
+                                   }
+                                 });
   Transform* st = songBoard->transform();
-  BoardButton(
+  LeaderboardScenes::BoardButton(
       st, "btnPrevSong", "<", PanelColors::replay, {-290, -170}, {90, 70}, [showSong] { showSong(-1); }, false);
-  BoardButton(
+  LeaderboardScenes::BoardButton(
       st, "btnNextSong", ">", PanelColors::replay, {290, -170}, {90, 70}, [showSong] { showSong(1); }, false);
 
   SomethingWentWrong* warning = BoardWarning(area);
@@ -199,17 +173,59 @@ void BuildRankingScene() {
 
 }  // namespace
 
+GameObject* LeaderboardScenes::BoardButton(Transform* parent, const std::string& name, const std::string& label,
+                                           Color color, Vector2 position, Vector2 size, std::function<void()> handler,
+                                           bool translated, int fontSize) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  go->AddComponent<Button>()->onClick.AddListener(std::move(handler));
+  go->AddComponent<ButtonController>();
+  ButtonLook look;
+  look.label = label;
+  look.color = color;
+  look.size = size;
+  look.fontSize = fontSize;
+  DressButton(go, look);
+  if (translated) TextTranslatorUI::AddTo(go->GetComponentInChildren<Text>(true));
+  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size);
+  return go;
+}
+
+Text* LeaderboardScenes::BoardLabel(Transform* parent, const std::string& name, const std::string& text, int size,
+                                    Vector2 position, Vector2 box, Color color, bool translated) {
+  Text* t = AddLabel(parent, name, text, size, TextAnchor::MiddleCenter, color, true);
+  if (translated) TextTranslatorUI::AddTo(t);
+  PlaceRect(t->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, box);
+  return t;
+}
+
+RecycledList* LeaderboardScenes::BoardList(Transform* parent, float top, Vector2 size) {
+  GameObject* view = GameObject::CreateUI("Board", parent);
+  PlaceRect(view, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, top}, size);
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* content = GameObject::CreateUI("Content", view->transform());
+  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
+  contentRect->anchorMin = Vector2(0, 1);
+  contentRect->anchorMax = Vector2(1, 1);
+  contentRect->pivot = Vector2(0.5f, 1);
+  scroll->content = contentRect;
+  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
+  auto* list = view->AddComponent<RecycledList>();
+  list->scrollRect = scroll;
+  list->spacing = 10;
+  return list;
+}
+
 SongLeaderboardController* LeaderboardScenes::BuildSongBoard(Transform* area) {
   GameObject* panel = GameObject::CreateUI(kSongBoardName, area);
   StretchRect(panel);
-  Image* cover = AddPicture(panel->transform(), "Cover", nullptr, kBoardBackdrop, true);
+  Image* cover = AddPicture(panel->transform(), "Cover", nullptr, LeaderboardScenes::kBoardBackdrop, true);
   StretchRect(cover->gameObject());
   cover->raycastTarget = true;
   Transform* t = panel->transform();
   auto* board = panel->AddComponent<SongLeaderboardController>();
   board->background = cover;
-  BoardLabel(t, "Heading", "SONG RANKING", 44, {0, -100}, {600, 60}, PanelColors::gold);
-  board->title = BoardLabel(t, "Title", "", 34, {0, -170}, {440, 50}, Color::white(), false);
+  LeaderboardScenes::BoardLabel(t, "Heading", "SONG RANKING", 44, {0, -100}, {600, 60}, PanelColors::gold);
+  board->title = LeaderboardScenes::BoardLabel(t, "Title", "", 34, {0, -170}, {440, 50}, Color::white(), false);
   LeaderboardItemController* rowTemplate = nullptr;
   board->scroller = BuildBoardList(t, -230, &rowTemplate);
   board->leaderboardPlayerPrefab = rowTemplate;
@@ -219,13 +235,13 @@ SongLeaderboardController* LeaderboardScenes::BuildSongBoard(Transform* area) {
   mine->gameObject()->SetActive(false);
   board->myPlayerItem = mine;
   Ref<SongLeaderboardController> ref(board);
-  BoardButton(t, "btnMyRank", "MY RANK", PanelColors::advert, {130, -1220}, {240, 80}, [ref] {
+  LeaderboardScenes::BoardButton(t, "btnMyRank", "MY RANK", PanelColors::advert, {130, -1220}, {240, 80}, [ref] {
     if (SongLeaderboardController* c = ref.get()) c->OnScrollToMyPlayerIndex();
   });
-  BoardButton(t, "btnCloseSongBoard", "CLOSE", PanelColors::home, {-130, -1220}, {240, 80},
-              [p = Ref<GameObject>(panel)] {
-                if (GameObject* g = p.get()) g->SetActive(false);
-              });
+  LeaderboardScenes::BoardButton(t, "btnCloseSongBoard", "CLOSE", PanelColors::home, {-130, -1220}, {240, 80},
+                                 [p = Ref<GameObject>(panel)] {
+                                   if (GameObject* g = p.get()) g->SetActive(false);
+                                 });
   panel->SetActive(false);
   return board;
 }
@@ -275,6 +291,10 @@ class GameLeaderboards : public ISongLeaderboard, public IResultLeaderboards {
   }
   bool IsSongLeaderboardMode(GameMode mode) override { return SongLeaderboardController::IsAvailableMode(mode); }
   void OpenSongLeaderboard(const Song& song) override { LeaderboardScenes::OpenSongBoard(song); }
+  bool IsPPRankingEnabled() override { return PlayerPPSystem::IsPPRankingEnable(); }
+  void FillPPRankingPanel(GameObject* panel) override {
+    if (panel) PPRankingScreens::BuildInto(panel);
+  }
 };
 
 }  // namespace
@@ -284,6 +304,14 @@ void LeaderboardScenes::Install() {
   auto boards = std::make_shared<GameLeaderboards>();
   LevelServices::songLeaderboard = boards;
   ResultServices::leaderboards = boards;
+  // A client put there before (a test's) stays.
+  if (!PPLeaderboardClient()) PPLeaderboardClient() = std::make_shared<LeaderboardPPPoster>();
+  // The hub's profile check starts with the points import; the profile's
+  // own sync, where installed, runs it itself.
+  if (!HomeServices::checkPlayerInfoCloud)
+    HomeServices::checkPlayerInfoCloud = [] {
+      PPStatisticsImport::CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard();
+    };
 }
 
 }  // namespace game

@@ -132,7 +132,9 @@ void GameController::initGame(std::shared_ptr<Song> s, const std::string& name, 
   }
   LoadConfig();
   levelLoadRoutine = StartCoroutine(LoadLevel(s));
-  services.LoadHost().CountTimePlaySong(s->id);
+  // Plays the player does not play alone post nothing, the favourite song included.
+  if (!session->IsBotPlay() && !TRIGGERED_AUTO_PLAY && !GameConfig::AUTO_PLAY)
+    services.LoadHost().CountTimePlaySong(s->id);
 }
 
 // ---------------------------------------------------------------- failures

@@ -1,0 +1,234 @@
+#include "ui/leaderboards/PPRankingScreens.h"
+
+#include "core/play/scene/PanelLooks.h"
+#include "core/play/scene/PanelPictures.h"
+#include "engine/ui/Button.h"
+#include "ui/leaderboards/LeaderboardScenes.h"
+#include "ui/leaderboards/PlayerStatisticsUI.h"
+#include "ui/leaderboards/SongPPRankingController.h"
+#include "ui/localisation/TextTranslatorUI.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+
+// Stretched over its parent, with a cover that keeps touches from what is under it.
+void PPRankingCover(GameObject* panel) {
+  StretchRect(panel);
+  Image* cover = AddPicture(panel->transform(), "Cover", nullptr, LeaderboardScenes::kBoardBackdrop, true);
+  StretchRect(cover->gameObject());
+  cover->raycastTarget = true;
+}
+
+GameObject* PPRankingPanel(Transform* parent, const std::string& name) {
+  GameObject* panel = GameObject::CreateUI(name, parent);
+  PPRankingCover(panel);
+  return panel;
+}
+
+template <class Row>
+void PPRankingRowPress(GameObject* go, Row* row) {
+  Ref<Row> ref(row);
+  go->AddComponent<Button>()->onClick.AddListener([ref] {
+    if (Row* r = ref.get()) r->OnClick();
+  });
+}
+
+// A row of the total ranking, `size` wide and high; the podium rows have no rank.
+PlayerPPRankingItemUI* BuildPlayerPPRow(Transform* parent, const std::string& name, Vector2 size, bool withRank) {
+  GameObject* row = GameObject::CreateUI(name, parent);
+  PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, size.y});
+  auto* item = row->AddComponent<PlayerPPRankingItemUI>();
+  const auto w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  Image* back = AddPicture(row->transform(), "Background",
+                           PanelPictures::Card(w, h, 20, Color::white(), PanelColors::cardRim), Color::white());
+  StretchRect(back->gameObject());
+  back->raycastTarget = true;
+  item->containerImg = back;
+  Image* shade = AddPicture(row->transform(), "Shade", nullptr, Color(0.11f, 0.06f, 0.22f, 0.85f));
+  StretchRect(shade->gameObject(), {-10, -10});
+  shade->raycastTarget = false;
+  const bool wide = size.x > 400;
+  if (withRank) {
+    item->rankingIndexTxt =
+        AddLabel(row->transform(), "Rank", "", 40, TextAnchor::MiddleCenter, PanelColors::gold, true);
+    PlaceRect(item->rankingIndexTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 0}, {90, 100});
+  }
+  item->avatarImg = AddPicture(row->transform(), "Avatar", nullptr, Color::white());
+  item->avatarImg->set_enabled(false);
+  item->playerNameTxt = AddLabel(row->transform(), "Name", "", wide ? 32 : 26,
+                                 wide ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter, Color::white(), true);
+  item->ppTxt = AddLabel(row->transform(), "Points", "", wide ? 34 : 28,
+                         wide ? TextAnchor::MiddleRight : TextAnchor::MiddleCenter, PanelColors::gold, true);
+  Text* you = AddLabel(row->transform(), "You", "YOU", 22, TextAnchor::MiddleCenter, Color(1, 0.89f, 0, 1), true);
+  TextTranslatorUI::AddTo(you);
+  item->highlightObj = you->gameObject();
+  you->gameObject()->SetActive(false);
+  if (wide) {
+    PlaceRect(item->avatarImg->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {110, 0}, {100, 100});
+    PlaceRect(item->playerNameTxt->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, 18}, {260, 60});
+    PlaceRect(you->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {225, -30}, {100, 40});
+    PlaceRect(item->ppTxt->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {200, 60});
+  } else {
+    PlaceRect(item->avatarImg->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {70, 70});
+    PlaceRect(item->playerNameTxt->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {size.x - 16, 40});
+    PlaceRect(item->ppTxt->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 18}, {size.x - 16, 40});
+    PlaceRect(you->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-8, -8}, {70, 30});
+  }
+  PPRankingRowPress(row, item);
+  return item;
+}
+
+SongPPRankingItemUI* BuildSongPPRow(Transform* parent, const std::string& name) {
+  GameObject* row = GameObject::CreateUI(name, parent);
+  PlaceRect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, SongPPRankingController::kRowHeight});
+  auto* item = row->AddComponent<SongPPRankingItemUI>();
+  Image* back =
+      AddPicture(row->transform(), "Background",
+                 PanelPictures::Card(640, 190, 20, PanelColors::cardFill, PanelColors::cardRim), Color::white());
+  StretchRect(back->gameObject(), {0, -10});
+  back->raycastTarget = true;
+  Transform* t = row->transform();
+  auto line = [t](const std::string& label, int size, Color color, float y, float x, float width, TextAnchor anchor) {
+    Text* text = AddLabel(t, label, "", size, anchor, color, true);
+    text->horizontalOverflow = HorizontalWrapMode::Overflow;
+    PlaceRect(text->gameObject(), {0, 1}, {0, 1}, {0, 1}, {x, y}, {width, 44});
+    return text;
+  };
+  item->rankingIndexTxt = line("Rank", 40, PanelColors::gold, -60, 16, 80, TextAnchor::MiddleCenter);
+  item->songNameTxt = line("Song", 32, Color::white(), -18, 110, 520, TextAnchor::MiddleLeft);
+  item->songInfoTxt = line("Info", 24, PanelColors::lavender, -62, 110, 520, TextAnchor::MiddleLeft);
+  item->ppTxt = line("Points", 28, PanelColors::gold, -104, 110, 520, TextAnchor::MiddleLeft);
+  item->completedTxt = line("Completed", 20, Color::white(), -144, 110, 330, TextAnchor::MiddleLeft);
+  item->weightTxt = line("Weight", 20, Color::white(), -144, 470, 150, TextAnchor::MiddleRight);
+  PPRankingRowPress(row, item);
+  return item;
+}
+
+GameObject* HidePanelButton(Transform* t, const std::string& name, Vector2 position, GameObject* panel) {
+  return LeaderboardScenes::BoardButton(t, name, "CLOSE", PanelColors::home, position, {220, 80},
+                                        [p = Ref<GameObject>(panel)] {
+                                          if (GameObject* g = p.get()) g->SetActive(false);
+                                        });
+}
+
+PlayerStatisticsUI* BuildStatistics(Transform* area) {
+  GameObject* panel = PPRankingPanel(area, "PlayerStatistics");
+  Transform* t = panel->transform();
+  auto* stats = panel->AddComponent<PlayerStatisticsUI>();
+  LeaderboardScenes::BoardLabel(t, "Heading", "STATISTICS", 44, {0, -100}, {600, 60}, PanelColors::gold);
+  stats->playerNameTxt = LeaderboardScenes::BoardLabel(t, "Name", "", 36, {0, -180}, {600, 50}, Color::white(), false);
+  stats->playerAvatarImg = AddPicture(t, "Avatar", nullptr, Color::white());
+  PlaceRect(stats->playerAvatarImg->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -300}, {160, 160});
+  stats->playerAvatarImg->set_enabled(false);
+  const struct {
+    const char* name;
+    const char* caption;
+    float y;
+    Ref<Text> PlayerStatisticsUI::*field;
+  } kFigures[] = {{"TotalPP", "TOTAL PP", -450, &PlayerStatisticsUI::totalPPTxt},
+                  {"BestSong", "BEST SONG PP", -610, &PlayerStatisticsUI::maxPPOfSongTxt},
+                  {"FavoriteSong", "FAVOURITE SONG", -770, &PlayerStatisticsUI::favoriteSongTxt}};
+  for (const auto& f : kFigures) {
+    LeaderboardScenes::BoardLabel(t, std::string(f.name) + "Caption", f.caption, 28, {0, f.y}, {600, 44},
+                                  PanelColors::lavender);
+    stats->*f.field = LeaderboardScenes::BoardLabel(t, f.name, PlayerStatisticsUI::kPlaceholder, 36, {0, f.y - 56},
+                                                    {640, 56}, Color::white(), false);
+  }
+  HidePanelButton(t, "btnCloseStatistics", {0, -1220}, panel);
+  panel->SetActive(false);
+  return stats;
+}
+
+SongPPRankingController* BuildSongPP(Transform* area) {
+  GameObject* panel = PPRankingPanel(area, "SongPPRanking");
+  Transform* t = panel->transform();
+  auto* screen = panel->AddComponent<SongPPRankingController>();
+  LeaderboardScenes::BoardLabel(t, "Heading", "SONG PP", 44, {0, -100}, {600, 60}, PanelColors::gold);
+  screen->playerNameTxt =
+      LeaderboardScenes::BoardLabel(t, "Player", "", 34, {0, -165}, {600, 50}, Color::white(), false);
+  screen->scroller = LeaderboardScenes::BoardList(t, -210, {660, 930});
+  SongPPRankingItemUI* rowTemplate = BuildSongPPRow(t, "SongPPRow");
+  rowTemplate->gameObject()->SetActive(false);
+  screen->songPPRankingItemPrefab = rowTemplate;
+  PlayerStatisticsUI* stats = BuildStatistics(area);
+  screen->playerStatisticsUI = stats;
+  Ref<SongPPRankingController> ref(screen);
+  screen->playerStatisticsBtn = LeaderboardScenes::BoardButton(t, "btnPlayerStatistics", "STATISTICS",
+                                                               PanelColors::advert, {130, -1220}, {240, 80}, [ref] {
+                                                                 if (SongPPRankingController* c = ref.get())
+                                                                   c->OpenPlayerStatisticsScreen();
+                                                               });
+  HidePanelButton(t, "btnCloseSongPP", {-130, -1220}, panel);
+  panel->SetActive(false);
+  // The statistics panel opens over the list.
+  stats->transform()->SetAsLastSibling();
+  return screen;
+}
+
+void FillPPRanking(GameObject* panel) {
+  Transform* t = panel->transform();
+  auto* screen = panel->AddComponent<PlayerPPRankingController>();
+  LeaderboardScenes::BoardLabel(t, "Heading", "PP RANKING", 44, {0, -90}, {600, 60}, PanelColors::gold);
+  const struct {
+    const char* name;
+    Vector2 at;
+    Ref<PlayerPPRankingItemUI> PlayerPPRankingController::*field;
+  } kPodium[] = {{"Top1", {0, -150}, &PlayerPPRankingController::playerPPRankingItemTop1},
+                 {"Top2", {-225, -190}, &PlayerPPRankingController::playerPPRankingItemTop2},
+                 {"Top3", {225, -190}, &PlayerPPRankingController::playerPPRankingItemTop3}};
+  for (const auto& p : kPodium) {
+    PlayerPPRankingItemUI* row = BuildPlayerPPRow(t, p.name, {210, 190}, false);
+    PlaceRect(row->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, p.at, {210, 190});
+    screen->*p.field = row;
+  }
+  screen->scroller = LeaderboardScenes::BoardList(t, -400, {660, 620});
+  PlayerPPRankingItemUI* rowTemplate =
+      BuildPlayerPPRow(t, "PPRow", {660, PlayerPPRankingController::kRowHeight - 10}, true);
+  rowTemplate->gameObject()->SetActive(false);
+  screen->playerPPRankingItemPrefab = rowTemplate;
+  PlayerPPRankingItemUI* mine = BuildPlayerPPRow(t, "MyPPRow", {660, 150}, true);
+  PlaceRect(mine->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1030}, {660, 150});
+  mine->gameObject()->SetActive(false);
+  screen->myPlayerPPRankingItem = mine;
+  Ref<PlayerPPRankingController> ref(screen);
+  auto call = [ref](void (PlayerPPRankingController::*fn)()) {
+    return [ref, fn] {
+      if (PlayerPPRankingController* c = ref.get()) (c->*fn)();
+    };
+  };
+  HidePanelButton(t, "btnClosePPRanking", {-230, -1220}, panel);
+  LeaderboardScenes::BoardButton(t, "btnMyPPRank", "MY RANK", PanelColors::advert, {0, -1220}, {220, 80},
+                                 call(&PlayerPPRankingController::OnScrollToMyPlayerIndex));
+  LeaderboardScenes::BoardButton(t, "btnPPHelp", "HELP", PanelColors::replay, {230, -1220}, {220, 80},
+                                 call(&PlayerPPRankingController::OnClickHelp));
+  // Without a name the player posts no points; the name popup sets one.
+  screen->setNameBtn = LeaderboardScenes::BoardButton(
+      t, "btnSetName", "SET NAME", PanelColors::go, {0, -355}, {260, 60},
+      [ref] {
+        PlayerPPRankingController* c = ref.get();
+        if (GameObject* popup = c ? c->playerNamePopup.get() : nullptr) popup->SetActive(true);
+      },
+      true, 24);
+  SongPPRankingController* songs = BuildSongPP(t);
+  songs->playerPPRankingController = screen;
+  screen->songPPRankingController = songs;
+}
+
+}  // namespace
+
+PlayerPPRankingController* PPRankingScreens::Build(Transform* area) {
+  GameObject* panel = PPRankingPanel(area, kName);
+  panel->SetActive(false);
+  FillPPRanking(panel);
+  return panel->GetComponent<PlayerPPRankingController>();
+}
+
+PlayerPPRankingController* PPRankingScreens::BuildInto(GameObject* panel) {
+  PPRankingCover(panel);
+  FillPPRanking(panel);
+  return panel->GetComponent<PlayerPPRankingController>();
+}
+
+}  // namespace game

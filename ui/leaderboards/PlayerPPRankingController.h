@@ -1,0 +1,68 @@
+#pragma once
+// The total points ranking: places 1 to 3 on a podium, from 4 on in a
+// recycling list with the window around the player's own place after it,
+// and the own row pinned while it is out of view. The stored copy shows at
+// once; every showing fetches a fresh board, which replaces both.
+#include <string>
+#include <vector>
+
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/RecycledList.h"
+#include "online/leaderboards/PPLeaderboardRecords.h"
+#include "ui/leaderboards/PlayerPPRankingItemUI.h"
+
+namespace game {
+
+class SongPPRankingController;
+
+class PlayerPPRankingController : public engine::CopyableComponent<PlayerPPRankingController, engine::Behaviour>,
+                                  public engine::IRecycledListDataSource {
+ public:
+  std::string TypeName() const override { return "PlayerPPRankingController"; }
+
+  engine::Ref<PlayerPPRankingItemUI> playerPPRankingItemPrefab;
+  engine::Ref<PlayerPPRankingItemUI> playerPPRankingItemTop1;
+  engine::Ref<PlayerPPRankingItemUI> playerPPRankingItemTop2;
+  engine::Ref<PlayerPPRankingItemUI> playerPPRankingItemTop3;
+  engine::Ref<PlayerPPRankingItemUI> myPlayerPPRankingItem;
+  engine::Ref<engine::RecycledList> scroller;
+  engine::Ref<SongPPRankingController> songPPRankingController;
+  engine::Ref<engine::GameObject> setNameBtn;
+  // The name popup (another screen's object); none: no popup to show.
+  engine::Ref<engine::GameObject> playerNamePopup;
+  std::vector<LeaderboardPlayerPP> boardPlayers;
+  std::vector<LeaderboardPlayerPP> listPlayers;
+  bool hasMyPlayerRow = false;
+  int myPlayerListIndex = -1;
+
+  void OnEnable() override;
+  void Start() override;
+
+  void LoadPPRankingData();
+  void LoadCachedPPRanking();
+  void OnScrollToMyPlayerIndex();
+  void OnClickHelp();
+  void OnTotalPPLeaderboardLoaded(const GetTotalPPLeaderboardResponse& response);
+  void OnTotalPPLeaderboardFailed();
+  // The name popup calls it when it closes.
+  void OnPlayerNamePopupClosed();
+  void UpdateMyPlayerRowVisibility();
+
+  // The board and its client can be asked (the points switches and a
+  // configured backend).
+  static bool CanLoad();
+  // Only an https address opens.
+  static bool IsHelpUrlSafe(const std::string& url);
+
+  int GetNumberOfCells(engine::RecycledList* list) override;
+  float GetCellViewSize(engine::RecycledList* list, int dataIndex) override;
+  engine::RecycledCellView* GetCellView(engine::RecycledList* list, int dataIndex, int cellIndex) override;
+
+  static constexpr float kRowHeight = 200;
+
+ private:
+  void Apply(const GetTotalPPLeaderboardResponse& board, bool fetched);
+};
+
+}  // namespace game
