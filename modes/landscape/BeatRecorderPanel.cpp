@@ -5,7 +5,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/resources/Resources.h"
-#include "engine/objects/Transform.h"
 #include "engine/scenes/SceneManager.h"
 #include "modes/ModeScreens.h"
 #include "ui/localisation/TextTranslatorUI.h"
