@@ -735,7 +735,9 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
                             : plan.source == 3 ? game::PlayerDataStore::IsWeekCompleted(game::GameMode::StoryMode, "wk")
                             : plan.source == 4 ? tickets == 3
                                                : game::PlayerDataStore::GetNumAdAccumulateRewardReceived() == 1;
-        if (plan.source == 4) EXPECT_TRUE(tickets == 1 || tickets == 3) << tickets << ": the offer pays the two once";
+        if (plan.source == 4) {
+          EXPECT_TRUE(tickets == 1 || tickets == 3) << tickets << ": the offer pays the two once";
+        }
         // The watched-ads list's first reward is 40 coins; the week's one song pays its clear bonus;
         // the offer pays tickets only.
         const int rewardCoins = plan.source == 2   ? 40
