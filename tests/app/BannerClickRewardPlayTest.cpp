@@ -37,9 +37,15 @@ class BannerClickRewardPlayTest : public engine::EngineTest {
   // The banner tapped, the player away `seconds`, then back in the game.
   static void ClickAndReturnAfter(HeadlessPlay& play, int seconds) {
     platform::LocalAdsService* ads = LocalAds();
-    ASSERT_TRUE(ads->ClickBanner()) << "a banner shows in the play";
+    game::AdsManager::Instance().showBannerView(false);
     ads->FlushEvents();
     play.Step();
+    ASSERT_TRUE(ads->ClickBanner()) << "a banner shows in the play";
+    // The service's event, then the manager's own step on the main thread.
+    for (int i = 0; i < 3; ++i) {
+      ads->FlushEvents();
+      play.Step();
+    }
     ASSERT_FALSE(game::PlayerDataStore::GetLastTimeOutGame().empty()) << "the click was recorded";
     auto* host = engine::Object::FindObjectOfType<game::AdsHost>();
     ASSERT_NE(host, nullptr);
@@ -55,7 +61,6 @@ class BannerClickRewardPlayTest : public engine::EngineTest {
 };
 
 TEST_F(BannerClickRewardPlayTest, AwayLongEnoughThePlayPausesAndOkResumesItWithALuckyStar) {
-  game::GameConfig::BANNER_CLICK_REWARD_ENABLE = 1;
   engine::Clock::SetFakeUtcNow(engine::DateTime::UtcNow());
   RunOptions options;
   HeadlessPlay play(options);
@@ -65,10 +70,9 @@ TEST_F(BannerClickRewardPlayTest, AwayLongEnoughThePlayPausesAndOkResumesItWithA
   game::GameController* gc = game::GameController::THIS.get();
   ASSERT_NE(gc, nullptr);
   ASSERT_NE(LocalAds(), nullptr);
+  // As the operators switch it on remotely (the start loads the configuration).
+  game::GameConfig::BANNER_CLICK_REWARD_ENABLE = 1;
   game::PlayerDataStore::SetNumTimePlayGame(20);
-  game::AdsManager::Instance().showBannerView(false);
-  LocalAds()->FlushEvents();
-  play.Step();
 
   ClickAndReturnAfter(play, 12);
   EXPECT_EQ(Shown(), "\nYou are out game <color=#ff0000>12/10s</color>\nYou are received a lucky star item!");
@@ -87,6 +91,8 @@ TEST_F(BannerClickRewardPlayTest, AwayLongEnoughThePlayPausesAndOkResumesItWithA
         for (const auto& item : c->luckyItems) boosted = boosted || (item && item->isStarted);
   }
   EXPECT_TRUE(boosted) << "OK brought the lucky star boost";
+  // The music rolled back, the play goes on after its count-in.
+  for (int i = 0; i < 60 * 6 && gc->gameState != game::GameState::PLAYING; ++i) play.Step();
   EXPECT_EQ(gc->gameState, game::GameState::PLAYING);
 
   // Once per loaded scene: the next return shows nothing and uses the click up.
