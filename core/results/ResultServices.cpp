@@ -121,16 +121,4 @@ void ResultServices::PlaySong(const PlaySongRequest& request) {
   engine::SceneManager::LoadScene(LevelController::GetSceneGameName());
 }
 
-void ResultServices::Reset() {
-  ads.reset();
-  loading.reset();
-  audio.reset();
-  activities.reset();
-  leaderboards.reset();
-  platform.reset();
-  notice.reset();
-  translator.reset();
-  playSong = nullptr;
-}
-
 }  // namespace game

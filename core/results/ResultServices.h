@@ -167,7 +167,6 @@ struct ResultServices {
   static IResultLeaderboards& Leaderboards();
   static IResultPlatform& Platform();
   static void PlaySong(const PlaySongRequest& request);
-  static void Reset();
 };
 
 }  // namespace game

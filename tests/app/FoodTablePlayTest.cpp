@@ -29,6 +29,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/app/ContentServerProcess.h"
 #include "tests/app/PlayerTap.h"
+#include "tests/core/results/ResultServicesRestore.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
@@ -220,6 +221,7 @@ TEST_F(FoodTablePlayTest, AMapTheServerAnswers404ForShowsTheFailurePopupAndTheNe
 
 TEST_F(FoodTablePlayTest, TheResultKeepsTheBestDishesAndScoreAndPushesNoActivity) {
   auto activities = std::make_shared<FoodCountingActivities>();
+  const game::testing::ResultServicesRestore restore;
   game::ResultServices::activities = activities;
   game::LevelController& level = game::LevelController::Ensure();
   level.gameMode = game::GameMode::Food;

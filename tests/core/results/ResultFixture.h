@@ -16,6 +16,7 @@
 #include "engine/objects/Instantiate.h"
 #include "online/backup/DataTransaction.h"
 #include "tests/core/play/level/LevelFixture.h"
+#include "tests/core/results/ResultServicesRestore.h"
 
 namespace game::testing {
 
@@ -89,6 +90,7 @@ class ResultTest : public LevelTest {
  protected:
   void SetUp() override {
     LevelTest::SetUp();
+    restore = std::make_unique<testing::ResultServicesRestore>();
     services = std::make_shared<RecordingServices>();
     ResultServices::ads = services;
     ResultServices::loading = services;
@@ -110,7 +112,7 @@ class ResultTest : public LevelTest {
     data->matchRecorder = std::make_shared<MatchRecorder>();
   }
   void TearDown() override {
-    ResultServices::Reset();
+    restore.reset();
     LevelTest::TearDown();
   }
 
@@ -136,6 +138,7 @@ class ResultTest : public LevelTest {
   std::string ActiveScene() const { return engine::SceneManager::GetActiveScene().name; }
   static bool Active(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
 
+  std::unique_ptr<testing::ResultServicesRestore> restore;
   std::shared_ptr<RecordingServices> services;
   std::vector<PlaySongRequest> played;
   LevelController* level = nullptr;

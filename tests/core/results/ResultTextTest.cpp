@@ -4,6 +4,7 @@
 
 #include "core/results/ResultServices.h"
 #include "core/results/ResultText.h"
+#include "tests/core/results/ResultServicesRestore.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,7 @@ class ResultTextTest : public ::testing::Test {
     translator = std::make_shared<TableTranslator>();
     ResultServices::translator = translator;
   }
-  void TearDown() override { ResultServices::Reset(); }
+  game::testing::ResultServicesRestore restore;
   std::shared_ptr<TableTranslator> translator;
 };
 
