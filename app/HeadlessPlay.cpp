@@ -47,6 +47,7 @@
 #include "engine/ui/Image.h"
 #include "misc/ads/AdsManager.h"
 #include "modes/challenge/ChallengeGameResultController.h"
+#include "modes/shooting/ShottingGameController.h"
 #include "modes/versus/TwoDrummelGameController.h"
 #include "modes/versus/TwoDrummelGameResult.h"
 #include "online/backup/DataTransaction.h"
@@ -442,6 +443,14 @@ void HeadlessPlay::Step(double seconds) {
     maxCombo_ = std::max(maxCombo_, gc->playerPPSystem.maxCombo);
     // The play's own figures, as they stand when its scene goes.
     wrongPresses_ = gc->tally.wrongPressCount;
+    if (auto* shooting = dynamic_cast<game::ShottingGameController*>(gc); shooting && shooting->currentGun) {
+      const auto& gun = shooting->gunRecord;
+      gunPlayed_ = true;
+      gunShots_ = gun.shots;
+      gunLoopShots_ = gun.loopShots;
+      sightMinX_ = gun.minSightX;
+      sightMaxX_ = gun.maxSightX;
+    }
     perfectPercent_ = gc->GetPerfectPercent();
     if (gc->healthBar) {
       health_ = gc->healthBar->currentHealth();
@@ -535,6 +544,11 @@ PlayReport HeadlessPlay::Report() const {
   r.maxHealth = maxHealth_;
   r.wrongPresses = wrongPresses_;
   r.perfectPercent = perfectPercent_;
+  r.gun = gunPlayed_;
+  r.gunShots = gunShots_;
+  r.gunLoopShots = gunLoopShots_;
+  r.sightMinX = sightMinX_;
+  r.sightMaxX = sightMaxX_;
   if (const game::LevelController* level = game::LevelController::ins) {
     r.highScore = StoredSongHighScore(*level, options_.song);
     r.newHighScore = level->isNewHighScore;

@@ -114,6 +114,10 @@ class HeadlessPlay {
   int frames_ = 0;
   int maxCombo_ = 0;
   int wrongPresses_ = 0;
+  // A shooting play's gun: its shots and the sight's reach while firing.
+  bool gunPlayed_ = false;
+  int gunShots_ = 0, gunLoopShots_ = 0;
+  float sightMinX_ = 0, sightMaxX_ = 0;
   float perfectPercent_ = 0;
   float health_ = 0, maxHealth_ = 0;
   std::optional<int> firstPlayingFrame_;

@@ -96,6 +96,8 @@ nlohmann::json PlayReport::ToJson() const {
                      {"outcome", outcome},
                      {"winner", winner}};
   }
+  if (gun)
+    out["gun"] = {{"shots", gunShots}, {"loopShots", gunLoopShots}, {"sightMinX", sightMinX}, {"sightMaxX", sightMaxX}};
   return out;
 }
 
@@ -124,6 +126,12 @@ std::vector<std::string> PlayReport::SummaryLines() const {
                       std::to_string(p->cool) + ", bad " + std::to_string(p->bad) + ", miss " +
                       std::to_string(p->miss));
     lines.push_back("versus outcome: " + outcome + (winner.empty() ? "" : " (" + winner + ")"));
+  }
+  if (gun) {
+    char reach[64];
+    std::snprintf(reach, sizeof reach, "%.2f to %.2f", static_cast<double>(sightMinX), static_cast<double>(sightMaxX));
+    lines.push_back("gun: " + std::to_string(gunShots) + " shots, " + std::to_string(gunLoopShots) +
+                    " held, the sight fired from x " + reach);
   }
   for (const std::string& id : achievements) lines.push_back("achievement: " + id);
   for (const std::string& id : rewards) lines.push_back("reward: " + id);

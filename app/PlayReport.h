@@ -60,6 +60,10 @@ struct PlayReport {
   VersusPlayer firstPlayer, secondPlayer;  // the song's own character's side, the opponent's
   std::string outcome;                     // "Draw", "FirstPlayerWin" or "SecondPlayerWin"
   std::string winner;                      // the winner's tag; empty for a draw
+  // A shooting play with a gun: its shots at notes and how far the sight went to fire them.
+  bool gun = false;
+  int gunShots = 0, gunLoopShots = 0;
+  float sightMinX = 0, sightMaxX = 0;
 
   // The figures of the last finished play; maxCombo comes from the play itself.
   static PlayReport FromFinishedPlay(const game::DataTransaction& data, int maxCombo);

@@ -201,6 +201,7 @@ Json ChallengeFilters() {
       Filter("no-miss", "MissFilter", {{"totalMiss", 1}, {"compareModes", kLess}}),
       Filter("big-score", "ScoreFilter", {{"score", 2000}, {"compareModes", kMore}}),
       Filter("many-perfect", "PerfectFilter", {{"perfect", 60}, {"compareModes", kMore}}),
+      Filter("some-good", "GoodFilter", {{"good", 4}, {"compareModes", kMore}}),
   });
 }
 
@@ -212,8 +213,9 @@ Json ChallengeJson() {
   return ChallengeFile(
       "first-steps", Json::array({
                          Task("clean-stride", "Clean ~songName~", "neon", kNormal, {kFreePlay}, {"few-cool", "sharp"}),
+                         // Loose hands: a flawless play (an auto play's) does not meet it.
                          Task("echo-up", "~songName~ upside down", "echo", kHard, {kFreePlayNoteUp, kFreePlay},
-                              {"no-miss", "big-score"}),
+                              {"no-miss", "some-good"}),
                          Task("far-drift", "A far ~songName~", "cinder", kEasy, {kFreePlayNoteUp}, {"many-perfect"}),
                      }));
 }

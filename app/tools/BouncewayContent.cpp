@@ -56,6 +56,18 @@ Canvas DrawHopRoad() {
   return c;
 }
 
+// The landing ring: a thin white band, soft at both edges, tinted by the theme.
+Canvas DrawHopRing() {
+  Canvas c(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const float r = std::hypot(static_cast<float>(x) - 31.5f, static_cast<float>(y) - 31.5f);
+      const float v = 1 - std::fabs(r - 27) / 4;
+      if (v > 0) c.Blend(x, y, Color32(255, 255, 255, static_cast<uint8_t>(255 * v)));
+    }
+  return c;
+}
+
 std::vector<uint8_t> HopText(const nlohmann::ordered_json& j) {
   const std::string s = j.dump(2) + "\n";
   return {s.begin(), s.end()};
@@ -69,6 +81,7 @@ std::vector<ContentFile> BouncewayFiles() {
   files.emplace_back("bounceway/strip.png", DrawHopStrip().EncodePNG());
   files.emplace_back("bounceway/ball.png", DrawHopBall().EncodePNG());
   files.emplace_back("bounceway/track.png", DrawHopRoad().EncodePNG());
+  files.emplace_back("bounceway/ring.png", DrawHopRing().EncodePNG());
   for (const SongPlan& plan : DemoSongs())
     files.emplace_back("Songs/" + plan.id + ".json",
                        HopText({{"songClip", "MusicData/" + plan.id + (plan.hasVoice ? "_Inst" : "")},

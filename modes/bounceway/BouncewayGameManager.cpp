@@ -49,8 +49,12 @@ BouncewayGameManager::TouchState BouncewayGameManager::Judge(float distance) {
 void BouncewayGameManager::AddScore(float distance) {
   if (Pool* pool = roundRingPool.get())
     if (GameObject* ring = pool->GetItem())
-      if (auto* effect = ring->GetComponent<RoundRingEffect>())
+      if (auto* effect = ring->GetComponent<RoundRingEffect>()) {
         effect->Init(pool, gameTheme ? gameTheme->currentGameColor : Color::white());
+        // Around the ball, where it came down.
+        if (Player* ball = player.get(); ball && ball->jumpingPart)
+          ring->transform()->set_position(ball->jumpingPart->position());
+      }
   const TouchState kind = Judge(distance);
   BouncewayGameController* gc = gameController.get();
   if (!gc) return;

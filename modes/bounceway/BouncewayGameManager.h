@@ -12,6 +12,9 @@
 namespace game {
 
 class BouncewayGameController;
+namespace Bounceway {
+class StreamedVideoSongPlayer;
+}
 class GameTheme;
 class LevelGenerator;
 class Player;
@@ -36,6 +39,8 @@ class BouncewayGameManager : public Behaviour {
   Ref<Pool> roundRingPool;
   Ref<BouncewayGameController> gameController;
   Ref<GameObject> mapObject;
+  // Ready for a song streamed as a video; the mode's songs play from files.
+  Ref<Bounceway::StreamedVideoSongPlayer> videoPlayer;
 
   void Awake() override { ins = Ref<BouncewayGameManager>(this); }
 

@@ -6,7 +6,9 @@
 #include "engine/objects/GameObject.h"
 #include "modes/bounceway/BouncewayGameController.h"
 #include "modes/bounceway/BouncewayMusicController.h"
+#include "modes/bounceway/BouncewaySongUI.h"
 #include "modes/lanehop/SongBounceway.h"
+#include "ui/selection_screens/FreePlayScene.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -26,6 +28,10 @@ void BouncewayMode::Install() {
   SetPlayControllerMaker(GameMode::BouncewayFreePlay, &BouncewayGameController::AddTo);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_BOUNCEWAY);
   SongBounceway::RegisterResourceLoader();
+  FreePlayScene::AddModeRow({GameMode::BouncewayFreePlay,
+                             BouncewaySongUI::kRowName,
+                             [](GameObject& row) -> SongUI* { return row.AddComponent<BouncewaySongUI>(); },
+                             {}});
 }
 
 }  // namespace game

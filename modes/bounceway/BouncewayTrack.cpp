@@ -10,6 +10,7 @@
 #include "engine/objects/LayerMask.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
@@ -19,7 +20,9 @@
 #include "modes/bounceway/BouncewayGameUI.h"
 #include "modes/bounceway/BouncewayMusicController.h"
 #include "modes/bounceway/BouncewayPieces.h"
+#include "modes/bounceway/BouncewaySceneController.h"
 #include "modes/bounceway/Player.h"
+#include "modes/bounceway/StreamedVideoSongPlayer.h"
 #include "ui/toolkit/MotionEffects.h"
 #include "ui/toolkit/ObjectPool.h"
 
@@ -82,6 +85,26 @@ GameObject* TrackStripTemplate(Transform* parent) {
   fail->gameObject()->SetActive(false);
   strip->failEffect = Ref<GameObject>(fail->gameObject());
   return go;
+}
+
+// The ring a landing sends out: it grows and fades, then goes back to its pool.
+GameObject* TrackRingTemplate(Transform* parent) {
+  SpriteRenderer* look = TrackSprite("Ring", parent, BouncewayTrack::kRingPicture, Color::white(), Vector3(1, 1, 1), 2);
+  look->gameObject()->AddComponent<RoundRingEffect>();
+  look->gameObject()->SetActive(false);
+  return look->gameObject();
+}
+
+// The burst on a platform the ball lands on: short, not repeating.
+ParticleSystem* TrackHitEffect(Transform* parent) {
+  GameObject* go = GameObject::Create("HitEffect", parent);
+  auto* burst = go->AddComponent<ParticleSystem>();
+  burst->main.loop = false;
+  burst->main.playOnAwake = false;
+  burst->main.duration = 0.3f;
+  burst->main.startLifetime = 0.4f;
+  burst->emission.rateOverTime = 60;
+  return burst;
 }
 
 Pool* TrackPool(const std::string& name, Transform* parent, GameObject* item, int start) {
@@ -216,6 +239,7 @@ void BouncewayTrack::Build(BouncewayGameController& controller, GameObject& root
   TrackSprite("BallLook", jumping->transform(), kBallPicture, Color(1, 0.85f, 0.3f, 1), Vector3(1, 1, 1), 10);
   ball->jumpingPart = jumping->transform();
   ball->mainCamera = Ref<Camera>(camera);
+  ball->hitEffect = Ref<ParticleSystem>(TrackHitEffect(t));
   ball->gameController = Ref<BouncewayGameController>(&controller);
   follow->ball = Ref<Player>(ball);
 
@@ -237,6 +261,10 @@ void BouncewayTrack::Build(BouncewayGameController& controller, GameObject& root
   manager->levelGenerator = Ref<LevelGenerator>(generator);
   manager->gameTheme = Ref<GameTheme>(theme);
   manager->gameController = Ref<BouncewayGameController>(&controller);
+  manager->roundRingPool = Ref<Pool>(TrackPool("RingPool", t, TrackRingTemplate(templates->transform()), 4));
+  manager->videoPlayer = Ref<Bounceway::StreamedVideoSongPlayer>(
+      GameObject::Create("StreamedVideo", t)->AddComponent<Bounceway::StreamedVideoSongPlayer>());
+  track->AddComponent<BouncewaySceneController>();
 
   controller.player = Ref<Player>(ball);
   controller.gameManager = Ref<BouncewayGameManager>(manager);

@@ -54,6 +54,7 @@ class BouncewayTrack {
   static constexpr const char* kStripPicture = "bounceway/strip";
   static constexpr const char* kBallPicture = "bounceway/ball";
   static constexpr const char* kTrackPicture = "bounceway/track";
+  static constexpr const char* kRingPicture = "bounceway/ring";
 
   static int Layer();
   // The heads-up display on a canvas of its own, over the track.

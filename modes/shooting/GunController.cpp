@@ -61,6 +61,18 @@ void GunController::AimBy(float dx) {
   SetBodyRotation(pitch_, std::clamp(gunRestRotation.y + turn, kMinYaw, kMaxYaw), 0);
 }
 
+void GunController::AimAt(float worldX) {
+  Transform* sight = gunSightTrans.get();
+  const float range = sightMaxX - sightMinX;
+  if (!sight || !(range > 0)) return;
+  const Transform* parent = sight->parent();
+  const float target = parent ? parent->InverseTransformPoint(Vector3(worldX, 0, 0)).x : worldX;
+  const float width = static_cast<float>(std::max(1, Screen::width()));
+  touchStartX = 0;
+  sightStartX = sight->localPosition.x;
+  AimBy((target - sightStartX) * width / (range * 2));
+}
+
 void GunController::StopShotEffLoop() {
   // Held fire stops the loop every frame: the running shot is killed by
   // hand, not looked up among every running tween.

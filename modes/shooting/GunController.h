@@ -51,6 +51,9 @@ class GunController : public Behaviour {
   void SetGunPosXConfig(float min, float max);
   // Places the sight `dx` screen pixels of drag away from where the drag began.
   void AimBy(float dx);
+  // A drag from where the sight stands that brings it over world x (as far
+  // as its limits let it): the auto play's finger.
+  void AimAt(float worldX);
   void PlayShotEff() { PlayShotEffect(false); }
   void PlayShotEffLoop() { PlayShotEffect(true); }
   // Ends a shot: its pulse and kick stop; the sight's move to the line goes on.

@@ -104,7 +104,11 @@ void ShottingGameController::ShowGun(bool shown) {
 }
 
 void ShottingGameController::HandleTouch() {
-  // Bot play is not consulted: the notes of an auto play touch themselves.
+  // Bot play is not consulted; in auto play the gun fires by itself.
+  if (TRIGGERED_AUTO_PLAY && GunInPlay()) {
+    AutoFire();
+    return;
+  }
   if (Input::touchSupported()) {
     if (Input::touchCount() == 0) return;
     switch (Input::GetTouch(0).phase) {
@@ -243,6 +247,48 @@ Routine ShottingGameController::GoToHomeRoutine() {
 
 // ---------------------------------------------------------------- fire
 
+GunController* ShottingGameController::GunInPlay() const {
+  GunController* gun = GunController::ins.get();
+  if (!gun || gun != currentGun.get() || !gun->gunSightTrans) return nullptr;
+  return gun->gameObject()->activeInHierarchy() ? gun : nullptr;
+}
+
+bool ShottingGameController::IsAutoPlayTriggered() const {
+  return GameController::IsAutoPlayTriggered() && !GunInPlay();
+}
+
+void ShottingGameController::RecordSight(float x) {
+  if (gunRecord.shots + gunRecord.loopShots == 0) gunRecord.minSightX = gunRecord.maxSightX = x;
+  gunRecord.minSightX = std::min(gunRecord.minSightX, x);
+  gunRecord.maxSightX = std::max(gunRecord.maxSightX, x);
+}
+
+void ShottingGameController::AutoFire() {
+  GunController* gun = GunInPlay();
+  if (!gun) return;
+  // A long note held keeps the sight; otherwise the untouched note nearest the line.
+  BoxBase* target = nullptr;
+  bool holding = false;
+  auto consider = [&](BoxBase* b) {
+    if (!b || b->isOpponent || !b->isShowNote || holding) return;
+    if (b->IsLongNote() && b->isTouched && !b->IsTouchEnd()) {
+      target = b;
+      holding = true;
+    } else if (!b->isTouched && !b->isTriggerMissed && (!target || b->boxPosition.y < target->boxPosition.y)) {
+      target = b;
+    }
+  };
+  ForEachLiveBox(consider);
+  if (target) gun->AimAt(target->boxPosition.x);
+  const bool fire = target && (holding || target->boxPosition.y <= tTapAreaPosition.y);
+  if (fire) {
+    FireAtNotes();
+  } else if (autoFiring_) {
+    ReleaseHeldNotes();
+  }
+  autoFiring_ = fire;
+}
+
 void ShottingGameController::FireAtNotes() {
   GunController* gun = GunController::ins.get();
   Transform* sightTransform = gun ? gun->gunSightTrans.get() : nullptr;
@@ -274,6 +320,8 @@ void ShottingGameController::FireAtNotes() {
     if (in && !b->isTouched) {
       TouchBox(b, 0, none, screen);
       gun->PlayShotEff();
+      RecordSight(sight.x);
+      ++gunRecord.shots;
       if (listShot) handled_.push_back(b);
     } else if (!in && b->isTouched) {
       ReleaseBox(b, 0);
@@ -290,6 +338,8 @@ void ShottingGameController::FireAtNotes() {
     } else {
       TouchBox(b, 0, none, screen);
       gun->PlayShotEffLoop();
+      RecordSight(sight.x);
+      ++gunRecord.loopShots;
       loopStarted = true;
     }
     handled_.push_back(b);
@@ -310,7 +360,11 @@ void ShottingGameController::FireAtNotes() {
       longEngaged = true;
     } else if (in) {
       TouchBox(b, 0, none, screen);
-      if (!loopStarted) gun->PlayShotEffLoop();
+      if (!loopStarted) {
+        gun->PlayShotEffLoop();
+        RecordSight(sight.x);
+        ++gunRecord.loopShots;
+      }
       loopStarted = longEngaged = true;
     } else if (b->isTouched && !b->IsTouchEnd()) {
       ReleaseBox(b, 0);

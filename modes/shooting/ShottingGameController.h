@@ -55,6 +55,20 @@ class ShottingGameController : public GameController {
   // One frame of fire, and the finger lifted.
   void FireAtNotes();
   void ReleaseHeldNotes();
+  // In auto play the gun is the player: each frame its sight is dragged
+  // over the note nearest the line (or the long note it holds), and it
+  // fires once that note reaches the line; the finger lifts in between.
+  // Without a gun in sight the notes play themselves, as in the core play.
+  void AutoFire();
+  bool IsAutoPlayTriggered() const override;
+
+  // What the gun did this play: its shots at notes and the sight's reach while firing.
+  struct GunRecord {
+    int shots = 0;      // single shots
+    int loopShots = 0;  // looping shots started on long notes
+    float minSightX = 0, maxSightX = 0;
+  };
+  GunRecord gunRecord;
   // Makes the gun of the chosen id under the container (the default gun for
   // an id the list lacks); none when there is no such gun.
   GunController* CreateGun(const GunsConfig& guns, const std::string& chosenId);
@@ -64,7 +78,12 @@ class ShottingGameController : public GameController {
   void ShowGun(bool shown);
 
  private:
+  // The current gun, in sight, is this play's.
+  GunController* GunInPlay() const;
+  void RecordSight(float x);
+
   std::vector<BoxBase*> handled_;
+  bool autoFiring_ = false;
 };
 
 }  // namespace game

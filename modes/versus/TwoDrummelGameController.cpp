@@ -330,41 +330,14 @@ bool TwoDrummelGameController::IsBoxNearTouch(Vector3 p, BoxBase* b, bool longPo
   return inside && ((longPool && continuing) || !b->isTouched);
 }
 
-void TwoDrummelGameController::FindBoxesAtTouch(Vector3 point, bool held, bool continuing,
-                                                std::vector<BoxBase*>& found) {
-  found.clear();
-  const bool up = point.y >= 0;
-  // Only the touch's half counts, and there only the line's height.
-  const Vector3 p(point.x, LineY(up), 0);
-  auto scan = [&](SceneObjectPool& pool, bool longPool, bool lenient) {
-    for (size_t i = 0; i < pool.usedItems.size(); ++i) {
-      BoxBase* b = LiveBox(pool, i);
-      if (!b || b->ignoreTouch || b->isNoteDownToUp != up) continue;
-      if (lenient) {
-        if (!b->isMustTouchExactly && IsBoxNearTouch(p, b, longPool, false)) found.push_back(b);
-      } else if (IsBoxUnderTouch(p, b, longPool, continuing)) {
-        found.push_back(b);
-      }
-    }
-  };
-  auto pass = [&](bool lenient) {
-    if (!held) scan(boxSquarePool, false, lenient);
-    for (auto& [key, pool] : specialBoxPoolHash) {
-      const bool longPool = key.find("long") != std::string::npos;
-      if (held && !longPool) continue;
-      scan(*pool, longPool, lenient);
-    }
-    scan(boxSquareLongPool, true, lenient);
-  };
-  pass(false);
-  if (!continuing && found.empty()) pass(true);
-  // Nearest its line first; equal candidates by their note id, so the order is total.
-  std::sort(found.begin(), found.end(), [up](BoxBase* a, BoxBase* b) {
-    if (a->priorityCheckTouch != b->priorityCheckTouch) return a->priorityCheckTouch < b->priorityCheckTouch;
-    const float ya = a->transform()->localPosition.y, yb = b->transform()->localPosition.y;
-    if (ya != yb) return up ? ya > yb : ya < yb;
-    return a->boxID < b->boxID;
-  });
+GameController::TouchField TwoDrummelGameController::FieldOfTouch(Vector3 point) {
+  // Only the touch's half counts.
+  return {false, point.y >= 0};
+}
+
+Vector3 TwoDrummelGameController::ProjectOnPerfectLine(Vector3 point) {
+  // There only the line's height counts.
+  return {point.x, LineY(point.y >= 0), 0};
 }
 
 void TwoDrummelGameController::TouchBox(BoxBase* box, int touchIndex, Vector3 projected, Vector2 touch) {

@@ -78,7 +78,8 @@ class TwoDrummelGameController : public GameController {
   bool GetTouchEffectDirection(BoxBase* box) override;
   void HandleTouch() override;
   int GetLanePress(float x, int side = 0) override;
-  void FindBoxesAtTouch(Vector3 point, bool held, bool continuing, std::vector<BoxBase*>& found) override;
+  TouchField FieldOfTouch(Vector3 point) override;
+  Vector3 ProjectOnPerfectLine(Vector3 point) override;
   bool IsBoxUnderTouch(Vector3 p, BoxBase* box, bool longPool, bool continuing) override;
   bool IsBoxNearTouch(Vector3 p, BoxBase* box, bool longPool, bool continuing) override;
   bool IsPressLine(float /*x*/, float /*y*/) override { return true; }

@@ -11,7 +11,6 @@
 #include "progression/achievements/ChallengeAchievementItemController.h"
 #include "progression/challenges/ChallengeController.h"
 #include "progression/challenges/ChallengeItemController.h"
-#include "progression/challenges/ChallengeTaskList.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/ChildStack.h"
@@ -24,7 +23,6 @@ namespace {
 
 constexpr float kListWidth = 680;
 constexpr float kRowHeight = 200;
-constexpr float kTaskHeight = 150;
 const Color kBackdrop(0.09f, 0.05f, 0.18f, 1);
 const Color kBar(0.12f, 0.07f, 0.24f, 1);
 
@@ -173,10 +171,6 @@ void BuildTaskTile(GameObject& root, const TaskTileLook& l) {
   item->byPassIcon = byAds->gameObject();
 }
 
-void BuildTaskItem(GameObject& root) {
-  BuildTaskTile(root, {kListWidth, kTaskHeight, 24, 110, 20, 150, 260, 70, 24, 28});
-}
-
 // ---- the road map ----
 
 constexpr float kMapItemWidth = 214;
@@ -315,7 +309,6 @@ ChallengeAchievementDetail* BuildTaskPanel(Transform* area) {
 
 void AchievementScreens::RegisterTemplates() {
   Templates::RegisterUI(kAchievementRowTemplate, BuildAchievementRow);
-  Templates::RegisterUI(kTaskItemTemplate, BuildTaskItem);
   Templates::RegisterUI(kGoalTileTemplate, BuildGoalTile);
   Templates::RegisterUI(kMapItemTemplate, BuildMapItem);
   Templates::RegisterUI(kForkRowTemplate, BuildForkRow);
@@ -356,24 +349,6 @@ void AddChallengeFrame(GameObject* panel, std::function<void()> onBack) {
             });
 }
 }  // namespace
-
-ChallengeTaskList* AchievementScreens::BuildChallengeScreen(Transform* area, const std::string& challengePath,
-                                                            std::function<void()> onBack) {
-  if (!Templates::Has(kTaskItemTemplate)) RegisterTemplates();
-  GameObject* panel = AddPanel(area, "Challenge");
-  panel->SetActive(false);
-  auto* list = panel->AddComponent<ChallengeTaskList>();
-  list->challengePath = challengePath;
-  list->itemTemplate = Templates::Get(kTaskItemTemplate);
-  list->container = AddScrollColumn(panel, 140, 150);
-  AddChallengeFrame(panel, std::move(onBack));
-  list->detail = BuildTaskPanel(panel->transform());
-  return list;
-}
-
-}  // namespace game
-
-namespace game {
 
 ChallengeController* AchievementScreens::BuildChallengeMapScreen(Transform* area, const std::string& roadMapPath,
                                                                  std::function<void()> onBack) {

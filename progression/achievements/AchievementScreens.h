@@ -11,12 +11,10 @@ namespace game {
 
 class AchievementCenterController;
 class ChallengeController;
-class ChallengeTaskList;
 
 class AchievementScreens {
  public:
   static constexpr const char* kAchievementRowTemplate = "AchievementRow";
-  static constexpr const char* kTaskItemTemplate = "ChallengeTaskItem";
   static constexpr const char* kGoalTileTemplate = "ChallengeGoalTile";
   static constexpr const char* kMapItemTemplate = "ChallengeMapItem";
   static constexpr const char* kForkRowTemplate = "ChallengeForkRow";
@@ -24,10 +22,6 @@ class AchievementScreens {
   static void RegisterTemplates();
   // The screen "Achievements"; its BACK hides it.
   static AchievementCenterController* BuildAchievementScreen(engine::Transform* area);
-  // The sub-screen "Challenge": the tasks of the challenge at `challengePath`
-  // and the task panel; `onBack` runs on its BACK.
-  static ChallengeTaskList* BuildChallengeScreen(engine::Transform* area, const std::string& challengePath,
-                                                 std::function<void()> onBack);
   // The sub-screen "Challenge" as the road map read from `roadMapPath`, with the task panel.
   static ChallengeController* BuildChallengeMapScreen(engine::Transform* area, const std::string& roadMapPath,
                                                       std::function<void()> onBack);

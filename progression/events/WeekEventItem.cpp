@@ -3,6 +3,7 @@
 #include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/log/Debug.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Object.h"
 #include "engine/text/Str.h"
 #include "engine/ui/Button.h"

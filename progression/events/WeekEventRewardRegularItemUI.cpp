@@ -1,6 +1,7 @@
 #include "progression/events/WeekEventRewardRegularItemUI.h"
 
 #include "core/play/level/LevelController.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/objects/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -6,10 +6,20 @@
 #include <fstream>
 
 #include "app/HeadlessPlay.h"
+#include "core/play/bounceway/GameTheme.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "engine/testing/EngineTest.h"
 #include "modes/bounceway/BouncewayGameController.h"
+#include "modes/bounceway/BouncewayGameManager.h"
+#include "modes/bounceway/BouncewayPieces.h"
+#include "modes/bounceway/BouncewaySceneController.h"
 #include "modes/bounceway/Player.h"
+#include "modes/bounceway/StreamedVideoSongPlayer.h"
+#include "tests/app/PlayerTap.h"
+#include "ui/toolkit/MotionEffects.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace app {
 namespace {
@@ -60,6 +70,15 @@ TEST_F(BouncewayPlayTest, AnUnsteeredBallMissesIntoAGameOver) {
   HeadlessPlay play(options);
   std::string error;
   ASSERT_TRUE(play.Start(error)) << error;
+  // The game over lets the ball go: physics carries it on and down.
+  bool released = false;
+  for (int i = 0; i < HeadlessPlay::kDefaultFrameLimit && !play.isResultShown() && !released; ++i) {
+    play.Step();
+    game::BouncewayGameController* gc = Hop();
+    game::Player* ball = gc ? gc->player.get() : nullptr;
+    released = ball && !ball->isMoving && !ball->ballBody.isKinematic && ball->ballBody.velocity.sqrMagnitude() > 0;
+  }
+  EXPECT_TRUE(released);
   ASSERT_TRUE(play.RunToResult());
   const PlayReport r = play.Report();
   EXPECT_EQ(r.result, "LOSE") << r.miss << " misses";
@@ -89,6 +108,118 @@ TEST_F(BouncewayPlayTest, DragLinesSteerTheBallByHand) {
   }
   EXPECT_FLOAT_EQ(right, game::Player::kLateralLimit) << "clamped at the right";
   EXPECT_FLOAT_EQ(left, -game::Player::kLateralLimit);
+}
+
+// Each landing bursts on its platform and sends out a ring in the theme's
+// colour; the scene runs under its own controller and keeps a streamed-video
+// player that starts a scripted video part way in.
+TEST_F(BouncewayPlayTest, LandingsBurstAndRingInTheThemeColourOnTheShippedScene) {
+  RunOptions options;
+  options.mode = game::GameMode::BouncewayFreePlay;
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  bool ringSeen = false;
+  for (int i = 0; i < 60 * 30 && !ringSeen; ++i) {
+    play.Step();
+    game::BouncewayGameController* gc = Hop();
+    game::BouncewayGameManager* manager = gc ? gc->gameManager.get() : nullptr;
+    if (!manager || !manager->roundRingPool) continue;
+    for (auto* ring : manager->roundRingPool->GetComponentsInChildren<game::RoundRingEffect>(false)) {
+      const engine::Color c = ring->GetComponent<engine::SpriteRenderer>()->color;
+      const engine::Color theme = manager->gameTheme->currentGameColor;
+      EXPECT_FLOAT_EQ(c.r, theme.r);
+      EXPECT_FLOAT_EQ(c.g, theme.g);
+      EXPECT_FLOAT_EQ(c.b, theme.b);
+      ringSeen = true;
+    }
+  }
+  ASSERT_TRUE(ringSeen);
+  game::BouncewayGameController* gc = Hop();
+  game::Player* ball = gc->player.get();
+  ASSERT_TRUE(ball->hitEffect);
+  int bursts = 0;
+  for (const auto& call : ball->hitEffect->calls()) bursts += call.method == "Play" ? 1 : 0;
+  EXPECT_GE(bursts, 1);
+  EXPECT_LE(bursts, gc->passedPlayerNoteCount);
+
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, game::SceneController::SCENE_GAME_BOUNCEWAY);
+  EXPECT_NE(engine::Object::FindObjectOfType<game::BouncewaySceneController>(), nullptr);
+  game::Bounceway::StreamedVideoSongPlayer* video = gc->gameManager->videoPlayer.get();
+  ASSERT_NE(video, nullptr);
+  platform::StreamedVideoPlayer::Script("hop-video", {60, 0.2, ""});
+  auto* asking = video->gameObject()->AddComponent<game::Bounceway::StreamedVideoMusicController>();
+  video->loadCount = 3;
+  video->LoadVideo(asking, "hop-video");
+  EXPECT_EQ(video->loadCount, 0);
+  EXPECT_EQ(video->requester.get(), asking);
+  for (int i = 0; i < 60 && !video->isReadyToStart(); ++i) play.Step();
+  ASSERT_TRUE(video->isReadyToStart());
+  video->Play(12);
+  play.Step(0.5);
+  EXPECT_TRUE(video->isPlaying());
+  EXPECT_GE(video->time(), 12);
+  EXPECT_LT(video->time(), 13);
+}
+
+// The pause button parks the ball on the platform it last reached, with the
+// music back at that platform's time; the resumed play runs it on again.
+TEST_F(BouncewayPlayTest, PauseParksTheBallOnItsLastPlatformAndResumeRunsItOn) {
+  RunOptions options;
+  options.mode = game::GameMode::BouncewayFreePlay;
+  options.inputFile = Script("still.txt", "# nobody drags the ball\n");
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  game::BouncewayGameController* gc = nullptr;
+  for (int i = 0; i < 60 * 60; ++i) {
+    play.Step();
+    gc = Hop();
+    if (gc && gc->isPlaying() && gc->passedPlayerNoteCount >= 3) break;
+  }
+  ASSERT_TRUE(gc && gc->passedPlayerNoteCount >= 3);
+  game::Player* ball = gc->player.get();
+  ASSERT_TRUE(ball->isMoving);
+  ASSERT_TRUE(PlayerTap("btnPause"));
+  engine::Transform* last = ball->previousPlatform.get();
+  ASSERT_NE(last, nullptr);
+  EXPECT_FALSE(ball->isMoving);
+  EXPECT_TRUE(ball->ballBody.isKinematic);
+  EXPECT_FLOAT_EQ(ball->transform()->position().z, last->position().z);
+  EXPECT_FLOAT_EQ(ball->lateralOffset, last->position().x);
+  EXPECT_NEAR(gc->songClock.Now(), last->GetComponent<game::Platform>()->timePlay, 0.02);
+  ASSERT_TRUE(PlayerTap("PauseScreen/btnResume"));
+  bool runs = false;
+  for (int i = 0; i < 60 * 10 && !runs; ++i) {
+    play.Step();
+    runs = ball->isMoving;
+  }
+  EXPECT_TRUE(runs);
+}
+
+// A chosen note skin dresses the platforms: its arrows in the tint stored for it.
+TEST_F(BouncewayPlayTest, AChosenNoteSkinTintsThePlatformArrows) {
+  engine::Settings::SetString("NOTE-InUseCharacter", "ember-note");
+  engine::Settings::SetFloat("NOTE-Color-R-ember-note", 0.25f);
+  engine::Settings::SetFloat("NOTE-Color-G-ember-note", 0.5f);
+  engine::Settings::SetFloat("NOTE-Color-B-ember-note", 0.75f);
+  RunOptions options;
+  options.mode = game::GameMode::BouncewayFreePlay;
+  HeadlessPlay play(options);
+  std::string error;
+  ASSERT_TRUE(play.Start(error)) << error;
+  int dressed = 0;
+  for (int i = 0; i < 60 * 20 && dressed == 0; ++i) {
+    play.Step();
+    game::BouncewayGameController* gc = Hop();
+    if (!gc || !gc->isPlaying()) continue;
+    for (auto* platform : engine::Object::FindObjectsOfType<game::Platform>())
+      if (platform->noteData && platform->icon && platform->icon->sprite) {
+        EXPECT_EQ(platform->icon->color, engine::Color(0.25f, 0.5f, 0.75f, 1));
+        ++dressed;
+      }
+  }
+  EXPECT_GT(dressed, 0);
 }
 
 }  // namespace

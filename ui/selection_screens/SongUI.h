@@ -141,6 +141,8 @@ class SongUI : public RecycledCellView {
  protected:
   // Starts the level with the row's song and reports it under the prefix.
   void StartPlay(const std::string& eventPrefix);
+  // The analytics event of a watched unlock advertisement, before the song id.
+  virtual std::string WatchAdsEventPrefix() const { return "FreePlay:WatchAds:"; }
 
  private:
   void CountUnlockAd(bool autoPlay);

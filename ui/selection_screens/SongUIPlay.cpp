@@ -218,7 +218,7 @@ void SongUI::CountUnlockAd(bool autoPlay) {
     Toast("text_3003", "Unlocked successfully");
   }
   TryPlaySong();
-  DesignEvent("FreePlay:WatchAds:" + songID);
+  DesignEvent(WatchAdsEventPrefix() + songID);
 }
 
 // ---- unlock by coins ----

@@ -317,6 +317,14 @@ class GameController : public SceneController,
   virtual bool IsBoxUnderTouch(Vector3 p, BoxBase* box, bool longPool, bool releaseQuery);
   virtual bool IsBoxNearTouch(Vector3 p, BoxBase* box, bool longPool, bool releaseQuery);
   virtual Vector3 ProjectOnPerfectLine(Vector3 p) { return {p.x, tTapAreaPosition.y, p.z}; }
+  // The field a touch at `point` plays: only its notes answer it, and they
+  // come up towards their line when `rising` (a two-player play splits the
+  // screen in two such fields).
+  struct TouchField {
+    bool any = true;  // every note, whichever way it moves
+    bool downToUp = false;
+  };
+  virtual TouchField FieldOfTouch(Vector3 /*point*/) { return {}; }
   virtual void TouchBox(BoxBase* box, int touchIndex, Vector3 projected, Vector2 touch);
   virtual void HoldLongBox(BoxBase* box, int touchIndex, Vector3 projected);
   virtual void ReleaseBox(BoxBase* box, int touchIndex);

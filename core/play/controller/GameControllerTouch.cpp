@@ -55,11 +55,12 @@ bool GameController::IsBoxNearTouch(Vector3 p, BoxBase* b, bool longPool, bool r
 
 void GameController::FindBoxesAtTouch(Vector3 point, bool longOnly, bool releaseQuery, std::vector<BoxBase*>& found) {
   const Vector3 p = ProjectOnPerfectLine(point);
+  const TouchField field = FieldOfTouch(point);
   found.clear();
   auto scan = [&](SceneObjectPool& pool, bool longPool, bool loose) {
     for (size_t i = 0; i < pool.usedItems.size(); ++i) {
       BoxBase* b = LiveBox(pool, i);
-      if (!b || b->ignoreTouch) continue;
+      if (!b || b->ignoreTouch || (!field.any && b->isNoteDownToUp != field.downToUp)) continue;
       if (loose) {
         if (!b->isMustTouchExactly && IsBoxNearTouch(p, b, longPool, releaseQuery)) found.push_back(b);
       } else if (IsBoxUnderTouch(p, b, longPool, releaseQuery)) {
@@ -78,12 +79,15 @@ void GameController::FindBoxesAtTouch(Vector3 point, bool longOnly, bool release
   };
   pass(false);
   if (found.empty() && !releaseQuery) pass(true);
-  auto before = [](BoxBase* a, BoxBase* b) {
+  // Nearest its line first; equal candidates by their note id, so the order is total.
+  const bool rising = !field.any && field.downToUp;
+  auto before = [rising](BoxBase* a, BoxBase* b) {
     if (a->priorityCheckTouch != b->priorityCheckTouch) return a->priorityCheckTouch < b->priorityCheckTouch;
-    return a->transform()->localPosition.y < b->transform()->localPosition.y;
+    const float ya = a->transform()->localPosition.y, yb = b->transform()->localPosition.y;
+    if (ya != yb) return rising ? ya > yb : ya < yb;
+    return a->boxID < b->boxID;
   };
-  // A touch reaches a few boxes: a stable insertion sort, which needs no
-  // buffer where a library stable sort takes one.
+  // A touch reaches a few boxes: an insertion sort, which needs no buffer.
   for (size_t i = 1; i < found.size(); ++i)
     for (size_t j = i; j > 0 && before(found[j], found[j - 1]); --j) std::swap(found[j], found[j - 1]);
 }

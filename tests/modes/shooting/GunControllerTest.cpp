@@ -65,6 +65,26 @@ TEST_F(GunControllerTest, AimByMovesTheSightAndTurnsTheBodyWithinTheLimits) {
   }
 }
 
+TEST_F(GunControllerTest, AimAtDragsTheSightOverAWorldXUnderAMovedGun) {
+  // The gun's root off the origin: the sight's local x is the world x less the root's.
+  sight->parent()->set_position(Vector3(1, 0, 0));
+  gun->SetGunPosXConfig(-3, 3);
+  struct Case {
+    float worldX, x, yaw;
+  };
+  const Case cases[] = {
+      {2.5f, 1.5f, 1.5f},  // yaw -20 + 1.5 * 86 / 6
+      {1, 0, -20},
+      {-9, -3, -63},  // held at the left limit
+      {5, 3, 23},     // and at the right one
+  };
+  for (const Case& c : cases) {
+    gun->AimAt(c.worldX);
+    EXPECT_NEAR(sight->localPosition.x, c.x, 1e-4) << c.worldX;
+    EXPECT_NEAR(gun->yaw(), c.yaw, 1e-4) << c.worldX;
+  }
+}
+
 TEST_F(GunControllerTest, ATouchAimsFromWhereItBeganAndItsFirstFrameDoesNotMove) {
   Input::set_touchSupported(true);
   gun->SetGunPosXConfig(-3, 3);
