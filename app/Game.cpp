@@ -32,6 +32,7 @@
 #include "ui/home/HomeServices.h"
 #include "ui/home/ModeSelectController.h"
 #include "ui/leaderboards/LeaderboardScenes.h"
+#include "ui/profile/PlayerInfoController.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/notices/ForceUpdateNotice.h"
 #include "ui/notices/NewVersionNotice.h"
@@ -125,6 +126,8 @@ void RegisterGame() {
   // The ranking scene, and the song and mode boards behind the level's and
   // the result screen's leaderboard services.
   game::LeaderboardScenes::Install();
+  // The player's profile: play counts, the hub's cloud sync, coins, avatars.
+  game::PlayerInfoController::Install();
   // Every advertising hook answered by the ad manager and its policy.
   game::AdsInstall::Install();
   // The result screen's new-version offer and the hub's update check.

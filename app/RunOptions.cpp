@@ -1,13 +1,16 @@
 #include "app/RunOptions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
 #include <cstdlib>
+#include <optional>
 
 #include "app/WindowScene.h"
 #include "engine/files/File.h"
 #include "engine/text/Uri.h"
+#include "online/clients/BackendSettings.h"
 #include "ui/localisation/LanguageChoice.h"
 
 namespace app {
@@ -45,7 +48,7 @@ std::string UsageText() {
   std::string text =
       "usage: rhythmbattle [--song ID] [--difficulty easy|normal|hard|hell] [--autoplay | --input FILE]\n"
       "                    [--result-json FILE] [--data-dir DIR] [--assets DIR] [--content-host URL]\n"
-      "                    [--backend URL|FILE]\n"
+      "                    [--backend URL|FILE [--backup | --restore ID]]\n"
       "                    [--music FILE|URL] [--verbose] [--help]\n"
       "                    [--window | --headless] [--fps N] [--screenshot FILE --frames N]\n"
       "                    [--screen NAME [--character ID]... [--song ID]] [--debug-mode]\n"
@@ -72,7 +75,11 @@ std::string UsageText() {
       "  --content-host URL   fetch the song catalogue (and the songs outside the build) from this\n"
       "                       http(s) host, e.g. rb_content_server's; later runs reuse the device copies\n"
       "  --backend URL|FILE   the game's backend (rb_backend's address, or the backend.json it writes):\n"
-      "                       leaderboards and profiles; without it every backend call fails at once\n"
+      "                       leaderboards, profiles and the cloud backup; without it every backend call\n"
+      "                       fails at once\n"
+      "  --backup             from the home screen, back the player's data up (MORE, BACKUP) and print the\n"
+      "                       toast; fails when the backup does\n"
+      "  --restore ID         the same for restoring the backup ID\n"
       "  --music FILE|URL     play the song's notes to this music instead (wav, ogg, mp3, flac): a file\n"
       "                       of the data folder (a name inside it) or an http(s) address; its\n"
       "                       rhythm is analysed first, as the custom-music screen does\n"
@@ -301,6 +308,14 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       if (!value(o.webGame)) return ParseOutcome::Error;
     } else if (a == "--from-home") {
       o.fromHome = true;
+    } else if (a == "--backup") {
+      o.backup = true;
+    } else if (a == "--restore") {
+      if (!value(o.restoreId)) return ParseOutcome::Error;
+      if (o.restoreId.empty() || o.restoreId.find_first_of("\r\n") != std::string::npos) {
+        error = "--restore needs a backup id on one line";
+        return ParseOutcome::Error;
+      }
     } else if (a == "--ui-script") {
       if (!value(o.uiScript)) return ParseOutcome::Error;
     } else if (a == "--shots") {
@@ -330,6 +345,29 @@ ParseOutcome ParseRunOptions(const std::vector<std::string>& args, RunOptions& o
       return ParseOutcome::Error;
     }
     o.screen = o.sceneMode == RunOptions::kMusicLoopMode ? "music-loop" : "web-games";
+  }
+  // The backend serves the operators' configuration too; an explicit source wins.
+  if (!o.backend.empty()) {
+    std::string base = o.backend, why;
+    game::BackendSettings from;
+    if (!engine::UrlPolicy::IsWebUrl(base)) {
+      const std::optional<std::string> text = engine::File::ReadAllText(o.backend);
+      base = text && game::BackendSettings::FromText(*text, from, why) ? from.baseUrl : std::string();
+    }
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    auto asked = [&o](const char* prefix) {
+      return std::any_of(o.platformArgs.begin(), o.platformArgs.end(),
+                         [prefix](const std::string& a) { return a.rfind(prefix, 0) == 0; });
+    };
+    if (!base.empty() && !asked("--remote-config="))
+      o.platformArgs.push_back("--remote-config=" + base + "/remote_config.json");
+    if (!base.empty() && !asked("--cloud-config="))
+      o.platformArgs.push_back("--cloud-config=" + base + "/cloud_config.json");
+  }
+  if ((o.backup || !o.restoreId.empty()) &&
+      (!o.uiScript.empty() || !o.sceneMode.empty() || (o.backup && !o.restoreId.empty()))) {
+    error = "--backup and --restore run a route of their own: one of them, without --ui-script or a scene --mode";
+    return ParseOutcome::Error;
   }
   if (!o.webGame.empty() && o.sceneMode != RunOptions::kWebGameMode) {
     error = "--web-game goes with --mode WebGame";

@@ -62,7 +62,10 @@ struct RunOptions {
 
   bool autoplay() const { return inputFile.empty() && !livePlayer; }
   // A route of a player's steps: from home, or from --screen's screen.
-  bool route() const { return fromHome || !uiScript.empty() || !sceneMode.empty(); }
+  // --backup, --restore ID: the backup screen's upload or restore, from the home screen.
+  bool backup = false;
+  std::string restoreId;
+  bool route() const { return fromHome || !uiScript.empty() || !sceneMode.empty() || backup || !restoreId.empty(); }
 };
 
 enum class ParseOutcome { Run, Help, Error };

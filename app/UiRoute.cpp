@@ -41,6 +41,7 @@
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/localisation/LanguageChoice.h"
+#include "ui/popups/ToastManager.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -337,6 +338,11 @@ void UiRoute::Observe() {
               (popup->messageText ? popup->messageText->text : "");
     if (!shown.empty() && shown != popupShown_ && onLine) onLine("popup: " + shown);
     popupShown_ = shown;
+    // A toast, said once as it comes up.
+    auto* toast = engine::Object::FindObjectOfType<game::Toast>();
+    const std::string said = toast && toast->isActiveAndEnabled() ? toast->infoText : "";
+    if (!said.empty() && said != toastShown_ && onLine) onLine("toast: " + said);
+    toastShown_ = said;
   }
   game::TwoDrummelGameResult* versus = RouteVersusResult();
   if (versus && !versusShown_) {

@@ -111,6 +111,7 @@ class UiRoute {
   bool debugModeBefore_ = false;
   std::string playDifficulty_;
   std::string popupShown_;
+  std::string toastShown_;
 };
 
 }  // namespace app

@@ -246,6 +246,38 @@ UiScript UiScript::DemoRoute() {
   return *Parse(kRoute, "demo route");
 }
 
+namespace {
+// From the first screen to the hub's backup screen.
+constexpr const char* kToBackupScreen =
+    "tap? btnSkipIntro\n"
+    "tap btnEnter\n"
+    "tap? LoginBonusPopup/btnCloseLogin\n"
+    "tap btnMore\n"
+    "tap more/btnBackup\n"
+    "expect Backup/BackupId\n";
+}  // namespace
+
+UiScript UiScript::BackupRoute() {
+  const std::string route = std::string(kToBackupScreen) +
+                            "tap Backup/btnBackup\n"
+                            "expect InfoText \"Successfully\"\n";
+  return *Parse(route, "backup route");
+}
+
+UiScript UiScript::RestoreRoute(const std::string& backupId) {
+  const std::string route = std::string(kToBackupScreen) +
+                            "tap Backup/btnOpenRestore\n"
+                            "tap RestoreForm/IdInput\n"
+                            "type ID\n"
+                            "tap RestoreForm/btnRestore\n"
+                            "expect InfoText \"Restore data successfully!\"\n";
+  UiScript script = *Parse(route, "restore route");
+  // Typed as given, never read as a step.
+  for (UiStep& step : script.steps_)
+    if (step.kind == UiStep::Kind::Type) step.text = backupId;
+  return script;
+}
+
 UiScript UiScript::WebGameRoute() {
   static const char* kRoute =
       "tap? AdAccumulate/btnCloseAdAccumulate  # the day's ad offer before an interstitial\n"

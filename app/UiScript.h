@@ -57,6 +57,10 @@ class UiScript {
   static UiScript DemoRoute();
   // The web game's own run: the page shows, reports a tap, the player closes it, the hub shows.
   static UiScript WebGameRoute();
+  // The hub's backup screen: the upload, its "Successfully" toast; the
+  // restore of an id (typed as it is), its toast.
+  static UiScript BackupRoute();
+  static UiScript RestoreRoute(const std::string& backupId);
 
   const std::vector<UiStep>& steps() const { return steps_; }
 

@@ -178,7 +178,7 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
       if (!dir.empty()) std::filesystem::remove_all(dir, ec);
     }
   } demoData;
-  if (options.uiScript.empty() && options.dataDir.empty()) {
+  if (options.uiScript.empty() && options.dataDir.empty() && !options.backup && options.restoreId.empty()) {
     std::string folder = (std::filesystem::temp_directory_path() / "rhythmbattle-demo-XXXXXX").string();
     if (!mkdtemp(folder.data())) return Fail("cannot make a data folder for the demo route");
     demoData.dir = options.dataDir = folder;
@@ -191,6 +191,10 @@ int FromHome(const app::RunOptions& asked, platform::DesktopWindow* window) {
     if (!script) return Fail(error);
   } else if (options.sceneMode == app::RunOptions::kWebGameMode) {
     script = app::UiScript::WebGameRoute();
+  } else if (options.backup) {
+    script = app::UiScript::BackupRoute();
+  } else if (!options.restoreId.empty()) {
+    script = app::UiScript::RestoreRoute(options.restoreId);
   } else {
     script = app::UiScript::DemoRoute();
   }

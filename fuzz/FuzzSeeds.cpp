@@ -157,7 +157,18 @@ void Records() {
        R"({"board":[{"playerId":"dev1_A_","index":1,"score":30}],"playerPosition":[{"playerId":"x","index":7}]})");
   Seed("backend_replies_fuzz", "profile.json", R"({"board":[{"playerId":"MaxPPOfSong_s_1","type":1,"score":5}]})");
   Seed("backend_replies_fuzz", "banners.json", R"({"list":[{"gameId":"g","adsId":"a","url":"https://x"}]})");
+  Seed(
+      "backup_replies_fuzz", "restore.json",
+      R"({"backupDatas":[{"data":"450","key":"PlayerCoin","typeCode":9},{"data":"0.5","key":"NOTE-Color-G-n","typeCode":13},{"data":"Alpha","key":"PlayerNameKey","typeCode":18}]})");
+  Seed(
+      "backup_replies_fuzz", "upload.json",
+      R"({"deviceId":"d","backupDataId":"0f1e2d3c-4b5a-6978-8695-a4b3c2d1e0f9","backupDatas":[{"data":"1","key":"k","typeCode":9}]})");
   Seed("backend_replies_fuzz", "config.json", R"({"modeToken":"m","gateway":{"secret":"s"},"maxBodyBytes":4096})");
+  Seed("promotion_replies_fuzz", "delivery.json",
+       R"({"banners":[{"id":"b1","adsId":"home-banner","url":"market://details?id=com.x&y=1","screenType":1}],)"
+       R"("bannerOrders":["b1"],"savedDate":"01/02/2027 10:00:00"})");
+  Seed("promotion_replies_fuzz", "feedback.json", R"({"success":false,"id":"","message":"later"})");
+  Seed("promotion_replies_fuzz", "user.json", R"({"email":"pal@moonvault.example","subscribed":true})");
 
   Seed("intro_data_fuzz", "IntroData.json", ReadAsset("Countdown/IntroData.json"));
   CopyAsset("lucky_item_settings_fuzz", "luckyitems/LuckyItemSettings.json");
@@ -299,6 +310,10 @@ void Pictures() {
   Seed("png_fuzz", "dot-1x1.png", engine::PngCodec::Encode(1, 1, Pattern(1, 1, false)));
   Seed("jpeg_fuzz", "pattern-9x7.jpg", engine::JpegCodec::Encode(9, 7, Pattern(9, 7, false), 90));
   Seed("jpeg_fuzz", "pattern-16x16.jpg", engine::JpegCodec::Encode(16, 16, Pattern(16, 16, false), 40));
+  Seed("profile_data_fuzz", "avatar-8x6.png", engine::PngCodec::Encode(8, 6, Pattern(8, 6, true)));
+  Seed("profile_data_fuzz", "avatar-7x7.jpg", engine::JpegCodec::Encode(7, 7, Pattern(7, 7, false), 75));
+  Seed("profile_data_fuzz", "upload-answer.json", R"({"success":true,"avatarId":"custom0a1b"})");
+  Seed("profile_data_fuzz", "points-list.json", R"({"listPlayerPP":[{"songId":"s1","pp":12},{"songId":"s2","pp":3}]})");
   CopyAsset("raw_image_fuzz", "stages/echo-bloom/background.png");
   Seed("raw_image_fuzz", "pattern-5x3.png", engine::PngCodec::Encode(5, 3, Pattern(5, 3, true)));
   Seed("raw_image_fuzz", "pattern-9x7.jpg", engine::JpegCodec::Encode(9, 7, Pattern(9, 7, false), 90));

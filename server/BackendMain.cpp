@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     engine::OrderedJson client{{"backend", address},
                                {"modeToken", config.modeToken},
                                {"songToken", config.songToken},
+                               {"generalToken", config.generalToken},
                                {"gateway",
                                 {{"apiKey", config.gatewayApiKey},
                                  {"credential", config.gatewayCredential},

@@ -4,15 +4,19 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
 #include "core/play/level/LevelModes.h"
 #include "engine/json/Json.h"
+#include "server/AvatarStore.h"
 #include "server/BackendStore.h"
+#include "server/PromotionRoutes.h"
 
 namespace backend {
 
@@ -22,6 +26,47 @@ using engine::OrderedJson;
 
 constexpr int kModeTop = 100;
 constexpr size_t kMaxTextBytes = 200;
+constexpr const char* kBackupPath = "/clientData/backup";
+constexpr size_t kMaxBackupEntries = 20000;
+constexpr size_t kMaxBackupDataBytes = 256;
+
+// A backup id: a lower-case GUID, 8-4-4-4-12 hexadecimal digits.
+bool IsBackupId(const std::string& id) {
+  if (id.size() != 36) return false;
+  for (size_t i = 0; i < id.size(); ++i) {
+    const char c = id[i];
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<OrderedJson> BackendServer::BackupEntries(const OrderedJson& body) {
+  auto list = body.find("backupDatas");
+  if (list == body.end() || !list->is_array() || list->size() > kMaxBackupEntries) return std::nullopt;
+  OrderedJson kept = OrderedJson::array();
+  for (const OrderedJson& item : *list) {
+    if (!item.is_object()) return std::nullopt;
+    auto data = item.find("data"), key = item.find("key"), code = item.find("typeCode");
+    if (data == item.end() || !data->is_string() || data->get_ref<const std::string&>().size() > kMaxBackupDataBytes)
+      return std::nullopt;
+    if (key == item.end() || !key->is_string() || key->get_ref<const std::string&>().empty() ||
+        key->get_ref<const std::string&>().size() > kMaxTextBytes)
+      return std::nullopt;
+    if (code == item.end() || !code->is_number_integer() || code->get<int64_t>() < 0 || code->get<int64_t>() > 18)
+      return std::nullopt;
+    kept.push_back({{"data", *data}, {"key", *key}, {"typeCode", code->get<int64_t>()}});
+  }
+  return kept;
+}
+
+namespace {
+
+int64_t NowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 // A mode by the name the game's requests give it (never by number).
 std::optional<int> ModeOfName(const std::string& name) {
@@ -136,7 +181,8 @@ bool BackendConfig::FromText(const std::string& text, BackendConfig& out, std::s
     return true;
   };
   if (!text_of(root, "modeToken", out.modeToken) || !text_of(root, "songToken", out.songToken) ||
-      !text_of(root, "ppTableKey", out.ppTableKey) || !text_of(root, "playerInfoTableKey", out.playerInfoTableKey))
+      !text_of(root, "generalToken", out.generalToken) || !text_of(root, "ppTableKey", out.ppTableKey) ||
+      !text_of(root, "playerInfoTableKey", out.playerInfoTableKey))
     return false;
   if (auto g = root.find("gateway"); g != root.end()) {
     if (!g->is_object()) {
@@ -154,6 +200,20 @@ bool BackendConfig::FromText(const std::string& text, BackendConfig& out, std::s
     }
     out.maxBodyBytes = m->get<size_t>();
   }
+  if (auto m = root.find("maxBackupBytes"); m != root.end()) {
+    if (!m->is_number_unsigned() || m->get<uint64_t>() < 256 || m->get<uint64_t>() > (1u << 24)) {
+      error = "maxBackupBytes must be 256 to 16777216";
+      return false;
+    }
+    out.maxBackupBytes = m->get<size_t>();
+  }
+  if (auto d = root.find("backupKeepDays"); d != root.end()) {
+    if (!d->is_number_unsigned() || d->get<uint64_t>() < 1 || d->get<uint64_t>() > 3650) {
+      error = "backupKeepDays must be 1 to 3650";
+      return false;
+    }
+    out.backupKeepDays = d->get<int>();
+  }
   if (auto s = root.find("seed"); s != root.end()) {
     if (!s->is_object()) {
       error = "seed is not an object";
@@ -167,6 +227,7 @@ bool BackendConfig::FromText(const std::string& text, BackendConfig& out, std::s
 BackendServer::BackendServer(BackendConfig config, const std::string& dataDir)
     : config_(std::move(config)),
       store_(std::make_unique<BackendStore>(dataDir + "/backend.db")),
+      avatars_(std::make_unique<AvatarStore>(dataDir + "/avatars")),
       http_(std::make_unique<httplib::Server>()) {
   Routes();
 }
@@ -216,7 +277,20 @@ void BackendServer::Stop() {
 
 void BackendServer::Routes() {
   httplib::Server& s = *http_;
-  s.set_payload_max_length(config_.maxBodyBytes);
+  // Backups and avatar uploads may be larger than the other bodies; those keep their own cap.
+  const std::string uploadPath = "/userAsset/avatar/file";
+  s.set_payload_max_length(
+      std::max({config_.maxBodyBytes, config_.maxBackupBytes, AvatarStore::kMaxUploadBytes + 4096}));
+  s.set_pre_routing_handler([this, uploadPath](const httplib::Request& req, httplib::Response& res) {
+    const size_t cap = req.path == kBackupPath   ? config_.maxBackupBytes
+                       : req.path == uploadPath ? AvatarStore::kMaxUploadBytes + 4096
+                                                : config_.maxBodyBytes;
+    if (req.get_header_value<uint64_t>("Content-Length") > cap) {
+      Refuse(res, 413, "the body is too large");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
   s.set_read_timeout(10, 0);
   s.set_write_timeout(10, 0);
 
@@ -380,6 +454,75 @@ void BackendServer::Routes() {
     Reply(res, 200, OrderedJson{{"success", true}, {"board", boardJson(*board, store_->BoardTop(*board, maxRank))}});
   });
 
+  // The cloud backup: a device uploads under its backup id and any device
+  // restores with that id, once.
+  s.Post(kBackupPath, [this, caller, forbidden](const httplib::Request& req, httplib::Response& res) {
+    auto device = caller(req, res, config_.generalToken);
+    if (!device) return;
+    auto body = BodyObject(req, res);
+    if (!body) return;
+    auto bodyDevice = Text(*body, "deviceId", res);
+    if (!bodyDevice) return;
+    if (*bodyDevice != *device) return forbidden(res);
+    auto id = Text(*body, "backupDataId", res);
+    if (!id) return;
+    if (!IsBackupId(*id)) return Refuse(res, 400, "bad backupDataId");
+    std::string package = body->value("gamePackageId", std::string());
+    if (package.size() > kMaxTextBytes) return Refuse(res, 400, "bad gamePackageId");
+    auto entries = BackupEntries(*body);
+    if (!entries) return Refuse(res, 400, "bad backupDatas");
+    switch (store_->StoreBackup(*id, *device, package, entries->dump(), NowSeconds())) {
+      case BackupStored::Stored: return Reply(res, 200, OrderedJson{{"success", true}});
+      case BackupStored::NotOwner: return Refuse(res, 403, "the backup id belongs to another device");
+      case BackupStored::Failed: return Refuse(res, 500, "not stored");
+    }
+  });
+  s.Get("/clientData/restore", [this, caller, forbidden](const httplib::Request& req, httplib::Response& res) {
+    auto device = caller(req, res, config_.generalToken);
+    if (!device) return;
+    if (req.get_param_value("deviceId") != *device) return forbidden(res);
+    const int64_t now = NowSeconds();
+    {
+      std::lock_guard lock(restoreMutex_);
+      auto& [failed, since] = failedRestores_[*device];
+      if (now - since > config_.failedRestoreWindowSeconds) {
+        failed = 0;
+        since = now;
+      }
+      if (failed >= config_.maxFailedRestores) return Refuse(res, 429, "too many failed restores; wait");
+    }
+    const std::string id = req.get_param_value("backupDataId");
+    std::optional<std::string> entries;
+    if (IsBackupId(id)) entries = store_->TakeBackup(id, now, int64_t{config_.backupKeepDays} * 86400);
+    if (!entries) {
+      std::lock_guard lock(restoreMutex_);
+      ++failedRestores_[*device].first;
+      return Reply(res, 200, OrderedJson{{"backupDatas", OrderedJson::array()}});
+    }
+    auto parsed = engine::Json::ParseOrderedDocument(*entries);
+    if (!parsed) return Refuse(res, 500, "the backup does not read");
+    Reply(res, 200, OrderedJson{{"backupDatas", std::move(*parsed)}});
+  });
+  // Avatars: uploaded by their device, served to anyone.
+  s.Post(uploadPath, [this, caller, forbidden](const httplib::Request& req, httplib::Response& res) {
+    auto device = caller(req, res, config_.modeToken);
+    if (!device) return;
+    if (!req.is_multipart_form_data() || !req.has_file("deviceId") || !req.has_file("avatar"))
+      return Refuse(res, 400, "a deviceId and an avatar part are needed");
+    if (req.get_file_value("deviceId").content != *device) return forbidden(res);
+    std::string why;
+    auto jpeg = AvatarStore::CheckedJpeg(req.get_file_value("avatar").content, &why);
+    if (!jpeg) return Refuse(res, 400, why);
+    auto id = AvatarStore::NewId();
+    if (!id || !avatars_->Save(*id, *jpeg)) return Refuse(res, 500, "not stored");
+    Reply(res, 200, OrderedJson{{"success", true}, {"avatarId", *id}});
+  });
+  s.Get(R"(/avatars/([^/]+)\.jpeg)", [this](const httplib::Request& req, httplib::Response& res) {
+    auto bytes = avatars_->Load(req.matches[1]);
+    if (!bytes) return Refuse(res, 404, "no such avatar");
+    res.set_content(*bytes, "image/jpeg");
+  });
+
   // The operators' gateway and its backup copy of the banner list.
   s.Post(R"(/callback/([^/]+)/([^/]+)/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
     if (config_.gatewaySecret.empty()) return Refuse(res, 404, "no gateway");
@@ -411,6 +554,24 @@ void BackendServer::Routes() {
     }
     res.set_content("No have function", "text/plain");
   });
+  // The operators' remote and cloud configuration, as the game's
+  // configuration sources read them (a flat object of keys).
+  for (const char* route : {"remote_config", "cloud_config"}) {
+    const std::string name = route;
+    s.Get("/" + name + ".json", [this, name](const httplib::Request&, httplib::Response& res) {
+      auto values = config_.seed.find(name);
+      Reply(res, 200, values != config_.seed.end() && values->is_object() ? *values : OrderedJson::object());
+    });
+  }
+  // A stand-in of the geolocation service: every caller is in the seed's
+  // "country" (none: the service answers that it does not know).
+  s.Get("/geo", [this](const httplib::Request&, httplib::Response& res) {
+    auto country = config_.seed.find("country");
+    if (country == config_.seed.end() || !country->is_string())
+      return Reply(res, 200, OrderedJson{{"status", "fail"}, {"countryCode", ""}});
+    Reply(res, 200, OrderedJson{{"status", "success"}, {"countryCode", *country}});
+  });
+  PromotionRoutes::Register(s, {config_.modeToken, config_.seed.value("ads_banners", OrderedJson())}, caller);
   s.Get("/ads_master.json", [this](const httplib::Request&, httplib::Response& res) {
     auto ads = config_.seed.find("ads_master");
     Reply(res, 200, ads != config_.seed.end() ? *ads : OrderedJson::object());

@@ -1,10 +1,16 @@
 #pragma once
 // rb_backend's service: identity, the game-mode and song leaderboards, the
-// performance-point and profile boards, and the operators' gateway, over
+// performance-point and profile boards, the cloud backup of players' data,
+// uploaded avatars (served to anyone at "/avatars/ID.jpeg") and the
+// operators' gateway, over
 // HTTP on 127.0.0.1. Every request but the identity registration and the
 // gateway carries its device key ("deviceKey" header); a body or query that
 // names another device is refused with 403 and stores nothing.
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -16,19 +22,30 @@ class Server;
 
 namespace backend {
 
+class AvatarStore;
 class BackendStore;
 
 struct BackendConfig {
   // "cloudToken" of the game-mode and of the song services; empty: not asked.
   std::string modeToken, songToken;
+  // "cloudToken" of the backup service; empty: not asked.
+  std::string generalToken;
   // The gateway's path parts; an empty secret switches the gateway off.
   std::string gatewayApiKey, gatewayCredential, gatewaySecret;
   std::string ppTableKey = "pp10";
   std::string playerInfoTableKey = "PlayerInfo1";
   size_t maxBodyBytes = 16 * 1024;
+  // A backup upload may be larger than other bodies, up to this.
+  size_t maxBackupBytes = 512 * 1024;
+  // How long a backup is kept when nobody restores it.
+  int backupKeepDays = 30;
+  // Failed restores a device may make in a window before it is told to wait.
+  int maxFailedRestores = 10;
+  int failedRestoreWindowSeconds = 600;
   int maxTop = 1000;
   // Operator content: "ads_master" (the banner list), "songs" (song id to
-  // data), "version" (the song data version).
+  // data), "version" (the song data version), "remote_config" and
+  // "cloud_config" (key to value), "country" (the geolocation stand-in's).
   engine::OrderedJson seed = engine::OrderedJson::object();
 
   // Reads a config text ({"modeToken": ..., "gateway": {...}, ...}); unknown
@@ -55,14 +72,22 @@ class BackendServer {
   static std::string Digest(const std::string& key);
   // 4 to 15 of A-Z, a-z, 0-9 and space.
   static bool IsValidName(const std::string& name);
+  // The entries of a backup upload, each {"data", "key", "typeCode"} and
+  // nothing else, as kept; none when one of them is of another shape or
+  // size, or there are too many.
+  static std::optional<engine::OrderedJson> BackupEntries(const engine::OrderedJson& body);
 
  private:
   void Routes();
 
   BackendConfig config_;
   std::unique_ptr<BackendStore> store_;
+  std::unique_ptr<AvatarStore> avatars_;
   std::unique_ptr<httplib::Server> http_;
   std::thread thread_;
+  // Failed restores per device: count and the start of its window.
+  std::mutex restoreMutex_;
+  std::map<std::string, std::pair<int, int64_t>> failedRestores_;
 };
 
 }  // namespace backend

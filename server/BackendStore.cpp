@@ -43,7 +43,10 @@ BackendStore::BackendStore(const std::string& path) {
                     Exec(
                         "CREATE TABLE IF NOT EXISTS boards(board TEXT, owner TEXT, user_key TEXT, package TEXT, "
                         "value REAL, seq INTEGER, PRIMARY KEY(board, owner))") &&
-                    Exec("CREATE INDEX IF NOT EXISTS boards_rank ON boards(board, value DESC, seq)");
+                    Exec("CREATE INDEX IF NOT EXISTS boards_rank ON boards(board, value DESC, seq)") &&
+                    Exec(
+                        "CREATE TABLE IF NOT EXISTS backups(backup_id TEXT PRIMARY KEY, owner TEXT NOT NULL, "
+                        "package TEXT, entries TEXT NOT NULL, stored_at INTEGER NOT NULL)");
   if (!made) {
     sqlite3_close(db_);
     db_ = nullptr;
@@ -164,6 +167,39 @@ std::vector<BoardEntry> BackendStore::BoardAround(const std::string& board, cons
   const int above = sqlite3_column_int(s.get(), 0);
   const int from = above > before ? above - before : 0;
   return BoardRange(board, from, above - from + 1);
+}
+
+BackupStored BackendStore::StoreBackup(const std::string& backupId, const std::string& owner,
+                                       const std::string& package, const std::string& entries, int64_t now) {
+  std::lock_guard lock(mutex_);
+  Statement s = Prepare(db_,
+                        "INSERT INTO backups(backup_id, owner, package, entries, stored_at) VALUES(?, ?, ?, ?, ?) "
+                        "ON CONFLICT(backup_id) DO UPDATE SET package = excluded.package, entries = excluded.entries, "
+                        "stored_at = excluded.stored_at WHERE backups.owner = excluded.owner");
+  if (!s) return BackupStored::Failed;
+  BindText(s.get(), 1, backupId);
+  BindText(s.get(), 2, owner);
+  BindText(s.get(), 3, package);
+  BindText(s.get(), 4, entries);
+  sqlite3_bind_int64(s.get(), 5, now);
+  if (sqlite3_step(s.get()) != SQLITE_DONE) return BackupStored::Failed;
+  return sqlite3_changes(db_) == 1 ? BackupStored::Stored : BackupStored::NotOwner;
+}
+
+std::optional<std::string> BackendStore::TakeBackup(const std::string& backupId, int64_t now, int64_t keepSeconds) {
+  std::lock_guard lock(mutex_);
+  if (Statement old = Prepare(db_, "DELETE FROM backups WHERE stored_at < ?")) {
+    sqlite3_bind_int64(old.get(), 1, now - keepSeconds);
+    sqlite3_step(old.get());
+  }
+  Statement s = Prepare(db_, "DELETE FROM backups WHERE backup_id = ? RETURNING entries");
+  if (!s) return std::nullopt;
+  BindText(s.get(), 1, backupId);
+  if (sqlite3_step(s.get()) != SQLITE_ROW) return std::nullopt;
+  std::string entries = ColumnText(s.get(), 0);
+  while (sqlite3_step(s.get()) == SQLITE_ROW) {
+  }
+  return entries;
 }
 
 }  // namespace backend

@@ -5,6 +5,7 @@
 // are prepared with bound values; no outside text is ever spliced into SQL.
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ struct BoardEntry {
   double value = 0;
   int rank = 0;  // 1 for the best
 };
+
+enum class BackupStored { Stored, NotOwner, Failed };
 
 class BackendStore {
  public:
@@ -49,6 +52,14 @@ class BackendStore {
   std::vector<BoardEntry> BoardTop(const std::string& board, int top);
   // The owner's entry with up to `before` entries ranked just above it.
   std::vector<BoardEntry> BoardAround(const std::string& board, const std::string& owner, int before);
+
+  // Keeps the entries (a JSON array text) under the backup id; only the
+  // device that first stored under an id may store under it again.
+  BackupStored StoreBackup(const std::string& backupId, const std::string& owner, const std::string& package,
+                           const std::string& entries, int64_t now);
+  // The entries kept under the id, taken out (a backup is restored once);
+  // none when there are none. Backups older than keepSeconds are dropped first.
+  std::optional<std::string> TakeBackup(const std::string& backupId, int64_t now, int64_t keepSeconds);
 
  private:
   bool Exec(const char* sql);

@@ -294,4 +294,17 @@ std::vector<float> RenderClick(int sr) {
   return buf;
 }
 
+std::vector<float> RenderClickSong(double seconds, double bpm, int sr) {
+  std::vector<float> buf(SampleAt(seconds, sr), 0.0f);
+  // A faint hum: the recorder hears no silence between the beats.
+  for (size_t i = 0; i < buf.size(); ++i) buf[i] = 0.001f * static_cast<float>(std::sin(static_cast<double>(i) * 0.01));
+  const size_t burst = SampleAt(0.02, sr);
+  for (double t = 0.25; t < seconds; t += 60.0 / bpm) {
+    const size_t start = SampleAt(t, sr);
+    for (size_t i = 0; i < burst && start + i < buf.size(); ++i)
+      buf[start + i] = 0.8f * static_cast<float>(std::sin(static_cast<double>(i) * 0.6));
+  }
+  return buf;
+}
+
 }  // namespace content

@@ -74,6 +74,17 @@ HttpRoutine GetRoutine(std::string url, std::optional<HttpHeaders> headers, std:
   request->Dispose();
 }
 
+// A sent request's one result; error statuses carry a body the caller reads.
+HttpResult SentResult(const WebRequest& request, const std::string& url, bool post) {
+  switch (request.result()) {
+    case WebRequest::Result::ConnectionError:
+      NoteFailure(request, url);
+      return std::make_shared<HttpError>(post ? "Connection error!!!" : "Connection error", request.error());
+    case WebRequest::Result::DataProcessingError: return UnreadableReply(request);
+    default: return ResponseOf(request);
+  }
+}
+
 HttpRoutine SendRoutine(std::string url, std::vector<uint8_t> body, std::optional<HttpHeaders> headers, bool post,
                         HttpRequestClient::Limits limits) {
   std::shared_ptr<WebRequest> request;
@@ -91,20 +102,39 @@ HttpRoutine SendRoutine(std::string url, std::vector<uint8_t> body, std::optiona
   }
   auto sent = request->Send();
   co_await sent;
-  HttpResult result;
-  switch (request->result()) {
-    case WebRequest::Result::ConnectionError:
-      NoteFailure(*request, url);
-      result = std::make_shared<HttpError>(post ? "Connection error!!!" : "Connection error", request->error());
-      break;
-    case WebRequest::Result::DataProcessingError: result = UnreadableReply(*request); break;
-    default: result = ResponseOf(*request); break;  // error statuses carry a body the caller reads
-  }
+  HttpResult result = SentResult(*request, url, post);
   co_yield result;
   request->Dispose();
 }
 
+HttpRoutine FormRoutine(std::string url, std::vector<engine::MultipartFormSection> form,
+                        std::optional<HttpHeaders> headers, HttpRequestClient::Limits limits) {
+  engine::Debug::Log(HttpRequestClient::LoggableAddress(url));
+  std::shared_ptr<WebRequest> request = WebRequest::Post(url, std::move(form));
+  Prepare(*request, limits.sendTimeoutSeconds, limits, headers);
+  auto sent = request->Send();
+  co_await sent;
+  HttpResult result = SentResult(*request, url, true);
+  co_yield result;
+  request->Dispose();
+}
+
+HttpRoutine NoFormRoutine() {
+  HttpResult result = std::make_shared<HttpError>("Forms are not sent by this client", "");
+  co_yield result;
+}
+
 }  // namespace
+
+HttpRoutine IHttpRequestClient::PostForm(const std::string&, std::vector<engine::MultipartFormSection>,
+                                         std::optional<HttpHeaders>) {
+  return NoFormRoutine();
+}
+
+HttpRoutine HttpRequestClient::PostForm(const std::string& url, std::vector<engine::MultipartFormSection> form,
+                                        std::optional<HttpHeaders> headers) {
+  return FormRoutine(url, std::move(form), std::move(headers), Current());
+}
 
 HttpRequestClient::Limits& HttpRequestClient::limits() {
   (void)kResetHook;

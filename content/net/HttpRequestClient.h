@@ -12,6 +12,7 @@
 #include "content/net/HttpResults.h"
 #include "content/net/IJsonRecord.h"
 #include "engine/text/OrderedMap.h"
+#include "engine/web/WebRequest.h"
 #include "progression/economy/CommonUtils.h"
 
 namespace game {
@@ -39,6 +40,9 @@ class IHttpRequestClient {
   }
   virtual HttpRoutine PutJsonText(const std::string& url, std::string json, std::optional<HttpHeaders> headers) = 0;
   virtual HttpRoutine PostJsonText(const std::string& url, std::string json, std::optional<HttpHeaders> headers) = 0;
+  // A multipart/form-data POST; a client without forms yields an error.
+  virtual HttpRoutine PostForm(const std::string& url, std::vector<engine::MultipartFormSection> form,
+                               std::optional<HttpHeaders> headers);
 };
 
 class HttpRequestClient : public IHttpRequestClient {
@@ -60,6 +64,8 @@ class HttpRequestClient : public IHttpRequestClient {
                   std::optional<HttpQueries> queries) override;
   HttpRoutine PutJsonText(const std::string& url, std::string json, std::optional<HttpHeaders> headers) override;
   HttpRoutine PostJsonText(const std::string& url, std::string json, std::optional<HttpHeaders> headers) override;
+  HttpRoutine PostForm(const std::string& url, std::vector<engine::MultipartFormSection> form,
+                       std::optional<HttpHeaders> headers) override;
 
   // url, then "?" and key=value pairs joined by "&" when queries are given
   // (even none, even when url has a "?"); values percent-encoded, keys not.

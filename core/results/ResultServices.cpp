@@ -11,6 +11,7 @@
 #include "progression/rewards/CoinAnimationController.h"
 #include "progression/rewards/CoinRewardInfo.h"
 #include "ui/audio/AudioManager2.h"
+#include "ui/popups/RatePopup.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
@@ -59,6 +60,7 @@ class GameLoading : public IResultLoading {
 };
 }  // namespace
 
+void IResultPlatform::RequestStoreReview() { RatePopup::Offer(); }
 void IResultPlatform::Toast(const std::string& text) { SceneFlowServices::ShowToast(text); }
 
 void IResultPlatform::SetScreenOrientation(const std::string& sceneName) {

@@ -105,7 +105,8 @@ class IResultLeaderboards {
 class IResultPlatform {
  public:
   virtual ~IResultPlatform() = default;
-  virtual void RequestStoreReview() {}
+  // Default: the game's rating prompt over the result (one time in three).
+  virtual void RequestStoreReview();
   // Default: the game's toast layer.
   virtual void Toast(const std::string& text);
   // Default: the platform's analytics service.

@@ -4,11 +4,19 @@
 #include "engine/log/Debug.h"
 #include "engine/text/Culture.h"
 #include "engine/text/DateTime.h"
+#include "online/clients/BackendRecords.h"
 
 namespace game {
 
 std::string CloudAdsBannerCollection::NowText() {
   return engine::DateTime::Now().ToString(kDateFormat, engine::Culture::Invariant);
+}
+
+bool CloudAdsBannerCollection::IsWellFormed(const engine::JsonNode& root) {
+  if (!root.IsObject() || !IsArrayOfObjects(root["banners"], false)) return false;
+  const engine::JsonNode& orders = root["bannerOrders"];
+  const engine::JsonNode& date = root["savedDate"];
+  return (orders.IsMissing() || orders.IsArray()) && (date.IsMissing() || date.IsString());
 }
 
 CloudAdsBannerCollection CloudAdsBannerCollection::ExpiredCollection() {

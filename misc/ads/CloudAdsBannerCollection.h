@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/songs/SongCatalogueRecords.h"
+#include "engine/json/JsonNode.h"
 #include "engine/reflect/Fields.h"
 
 namespace game {
@@ -29,6 +30,9 @@ struct CloudAdsBannerCollection {
                                                const std::function<bool(const std::string& id)>& isClicked) const;
 
   static CloudAdsBannerCollection ExpiredCollection();
+  // A delivery as the banner service sends it: an object whose banners are
+  // objects, its orders a list and its date a text (each when present).
+  static bool IsWellFormed(const engine::JsonNode& root);
 
   static void DescribeFields(engine::FieldList<CloudAdsBannerCollection>& f) {
     f.Add("banners", &CloudAdsBannerCollection::banners);

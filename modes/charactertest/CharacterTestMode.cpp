@@ -6,6 +6,9 @@
 #include "modes/charactertest/CharacterTestSimulatorGameController.h"
 #include "modes/charactertest/CharacterTestSimulatorGameControllerV2.h"
 #include "modes/charactertest/CharacterTestSimulatorMusicControllerV2.h"
+#include "modes/charactertest/CharacterTestSongUI.h"
+#include "ui/selection_screens/FreePlayScene.h"
+#include "ui/selection_screens/SelectMode.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -20,6 +23,16 @@ void CharacterTestMode::Install() {
   SetGameUIMaker(GameMode::CharacterTestV2, &CharacterTestGameUI::AddTo);
   SetHealthBarMaker(GameMode::CharacterTestV2, &CharacterTestHealthBar::AddTo);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_CHARACTER_TEST_V2);
+  // The second test's song list is the free-play list in its mode; the rows
+  // always play the hard chart, so they show no difficulty.
+  FreePlayScene::AddModeRow({GameMode::CharacterTestV2,
+                             "CharacterTestV2SongRow",
+                             [](GameObject& row) -> SongUI* { return row.AddComponent<CharacterTestSongUIV2>(); },
+                             {},
+                             [](SongUI& row) {
+                               if (SelectMode* difficulty = row.selectMode.get())
+                                 difficulty->gameObject()->SetActive(false);
+                             }});
 }
 
 }  // namespace game

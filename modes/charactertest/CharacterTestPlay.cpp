@@ -70,6 +70,11 @@ void CharacterTestPlay::ClaimNote(BoxBase* note, int touchIndex, Vector3 world) 
     containerMotion.RefreshLiveBoxes();
     lastMusicJump = jump;
   }
+  // A tap in another lane than the note's puts the note off its pitch, a
+  // step of semitones per lane away.
+  const int pressed = GetLanePress(world.x);
+  if (pressed >= 0)
+    note->midi = note->boxBaseData.midi + (pressed - note->lane) * GameConfig::OFFSET_MIDI_NOTE_ID_WRONG;
   TouchBox(note, touchIndex, world, Vector2(world.x, world.y));
 }
 

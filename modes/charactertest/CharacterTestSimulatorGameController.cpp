@@ -118,7 +118,10 @@ void CharacterTestSimulatorGameController::OnTouchedBox(BoxBase* box) {
   // The lane names the instrument; a list shorter than the lanes wraps.
   const int count = static_cast<int>(piano->customInstruments.size());
   const int lane = count > 0 ? box->lane % count : 0;
-  piano->PlaySound(box->boxBaseData, singer ? singer->Singer() : nullptr, lane);
+  // The pitch the tap left on the note: off key when it was in another lane.
+  BoxBaseData sung = box->boxBaseData;
+  sung.midi = box->midi;
+  piano->PlaySound(sung, singer ? singer->Singer() : nullptr, lane);
 }
 
 void CharacterTestSimulatorGameController::MissNote(int lane, int damage, const std::string& tag) {

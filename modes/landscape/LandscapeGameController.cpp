@@ -11,6 +11,8 @@
 #include "core/play/scene/PlayPictures.h"
 #include "core/play/ui/PlayBannerArea.h"
 #include "core/play/ui/PlayScreenLinks.h"
+#include "core/stage/Character.h"
+#include "core/stage/MapData.h"
 #include "core/taps/OnTapSprite.h"
 #include "core/taps/TapAreaController.h"
 #include "engine/input/Screen.h"
@@ -19,6 +21,7 @@
 #include "engine/render/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/Tweens.h"
 #include "engine/video/VideoPlayer.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/sceneflow/SceneLoading.h"
@@ -38,6 +41,7 @@ constexpr float kPlayerAreaAlpha = 155.0f / 255.0f;
 constexpr float kOpponentAreaAlpha = 0.5f;
 constexpr float kRevivalBannerSeconds = 0.5f;
 constexpr float kResultDelay = 0.5f;
+constexpr float kFocusSeconds = 0.5f;
 
 // Lane x of each layout before the zoom-out spread: the player's lanes, then
 // the opponent's. 1: the player right of the centre; 2: the player's lanes in
@@ -147,6 +151,7 @@ void LandscapeGameController::StopLoopTouchAnime(int lane, bool /*secondRow*/) {
 void LandscapeGameController::FitScreen() {
   Camera* main = mainCamera.get();
   PlayCamera& camera = effectsLink.GetPlayCamera();
+  camera.focusRule = [this](Character* c) { FocusCharacter(c); };
   if (MapData* map = mapData.get()) camera.mapBaseScale = camera.mapZoom = map->transform()->localScale.x;
   if (main && main->aspect() > 0) {
     layoutCameraSize_ = main->orthographicSize;
@@ -385,6 +390,33 @@ void LandscapeGameController::OnLevelLoaded() {
 }
 
 Routine LandscapeGameController::PlayStartZoom() { co_await NextFrame(); }
+
+void LandscapeGameController::FocusCharacter(Character* character) {
+  PlayCamera& camera = effectsLink.GetPlayCamera();
+  if (camera.isFocusObject) return;
+  camera.focusedCharacter = Ref<Character>(character);
+  camera.timeSinceFocusChange = 0;
+  Transform* bg = camera.background ? camera.background->transform() : nullptr;
+  if (!bg) return;
+  Tweens::Kill(TweenId(bg));
+  Vector2 target(0, 0);
+  if (character && !camera.isFocusLocked) {
+    MapData* map = camera.mapData.get();
+    Character* my = map ? map->myPlayer.get() : nullptr;
+    Character* op = map ? map->opPlayer.get() : nullptr;
+    const float cx = character->GetCenterPosition().x;
+    // The side that faces the other main character.
+    const bool innerLeft = (character == my && op && cx > op->GetCenterPosition().x) ||
+                           (character == op && my && cx > my->GetCenterPosition().x);
+    Vector3 aim = innerLeft ? character->GetLeftPosition() : character->GetRightPosition();
+    aim.y = character->GetCenterPosition().y;
+    if (Transform* anchor = character->GetFocusTransform()) aim = anchor->position();
+    const Vector3 at = bg->position();
+    target = Vector2(at.x - aim.x, at.y - aim.y);
+  }
+  Tweens::MoveX(bg, target.x, kFocusSeconds);
+  Tweens::MoveY(bg, target.y, kFocusSeconds);
+}
 
 // ---------------------------------------------------------------- banner and leaving
 

@@ -64,6 +64,10 @@ class LandscapeGameController : public GameController {
   void UpdateMapLayers() override;
   void OnLevelLoaded() override;
   Routine PlayStartZoom() override;
+  // The camera's aim: both axes follow the character's inner edge (or its
+  // focus point); none, or a locked focus, puts the stage back at the centre.
+  using GameController::FocusCharacter;
+  void FocusCharacter(Character* character);
 
   // --- banner and leaving ---
   void OnStartAnimationsFinished() override;

@@ -5,9 +5,13 @@
 
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
+#include "engine/ui/Button.h"
+#include "modes/landscape/BeatRecorderPanel.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/selection_screens/GameLandscapeSongUI.h"
+#include "ui/selection_screens/SelectGameNoteDirection.h"
+#include "ui/selection_screens/SelectMode.h"
 #include "ui/selection_screens/SelectTapAreaControlMode.h"
 
 namespace game {
@@ -94,10 +98,46 @@ void LandscapeMode::BuildControlModePanel(Transform* screen) {
   container->SetActive(false);
 }
 
+void LandscapeMode::BuildDirectionToggle(SongUI& row) {
+  GameObject* difficulty = row.selectMode ? row.selectMode->gameObject() : nullptr;
+  Transform* parent = row.unlockGroup ? row.unlockGroup->transform() : row.transform();
+  ButtonLook look;
+  look.color = PanelColors::muted;
+  look.size = {120, 44};
+  GameObject* toggle = GameObject::CreateUI("NoteDirection", parent);
+  toggle->AddComponent<Button>();
+  DressButton(toggle, look);
+  PlaceRect(toggle, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {296, -28}, {120, 44});
+  if (difficulty) difficulty->SetActive(false);
+  auto* selector = toggle->AddComponent<SelectGameNoteDirection>();
+  Ref<TabHeader>* tabs[] = {&selector->tabNoteDown, &selector->tabNoteUp};
+  const char* names[][2] = {{"TabDown", "FALL"}, {"TabUp", "RISE"}};
+  for (int k = 0; k < 2; ++k) {
+    Text* label =
+        AddLabel(toggle->transform(), names[k][0], names[k][1], 22, TextAnchor::MiddleCenter, Color::white(), true);
+    TextTranslatorUI::AddTo(label);
+    StretchRect(label->gameObject());
+    auto* tab = label->gameObject()->AddComponent<TabHeader>();
+    tab->listObjActive = {Ref<GameObject>(label->gameObject())};
+    *tabs[k] = tab;
+  }
+  // Rising stays locked per song until an advertisement is watched.
+  GameObject* lock = GameObject::CreateUI("Lock", toggle->transform());
+  Image* mark =
+      AddPicture(lock->transform(), "Mark", PanelPictures::IconSprite(PanelPictures::Icon::Lock), PanelColors::gold);
+  mark->raycastTarget = false;
+  StretchRect(mark->gameObject());
+  PlaceRect(lock, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-4, -4}, {26, 26});
+  selector->iconNoteUpLock = lock;
+  toggle->GetComponent<Button>()->onClick.AddPersistentListener(selector, &SelectGameNoteDirection::SwapGameNote);
+  row.selectGameNoteDirection = selector;
+}
+
 void LandscapeMode::Install() {
   FreePlayScene::AddModeRow({GameMode::FreePlayLandscape, "LandscapeSongRow",
                              [](GameObject& row) -> SongUI* { return row.AddComponent<GameLandscapeSongUI>(); },
-                             &LandscapeMode::BuildControlModePanel});
+                             &LandscapeMode::BuildControlModePanel, &LandscapeMode::BuildDirectionToggle});
+  BeatRecorderPanel::Register();
 }
 
 }  // namespace game

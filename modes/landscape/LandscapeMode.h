@@ -7,12 +7,17 @@ class Transform;
 
 namespace game {
 
+class SongUI;
+
 class LandscapeMode {
  public:
   // The list's rows and chooser; called once at start with the mode controllers.
   static void Install();
   // The chooser, hidden, over the whole free-play screen.
   static void BuildControlModePanel(engine::Transform* screen);
+  // A sideways row's note-direction toggle, FALL or RISE, in place of the
+  // difficulty the sideways play does not read.
+  static void BuildDirectionToggle(SongUI& row);
 };
 
 }  // namespace game

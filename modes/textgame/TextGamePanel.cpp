@@ -10,6 +10,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/ui/Button.h"
+#include "modes/textgame/TextGameOutcome.h"
+#include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/AnimationTool.h"
 #include "ui/toolkit/ButtonController.h"
 
@@ -109,20 +111,35 @@ TextGameController* TextGamePanel::Build() {
   if (auto asset = Resources::Load<TextAsset>(kConfigPath)) game->dataConfig = ReadConfig(asset->text, error);
   else error = "missing";
   if (!error.empty()) Debug::LogWarning(std::string(kConfigPath) + ": " + error);
-  game->onOutOfTime.AddListener([] { Debug::Log("text game: out of time"); });
-  game->onCompleteText.AddListener([] { Debug::Log("text game: completed"); });
-  game->onWrongText.AddListener([] { Debug::Log("text game: wrong letter"); });
+  // The word of the outcome stands over the play after the panel has gone.
+  auto* outcome = holder->AddComponent<TextGameOutcome>();
+  Text* word = AddLabel(root->transform(), "txtOutcome", "", 56, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  TextTranslatorUI::AddTo(word);
+  PlaceCentred(word->gameObject(), {0, 200}, {700, 90});
+  word->gameObject()->SetActive(false);
+  outcome->word = word;
+  Ref<TextGameOutcome> o(outcome);
+  game->onCompleteText.AddListener([o] {
+    if (TextGameOutcome* x = o.get()) x->OnSpelled();
+  });
+  game->onWrongText.AddListener([o] {
+    if (TextGameOutcome* x = o.get()) x->OnWrongLetter();
+  });
+  game->onOutOfTime.AddListener([o] {
+    if (TextGameOutcome* x = o.get()) x->OnOutOfTime();
+  });
   panel->SetActive(false);
   return game;
 }
 
 void TextGamePanel::Install() {
-  AnimationTool::showTextGame = [](int seconds) {
+  AnimationTool::showTextGame = [](AnimationTool& stage, int seconds) {
     TextGameController* game = TextGameController::ins.get();
     if (!game) {
       game = Build();
       TextGameController::ins = game;  // before its first frame: the stage's call comes now
     }
+    if (auto* outcome = game->GetComponent<TextGameOutcome>()) outcome->stage = &stage;
     game->Play(seconds);
   };
 }

@@ -49,29 +49,45 @@ void BuildWebGameList() {
   };
 }
 
+// The page's screen is turned sideways: a wide frame where the page shows,
+// its name over the frame's left end and the view's close control at its
+// right, the loading progress inside the frame.
 void BuildWebGame() {
   Transform* area = MakeModeScreen("WebGameCanvas", {1280, 720}, kWebBack).area;
   GameObject* controllerObject = GameObject::Create("Html5Game");
   auto* game = controllerObject->AddComponent<Html5Game>();
   Ref<Html5Game> g(game);
   const std::string title = Html5Game::chosen ? Html5Game::chosen->bannerText : "";
-  WebLabel(area, "txtTitle", title, 44, {0, -120}, {640, 64}, PanelColors::gold, false);
-  Text* playing = WebLabel(area, "txtPage", "Playing", 40, {0, -330}, {640, 56}, PanelColors::go);
-  playing->gameObject()->SetActive(false);
-  game->pageShown = playing->gameObject();
-  game->loadingText = WebLabel(area, "txtLoading", "", 34, {0, -330}, {640, 56}, PanelColors::lavender, false);
-  // The native view's own close control.
-  MakeModeButton(area, "btnCloseWeb", "CLOSE", PanelColors::home, {0, -220}, {220, 80}, [g] {
+  Text* name = WebLabel(area, "txtTitle", title, 44, {0, 0}, {0, 0}, PanelColors::gold, false);
+  name->alignment = TextAnchor::MiddleLeft;
+  PlaceRect(name->gameObject(), {0, 1}, {0, 1}, {0, 0.5f}, {48, -52}, {760, 64});
+  GameObject* close = MakeModeButton(area, "btnCloseWeb", "CLOSE", PanelColors::home, {0, 0}, {200, 72}, [g] {
     if (Html5Game* h = g.get()) h->Close();
   });
+  PlaceRect(close, {1, 1}, {1, 1}, {1, 0.5f}, {-48, -52}, {200, 72});
+  Image* frame = AddPicture(area, "PageView", nullptr, Color(0.02f, 0.02f, 0.06f, 1));
+  frame->raycastTarget = false;
+  PlaceRect(frame->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -44}, {-96, -184});
+  Transform* view = frame->transform();
+  Text* playing = AddLabel(view, "txtPage", "Playing", 48, TextAnchor::MiddleCenter, PanelColors::go, true);
+  TextTranslatorUI::AddTo(playing);
+  StretchRect(playing->gameObject());
+  playing->gameObject()->SetActive(false);
+  game->pageShown = playing->gameObject();
+  game->loadingText = AddLabel(view, "txtLoading", "", 36, TextAnchor::MiddleCenter, PanelColors::lavender, true);
+  StretchRect(game->loadingText->gameObject());
   GameObject* failure = GameObject::CreateUI("FailurePanel", area);
   StretchRect(failure);
   AddDim(failure, Color(0, 0, 0, 0.7f));
-  AddCard(failure, {0, 0}, {640, 360});
-  game->failureText = WebLabel(failure->transform(), "txtFailure", "", 34, {0, -300}, {600, 60}, PanelColors::danger);
-  MakeModeButton(failure->transform(), "btnBack", "BACK", PanelColors::home, {0, -440}, {260, 90}, [g] {
+  AddCard(failure, {0, 0}, {720, 320});
+  game->failureText =
+      AddLabel(failure->transform(), "txtFailure", "", 34, TextAnchor::MiddleCenter, PanelColors::danger, true);
+  TextTranslatorUI::AddTo(game->failureText.get());
+  PlaceCentred(game->failureText->gameObject(), {0, 60}, {660, 90});
+  GameObject* back = MakeModeButton(failure->transform(), "btnBack", "BACK", PanelColors::home, {0, 0}, {260, 90}, [g] {
     if (Html5Game* h = g.get()) h->OnGoToHome();
   });
+  PlaceCentred(back, {0, -80}, {260, 90});
   failure->SetActive(false);
   game->failurePanel = failure;
 }

@@ -41,6 +41,7 @@ bool BackendSettings::FromText(const std::string& text, BackendSettings& out, st
   auto text_of = [](const engine::JsonNode& node) { return node.IsString() ? node.Value() : std::string(); };
   s.modeToken = text_of(root["modeToken"]);
   s.songToken = text_of(root["songToken"]);
+  s.generalToken = text_of(root["generalToken"]);
   const engine::JsonNode gateway = root["gateway"];
   s.gatewayApiKey = text_of(gateway["apiKey"]);
   s.gatewayCredential = text_of(gateway["credential"]);
@@ -50,6 +51,8 @@ bool BackendSettings::FromText(const std::string& text, BackendSettings& out, st
   if (s.gatewayBaseUrl.empty() && s.gatewayHostSuffix.empty()) s.gatewayBaseUrl = s.baseUrl;
   s.backupServerUrl = WithoutEndSlash(text_of(gateway["backupServerUrl"]));
   if (s.backupServerUrl.empty()) s.backupServerUrl = s.baseUrl;
+  s.avatarHostUrl = WithoutEndSlash(text_of(root["avatarHost"]));
+  if (!engine::UrlPolicy::IsWebUrl(s.avatarHostUrl)) s.avatarHostUrl = s.baseUrl;
   out = std::move(s);
   return true;
 }
@@ -60,6 +63,7 @@ bool BackendSettings::Configure(const std::string& urlOrFile, std::string& error
     s.baseUrl = WithoutEndSlash(urlOrFile);
     s.gatewayBaseUrl = s.baseUrl;
     s.backupServerUrl = s.baseUrl;
+    s.avatarHostUrl = s.baseUrl;
     Current() = std::move(s);
     return true;
   }

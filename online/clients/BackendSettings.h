@@ -11,6 +11,8 @@ namespace game {
 struct BackendSettings {
   std::string baseUrl;  // no trailing "/"; empty: no backend
   std::string modeToken, songToken;
+  // The cloud token of the backup (and banner) service.
+  std::string generalToken;
   // The REST gateway's deployment settings.
   std::string gatewayApiKey, gatewayCredential, gatewaySecret;
   // "https://" + api key + "." + stage + suffix is the gateway's host unless
@@ -18,10 +20,15 @@ struct BackendSettings {
   std::string gatewayHostSuffix;
   std::string gatewayBaseUrl;
   std::string backupServerUrl;
+  // Serves the uploaded avatar pictures ("/avatars/ID.jpeg"); the base unless set.
+  std::string avatarHostUrl;
 
   std::string ModeLeaderboardUrl() const { return baseUrl + "/leaderboard"; }
   std::string SongLeaderboardUrl() const { return baseUrl + "/songLeaderboard"; }
+  std::string BackupUrl() const { return baseUrl + "/clientData"; }
+  std::string GeoUrl() const { return baseUrl + "/geo"; }
   std::string IdentityUrl() const { return baseUrl + "/identity/register"; }
+  std::string AvatarUploadUrl() const { return baseUrl + "/userAsset/avatar/file"; }
   bool Configured() const { return !baseUrl.empty(); }
 
   // The run's settings; cleared on engine reset.

@@ -40,4 +40,26 @@ void PlayerInfoClient::PostPlayerInfo(const PostPlayerInfoRequest& request, OnAn
                                std::move(headers), std::move(onSuccess), std::move(onFailed));
 }
 
+void PlayerInfoClient::UploadAvatar(const UploadAvatarRequest& request, OnAnswer<UploadAvatarResponse> onSuccess,
+                                    OnFailed onFailed) {
+  // With backend calls off no answer would come to end the popup's overlay.
+  if (!request.texture || GameConfig::IS_CALL_API_REQUEST <= 0) {
+    if (onFailed) onFailed();
+    return;
+  }
+  const BackendSettings& s = BackendSettings::Current();
+  HttpHeaders headers;
+  headers.Add("cloudToken", s.modeToken);
+  std::vector<engine::MultipartFormSection> form;
+  form.push_back(engine::MultipartFormSection::Text("deviceId", request.deviceId));
+  form.push_back(
+      engine::MultipartFormSection::File("avatar", request.texture->EncodeToJPG(75), request.fileName, "image/jpeg"));
+  std::shared_ptr<IHttpRequestClient> http = httpClient;
+  const std::string url = s.AvatarUploadUrl();
+  auto sections = std::make_shared<std::vector<engine::MultipartFormSection>>(std::move(form));
+  SendRequest<UploadAvatarResponse>(
+      [http, url, sections](HttpHeaders h) { return http->PostForm(url, *sections, std::move(h)); }, std::move(headers),
+      std::move(onSuccess), std::move(onFailed));
+}
+
 }  // namespace game

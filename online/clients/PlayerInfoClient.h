@@ -4,6 +4,7 @@
 // PLAYER_INFO_CLOUD_ENABLE; off, it sends and calls nothing.
 #include <memory>
 
+#include "online/clients/AvatarRecords.h"
 #include "online/clients/LeaderboardClient.h"
 #include "online/clients/SuccessResponse.h"
 #include "online/leaderboards/PlayerInfoRecords.h"
@@ -16,6 +17,9 @@ class IPlayerInfoClient : public virtual IServiceClient {
                              OnFailed onFailed) = 0;
   virtual void PostPlayerInfo(const PostPlayerInfoRequest& request, OnAnswer<SuccessResponse> onSuccess,
                               OnFailed onFailed) = 0;
+  // The picture goes as a JPEG form part with the device id; not gated.
+  virtual void UploadAvatar(const UploadAvatarRequest& request, OnAnswer<UploadAvatarResponse> onSuccess,
+                            OnFailed onFailed) = 0;
 };
 
 class PlayerInfoClient : public ServiceClientBase, public IPlayerInfoClient {
@@ -29,6 +33,8 @@ class PlayerInfoClient : public ServiceClientBase, public IPlayerInfoClient {
                      OnFailed onFailed) override;
   void PostPlayerInfo(const PostPlayerInfoRequest& request, OnAnswer<SuccessResponse> onSuccess,
                       OnFailed onFailed) override;
+  void UploadAvatar(const UploadAvatarRequest& request, OnAnswer<UploadAvatarResponse> onSuccess,
+                    OnFailed onFailed) override;
 };
 
 }  // namespace game

@@ -17,6 +17,11 @@ ILeaderboardClient& ApplicationClient::LeaderboardClient() {
   return *leaderboardClient_;
 }
 
+IBackupClient& ApplicationClient::BackupClient() {
+  if (!backupClient_) backupClient_ = std::make_unique<game::BackupClient>(this);
+  return *backupClient_;
+}
+
 IPlayerInfoClient& ApplicationClient::PlayerInfoClient() {
   if (!playerInfoClient_) playerInfoClient_ = std::make_unique<game::PlayerInfoClient>(this);
   return *playerInfoClient_;

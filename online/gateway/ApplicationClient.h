@@ -9,6 +9,7 @@
 #include <string>
 
 #include "online/clients/AssetClient.h"
+#include "online/clients/BackupClient.h"
 #include "online/clients/FileDownloaderClient.h"
 #include "online/clients/LeaderboardClient.h"
 #include "online/clients/PlayerInfoClient.h"
@@ -23,15 +24,18 @@ class ApplicationClient : public Singleton<ApplicationClient> {
   IAssetClient& AssetClient();
   IFileDownloaderClient& FileDownloaderClient();
   ILeaderboardClient& LeaderboardClient();
+  IBackupClient& BackupClient();
   IPlayerInfoClient& PlayerInfoClient();
 
   bool HasAssetClient() const { return assetClient_ != nullptr; }
   bool HasFileDownloaderClient() const { return fileDownloaderClient_ != nullptr; }
+  bool HasBackupClient() const { return backupClient_ != nullptr; }
 
  private:
   std::unique_ptr<game::AssetClient> assetClient_;
   std::unique_ptr<game::FileDownloaderClient> fileDownloaderClient_;
   std::unique_ptr<game::LeaderboardClient> leaderboardClient_;
+  std::unique_ptr<game::BackupClient> backupClient_;
   std::unique_ptr<game::PlayerInfoClient> playerInfoClient_;
 };
 

@@ -6,16 +6,20 @@
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/web/WebRequest.h"
+#include "online/clients/BackendSettings.h"
 
 namespace game {
 
 engine::Routine GeoCountry::GetCurrentGeoCountry(Callback cb) {
-  // No address, no request: the build names no service of its own.
-  if (GameConfig::IS_CALL_API_REQUEST <= 0 || serviceUrl.empty()) {
+  // No address, no request: the build names no service of its own; the
+  // run's backend has one.
+  const BackendSettings& backend = BackendSettings::Current();
+  const std::string url = !serviceUrl.empty() ? serviceUrl : backend.Configured() ? backend.GeoUrl() : std::string();
+  if (GameConfig::IS_CALL_API_REQUEST <= 0 || url.empty()) {
     if (cb) cb(false, "");
     co_return;
   }
-  std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(serviceUrl);
+  std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
   request->maxReplyBytes = kMaxReplyBytes;
   {
     auto sent = request->Send();

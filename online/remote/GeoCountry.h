@@ -16,8 +16,8 @@ class GeoCountry : public engine::CopyableComponent<GeoCountry, engine::Behaviou
 
   using Callback = std::function<void(bool success, const std::string& countryCode)>;
 
-  // The service's JSON endpoint; none in the build (no request goes out
-  // until an operator or a test gives one).
+  // The service's JSON endpoint; none in the build: the run's backend's
+  // stand-in ("/geo") when there is a backend, else no request goes out.
   static inline std::string serviceUrl;
   // Answers are a few members: a larger one is no answer.
   static constexpr uint64_t kMaxReplyBytes = 64 * 1024;

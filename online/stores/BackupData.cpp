@@ -1,5 +1,7 @@
 #include "online/stores/BackupData.h"
 
+#include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/log/Debug.h"
@@ -69,6 +71,40 @@ bool BackupData::IsBackedUpKey(const std::string& text) {
   return IsWeekKey(key, "WeekUnlock-") || IsWeekKey(key, "WeekComplete-");
 }
 
+std::optional<int> BackupData::GatheredTypeCode(const std::string& key) {
+  if (!IsBackedUpKey(key)) return std::nullopt;
+  if (key == "PlayerAvatarIdKey" || key == "PlayerNameKey" || EndsWith(key, "InUseCharacter"))
+    return static_cast<int>(TypeCode::String);
+  if (StartsWith(key, "NOTE-Color-")) return static_cast<int>(TypeCode::Single);
+  return static_cast<int>(TypeCode::Int32);
+}
+
+bool BackupData::CheckRestorable(std::string* why) const {
+  auto refuse = [&](const std::string& reason) {
+    if (why) *why = "\"" + Printable(key) + "\" " + reason;
+    return false;
+  };
+  const std::optional<int> gathered = GatheredTypeCode(key);
+  if (!gathered) return refuse("is not a backed-up setting");
+  const auto code = static_cast<TypeCode>(typeCode);
+  const bool integer = code == TypeCode::Int16 || code == TypeCode::Int32 || code == TypeCode::Int64;
+  const bool fits = *gathered == static_cast<int>(TypeCode::Int32) ? integer : typeCode == *gathered;
+  if (!fits) return refuse("has type code " + std::to_string(typeCode) + ", not " + std::to_string(*gathered));
+  if (data.size() > kMaxTextBytes) return refuse("holds too long a value");
+  if (data.empty() || *gathered == static_cast<int>(TypeCode::String)) return true;
+  if (integer) {
+    // A 64-bit code may carry a wider number than the settings keep: refused, not cut.
+    const std::optional<int64_t> value =
+        engine::Number::TryParseLong(data, engine::NumberStyle::Integer, engine::Culture::Invariant);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX) return refuse("holds no 32-bit integer");
+    return true;
+  }
+  const std::optional<float> value =
+      engine::Number::TryParseFloat(data, engine::NumberStyle::Float, engine::Culture::Invariant);
+  if (!value || !std::isfinite(*value)) return refuse("holds no number");
+  return true;
+}
+
 std::shared_ptr<BackupData> BackupData::ReadFromSettings(const std::string& key, int typeCode) {
   if (key.empty() || !engine::Settings::HasKey(key)) return std::make_shared<EmptyBackupData>();
   StoredValue value = PrefsStoreBase::ReadValueByTypeCode(key, static_cast<TypeCode>(typeCode));
@@ -76,7 +112,7 @@ std::shared_ptr<BackupData> BackupData::ReadFromSettings(const std::string& key,
   if (auto* i = std::get_if<int32_t>(&value)) {
     text = std::to_string(*i);
   } else if (auto* f = std::get_if<float>(&value)) {
-    text = engine::Number::ToString(*f, {}, engine::Culture::Current());
+    text = engine::Number::ToString(*f, {}, engine::Culture::Invariant);
   } else if (auto* s = std::get_if<std::string>(&value)) {
     text = *s;
   }
@@ -85,11 +121,21 @@ std::shared_ptr<BackupData> BackupData::ReadFromSettings(const std::string& key,
 
 void BackupData::WriteToSettings() const {
   if (data.empty()) return;
-  if (!IsBackedUpKey(key)) {
-    engine::Debug::LogError("Restore: \"" + Printable(key) + "\" is not a backed-up setting; not written");
+  std::string why;
+  if (!CheckRestorable(&why)) {
+    engine::Debug::LogError("Restore: " + why + "; not written");
     return;
   }
-  PrefsStoreBase::WriteValueFromText(key, data, static_cast<TypeCode>(typeCode));
+  const auto code = static_cast<TypeCode>(typeCode);
+  if (code == TypeCode::Int16 || code == TypeCode::Int32 || code == TypeCode::Int64) {
+    engine::Settings::SetInt(
+        key, *engine::Number::TryParseInt(data, engine::NumberStyle::Integer, engine::Culture::Invariant));
+  } else if (code == TypeCode::Single) {
+    engine::Settings::SetFloat(
+        key, *engine::Number::TryParseFloat(data, engine::NumberStyle::Float, engine::Culture::Invariant));
+  } else {
+    engine::Settings::SetString(key, data);
+  }
 }
 
 void BackupData::DeleteFromSettings() const { engine::Settings::DeleteKey(key); }

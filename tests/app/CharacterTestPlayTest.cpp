@@ -2,11 +2,13 @@
 // CharacterTest --character ID, --mode CharacterTestV2) by a touch timeline
 // with taps 3 s early, one late and one never made: the music jumps to an
 // early tap's note, an untouched note halts the play at the line until the
-// next tap, and no note is lost on the way to the result.
+// next tap, and no note is lost on the way to the result. The late tap,
+// in the wrong lane, puts its note off key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/HeadlessPlay.h"
@@ -83,6 +85,8 @@ struct TestTimeline {
   std::string path;
   double earlyAt = 0;  // the song time of the early run
   size_t notes = 0;
+  int wrongLaneSteps = 0;  // the late tap's lane less its note's
+  double lateNoteAt = 0;   // the late tap's note's time
 };
 
 TestTimeline WriteTestTimeline(const std::string& dir, bool otherSide) {
@@ -112,7 +116,12 @@ TestTimeline WriteTestTimeline(const std::string& dir, bool otherSide) {
     if (p[k + 1].time - p[k].time <= 0.6) never = k;
   EXPECT_GT(never, late);
   if (never == 0) return out;
+  out.lateNoteAt = p[late].time;
   p[late].time += 1.0;
+  // ... and in the next lane over.
+  const int wrongLane = (p[late].lane + 1) % 4;
+  out.wrongLaneSteps = wrongLane - p[late].lane;
+  p[late].lane = wrongLane;
   const Press end = p.back();
   p.erase(p.begin() + static_cast<long>(never));
   for (int i = 1; i <= 3; ++i) p.push_back({end.time + 0.6 * i, 0.06, end.lane});  // taps owed, and spare
@@ -191,7 +200,11 @@ TEST_F(CharacterTestPlayTest, EarlyTapsPullTheMusicAnUntouchedNoteWaitsAndEveryT
   ASSERT_TRUE(play.Start(error)) << error;
   Watch w;
   bool heardLaneClip = false, instrumentsSet = false;
+  std::map<float, int> offKey;  // by note time: how far a tapped note stood from its chart pitch
   ASSERT_TRUE(Run(play, w, [&](game::GameController& gc) {
+    gc.ForEachLiveBox([&](game::BoxBase* b) {
+      if (!b->isOpponent && b->isTouched) offKey[b->noteStartTime] = b->midi - b->boxBaseData.midi;
+    });
     auto* piano = game::PianoSoundController::Existing();
     if (!piano || gc.TypeName() != "CharacterTestSimulatorGameController") return;
     // Three lane clips and the player's own instrument for the lane without one.
@@ -202,6 +215,14 @@ TEST_F(CharacterTestPlayTest, EarlyTapsPullTheMusicAnUntouchedNoteWaitsAndEveryT
   }));
   EXPECT_TRUE(instrumentsSet);
   EXPECT_TRUE(heardLaneClip) << "a tap on lane 0 sounds the character's first clip";
+  auto late = std::min_element(offKey.begin(), offKey.end(), [&](const auto& a, const auto& b) {
+    return std::abs(a.first - timeline.lateNoteAt) < std::abs(b.first - timeline.lateNoteAt);
+  });
+  ASSERT_NE(late, offKey.end());
+  EXPECT_NEAR(late->first, timeline.lateNoteAt, 0.3) << "the timeline's presses stand the play's delay off the notes";
+  EXPECT_EQ(late->second, timeline.wrongLaneSteps * game::GameConfig::OFFSET_MIDI_NOTE_ID_WRONG)
+      << "the tap in the next lane put its note off key";
+  EXPECT_EQ(offKey.begin()->second, 0) << "the first tap was in its note's lane";
   EXPECT_GE(w.mostAhead, 2.7) << "the early run pulled the music some 3 s on";
   EXPECT_NEAR(w.aheadFrom, timeline.earlyAt, 0.6);
   EXPECT_GE(w.longestHalt, 0.8f) << "the late note held the play at the line";

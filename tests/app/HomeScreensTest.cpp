@@ -59,6 +59,7 @@
 #include "ui/settings/SettingsScreen.h"
 #include "ui/toolkit/RegularEventButtonController.h"
 #include "ui/toolkit/SceneController.h"
+#include "ui/toolkit/TextScroller.h"
 
 namespace app {
 namespace {
@@ -386,6 +387,29 @@ TEST_F(HomeScreensTest, TheStoryWeekShowsItsBestOnlyOnceItHasOne) {
   ASSERT_TRUE(weeks->ShowCurrentWeek());
   EXPECT_TRUE(weeks->highScore->gameObject()->activeSelf());
   EXPECT_EQ(weeks->highScore->textUI->text, "23,456");
+}
+
+// A track name too wide for its line runs across it; the others stand still.
+TEST_F(HomeScreensTest, AStoryWeeksTrackNameTooWideForItsLineScrolls) {
+  LoadHub();
+  ASSERT_TRUE(Tap("btnStoryMode"));
+  game::WeekSelect* weeks = game::WeekSelect::ins;
+  LevelController* level = LevelController::ins;
+  const auto songs = level->GetWeekSong(level->currentWeek);
+  ASSERT_GE(songs.size(), 2u);
+  const std::string name = songs.front()->songName;
+  songs.front()->songName = "A Name Far Too Long To Stand Still On The Week Card's Track Line";
+  ASSERT_TRUE(weeks->ShowCurrentWeek());
+  songs.front()->songName = name;
+  ASSERT_GE(weeks->listTracks.size(), 2u);
+  auto* wide = weeks->listTracks[0]->gameObject()->GetComponent<game::TextScroller>();
+  auto* plain = weeks->listTracks[1]->gameObject()->GetComponent<game::TextScroller>();
+  ASSERT_TRUE(wide && plain);
+  EXPECT_TRUE(wide->runningPass()) << "the long name runs";
+  EXPECT_FALSE(plain->runningPass());
+  const float at = weeks->listTracks[0]->rectTransform()->anchoredPosition.x;
+  RunFrames(30);
+  EXPECT_GT(weeks->listTracks[0]->rectTransform()->anchoredPosition.x, at) << "left to right";
 }
 
 TEST_F(HomeScreensTest, APromotionLinkOpensTheHubOnItsSubScreenAndWeek) {

@@ -8,12 +8,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/Game.h"
+#include "app/RunOptions.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
@@ -26,6 +28,7 @@
 #include "online/remote/GeoCountry.h"
 #include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
+#include "server/BackendServer.h"
 #include "ui/popups/MessagesScene.h"
 #include "ui/popups/PrivacyPolicyUI.h"
 #include "ui/toolkit/SceneController.h"
@@ -41,9 +44,9 @@ class RemoteConfigRunTest : public engine::EngineTest {
   }
   // A start of the game as the executable makes it: the platform's services
   // over this data folder, the game registered, the home screen.
-  void StartGame() {
+  void StartGame(const std::vector<std::string>& platformArgs = {}) {
     engine::EngineLoop::ResetEngine();
-    platform::PlatformServices::Start({});
+    platform::PlatformServices::Start(platformArgs);
     engine::Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
     RegisterGame();
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(game::SceneController::SCENE_HOME));
@@ -119,6 +122,34 @@ TEST_F(RemoteConfigRunTest, TheHomeScreenStoresTheCountryTheGeolocationServiceGi
   game::GeoCountry::serviceUrl = before;
   server.stop();
   serving.join();
+}
+
+// A run given the backend reads the operators' values there: they reach the
+// tuning once it answers, and a later run with the backend down starts with them.
+TEST_F(RemoteConfigRunTest, TheBackendsValuesReachTheGameAndHoldWhileItIsDown) {
+  const std::string folder = dataDir() + "/backend";
+  std::filesystem::create_directories(folder);
+  backend::BackendConfig config;
+  config.seed = engine::OrderedJson{{"remote_config", {{"NCOINBES", "25"}}}};
+  auto real = std::make_unique<backend::BackendServer>(config, folder);
+  const int port = real->Start(0);
+  ASSERT_GT(port, 0);
+  RunOptions options;
+  std::string error;
+  ASSERT_EQ(ParseRunOptions({"--backend", "http://127.0.0.1:" + std::to_string(port)}, options, error),
+            ParseOutcome::Run)
+      << error;
+  const int shipped = game::GameConfig::NUM_COIN_BONUS_EACH_SONG;
+  ASSERT_NE(shipped, 25);
+  StartGame(options.platformArgs);
+  ASSERT_TRUE(RunUntil([] { return game::RemoteConfig::ins->isLoad; }, 30));
+  EXPECT_EQ(game::GameConfig::NUM_COIN_BONUS_EACH_SONG, 25);
+
+  real.reset();
+  StartGame(options.platformArgs);
+  EXPECT_EQ(game::GameConfig::NUM_COIN_BONUS_EACH_SONG, 25) << "the stored value, before any answer";
+  RunFrames(30);
+  EXPECT_EQ(game::GameConfig::NUM_COIN_BONUS_EACH_SONG, 25);
 }
 
 }  // namespace

@@ -73,6 +73,29 @@ TEST(RunOptionsTest, ReadsEveryOptionAndKeepsPlatformOnes) {
   EXPECT_EQ(ParseArgs({"--song", "x", "--help"}, boot, error), ParseOutcome::Help);
 }
 
+// A backend serves the operators' configuration unless the run names its
+// own; --backup and --restore run a route of their own.
+TEST(RunOptionsTest, TheBackendsConfigurationAndTheBackupRoutes) {
+  std::string error;
+  RunOptions o;
+  ASSERT_EQ(ParseArgs({"--backend", "http://127.0.0.1:7000/", "--backup"}, o, error), ParseOutcome::Run) << error;
+  EXPECT_EQ(o.platformArgs, (std::vector<std::string>{"--remote-config=http://127.0.0.1:7000/remote_config.json",
+                                                      "--cloud-config=http://127.0.0.1:7000/cloud_config.json"}));
+  EXPECT_TRUE(o.backup);
+  EXPECT_TRUE(o.route());
+  RunOptions own;
+  ASSERT_EQ(
+      ParseArgs({"--remote-config=rc.json", "--backend", "http://127.0.0.1:7000", "--restore", "0f1e-id"}, own, error),
+      ParseOutcome::Run)
+      << error;
+  EXPECT_EQ(own.platformArgs, (std::vector<std::string>{"--remote-config=rc.json",
+                                                        "--cloud-config=http://127.0.0.1:7000/cloud_config.json"}));
+  EXPECT_EQ(own.restoreId, "0f1e-id");
+  RunOptions bad;
+  EXPECT_EQ(ParseArgs({"--backup", "--restore", "x"}, bad, error), ParseOutcome::Error);
+  EXPECT_EQ(ParseArgs({"--backup", "--ui-script", "a.journey"}, bad, error), ParseOutcome::Error);
+}
+
 TEST(RunOptionsTest, WindowOptionsAndAScreenshotOfAPlay) {
   RunOptions o;
   std::string error;

@@ -16,7 +16,8 @@
 //   #! fails REGEX       the run must fail, its output matching (a journey over a known fault)
 //   #! data FILE         tests/journeys/data/FILE is in the data folder before the run
 //                        (platform.json, remote_config.json, ...), "{content-host}"
-//                        in it replaced by the server's address
+//                        in it replaced by the server's address, "{assets}" by the
+//                        game's assets folder
 //   #! setting KEY TEXT  a stored setting the device has before the run (a link another
 //                        screen left, say)
 //   #! number KEY N      the same for a stored whole number (items the player holds)
@@ -26,6 +27,7 @@
 //                        its own (data folder NAME) with these options ("{data}": the
 //                        journeys' data folder); it must succeed
 //   #! install-setting NAME KEY TEXT  a stored setting of that install before its run
+//   #! install-number NAME KEY N      the same for a stored whole number
 //   #! data-from NAME    the journey plays on a copy of that install's data folder
 #include <fcntl.h>
 #include <signal.h>
@@ -81,6 +83,7 @@ struct Directives {
     std::string name;
     std::vector<std::string> args;
     std::vector<std::pair<std::string, std::string>> settings;
+    std::vector<std::pair<std::string, int>> numbers;
   };
   std::vector<Install> installs;
   std::string dataFrom;
@@ -88,7 +91,7 @@ struct Directives {
   Install& InstallNamed(const std::string& name) {
     for (Install& i : installs)
       if (i.name == name) return i;
-    installs.push_back({name, {}, {}});
+    installs.push_back({name, {}, {}, {}});
     return installs.back();
   }
 };
@@ -136,6 +139,12 @@ Directives Read(const std::string& script) {
       std::getline(parts, value);
       value.erase(0, value.find_first_not_of(' '));
       d.InstallNamed(name).settings.emplace_back(key, value);
+    } else if (verb == "install-number") {
+      std::istringstream parts(rest);
+      std::string name, key;
+      int value = 0;
+      parts >> name >> key >> value;
+      d.InstallNamed(name).numbers.emplace_back(key, value);
     } else if (verb == "data-from") {
       d.dataFrom = rest;
     } else if (verb == "number") {
@@ -291,9 +300,10 @@ int main(int argc, char** argv) {
   for (const Directives::Install& install : d.installs) {
     const fs::path folder = out / "installs" / install.name;
     fs::create_directories(folder);
-    if (!install.settings.empty()) {
+    if (!install.settings.empty() || !install.numbers.empty()) {
       engine::Application::set_persistentDataPath(folder.string());
       for (const auto& [key, value] : install.settings) engine::Settings::SetString(key, value);
+      for (const auto& [key, value] : install.numbers) engine::Settings::SetInt(key, value);
       engine::Settings::Close();
     }
     std::vector<std::string> run = {opt["--game"], "--assets",      opt["--assets"],
@@ -327,6 +337,8 @@ int main(int argc, char** argv) {
     std::string text = ReadAll(from);
     if (text.empty()) return Fail("cannot read " + from.string());
     for (size_t at; (at = text.find("{content-host}")) != std::string::npos;) text.replace(at, 14, host);
+    const std::string assets = fs::absolute(opt["--assets"]).string();
+    for (size_t at; (at = text.find("{assets}")) != std::string::npos;) text.replace(at, 8, assets);
     std::ofstream(data / fs::path(file).filename(), std::ios::binary) << text;
   }
   game.insert(game.end(), d.args.begin(), d.args.end());

@@ -4,10 +4,14 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "engine/image/JpegCodec.h"
+#include "engine/image/PngCodec.h"
 #include "engine/json/Json.h"
+#include "server/AvatarStore.h"
 
 namespace backend {
 namespace {
@@ -71,6 +75,83 @@ class BackendServerTest : public ::testing::Test {
   std::unique_ptr<BackendServer> server_;
   int port_ = 0;
 };
+
+OrderedJson BackupBody(const std::string& device, const std::string& id, OrderedJson entries) {
+  return {{"deviceId", device},
+          {"gamePackageId", "pkg"},
+          {"os", "android"},
+          {"backupDatas", std::move(entries)},
+          {"backupDataId", id}};
+}
+
+const char* const kBackupId = "0f1e2d3c-4b5a-6978-8695-a4b3c2d1e0f9";
+
+TEST_F(BackendServerTest, ABackupIsKeptForItsIdAndRestoredOnceOnAnyDevice) {
+  config_.generalToken = "general-token";
+  Restart();
+  const std::string a = Register("devA"), b = Register("devB");
+  httplib::Headers keyA{{"deviceKey", a}, {"cloudToken", "general-token"}};
+  httplib::Headers keyB{{"deviceKey", b}, {"cloudToken", "general-token"}};
+  const OrderedJson entries = OrderedJson::array({{{"data", "450"}, {"key", "PlayerCoin"}, {"typeCode", 9}}});
+  EXPECT_EQ(PostStatus("/clientData/backup", BackupBody("devA", kBackupId, entries), Key(a)), 401) << "no token";
+  EXPECT_EQ(PostStatus("/clientData/backup", BackupBody("devA", kBackupId, entries), keyA), 200);
+  // Only the first uploader overwrites an id; nobody uploads in another's name.
+  EXPECT_EQ(PostStatus("/clientData/backup", BackupBody("devB", kBackupId, OrderedJson::array()), keyB), 403);
+  EXPECT_EQ(PostStatus("/clientData/backup", BackupBody("devA", kBackupId, OrderedJson::array()), keyB), 403);
+  // Survives a restart, restores on another device, once.
+  Restart();
+  const std::string restore = std::string("/clientData/restore?backupDataId=") + kBackupId + "&os=android&deviceId=";
+  EXPECT_EQ(Client().Get((restore + "devA").c_str(), keyB)->status, 403) << "the query names another device";
+  auto res = Client().Get((restore + "devB").c_str(), keyB);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+  EXPECT_EQ(engine::Json::ParseOrderedDocument(res->body)->at("backupDatas"), entries);
+  res = Client().Get((restore + "devB").c_str(), keyB);
+  EXPECT_EQ(engine::Json::ParseOrderedDocument(res->body)->at("backupDatas"), OrderedJson::array());
+}
+
+TEST_F(BackendServerTest, BackupUploadsOfAnotherShapeOrSizeAreRefused) {
+  config_.maxBackupBytes = 4096;
+  Restart();
+  const std::string a = Register("devA");
+  auto entry = [](OrderedJson data, OrderedJson key, OrderedJson code) {
+    return OrderedJson::array({{{"data", data}, {"key", key}, {"typeCode", code}}});
+  };
+  struct Case {
+    const char* what;
+    OrderedJson body;
+    int status;
+  };
+  const Case cases[] = {
+      {"fits", BackupBody("devA", kBackupId, entry("1", "PlayerCoin", 9)), 200},
+      {"upper-case id", BackupBody("devA", "0F1E2D3C-4B5A-6978-8695-A4B3C2D1E0F9", entry("1", "k", 9)), 400},
+      {"short id", BackupBody("devA", "0f1e", entry("1", "k", 9)), 400},
+      {"number data", BackupBody("devA", kBackupId, entry(1, "k", 9)), 400},
+      {"empty key", BackupBody("devA", kBackupId, entry("1", "", 9)), 400},
+      {"text code", BackupBody("devA", kBackupId, entry("1", "k", "9")), 400},
+      {"long value", BackupBody("devA", kBackupId, entry(std::string(300, 'x'), "k", 18)), 400},
+      {"list not a list", BackupBody("devA", kBackupId, OrderedJson::object()), 400},
+      {"another device", BackupBody("devB", kBackupId, entry("1", "k", 9)), 403},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PostStatus("/clientData/backup", c.body, Key(a)), c.status) << c.what;
+  OrderedJson many = OrderedJson::array();
+  for (int i = 0; i < 200; ++i) many.push_back({{"data", "1"}, {"key", "k" + std::to_string(i)}, {"typeCode", 9}});
+  EXPECT_EQ(PostStatus("/clientData/backup", BackupBody("devA", kBackupId, many), Key(a)), 413);
+  // Other bodies keep their own, smaller cap.
+  OrderedJson big = SongPost("devA", "Alpha", 5);
+  big["pad"] = std::string(config_.maxBodyBytes + 10, 'x');
+  EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", big, Key(a)), 413);
+}
+
+TEST_F(BackendServerTest, FailedRestoresAreRateLimitedPerDevice) {
+  config_.maxFailedRestores = 3;
+  Restart();
+  const std::string a = Register("devA"), b = Register("devB");
+  const std::string wrong = "/clientData/restore?backupDataId=0f1e2d3c-0000-0000-0000-000000000000&deviceId=";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Client().Get((wrong + "devA").c_str(), Key(a))->status, 200);
+  EXPECT_EQ(Client().Get((wrong + "devA").c_str(), Key(a))->status, 429);
+  EXPECT_EQ(Client().Get((wrong + "devB").c_str(), Key(b))->status, 200) << "another device is not held";
+}
 
 TEST_F(BackendServerTest, FirstRegistrationWinsAndKeysAreKeptAsDigests) {
   const std::string key = Register("devA");
@@ -258,6 +339,100 @@ TEST_F(BackendServerTest, GatewayAnswersFromTheSeedBehindItsSecret) {
             std::string::npos);
   EXPECT_EQ(call("/callback/api1/CR/secret1", {{"get_song_data", true}, {"song_id", "zz"}}).second, "No have function");
   EXPECT_NE(Client().Get("/ads_master.json")->body.find("ad1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace backend
+
+namespace backend {
+namespace {
+
+std::string AvatarPicture(bool png, int width, int height) {
+  std::vector<engine::Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height),
+                                      engine::Color32(200, 40, 90, 255));
+  std::vector<uint8_t> bytes =
+      png ? engine::PngCodec::Encode(width, height, pixels) : engine::JpegCodec::Encode(width, height, pixels, 75);
+  return {bytes.begin(), bytes.end()};
+}
+
+class AvatarUploadTest : public BackendServerTest {
+ protected:
+  httplib::Result Upload(const std::string& key, const std::string& device, const std::string& picture) {
+    httplib::MultipartFormDataItems form = {{"deviceId", device, "", ""},
+                                            {"avatar", picture, "dev_avatar_0.jpg", "image/jpeg"}};
+    return Client().Post("/userAsset/avatar/file", Key(key), form);
+  }
+};
+
+TEST_F(AvatarUploadTest, ARealPictureIsKeptAsAJpegUnderANewIdAndServedAfterARestart) {
+  const std::string key = Register("dev");
+  for (bool png : {true, false}) {
+    auto res = Upload(key, "dev", AvatarPicture(png, 64, 48));
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200) << res->body;
+    auto reply = *engine::Json::ParseOrderedDocument(res->body);
+    EXPECT_TRUE(reply.value("success", false));
+    const std::string id = reply.value("avatarId", "");
+    EXPECT_TRUE(AvatarStore::IsAvatarId(id)) << id;
+    Restart();
+    auto served = Client().Get(("/avatars/" + id + ".jpeg").c_str());
+    ASSERT_TRUE(served);
+    ASSERT_EQ(served->status, 200);
+    EXPECT_EQ(served->get_header_value("Content-Type"), "image/jpeg");
+    auto decoded =
+        engine::JpegCodec::Decode(reinterpret_cast<const uint8_t*>(served->body.data()), served->body.size());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 64);
+    EXPECT_EQ(decoded->height, 48);
+  }
+}
+
+TEST_F(AvatarUploadTest, RefusedUploadsStoreNothing) {
+  const std::string key = Register("dev");
+  Register("other");
+  std::string broken = AvatarPicture(true, 32, 32);
+  broken.resize(broken.size() / 2);
+  const struct {
+    const char* what;
+    std::string key, device, picture;
+    int status;
+  } cases[] = {
+      {"no device key", "", "dev", AvatarPicture(true, 16, 16), 401},
+      {"an unknown key", "nope", "dev", AvatarPicture(true, 16, 16), 401},
+      {"another device named", key, "other", AvatarPicture(true, 16, 16), 403},
+      {"not a picture", key, "dev", "<svg onload=alert(1)>", 400},
+      {"a cut-off PNG", key, "dev", broken, 400},
+      {"a side past the cap", key, "dev", AvatarPicture(true, AvatarStore::kMaxSide + 1, 4), 400},
+      {"past the byte cap", key, "dev",
+       std::string("\x89PNG\r\n\x1a\n") + std::string(AvatarStore::kMaxUploadBytes, 'x'), 400},
+      {"empty", key, "dev", "", 400},
+  };
+  for (const auto& c : cases) {
+    auto res = Upload(c.key, c.device, c.picture);
+    ASSERT_TRUE(res) << c.what;
+    EXPECT_EQ(res->status, c.status) << c.what;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "avatars") && !fs::is_empty(dir_ / "avatars"));
+  // The parts are both needed.
+  httplib::MultipartFormDataItems onlyId = {{"deviceId", "dev", "", ""}};
+  auto res = Client().Post("/userAsset/avatar/file", Key(key), onlyId);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 400);
+}
+
+TEST_F(AvatarUploadTest, OnlyWellFormedIdsNameAFileAndOtherBodiesKeepTheirCap) {
+  std::ofstream(dir_ / "secret.jpeg") << "not yours";
+  for (const char* path : {"/avatars/secret.jpeg", "/avatars/..%2Fsecret.jpeg", "/avatars/custom..%2F..%2Fsecret.jpeg",
+                           "/avatars/customnothere.jpeg"}) {
+    auto res = Client().Get(path);
+    ASSERT_TRUE(res) << path;
+    EXPECT_EQ(res->status, 404) << path;
+  }
+  // The upload's larger cap is the upload's only.
+  const std::string key = Register("dev");
+  OrderedJson big = SongPost("dev", "Alpha", 10);
+  big["padding"] = std::string(config_.maxBodyBytes + 10, 'x');
+  EXPECT_EQ(PostStatus("/songLeaderboard/leaderboard", big, Key(key)), 413);
 }
 
 }  // namespace

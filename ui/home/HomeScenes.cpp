@@ -26,13 +26,17 @@
 #include "engine/ui/Button.h"
 #include "misc/audio/AudioSessionSetter.h"
 #include "modes/charactertest/CharacterTestModeLocker.h"
+#include "modes/landscape/BeatRecorderPanel.h"
 #include "platform/video/StreamedVideoPlayer.h"
 #include "progression/challenges/ModeLocker.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
 #include "progression/rewards/WeekMapLooks.h"
 #include "progression/rewards/WeekProgressionUI.h"
+#include "ui/backup/BackupScreen.h"
 #include "ui/home/CharacterSubScreen.h"
+#include "ui/home/CloudAdsBannerController.h"
+#include "ui/home/CloudBannerSlot.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/HubWidgets.h"
 #include "ui/home/LocalAdsBannerController.h"
@@ -43,6 +47,7 @@
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/MessagesScene.h"
 #include "ui/popups/SomethingWentWrong.h"
+#include "ui/profile/ProfileScreen.h"
 #include "ui/selection/CharacterScreensScene.h"
 #include "ui/selection/CharacterSelect.h"
 #include "ui/selection/SelectCharacterViewUI.h"
@@ -55,6 +60,7 @@
 #include "ui/toolkit/KitScene.h"
 #include "ui/toolkit/RegularEventButtonController.h"
 #include "ui/toolkit/ScreenTrip.h"
+#include "ui/toolkit/TextScroller.h"
 
 namespace game {
 using namespace engine;
@@ -109,9 +115,14 @@ void BuildWeekItem(GameObject& root, const std::string& picture) {
   face->raycastTarget = false;
   PlaceRect(face->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kItemW, kItemW * 200 / 320});
   MakeLabel(t, "TracksTitle", "TRACKS", 26, {0, -352}, {kItemW, 34}, PanelColors::gold);
-  for (int i = 0; i < kTrackSlots; ++i)
-    item->listTrack.emplace_back(
-        MakeLabel(t, "Track" + std::to_string(i), "", 30, {0, -392 - 38.0f * static_cast<float>(i)}, {kItemW, 36}));
+  for (int i = 0; i < kTrackSlots; ++i) {
+    Text* track =
+        MakeLabel(t, "Track" + std::to_string(i), "", 30, {0, -392 - 38.0f * static_cast<float>(i)}, {kItemW, 36});
+    auto* scroller = track->gameObject()->AddComponent<TextScroller>();
+    scroller->uiText = track;
+    scroller->auToStart = false;
+    item->listTrack.emplace_back(track);
+  }
 }
 
 // "weekselect/<id>" for a week whose picture ships with the game.
@@ -178,6 +189,19 @@ void BuildIntro(Transform* area, std::vector<GameObject*> hidden) {
   layer->SetActive(false);
 }
 
+// The operators' home banner between the title and ENTER: hidden until the
+// banner service gives it something; this game's own banners open its songs.
+void BuildCloudBanners(Transform* area, const Ref<HomeController>& home) {
+  CloudAdsBannerItemController* item = BuildCloudBannerSlot(area, "HomeAdsBanner", {0, -720}, [](GameObject& slot) {
+    return slot.AddComponent<HomeAdsBannerItemController>();
+  });
+  item->onMatchedGameClicked.AddListener(home.get(), [home](const MatchedGameEventModel& model) {
+    if (HomeController* h = home.get()) h->OnLoadFreePlayScene(model);
+  });
+  GameObject* controllerObject = GameObject::Create("CloudAdsBannerController", area);
+  controllerObject->AddComponent<CloudAdsBannerController>()->homeAdsBanner = item;
+}
+
 void BuildHome() {
   Transform* area = MakeScreen("HomeCanvas");
   GameObject* controllerObject = GameObject::Create("HomeController");
@@ -197,6 +221,7 @@ void BuildHome() {
   });
   GameObject* settings = MakeButton(area, "btnSettings", "SETTINGS", PanelColors::muted, {0, -1000}, {300, 84},
                                     [] { SettingsScreen::Open(); });
+  BuildCloudBanners(area, self);
   BuildIntro(area, {enter, settings});
   // The back key asks before the game closes.
   if (GameObject* question = Templates::Get(ExitGamePopup::kTemplateName)) Object::Instantiate(question);
@@ -391,6 +416,10 @@ void BuildCharacterSubScreen(Transform* area, const Ref<ModeSelectController>& h
   MakeButton(t, "btnComboTexts", "COMBOS", PanelColors::replay, {0, -356}, {200, 64}, [v] {
     if (SelectCharacterViewUI* s = v.get()) s->OpenListComboText();
   });
+  // The second character test: its mode's song list, the vocals following the hits.
+  GameObject* testV2 = MakeButton(t, "btnCharacterTestV2", "VOICE TEST", PanelColors::muted, {230, -356}, {200, 64},
+                                  On(hub, &ModeSelectController::OnClickCharacterTestV2Mode));
+  AddModeLocker<CharacterTestModeLocker>(area, testV2);
   // The other character screens, each of its own; BACK there comes back here.
   GameObject* test = MakeButton(t, "btnCharacterTest", "TEST", PanelColors::muted, {-230, -278}, {200, 64},
                                 [] { ScreenTrip::Go(SelectionHubScene::kCharacterTestSceneName); });
@@ -430,6 +459,24 @@ void BuildAchievementEntries(Transform* area, Transform* menu, const Ref<ModeSel
 
 // The "more" sub-screen: the side modes and online screens past the hub's
 // own rows, each a button on its grid; BACK comes back to the hub.
+// The back of a sub-screen of the MORE page: it hides the screen named so.
+std::function<void()> CloseMoreSubScreen(const Ref<ModeSelectController>& hub, const char* name) {
+  return [hub, name] {
+    if (ModeSelectController* h = hub.get()) {
+      for (const Ref<GameObject>& s : h->subScenes)
+        if (GameObject* g = s.get(); g && g->name == name) g->SetActive(false);
+      h->OnCloseSubScreen();
+    }
+  };
+}
+
+// A sub-screen of the MORE page, hidden: it puts the menu aside while it shows.
+void AddMoreSubScreen(const Ref<ModeSelectController>& hub, GameObject* menu, GameObject* screen) {
+  screen->AddComponent<CharacterSubScreen>()->hidden.emplace_back(menu);
+  hub.get()->subScenes.emplace_back(screen);
+  screen->SetActive(false);
+}
+
 Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub, GameObject* menu) {
   GameObject* panel = GameObject::CreateUI(HomeScenes::kMoreModesName, area);
   StretchRect(panel);
@@ -464,19 +511,25 @@ Transform* BuildMoreModes(Transform* area, const Ref<ModeSelectController>& hub,
   MakeButton(t, "btnWebGames", "WEB GAMES", PanelColors::replay, {0, -360}, {210, 84},
              [] { ScreenTrip::Go(SceneController::SCENE_WEB_GAME_LIST); });
   // The support screen: community pages, e-mail news and feedback.
-  GameObject* support = SupportScreen::Build(area, [hub] {
-    if (ModeSelectController* h = hub.get()) {
-      for (const Ref<GameObject>& s : h->subScenes)
-        if (GameObject* g = s.get(); g && g->name == SupportScreen::kName) g->SetActive(false);
-      h->OnCloseSubScreen();
-    }
-  });
-  support->AddComponent<CharacterSubScreen>()->hidden.emplace_back(menu);
-  hub.get()->subScenes.emplace_back(support);
-  support->SetActive(false);
+  AddMoreSubScreen(hub, menu, SupportScreen::Build(area, CloseMoreSubScreen(hub, SupportScreen::kName)));
   MakeButton(t, "btnSupport", "SUPPORT", PanelColors::replay, {0, -580}, {210, 84}, [hub] {
     if (ModeSelectController* h = hub.get()) h->OpenSubScreen(SupportScreen::kName);
   });
+  // The player's profile: name, avatar and coins.
+  AddMoreSubScreen(hub, menu, ProfileScreen::Build(area, CloseMoreSubScreen(hub, ProfileScreen::kName)));
+  MakeButton(t, "btnProfile", "PROFILE", PanelColors::go, {0, -470}, {210, 84}, [hub] {
+    if (ModeSelectController* h = hub.get()) h->OpenSubScreen(ProfileScreen::kName);
+  });
+  // The cloud backup: the install's id, the upload and the restore form.
+  GameObject* backup = BackupScreen::Build(area, CloseMoreSubScreen(hub, BackupScreen::kName));
+  AddMoreSubScreen(hub, menu, backup);
+  MakeButton(t, "btnBackup", "BACKUP", PanelColors::go, {230, -470}, {210, 84},
+             [hub, screen = Ref<GameObject>(backup)] {
+               ModeSelectController* h = hub.get();
+               if (!h) return;
+               h->OpenSubScreen(BackupScreen::kName);
+               BackupScreen::Show(screen.get());
+             });
   // The map list lives on the character sub-screen: opened there by its link.
   MakeButton(t, "btnMaps", "MAPS", PanelColors::replay, {230, -360}, {210, 84}, [hub, p = Ref<GameObject>(panel)] {
     ModeSelectController* h = hub.get();
@@ -541,13 +594,16 @@ void BuildModeSelect() {
   const Tester kTesters[] = {{"btnKit", "KIT", KitScene::kSceneName},
                              {"btnMessages", "TEXTS", MessagesScene::kSceneName},
                              {"btnBench", "BENCH", CharacterBenchScene::kSceneName},
-                             {"btnTabs", "TABS", FreePlayTabsScene::kSceneName}};
-  float x = -240;
+                             {"btnTabs", "TABS", FreePlayTabsScene::kSceneName},
+                             {"btnBeats", "BEATS", BeatRecorderPanel::kSceneName}};
+  int slot = 0;
   for (const Tester& t : kTesters) {
     const std::string scene = t.scene;
-    MakeButton(testers->transform(), t.name, t.label, PanelColors::muted, {x, -205}, {150, 56},
+    // Four a row.
+    const Vector2 at(-240.0f + 160.0f * static_cast<float>(slot % 4), -205.0f - 62.0f * static_cast<float>(slot / 4));
+    MakeButton(testers->transform(), t.name, t.label, PanelColors::muted, at, {150, 56},
                [scene] { ScreenTrip::Go(scene); });
-    x += 160;
+    ++slot;
   }
   testers->SetActive(PlayerDataStore::debugMode);
   // Shows itself only while a regular event runs; its texts come from the song data.

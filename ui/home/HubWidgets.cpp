@@ -1,7 +1,10 @@
 #include "ui/home/HubWidgets.h"
 
 #include "core/play/scene/PanelLooks.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 
@@ -30,6 +33,24 @@ Text* HubLabel(Transform* parent, const std::string& name, const std::string& te
   TextTranslatorUI::AddTo(t);
   PlaceRect(t->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, box);
   return t;
+}
+
+InputField* HubInput(Transform* parent, const std::string& name, const std::string& hint, Vector2 position,
+                     Vector2 size, bool multiLine) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size);
+  go->AddComponent<Image>()->color = Color(1, 1, 1, 0.12f);
+  auto* field = go->AddComponent<InputField>();
+  if (multiLine) field->lineType = InputField::LineType::MultiLineNewline;
+  Text* text = AddLabel(go->transform(), "text", "", 28, TextAnchor::MiddleLeft);
+  StretchRect(text->gameObject(), {-20, -10});
+  field->textComponent = text;
+  Text* placeholder =
+      AddLabel(go->transform(), "placeholder", hint, 26, TextAnchor::MiddleLeft, Color(0.6f, 0.6f, 0.7f, 1));
+  StretchRect(placeholder->gameObject(), {-20, -10});
+  TextTranslatorUI::AddTo(placeholder);
+  field->placeholder = placeholder;
+  return field;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -16,5 +17,9 @@ engine::GameObject* HubButton(engine::Transform* parent, const std::string& name
                               std::function<void()> handler);
 engine::Text* HubLabel(engine::Transform* parent, const std::string& name, const std::string& text, int size,
                        engine::Vector2 position, engine::Vector2 box, engine::Color color = engine::Color::white());
+
+// A single- or multi-line text input with a translated hint, top-anchored.
+engine::InputField* HubInput(engine::Transform* parent, const std::string& name, const std::string& hint,
+                             engine::Vector2 position, engine::Vector2 size, bool multiLine = false);
 
 }  // namespace game

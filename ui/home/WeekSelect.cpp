@@ -17,6 +17,7 @@
 #include "progression/rewards/HighScore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
+#include "ui/toolkit/TextScroller.h"
 
 namespace game {
 using namespace engine;
@@ -145,6 +146,12 @@ void WeekSelect::FillWeekItem() {
     const bool shown = i < songs.size();
     label->gameObject()->SetActive(shown);
     if (shown) label->text = songs[i]->songName;
+    // A name too wide for its line runs across it.
+    if (auto* scroller = label->gameObject()->GetComponent<TextScroller>()) {
+      scroller->Init();
+      scroller->Stop();
+      if (shown && scroller->IsOverflow()) scroller->OnTextChange();
+    }
   }
   item->gameObject()->SetActive(true);
   if (!songs.empty()) RefreshDownloadButton(songs.front()->weekId);

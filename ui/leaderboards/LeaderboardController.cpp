@@ -41,13 +41,23 @@ void LeaderboardController::Start() {
   (void)kModeBoardReset;
   if (engine::RecycledList* list = scroller.get()) list->set_Delegate(this);
   if (engine::Image* b = background.get()) b->color = backgroundColor;
-  ShowMode(gameMode);
+  if (engine::Text* t = title.get()) t->text = CommonUtils::GetEnumDescription(gameMode);
+  PlayerNamePopup* popup = playerNamePopup.get();
+  if (!popup || ApplicationStorageRegistry::Instance().PlayerData().HasPlayerName()) {
+    FetchLeaderboard();
+    return;
+  }
+  ModeBoardLoading(false);
+  engine::Ref<LeaderboardController> self(this);
+  popup->onClose = [self] {
+    if (LeaderboardController* c = self.get(); c && c->gameObject()->activeInHierarchy()) c->FetchLeaderboard();
+  };
+  popup->Show();
 }
 
 void LeaderboardController::ShowMode(GameMode mode) {
   gameMode = mode;
   if (engine::Text* t = title.get()) t->text = CommonUtils::GetEnumDescription(mode);
-  // No name popup here yet: the board loads at once.
   FetchLeaderboard();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/RecycledList.h"
 #include "online/leaderboards/LeaderboardProvider.h"
 #include "ui/leaderboards/LeaderboardItemController.h"
+#include "ui/profile/PlayerNamePopup.h"
 #include "ui/popups/SomethingWentWrong.h"
 
 namespace game {
@@ -32,6 +33,8 @@ class LeaderboardController : public engine::CopyableComponent<LeaderboardContro
   engine::Ref<LeaderboardItemController> leaderboardPlayerPrefab;
   engine::Ref<SomethingWentWrong> somethingWentWrong;
   engine::Ref<engine::Text> title;
+  // Asked first while the player has no name; optional.
+  engine::Ref<PlayerNamePopup> playerNamePopup;
   LeaderboardPlayers players;
 
   void Start() override;

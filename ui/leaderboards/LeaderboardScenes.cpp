@@ -191,6 +191,9 @@ void BuildRankingScene() {
   SomethingWentWrong* warning = BoardWarning(area);
   board->somethingWentWrong = warning;
   songBoard->somethingWentWrong = warning;
+  PlayerNamePopup* namePopup = PlayerNamePopup::Build(area);
+  board->playerNamePopup = namePopup;
+  songBoard->playerNamePopup = namePopup;
   ScreenTrip::AddBackButton(area);
 }
 
@@ -234,6 +237,8 @@ void LeaderboardScenes::OpenSongBoard(const Song& song) {
     if (!canvas) return;
     board = BuildSongBoard(canvas->transform());
     board->somethingWentWrong = BoardWarning(canvas->transform());
+    PlayerNamePopup* popup = Object::FindObjectOfType<PlayerNamePopup>(true);
+    board->playerNamePopup = popup ? popup : PlayerNamePopup::Build(canvas->transform());
   }
   board->transform()->SetAsLastSibling();
   board->Show(song);

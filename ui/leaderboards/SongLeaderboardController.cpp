@@ -51,8 +51,18 @@ void SongLeaderboardController::Show(const Song& song) {
   currentSong = song;
   if (engine::Text* t = title.get()) t->text = song.songName;
   gameObject()->SetActive(true);
-  // No name popup here yet: the board loads at once.
-  FetchLeaderboard();
+  PlayerNamePopup* popup = playerNamePopup.get();
+  if (!popup || ApplicationStorageRegistry::Instance().PlayerData().HasPlayerName()) {
+    FetchLeaderboard();
+    return;
+  }
+  // The board loads once the popup is hidden, a name saved or not.
+  SongBoardLoading(false);
+  engine::Ref<SongLeaderboardController> self(this);
+  popup->onClose = [self] {
+    if (SongLeaderboardController* c = self.get(); c && c->gameObject()->activeInHierarchy()) c->FetchLeaderboard();
+  };
+  popup->Show();
 }
 
 void SongLeaderboardController::FetchLeaderboard() {

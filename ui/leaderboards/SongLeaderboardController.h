@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "online/leaderboards/LeaderboardPlayer.h"
 #include "ui/leaderboards/LeaderboardItemController.h"
+#include "ui/profile/PlayerNamePopup.h"
 #include "ui/popups/SomethingWentWrong.h"
 
 namespace game {
@@ -37,6 +38,8 @@ class SongLeaderboardController : public engine::CopyableComponent<SongLeaderboa
   engine::Ref<engine::Text> title;
   engine::Ref<engine::RecycledList> scroller;
   engine::Ref<LeaderboardItemController> myPlayerItem;
+  // Asked first while the player has no name; optional.
+  engine::Ref<PlayerNamePopup> playerNamePopup;
   std::vector<SongLeaderboardPlayer> players;
   int myPlayerListIndex = -1;
   Song currentSong;

@@ -11,6 +11,7 @@
 #include "ui/localisation/LanguageSettingPopup.h"
 #include "ui/localisation/TextTranslator.h"
 #include "ui/popups/ExitGamePopup.h"
+#include "ui/popups/RatePopup.h"
 #include "ui/popups/ToastManager.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/selection/SelectionScreenServices.h"
@@ -60,6 +61,7 @@ void InstallMessageServices() {
   RegisterCommonPopupTemplate();
   RegisterToastTemplates();
   RegisterExitGamePopupTemplate();
+  RatePopup::RegisterTemplate();
   RegisterLanguageSettingPopupTemplate();
 
   // A hook someone installed already (a test's recording double) stays.

@@ -37,7 +37,7 @@ class CharacterSelect : public engine::CopyableComponent<CharacterSelect, engine
   static constexpr float kReshowDelay = 0.6f;
   static inline const std::string kNoAdsKey = "text_3001";
   static inline const std::string kNoAdsText = "No ads or network is not available, please try again later";
-  // The coin display of the player profile; nothing until the profile screen is built.
+  // The coin displays of the player profile (installed with the profile).
   static inline std::function<void()> updatePlayerCoin;
 
   std::string selectId;                // key prefix: "" hero, "PT-" partner, "OP-" opponent, ...

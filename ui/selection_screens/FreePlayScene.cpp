@@ -303,6 +303,7 @@ FreePlayController* FreePlayScene::BuildScreen(Transform* parent) {
   screen->freePlaySettings.push_back({GameMode::PracticeFreePlay, practice, practice, {}, {}, {}, {}});
   for (const ModeRow& mode : modeRows) {
     SongUI* row = BuildRowWith(templates->transform(), mode.name, mode.add);
+    if (mode.dress) mode.dress(*row);
     row->gameObject()->SetActive(true);
     screen->freePlaySettings.push_back({mode.mode, row, row, {}, list->textNoticeSongPrefab, {}, {}});
   }

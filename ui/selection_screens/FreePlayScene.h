@@ -42,6 +42,7 @@ class FreePlayScene {
     std::string name;
     std::function<SongUI*(engine::GameObject&)> add;
     std::function<void(engine::Transform* screen)> addToScreen;
+    std::function<void(SongUI& row)> dress;  // the mode's own parts on the built row
   };
   // A second row for the same mode replaces the first.
   static void AddModeRow(ModeRow row);

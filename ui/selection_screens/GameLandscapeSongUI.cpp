@@ -11,12 +11,6 @@
 
 namespace game {
 
-void GameLandscapeSongUI::SetInfo(const std::string& indexText, std::shared_ptr<Song> shown, int highScoreStars,
-                                  int adsRemaining, bool isLiked, bool unlocked, int totalAdsToUnlock) {
-  SongUI::SetInfo(indexText, std::move(shown), highScoreStars, adsRemaining, isLiked, unlocked, totalAdsToUnlock);
-  if (SelectGameNoteDirection* direction = selectGameNoteDirection.get()) direction->gameObject()->SetActive(false);
-}
-
 void GameLandscapeSongUI::StartGameWithSong() {
   if (SelectTapAreaControlMode* chooser = SelectTapAreaControlMode::ins.get()) chooser->Show(this);
 }

@@ -13,7 +13,8 @@ class ICoinDisplay {
 };
 
 struct SongListServices {
-  // None: every CoinLabel of the open scenes reads the balance again.
+  // The profile installs one refreshing its coin displays and the labels;
+  // none: every CoinLabel of the open scenes reads the balance again.
   static inline std::shared_ptr<ICoinDisplay> coinDisplay;
 
   static void UpdatePlayerCoin();

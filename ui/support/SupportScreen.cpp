@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "ui/home/CloudAdsBannerController.h"
+#include "ui/home/CloudBannerSlot.h"
 #include "ui/home/HubWidgets.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/notices/ScreenNotices.h"
@@ -27,24 +29,6 @@ GameObject* SupportButton(Transform* parent, const std::string& name, const std:
 Text* SupportLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector2 position,
                    Vector2 box) {
   return HubLabel(parent, name, text, size, position, box, PanelColors::lavender);
-}
-
-InputField* SupportInput(Transform* parent, const std::string& name, const std::string& hint, Vector2 position,
-                         Vector2 size, bool multiLine) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size);
-  go->AddComponent<Image>()->color = Color(1, 1, 1, 0.12f);
-  auto* field = go->AddComponent<InputField>();
-  if (multiLine) field->lineType = InputField::LineType::MultiLineNewline;
-  Text* text = AddLabel(go->transform(), "text", "", 28, TextAnchor::MiddleLeft);
-  StretchRect(text->gameObject(), {-20, -10});
-  field->textComponent = text;
-  Text* placeholder =
-      AddLabel(go->transform(), "placeholder", hint, 26, TextAnchor::MiddleLeft, Color(0.6f, 0.6f, 0.7f, 1));
-  StretchRect(placeholder->gameObject(), {-20, -10});
-  TextTranslatorUI::AddTo(placeholder);
-  field->placeholder = placeholder;
-  return field;
 }
 
 GameObject* SupportForm(Transform* parent, const std::string& name, const std::string& heading) {
@@ -94,13 +78,19 @@ GameObject* SupportScreen::Build(Transform* area, std::function<void()> onBack) 
                                {0, -780}, {640, 80});
   contact->gameObject()->SetActive(false);
   panel->AddComponent<NoticeContactAdmin>()->bg = contact->gameObject();
+  // The operators' banner of the support place, from the banner service.
+  CloudAdsBannerItemController* promoted = BuildCloudBannerSlot(t, "SupportAdsBanner", {0, -930}, [](GameObject& slot) {
+    return slot.AddComponent<SupportAdsBannerItemController>();
+  });
+  GameObject::Create("CloudAdsBannerController", t)->AddComponent<CloudAdsBannerController>()->supportAdsBanner =
+      promoted;
   panel->AddComponent<GameVersionInfo>()->gameVersionText =
       SupportLabel(t, "VersionLabel", "", 24, {0, -1130}, {400, 40});
 
   // The e-mail form.
   GameObject* emailForm = SupportForm(t, "EmailForm", "NEWS BY E-MAIL");
   auto* email = emailForm->AddComponent<SubmitEmailUI>();
-  email->emailInput = SupportInput(emailForm->transform(), "EmailInput", "Your e-mail", {0, -300}, {600, 80}, false);
+  email->emailInput = HubInput(emailForm->transform(), "EmailInput", "Your e-mail", {0, -300}, {600, 80}, false);
   Ref<SubmitEmailUI> emailRef(email);
   SupportButton(emailForm->transform(), "btnSend", "SEND", PanelColors::go, {-130, -460}, {220, 84}, [emailRef] {
     if (SubmitEmailUI* f = emailRef.get()) f->OnSubmitEmail();
@@ -115,7 +105,7 @@ GameObject* SupportScreen::Build(Transform* area, std::function<void()> onBack) 
   GameObject* feedbackForm = SupportForm(t, "FeedbackForm", "SEND FEEDBACK");
   auto* feedback = feedbackForm->AddComponent<SubmitFeedbackUI>();
   Transform* ft = feedbackForm->transform();
-  feedback->emailInput = SupportInput(ft, "EmailInput", "Your e-mail", {0, -280}, {600, 80}, false);
+  feedback->emailInput = HubInput(ft, "EmailInput", "Your e-mail", {0, -280}, {600, 80}, false);
   GameObject* typeBox = SupportButton(ft, "FeedbackType", "", PanelColors::replay, {0, -390}, {600, 80}, [] {});
   auto* types = typeBox->AddComponent<Dropdown>();
   Text* caption = AddLabel(typeBox->transform(), "Text", "", 30, TextAnchor::MiddleCenter, Color::white(), true);
@@ -127,7 +117,7 @@ GameObject* SupportScreen::Build(Transform* area, std::function<void()> onBack) 
   });
   feedback->feedbackType = types;
   feedback->FillTypes();
-  feedback->feedbackInput = SupportInput(ft, "FeedbackInput", "What would you tell us?", {0, -560}, {600, 220}, true);
+  feedback->feedbackInput = HubInput(ft, "FeedbackInput", "What would you tell us?", {0, -560}, {600, 220}, true);
   Ref<SubmitFeedbackUI> feedbackRef(feedback);
   SupportButton(ft, "btnSend", "SEND", PanelColors::go, {-130, -740}, {220, 84}, [feedbackRef] {
     if (SubmitFeedbackUI* f = feedbackRef.get()) f->OnSubmitFeedback();

@@ -2,33 +2,13 @@
 
 #include "engine/app/Application.h"
 #include "engine/objects/EngineStatics.h"
-#include "engine/threads/MainThread.h"
+#include "ui/support/BackendSupporterService.h"
 
 namespace game {
 
 namespace {
 [[maybe_unused]] const int kSupportResetHook = engine::EngineStatics::OnReset([] { SupportServices::Reset(); });
 
-// Without a support service every request fails, as an unreachable one would.
-class NoSupporterService : public ISupporterService {
- public:
-  void FetchUserInformation(std::function<void(const UserInformation&)>, std::function<void()> onFail) override {
-    engine::MainThread::Post([onFail] {
-      if (onFail) onFail();
-    });
-  }
-  void FollowUs(const std::string&, std::function<void()>, std::function<void()> onFail) override {
-    engine::MainThread::Post([onFail] {
-      if (onFail) onFail();
-    });
-  }
-  void SendFeedback(const Feedback&, std::function<void(const SendFeedbackResponse&)>,
-                    std::function<void()> onFail) override {
-    engine::MainThread::Post([onFail] {
-      if (onFail) onFail();
-    });
-  }
-};
 }  // namespace
 
 const char* FeedbackTypeName(FeedbackType type) {
@@ -49,8 +29,8 @@ Feedback Feedback::Make() {
 
 ISupporterService& SupportServices::Supporter() {
   if (supporter) return *supporter;
-  static NoSupporterService none;
-  return none;
+  static BackendSupporterService desk;
+  return desk;
 }
 
 void SupportServices::Reset() { supporter.reset(); }

@@ -17,6 +17,10 @@ const char* FeedbackTypeName(FeedbackType type);
 struct UserInformation {
   std::string email;
   bool subscribed = false;
+  static void DescribeFields(engine::FieldList<UserInformation>& f) {
+    f.Add("email", &UserInformation::email);
+    f.Add("subscribed", &UserInformation::subscribed);
+  }
 };
 
 // One feedback as it travels: {"feedback": {userId, type, gamePackageId, email, content}}.
@@ -41,6 +45,11 @@ struct SendFeedbackResponse {
   bool success = false;
   std::string id;
   std::string message;
+  static void DescribeFields(engine::FieldList<SendFeedbackResponse>& f) {
+    f.Add("success", &SendFeedbackResponse::success);
+    f.Add("id", &SendFeedbackResponse::id);
+    f.Add("message", &SendFeedbackResponse::message);
+  }
 };
 
 class ISupporterService {
@@ -54,7 +63,8 @@ class ISupporterService {
 };
 
 struct SupportServices {
-  // None: no support service is reachable, every call fails (next frame).
+  // None: the backend's support desk (every call fails at once without a
+  // configured backend).
   static inline std::shared_ptr<ISupporterService> supporter;
   static ISupporterService& Supporter();
   static void Reset();

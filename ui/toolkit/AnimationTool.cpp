@@ -302,7 +302,7 @@ void AnimationTool::ChangeScrollSpeed(const std::string& text) {
 }
 
 void AnimationTool::ShowTextGameController(int level) {
-  if (showTextGame) showTextGame(level);
+  if (showTextGame) showTextGame(*this, level);
 }
 
 void AnimationTool::PlaySound(Object* clip) {

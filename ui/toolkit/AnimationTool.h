@@ -34,9 +34,10 @@ class AnimationTool : public CopyableComponent<AnimationTool, Behaviour> {
   std::string TypeName() const override { return "AnimationTool"; }
 
   // Hooks toward screens that are not part of every build: the word
-  // minigame (one game of the level) and the activity centre (an action
-  // event to push). Unset: the actions do nothing.
-  static inline std::function<void(int)> showTextGame;
+  // minigame (one game of the level, whose outcomes act through the tool
+  // that asked for it) and the activity centre (an action event to push).
+  // Unset: the actions do nothing.
+  static inline std::function<void(AnimationTool&, int)> showTextGame;
   static inline std::function<void(Object*)> fireActionEvent;
 
   // Names every action with the message tables; safe to call often.

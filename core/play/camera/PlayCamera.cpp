@@ -104,6 +104,7 @@ void PlayCamera::SetMainCamZoom46(float size, float duration) {
 
 void PlayCamera::FocusCharacter(Character* character) {
   if (isFocusObject) return;
+  if (focusRule) return focusRule(character);
   timeSinceFocusChange = 0;
   Transform* bg = BackgroundTransform();
   if (!bg) return;

@@ -3,6 +3,7 @@
 // main camera; pointing the stage at a character or an object (the cameras
 // never move, the background carrying the map does); screen shakes of the
 // map root and the main camera. The play's effects link owns one.
+#include <functional>
 #include <string>
 
 #include "core/play/camera/PlayEffectsHost.h"
@@ -66,6 +67,8 @@ class PlayCamera {
   Vector3 focusObjectStartPosition;
 
   bool isStartZoomDone = false;
+  // A mode's own way of aiming at a character; none: the usual one.
+  std::function<void(Character*)> focusRule;
 
   // Zoom.
   void SetCameraZoom(float zoom, float duration, Ease ease);

@@ -5,6 +5,7 @@
 #include "engine/log/Debug.h"
 #include "misc/analytics/AnalyticsHub.h"
 #include "online/remote/NetworkConnectionStatus.h"
+#include "ui/profile/PlayerInfoController.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/sceneflow/SceneLoadingIcon.h"
@@ -68,6 +69,8 @@ IMapDelivery& DefaultMapDelivery() {
   static AssetMapDelivery delivery;
   return delivery;
 }
+
+void ILevelLoadHost::CountTimePlaySong(const std::string& songId) { PlayerInfoController::CountTimePlaySong(songId); }
 
 bool ILevelLoadHost::HasInternet() { return NetworkConnectionStatus::IsConnected(); }
 

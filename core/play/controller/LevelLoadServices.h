@@ -67,8 +67,8 @@ class ILevelLoadHost {
   virtual void StopBGM();
   // Analytics progression event with status Start.
   virtual void SendProgressionStart(const std::string& name);
-  // One more play of the song on the player's profile.
-  virtual void CountTimePlaySong(const std::string& songId) { (void)songId; }
+  // One more play of the song on the player's profile (its play counts).
+  virtual void CountTimePlaySong(const std::string& songId);
   // The network watch's verdict: reachable unless its pings keep failing.
   virtual bool HasInternet();
   // The stored map zoom of a song (the setting screens own it).

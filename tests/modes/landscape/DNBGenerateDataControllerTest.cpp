@@ -1,6 +1,6 @@
 // The beat recorder over the real analyser: a minute of clicks at 120 bpm
 // saves 120 times in order under the song's id; a name the store refuses
-// saves nothing.
+// saves nothing; the recorder's screen hears the shipped click song's 120.
 #include "modes/landscape/DNBGenerateDataController.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,9 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Debug.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
+#include "modes/landscape/BeatRecorderPanel.h"
 #include "online/stores/LocalObjectStore.h"
 #include "tests/platform/rhythm/ClickTrack.h"
 
@@ -66,6 +68,34 @@ TEST_F(DNBGenerateDataControllerTest, AnIdThatLeavesTheDataFolderSavesNothing) {
   EXPECT_FALSE(recorder->FinishGenerateData());
   EXPECT_FALSE(recorder->isPlaying);
   EXPECT_FALSE(std::filesystem::exists(Application::persistentDataPath() + "/../escape.dat"));
+}
+
+TEST_F(DNBGenerateDataControllerTest, TheRecorderScreenHearsTheClickSongsOneHundredTwentyBeats) {
+  Application::set_streamingAssetsPath(std::getenv("RB_ASSETS") ? std::getenv("RB_ASSETS") : "assets");
+  static const bool audioLoader = [] {
+    AudioClip::RegisterResourceLoader();
+    return true;
+  }();
+  (void)audioLoader;
+  BeatRecorderPanel::Register();
+  ASSERT_TRUE(SceneManager::LoadSceneNow(BeatRecorderPanel::kSceneName));
+  RunFrames(1);
+  auto* panel = Object::FindObjectOfType<BeatRecorderPanel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->song) << "rb_make_content writes the click song";
+  panel->OnFinish();
+  EXPECT_EQ(panel->statusText->text, "") << "nothing recorded, nothing saved";
+  panel->OnStart();
+  DNBGenerateDataController* recorder = panel->recorder.get();
+  RunUntil([&] { return !recorder->audioSource->isPlaying(); }, 60 * 62);
+  panel->OnFinish();
+  EXPECT_NEAR(static_cast<double>(recorder->listNotes.size()), 120, 1);
+  EXPECT_EQ(panel->statusText->text, "Saved");
+  RunFrames(1);
+  EXPECT_EQ(panel->beatsText->text, "Beats " + std::to_string(recorder->listNotes.size()));
+  const auto saved = LocalObjectStore::Instance().Load<std::vector<float>>(std::string(BeatRecorderPanel::kSongId));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, recorder->listNotes);
 }
 
 }  // namespace

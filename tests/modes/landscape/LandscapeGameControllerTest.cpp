@@ -6,6 +6,8 @@
 
 #include "core/play/ui/PlayBannerArea.h"
 #include "core/play/ui/PlayScreenLinks.h"
+#include "core/stage/Character.h"
+#include "core/stage/MapData.h"
 #include "core/taps/OnTapSprite.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -178,6 +180,52 @@ TEST_F(LandscapeGameControllerTest, OpponentNotesTakeTheOpponentsLanesAndFeedbac
   lc->StopLoopTouchAnime(1, true);
   for (const auto& anim : feedback.anims) EXPECT_FALSE(std::get<2>(anim)) << std::get<0>(anim);
   EXPECT_EQ(feedback.anims.size(), 4u);
+}
+
+// The aim moves the stage in both axes; none centres it whole and forgets
+// the character.
+TEST_F(LandscapeGameControllerTest, TheAimFollowsTheCharacterInBothAxesAndNoneCentresTheStage) {
+  SetFrameStep(0.1);
+  camera->set_aspect(16.0f / 9);
+  lc->FitScreen();  // the sideways aim takes over the camera's
+  PlayCamera& aim = lc->effectsLink.GetPlayCamera();
+  GameObject* stage = Create("Background");
+  auto* map = Create("Map", stage->transform())->AddComponent<MapData>();
+  aim.background = stage;
+  aim.mapData = map;
+  auto* hero = Create("Hero", map->transform())->AddComponent<Character>();
+  hero->transform()->set_position(Vector3(-3, 1.5f, 0));
+  auto* rival = Create("Rival", map->transform())->AddComponent<Character>();
+  rival->transform()->set_position(Vector3(3, -1, 0));
+  map->myPlayer = hero;
+  map->opPlayer = rival;
+
+  aim.FocusCharacter(rival);
+  RunFrames(6);
+  EXPECT_NEAR(stage->transform()->position().x, -3, 1e-4);
+  EXPECT_NEAR(stage->transform()->position().y, 1, 1e-4) << "y follows the character too";
+  EXPECT_EQ(aim.focusedCharacter.get(), rival);
+
+  GameObject* anchor = Create("Anchor", hero->transform());
+  anchor->transform()->set_position(Vector3(-2, 2, 0));
+  hero->SetFocusTransform(anchor->transform());
+  aim.FocusCharacter(hero);
+  RunFrames(6);
+  // The anchor's point comes to the origin: the stage stood at (-3, 1).
+  EXPECT_NEAR(stage->transform()->position().x, -1, 1e-4);
+  EXPECT_NEAR(stage->transform()->position().y, -1, 1e-4);
+
+  aim.FocusCharacter(nullptr);
+  RunFrames(6);
+  EXPECT_NEAR(stage->transform()->position().x, 0, 1e-4);
+  EXPECT_NEAR(stage->transform()->position().y, 0, 1e-4);
+  EXPECT_EQ(aim.focusedCharacter.get(), nullptr);
+
+  aim.isFocusLocked = true;
+  aim.FocusCharacter(rival);
+  RunFrames(6);
+  EXPECT_NEAR(stage->transform()->position().x, 0, 1e-4) << "a locked aim stays centred";
+  EXPECT_EQ(aim.focusedCharacter.get(), rival);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ namespace backend_test {
 
 struct Seen {
   std::string method, target, cloudToken, deviceKey, body;
+  // A form's parts: name, file name, type and content.
+  std::vector<httplib::MultipartFormData> parts;
 };
 
 class BackendTestServer {
@@ -77,8 +79,10 @@ class BackendTestServer {
                         "application/json");
         return;
       }
-      seen_.push_back(
-          {req.method, req.target, req.get_header_value("cloudToken"), req.get_header_value("deviceKey"), req.body});
+      std::vector<httplib::MultipartFormData> parts;
+      for (const auto& [name, part] : req.files) parts.push_back(part);
+      seen_.push_back({req.method, req.target, req.get_header_value("cloudToken"), req.get_header_value("deviceKey"),
+                       req.body, std::move(parts)});
       mode = mode_;
       answer = answer_;
     }

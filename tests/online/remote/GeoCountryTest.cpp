@@ -7,15 +7,19 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 
 #include "core/play/config/GameConfig.h"
+#include "engine/app/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/testing/EngineTest.h"
+#include "online/clients/BackendSettings.h"
+#include "server/BackendServer.h"
 
 namespace game {
 namespace {
@@ -108,6 +112,23 @@ TEST_F(GeoCountryTest, BackendCallsOffAnswerAtOnceWithoutARequest) {
   GameConfig::IS_CALL_API_REQUEST = 0;
   body = R"({"status": "success", "countryCode": "CN"})";
   EXPECT_EQ(Lookup(), (std::pair<bool, std::string>{false, ""}));
+  EXPECT_EQ(requests.load(), 0);
+}
+
+// Without an address of its own the lookup asks the run's backend, whose
+// stand-in answers with the seed's country; without a backend nothing goes out.
+TEST_F(GeoCountryTest, TheRunsBackendAnswersWhenNoServiceIsGiven) {
+  GeoCountry::serviceUrl.clear();
+  EXPECT_EQ(Lookup(), (std::pair<bool, std::string>{false, ""}));
+  const std::string folder = engine::Application::persistentDataPath() + "/backend";
+  std::filesystem::create_directories(folder);
+  backend::BackendConfig config;
+  config.seed = engine::OrderedJson{{"country", "FR"}};
+  backend::BackendServer real(config, folder);
+  const int port = real.Start(0);
+  ASSERT_GT(port, 0);
+  BackendSettings::Current().baseUrl = "http://127.0.0.1:" + std::to_string(port);
+  EXPECT_EQ(Lookup(), (std::pair<bool, std::string>{true, "FR"}));
   EXPECT_EQ(requests.load(), 0);
 }
 

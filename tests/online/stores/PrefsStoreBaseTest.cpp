@@ -117,11 +117,11 @@ TEST_F(PrefsStoreBaseTest, BackupRecordsOfPresentAndAbsentKeys) {
   Settings::SetFloat("NOTE-Color-R-n1", 0.25f);
   engine::Culture::SetCurrent(engine::Culture::CommaDecimal);
   auto f = BackupData::ReadFromSettings("NOTE-Color-R-n1", 13);
-  EXPECT_EQ(f->data, "0,25");
+  EXPECT_EQ(f->data, "0.25") << "numbers travel in the invariant culture";
   Settings::DeleteKey("NOTE-Color-R-n1");
-  f->WriteToSettings();
-  EXPECT_FLOAT_EQ(Settings::GetFloat("NOTE-Color-R-n1"), 0.25f) << "read back in the culture it was written in";
   engine::Culture::SetCurrent(engine::Culture::Invariant);
+  f->WriteToSettings();
+  EXPECT_FLOAT_EQ(Settings::GetFloat("NOTE-Color-R-n1"), 0.25f) << "read back on a device of another culture";
   f->DeleteFromSettings();
   EXPECT_FALSE(Settings::HasKey("NOTE-Color-R-n1"));
 }
@@ -168,8 +168,15 @@ TEST_F(PrefsStoreBaseTest, RestoreWritesOnlyKeysABackupGathers) {
                                             "Player\nCoin"};
   for (const auto& key : gathered) {
     EXPECT_TRUE(BackupData::IsBackedUpKey(key)) << key;
-    BackupData(key, "3", 9).WriteToSettings();
-    EXPECT_EQ(Settings::GetInt(key), 3) << key;
+    const int code = BackupData::GatheredTypeCode(key).value_or(-1);
+    BackupData(key, "3", code).WriteToSettings();
+    if (code == 18) {
+      EXPECT_EQ(Settings::GetString(key), "3") << key;
+    } else if (code == 13) {
+      EXPECT_FLOAT_EQ(Settings::GetFloat(key), 3.0f) << key;
+    } else {
+      EXPECT_EQ(Settings::GetInt(key), 3) << key;
+    }
   }
   for (const auto& key : refused) {
     EXPECT_FALSE(BackupData::IsBackedUpKey(key)) << key;
@@ -178,6 +185,40 @@ TEST_F(PrefsStoreBaseTest, RestoreWritesOnlyKeysABackupGathers) {
     EXPECT_FALSE(Settings::HasKey(key)) << key;
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not a backed-up setting")) << key;
   }
+}
+
+// A restore writes an entry only in the kind its key is backed up as, with
+// data of that kind; anything else leaves the setting as it was.
+TEST_F(PrefsStoreBaseTest, RestoreRefusesWrongKindsAndBadNumbers) {
+  struct Case {
+    const char* key;
+    int code;
+    const char* data;
+    bool written;
+  };
+  const Case cases[] = {
+      {"PlayerCoin", 9, "120", true},         {"PlayerCoin", 7, "-4", true},
+      {"PlayerCoin", 11, "2147483647", true}, {"PlayerCoin", 11, "2147483648", false},
+      {"PlayerCoin", 9, "abc", false},        {"PlayerCoin", 9, "1,5", false},
+      {"PlayerCoin", 18, "50", false},        {"PlayerCoin", 13, "5", false},
+      {"PlayerCoin", 99, "5", false},         {"NOTE-Color-G-n", 13, "0.5", true},
+      {"NOTE-Color-G-n", 13, "1E-05", true},  {"NOTE-Color-G-n", 13, "0,5", false},
+      {"NOTE-Color-G-n", 13, "1e99", false},  {"NOTE-Color-G-n", 9, "1", false},
+      {"PlayerNameKey", 18, "Alpha", true},   {"PlayerNameKey", 9, "7", false},
+      {"InUseCharacter", 0, "hero-2", false},
+  };
+  for (const Case& c : cases) {
+    Settings::DeleteAll();
+    engine::LogCapture log;
+    const BackupData entry(c.key, c.data, c.code);
+    EXPECT_EQ(entry.CheckRestorable(), c.written) << c.key << " " << c.code << " " << c.data;
+    entry.WriteToSettings();
+    EXPECT_EQ(Settings::HasKey(c.key), c.written) << c.key << " " << c.code << " " << c.data;
+    if (!c.written) {
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not written")) << c.key;
+    }
+  }
+  EXPECT_FALSE(BackupData("PlayerNameKey", std::string(300, 'x'), 18).CheckRestorable());
 }
 
 }  // namespace

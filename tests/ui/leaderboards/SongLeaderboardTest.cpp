@@ -38,8 +38,12 @@ class SongLeaderboardTest : public engine::EngineTest {
     engine::SystemInfo::deviceUniqueIdentifier = "me";
     BackendSettings::Current().baseUrl = server.Url();
     LeaderboardScenes::Install();
+    // Named while the scene starts, so the mode board loads at once as it
+    // would for a named player; each case sets the name it needs.
+    ApplicationStorageRegistry::Instance().PlayerData().SetPlayerName("Starter");
     engine::SceneManager::LoadScene(SceneController::SCENE_LEADERBOARD);
     engine::EngineLoop::RunFrame();
+    ApplicationStorageRegistry::Instance().PlayerData().SetPlayerName("Anonymous");
     // The scene's start brings the platform's own device id: this test's goes over it.
     engine::SystemInfo::deviceUniqueIdentifier = "me";
     GamePlayer::SetCurrentPlayer(GamePlayer::Local());
@@ -53,6 +57,8 @@ class SongLeaderboardTest : public engine::EngineTest {
   void ShowAndLoad() {
     const size_t asked = server.Requests().size();
     board->Show(song);
+    // An unnamed player is asked first; the board loads once the popup is closed.
+    if (PlayerNamePopup* popup = board->playerNamePopup.get(); popup && popup->IsShown()) popup->Hide();
     ASSERT_TRUE(RunFramesUntil([&] {
       for (size_t i = asked; i < server.Requests().size(); ++i)
         if (server.Requests()[i].method == "GET") return true;

@@ -67,7 +67,7 @@ TEST_F(SelectTapAreaControlModeTest, OneLayoutAtATimeAndTheChoiceStaysForTheNext
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true})) << "another song still shows layout 3";
 }
 
-TEST_F(SelectTapAreaControlModeTest, TheEntrysNoteDirectionPicksTheSidewaysModeAndTheSelectorStaysHidden) {
+TEST_F(SelectTapAreaControlModeTest, TheEntrysNoteDirectionPicksTheSidewaysMode) {
   auto fake = std::make_unique<platform::FakeAnalyticsService>();
   platform::FakeAnalyticsService* analytics = fake.get();
   platform::PlatformServices::Install(std::move(fake));
@@ -76,8 +76,9 @@ TEST_F(SelectTapAreaControlModeTest, TheEntrysNoteDirectionPicksTheSidewaysModeA
   entry->selectGameNoteDirection = direction;
   auto song = std::make_shared<Song>();
   song->id = "neon-stride";
+  song->hasNoteUpMode = true;
   entry->SetInfo("1", song, 0, 0, false, true, 0);
-  EXPECT_FALSE(direction->gameObject()->activeSelf()) << "the sideways row hides the direction choice";
+  EXPECT_TRUE(direction->gameObject()->activeSelf()) << "the sideways row offers the direction";
   for (auto [way, mode] : {std::pair{NoteDirection::UP_TO_DOWN, GameMode::FreePlayLandscape},
                            std::pair{NoteDirection::DOWN_TO_UP, GameMode::FreePlayNoteUpLandscape}}) {
     direction->noteDirection = way;

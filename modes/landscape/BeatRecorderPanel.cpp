@@ -1,0 +1,90 @@
+#include "modes/landscape/BeatRecorderPanel.h"
+
+#include "core/play/scene/PanelLooks.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/resources/Resources.h"
+#include "engine/scenes/SceneManager.h"
+#include "modes/ModeScreens.h"
+#include "ui/localisation/TextTranslatorUI.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/toolkit/ScreenTrip.h"
+
+namespace game {
+
+using namespace engine;
+
+void BeatRecorderPanel::Update() {
+  DNBGenerateDataController* r = recorder.get();
+  Text* beats = beatsText.get();
+  if (!r || !beats || r->listNotes.size() == shownBeats_) return;
+  shownBeats_ = r->listNotes.size();
+  beats->text = SceneFlowServices::Translate("Beats", "Beats") + " " + std::to_string(shownBeats_);
+}
+
+void BeatRecorderPanel::OnStart() {
+  DNBGenerateDataController* r = recorder.get();
+  if (!r) return;
+  r->StartGenerateData();
+  if (Text* status = statusText.get()) status->text = SceneFlowServices::Translate("Recording...", "Recording...");
+}
+
+void BeatRecorderPanel::OnFinish() {
+  DNBGenerateDataController* r = recorder.get();
+  if (!r || !r->isPlaying) return;
+  const bool saved = r->FinishGenerateData();
+  if (Text* status = statusText.get())
+    status->text =
+        saved ? SceneFlowServices::Translate("Saved", "Saved") : SceneFlowServices::Translate("Not saved", "Not saved");
+}
+
+namespace {
+
+void BuildBeatRecorder() {
+  Transform* area = MakeModeScreen("BeatRecorderCanvas", {720, 1280}, Color(0.08f, 0.05f, 0.17f, 1)).area;
+
+  // The recorder's parts are in place before it wakes and listens.
+  GameObject* tool = GameObject::Create("Recorder");
+  tool->SetActive(false);
+  auto* source = tool->AddComponent<AudioSource>();
+  source->playOnAwake = false;
+  auto* recorder = tool->AddComponent<DNBGenerateDataController>();
+  recorder->songID = BeatRecorderPanel::kSongId;
+  recorder->songName = "Clicks";
+  recorder->singer = "metronome";
+  recorder->audioSource = source;
+  recorder->audioProcessor = tool->AddComponent<platform::BeatSpectrumAnalyzer>();
+  tool->SetActive(true);
+
+  auto* panel = area->gameObject()->AddComponent<BeatRecorderPanel>();
+  panel->recorder = recorder;
+  panel->song = Resources::Load<AudioClip>(BeatRecorderPanel::kSongClip);
+  source->set_clip(panel->song.get());
+
+  Text* title = AddLabel(area, "Title", "BEAT RECORDER", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  TextTranslatorUI::AddTo(title);
+  PlaceCentred(title->gameObject(), {0, 420}, {600, 70});
+  Text* song = AddLabel(area, "Song", BeatRecorderPanel::kSongId, 30, TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceCentred(song->gameObject(), {0, 330}, {600, 50});
+  panel->beatsText = AddLabel(area, "Beats", "", 56, TextAnchor::MiddleCenter, Color::white(), true);
+  PlaceCentred(panel->beatsText->gameObject(), {0, 160}, {600, 90});
+  panel->statusText = AddLabel(area, "Status", "", 30, TextAnchor::MiddleCenter, PanelColors::lavender);
+  PlaceCentred(panel->statusText->gameObject(), {0, 60}, {600, 50});
+  Ref<BeatRecorderPanel> self(panel);
+  ButtonLook start{"START", PanelColors::go, std::nullopt, {280, 100}};
+  AddPressButton(area, "btnStart", start, {0, -100}, [self] {
+    if (BeatRecorderPanel* p = self.get()) p->OnStart();
+  });
+  ButtonLook finish{"FINISH", PanelColors::replay, std::nullopt, {280, 100}};
+  AddPressButton(area, "btnFinish", finish, {0, -230}, [self] {
+    if (BeatRecorderPanel* p = self.get()) p->OnFinish();
+  });
+  ScreenTrip::AddBackButton(area);
+}
+
+}  // namespace
+
+void BeatRecorderPanel::Register() {
+  if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, BuildBeatRecorder);
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+// The letter game over the demo play, opened by the stage's clip: a wrong
+// letter costs the hero a tenth of its health and says so over the play;
+// spelled again at the stage's next call, the text heals a fifth.
+#include <gtest/gtest.h>
+
+#include "modes/textgame/TextGameOutcome.h"
+#include "modes/textgame/TextGamePanel.h"
+#include "tests/core/play/scene/DemoPlayFixture.h"
+
+namespace game {
+namespace {
+
+class TextGameInPlayTest : public DemoPlayFixture {
+ protected:
+  void TearDown() override {
+    AnimationTool::showTextGame = savedHook;
+    TextGameController::ins = nullptr;
+    DemoPlayFixture::TearDown();
+  }
+  std::function<void(AnimationTool&, int)> savedHook = AnimationTool::showTextGame;
+  static Text* LetterButton(TextGameController& game, bool right) {
+    const std::string expected(1, game.answer[static_cast<size_t>(game.progress)]);
+    for (const auto& t : game.textList)
+      if (t && TextGameController::LetterObject(t.get())->activeInHierarchy() && (t->text == expected) == right)
+        return t.get();
+    return nullptr;
+  }
+  Text* Word() {
+    auto* outcome = Object::FindObjectOfType<TextGameOutcome>();
+    return outcome ? outcome->word.get() : nullptr;
+  }
+};
+
+TEST_F(TextGameInPlayTest, AWrongLetterHurtsTheHeroAndASpelledTextHealsIt) {
+  TextGamePanel::Install();
+  GameConfig::AUTO_PLAY = true;  // the notes play themselves: the hero's health moves only by the game
+  LoadGameScene();
+  ASSERT_TRUE(RunUntil([] { return TextGameController::ins && TextGameController::ins->isPlaying(); }, 60 * 40))
+      << "the stage's clip opens the letter game";
+  TextGameController& game = *TextGameController::ins;
+  auto* outcome = game.GetComponent<TextGameOutcome>();
+  ASSERT_TRUE(outcome && outcome->stage);
+  Text* wrong = LetterButton(game, false);
+  ASSERT_NE(wrong, nullptr) << game.answer;
+  const float before = gc->healthBar->currentHealth();
+  game.OnLetterTapped(wrong);
+  EXPECT_NEAR(gc->healthBar->currentHealth(), before * 0.9f, 0.01f);
+  ASSERT_NE(Word(), nullptr);
+  EXPECT_TRUE(Word()->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Word()->text, "WRONG LETTER");
+  RunFrames(100);
+  EXPECT_FALSE(Word()->gameObject()->activeInHierarchy()) << "the word goes after a moment";
+
+  outcome->stage->ChangeHeroHealthPercent(-0.5f);  // room to heal
+  outcome->stage->ShowTextGameController(8);
+  ASSERT_TRUE(game.isPlaying());
+  const float low = gc->healthBar->currentHealth();
+  while (game.isPlaying()) {
+    Text* right = LetterButton(game, true);
+    ASSERT_NE(right, nullptr);
+    game.OnLetterTapped(right);
+  }
+  EXPECT_NEAR(gc->healthBar->currentHealth(), low * 1.2f, 0.01f);
+  EXPECT_EQ(Word()->text, "SPELLED!");
+}
+
+}  // namespace
+}  // namespace game

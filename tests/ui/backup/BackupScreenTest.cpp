@@ -1,0 +1,134 @@
+// The hub's backup screen as built: the id shown and copied, the upload and
+// the restore with their buttons held while a call is out, the toasts, and
+// the screen loaded again only after a success.
+#include "ui/backup/BackupScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/storage/ApplicationStorageRegistry.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Canvas.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "platform/PlatformServices.h"
+#include "ui/backup/BackupGameDataPopup.h"
+#include "ui/backup/RestoreGameDataPopup.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+
+namespace game {
+namespace {
+
+// A backup service that keeps each call's callbacks for the test to answer.
+class HeldBackupClient : public IBackupClient {
+ public:
+  void Backup(const std::string& id, std::function<void(const GeneralResponse&)> onSuccess,
+              std::function<void()> onFailed) override {
+    backups.push_back(id);
+    ok = [onSuccess] { onSuccess(GeneralResponse{}); };
+    fail = onFailed;
+  }
+  void Restore(const std::string& id, std::function<void()> onSuccess, std::function<void()> onFailed) override {
+    restores.push_back(id);
+    ok = onSuccess;
+    fail = onFailed;
+  }
+  std::vector<std::string> backups, restores;
+  std::function<void()> ok, fail;
+};
+
+class BackupScreenTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    BackupPopupServices::client = [this]() -> IBackupClient& { return client; };
+    BackupPopupServices::reloadScene = [this] { ++reloads; };
+    SceneFlowServices::showToast = [this](const std::string& m) { toasts.push_back(m); };
+    engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    screen = BackupScreen::Build(canvas->transform(), [] {});
+  }
+  engine::GameObject* Find(const std::string& path) {
+    engine::Transform* t = screen->transform()->Find(path);
+    EXPECT_NE(t, nullptr) << path;
+    return t ? t->gameObject() : nullptr;
+  }
+  engine::Button* ButtonAt(const std::string& path) { return Find(path)->GetComponent<engine::Button>(); }
+  void Press(const std::string& path) {
+    ButtonAt(path)->onClick.Invoke();
+    RunFrames(1);
+  }
+  std::string StoredId() { return ApplicationStorageRegistry::Instance().PlayerData().GetBackupDataId(); }
+
+  HeldBackupClient client;
+  int reloads = 0;
+  std::vector<std::string> toasts;
+  engine::GameObject* screen = nullptr;
+};
+
+TEST_F(BackupScreenTest, ShowsCopiesAndUploadsTheOneIdOfTheInstall) {
+  EXPECT_FALSE(engine::Settings::HasKey("GetBackupDataIdKey"));
+  BackupScreen::Show(screen);
+  RunFrames(1);
+  const std::string id = Find("BackupId")->GetComponent<engine::Text>()->text;
+  ASSERT_EQ(id.size(), 36u);
+  EXPECT_EQ(id, StoredId()) << "made and stored on the first showing";
+  Press("btnCopyId");
+  EXPECT_EQ(platform::PlatformServices::nativeKit().GetClipboardText(), id);
+  EXPECT_EQ(toasts, std::vector<std::string>{"Copied to clipboard!"});
+
+  // A failed upload gives the button back, says so and stays on the screen.
+  Press("btnBackup");
+  EXPECT_EQ(client.backups, std::vector<std::string>{id});
+  EXPECT_FALSE(ButtonAt("btnBackup")->interactable) << "held while the call is out";
+  client.fail();
+  EXPECT_TRUE(ButtonAt("btnBackup")->interactable);
+  EXPECT_EQ(toasts.back(), "Failed");
+  EXPECT_EQ(reloads, 0);
+
+  Press("btnBackup");
+  client.ok();
+  EXPECT_TRUE(ButtonAt("btnBackup")->interactable);
+  EXPECT_EQ(toasts.back(), "Successfully");
+  EXPECT_EQ(reloads, 1);
+  EXPECT_EQ(client.backups.back(), id) << "the id is not among the uploaded values";
+}
+
+TEST_F(BackupScreenTest, RestoreWorksOnlyWithTextAndSendsItAsTyped) {
+  BackupScreen::Show(screen);
+  Press("btnOpenRestore");
+  ASSERT_TRUE(Find("RestoreForm")->activeSelf());
+  engine::Button* restore = ButtonAt("RestoreForm/btnRestore");
+  EXPECT_FALSE(restore->interactable) << "an empty input";
+  auto* input = Find("RestoreForm/IdInput")->GetComponent<engine::InputField>();
+  input->set_text(" ");
+  RunFrames(1);
+  EXPECT_TRUE(restore->interactable) << "a space is text";
+  input->set_text(" 0F1E-typed ");
+  RunFrames(1);
+  Press("RestoreForm/btnRestore");
+  EXPECT_EQ(client.restores, std::vector<std::string>{" 0F1E-typed "}) << "no trimming, no case change";
+  EXPECT_FALSE(restore->interactable);
+  client.fail();
+  EXPECT_TRUE(restore->interactable);
+  EXPECT_EQ(toasts.back(), "Failed to restore data! Your backup data id may be expired.");
+  EXPECT_EQ(reloads, 0);
+
+  Press("RestoreForm/btnRestore");
+  client.ok();
+  EXPECT_EQ(toasts.back(), "Restore data successfully!");
+  EXPECT_EQ(reloads, 1);
+  input->set_text("");
+  RunFrames(1);
+  EXPECT_FALSE(restore->interactable);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,178 @@
+// The cloud banner slots and their controller over a scripted banner
+// service: when a delivery is fetched, cached and shown, what a tap and a
+// page do, and where the day's counters go when their send succeeds or fails.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/play/config/GameConfig.h"
+#include "engine/app/Application.h"
+#include "engine/objects/GameObject.h"
+#include "engine/testing/EngineTest.h"
+#include "misc/ads/AdsBannerStore.h"
+#include "online/clients/PromotionClients.h"
+#include "online/remote/RemoteConfig.h"
+#include "ui/home/CloudAdsBannerController.h"
+
+namespace game {
+namespace {
+
+class ScriptedBannerService : public IAdsBannerClient {
+ public:
+  void GetAdsBanners(std::function<void(const CloudAdsBannerCollection&)> onSuccess,
+                     std::function<void()> onFailed) override {
+    ++fetches;
+    if (delivery) onSuccess(*delivery);
+    else onFailed();
+  }
+  void OnAdsBannerClicked(const OnAdsBannerClickedRequest&) override {}
+  void SubmitAdsBannerEvents(const AdsBannerEventRequest& request, std::function<void()> onSent,
+                             std::function<void()> onFailed) override {
+    submitted.push_back(request.bannerCounters);
+    if (sendOk) onSent();
+    else onFailed();
+  }
+  std::optional<CloudAdsBannerCollection> delivery;
+  bool sendOk = true;
+  int fetches = 0;
+  std::vector<std::vector<BannerCounter>> submitted;
+};
+
+RawCloudAdsBanner Banner(const std::string& id, const std::string& kind, const std::string& url,
+                         const std::string& screenId = "") {
+  RawCloudAdsBanner b;
+  b.id = id;
+  b.adsId = kind;
+  b.text = "caption " + id;
+  b.url = url;
+  b.screenId = screenId;
+  return b;
+}
+
+class CloudAdsBannerTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    AdsBannerStore::Register();
+    PromotionClients::adsBanner = service;
+    engine::GameObject* remote = engine::GameObject::Create("RemoteConfig");
+    remote->AddComponent<RemoteConfig>()->isLoad = true;
+    CloudAdsBannerCollection delivered;
+    delivered.banners = {Banner("own", "home-banner", "market://details?id=" + engine::Application::identifier, "w1"),
+                         Banner("other", "home-banner", "https://games.moonvault.example/star-hop"),
+                         Banner("desk", "support", "https://games.moonvault.example/beat-school"),
+                         Banner("odd", "sideways", "https://games.moonvault.example/odd")};
+    service->delivery = delivered;
+  }
+  void TearDown() override {
+    PromotionClients::adsBanner.reset();
+    EngineTest::TearDown();
+  }
+  // The home slot and the controller, as the home screen has them.
+  void Build() {
+    engine::GameObject* slot = engine::GameObject::CreateUI("HomeAdsBanner");
+    home = slot->AddComponent<HomeAdsBannerItemController>();
+    home->content = engine::GameObject::CreateUI("Content", slot->transform())->AddComponent<engine::Text>();
+    home->onMatchedGameClicked.AddListener([this](const MatchedGameEventModel& m) { matched.push_back(m); });
+    slot->SetActive(false);
+    controller = engine::GameObject::Create("Controller")->AddComponent<CloudAdsBannerController>();
+    controller->homeAdsBanner = home;
+    RunFrames(2);
+  }
+  static IAdsBannerStore& store() { return AdsBannerStore::Get(); }
+  static int Views(const std::string& id) {
+    for (const BannerCounter& c : store().GetBannerCounters().bannerCounters)
+      if (c.bannerId == id) return c.viewed;
+    return 0;
+  }
+
+  std::shared_ptr<ScriptedBannerService> service = std::make_shared<ScriptedBannerService>();
+  HomeAdsBannerItemController* home = nullptr;
+  CloudAdsBannerController* controller = nullptr;
+  std::vector<MatchedGameEventModel> matched;
+};
+
+TEST_F(CloudAdsBannerTest, AStaleCacheIsFetchedShownKeptAndNotFetchedAgain) {
+  Build();
+  EXPECT_EQ(service->fetches, 1);
+  ASSERT_TRUE(home->gameObject()->activeSelf());
+  EXPECT_EQ(home->content->text, "caption own");
+  EXPECT_EQ(store().GetCachedBanners().banners.size(), 4u);
+  EXPECT_EQ(Views("own"), 1);
+  EXPECT_TRUE(service->submitted.empty()) << "a fresh install has no counters to send";
+  // The next screen takes the kept copy.
+  engine::Object::Destroy(home->gameObject());
+  engine::Object::Destroy(controller->gameObject());
+  RunFrames(1);
+  Build();
+  EXPECT_EQ(service->fetches, 1);
+  EXPECT_EQ(home->content->text, "caption own");
+}
+
+TEST_F(CloudAdsBannerTest, AFailedFetchShowsAndKeepsNothing) {
+  service->delivery.reset();
+  Build();
+  EXPECT_EQ(service->fetches, 1);
+  EXPECT_FALSE(home->gameObject()->activeSelf());
+  EXPECT_TRUE(store().GetCachedBanners().Expired());
+  EXPECT_EQ(Views(""), 0);
+}
+
+TEST_F(CloudAdsBannerTest, SwitchesKeepTheControllerIdle) {
+  for (int* knob :
+       {&GameConfig::USE_ALT_ADS_BANNER, &GameConfig::IS_SHOW_MY_ADS_POPUP, &GameConfig::IS_CALL_API_REQUEST}) {
+    const int before = *knob;
+    *knob = knob == &GameConfig::USE_ALT_ADS_BANNER ? 1 : 0;
+    Build();
+    EXPECT_TRUE(controller->isChecked);
+    EXPECT_EQ(service->fetches, 0);
+    EXPECT_FALSE(home->gameObject()->activeSelf());
+    *knob = before;
+  }
+}
+
+TEST_F(CloudAdsBannerTest, ThisGamesBannerOpensItsSongsAnotherOpensItsAddress) {
+  Build();
+  home->OnClick();
+  ASSERT_EQ(matched.size(), 1u);
+  EXPECT_EQ(matched[0].screenType, "FreePlay");
+  EXPECT_EQ(matched[0].screenId, "w1");
+  EXPECT_TRUE(store().IsBannerClicked("own"));
+  home->OnNextButtonClicked();
+  EXPECT_EQ(home->content->text, "caption other");
+  EXPECT_EQ(Views("other"), 1) << "paging shows a banner: a view";
+  EXPECT_FALSE(store().IsBannerClicked("other"));
+  home->OnClick();
+  EXPECT_EQ(matched.size(), 1u);
+  EXPECT_TRUE(store().IsBannerClicked("other"));
+  // Previous from the start wraps to the last.
+  home->currentIndex = 0;
+  home->OnPrevButtonClicked();
+  EXPECT_EQ(home->content->text, "caption other");
+  // Clicked banners go behind the unclicked next time; the same order here.
+  EXPECT_EQ(CloudAdsBannerItemController::TargetPackageId("market://details?id=a.b&x=1"), "a.b");
+  EXPECT_EQ(CloudAdsBannerItemController::TargetPackageId("https://x.example/p?q=1#id=z"), "");
+}
+
+TEST_F(CloudAdsBannerTest, CountersGoOnceADayAndComeBackWhenTheSendFails) {
+  store().CountBannerViews({"own", "own"});
+  service->sendOk = false;
+  Build();
+  ASSERT_EQ(service->submitted.size(), 1u);
+  EXPECT_EQ(service->submitted[0].size(), 1u);
+  EXPECT_EQ(Views("own"), 3) << "the two sent back and this screen's view";
+  EXPECT_TRUE(store().CanSubmitBannerEvents()) << "no day stamped for a lost send";
+  service->sendOk = true;
+  engine::Object::Destroy(controller->gameObject());
+  RunFrames(1);
+  Build();
+  ASSERT_EQ(service->submitted.size(), 2u);
+  EXPECT_EQ(service->submitted[1][0].viewed, 3);
+  EXPECT_FALSE(store().CanSubmitBannerEvents());
+  EXPECT_EQ(Views("own"), 1);
+}
+
+}  // namespace
+}  // namespace game

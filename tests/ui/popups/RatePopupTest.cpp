@@ -1,0 +1,94 @@
+// The rating prompt as its template builds it: one roll in three shows it
+// (the same for the same history), its pages lead to the store or away, and
+// once the player went to the store it never comes back.
+#include "ui/popups/RatePopup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/objects/Templates.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/EngineTest.h"
+
+namespace game {
+namespace {
+
+class RatePopupTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RatePopup::RegisterTemplate();
+    engine::Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
+  }
+  static RatePopup* Prompt() { return RatePopup::Current(); }
+  bool Shown() {
+    RatePopup* p = Prompt();
+    return p && p->gameObject()->activeSelf() && p->isShow();
+  }
+  // Offers until it shows (at most `tries`); the offers made.
+  int OfferUntilShown(int tries) {
+    for (int i = 1; i <= tries; ++i) {
+      RatePopup::Offer();
+      RunFrames(1);
+      if (Shown()) return i;
+    }
+    return 0;
+  }
+  std::string Caption(const Ref<engine::Button>& b) { return b->GetComponentInChildren<engine::Text>()->text; }
+  std::vector<std::string> opened;
+};
+
+TEST_F(RatePopupTest, AboutOneOfferInThreeShowsThePrompt) {
+  int shown = 0;
+  for (int i = 0; i < 300; ++i) {
+    RatePopup::Offer();
+    if (Shown()) {
+      ++shown;
+      Prompt()->NotRate();
+    }
+  }
+  EXPECT_GT(shown, 70);
+  EXPECT_LT(shown, 130);
+  EXPECT_EQ(engine::Settings::GetInt(RatePopup::kRollsKey), 300);
+  EXPECT_EQ(engine::Object::FindObjectsOfType<RatePopup>(true).size(), 1u) << "one prompt over the screen";
+}
+
+TEST_F(RatePopupTest, ThePagesLeadToTheStoreOnceAndForAll) {
+  ASSERT_GT(OfferUntilShown(30), 0);
+  RatePopup* prompt = Prompt();
+  EXPECT_EQ(prompt->status->text, "Do you enjoy the game, or do you want more songs?");
+  EXPECT_EQ(Caption(prompt->btnYes), "Sure <3");
+  prompt->btnYes->onClick.Invoke();
+  EXPECT_EQ(prompt->status->text, "Would you leave us a review on the store page?");
+  EXPECT_EQ(Caption(prompt->btnNo), "Later");
+  RunFrames(30);  // it slides out and back in
+  EXPECT_TRUE(Shown());
+  prompt->btnYes->onClick.Invoke();
+  EXPECT_FALSE(Shown());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find(engine::Application::identifier), std::string::npos);
+  EXPECT_EQ(engine::Settings::GetInt(RatePopup::kRatedKey), 1);
+  EXPECT_EQ(OfferUntilShown(30), 0) << "rated: never again";
+}
+
+TEST_F(RatePopupTest, DecliningOrLaterStoresNothingAndKeepsTheGameRunning) {
+  ASSERT_GT(OfferUntilShown(30), 0);
+  Prompt()->btnNo->onClick.Invoke();  // "Not at all"
+  EXPECT_FALSE(Shown());
+  ASSERT_GT(OfferUntilShown(30), 0);
+  Prompt()->btnYes->onClick.Invoke();
+  Prompt()->btnNo->onClick.Invoke();  // "Later"
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(engine::Application::isQuitting());
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(engine::Settings::GetInt(RatePopup::kRatedKey), 0);
+  EXPECT_GT(OfferUntilShown(30), 0) << "asked again later";
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "ui/backup/BackupScreen.h"
+
+#include "core/play/scene/PanelLooks.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/backup/BackupGameDataPopup.h"
+#include "ui/backup/RestoreGameDataPopup.h"
+#include "ui/home/HubWidgets.h"
+
+namespace game {
+using namespace engine;
+
+namespace {
+const Color kBackupBackdrop(0.05f, 0.09f, 0.18f, 1);
+
+GameObject* BackupCover(GameObject* panel) {
+  Image* cover = AddPicture(panel->transform(), "Cover", nullptr, kBackupBackdrop, true);
+  StretchRect(cover->gameObject());
+  cover->raycastTarget = true;
+  return panel;
+}
+}  // namespace
+
+GameObject* BackupScreen::Build(Transform* area, std::function<void()> onBack) {
+  GameObject* panel = BackupCover(GameObject::CreateUI(kName, area));
+  StretchRect(panel);
+  Transform* t = panel->transform();
+  auto* popup = panel->AddComponent<BackupGameDataPopup>();
+  Ref<BackupGameDataPopup> self(popup);
+  HubLabel(t, "Heading", "BACKUP", 48, {0, -110}, {680, 70}, PanelColors::gold);
+  HubLabel(t, "IdCaption", "Your backup id", 28, {0, -200}, {680, 40}, PanelColors::lavender);
+  popup->backupDataId = HubLabel(t, "BackupId", "", 26, {0, -260}, {680, 50});
+  HubButton(t, "btnCopyId", "COPY ID", PanelColors::replay, {-130, -360}, {220, 84}, [self] {
+    if (BackupGameDataPopup* p = self.get()) p->OnCopyIdButtonClicked();
+  });
+  auto backupButton = std::make_shared<Ref<Button>>();
+  GameObject* backup =
+      HubButton(t, "btnBackup", "BACK UP", PanelColors::go, {130, -360}, {220, 84}, [self, backupButton] {
+        if (BackupGameDataPopup* p = self.get()) p->OnBackupDataButtonClicked(backupButton->get());
+      });
+  *backupButton = backup->GetComponent<Button>();
+  HubLabel(t, "BackupNote", "Backing up moves your progress to the cloud: restore it here or on another device.", 24,
+           {0, -470}, {640, 80}, PanelColors::lavender);
+
+  // The restore form, over the screen.
+  GameObject* form = BackupCover(GameObject::CreateUI("RestoreForm", t));
+  StretchRect(form);
+  Transform* ft = form->transform();
+  auto* restore = form->AddComponent<RestoreGameDataPopup>();
+  Ref<RestoreGameDataPopup> restoreRef(restore);
+  HubLabel(ft, "Heading", "RESTORE", 44, {0, -160}, {640, 64}, PanelColors::gold);
+  restore->backupDataId = HubInput(ft, "IdInput", "Backup id", {0, -300}, {640, 80});
+  GameObject* restoreButton =
+      HubButton(ft, "btnRestore", "RESTORE", PanelColors::go, {-130, -460}, {220, 84}, [restoreRef] {
+        if (RestoreGameDataPopup* r = restoreRef.get()) r->OnRestoreDataButtonClicked();
+      });
+  restore->restoreButton = restoreButton->GetComponent<Button>();
+  HubButton(ft, "btnClose", "CLOSE", PanelColors::home, {130, -460}, {220, 84}, [f = Ref<GameObject>(form)] {
+    if (GameObject* g = f.get()) g->SetActive(false);
+  });
+  form->SetActive(false);
+  HubButton(t, "btnOpenRestore", "RESTORE", PanelColors::replay, {0, -600}, {440, 96}, [restoreRef] {
+    if (RestoreGameDataPopup* r = restoreRef.get()) r->Show();
+  });
+  HubButton(t, "btnBack", "BACK", PanelColors::home, {0, -1225}, {300, 90}, std::move(onBack));
+  // Over everything else of the screen while it shows.
+  form->transform()->SetAsLastSibling();
+  panel->SetActive(false);
+  return panel;
+}
+
+void BackupScreen::Show(GameObject* screen) {
+  if (!screen) return;
+  if (auto* popup = screen->GetComponent<BackupGameDataPopup>()) popup->Show();
+}
+
+}  // namespace game

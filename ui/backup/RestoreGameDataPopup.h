@@ -1,0 +1,31 @@
+#pragma once
+// Takes a backup id the player types or pastes and restores the data kept
+// under it; the button works only while the input holds text.
+#include <string>
+
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+
+namespace game {
+
+class RestoreGameDataPopup : public engine::CopyableComponent<RestoreGameDataPopup, engine::Behaviour> {
+ public:
+  std::string TypeName() const override { return "RestoreGameDataPopup"; }
+
+  engine::Ref<engine::InputField> backupDataId;
+  engine::Ref<engine::Button> restoreButton;
+
+  void Start() override;
+  void Show();
+  void OnBackupDataIdChanged(const std::string& text);
+  void OnRestoreDataButtonClicked();
+  void OnRestoreSucceeded();
+  void OnRestoreFailed();
+
+ private:
+  void SetRestoreInteractable(bool on);
+};
+
+}  // namespace game

@@ -1,0 +1,138 @@
+#include "ui/popups/RatePopup.h"
+
+#include "core/play/config/GameConfig.h"
+#include "engine/log/Debug.h"
+#include "engine/math/Random.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/objects/Templates.h"
+#include "engine/render/Canvas.h"
+#include "engine/settings/Settings.h"
+#include "ui/home/HomeServices.h"
+#include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/toolkit/ScreenLayout.h"
+
+namespace game {
+
+void RatePopup::Start() {
+  // The sliding base's own start would make the whole object the panel.
+  init();
+  if (!started_) ShowLikeQuestion();
+  started_ = true;
+}
+
+void RatePopup::PutUp(const Page& page) {
+  if (engine::Text* t = status.get()) t->text = SceneFlowServices::Translate(page.statusKey, page.statusText);
+  auto wire = [this](const Ref<engine::Button>& button, const char* key, const char* text,
+                     void (RatePopup::*action)()) {
+    engine::Button* b = button.get();
+    if (!b) return;
+    if (auto* caption = b->GetComponentInChildren<engine::Text>(true))
+      caption->text = SceneFlowServices::Translate(key, text);
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener(this, action);
+  };
+  wire(btnYes, page.yesKey, page.yesText, page.yes);
+  wire(btnNo, page.noKey, page.noText, page.no);
+}
+
+void RatePopup::ShowLikeQuestion() {
+  PutUp({"text_rate_enjoy", "Do you enjoy the game, or do you want more songs?", "text_rate_yes", "Sure <3",
+         &RatePopup::ShowLike, "text_rate_no", "Not at all", &RatePopup::NotRate});
+}
+
+void RatePopup::ShowLike() {
+  PutUp({"text_rate_like", "Would you leave us a review on the store page?", "text_rate_now", "Right now",
+         &RatePopup::RateNow, "text_rate_later", "Later", &RatePopup::RemindLater});
+  ReShow();
+}
+
+void RatePopup::showUnlike() {
+  PutUp({"text_rate_dont_like", "Fine, no hard feelings :))", "text_rate_ok", "Ok, sure", &RatePopup::RateNow,
+         "text_rate_no_thanks", "No, thanks", &RatePopup::RemindLater});
+  ReShow();
+}
+
+void RatePopup::RandomShow() {
+  const bool rated = engine::Settings::GetInt(kRatedKey, 0) == 1;
+  engine::Debug::Log(std::string(" Is rate ") + (rated ? "True" : "False"));
+  if (rated) return;
+  const int rolls = engine::Settings::GetInt(kRollsKey, 0);
+  engine::Settings::SetInt(kRollsKey, rolls + 1);
+  engine::SystemRandom draw(kRollSeedBase + rolls);
+  if (draw.Next(3) != 0) return;
+  ShowLikeQuestion();
+  showPopup();
+}
+
+void RatePopup::Hide() {
+  hidePopup();
+  if (GameObject* p = popup.get()) p->SetActive(false);
+}
+
+void RatePopup::RateNow() {
+  Hide();
+  HomeServices::OpenAdvertisedLink(GameConfig::GAME_URL());
+  // Stored whether or not the page opened: the prompt never comes back.
+  engine::Settings::SetInt(kRatedKey, 1);
+}
+
+void RatePopup::NotRate() { Hide(); }
+
+// Never quits the game (a later visit may ask again).
+void RatePopup::RemindLater() { Hide(); }
+
+void RatePopup::Offer() {
+  RatePopup* prompt = current_.get();
+  if (!prompt) {
+    GameObject* made = Templates::Has(kTemplateName) ? Object::Instantiate(Templates::Get(kTemplateName)) : nullptr;
+    prompt = made ? made->GetComponentInChildren<RatePopup>(true) : nullptr;
+    current_ = prompt;
+  }
+  if (!prompt) return;
+  // The first page is wired before the roll may show it.
+  if (!prompt->started_) {
+    prompt->init();
+    prompt->ShowLikeQuestion();
+    prompt->started_ = true;
+  }
+  prompt->RandomShow();
+}
+
+namespace {
+
+void BuildRatePopup(GameObject& root) {
+  root.AddComponent<Canvas>()->sortingOrder = 1040;
+  auto* scaler = root.AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Vector2(720, 1280);
+  scaler->matchWidthOrHeight = 0.5f;
+  auto* self = static_cast<RectTransform*>(root.transform());
+  self->anchorMin = Vector2(0, 0);
+  self->anchorMax = Vector2(1, 1);
+  RectTransform* box = layout::Box("RatePrompt", self, Vector2(0.5f, 0), Vector2(0, 420), Vector2(640, 300));
+  layout::Fill(box, Color(0.14f, 0.1f, 0.26f, 0.97f));
+  RectTransform* shown = layout::Box("ShowPos", self, Vector2(0.5f, 0), Vector2(0, 420), Vector2(1, 1));
+  RectTransform* hidden = layout::Box("HidePos", self, Vector2(0.5f, 0), Vector2(0, -400), Vector2(1, 1));
+  auto* prompt = box->gameObject()->AddComponent<RatePopup>();
+  prompt->popup = box->gameObject();
+  prompt->showPos = shown;
+  prompt->hidePos = hidden;
+  prompt->status = layout::CodeLabel(box, "Status", "", 30, Vector2(0.5f, 1), Vector2(0, -80), Vector2(600, 120));
+  auto button = [&](const std::string& name, float x, Color color) {
+    RectTransform* r = layout::Box(name, box, Vector2(0.5f, 0), Vector2(x, 70), Vector2(260, 84));
+    layout::Fill(r, color);
+    layout::CodeLabel(r, "Text", "", 30, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(240, 70));
+    return r->gameObject()->AddComponent<Button>();
+  };
+  prompt->btnYes = button("btnRateYes", -150, Color(0.98f, 0.55f, 0.1f, 1));
+  prompt->btnNo = button("btnRateNo", 150, Color(0.3f, 0.6f, 0.95f, 1));
+  box->anchoredPosition = hidden->anchoredPosition;
+  box->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+void RatePopup::RegisterTemplate() { Templates::RegisterUI(kTemplateName, BuildRatePopup); }
+
+}  // namespace game

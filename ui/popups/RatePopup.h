@@ -1,0 +1,60 @@
+#pragma once
+// The small popup that asks the player whether they like the game and then
+// invites them to rate it on the store. It comes one time in three, until the
+// player has gone to the store page ("Rated" 1). "Remind later" only hides.
+#include <string>
+
+#include "engine/objects/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/popups/Popup.h"
+
+namespace game {
+
+class RatePopup : public Popup {
+ public:
+  std::string TypeName() const override { return "RatePopup"; }
+  static constexpr const char* kTemplateName = "RatePopup";
+  static constexpr const char* kRatedKey = "Rated";
+  // How many rolls were made, the seed of the next (the roll is fair over
+  // the run of rolls and the same for the same history).
+  static constexpr const char* kRollsKey = "RatePromptRolls";
+  static constexpr int kRollSeedBase = 12345;
+
+  Ref<engine::Text> status;
+  Ref<engine::Button> btnYes;
+  Ref<engine::Button> btnNo;
+
+  void Start() override;
+  void RandomShow();
+  void ShowLikeQuestion();
+  void ShowLike();
+  void showUnlike();
+  void RateNow();
+  void NotRate();
+  void RemindLater();
+  void Hide();
+
+  // Puts the popup over the current screen (once) and lets it roll.
+  static void Offer();
+  // The prompt over the current screen, shown or not; none before an offer.
+  static RatePopup* Current() { return current_.get(); }
+  static void RegisterTemplate();
+
+ private:
+  struct Page {
+    const char* statusKey;
+    const char* statusText;
+    const char* yesKey;
+    const char* yesText;
+    void (RatePopup::*yes)();
+    const char* noKey;
+    const char* noText;
+    void (RatePopup::*no)();
+  };
+  void PutUp(const Page& page);
+  bool started_ = false;
+  static inline Ref<RatePopup> current_;
+};
+
+}  // namespace game

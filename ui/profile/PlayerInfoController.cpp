@@ -1,0 +1,254 @@
+#include "ui/profile/PlayerInfoController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/delivery/ImageDownloader.h"
+#include "content/songs/SongData.h"
+#include "content/util/DebugLogger.h"
+#include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
+#include "engine/app/Application.h"
+#include "engine/json/Json.h"
+#include "online/clients/BackendSettings.h"
+#include "online/gateway/ApplicationClient.h"
+#include "online/leaderboards/PPLeaderboardRecords.h"
+#include "online/leaderboards/PlayerInfoRecords.h"
+#include "online/ranking/PlayerPPSystem.h"
+#include "online/stores/LocalObjectStore.h"
+#include "progression/economy/PlayerDataStore.h"
+#include "ui/home/HomeServices.h"
+#include "ui/leaderboards/LeaderboardItemController.h"
+#include "ui/profile/PlayerInfo.h"
+#include "ui/sceneflow/SmallLoadingUI.h"
+#include "ui/selection/CharacterSelect.h"
+#include "ui/selection_screens/CoinLabel.h"
+#include "ui/selection_screens/SongListServices.h"
+
+namespace game {
+
+namespace {
+
+void ProfileRowPost(PlayerInfoType type, int score, const std::string& subData, std::function<void()> onPosted,
+                    const std::string& what) {
+  PlayerInfoRowData row;
+  static_cast<GamePlayer&>(row) = GamePlayer::Local();
+  row.avatarId.clear();
+  row.type = type;
+  row.score = score;
+  row.subData = subData;
+  ApplicationClient::Instance()->PlayerInfoClient().PostPlayerInfo(
+      PostPlayerInfoRequest(row),
+      [onPosted, what](const SuccessResponse&) {
+        DebugLogger::LogInfo("Post player " + what + " success");
+        onPosted();
+      },
+      [what] { DebugLogger::LogInfo("Post player " + what + (what == "total pp" ? "  failed" : " failed")); });
+}
+
+// Every coin balance on screen: the profile's displays and the lists' labels.
+class ProfileCoinDisplay : public ICoinDisplay {
+ public:
+  void UpdatePlayerCoin() override {
+    if (PlayerInfoController* controller = PlayerInfoController::Instance()) controller->UpdatePlayerCoin();
+    for (CoinLabel* label : engine::Object::FindObjectsOfType<CoinLabel>()) label->Refresh();
+  }
+};
+
+void ProfileHideSmallLoading() {
+  if (SmallLoadingUI* loading = SmallLoadingUI::Instance()) loading->HideLoading();
+}
+
+}  // namespace
+
+bool PlayerInfoController::IsPlayerInfoCloudEnable() { return GameConfig::PLAYER_INFO_CLOUD_ENABLE > 0; }
+
+std::string PlayerInfoController::NumTimePlaySongTableKey() {
+  return GameConfig::PLAYER_INFO_TABLE_KEY + "_NumTimePlaySongData";
+}
+
+ListPlayerPPData PlayerInfoController::GetNumTimePlaySongData() {
+  return LocalObjectStore::Instance().Load<ListPlayerPPData>(NumTimePlaySongTableKey()).value_or(ListPlayerPPData{});
+}
+
+void PlayerInfoController::SetListTimePlaySongData(const ListPlayerPPData& list) {
+  try {
+    LocalObjectStore::Instance().Save(list, NumTimePlaySongTableKey());
+  } catch (const ObjectStoreError& e) {
+    engine::Debug::LogWarning(std::string("The play counts were not saved: ") + e.what());
+  }
+}
+
+void PlayerInfoController::CountTimePlaySong(const std::string& songId) {
+  ListPlayerPPData list = GetNumTimePlaySongData();
+  auto it = std::find_if(list.listPlayerPP.begin(), list.listPlayerPP.end(),
+                         [&songId](const PlayerPPData& d) { return d.songId == songId; });
+  if (it != list.listPlayerPP.end()) ++it->pp;
+  else list.listPlayerPP.push_back({songId, 1});
+  SetListTimePlaySongData(list);
+}
+
+std::optional<PlayerPPData> PlayerInfoController::GetSongPlayMost() {
+  const ListPlayerPPData list = GetNumTimePlaySongData();
+  if (list.listPlayerPP.empty()) return std::nullopt;
+  // The first of the highest counts: the song first played earlier.
+  auto best = list.listPlayerPP.begin();
+  for (auto it = list.listPlayerPP.begin(); it != list.listPlayerPP.end(); ++it)
+    if (it->pp > best->pp) best = it;
+  return *best;
+}
+
+bool PlayerInfoController::IsCustomAvatarId(const std::string& avatarId) {
+  const std::string head = "custom";
+  if (avatarId.rfind(head, 0) != 0) return false;
+  const size_t rest = avatarId.size() - head.size();
+  if (rest < 1 || rest > 64) return false;
+  return std::all_of(avatarId.begin() + static_cast<std::ptrdiff_t>(head.size()), avatarId.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
+std::optional<std::string> PlayerInfoController::MakeCustomAvatarPath(const std::string& avatarId) {
+  // Ids come from boards other devices post to: only well-formed ones name a file.
+  if (!IsCustomAvatarId(avatarId)) return std::nullopt;
+  return ImageDownloader::DataPath("custom_avatars/" + avatarId + ".jpeg");
+}
+
+void PlayerInfoController::CheckAndUpdatePlayerInfoCloud() {
+  CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard();
+  if (!IsPlayerInfoCloudEnable() || IsUpdatePlayerInfoToCloud) return;
+  IsUpdatePlayerInfoToCloud = true;
+  const int total = PlayerPPSystem::GetAllSongPPSum();
+  if (PlayerDataStore::GetTotalPPAllTimeCloud() < total)
+    ProfileRowPost(
+        PlayerInfoType::TotalPP, total, "", [total] { PlayerDataStore::SetTotalPPAllTimeCloud(total); }, "total pp");
+  if (std::optional<PlayerPPData> best = PlayerPPSystem::GetMaxPPSong();
+      best && best->pp > PlayerDataStore::GetMaxPPOfSongCloud()) {
+    const int pp = best->pp;
+    ProfileRowPost(
+        PlayerInfoType::MaxPPOfSong, pp, best->songId, [pp] { PlayerDataStore::SetMaxPPOfSongCloud(pp); },
+        "max pp song");
+  }
+  if (std::optional<PlayerPPData> favourite = GetSongPlayMost();
+      favourite && favourite->songId != PlayerDataStore::GetFavoriteSongCloud()) {
+    const std::string id = favourite->songId;
+    ProfileRowPost(
+        PlayerInfoType::FavoriteSong, favourite->pp, id, [id] { PlayerDataStore::SetFavoriteSongCloud(id); },
+        "favorite song");
+  }
+}
+
+void PlayerInfoController::CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard() {
+  if (!IsPlayerInfoCloudEnable() || PlayerDataStore::IsPlayerStatisticsFromPPInfoDone()) return;
+  PlayerDataStore::SetPlayerStatisticsFromPPInfoDone(1);
+  const std::string legacyText = PlayerDataStore::GetListPlayerPP();
+  const ListPlayerPPData legacy = ReadPPListJson(legacyText);
+  auto store = [](const std::vector<PlayerPPData>& from) {
+    ListPlayerPPData points, counts;
+    for (const PlayerPPData& d : from) {
+      points.listPlayerPP.push_back(d);
+      counts.listPlayerPP.push_back({d.songId, 1});
+    }
+    PlayerPPSystem::SaveAllSongPP(points);
+    SetListTimePlaySongData(counts);
+  };
+  if (!legacy.listPlayerPP.empty()) {
+    DebugLogger::LogInfo("handle data from local :: " + legacyText);
+    store(legacy.listPlayerPP);
+    return;
+  }
+  const std::string user = GamePlayer::CurrentPlayer().PlayerId();
+  DebugLogger::LogInfo("Get data from server for user = " + user);
+  ApplicationClient::Instance()->LeaderboardClient().GetPlayerPPLeaderboard(
+      GetPlayerPPLeaderboardRequest(user),
+      [user, store](const GetPlayerPPLeaderboardResponse& reply) {
+        const std::string text = engine::Json::ToJson(reply);
+        DebugLogger::LogInfo("handle data get from server :: " + text);
+        PlayerDataStore::SetListSongPPCached(user, text);
+        std::vector<PlayerPPData> points;
+        for (const LeaderboardSongPP& entry : reply.board)
+          if (std::isfinite(entry.score))
+            points.push_back({entry.PlayerId(), static_cast<int>(std::clamp(entry.score, -2e9f, 2e9f))});
+        if (!points.empty()) store(points);
+        ProfileHideSmallLoading();
+      },
+      [] { ProfileHideSmallLoading(); });
+}
+
+ListPlayerPPData PlayerInfoController::ReadPPListJson(const std::string& text) {
+  ListPlayerPPData out;
+  if (text.empty()) return out;
+  auto parsed = engine::Json::Parse(text);
+  if (!parsed || !parsed->IsObject()) return out;
+  const engine::JsonNode list = (*parsed)["listPlayerPP"];
+  if (!list.IsArray()) return out;
+  for (size_t i = 0; i < list.Count(); ++i) {
+    const engine::JsonNode entry = list[i];
+    if (!entry["songId"].IsString() || !entry["pp"].IsNumber()) continue;
+    const double pp = entry["pp"].AsDouble();
+    if (!std::isfinite(pp)) continue;
+    out.listPlayerPP.push_back({entry["songId"].Value(), static_cast<int>(std::clamp(pp, -2e9, 2e9))});
+  }
+  return out;
+}
+
+void PlayerInfoController::GetAvatarIcon(const std::string& avatarId,
+                                         std::function<void(std::shared_ptr<engine::Sprite>)> onSuccess,
+                                         std::function<void()> onFailed) {
+  if (avatarId.rfind("custom", 0) == 0) {
+    const std::optional<std::string> path = MakeCustomAvatarPath(avatarId);
+    const std::string& host = BackendSettings::Current().avatarHostUrl;
+    if (!path || host.empty()) {
+      if (onFailed) onFailed();
+      return;
+    }
+    const std::string url = host + "/avatars/" + avatarId + ".jpeg";
+    StartCoroutine(ImageDownloader::DownloadImageCor(
+        url, *path,
+        [onSuccess](std::shared_ptr<engine::Sprite> picture) {
+          if (onSuccess) onSuccess(std::move(picture));
+        },
+        [url, onFailed] {
+          DebugLogger::LogInfo("Load image failed :: " + url);
+          if (onFailed) onFailed();
+        },
+        true));
+    return;
+  }
+  std::shared_ptr<engine::Sprite> icon;
+  if (LevelController::ins && LevelController::ins->songData)
+    icon = LevelController::ins->songData->GetCharacterIcon(avatarId);
+  if (onSuccess) onSuccess(std::move(icon));
+}
+
+void PlayerInfoController::Register(PlayerInfo* display) {
+  std::erase_if(listPlayerInfo, [](const engine::Ref<PlayerInfo>& d) { return !d; });
+  for (const auto& d : listPlayerInfo)
+    if (d.get() == display) return;
+  listPlayerInfo.emplace_back(display);
+}
+
+void PlayerInfoController::Unregister(PlayerInfo* display) {
+  std::erase_if(listPlayerInfo, [display](const engine::Ref<PlayerInfo>& d) { return !d || d.get() == display; });
+}
+
+void PlayerInfoController::UpdatePlayerCoin() {
+  const std::vector<engine::Ref<PlayerInfo>> shown = listPlayerInfo;
+  for (const auto& d : shown)
+    if (PlayerInfo* display = d.get()) display->UpdateCoinInfo();
+}
+
+void PlayerInfoController::Install() {
+  HomeServices::checkPlayerInfoCloud = [] {
+    if (PlayerInfoController* controller = Instance()) controller->CheckAndUpdatePlayerInfoCloud();
+  };
+  auto coins = std::make_shared<ProfileCoinDisplay>();
+  SongListServices::coinDisplay = coins;
+  CharacterSelect::updatePlayerCoin = [coins] { coins->UpdatePlayerCoin(); };
+  LeaderboardItemController::avatarLookup = [](const std::string& avatarId,
+                                               std::function<void(std::shared_ptr<engine::Sprite>)> onLoaded) {
+    if (PlayerInfoController* controller = Instance()) controller->GetAvatarIcon(avatarId, std::move(onLoaded));
+  };
+}
+
+}  // namespace game
