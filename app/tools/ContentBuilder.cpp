@@ -428,6 +428,27 @@ OrderedJson NoteEventItems(const SongPlan& plan) {
   return items;
 }
 
+// The stage's auto events, for the songs whose cues name one: a beat drop
+// shakes the screen by its first value and zooms by its second.
+OrderedJson StageAutoEvents(const SongPlan& plan) {
+  OrderedJson list = OrderedJson::array();
+  const bool drops = std::any_of(plan.events.begin(), plan.events.end(),
+                                 [](const EventCue& cue) { return cue.name == kBeatDropEvent; });
+  if (!drops) return list;
+  auto concrete = [](const char* name, const char* eventName, const char* value1, const char* value2) {
+    return OrderedJson{{"name", name},
+                       {"noteID", -2},
+                       {"eventName", eventName},
+                       {"mappingEventData1", value1},
+                       {"mappingEventData2", value2},
+                       {"mappingEventData3", ""}};
+  };
+  list.push_back({{"eventName", kBeatDropEvent},
+                  {"mappingEventItems", OrderedJson::array({concrete("drop shake", "Screen Shake", "$1", "$1"),
+                                                            concrete("drop zoom", "Add Camera Zoom", "$2", "0.5")})}});
+  return list;
+}
+
 void WriteAtlasAnimation(Writer& out) {
   const AtlasAnimationFiles& files = PalCheerFiles();
   AtlasAnimationOutput a = MakePalCheer();
@@ -568,6 +589,7 @@ OrderedJson StageMapJson(const SongPlan& plan, bool partnerSings, bool withVoice
   handler["isShakeRotation"] = false;
   handler["isShakeScale"] = false;
   handler["listNoteEvents"] = NoteEventItems(plan);
+  if (OrderedJson autoEvents = StageAutoEvents(plan); !autoEvents.empty()) handler["autoEvents"] = autoEvents;
   m["dataEventHandler"] = handler;
   return m;
 }

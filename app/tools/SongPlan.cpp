@@ -263,9 +263,14 @@ SongPlan MakeEchoBloom() {
   // hits harder, keeps more health and runs a little slower than the default.
   plan.stageDifficulties = {{1, 10, -1}, {1, 10, -1}, {1, 10, -1}, {3, 12, 2.5}};
   plan.events = {
-      {2, 0, "Add Camera Zoom", "0.02", "0.6"},          {10, 0, "Focus Character", "opponent", ""},
-      {18, 0, "Screen Shake", "0.25,0.02", "0.25,0.01"}, {18, 0, "Set Cam Zoom", "1.08", "0.6"},
-      {22, 0, "Add Camera Zoom", "0.03", "0.5"},         {26, 0, "Set Cam Zoom", "1", "1"},
+      {2, 0, "Add Camera Zoom", "0.02", "0.6"},
+      {10, 0, "Focus Character", "opponent", ""},
+      // The stage's auto event: a shake and a zoom in one cue.
+      {14, 0, kBeatDropEvent, "0.25,0.02", "0.04"},
+      {18, 0, "Screen Shake", "0.25,0.02", "0.25,0.01"},
+      {18, 0, "Set Cam Zoom", "1.08", "0.6"},
+      {22, 0, "Add Camera Zoom", "0.03", "0.5"},
+      {26, 0, "Set Cam Zoom", "1", "1"},
       {27, 0, "Play Animation", "Hey", "opponent"},
   };
   return plan;

@@ -76,6 +76,10 @@ struct DrumHit {
 // The stage label the lyric cues type on.
 inline constexpr const char* kLyricText = "InGameShowText";
 
+// A cue the stage's auto events expand: a screen shake by its first value
+// and a camera zoom by its second.
+inline constexpr const char* kBeatDropEvent = "Beat Drop";
+
 // A timed stage cue: name and two values, as the chart event list holds them.
 struct EventCue {
   int bar = 0;

@@ -303,6 +303,8 @@ const std::vector<TranslationRow>& TranslationRows() {
       T("LUCKY WHEEL", "ROUE DE LA CHANCE"),
       T("SPIN", "TOURNER"),
       T("Not enough item!!!", "Pas assez d'objets !!!"),
+      T("FREE SPIN", "TOUR GRATUIT"),
+      T("An advert pays this spin in", "Une publicité paie ce tour dans"),
       T("Spin for coins and tickets,\nor win a new partner!",
         "Tournez pour des pièces et des tickets,\nou gagnez un partenaire !"),
       T("DAY", "JOUR"),

@@ -319,6 +319,29 @@ void ReadEventClips(Reader& r, GameObject& root) {
   }
 }
 
+// The stage's auto events: a name and the concrete events it expands into.
+void ReadStageAutoEvents(const JsonNode& list, DataEventHandler& handler) {
+  auto mapping = std::make_shared<AutoEventMapping>();
+  for (const JsonNode& a : list) {
+    if (!a.IsObject() || !a["eventName"].IsString()) continue;
+    AutoEvent event;
+    event.eventName = a["eventName"].Value();
+    for (const JsonNode& t : a["mappingEventItems"]) {
+      if (!t.IsObject()) continue;
+      NoteEventItem item;
+      item.name = t["name"].Value();
+      item.noteID = t["noteID"].AsInt();
+      item.eventName = t["eventName"].Value();
+      item.mappingEventData1 = t["mappingEventData1"].Value();
+      item.mappingEventData2 = t["mappingEventData2"].Value();
+      item.mappingEventData3 = t["mappingEventData3"].Value();
+      event.mappingEventItems.push_back(std::move(item));
+    }
+    mapping->autoEvents.push_back(std::move(event));
+  }
+  if (!mapping->autoEvents.empty()) handler.autoEventMapping = std::move(mapping);
+}
+
 void ReadEventHandler(Reader& r, GameObject& root) {
   const JsonNode h = r.doc()["dataEventHandler"];
   if (!h.IsObject()) return;
@@ -372,6 +395,7 @@ void ReadEventHandler(Reader& r, GameObject& root) {
           {handler->listNoteEvents.size(), l["target"].Value(), l["method"].Value(), l["argument"].Value()});
     handler->listNoteEvents.push_back(std::move(item));
   }
+  ReadStageAutoEvents(h["autoEvents"], *handler);
 }
 
 // Labels the chart's lyric lines are typed on, placed over the stage.

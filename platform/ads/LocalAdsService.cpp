@@ -40,6 +40,7 @@ class LocalBannerView : public BannerView, public std::enable_shared_from_this<L
     destroyed_ = true;
     visible_ = false;
   }
+  bool visible() const { return visible_ && !destroyed_; }
   float GetHeightInPixels() const override { return destroyed_ ? 0.0f : size.height * density_; }
   float GetWidthInPixels() const override { return destroyed_ ? 0.0f : size.width * density_; }
 
@@ -136,7 +137,17 @@ std::shared_ptr<BannerView> LocalAdsService::CreateBanner(const std::string& adU
   view->adUnitId = adUnitId;
   view->size = size;
   view->position = position;
+  state_->banner = view;
   return view;
+}
+
+bool LocalAdsService::ClickBanner() {
+  auto view = std::dynamic_pointer_cast<LocalBannerView>(state_->banner.lock());
+  if (!view || !view->visible()) return false;
+  state_->delivery.Deliver([view] {
+    if (view->onClicked) view->onClicked();
+  });
+  return true;
 }
 
 void LocalAdsService::Load(AdFormat format, const std::string& adUnitId, LoadCallback onLoaded) {

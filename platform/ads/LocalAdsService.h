@@ -33,6 +33,9 @@ class LocalAdsService : public AdsService {
   AdOutcome outcome() const { return state_->config.outcome; }
   void set_outcome(AdOutcome o) { state_->config.outcome = o; }
   const LocalAdsConfig& config() const { return state_->config; }
+  // A tap on the banner on screen: its click event, delivered as the
+  // service delivers; false when no banner shows.
+  bool ClickBanner();
   // Waits until events handed to the worker have been delivered.
   void FlushEvents() { state_->delivery.Flush(); }
   Delivery& delivery() { return state_->delivery; }
@@ -41,6 +44,7 @@ class LocalAdsService : public AdsService {
     State(LocalAdsConfig c, Poster p) : config(c), delivery(c.delivery, std::move(p)) {}
     LocalAdsConfig config;
     Delivery delivery;
+    std::weak_ptr<BannerView> banner;  // the last one made
   };
 
  private:

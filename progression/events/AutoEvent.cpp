@@ -58,10 +58,13 @@ std::vector<std::shared_ptr<NoteEventItem>> AutoEvent::MapEvent(const NoteEventI
 std::vector<std::shared_ptr<NoteEventItem>> AutoEventMapping::GetMappingNotes(const NoteEventItem* source) const {
   std::vector<std::shared_ptr<NoteEventItem>> out;
   if (!source) return out;
+  bool named = false;
   for (const AutoEvent& e : autoEvents) {
     if (e.eventName != source->eventName) continue;
+    named = true;
     for (auto& item : e.MapEvent(*source)) out.push_back(std::move(item));
   }
+  if (named) Debug::Log("GetMappingNotes: " + source->eventName + " - " + std::to_string(out.size()));
   return out;
 }
 

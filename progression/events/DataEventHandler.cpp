@@ -9,6 +9,7 @@
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/objects/ScratchList.h"
+#include "engine/text/Str.h"
 #include "progression/events/LuaEventConverter.h"
 #include "ui/settings/SettingController.h"
 
@@ -58,6 +59,7 @@ DataEventHandler::DataEventHandler(const DataEventHandler& other)
       listBPMChanged(other.listBPMChanged),
       modUrl(other.modUrl),
       testGameConfig(other.testGameConfig),
+      autoEventMapping(other.autoEventMapping),
       listenerBindings(other.listenerBindings) {
   for (const auto& item : other.listNoteEvents)
     listNoteEvents.push_back(item ? std::make_shared<NoteEventItem>(*item) : nullptr);
@@ -278,8 +280,26 @@ void DataEventHandler::Fire(NoteEventData& e) {
     const std::shared_ptr<OrderedJson> doc = shared;
     FillEventDocument(*doc, e);
     dispatcher->HandleEvent(this, Kez::EventType::DATA_MUSIC_TRIGGER, JsonNode(doc, doc.get()));
+    PlayAutoEvents(e, *dispatcher);
   }
   e.name += " - Done";
+}
+
+// The event's values fill the auto events' placeholders; each concrete
+// event acts by the effect its name names, on the event's side.
+void DataEventHandler::PlayAutoEvents(const NoteEventData& e, Kez::EventHandler& dispatcher) const {
+  if (!autoEventMapping) return;
+  NoteEventItem source;
+  source.eventName = e.eventName;
+  source.mappingEventData1 = e.eventData1;
+  source.mappingEventData2 = e.eventData2;
+  source.mappingEventData3 = e.eventData3;
+  for (const auto& item : autoEventMapping->GetMappingNotes(&source)) {
+    item->triggerType = ParseNoteTriggerType(Str::Replace(item->eventName, " ", "_")).value_or(NoteTriggerType::None);
+    item->eventType = Kez::EventType::DATA_MUSIC_TRIGGER;
+    item->mustHitSection = e.mustHitSection;
+    dispatcher.HandleEvent(*item);
+  }
 }
 
 void DataEventHandler::SkipEventToTime(float time) {

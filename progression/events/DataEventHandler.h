@@ -16,6 +16,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/resources/TextAsset.h"
+#include "progression/events/AutoEvent.h"
 #include "progression/events/NoteEventData.h"
 
 namespace game {
@@ -53,6 +54,9 @@ class DataEventHandler : public engine::Behaviour {
   std::vector<BPMInfo> listBPMChanged;
   std::string modUrl;
   std::shared_ptr<TestGameConfig> testGameConfig;
+  // The stage's auto events: a fired event they name also plays the
+  // concrete events they expand it into. None: events play as they are.
+  std::shared_ptr<const AutoEventMapping> autoEventMapping;
 
   // A listener the stage file names by object and method; the object (the
   // play's controller) is not part of the stage, so the play binds it.
@@ -93,6 +97,7 @@ class DataEventHandler : public engine::Behaviour {
   bool IsDue(const NoteEventData& e, float time) const;
   std::vector<size_t> DueEvents(float time) const;
   void Fire(NoteEventData& e);
+  void PlayAutoEvents(const NoteEventData& e, Kez::EventHandler& dispatcher) const;
   // False when the text cannot be parsed (logged); building stops there.
   bool ReadChartSections(const engine::TextAsset& text);
   bool ReadChartEventList(const engine::TextAsset& text);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/play/countin/TimeCountDown.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Templates.h"
 #include "engine/ui/Button.h"
@@ -54,6 +55,35 @@ Button* GachaPopupButton(Transform* parent, const std::string& name, const std::
   return button;
 }
 
+// Over the wheel when a spin lacks items: a count of 3, then an advert that
+// pays what the spin is short of. Hidden until a spin asks for it.
+RewardFullAutoShow* BuildGachaAdOffer(Transform* parent) {
+  GameObject* panel = GameObject::CreateUI("AdOffer", parent);
+  StretchRect(panel);
+  AddDim(panel, Color(0, 0, 0, 0.6f));
+  AddCard(panel, {0, 0}, {560, 560});
+  Text* title =
+      AddLabel(panel->transform(), "Title", "FREE SPIN", 44, TextAnchor::MiddleCenter, PanelColors::gold, true);
+  PlaceCentred(title->gameObject(), {0, 210}, {520, 60});
+  TextTranslatorUI::AddTo(title);
+  Text* line = AddLabel(panel->transform(), "txtOffer", "An advert pays this spin in", 28, TextAnchor::MiddleCenter,
+                        PanelColors::lavender);
+  PlaceCentred(line->gameObject(), {0, 140}, {520, 44});
+  TextTranslatorUI::AddTo(line);
+  Image* ring = AddPicture(panel->transform(), "CountRing", PanelPictures::Ring(150, 12), PanelColors::gold);
+  PlaceCentred(ring->gameObject(), {0, 10}, {150, 150});
+  Text* count = AddLabel(panel->transform(), "txtCountDown", "", 80, TextAnchor::MiddleCenter, Color::white(), true);
+  PlaceCentred(count->gameObject(), {0, 10}, {150, 150});
+  auto* timer = count->gameObject()->AddComponent<TimeCountDown>();
+  timer->text = Ref<Text>(count);
+  auto* offer = panel->AddComponent<RewardFullAutoShow>();
+  offer->txtCountDown = timer;
+  // The popup binds it to Skip as it wakes.
+  GachaPopupButton(panel->transform(), "btnSkipOffer", "No thanks", PanelColors::muted, {0, -180}, {300, 84});
+  panel->SetActive(false);
+  return offer;
+}
+
 void BuildGachaPopup(GameObject& root) {
   StretchRect(&root);
   AddDim(&root, Color(0, 0, 0, 0.7f));
@@ -93,6 +123,7 @@ void BuildGachaPopup(GameObject& root) {
   popup->numItemPerRoundText = AddLabel(t, "Cost", "", 28, TextAnchor::MiddleLeft, PanelColors::gold, true);
   PlaceCentred(popup->numItemPerRoundText->gameObject(), {-90, -478}, {110, 40});
   popup->btnClose = GachaPopupButton(t, "btnClose", "CLOSE", PanelColors::home, {130, -400}, {240, 96});
+  popup->adOffer = BuildGachaAdOffer(t);
   root.SetActive(false);
 }
 

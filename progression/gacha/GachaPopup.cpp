@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "engine/text/Guid.h"
 #include "engine/text/Str.h"
@@ -28,6 +29,18 @@ void GachaPopup::Awake() {
   GachaPopupsAlive().emplace_back(this);
   if (engine::Button* b = btnDraw.get()) b->onClick.AddListener(this, &GachaPopup::OnClickDraw);
   if (engine::Button* b = btnClose.get()) b->onClick.AddListener(this, &GachaPopup::Close);
+  if (RewardFullAutoShow* offer = adOffer.get()) {
+    engine::Ref<GachaPopup> self(this);
+    offer->onAutoRun = [self] {
+      if (GachaPopup* p = self.get()) p->OnAdOfferPaid();
+    };
+    offer->onSkip = [self] {
+      if (GachaPopup* p = self.get()) p->OnAdOfferSkipped();
+    };
+    // The offer's one button declines it.
+    if (auto* skip = offer->gameObject()->GetComponentInChildren<engine::Button>(true))
+      skip->onClick.AddListener(offer, &RewardFullAutoShow::Skip);
+  }
 }
 
 void GachaPopup::OnDestroy() {
@@ -88,7 +101,16 @@ bool GachaPopup::DrawGacha() {
   const std::string item = gachaMaster->itemRequire->id;
   const int price = gachaMaster->numItemPerRound;
   if (PlayerDataStore::GetGachaItemCount(item) < price) {
-    SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent("Not enough item!!!"));
+    RewardFullAutoShow* offer = adOffer.get();
+    if (!offer) {
+      OnAdOfferSkipped();
+      return false;
+    }
+    // One offer at a time; each has a mark of its own, so it pays once.
+    if (offerMark_.empty()) {
+      offerMark_ = "GachaAdOffer-" + gachaMaster->id + "-" + engine::Guid::NewGuid().ToString();
+      offer->gameObject()->SetActive(true);
+    }
     return false;
   }
   // Drawn before the save, so the price and the prize land in the same one.
@@ -108,6 +130,25 @@ bool GachaPopup::DrawGacha() {
 }
 
 void GachaPopup::Close() { gameObject()->SetActive(false); }
+
+void GachaPopup::OnAdOfferPaid() {
+  const std::string mark = std::exchange(offerMark_, {});
+  if (mark.empty() || !gachaMaster || !gachaMaster->itemRequire) return;
+  const std::string item = gachaMaster->itemRequire->id;
+  const int missing = gachaMaster->numItemPerRound - PlayerDataStore::GetGachaItemCount(item);
+  if (missing > 0) {
+    auto reward = std::make_shared<RewardData>(item, RewardKind::GET_ITEM, missing);
+    reward->icon = gachaMaster->itemRequire->icon;
+    RewardSystem::ins()->Claim(mark, RewardRefs{reward});
+    AnalyticsHub::Instance().CustomGameEvent->LogDesignEvent("Gacha:" + gachaMaster->id + ":AdOffer", 1);
+  }
+  UpdateInfo();
+}
+
+void GachaPopup::OnAdOfferSkipped() {
+  offerMark_.clear();
+  SceneFlowServices::ShowToast(SceneFlowServices::TranslateContent("Not enough item!!!"));
+}
 
 int GachaPopup::ChooseLandingIndex(const std::vector<std::string>& tileRewardIds, const std::string& rewardId,
                                    engine::RandomGenerator& random) {
@@ -178,6 +219,11 @@ void GachaPopup::FinishDraw() {
 // Closed mid-spin: the wait is cut and the prize granted now.
 void GachaPopup::OnDisable() {
   if (!drawMark_.empty()) FinishDraw();
+  // A closed popup drops an offer still counting; an advert already showing still pays.
+  if (RewardFullAutoShow* offer = adOffer.get(); offer && offer->gameObject()->activeSelf()) {
+    offerMark_.clear();
+    offer->gameObject()->SetActive(false);
+  }
 }
 
 }  // namespace game

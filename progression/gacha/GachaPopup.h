@@ -23,6 +23,7 @@
 #include "progression/gacha/GachaDrawer.h"
 #include "progression/gacha/GachaMaster.h"
 #include "progression/gacha/GachaRewardItemUI.h"
+#include "progression/rewards/RewardFullAutoShow.h"
 
 namespace game {
 
@@ -45,6 +46,9 @@ class GachaPopup : public engine::Behaviour {
   std::shared_ptr<engine::AudioClip> drawSoundEff;
   engine::Ref<engine::Button> btnDraw;
   engine::Ref<engine::Button> btnClose;
+  // Shown when a draw lacks items: an advert pays what the draw is short of.
+  // None: a toast says the items are too few.
+  engine::Ref<RewardFullAutoShow> adOffer;
 
   // ---- run time ----
   std::shared_ptr<GachaMaster> gachaMaster;
@@ -65,8 +69,11 @@ class GachaPopup : public engine::Behaviour {
   void Open(const std::shared_ptr<GachaMaster>& gacha);
   void UpdateInfo();
   // The draw button: false when a spin runs, a draw waits, or the player
-  // lacks the price (a toast then says so).
+  // lacks the price (the advert offer opens, or a toast says so).
   bool DrawGacha();
+  // The offer's two ends: the missing items granted once, or the toast.
+  void OnAdOfferPaid();
+  void OnAdOfferSkipped();
   void Close();
   void OnClickDraw() { DrawGacha(); }
   bool IsSpinFinished() const { return !isSpinning; }
@@ -95,6 +102,8 @@ class GachaPopup : public engine::Behaviour {
   engine::Routine WaitAndGrantReward(std::string mark);
   void FinishDraw();
   std::string drawMark_;
+  // The claim mark of the offer on screen; empty when none is.
+  std::string offerMark_;
 };
 
 }  // namespace game

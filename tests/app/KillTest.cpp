@@ -591,6 +591,24 @@ class RewardGrantKillTest : public engine::EngineTest {
   }
 };
 
+// Rewarded advertisements that answer twice.
+class RewardedAdsTwice : public game::ISceneAds {
+ public:
+  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
+    if (cb) cb(false);
+  }
+  void ShowRewardedAd(std::function<void()> onReward, std::function<void()>, std::function<void()>, bool) override {
+    onReward();
+    onReward();
+  }
+  bool IsRewardedInterstitialAdReady() override { return true; }
+  void ShowRewardedInterstitialAd(std::function<void()> onReward, std::function<void()>,
+                                  std::function<void()>) override {
+    onReward();
+    onReward();
+  }
+};
+
 TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
   if (!InFreshProcess()) return;
   const RoundsFolder folder("rewards");
@@ -598,7 +616,9 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
   // Where a round stops: at a step of the grant, or (for the gacha) a few
   // milliseconds into its spin.
   struct Plan {
-    int source;  // 0 a login day, 1 a gacha draw, 2 the watched-ads reward, 3 a story week's clear
+    // 0 a login day, 1 a gacha draw, 2 the watched-ads reward, 3 a story week's clear,
+    // 4 the wheel's advert offer
+    int source;
     Step at;
     bool inWait;
   };
@@ -610,6 +630,7 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
   for (Step at : {Step::BeforeSave, Step::EffectsWritten}) plans.push_back({2, at, false});
   plans.push_back({2, Step::PendingSaved, true});
   for (Step at : {Step::Marked, Step::EffectsWritten, Step::BeforeSave, Step::Saved}) plans.push_back({3, at, false});
+  for (Step at : {Step::Marked, Step::BeforeSave, Step::Saved}) plans.push_back({4, at, false});
   std::mt19937 random(36);
   const int defaultCoins = game::PlayerDataStore::GetPlayerCoin();
   auto child = [&](Round& r, int out) {
@@ -656,7 +677,9 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
         panel->SetActive(false);
       }
     } else {
-      // The hub's wheel as shipped: the popup template, a gacha spending the ticket.
+      // The hub's wheel as shipped: the popup template, a gacha spending the
+      // ticket; for the offer a spin of three, short of two, which an advert
+      // answering twice pays, and a second SPIN while it pays.
       game::GachaInstall::Install();
       auto* root = engine::Object::Instantiate(engine::Templates::Get(game::GachaController::kPopupTemplate));
       auto* popup = root->GetComponent<game::GachaPopup>();
@@ -664,12 +687,20 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
       gacha->id = "wheel";
       gacha->itemRequire = std::make_shared<game::ItemMaster>();
       gacha->itemRequire->id = "ticket";
-      gacha->numItemPerRound = 1;
+      gacha->numItemPerRound = plan.source == 4 ? 3 : 1;
       game::GachaRewardMaster entry;
       entry.reward = std::make_shared<game::RewardData>("coins", game::RewardKind::GET_COIN, kRewardCoins);
       gacha->listRewards.push_back(entry);
       popup->Open(gacha);
-      popup->DrawGacha();
+      if (plan.source == 4) {
+        game::SceneFlowServices::ads = std::make_shared<RewardedAdsTwice>();
+        popup->DrawGacha();
+        popup->DrawGacha();
+        // The count of 3 at its end.
+        popup->adOffer->OnCountDownFinished(true);
+      } else {
+        popup->DrawGacha();
+      }
       while (!game::RewardSystem::PendingMarks().empty()) engine::EngineLoop::RunFrames(1);
     }
     Send(out, 'e');
@@ -698,12 +729,21 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
         game::RewardSystem* system = game::RewardSystem::ins();
         system->FinishAllPendingClaims();
         system->FinishAllPendingClaims();
+        const int tickets = engine::Settings::GetInt("gachaItem_ticket", 0);
         const bool marked = plan.source == 0   ? game::PlayerDataStore::IsLoginBonusRewardClaimed("kill", 1)
-                            : plan.source == 1 ? engine::Settings::GetInt("gachaItem_ticket", 0) == 0
+                            : plan.source == 1 ? tickets == 0
                             : plan.source == 3 ? game::PlayerDataStore::IsWeekCompleted(game::GameMode::StoryMode, "wk")
+                            : plan.source == 4 ? tickets == 3
                                                : game::PlayerDataStore::GetNumAdAccumulateRewardReceived() == 1;
-        // The watched-ads list's first reward is 40 coins; the week's one song pays its clear bonus.
-        const int rewardCoins = plan.source == 2 ? 40 : plan.source == 3 ? kWeekClearCoins : kRewardCoins;
+        if (plan.source == 4) {
+          EXPECT_TRUE(tickets == 1 || tickets == 3) << tickets << ": the offer pays the two once";
+        }
+        // The watched-ads list's first reward is 40 coins; the week's one song pays its clear bonus;
+        // the offer pays tickets only.
+        const int rewardCoins = plan.source == 2   ? 40
+                                : plan.source == 3 ? kWeekClearCoins
+                                : plan.source == 4 ? 0
+                                                   : kRewardCoins;
         const int coins = game::PlayerDataStore::GetPlayerCoin();
         EXPECT_EQ(coins, defaultCoins + (marked ? rewardCoins : 0)) << "marked " << marked;
         if (plan.source == 0) {
@@ -734,16 +774,6 @@ TEST_F(RewardGrantKillTest, AKilledGrantLeavesOneGrantWithItsMarkOrNeither) {
 // twice by the advertisement. Killed between mark, effects and save and
 // inside the hand-over's wait, the next run holds one grant with its mark,
 // or neither.
-class RewardedAdsTwice : public game::ISceneAds {
- public:
-  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
-    if (cb) cb(false);
-  }
-  void ShowRewardedAd(std::function<void()> onReward, std::function<void()>, std::function<void()>, bool) override {
-    onReward();
-    onReward();
-  }
-};
 
 TEST_F(RewardGrantKillTest, AKilledHandOverEventWeekOrCoinBoostLeavesOneGrantWithItsMarkOrNeither) {
   if (!InFreshProcess()) return;

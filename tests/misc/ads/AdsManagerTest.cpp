@@ -16,6 +16,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/ads/LocalAdsService.h"
 #include "progression/economy/PlayerDataStore.h"
+#include "progression/rewards/AdAccumulateRewardController.h"
 
 namespace game {
 namespace {
@@ -124,6 +125,38 @@ TEST_F(AdsManagerTest, EachRequestEndsInOneCompletionPerOutcomeAndDelivery) {
       EXPECT_TRUE(onMain) << label;
     }
   }
+}
+
+// The day's accumulated reward stands before each interstitial: the ad
+// waits for its popup to close, and one that is shown counts one step.
+TEST_F(AdsManagerTest, AnInterstitialWaitsForTheAdRewardPopupAndCountsOnceShown) {
+  GameConfig::NUM_REWARD_OF_AD_ACCUMULATE_PER_DAY = 7;
+  AdAccumulateRewardController::RegisterTemplates();
+  AdsManager& ads = Start(AdOutcome::Completed);
+  for (int shown = 1; shown <= 2; ++shown) {
+    now += 1000;
+    std::vector<std::string> got;
+    ads.ShowAdsAndLoading(
+        true, [&](bool ok) { got.emplace_back(ok ? "shown" : "not shown"); }, [&] { got.emplace_back("closed"); });
+    Settle();
+    AdAccumulateRewardController& offer = *AdAccumulateRewardController::Instance();
+    ASSERT_TRUE(offer.isShowing);
+    EXPECT_TRUE(got.empty()) << "the popup first";
+    EXPECT_EQ(PlayerDataStore::GetNumAdAccumulate(), shown - 1);
+    offer.portraitPopup->Hide();
+    Settle();
+    EXPECT_EQ(got, (std::vector<std::string>{"shown", "closed"}));
+    EXPECT_EQ(PlayerDataStore::GetNumAdAccumulate(), shown);
+  }
+  // One the policy refuses (a second after the last) opens no popup and counts nothing.
+  now += 1;
+  bool shownAgain = true;
+  ads.ShowAdsAndLoading(
+      true, [&](bool ok) { shownAgain = ok; }, [] {});
+  Settle();
+  EXPECT_FALSE(shownAgain);
+  EXPECT_FALSE(AdAccumulateRewardController::Instance()->isShowing);
+  EXPECT_EQ(PlayerDataStore::GetNumAdAccumulate(), 2);
 }
 
 TEST_F(AdsManagerTest, AReplacedRewardedRequestFailsAndASecondInitDoesNothing) {

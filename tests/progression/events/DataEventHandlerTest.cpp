@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "core/events/EventHandler.h"
+#include "core/events/IChartEventTarget.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
+#include "core/play/level/GameStatic.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayScene.h"
 #include "core/results/ResultScene.h"
@@ -38,6 +40,18 @@ namespace game {
 namespace {
 
 using namespace engine;
+
+// The play's side of timed events: what reached it.
+class RecordingChartTarget : public Behaviour, public IChartEventTarget {
+ public:
+  RecordingChartTarget() = default;
+  RecordingChartTarget(const RecordingChartTarget&) = default;
+  void HandleEvent(NoteEventItem& item) override {
+    handled.push_back(item.eventName + "|" + std::to_string(static_cast<int>(item.triggerType)) + "|" +
+                      item.mappingEventData1 + "|" + item.mappingEventData2 + "|" + item.noteTag);
+  }
+  std::vector<std::string> handled;
+};
 
 // Keeps what each dispatch carried, then matches as usual.
 class RecordingDispatcher : public Kez::EventHandler {
@@ -319,6 +333,33 @@ TEST_F(DataEventFiringTest, EachFrameFiresDueEventsOnceInOrderAndNoneEarly) {
   EXPECT_EQ(dispatcher->seen[2], R"({"note_id":-1,"note_tag":"b","mustHitSection":true,"startTime":3.5})");
   EXPECT_EQ(handler->listNoteEventsDataRuntime[1].name, "3 - three - Done");
   EXPECT_EQ(handler->listNoteEventsDataRuntime[4].name, "9 - late");
+}
+
+TEST_F(DataEventFiringTest, AnEventTheStagesAutoEventsNameAlsoPlaysTheirConcreteEvents) {
+  auto* target = Create("target")->AddComponent<RecordingChartTarget>();
+  Create("static")->AddComponent<GameStatic>()->gameController = target;
+  auto mapping = std::make_shared<AutoEventMapping>();
+  AutoEvent drop;
+  drop.eventName = "Beat Drop";
+  NoteEventItem shake, zoom;
+  shake.eventName = "Screen Shake";
+  shake.mappingEventData1 = shake.mappingEventData2 = "$1";
+  zoom.eventName = "Add Camera Zoom";
+  zoom.mappingEventData1 = "$2";
+  zoom.mappingEventData2 = "0.5";
+  drop.mappingEventItems = {shake, zoom};
+  mapping->autoEvents = {drop};
+  handler->autoEventMapping = mapping;
+  Fill({NoteEventData(-1, std::string("drop"), "Beat Drop", "0.25,0.02", "0.04", "", 1.0f, true),
+        NoteEventData(-1, std::string("plain"), "Focus Character", "partner", "", "", 2.0f, true)});
+  clock.time = 3;
+  RunFrames(1);
+  // The chart's own events still go out; only the named one is expanded, in template order.
+  EXPECT_EQ(Fired(), (std::vector<std::string>{"drop", "plain"}));
+  EXPECT_EQ(dispatcher->seen.size(), 2u);
+  EXPECT_EQ(target->handled,
+            (std::vector<std::string>{"Screen Shake|5|0.25,0.02|0.25,0.02|Screen Shake_0.25,0.02_0.25,0.02_",
+                                      "Add Camera Zoom|1|0.04|0.5|Add Camera Zoom_0.04_0.5_"}));
 }
 
 TEST_F(DataEventFiringTest, NoFiringWhenTheFrameCheckHasNothingToDriveIt) {

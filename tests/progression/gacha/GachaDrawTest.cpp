@@ -300,6 +300,66 @@ TEST_F(GachaPopupTest, ClosingMidSpinGrantsThePrizeAndItemsOpenPopupsShowAtOnce)
   EXPECT_EQ(popup->numPlayerItemText->text, "7");
 }
 
+// A rewarded interstitial the test answers by hand.
+class GachaOfferAds : public ISceneAds {
+ public:
+  bool ready = true;
+  int shown = 0;
+  std::function<void()> reward, fail;
+  void ShowAdsAndLoading(bool, std::function<void(bool)> cb, std::function<void()>) override {
+    if (cb) cb(false);
+  }
+  bool IsRewardedInterstitialAdReady() override { return ready; }
+  void ShowRewardedInterstitialAd(std::function<void()> r, std::function<void()> f, std::function<void()>) override {
+    ++shown;
+    reward = std::move(r);
+    fail = std::move(f);
+  }
+};
+
+TEST_F(GachaPopupTest, ASpinShortOfItemsOffersAnAdvertThatPaysWhatItLacksOnce) {
+  auto ads = std::make_shared<GachaOfferAds>();
+  SceneFlowServices::ads = ads;
+  auto g = GachaTestWheel({1});
+  g->numItemPerRound = 5;
+  GachaPopup* popup = ShippedPopup(g);
+  PlayerDataStore::AddGachaItem("ticket", 2);
+  engine::GameObject* offer = popup->adOffer->gameObject();
+
+  // Declined during its count: a toast, no advert, nothing given.
+  EXPECT_FALSE(popup->DrawGacha());
+  ASSERT_TRUE(offer->activeSelf());
+  EXPECT_FALSE(popup->DrawGacha());  // a second press while it counts
+  popup->adOffer->Skip();
+  EXPECT_FALSE(offer->activeSelf());
+  EXPECT_EQ(toasts, std::vector<std::string>{"Not enough item!!!"});
+  EXPECT_EQ(ads->shown, 0);
+
+  // Let run: the count of 3 ends in the advert, whose reward pays the three
+  // missing once, however often it answers.
+  EXPECT_FALSE(popup->DrawGacha());
+  RunUntil([&] { return ads->shown > 0; }, 60 * 5);
+  ASSERT_EQ(ads->shown, 1);
+  EXPECT_FALSE(offer->activeSelf());
+  ads->reward();
+  ads->reward();
+  ads->fail();
+  EXPECT_EQ(PlayerDataStore::GetGachaItemCount("ticket"), 5);
+  EXPECT_EQ(settings().committed().at("gachaItem_ticket").intValue, 5);
+  EXPECT_EQ(popup->numPlayerItemText->text, "5");
+  EXPECT_EQ(toasts.size(), 1u);
+  EXPECT_TRUE(popup->DrawGacha()) << "the paid spin";
+
+  // No advert ready: the offer ends at once with the toast.
+  RunUntil([&] { return !popup->isSpinning; }, 2000);
+  RunFrames(20);
+  ads->ready = false;
+  EXPECT_FALSE(popup->DrawGacha());
+  EXPECT_FALSE(offer->activeSelf());
+  EXPECT_EQ(toasts.size(), 2u);
+  EXPECT_EQ(ads->shown, 1);
+}
+
 class GachaControllerTest : public GachaPopupTest {
  protected:
   GachaController* Hub(std::vector<std::shared_ptr<GachaMaster>> gachas, bool onModeSelect = true) {
