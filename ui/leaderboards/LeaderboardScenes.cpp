@@ -168,6 +168,7 @@ void BuildRankingScene() {
   PlayerNamePopup* namePopup = PlayerNamePopup::Build(area);
   board->playerNamePopup = namePopup;
   songBoard->playerNamePopup = namePopup;
+  points->playerNamePopup = namePopup;
   ScreenTrip::AddBackButton(area);
 }
 

@@ -207,8 +207,7 @@ void FillPPRanking(GameObject* panel) {
   screen->setNameBtn = LeaderboardScenes::BoardButton(
       t, "btnSetName", "SET NAME", PanelColors::go, {0, -355}, {260, 60},
       [ref] {
-        PlayerPPRankingController* c = ref.get();
-        if (GameObject* popup = c ? c->playerNamePopup.get() : nullptr) popup->SetActive(true);
+        if (PlayerPPRankingController* c = ref.get()) c->AskName();
       },
       true, 24);
   SongPPRankingController* songs = BuildSongPP(t);

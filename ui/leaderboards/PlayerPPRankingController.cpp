@@ -40,9 +40,21 @@ bool PlayerPPRankingController::IsHelpUrlSafe(const std::string& url) {
 
 void PlayerPPRankingController::OnEnable() {
   const bool named = PPRankingNamed();
-  if (engine::GameObject* popup = playerNamePopup.get()) popup->SetActive(!named);
   if (engine::GameObject* button = setNameBtn.get()) button->SetActive(!named);
   LoadPPRankingData();
+}
+
+void PlayerPPRankingController::AskName() {
+  PlayerNamePopup* popup = playerNamePopup.get();
+  if (!popup) return;
+  engine::Ref<PlayerPPRankingController> self(this);
+  popup->onClose = [self] {
+    PlayerPPRankingController* c = self.get();
+    if (!c || !c->gameObject()->activeInHierarchy()) return;
+    if (engine::GameObject* button = c->setNameBtn.get()) button->SetActive(!PPRankingNamed());
+    c->LoadPPRankingData();
+  };
+  popup->Show();
 }
 
 void PlayerPPRankingController::Start() {

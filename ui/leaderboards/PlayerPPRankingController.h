@@ -11,6 +11,7 @@
 #include "engine/ui/RecycledList.h"
 #include "online/leaderboards/PPLeaderboardRecords.h"
 #include "ui/leaderboards/PlayerPPRankingItemUI.h"
+#include "ui/profile/PlayerNamePopup.h"
 
 namespace game {
 
@@ -29,8 +30,8 @@ class PlayerPPRankingController : public engine::CopyableComponent<PlayerPPRanki
   engine::Ref<engine::RecycledList> scroller;
   engine::Ref<SongPPRankingController> songPPRankingController;
   engine::Ref<engine::GameObject> setNameBtn;
-  // The name popup (another screen's object); none: no popup to show.
-  engine::Ref<engine::GameObject> playerNamePopup;
+  // The ranking scene's name popup; none: no popup to show.
+  engine::Ref<PlayerNamePopup> playerNamePopup;
   std::vector<LeaderboardPlayerPP> boardPlayers;
   std::vector<LeaderboardPlayerPP> listPlayers;
   bool hasMyPlayerRow = false;
@@ -38,6 +39,8 @@ class PlayerPPRankingController : public engine::CopyableComponent<PlayerPPRanki
 
   void OnEnable() override;
   void Start() override;
+  // Shows the name popup; the ranking loads again when it closes.
+  void AskName();
 
   void LoadPPRankingData();
   void LoadCachedPPRanking();
