@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "bench/PlayFrameMeasure.h"
 #include "core/play/chart/LevelData.h"
+#include "engine/json/Json.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/settings/Settings.h"
@@ -114,7 +114,7 @@ void HopRead(benchmark::State& state, bool compact) {
 
 void HopPlainParse(benchmark::State& state, bool compact) {
   const std::string& text = compact ? Charts().compact.text : Charts().sections.text;
-  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+  for (auto _ : state) benchmark::DoNotOptimize(engine::Json::ParseDocument(text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 

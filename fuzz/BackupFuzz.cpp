@@ -38,7 +38,8 @@ void Restore(std::string_view line) {
   const std::string value(line.substr(b + 1));
   const game::BackupData entry(key, value, code);
   entry.WriteToSettings();
-  if (key.empty() || value.empty() || !engine::Settings::HasKey(key)) return;
+  // A refused entry writes nothing: what an earlier line stored stays.
+  if (key.empty() || value.empty() || !entry.CheckRestorable() || !engine::Settings::HasKey(key)) return;
   auto back = game::BackupData::ReadFromSettings(key, code);
   RB_FUZZ_CHECK(back && !back->IsEmpty() && back->key == key && back->typeCode == code);
   const auto type = static_cast<game::TypeCode>(code);

@@ -282,7 +282,7 @@ void BackendServer::Routes() {
   s.set_payload_max_length(
       std::max({config_.maxBodyBytes, config_.maxBackupBytes, AvatarStore::kMaxUploadBytes + 4096}));
   s.set_pre_routing_handler([this, uploadPath](const httplib::Request& req, httplib::Response& res) {
-    const size_t cap = req.path == kBackupPath   ? config_.maxBackupBytes
+    const size_t cap = req.path == kBackupPath  ? config_.maxBackupBytes
                        : req.path == uploadPath ? AvatarStore::kMaxUploadBytes + 4096
                                                 : config_.maxBodyBytes;
     if (req.get_header_value<uint64_t>("Content-Length") > cap) {

@@ -523,6 +523,9 @@ const std::vector<TranslationRow>& TranslationRows() {
 std::vector<ContentFile> TranslationFiles() {
   engine::OrderedJson table = engine::OrderedJson::object();
   for (const TranslationRow& row : TranslationRows()) table[row.key] = {{"en", row.en}, {"fr", row.fr}};
+  // The game asks for a keyed text by its English too: the English finds the row as well.
+  for (const TranslationRow& row : TranslationRows())
+    if (!table.contains(row.en)) table[row.en] = {{"en", row.en}, {"fr", row.fr}};
   const std::string text = table.dump(1, '\t') + "\n";
   return {ContentFile("TextTranslator.json", std::vector<uint8_t>(text.begin(), text.end()))};
 }

@@ -218,9 +218,11 @@ TwoDrummelHealthBar* InstallTwoDrummelHealthBar(TwoDrummelGameController& gc) {
 
 void RegisterTwoDrummelScenes() {
   RegisterPlaySceneAs(SceneController::SCENE_GAME_TWO_DRUMMEL);
-  FreePlayScene::AddModeRow({GameMode::TwoDrummel, "TwoDrummelSongRow",
+  FreePlayScene::AddModeRow({GameMode::TwoDrummel,
+                             "TwoDrummelSongRow",
                              [](GameObject& row) -> SongUI* { return row.AddComponent<TwoDrummelSongUI>(); },
-                             BuildTwoDrummelSidePanel, {}});
+                             BuildTwoDrummelSidePanel,
+                             {}});
   SceneManager::Register(SceneController::SCENE_TWO_DRUMMEL_GAME_RESULT, BuildTwoDrummelResultScene);
 }
 

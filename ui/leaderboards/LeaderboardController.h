@@ -13,8 +13,8 @@
 #include "engine/ui/RecycledList.h"
 #include "online/leaderboards/LeaderboardProvider.h"
 #include "ui/leaderboards/LeaderboardItemController.h"
-#include "ui/profile/PlayerNamePopup.h"
 #include "ui/popups/SomethingWentWrong.h"
+#include "ui/profile/PlayerNamePopup.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@
 #include "engine/ui/Text.h"
 #include "online/leaderboards/LeaderboardPlayer.h"
 #include "ui/leaderboards/LeaderboardItemController.h"
-#include "ui/profile/PlayerNamePopup.h"
 #include "ui/popups/SomethingWentWrong.h"
+#include "ui/profile/PlayerNamePopup.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "content/songs/Song.h"
 #include "core/play/level/LevelController.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"

@@ -2,6 +2,7 @@
 
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/scene/PanelLooks.h"
+#include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/home/HubWidgets.h"

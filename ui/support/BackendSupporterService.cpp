@@ -22,7 +22,7 @@ void BackendSupporterService::FollowUs(const std::string& email, std::function<v
           onFail();
         }
       },
-      std::move(onFail));
+      onFail);
 }
 
 void BackendSupporterService::SendFeedback(const Feedback& feedback,

@@ -35,7 +35,7 @@ std::shared_ptr<Sprite> Make(const std::string& name, int w, int h, std::functio
 std::shared_ptr<Sprite> CachedPanel(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
   static auto* cache = new std::map<std::string, std::shared_ptr<Sprite>>;
   // Kept for the process; a reset of the engine (a test's end) forgets them, so no test sees another's paint.
-  static const int forget = EngineStatics::OnReset([] { cache->clear(); });
+  static const int forget = engine::EngineStatics::OnReset([] { cache->clear(); });
   (void)forget;
   auto& slot = (*cache)[key];
   if (!slot) slot = make();

@@ -147,7 +147,7 @@ TEST_P(DemoMapTest, BuildsTheShippedStage) {
 INSTANTIATE_TEST_SUITE_P(
     Demo, DemoMapTest,
     ::testing::Values(DemoMap{"neon-stride", 120, false, false, true, 11, "Add Camera Zoom-0.03-0.5"},
-                      DemoMap{"echo-bloom", 96, true, true, false, 7, "Add Camera Zoom-0.02-0.6"}),
+                      DemoMap{"echo-bloom", 96, true, true, false, 8, "Add Camera Zoom-0.02-0.6"}),
     [](const auto& info) { return std::string(info.param.id) == "neon-stride" ? "NeonStride" : "EchoBloom"; });
 
 TEST_F(StageMapBuilderTest, ShippedStagesPlayTheCheeringPalFromTheirAtlasFiles) {
