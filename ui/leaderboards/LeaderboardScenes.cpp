@@ -24,6 +24,7 @@
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
 #include "ui/toolkit/SceneController.h"
+#include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
@@ -202,18 +203,7 @@ Text* LeaderboardScenes::BoardLabel(Transform* parent, const std::string& name, 
 RecycledList* LeaderboardScenes::BoardList(Transform* parent, float top, Vector2 size) {
   GameObject* view = GameObject::CreateUI("Board", parent);
   PlaceRect(view, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, top}, size);
-  auto* scroll = view->AddComponent<ScrollRect>();
-  GameObject* content = GameObject::CreateUI("Content", view->transform());
-  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
-  contentRect->anchorMin = Vector2(0, 1);
-  contentRect->anchorMax = Vector2(1, 1);
-  contentRect->pivot = Vector2(0.5f, 1);
-  scroll->content = contentRect;
-  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
-  auto* list = view->AddComponent<RecycledList>();
-  list->scrollRect = scroll;
-  list->spacing = 10;
-  return list;
+  return layout::VerticalList(view, 10);
 }
 
 SongLeaderboardController* LeaderboardScenes::BuildSongBoard(Transform* area) {

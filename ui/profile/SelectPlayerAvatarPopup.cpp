@@ -26,6 +26,7 @@
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SmallLoadingUI.h"
 #include "ui/toolkit/ImageUtils.h"
+#include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
 using namespace engine;
@@ -322,16 +323,7 @@ SelectPlayerAvatarPopup* SelectPlayerAvatarPopup::Build(Transform* area) {
   // The list: rows of four tiles.
   GameObject* view = GameObject::CreateUI("AvatarList", t);
   PlaceRect(view, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -300}, {680, 820});
-  auto* scroll = view->AddComponent<ScrollRect>();
-  GameObject* content = GameObject::CreateUI("Content", view->transform());
-  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
-  contentRect->anchorMin = Vector2(0, 1);
-  contentRect->anchorMax = Vector2(1, 1);
-  contentRect->pivot = Vector2(0.5f, 1);
-  scroll->content = contentRect;
-  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
-  auto* list = view->AddComponent<RecycledList>();
-  list->scrollRect = scroll;
+  auto* list = layout::VerticalList(view, 0);
   popup->scroller = list;
   GameObject* rowObject = GameObject::CreateUI("AvatarRow", t);
   PlaceRect(rowObject, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kRowSize});

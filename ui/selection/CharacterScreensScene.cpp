@@ -18,6 +18,7 @@
 #include "ui/selection/CharacterBuilderView.h"
 #include "ui/selection/CustomCharacterListController.h"
 #include "ui/selection/FormColumn.h"
+#include "ui/toolkit/ScreenLayout.h"
 #include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
@@ -121,17 +122,7 @@ List* BuildListPanel(GameObject* screen, Transform* preview, const std::string& 
 
   GameObject* view = GameObject::CreateUI("Scroll", panel->transform());
   PlaceRect(view, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {660, 560});
-  auto* scroll = view->AddComponent<ScrollRect>();
-  GameObject* content = GameObject::CreateUI("Content", view->transform());
-  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
-  contentRect->anchorMin = Vector2(0, 1);
-  contentRect->anchorMax = Vector2(1, 1);
-  contentRect->pivot = Vector2(0.5f, 1);
-  scroll->content = contentRect;
-  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
-  auto* recycled = view->AddComponent<RecycledList>();
-  recycled->scrollRect = scroll;
-  recycled->spacing = 12;
+  auto* recycled = layout::VerticalList(view, 12);
   list->scroller = recycled;
   list->cellView = RowTemplate(panel->transform(), custom);
   return list;

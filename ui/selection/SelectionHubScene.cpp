@@ -37,6 +37,7 @@
 #include "ui/selection/SelectionHubController.h"
 #include "ui/selection/SongSelectCell.h"
 #include "ui/toolkit/ObjectDisplayController.h"
+#include "ui/toolkit/ScreenLayout.h"
 
 namespace game {
 using namespace engine;
@@ -210,19 +211,7 @@ CharacterSelect* BuildHeroList(Transform* container, Transform* stage) {
 RecycledList* BuildSongScroller(Transform* panel, Vector2 anchor, Vector2 at, Vector2 size) {
   GameObject* view = GameObject::CreateUI("Scroll", panel);
   PlaceRect(view, anchor, anchor, anchor, at, size);
-  auto* scroll = view->AddComponent<ScrollRect>();
-  scroll->horizontal = false;
-  GameObject* content = GameObject::CreateUI("Content", view->transform());
-  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
-  contentRect->anchorMin = Vector2(0, 1);
-  contentRect->anchorMax = Vector2(1, 1);
-  contentRect->pivot = Vector2(0.5f, 1);
-  scroll->content = contentRect;
-  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
-  auto* recycled = view->AddComponent<RecycledList>();
-  recycled->scrollRect = scroll;
-  recycled->spacing = 12;
-  return recycled;
+  return layout::VerticalList(view, 12);
 }
 
 CharacterSelect* BuildSongList(Transform* container) {

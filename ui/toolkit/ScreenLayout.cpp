@@ -3,6 +3,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/CanvasFitting.h"
 
@@ -76,6 +77,22 @@ Text* CodeLabel(Transform* parent, const std::string& name, const std::string& t
   Text* t = Label(parent, name, text, size, anchor, position, box, align);
   InScriptTextTranslatorUI::AddTo(t);
   return t;
+}
+
+RecycledList* VerticalList(GameObject* view, float spacing) {
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->horizontal = false;
+  GameObject* content = GameObject::CreateUI("Content", view->transform());
+  auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
+  contentRect->anchorMin = Vector2(0, 1);
+  contentRect->anchorMax = Vector2(1, 1);
+  contentRect->pivot = Vector2(0.5f, 1);
+  scroll->content = contentRect;
+  scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
+  auto* list = view->AddComponent<RecycledList>();
+  list->scrollRect = scroll;
+  list->spacing = spacing;
+  return list;
 }
 
 }  // namespace game::layout

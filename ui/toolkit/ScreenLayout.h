@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 
 namespace game::layout {
@@ -31,5 +32,9 @@ engine::Text* TranslatedLabel(engine::Transform* parent, const std::string& name
 engine::Text* CodeLabel(engine::Transform* parent, const std::string& name, const std::string& text, int size,
                         engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 box,
                         engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+
+// A vertical list of recycled rows on `view`: a scroll rect over a content
+// as wide as the view, growing down from its top.
+engine::RecycledList* VerticalList(engine::GameObject* view, float spacing);
 
 }  // namespace game::layout
