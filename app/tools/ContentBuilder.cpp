@@ -381,6 +381,8 @@ void WriteCountIn(Writer& out, const BuildOptions& options) {
   out.Audio("Audio/intro4.ogg", engine::AudioFileFormat::Ogg, RenderCountIn(0));
   // The buttons' standard click sound.
   out.Audio("Audio/clickText.ogg", engine::AudioFileFormat::Ogg, RenderClick());
+  // The confirm sound of menus, rewards and a caught lucky star.
+  out.Audio("Audio/confirmMenu.ogg", engine::AudioFileFormat::Ogg, RenderChime());
   // The beat recorder's song: a minute at 120 beats a minute.
   out.Audio("Audio/clickSong.ogg", engine::AudioFileFormat::Ogg, RenderClickSong(60, 120));
   out.Audio("guns/shot.ogg", engine::AudioFileFormat::Ogg, RenderGunShot(kSampleRate));

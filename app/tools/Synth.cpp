@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace content {
 
@@ -291,6 +292,19 @@ std::vector<float> RenderClick(int sr) {
     buf[i] = static_cast<float>(std::sin(phase) * std::exp(-t * 90.0));
   }
   Normalize(buf, 0.7f);
+  return buf;
+}
+
+std::vector<float> RenderChime(int sr) {
+  std::vector<float> buf(SampleAt(0.35, sr), 0.0f);
+  for (const auto& [start, hz] : {std::pair{0.0, 1318.5}, std::pair{0.08, 1760.0}}) {
+    for (size_t i = SampleAt(start, sr); i < buf.size(); ++i) {
+      const double t = static_cast<double>(i) / sr - start;
+      const double ring = std::sin(kTwoPi * hz * t) + 0.3 * std::sin(kTwoPi * hz * 2.0 * t);
+      buf[i] += static_cast<float>(ring * std::exp(-t * 14.0));
+    }
+  }
+  Normalize(buf, 0.6f);
   return buf;
 }
 

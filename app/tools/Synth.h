@@ -23,6 +23,8 @@ std::vector<float> RenderVoice(const SongPlan& plan, int sampleRate = kSampleRat
 std::vector<float> RenderCountIn(int count, int sampleRate = kSampleRate);
 // The interface's click: a short bright tick falling in pitch.
 std::vector<float> RenderClick(int sampleRate = kSampleRate);
+// The confirm chime: two rising bell tones.
+std::vector<float> RenderChime(int sampleRate = kSampleRate);
 // The beat recorder's test song: a short burst on every beat over a faint
 // hum, the first a quarter second in.
 std::vector<float> RenderClickSong(double seconds, double bpm, int sampleRate = kSampleRate);

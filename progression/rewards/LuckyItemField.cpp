@@ -2,6 +2,8 @@
 
 #include "core/play/scene/PanelLooks.h"
 #include "core/taps/OnTapSprite.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,6 +11,7 @@
 #include "progression/rewards/LuckyStarBoostItem.h"
 #include "progression/rewards/LuckyStarItem.h"
 #include "progression/rewards/LuckyStarItemController.h"
+#include "ui/audio/AudioManager2.h"
 
 namespace game {
 using namespace engine;
@@ -26,6 +29,16 @@ SpriteRenderer* LuckyFieldPicture(GameObject* go, PanelPictures::Icon icon, Colo
 LuckyItem* LuckyFieldStar(GameObject* star, const LuckyItemSettings::Entry& entry, const LuckyItemFieldLinks& links) {
   auto* item = star->AddComponent<LuckyStarItem>();
   item->picture = LuckyFieldPicture(star, PanelPictures::Icon::Star, PanelColors::gold);
+  // The catch sound is loaded with the field, so a catch mid-song loads nothing.
+  if (AudioManager2* audio = AudioManager2::Instance()) {
+    if (AudioClip* clip = audio->LoadClip(SoundType::SFX, "confirmMenu", "")) {
+      auto* sound = star->AddComponent<AudioSource>();
+      sound->playOnAwake = false;
+      sound->set_clip(clip);
+      sound->volume = audio->sfxVolume() * audio->gameVolume;
+      item->activateSoundEff = sound;
+    }
+  }
   item->lanes = links.lanes;
   item->noteSpeed = links.noteSpeed;
   item->anchor = links.anchor;

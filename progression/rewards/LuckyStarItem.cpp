@@ -71,6 +71,7 @@ void LuckyStarItem::OnActivate() {
   if (gameMode == GameMode::Challenge) flightTo_.y -= 0.8f;
   scaleFrom_ = t->localScale;
   caughtFor_ = 0;
+  if (engine::AudioSource* sound = activateSoundEff.get(); sound && sound->clip()) sound->Play();
   LuckyItem::OnActivate();
 }
 

@@ -11,6 +11,7 @@
 #include "core/play/level/LevelModes.h"
 #include "core/timing/BPMTick.h"
 #include "core/timing/ITickable.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Vector.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
@@ -35,6 +36,8 @@ class LuckyStarItem : public LuckyItem, public ITickable {
   static constexpr float kBottomY = -10;   // below it, an uncaught star is gone
   GameMode gameMode = GameMode::FreePlay;  // the mode the template is made for
   engine::Ref<engine::SpriteRenderer> picture;
+  // Played when caught, on the star's own source (a catch mid-song makes no voice).
+  engine::Ref<engine::AudioSource> activateSoundEff;
   engine::Ref<BPMTick> ticker;  // the beat it hops on; none, it keeps its lane
   int currentLane = 0;
   int beatCount = 0;

@@ -125,6 +125,10 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   EXPECT_EQ(starController->GetProbabilityActive(), chanceAt(share)) << "the real bar's health share picks the chance";
   Catch(play, *gc, *star);
   ASSERT_TRUE(star->IsActivating());
+  auto* caught = dynamic_cast<game::LuckyStarItem*>(star);
+  ASSERT_NE(caught, nullptr);
+  ASSERT_TRUE(caught->activateSoundEff.get()) << "the field gave the star its catch sound";
+  EXPECT_TRUE(caught->activateSoundEff->isPlaying()) << "a catch sounds";
   // The boost's icon waited beside the bar all the while; a tap on it turns it on.
   EXPECT_TRUE(boost->isStarted);
   Catch(play, *gc, *boost);

@@ -56,6 +56,7 @@ class SongLeaderboardTest : public engine::EngineTest {
   // Shows the board and runs until its load ended (rows or the warning).
   void ShowAndLoad() {
     const size_t asked = server.Requests().size();
+    board->myPlayerListIndex = -2;  // a loaded board sets it again
     board->Show(song);
     // An unnamed player is asked first; the board loads once the popup is closed.
     if (PlayerNamePopup* popup = board->playerNamePopup.get(); popup && popup->IsShown()) popup->Hide();
@@ -64,6 +65,11 @@ class SongLeaderboardTest : public engine::EngineTest {
         if (server.Requests()[i].method == "GET") return true;
       return false;
     }));
+    // The reply comes in real time: wait for it, not for a count of frames.
+    RunFramesUntil([&] {
+      const SomethingWentWrong* warning = board->somethingWentWrong.get();
+      return board->myPlayerListIndex != -2 || (warning && warning->gameObject()->activeInHierarchy());
+    });
     for (int i = 0; i < 30; ++i) engine::EngineLoop::RunFrame();
   }
   std::vector<backend_test::Seen> Posts() const {
