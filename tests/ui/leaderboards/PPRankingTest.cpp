@@ -59,9 +59,11 @@ class PPRankingTest : public engine::EngineTest {
       n += s.method == "GET" && s.target.find("leaderboardKey") != std::string::npos;
     return n;
   }
-  // Runs until `n` reads were asked and answered.
+  // Runs until `n` reads were asked and answered: the server seeing a read says
+  // nothing of when its answer reaches the screen, so wait for the indicator too.
   void SettleAfter(size_t n) {
     ASSERT_TRUE(RunFramesUntil([&] { return Gets() >= n; }));
+    ASSERT_TRUE(RunFramesUntil([] { return !Loading(); }));
     for (int i = 0; i < 30; ++i) engine::EngineLoop::RunFrame();
   }
   // Shows the ranking with the server answering `board`.
