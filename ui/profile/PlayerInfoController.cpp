@@ -15,7 +15,7 @@
 #include "online/leaderboards/PPLeaderboardRecords.h"
 #include "online/leaderboards/PlayerInfoRecords.h"
 #include "online/ranking/PlayerPPSystem.h"
-#include "online/stores/LocalObjectStore.h"
+#include "online/ranking/SongPlayCounts.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/home/HomeServices.h"
 #include "ui/leaderboards/LeaderboardItemController.h"
@@ -63,40 +63,18 @@ void ProfileHideSmallLoading() {
 
 bool PlayerInfoController::IsPlayerInfoCloudEnable() { return GameConfig::PLAYER_INFO_CLOUD_ENABLE > 0; }
 
-std::string PlayerInfoController::NumTimePlaySongTableKey() {
-  return GameConfig::PLAYER_INFO_TABLE_KEY + "_NumTimePlaySongData";
-}
+// One store counts the plays, whichever screen asks.
+std::string PlayerInfoController::NumTimePlaySongTableKey() { return SongPlayCounts::NumTimePlaySongTableKey(); }
 
-ListPlayerPPData PlayerInfoController::GetNumTimePlaySongData() {
-  return LocalObjectStore::Instance().Load<ListPlayerPPData>(NumTimePlaySongTableKey()).value_or(ListPlayerPPData{});
-}
+ListPlayerPPData PlayerInfoController::GetNumTimePlaySongData() { return SongPlayCounts::GetNumTimePlaySongData(); }
 
 void PlayerInfoController::SetListTimePlaySongData(const ListPlayerPPData& list) {
-  try {
-    LocalObjectStore::Instance().Save(list, NumTimePlaySongTableKey());
-  } catch (const ObjectStoreError& e) {
-    engine::Debug::LogWarning(std::string("The play counts were not saved: ") + e.what());
-  }
+  SongPlayCounts::SetListTimePlaySongData(list);
 }
 
-void PlayerInfoController::CountTimePlaySong(const std::string& songId) {
-  ListPlayerPPData list = GetNumTimePlaySongData();
-  auto it = std::find_if(list.listPlayerPP.begin(), list.listPlayerPP.end(),
-                         [&songId](const PlayerPPData& d) { return d.songId == songId; });
-  if (it != list.listPlayerPP.end()) ++it->pp;
-  else list.listPlayerPP.push_back({songId, 1});
-  SetListTimePlaySongData(list);
-}
+void PlayerInfoController::CountTimePlaySong(const std::string& songId) { SongPlayCounts::CountTimePlaySong(songId); }
 
-std::optional<PlayerPPData> PlayerInfoController::GetSongPlayMost() {
-  const ListPlayerPPData list = GetNumTimePlaySongData();
-  if (list.listPlayerPP.empty()) return std::nullopt;
-  // The first of the highest counts: the song first played earlier.
-  auto best = list.listPlayerPP.begin();
-  for (auto it = list.listPlayerPP.begin(); it != list.listPlayerPP.end(); ++it)
-    if (it->pp > best->pp) best = it;
-  return *best;
-}
+std::optional<PlayerPPData> PlayerInfoController::GetSongPlayMost() { return SongPlayCounts::GetSongPlayMost(); }
 
 bool PlayerInfoController::IsCustomAvatarId(const std::string& avatarId) {
   const std::string head = "custom";

@@ -7,6 +7,7 @@
 
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/controller/LevelLoadServices.h"
 #include "engine/app/Application.h"
 #include "engine/image/JpegCodec.h"
 #include "engine/image/Texture2D.h"
@@ -15,7 +16,10 @@
 #include "engine/testing/EngineTest.h"
 #include "online/clients/BackendSettings.h"
 #include "online/gateway/ApplicationClient.h"
+#include "online/ranking/PPStatisticsImport.h"
 #include "online/ranking/PlayerPPSystem.h"
+#include "online/ranking/SongPlayCounts.h"
+#include "online/stores/LocalObjectStore.h"
 #include "progression/economy/GameClock.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/content/net/HttpTestSupport.h"
@@ -67,6 +71,24 @@ TEST_F(PlayerInfoControllerTest, PlaysAreCountedPerSongAndTheFirstOfTheMostPlaye
   const ListPlayerPPData counts = PlayerInfoController::GetNumTimePlaySongData();
   EXPECT_EQ(counts.listPlayerPP, (std::vector<PlayerPPData>{{"b", 2}, {"a", 2}, {"A", 1}}));
   EXPECT_EQ(PlayerInfoController::GetSongPlayMost()->songId, "b");
+}
+
+TEST_F(PlayerInfoControllerTest, OnePlayCountServesTheProfileAndThePointsImportAndKeepsEarlierSaves) {
+  // Counts an earlier version saved under the same key go on counting.
+  LocalObjectStore::Instance().Save(ListPlayerPPData{{{"s1", 5}}}, "PlayerInfo1_NumTimePlaySongData");
+  // A play set up through the game's load host counts once, seen by both.
+  DefaultLevelLoadHost().CountTimePlaySong("s1");
+  DefaultLevelLoadHost().CountTimePlaySong("s2");
+  const std::vector<PlayerPPData> counted{{"s1", 6}, {"s2", 1}};
+  EXPECT_EQ(PlayerInfoController::GetNumTimePlaySongData().listPlayerPP, counted);
+  EXPECT_EQ(SongPlayCounts::GetNumTimePlaySongData().listPlayerPP, counted);
+  EXPECT_EQ(PlayerInfoController::GetSongPlayMost()->songId, "s1");
+  // The points import restarts the counts; the profile's favourite reads what it wrote.
+  PlayerDataStore::SetPlayerStatisticsFromPPInfoDone(0);
+  ASSERT_TRUE(PlayerDataStore::SetListPlayerPP(R"({"listPlayerPP":[{"songId":"s3","pp":12}]})"));
+  PPStatisticsImport::CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard();
+  EXPECT_EQ(PlayerInfoController::GetNumTimePlaySongData().listPlayerPP, (std::vector<PlayerPPData>{{"s3", 1}}));
+  EXPECT_EQ(PlayerInfoController::GetSongPlayMost()->songId, "s3");
 }
 
 TEST_F(PlayerInfoControllerTest, TheSyncPostsOnlyFiguresAheadOfTheLastConfirmedOnesOncePerRun) {
