@@ -1,7 +1,6 @@
 #include "ui/profile/PlayerInfoController.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "content/delivery/ImageDownloader.h"
 #include "content/songs/SongData.h"
@@ -9,18 +8,16 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
-#include "engine/json/Json.h"
 #include "online/clients/BackendSettings.h"
 #include "online/gateway/ApplicationClient.h"
-#include "online/leaderboards/PPLeaderboardRecords.h"
 #include "online/leaderboards/PlayerInfoRecords.h"
+#include "online/ranking/PPStatisticsImport.h"
 #include "online/ranking/PlayerPPSystem.h"
 #include "online/ranking/SongPlayCounts.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/home/HomeServices.h"
 #include "ui/leaderboards/LeaderboardItemController.h"
 #include "ui/profile/PlayerInfo.h"
-#include "ui/sceneflow/SmallLoadingUI.h"
 #include "ui/selection/CharacterSelect.h"
 #include "ui/selection_screens/CoinLabel.h"
 #include "ui/selection_screens/SongListServices.h"
@@ -54,10 +51,6 @@ class ProfileCoinDisplay : public ICoinDisplay {
     for (CoinLabel* label : engine::Object::FindObjectsOfType<CoinLabel>()) label->Refresh();
   }
 };
-
-void ProfileHideSmallLoading() {
-  if (SmallLoadingUI* loading = SmallLoadingUI::Instance()) loading->HideLoading();
-}
 
 }  // namespace
 
@@ -116,58 +109,9 @@ void PlayerInfoController::CheckAndUpdatePlayerInfoCloud() {
   }
 }
 
+// The one import of the points, which the boards' hub check runs as well.
 void PlayerInfoController::CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard() {
-  if (!IsPlayerInfoCloudEnable() || PlayerDataStore::IsPlayerStatisticsFromPPInfoDone()) return;
-  PlayerDataStore::SetPlayerStatisticsFromPPInfoDone(1);
-  const std::string legacyText = PlayerDataStore::GetListPlayerPP();
-  const ListPlayerPPData legacy = ReadPPListJson(legacyText);
-  auto store = [](const std::vector<PlayerPPData>& from) {
-    ListPlayerPPData points, counts;
-    for (const PlayerPPData& d : from) {
-      points.listPlayerPP.push_back(d);
-      counts.listPlayerPP.push_back({d.songId, 1});
-    }
-    PlayerPPSystem::SaveAllSongPP(points);
-    SetListTimePlaySongData(counts);
-  };
-  if (!legacy.listPlayerPP.empty()) {
-    DebugLogger::LogInfo("handle data from local :: " + legacyText);
-    store(legacy.listPlayerPP);
-    return;
-  }
-  const std::string user = GamePlayer::CurrentPlayer().PlayerId();
-  DebugLogger::LogInfo("Get data from server for user = " + user);
-  ApplicationClient::Instance()->LeaderboardClient().GetPlayerPPLeaderboard(
-      GetPlayerPPLeaderboardRequest(user),
-      [user, store](const GetPlayerPPLeaderboardResponse& reply) {
-        const std::string text = engine::Json::ToJson(reply);
-        DebugLogger::LogInfo("handle data get from server :: " + text);
-        PlayerDataStore::SetListSongPPCached(user, text);
-        std::vector<PlayerPPData> points;
-        for (const LeaderboardSongPP& entry : reply.board)
-          if (std::isfinite(entry.score))
-            points.push_back({entry.PlayerId(), static_cast<int>(std::clamp(entry.score, -2e9f, 2e9f))});
-        if (!points.empty()) store(points);
-        ProfileHideSmallLoading();
-      },
-      [] { ProfileHideSmallLoading(); });
-}
-
-ListPlayerPPData PlayerInfoController::ReadPPListJson(const std::string& text) {
-  ListPlayerPPData out;
-  if (text.empty()) return out;
-  auto parsed = engine::Json::Parse(text);
-  if (!parsed || !parsed->IsObject()) return out;
-  const engine::JsonNode list = (*parsed)["listPlayerPP"];
-  if (!list.IsArray()) return out;
-  for (size_t i = 0; i < list.Count(); ++i) {
-    const engine::JsonNode entry = list[i];
-    if (!entry["songId"].IsString() || !entry["pp"].IsNumber()) continue;
-    const double pp = entry["pp"].AsDouble();
-    if (!std::isfinite(pp)) continue;
-    out.listPlayerPP.push_back({entry["songId"].Value(), static_cast<int>(std::clamp(pp, -2e9, 2e9))});
-  }
-  return out;
+  PPStatisticsImport::CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard();
 }
 
 void PlayerInfoController::GetAvatarIcon(const std::string& avatarId,

@@ -16,7 +16,6 @@
 #include "engine/testing/EngineTest.h"
 #include "online/clients/BackendSettings.h"
 #include "online/gateway/ApplicationClient.h"
-#include "online/ranking/PPStatisticsImport.h"
 #include "online/ranking/PlayerPPSystem.h"
 #include "online/ranking/SongPlayCounts.h"
 #include "online/stores/LocalObjectStore.h"
@@ -73,7 +72,7 @@ TEST_F(PlayerInfoControllerTest, PlaysAreCountedPerSongAndTheFirstOfTheMostPlaye
   EXPECT_EQ(PlayerInfoController::GetSongPlayMost()->songId, "b");
 }
 
-TEST_F(PlayerInfoControllerTest, OnePlayCountServesTheProfileAndThePointsImportAndKeepsEarlierSaves) {
+TEST_F(PlayerInfoControllerTest, OnePlayCountServesTheProfileAndThePointsStoreAndKeepsEarlierSaves) {
   // Counts an earlier version saved under the same key go on counting.
   LocalObjectStore::Instance().Save(ListPlayerPPData{{{"s1", 5}}}, "PlayerInfo1_NumTimePlaySongData");
   // A play set up through the game's load host counts once, seen by both.
@@ -83,12 +82,6 @@ TEST_F(PlayerInfoControllerTest, OnePlayCountServesTheProfileAndThePointsImportA
   EXPECT_EQ(PlayerInfoController::GetNumTimePlaySongData().listPlayerPP, counted);
   EXPECT_EQ(SongPlayCounts::GetNumTimePlaySongData().listPlayerPP, counted);
   EXPECT_EQ(PlayerInfoController::GetSongPlayMost()->songId, "s1");
-  // The points import restarts the counts; the profile's favourite reads what it wrote.
-  PlayerDataStore::SetPlayerStatisticsFromPPInfoDone(0);
-  ASSERT_TRUE(PlayerDataStore::SetListPlayerPP(R"({"listPlayerPP":[{"songId":"s3","pp":12}]})"));
-  PPStatisticsImport::CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard();
-  EXPECT_EQ(PlayerInfoController::GetNumTimePlaySongData().listPlayerPP, (std::vector<PlayerPPData>{{"s3", 1}}));
-  EXPECT_EQ(PlayerInfoController::GetSongPlayMost()->songId, "s3");
 }
 
 TEST_F(PlayerInfoControllerTest, TheSyncPostsOnlyFiguresAheadOfTheLastConfirmedOnesOncePerRun) {
@@ -155,18 +148,9 @@ TEST_F(PlayerInfoControllerTest, TheImportTakesTheOlderListOnceAndRestartsThePla
   EXPECT_EQ(PlayerPPSystem::LoadAllSongPP().listPlayerPP, (std::vector<PlayerPPData>{{"s1", 12}, {"s2", 30}}));
   EXPECT_EQ(PlayerInfoController::GetNumTimePlaySongData().listPlayerPP,
             (std::vector<PlayerPPData>{{"s1", 1}, {"s2", 1}}));
-  // Stored text of the wrong kinds reads as what it holds of the right ones.
-  const struct {
-    const char* text;
-    size_t entries;
-  } cases[] = {{"", 0},
-               {"[]", 0},
-               {R"({"listPlayerPP":7})", 0},
-               {R"({"listPlayerPP":[{"songId":1,"pp":2},{"songId":"x","pp":"2"},{"songId":"y","pp":3}]})", 1}};
-  for (const auto& c : cases) EXPECT_EQ(PlayerInfoController::ReadPPListJson(c.text).listPlayerPP.size(), c.entries);
 }
 
-TEST_F(PlayerInfoControllerTest, TheImportAsksTheBackendWithoutAnOlderListAndAFailureIsNotRetried) {
+TEST_F(PlayerInfoControllerTest, TheImportAsksTheBackendWithoutAnOlderListAndIsDoneOnceStored) {
   PlayerDataStore::SetPlayerStatisticsFromPPInfoDone(0);
   server.SetAnswer(R"({"board":[{"playerId":"s9","score":41.8}]})");
   controller().CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard();
