@@ -16,6 +16,7 @@
 #include "engine/json/Json.h"
 #include "server/AvatarStore.h"
 #include "server/BackendStore.h"
+#include "server/Html5GameRoutes.h"
 #include "server/PromotionRoutes.h"
 
 namespace backend {
@@ -572,6 +573,7 @@ void BackendServer::Routes() {
     Reply(res, 200, OrderedJson{{"status", "success"}, {"countryCode", *country}});
   });
   PromotionRoutes::Register(s, {config_.modeToken, config_.seed.value("ads_banners", OrderedJson())}, caller);
+  Html5GameRoutes::Register(s, config_.seed.value("html5_games", OrderedJson()));
   s.Get("/ads_master.json", [this](const httplib::Request&, httplib::Response& res) {
     auto ads = config_.seed.find("ads_master");
     Reply(res, 200, ads != config_.seed.end() ? *ads : OrderedJson::object());
