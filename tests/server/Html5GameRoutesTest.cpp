@@ -66,7 +66,8 @@ TEST_F(Html5GameRoutesTest, TheBuiltInListNamesItsOwnPageWithThatPagesDigest) {
   EXPECT_EQ(BackendServer::Digest(page->body), served.value("sha256", ""));
   EXPECT_NE(page->body.find("vexa://tap"), std::string::npos) << "the page calls the game on a tap";
   EXPECT_TRUE((*games)[1].value("isStreamming", false)) << "the second ships with the game";
-  for (const char* path : {"/html5_games/other/index.html", "/html5_games/../index.html", "/html5_games/SKY/index.html"}) {
+  for (const char* path :
+       {"/html5_games/other/index.html", "/html5_games/../index.html", "/html5_games/SKY/index.html"}) {
     auto none = Get(path);
     ASSERT_TRUE(none) << path;
     EXPECT_EQ(none->status, 404) << path;
@@ -74,7 +75,8 @@ TEST_F(Html5GameRoutesTest, TheBuiltInListNamesItsOwnPageWithThatPagesDigest) {
 }
 
 TEST_F(Html5GameRoutesTest, TheOperatorsListIsServedAsWritten) {
-  const OrderedJson mine = OrderedJson::array({OrderedJson{{"bannerText", "Theirs"}, {"fileUrl", "https://x.example/a"}}});
+  const OrderedJson mine =
+      OrderedJson::array({OrderedJson{{"bannerText", "Theirs"}, {"fileUrl", "https://x.example/a"}}});
   Start(OrderedJson{{"html5_games", mine}});
   auto list = Get(Html5GameRoutes::kListPath);
   ASSERT_TRUE(list);

@@ -6,8 +6,10 @@
 // for an ad that never closes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "content/delivery/SongArchiveCheck.h"
 #include "core/play/config/GameConfig.h"
@@ -83,9 +85,19 @@ class LoopBannerListScreenTest : public EngineTest {
     RunFrame();
     return screen;
   }
+  // Frames until `done`, for up to 20 s of real time: the backend answers on its own thread.
+  static bool RunUntilAnswered(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      RunFrame();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+  }
   // The banners on the list, by object name, once the load has ended.
   static std::vector<std::string> Banners(LoopBannerListScreen* screen) {
-    EXPECT_TRUE(RunUntil([screen] { return screen->statusText->text != "Loading games..."; }));
+    EXPECT_TRUE(RunUntilAnswered([screen] { return screen->statusText->text != "Loading games..."; }));
     RunFrame();  // destroyed rows go at the end of a frame
     std::vector<std::string> names;
     Transform* rows = screen->loopGameBannerParent.get();
@@ -115,7 +127,7 @@ TEST_F(LoopBannerListScreenTest, TheBackendsListBecomesBannersAndATapOpensThatGa
   ASSERT_NE(skyhop, nullptr);
   auto* banner = skyhop->GetComponent<LoopGameBanner>();
   EXPECT_EQ(banner->text->text, "Skyhop");
-  EXPECT_TRUE(RunUntil([banner] {
+  EXPECT_TRUE(RunUntilAnswered([banner] {
     return banner->imageLoader->gameObject()->activeSelf() && banner->imageLoader->image->sprite;
   })) << "the banner's picture, from the backend";
 
@@ -126,7 +138,7 @@ TEST_F(LoopBannerListScreenTest, TheBackendsListBecomesBannersAndATapOpensThatGa
   EXPECT_EQ(LevelController::ins->html5GameData->bannerText, "Skyhop");
   const std::vector<std::string> events = analytics->DesignEventIds();
   EXPECT_NE(std::find(events.begin(), events.end(), "Quillop_Start:Skyhop"), events.end());
-  ASSERT_TRUE(RunUntil([] { return Html5Game::current.get() && Html5Game::current->webView->isShown(); }));
+  ASSERT_TRUE(RunUntilAnswered([] { return Html5Game::current.get() && Html5Game::current->webView->isShown(); }));
   Html5Game* game = Html5Game::current.get();
   EXPECT_TRUE(game->failure().empty()) << game->failure();
   EXPECT_EQ(game->html5GameData.bannerText, "Skyhop") << "the scene reads the level's record";
