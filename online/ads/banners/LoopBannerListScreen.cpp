@@ -153,16 +153,20 @@ Routine LoopBannerListScreen::PlayHtml5Game(Html5GameData game) {
     if (const auto path = Html5Game::GetPathForUrl(game)) {
       HttpRoutine download =
           Downloads().Download(game.fileUrl, *path, GameConfig::NUM_HOUR_EXPIRE_DOWNLOAD_DATA, false, "", false);
+      HttpResult last;
       while (download.MoveNext()) {
         if (!download.HasValue()) {
           Wait step = download.Current();
           co_await step;
           continue;
         }
-        if (const auto* progress = As<HttpProgress>(download.Value()))
+        last = download.Value();
+        if (const auto* progress = As<HttpProgress>(last))
           if (SceneLoading* loading = SceneLoading::Instance())
             loading->ShowCustomLoadingText(WebGameTexts::DownloadText(progress->Progress));
       }
+      if (const auto* response = As<HttpClientResponse>(last); response && !response->IsFromCache)
+        Debug::Log("web game: page downloaded to " + *path);
     }
   }
   while (!*isClose && Time::realtimeSinceStartup() - startTime <= kAdWaitSeconds) co_await NextFrame();
