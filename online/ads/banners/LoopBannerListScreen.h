@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/objects/Ref.h"
+#include "engine/objects/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Text.h"
 #include "online/ads/banners/Html5GameList.h"
