@@ -24,6 +24,20 @@ using namespace engine;
 namespace {
 constexpr float kLoopBannerRowHeight = 150;
 constexpr float kLoopBannerFirstRow = -300;
+
+// Runs a download to its end, keeping its last record and telling each progress.
+Routine LoopBannerDownload(HttpRoutine download, std::shared_ptr<HttpResult> last,
+                           std::function<void(float)> onProgress) {
+  while (download.MoveNext()) {
+    if (!download.HasValue()) {
+      Wait step = download.Current();
+      co_await step;
+      continue;
+    }
+    *last = download.Value();
+    if (const auto* progress = As<HttpProgress>(*last); progress && onProgress) onProgress(progress->Progress);
+  }
+}
 }  // namespace
 
 std::string LoopBannerListScreen::ListAddress() {
@@ -63,17 +77,10 @@ Routine LoopBannerListScreen::LoadHtml5Games() {
   } else if (const std::string path = FileDownloaderClient::LocalPathFor(url); !path.empty()) {
     if (Text* t = statusText.get()) t->text = WebGameTexts::Translate("Loading games...");
     // A copy older than the song data's hours is fetched again.
-    HttpRoutine download = Downloads().Download(url, path, GameConfig::NUM_HOUR_EXPIRE_SONGDATA, true, "", true);
-    HttpResult last;
-    while (download.MoveNext()) {
-      if (download.HasValue()) {
-        last = download.Value();
-        continue;
-      }
-      Wait step = download.Current();
-      co_await step;
-    }
-    if (const auto* response = As<HttpClientResponse>(last)) {
+    auto last = std::make_shared<HttpResult>();
+    co_await LoopBannerDownload(Downloads().Download(url, path, GameConfig::NUM_HOUR_EXPIRE_SONGDATA, true, "", true),
+                                last, nullptr);
+    if (const auto* response = As<HttpClientResponse>(*last)) {
       text = response->Text();
     } else if (auto kept = File::ReadAllText(path); kept && GameConfig::NUM_HOUR_EXPIRE_SONGDATA > 0) {
       // Offline: the copy kept from an earlier visit, however old.
@@ -151,21 +158,14 @@ Routine LoopBannerListScreen::PlayHtml5Game(Html5GameData game) {
   if (!game.isStreamming) {
     // The scene checks the page against its digest and fetches it itself when this failed.
     if (const auto path = Html5Game::GetPathForUrl(game)) {
-      HttpRoutine download =
-          Downloads().Download(game.fileUrl, *path, GameConfig::NUM_HOUR_EXPIRE_DOWNLOAD_DATA, false, "", false);
-      HttpResult last;
-      while (download.MoveNext()) {
-        if (!download.HasValue()) {
-          Wait step = download.Current();
-          co_await step;
-          continue;
-        }
-        last = download.Value();
-        if (const auto* progress = As<HttpProgress>(last))
-          if (SceneLoading* loading = SceneLoading::Instance())
-            loading->ShowCustomLoadingText(WebGameTexts::DownloadText(progress->Progress));
-      }
-      if (const auto* response = As<HttpClientResponse>(last); response && !response->IsFromCache)
+      auto last = std::make_shared<HttpResult>();
+      co_await LoopBannerDownload(
+          Downloads().Download(game.fileUrl, *path, GameConfig::NUM_HOUR_EXPIRE_DOWNLOAD_DATA, false, "", false), last,
+          [](float progress) {
+            if (SceneLoading* loading = SceneLoading::Instance())
+              loading->ShowCustomLoadingText(WebGameTexts::DownloadText(progress));
+          });
+      if (const auto* response = As<HttpClientResponse>(*last); response && !response->IsFromCache)
         Debug::Log("web game: page downloaded to " + *path);
     }
   }
