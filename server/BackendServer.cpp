@@ -17,6 +17,7 @@
 #include "engine/text/Str.h"
 #include "server/AvatarStore.h"
 #include "server/BackendStore.h"
+#include "server/Html5GameRoutes.h"
 #include "server/PromotionRoutes.h"
 
 namespace backend {
@@ -554,6 +555,7 @@ void BackendServer::Routes() {
     Reply(res, 200, OrderedJson{{"status", "success"}, {"countryCode", *country}});
   });
   PromotionRoutes::Register(s, {config_.modeToken, config_.seed.value("ads_banners", OrderedJson())}, caller);
+  Html5GameRoutes::Register(s, config_.seed.value("html5_games", OrderedJson()));
   s.Get("/ads_master.json", [this](const httplib::Request&, httplib::Response& res) {
     auto ads = config_.seed.find("ads_master");
     Reply(res, 200, ads != config_.seed.end() ? *ads : OrderedJson::object());

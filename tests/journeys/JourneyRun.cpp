@@ -23,6 +23,7 @@
 //   #! number KEY N      the same for a stored whole number (items the player holds)
 //   #! backend           rb_backend on 127.0.0.1 with fresh data; the game (and every
 //                        install) gets --backend
+//   #! backend-seed FILE the same, rb_backend started with --seed tests/journeys/data/FILE
 //   #! install NAME ARG...  before the journey, the game runs headless on an install of
 //                        its own (data folder NAME) with these options ("{data}": the
 //                        journeys' data folder); it must succeed. Each line is a run
@@ -81,6 +82,7 @@ struct Directives {
   std::vector<std::pair<std::string, std::string>> settings;
   std::vector<std::pair<std::string, int>> numbers;
   bool backend = false;
+  std::string backendSeed;  // tests/journeys/data/FILE: the operators' content rb_backend starts with
   struct Install {
     std::string name;
     std::vector<std::vector<std::string>> runs;  // the options of each run
@@ -127,6 +129,9 @@ Directives Read(const std::string& script) {
       d.settings.emplace_back(rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1));
     } else if (verb == "backend") {
       d.backend = true;
+    } else if (verb == "backend-seed") {
+      d.backend = true;
+      d.backendSeed = rest;
     } else if (verb == "install") {
       std::istringstream parts(rest);
       std::string name;
@@ -285,8 +290,13 @@ int main(int argc, char** argv) {
   };
   if (d.backend) {
     if (!opt.count("--backend-server")) return Fail("the journey needs --backend-server");
-    backendServer =
-        Spawn({opt["--backend-server"], "--data", (out / "backend").string(), "--port", "0"}, out / "backend.txt", env);
+    std::vector<std::string> backendArgs = {opt["--backend-server"], "--data", (out / "backend").string(), "--port",
+                                            "0"};
+    if (!d.backendSeed.empty()) {
+      backendArgs.push_back("--seed");
+      backendArgs.push_back((fs::path(opt["--script"]).parent_path() / "data" / d.backendSeed).string());
+    }
+    backendServer = Spawn(backendArgs, out / "backend.txt", env);
     const std::string address = ServerAddress(out / "backend.txt");
     if (address.empty()) {
       stopBackend();
