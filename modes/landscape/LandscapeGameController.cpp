@@ -387,11 +387,13 @@ void LandscapeGameController::UpdateMapLayers() {
     if (isNoteDownToUp) {
       // The line stands high up: its sprites keep the gap below it.
       const float top = p.y + half + box->offset.y;
-      if (top >= tapY - kTapSpriteLift) t->set_position(Vector3(p.x, tapY - kTapSpriteLift - half - box->offset.y, p.z));
+      if (top >= tapY - kTapSpriteLift)
+        t->set_position(Vector3(p.x, tapY - kTapSpriteLift - half - box->offset.y, p.z));
       continue;
     }
     const float bottom = p.y - half + box->offset.y;
-    if (bottom <= tapY + kTapSpriteLift) t->set_position(Vector3(p.x, half + tapY - box->offset.y + kTapSpriteLift, p.z));
+    if (bottom <= tapY + kTapSpriteLift)
+      t->set_position(Vector3(p.x, half + tapY - box->offset.y + kTapSpriteLift, p.z));
   }
   std::vector<TextAnimation*> texts = map->GetComponentsInChildren<TextAnimation>(true);
   float lowest = std::numeric_limits<float>::infinity();
