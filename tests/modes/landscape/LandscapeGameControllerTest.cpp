@@ -54,6 +54,16 @@ class LandscapeGameControllerTest : public PlayFixture {
     PlayBannerArea::installed = nullptr;
     PlayFixture::TearDown();
   }
+  // A map's tap sprite at world (2, y) whose collider, 2 tall, sits 0.5 above its centre.
+  Transform* AddTapSprite(GameObject* map, float y) {
+    GameObject* go = Create("tap", map->transform());
+    go->AddComponent<OnTapSprite>();
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->size = Vector2(1, 2);
+    box->offset = Vector2(0, 0.5f);
+    go->transform()->set_position(Vector3(2, y, 0));
+    return go->transform();
+  }
   LandscapeGameController* lc = nullptr;
   Camera* camera = nullptr;
   LandscapeRecordingAds ads;
@@ -141,16 +151,8 @@ TEST_F(LandscapeGameControllerTest, MapTapSpritesLiftClearOfTheTapAreaAndTextLin
   GameObject* mapObject = Create("Map");
   gc->mapData = mapObject->AddComponent<MapData>();
   gc->tTapArea->set_position(Vector3(0, -3, 0));
-  auto sprite = [&](float bottomAboveTapArea) {
-    GameObject* go = Create("tap", mapObject->transform());
-    go->AddComponent<OnTapSprite>();
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->size = Vector2(1, 2);
-    box->offset = Vector2(0, 0.5f);
-    // bottom = y - 1 + 0.5
-    go->transform()->set_position(Vector3(2, -3 + bottomAboveTapArea + 0.5f, 0));
-    return go->transform();
-  };
+  // bottom = y - 1 + 0.5
+  auto sprite = [&](float bottomAboveTapArea) { return AddTapSprite(mapObject, -3 + bottomAboveTapArea + 0.5f); };
   Transform* high = sprite(0.95f);
   Transform* edge = sprite(0.9f);
   Transform* low = sprite(-2);
@@ -279,16 +281,8 @@ TEST_F(RisingLandscapeGameControllerTest, NotesReachTheLineOnThePlayersRowAndTap
   GameObject* mapObject = Create("Map");
   gc->mapData = mapObject->AddComponent<MapData>();
   gc->tTapArea->set_position(Vector3(0, 4, 0));
-  auto sprite = [&](float topBelowTapArea) {
-    GameObject* go = Create("tap", mapObject->transform());
-    go->AddComponent<OnTapSprite>();
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->size = Vector2(1, 2);
-    box->offset = Vector2(0, 0.5f);
-    // top = y + 1 + 0.5
-    go->transform()->set_position(Vector3(2, 4 - topBelowTapArea - 1.5f, 0));
-    return go->transform();
-  };
+  // top = y + 1 + 0.5
+  auto sprite = [&](float topBelowTapArea) { return AddTapSprite(mapObject, 4 - topBelowTapArea - 1.5f); };
   Transform* low = sprite(0.95f);
   Transform* edge = sprite(0.9f);
   Transform* high = sprite(-2);
