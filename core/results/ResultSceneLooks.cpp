@@ -163,7 +163,8 @@ void DressResultScreen(KezGameResult& screen) {
   }
 
   // The judgement table on the left lines its numbers up with spaces: an
-  // even-width face. The counting clear percentage stands at its right.
+  // even-width face. The counting clear percentage stands at its right,
+  // between the best-score pill and the coin panel.
   if (Text* table = screen.txtResult.get()) {
     PlaceRect(table->gameObject(), {0, 1}, {0, 1}, {0, 1}, {44, -280}, {460, 332});
     StyleLabel(table, 28, TextAnchor::UpperLeft, table->color);
@@ -171,7 +172,7 @@ void DressResultScreen(KezGameResult& screen) {
     table->lineSpacing = 1.0f;
   }
   if (Text* counter = screen.accuracyNumberRunning.get()) {
-    PlaceRect(counter->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-24, -300}, {210, 110});
+    PlaceRect(counter->gameObject(), {1, 1}, {1, 1}, {1, 1}, {-24, -250}, {300, 120});
     StyleLabel(counter, 34, TextAnchor::MiddleCenter, PanelColors::gold, true);
     InScriptTextTranslatorUI::AddTo(counter);
   }
