@@ -27,6 +27,7 @@
 #include "misc/audio/AudioSessionSetter.h"
 #include "modes/charactertest/CharacterTestModeLocker.h"
 #include "modes/landscape/BeatRecorderPanel.h"
+#include "online/ads/banners/BannerAdsSlot.h"
 #include "platform/video/StreamedVideoPlayer.h"
 #include "progression/challenges/ModeLocker.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -222,6 +223,8 @@ void BuildHome() {
   GameObject* settings = MakeButton(area, "btnSettings", "SETTINGS", PanelColors::muted, {0, -1000}, {300, 84},
                                     [] { SettingsScreen::Open(); });
   BuildCloudBanners(area, self);
+  // The in-house full-screen banner, over the screen but under the intro.
+  BannerAdsSlot::BuildFullScreen(area, BannerAdsSlot::kHomeSlotName, BannerAds::kHomeFullscreenId);
   BuildIntro(area, {enter, settings});
   // The back key asks before the game closes.
   if (GameObject* question = Templates::Get(ExitGamePopup::kTemplateName)) Object::Instantiate(question);
