@@ -75,12 +75,12 @@ BannerAds* BannerAdsSlot::BuildFullScreen(Transform* parent, const std::string& 
 }
 
 BannerAds* BannerAdsSlot::BuildStrip(Transform* parent, const std::string& name, const std::string& id) {
-  GameObject* root = GameObject::CreateUI(name, parent);
-  PlaceRect(root, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {640, 150});
-  BannerAdsFace face = BannerAdsMakeFace(root->transform(), "Slot", id, {640, 150}, {110, 110}, 30, false);
+  BannerAdsFace face = BannerAdsMakeFace(parent, name, id, {640, 110}, {90, 90}, 28, false);
+  // Above the screen's bottom row of buttons.
+  PlaceRect(face.slot->gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 175}, {640, 110});
   // The picture at the left, the caption beside it.
-  PlaceRect(face.slot->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {110, 110});
-  PlaceRect(face.slot->text->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 0}, {470, 120});
+  PlaceRect(face.slot->image->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {90, 90});
+  PlaceRect(face.slot->text->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {500, 100});
   return face.slot;
 }
 

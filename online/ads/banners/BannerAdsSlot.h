@@ -17,7 +17,7 @@ class BannerAdsSlot {
   // hidden until it has a banner; its CLOSE hides it and gives the ad
   // network's banner back.
   static BannerAds* BuildFullScreen(engine::Transform* parent, const std::string& name, const std::string& id);
-  // A strip at the bottom of `parent`, hidden until it has a banner.
+  // A strip above the bottom row of buttons of `parent`, hidden until it has a banner.
   static BannerAds* BuildStrip(engine::Transform* parent, const std::string& name, const std::string& id);
   // The result screen's slot under its panel (made on first use), given the
   // id; nothing when no result screen is up.
