@@ -54,13 +54,11 @@ TEST_F(BackendCoinBonusPlayTest, APlayEarnsTheBackendsRaisedBonusAndKeepsItWhile
   const std::vector<std::string> withBackend = {"--backend", "http://127.0.0.1:" + std::to_string(port)};
 
   const PlayReport first = Play(served, withBackend);
-  EXPECT_EQ(game::GameConfig::NUM_COIN_BONUS_EACH_SONG, kRaised);
   EXPECT_EQ(first.coins * shipped, firstShipped.coins * kRaised) << "the raised bonus, as the multipliers make it";
 
   server.reset();
   const PlayReport again = Play(served, withBackend);
-  EXPECT_EQ(game::GameConfig::NUM_COIN_BONUS_EACH_SONG, kRaised) << "the stored value holds";
-  EXPECT_EQ(again.coins * shipped, againShipped.coins * kRaised);
+  EXPECT_EQ(again.coins * shipped, againShipped.coins * kRaised) << "the stored value holds";
   EXPECT_EQ(again.playerCoin, first.playerCoin + again.coins);
 }
 

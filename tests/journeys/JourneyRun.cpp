@@ -23,6 +23,7 @@
 //   #! number KEY N      the same for a stored whole number (items the player holds)
 //   #! backend           rb_backend on 127.0.0.1 with fresh data; the game (and every
 //                        install) gets --backend
+//   #! backend seed FILE the same, the operators' content from tests/journeys/data/FILE
 //   #! install NAME ARG...  before the journey, the game runs headless on an install of
 //                        its own (data folder NAME) with these options ("{data}": the
 //                        journeys' data folder); it must succeed
@@ -79,6 +80,7 @@ struct Directives {
   std::vector<std::pair<std::string, std::string>> settings;
   std::vector<std::pair<std::string, int>> numbers;
   bool backend = false;
+  std::string backendSeed;  // tests/journeys/data/FILE, the operators' content
   struct Install {
     std::string name;
     std::vector<std::string> args;
@@ -125,6 +127,7 @@ Directives Read(const std::string& script) {
       d.settings.emplace_back(rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1));
     } else if (verb == "backend") {
       d.backend = true;
+      if (rest.rfind("seed ", 0) == 0) d.backendSeed = rest.substr(5);
     } else if (verb == "install") {
       std::istringstream parts(rest);
       std::string name;
@@ -283,8 +286,11 @@ int main(int argc, char** argv) {
   };
   if (d.backend) {
     if (!opt.count("--backend-server")) return Fail("the journey needs --backend-server");
-    backendServer =
-        Spawn({opt["--backend-server"], "--data", (out / "backend").string(), "--port", "0"}, out / "backend.txt", env);
+    std::vector<std::string> server = {opt["--backend-server"], "--data", (out / "backend").string(), "--port", "0"};
+    if (!d.backendSeed.empty())
+      server.insert(server.end(),
+                    {"--seed", (fs::path(opt["--script"]).parent_path() / "data" / d.backendSeed).string()});
+    backendServer = Spawn(server, out / "backend.txt", env);
     const std::string address = ServerAddress(out / "backend.txt");
     if (address.empty()) {
       stopBackend();

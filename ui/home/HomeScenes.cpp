@@ -190,8 +190,9 @@ void BuildIntro(Transform* area, std::vector<GameObject*> hidden) {
   layer->SetActive(false);
 }
 
-// The operators' home banner between the title and ENTER: hidden until the
-// banner service gives it something; this game's own banners open its songs.
+// The operators' home banner between the title and ENTER and their
+// full-screen banner over the screen: hidden until the banner service gives
+// them something; this game's own banners open its songs.
 void BuildCloudBanners(Transform* area, const Ref<HomeController>& home) {
   CloudAdsBannerItemController* item = BuildCloudBannerSlot(area, "HomeAdsBanner", {0, -720}, [](GameObject& slot) {
     return slot.AddComponent<HomeAdsBannerItemController>();
@@ -199,8 +200,16 @@ void BuildCloudBanners(Transform* area, const Ref<HomeController>& home) {
   item->onMatchedGameClicked.AddListener(home.get(), [home](const MatchedGameEventModel& model) {
     if (HomeController* h = home.get()) h->OnLoadFreePlayScene(model);
   });
+  CloudAdsBannerItemController* full = BuildFullscreenCloudBannerSlot(
+      area, "FullscreenAdsBanner",
+      [](GameObject& slot) { return slot.AddComponent<FullscreenAdsBannerItemController>(); });
+  full->onMatchedGameClicked.AddListener(home.get(), [home](const MatchedGameEventModel& model) {
+    if (HomeController* h = home.get()) h->OnLoadFreePlayScene(model);
+  });
   GameObject* controllerObject = GameObject::Create("CloudAdsBannerController", area);
-  controllerObject->AddComponent<CloudAdsBannerController>()->homeAdsBanner = item;
+  auto* controller = controllerObject->AddComponent<CloudAdsBannerController>();
+  controller->homeAdsBanner = item;
+  controller->fullScreenAdsBanner = full;
 }
 
 void BuildHome() {
