@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/delivery/ImageDownloader.h"
+#include "content/songs/Song.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
@@ -45,6 +46,18 @@ IPlayScreenAds* BannerAdsNetwork() { return PlayScreenServices::ads; }
 }  // namespace
 
 std::string BannerAds::AppGameId() { return engine::Application::identifier + ".Android"; }
+
+std::vector<std::string> BannerAds::GameWeekNames() {
+  std::vector<std::string> names;
+  LevelController* level = LevelController::ins;
+  if (!level) return names;
+  // Every week of the catalogue, its last one too.
+  for (int w = 0; w <= level->GetMaxWeekLocal(); ++w) {
+    const auto songs = level->GetWeekSong(w);
+    if (!songs.empty()) names.push_back(songs.front()->singer);
+  }
+  return names;
+}
 
 std::vector<BannerData> BannerAds::WeekBannersOf(const std::vector<BannerData>& list,
                                                  const std::vector<std::string>& gameWeeks) {
@@ -136,8 +149,7 @@ void BannerAds::Update() {
   RequestBanners();
   if (isProcessed || !listBanner) return;
   isProcessed = true;
-  listWeekBanner = WeekBannersOf(
-      *listBanner, LevelController::ins ? LevelController::ins->GetListWeekName() : std::vector<std::string>{});
+  listWeekBanner = WeekBannersOf(*listBanner, GameWeekNames());
   if (!gameObject()->activeInHierarchy() || listBanner->empty()) return;
   std::optional<BannerData> chosen = Choose(*listBanner, appGameId, id);
   if (!chosen) {

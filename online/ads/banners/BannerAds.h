@@ -53,6 +53,8 @@ class BannerAds : public engine::CopyableComponent<BannerAds, engine::Behaviour>
 
   // This game's own id in the list ("<application id>.Android").
   static std::string AppGameId();
+  // The week names of the catalogue (each week's first singer); none without a level.
+  static std::vector<std::string> GameWeekNames();
   // The banners of weeks this game lacks, the first of each week.
   static std::vector<BannerData> WeekBannersOf(const std::vector<BannerData>& list,
                                                const std::vector<std::string>& gameWeeks);
