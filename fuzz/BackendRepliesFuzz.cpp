@@ -1,5 +1,6 @@
 // The backend's answers as the clients read them: every reply record the
-// leaderboard and player-info clients take, the gateway's banner list, and
+// leaderboard and player-info clients take, the gateway's banner list, the
+// in-house banner list and the time service's date, and
 // the backend's own config text. A reply either fits its record or is
 // refused; the song and points entries' key splits never read past the key; the points boards are
 // written back and read again as their stored copies are.
@@ -8,6 +9,7 @@
 
 #include "engine/json/Json.h"
 #include "fuzz/FuzzEngine.h"
+#include "online/ads/banners/BannerAds.h"
 #include "online/clients/ServiceClientBase.h"
 #include "online/clients/SuccessResponse.h"
 #include "online/gateway/GSHelper.h"
@@ -69,6 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)game::PlayerStatisticsSummary(info->board, nullptr);
   }
   (void)game::GSHelper::ReadBanners(text);
+  // The cloud configuration's in-house banner list and the time service's date.
+  if (auto banners = game::BannerAds::ReadCloudBanners(text))
+    for (const game::BannerData& b : *banners) (void)game::BannerAds::Choose(*banners, b.gameId, b.adsId);
+  if (auto date = game::BannerAds::ReadDate(text))
+    RB_FUZZ_CHECK(date->size() == 3 && (*date)[1] >= 1 && (*date)[1] <= 12 && (*date)[2] >= 1 && (*date)[2] <= 31);
   backend::BackendConfig config;
   std::string error;
   (void)backend::BackendConfig::FromText(text, config, error);

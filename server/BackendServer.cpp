@@ -541,9 +541,10 @@ void BackendServer::Routes() {
   // configuration sources read them (a flat object of keys).
   for (const char* route : {"remote_config", "cloud_config"}) {
     const std::string name = route;
-    s.Get("/" + name + ".json", [this, name](const httplib::Request&, httplib::Response& res) {
+    s.Get("/" + name + ".json", [this, name](const httplib::Request& req, httplib::Response& res) {
       auto values = config_.seed.find(name);
-      Reply(res, 200, values != config_.seed.end() && values->is_object() ? *values : OrderedJson::object());
+      OrderedJson kept = values != config_.seed.end() && values->is_object() ? *values : OrderedJson::object();
+      Reply(res, 200, name == "cloud_config" ? PromotionRoutes::CloudConfig(kept, req) : kept);
     });
   }
   // A stand-in of the geolocation service: every caller is in the seed's

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,7 @@ struct PromoDesk {
   std::map<std::string, int> feedbacksOf;
   std::vector<PromoFeedback> feedbacks;
   std::map<std::string, std::pair<long long, long long>> bannerTotals;  // id: clicks, views
+  std::map<std::string, long long> hits;                                // hit key: count
   long long nextFeedback = 1;
 };
 
@@ -115,6 +117,35 @@ uint32_t PromoHash(const std::string& text) {
 }
 
 }  // namespace
+
+OrderedJson PromotionRoutes::InHouseBanners(const std::string& pictureBase) {
+  auto banner = [&pictureBase](const std::string& picture, const std::string& adsId, const std::string& week,
+                               const std::string& text, const std::string& url) {
+    return OrderedJson{{"gameId", "Android"},
+                       {"adsId", adsId},
+                       {"url", url},
+                       {"imageUrl", pictureBase.empty() ? "" : pictureBase + picture + "/icon"},
+                       {"bgUrl", pictureBase.empty() ? "" : pictureBase + picture + "/bg"},
+                       {"text", text},
+                       {"week", week}};
+  };
+  OrderedJson list = OrderedJson::array();
+  list.push_back(banner("inhouse-star-hop", "home-fullscreen", "", "STAR HOP TILES IS OUT",
+                        "https://games.moonvault.example/star-hop"));
+  // Shown on the result screens of the tutorial week.
+  list.push_back(banner("inhouse-beat-school", "result", "Coach Lumi", "MORE LESSONS AT BEAT SCHOOL",
+                        "https://games.moonvault.example/beat-school"));
+  // A week this game does not have: offered after its own weeks.
+  list.push_back(
+      banner("inhouse-moon-duo", "week", "Moon Duo", "MOON DUO WEEK", "https://games.moonvault.example/moon-duo"));
+  return OrderedJson{{"list", std::move(list)}};
+}
+
+OrderedJson PromotionRoutes::CloudConfig(const OrderedJson& seeded, const httplib::Request& req) {
+  OrderedJson values = seeded.is_object() ? seeded : OrderedJson::object();
+  if (!values.contains("banner")) values["banner"] = InHouseBanners(PromoPictureBase(req));
+  return values;
+}
 
 OrderedJson PromotionRoutes::DefaultBanners(const std::string& gamePackageId) {
   auto banner = [](const std::string& id, const std::string& adsId, const std::string& text, const std::string& url,
@@ -231,6 +262,28 @@ void PromotionRoutes::Register(httplib::Server& s, PromotionSettings settings, C
       if (!PromoBody(req, res)) return;
       PromoReply(res, 200, OrderedJson{{"success", true}});
     });
+
+  // Stand-ins of the public time and hit-counter services the in-house
+  // banners' clicks are counted with: today's date (UTC) and a count per key.
+  s.Get("/api/Time/current/zone", [](const httplib::Request&, httplib::Response& res) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    PromoReply(res, 200,
+               OrderedJson{{"year", utc.tm_year + 1900},
+                           {"month", utc.tm_mon + 1},
+                           {"day", utc.tm_mday},
+                           {"hour", utc.tm_hour},
+                           {"minute", utc.tm_min},
+                           {"seconds", utc.tm_sec},
+                           {"timeZone", "UTC"}});
+  });
+  s.Get(R"(/hit/velmora/([^/]{1,200}))", [desk](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard<std::mutex> hold(desk->mutex);
+    const std::string key = req.matches[1];
+    if (!desk->hits.count(key) && desk->hits.size() >= kPromoMaxBannerTotals) return PromoRefuse(res, 429, "full");
+    PromoReply(res, 200, OrderedJson{{"value", ++desk->hits[key]}});
+  });
 
   s.Get("/supporter/user-information", [caller, desk](const httplib::Request& req, httplib::Response& res) {
     auto device = caller(req, res, "");

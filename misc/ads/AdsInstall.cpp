@@ -9,12 +9,14 @@
 #include "misc/ads/AdsManager.h"
 #include "misc/ads/AdsManagerLinks.h"
 #include "misc/ads/AppOpenAdsManager.h"
+#include "online/ads/banners/BannerAdsSlot.h"
 #include "ui/home/HomeServices.h"
 
 namespace game {
 
 void AdsInstall::Install() {
   AdsBannerStore::Register();
+  BannerAdsSlot::Install();
   static AdsManagerPlayScreenAds playScreenAds;
   static AdsManagerReviveAds reviveAds;
   // A slot already filled (a test's recording double) keeps what it holds.

@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "misc/ads/AdsData.h"
 #include "misc/ads/BannerArea.h"
+#include "misc/ads/SelfMediationAdsManager.h"
 #include "platform/PlatformServices.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
@@ -48,7 +49,14 @@ AdsManager::AdsManager() {
 
 AdsManager& AdsManager::Instance() {
   auto& slot = AdsManagerSlot();
-  if (!slot) slot = std::shared_ptr<AdsManager>(new AdsManager());
+  if (!slot) {
+    if (GameConfig::IS_FORCE_SHOW_ALT_NETWORK_ADS >= 1) {
+      engine::Debug::Log("Ads: the mediation network serves this run");
+      slot = std::shared_ptr<AdsManager>(new SelfMediationAdsManager());
+    } else {
+      slot = std::shared_ptr<AdsManager>(new AdsManager());
+    }
+  }
   return *slot;
 }
 
@@ -327,8 +335,7 @@ void AdsManager::TryShowInterstitial(bool isMain, bool counting) {
   }
   if (IsInterstitialReady()) {
     engine::Debug::Log("Interstitial ad is ready: shown now");
-    onScreen_ = interstitialAd_;
-    onScreen_->Show();
+    PresentInterstitial();
     OnInterstitialShowResult(isMain, counting, true);
     platform::PlatformServices::analytics().NewAdEvent(platform::AdAction::Show, platform::AdType::Interstitial,
                                                        "localads", AdsData::GetInstance().ad_network_full_video_id);
@@ -391,19 +398,16 @@ void AdsManager::ShowRewardedAd(std::function<void()> success, std::function<voi
     if (auto s = weak.lock()) s->Post([](AdsManager& x) { x.Reward(); });
   };
   if (IsRewardedVideoReady()) {
-    onScreen_ = rewardedAd_;
-    onScreen_->Show(onReward);
+    PresentRewardedVideo(onReward);
     platform::PlatformServices::analytics().NewAdEvent(platform::AdAction::Show, platform::AdType::RewardedVideo,
                                                        "localads", AdsData::GetInstance().ad_network_reward_video_id);
   } else if (IsRewardedInterstitialAdReady()) {
     engine::Debug::Log("show reward interstitial instead of rewardbase video");
-    onScreen_ = std::exchange(rewardedInterstitialAd_, nullptr);
-    onScreen_->Show(onReward);
+    PresentRewardedInterstitial(onReward);
   } else if (IsInterstitialReady()) {
     engine::Debug::Log("An interstitial ad is shown in place of the rewarded ad");
     reward_->closeCountsAsSuccess = true;
-    onScreen_ = interstitialAd_;
-    onScreen_->Show();
+    PresentInterstitial();
   } else {
     EndRewardRequest(kAdsRewardFail);
     DesignEvent("Ads:FailedShow:RewardedVideo");
@@ -434,8 +438,7 @@ void AdsManager::ShowRewardedInterstitialAd(std::function<void()> success, std::
   }
   StartLoadingOverlay();
   std::weak_ptr<AdsManager> weak = weak_from_this();
-  onScreen_ = std::exchange(rewardedInterstitialAd_, nullptr);
-  onScreen_->Show([weak](const platform::AdReward&) {
+  PresentRewardedInterstitial([weak](const platform::AdReward&) {
     if (auto s = weak.lock()) s->Post([](AdsManager& x) { x.Reward(); });
   });
   RequestRewardedInterstitial();
@@ -561,11 +564,29 @@ void AdsManager::hideBannerView(bool force) {
     if (GameConfig::IS_SHOW_BANNER_IN_GAME > 0) return;
     if (PlayerDataStore::GetNumTimePlaySong() >= GameConfig::NUM_LEVEL_SHOW_BANNER_IN_GAME) return;
   }
-  if (isBannerLoaded) {
-    if (bannerView_) bannerView_->Hide();
-    BannerArea::Set(0, onSizeChanged);
-  }
+  HideBanner();
   isShowBanner = false;
+}
+
+void AdsManager::HideBanner() {
+  if (!isBannerLoaded) return;
+  if (bannerView_) bannerView_->Hide();
+  BannerArea::Set(0, onSizeChanged);
+}
+
+void AdsManager::PresentInterstitial() {
+  onScreen_ = interstitialAd_;
+  onScreen_->Show();
+}
+
+void AdsManager::PresentRewardedVideo(std::function<void(const platform::AdReward&)> onReward) {
+  onScreen_ = rewardedAd_;
+  onScreen_->Show(std::move(onReward));
+}
+
+void AdsManager::PresentRewardedInterstitial(std::function<void(const platform::AdReward&)> onReward) {
+  onScreen_ = std::exchange(rewardedInterstitialAd_, nullptr);
+  onScreen_->Show(std::move(onReward));
 }
 
 float AdsManager::GetBannerHeight() const { return bannerView_ ? bannerView_->GetHeightInPixels() : 0.0f; }

@@ -19,7 +19,10 @@ namespace game {
 
 class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsManager> {
  public:
-  // Made on first use, dropped by the engine reset.
+  ~AdsManager() override = default;
+  // Made on first use, dropped by the engine reset. With the operators'
+  // IS_FORCE_SHOW_ALT_NETWORK_ADS at 1 or more then, the self-mediation
+  // manager stands in for the whole run.
   static AdsManager& Instance();
   static bool Exists();
   // Drops the instance (test harness; a new platform service needs a new one).
@@ -35,7 +38,7 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
 
   // Starts the service once (a second call does nothing); the banner shows
   // after its first load.
-  void Init();
+  virtual void Init();
   void UpdateVolume();
 
   // Show policy.
@@ -53,11 +56,11 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
   void RemoveAdsSuccess();
 
   // Readiness.
-  bool IsInterstitialReady() const;
-  bool IsRewardedVideoReady() const;
-  bool IsRewardedVideoSpent() const;
+  virtual bool IsInterstitialReady() const;
+  virtual bool IsRewardedVideoReady() const;
+  virtual bool IsRewardedVideoSpent() const;
   // Asking also requests one when none is held.
-  bool IsRewardedInterstitialAdReady();
+  virtual bool IsRewardedInterstitialAdReady();
   bool IsInterstitialExpired() const { return IsExpired(interstitialLoadTime); }
   bool IsRewardedExpired() const { return IsExpired(rewardedLoadTime); }
   bool IsRewardedInterstitialExpired() const { return IsExpired(rewardedInterstitialLoadTime); }
@@ -65,14 +68,14 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
   // Banner.
   void showBannerView(bool checkPlayScene);
   void hideBannerView(bool force);
-  float GetBannerHeight() const;
-  float GetBannerWidth() const;
+  virtual float GetBannerHeight() const;
+  virtual float GetBannerWidth() const;
   bool IsBannerDisplayed() const;
   float HeightPixels() const override { return IsBannerDisplayed() ? GetBannerHeight() : 0.0f; }
   bool IsShown() const override { return IsBannerDisplayed(); }
 
   // On return to the foreground: expired kinds are asked for again.
-  void OnApplicationPause(bool paused);
+  virtual void OnApplicationPause(bool paused);
 
   float LastTimeShowAdsFullVideo = -1000000;
   float LastTimeShowAdsFullVideo2 = 0;
@@ -92,29 +95,38 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
   // The stored mark of a bought ad removal.
   static constexpr const char* kRemoveAdsKey = "RemoveAds";
 
- private:
+ protected:
   AdsManager();
-  void OnAdsInitCompleteMainThread();
+  // The network's own steps; the self-mediation manager replaces them.
   void requestAllAds();
-  void RequestBanner();
-  void RequestInterstitial();
-  void RequestRewardedVideo();
-  void RequestRewardedInterstitial();
-  void ShowBannerInternal();
-  void TryShowInterstitial(bool isMain, bool counting);
-  void OnInterstitialShowResult(bool isMain, bool counting, bool shown);
+  virtual void RequestBanner();
+  virtual void RequestInterstitial();
+  virtual void RequestRewardedVideo();
+  virtual void RequestRewardedInterstitial();
+  virtual void ShowBannerInternal();
+  virtual void HideBanner();
+  virtual void PresentInterstitial();
+  virtual void PresentRewardedVideo(std::function<void(const platform::AdReward&)> onReward);
+  virtual void PresentRewardedInterstitial(std::function<void(const platform::AdReward&)> onReward);
   void HandleFullScreenClosed();
   void Reward();
   void RewardSkip();
+  // Runs the step on the main thread, once, while this manager lives.
+  void Post(std::function<void(AdsManager&)> step);
+  static void DesignEvent(const std::string& name);
+
+  bool initCalled_ = false;
+  bool showBannerAfterFirstLoad_ = false;
+
+ private:
+  void OnAdsInitCompleteMainThread();
+  void TryShowInterstitial(bool isMain, bool counting);
+  void OnInterstitialShowResult(bool isMain, bool counting, bool shown);
   void RewardError();
   void EndRewardRequest(int outcome);
   void StartLoadingOverlay();
   void EndLoadingOverlay();
   bool IsExpired(const engine::DateTime& loadTime) const;
-  // Runs the step on the main thread, once, while this manager lives.
-  void Post(std::function<void(AdsManager&)> step);
-  static void DesignEvent(const std::string& name);
-
   std::shared_ptr<platform::BannerView> bannerView_;
   std::shared_ptr<platform::FullScreenAd> interstitialAd_;
   std::shared_ptr<platform::FullScreenAd> rewardedAd_;
@@ -122,8 +134,6 @@ class AdsManager : public IBannerArea, public std::enable_shared_from_this<AdsMa
   // Shown ads stay held until replaced: freeing one inside its own callback
   // would free the running callback.
   std::shared_ptr<platform::FullScreenAd> onScreen_;
-  bool initCalled_ = false;
-  bool showBannerAfterFirstLoad_ = false;
   bool rewardedInterstitialLoading_ = false;
 
   // The one pending interstitial request.

@@ -1,5 +1,7 @@
 #include "misc/ads/AdsManagerLinks.h"
 
+#include "online/ads/banners/BannerAdsSlot.h"
+
 #include "core/play/config/GameConfig.h"
 #include "engine/threads/MainThread.h"
 #include "misc/ads/AdsManager.h"
@@ -75,6 +77,8 @@ void AdsManagerResultAds::ShowRewardedAd(std::function<void()> onRewarded, std::
 }
 
 void AdsManagerResultAds::HoldAppOpenAds() { AppOpenAdsManager::Instance()->lastTimeShowAppOpenAd = AdsManager::Now(); }
+
+void AdsManagerResultAds::ShowBanner(const std::string& id) { BannerAdsSlot::ShowOnResult(id); }
 
 void AdsHost::Start() {
   if (GameConfig::IS_GDPR_ENABLE <= 0) {

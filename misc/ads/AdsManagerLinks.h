@@ -43,6 +43,8 @@ class AdsManagerResultAds : public IResultAds {
   void ShowAdsAndLoading(bool mainPlacement, std::function<void(bool shown)> onDone) override;
   void ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onFailed, bool hideLoading) override;
   void HoldAppOpenAds() override;
+  // The result screen's in-house banner slot, under that id.
+  void ShowBanner(const std::string& id) override;
 };
 
 // The kept object that starts the ad manager once consent is settled and

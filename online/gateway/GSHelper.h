@@ -10,26 +10,9 @@
 
 #include "engine/json/JsonNode.h"
 #include "engine/reflect/Fields.h"
+#include "online/ads/banners/BannerData.h"
 
 namespace game {
-
-struct BannerData {
-  std::string gameId, adsId, url, imageUrl, bgUrl, text, week;
-  static void DescribeFields(engine::FieldList<BannerData>& f) {
-    f.Add("gameId", &BannerData::gameId);
-    f.Add("adsId", &BannerData::adsId);
-    f.Add("url", &BannerData::url);
-    f.Add("imageUrl", &BannerData::imageUrl);
-    f.Add("bgUrl", &BannerData::bgUrl);
-    f.Add("text", &BannerData::text);
-    f.Add("week", &BannerData::week);
-  }
-};
-
-struct BannerDataList {
-  std::vector<BannerData> list;
-  static void DescribeFields(engine::FieldList<BannerDataList>& f) { f.Add("list", &BannerDataList::list); }
-};
 
 class GSHelper {
  public:

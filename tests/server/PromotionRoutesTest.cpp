@@ -198,3 +198,41 @@ TEST_F(PromotionRoutesTest, FeedbackIsAnsweredRefusedOrLimited) {
 
 }  // namespace
 }  // namespace backend
+
+namespace backend {
+namespace {
+
+// The in-house banners' share: the list in the cloud configuration (the
+// operators' own when seeded), today's date and a hit count per key.
+TEST_F(PromotionRoutesTest, InHouseBannersTimeAndHitCounter) {
+  Start();
+  auto [status, cloud] = Get("/cloud_config.json", {});
+  ASSERT_EQ(status, 200);
+  const OrderedJson& list = cloud["banner"]["list"];
+  ASSERT_TRUE(list.is_array());
+  ASSERT_FALSE(list.empty());
+  const std::string base = "http://127.0.0.1:" + std::to_string(port_) + "/adsBanners/picture/";
+  EXPECT_EQ(list[0]["adsId"], "home-fullscreen");
+  EXPECT_EQ(list[0]["imageUrl"].get<std::string>().rfind(base, 0), 0u);
+
+  auto [timeStatus, date] = Get("/api/Time/current/zone?timeZone=Europe/Amsterdam", {});
+  ASSERT_EQ(timeStatus, 200);
+  EXPECT_GE(date["year"].get<int>(), 2024);
+  EXPECT_GE(date["month"].get<int>(), 1);
+  EXPECT_LE(date["day"].get<int>(), 31);
+
+  EXPECT_EQ(Get("/hit/velmora/home-fullscreen-2024-3-7", {}).second["value"], 1);
+  EXPECT_EQ(Get("/hit/velmora/home-fullscreen-2024-3-7", {}).second["value"], 2);
+  EXPECT_EQ(Get("/hit/velmora/result-pal-2024-3-7", {}).second["value"], 1);
+
+  // The operators' own list wins over the built-in one.
+  server_.reset();
+  config_.seed = OrderedJson{{"cloud_config", {{"banner", {{"list", OrderedJson::array()}}}, {"other", 3}}}};
+  Start();
+  auto [seededStatus, seeded] = Get("/cloud_config.json", {});
+  EXPECT_TRUE(seeded["banner"]["list"].empty());
+  EXPECT_EQ(seeded["other"], 3);
+}
+
+}  // namespace
+}  // namespace backend

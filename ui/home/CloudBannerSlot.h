@@ -16,4 +16,10 @@ CloudAdsBannerItemController* BuildCloudBannerSlot(
     engine::Transform* parent, const std::string& name, engine::Vector2 position,
     const std::function<CloudAdsBannerItemController*(engine::GameObject&)>& kind);
 
+// The full-screen slot: a dimmed layer over the screen with a large card and
+// a CLOSE that hides the layer; hidden until its first banner shows it.
+CloudAdsBannerItemController* BuildFullscreenCloudBannerSlot(
+    engine::Transform* parent, const std::string& name,
+    const std::function<CloudAdsBannerItemController*(engine::GameObject&)>& kind);
+
 }  // namespace game

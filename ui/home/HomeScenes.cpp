@@ -27,6 +27,7 @@
 #include "misc/audio/AudioSessionSetter.h"
 #include "modes/charactertest/CharacterTestModeLocker.h"
 #include "modes/landscape/BeatRecorderPanel.h"
+#include "online/ads/banners/BannerAdsSlot.h"
 #include "platform/video/StreamedVideoPlayer.h"
 #include "progression/challenges/ModeLocker.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -209,8 +210,9 @@ CloudAdsBannerItemController* BuildForceUpdateBanner(Transform* area) {
   return item;
 }
 
-// The operators' home banner between the title and ENTER: hidden until the
-// banner service gives it something; this game's own banners open its songs.
+// The operators' home banner between the title and ENTER and their
+// full-screen banner over the screen: hidden until the banner service gives
+// them something; this game's own banners open its songs.
 void BuildCloudBanners(Transform* area, const Ref<HomeController>& home) {
   CloudAdsBannerItemController* item = BuildCloudBannerSlot(area, "HomeAdsBanner", {0, -720}, [](GameObject& slot) {
     return slot.AddComponent<HomeAdsBannerItemController>();
@@ -218,9 +220,16 @@ void BuildCloudBanners(Transform* area, const Ref<HomeController>& home) {
   item->onMatchedGameClicked.AddListener(home.get(), [home](const MatchedGameEventModel& model) {
     if (HomeController* h = home.get()) h->OnLoadFreePlayScene(model);
   });
+  CloudAdsBannerItemController* full = BuildFullscreenCloudBannerSlot(
+      area, "FullscreenAdsBanner",
+      [](GameObject& slot) { return slot.AddComponent<FullscreenAdsBannerItemController>(); });
+  full->onMatchedGameClicked.AddListener(home.get(), [home](const MatchedGameEventModel& model) {
+    if (HomeController* h = home.get()) h->OnLoadFreePlayScene(model);
+  });
   GameObject* controllerObject = GameObject::Create("CloudAdsBannerController", area);
   auto* banners = controllerObject->AddComponent<CloudAdsBannerController>();
   banners->homeAdsBanner = item;
+  banners->fullScreenAdsBanner = full;
   banners->forceUpdateBanner = BuildForceUpdateBanner(area);
 }
 
@@ -244,6 +253,8 @@ void BuildHome() {
   GameObject* settings = MakeButton(area, "btnSettings", "SETTINGS", PanelColors::muted, {0, -1000}, {300, 84},
                                     [] { SettingsScreen::Open(); });
   BuildCloudBanners(area, self);
+  // The in-house full-screen banner, over the screen but under the intro.
+  BannerAdsSlot::BuildFullScreen(area, BannerAdsSlot::kHomeSlotName, BannerAds::kHomeFullscreenId);
   BuildIntro(area, {enter, settings});
   // The back key asks before the game closes.
   if (GameObject* question = Templates::Get(ExitGamePopup::kTemplateName)) Object::Instantiate(question);

@@ -6,6 +6,7 @@
 #include "online/backup/DataTransaction.h"
 #include "online/remote/RemoteConfig.h"
 #include "platform/PlatformServices.h"
+#include "ui/home/HomeServices.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -15,6 +16,8 @@ namespace {
 }
 
 void ILevelHost::ApplySetting() { SceneFlowServices::ApplySettings(); }
+
+int ILevelHost::WeekBannerCount() { return static_cast<int>(HomeServices::WeekBanners().size()); }
 
 void ILevelHost::InitialiseAnalytics() { platform::PlatformServices::analytics().Initialize(); }
 

@@ -78,8 +78,9 @@ class ILevelHost {
   // Re-applies the player's settings (after remote configuration arrives).
   // Default: the game's settings step (the scene flow's settings hook).
   virtual void ApplySetting();
-  // Week banners shown after the game's own weeks.
-  virtual int WeekBannerCount() { return 0; }
+  // Week banners shown after the game's own weeks. Default: the home
+  // screens' week banners (the in-house banner list's).
+  virtual int WeekBannerCount();
   // Score of the play that just ended (the result record's song score).
   virtual int LastPlaySongScore();
   // Starts loading the built-in resource at path ("maps/" + song id).

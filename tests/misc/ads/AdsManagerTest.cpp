@@ -17,6 +17,7 @@
 #include "platform/ads/LocalAdsService.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/AdAccumulateRewardController.h"
+#include "tests/misc/ads/AdsCompletionCases.h"
 
 namespace game {
 namespace {
@@ -87,44 +88,8 @@ TEST_F(AdsManagerTest, FullScreenGatesFollowTheGapsTheRewardQuietAndThePlayCount
 }
 
 TEST_F(AdsManagerTest, EachRequestEndsInOneCompletionPerOutcomeAndDelivery) {
-  struct Case {
-    AdOutcome outcome;
-    std::string rewarded;                 // what ShowRewardedAd ends in
-    std::vector<std::string> fullScreen;  // what ShowAdsAndLoading reports
-  };
-  const std::vector<Case> cases = {
-      {AdOutcome::Completed, "success", {"shown", "closed"}},
-      {AdOutcome::Skipped, "skip", {"shown", "closed"}},
-      // A rewarded video that fails to show ends as a skip; the interstitial as closed.
-      {AdOutcome::Failed, "skip", {"shown", "closed"}},
-      {AdOutcome::NoFill, "fail", {"not shown"}},
-  };
-  for (DeliveryMode delivery : {DeliveryMode::Immediate, DeliveryMode::MainThread, DeliveryMode::Worker}) {
-    for (const Case& c : cases) {
-      AdsManager& ads = Start(c.outcome, delivery);
-      const std::string label =
-          std::string(platform::AdOutcomeName(c.outcome)) + " delivery " + std::to_string(static_cast<int>(delivery));
-      std::vector<std::string> got;
-      bool onMain = true;
-      auto mark = [&](const char* what) {
-        onMain = onMain && engine::MainThread::IsMainThread();
-        got.emplace_back(what);
-      };
-      ads.ShowRewardedAd([&] { mark("success"); }, [&] { mark("fail"); }, [&] { mark("skip"); }, true);
-      Settle();
-      EXPECT_EQ(got, std::vector<std::string>{c.rewarded}) << label;
-      EXPECT_FALSE(ads.isShowingRewardAds) << label;
-
-      got.clear();
-      now += 1000;
-      ads.ShowAdsAndLoading(
-          true, [&](bool shown) { mark(shown ? "shown" : "not shown"); }, [&] { mark("closed"); });
-      Settle();
-      EXPECT_EQ(got, c.fullScreen) << label;
-      EXPECT_FALSE(ads.isShowingFullVideoAds) << label;
-      EXPECT_TRUE(onMain) << label;
-    }
-  }
+  testing::ExpectOneCompletionPerOutcome([this](AdOutcome o, DeliveryMode d) -> AdsManager& { return Start(o, d); },
+                                         [this] { Settle(); }, now);
 }
 
 // The day's accumulated reward stands before each interstitial: the ad
