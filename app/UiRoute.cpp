@@ -34,7 +34,7 @@
 #include "modes/versus/TwoDrummelGameController.h"
 #include "modes/versus/TwoDrummelGameResult.h"
 #include "modes/webgame/Html5Game.h"
-#include "modes/webgame/WebGameListController.h"
+#include "online/ads/banners/LoopBannerListScreen.h"
 #include "online/backup/DataTransaction.h"
 #include "online/clients/BackendSettings.h"
 #include "platform/PlatformServices.h"
@@ -116,9 +116,9 @@ bool UiRoute::Start(std::string& error) {
   if (!options_.contentHost.empty()) {
     game::GameConfig::SONG_DATA_URL = options_.contentHost + "/" + HeadlessPlay::kCataloguePath;
     if (game::GameConfig::HTML5_GAME_URL.empty())
-      game::GameConfig::HTML5_GAME_URL = options_.contentHost + "/" + game::WebGameList::kServedPath;
+      game::GameConfig::HTML5_GAME_URL = options_.contentHost + "/" + game::Html5GameList::kServedPath;
   }
-  game::WebGameListController::autoPick = options_.webGame;
+  game::LoopBannerListScreen::autoPick = options_.webGame;
   debugModeBefore_ = game::PlayerDataStore::debugMode;
   game::PlayerDataStore::debugMode = debugModeBefore_ || options_.debugMode;
   game::TwoDrummelGameController::autoPlaySide = options_.side;

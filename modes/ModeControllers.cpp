@@ -7,7 +7,6 @@
 #include "modes/challenge/ChallengeGameResultController.h"
 #include "modes/charactertest/CharacterTestMode.h"
 #include "modes/food/FoodMode.h"
-#include "modes/landscape/DTULandscapeGameController.h"
 #include "modes/landscape/LandscapeGameController.h"
 #include "modes/landscape/LandscapeMode.h"
 #include "modes/musicloop/MusicLoopScene.h"
@@ -27,7 +26,7 @@ void InstallModeControllers() {
   RegisterPlaySceneAs(SceneController::SCENE_GAME_NOTE_UP);
   SetPlayControllerMaker(GameMode::FreePlayLandscape, &LandscapeGameController::AddTo);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_LANDSCAPE);
-  SetPlayControllerMaker(GameMode::FreePlayNoteUpLandscape, &DTULandscapeGameController::AddTo);
+  SetPlayControllerMaker(GameMode::FreePlayNoteUpLandscape, &LandscapeGameController::AddRisingTo);
   RegisterPlaySceneAs(SceneController::SCENE_GAME_NOTE_UP_LANDSCAPE);
   LandscapeMode::Install();
   ShootingMode::Install();

@@ -67,7 +67,7 @@ std::vector<ContentFile> ServedWebGameFiles() {
                        {"fileUrl", "/webgames/%2e%2e/secret.html"},
                        {"bannerText", "Sneakyhop"},
                        {"sha256", Sha256Hex(page)}});
-  const std::string list = Json{{"games", games}}.dump(2) + "\n";
+  const std::string list = games.dump(2) + "\n";
   return {{"webgames/star-hop/index.html", page},
           {"webgames/broken-hop/index.html", broken},
           {"webgames/list.json", WebGameBytes(list)}};

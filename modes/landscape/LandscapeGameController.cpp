@@ -23,6 +23,7 @@
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/Tweens.h"
 #include "engine/video/VideoPlayer.h"
+#include "modes/noteup/RisingNotePlay.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/sceneflow/SceneLoading.h"
 #include "ui/settings/SettingController.h"
@@ -69,7 +70,17 @@ float LandscapeWorldX(const Ref<Transform>& t) { return t ? t->position().x : 0.
 }  // namespace
 
 GameController* LandscapeGameController::AddTo(GameObject& root, const LevelController* /*level*/) {
-  auto* gc = root.AddComponent<LandscapeGameController>();
+  return Furnish(root.AddComponent<LandscapeGameController>(), SCENE_GAME_LANDSCAPE);
+}
+
+GameController* LandscapeGameController::AddRisingTo(GameObject& root, const LevelController* /*level*/) {
+  LandscapeGameController* gc = root.AddComponent<RisingNotePlay<LandscapeGameController>>();
+  gc->isNoteDownToUp = true;
+  return Furnish(gc, SCENE_GAME_NOTE_UP_LANDSCAPE);
+}
+
+GameController* LandscapeGameController::Furnish(LandscapeGameController* gc, const std::string& scene) {
+  GameObject& root = *gc->gameObject();
   Transform* lists = GameObject::Create("LandscapeLanes", root.transform())->transform();
   std::vector<Ref<Transform>>* sets[3][2] = {{&gc->defaultBoxPos1_control1, &gc->defaultBoxPos2_control1},
                                              {&gc->defaultBoxPos1_control2, &gc->defaultBoxPos2_control2},
@@ -91,7 +102,7 @@ GameController* LandscapeGameController::AddTo(GameObject& root, const LevelCont
   zones->SetActive(false);
   gc->tapAreaControl3 = zones;
   // The scene turns the screen sideways; the fit at the load sees it.
-  SceneController::SetScreenOrientation(SCENE_GAME_LANDSCAPE);
+  SceneController::SetScreenOrientation(scene);
   return gc;
 }
 
@@ -117,7 +128,9 @@ int LandscapeGameController::GetLanePress(float x, int /*side*/) {
 }
 
 bool LandscapeGameController::IsPressLine(float x, float y) {
-  return (y <= 0 || ControlMode() == 3) && GetLanePress(x) >= 0;
+  // Layouts 1 and 2 press on the line's half: the lower for falling notes, the upper for rising ones.
+  const bool lineHalf = isNoteDownToUp ? y >= 0 : y <= 0;
+  return (lineHalf || ControlMode() == 3) && GetLanePress(x) >= 0;
 }
 
 Vector3 LandscapeGameController::ProjectOnPerfectLine(Vector3 p) {
@@ -218,13 +231,20 @@ float LandscapeGameController::CalculateTapAreaPositionY() {
   const float o = main ? main->orthographicSize : mainCameraSize;
   if (SettingController::TapAreaPositionSetting() == 0) {
     HideBannerForLandscape();
-    return GameConfig::LANDSCAPE_LINE_POS_Y_OFFSET - o;
+    return isNoteDownToUp ? RisingLineY(o) : GameConfig::LANDSCAPE_LINE_POS_Y_OFFSET - o;
   }
   PlayScreenServices::Ads().showBannerView(false);
+  // Rising notes are hit high up: the banner at the bottom leaves their line alone.
+  if (isNoteDownToUp) return RisingLineY(o);
   IBannerArea& banner = PlayBannerArea::Current();
   const float safeHeight = Screen::safeArea().height;
   if (!banner.IsShown() || !(safeHeight > 0)) return GameConfig::LANDSCAPE_LINE_POS_Y;
   return banner.HeightPixels() / safeHeight * 2 * o - o + GameConfig::LANDSCAPE_LINE_POS_Y_OFFSET;
+}
+
+float LandscapeGameController::RisingLineY(float orthographicSize) const {
+  const float fit = layoutCameraSize_ > 0 ? orthographicSize / layoutCameraSize_ : 1.0f;
+  return GameConfig::PERFECT_LINE_POS_Y * fit;
 }
 
 void LandscapeGameController::UpdateTapAreaPosition(float duration) {
@@ -363,9 +383,17 @@ void LandscapeGameController::UpdateMapLayers() {
     if (!box) continue;
     Transform* t = sprite->transform();
     const Vector3 p = t->position();
-    const float bottom = p.y - box->size.y * 0.5f + box->offset.y;
+    const float half = box->size.y * 0.5f;
+    if (isNoteDownToUp) {
+      // The line stands high up: its sprites keep the gap below it.
+      const float top = p.y + half + box->offset.y;
+      if (top >= tapY - kTapSpriteLift)
+        t->set_position(Vector3(p.x, tapY - kTapSpriteLift - half - box->offset.y, p.z));
+      continue;
+    }
+    const float bottom = p.y - half + box->offset.y;
     if (bottom <= tapY + kTapSpriteLift)
-      t->set_position(Vector3(p.x, box->size.y * 0.5f + tapY - box->offset.y + kTapSpriteLift, p.z));
+      t->set_position(Vector3(p.x, half + tapY - box->offset.y + kTapSpriteLift, p.z));
   }
   std::vector<TextAnimation*> texts = map->GetComponentsInChildren<TextAnimation>(true);
   float lowest = std::numeric_limits<float>::infinity();

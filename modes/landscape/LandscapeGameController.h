@@ -5,6 +5,8 @@
 // the screen's width), a camera fit for the wide view, the tap line over the
 // banner or the bottom edge, and the screen turned back upright on the way
 // out. Chart, judgement, score, health, pause and revival stay the core's.
+// With rising notes both rows stand on one line high up, where the notes
+// rising from below are hit.
 #include <vector>
 
 #include "core/play/controller/GameController.h"
@@ -28,6 +30,9 @@ class LandscapeGameController : public GameController {
   // The play controller maker of the sideways free play: the controller with
   // its lane lists and the quarter overlay, and the screen turned sideways.
   static GameController* AddTo(engine::GameObject& root, const LevelController* level);
+  // The same controller for the sideways play with rising notes, with the
+  // rising notes' line tests.
+  static GameController* AddRisingTo(engine::GameObject& root, const LevelController* level);
 
   // --- scene content ---
   std::vector<Ref<Transform>> defaultBoxPos2;  // the opponent's lanes in use
@@ -89,6 +94,10 @@ class LandscapeGameController : public GameController {
   int ControlMode() const;
 
  private:
+  // The lane lists and the quarter overlay, and the screen turned sideways for `scene`.
+  static GameController* Furnish(LandscapeGameController* gc, const std::string& scene);
+  // The rising notes' line: the down-to-up play's perfect line, scaled with the wide fit.
+  float RisingLineY(float orthographicSize) const;
   // Both rows' lane targets (and their strips) onto the lanes' x.
   void AlignTapAreaSprites();
   static bool AlignRow(Transform* area, const std::vector<Ref<Transform>>& lanes);

@@ -36,8 +36,12 @@ void LoopMusicController::Update() {
   loopTime += Time::deltaTime();
   if (loopSlots.empty() || slotSources.empty()) return;
   bool anyPlaced = false;
-  for (const auto& s : loopSlots)
-    if (LoopCharacterSlot* slot = s.get(); slot && !slot->IsDefaultCharacter()) anyPlaced = true;
+  for (const auto& s : loopSlots) {
+    if (LoopCharacterSlot* slot = s.get(); slot && !slot->IsDefaultCharacter()) {
+      anyPlaced = true;
+      break;
+    }
+  }
   if (!anyPlaced) return;
   if (loopTime > TIME_LOOP) {
     // The beat clock jumps to its next boundary, so the next beat falls right after the loop start.

@@ -6,6 +6,7 @@
 #include "content/delivery/SongArchiveCheck.h"
 #include "content/util/DebugLogger.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
@@ -68,7 +69,8 @@ std::map<std::string, std::string> Html5Game::ParseQuery(const std::string& quer
 
 void Html5Game::Start() {
   SceneController::Start();
-  if (chosen) html5GameData = *chosen;
+  if (const LevelController* level = LevelController::ins; level && level->html5GameData)
+    html5GameData = *level->html5GameData;
   if (auto* icon = SceneLoadingIcon::Instance()) icon->EndLoading();
   if (auto* audio = AudioManager2::Instance()) audio->StopBGM();
   webView = std::make_shared<platform::WebView>([](std::function<void()> fn) { MainThread::Post(std::move(fn)); });

@@ -13,7 +13,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Text.h"
-#include "modes/webgame/Html5GameData.h"
+#include "online/ads/banners/Html5GameData.h"
 #include "platform/nativekit/WebView.h"
 #include "ui/toolkit/SceneController.h"
 
@@ -37,8 +37,6 @@ class Html5Game : public CopyableComponent<Html5Game, SceneController> {
   Ref<GameObject> failurePanel;
   Ref<Text> failureText;
 
-  // The record the list picked for the next visit (the level carries no web games).
-  static inline std::optional<Html5GameData> chosen;
   static inline Ref<Html5Game> current;
 
   void Start() override;

@@ -3,18 +3,21 @@
 #include <functional>
 #include <string>
 
+#include "core/play/level/LevelController.h"
 #include "core/play/scene/PanelLooks.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "modes/ModeScreens.h"
 #include "modes/webgame/Html5Game.h"
-#include "modes/webgame/WebGameListController.h"
+#include "online/ads/banners/LoopBannerListScreen.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/toolkit/ButtonController.h"
 #include "ui/toolkit/CanvasFitting.h"
+#include "ui/toolkit/ImageLoader.h"
 #include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
@@ -32,21 +35,45 @@ Text* WebLabel(Transform* parent, const std::string& name, const std::string& te
   return t;
 }
 
+// One banner a game: its picture on the left, its caption beside it. The
+// template waits inactive; the screen copies it per game of the list.
+LoopGameBanner* WebGameBannerTemplate(Transform* parent) {
+  GameObject* go = GameObject::CreateUI("BannerTemplate", parent);
+  auto* button = go->AddComponent<Button>();
+  go->AddComponent<ButtonController>();  // the standard click sound
+  ButtonLook look;
+  look.color = PanelColors::replay;
+  look.size = {560, 130};
+  DressButton(go, look);
+  PlaceRect(go, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, look.size);
+  auto* banner = go->AddComponent<LoopGameBanner>();
+  Image* picture = AddPicture(go->transform(), "Picture", nullptr, Color::white());
+  picture->raycastTarget = false;
+  PlaceRect(picture->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {200, 104});
+  auto* loader = picture->gameObject()->AddComponent<ImageLoader>();
+  loader->image = picture;
+  picture->gameObject()->SetActive(false);
+  banner->imageLoader = loader;
+  // Captions come from the list: shown as they are.
+  Text* caption = AddLabel(go->transform(), "Caption", "", 34, TextAnchor::MiddleCenter, Color::white(), true);
+  PlaceRect(caption->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {110, 0}, {-240, 0});
+  banner->text = caption;
+  button->onClick.AddPersistentListener(banner, &LoopGameBanner::OnClickBanner);
+  go->SetActive(false);
+  return banner;
+}
+
 void BuildWebGameList() {
   Transform* area = MakeModeScreen("WebGameListCanvas", {720, 1280}, kWebBack).area;
   ScreenTrip::AddBackButton(area);
   WebLabel(area, "Heading", "WEB GAMES", 48, {0, -130}, {600, 70}, PanelColors::gold);
-  GameObject* controllerObject = GameObject::Create("WebGameListController");
-  auto* list = controllerObject->AddComponent<WebGameListController>();
+  GameObject* controllerObject = GameObject::Create("LoopBannerListScreen");
+  auto* list = controllerObject->AddComponent<LoopBannerListScreen>();
   list->statusText = WebLabel(area, "txtStatus", "", 30, {0, -220}, {640, 50}, PanelColors::lavender, false);
   GameObject* rows = GameObject::CreateUI("Games", area);
   StretchRect(rows);
-  list->rows = rows->transform();
-  // Game names come from the list: shown as they are.
-  list->makeRow = [](Transform* parent, const std::string& name, const std::string& label, float y,
-                     std::function<void()> onClick) {
-    MakeModeButton(parent, name, label, PanelColors::replay, {0, y}, {520, 100}, std::move(onClick), false);
-  };
+  list->loopGameBannerParent = rows->transform();
+  list->loopGameBannerTemplate = WebGameBannerTemplate(area);
 }
 
 // The page's screen is turned sideways: a wide frame where the page shows,
@@ -57,7 +84,8 @@ void BuildWebGame() {
   GameObject* controllerObject = GameObject::Create("Html5Game");
   auto* game = controllerObject->AddComponent<Html5Game>();
   Ref<Html5Game> g(game);
-  const std::string title = Html5Game::chosen ? Html5Game::chosen->bannerText : "";
+  const LevelController* level = LevelController::ins;
+  const std::string title = level && level->html5GameData ? level->html5GameData->bannerText : "";
   Text* name = WebLabel(area, "txtTitle", title, 44, {0, 0}, {0, 0}, PanelColors::gold, false);
   name->alignment = TextAnchor::MiddleLeft;
   PlaceRect(name->gameObject(), {0, 1}, {0, 1}, {0, 0.5f}, {48, -52}, {760, 64});

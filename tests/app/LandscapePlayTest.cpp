@@ -1,10 +1,12 @@
-// The sideways plays as the executable plays them: the screen turned wide,
-// the chosen tap-area layout's lanes for the player and the opponent side by
-// side on one tap line, touches from the chart landing on the player's lanes
-// (by quarters of the screen in layout 3), and the screen upright again
-// before the result.
+// The sideways plays as the executable plays them, falling and rising: the
+// screen turned wide, the chosen tap-area layout's lanes for the player and
+// the opponent side by side on one tap line (low for falling notes, high for
+// rising ones), touches from the chart landing on the player's lanes (by
+// quarters of the screen in layout 3), and the screen upright again before
+// the result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -24,6 +26,7 @@ namespace {
 struct LandscapeRun {
   int layout;
   bool timeline;
+  bool rising = false;
 };
 
 class LandscapePlayTest : public engine::EngineTest, public ::testing::WithParamInterface<LandscapeRun> {};
@@ -31,7 +34,7 @@ class LandscapePlayTest : public engine::EngineTest, public ::testing::WithParam
 TEST_P(LandscapePlayTest, TheLayoutsLanesSideBySideOnAWideScreenWinAndTheResultIsUpright) {
   const LandscapeRun run = GetParam();
   RunOptions options;
-  options.mode = game::GameMode::FreePlayLandscape;
+  options.mode = run.rising ? game::GameMode::FreePlayNoteUpLandscape : game::GameMode::FreePlayLandscape;
   options.tapControl = run.layout;
   int notes = 0;
   if (run.timeline) options.inputFile = testing::WriteChartTimeline(dataDir() + "/landscape-touches.txt", 0, &notes);
@@ -45,7 +48,9 @@ TEST_P(LandscapePlayTest, TheLayoutsLanesSideBySideOnAWideScreenWinAndTheResultI
     gc = dynamic_cast<game::LandscapeGameController*>(game::GameController::THIS.get());
   }
   ASSERT_NE(gc, nullptr) << "the sideways scene plays with its own controller";
-  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "GameLandscape");
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, run.rising ? "GameDownToUpLandscape" : "GameLandscape");
+  EXPECT_EQ(gc->TypeName(), "LandscapeGameController");
+  EXPECT_EQ(gc->isNoteDownToUp, run.rising);
   EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
   ASSERT_TRUE(gc->mainCamera);
   EXPECT_NEAR(gc->mainCamera->aspect(), 16.0f / 9.0f, 1e-3f) << "a 16:9 screen";
@@ -58,26 +63,50 @@ TEST_P(LandscapePlayTest, TheLayoutsLanesSideBySideOnAWideScreenWinAndTheResultI
   const std::vector<engine::Ref<engine::Transform>>* chosen[] = {
       &gc->defaultBoxPos1_control1, &gc->defaultBoxPos1_control2, &gc->defaultBoxPos1_control3};
   EXPECT_EQ(gc->defaulBoxPos, *chosen[run.layout - 1]);
-  // Both rows on one line, inside the view.
+  // The rows settle on their line as the play starts.
+  for (int i = 0; i < 60; ++i) play.Step();
+  // Both rows on one line, inside the view: the lower half for falling notes, the upper for rising ones.
   ASSERT_TRUE(gc->tTapArea);
   ASSERT_TRUE(gc->tTapArea2);
   const float line = gc->tTapArea->position().y;
   EXPECT_FLOAT_EQ(gc->tTapArea2->position().y, line);
-  EXPECT_GT(line, -gc->mainCamera->orthographicSize);
-  EXPECT_LT(line, 0.0f);
+  EXPECT_NEAR(gc->GetPerfectAreaPosition(run.rising).y, line, 1e-4f) << "the notes are hit on the player's row";
+  EXPECT_LT(std::fabs(line), gc->mainCamera->orthographicSize);
+  EXPECT_EQ(line > 0, run.rising);
+  // Where each layout puts the rows: 1 the player right of the opponent, 2 the
+  // player's lanes out at the edges around the opponent's, 3 one player lane per quarter.
+  float playerMin = 1e9f, playerMaxAbsInner = 1e9f, opponentMax = -1e9f, opponentMaxAbs = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    const float p = gc->defaulBoxPos[i]->position().x, o = gc->defaultBoxPos2[i]->position().x;
+    playerMin = std::min(playerMin, p);
+    playerMaxAbsInner = std::min(playerMaxAbsInner, std::fabs(p));
+    opponentMax = std::max(opponentMax, o);
+    opponentMaxAbs = std::max(opponentMaxAbs, std::fabs(o));
+    EXPECT_LT(std::fabs(p), gc->viewHalfWidth) << "player lane " << i << " inside the view";
+  }
+  if (run.layout == 1) {
+    EXPECT_GT(playerMin, opponentMax);
+  } else {
+    EXPECT_GT(playerMaxAbsInner, opponentMaxAbs);
+  }
   if (run.layout == 3) {
     // Each lane in its own quarter, so a touch on it presses it.
     for (int lane = 0; lane < 4; ++lane)
       EXPECT_EQ(gc->GetLanePress(gc->defaulBoxPos[static_cast<size_t>(lane)]->position().x), lane);
   }
 
-  // The opponent's notes fall on the opponent's lanes, the player's on theirs.
+  // The opponent's notes come on the opponent's lanes, the player's on theirs, all the play's way.
   std::set<float> playerX, opponentX;
+  bool wrongWay = false;
   for (int i = 0; i < 60 * 20; ++i) {
     play.Step();
     if (game::GameController* c = game::GameController::THIS.get())
-      c->ForEachLiveBox([&](game::BoxBase* b) { (b->isOpponent ? opponentX : playerX).insert(b->boxPosition.x); });
+      c->ForEachLiveBox([&](game::BoxBase* b) {
+        (b->isOpponent ? opponentX : playerX).insert(b->boxPosition.x);
+        wrongWay = wrongWay || b->isNoteDownToUp != run.rising;
+      });
   }
+  EXPECT_FALSE(wrongWay);
   auto xs = [](const std::vector<engine::Ref<engine::Transform>>& lanes) {
     std::set<float> out;
     for (const auto& lane : lanes) out.insert(lane->position().x);
@@ -95,6 +124,7 @@ TEST_P(LandscapePlayTest, TheLayoutsLanesSideBySideOnAWideScreenWinAndTheResultI
   EXPECT_EQ(r.result, "WIN");
   EXPECT_EQ(r.miss, 0);
   EXPECT_EQ(r.wrongPresses, 0);
+  EXPECT_TRUE(r.fullCombo == "SFC" || r.fullCombo == "GFC" || r.fullCombo == "FC") << r.fullCombo;
   if (run.timeline) {
     EXPECT_FALSE(r.autoplay);
     EXPECT_EQ(r.perfect + r.good, notes);
@@ -104,45 +134,15 @@ TEST_P(LandscapePlayTest, TheLayoutsLanesSideBySideOnAWideScreenWinAndTheResultI
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LandscapePlayTest,
                          ::testing::Values(LandscapeRun{1, false}, LandscapeRun{2, false}, LandscapeRun{3, false},
-                                           LandscapeRun{1, true}, LandscapeRun{2, true}, LandscapeRun{3, true}),
+                                           LandscapeRun{1, true}, LandscapeRun{2, true}, LandscapeRun{3, true},
+                                           LandscapeRun{1, false, true}, LandscapeRun{2, false, true},
+                                           LandscapeRun{3, false, true}, LandscapeRun{1, true, true},
+                                           LandscapeRun{2, true, true}, LandscapeRun{3, true, true}),
                          [](const auto& info) {
-                           return std::string(info.param.timeline ? "Touched" : "Auto") + "Layout" +
+                           return std::string(info.param.rising ? "Rising" : "") +
+                                  (info.param.timeline ? "Touched" : "Auto") + "Layout" +
                                   std::to_string(info.param.layout);
                          });
-
-// Rising notes sideways: the down-to-up play on the turned screen.
-class RisingLandscapePlayTest : public engine::EngineTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(RisingLandscapePlayTest, RisingNotesOnAWideScreenWin) {
-  RunOptions options;
-  options.mode = game::GameMode::FreePlayNoteUpLandscape;
-  int notes = 0;
-  if (GetParam()) options.inputFile = testing::WriteChartTimeline(dataDir() + "/rising-touches.txt", 0, &notes);
-  HeadlessPlay play(options);
-  std::string error;
-  ASSERT_TRUE(play.Start(error)) << error;
-  game::GameController* gc = nullptr;
-  for (int i = 0; i < 60 * 60 && !(gc && gc->isPlaying()); ++i) {
-    play.Step();
-    gc = game::GameController::THIS.get();
-  }
-  ASSERT_NE(gc, nullptr);
-  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "GameDownToUpLandscape");
-  EXPECT_EQ(gc->TypeName(), "DTULandscapeGameController");
-  EXPECT_TRUE(gc->isNoteDownToUp);
-  EXPECT_GT(engine::Screen::width(), engine::Screen::height());
-  ASSERT_TRUE(play.RunToResult());
-  const PlayReport r = play.Report();
-  EXPECT_EQ(r.result, "WIN");
-  EXPECT_EQ(r.miss, 0);
-  if (GetParam()) {
-    EXPECT_EQ(r.perfect + r.good, notes);
-  }
-  EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
-}
-
-INSTANTIATE_TEST_SUITE_P(Input, RisingLandscapePlayTest, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Touched" : "Auto"); });
 
 }  // namespace
 }  // namespace app

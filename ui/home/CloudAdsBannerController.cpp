@@ -81,6 +81,10 @@ void CloudAdsBannerController::ShowBanners(const CloudAdsBannerCollection& banne
   if (GameConfig::CLOUD_ADS_BANNER_FULL_ENABLE >= 1) give(fullScreenAdsBanner, full);
   give(homeAdsBanner, home);
   give(supportAdsBanner, support);
+  std::vector<RawCloudAdsBanner> forceUpdate;
+  for (const RawCloudAdsBanner& b : banners.banners)
+    if (b.adsId == kForceUpdateKind) forceUpdate.push_back(b);
+  give(forceUpdateBanner, forceUpdate);
   // The first of each kind was put on view (an empty kind names no banner
   // and the store counts nothing for it).
   std::vector<std::string> viewed;

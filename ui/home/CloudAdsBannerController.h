@@ -20,10 +20,13 @@ class CloudAdsBannerController : public engine::CopyableComponent<CloudAdsBanner
   static constexpr const char* kFullscreenKind = "home-fullscreen";
   static constexpr const char* kHomeKind = "home-banner";
   static constexpr const char* kSupportKind = "support";
+  static constexpr const char* kForceUpdateKind = "force-update";
 
   Ref<CloudAdsBannerItemController> fullScreenAdsBanner;
   Ref<CloudAdsBannerItemController> homeAdsBanner;
   Ref<CloudAdsBannerItemController> supportAdsBanner;
+  // Gets every force-update banner; it shows only those for a newer build of this app.
+  Ref<CloudAdsBannerItemController> forceUpdateBanner;
 
   bool isChecked = false;
   bool isDestroyed = false;
@@ -38,6 +41,7 @@ class CloudAdsBannerController : public engine::CopyableComponent<CloudAdsBanner
     remap(fullScreenAdsBanner);
     remap(homeAdsBanner);
     remap(supportAdsBanner);
+    remap(forceUpdateBanner);
   }
 
  private:

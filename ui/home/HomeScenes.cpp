@@ -44,6 +44,7 @@
 #include "ui/home/WeekSelect.h"
 #include "ui/leaderboards/LeaderboardController.h"
 #include "ui/localisation/TextTranslatorUI.h"
+#include "ui/notices/ForceUpdateCloudBannerItemController.h"
 #include "ui/popups/ExitGamePopup.h"
 #include "ui/popups/MessagesScene.h"
 #include "ui/popups/SomethingWentWrong.h"
@@ -189,6 +190,25 @@ void BuildIntro(Transform* area, std::vector<GameObject*> hidden) {
   layer->SetActive(false);
 }
 
+// The force-update banner under SETTINGS, hidden unless a newer build of
+// this game is out: its caption, the backup id the new build restores and
+// a button copying it.
+CloudAdsBannerItemController* BuildForceUpdateBanner(Transform* area) {
+  auto* item = static_cast<ForceUpdateCloudBannerItemController*>(
+      BuildCloudBannerSlot(area, "ForceUpdateBanner", {0, -1150},
+                           [](GameObject& slot) { return slot.AddComponent<ForceUpdateCloudBannerItemController>(); }));
+  Transform* card = item->transform();
+  PlaceRect(item->content->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-60, 18}, {340, 56});
+  item->content->fontSize = 24;
+  item->backupDataId = AddLabel(card, "BackupId", "", 17, TextAnchor::MiddleCenter, PanelColors::lavender, false);
+  PlaceRect(item->backupDataId->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-60, -30}, {340, 30});
+  Ref<ForceUpdateCloudBannerItemController> slot(item);
+  HubButton(card, "btnCopyId", "COPY ID", PanelColors::muted, {212, -60}, {124, 64}, [slot] {
+    if (ForceUpdateCloudBannerItemController* s = slot.get()) s->OnCopyBackupDataButtonClicked();
+  });
+  return item;
+}
+
 // The operators' home banner between the title and ENTER: hidden until the
 // banner service gives it something; this game's own banners open its songs.
 void BuildCloudBanners(Transform* area, const Ref<HomeController>& home) {
@@ -199,7 +219,9 @@ void BuildCloudBanners(Transform* area, const Ref<HomeController>& home) {
     if (HomeController* h = home.get()) h->OnLoadFreePlayScene(model);
   });
   GameObject* controllerObject = GameObject::Create("CloudAdsBannerController", area);
-  controllerObject->AddComponent<CloudAdsBannerController>()->homeAdsBanner = item;
+  auto* banners = controllerObject->AddComponent<CloudAdsBannerController>();
+  banners->homeAdsBanner = item;
+  banners->forceUpdateBanner = BuildForceUpdateBanner(area);
 }
 
 void BuildHome() {

@@ -88,7 +88,7 @@ void LoopCharacterSlot::ToggleMute() {
 
 bool LoopCharacterSlot::IsDefaultCharacter() const {
   if (!character || !defaultCharacter) return false;
-  return Str::ToLower(character->gameObject()->name) == Str::ToLower(defaultCharacter->gameObject()->name);
+  return Str::EqualsIgnoreCase(character->gameObject()->name, defaultCharacter->gameObject()->name);
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@ class Song;
 class SongData;
 
 class LevelStateSource;
+struct Html5GameData;
 
 class LevelController : public engine::Behaviour {
  public:
@@ -76,7 +77,8 @@ class LevelController : public engine::Behaviour {
   std::string screenId;
   std::string screenName;
   std::shared_ptr<IEventService> eventService;
-  std::shared_ptr<engine::Object> html5GameData;
+  // The HTML5 game the banner list picked for the game scene.
+  std::shared_ptr<const Html5GameData> html5GameData;
   engine::Coroutine mapPreloadRoutine;
 
   LevelController() = default;

@@ -54,6 +54,16 @@ class LandscapeGameControllerTest : public PlayFixture {
     PlayBannerArea::installed = nullptr;
     PlayFixture::TearDown();
   }
+  // A map's tap sprite at world (2, y) whose collider, 2 tall, sits 0.5 above its centre.
+  Transform* AddTapSprite(GameObject* map, float y) {
+    GameObject* go = Create("tap", map->transform());
+    go->AddComponent<OnTapSprite>();
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->size = Vector2(1, 2);
+    box->offset = Vector2(0, 0.5f);
+    go->transform()->set_position(Vector3(2, y, 0));
+    return go->transform();
+  }
   LandscapeGameController* lc = nullptr;
   Camera* camera = nullptr;
   LandscapeRecordingAds ads;
@@ -141,16 +151,8 @@ TEST_F(LandscapeGameControllerTest, MapTapSpritesLiftClearOfTheTapAreaAndTextLin
   GameObject* mapObject = Create("Map");
   gc->mapData = mapObject->AddComponent<MapData>();
   gc->tTapArea->set_position(Vector3(0, -3, 0));
-  auto sprite = [&](float bottomAboveTapArea) {
-    GameObject* go = Create("tap", mapObject->transform());
-    go->AddComponent<OnTapSprite>();
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->size = Vector2(1, 2);
-    box->offset = Vector2(0, 0.5f);
-    // bottom = y - 1 + 0.5
-    go->transform()->set_position(Vector3(2, -3 + bottomAboveTapArea + 0.5f, 0));
-    return go->transform();
-  };
+  // bottom = y - 1 + 0.5
+  auto sprite = [&](float bottomAboveTapArea) { return AddTapSprite(mapObject, -3 + bottomAboveTapArea + 0.5f); };
   Transform* high = sprite(0.95f);
   Transform* edge = sprite(0.9f);
   Transform* low = sprite(-2);
@@ -226,6 +228,68 @@ TEST_F(LandscapeGameControllerTest, TheAimFollowsTheCharacterInBothAxesAndNoneCe
   RunFrames(6);
   EXPECT_NEAR(stage->transform()->position().x, 0, 1e-4) << "a locked aim stays centred";
   EXPECT_EQ(aim.focusedCharacter.get(), rival);
+}
+
+// Rising notes sideways: the same controller, its rows on one line high up,
+// whatever the banner does below, and the notes hit on the player's row.
+class RisingLandscapeGameControllerTest : public LandscapeGameControllerTest {
+ protected:
+  GameController* MakeController(GameObject* root) override {
+    return LandscapeGameController::AddRisingTo(*root, nullptr);
+  }
+};
+
+TEST_F(RisingLandscapeGameControllerTest, TheLineStandsHighWhateverTheBannerAndTheUpperHalfPresses) {
+  EXPECT_TRUE(lc->isNoteDownToUp);
+  EXPECT_EQ(lc->TypeName(), "LandscapeGameController");
+  camera->orthographicSize = 5;
+  camera->set_aspect(2);
+  SettingController::SetTapAreaPositionSetting(0);
+  lc->FitScreen();  // 5 fits a 2:1 screen at 5.778
+  const float line = GameConfig::PERFECT_LINE_POS_Y * 5.778f / 5;
+  EXPECT_NEAR(lc->tapAreaPositionY, line, 1e-3f);
+  EXPECT_EQ(ads.calls.back(), "hide!") << "the low setting's banner rule holds";
+  SettingController::SetTapAreaPositionSetting(1);
+  Screen::set_safeArea(Rect(0, 0, 1920, 1080));
+  banner.shown = true;
+  banner.height = 150;
+  ads.calls.clear();
+  EXPECT_NEAR(lc->CalculateTapAreaPositionY(), line, 1e-3f) << "the banner at the bottom moves no line";
+  EXPECT_EQ(ads.calls, (std::vector<std::string>{"show"}));
+
+  level->tapAreaControlMode = 1;
+  const float x = anchors[0]->position().x;
+  EXPECT_TRUE(lc->IsPressLine(x, 0));
+  EXPECT_TRUE(lc->IsPressLine(x, 4));
+  EXPECT_FALSE(lc->IsPressLine(x, -0.1f)) << "layouts 1 and 2 press on the upper half";
+  level->tapAreaControlMode = 3;
+  lc->viewHalfWidth = 8;
+  EXPECT_TRUE(lc->IsPressLine(-7, -3));
+}
+
+TEST_F(RisingLandscapeGameControllerTest, NotesReachTheLineOnThePlayersRowAndTapSpritesKeepBelowIt) {
+  lc->tTapAreaPosition = Vector3(0, 4, 0);
+  lc->tTapArea2Position = Vector3(0, -3, 0);  // the opponent's row, where the upright rising play hits
+  BoxBase* b = lc->TakeBoxObject(0, "")->GetComponent<BoxBase>();
+  b->initBox(++lc->generatedNoteCount, 0, 0, false, true, "", 0, 0, Vector3(0, 3.99f, 0), 0, 0);
+  b->RefreshPosition();
+  EXPECT_FALSE(lc->isTriggerPerfect(b));
+  b->boxPosition.y = 4;
+  EXPECT_TRUE(lc->isTriggerPerfect(b));
+  EXPECT_EQ(lc->JudgeBox(b), TextScoreBonusEffect::RatingState::PERFECT);
+
+  GameObject* mapObject = Create("Map");
+  gc->mapData = mapObject->AddComponent<MapData>();
+  gc->tTapArea->set_position(Vector3(0, 4, 0));
+  // top = y + 1 + 0.5
+  auto sprite = [&](float topBelowTapArea) { return AddTapSprite(mapObject, 4 - topBelowTapArea - 1.5f); };
+  Transform* low = sprite(0.95f);
+  Transform* edge = sprite(0.9f);
+  Transform* high = sprite(-2);
+  lc->UpdateMapLayers();
+  EXPECT_FLOAT_EQ(low->position().y, 4 - 0.95f - 1.5f);
+  EXPECT_FLOAT_EQ(edge->position().y, 4 - 0.9f - 1.5f);
+  EXPECT_FLOAT_EQ(high->position().y, 4 - 0.9f - 1.5f);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The web games: the list's rules for what it keeps, the page's local path,
+// The web games: the page's local path,
 // the page's calls, and the packaged game through its real scene: copied
 // once, shown, started, tapped for interstitials, closed to the hub.
 #include <gtest/gtest.h>
@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "core/play/config/GameConfig.h"
+#include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
 #include "engine/files/File.h"
 #include "engine/image/ImageResources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "modes/webgame/Html5Game.h"
-#include "modes/webgame/WebGameList.h"
 #include "modes/webgame/WebGameScenes.h"
 #include "modes/webgame/WebGameTexts.h"
 #include "ui/sceneflow/SceneFlowServices.h"
@@ -21,8 +21,6 @@
 namespace game {
 namespace {
 using namespace engine;
-
-const std::string kDigest(64, 'a');
 
 TEST(WebGameQueryTest, PartsWithExactlyOneEqualsSignAreKeptDecoded) {
   struct Case {
@@ -45,49 +43,6 @@ TEST(WebGameTextsTest, ProgressShowsWholePercentsRoundedDown) {
   EXPECT_EQ(WebGameTexts::LoadingText(0.999f), "Loading webview 99%");
   EXPECT_EQ(WebGameTexts::DownloadText(1.5f), "Downloading map...100%");
   EXPECT_EQ(WebGameTexts::DownloadText(-1), "Downloading map...0%");
-}
-
-TEST(WebGameListTest, OnlyPagesOnTheListsOwnHostWithADigestAreKept) {
-  struct Case {
-    std::string entry;
-    bool kept;
-  };
-  auto page = [](const std::string& url, const std::string& sha = kDigest) {
-    return R"({"fileUrl": ")" + url + R"(", "bannerText": "One", "sha256": ")" + sha + R"("})";
-  };
-  const Case cases[] = {
-      {page("/games/one/index.html"), true},
-      {page("https://list.example/games/one/index.html"), true},
-      {page("https://other.example/games/one/index.html"), false},
-      {page("http://list.example/games/one/index.html"), false},
-      {page("https://list.example:8443/games/one/index.html"), false},
-      {page("/games/../secret.html"), false},
-      {page("/games/%2e%2e/secret.html"), false},
-      {page("/games/%2E%2E%2Fsecret.html"), false},
-      {page("/games/one/index.html", "abc"), false},
-      {page("/games/one/index.html", ""), false},
-      {page("file:///etc/passwd"), false},
-      {R"({"isStreamming": true, "fileUrl": "webgames/pocket/index.html", "bannerText": "One"})", true},
-      {R"({"isStreamming": true, "fileUrl": "../pocket/index.html", "bannerText": "One"})", false},
-      {R"({"isStreamming": true, "fileUrl": "/etc/passwd", "bannerText": "One"})", false},
-      {R"({"fileUrl": "/games/one/index.html", "sha256": ")" + kDigest + R"("})", false},
-      {R"("not an object")", false},
-  };
-  for (const Case& c : cases) {
-    const WebGameList list = WebGameList::Read(R"({"games": [)" + c.entry + "]}", "https://list.example/list.json");
-    EXPECT_EQ(list.games.size(), c.kept ? 1u : 0u) << c.entry;
-    EXPECT_EQ(list.skipped.size(), c.kept ? 0u : 1u) << c.entry;
-  }
-  const WebGameList kept =
-      WebGameList::Read(R"({"games": [)" + page("/games/one/index.html") + "]}", "https://list.example/list.json");
-  ASSERT_EQ(kept.games.size(), 1u);
-  EXPECT_EQ(kept.games[0].fileUrl, "https://list.example/games/one/index.html") << "resolved on the list's host";
-  EXPECT_TRUE(WebGameList::Read("{", "https://list.example/l").games.empty());
-  EXPECT_TRUE(WebGameList::Read(R"({"games": []})", "http://list.example/l").games.empty());
-  const WebGameList local =
-      WebGameList::Read(R"({"games": [)" + page("/games/one/index.html") + "]}", "http://127.0.0.1:8080/list.json");
-  ASSERT_EQ(local.games.size(), 1u) << "plain http to this machine, for tests";
-  EXPECT_EQ(local.games[0].fileUrl, "http://127.0.0.1:8080/games/one/index.html");
 }
 
 class WebGameSceneTest : public EngineTest {
@@ -113,11 +68,10 @@ class WebGameSceneTest : public EngineTest {
   }
   void TearDown() override {
     SceneFlowServices::ads = nullptr;
-    Html5Game::chosen.reset();
     EngineTest::TearDown();
   }
   Html5Game* Open(const Html5GameData& data) {
-    Html5Game::chosen = data;
+    LevelController::Ensure().html5GameData = std::make_shared<const Html5GameData>(data);
     EXPECT_TRUE(SceneManager::LoadSceneNow(SceneController::SCENE_GAME_HTML5));
     RunFrames(10);
     return Html5Game::current.get();

@@ -1,7 +1,8 @@
-#include "modes/webgame/WebGameList.h"
+#include "online/ads/banners/Html5GameList.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "engine/files/SafePath.h"
 #include "engine/json/Json.h"
@@ -38,39 +39,60 @@ bool WebListIsLoopback(const std::string& host) { return host == "127.0.0.1" || 
 
 }  // namespace
 
-bool WebGameList::IsAllowedAddress(const std::string& url) {
+bool Html5GameList::IsAllowedAddress(const std::string& url) {
   auto uri = Uri::TryParse(url);
   if (!uri || uri->host.empty() || !uri->userInfo.empty()) return false;
   return uri->scheme == "https" || (uri->scheme == "http" && WebListIsLoopback(uri->host));
 }
 
-WebGameList WebGameList::Read(const std::string& text, const std::string& listUrl) {
-  WebGameList list;
+namespace {
+
+// An address relative to the list's host ("/games/a.html") made whole; none
+// for one with a dot segment or that does not parse.
+std::optional<Uri> WebListResolve(const std::string& address, const Uri& origin) {
+  const std::string whole = !address.empty() && address.front() == '/'
+                                ? origin.scheme + "://" + origin.host +
+                                      (origin.IsDefaultPort() ? "" : ":" + std::to_string(origin.port)) + address
+                                : address;
+  const size_t scheme = whole.find("://");
+  const size_t pathAt = whole.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+  if (WebListHasDotSegment(pathAt == std::string::npos ? "" : whole.substr(pathAt))) return std::nullopt;
+  return Uri::TryParse(whole);
+}
+
+bool WebListSameHost(const Uri& a, const std::optional<Uri>& b) { return b && a.host == b->host && a.port == b->port; }
+
+}  // namespace
+
+Html5GameList Html5GameList::Read(const std::string& text, const std::string& listUrl, const std::string& otherOrigin) {
+  Html5GameList list;
   if (text.size() > kMaxListBytes) {
     list.skipped.push_back("the list is larger than " + std::to_string(kMaxListBytes) + " bytes");
+    list.complete = false;
     return list;
   }
   auto doc = Json::Parse(text);
   if (!doc) {
     list.skipped.push_back("not JSON: " + doc.error);
+    list.complete = false;
     return list;
   }
-  const JsonNode games = (*doc)["games"];
-  if (!games.IsArray()) {
-    list.skipped.push_back("no list of games");
-    return list;
-  }
-  const auto origin = Uri::TryParse(listUrl);
-  for (size_t i = 0; i < games.Count(); ++i) {
-    const JsonNode g = games.At(static_cast<long long>(i));
-    const std::string at = "#" + std::to_string(i) + ": ";
+  const JsonNode& root = *doc;
+  // A text, a number or nothing at all: a list of no games.
+  if (!root.IsArray() && !root.IsObject()) return list;
+  const auto origin = IsAllowedAddress(listUrl) ? Uri::TryParse(listUrl) : std::nullopt;
+  const auto other = IsAllowedAddress(otherOrigin) ? Uri::TryParse(otherOrigin) : std::nullopt;
+  size_t i = 0;
+  for (const JsonNode g : root) {
+    const std::string at = "#" + std::to_string(i++) + ": ";
+    if (!g.IsObject()) {
+      list.skipped.push_back(at + "not an object");
+      list.complete = false;
+      return list;
+    }
     if (list.games.size() >= kMaxEntries) {
       list.skipped.push_back(at + "over " + std::to_string(kMaxEntries) + " games");
       break;
-    }
-    if (!g.IsObject()) {
-      list.skipped.push_back(at + "not an object");
-      continue;
     }
     Html5GameData d;
     d.isStreamming = g["isStreamming"].IsBool() && g["isStreamming"].AsBool();
@@ -80,9 +102,14 @@ WebGameList WebGameList::Read(const std::string& text, const std::string& listUr
     d.sha256 = WebListText(g["sha256"]);
     std::transform(d.sha256.begin(), d.sha256.end(), d.sha256.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (d.fileUrl.empty() || d.bannerText.empty() || d.bannerText.size() > 64) {
-      list.skipped.push_back(at + "no page or no name");
+    if (d.fileUrl.empty() || d.bannerText.size() > 64) {
+      list.skipped.push_back(at + "no page, or a caption over 64 bytes");
       continue;
+    }
+    // A picture from anywhere but https (or this machine) is not fetched: the caption alone shows.
+    if (!d.bannerUrl.empty()) {
+      const auto picture = origin ? WebListResolve(d.bannerUrl, *origin) : Uri::TryParse(d.bannerUrl);
+      d.bannerUrl = picture && IsAllowedAddress(picture->AbsoluteUri()) ? picture->AbsoluteUri() : "";
     }
     if (d.isStreamming) {
       if (!SafePath::IsSafeRelative(d.fileUrl) || WebListHasDotSegment(d.fileUrl)) {
@@ -90,22 +117,17 @@ WebGameList WebGameList::Read(const std::string& text, const std::string& listUr
         continue;
       }
     } else {
-      if (!origin || !IsAllowedAddress(listUrl)) {
+      if (!origin) {
         list.skipped.push_back(at + "the list's own address is not one pages may come from");
         continue;
       }
-      // A page address may be relative to the list's host.
-      const std::string address =
-          d.fileUrl.front() == '/' ? origin->scheme + "://" + origin->host +
-                                         (origin->IsDefaultPort() ? "" : ":" + std::to_string(origin->port)) + d.fileUrl
-                                   : d.fileUrl;
-      const auto page = Uri::TryParse(address);
-      const size_t pathAt = address.find('/', address.find("://") == std::string::npos ? 0 : address.find("://") + 3);
-      if (!page || WebListHasDotSegment(pathAt == std::string::npos ? "" : address.substr(pathAt))) {
+      const auto page = WebListResolve(d.fileUrl, *origin);
+      if (!page) {
         list.skipped.push_back(at + "a page address with \"..\" or none at all");
         continue;
       }
-      if (!IsAllowedAddress(address) || page->host != origin->host || page->port != origin->port) {
+      if (!IsAllowedAddress(page->AbsoluteUri()) ||
+          !(WebListSameHost(*page, origin) || WebListSameHost(*page, other))) {
         list.skipped.push_back(at + "a page not on the list's host over https");
         continue;
       }
@@ -120,7 +142,7 @@ WebGameList WebGameList::Read(const std::string& text, const std::string& listUr
   return list;
 }
 
-const Html5GameData* WebGameList::Find(const std::string& bannerText) const {
+const Html5GameData* Html5GameList::Find(const std::string& bannerText) const {
   for (const Html5GameData& g : games)
     if (g.bannerText == bannerText) return &g;
   return nullptr;
