@@ -813,23 +813,42 @@ BuildResult BuildContentServer(const std::string& outDir, const BuildOptions& op
     listSong.push_back(entry);
     newIds.push_back(plan.id);
   }
-  for (const auto& plan : ServedSongs()) {
+  // A song outside the build: its archive on the host, its entry pointing
+  // there (relative to the catalogue's own host) at the normal difficulty,
+  // which every difficulty takes unless it has an entry of its own.
+  auto served = [&](const SongPlan& plan, OrderedJson& entry) {
     std::string error;
     const std::vector<uint8_t> bytes = SongArchiveBytes(plan, options, error);
     if (bytes.empty()) {
       out.result.error = error.empty() ? plan.id + ": the archive could not be written" : error;
-      return out.result;
+      return false;
     }
     out.Bytes("bundles/" + plan.id, bytes);
-    OrderedJson entry = SongEntry(plan, 1);
+    entry = SongEntry(plan, 1);
     entry["isIncludeInBuild"] = false;
-    // Relative to the catalogue's own host; every difficulty takes the normal entry.
     entry["songUrlCollection"]["songUrls"][1]["assetUrl"] = "/bundles/" + plan.id;
     entry["songUrlCollection"]["songUrls"][1]["sha256"] = Sha256Hex(bytes);
     entry["bundleFileSize"] = std::round(static_cast<double>(bytes.size()) / 10485.76) / 100.0;
+    return true;
+  };
+  for (const auto& plan : ServedSongs()) {
+    OrderedJson entry;
+    if (!served(plan, entry)) return out.result;
     preview(plan, entry);
     listSong.push_back(entry);
     newIds.push_back(plan.id);
+  }
+  // A song the host lists for every difficulty but serves at normal only: its
+  // hard map answers 404, for the players' paths through a failed delivery.
+  {
+    SongPlan plan = MakeCinderDrift();
+    plan.id = kHalfServedSong;
+    plan.songName = "Cinder Echo";
+    plan.seed ^= 0x45434830ull;
+    OrderedJson entry;
+    if (!served(plan, entry)) return out.result;
+    entry["songUrlCollection"]["songUrls"][2]["assetUrl"] = "/bundles/" + plan.id + "-hard";
+    listSong.push_back(entry);
   }
   OrderedJson c = OrderedJson::object();
   c["listSong"] = listSong;

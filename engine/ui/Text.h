@@ -4,6 +4,7 @@
 // widths are stable across machines.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
@@ -49,6 +50,9 @@ class TextLabel : public Graphic {
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
   bool resizeTextForBestFit = false;
 
+  // Replaces the text in place: the label keeps its buffer, so a text that
+  // fits it allocates nothing (a score line rewritten at every hit).
+  void SetText(std::string_view value) { text.assign(value.data(), value.size()); }
   // The text without markup (as is when richText is off).
   std::string PlainText() const;
   // Widest line of the plain text, and the height of its lines.

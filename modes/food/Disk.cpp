@@ -1,5 +1,7 @@
 #include "modes/food/Disk.h"
 
+#include "content/songs/Song.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "ui/audio/AudioManager2.h"
 
@@ -32,6 +34,16 @@ void Disk::Close() {
   if (!sprFood) return;
   sprFood->gameObject()->SetActive(false);
   sprFood->transform()->localPosition = foodStartPosition;
+}
+
+void Disk::MarkSong() {
+  if (!diskUp) return;
+  static constexpr const char* kMarkPrefix = "Song:";
+  engine::GameObject* mark = nullptr;
+  for (engine::Transform* child : diskUp->transform()->children())
+    if (child->gameObject()->name.rfind(kMarkPrefix, 0) == 0) mark = child->gameObject();
+  if (!mark) mark = engine::GameObject::CreateUI(kMarkPrefix, diskUp->transform());
+  mark->name = std::string(kMarkPrefix) + (song ? song->id : std::string());
 }
 
 }  // namespace game

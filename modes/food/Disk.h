@@ -4,6 +4,7 @@
 // is shown: covered (lid), open and empty, or serving (food picture).
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/math/Vector.h"
 #include "engine/objects/Behaviour.h"
@@ -36,6 +37,9 @@ class Disk : public engine::CopyableComponent<Disk, engine::Behaviour> {
   void ShowFood();
   // Lid back on, food picture hidden and back where it was served.
   void Close();
+  // Names what the lid covers with a mark under it, "Song:" and the song's
+  // id, so a player's script can find the plate that holds a song.
+  void MarkSong();
 
  private:
   static bool Shown(const engine::GameObject* object) { return object && object->activeSelf(); }

@@ -95,6 +95,7 @@ void FoodGameController::DrawSongFromBag(Disk* disk) {
   std::shared_ptr<Song> drawn = songBag[static_cast<size_t>(index)];
   songBag.erase(songBag.begin() + index);
   disk->song = drawn ? std::make_shared<Song>(*drawn) : nullptr;
+  disk->MarkSong();
 }
 
 void FoodGameController::OnDiskClicked(Disk* disk) {

@@ -6,6 +6,7 @@
 #include "core/results/ResultScene.h"
 #include "core/results/ResultServices.h"
 #include "core/results/ResultText.h"
+#include "engine/log/Debug.h"
 #include "engine/text/Format.h"
 #include "online/backup/DataTransaction.h"
 #include "progression/economy/PlayerDataStore.h"
@@ -71,6 +72,8 @@ Routine KezGameResultFood::RevealResult() {
   if ((text = txtResult.get())) text->text += scoreLine;
   co_await Seconds(1);
   isResultShown = true;
+  // The panel's lines in the log, for reading a run's bests from outside.
+  Debug::Log("Food result:" + diskLine + scoreLine);
 }
 
 void RegisterFoodResultScene() {

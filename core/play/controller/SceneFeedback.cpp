@@ -151,4 +151,8 @@ Routine SceneFeedback::PrewarmHitTexts(GameObject* textTemplate, int count) {
   return pool ? pool->Prewarm(text, textParent.get(), count) : NothingToFill();
 }
 
+void SceneFeedback::UpdateScoreInfo() {
+  if (GameUI* display = ui.get()) display->UpdateScoreInfo();
+}
+
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include "content/skins/ImageAnimate.h"
 #include "core/play/controller/PlayServices.h"
+#include "core/play/ui/GameUI.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "core/taps/TapAreaController.h"
 #include "core/taps/TouchEffect.h"
@@ -30,6 +31,8 @@ class SceneFeedback : public IPlayFeedback {
   Ref<Transform> effectParent, textParent;
   Vector3 textScoreBonusEffectPosition;
   Vector3 textScoreBonusEffectScale = Vector3::one();
+  // The play's display, whose score line redraws at each score change.
+  Ref<GameUI> ui;
   bool isShowNoteSplash = true;
   bool isTouchEffectRepeatingEnable = true;
   // Last touch effect started per lane (lane mod 4); loop triggers go to it.
@@ -49,6 +52,7 @@ class SceneFeedback : public IPlayFeedback {
   void PlaceHitTexts(Transform* parent, Vector3 position, Vector3 scale) override;
   Routine PrewarmTouchEffects(GameObject* effectTemplate, int count) override;
   Routine PrewarmHitTexts(GameObject* textTemplate, int count) override;
+  void UpdateScoreInfo() override;
 
   SceneObjectPool* GetTouchEffectPool(GameObject* effect);
   SceneObjectPool* GetTextScoreBonusEffectPool(GameObject* effect);

@@ -423,6 +423,7 @@ void BuildPlayScene() {
   auto screens = std::make_shared<GameUIScreens>(ui, gc);
   auto outcome = std::make_shared<LevelOutcomeSink>(gc->session);
   auto feedback = std::make_shared<SceneFeedback>();
+  feedback->ui = ui;
   feedback->tapAreaController = tapRow;
   feedback->touchEffectPrefab = touchEffect;
   feedback->textScoreBonusEffect = hitText;

@@ -85,40 +85,74 @@ std::string GameUI::FormatTranslated(const std::string& templ, const std::vector
   return FormatArgs(Culture::Current(), templ, args);
 }
 
+namespace {
+constexpr const char* kScoreLineTemplates[] = {
+    "BOT PLAY\n{3} | {4} | Speed:x{5:0.#}",
+    "PRACTICE MODE\n{3} | {4} | Speed:x{5:0.#}",
+    "{3} | {4} | Speed:x{5:0.#}{6}Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}",
+};
+using ScoreValue = GameUIScoreLine::Value;
+constexpr ScoreValue::Kind kScoreLineKinds[] = {ScoreValue::Kind::Text, ScoreValue::Kind::Int,  ScoreValue::Kind::Float,
+                                                ScoreValue::Kind::Text, ScoreValue::Kind::Text, ScoreValue::Kind::Float,
+                                                ScoreValue::Kind::Text, ScoreValue::Kind::Text};
+// Bot play and practice show the first six values only.
+constexpr size_t kShortLineValues = 6;
+}  // namespace
+
+const GameUIScoreLine& GameUI::ScoreLineFor(ScoreLineKind kind) {
+  const auto k = static_cast<size_t>(kind);
+  GameUIScoreLine& line = scoreLines_[k];
+  if (line.IsCompiled()) return line;
+  const std::string templ = kScoreLineTemplates[k];
+  const size_t count = kind == ScoreLineKind::Play ? std::size(kScoreLineKinds) : kShortLineValues;
+  const std::span<const ScoreValue::Kind> kinds(kScoreLineKinds, count);
+  const std::string translated = PlayScreenServices::TranslateContent(templ);
+  if (!line.Compile(translated, kinds)) {
+    Debug::LogWarning("Score line translation does not fit its values, using the original: " + translated);
+    line.Compile(templ, kinds);
+  }
+  return line;
+}
+
+void GameUI::ForgetScoreLineTexts() {
+  for (GameUIScoreLine& line : scoreLines_) line.Clear();
+  autoPlayMarkReady_ = false;
+}
+
 void GameUI::UpdateScoreInfo() {
   if (textInfo == nullptr) return;
   IGameUIHost* host = PlayScreenServices::Host();
-  IGameUIHost::ScoreInfo info = host != nullptr ? host->GetScoreInfo() : IGameUIHost::ScoreInfo{};
-  std::string singer, songName;
-  if (session && session->HasLevel()) {
-    if (auto song = session->CurrentSong()) {
-      singer = song->singer;
-      songName = song->songName;
-    }
-  }
+  const IGameUIHost::ScoreInfo info = host != nullptr ? host->GetScoreInfo() : IGameUIHost::ScoreInfo{};
+  std::shared_ptr<const Song> song = session && session->HasLevel() ? session->CurrentSong() : nullptr;
+  const std::string_view singer = song ? std::string_view(song->singer) : std::string_view();
+  const std::string_view songName = song ? std::string_view(song->songName) : std::string_view();
   const int levelScore = session ? session->RunScore() : 0;
   const bool landscape = session && session->mode() == GameMode::FreePlayLandscape;
-  std::vector<FormatArg> args{FormatArg(FormatScore(levelScore + info.score)),
-                              FormatArg(info.missCount),
-                              FormatArg(info.accuracy),
-                              FormatArg(singer),
-                              FormatArg(songName),
-                              FormatArg(info.speedRate)};
-  if (session && session->IsBotPlay()) {
-    textInfo->text = FormatTranslated("BOT PLAY\n{3} | {4} | Speed:x{5:0.#}", args);
-    return;
+  ScoreValue total = ScoreValue::Of(levelScore + info.score);
+  total.asText = "#,###0";
+  const ScoreValue values[] = {total,
+                               ScoreValue::Of(info.missCount),
+                               ScoreValue::Of(info.accuracy),
+                               ScoreValue::Of(singer),
+                               ScoreValue::Of(songName),
+                               ScoreValue::Of(info.speedRate),
+                               ScoreValue::Of(std::string_view(landscape ? " | " : "\n")),
+                               ScoreValue::Of(std::string_view(info.ratingFC))};
+  ScoreLineKind kind = ScoreLineKind::Play;
+  if (session && session->IsBotPlay()) kind = ScoreLineKind::Bot;
+  else if (session && session->IsPracticeMode()) kind = ScoreLineKind::Practice;
+  const GameUIScoreLine& line = ScoreLineFor(kind);
+  if (scoreLineText_.capacity() < GameUIScoreLine::kReserve) scoreLineText_.reserve(GameUIScoreLine::kReserve);
+  scoreLineText_.clear();
+  if (kind == ScoreLineKind::Play && PlayScreenServices::autoPlayTriggered && PlayScreenServices::autoPlayTriggered()) {
+    if (!autoPlayMarkReady_) {
+      autoPlayMark_ = "<color=#00ff00>" + PlayScreenServices::TranslateContent("AUTO PLAY") + "</color>\n";
+      autoPlayMarkReady_ = true;
+    }
+    scoreLineText_.append(autoPlayMark_);
   }
-  if (session && session->IsPracticeMode()) {
-    textInfo->text = FormatTranslated("PRACTICE MODE\n{3} | {4} | Speed:x{5:0.#}", args);
-    return;
-  }
-  args.emplace_back(landscape ? " | " : "\n");
-  args.emplace_back(info.ratingFC);
-  std::string line =
-      FormatTranslated("{3} | {4} | Speed:x{5:0.#}{6}Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}", args);
-  if (PlayScreenServices::autoPlayTriggered && PlayScreenServices::autoPlayTriggered())
-    line = "<color=#00ff00>" + PlayScreenServices::TranslateContent("AUTO PLAY") + "</color>\n" + line;
-  textInfo->text = line;
+  line.Write(scoreLineText_, values, Culture::Current());
+  textInfo->SetText(scoreLineText_);
 }
 
 void GameUI::StartGameCount() {
@@ -250,6 +284,7 @@ void GameUI::HideSkipButton() { SetActive(gButtonSkip, false); }
 
 void GameUI::ApplySetting() {
   ApplyHudVisibility();
+  ForgetScoreLineTexts();
   if (PlayScreenServices::showFpsCounter) PlayScreenServices::showFpsCounter(IsShowFPSStatus());
   if (IGameUIHost* host = PlayScreenServices::Host()) {
     host->SetVolume(true, 1);

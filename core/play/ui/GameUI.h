@@ -8,6 +8,7 @@
 
 #include "core/play/countin/IntroData.h"
 #include "core/play/session/PlaySession.h"
+#include "core/play/ui/GameUIScoreLine.h"
 #include "core/play/ui/PlayScreenLinks.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -90,6 +91,17 @@ class GameUI : public Behaviour {
   void ConfirmGameOver();
   void SetTapAreasActive(bool active);
   IntroData* PickIntroData(bool& inMap);
+
+ private:
+  enum class ScoreLineKind { Bot, Practice, Play, Count };
+  // The score line's templates, translated and split at their first use
+  // and again whenever the settings close (the language may have changed).
+  GameUIScoreLine scoreLines_[static_cast<int>(ScoreLineKind::Count)];
+  std::string autoPlayMark_;
+  bool autoPlayMarkReady_ = false;
+  std::string scoreLineText_;  // kept: each update writes over it
+  const GameUIScoreLine& ScoreLineFor(ScoreLineKind kind);
+  void ForgetScoreLineTexts();
 };
 
 }  // namespace game

@@ -1,15 +1,18 @@
 // What a player sees of hits in the game scene with the demo song: the
 // judgement text with its timing where the level's hit text stands, the
-// per-turn combo after an unbroken turn, and effect pools filled at the load.
+// per-turn combo after an unbroken turn, the score line following the hits,
+// and effect pools filled at the load.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/music/MusicController.h"
 #include "core/play/controller/SceneFeedback.h"
+#include "core/play/ui/GameUI.h"
 #include "core/scoring/ComboTextEffect.h"
 #include "core/scoring/TextScoreBonusEffect.h"
 #include "core/stage/MapData.h"
+#include "engine/ui/Text.h"
 #include "tests/core/play/scene/DemoPlayFixture.h"
 
 namespace game {
@@ -61,6 +64,26 @@ TEST_F(PlaySceneFeedbackTest, AHitShowsItsJudgementAndTimingWhereTheLevelsHitTex
   EXPECT_EQ(shown->transform()->position(), place->position());
   EXPECT_EQ(shown->transform()->localScale, place->localScale);
   EXPECT_EQ(place->localScale, Vector3(0.8f, 0.8f, 1));
+}
+
+TEST_F(PlaySceneFeedbackTest, TheScoreLineFollowsTheHitsOfThePlay) {
+  Text* line = nullptr;
+  for (Text* t : Object::FindObjectsOfType<Text>())
+    if (t->gameObject()->name == "txtInfo") line = t;
+  ASSERT_NE(line, nullptr);
+  auto shows = [&] {
+    const std::string score = "Score:" + GameUI::FormatScore(gc->session->RunScore() + gc->score) + " |";
+    const std::string misses = "Misses:" + std::to_string(gc->missCount) + " |";
+    return line->text.find(score) != std::string::npos && line->text.find(misses) != std::string::npos;
+  };
+  ASSERT_TRUE(RunUntil([&] { return gc->score > 0; }, 60 * 30));
+  EXPECT_TRUE(shows()) << line->text;
+  const std::string first = line->text;
+  const int firstScore = gc->score;
+  ASSERT_TRUE(RunUntil([&] { return gc->score > firstScore; }, 60 * 30));
+  EXPECT_TRUE(shows()) << line->text;
+  EXPECT_NE(line->text, first);
+  EXPECT_NE(line->text.find("Accuracy:"), std::string::npos);
 }
 
 TEST_F(PlaySceneFeedbackTest, TheTurnsComboShowsAfterAnUnbrokenTurnThenHides) {

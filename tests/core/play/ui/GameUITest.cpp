@@ -83,10 +83,17 @@ TEST_F(GameUITest, TranslatedTemplateIsUsedUnlessItsPlaceholdersDoNotFit) {
   EXPECT_EQ(score->text, "CHOI TU DONG\nNight Run - Kit x1");
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], "BOT PLAY\n{3} | {4} | Speed:x{5:0.#}");
+  // Later updates reuse the translated template.
+  host->scoreInfo.speedRate = 2;
+  ui->UpdateScoreInfo();
+  EXPECT_EQ(score->text, "CHOI TU DONG\nNight Run - Kit x2");
+  EXPECT_EQ(asked.size(), 1u);
+  host->scoreInfo.speedRate = 1;
 
   // Bot play formats only {0}..{5}: a {7} is not expected there.
   for (const char* bad : {"BOT {7}", "BOT {3", "BOT {x}"}) {
     translation = bad;
+    ui->ApplySetting();  // the settings closed: the language may have changed
     ui->UpdateScoreInfo();
     EXPECT_EQ(score->text, "BOT PLAY\nKit | Night Run | Speed:x1") << bad;
   }
