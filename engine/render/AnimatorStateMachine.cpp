@@ -344,16 +344,19 @@ void AnimatorStateMachine::Consume(const TransPlan& plan) {
     if (condPlans_[k].trigger >= 0) params_[static_cast<size_t>(condPlans_[k].trigger)].b = false;
 }
 
-void AnimatorStateMachine::FireEvents(const AnimatorState& s, float from, float to, bool inclusive) {
-  if (!s.motion || s.motion->events.empty() || to < from) return;
+bool AnimatorStateMachine::FireEvents(const AnimatorState& s, float from, float to, bool inclusive) {
+  if (!s.motion || s.motion->events.empty() || to < from) return false;
   float len = s.motion->length;
+  bool called = false;
   auto fire = [&](const AnimationEvent& e) {
-    if (onAnimationEvent) onAnimationEvent(e);
+    if (!onAnimationEvent) return;
+    called = true;
+    onAnimationEvent(e);
   };
   if (!s.loop() || len <= 0) {
     for (const auto& e : s.motion->events)
       if ((inclusive ? e.time >= from : e.time > from) && e.time <= to) fire(e);
-    return;
+    return called;
   }
   // A looping clip fires its events once per pass; a huge step is capped.
   long first = static_cast<long>(std::floor(from / len));
@@ -364,6 +367,7 @@ void AnimatorStateMachine::FireEvents(const AnimatorState& s, float from, float 
       float t = e.time + static_cast<float>(k) * len;
       if ((inclusive ? t >= from : t > from) && t <= to) fire(e);
     }
+  return called;
 }
 
 void AnimatorStateMachine::Advance(float dt) {
@@ -381,12 +385,13 @@ void AnimatorStateMachine::Advance(float dt) {
     int stateBefore = ls.state;
     bool inclusive = ls.entered;
     ls.entered = false;
-    FireEvents(*s, from, ls.time, inclusive);
-    if (controller_ != held) return;
-    // An event handler may have changed the state: its choice stands this step.
-    if (ls.state != stateBefore || !Current(l)) continue;
-    if (!PlanFits(l)) BuildPlan();  // a handler may have edited the controller
-    lp = &layerPlans_[l];
+    if (FireEvents(*s, from, ls.time, inclusive)) {
+      if (controller_ != held) return;
+      // An event handler may have changed the state: its choice stands this step.
+      if (ls.state != stateBefore || !Current(l)) continue;
+      if (!PlanFits(l)) BuildPlan();  // a handler may have edited the controller
+      lp = &layerPlans_[l];
+    }
 
     float nt = s->length() > 0 ? ls.time / s->length() : 1.0f;
     const auto& layer = controller_->layers[l];
