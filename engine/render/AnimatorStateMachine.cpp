@@ -372,7 +372,6 @@ bool AnimatorStateMachine::FireEvents(const AnimatorState& s, float from, float 
 
 void AnimatorStateMachine::Advance(float dt) {
   if (!controller_ || dt < 0 || std::isnan(dt)) return;
-  auto held = controller_;  // an event handler may swap the controller
   for (size_t l = 0; l < layers_.size(); ++l) {
     const AnimatorState* s = Current(l);
     if (!s) continue;
@@ -385,6 +384,10 @@ void AnimatorStateMachine::Advance(float dt) {
     int stateBefore = ls.state;
     bool inclusive = ls.entered;
     ls.entered = false;
+    // An event handler may swap the controller: the state read here is kept
+    // alive through it. Only a step that may call one pays for the hold.
+    std::shared_ptr<AnimatorController> held;
+    if (onAnimationEvent && s->motion && !s->motion->events.empty()) held = controller_;
     if (FireEvents(*s, from, ls.time, inclusive)) {
       if (controller_ != held) return;
       // An event handler may have changed the state: its choice stands this step.

@@ -225,10 +225,14 @@ TEST(AnimatorStateMachineTest, ClipEventHandlersEditsStandInTheirStep) {
     c->layers[0].states[0].motion->events.push_back(e);
     AnimatorStateMachine a;
     a.set_runtimeAnimatorController(c);
+    // The machine alone owns its controller: one swapped away in a handler
+    // lives on until the step that fired it is done with it.
+    AnimatorController* own = c.get();
+    c.reset();
     int calls = 0;
     if (k.handler)
       a.onAnimationEvent = [&](const AnimationEvent&) {
-        if (calls++ == 0) k.handler(a, *c);
+        if (calls++ == 0) k.handler(a, *own);
       };
     a.Advance(0.25f);
     a.SetTrigger("Touch");
