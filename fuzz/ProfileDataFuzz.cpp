@@ -1,7 +1,7 @@
 // The profile's outside data: the avatar service's answer as the client
-// reads it, the stored per-song points list of an older install, and an
-// uploaded avatar as the backend judges it (a picture it takes is a JPEG
-// within the side cap).
+// reads it and an uploaded avatar as the backend judges it (a picture it
+// takes is a JPEG within the side cap). The older install's points list is
+// read by the points store, fuzzed with the stored texts.
 #include <string>
 
 #include "engine/image/JpegCodec.h"
@@ -10,7 +10,6 @@
 #include "online/clients/AvatarRecords.h"
 #include "online/clients/ServiceClientBase.h"
 #include "server/AvatarStore.h"
-#include "ui/profile/PlayerInfoController.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Start();
@@ -22,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   if (auto root = engine::Json::Parse(text))
     (void)game::ServiceClientBase::ReadRecord<game::UploadAvatarResponse>(*root);
-  (void)game::PlayerInfoController::ReadPPListJson(text);
   if (auto jpeg = backend::AvatarStore::CheckedJpeg(text)) {
     auto back = engine::JpegCodec::Decode(jpeg->data(), jpeg->size());
     RB_FUZZ_CHECK(back && back->width <= backend::AvatarStore::kMaxSide &&

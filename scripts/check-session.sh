@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the play's parts read the play's session, not the registries:
 # no read of LevelController::ins, GameController::THIS or PlayContext in
-# core/play, core/notes, core/music, core/results or ui/toolkit, outside the
-# files named below (the play scene's wiring, the level and its load, and the
+# core/play, core/notes, core/music, core/results, ui/toolkit or a mode's play
+# controller (modes/*/*GameController*), outside the files named below (the play scene's wiring, the level and its load, and the
 # one place the play controller sets its own). Comment lines are free.
 # Anywhere in the game and its executables, the running play is found
 # through RunningPlay, never GameController::THIS, outside those files.
@@ -40,7 +40,7 @@ bad=0
 report() {
   local pattern="$1" message="$2" present=() d hit text
   shift 2
-  for d in "$@"; do [[ -d "$root/$d" ]] && present+=("$d"); done
+  for d in "$@"; do [[ -e "$root/$d" ]] && present+=("$d"); done
   ((${#present[@]})) || return 0
   while IFS= read -r hit; do
     text="${hit#*:*:}"
@@ -49,7 +49,9 @@ report() {
     bad=1
   done < <("${search[@]}" -n -E "$pattern" -- "${present[@]}" "${excludes[@]}" || true)
 }
-report "$pattern" "reads a registry instead of the play's session" "${folders[@]}"
+# The mode controllers take the same session as the core play.
+mapfile -t modeControllers < <(cd "$root" && find modes -path '*GameController*' -type f 2>/dev/null | sort)
+report "$pattern" "reads a registry instead of the play's session" "${folders[@]}" "${modeControllers[@]}"
 report 'GameController::THIS\b' "finds the running play without RunningPlay" "${everywhere[@]}"
 
 if ((bad == 0)); then

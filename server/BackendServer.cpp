@@ -14,6 +14,7 @@
 
 #include "core/play/level/LevelModes.h"
 #include "engine/json/Json.h"
+#include "engine/text/Str.h"
 #include "server/AvatarStore.h"
 #include "server/BackendStore.h"
 #include "server/PromotionRoutes.h"
@@ -73,25 +74,6 @@ std::optional<int> ModeOfName(const std::string& name) {
   auto mode = engine::EnumTable<game::GameMode>::Parse(name);
   if (!mode || engine::EnumTable<game::GameMode>::ToString(*mode) != name) return std::nullopt;
   return static_cast<int>(*mode);
-}
-
-std::vector<std::string> SplitKey(const std::string& key) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t mark = key.find('_', start);
-    parts.push_back(key.substr(start, mark == std::string::npos ? std::string::npos : mark - start));
-    if (mark == std::string::npos) return parts;
-    start = mark + 1;
-  }
-}
-
-// After part 0 and part 1 of a key, the rest (an avatar id keeps its "_").
-std::string KeyTail(const std::string& key) {
-  const size_t first = key.find('_');
-  if (first == std::string::npos) return "";
-  const size_t second = key.find('_', first + 1);
-  return second == std::string::npos ? "" : key.substr(second + 1);
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -378,11 +360,11 @@ void BackendServer::Routes() {
     OrderedJson out = OrderedJson::array();
     const bool profile = board.find(info) != std::string::npos;
     for (const BoardEntry& e : entries) {
-      const std::vector<std::string> parts = SplitKey(e.userKey);
+      const std::vector<std::string> parts = engine::Str::Split(e.userKey, '_');
       OrderedJson row{{"name", parts.size() > 1 && !profile ? parts[1] : ""},
                       {"playerId", e.userKey},
                       {"gamePackageId", e.gamePackageId},
-                      {"avatarId", profile ? "" : KeyTail(e.userKey)},
+                      {"avatarId", profile ? "" : engine::Str::AfterNth(e.userKey, '_', 2)},
                       {"score", e.value},
                       {"index", e.rank}};
       if (profile) {
@@ -430,7 +412,7 @@ void BackendServer::Routes() {
     if (!value) return;
     std::string package = body->value("gamePackageId", std::string());
     if (package.size() > kMaxTextBytes) return Refuse(res, 400, "bad gamePackageId");
-    const std::vector<std::string> parts = SplitKey(*userKey);
+    const std::vector<std::string> parts = engine::Str::Split(*userKey, '_');
     const size_t ownAt = board->rfind(ppOwn);
     const size_t infoAt = board->rfind(info);
     std::string owner;

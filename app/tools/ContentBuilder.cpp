@@ -600,6 +600,12 @@ void WriteStageMap(Writer& out, const SongPlan& plan, bool partnerSings, bool wi
   out.Json("maps/" + plan.id + ".json", StageMapJson(plan, partnerSings, withVoiceChart));
 }
 
+// The built-in avatars: one picture a character, named after it, so each
+// stands as an avatar id of its own (the characters' icons share one name).
+void WriteAvatarIcon(Writer& out, const StageCharacter& ch) {
+  out.Bytes(AvatarIconPath(ch.look.name) + ".png", DrawIcon(ch.look, 0).EncodePNG());
+}
+
 OrderedJson SongEntry(const SongPlan& plan, int week) {
   OrderedJson s = OrderedJson::object();
   s["name"] = plan.songName;
@@ -616,8 +622,8 @@ OrderedJson SongEntry(const SongPlan& plan, int week) {
   s["hasVocal"] = plan.hasVoice;
   s["week"] = week;
   s["weekId"] = kDemoWeek;
-  s["myCharacterIcon"] = "characters/hero/icon";
-  s["opCharacterIcon"] = "characters/rival/icon";
+  s["myCharacterIcon"] = AvatarIconPath("hero");
+  s["opCharacterIcon"] = AvatarIconPath("rival");
   s["isIncludeInBuild"] = true;
   s["hasNoteUpMode"] = true;
   s["isFreePlayOnly"] = false;
@@ -687,6 +693,7 @@ void WriteCatalogue(Writer& out, const std::string& root, const std::vector<Song
     OrderedJson e = SongEntry(p, 0);
     e["weekId"] = kPracticeWeek;
     e["hasNoteUpMode"] = false;
+    e["opCharacterIcon"] = AvatarIconPath("pal");  // pal coaches the practice
     c["listSong"].push_back(e);
   }
   // The demo event plays the demo songs again, each in an event week of its
@@ -869,7 +876,10 @@ void WriteCharacterTestContent(Writer& out, const BuildOptions& options) {
 
 BuildResult BuildContent(const std::string& outDir, const BuildOptions& options) {
   Writer out(outDir);
-  for (const auto& ch : Characters()) WriteCharacter(out, ch, options);
+  for (const auto& ch : Characters()) {
+    WriteCharacter(out, ch, options);
+    WriteAvatarIcon(out, ch);
+  }
   WriteCharacterTestContent(out, options);
   for (auto* files : {&GifCharacterFiles, &SkeletonCharacterFiles, &SheetFiles, &FrameListFiles, &TranslationFiles,
                       &SettingsScreenFiles, &HomeScreenFiles, &FreePlayFiles, &TutorialFiles, &AchievementFiles,

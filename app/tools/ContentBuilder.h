@@ -54,6 +54,10 @@ std::optional<LongSong> ParseLongSong(const std::string& text);
 // Lower-case hex SHA-256, as catalogue entries give it.
 std::string Sha256Hex(const std::vector<uint8_t>& bytes);
 
+// A built-in avatar's picture (without ".png"), named after its character:
+// the songs' icons, which the avatar popup lists by name.
+inline std::string AvatarIconPath(const std::string& character) { return "avatars/" + character; }
+
 // Music file base names as the song record derives them from the id.
 std::vector<std::string> MusicFileNames(const SongPlan& plan);
 

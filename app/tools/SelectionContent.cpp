@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/tools/ContentBuilder.h"
 #include "app/tools/Pictures.h"
 #include "engine/json/JsonNode.h"
 
@@ -102,8 +103,8 @@ ContentFile CharacterTestCatalogue() {
                      {"singer", e.singer},
                      {"id", e.id},
                      {"week", 1},
-                     {"myCharacterIcon", "characters/hero/icon"},
-                     {"opCharacterIcon", std::string("characters/") + e.op + "/icon"},
+                     {"myCharacterIcon", AvatarIconPath("hero")},
+                     {"opCharacterIcon", AvatarIconPath(e.op)},
                      {"isIncludeInBuild", true},
                      {"unlockType", 0}});
   }

@@ -89,6 +89,16 @@ std::string Str::Join(std::string_view sep, const std::vector<std::string>& part
   return out;
 }
 
+std::string Str::AfterNth(std::string_view s, char sep, size_t n) {
+  size_t at = 0;
+  for (size_t seen = 0; seen < n; ++seen) {
+    const size_t mark = s.find(sep, at);
+    if (mark == std::string_view::npos) return "";
+    at = mark + 1;
+  }
+  return std::string(s.substr(at));
+}
+
 namespace {
 // Length of the UTF-8 sequence at s[i] and its code point (invalid -> 1 byte, U+FFFD).
 size_t Decode(std::string_view s, size_t i, char32_t& cp) {

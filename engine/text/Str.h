@@ -32,6 +32,8 @@ struct Str {
   static std::vector<std::string> SplitAny(std::string_view s, std::string_view seps,
                                            SplitOptions options = SplitOptions::None);
   static std::string Join(std::string_view sep, const std::vector<std::string>& parts);
+  // All of s after its n-th sep (n from 1); empty when s holds fewer.
+  static std::string AfterNth(std::string_view s, char sep, size_t n);
 
   // Without chars: Unicode white space. With chars: exactly those (ASCII) characters.
   static std::string Trim(std::string_view s);

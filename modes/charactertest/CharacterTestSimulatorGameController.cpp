@@ -29,7 +29,7 @@ bool CharacterTestSimulatorGameController::LoadTestCharacterData(int index, Char
 }
 
 void CharacterTestSimulatorGameController::Start() {
-  const int index = session->HasLevel() && LevelController::ins ? LevelController::ins->currentCharacterIndex : -1;
+  const int index = session->CurrentCharacterIndex();
   if (!LoadTestCharacterData(index, currentCharacter)) {
     // A picked index the list no longer holds: back to the list, saying why.
     Debug::LogWarning("Character test: no character at " + std::to_string(index));
@@ -53,7 +53,7 @@ Routine CharacterTestSimulatorGameController::LoadLevel(std::shared_ptr<Song> pl
   Character* player = map ? map->myPlayer.get() : nullptr;
   if (player && player->HasVoiceData()) SetupSoundFontVoice(player);
   else SetupInstrumentVoices(*loaded);
-  if (LevelController* level = LevelController::ins) level->isSwapCharacter = false;
+  session->SetSwapCharacter(false);
 }
 
 void CharacterTestSimulatorGameController::StageTestCharacter() {

@@ -46,7 +46,7 @@ void CharacterTestSimulatorGameControllerV2::BeginStartAnimations() {
 void CharacterTestSimulatorGameControllerV2::ApplyCharacterSwap(const Song& playSong) {
   (void)playSong;
   if (charactersSwapped) return;
-  if (LevelController* level = LevelController::ins) level->isSwapCharacter = true;
+  session->SetSwapCharacter(true);
   if (MapData* map = mapData.get()) map->SwapCharacter();
   charactersSwapped = true;
 }
@@ -82,7 +82,7 @@ void CharacterTestSimulatorGameControllerV2::RaiseSortingOrder(Character* c) {
 }
 
 void CharacterTestSimulatorGameControllerV2::StageTestCharacter() {
-  if (LevelController* level = LevelController::ins) level->isSwapCharacter = true;
+  session->SetSwapCharacter(true);
   MapData* map = mapData.get();
   if (!map) return;
   if (!charactersSwapped) {

@@ -24,11 +24,6 @@ class LeaderboardPlayer : public GamePlayer {
   }
 };
 
-// A player key split at every "_" (empty parts kept), and all of it after
-// its second "_" (the avatar id; empty with fewer than 3 parts).
-std::vector<std::string> SplitPlayerKey(const std::string& key);
-std::string PlayerKeyAvatar(const std::string& key, const std::vector<std::string>& parts);
-
 class SongLeaderboardPlayer : public LeaderboardPlayer {
  public:
   // The key's parts, split at every "_" on first use.

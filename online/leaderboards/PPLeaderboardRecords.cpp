@@ -4,6 +4,7 @@
 
 #include "core/play/config/GameConfig.h"
 #include "engine/app/Application.h"
+#include "engine/text/Str.h"
 #include "online/leaderboards/LeaderboardPlayer.h"
 #include "online/leaderboards/LeaderboardRecords.h"
 
@@ -29,7 +30,7 @@ int PPKeyNumber(const std::vector<std::string>& parts, size_t at) {
 }  // namespace
 
 const std::vector<std::string>& LeaderboardPlayerPP::PlayerInfo() const {
-  if (!_playerInfo) _playerInfo = SplitPlayerKey(playerId);
+  if (!_playerInfo) _playerInfo = engine::Str::Split(playerId, '_');
   return *_playerInfo;
 }
 
@@ -42,11 +43,11 @@ std::string LeaderboardPlayerPP::Name() const {
 
 std::string LeaderboardPlayerPP::AvatarId() const {
   if (IsMainPlayer()) return StoredAvatarId();
-  return PlayerKeyAvatar(playerId, PlayerInfo());
+  return engine::Str::AfterNth(playerId, '_', 2);
 }
 
 const std::vector<std::string>& LeaderboardSongPP::PlayerInfo() const {
-  if (!_playerInfo) _playerInfo = SplitPlayerKey(playerId);
+  if (!_playerInfo) _playerInfo = engine::Str::Split(playerId, '_');
   return *_playerInfo;
 }
 

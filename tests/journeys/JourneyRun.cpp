@@ -25,7 +25,9 @@
 //                        install) gets --backend
 //   #! install NAME ARG...  before the journey, the game runs headless on an install of
 //                        its own (data folder NAME) with these options ("{data}": the
-//                        journeys' data folder); it must succeed
+//                        journeys' data folder); it must succeed. Each line is a run
+//                        of its own, in order, on the same data folder (a --ui-script
+//                        that names the player, then a --song that plays)
 //   #! install-setting NAME KEY TEXT  a stored setting of that install before its run
 //   #! install-number NAME KEY N      the same for a stored whole number
 //   #! data-from NAME    the journey plays on a copy of that install's data folder
@@ -81,7 +83,7 @@ struct Directives {
   bool backend = false;
   struct Install {
     std::string name;
-    std::vector<std::string> args;
+    std::vector<std::vector<std::string>> runs;  // the options of each run
     std::vector<std::pair<std::string, std::string>> settings;
     std::vector<std::pair<std::string, int>> numbers;
   };
@@ -129,8 +131,8 @@ Directives Read(const std::string& script) {
       std::istringstream parts(rest);
       std::string name;
       parts >> name;
-      Directives::Install& install = d.InstallNamed(name);
-      for (std::string a; parts >> a;) install.args.push_back(a);
+      std::vector<std::string>& run = d.InstallNamed(name).runs.emplace_back();
+      for (std::string a; parts >> a;) run.push_back(a);
     } else if (verb == "install-setting") {
       std::istringstream parts(rest);
       std::string name, key;
@@ -292,9 +294,8 @@ int main(int argc, char** argv) {
     }
     game.push_back("--backend");
     game.push_back(address);
-    for (Directives::Install& install : const_cast<Directives&>(d).installs) {
-      install.args.insert(install.args.begin(), {"--backend", address});
-    }
+    for (Directives::Install& install : const_cast<Directives&>(d).installs)
+      for (std::vector<std::string>& run : install.runs) run.insert(run.begin(), {"--backend", address});
   }
   const fs::path journeyData = fs::path(opt["--script"]).parent_path() / "data";
   for (const Directives::Install& install : d.installs) {
@@ -306,23 +307,26 @@ int main(int argc, char** argv) {
       for (const auto& [key, value] : install.numbers) engine::Settings::SetInt(key, value);
       engine::Settings::Close();
     }
-    std::vector<std::string> run = {opt["--game"], "--assets",      opt["--assets"],
-                                    "--data-dir",  folder.string(), "--headless"};
-    for (std::string a : install.args) {
-      for (size_t at; (at = a.find("{data}")) != std::string::npos;) a.replace(at, 6, journeyData.string());
-      run.push_back(a);
+    for (size_t n = 0; n < install.runs.size(); ++n) {
+      std::vector<std::string> run = {opt["--game"], "--assets",      opt["--assets"],
+                                      "--data-dir",  folder.string(), "--headless"};
+      for (std::string a : install.runs[n]) {
+        for (size_t at; (at = a.find("{data}")) != std::string::npos;) a.replace(at, 6, journeyData.string());
+        run.push_back(a);
+      }
+      std::map<std::string, std::string> headlessEnv = env;
+      headlessEnv["DISPLAY"] = "";
+      const std::string runName = install.name + (n == 0 ? "" : "-" + std::to_string(n + 1));
+      const fs::path log = out / ("install-" + runName + ".txt");
+      const pid_t installPid = Spawn(run, log, headlessEnv);
+      int installStatus = 0;
+      waitpid(installPid, &installStatus, 0);
+      if (!WIFEXITED(installStatus) || WEXITSTATUS(installStatus) != 0) {
+        stopBackend();
+        return Fail("the install " + runName + " did not run: " + ReadAll(log));
+      }
+      std::cout << "install " << runName << ": " << ReadAll(log) << std::endl;
     }
-    std::map<std::string, std::string> headlessEnv = env;
-    headlessEnv["DISPLAY"] = "";
-    const fs::path log = out / ("install-" + install.name + ".txt");
-    const pid_t installPid = Spawn(run, log, headlessEnv);
-    int installStatus = 0;
-    waitpid(installPid, &installStatus, 0);
-    if (!WIFEXITED(installStatus) || WEXITSTATUS(installStatus) != 0) {
-      stopBackend();
-      return Fail("the install " + install.name + " did not run: " + ReadAll(log));
-    }
-    std::cout << "install " << install.name << ": " << ReadAll(log) << std::endl;
   }
   if (!d.dataFrom.empty()) {
     fs::copy(out / "installs" / d.dataFrom, data, fs::copy_options::recursive | fs::copy_options::overwrite_existing,

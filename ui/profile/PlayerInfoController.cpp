@@ -1,7 +1,6 @@
 #include "ui/profile/PlayerInfoController.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "content/delivery/ImageDownloader.h"
 #include "content/songs/SongData.h"
@@ -9,18 +8,16 @@
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "engine/app/Application.h"
-#include "engine/json/Json.h"
 #include "online/clients/BackendSettings.h"
 #include "online/gateway/ApplicationClient.h"
-#include "online/leaderboards/PPLeaderboardRecords.h"
 #include "online/leaderboards/PlayerInfoRecords.h"
+#include "online/ranking/PPStatisticsImport.h"
 #include "online/ranking/PlayerPPSystem.h"
-#include "online/stores/LocalObjectStore.h"
+#include "online/ranking/SongPlayCounts.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "ui/home/HomeServices.h"
 #include "ui/leaderboards/LeaderboardItemController.h"
 #include "ui/profile/PlayerInfo.h"
-#include "ui/sceneflow/SmallLoadingUI.h"
 #include "ui/selection/CharacterSelect.h"
 #include "ui/selection_screens/CoinLabel.h"
 #include "ui/selection_screens/SongListServices.h"
@@ -55,48 +52,22 @@ class ProfileCoinDisplay : public ICoinDisplay {
   }
 };
 
-void ProfileHideSmallLoading() {
-  if (SmallLoadingUI* loading = SmallLoadingUI::Instance()) loading->HideLoading();
-}
-
 }  // namespace
 
 bool PlayerInfoController::IsPlayerInfoCloudEnable() { return GameConfig::PLAYER_INFO_CLOUD_ENABLE > 0; }
 
-std::string PlayerInfoController::NumTimePlaySongTableKey() {
-  return GameConfig::PLAYER_INFO_TABLE_KEY + "_NumTimePlaySongData";
-}
+// One store counts the plays, whichever screen asks.
+std::string PlayerInfoController::NumTimePlaySongTableKey() { return SongPlayCounts::NumTimePlaySongTableKey(); }
 
-ListPlayerPPData PlayerInfoController::GetNumTimePlaySongData() {
-  return LocalObjectStore::Instance().Load<ListPlayerPPData>(NumTimePlaySongTableKey()).value_or(ListPlayerPPData{});
-}
+ListPlayerPPData PlayerInfoController::GetNumTimePlaySongData() { return SongPlayCounts::GetNumTimePlaySongData(); }
 
 void PlayerInfoController::SetListTimePlaySongData(const ListPlayerPPData& list) {
-  try {
-    LocalObjectStore::Instance().Save(list, NumTimePlaySongTableKey());
-  } catch (const ObjectStoreError& e) {
-    engine::Debug::LogWarning(std::string("The play counts were not saved: ") + e.what());
-  }
+  SongPlayCounts::SetListTimePlaySongData(list);
 }
 
-void PlayerInfoController::CountTimePlaySong(const std::string& songId) {
-  ListPlayerPPData list = GetNumTimePlaySongData();
-  auto it = std::find_if(list.listPlayerPP.begin(), list.listPlayerPP.end(),
-                         [&songId](const PlayerPPData& d) { return d.songId == songId; });
-  if (it != list.listPlayerPP.end()) ++it->pp;
-  else list.listPlayerPP.push_back({songId, 1});
-  SetListTimePlaySongData(list);
-}
+void PlayerInfoController::CountTimePlaySong(const std::string& songId) { SongPlayCounts::CountTimePlaySong(songId); }
 
-std::optional<PlayerPPData> PlayerInfoController::GetSongPlayMost() {
-  const ListPlayerPPData list = GetNumTimePlaySongData();
-  if (list.listPlayerPP.empty()) return std::nullopt;
-  // The first of the highest counts: the song first played earlier.
-  auto best = list.listPlayerPP.begin();
-  for (auto it = list.listPlayerPP.begin(); it != list.listPlayerPP.end(); ++it)
-    if (it->pp > best->pp) best = it;
-  return *best;
-}
+std::optional<PlayerPPData> PlayerInfoController::GetSongPlayMost() { return SongPlayCounts::GetSongPlayMost(); }
 
 bool PlayerInfoController::IsCustomAvatarId(const std::string& avatarId) {
   const std::string head = "custom";
@@ -138,58 +109,9 @@ void PlayerInfoController::CheckAndUpdatePlayerInfoCloud() {
   }
 }
 
+// The one import of the points, which the boards' hub check runs as well.
 void PlayerInfoController::CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard() {
-  if (!IsPlayerInfoCloudEnable() || PlayerDataStore::IsPlayerStatisticsFromPPInfoDone()) return;
-  PlayerDataStore::SetPlayerStatisticsFromPPInfoDone(1);
-  const std::string legacyText = PlayerDataStore::GetListPlayerPP();
-  const ListPlayerPPData legacy = ReadPPListJson(legacyText);
-  auto store = [](const std::vector<PlayerPPData>& from) {
-    ListPlayerPPData points, counts;
-    for (const PlayerPPData& d : from) {
-      points.listPlayerPP.push_back(d);
-      counts.listPlayerPP.push_back({d.songId, 1});
-    }
-    PlayerPPSystem::SaveAllSongPP(points);
-    SetListTimePlaySongData(counts);
-  };
-  if (!legacy.listPlayerPP.empty()) {
-    DebugLogger::LogInfo("handle data from local :: " + legacyText);
-    store(legacy.listPlayerPP);
-    return;
-  }
-  const std::string user = GamePlayer::CurrentPlayer().PlayerId();
-  DebugLogger::LogInfo("Get data from server for user = " + user);
-  ApplicationClient::Instance()->LeaderboardClient().GetPlayerPPLeaderboard(
-      GetPlayerPPLeaderboardRequest(user),
-      [user, store](const GetPlayerPPLeaderboardResponse& reply) {
-        const std::string text = engine::Json::ToJson(reply);
-        DebugLogger::LogInfo("handle data get from server :: " + text);
-        PlayerDataStore::SetListSongPPCached(user, text);
-        std::vector<PlayerPPData> points;
-        for (const LeaderboardSongPP& entry : reply.board)
-          if (std::isfinite(entry.score))
-            points.push_back({entry.PlayerId(), static_cast<int>(std::clamp(entry.score, -2e9f, 2e9f))});
-        if (!points.empty()) store(points);
-        ProfileHideSmallLoading();
-      },
-      [] { ProfileHideSmallLoading(); });
-}
-
-ListPlayerPPData PlayerInfoController::ReadPPListJson(const std::string& text) {
-  ListPlayerPPData out;
-  if (text.empty()) return out;
-  auto parsed = engine::Json::Parse(text);
-  if (!parsed || !parsed->IsObject()) return out;
-  const engine::JsonNode list = (*parsed)["listPlayerPP"];
-  if (!list.IsArray()) return out;
-  for (size_t i = 0; i < list.Count(); ++i) {
-    const engine::JsonNode entry = list[i];
-    if (!entry["songId"].IsString() || !entry["pp"].IsNumber()) continue;
-    const double pp = entry["pp"].AsDouble();
-    if (!std::isfinite(pp)) continue;
-    out.listPlayerPP.push_back({entry["songId"].Value(), static_cast<int>(std::clamp(pp, -2e9, 2e9))});
-  }
-  return out;
+  PPStatisticsImport::CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard();
 }
 
 void PlayerInfoController::GetAvatarIcon(const std::string& avatarId,

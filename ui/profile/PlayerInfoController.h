@@ -38,9 +38,6 @@ class PlayerInfoController : public Singleton<PlayerInfoController> {
   // "custom" then 1 to 64 of letters, digits, "_" and "-".
   static bool IsCustomAvatarId(const std::string& avatarId);
 
-  // A stored {"listPlayerPP": [{"songId", "pp"}]} text; entries of the wrong kind are skipped.
-  static ListPlayerPPData ReadPPListJson(const std::string& text);
-
   void CheckAndUpdatePlayerInfoCloud();
   void CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard();
   // Built-in ids answer at once; uploaded ones later, from the cache or a download.

@@ -4,7 +4,6 @@
 #include "core/play/revive/PlayPanelServices.h"
 #include "engine/log/Debug.h"
 #include "misc/analytics/AnalyticsHub.h"
-#include "online/ranking/SongPlayCounts.h"
 #include "online/remote/NetworkConnectionStatus.h"
 #include "ui/profile/PlayerInfoController.h"
 #include "ui/sceneflow/SceneFlowServices.h"

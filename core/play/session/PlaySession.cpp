@@ -26,6 +26,7 @@ bool PlaySession::IsBotPlay() const { return level_ && level_->isBotPlay; }
 bool PlaySession::IsSwapCharacter() const { return level_ && level_->isSwapCharacter; }
 bool PlaySession::IsSelectPlayer1() const { return !level_ || level_->isSelectPlayer1; }
 int PlaySession::TapAreaControlMode() const { return level_ ? level_->tapAreaControlMode : 0; }
+int PlaySession::CurrentCharacterIndex() const { return level_ ? level_->currentCharacterIndex : -1; }
 bool PlaySession::IsIgnoreHealthChangeFromTool() const { return level_ && level_->IsIgnoreHealthChangeFromTool(); }
 bool PlaySession::IsIgnoreSubCharacterInMap() const { return level_ && level_->IsIgnnoreSubCharacterInMap(); }
 int PlaySession::StartTimeCustom() const { return level_ ? level_->startTimeCustom : 0; }

@@ -57,6 +57,8 @@ class PlaySession {
   bool IsSelectPlayer1() const;
   // The landscape play's tap-area layout (1, 2 or 3); 0 without a level.
   int TapAreaControlMode() const;
+  // The character picked on the character screen (a test play); -1 without a level.
+  int CurrentCharacterIndex() const;
   bool IsIgnoreHealthChangeFromTool() const;
   bool IsIgnoreSubCharacterInMap() const;
   // The custom play range in whole seconds (below 1: none) and its clip.

@@ -36,6 +36,29 @@ TEST(Str, SplitKeepsOrDropsEmptyParts) {
   EXPECT_EQ(Str::Join("-", {}), "");
 }
 
+TEST(Str, KeysSplitAtEveryUnderscoreAndTheTailAfterTheSecondKeepsItsOwn) {
+  const struct {
+    std::string key;
+    V parts;
+    std::string tail;
+  } cases[] = {
+      {"dev1_Alex_av03", {"dev1", "Alex", "av03"}, "av03"},
+      {"dev1_Alex_custom_17", {"dev1", "Alex", "custom", "17"}, "custom_17"},
+      {"dev1_Alex", {"dev1", "Alex"}, ""},
+      {"dev1_Alex_", {"dev1", "Alex", ""}, ""},
+      {"dev1", {"dev1"}, ""},
+      {"dev1__av03", {"dev1", "", "av03"}, "av03"},
+      {"a1b2_b2_av9", {"a1b2", "b2", "av9"}, "av9"},
+      {"", {""}, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Str::Split(c.key, '_'), c.parts) << c.key;
+    EXPECT_EQ(Str::AfterNth(c.key, '_', 2), c.tail) << c.key;
+  }
+  EXPECT_EQ(Str::AfterNth("a_b", '_', 0), "a_b");
+  EXPECT_EQ(Str::AfterNth("a_b", '_', 1), "b");
+}
+
 TEST(Str, SearchReplaceAndSubstring) {
   EXPECT_EQ(Str::IndexOf("abcabc", "c"), 2);
   EXPECT_EQ(Str::IndexOf("abcabc", "c", 3), 5);

@@ -2,6 +2,8 @@
 // icons; the panel's marks and turns for each choice, and its shuffle.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayPictures.h"
@@ -107,10 +109,27 @@ TEST_F(TwoDrummelScreensTest, ThePanelMarksPlayerOnesCharacterAndTurnsTheOtherTo
   EXPECT_EQ(level->isSelectPlayer1, before);
   RunSeconds(31 * GameConfig::ANIM_TIME + 1);
   EXPECT_FALSE(panel->isShuffling);
-  for (int i = 0; i < 200; ++i) {
-    const int n = TwoDrummelSongUIDetail::ShuffleCount();
-    ASSERT_GE(n, 15);
-    ASSERT_LE(n, 30);
+  // The count is uniform on 15..30 (seeded, within half a point of 1/16 each).
+  engine::Random::InitState(31);
+  std::map<int, int> counts;
+  constexpr int kShuffles = 160000;
+  for (int i = 0; i < kShuffles; ++i) ++counts[TwoDrummelSongUIDetail::ShuffleCount()];
+  ASSERT_EQ(counts.size(), 16u);
+  EXPECT_EQ(counts.begin()->first, 15);
+  EXPECT_EQ(counts.rbegin()->first, 30);
+  for (auto [n, times] : counts) EXPECT_NEAR(100.0 * times / kShuffles, 100.0 / 16, 0.5) << n;
+  // n = 15 ends on character 1 after 16 waits, n = 30 on character 2 after 31.
+  for (auto [n, player1] : {std::pair{15, true}, {30, false}}) {
+    int seed = 0;
+    do engine::Random::InitState(++seed);
+    while (TwoDrummelSongUIDetail::ShuffleCount() != n);
+    engine::Random::InitState(seed);
+    panel->SelectRandomCharacter();
+    RunSeconds((n + 0.5) * GameConfig::ANIM_TIME);
+    EXPECT_TRUE(panel->isShuffling) << n;
+    RunSeconds(GameConfig::ANIM_TIME);
+    EXPECT_FALSE(panel->isShuffling) << n;
+    EXPECT_EQ(level->isSelectPlayer1, player1) << n;
   }
   panel->Hide();
   EXPECT_FALSE(panel->container->activeSelf());

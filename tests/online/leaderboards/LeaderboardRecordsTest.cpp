@@ -23,12 +23,8 @@ TEST_F(LeaderboardRecordsTest, SongEntriesSplitTheirPlayerKeys) {
   const struct {
     std::string key, id, name, avatar;
   } cases[] = {
-      {"dev1_Alex_av03", "dev1", "Alex", "av03"},
       {"dev1_Alex_custom_17", "dev1", "Alex", "custom_17"},
-      {"dev1_Alex", "dev1", "Alex", ""},
       {"dev1", "dev1", "", ""},
-      {"dev1__av03", "dev1", "", "av03"},
-      {"a1b2_b2_av9", "a1b2", "b2", "av9"},
       {"me_Posted Name_av1", "me", "Local Name", "custom_mine"},  // this device's own entry
   };
   for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 
 #include "content/storage/ApplicationStorageRegistry.h"
 #include "core/play/config/GameConfig.h"
+#include "core/play/controller/LevelLoadServices.h"
 #include "engine/app/Application.h"
 #include "engine/image/JpegCodec.h"
 #include "engine/image/Texture2D.h"
@@ -16,6 +17,8 @@
 #include "online/clients/BackendSettings.h"
 #include "online/gateway/ApplicationClient.h"
 #include "online/ranking/PlayerPPSystem.h"
+#include "online/ranking/SongPlayCounts.h"
+#include "online/stores/LocalObjectStore.h"
 #include "progression/economy/GameClock.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "tests/content/net/HttpTestSupport.h"
@@ -67,6 +70,18 @@ TEST_F(PlayerInfoControllerTest, PlaysAreCountedPerSongAndTheFirstOfTheMostPlaye
   const ListPlayerPPData counts = PlayerInfoController::GetNumTimePlaySongData();
   EXPECT_EQ(counts.listPlayerPP, (std::vector<PlayerPPData>{{"b", 2}, {"a", 2}, {"A", 1}}));
   EXPECT_EQ(PlayerInfoController::GetSongPlayMost()->songId, "b");
+}
+
+TEST_F(PlayerInfoControllerTest, OnePlayCountServesTheProfileAndThePointsStoreAndKeepsEarlierSaves) {
+  // Counts an earlier version saved under the same key go on counting.
+  LocalObjectStore::Instance().Save(ListPlayerPPData{{{"s1", 5}}}, "PlayerInfo1_NumTimePlaySongData");
+  // A play set up through the game's load host counts once, seen by both.
+  DefaultLevelLoadHost().CountTimePlaySong("s1");
+  DefaultLevelLoadHost().CountTimePlaySong("s2");
+  const std::vector<PlayerPPData> counted{{"s1", 6}, {"s2", 1}};
+  EXPECT_EQ(PlayerInfoController::GetNumTimePlaySongData().listPlayerPP, counted);
+  EXPECT_EQ(SongPlayCounts::GetNumTimePlaySongData().listPlayerPP, counted);
+  EXPECT_EQ(PlayerInfoController::GetSongPlayMost()->songId, "s1");
 }
 
 TEST_F(PlayerInfoControllerTest, TheSyncPostsOnlyFiguresAheadOfTheLastConfirmedOnesOncePerRun) {
@@ -133,18 +148,9 @@ TEST_F(PlayerInfoControllerTest, TheImportTakesTheOlderListOnceAndRestartsThePla
   EXPECT_EQ(PlayerPPSystem::LoadAllSongPP().listPlayerPP, (std::vector<PlayerPPData>{{"s1", 12}, {"s2", 30}}));
   EXPECT_EQ(PlayerInfoController::GetNumTimePlaySongData().listPlayerPP,
             (std::vector<PlayerPPData>{{"s1", 1}, {"s2", 1}}));
-  // Stored text of the wrong kinds reads as what it holds of the right ones.
-  const struct {
-    const char* text;
-    size_t entries;
-  } cases[] = {{"", 0},
-               {"[]", 0},
-               {R"({"listPlayerPP":7})", 0},
-               {R"({"listPlayerPP":[{"songId":1,"pp":2},{"songId":"x","pp":"2"},{"songId":"y","pp":3}]})", 1}};
-  for (const auto& c : cases) EXPECT_EQ(PlayerInfoController::ReadPPListJson(c.text).listPlayerPP.size(), c.entries);
 }
 
-TEST_F(PlayerInfoControllerTest, TheImportAsksTheBackendWithoutAnOlderListAndAFailureIsNotRetried) {
+TEST_F(PlayerInfoControllerTest, TheImportAsksTheBackendWithoutAnOlderListAndIsDoneOnceStored) {
   PlayerDataStore::SetPlayerStatisticsFromPPInfoDone(0);
   server.SetAnswer(R"({"board":[{"playerId":"s9","score":41.8}]})");
   controller().CheckAndUpdatePlayerStatisticsDataFromSongPPLeadeboard();
