@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -221,6 +222,9 @@ constexpr Window kMinute5{240, 295};
 struct FrameStats {
   std::vector<double> us;
   long long allocs = 0;
+  // The thread's CPU over the window: the time other processes took the
+  // core away is not in it (the per-frame wall times have it).
+  double cpuUs = 0;
   double Mean() const {
     double sum = 0;
     for (double v : us) sum += v;
@@ -237,6 +241,12 @@ struct FrameStats {
   }
 };
 
+double ThreadCpuUs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 FrameStats MeasureWindow(LongPlay& play, Window w) {
   FrameStats s;
   play.RunToMusic(w.from);
@@ -244,11 +254,13 @@ FrameStats MeasureWindow(LongPlay& play, Window w) {
   const bool sample = std::getenv("RB_ALLOC_SITES") != nullptr && w.from >= kMinute5.from;
   if (sample) AllocationCounter::SetObserver(RecordSite);
   const long long before = AllocationCounter::ProcessTotal();
+  const double cpuBefore = ThreadCpuUs();
   while (play.playing() && play.musicTime() < w.to) {
     const auto t0 = Clock::now();
     play.Step();
     s.us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
   }
+  s.cpuUs = ThreadCpuUs() - cpuBefore;
   s.allocs = AllocationCounter::ProcessTotal() - before;
   AllocationCounter::SetObserver(nullptr);
   return s;
@@ -298,6 +310,7 @@ void BM_ShippedPlayFrame(benchmark::State& state) {
     FrameStats both = m1;
     both.us.insert(both.us.end(), m5.us.begin(), m5.us.end());
     Goal(state, "mean_us", both.Mean(), kGoalMeanUs);
+    state.counters["cpu_mean_us"] = (m1.cpuUs + m5.cpuUs) / static_cast<double>(both.us.size());
     Goal(state, "p99_us", both.Percentile(0.99), kGoalP99Us);
     Goal(state, "min5_allocs_per_frame", m5.AllocsPerFrame(), 0);
     state.counters["behaviours_min1"] = static_cast<double>(behavioursMinute1);

@@ -26,9 +26,11 @@ Vector3 Transform::lossyScale() const {
   return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
 }
 
+// A loop up the chain, the same steps in the same order as a call per level.
 Vector3 Transform::TransformPoint(Vector3 p) const {
-  Vector3 v = localRotation * Vector3::Scale(localScale, p) + localPosition;
-  return parent_ ? parent_->TransformPoint(v) : v;
+  for (const Transform* t = this; t; t = t->parent_)
+    p = t->localRotation * Vector3::Scale(t->localScale, p) + t->localPosition;
+  return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

@@ -344,16 +344,19 @@ void AnimatorStateMachine::Consume(const TransPlan& plan) {
     if (condPlans_[k].trigger >= 0) params_[static_cast<size_t>(condPlans_[k].trigger)].b = false;
 }
 
-void AnimatorStateMachine::FireEvents(const AnimatorState& s, float from, float to, bool inclusive) {
-  if (!s.motion || s.motion->events.empty() || to < from) return;
+bool AnimatorStateMachine::FireEvents(const AnimatorState& s, float from, float to, bool inclusive) {
+  if (!s.motion || s.motion->events.empty() || to < from) return false;
   float len = s.motion->length;
+  bool called = false;
   auto fire = [&](const AnimationEvent& e) {
-    if (onAnimationEvent) onAnimationEvent(e);
+    if (!onAnimationEvent) return;
+    called = true;
+    onAnimationEvent(e);
   };
   if (!s.loop() || len <= 0) {
     for (const auto& e : s.motion->events)
       if ((inclusive ? e.time >= from : e.time > from) && e.time <= to) fire(e);
-    return;
+    return called;
   }
   // A looping clip fires its events once per pass; a huge step is capped.
   long first = static_cast<long>(std::floor(from / len));
@@ -364,11 +367,11 @@ void AnimatorStateMachine::FireEvents(const AnimatorState& s, float from, float 
       float t = e.time + static_cast<float>(k) * len;
       if ((inclusive ? t >= from : t > from) && t <= to) fire(e);
     }
+  return called;
 }
 
 void AnimatorStateMachine::Advance(float dt) {
   if (!controller_ || dt < 0 || std::isnan(dt)) return;
-  auto held = controller_;  // an event handler may swap the controller
   for (size_t l = 0; l < layers_.size(); ++l) {
     const AnimatorState* s = Current(l);
     if (!s) continue;
@@ -381,12 +384,17 @@ void AnimatorStateMachine::Advance(float dt) {
     int stateBefore = ls.state;
     bool inclusive = ls.entered;
     ls.entered = false;
-    FireEvents(*s, from, ls.time, inclusive);
-    if (controller_ != held) return;
-    // An event handler may have changed the state: its choice stands this step.
-    if (ls.state != stateBefore || !Current(l)) continue;
-    if (!PlanFits(l)) BuildPlan();  // a handler may have edited the controller
-    lp = &layerPlans_[l];
+    // An event handler may swap the controller: the state read here is kept
+    // alive through it. Only a step that may call one pays for the hold.
+    std::shared_ptr<AnimatorController> held;
+    if (onAnimationEvent && s->motion && !s->motion->events.empty()) held = controller_;
+    if (FireEvents(*s, from, ls.time, inclusive)) {
+      if (controller_ != held) return;
+      // An event handler may have changed the state: its choice stands this step.
+      if (ls.state != stateBefore || !Current(l)) continue;
+      if (!PlanFits(l)) BuildPlan();  // a handler may have edited the controller
+      lp = &layerPlans_[l];
+    }
 
     float nt = s->length() > 0 ? ls.time / s->length() : 1.0f;
     const auto& layer = controller_->layers[l];

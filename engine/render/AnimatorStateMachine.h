@@ -148,7 +148,8 @@ class AnimatorStateMachine {
   const AnimatorState* Current(size_t layer) const;
   bool Enter(int layer, int stateIndex, float normalizedTime, float fade);
   void Consume(const TransPlan& plan);
-  void FireEvents(const AnimatorState& s, float from, float to, bool inclusive);
+  // Whether a handler was called (it may have edited the controller).
+  bool FireEvents(const AnimatorState& s, float from, float to, bool inclusive);
   void PlayFound(int layer, float normalizedTime, float fade, const std::function<bool(const AnimatorState&)>& match);
 
   std::shared_ptr<AnimatorController> controller_;

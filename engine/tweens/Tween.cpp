@@ -198,12 +198,15 @@ void Tween::AdvanceTo(double target) {
   // Very short cycles: skip whole cycles in one go (an even number, so yoyo
   // keeps its direction) rather than walking each one.
   constexpr double kMaxCyclesPerStep = 1000;
-  double ahead = std::floor(target / d) - completedLoops_;
-  if (ahead > kMaxCyclesPerStep) {
-    int skip = static_cast<int>(std::min(ahead - 2, 1e9));
-    skip -= skip % 2;
-    completedLoops_ += skip;
-    cyclePos_ = std::min(cyclePos_, d);
+  // A whole cycle of margin before dividing: most steps stay in their cycle.
+  if (target >= (completedLoops_ + kMaxCyclesPerStep) * d) {
+    double ahead = std::floor(target / d) - completedLoops_;
+    if (ahead > kMaxCyclesPerStep) {
+      int skip = static_cast<int>(std::min(ahead - 2, 1e9));
+      skip -= skip % 2;
+      completedLoops_ += skip;
+      cyclePos_ = std::min(cyclePos_, d);
+    }
   }
   if (loops_ < 0 && completedLoops_ > (1 << 30)) {
     // Endless: count cycles from an even base again so the counter never overflows.

@@ -177,7 +177,6 @@ void EventSystem::RaycastAllInto(std::vector<GameObject*>& out, Vector2 p) {
     auto* rt = g->rectTransform();
     Canvas* canvas = g->GetComponentInParent<Canvas>();
     if (!rt || !canvas || canvas->renderMode == RenderMode::WorldSpace) continue;
-    if (!CanvasGroup::BlocksRaycasts(go)) continue;
     Rect wr = RectGeometry::WorldRect(rt);
     Vector3 a(wr.xMin(), wr.yMin(), 0);
     Vector3 b(wr.xMax(), wr.yMax(), 0);
@@ -188,6 +187,8 @@ void EventSystem::RaycastAllInto(std::vector<GameObject*>& out, Vector2 p) {
     }
     float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
     if (!(p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1)) continue;
+    // The groups up the chain only for a graphic under the point.
+    if (!CanvasGroup::BlocksRaycasts(go)) continue;
     const size_t at = places.size();
     if (!detail::ComponentPlaceInto(g, places)) continue;  // in no loaded scene
     hits.push_back({go, canvas->effectiveSortingOrder(), {at, places.size() - at}});

@@ -35,9 +35,15 @@ Vector3 RectGeometry::InverseTransformPoint(const Transform* t, Vector3 w) {
 
 Rect RectGeometry::WorldRect(const RectTransform* rt) {
   Rect r = rt->rect();
+  Vector3 corners[4];
+  for (int k = 0; k < 4; ++k) corners[k] = Vector3((k & 1) ? r.xMax() : r.xMin(), (k & 2) ? r.yMax() : r.yMin(), 0);
+  // One walk up the chain for the four corners: each level's place is found once.
+  for (const Transform* t = rt; t; t = t->parent()) {
+    const Vector3 at = LocalPosition(t);
+    for (Vector3& c : corners) c = t->localRotation * Vector3::Scale(t->localScale, c) + at;
+  }
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-  for (int k = 0; k < 4; ++k) {
-    Vector3 w = TransformPoint(rt, Vector3((k & 1) ? r.xMax() : r.xMin(), (k & 2) ? r.yMax() : r.yMin(), 0));
+  for (const Vector3& w : corners) {
     x0 = std::min(x0, w.x);
     y0 = std::min(y0, w.y);
     x1 = std::max(x1, w.x);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/log/Debug.h"
 #include "engine/render/AnimatorStateMachine.h"
 
@@ -185,6 +190,56 @@ TEST(AnimatorStateMachineTest, ClipEventsFireOncePerPass) {
   a.Advance(0.5f);  // 1.25: Start of the second pass
   a.Advance(0.0f);
   EXPECT_EQ(fired, (std::vector<std::string>{"Start", "Mid", "Start"}));
+}
+
+// A clip event's handler may edit the controller, play a state or swap the
+// controller in the very step that fired it; the step goes on from what the
+// handler left. Without a handler the step takes the planned transition.
+TEST(AnimatorStateMachineTest, ClipEventHandlersEditsStandInTheirStep) {
+  struct Case {
+    const char* what;
+    std::function<void(AnimatorStateMachine&, AnimatorController&)> handler;  // empty: none set
+    const char* stateAfter;
+  };
+  const std::vector<Case> cases = {
+      {"no handler: the Touch trigger leads to Hit", nullptr, "Hit"},
+      {"a handler that does nothing", [](AnimatorStateMachine&, AnimatorController&) {}, "Hit"},
+      {"a handler adds an any-state transition on Touch to Miss, taken first",
+       [](AnimatorStateMachine&, AnimatorController& c) { c.AddTriggerTransition("", "Touch", "Miss"); }, "Miss"},
+      {"a handler plays Miss: its choice stands this step",
+       [](AnimatorStateMachine& a, AnimatorController&) { a.Play("Miss"); }, "Miss"},
+      {"a handler swaps the controller",
+       [](AnimatorStateMachine& a, AnimatorController&) {
+         auto other = std::make_shared<AnimatorController>();
+         other->AddState("Other", std::make_shared<AnimationClip>("other", 1.0f, true));
+         a.set_runtimeAnimatorController(other);
+       },
+       "Other"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto c = MakeController();
+    AnimationEvent e;
+    e.time = 0.5f;
+    e.functionName = "Beat";
+    c->layers[0].states[0].motion->events.push_back(e);
+    AnimatorStateMachine a;
+    a.set_runtimeAnimatorController(c);
+    // The machine alone owns its controller: one swapped away in a handler
+    // lives on until the step that fired it is done with it.
+    AnimatorController* own = c.get();
+    c.reset();
+    int calls = 0;
+    if (k.handler)
+      a.onAnimationEvent = [&](const AnimationEvent&) {
+        if (calls++ == 0) k.handler(a, *own);
+      };
+    a.Advance(0.25f);
+    a.SetTrigger("Touch");
+    a.Advance(0.5f);  // 0.75: passes the event
+    EXPECT_EQ(calls, k.handler ? 1 : 0);
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName(k.stateAfter));
+  }
 }
 
 TEST(AnimatorControllerTest, ClipsListedOnceAndHashesStable) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/objects/Templates.h"
@@ -155,6 +159,78 @@ TEST_F(PointerTest, HitsFollowTheHierarchyNotTheOrderObjectsWereMade) {
   std::vector<std::string> names;
   for (GameObject* go : EventSystem::RaycastAll({360, 640})) names.push_back(go->name);
   EXPECT_EQ(names, (std::vector<std::string>{"InTop", "TopCanvas", "C", "Below", "AChild", "A", "B"}));
+}
+
+// A group that lets touches through hides its graphics from hits, only
+// those under the point being asked about; one that ignores its parents
+// takes hits again.
+TEST_F(PointerTest, GroupsThatLetTouchesThroughHideTheirGraphicsFromHits) {
+  Screen::SetResolution(720, 1280);
+  auto* canvasGo = UI("Canvas");
+  canvasGo->AddComponent<Canvas>();
+  auto* back = UI("Back", canvasGo->transform());
+  RT(back)->sizeDelta = {400, 400};
+  back->AddComponent<Image>();
+  auto* panel = UI("Panel", canvasGo->transform());
+  RT(panel)->sizeDelta = {400, 400};
+  auto* group = panel->AddComponent<CanvasGroup>();
+  auto* front = UI("Front", panel->transform());
+  RT(front)->sizeDelta = {100, 100};
+  front->AddComponent<Image>();
+  auto* own = UI("Own", front->transform());
+  RT(own)->sizeDelta = {20, 20};
+  auto* ownGroup = own->AddComponent<CanvasGroup>();
+  ownGroup->ignoreParentGroups = true;
+  own->AddComponent<Image>();
+  auto names = [](Vector2 p) {
+    std::vector<std::string> out;
+    for (GameObject* go : EventSystem::RaycastAll(p)) out.push_back(go->name);
+    return out;
+  };
+  EXPECT_EQ(names({360, 640}), (std::vector<std::string>{"Own", "Front", "Back"}));
+  group->blocksRaycasts = false;
+  EXPECT_EQ(names({360, 640}), (std::vector<std::string>{"Own", "Back"}));
+  EXPECT_EQ(names({400, 680}), (std::vector<std::string>{"Back"}));
+  group->set_enabled(false);  // a disabled group has no say
+  EXPECT_EQ(names({400, 680}), (std::vector<std::string>{"Front", "Back"}));
+}
+
+// A rect's world bounds are those of its four corners each carried up the
+// chain, through turned, scaled and stretched parents.
+TEST_F(PointerTest, WorldRectBoundsTheCornersThroughTurnedAndStretchedParents) {
+  auto* root = UI("Root");
+  RT(root)->sizeDelta = {300, 200};
+  root->transform()->localRotation = Quaternion::Euler({0, 0, 30});
+  root->transform()->localScale = {2, 0.5f, 1};
+  root->transform()->localPosition = {10, -20, 0};
+  auto* mid = UI("Mid", root->transform());
+  RT(mid)->anchorMin = {0, 0};
+  RT(mid)->anchorMax = {1, 0.5f};
+  RT(mid)->sizeDelta = {-20, 10};
+  RT(mid)->anchoredPosition = {5, 7};
+  mid->transform()->localRotation = Quaternion::Euler({0, 0, -75});
+  auto* leaf = UI("Leaf", mid->transform());
+  RT(leaf)->pivot = {0, 1};
+  RT(leaf)->sizeDelta = {40, 25};
+  RT(leaf)->anchoredPosition = {-3, 11};
+  leaf->transform()->localScale = {1.5f, -1, 1};
+  const Rect r = RT(leaf)->rect();
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vector3 c : {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMax(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0),
+                    Vector3(r.xMax(), r.yMax(), 0)}) {
+    const Vector3 w = RectGeometry::TransformPoint(RT(leaf), c);
+    x0 = std::min(x0, w.x);
+    y0 = std::min(y0, w.y);
+    x1 = std::max(x1, w.x);
+    y1 = std::max(y1, w.y);
+  }
+  const Rect world = RectGeometry::WorldRect(RT(leaf));
+  EXPECT_EQ(world.x, x0);
+  EXPECT_EQ(world.y, y0);
+  EXPECT_EQ(world.width, x1 - x0);
+  EXPECT_EQ(world.height, y1 - y0);
+  EXPECT_GT(world.width, 0);
+  EXPECT_GT(world.height, 0);
 }
 
 TEST_F(PointerTest, ScreenPointsIntoRects) {
