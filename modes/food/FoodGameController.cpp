@@ -374,16 +374,6 @@ TextScoreBonusEffect::RatingState FoodGameController::PlayBoxTouchedEffectText(B
   return k;
 }
 
-void FoodGameController::AddScore(int points) {
-  GameController::AddScore(points);
-  if (foodUI) foodUI->UpdateScoreInfo();
-}
-
-void FoodGameController::HandleMiss(int lane, int damage, const std::string& tag) {
-  GameController::HandleMiss(lane, damage, tag);
-  if (foodUI) foodUI->UpdateScoreInfo();
-}
-
 void FoodGameController::OnDownloadSongFail(std::shared_ptr<Song> s) {
   IMapDelivery& delivery = services.MapDelivery();
   const std::string cause = delivery.LastFailure();

@@ -77,9 +77,6 @@ class FoodGameController : public GameController {
   // Hits, held notes included, never give health: only dishes and revivals do.
   void HandleTouchSuccessNote(BoxBase* /*box*/) override {}
   void GainHealthFromHold(int /*extraPieces*/) override {}
-  // The information line follows the score and the misses.
-  void AddScore(int points) override;
-  void HandleMiss(int lane, int damage, const std::string& tag) override;
   bool IsUnDying() override { return false; }
   void CheckFocusCharacterChange(BoxBase* /*box*/) override {}
   void GrantCoinBonus(GameResult /*result*/) override {}
