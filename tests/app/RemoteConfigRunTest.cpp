@@ -142,7 +142,14 @@ TEST_F(RemoteConfigRunTest, TheBackendsValuesReachTheGameAndHoldWhileItIsDown) {
   const int shipped = game::GameConfig::NUM_COIN_BONUS_EACH_SONG;
   ASSERT_NE(shipped, 25);
   StartGame(options.platformArgs);
-  ASSERT_TRUE(RunUntil([] { return game::RemoteConfig::ins->isLoad; }, 30));
+  // The backend answers over the network: wait for it by the clock, not by a
+  // count of frames a fast build runs through in milliseconds.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!game::RemoteConfig::ins->isLoad && std::chrono::steady_clock::now() < until) {
+    RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(game::RemoteConfig::ins->isLoad);
   EXPECT_EQ(game::GameConfig::NUM_COIN_BONUS_EACH_SONG, 25);
 
   real.reset();
