@@ -313,10 +313,14 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
   GameObject* bannerObject = GameObject::CreateUI("WeekBanner", t);
   bannerObject->SetActive(false);
   PlaceRect(bannerObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -390}, {kItemW, kItemH});
-  AddPicture(bannerObject->transform(), "Face",
-             PanelPictures::Card(static_cast<int>(kItemW), static_cast<int>(kItemH), 24, PanelColors::cardFill,
-                                 PanelColors::gold),
-             Color::white());
+  // The face covers the whole item and takes the tap: without it a tap falls
+  // through to the hub's buttons below.
+  Image* face = AddPicture(bannerObject->transform(), "Face",
+                           PanelPictures::Card(static_cast<int>(kItemW), static_cast<int>(kItemH), 24,
+                                               PanelColors::cardFill, PanelColors::gold),
+                           Color::white());
+  StretchRect(face->gameObject());
+  face->raycastTarget = true;
   auto* banner = bannerObject->AddComponent<WeekBannerView>();
   banner->titleText = MakeLabel(bannerObject->transform(), "BannerTitle", "", 34, {0, -200}, {kItemW, 60});
   bannerObject->AddComponent<Button>()->onClick.AddListener([b = Ref<WeekBannerView>(banner)] {

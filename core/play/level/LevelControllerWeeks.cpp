@@ -80,7 +80,12 @@ int LevelController::CompareWeekIds(const std::string& a, const std::string& b) 
 
 int LevelController::GetMaxWeekLocal() const {
   if (listSong.empty()) return 0;
-  return std::min(listSong.back()->week, GameConfig::MAX_WEEK_SHOW_IN_GAME);
+  // The highest week, not the last entry's: a list a stage clip changed
+  // ("all:" takes the clip's order) or the character test's own list need
+  // not be in week order.
+  int last = listSong.front()->week;
+  for (const auto& s : listSong) last = std::max(last, s->week);
+  return std::min(last, GameConfig::MAX_WEEK_SHOW_IN_GAME);
 }
 
 int LevelController::GetMaxWeek() const { return GetMaxWeekLocal() + LevelServices::Host().WeekBannerCount(); }

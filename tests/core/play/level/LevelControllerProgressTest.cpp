@@ -105,6 +105,25 @@ TEST_F(LevelTest, WeekLimitsAndBanners) {
   EXPECT_TRUE(c->GetWeekInfos().empty());
 }
 
+// A stage clip's "all:" list keeps the clip's order: the last entry is not
+// the last week, and the weeks after the highest one are still banner weeks.
+TEST_F(LevelTest, AnUnsortedListEndsAtItsHighestWeek) {
+  auto* c = ThreeWeeks();
+  host->bannerCount = 1;
+  c->ChangeListSongWeek("all:b1,c1,a1");
+  ASSERT_EQ(c->listSong.back()->week, 0);
+  EXPECT_EQ(c->GetMaxWeekLocal(), 2);
+  EXPECT_EQ(c->GetMaxWeek(), 3);
+  EXPECT_EQ(c->GetListWeekName(), (std::vector<std::string>{"Singer wa", "Singer wb"}));
+  const auto infos = c->GetWeekInfos();
+  ASSERT_EQ(infos.size(), 3u);
+  EXPECT_EQ(infos.back().weekId, "wc");
+  c->currentWeek = 3;
+  EXPECT_EQ(c->GetWeekBannerIndex(), 1);
+  GameConfig::MAX_WEEK_SHOW_IN_GAME = 1;  // the cap holds over the highest week too
+  EXPECT_EQ(c->GetMaxWeekLocal(), 1);
+}
+
 TEST_F(LevelTest, ClearingAWeekPaysItsBonus) {
   auto data = Catalogue({{"a", "w0"}, {"b", "w0"}, {"c", "w0"}, {"d", "w1"}});
   data->listSong[0]->numCoinBonusEasy = 4;
