@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/text/Str.h"
@@ -225,7 +226,6 @@ struct Token {
   int expDigits = 0;      // exponent: minimum digits
   bool expPlus = false;
   char expLetter = 'E';
-  Token() = default;
   Token(Type t, char c = 0, std::string_view s = {}) : type(t), ch(c), text(s) {}
 };
 
@@ -233,9 +233,13 @@ struct Token {
 // writes; longer ones spill to the heap.
 class PatternTokens {
  public:
+  PatternTokens() {}  // the stack room stays unwritten until tokens come
+  PatternTokens(const PatternTokens&) = delete;
+  PatternTokens& operator=(const PatternTokens&) = delete;
+
   void push_back(const Token& t) {
     if (spill_.empty() && size_ < kInline) {
-      inline_[size_++] = t;
+      std::construct_at(inline_ + size_++, t);
       return;
     }
     if (spill_.empty()) spill_.assign(inline_, inline_ + size_);
@@ -252,7 +256,9 @@ class PatternTokens {
 
  private:
   static constexpr size_t kInline = 32;
-  Token inline_[kInline];
+  union {
+    Token inline_[kInline];
+  };
   std::vector<Token> spill_;
   size_t size_ = 0;
 };
