@@ -32,3 +32,36 @@ static void BM_CompositeFormat(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CompositeFormat);
+
+// The score line's numbers: a returned text per call against appending into a
+// kept buffer (the score, the accuracy and the speed as the line writes them).
+namespace {
+struct LineNumber {
+  const char* format;
+  NumberValue value;
+};
+const LineNumber kLineNumbers[] = {{"#,###0", NumberValue::Of(1234567)},
+                                   {"", NumberValue::Of(97.53125f)},
+                                   {"0.#", NumberValue::Of(1.25f)},
+                                   {"N0", NumberValue::Of(1234567.0)}};
+}  // namespace
+
+static void BM_LineNumberFormat(benchmark::State& state) {
+  const LineNumber& n = kLineNumbers[state.range(0)];
+  state.SetLabel(*n.format ? n.format : "default");
+  for (auto _ : state) benchmark::DoNotOptimize(Number::Format(n.value, n.format, Culture::CommaDecimal));
+}
+BENCHMARK(BM_LineNumberFormat)->DenseRange(0, 3);
+
+static void BM_LineNumberAppend(benchmark::State& state) {
+  const LineNumber& n = kLineNumbers[state.range(0)];
+  state.SetLabel(*n.format ? n.format : "default");
+  std::string out;
+  out.reserve(64);
+  for (auto _ : state) {
+    out.clear();
+    Number::AppendFormat(out, n.value, n.format, Culture::CommaDecimal);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_LineNumberAppend)->DenseRange(0, 3);

@@ -1,9 +1,11 @@
 #include "engine/text/Number.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/text/Str.h"
@@ -13,30 +15,53 @@ namespace engine {
 namespace {
 
 // value = 0.d1d2d3... x 10^scale; digits carry no leading or trailing zeros,
-// and an empty digit string is zero.
+// and no digits is zero. On the stack: the most any format asks for is 99
+// significant digits ("G99").
 struct Digits {
+  static constexpr int kCapacity = 104;
   bool negative = false;
-  std::string digits;
+  int count = 0;
   int scale = 0;
+  char digits[kCapacity] = {};
+
+  bool Empty() const { return count == 0; }
+  // Zero outside the digits held.
+  char At(long index) const { return index >= 0 && index < count ? digits[index] : '0'; }
+  std::string_view From(int index) const { return {digits + index, static_cast<size_t>(count - index)}; }
 };
 
 void TrimZeros(Digits& d) {
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-  size_t lead = 0;
-  while (lead < d.digits.size() && d.digits[lead] == '0') ++lead;
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+  int lead = 0;
+  while (lead < d.count && d.digits[lead] == '0') ++lead;
   if (lead) {
-    d.digits.erase(0, lead);
-    d.scale -= static_cast<int>(lead);
+    std::copy(d.digits + lead, d.digits + d.count, d.digits);
+    d.count -= lead;
+    d.scale -= lead;
   }
-  if (d.digits.empty()) d.scale = 0;
+  if (d.count == 0) d.scale = 0;
+}
+
+// Takes the digits and exponent of a "d.ddde+x" text.
+void ReadScientific(Digits& d, std::string_view s) {
+  const size_t e = s.find('e');
+  for (size_t i = 0; i < e; ++i)
+    if (s[i] != '.') d.digits[d.count++] = s[i];
+  size_t at = e + 1;
+  if (at < s.size() && s[at] == '+') ++at;
+  int exponent = 0;
+  std::from_chars(s.data() + at, s.data() + s.size(), exponent);
+  d.scale = exponent + 1;
+  TrimZeros(d);
 }
 
 Digits FromUnsigned(uint64_t v, bool negative) {
   Digits d;
   d.negative = negative && v != 0;
-  d.digits = std::to_string(v);
-  if (v == 0) d.digits.clear();
-  d.scale = static_cast<int>(d.digits.size());
+  if (v != 0) {
+    d.count = static_cast<int>(std::to_chars(d.digits, d.digits + Digits::kCapacity, v).ptr - d.digits);
+    d.scale = d.count;
+  }
   TrimZeros(d);
   return d;
 }
@@ -50,14 +75,9 @@ Digits FromFloating(double v, int precision) {
     d.negative = false;
     return d;
   }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(v));
-  std::string_view s(buf);
-  size_t e = s.find('e');
-  for (size_t i = 0; i < e; ++i)
-    if (s[i] != '.') d.digits += s[i];
-  d.scale = std::atoi(buf + e + 1) + 1;
-  TrimZeros(d);
+  char buf[Digits::kCapacity + 16];
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision - 1);
+  ReadScientific(d, std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
   return d;
 }
 
@@ -73,119 +93,104 @@ Digits Shortest(double v, bool single) {
   auto r = single
                ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(std::fabs(v)), std::chars_format::scientific)
                : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
-  std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
-  size_t e = s.find('e');
-  for (size_t i = 0; i < e; ++i)
-    if (s[i] != '.') d.digits += s[i];
-  d.scale = std::atoi(std::string(s.substr(e + 1)).c_str()) + 1;
-  TrimZeros(d);
+  ReadScientific(d, std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
   return d;
 }
 
 // Rounds half away from zero so that `decimals` digits remain after the point.
 void RoundAt(Digits& d, int decimals) {
-  long keep = static_cast<long>(d.scale) + decimals;
-  if (keep >= static_cast<long>(d.digits.size())) return;
+  const long keep = static_cast<long>(d.scale) + decimals;
+  if (keep >= d.count) return;
   if (keep < 0) {
-    d.digits.clear();
+    d.count = 0;
   } else {
-    bool up = d.digits[static_cast<size_t>(keep)] >= '5';
-    d.digits.resize(static_cast<size_t>(keep));
+    const bool up = d.digits[keep] >= '5';
+    d.count = static_cast<int>(keep);
     if (up) {
       long i = keep - 1;
-      while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') d.digits[static_cast<size_t>(i--)] = '0';
+      while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
       if (i < 0) {
-        d.digits.insert(d.digits.begin(), '1');
+        std::copy_backward(d.digits, d.digits + d.count, d.digits + d.count + 1);
+        d.digits[0] = '1';
+        ++d.count;
         ++d.scale;
       } else {
-        ++d.digits[static_cast<size_t>(i)];
+        ++d.digits[i];
       }
     }
   }
   TrimZeros(d);
-  if (d.digits.empty()) d.negative = false;  // a value rounded to zero loses its sign
+  if (d.Empty()) d.negative = false;  // a value rounded to zero loses its sign
 }
 
 // Rounds to a count of significant digits.
 void RoundSignificant(Digits& d, int significant) { RoundAt(d, significant - d.scale); }
 
-std::string IntegerPart(const Digits& d) {
-  if (d.scale <= 0) return "";
-  std::string s = d.digits.substr(0, std::min<size_t>(d.digits.size(), static_cast<size_t>(d.scale)));
-  s.append(static_cast<size_t>(d.scale) - s.size(), '0');
-  return s;
-}
-
-std::string FractionPart(const Digits& d, int count) {
-  std::string s;
-  for (int k = 0; k < count; ++k) {
-    long idx = static_cast<long>(d.scale) + k;
-    s += idx >= 0 && idx < static_cast<long>(d.digits.size()) ? d.digits[static_cast<size_t>(idx)] : '0';
+// The integer digits, "0" when there are none, optionally grouped; no sign.
+void AppendIntegerDigits(std::string& out, const Digits& d, bool grouped, const Culture& c) {
+  if (d.scale <= 0) {
+    out += '0';
+    return;
   }
-  return s;
-}
-
-std::string Group(const std::string& intDigits, const Culture& c) {
-  std::string out;
-  size_t n = intDigits.size();
-  for (size_t i = 0; i < n; ++i) {
-    out += intDigits[i];
-    size_t left = n - 1 - i;
-    if (left > 0 && left % 3 == 0) out.append(c.groupSeparator);
+  for (int k = 0; k < d.scale; ++k) {
+    out += d.At(k);
+    const int left = d.scale - 1 - k;
+    if (grouped && left > 0 && left % 3 == 0) out.append(c.groupSeparator);
   }
-  return out;
 }
 
 // "ddd.fff" with `decimals` fraction digits, optionally grouped; no sign.
-std::string Fixed(const Digits& d, int decimals, bool grouped, const Culture& c) {
-  std::string ip = IntegerPart(d);
-  if (ip.empty()) ip.assign(1, '0');
-  std::string out = grouped ? Group(ip, c) : ip;
-  if (decimals > 0) out.append(c.decimalSeparator).append(FractionPart(d, decimals));
-  return out;
+void AppendFixed(std::string& out, const Digits& d, int decimals, bool grouped, const Culture& c) {
+  AppendIntegerDigits(out, d, grouped, c);
+  if (decimals <= 0) return;
+  out.append(c.decimalSeparator);
+  for (int k = 0; k < decimals; ++k) out += d.At(static_cast<long>(d.scale) + k);
 }
 
-std::string ExponentText(int exp, char letter, int minDigits, bool plusSign, const Culture& c) {
-  std::string e(1, letter);
-  if (exp < 0) e.append(c.negativeSign);
-  else if (plusSign) e.append(c.positiveSign);
-  std::string n = std::to_string(exp < 0 ? -exp : exp);
-  if (static_cast<int>(n.size()) < minDigits) n.insert(0, static_cast<size_t>(minDigits) - n.size(), '0');
-  return e + n;
+void AppendExponent(std::string& out, int exp, char letter, int minDigits, bool plusSign, const Culture& c) {
+  out += letter;
+  if (exp < 0) out.append(c.negativeSign);
+  else if (plusSign) out.append(c.positiveSign);
+  char buf[16];
+  const auto r = std::to_chars(buf, buf + sizeof buf, exp < 0 ? -exp : exp);
+  const int length = static_cast<int>(r.ptr - buf);
+  if (length < minDigits) out.append(static_cast<size_t>(minDigits - length), '0');
+  out.append(buf, static_cast<size_t>(length));
 }
 
 // General form: fixed while -5 < exponent < precision, otherwise d.dddE+XX.
-std::string General(const Digits& d, int precision, char expLetter, const Culture& c) {
-  if (d.digits.empty()) return "0";
-  std::string out = d.negative ? std::string(c.negativeSign) : std::string();
-  int exp = d.scale - 1;
+void AppendGeneral(std::string& out, const Digits& d, int precision, char expLetter, const Culture& c) {
+  if (d.Empty()) {
+    out += '0';
+    return;
+  }
+  if (d.negative) out.append(c.negativeSign);
+  const int exp = d.scale - 1;
   if (exp > -5 && exp < precision) {
     if (d.scale <= 0) {
-      out += "0";
-      out.append(c.decimalSeparator).append(static_cast<size_t>(-d.scale), '0').append(d.digits);
+      out += '0';
+      out.append(c.decimalSeparator).append(static_cast<size_t>(-d.scale), '0').append(d.From(0));
     } else {
-      out += IntegerPart(d);
-      if (static_cast<int>(d.digits.size()) > d.scale)
-        out.append(c.decimalSeparator).append(d.digits.substr(static_cast<size_t>(d.scale)));
+      AppendIntegerDigits(out, d, false, c);
+      if (d.count > d.scale) out.append(c.decimalSeparator).append(d.From(d.scale));
     }
   } else {
     out += d.digits[0];
-    if (d.digits.size() > 1) out.append(c.decimalSeparator).append(d.digits.substr(1));
-    out += ExponentText(exp, expLetter, 2, true, c);
+    if (d.count > 1) out.append(c.decimalSeparator).append(d.From(1));
+    AppendExponent(out, exp, expLetter, 2, true, c);
   }
-  return out;
 }
 
-std::string ApplyPattern(std::string_view pattern, const std::string& number, const Culture& c) {
-  std::string out;
+// A culture's percent or currency pattern, with `number` writing the n.
+template <class WriteNumber>
+void AppendPattern(std::string& out, std::string_view pattern, const Culture& c, WriteNumber number) {
   for (char ch : pattern) {
-    if (ch == 'n') out += number;
+    if (ch == 'n') number();
     else if (ch == '%') out.append(c.percentSymbol);
     else if (ch == '$') out.append(c.currencySymbol);
     else if (ch == '-') out.append(c.negativeSign);
     else out += ch;
   }
-  return out;
 }
 
 bool IsInteger(const NumberValue& v) {
@@ -215,27 +220,61 @@ int DefaultPrecision(const NumberValue& v) {
 // ---- custom patterns -------------------------------------------------------
 
 struct Token {
-  enum Type { Digit, Point, Comma, Literal, Percent, PerMille, Exponent } type;
-  char ch = 0;        // '0' or '#' for digits
-  std::string text;   // literal text
-  int expDigits = 0;  // exponent: minimum digits
+  enum Type { Digit, Point, Comma, Literal, Percent, PerMille, Exponent } type = Literal;
+  char ch = 0;            // '0' or '#' for digits
+  std::string_view text;  // literal text, within the format
+  int expDigits = 0;      // exponent: minimum digits
   bool expPlus = false;
   char expLetter = 'E';
-  Token(Type t, char c = 0, std::string s = {}) : type(t), ch(c), text(std::move(s)) {}
+  Token(Type t, char c = 0, std::string_view s = {}) : type(t), ch(c), text(s) {}
+};
+
+// The tokens of one section, on the stack for any pattern a translation
+// writes; longer ones spill to the heap.
+class PatternTokens {
+ public:
+  PatternTokens() {}  // the stack room stays unwritten until tokens come
+  PatternTokens(const PatternTokens&) = delete;
+  PatternTokens& operator=(const PatternTokens&) = delete;
+
+  void push_back(const Token& t) {
+    if (spill_.empty() && size_ < kInline) {
+      std::construct_at(inline_ + size_++, t);
+      return;
+    }
+    if (spill_.empty()) spill_.assign(inline_, inline_ + size_);
+    spill_.push_back(t);
+    ++size_;
+  }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  Token* begin() { return spill_.empty() ? inline_ : spill_.data(); }
+  const Token* begin() const { return spill_.empty() ? inline_ : spill_.data(); }
+  const Token* end() const { return begin() + size_; }
+  Token& operator[](size_t i) { return begin()[i]; }
+  Token& back() { return begin()[size_ - 1]; }
+
+ private:
+  static constexpr size_t kInline = 32;
+  union {
+    Token inline_[kInline];
+  };
+  std::vector<Token> spill_;
+  size_t size_ = 0;
 };
 
 struct Section {
-  std::vector<Token> tokens;
+  PatternTokens tokens;
   int intPlaceholders = 0, firstZero = -1, fracPlaceholders = 0, minFrac = 0;
   bool grouping = false;
   int scaleShift = 0;  // decimal exponent applied for %, per mille and scaling commas
   bool hasPoint = false;
-  const Token* exponent = nullptr;
+  bool scientific = false;
 };
 
-std::vector<std::string_view> SplitSections(std::string_view f) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
+// At most three sections: positive, negative, zero; the rest is dropped.
+size_t SplitSections(std::string_view f, std::array<std::string_view, 3>& parts) {
+  size_t count = 0, start = 0;
   char quote = 0;
   for (size_t i = 0; i < f.size(); ++i) {
     char ch = f[i];
@@ -246,24 +285,30 @@ std::vector<std::string_view> SplitSections(std::string_view f) {
     } else if (ch == '\'' || ch == '"') {
       quote = ch;
     } else if (ch == ';') {
-      parts.push_back(f.substr(start, i - start));
+      parts[count++] = f.substr(start, i - start);
       start = i + 1;
+      if (count == parts.size()) return count;
     }
   }
-  parts.push_back(f.substr(start));
-  return parts;
+  parts[count++] = f.substr(start);
+  return count;
 }
 
-Section ParseSection(std::string_view f) {
-  Section s;
+void ParseSection(std::string_view f, Section& s) {
   auto literal = [&](std::string_view t) {
-    if (!s.tokens.empty() && s.tokens.back().type == Token::Literal) s.tokens.back().text.append(t);
-    else s.tokens.push_back({Token::Literal, 0, std::string(t)});
+    if (!s.tokens.empty()) {
+      Token& last = s.tokens.back();
+      if (last.type == Token::Literal && last.text.data() + last.text.size() == t.data()) {
+        last.text = std::string_view(last.text.data(), last.text.size() + t.size());
+        return;
+      }
+    }
+    s.tokens.push_back({Token::Literal, 0, t});
   };
   for (size_t i = 0; i < f.size(); ++i) {
     char ch = f[i];
     if (ch == '0' || ch == '#') {
-      s.tokens.push_back({Token::Digit, ch, {}});
+      s.tokens.push_back({Token::Digit, ch});
     } else if (ch == '.') {
       if (s.hasPoint) continue;  // only the first point counts
       s.hasPoint = true;
@@ -273,9 +318,9 @@ Section ParseSection(std::string_view f) {
     } else if (ch == '%') {
       s.tokens.push_back({Token::Percent});
     } else if (f.substr(i, 3) == "\xE2\x80\xB0") {  // per mille sign
-      s.tokens.push_back({Token::PerMille});
+      s.tokens.push_back({Token::PerMille, 0, f.substr(i, 3)});
       i += 2;
-    } else if ((ch == 'E' || ch == 'e') && !s.exponent) {
+    } else if (ch == 'E' || ch == 'e') {
       size_t j = i + 1;
       bool plus = false;
       if (j < f.size() && (f[j] == '+' || f[j] == '-')) plus = f[j++] == '+';
@@ -289,7 +334,7 @@ Section ParseSection(std::string_view f) {
         s.tokens.push_back(t);
         i = z - 1;
       } else {
-        literal(std::string_view(&f[i], 1));
+        literal(f.substr(i, 1));
       }
     } else if (ch == '\\') {
       if (i + 1 < f.size()) literal(f.substr(++i, 1));
@@ -308,7 +353,7 @@ Section ParseSection(std::string_view f) {
   for (size_t k = 0; k < s.tokens.size(); ++k) {
     Token& t = s.tokens[k];
     if (t.type == Token::Exponent) {
-      s.exponent = &t;
+      s.scientific = true;
       afterExponent = true;
     }
     if (t.type == Token::Point) inFraction = true;
@@ -358,33 +403,32 @@ Section ParseSection(std::string_view f) {
     }
     k = j - 1;
   }
-  return s;
 }
 
-std::string RenderSection(const Section& s, Digits d, bool withSign, const Culture& c) {
-  std::string out;
+void RenderSection(std::string& out, const Section& s, Digits d, bool withSign, const Culture& c) {
   if (withSign && d.negative) out.append(c.negativeSign);
   int exponentValue = 0;
-  if (s.exponent && !d.digits.empty()) {
+  if (s.scientific && !d.Empty()) {
     // Scientific: as many integer digits as placeholders (at least one).
     int intDigits = std::max(1, s.intPlaceholders);
     exponentValue = d.scale - intDigits;
     d.scale = intDigits;
   }
-  std::string ip = IntegerPart(d);
-  std::string frac = FractionPart(d, s.fracPlaceholders);
-  int minInt = s.intPlaceholders - s.firstZero;
-  if (static_cast<int>(ip.size()) < minInt) ip.insert(0, static_cast<size_t>(minInt) - ip.size(), '0');
+  // The integer digits, padded with zeros to the placeholders that ask for them.
+  const int held = std::max(d.scale, 0);
+  const int L = std::max(held, s.intPlaceholders - s.firstZero), N = s.intPlaceholders;
+  const int pad = L - held;
+  auto fraction = [&](int k) { return d.At(static_cast<long>(d.scale) + k); };
   int keepFrac = s.minFrac;
   for (int k = s.fracPlaceholders - 1; k >= keepFrac; --k)
-    if (frac[static_cast<size_t>(k)] != '0') {
+    if (fraction(k) != '0') {
       keepFrac = k + 1;
       break;
     }
 
-  const int L = static_cast<int>(ip.size()), N = s.intPlaceholders;
   auto emitDigit = [&](int pos) {  // pos counts from the right, 0 = units
-    out += ip[static_cast<size_t>(L - 1 - pos)];
+    const int index = L - 1 - pos;
+    out += index < pad ? '0' : d.At(index - pad);
     if (s.grouping && pos > 0 && pos % 3 == 0) out.append(c.groupSeparator);
   };
   int intSeen = 0, fracSeen = 0;
@@ -403,7 +447,7 @@ std::string RenderSection(const Section& s, Digits d, bool withSign, const Cultu
           int pos = N - 1 - intSeen++;
           if (pos < L) emitDigit(pos);
         } else {
-          if (fracSeen < keepFrac) out += frac[static_cast<size_t>(fracSeen)];
+          if (fracSeen < keepFrac) out += fraction(fracSeen);
           ++fracSeen;
         }
         break;
@@ -413,68 +457,67 @@ std::string RenderSection(const Section& s, Digits d, bool withSign, const Cultu
         if (keepFrac > 0) out.append(c.decimalSeparator);
         break;
       case Token::Comma: break;
-      case Token::Literal: out += t.text; break;
+      case Token::Literal:
+      case Token::PerMille: out.append(t.text); break;
       case Token::Percent: out.append(c.percentSymbol); break;
-      case Token::PerMille: out += "\xE2\x80\xB0"; break;
       case Token::Exponent:
         emitLeading();
         afterExponent = true;
-        out += ExponentText(exponentValue, t.expLetter, t.expDigits, t.expPlus, c);
+        AppendExponent(out, exponentValue, t.expLetter, t.expDigits, t.expPlus, c);
         break;
     }
   }
-  return out;
 }
 
-std::string Custom(const NumberValue& v, std::string_view format, const Culture& c) {
-  std::vector<std::string_view> parts = SplitSections(format);
-  if (parts.size() > 3) parts.resize(3);
-  Digits src = Source(v);
+void AppendCustom(std::string& out, const NumberValue& v, std::string_view format, const Culture& c) {
+  std::array<std::string_view, 3> parts;
+  const size_t count = SplitSections(format, parts);
+  const Digits src = Source(v);
   auto prepare = [&](const Section& s) {
     Digits d = src;
-    if (!d.digits.empty()) d.scale += s.scaleShift;
-    if (s.exponent && !d.digits.empty()) {
+    if (!d.Empty()) d.scale += s.scaleShift;
+    if (s.scientific && !d.Empty()) {
       RoundSignificant(d, std::max(1, s.intPlaceholders) + s.fracPlaceholders);
     } else {
       RoundAt(d, s.fracPlaceholders);
     }
     return d;
   };
-  bool negative = src.negative;
-  if (negative && parts.size() >= 2 && !parts[1].empty()) {
-    Section s = ParseSection(parts[1]);
-    Digits d = prepare(s);
-    if (!d.digits.empty()) return RenderSection(s, d, false, c);
+  if (src.negative && count >= 2 && !parts[1].empty()) {
+    Section s;
+    ParseSection(parts[1], s);
+    const Digits d = prepare(s);
+    if (!d.Empty()) return RenderSection(out, s, d, false, c);
   }
-  Section first = ParseSection(parts[0]);
-  Digits d = prepare(first);
-  if (d.digits.empty() && parts.size() == 3 && !parts[2].empty()) {
-    Section z = ParseSection(parts[2]);
-    return RenderSection(z, Digits{}, false, c);
+  Section first;
+  ParseSection(parts[0], first);
+  const Digits d = prepare(first);
+  if (d.Empty() && count == 3 && !parts[2].empty()) {
+    Section zero;
+    ParseSection(parts[2], zero);
+    return RenderSection(out, zero, Digits{}, false, c);
   }
-  return RenderSection(first, d, true, c);
+  RenderSection(out, first, d, true, c);
 }
 
-std::string Hex(const NumberValue& v, bool upper, int minDigits) {
+void AppendHex(std::string& out, const NumberValue& v, bool upper, int minDigits) {
   uint64_t bits = v.kind == NumberValue::Kind::Unsigned ? v.u : static_cast<uint64_t>(v.i);
   if (v.bits < 64) bits &= (uint64_t{1} << v.bits) - 1;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, upper ? "%llX" : "%llx", static_cast<unsigned long long>(bits));
-  std::string s(buf);
-  if (static_cast<int>(s.size()) < minDigits) s.insert(0, static_cast<size_t>(minDigits) - s.size(), '0');
-  return s;
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, bits, 16);
+  if (upper)
+    for (char* p = buf; p < r.ptr; ++p)
+      if (*p >= 'a') *p = static_cast<char>(*p - 'a' + 'A');
+  const int length = static_cast<int>(r.ptr - buf);
+  if (length < minDigits) out.append(static_cast<size_t>(minDigits - length), '0');
+  out.append(buf, static_cast<size_t>(length));
 }
 
-std::string Signed(const Digits& d, const std::string& body, const Culture& c) {
-  return d.negative ? std::string(c.negativeSign) + body : body;
-}
-
-}  // namespace
-
-std::string Number::Format(const NumberValue& v, std::string_view format, const Culture& c) {
+void AppendNumberText(std::string& out, const NumberValue& v, std::string_view format, const Culture& c) {
   bool floating = !IsInteger(v);
-  if (floating && std::isnan(v.d)) return std::string(c.nanSymbol);
-  if (floating && std::isinf(v.d)) return std::string(v.d > 0 ? c.positiveInfinitySymbol : c.negativeInfinitySymbol);
+  if (floating && std::isnan(v.d)) return void(out.append(c.nanSymbol));
+  if (floating && std::isinf(v.d))
+    return void(out.append(v.d > 0 ? c.positiveInfinitySymbol : c.negativeInfinitySymbol));
 
   // A letter followed by up to two digits is a standard format.
   bool standard = !format.empty() && ((format[0] >= 'A' && format[0] <= 'Z') || (format[0] >= 'a' && format[0] <= 'z'));
@@ -482,9 +525,12 @@ std::string Number::Format(const NumberValue& v, std::string_view format, const 
   if (standard) {
     if (format.size() > 3) standard = false;
     for (size_t i = 1; standard && i < format.size(); ++i) standard = format[i] >= '0' && format[i] <= '9';
-    if (standard && format.size() > 1) precision = std::atoi(std::string(format.substr(1)).c_str());
+    if (standard && format.size() > 1) {
+      precision = 0;
+      for (size_t i = 1; i < format.size(); ++i) precision = precision * 10 + (format[i] - '0');
+    }
   }
-  if (!format.empty() && !standard) return Custom(v, format, c);
+  if (!format.empty() && !standard) return AppendCustom(out, v, format, c);
 
   char letter = format.empty() ? 'G' : format[0];
   switch (letter) {
@@ -495,21 +541,21 @@ std::string Number::Format(const NumberValue& v, std::string_view format, const 
         Digits d = ExactInteger(v);
         if (precision > 0) {
           RoundSignificant(d, precision);
-          return General(d, precision, e, c);
+          return AppendGeneral(out, d, precision, e, c);
         }
-        return Signed(d, Fixed(d, 0, false, c), c);
+        if (d.negative) out.append(c.negativeSign);
+        return AppendIntegerDigits(out, d, false, c);
       }
       int p = precision > 0 ? precision : DefaultPrecision(v);
-      Digits d = FromFloating(v.d, p);
-      return General(d, p, e, c);
+      return AppendGeneral(out, FromFloating(v.d, p), p, e, c);
     }
     case 'R':
     case 'r': {
-      if (!floating) return Format(v, "D", c);
+      if (!floating) return AppendNumberText(out, v, "D", c);
       bool single = v.kind == NumberValue::Kind::Single;
       Digits d = Shortest(v.d, single);
-      int p = single ? (d.digits.size() <= 7 ? 7 : 9) : (d.digits.size() <= 15 ? 15 : 17);
-      return General(d, p, 'E', c);
+      int p = single ? (d.count <= 7 ? 7 : 9) : (d.count <= 15 ? 15 : 17);
+      return AppendGeneral(out, d, p, 'E', c);
     }
     case 'F':
     case 'f':
@@ -518,54 +564,68 @@ std::string Number::Format(const NumberValue& v, std::string_view format, const 
       Digits d = Source(v);
       int decimals = precision >= 0 ? precision : 2;
       RoundAt(d, decimals);
-      return Signed(d, Fixed(d, decimals, letter == 'N' || letter == 'n', c), c);
+      if (d.negative) out.append(c.negativeSign);
+      return AppendFixed(out, d, decimals, letter == 'N' || letter == 'n', c);
     }
     case 'P':
-    case 'p': {
-      Digits d = Source(v);
-      if (!d.digits.empty()) d.scale += 2;
-      int decimals = precision >= 0 ? precision : 2;
-      RoundAt(d, decimals);
-      return ApplyPattern(d.negative ? c.percentNegativePattern : c.percentPositivePattern, Fixed(d, decimals, true, c),
-                          c);
-    }
+    case 'p':
     case 'C':
     case 'c': {
+      const bool percent = letter == 'P' || letter == 'p';
       Digits d = Source(v);
+      if (percent && !d.Empty()) d.scale += 2;
       int decimals = precision >= 0 ? precision : 2;
       RoundAt(d, decimals);
-      return ApplyPattern(d.negative ? c.currencyNegativePattern : c.currencyPositivePattern,
-                          Fixed(d, decimals, true, c), c);
+      const std::string_view pattern = percent ? (d.negative ? c.percentNegativePattern : c.percentPositivePattern)
+                                               : (d.negative ? c.currencyNegativePattern : c.currencyPositivePattern);
+      return AppendPattern(out, pattern, c, [&] { AppendFixed(out, d, decimals, true, c); });
     }
     case 'E':
     case 'e': {
       Digits d = Source(v);
       int decimals = precision >= 0 ? precision : 6;
-      if (!d.digits.empty()) RoundSignificant(d, decimals + 1);
-      std::string body(1, d.digits.empty() ? '0' : d.digits[0]);
+      if (!d.Empty()) RoundSignificant(d, decimals + 1);
+      if (d.negative) out.append(c.negativeSign);
+      out += d.Empty() ? '0' : d.digits[0];
       if (decimals > 0) {
-        body.append(c.decimalSeparator);
-        for (int k = 1; k <= decimals; ++k)
-          body += k < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(k)] : '0';
+        out.append(c.decimalSeparator);
+        for (int k = 1; k <= decimals; ++k) out += d.At(k);
       }
-      body += ExponentText(d.digits.empty() ? 0 : d.scale - 1, letter, 3, true, c);
-      return Signed(d, body, c);
+      return AppendExponent(out, d.Empty() ? 0 : d.scale - 1, letter, 3, true, c);
     }
     case 'D':
     case 'd': {
       if (floating) throw FormatError("format D applies to integers only");
       Digits d = ExactInteger(v);
-      std::string body = Fixed(d, 0, false, c);
-      if (precision > 0 && static_cast<int>(body.size()) < precision)
-        body.insert(0, static_cast<size_t>(precision) - body.size(), '0');
-      return Signed(d, body, c);
+      if (d.negative) out.append(c.negativeSign);
+      const int length = d.Empty() ? 1 : d.scale;
+      if (precision > length) out.append(static_cast<size_t>(precision - length), '0');
+      return AppendIntegerDigits(out, d, false, c);
     }
     case 'X':
     case 'x':
       if (floating) throw FormatError("format X applies to integers only");
-      return Hex(v, letter == 'X', precision);
+      return AppendHex(out, v, letter == 'X', precision);
     default: throw FormatError("unknown number format '" + std::string(format) + "'");
   }
+}
+
+}  // namespace
+
+void Number::AppendFormat(std::string& out, const NumberValue& v, std::string_view format, const Culture& c) {
+  const size_t start = out.size();
+  try {
+    AppendNumberText(out, v, format, c);
+  } catch (...) {
+    out.resize(start);
+    throw;
+  }
+}
+
+std::string Number::Format(const NumberValue& v, std::string_view format, const Culture& c) {
+  std::string out;
+  AppendFormat(out, v, format, c);
+  return out;
 }
 
 // ---- parsing ----------------------------------------------------------------

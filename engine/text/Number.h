@@ -102,6 +102,11 @@ struct Number {
   // Throws FormatError for an unknown standard format or one that does not fit
   // the kind ("D" on a float).
   static std::string Format(const NumberValue& v, std::string_view format, const Culture& culture);
+  // Appends what Format returns to `out`, allocating nothing once `out` has
+  // room for the text (patterns of more than 32 parts aside); for texts
+  // rewritten every frame into a kept buffer. A FormatError leaves `out` as
+  // it was.
+  static void AppendFormat(std::string& out, const NumberValue& v, std::string_view format, const Culture& culture);
 
   template <Numeric T>
   static std::string ToString(T v, std::string_view format = {}, const Culture& culture = Culture::Current()) {

@@ -1,10 +1,8 @@
 #pragma once
 // The in-play score line, written into one kept buffer. Its template is
-// translated and split into literal runs and items once; each update writes
-// the values' digits in place, so the hits of a play allocate nothing once
-// the buffer has grown to the line's length. Item formats beyond the plain
-// ones the line uses ("", "0.#", "#,###0" ...) still come out right, through
-// the general formatter.
+// translated and split into literal runs and items once; each update appends
+// the values through Number's append path, so the hits of a play allocate
+// nothing once the buffer has grown to the line's length.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -40,8 +38,7 @@ class GameUIScoreLine {
   // Appends the line for `values` (of the compiled kinds) to `out`.
   void Write(std::string& out, std::span<const Value> values, const engine::Culture& culture) const;
 
-  // One number as Number::Format writes it, appended to `out`; the plain
-  // formats without a heap allocation.
+  // One value's number as Number::Format writes it, appended to `out`.
   static void AppendNumber(std::string& out, const Value& v, std::string_view format, const engine::Culture& culture);
 
  private:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/testing/AllocationCounter.h"
 #include "engine/text/Format.h"
 #include "engine/text/MathText.h"
 
@@ -158,6 +159,139 @@ TEST(NumberText, CultureSeparators) {
   EXPECT_EQ(Number::ToString(1.0, "0.0", c), "1,0");
   EXPECT_EQ(Number::ToString(1234567.0, "#,###0", c), "1.234.567");
   EXPECT_EQ(Number::ToString(1e-5f, "", c), "1E-05");
+}
+
+namespace {
+
+// A culture whose every mark is more than one byte, so a text that writes a
+// mark in the wrong place or the wrong number of times shows it.
+constexpr Culture kWideMarks{.name = "wide-marks",
+                             .decimalSeparator = "\xC2\xB7",
+                             .groupSeparator = "\xE2\x80\xAF",
+                             .negativeSign = "\xE2\x88\x92",
+                             .positiveSign = "plus",
+                             .percentSymbol = "pct",
+                             .percentPositivePattern = "%n",
+                             .percentNegativePattern = "-%n",
+                             .currencyPositivePattern = "n $",
+                             .currencyNegativePattern = "-n $"};
+
+const char* const kAppendFormats[] = {"",         "G",
+                                      "G3",       "g17",
+                                      "R",        "F0",
+                                      "F2",       "N0",
+                                      "n1",       "P1",
+                                      "C",        "E3",
+                                      "e0",       "D5",
+                                      "X8",       "x",
+                                      "0",        "00",
+                                      "#",        "0.#",
+                                      "0.##",     ".00",
+                                      "#,###0",   "#,##0.00",
+                                      "0,",       "0,,.0",
+                                      "0.0%",     "0\xE2\x80\xB0",
+                                      "0.###E+0", "00.0e-00",
+                                      "0;(0)",    "0.0;-0.0;'zero'",
+                                      "'x'0\\#",  "#,##0.00 'pts'"};
+
+const NumberValue kAppendValues[] = {NumberValue::Of(0),
+                                     NumberValue::Of(-7),
+                                     NumberValue::Of(1234567),
+                                     NumberValue::Of(INT32_MIN),
+                                     NumberValue::Of(INT64_MIN),
+                                     NumberValue::Of(UINT64_MAX),
+                                     NumberValue::Of(-0.0f),
+                                     NumberValue::Of(0.5f),
+                                     NumberValue::Of(-0.5f),
+                                     NumberValue::Of(2.5f),
+                                     NumberValue::Of(0.15f),
+                                     NumberValue::Of(9.995f),
+                                     NumberValue::Of(99.99995f),
+                                     NumberValue::Of(-0.04f),
+                                     NumberValue::Of(1e-7f),
+                                     NumberValue::Of(12345678.0f),
+                                     NumberValue::Of(3.4028235e38f),
+                                     NumberValue::Of(0.1 + 0.2),
+                                     NumberValue::Of(-1234567.891),
+                                     NumberValue::Of(0.99999999999999989),
+                                     NumberValue::Of(1.005),
+                                     NumberValue::Of(999999999999999.9),
+                                     NumberValue::Of(1.7976931348623157e308),
+                                     NumberValue::Of(-4.9e-324)};
+
+}  // namespace
+
+// The kept-buffer path and the returning one are one formatter: appending
+// after text already there adds exactly the returned text, in every culture,
+// and a format that fails leaves the buffer as it was.
+TEST(NumberText, AppendingAddsExactlyTheFormattedText) {
+  for (const Culture* c : {&Culture::Invariant, &Culture::CommaDecimal, &kWideMarks})
+    for (const char* f : kAppendFormats)
+      for (const NumberValue& v : kAppendValues) {
+        std::string expected;
+        try {
+          expected = Number::Format(v, f, *c);
+        } catch (const FormatError&) {
+          std::string out = "kept";
+          EXPECT_THROW(Number::AppendFormat(out, v, f, *c), FormatError) << f;
+          EXPECT_EQ(out, "kept") << f;
+          continue;
+        }
+        std::string out = "kept";
+        Number::AppendFormat(out, v, f, *c);
+        EXPECT_EQ(out, "kept" + expected) << "'" << f << "' of " << v.d << "/" << v.i << " in " << c->name;
+      }
+  std::string out = "kept";
+  EXPECT_THROW(Number::AppendFormat(out, NumberValue::Of(1.5), "0.0 'open", Culture::Invariant), FormatError);
+  EXPECT_EQ(out, "kept");
+}
+
+TEST(NumberText, RoundingCarriesAndLongTexts) {
+  EXPECT_EQ(Number::ToString(9.995f, "F2"), "10.00");  // seven digits of the single, then half away from zero
+  EXPECT_EQ(Number::ToString(99.99995f, "0.#"), "100");
+  EXPECT_EQ(Number::ToString(-0.5f, "0"), "-1");
+  EXPECT_EQ(Number::ToString(-0.04f, "0.0"), "0.0");  // rounded to zero, the sign goes
+  EXPECT_EQ(Number::ToString(999999.5, "#,###0", kWideMarks),
+            "1\xE2\x80\xAF"
+            "000\xE2\x80\xAF"
+            "000");
+  EXPECT_EQ(Number::ToString(-1234.5, "N1", kWideMarks),
+            "\xE2\x88\x92"
+            "1\xE2\x80\xAF"
+            "234\xC2\xB7"
+            "5");
+  EXPECT_EQ(Number::ToString(1.7976931348623157e308, "F0").size(), 309u);
+  // A pattern of more parts than the formatter keeps on the stack.
+  EXPECT_EQ(Number::ToString(1234567.891, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0.0"), "000,000,000,001,234,567.9");
+  // The most digits a format can ask for, past any small stack buffer.
+  EXPECT_EQ(Number::ToString(0.1, "G99"), "0.1000000000000000055511151231257827021181583404541015625");
+  EXPECT_EQ(Number::ToString(-1e300, "G99").substr(0, 24), "-1.000000000000000052504");
+  EXPECT_EQ(Number::ToString(1e300, "G99").substr(100), "E+300");
+}
+
+// The per-frame texts (score, accuracy, speed) rewritten into a reserved
+// buffer take nothing from the heap.
+TEST(NumberText, AppendingIntoAReservedBufferAllocatesNothing) {
+  std::string out;
+  out.reserve(1024);
+  size_t allocations = 0;
+  {
+    engine::testutil::AllocationCounter counter;
+    for (const Culture* c : {&Culture::Invariant, &Culture::CommaDecimal, &kWideMarks})
+      for (const char* f : kAppendFormats)
+        for (const NumberValue& v : kAppendValues) {
+          if (v.kind != NumberValue::Kind::Signed && v.kind != NumberValue::Kind::Unsigned &&
+              (f[0] == 'D' || f[0] == 'X' || f[0] == 'x'))
+            continue;  // those throw, and a thrown error allocates
+          out.clear();
+          Number::AppendFormat(out, v, f, *c);
+        }
+    out.clear();
+    Number::AppendFormat(out, NumberValue::Of(0.1), "G99", Culture::Invariant);
+    allocations = counter.count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(out, "0.1000000000000000055511151231257827021181583404541015625");
 }
 
 TEST_F(TextCulture, CompositeFormats) {
