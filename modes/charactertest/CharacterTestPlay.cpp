@@ -86,7 +86,7 @@ Vector3 CharacterTestPlay::ToWorld(Vector2 screen) const {
 void CharacterTestPlay::HandleFingers() {
   const int count = Input::touchCount();
   if (count == 0) {
-    heldBoxObjects.clear();
+    touchInput.heldBoxObjects.clear();
     return;
   }
   for (int i = 0; i < count; ++i) {
@@ -96,7 +96,7 @@ void CharacterTestPlay::HandleFingers() {
       case TouchPhase::Began: {
         std::vector<BoxBase*> c = CollectTouchCandidates(false, false, i);
         if (c.empty()) break;
-        heldBoxObjects.emplace_back(c.front()->gameObject());
+        touchInput.heldBoxObjects.emplace_back(c.front()->gameObject());
         c.front()->touchIndex = i;
         ClaimNote(c.front(), i, w);
         break;
@@ -119,14 +119,14 @@ void CharacterTestPlay::HandleMouse() {
   if (Input::GetMouseButtonDown(0)) {
     std::vector<BoxBase*> c = CollectTouchCandidates(false, false, 0);
     if (!c.empty()) {
-      heldBoxObjects.emplace_back(c.front()->gameObject());
+      touchInput.heldBoxObjects.emplace_back(c.front()->gameObject());
       ClaimNote(c.front(), 0, w);
     }
   }
   if (Input::GetMouseButton(0))
     for (BoxBase* b : CollectTouchCandidates(true, false, 0)) HoldLongBox(b, 0, w);
-  if (Input::GetMouseButtonUp(0) && !heldBoxObjects.empty()) {
-    GameObject* first = heldBoxObjects.front().get();
+  if (Input::GetMouseButtonUp(0) && !touchInput.heldBoxObjects.empty()) {
+    GameObject* first = touchInput.heldBoxObjects.front().get();
     ReleaseBox(first ? first->GetComponent<BoxBase>() : nullptr, 0);
   }
 }

@@ -133,12 +133,8 @@ class GameController : public SceneController,
   std::map<std::string, std::unique_ptr<SceneObjectPool>>& specialBoxPoolHash = boxes.specialBoxPoolHash;
   // Where the note container stands (the scroll clock, the speed and the moves apart from them).
   NoteContainerMotion containerMotion{boxsContainer, boxes, songClock.scroll, speed.boxSpeed};
-  // The touch input part; the fields below are its finger lanes, blocked areas and held notes.
+  // The touch input part: finger lanes, blocked areas and held notes.
   TouchInput touchInput{MakeTouchHost(*this)};
-  std::array<int, kFingers>& fingerLanes = touchInput.fingerLanes;
-  std::vector<Rect>& preventTouchDownColliders = touchInput.preventTouchDownColliders;
-  std::vector<Rect>& preventTouchUpColliders = touchInput.preventTouchUpColliders;
-  std::vector<Ref<GameObject>>& heldBoxObjects = touchInput.heldBoxObjects;
 
   // --- creation and configuration ---
   void Awake() override;

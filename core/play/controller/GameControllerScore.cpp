@@ -448,7 +448,7 @@ void GameController::ResetNotes(bool destroy) {
   if (boxsContainer) boxsContainer->set_position(Vector3(0, 0, 0));
   containerMotion.Moved();
   boxContainerPosition = boxsContainer ? boxsContainer->position() : Vector3();
-  heldBoxObjects.clear();
+  touchInput.heldBoxObjects.clear();
   spawnLanes.Forget();
   lastCreatedBox = Ref<BoxBase>();
 }

@@ -78,7 +78,7 @@ void GameController::SeekToTime(float time) {
   musicController->SetTimePlayMusic(time);
   ReleaseNotesOnScreen();
   boxInScreenCount = passedNoteCount = generatedNoteCount = 0;
-  heldBoxObjects.clear();
+  touchInput.heldBoxObjects.clear();
   spawnLanes.Forget();
   MoveNoteContainer(old - time + timeMoving);
   songClock.PlaceNotes();
