@@ -27,12 +27,12 @@ std::vector<BoxBase*> CharacterTestPlay::CollectTouchCandidates(bool longOnly, b
       if (fits && std::find(found.begin(), found.end(), b) == found.end()) found.push_back(b);
     }
   };
-  if (!longOnly) take(boxSquarePool, false);
-  for (auto& [key, pool] : specialBoxPoolHash) {
+  if (!longOnly) take(boxes.boxSquarePool, false);
+  for (auto& [key, pool] : boxes.specialBoxPoolHash) {
     if (longOnly && key.find("long") == std::string::npos) continue;
     take(*pool, false);
   }
-  take(boxSquareLongPool, true);
+  take(boxes.boxSquareLongPool, true);
   SortCandidates(found);
   return found;
 }
@@ -49,7 +49,7 @@ void CharacterTestPlay::PauseAtLineIfUntouched() {
   // With nobody to tap (auto play, a bot), the notes play through.
   if (GameConfig::AUTO_PLAY || IsAutoPlayTriggered() || session->IsBotPlay()) return;
   const float offset = PauseLineOffset();
-  for (SceneObjectPool* pool : {&boxSquarePool, &boxSquareLongPool})
+  for (SceneObjectPool* pool : {&boxes.boxSquarePool, &boxes.boxSquareLongPool})
     for (size_t i = 0; i < pool->usedItems.size(); ++i) {
       BoxBase* b = LiveBox(*pool, i);
       if (b && !b->isTouched && !b->isOpponent && IsBoxOverLine(b, offset)) PauseTutorial();

@@ -123,7 +123,7 @@ void GameController::RearmAtNextFixedStep(BoxBase* box) { touchInput.RearmAtNext
 
 void GameController::GenerateNotes() {
   if (!musicController) return;
-  if (generatedNoteCount >= musicController->numNote() || !musicController->CanGenerateNextNote()) return;
+  if (boxes.generatedNoteCount >= musicController->numNote() || !musicController->CanGenerateNextNote()) return;
   const float t = songClock.notePosition - (GameConfig::DELAY_TIME_CUSTOM_DEFAULT + GameConfig::DELAY_TIME_PLAY_MUSIC +
                                             (timeNoteDelay + DataOffsetTime()) / 1000.0f);
   const bool swap = session->IsSwapCharacter();
@@ -153,7 +153,7 @@ void GameController::GenerateNotes() {
     if (player) {
       if (spawnLanes.Drops(lane, start, length, note->note_tag, special, minTimeBetweenTwoNote,
                            minTimeBetweenTwoSpecialNote)) {
-        ++generatedNoteCount;
+        ++boxes.generatedNoteCount;
         continue;
       }
       if (BoxBase* hold = spawnLanes.HoldCutBy(lane, start, length))
@@ -339,8 +339,8 @@ void GameController::PrewarmPools() {
   };
   MapData* map = mapData.get();
   fillEffect(map && map->tapEffect ? map->tapEffect.get() : touchEffectPrefab.get(), "", -1);
-  fill(boxSquarePool, boxSquarePrefab.get(), musicController->GetMaxNoteByTag("", 0, onScreen));
-  fill(boxSquareLongPool, boxSquareLongPrefab.get(), musicController->GetMaxNoteByTag("", 1, onScreen));
+  fill(boxes.boxSquarePool, boxSquarePrefab.get(), musicController->GetMaxNoteByTag("", 0, onScreen));
+  fill(boxes.boxSquareLongPool, boxSquareLongPrefab.get(), musicController->GetMaxNoteByTag("", 1, onScreen));
   if (GameObject* text = HitTextTemplate(nullptr); text && feedback)
     StartCoroutine(feedback->PrewarmHitTexts(text, musicController->GetMaxNoteByTag("", -1, 1.0f)));
   NoteMappingData* mapping = NoteMapping();

@@ -126,11 +126,8 @@ class GameController : public SceneController,
   std::shared_ptr<PlaySession> session = std::make_shared<PlaySession>();
 
   // --- the play's parts that call back into it ---
-  // The note box part: the pools the notes come from; the fields below are its own.
+  // The note box part: the pools the notes come from and the count taken from the chart.
   NoteBoxPools boxes{this};
-  int& generatedNoteCount = boxes.generatedNoteCount;
-  SceneObjectPool &boxSquarePool = boxes.boxSquarePool, &boxSquareLongPool = boxes.boxSquareLongPool;
-  std::map<std::string, std::unique_ptr<SceneObjectPool>>& specialBoxPoolHash = boxes.specialBoxPoolHash;
   // Where the note container stands (the scroll clock, the speed and the moves apart from them).
   NoteContainerMotion containerMotion{boxsContainer, boxes, songClock.scroll, speed.boxSpeed};
   // The touch input part: finger lanes, blocked areas and held notes.

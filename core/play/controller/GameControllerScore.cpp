@@ -444,7 +444,7 @@ void GameController::ResetNotes(bool destroy) {
   songClock.Reset();
   boxInScreenCount = 0;
   passedNoteCount = 0;
-  generatedNoteCount = 0;
+  boxes.generatedNoteCount = 0;
   if (boxsContainer) boxsContainer->set_position(Vector3(0, 0, 0));
   containerMotion.Moved();
   boxContainerPosition = boxsContainer ? boxsContainer->position() : Vector3();

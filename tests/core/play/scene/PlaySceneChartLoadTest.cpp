@@ -38,7 +38,7 @@ class PlaySceneChartLoadTest : public DemoPlayFixture {
     LoadGameScene();
     // The previous play's end switched auto play off as its scene went.
     GameConfig::AUTO_PLAY = autoPlay;
-    RunUntil([&] { return !gc->levelLoadError.empty() || (gc->isPlaying() && gc->generatedNoteCount > 0); }, 60 * 20);
+    RunUntil([&] { return !gc->levelLoadError.empty() || (gc->isPlaying() && gc->boxes.generatedNoteCount > 0); }, 60 * 20);
   }
   static std::string Section(const std::string& head, const std::string& sections) {
     return R"({"song":{"song":"Edge",)" + head + R"("notes":[)" + sections + "]}}";
@@ -102,7 +102,7 @@ TEST_F(PlaySceneChartLoadTest, AChartWithNothingToPlayFailsItsLoad) {
     // No play starts, so no result is won.
     RunFrames(60 * 5);
     EXPECT_FALSE(gc->isPlaying());
-    EXPECT_EQ(gc->generatedNoteCount, 0);
+    EXPECT_EQ(gc->boxes.generatedNoteCount, 0);
     DataTransaction* dt = DataTransaction::Instance();
     EXPECT_FALSE(dt && dt->matchRecorder && dt->matchRecorder->IsWin);
   }
