@@ -560,7 +560,6 @@ class GameController : public SceneController,
   std::string customMapId = "default-map";
   // The map's media during a pause, a loss and a rollback.
   StageMapMedia mapMedia{mapData};
-  std::map<int, float>& pausedAnimatorSpeeds = mapMedia.pausedAnimatorSpeeds;
   // Points the stage back at its centre (a focus on no character); none: no camera.
   std::function<void()> releaseCharacterFocus;
   virtual Routine PlayStartAnimations();
