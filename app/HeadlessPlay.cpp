@@ -452,9 +452,9 @@ void HeadlessPlay::Step(double seconds) {
       sightMaxX_ = gun.maxSightX;
     }
     perfectPercent_ = gc->GetPerfectPercent();
-    if (gc->healthBar) {
-      health_ = gc->healthBar->currentHealth();
-      maxHealth_ = gc->healthBar->maxHealth();
+    if (gc->health.healthBar) {
+      health_ = gc->health.healthBar->currentHealth();
+      maxHealth_ = gc->health.healthBar->maxHealth();
     }
     if (options_.verbose && judgementsOf_.get() != gc) WatchJudgements(*gc);
     if (!firstPlayingFrame_ && gc->isPlaying()) {

@@ -264,8 +264,8 @@ void FoodGameController::GoToResultScreen(GameResult /*result*/) {
 
 void FoodGameController::Revival(bool halfHealth) {
   session->CountRevival();
-  if (healthBar) {
-    healthBar->SetPlayerHealth(halfHealth ? 15.0f : 30.0f);
+  if (health.healthBar) {
+    health.healthBar->SetPlayerHealth(halfHealth ? 15.0f : 30.0f);
     health.Changed();
   }
   if (PlayerHealth2* bands = PlayerHealth2::ins.get()) bands->RecoverFull();

@@ -170,9 +170,9 @@ TEST_F(FoodTablePlayTest, AGameOverOffersRevivalAndDecliningEndsOnTheFoodResultA
   ASSERT_TRUE(PlayerTap("FoodTable/Plate0"));
   ASSERT_TRUE(Until([&] { return table->isPlaying(); }));
   // The bar empties: the end clip, then the revival offer.
-  table->healthBar->Decrease(999, 0);
+  table->health.healthBar->Decrease(999, 0);
   table->health.Changed();
-  if (table->healthBar->currentHealth() <= 0 && !table->healthBar->ReportsDeath()) table->PreGameOver();
+  if (table->health.healthBar->currentHealth() <= 0 && !table->health.healthBar->ReportsDeath()) table->PreGameOver();
   ASSERT_TRUE(PlayerTap("ReplayScreen/btnSkip"));
   ASSERT_TRUE(Until([] { return engine::SceneManager::GetActiveScene().name == "GameResultFood"; }));
   EXPECT_TRUE(game::DataTransaction::Instance()->IsWin());

@@ -69,8 +69,8 @@ void AnimationTool::ChangeHeroHealthHasMinHp(float v) { ChangeHeroHealthWithFloo
 
 void AnimationTool::ChangeHeroHealthPercentWithFloor(float p, bool withFloor) {
   GameController* gc = Play();
-  if (!WithLevel() || Ignored() || !gc || !gc->healthBar) return;
-  const float c = gc->healthBar->currentHealth() * p;
+  if (!WithLevel() || Ignored() || !gc || !gc->health.healthBar) return;
+  const float c = gc->health.healthBar->currentHealth() * p;
   const int floor = withFloor && gc->mapData ? gc->mapData->minHPRemainWhenEnemyDamage : -1;
   gc->DecreaseHP(SwappedSides() ? c : -c, floor);
   ClearGameOverReason();
@@ -81,13 +81,13 @@ void AnimationTool::ChangeHeroHealthPercentHasMinHp(float p) { ChangeHeroHealthP
 
 void AnimationTool::ChangeMainPlayerHealthPercent(float p) {
   GameController* gc = Play();
-  if (gc && gc->healthBar) SetPlayerHealth(gc->healthBar->currentHealth() * p);
+  if (gc && gc->health.healthBar) SetPlayerHealth(gc->health.healthBar->currentHealth() * p);
 }
 
 void AnimationTool::SetPlayerHealth(float v) {
   GameController* gc = Play();
-  if (!gc || !gc->healthBar) return;
-  gc->healthBar->SetPlayerHealth(v);
+  if (!gc || !gc->health.healthBar) return;
+  gc->health.healthBar->SetPlayerHealth(v);
   gc->health.Changed();
 }
 

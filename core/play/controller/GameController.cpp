@@ -309,12 +309,12 @@ void GameController::LinkHealthBar(HealthBar* bar) {
   HealthBar* old = healthBarLink_ ? healthBarLink_->bar() : nullptr;
   if (old && healthBarDieListener_) old->onDie.RemoveListener(healthBarDieListener_);
   healthBarDieListener_ = 0;
-  if (healthBar == healthBarLink_.get()) healthBar = nullptr;
+  if (health.healthBar == healthBarLink_.get()) health.healthBar = nullptr;
   if (old && healthBarWidget.get() == old) healthBarWidget = Ref<HealthBar>();
   healthBarLink_.reset();
   if (!bar) return;
   healthBarLink_ = std::make_shared<HealthBarLink>(bar);
-  healthBar = healthBarLink_.get();
+  health.healthBar = healthBarLink_.get();
   healthBarWidget = Ref<HealthBar>(bar);
   healthBarDieListener_ = bar->onDie.AddListener(this, [this] { PreGameOver(); });
 }

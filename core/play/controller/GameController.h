@@ -111,7 +111,6 @@ class GameController : public SceneController,
   // --- services (seams) ---
   // The health part; the bar and the lucky items are its own.
   PlayHealth health;
-  IHealthBar*& healthBar = health.healthBar;
   IPlayFeedback* feedback = nullptr;
   // The services beyond the scene (load, outcome, popups, leaderboard); empty ones fall back.
   PlayServiceSeams services;
@@ -580,7 +579,7 @@ class GameController : public SceneController,
   // (the template) appended to the list, then goes home: false, adding
   // nothing, for any other play.
   bool AddFirstTutorialDialog(MapData* map, std::vector<Ref<GameObject>>& list, const std::string& templateName);
-  // The health bar widget in use (healthBar reads and writes through it) and
+  // The health bar widget in use (health.healthBar reads and writes through it) and
   // the song time bar; none after a custom time bar replaced it.
   Ref<HealthBar> healthBarWidget;
   Ref<MusicTimeBar> timeBar;

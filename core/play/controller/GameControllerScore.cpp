@@ -139,8 +139,8 @@ void GameController::RedrawHealthBar() {
 }
 
 void GameController::OnUpdateHealthBar() {
-  if (!healthBar || healthBar->maxHealth() <= 0) return;
-  const float fraction = healthBar->currentHealth() / healthBar->maxHealth();
+  if (!health.healthBar || health.healthBar->maxHealth() <= 0) return;
+  const float fraction = health.healthBar->currentHealth() / health.healthBar->maxHealth();
   onHealthChange.Invoke(fraction);
   if (MapData* map = mapData.get()) TellValueHandlers(map, map->listGameHealthChangeHandlers, fraction);
 }

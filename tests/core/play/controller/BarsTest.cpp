@@ -88,7 +88,7 @@ class BarsTest : public PlayFixture {
     screens.listStartGame.emplace_back(oldTime);
     gc->healthBarWidget = Ref<HealthBar>(bar);
     link = std::make_unique<HealthBarLink>(bar);
-    gc->healthBar = link.get();
+    gc->health.healthBar = link.get();
     RunFrames(1);  // the map's start collects its own listeners
   }
   void TearDown() override {
@@ -154,7 +154,7 @@ TEST_F(BarsTest, LoadedTemplateIsCopiedIntoTheOldBarsPlace) {
   // The play's health now lives on the new bar.
   EXPECT_EQ(now->currentHealth, 12);
   EXPECT_EQ(now->MAX_HEALTH, 30);
-  gc->healthBar->Decrease(2, 0);
+  gc->health.healthBar->Decrease(2, 0);
   EXPECT_EQ(now->currentHealth, 10);
   // The new bar's own icons move on the beat.
   const std::vector<Ref<GameObject>> ticked = {now->myIcon->gameObject(), now->opIcon->gameObject()};
@@ -189,7 +189,7 @@ TEST_F(BarsTest, ReplacementBarEndsThePlayThroughItsOwnDeathEvent) {
   Load();
   HealthBar* now = gc->healthBarWidget.get();
   ASSERT_TRUE(now && now != first);
-  EXPECT_FLOAT_EQ(gc->healthBar->currentHealth(), 12) << "the play reads the new bar";
+  EXPECT_FLOAT_EQ(gc->health.healthBar->currentHealth(), 12) << "the play reads the new bar";
   gc->gameState = GameState::PLAYING;
   now->Decrease(100);
   EXPECT_EQ(gc->gameState, GameState::GAME_OVER);
