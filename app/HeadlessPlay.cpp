@@ -505,8 +505,8 @@ bool HeadlessPlay::isResultShown() const {
 std::optional<std::string> HeadlessPlay::PlayNotStarting() const {
   if (firstPlayingFrame_) return std::nullopt;
   const game::GameController* gc = game::RunningPlay::Controller();
-  if (!gc || gc->levelLoadError.empty()) return std::nullopt;
-  return "the play of '" + options_.song + "' cannot start: " + gc->levelLoadError;
+  if (!gc || gc->LevelLoadError().empty()) return std::nullopt;
+  return "the play of '" + options_.song + "' cannot start: " + gc->LevelLoadError();
 }
 
 bool HeadlessPlay::RunToResult(int frameLimit) {

@@ -126,7 +126,7 @@ TEST_F(FoodTablePlayTest, AnExcerptServesItsDishEatingAddsItsHealthAndHealthCarr
   game::Disk* plate = table->disks[0].get();
   ASSERT_TRUE(PlayerTap("FoodTable/Plate0"));
   EXPECT_EQ(table->currentDisk.get(), plate);
-  ASSERT_TRUE(Until([&] { return table->isPlaying(); })) << table->levelLoadError;
+  ASSERT_TRUE(Until([&] { return table->isPlaying(); })) << table->LevelLoadError();
   // The first load: 15 of a 100 bar; the dish's health is worked out at the load.
   ASSERT_NE(Bar(table), nullptr);
   EXPECT_FLOAT_EQ(Bar(table)->currentHealth, 15);
@@ -204,7 +204,7 @@ TEST_F(FoodTablePlayTest, AMapTheServerAnswers404ForShowsTheFailurePopupAndTheNe
   ASSERT_EQ(table->disks[0]->song->id, "far-away-tune");
   ASSERT_TRUE(PlayerTap("FoodTable/Plate0"));
   ASSERT_TRUE(Until([&] { return !table->currentDisk; }));
-  EXPECT_NE(table->levelLoadError, "");
+  EXPECT_NE(table->LevelLoadError(), "");
   EXPECT_TRUE(table->disks[0]->canOpen()) << "the plate closed again";
   // The failure popup; its OK keeps the table.
   ASSERT_TRUE(PlayerTap("Container/Button1"));

@@ -127,10 +127,8 @@ class GameController : public SceneController,
   // --- the play's parts that call back into it ---
   // The note box part: the pools the notes come from and the count taken from the chart.
   NoteBoxPools boxes{this};
-  // Where the note container stands (the scroll clock, the speed and the moves apart from them).
-  NoteContainerMotion containerMotion{boxsContainer, boxes, songClock.scroll, speed.boxSpeed};
   // The touch input part: finger lanes, blocked areas and held notes.
-  TouchInput touchInput{MakeTouchHost(*this)};
+  const TouchInput& Touch() const { return touchInput; }
 
   // --- creation and configuration ---
   void Awake() override;
@@ -154,12 +152,12 @@ class GameController : public SceneController,
   Vector3 textScoreBonusEffectPosition, textScoreBonusEffectScale;
   float timeChangeFocusCharacter = 0;
   Ref<GameObject> comboTextEffectEachTurn;
-  Coroutine levelLoadRoutine;
-  // Why the last load stopped short; empty when it did not.
-  std::string levelLoadError;
   // Debug character switching survives the scene reload it triggers.
   static inline bool debugCharacterChanged = false;
   static inline int debugCharacterIndex = 0;
+
+  // Why the last load stopped short; empty when it did not.
+  const std::string& LevelLoadError() const { return levelLoadError; }
 
   void Start() override;
   virtual void initGame(std::shared_ptr<Song> song, const std::string& name, int flag);
@@ -458,7 +456,8 @@ class GameController : public SceneController,
   bool isGameStarted = false;
   bool isLevelLoaded = true;
   Coroutine musicStartRoutine;
-  int startGameCountCalls = 0;  // count-ins begun in this play
+  // Count-ins begun in this play.
+  int StartGameCount() const { return startGameCountCalls_; }
   void startGame(int mode);
   Routine StartGameRoutine(bool isPause);
   Routine WaitAndPlayMusic(float delay, bool isPause);
@@ -483,12 +482,12 @@ class GameController : public SceneController,
   Ref<Camera> mapCamera;
   Ref<GameObject> hudContainer;
   Ref<Transform> tTapArea2;  // none: one row of tap areas
-  // Adapters the scene plugs into the seams; they live as long as the controller.
-  std::vector<std::shared_ptr<void>> sceneLinks;
   // What the play screens and the camera and chart-event effects see of this
   // play; the effects link owns the camera and the chart-event effects.
   PlayScreensLink screensLink{*this};
   PlayEffectsLink effectsLink{*this};
+  // Adapters the scene plugs into the seams; they live as long as the controller.
+  void KeepSceneLinks(std::vector<std::shared_ptr<void>> links) { sceneLinks_ = std::move(links); }
   // The chart's "Focus Character" listener: "player", "opponent" or "partner".
   void FocusCharacter(const std::string& side);
   // The note-driven focus rule, as a note reaches the perfect line.
@@ -557,8 +556,6 @@ class GameController : public SceneController,
   std::function<void()> skipAnimationAction;
   Ref<SongStreamVideoPlayer> animationVideoPlayer;  // only while a list's streamed video plays
   std::string customMapId = "default-map";
-  // The map's media during a pause, a loss and a rollback.
-  StageMapMedia mapMedia{mapData};
   // Points the stage back at its centre (a focus on no character); none: no camera.
   std::function<void()> releaseCharacterFocus;
   virtual Routine PlayStartAnimations();
@@ -589,6 +586,13 @@ class GameController : public SceneController,
   static void TakeOverPlace(GameObject* replaced, GameObject* replacement);
 
  protected:
+  // Where the note container stands (the scroll clock, the speed and the moves apart from them).
+  NoteContainerMotion containerMotion{boxsContainer, boxes, songClock.scroll, speed.boxSpeed};
+  TouchInput touchInput{MakeTouchHost(*this)};
+  Coroutine levelLoadRoutine;
+  std::string levelLoadError;
+  // The map's media during a pause, a loss and a rollback.
+  StageMapMedia mapMedia{mapData};
   std::unique_ptr<StoredHealthBarSelection> storedHealthBarSelection_;
   Routine PlayAnimationList(std::vector<Ref<GameObject>> list, bool endOrLose, AudioClip* music,
                             std::function<void()> finish);
@@ -614,6 +618,10 @@ class GameController : public SceneController,
   int audioChangedListener_ = 0;
   int bannerListener_ = 0;
   float lastFitAspect_ = 0;  // the aspect the cameras were fitted to
+
+ private:
+  int startGameCountCalls_ = 0;
+  std::vector<std::shared_ptr<void>> sceneLinks_;
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ Routine GameController::StartGameRoutine(bool isPause) {
   if (musicStartRoutine.IsRunning()) StopCoroutine(musicStartRoutine);
   const float delay = isPause ? 2.0f : std::fabs(2.0f - timeMoving);
   musicStartRoutine = StartCoroutine(WaitAndPlayMusic(delay, isPause));
-  ++startGameCountCalls;
+  ++startGameCountCalls_;
   if (gameUI) gameUI->StartGameCount();
   StartCoroutine(PlayStartZoom());
 }

@@ -459,7 +459,7 @@ void BuildPlayScene() {
   auto levelMusic = std::make_shared<LevelMusicLink>(music, musicHost.get());
   gc->services.levelMusic = levelMusic.get();
   gc->defaultTextScoreBonusEffect = hitText;
-  gc->sceneLinks = {levelMusic, musicHost, musicLink, screens, outcome, feedback};
+  gc->KeepSceneLinks({levelMusic, musicHost, musicLink, screens, outcome, feedback});
 
   root->AddComponent<ScreenSizeWatch>()->controller = gc;
   auto* driver = root->AddComponent<PlayCameraDriver>();

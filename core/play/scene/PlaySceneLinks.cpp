@@ -181,11 +181,11 @@ Routine PlaySceneStarter::WaitForLevel() {
   co_await NextFrame();
   {
     Ref<GameController> gc = controller;
-    auto loaded = Until([gc] { return !gc || gc->isLevelLoaded || !gc->levelLoadError.empty(); });
+    auto loaded = Until([gc] { return !gc || gc->isLevelLoaded || !gc->LevelLoadError().empty(); });
     co_await loaded;
   }
   GameController* gc = controller.get();
-  if (!gc || !gc->levelLoadError.empty()) co_return;
+  if (!gc || !gc->LevelLoadError().empty()) co_return;
   SetUpCamera(gc);
   BindChartEvents(gc);
   if (GameConfig::AUTO_PLAY) {
