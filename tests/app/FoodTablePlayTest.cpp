@@ -76,7 +76,7 @@ class FoodTablePlayTest : public engine::EngineTest {
         600);
     return table;
   }
-  static game::HealthBar* Bar(FoodGameController* table) { return table->healthBarWidget.get(); }
+  static game::HealthBar* Bar(FoodGameController* table) { return table->health.healthBarWidget.get(); }
   // Frames until the condition holds; false when it never did within a minute and a half.
   static bool Until(const std::function<bool()>& done) { return engine::EngineLoop::RunUntil(done, 60 * 90); }
 };

@@ -93,7 +93,7 @@ void AnimationTool::SetPlayerHealth(float v) {
 
 void AnimationTool::SetPlayerMaxHealth(float v) {
   GameController* gc = Play();
-  HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr;
+  HealthBar* bar = gc ? gc->health.healthBarWidget.get() : nullptr;
   if (!bar) return;
   bar->SetMaxHealth(v);
   gc->health.Changed();
@@ -129,12 +129,12 @@ void AnimationTool::ResetHPReduceWhenPressWrongNote() {
 
 void AnimationTool::ChangeHealthIncreaseRatio(float v) {
   GameController* gc = Play();
-  if (HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr) bar->ChangeHealthIncreaseRatio(v);
+  if (HealthBar* bar = gc ? gc->health.healthBarWidget.get() : nullptr) bar->ChangeHealthIncreaseRatio(v);
 }
 
 void AnimationTool::ResetHealthIncreaseRatio() {
   GameController* gc = Play();
-  if (HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr) bar->ResetHealthIncreaseRatio();
+  if (HealthBar* bar = gc ? gc->health.healthBarWidget.get() : nullptr) bar->ResetHealthIncreaseRatio();
 }
 
 void AnimationTool::ChangeHpBonusByLongNoteRatio(float v) {

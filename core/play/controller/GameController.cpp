@@ -310,12 +310,12 @@ void GameController::LinkHealthBar(HealthBar* bar) {
   if (old && healthBarDieListener_) old->onDie.RemoveListener(healthBarDieListener_);
   healthBarDieListener_ = 0;
   if (health.healthBar == healthBarLink_.get()) health.healthBar = nullptr;
-  if (old && healthBarWidget.get() == old) healthBarWidget = Ref<HealthBar>();
+  if (old && health.healthBarWidget.get() == old) health.healthBarWidget = Ref<HealthBar>();
   healthBarLink_.reset();
   if (!bar) return;
   healthBarLink_ = std::make_shared<HealthBarLink>(bar);
   health.healthBar = healthBarLink_.get();
-  healthBarWidget = Ref<HealthBar>(bar);
+  health.healthBarWidget = Ref<HealthBar>(bar);
   healthBarDieListener_ = bar->onDie.AddListener(this, [this] { PreGameOver(); });
 }
 

@@ -288,7 +288,7 @@ class GameController : public SceneController,
   IScoringPlayController* ScoringController();
   // Makes the scene's bar the play's health: health changes go to it and its
   // death event starts PreGameOver. None unlinks.
-  // The widget is then healthBarWidget.
+  // The widget is then health.healthBarWidget.
   void LinkHealthBar(HealthBar* bar);
   // Overlapping notes of a lane and side get rising draw-order offsets, at the start speed.
   virtual void CalculateNoteSortingOrder(LevelData* chart);
@@ -556,8 +556,6 @@ class GameController : public SceneController,
   std::function<void()> skipAnimationAction;
   Ref<SongStreamVideoPlayer> animationVideoPlayer;  // only while a list's streamed video plays
   std::string customMapId = "default-map";
-  // Points the stage back at its centre (a focus on no character); none: no camera.
-  std::function<void()> releaseCharacterFocus;
   virtual Routine PlayStartAnimations();
   virtual Routine PlayEndAnimations();
   virtual Routine PlayLoseAnimations();
@@ -576,9 +574,7 @@ class GameController : public SceneController,
   // (the template) appended to the list, then goes home: false, adding
   // nothing, for any other play.
   bool AddFirstTutorialDialog(MapData* map, std::vector<Ref<GameObject>>& list, const std::string& templateName);
-  // The health bar widget in use (health.healthBar reads and writes through it) and
-  // the song time bar; none after a custom time bar replaced it.
-  Ref<HealthBar> healthBarWidget;
+  // The song time bar; none after a custom time bar replaced it.
   Ref<MusicTimeBar> timeBar;
   virtual Routine LoadCustomHealthBar(MapData* map);
   virtual void ApplyCustomTimeBar();

@@ -98,7 +98,7 @@ Routine GameController::LoadCustomHealthBar(MapData* map) {
       }
     }
   }
-  HealthBar* current = healthBarWidget.get();
+  HealthBar* current = health.healthBarWidget.get();
   GameObject* source = mapRef ? mapRef->healthBarCustom.get() : nullptr;
   // A map naming the bar in use as its own has nothing to replace.
   if (source && current && source != current->gameObject()) {
@@ -116,7 +116,7 @@ Routine GameController::LoadCustomHealthBar(MapData* map) {
     const int index = startList ? FindEntry(*startList, HasHealthBar) : -1;
     const bool linked = health.healthBar && health.healthBar == healthBarLink_.get();
     DestroyImmediate(old);
-    healthBarWidget = Ref<HealthBar>(replacement);
+    health.healthBarWidget = Ref<HealthBar>(replacement);
     // The play's health and its death event go through the new widget; a bar
     // without drawing stays as it is.
     if (replacement && (linked || !health.healthBar || dynamic_cast<HealthBarLink*>(health.healthBar))) LinkHealthBar(replacement);
@@ -151,7 +151,7 @@ void GameController::ApplyCustomTimeBar() {
     timeBar = Ref<MusicTimeBar>();
     if (startList) PutEntry(*startList, index, bar);
   }
-  HealthBar* bar = healthBarWidget.get();
+  HealthBar* bar = health.healthBarWidget.get();
   if (!bar || !bar->timeBarTransformPosition || !startList) return;
   const int index = FindEntry(*startList, HasTimeBar);
   if (index < 0) return;

@@ -135,7 +135,7 @@ void GameController::OnUpdateAccuracy() {
 }
 
 void GameController::RedrawHealthBar() {
-  if (HealthBar* bar = healthBarWidget.get()) bar->UpdateBar(false);
+  if (HealthBar* bar = health.healthBarWidget.get()) bar->UpdateBar(false);
 }
 
 void GameController::OnUpdateHealthBar() {

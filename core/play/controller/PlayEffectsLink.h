@@ -2,6 +2,7 @@
 // The play controller as the camera effects and the chart-event effects
 // reach it, and the owner of both, made on first use. The settings and tempo
 // steps the controller keeps as its own are forwarded to it.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,8 @@ class PlayEffectsLink : public IPlayEffectsHost {
 
   // The stage's shake switches, set when the chart events are bound.
   ShakeAxes chartShakeAxes;
+  // Points the stage back at its centre (a focus on no character); none: no camera.
+  std::function<void()> releaseCharacterFocus;
 
   PlayCamera& GetPlayCamera();
   ChartEventEffects& GetChartEventEffects();

@@ -117,7 +117,7 @@ void PlaySceneHosts::Install(GameController* controller) {
   controller_ = controller;
   Ref<GameController> gc(controller);
   stage_ = std::make_unique<BeatTickerStagePlay>(controller ? controller->songClock.beats.get() : nullptr, [gc] {
-    if (HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr) bar->UpdateBar(true);
+    if (HealthBar* bar = gc ? gc->health.healthBarWidget.get() : nullptr) bar->UpdateBar(true);
   });
   IStagePlay::current = stage_.get();
   ITapSpriteHost::current = this;

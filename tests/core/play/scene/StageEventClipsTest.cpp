@@ -94,7 +94,7 @@ TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
   ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->isLevelLoaded && gc->health.healthBar && Director(); }, 60 * 10));
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
   AnimationTool* tool = Director()->GetComponent<AnimationTool>();
-  HealthBar* bar = gc->healthBarWidget.get();
+  HealthBar* bar = gc->health.healthBarWidget.get();
   ASSERT_NE(bar, nullptr);
   bar->SetMaxHealth(100);
   gc->mapData->minHPRemainWhenEnemyDamage = 10;
