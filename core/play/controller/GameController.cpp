@@ -42,7 +42,10 @@ GameController::GameController() {
 void GameController::Awake() {
   THIS = Ref<GameController>(this);
   songClock.SetRunning();  // the stage's beat and time triggers follow it
-  if (GameStatic* registry = GameStatic::ins) registry->gameController = Ref<Behaviour>(this);
+  if (GameStatic* registry = GameStatic::ins) {
+    registry->gameController = Ref<Behaviour>(this);
+    registry->SetChartEventTarget(this, &effectsLink);
+  }
   audioChangedListener_ = AudioSettings::OnAudioConfigurationChanged.Add(
       this, [this](bool changed) { OnAudioConfigurationChanged(changed); });
   platform::PlatformServices::console().AddCommand<float>(

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "content/skins/ImageAnimate.h"
-#include "core/events/IChartEventTarget.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/music/SongStreamVideoPlayer.h"
 #include "core/notes/INoteHost.h"
@@ -65,7 +64,6 @@ class GameController : public SceneController,
                        public IRevivalController,
                        public IReplayController,
                        public IGameController,
-                       public IChartEventTarget,
                        public ISettingsPlay,
                        public INoteHost,
                        public IAutoPlaySkillObject {
@@ -504,8 +502,6 @@ class GameController : public SceneController,
   virtual float timePerBeat() const;
   virtual float bpm() const;
   virtual bool isSwapCharacter() const;
-  // A timed chart event that fired.
-  void HandleEvent(NoteEventItem& item) override;
 
   // --- game over and revival ---
   virtual void PreGameOver();

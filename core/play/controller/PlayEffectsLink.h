@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/events/IChartEventTarget.h"
 #include "core/play/camera/ChartEventEffects.h"
 #include "core/play/camera/PlayCamera.h"
 #include "core/play/camera/PlayEffectsHost.h"
@@ -14,7 +15,7 @@ namespace game {
 
 class GameController;
 
-class PlayEffectsLink : public IPlayEffectsHost {
+class PlayEffectsLink : public IPlayEffectsHost, public IChartEventTarget {
  public:
   explicit PlayEffectsLink(GameController& controller) : gc_(controller) {}
   PlayEffectsLink(const PlayEffectsLink&) = delete;
@@ -27,6 +28,8 @@ class PlayEffectsLink : public IPlayEffectsHost {
 
   PlayCamera& GetPlayCamera();
   ChartEventEffects& GetChartEventEffects();
+  // A timed chart event that fired.
+  void HandleEvent(NoteEventItem& item) override { GetChartEventEffects().HandleEvent(item); }
   // None until something asked for the camera: only a play whose scene set
   // the camera up follows its notes and touches.
   PlayCamera* ExistingCamera() const { return playCamera_.get(); }
