@@ -119,7 +119,8 @@ Routine GameController::LoadCustomHealthBar(MapData* map) {
     health.healthBarWidget = Ref<HealthBar>(replacement);
     // The play's health and its death event go through the new widget; a bar
     // without drawing stays as it is.
-    if (replacement && (linked || !health.healthBar || dynamic_cast<HealthBarLink*>(health.healthBar))) LinkHealthBar(replacement);
+    if (replacement && (linked || !health.healthBar || dynamic_cast<HealthBarLink*>(health.healthBar)))
+      LinkHealthBar(replacement);
     if (startList) PutEntry(*startList, index, bar);
     if (replacement) {
       if (BPMTick* ticker = songClock.beats.get()) {

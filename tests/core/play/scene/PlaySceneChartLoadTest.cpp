@@ -38,7 +38,8 @@ class PlaySceneChartLoadTest : public DemoPlayFixture {
     LoadGameScene();
     // The previous play's end switched auto play off as its scene went.
     GameConfig::AUTO_PLAY = autoPlay;
-    RunUntil([&] { return !gc->LevelLoadError().empty() || (gc->isPlaying() && gc->boxes.generatedNoteCount > 0); }, 60 * 20);
+    RunUntil([&] { return !gc->LevelLoadError().empty() || (gc->isPlaying() && gc->boxes.generatedNoteCount > 0); },
+             60 * 20);
   }
   static std::string Section(const std::string& head, const std::string& sections) {
     return R"({"song":{"song":"Edge",)" + head + R"("notes":[)" + sections + "]}}";

@@ -40,7 +40,9 @@ class PlaySceneSeekTest : public DemoPlayFixture {
     ASSERT_FALSE(events->listNoteEventsDataRuntime.empty());
   }
   float SongTime() const { return gc->musicController->GetCurrentTimePlay(); }
-  size_t LiveNotes() const { return gc->boxes.boxSquarePool.usedItems.size() + gc->boxes.boxSquareLongPool.usedItems.size(); }
+  size_t LiveNotes() const {
+    return gc->boxes.boxSquarePool.usedItems.size() + gc->boxes.boxSquareLongPool.usedItems.size();
+  }
   DataEventHandler* events = nullptr;
 };
 

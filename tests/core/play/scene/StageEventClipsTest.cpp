@@ -37,7 +37,8 @@ class StageEventClipsTest : public DemoPlayFixture {
 
 TEST_F(StageEventClipsTest, TheDemoStagesClipActsAtItsTimes) {
   LoadGameScene();
-  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->isLevelLoaded && gc->health.healthBar && Director(); }, 60 * 10));
+  ASSERT_TRUE(
+      RunUntil([&] { return gc->mapData && gc->isLevelLoaded && gc->health.healthBar && Director(); }, 60 * 10));
   ASSERT_NE(Director()->GetComponent<AnimationTool>(), nullptr);
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
   ASSERT_LT(MusicTime(), 0.03f) << "the clip waits for the music";
@@ -91,7 +92,8 @@ struct ActionCase {
 
 TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
   LoadGameScene();
-  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->isLevelLoaded && gc->health.healthBar && Director(); }, 60 * 10));
+  ASSERT_TRUE(
+      RunUntil([&] { return gc->mapData && gc->isLevelLoaded && gc->health.healthBar && Director(); }, 60 * 10));
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
   AnimationTool* tool = Director()->GetComponent<AnimationTool>();
   HealthBar* bar = gc->health.healthBarWidget.get();
