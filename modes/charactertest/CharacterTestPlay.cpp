@@ -90,7 +90,7 @@ void CharacterTestPlay::HandleFingers() {
     return;
   }
   for (int i = 0; i < count; ++i) {
-    const Touch t = Input::GetTouch(i);
+    const engine::Touch t = Input::GetTouch(i);
     const Vector3 w = ToWorld(t.position);
     switch (t.phase) {
       case TouchPhase::Began: {

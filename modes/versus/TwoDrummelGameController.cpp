@@ -390,7 +390,7 @@ void TwoDrummelGameController::HandleTouch() {
     } else {
       heldNow_.clear();
       for (int i = 0; i < count; ++i) {
-        const Touch t = Input::GetTouch(i);
+        const engine::Touch t = Input::GetTouch(i);
         const Vector3 p = toWorld(t.position);
         switch (t.phase) {
           case TouchPhase::Began:
