@@ -452,9 +452,9 @@ void HeadlessPlay::Step(double seconds) {
       sightMaxX_ = gun.maxSightX;
     }
     perfectPercent_ = gc->GetPerfectPercent();
-    if (gc->healthBar) {
-      health_ = gc->healthBar->currentHealth();
-      maxHealth_ = gc->healthBar->maxHealth();
+    if (gc->health.healthBar) {
+      health_ = gc->health.healthBar->currentHealth();
+      maxHealth_ = gc->health.healthBar->maxHealth();
     }
     if (options_.verbose && judgementsOf_.get() != gc) WatchJudgements(*gc);
     if (!firstPlayingFrame_ && gc->isPlaying()) {
@@ -505,8 +505,8 @@ bool HeadlessPlay::isResultShown() const {
 std::optional<std::string> HeadlessPlay::PlayNotStarting() const {
   if (firstPlayingFrame_) return std::nullopt;
   const game::GameController* gc = game::RunningPlay::Controller();
-  if (!gc || gc->levelLoadError.empty()) return std::nullopt;
-  return "the play of '" + options_.song + "' cannot start: " + gc->levelLoadError;
+  if (!gc || gc->LevelLoadError().empty()) return std::nullopt;
+  return "the play of '" + options_.song + "' cannot start: " + gc->LevelLoadError();
 }
 
 bool HeadlessPlay::RunToResult(int frameLimit) {

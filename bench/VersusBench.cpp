@@ -65,7 +65,7 @@ GameController* Field(bool versus) {
       auto* b = gc->TakeBoxObject(0, "")->GetComponent<BoxBase>();
       b->SetHost(gc);
       b->isNoteDownToUp = up;
-      b->initBox(++gc->generatedNoteCount, lane, lane, false, true, "", lane, 0,
+      b->initBox(++gc->boxes.generatedNoteCount, lane, lane, false, true, "", lane, 0,
                  Vector3(up ? -kLaneX[lane] : kLaneX[lane], up ? -y : y, 0), 0, 0);
       b->isNoteDownToUp = up;
       b->setScaleBox(GameConfig::DEFAULT_BOX_SIZE);

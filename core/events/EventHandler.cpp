@@ -66,7 +66,7 @@ void EventHandler::Fire(const std::shared_ptr<NoteEventItem>& item, bool timed) 
 }
 
 void EventHandler::HandleEvent(NoteEventItem& item) {
-  if (auto* target = GameStatic::GameControllerAs<IChartEventTarget>()) target->HandleEvent(item);
+  if (IChartEventTarget* target = GameStatic::ChartEventTarget()) target->HandleEvent(item);
 }
 
 void EventHandler::SampleEvent() { DebugLogger::LogInfo("Trigger Sample Event"); }

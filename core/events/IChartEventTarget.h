@@ -1,7 +1,7 @@
 #pragma once
 // What the chart event handler asks of the running play: perform the effect
-// a timed chart event names (zoom, focus, shake, ...). The play controller
-// implements it; the handler finds it on GameStatic's gameController.
+// a timed chart event names (zoom, focus, shake, ...). The play's effects
+// link implements it; the handler finds it through GameStatic's ChartEventTarget.
 namespace game {
 
 class NoteEventItem;

@@ -27,12 +27,12 @@ std::vector<BoxBase*> CharacterTestPlay::CollectTouchCandidates(bool longOnly, b
       if (fits && std::find(found.begin(), found.end(), b) == found.end()) found.push_back(b);
     }
   };
-  if (!longOnly) take(boxSquarePool, false);
-  for (auto& [key, pool] : specialBoxPoolHash) {
+  if (!longOnly) take(boxes.boxSquarePool, false);
+  for (auto& [key, pool] : boxes.specialBoxPoolHash) {
     if (longOnly && key.find("long") == std::string::npos) continue;
     take(*pool, false);
   }
-  take(boxSquareLongPool, true);
+  take(boxes.boxSquareLongPool, true);
   SortCandidates(found);
   return found;
 }
@@ -49,7 +49,7 @@ void CharacterTestPlay::PauseAtLineIfUntouched() {
   // With nobody to tap (auto play, a bot), the notes play through.
   if (GameConfig::AUTO_PLAY || IsAutoPlayTriggered() || session->IsBotPlay()) return;
   const float offset = PauseLineOffset();
-  for (SceneObjectPool* pool : {&boxSquarePool, &boxSquareLongPool})
+  for (SceneObjectPool* pool : {&boxes.boxSquarePool, &boxes.boxSquareLongPool})
     for (size_t i = 0; i < pool->usedItems.size(); ++i) {
       BoxBase* b = LiveBox(*pool, i);
       if (b && !b->isTouched && !b->isOpponent && IsBoxOverLine(b, offset)) PauseTutorial();
@@ -86,17 +86,17 @@ Vector3 CharacterTestPlay::ToWorld(Vector2 screen) const {
 void CharacterTestPlay::HandleFingers() {
   const int count = Input::touchCount();
   if (count == 0) {
-    heldBoxObjects.clear();
+    touchInput.heldBoxObjects.clear();
     return;
   }
   for (int i = 0; i < count; ++i) {
-    const Touch t = Input::GetTouch(i);
+    const engine::Touch t = Input::GetTouch(i);
     const Vector3 w = ToWorld(t.position);
     switch (t.phase) {
       case TouchPhase::Began: {
         std::vector<BoxBase*> c = CollectTouchCandidates(false, false, i);
         if (c.empty()) break;
-        heldBoxObjects.emplace_back(c.front()->gameObject());
+        touchInput.heldBoxObjects.emplace_back(c.front()->gameObject());
         c.front()->touchIndex = i;
         ClaimNote(c.front(), i, w);
         break;
@@ -119,14 +119,14 @@ void CharacterTestPlay::HandleMouse() {
   if (Input::GetMouseButtonDown(0)) {
     std::vector<BoxBase*> c = CollectTouchCandidates(false, false, 0);
     if (!c.empty()) {
-      heldBoxObjects.emplace_back(c.front()->gameObject());
+      touchInput.heldBoxObjects.emplace_back(c.front()->gameObject());
       ClaimNote(c.front(), 0, w);
     }
   }
   if (Input::GetMouseButton(0))
     for (BoxBase* b : CollectTouchCandidates(true, false, 0)) HoldLongBox(b, 0, w);
-  if (Input::GetMouseButtonUp(0) && !heldBoxObjects.empty()) {
-    GameObject* first = heldBoxObjects.front().get();
+  if (Input::GetMouseButtonUp(0) && !touchInput.heldBoxObjects.empty()) {
+    GameObject* first = touchInput.heldBoxObjects.front().get();
     ReleaseBox(first ? first->GetComponent<BoxBase>() : nullptr, 0);
   }
 }

@@ -156,8 +156,8 @@ std::vector<BoxBase*> CharacterTestSimulatorGameControllerV2::CollectTouchCandid
                                                                                      int touchIndex) {
   if (!longOnly) return CharacterTestPlay::CollectTouchCandidates(false, wantTouched, touchIndex);
   std::vector<BoxBase*> found;
-  for (size_t i = 0; i < boxSquareLongPool.usedItems.size(); ++i) {
-    BoxBase* b = LiveBox(boxSquareLongPool, i);
+  for (size_t i = 0; i < boxes.boxSquareLongPool.usedItems.size(); ++i) {
+    BoxBase* b = LiveBox(boxes.boxSquareLongPool, i);
     if (!b || b->isOpponent || (b->touchIndex != -1 && b->touchIndex != touchIndex)) continue;
     if ((!wantTouched || b->isTouched) && !b->IsTouchEnd()) found.push_back(b);
   }

@@ -155,7 +155,7 @@ Routine FoodGameController::EatRoutine(Ref<Disk> disk) {
   // Each plate serves the health worked out when its song was loaded.
   const int gain = disk && disk->food ? disk->food->health : 0;
   if (disk) disk->Close();
-  if (HealthBar* bar = healthBarWidget.get()) {
+  if (HealthBar* bar = health.healthBarWidget.get()) {
     bar->currentHealth += static_cast<float>(gain);  // may go over the top; the next loss clamps it
     bar->UpdateBar(true);
   }
@@ -264,8 +264,8 @@ void FoodGameController::GoToResultScreen(GameResult /*result*/) {
 
 void FoodGameController::Revival(bool halfHealth) {
   session->CountRevival();
-  if (healthBar) {
-    healthBar->SetPlayerHealth(halfHealth ? 15.0f : 30.0f);
+  if (health.healthBar) {
+    health.healthBar->SetPlayerHealth(halfHealth ? 15.0f : 30.0f);
     health.Changed();
   }
   if (PlayerHealth2* bands = PlayerHealth2::ins.get()) bands->RecoverFull();
@@ -282,7 +282,7 @@ void FoodGameController::Revival(bool halfHealth) {
 // ---------------------------------------------------------------- a plate's level
 
 Routine FoodGameController::LoadLevel(std::shared_ptr<Song> s) {
-  if (HealthBar* bar = healthBarWidget.get()) carriedHealth_ = bar->currentHealth;
+  if (HealthBar* bar = health.healthBarWidget.get()) carriedHealth_ = bar->currentHealth;
   if (MapData* map = mapData.get()) RemoveTick(map);
   score = 0;
   tally.ResetCounts();
@@ -322,7 +322,7 @@ void FoodGameController::OnLevelLoaded() {
   if (Disk* disk = currentDisk.get(); disk && disk->food) disk->food->health = DishHealthGain();
   // The table hid the last plate's tap area; this plate plays on its own.
   if (tTapArea) tTapArea->gameObject()->SetActive(true);
-  HealthBar* bar = healthBarWidget.get();
+  HealthBar* bar = health.healthBarWidget.get();
   if (!bar) return;
   if (!firstLoadDone_) {
     firstLoadDone_ = true;

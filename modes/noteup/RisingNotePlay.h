@@ -54,11 +54,11 @@ class RisingNotePlay : public Play {
     };
     auto pass = [&](bool loose) {
       if (!held) {
-        scan(this->boxSquarePool, false, loose);
+        scan(this->boxes.boxSquarePool, false, loose);
         // Special notes count as short ones, whatever their kind.
-        for (auto& [key, pool] : this->specialBoxPoolHash) scan(*pool, false, loose);
+        for (auto& [key, pool] : this->boxes.specialBoxPoolHash) scan(*pool, false, loose);
       }
-      scan(this->boxSquareLongPool, true, loose);
+      scan(this->boxes.boxSquareLongPool, true, loose);
     };
     pass(false);
     if (!continuing && found.empty()) pass(true);

@@ -310,7 +310,7 @@ void ShottingGameController::FireAtNotes() {
     }
   };
   auto eachSpecial = [&](auto&& step) {
-    for (auto& [key, pool] : specialBoxPoolHash)
+    for (auto& [key, pool] : boxes.specialBoxPoolHash)
       if (pool) eachIn(*pool, step);
   };
   // A short or special note in the zone is shot, one outside it that was
@@ -329,9 +329,9 @@ void ShottingGameController::FireAtNotes() {
     }
   };
   auto strictShort = [&](BoxBase* b) { shootShort(b, InStrictZone(sight, *b), true, true); };
-  eachIn(boxSquarePool, strictShort);
+  eachIn(boxes.boxSquarePool, strictShort);
   eachSpecial(strictShort);
-  eachIn(boxSquareLongPool, [&](BoxBase* b) {
+  eachIn(boxes.boxSquareLongPool, [&](BoxBase* b) {
     if (!InStrictZone(sight, *b)) return;
     if (b->isTouched) {
       HoldLongBox(b, 0, none);
@@ -346,13 +346,13 @@ void ShottingGameController::FireAtNotes() {
     longEngaged = true;
   });
   // The lenient zone for what the strict pass left.
-  eachIn(boxSquarePool, [&](BoxBase* b) {
+  eachIn(boxes.boxSquarePool, [&](BoxBase* b) {
     if (!isHandled(b)) shootShort(b, InLenientZone(sight, *b, margin), false, false);
   });
   eachSpecial([&](BoxBase* b) {
     if (!isHandled(b)) shootShort(b, InLenientZone(sight, *b, margin), true, false);
   });
-  eachIn(boxSquareLongPool, [&](BoxBase* b) {
+  eachIn(boxes.boxSquareLongPool, [&](BoxBase* b) {
     if (isHandled(b)) return;
     const bool in = InLenientZone(sight, *b, margin);
     if (in && b->isTouched) {
@@ -374,8 +374,8 @@ void ShottingGameController::FireAtNotes() {
 }
 
 void ShottingGameController::ReleaseHeldNotes() {
-  for (size_t i = 0; i < boxSquareLongPool.usedItems.size(); ++i) {
-    BoxBase* b = LiveBox(boxSquareLongPool, i);
+  for (size_t i = 0; i < boxes.boxSquareLongPool.usedItems.size(); ++i) {
+    BoxBase* b = LiveBox(boxes.boxSquareLongPool, i);
     if (b && !b->isOpponent && b->isShowNote && b->isTouched && !b->IsTouchEnd()) ReleaseBox(b, 0);
   }
   if (GunController* gun = GunController::ins.get()) gun->StopShotEffLoop();

@@ -390,11 +390,11 @@ void TwoDrummelGameController::HandleTouch() {
     } else {
       heldNow_.clear();
       for (int i = 0; i < count; ++i) {
-        const Touch t = Input::GetTouch(i);
+        const engine::Touch t = Input::GetTouch(i);
         const Vector3 p = toWorld(t.position);
         switch (t.phase) {
           case TouchPhase::Began:
-            if (IsInsideColliders(preventTouchDownColliders, p)) break;
+            if (IsInsideColliders(touchInput.preventTouchDownColliders, p)) break;
             FindBoxesAtTouch(p, false, false, scratchNotes_);
             if (!scratchNotes_.empty()) {
               BoxBase* hit = scratchNotes_.front();
@@ -405,7 +405,7 @@ void TwoDrummelGameController::HandleTouch() {
             break;
           case TouchPhase::Moved:
           case TouchPhase::Stationary:
-            if (IsInsideColliders(preventTouchDownColliders, p)) break;
+            if (IsInsideColliders(touchInput.preventTouchDownColliders, p)) break;
             FindBoxesAtTouch(p, true, true, scratchNotes_);
             for (BoxBase* b : scratchNotes_) {
               HoldLongBox(b, i, p);
@@ -414,9 +414,9 @@ void TwoDrummelGameController::HandleTouch() {
             break;
           case TouchPhase::Ended:
           case TouchPhase::Canceled:
-            if (!IsInsideColliders(preventTouchUpColliders, p)) release(p, i);
-            preventTouchDownColliders.clear();
-            preventTouchUpColliders.clear();
+            if (!IsInsideColliders(touchInput.preventTouchUpColliders, p)) release(p, i);
+            touchInput.preventTouchDownColliders.clear();
+            touchInput.preventTouchUpColliders.clear();
             break;
         }
       }
@@ -436,7 +436,7 @@ void TwoDrummelGameController::HandleTouch() {
     const Vector3 m = Input::mousePosition();
     const Vector3 p = toWorld(Vector2(m.x, m.y));
     if (Input::GetMouseButtonDown(0)) {
-      if (IsInsideColliders(preventTouchDownColliders, p)) return;
+      if (IsInsideColliders(touchInput.preventTouchDownColliders, p)) return;
       FindBoxesAtTouch(p, false, false, scratchNotes_);
       if (!scratchNotes_.empty()) {
         BoxBase* hit = scratchNotes_.front();
@@ -446,7 +446,7 @@ void TwoDrummelGameController::HandleTouch() {
       CheckWrongPress(p, !heldNotes_.empty());
     }
     if (Input::GetMouseButton(0)) {
-      if (IsInsideColliders(preventTouchDownColliders, p)) return;
+      if (IsInsideColliders(touchInput.preventTouchDownColliders, p)) return;
       FindBoxesAtTouch(p, true, true, scratchNotes_);
       for (BoxBase* b : scratchNotes_) HoldLongBox(b, 0, p);
     }
@@ -454,8 +454,8 @@ void TwoDrummelGameController::HandleTouch() {
       for (const Ref<GameObject>& held : heldNotes_)
         if (BoxBase* b = held ? held->GetComponent<BoxBase>() : nullptr) ReleaseBox(b, 0);
       heldNotes_.clear();
-      preventTouchDownColliders.clear();
-      preventTouchUpColliders.clear();
+      touchInput.preventTouchDownColliders.clear();
+      touchInput.preventTouchUpColliders.clear();
     }
   }
   AutoPlayHalf();

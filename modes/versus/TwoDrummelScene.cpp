@@ -186,7 +186,7 @@ GameController* MakeTwoDrummelGameController(GameObject& root, const LevelContro
 }
 
 TwoDrummelHealthBar* InstallTwoDrummelHealthBar(TwoDrummelGameController& gc) {
-  HealthBar* core = gc.healthBarWidget.get();
+  HealthBar* core = gc.health.healthBarWidget.get();
   Transform* parent = core ? core->transform()->parent() : nullptr;
   if (!parent) return nullptr;
   GameObject* go = GameObject::CreateUI("TwoDrummelHealthBar", parent);

@@ -76,7 +76,7 @@ class FoodTablePlayTest : public engine::EngineTest {
         600);
     return table;
   }
-  static game::HealthBar* Bar(FoodGameController* table) { return table->healthBarWidget.get(); }
+  static game::HealthBar* Bar(FoodGameController* table) { return table->health.healthBarWidget.get(); }
   // Frames until the condition holds; false when it never did within a minute and a half.
   static bool Until(const std::function<bool()>& done) { return engine::EngineLoop::RunUntil(done, 60 * 90); }
 };
@@ -126,7 +126,7 @@ TEST_F(FoodTablePlayTest, AnExcerptServesItsDishEatingAddsItsHealthAndHealthCarr
   game::Disk* plate = table->disks[0].get();
   ASSERT_TRUE(PlayerTap("FoodTable/Plate0"));
   EXPECT_EQ(table->currentDisk.get(), plate);
-  ASSERT_TRUE(Until([&] { return table->isPlaying(); })) << table->levelLoadError;
+  ASSERT_TRUE(Until([&] { return table->isPlaying(); })) << table->LevelLoadError();
   // The first load: 15 of a 100 bar; the dish's health is worked out at the load.
   ASSERT_NE(Bar(table), nullptr);
   EXPECT_FLOAT_EQ(Bar(table)->currentHealth, 15);
@@ -170,9 +170,9 @@ TEST_F(FoodTablePlayTest, AGameOverOffersRevivalAndDecliningEndsOnTheFoodResultA
   ASSERT_TRUE(PlayerTap("FoodTable/Plate0"));
   ASSERT_TRUE(Until([&] { return table->isPlaying(); }));
   // The bar empties: the end clip, then the revival offer.
-  table->healthBar->Decrease(999, 0);
+  table->health.healthBar->Decrease(999, 0);
   table->health.Changed();
-  if (table->healthBar->currentHealth() <= 0 && !table->healthBar->ReportsDeath()) table->PreGameOver();
+  if (table->health.healthBar->currentHealth() <= 0 && !table->health.healthBar->ReportsDeath()) table->PreGameOver();
   ASSERT_TRUE(PlayerTap("ReplayScreen/btnSkip"));
   ASSERT_TRUE(Until([] { return engine::SceneManager::GetActiveScene().name == "GameResultFood"; }));
   EXPECT_TRUE(game::DataTransaction::Instance()->IsWin());
@@ -204,7 +204,7 @@ TEST_F(FoodTablePlayTest, AMapTheServerAnswers404ForShowsTheFailurePopupAndTheNe
   ASSERT_EQ(table->disks[0]->song->id, "far-away-tune");
   ASSERT_TRUE(PlayerTap("FoodTable/Plate0"));
   ASSERT_TRUE(Until([&] { return !table->currentDisk; }));
-  EXPECT_NE(table->levelLoadError, "");
+  EXPECT_NE(table->LevelLoadError(), "");
   EXPECT_TRUE(table->disks[0]->canOpen()) << "the plate closed again";
   // The failure popup; its OK keeps the table.
   ASSERT_TRUE(PlayerTap("Container/Button1"));

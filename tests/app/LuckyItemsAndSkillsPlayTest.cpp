@@ -105,7 +105,7 @@ TEST_F(LuckyItemsAndSkillsPlayTest, StarsCaughtOnTheLineSkillsTappedAndTheCoinsB
   HeadlessPlay play(options);
   game::GameController* gc = RunToPlaying(play);
   ASSERT_NE(gc, nullptr);
-  game::HealthBar* bar = gc->healthBarWidget.get();
+  game::HealthBar* bar = gc->health.healthBarWidget.get();
   ASSERT_NE(bar, nullptr);
 
   // The boost's icon comes with the music; a miss brings the lucky star.

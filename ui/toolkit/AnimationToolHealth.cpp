@@ -69,8 +69,8 @@ void AnimationTool::ChangeHeroHealthHasMinHp(float v) { ChangeHeroHealthWithFloo
 
 void AnimationTool::ChangeHeroHealthPercentWithFloor(float p, bool withFloor) {
   GameController* gc = Play();
-  if (!WithLevel() || Ignored() || !gc || !gc->healthBar) return;
-  const float c = gc->healthBar->currentHealth() * p;
+  if (!WithLevel() || Ignored() || !gc || !gc->health.healthBar) return;
+  const float c = gc->health.healthBar->currentHealth() * p;
   const int floor = withFloor && gc->mapData ? gc->mapData->minHPRemainWhenEnemyDamage : -1;
   gc->DecreaseHP(SwappedSides() ? c : -c, floor);
   ClearGameOverReason();
@@ -81,19 +81,19 @@ void AnimationTool::ChangeHeroHealthPercentHasMinHp(float p) { ChangeHeroHealthP
 
 void AnimationTool::ChangeMainPlayerHealthPercent(float p) {
   GameController* gc = Play();
-  if (gc && gc->healthBar) SetPlayerHealth(gc->healthBar->currentHealth() * p);
+  if (gc && gc->health.healthBar) SetPlayerHealth(gc->health.healthBar->currentHealth() * p);
 }
 
 void AnimationTool::SetPlayerHealth(float v) {
   GameController* gc = Play();
-  if (!gc || !gc->healthBar) return;
-  gc->healthBar->SetPlayerHealth(v);
+  if (!gc || !gc->health.healthBar) return;
+  gc->health.healthBar->SetPlayerHealth(v);
   gc->health.Changed();
 }
 
 void AnimationTool::SetPlayerMaxHealth(float v) {
   GameController* gc = Play();
-  HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr;
+  HealthBar* bar = gc ? gc->health.healthBarWidget.get() : nullptr;
   if (!bar) return;
   bar->SetMaxHealth(v);
   gc->health.Changed();
@@ -129,12 +129,12 @@ void AnimationTool::ResetHPReduceWhenPressWrongNote() {
 
 void AnimationTool::ChangeHealthIncreaseRatio(float v) {
   GameController* gc = Play();
-  if (HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr) bar->ChangeHealthIncreaseRatio(v);
+  if (HealthBar* bar = gc ? gc->health.healthBarWidget.get() : nullptr) bar->ChangeHealthIncreaseRatio(v);
 }
 
 void AnimationTool::ResetHealthIncreaseRatio() {
   GameController* gc = Play();
-  if (HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr) bar->ResetHealthIncreaseRatio();
+  if (HealthBar* bar = gc ? gc->health.healthBarWidget.get() : nullptr) bar->ResetHealthIncreaseRatio();
 }
 
 void AnimationTool::ChangeHpBonusByLongNoteRatio(float v) {

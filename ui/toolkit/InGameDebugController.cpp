@@ -56,7 +56,7 @@ void InGameDebugController::DebugSwapCharacter() {
   GameController* g = Play();
   if (!g) return;
   g->DebugSwapCharacter();
-  if (HealthBar* bar = g->healthBarWidget.get()) bar->UpdateBar(true);
+  if (HealthBar* bar = g->health.healthBarWidget.get()) bar->UpdateBar(true);
 }
 void InGameDebugController::DebugFreePlayGame() {
   if (GameController* g = Play()) g->DebugFreePlayGame();

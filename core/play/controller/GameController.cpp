@@ -42,7 +42,10 @@ GameController::GameController() {
 void GameController::Awake() {
   THIS = Ref<GameController>(this);
   songClock.SetRunning();  // the stage's beat and time triggers follow it
-  if (GameStatic* registry = GameStatic::ins) registry->gameController = Ref<Behaviour>(this);
+  if (GameStatic* registry = GameStatic::ins) {
+    registry->gameController = Ref<Behaviour>(this);
+    registry->SetChartEventTarget(this, &effectsLink);
+  }
   audioChangedListener_ = AudioSettings::OnAudioConfigurationChanged.Add(
       this, [this](bool changed) { OnAudioConfigurationChanged(changed); });
   platform::PlatformServices::console().AddCommand<float>(
@@ -123,7 +126,7 @@ void GameController::RearmAtNextFixedStep(BoxBase* box) { touchInput.RearmAtNext
 
 void GameController::GenerateNotes() {
   if (!musicController) return;
-  if (generatedNoteCount >= musicController->numNote() || !musicController->CanGenerateNextNote()) return;
+  if (boxes.generatedNoteCount >= musicController->numNote() || !musicController->CanGenerateNextNote()) return;
   const float t = songClock.notePosition - (GameConfig::DELAY_TIME_CUSTOM_DEFAULT + GameConfig::DELAY_TIME_PLAY_MUSIC +
                                             (timeNoteDelay + DataOffsetTime()) / 1000.0f);
   const bool swap = session->IsSwapCharacter();
@@ -153,7 +156,7 @@ void GameController::GenerateNotes() {
     if (player) {
       if (spawnLanes.Drops(lane, start, length, note->note_tag, special, minTimeBetweenTwoNote,
                            minTimeBetweenTwoSpecialNote)) {
-        ++generatedNoteCount;
+        ++boxes.generatedNoteCount;
         continue;
       }
       if (BoxBase* hold = spawnLanes.HoldCutBy(lane, start, length))
@@ -309,13 +312,13 @@ void GameController::LinkHealthBar(HealthBar* bar) {
   HealthBar* old = healthBarLink_ ? healthBarLink_->bar() : nullptr;
   if (old && healthBarDieListener_) old->onDie.RemoveListener(healthBarDieListener_);
   healthBarDieListener_ = 0;
-  if (healthBar == healthBarLink_.get()) healthBar = nullptr;
-  if (old && healthBarWidget.get() == old) healthBarWidget = Ref<HealthBar>();
+  if (health.healthBar == healthBarLink_.get()) health.healthBar = nullptr;
+  if (old && health.healthBarWidget.get() == old) health.healthBarWidget = Ref<HealthBar>();
   healthBarLink_.reset();
   if (!bar) return;
   healthBarLink_ = std::make_shared<HealthBarLink>(bar);
-  healthBar = healthBarLink_.get();
-  healthBarWidget = Ref<HealthBar>(bar);
+  health.healthBar = healthBarLink_.get();
+  health.healthBarWidget = Ref<HealthBar>(bar);
   healthBarDieListener_ = bar->onDie.AddListener(this, [this] { PreGameOver(); });
 }
 
@@ -339,8 +342,8 @@ void GameController::PrewarmPools() {
   };
   MapData* map = mapData.get();
   fillEffect(map && map->tapEffect ? map->tapEffect.get() : touchEffectPrefab.get(), "", -1);
-  fill(boxSquarePool, boxSquarePrefab.get(), musicController->GetMaxNoteByTag("", 0, onScreen));
-  fill(boxSquareLongPool, boxSquareLongPrefab.get(), musicController->GetMaxNoteByTag("", 1, onScreen));
+  fill(boxes.boxSquarePool, boxSquarePrefab.get(), musicController->GetMaxNoteByTag("", 0, onScreen));
+  fill(boxes.boxSquareLongPool, boxSquareLongPrefab.get(), musicController->GetMaxNoteByTag("", 1, onScreen));
   if (GameObject* text = HitTextTemplate(nullptr); text && feedback)
     StartCoroutine(feedback->PrewarmHitTexts(text, musicController->GetMaxNoteByTag("", -1, 1.0f)));
   NoteMappingData* mapping = NoteMapping();

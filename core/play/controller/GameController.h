@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "content/skins/ImageAnimate.h"
-#include "core/events/IChartEventTarget.h"
 #include "core/music/MusicTimeBar.h"
 #include "core/music/SongStreamVideoPlayer.h"
 #include "core/notes/INoteHost.h"
@@ -65,7 +64,6 @@ class GameController : public SceneController,
                        public IRevivalController,
                        public IReplayController,
                        public IGameController,
-                       public IChartEventTarget,
                        public ISettingsPlay,
                        public INoteHost,
                        public IAutoPlaySkillObject {
@@ -111,7 +109,6 @@ class GameController : public SceneController,
   // --- services (seams) ---
   // The health part; the bar and the lucky items are its own.
   PlayHealth health;
-  IHealthBar*& healthBar = health.healthBar;
   IPlayFeedback* feedback = nullptr;
   // The services beyond the scene (load, outcome, popups, leaderboard); empty ones fall back.
   PlayServiceSeams services;
@@ -126,19 +123,10 @@ class GameController : public SceneController,
   std::shared_ptr<PlaySession> session = std::make_shared<PlaySession>();
 
   // --- the play's parts that call back into it ---
-  // The note box part: the pools the notes come from; the fields below are its own.
+  // The note box part: the pools the notes come from and the count taken from the chart.
   NoteBoxPools boxes{this};
-  int& generatedNoteCount = boxes.generatedNoteCount;
-  SceneObjectPool &boxSquarePool = boxes.boxSquarePool, &boxSquareLongPool = boxes.boxSquareLongPool;
-  std::map<std::string, std::unique_ptr<SceneObjectPool>>& specialBoxPoolHash = boxes.specialBoxPoolHash;
-  // Where the note container stands (the scroll clock, the speed and the moves apart from them).
-  NoteContainerMotion containerMotion{boxsContainer, boxes, songClock.scroll, speed.boxSpeed};
-  // The touch input part; the fields below are its finger lanes, blocked areas and held notes.
-  TouchInput touchInput{MakeTouchHost(*this)};
-  std::array<int, kFingers>& fingerLanes = touchInput.fingerLanes;
-  std::vector<Rect>& preventTouchDownColliders = touchInput.preventTouchDownColliders;
-  std::vector<Rect>& preventTouchUpColliders = touchInput.preventTouchUpColliders;
-  std::vector<Ref<GameObject>>& heldBoxObjects = touchInput.heldBoxObjects;
+  // The touch input part: finger lanes, blocked areas and held notes.
+  const TouchInput& Touch() const { return touchInput; }
 
   // --- creation and configuration ---
   void Awake() override;
@@ -162,12 +150,12 @@ class GameController : public SceneController,
   Vector3 textScoreBonusEffectPosition, textScoreBonusEffectScale;
   float timeChangeFocusCharacter = 0;
   Ref<GameObject> comboTextEffectEachTurn;
-  Coroutine levelLoadRoutine;
-  // Why the last load stopped short; empty when it did not.
-  std::string levelLoadError;
   // Debug character switching survives the scene reload it triggers.
   static inline bool debugCharacterChanged = false;
   static inline int debugCharacterIndex = 0;
+
+  // Why the last load stopped short; empty when it did not.
+  const std::string& LevelLoadError() const { return levelLoadError; }
 
   void Start() override;
   virtual void initGame(std::shared_ptr<Song> song, const std::string& name, int flag);
@@ -298,7 +286,7 @@ class GameController : public SceneController,
   IScoringPlayController* ScoringController();
   // Makes the scene's bar the play's health: health changes go to it and its
   // death event starts PreGameOver. None unlinks.
-  // The widget is then healthBarWidget.
+  // The widget is then health.healthBarWidget.
   void LinkHealthBar(HealthBar* bar);
   // Overlapping notes of a lane and side get rising draw-order offsets, at the start speed.
   virtual void CalculateNoteSortingOrder(LevelData* chart);
@@ -466,7 +454,8 @@ class GameController : public SceneController,
   bool isGameStarted = false;
   bool isLevelLoaded = true;
   Coroutine musicStartRoutine;
-  int startGameCountCalls = 0;  // count-ins begun in this play
+  // Count-ins begun in this play.
+  int StartGameCount() const { return startGameCountCalls_; }
   void startGame(int mode);
   Routine StartGameRoutine(bool isPause);
   Routine WaitAndPlayMusic(float delay, bool isPause);
@@ -491,12 +480,12 @@ class GameController : public SceneController,
   Ref<Camera> mapCamera;
   Ref<GameObject> hudContainer;
   Ref<Transform> tTapArea2;  // none: one row of tap areas
-  // Adapters the scene plugs into the seams; they live as long as the controller.
-  std::vector<std::shared_ptr<void>> sceneLinks;
   // What the play screens and the camera and chart-event effects see of this
   // play; the effects link owns the camera and the chart-event effects.
   PlayScreensLink screensLink{*this};
   PlayEffectsLink effectsLink{*this};
+  // Adapters the scene plugs into the seams; they live as long as the controller.
+  void KeepSceneLinks(std::vector<std::shared_ptr<void>> links) { sceneLinks_ = std::move(links); }
   // The chart's "Focus Character" listener: "player", "opponent" or "partner".
   void FocusCharacter(const std::string& side);
   // The note-driven focus rule, as a note reaches the perfect line.
@@ -513,8 +502,6 @@ class GameController : public SceneController,
   virtual float timePerBeat() const;
   virtual float bpm() const;
   virtual bool isSwapCharacter() const;
-  // A timed chart event that fired.
-  void HandleEvent(NoteEventItem& item) override;
 
   // --- game over and revival ---
   virtual void PreGameOver();
@@ -565,11 +552,6 @@ class GameController : public SceneController,
   std::function<void()> skipAnimationAction;
   Ref<SongStreamVideoPlayer> animationVideoPlayer;  // only while a list's streamed video plays
   std::string customMapId = "default-map";
-  // The map's media during a pause, a loss and a rollback.
-  StageMapMedia mapMedia{mapData};
-  std::map<int, float>& pausedAnimatorSpeeds = mapMedia.pausedAnimatorSpeeds;
-  // Points the stage back at its centre (a focus on no character); none: no camera.
-  std::function<void()> releaseCharacterFocus;
   virtual Routine PlayStartAnimations();
   virtual Routine PlayEndAnimations();
   virtual Routine PlayLoseAnimations();
@@ -588,9 +570,7 @@ class GameController : public SceneController,
   // (the template) appended to the list, then goes home: false, adding
   // nothing, for any other play.
   bool AddFirstTutorialDialog(MapData* map, std::vector<Ref<GameObject>>& list, const std::string& templateName);
-  // The health bar widget in use (healthBar reads and writes through it) and
-  // the song time bar; none after a custom time bar replaced it.
-  Ref<HealthBar> healthBarWidget;
+  // The song time bar; none after a custom time bar replaced it.
   Ref<MusicTimeBar> timeBar;
   virtual Routine LoadCustomHealthBar(MapData* map);
   virtual void ApplyCustomTimeBar();
@@ -598,6 +578,13 @@ class GameController : public SceneController,
   static void TakeOverPlace(GameObject* replaced, GameObject* replacement);
 
  protected:
+  // Where the note container stands (the scroll clock, the speed and the moves apart from them).
+  NoteContainerMotion containerMotion{boxsContainer, boxes, songClock.scroll, speed.boxSpeed};
+  TouchInput touchInput{MakeTouchHost(*this)};
+  Coroutine levelLoadRoutine;
+  std::string levelLoadError;
+  // The map's media during a pause, a loss and a rollback.
+  StageMapMedia mapMedia{mapData};
   std::unique_ptr<StoredHealthBarSelection> storedHealthBarSelection_;
   Routine PlayAnimationList(std::vector<Ref<GameObject>> list, bool endOrLose, AudioClip* music,
                             std::function<void()> finish);
@@ -623,6 +610,10 @@ class GameController : public SceneController,
   int audioChangedListener_ = 0;
   int bannerListener_ = 0;
   float lastFitAspect_ = 0;  // the aspect the cameras were fitted to
+
+ private:
+  int startGameCountCalls_ = 0;
+  std::vector<std::shared_ptr<void>> sceneLinks_;
 };
 
 }  // namespace game

@@ -30,7 +30,7 @@ void GameController::StartAnimationList(Routine routine, const std::vector<Ref<G
 }
 
 void GameController::FocusNoCharacter() {
-  if (releaseCharacterFocus) releaseCharacterFocus();
+  if (effectsLink.releaseCharacterFocus) effectsLink.releaseCharacterFocus();
 }
 
 bool GameController::AddFirstTutorialDialog(MapData* map, std::vector<Ref<GameObject>>& list,

@@ -98,7 +98,7 @@ Routine GameController::LoadCustomHealthBar(MapData* map) {
       }
     }
   }
-  HealthBar* current = healthBarWidget.get();
+  HealthBar* current = health.healthBarWidget.get();
   GameObject* source = mapRef ? mapRef->healthBarCustom.get() : nullptr;
   // A map naming the bar in use as its own has nothing to replace.
   if (source && current && source != current->gameObject()) {
@@ -114,12 +114,13 @@ Routine GameController::LoadCustomHealthBar(MapData* map) {
     if (replacement) replacement->Copy(*current);
     std::vector<Ref<GameObject>>* startList = gameUI ? gameUI->StartGameObjects() : nullptr;
     const int index = startList ? FindEntry(*startList, HasHealthBar) : -1;
-    const bool linked = healthBar && healthBar == healthBarLink_.get();
+    const bool linked = health.healthBar && health.healthBar == healthBarLink_.get();
     DestroyImmediate(old);
-    healthBarWidget = Ref<HealthBar>(replacement);
+    health.healthBarWidget = Ref<HealthBar>(replacement);
     // The play's health and its death event go through the new widget; a bar
     // without drawing stays as it is.
-    if (replacement && (linked || !healthBar || dynamic_cast<HealthBarLink*>(healthBar))) LinkHealthBar(replacement);
+    if (replacement && (linked || !health.healthBar || dynamic_cast<HealthBarLink*>(health.healthBar)))
+      LinkHealthBar(replacement);
     if (startList) PutEntry(*startList, index, bar);
     if (replacement) {
       if (BPMTick* ticker = songClock.beats.get()) {
@@ -151,7 +152,7 @@ void GameController::ApplyCustomTimeBar() {
     timeBar = Ref<MusicTimeBar>();
     if (startList) PutEntry(*startList, index, bar);
   }
-  HealthBar* bar = healthBarWidget.get();
+  HealthBar* bar = health.healthBarWidget.get();
   if (!bar || !bar->timeBarTransformPosition || !startList) return;
   const int index = FindEntry(*startList, HasTimeBar);
   if (index < 0) return;

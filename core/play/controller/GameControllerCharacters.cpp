@@ -219,7 +219,7 @@ Routine GameController::LoadOPPlayer(MapData* tMapCharacter) {
 }
 
 void GameController::LoadCustomCharacterHealthBar(Character* my, Character* op) {
-  HealthBar* bar = healthBarWidget.get();
+  HealthBar* bar = health.healthBarWidget.get();
   if (!bar) return;
   if (my && my->isCustomHealthBarColor && bar->myHealthImage) bar->myHealthImage->color = my->healthBarColor;
   if (op && op->isCustomHealthBarColor && bar->opHealthImage) bar->opHealthImage->color = op->healthBarColor;

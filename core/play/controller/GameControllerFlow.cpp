@@ -39,7 +39,7 @@ Routine GameController::StartGameRoutine(bool isPause) {
   if (musicStartRoutine.IsRunning()) StopCoroutine(musicStartRoutine);
   const float delay = isPause ? 2.0f : std::fabs(2.0f - timeMoving);
   musicStartRoutine = StartCoroutine(WaitAndPlayMusic(delay, isPause));
-  ++startGameCountCalls;
+  ++startGameCountCalls_;
   if (gameUI) gameUI->StartGameCount();
   StartCoroutine(PlayStartZoom());
 }
@@ -296,8 +296,8 @@ void GameController::gameOver() {
 
 void GameController::Revival(bool halfHealth) {
   session->CountRevival();
-  if (healthBar) {
-    healthBar->SetPlayerHealth(healthBar->maxHealth() * (halfHealth ? 0.5f : 1.0f));
+  if (health.healthBar) {
+    health.healthBar->SetPlayerHealth(health.healthBar->maxHealth() * (halfHealth ? 0.5f : 1.0f));
     health.Changed();
   }
   if (PlayerHealth2* bands = PlayerHealth2::ins.get()) bands->RecoverFull();
@@ -317,10 +317,10 @@ void GameController::ContinueAfterRevival() {
 }
 
 void GameController::DebugGameOver() {
-  if (!PlayerDataStore::debugMode || !healthBar) return;
-  healthBar->Decrease(999, 0);
+  if (!PlayerDataStore::debugMode || !health.healthBar) return;
+  health.healthBar->Decrease(999, 0);
   health.Changed();
-  if (!healthBar->ReportsDeath() && healthBar->currentHealth() <= 0) PreGameOver();
+  if (!health.healthBar->ReportsDeath() && health.healthBar->currentHealth() <= 0) PreGameOver();
 }
 
 // ---------------------------------------------------------------- leaving

@@ -24,8 +24,6 @@ MusicPlayer* PlayerOf(BPMTick* ticker) {
 
 // ---------------------------------------------------------------- camera and chart events
 
-void GameController::HandleEvent(NoteEventItem& item) { effectsLink.GetChartEventEffects().HandleEvent(item); }
-
 void GameController::FocusCharacter(const std::string& side) {
   MapData* map = mapData.get();
   if (!map) return;

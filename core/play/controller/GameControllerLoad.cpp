@@ -372,7 +372,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   }
   if (MapData* map = mapData.get()) LoadCustomCharacterHealthBar(map->myPlayer.get(), map->opPlayer.get());
   // Linking again keeps one death listener however often the level loads.
-  if (HealthBar* bar = healthBarWidget.get()) LinkHealthBar(bar);
+  if (HealthBar* bar = health.healthBarWidget.get()) LinkHealthBar(bar);
   ApplyCustomTimeBar();
   CreateComboTextEachTurn();
   if (Kez::EventHandler* chartEvents = Kez::EventHandler::ins) {
@@ -402,7 +402,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
   session->DropPreloadedMap();
   LoadDifficultyConfig(session->difficulty());
   // The bar takes its maximum from the play, else from the level's map.
-  if (HealthBar* bar = healthBarWidget.get()) bar->Reset(ScoringController()->mapData());
+  if (HealthBar* bar = health.healthBarWidget.get()) bar->Reset(ScoringController()->mapData());
   if (feedback) feedback->UpdateScoreInfo();
   OnLevelLoaded();
 
@@ -418,7 +418,7 @@ Routine GameController::LoadLevel(std::shared_ptr<Song> song) {
       for (const auto& s : active) {
         auto* skill = dynamic_cast<IActiveSkill*>(s.get());
         skill->SetTarget(this);
-        if (HealthBar* bar = healthBarWidget.get()) skill->SetTarget(bar);
+        if (HealthBar* bar = health.healthBarWidget.get()) skill->SetTarget(bar);
       }
     }
     if (Animator* gameOver = map->animCustomGameOver.get(); gameOver && background) {

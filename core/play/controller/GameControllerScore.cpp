@@ -135,12 +135,12 @@ void GameController::OnUpdateAccuracy() {
 }
 
 void GameController::RedrawHealthBar() {
-  if (HealthBar* bar = healthBarWidget.get()) bar->UpdateBar(false);
+  if (HealthBar* bar = health.healthBarWidget.get()) bar->UpdateBar(false);
 }
 
 void GameController::OnUpdateHealthBar() {
-  if (!healthBar || healthBar->maxHealth() <= 0) return;
-  const float fraction = healthBar->currentHealth() / healthBar->maxHealth();
+  if (!health.healthBar || health.healthBar->maxHealth() <= 0) return;
+  const float fraction = health.healthBar->currentHealth() / health.healthBar->maxHealth();
   onHealthChange.Invoke(fraction);
   if (MapData* map = mapData.get()) TellValueHandlers(map, map->listGameHealthChangeHandlers, fraction);
 }
@@ -444,11 +444,11 @@ void GameController::ResetNotes(bool destroy) {
   songClock.Reset();
   boxInScreenCount = 0;
   passedNoteCount = 0;
-  generatedNoteCount = 0;
+  boxes.generatedNoteCount = 0;
   if (boxsContainer) boxsContainer->set_position(Vector3(0, 0, 0));
   containerMotion.Moved();
   boxContainerPosition = boxsContainer ? boxsContainer->position() : Vector3();
-  heldBoxObjects.clear();
+  touchInput.heldBoxObjects.clear();
   spawnLanes.Forget();
   lastCreatedBox = Ref<BoxBase>();
 }

@@ -77,8 +77,8 @@ void GameController::SeekToTime(float time) {
   const float old = static_cast<float>(songClock.Now());
   musicController->SetTimePlayMusic(time);
   ReleaseNotesOnScreen();
-  boxInScreenCount = passedNoteCount = generatedNoteCount = 0;
-  heldBoxObjects.clear();
+  boxInScreenCount = passedNoteCount = boxes.generatedNoteCount = 0;
+  touchInput.heldBoxObjects.clear();
   spawnLanes.Forget();
   MoveNoteContainer(old - time + timeMoving);
   songClock.PlaceNotes();

@@ -69,13 +69,13 @@ void GameController::FindBoxesAtTouch(Vector3 point, bool longOnly, bool release
     }
   };
   auto pass = [&](bool loose) {
-    if (!longOnly) scan(boxSquarePool, false, loose);
-    for (auto& [key, pool] : specialBoxPoolHash) {
+    if (!longOnly) scan(boxes.boxSquarePool, false, loose);
+    for (auto& [key, pool] : boxes.specialBoxPoolHash) {
       const bool longPool = key.find("long") != std::string::npos;
       if (longOnly && !longPool) continue;
       scan(*pool, longPool, loose);
     }
-    scan(boxSquareLongPool, true, loose);
+    scan(boxes.boxSquareLongPool, true, loose);
   };
   pass(false);
   if (found.empty() && !releaseQuery) pass(true);

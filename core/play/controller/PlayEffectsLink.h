@@ -2,9 +2,11 @@
 // The play controller as the camera effects and the chart-event effects
 // reach it, and the owner of both, made on first use. The settings and tempo
 // steps the controller keeps as its own are forwarded to it.
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "core/events/IChartEventTarget.h"
 #include "core/play/camera/ChartEventEffects.h"
 #include "core/play/camera/PlayCamera.h"
 #include "core/play/camera/PlayEffectsHost.h"
@@ -13,7 +15,7 @@ namespace game {
 
 class GameController;
 
-class PlayEffectsLink : public IPlayEffectsHost {
+class PlayEffectsLink : public IPlayEffectsHost, public IChartEventTarget {
  public:
   explicit PlayEffectsLink(GameController& controller) : gc_(controller) {}
   PlayEffectsLink(const PlayEffectsLink&) = delete;
@@ -21,9 +23,13 @@ class PlayEffectsLink : public IPlayEffectsHost {
 
   // The stage's shake switches, set when the chart events are bound.
   ShakeAxes chartShakeAxes;
+  // Points the stage back at its centre (a focus on no character); none: no camera.
+  std::function<void()> releaseCharacterFocus;
 
   PlayCamera& GetPlayCamera();
   ChartEventEffects& GetChartEventEffects();
+  // A timed chart event that fired.
+  void HandleEvent(NoteEventItem& item) override { GetChartEventEffects().HandleEvent(item); }
   // None until something asked for the camera: only a play whose scene set
   // the camera up follows its notes and touches.
   PlayCamera* ExistingCamera() const { return playCamera_.get(); }

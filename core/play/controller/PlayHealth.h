@@ -4,14 +4,19 @@
 // and when the play hears that its health changed or ran out.
 #include <functional>
 
+#include "engine/objects/Ref.h"
+
 namespace game {
 
+class HealthBar;
 class IHealthBar;
 class ILuckyItems;
 
 class PlayHealth {
  public:
   IHealthBar* healthBar = nullptr;
+  // The scene's bar widget in use; healthBar reads and writes through it.
+  engine::Ref<HealthBar> healthBarWidget;
   ILuckyItems* luckyItems = nullptr;
 
   // The play's side of it; unset hooks do nothing (and spare no damage).

@@ -56,6 +56,15 @@ void GameStatic::OnDestroy() {
 
 IGameController* GameStatic::GameController() const { return dynamic_cast<IGameController*>(gameController.get()); }
 
+void GameStatic::SetChartEventTarget(engine::Object* owner, IChartEventTarget* target) {
+  chartEventOwner_ = engine::Ref<engine::Object>(owner);
+  chartEventTarget_ = target;
+}
+
+IChartEventTarget* GameStatic::ChartEventTarget() {
+  return ins && ins->chartEventOwner_ ? ins->chartEventTarget_ : nullptr;
+}
+
 int GameStatic::getTotalNumberSongUnlock() const { return Settings::GetInt("total_number_song_unlock", 0); }
 void GameStatic::setTotalNumberSongUnlock(int count) { SetIntSaved("total_number_song_unlock", count); }
 void GameStatic::countTotalNumberSongUnlock() { setTotalNumberSongUnlock(getTotalNumberSongUnlock() + 1); }

@@ -16,6 +16,7 @@
 namespace game {
 
 class Song;
+class IChartEventTarget;
 
 // What the level controller asks of the play controller.
 class IGameController {
@@ -63,6 +64,10 @@ class GameStatic : public engine::Behaviour {
 
   // The controller as the level controller uses it; none while unset or gone.
   IGameController* GameController() const;
+  // Where the running play's timed chart events go: the target lives as long
+  // as its owner (the play's controller); none while unset or gone.
+  void SetChartEventTarget(engine::Object* owner, IChartEventTarget* target);
+  static IChartEventTarget* ChartEventTarget();
 
   // Unlock bookkeeping.
   int getTotalNumberSongUnlock() const;
@@ -120,6 +125,10 @@ class GameStatic : public engine::Behaviour {
   static void clearLogBuyCoinData();
 
   static void openStore();
+
+ private:
+  engine::Ref<engine::Object> chartEventOwner_;
+  IChartEventTarget* chartEventTarget_ = nullptr;
 };
 
 }  // namespace game

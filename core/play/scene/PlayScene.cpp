@@ -403,13 +403,13 @@ void BuildPlayScene() {
   const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
   lucky.anchor = [play, mode] {
     GameController* c = play.get();
-    HealthBar* health = c ? c->healthBarWidget.get() : nullptr;
+    HealthBar* health = c ? c->health.healthBarWidget.get() : nullptr;
     return LuckyItemAnchor(health ? dynamic_cast<RectTransform*>(health->transform()) : nullptr,
                            c ? c->mainCamera.get() : nullptr, mode);
   };
   lucky.healthFraction = [play] {
     GameController* c = play.get();
-    HealthBar* health = c ? c->healthBarWidget.get() : nullptr;
+    HealthBar* health = c ? c->health.healthBarWidget.get() : nullptr;
     return health ? health->HealthFraction() : 1.0f;
   };
   lucky.beats = music;
@@ -434,7 +434,7 @@ void BuildPlayScene() {
   gc->musicController = musicLink.get();
   gc->LinkHealthBar(bar);
   Ref<GameController> self(gc);
-  gc->releaseCharacterFocus = [self] {
+  gc->effectsLink.releaseCharacterFocus = [self] {
     if (GameController* c = self.get()) c->effectsLink.GetPlayCamera().FocusCharacter(nullptr);
   };
   // Only OK goes on after an audio output change: a touch outside the box
@@ -459,7 +459,7 @@ void BuildPlayScene() {
   auto levelMusic = std::make_shared<LevelMusicLink>(music, musicHost.get());
   gc->services.levelMusic = levelMusic.get();
   gc->defaultTextScoreBonusEffect = hitText;
-  gc->sceneLinks = {levelMusic, musicHost, musicLink, screens, outcome, feedback};
+  gc->KeepSceneLinks({levelMusic, musicHost, musicLink, screens, outcome, feedback});
 
   root->AddComponent<ScreenSizeWatch>()->controller = gc;
   auto* driver = root->AddComponent<PlayCameraDriver>();

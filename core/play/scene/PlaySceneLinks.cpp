@@ -117,7 +117,7 @@ void PlaySceneHosts::Install(GameController* controller) {
   controller_ = controller;
   Ref<GameController> gc(controller);
   stage_ = std::make_unique<BeatTickerStagePlay>(controller ? controller->songClock.beats.get() : nullptr, [gc] {
-    if (HealthBar* bar = gc ? gc->healthBarWidget.get() : nullptr) bar->UpdateBar(true);
+    if (HealthBar* bar = gc ? gc->health.healthBarWidget.get() : nullptr) bar->UpdateBar(true);
   });
   IStagePlay::current = stage_.get();
   ITapSpriteHost::current = this;
@@ -181,11 +181,11 @@ Routine PlaySceneStarter::WaitForLevel() {
   co_await NextFrame();
   {
     Ref<GameController> gc = controller;
-    auto loaded = Until([gc] { return !gc || gc->isLevelLoaded || !gc->levelLoadError.empty(); });
+    auto loaded = Until([gc] { return !gc || gc->isLevelLoaded || !gc->LevelLoadError().empty(); });
     co_await loaded;
   }
   GameController* gc = controller.get();
-  if (!gc || !gc->levelLoadError.empty()) co_return;
+  if (!gc || !gc->LevelLoadError().empty()) co_return;
   SetUpCamera(gc);
   BindChartEvents(gc);
   if (GameConfig::AUTO_PLAY) {

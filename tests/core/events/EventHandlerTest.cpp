@@ -157,7 +157,7 @@ TEST_F(EventHandlerTest, TimedEventsGoToThePlayNotToTheCallbacks) {
   auto* stat = Create("Static")->AddComponent<GameStatic>();
   GameStatic::ins = stat;
   auto* play = Create("Play")->AddComponent<RecordingPlay>();
-  stat->gameController = play;
+  stat->SetChartEventTarget(play, play);
   EXPECT_TRUE(handler->HandleEvent(nullptr, EventType::DATA_MUSIC_TRIGGER, Data(0, "", true)));
   EXPECT_TRUE(handler->HandleEvent(nullptr, EventType::DATA_MUSIC_TRIGGER, Data(0, "", false)));
   EXPECT_EQ(play->handled, (std::vector<std::string>{"Add Camera Zoom"}));

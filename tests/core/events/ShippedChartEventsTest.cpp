@@ -63,7 +63,7 @@ TEST_F(ShippedChartEventsTest, EveryTimedEventOfTheDemoSongFindsItsItem) {
 
   auto* stat = Create("Static")->AddComponent<GameStatic>();
   auto* play = Create("Play")->AddComponent<RecordingChartPlay>();
-  stat->gameController = play;
+  stat->SetChartEventTarget(play, play);
 
   // Each sub-event as the data event handler raises it: id -1, tag name-v1-v2, player side.
   std::vector<NoteTriggerType> kinds;

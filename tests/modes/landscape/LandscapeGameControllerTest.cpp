@@ -271,7 +271,7 @@ TEST_F(RisingLandscapeGameControllerTest, NotesReachTheLineOnThePlayersRowAndTap
   lc->tTapAreaPosition = Vector3(0, 4, 0);
   lc->tTapArea2Position = Vector3(0, -3, 0);  // the opponent's row, where the upright rising play hits
   BoxBase* b = lc->TakeBoxObject(0, "")->GetComponent<BoxBase>();
-  b->initBox(++lc->generatedNoteCount, 0, 0, false, true, "", 0, 0, Vector3(0, 3.99f, 0), 0, 0);
+  b->initBox(++lc->boxes.generatedNoteCount, 0, 0, false, true, "", 0, 0, Vector3(0, 3.99f, 0), 0, 0);
   b->RefreshPosition();
   EXPECT_FALSE(lc->isTriggerPerfect(b));
   b->boxPosition.y = 4;

@@ -26,7 +26,7 @@ class DTUGameControllerTest : public PlayFixture {
   BoxBase* Place(float x, float y, float size = 2, const std::string& tag = "") {
     const float length = size > 2 ? 1.0f : 0.0f;
     BoxBase* b = gc->TakeBoxObject(length, tag)->GetComponent<BoxBase>();
-    b->initBox(++gc->generatedNoteCount, 0, 0, false, true, tag, 0, length, Vector3(x, y, 0), 0, 0);
+    b->initBox(++gc->boxes.generatedNoteCount, 0, 0, false, true, tag, 0, length, Vector3(x, y, 0), 0, 0);
     b->setScaleBox(size);
     b->RefreshPosition();
     return b;
@@ -158,7 +158,7 @@ TEST_F(DTUGameControllerTest, CandidatesGoHighestFirstThenByIdAndTheTouchHeightI
 
 TEST_F(DTUGameControllerTest, SpecialNotesAreShortAndAHeldFingerNeverPicksThem) {
   BoxBase* special = Place(1, kLine, 5, "fire");  // a special long kind: its own "-long" pool
-  ASSERT_TRUE(gc->specialBoxPoolHash.count("fire-long"));
+  ASSERT_TRUE(gc->boxes.specialBoxPoolHash.count("fire-long"));
   // Tested as a short note: once touched, a finger going down finds it no more.
   EXPECT_EQ(gc->FindBoxesAtTouch(Vector3(1, 0, 0), false, false).size(), 1u);
   special->isTouched = true;

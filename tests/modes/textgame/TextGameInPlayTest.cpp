@@ -42,9 +42,9 @@ TEST_F(TextGameInPlayTest, AWrongLetterHurtsTheHeroAndASpelledTextHealsIt) {
   ASSERT_TRUE(outcome && outcome->stage);
   Text* wrong = LetterButton(game, false);
   ASSERT_NE(wrong, nullptr) << game.answer;
-  const float before = gc->healthBar->currentHealth();
+  const float before = gc->health.healthBar->currentHealth();
   game.OnLetterTapped(wrong);
-  EXPECT_NEAR(gc->healthBar->currentHealth(), before * 0.9f, 0.01f);
+  EXPECT_NEAR(gc->health.healthBar->currentHealth(), before * 0.9f, 0.01f);
   ASSERT_NE(Word(), nullptr);
   EXPECT_TRUE(Word()->gameObject()->activeInHierarchy());
   EXPECT_EQ(Word()->text, "WRONG LETTER");
@@ -54,13 +54,13 @@ TEST_F(TextGameInPlayTest, AWrongLetterHurtsTheHeroAndASpelledTextHealsIt) {
   outcome->stage->ChangeHeroHealthPercent(-0.5f);  // room to heal
   outcome->stage->ShowTextGameController(8);
   ASSERT_TRUE(game.isPlaying());
-  const float low = gc->healthBar->currentHealth();
+  const float low = gc->health.healthBar->currentHealth();
   while (game.isPlaying()) {
     Text* right = LetterButton(game, true);
     ASSERT_NE(right, nullptr);
     game.OnLetterTapped(right);
   }
-  EXPECT_NEAR(gc->healthBar->currentHealth(), low * 1.2f, 0.01f);
+  EXPECT_NEAR(gc->health.healthBar->currentHealth(), low * 1.2f, 0.01f);
   EXPECT_EQ(Word()->text, "SPELLED!");
 }
 

@@ -37,7 +37,7 @@ class TwoDrummelGameControllerTest : public PlayFixture {
   // A live short note of a half at world (x, y).
   BoxBase* Place(bool up, float x, float y, int lane = 0) {
     BoxBase* b = gc->TakeBoxObject(0, "")->GetComponent<BoxBase>();
-    b->initBox(++gc->generatedNoteCount, lane, lane, false, true, "", lane, 0, Vector3(x, y, 0), 0, 0);
+    b->initBox(++gc->boxes.generatedNoteCount, lane, lane, false, true, "", lane, 0, Vector3(x, y, 0), 0, 0);
     b->isNoteDownToUp = up;
     b->setScaleBox(GameConfig::DEFAULT_BOX_SIZE);
     b->boxPosition = Vector3(x, y, 0);

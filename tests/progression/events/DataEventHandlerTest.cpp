@@ -337,7 +337,7 @@ TEST_F(DataEventFiringTest, EachFrameFiresDueEventsOnceInOrderAndNoneEarly) {
 
 TEST_F(DataEventFiringTest, AnEventTheStagesAutoEventsNameAlsoPlaysTheirConcreteEvents) {
   auto* target = Create("target")->AddComponent<RecordingChartTarget>();
-  Create("static")->AddComponent<GameStatic>()->gameController = target;
+  Create("static")->AddComponent<GameStatic>()->SetChartEventTarget(target, target);
   auto mapping = std::make_shared<AutoEventMapping>();
   AutoEvent drop;
   drop.eventName = "Beat Drop";

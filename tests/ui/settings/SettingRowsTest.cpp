@@ -70,7 +70,7 @@ TEST_F(SettingRowsTest, TheRowCyclesItsChoicesAndACustomHeightJoinsThem) {
 
 TEST_F(SettingRowsTest, ChangingTheRowMovesARunningPlaysTapLineAndItsNotes) {
   LoadGameScene();
-  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->generatedNoteCount > 2; }, 60 * 30));
+  ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->boxes.generatedNoteCount > 2; }, 60 * 30));
   RunFrames(60);
   SettingController* s = MakeScreen();
   s->InitTapAreaRow();  // the first fill moves no notes

@@ -153,9 +153,9 @@ TEST_F(ChartFuzzPlayTest, MutatedChartsLoadIntoAPlayOrFailItsLoad) {
       texts.push_back(asset);
       LoadGameScene();
       GameConfig::AUTO_PLAY = true;
-      RunUntil([&] { return !gc->levelLoadError.empty() || gc->musicController->GetCurrentTimePlay() > 2.0f; },
+      RunUntil([&] { return !gc->LevelLoadError().empty() || gc->musicController->GetCurrentTimePlay() > 2.0f; },
                60 * 12);
-      if (!gc->levelLoadError.empty()) {
+      if (!gc->LevelLoadError().empty()) {
         ++refused;
         continue;
       }

@@ -86,9 +86,9 @@ class BarsTest : public PlayFixture {
     gc->timeBar = Ref<MusicTimeBar>(oldTime->AddComponent<MusicTimeBar>());
     static_cast<RectTransform*>(oldTime->transform())->anchoredPosition = Vector2(0, -20);
     screens.listStartGame.emplace_back(oldTime);
-    gc->healthBarWidget = Ref<HealthBar>(bar);
+    gc->health.healthBarWidget = Ref<HealthBar>(bar);
     link = std::make_unique<HealthBarLink>(bar);
-    gc->healthBar = link.get();
+    gc->health.healthBar = link.get();
     RunFrames(1);  // the map's start collects its own listeners
   }
   void TearDown() override {
@@ -132,7 +132,7 @@ TEST_F(BarsTest, LoadedTemplateIsCopiedIntoTheOldBarsPlace) {
   Load();
 
   EXPECT_EQ(oldRef, nullptr) << "the old bar goes at once";
-  HealthBar* now = gc->healthBarWidget.get();
+  HealthBar* now = gc->health.healthBarWidget.get();
   ASSERT_NE(now, nullptr);
   GameObject* bar = now->gameObject();
   EXPECT_NE(bar, templ);
@@ -154,7 +154,7 @@ TEST_F(BarsTest, LoadedTemplateIsCopiedIntoTheOldBarsPlace) {
   // The play's health now lives on the new bar.
   EXPECT_EQ(now->currentHealth, 12);
   EXPECT_EQ(now->MAX_HEALTH, 30);
-  gc->healthBar->Decrease(2, 0);
+  gc->health.healthBar->Decrease(2, 0);
   EXPECT_EQ(now->currentHealth, 10);
   // The new bar's own icons move on the beat.
   const std::vector<Ref<GameObject>> ticked = {now->myIcon->gameObject(), now->opIcon->gameObject()};
@@ -175,7 +175,7 @@ TEST_F(BarsTest, BarAlreadyInTheSceneIsUsedItselfEvenWithCustomBarsOff) {
 
   Load();
 
-  EXPECT_EQ(gc->healthBarWidget->gameObject(), inScene);
+  EXPECT_EQ(gc->health.healthBarWidget->gameObject(), inScene);
   EXPECT_EQ(inScene->transform()->parent(), hud->transform());
   EXPECT_EQ(static_cast<RectTransform*>(inScene->transform())->anchoredPosition, Vector2(4, -60));
   EXPECT_TRUE(inScene->activeSelf());
@@ -187,9 +187,9 @@ TEST_F(BarsTest, ReplacementBarEndsThePlayThroughItsOwnDeathEvent) {
   gc->LinkHealthBar(first);
   selection.loaded = CustomBar("NeonBar", nullptr);
   Load();
-  HealthBar* now = gc->healthBarWidget.get();
+  HealthBar* now = gc->health.healthBarWidget.get();
   ASSERT_TRUE(now && now != first);
-  EXPECT_FLOAT_EQ(gc->healthBar->currentHealth(), 12) << "the play reads the new bar";
+  EXPECT_FLOAT_EQ(gc->health.healthBar->currentHealth(), 12) << "the play reads the new bar";
   gc->gameState = GameState::PLAYING;
   now->Decrease(100);
   EXPECT_EQ(gc->gameState, GameState::GAME_OVER);
@@ -198,7 +198,7 @@ TEST_F(BarsTest, ReplacementBarEndsThePlayThroughItsOwnDeathEvent) {
 TEST_F(BarsTest, CachedBarIsTakenAndNoChoiceKeepsTheDefault) {
   selection.custom = false;
   Load();
-  EXPECT_EQ(gc->healthBarWidget->gameObject(), oldBar);
+  EXPECT_EQ(gc->health.healthBarWidget->gameObject(), oldBar);
 
   selection.custom = true;
   GameObject* cached = CustomBar("Cached", nullptr);
@@ -206,7 +206,7 @@ TEST_F(BarsTest, CachedBarIsTakenAndNoChoiceKeepsTheDefault) {
   Load();
   EXPECT_EQ(map->healthBarCustom.get(), cached);
   EXPECT_EQ(selection.progressSteps, 0) << "the cache spares the load";
-  EXPECT_NE(gc->healthBarWidget->gameObject(), oldBar);
+  EXPECT_NE(gc->health.healthBarWidget->gameObject(), oldBar);
 }
 
 TEST_F(BarsTest, LevelTimeBarReplacesTheDisplaysAndIsPlacedUnderTheHealthBar) {
@@ -215,7 +215,7 @@ TEST_F(BarsTest, LevelTimeBarReplacesTheDisplaysAndIsPlacedUnderTheHealthBar) {
   templ->AddComponent<ShowAnimation>();
   templ->SetActive(false);
   map->timeBarCustom = Ref<GameObject>(templ);
-  HealthBar* health = gc->healthBarWidget.get();
+  HealthBar* health = gc->health.healthBarWidget.get();
   health->timeBarTransformPosition = Ref<Transform>(Create("TimeBarSpot")->transform());
   health->timeBarPosition = Vector3(0, -30, 0);
   oldBar->AddComponent<ShowAnimation>()->set_DefaultPosition(Vector3(0, -50, 0));
@@ -237,7 +237,7 @@ TEST_F(BarsTest, LevelTimeBarReplacesTheDisplaysAndIsPlacedUnderTheHealthBar) {
 }
 
 TEST_F(BarsTest, LevelWithoutTimeBarKeepsItsOwnAtTheHealthBarsSpot) {
-  HealthBar* health = gc->healthBarWidget.get();
+  HealthBar* health = gc->health.healthBarWidget.get();
   gc->isGameStarted = true;
   oldTime->SetActive(false);
   // Without a spot on the health bar the time bar stays where it is.

@@ -210,7 +210,7 @@ TEST_F(LevelLoadTest, UnreadableChartShowsTheFailurePopupInsteadOfAFrozenStage) 
   RunLoad();
   EXPECT_FALSE(gc->isLevelLoaded);
   EXPECT_EQ(host.failures, (std::vector<std::string>{"Chart song-a not found"}));
-  EXPECT_EQ(gc->levelLoadError, "Chart song-a not found");
+  EXPECT_EQ(gc->LevelLoadError(), "Chart song-a not found");
   EXPECT_EQ(std::find(log.begin(), log.end(), "LoadMusic"), log.end());
 }
 

@@ -64,7 +64,7 @@ TEST_F(PlayEffectsLinkTest, TheControllersStepsAnswerThroughIt) {
   item.triggerType = EventTriggerType::Change_Scroll_Speed;
   item.mappingEventData1 = "2";
   item.mappingEventData2 = "0.5";
-  gc->HandleEvent(item);
+  gc->effectsLink.HandleEvent(item);
   ASSERT_EQ(controller().scrollChanges.size(), 1u);
   EXPECT_FLOAT_EQ(controller().scrollChanges[0].first, 2);
   EXPECT_FLOAT_EQ(controller().scrollChanges[0].second, 0.5f);

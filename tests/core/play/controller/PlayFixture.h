@@ -114,7 +114,7 @@ class PlayFixture : public engine::EngineTest {
     gc->boxSquarePrefab = shortTemplate;
     gc->boxSquareLongPrefab = longTemplate;
     gc->musicController = &music;
-    gc->healthBar = &health;
+    gc->health.healthBar = &health;
     gc->feedback = &feedback;
     gc->services.outcomeSink = &outcome;
     gc->services.ppLeaderboard = leaderboard;

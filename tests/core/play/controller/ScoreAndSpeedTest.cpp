@@ -113,7 +113,7 @@ TEST_F(ScoreAndSpeedTest, StartSpeedFollowsSongBoostAndHellMinimum) {
 TEST_F(ScoreAndSpeedTest, SpeedChangesReplaceEveryLiveNote) {
   music.notes = {Note(2.0f, 0), Note(2.5f, 1), Note(3.0f, 2)};
   StartPlay();
-  ASSERT_TRUE(RunUntil([&] { return gc->generatedNoteCount == 3; }));
+  ASSERT_TRUE(RunUntil([&] { return gc->boxes.generatedNoteCount == 3; }));
   RunFrames(20);
   auto expectOnTime = [&](float speed) {
     const float m = music.GetCurrentTimePlay();

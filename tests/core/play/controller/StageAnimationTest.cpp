@@ -71,7 +71,7 @@ class StageAnimationTest : public PlayFixture {
       return a;
     });
     gc->gameUI = &screens;
-    gc->releaseCharacterFocus = [this] { ++focusReleases; };
+    gc->effectsLink.releaseCharacterFocus = [this] { ++focusReleases; };
     gc->songID = "neon-stride";
     level->gameMode = GameMode::FreePlay;
     level->numRevival = 0;

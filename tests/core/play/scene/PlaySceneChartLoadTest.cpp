@@ -38,7 +38,8 @@ class PlaySceneChartLoadTest : public DemoPlayFixture {
     LoadGameScene();
     // The previous play's end switched auto play off as its scene went.
     GameConfig::AUTO_PLAY = autoPlay;
-    RunUntil([&] { return !gc->levelLoadError.empty() || (gc->isPlaying() && gc->generatedNoteCount > 0); }, 60 * 20);
+    RunUntil([&] { return !gc->LevelLoadError().empty() || (gc->isPlaying() && gc->boxes.generatedNoteCount > 0); },
+             60 * 20);
   }
   static std::string Section(const std::string& head, const std::string& sections) {
     return R"({"song":{"song":"Edge",)" + head + R"("notes":[)" + sections + "]}}";
@@ -65,7 +66,7 @@ TEST_F(PlaySceneChartLoadTest, AbsurdTemposAndSectionsPlayInRange) {
     LogCapture log;
     UseChart("neon-stride", c.text);
     LoadAndSettle(true);
-    ASSERT_TRUE(gc->levelLoadError.empty()) << gc->levelLoadError;
+    ASSERT_TRUE(gc->LevelLoadError().empty()) << gc->LevelLoadError();
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "out of range") || log.Contains(LogLevel::Warning, "change ignored"));
     // The song clock's beats follow a tempo in range while both notes are played.
     auto* music = Object::FindObjectOfType<MusicController>();
@@ -96,13 +97,13 @@ TEST_F(PlaySceneChartLoadTest, AChartWithNothingToPlayFailsItsLoad) {
     LogCapture log;
     UseChart(c.song, c.text);
     LoadAndSettle();
-    EXPECT_EQ(gc->levelLoadError, "The chart leaves no note to play before the music ends");
+    EXPECT_EQ(gc->LevelLoadError(), "The chart leaves no note to play before the music ends");
     EXPECT_FALSE(gc->isLevelLoaded);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "notes stated"));
     // No play starts, so no result is won.
     RunFrames(60 * 5);
     EXPECT_FALSE(gc->isPlaying());
-    EXPECT_EQ(gc->generatedNoteCount, 0);
+    EXPECT_EQ(gc->boxes.generatedNoteCount, 0);
     DataTransaction* dt = DataTransaction::Instance();
     EXPECT_FALSE(dt && dt->matchRecorder && dt->matchRecorder->IsWin);
   }
@@ -112,7 +113,7 @@ TEST_F(PlaySceneChartLoadTest, AChartOfTheOpponentsNotesOnlyPlaysToAResultWithNo
   UseChart("neon-stride",
            Section(R"("bpm":120,)", R"({"mustHitSection":false,"sectionNotes":[[2000,1,0],[2500,2,0]]})"));
   LoadAndSettle();
-  ASSERT_TRUE(gc->levelLoadError.empty()) << gc->levelLoadError;
+  ASSERT_TRUE(gc->LevelLoadError().empty()) << gc->LevelLoadError();
   EXPECT_TRUE(gc->isPlaying());
   float perfectPercent = -1;
   ASSERT_TRUE(RunUntil(
@@ -149,7 +150,7 @@ TEST_F(PlaySceneChartLoadTest, TheChartsSpeedSetsTheNoteSpeed) {
     SCOPED_TRACE(c.name);
     UseChart(c.song, c.text);
     LoadAndSettle();
-    ASSERT_TRUE(gc->levelLoadError.empty()) << gc->levelLoadError;
+    ASSERT_TRUE(gc->LevelLoadError().empty()) << gc->LevelLoadError();
     EXPECT_NEAR(gc->boxSpeed, c.speed, 1e-4f);
     EXPECT_NEAR(gc->timeMoving, gc->distanceMoving / c.speed, 1e-5f);
   }

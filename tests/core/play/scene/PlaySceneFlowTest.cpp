@@ -100,11 +100,11 @@ TEST_F(PlaySceneFlowTest, AudioOutputChangeHoldsThePlayUntilThePopupsOk) {
   EXPECT_EQ(gc->perfectCount, judged);
   EXPECT_NEAR(gc->musicController->GetCurrentTimePlay(), songTime, 0.05f);
 
-  const int countIns = gc->startGameCountCalls;
+  const int countIns = gc->StartGameCount();
   ASSERT_TRUE(popup->buttons[0]->Press());
   EXPECT_FALSE(popup->isShown());
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying() && gc->perfectCount > judged; }, 60 * 10));
-  EXPECT_EQ(gc->startGameCountCalls, countIns + 1);
+  EXPECT_EQ(gc->StartGameCount(), countIns + 1);
   // The song goes on from where it stood, not from its start.
   EXPECT_GT(gc->musicController->GetCurrentTimePlay(), songTime);
 }

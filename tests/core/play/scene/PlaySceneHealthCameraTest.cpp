@@ -175,7 +175,7 @@ TEST_F(PlaySceneHealthCameraTest, TheResetReleasesALockedFocus) {
 
 TEST_F(PlaySceneHealthCameraTest, TheCountInOpensWithOneZoomThatEasesBackWithTheBeat) {
   LoadPlay();
-  ASSERT_TRUE(RunUntil([&] { return gc->startGameCountCalls == 1; }, 60 * 10));
+  ASSERT_TRUE(RunUntil([&] { return gc->StartGameCount() == 1; }, 60 * 10));
   PlayCamera& camera = gc->effectsLink.GetPlayCamera();
   Camera* mapCamera = gc->mapCamera.get();
   ASSERT_NE(mapCamera, nullptr);

@@ -72,7 +72,7 @@ TEST_F(PlaySceneHostsTest, StageChangesMakeACharacterTheMainOneOfASide) {
   const auto& beats = Music()->listTick;
   EXPECT_EQ(std::count(beats.begin(), beats.end(), Ref<GameObject>(pal->gameObject())), 1);
   // The health bar shows the new opponent's face.
-  Image* face = gc->healthBarWidget->opIcon.get();
+  Image* face = gc->health.healthBarWidget->opIcon.get();
   ASSERT_NE(face, nullptr);
   EXPECT_TRUE(face->sprite == pal->icon || face->sprite == pal->iconDie || face->sprite == pal->iconFull);
 

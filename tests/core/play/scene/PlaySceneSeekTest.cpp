@@ -40,14 +40,16 @@ class PlaySceneSeekTest : public DemoPlayFixture {
     ASSERT_FALSE(events->listNoteEventsDataRuntime.empty());
   }
   float SongTime() const { return gc->musicController->GetCurrentTimePlay(); }
-  size_t LiveNotes() const { return gc->boxSquarePool.usedItems.size() + gc->boxSquareLongPool.usedItems.size(); }
+  size_t LiveNotes() const {
+    return gc->boxes.boxSquarePool.usedItems.size() + gc->boxes.boxSquareLongPool.usedItems.size();
+  }
   DataEventHandler* events = nullptr;
 };
 
 TEST_F(PlaySceneSeekTest, SkippingTenSecondsFiresWhatItPassesOnceAndShowsNoPassedNote) {
   PlayTo(5);
   const float from = SongTime();
-  ASSERT_GT(gc->generatedNoteCount, 0);
+  ASSERT_GT(gc->boxes.generatedNoteCount, 0);
   gc->isUnrankedPlay = false;  // auto play aside
   gc->SkipTime(10);
   EXPECT_NEAR(SongTime(), from + 10, 0.05f);
@@ -66,7 +68,7 @@ TEST_F(PlaySceneSeekTest, SkippingTenSecondsFiresWhatItPassesOnceAndShowsNoPasse
   EXPECT_GT(fired, 0u);
   // Notes from the new time on come again; none of those passed over.
   ASSERT_TRUE(RunUntil([&] { return LiveNotes() > 0; }, 60 * 5));
-  for (const Ref<GameObject>& go : gc->boxSquarePool.usedItems) {
+  for (const Ref<GameObject>& go : gc->boxes.boxSquarePool.usedItems) {
     if (BoxBase* box = go ? go->GetComponent<BoxBase>() : nullptr) {
       EXPECT_GT(box->boxBaseData.start_time, from + 10 - 0.05f);
     }

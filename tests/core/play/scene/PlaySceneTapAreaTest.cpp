@@ -85,7 +85,7 @@ TEST_F(PlaySceneTapAreaTest, TheLowLineStaysClearOfTheBannerAndMovesWithTheNotes
   EXPECT_NEAR(gc->CalculateTapAreaPositionY(), -2.375f, 1e-4f);
   gc->mainCamera->orthographicSize = size;
 
-  ASSERT_TRUE(RunUntil([&] { return gc->generatedNoteCount > 3; }, 60 * 30));
+  ASSERT_TRUE(RunUntil([&] { return gc->boxes.generatedNoteCount > 3; }, 60 * 30));
   const float container = gc->boxsContainer->position().y;
   banner.Set(600, true);  // top at -1.75 + clear: the line rises
   const float raised = 600 / 2400.0f * 15 - 7.5f + 2;
@@ -216,15 +216,15 @@ TEST_F(PlaySceneTapAreaTest, AMapsOwnTapAreaIsUsedOrGivesItsDecorationToTheSkin)
 TEST_F(PlaySceneTapAreaTest, AWindowResizeFitsAgainWithoutRestartingThePlay) {
   Screen::SetResolution(720, 1280);
   Load();
-  ASSERT_TRUE(RunUntil([&] { return gc->generatedNoteCount > 3; }, 60 * 30));
-  const int generated = gc->generatedNoteCount;
+  ASSERT_TRUE(RunUntil([&] { return gc->boxes.generatedNoteCount > 3; }, 60 * 30));
+  const int generated = gc->boxes.generatedNoteCount;
   Screen::SetResolution(768, 1024);  // 3:4
   RunFrames(2);
   EXPECT_NEAR(gc->mainCamera->orthographicSize, 7.5f * 0.5625f / 0.75f, 1e-4f);
   EXPECT_NEAR(gc->cameraSizeRatio, 0.75f, 1e-4f);
   EXPECT_NEAR(TapY(), GameConfig::LINE_POS_Y * 0.75f, 1e-3f);
   EXPECT_NEAR(gc->topTransform->localPosition.y, 12 * 0.75f, 1e-3f);
-  EXPECT_GE(gc->generatedNoteCount, generated) << "the play went on";
+  EXPECT_GE(gc->boxes.generatedNoteCount, generated) << "the play went on";
   EXPECT_TRUE(gc->isPlaying());
   // Back to 9:16: the first fit's sizes again.
   Screen::SetResolution(720, 1280);

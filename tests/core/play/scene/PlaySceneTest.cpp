@@ -66,7 +66,7 @@ TEST_F(PlaySceneTest, AutoPlayCountsInJudgesEveryNoteAndWins) {
     return intro && (intro->*sign) && (intro->*sign)->activeSelf();
   };
   ASSERT_TRUE(RunUntil([&] { return shown(&IntroData::readySprite); }, 60 * 10));
-  EXPECT_EQ(gc->startGameCountCalls, 1);
+  EXPECT_EQ(gc->StartGameCount(), 1);
   EXPECT_TRUE(gc->isLevelLoaded);
   EXPECT_FLOAT_EQ(gc->musicController->GetCurrentTimePlay(), 0.0f);
   ASSERT_TRUE(RunUntil([&] { return shown(&IntroData::goSprite); }, 60 * 5));
@@ -100,7 +100,7 @@ TEST_F(PlaySceneTest, MissingEveryNoteLosesAfterTheLoseSequenceAndGameOverScreen
   EXPECT_FALSE(ui->gGameOver->activeSelf());
   // The lose sequence plays in slow motion before the screen opens.
   ASSERT_TRUE(RunUntil([&] { return Time::timeScale() < 1.0f; }, 60));
-  EXPECT_TRUE(gc->levelLoadError.empty());
+  EXPECT_TRUE(gc->LevelLoadError().empty());
   ASSERT_TRUE(RunUntil([&] { return ui->gGameOver->activeSelf(); }, 60 * 10));
   EXPECT_FALSE(SceneManager::GetActiveScene().name == SceneController::SCENE_GAME_RESULT);
   // Next offers the revival; declining it ends the play.
@@ -131,7 +131,7 @@ TEST_F(PlaySceneTest, PauseAndResumeThroughTheDisplayCountInAgain) {
 
   ASSERT_TRUE(Press("btnResume"));
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
-  ASSERT_TRUE(RunUntil([&] { return gc->startGameCountCalls == 2; }, 60));
+  ASSERT_TRUE(RunUntil([&] { return gc->StartGameCount() == 2; }, 60));
   ASSERT_TRUE(
       RunUntil([&] { return gc->isPlaying() && gc->musicController->GetCurrentTimePlay() > pausedAt; }, 60 * 10));
   ASSERT_TRUE(RunUntil([&] { return gc->perfectCount > judged; }, 60 * 20));

@@ -47,8 +47,8 @@ class PlayTuningTest : public DemoPlayFixture {
   HealthWatch AutoPlayWatching(const std::function<bool(const HealthWatch&)>& done) {
     HealthWatch w;
     // Read through the controller each time: the load may link the bar anew.
-    auto health = [this] { return gc->healthBar ? gc->healthBar->currentHealth() : 0.0f; };
-    EXPECT_NE(gc->healthBar, nullptr);
+    auto health = [this] { return gc->health.healthBar ? gc->health.healthBar->currentHealth() : 0.0f; };
+    EXPECT_NE(gc->health.healthBar, nullptr);
     float last = health();
     const int listener = gc->onTouchBox.Add([&](BoxBase* box) {
       const float now = health();
@@ -118,7 +118,7 @@ TEST_P(HellEnemyDamageTest, OpponentNotesTakeTheirDamageDownToTheFloor) {
   const EnemyDamageCase& c = GetParam();
   GameConfig::AUTO_PLAY = true;
   LoadLevel(c.song, Difficulty::hell);
-  const float start = gc->healthBar->currentHealth();
+  const float start = gc->health.healthBar->currentHealth();
   ASSERT_GT(start, static_cast<float>(c.floor));
   const float floor = static_cast<float>(c.floor);
   auto atFloor = [&](const HealthWatch& h) {

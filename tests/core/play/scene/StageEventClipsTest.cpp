@@ -37,7 +37,8 @@ class StageEventClipsTest : public DemoPlayFixture {
 
 TEST_F(StageEventClipsTest, TheDemoStagesClipActsAtItsTimes) {
   LoadGameScene();
-  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->isLevelLoaded && gc->healthBar && Director(); }, 60 * 10));
+  ASSERT_TRUE(
+      RunUntil([&] { return gc->mapData && gc->isLevelLoaded && gc->health.healthBar && Director(); }, 60 * 10));
   ASSERT_NE(Director()->GetComponent<AnimationTool>(), nullptr);
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
   ASSERT_LT(MusicTime(), 0.03f) << "the clip waits for the music";
@@ -46,12 +47,12 @@ TEST_F(StageEventClipsTest, TheDemoStagesClipActsAtItsTimes) {
   const float missDamage = gc->damageReceivedWhenMissNote;
   gc->damageReceivedWhenMissNote = 99;
   gc->score = 1234;
-  const float health = gc->healthBar->currentHealth();
-  ASSERT_LE(health + 5, gc->healthBar->maxHealth());
+  const float health = gc->health.healthBar->currentHealth();
+  ASSERT_LE(health + 5, gc->health.healthBar->maxHealth());
 
   ASSERT_TRUE(RunToMusicTime(0.2f));
   EXPECT_EQ(gc->score, 2468) << "AddGameScore(2.0) doubles";
-  EXPECT_FLOAT_EQ(gc->healthBar->currentHealth(), health + 5) << "ChangeHeroHealth(5)";
+  EXPECT_FLOAT_EQ(gc->health.healthBar->currentHealth(), health + 5) << "ChangeHeroHealth(5)";
   EXPECT_FLOAT_EQ(gc->damageReceivedWhenMissNote, missDamage) << "ResetHPReduceWhenMissNote";
 
   // Misses of the unplayed notes must not end the play before the zoom.
@@ -91,10 +92,11 @@ struct ActionCase {
 
 TEST_F(StageEventClipsTest, ActionsByNameOnTheLoadedPlay) {
   LoadGameScene();
-  ASSERT_TRUE(RunUntil([&] { return gc->mapData && gc->isLevelLoaded && gc->healthBar && Director(); }, 60 * 10));
+  ASSERT_TRUE(
+      RunUntil([&] { return gc->mapData && gc->isLevelLoaded && gc->health.healthBar && Director(); }, 60 * 10));
   ASSERT_TRUE(RunUntil([&] { return gc->isPlaying(); }, 60 * 20));
   AnimationTool* tool = Director()->GetComponent<AnimationTool>();
-  HealthBar* bar = gc->healthBarWidget.get();
+  HealthBar* bar = gc->health.healthBarWidget.get();
   ASSERT_NE(bar, nullptr);
   bar->SetMaxHealth(100);
   gc->mapData->minHPRemainWhenEnemyDamage = 10;

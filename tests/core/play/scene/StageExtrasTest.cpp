@@ -96,7 +96,7 @@ TEST_F(StageExtrasTest, AChosenHealthBarTakesOverTheDisplaysBar) {
     GameConfig::CUSTOM_HEALTH_BAR_ENABLE = c.enable;
     LoadGameScene();
     ASSERT_TRUE(RunUntilLoaded());
-    HealthBar* bar = gc->healthBarWidget.get();
+    HealthBar* bar = gc->health.healthBarWidget.get();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->gameObject()->name, c.expected.empty() ? "HealthBar" : c.expected);
     // One bar on the display, and it is the one the play starts with.
