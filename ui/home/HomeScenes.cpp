@@ -296,6 +296,7 @@ WeekSelect* BuildWeekPanel(Transform* area, const Ref<ModeSelectController>& hub
   StretchRect(panel);
   Image* back = AddPicture(panel->transform(), "Backdrop", nullptr, Color(0.12f, 0.07f, 0.24f, 1), true);
   StretchRect(back->gameObject());
+  back->raycastTarget = true;  // keeps taps on the panel's empty parts off the hub behind it
   auto* weeks = panel->AddComponent<WeekSelect>();
   Transform* t = panel->transform();
   MakeLabel(t, "Heading", "STORY MODE", 30, {0, -40}, {680, 40}, PanelColors::lavender);

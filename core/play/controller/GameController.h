@@ -126,7 +126,7 @@ class GameController : public SceneController,
   // The note box part: the pools the notes come from and the count taken from the chart.
   NoteBoxPools boxes{this};
   // The touch input part: finger lanes, blocked areas and held notes.
-  const TouchInput& Touch() const { return touchInput; }
+  const TouchInput& TouchState() const { return touchInput; }
 
   // --- creation and configuration ---
   void Awake() override;

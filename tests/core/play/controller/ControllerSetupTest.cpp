@@ -16,7 +16,7 @@ TEST_F(ControllerSetupTest, NewControllerStartsPreparingAndIsTheCurrentOne) {
   EXPECT_EQ(gc->timeWaitBeforStart, 4);
   EXPECT_FLOAT_EQ(gc->safePositionY, 1000);
   EXPECT_EQ(gc->hitTextSortingOrder, 120);
-  for (int lane : gc->Touch().fingerLanes) EXPECT_EQ(lane, -1);
+  for (int lane : gc->TouchState().fingerLanes) EXPECT_EQ(lane, -1);
   EXPECT_EQ(GameController::THIS.get(), gc);
   GameController* second = Create("Game2")->AddComponent<GameController>();
   EXPECT_EQ(GameController::THIS.get(), second);

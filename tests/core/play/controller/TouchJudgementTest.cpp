@@ -98,10 +98,10 @@ TEST_F(TouchJudgementTest, OddTouchesNeverIndexOutOfRange) {
   Input::Inject(InputEvent::TouchDown(19, Vector2(-3, -1)));
   RunFrame();
   EXPECT_EQ(gc->perfectCount + gc->goodCount, 1);
-  EXPECT_EQ(gc->Touch().fingerLanes[19], 0);
+  EXPECT_EQ(gc->TouchState().fingerLanes[19], 0);
   Input::Inject(InputEvent::TouchMove(19, Vector2(3, -1)));
   RunFrame();
-  EXPECT_EQ(gc->Touch().fingerLanes[19], 3);
+  EXPECT_EQ(gc->TouchState().fingerLanes[19], 3);
   Input::Inject(InputEvent::TouchUp(19));
   Input::Inject(InputEvent::TouchDown(25, Vector2(-3, -1)));
   RunFrame();
@@ -144,7 +144,7 @@ TEST_F(TouchJudgementTest, PreventionAreasSwallowPresses) {
   BoxBase* b = PlaceBox(-3, 0);
   gc->PushObjectPreventTouchDown(Rect(-4, -2, 2, 4));
   gc->PushObjectPreventTouchDown(Rect(-4, -2, 2, 4));
-  EXPECT_EQ(gc->Touch().preventTouchDownColliders.size(), 1u);
+  EXPECT_EQ(gc->TouchState().preventTouchDownColliders.size(), 1u);
   Input::Inject(InputEvent::TouchDown(0, Vector2(-3, -1)));
   RunFrame();
   EXPECT_FALSE(b->isTouched);
