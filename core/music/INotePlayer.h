@@ -33,8 +33,8 @@ class INotePlayer {
   // Finds or makes the installed player; none when none is installed or the
   // accessor has none to give (the application is quitting).
   using Accessor = INotePlayer* (*)();
-  static INotePlayer* Instance() { return accessor_ ? accessor_() : nullptr; }
-  static void Install(Accessor accessor) { accessor_ = accessor; }
+  static INotePlayer* Current() { return accessor_ ? accessor_() : nullptr; }
+  static void SetAccessor(Accessor accessor) { accessor_ = accessor; }
 
  private:
   static inline Accessor accessor_ = nullptr;

@@ -93,7 +93,7 @@ void MusicController::SetupLevelData(Song& song) {
     if (!voiceRead) Debug::LogError("Voice chart not read: " + voiceRead.error);
     if (map->myPlayer) map->myPlayer->InitSoundFont(*voiceData, 0);
     if (map->opPlayer) map->opPlayer->InitSoundFont(*voiceData, 0);
-    if (auto* player = INotePlayer::Instance()) player->PrepareVoices(20.0f / static_cast<float>(chart->bpm));
+    if (auto* player = INotePlayer::Current()) player->PrepareVoices(20.0f / static_cast<float>(chart->bpm));
   }
   song.hasVocal = map != nullptr && map->musicVoice.IsSet() && !map->HasBothVoicePlayer();
   maxNoteBonus = chart->numNote * 150 / 400;

@@ -328,12 +328,12 @@ void Character::InitSoundFont(const LevelData* level, bool forceVoice) {
     return;
   }
   if (level) SoundFontData->SetOctaveOffset(level->averageHeroMidi);
-  if (auto* player = INotePlayer::Instance()) player->SetSampleRate(soundFontSampleRate);
+  if (auto* player = INotePlayer::Current()) player->SetSampleRate(soundFontSampleRate);
 }
 
 void Character::Sing(BoxBaseData& note) {
   if (!HasVoiceData()) return;
-  auto* player = INotePlayer::Instance();
+  auto* player = INotePlayer::Current();
   if (!player) return;
   int instrument = ((note.note_id % 4) + 4) % 4;
   player->PlaySound(note, Singer(), instrument);

@@ -30,7 +30,7 @@ GameObject* PianoSoundController::CreateVoiceObject() {
 }
 
 void PianoSoundController::Install() {
-  INotePlayer::Install([]() -> INotePlayer* { return Instance(); });
+  INotePlayer::SetAccessor([]() -> INotePlayer* { return Instance(); });
 }
 
 void PianoSoundController::Init() {
