@@ -7,8 +7,8 @@
 #include <string>
 
 #include "fuzz/FuzzEngine.h"
-#include "modes/webgame/Html5Game.h"
 #include "online/ads/banners/Html5GameList.h"
+#include "online/ads/banners/Html5GamePages.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Start();
@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const game::Html5GameData& g : list.games) {
       if (!g.isStreamming && (g.sha256.size() != 64 || !game::Html5GameList::IsAllowedAddress(g.fileUrl))) std::abort();
       if (!g.bannerUrl.empty() && !game::Html5GameList::IsAllowedAddress(g.bannerUrl)) std::abort();
-      const auto path = game::Html5Game::GetPathForUrl(g);
-      if (path && path->rfind(game::Html5Game::CacheRoot() + "/", 0) != 0) std::abort();
+      const auto path = game::Html5GamePages::GetPathForUrl(g);
+      if (path && path->rfind(game::Html5GamePages::CacheRoot() + "/", 0) != 0) std::abort();
     }
   }
   return 0;

@@ -11,6 +11,7 @@
 #include "modes/landscape/LandscapeMode.h"
 #include "modes/musicloop/MusicLoopScene.h"
 #include "modes/noteup/DTUGameController.h"
+#include "modes/piano/PianoSoundController.h"
 #include "modes/shooting/ShootingMode.h"
 #include "modes/textgame/TextGamePanel.h"
 #include "modes/versus/TwoDrummelScene.h"
@@ -47,6 +48,8 @@ void InstallModeControllers() {
   TextGamePanel::Install();
   FoodMode::Install();
   CharacterTestMode::Install();
+  // The characters' sung notes.
+  PianoSoundController::Install();
 }
 
 }  // namespace game

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "content/songs/SongBounceway.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "modes/lanehop/SongBounceway.h"
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "content/util/DebugLogger.h"
+#include "core/music/INotePlayer.h"
 #include "core/music/SongStreamVideoPlayer.h"
 #include "core/play/config/GameConfig.h"
 #include "core/stage/SceneObjectUtils.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Number.h"
 #include "engine/time/Time.h"
-#include "modes/piano/PianoSoundController.h"
 
 namespace game {
 
@@ -93,10 +93,7 @@ void MusicController::SetupLevelData(Song& song) {
     if (!voiceRead) Debug::LogError("Voice chart not read: " + voiceRead.error);
     if (map->myPlayer) map->myPlayer->InitSoundFont(*voiceData, 0);
     if (map->opPlayer) map->opPlayer->InitSoundFont(*voiceData, 0);
-    if (auto* piano = PianoSoundController::Instance()) {
-      piano->Init();
-      piano->minLength = 20.0f / static_cast<float>(chart->bpm);
-    }
+    if (auto* player = INotePlayer::Current()) player->PrepareVoices(20.0f / static_cast<float>(chart->bpm));
   }
   song.hasVocal = map != nullptr && map->musicVoice.IsSet() && !map->HasBothVoicePlayer();
   maxNoteBonus = chart->numNote * 150 / 400;

@@ -7,6 +7,7 @@
 
 #include "content/util/DebugLogger.h"
 #include "content/util/GameUtils.h"
+#include "core/notes/BoxBaseData.h"
 #include "core/play/chart/LevelData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/stage/StagePlay.h"
@@ -327,12 +328,12 @@ void Character::InitSoundFont(const LevelData* level, bool forceVoice) {
     return;
   }
   if (level) SoundFontData->SetOctaveOffset(level->averageHeroMidi);
-  if (auto* player = PianoSoundController::Instance()) player->sampleRate = soundFontSampleRate;
+  if (auto* player = INotePlayer::Current()) player->SetSampleRate(soundFontSampleRate);
 }
 
 void Character::Sing(BoxBaseData& note) {
   if (!HasVoiceData()) return;
-  auto* player = PianoSoundController::Instance();
+  auto* player = INotePlayer::Current();
   if (!player) return;
   int instrument = ((note.note_id % 4) + 4) % 4;
   player->PlaySound(note, Singer(), instrument);

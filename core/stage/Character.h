@@ -10,6 +10,7 @@
 
 #include "content/resources/CharacterSkill.h"
 #include "content/soundfont/SoundFontData.h"
+#include "core/music/INotePlayer.h"
 #include "core/stage/KezColor.h"
 #include "core/timing/ITickable.h"
 #include "engine/audio/AudioClip.h"
@@ -25,7 +26,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/routines/Routine.h"
-#include "modes/piano/PianoSoundController.h"
 
 namespace game {
 

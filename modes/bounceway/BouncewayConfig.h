@@ -2,7 +2,7 @@
 // The fixed tuning values of the lane-hop mode.
 #include <vector>
 
-#include "core/play/bounceway/GameColor.h"
+#include "modes/bounceway/GameColor.h"
 
 namespace game {
 
@@ -25,7 +25,6 @@ struct BouncewayConfig {
   static constexpr float MOVING_MIN_TIME_TO_NEXT = 0.5f;
   static constexpr float MOVING_MIN_TIME_FROM_PREVIOUS = 0.5f;
   static constexpr int MOVING_CHANCE_STEP = 30;
-  static constexpr float DEFAULT_SENSITIVITY = 2.7f;
   static constexpr float PLATFORM_TIME_OFFSET = 0.2f;
   static constexpr float LONG_NOTE_STEP = 0.2f;
   static float GetPlatformTimeOffset() { return PLATFORM_TIME_OFFSET; }

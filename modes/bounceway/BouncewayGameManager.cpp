@@ -1,9 +1,9 @@
 #include "modes/bounceway/BouncewayGameManager.h"
 
-#include "core/play/bounceway/GameTheme.h"
-#include "core/play/bounceway/LevelGenerator.h"
 #include "modes/bounceway/BouncewayConfig.h"
 #include "modes/bounceway/BouncewayGameController.h"
+#include "modes/bounceway/GameTheme.h"
+#include "modes/bounceway/LevelGenerator.h"
 #include "modes/bounceway/Player.h"
 #include "ui/toolkit/MotionEffects.h"
 

@@ -1,5 +1,6 @@
 #include "modes/bounceway/BouncewayMode.h"
 
+#include "content/songs/SongBounceway.h"
 #include "core/play/level/LevelController.h"
 #include "core/play/scene/PlayControllerChoice.h"
 #include "core/play/scene/PlayScene.h"
@@ -7,7 +8,6 @@
 #include "modes/bounceway/BouncewayGameController.h"
 #include "modes/bounceway/BouncewayMusicController.h"
 #include "modes/bounceway/BouncewaySongUI.h"
-#include "modes/lanehop/SongBounceway.h"
 #include "ui/selection_screens/FreePlayScene.h"
 #include "ui/toolkit/SceneController.h"
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/play/bounceway/GameTheme.h"
-#include "core/play/bounceway/LevelGenerator.h"
 #include "core/play/scene/PlayPictures.h"
 #include "engine/image/Sprite.h"
 #include "engine/objects/GameObject.h"
@@ -21,6 +19,8 @@
 #include "modes/bounceway/BouncewayMusicController.h"
 #include "modes/bounceway/BouncewayPieces.h"
 #include "modes/bounceway/BouncewaySceneController.h"
+#include "modes/bounceway/GameTheme.h"
+#include "modes/bounceway/LevelGenerator.h"
 #include "modes/bounceway/Player.h"
 #include "modes/bounceway/StreamedVideoSongPlayer.h"
 #include "ui/toolkit/MotionEffects.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/play/bounceway/LevelGenerator.h"
 #include "core/stage/BoostState.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Transform.h"
@@ -12,6 +11,7 @@
 #include "modes/bounceway/BouncewayGameController.h"
 #include "modes/bounceway/BouncewayGameManager.h"
 #include "modes/bounceway/BouncewayPieces.h"
+#include "modes/bounceway/LevelGenerator.h"
 #include "ui/settings/SettingController.h"
 #include "ui/toolkit/MotionEffects.h"
 

@@ -9,6 +9,7 @@
 #include "modes/ModeScreens.h"
 #include "ui/localisation/TextTranslatorUI.h"
 #include "ui/sceneflow/SceneFlowServices.h"
+#include "ui/toolkit/SceneController.h"
 #include "ui/toolkit/ScreenTrip.h"
 
 namespace game {
@@ -86,7 +87,8 @@ void BuildBeatRecorder() {
 }  // namespace
 
 void BeatRecorderPanel::Register() {
-  if (!SceneManager::IsRegistered(kSceneName)) SceneManager::Register(kSceneName, BuildBeatRecorder);
+  if (!SceneManager::IsRegistered(SceneController::SCENE_BEAT_RECORDER))
+    SceneManager::Register(SceneController::SCENE_BEAT_RECORDER, BuildBeatRecorder);
 }
 
 }  // namespace game

@@ -17,7 +17,6 @@ class BeatRecorderPanel : public engine::CopyableComponent<BeatRecorderPanel, en
  public:
   std::string TypeName() const override { return "BeatRecorderPanel"; }
 
-  static constexpr const char* kSceneName = "BeatRecorder";
   // The song the recorder plays: rb_make_content's clicks at 120 bpm.
   static constexpr const char* kSongClip = "Audio/clickSong";
   static constexpr const char* kSongId = "click-song";

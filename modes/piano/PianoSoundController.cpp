@@ -29,6 +29,10 @@ GameObject* PianoSoundController::CreateVoiceObject() {
   return go;
 }
 
+void PianoSoundController::Install() {
+  INotePlayer::SetAccessor([]() -> INotePlayer* { return Instance(); });
+}
+
 void PianoSoundController::Init() {
   // Voices of an earlier pool keep sounding out and are released into it;
   // they vanish with their scene.

@@ -6,24 +6,19 @@
 #include <vector>
 
 #include "content/soundfont/SoundFontData.h"
+#include "core/music/INotePlayer.h"
 #include "core/notes/BoxBaseData.h"
 #include "engine/audio/AudioSource.h"
 #include "ui/toolkit/SingletonComponent.h"
 
 namespace game {
 
-// A stage character with a sound-font voice.
-class ISoundFontSinger {
- public:
-  virtual ~ISoundFontSinger() = default;
-  virtual SoundFontData* soundFont() = 0;
-  virtual AudioClip* SoundFontClip() = 0;
-  virtual bool IsVoiceEnabled() const = 0;
-};
-
-class PianoSoundController : public SingletonComponent<PianoSoundController> {
+class PianoSoundController : public SingletonComponent<PianoSoundController>, public INotePlayer {
  public:
   std::string TypeName() const override { return "PianoSoundController"; }
+
+  // Makes this the play's note player (found or made on first use).
+  static void Install();
 
   static inline int START_INDEX_NOTE = 21;
   static inline int END_INDEX_NOTE = 108;
@@ -42,7 +37,12 @@ class PianoSoundController : public SingletonComponent<PianoSoundController> {
   // The shipped clips: the fallback instrument and the 88 keys ("piano/").
   // Loaded once; missing files leave their slots empty (logged).
   void LoadShippedClips();
-  void PlaySound(BoxBaseData& note, ISoundFontSinger* character, int instrument);
+  void PlaySound(BoxBaseData& note, ISoundFontSinger* character, int instrument) override;
+  void SetSampleRate(int rate) override { sampleRate = rate; }
+  void PrepareVoices(float minNoteLength) override {
+    Init();
+    minLength = minNoteLength;
+  }
   void PlaySoundFont(BoxBaseData& note, ISoundFontSinger* character);
   void playSound(int key, float length, int unused, float volume);
   void StopSound();

@@ -24,9 +24,9 @@
 #include "engine/text/Guid.h"
 #include "engine/time/Time.h"
 #include "modes/versus/TwoDrummelHealthBar.h"
-#include "modes/versus/TwoDrummelPlayResult.h"
 #include "modes/versus/TwoDrummelScene.h"
 #include "online/backup/DataTransaction.h"
+#include "online/play/TwoDrummelPlayResult.h"
 
 namespace game {
 

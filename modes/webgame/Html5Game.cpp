@@ -16,7 +16,8 @@
 #include "engine/threads/MainThread.h"
 #include "engine/time/Time.h"
 #include "engine/web/WebRequest.h"
-#include "modes/webgame/WebGameTexts.h"
+#include "online/ads/banners/Html5GamePages.h"
+#include "online/ads/banners/WebGameTexts.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 #include "ui/sceneflow/SceneLoading.h"
@@ -31,22 +32,6 @@ void LogScriptResult(const std::string& error, const std::string& result) {
   else DebugLogger::LogInfo("Javascript was executed successfully. Result: " + result);
 }
 }  // namespace
-
-std::string Html5Game::CacheRoot() { return Application::persistentDataPath() + "/webgames"; }
-
-std::optional<std::string> Html5Game::GetPathForUrl(const Html5GameData& data) {
-  std::string relative;
-  if (data.isStreamming) {
-    relative = data.fileUrl;
-  } else {
-    auto uri = Uri::TryParse(data.fileUrl);
-    if (!uri) return std::nullopt;
-    // The host keeps pages of different hosts apart; the path is decoded first, so "%2e%2e" is ".." too.
-    relative = uri->host + Uri::UnescapeDataString(uri->absolutePath);
-  }
-  if (relative.find('\0') != std::string::npos) return std::nullopt;
-  return SafePath::JoinRelative(CacheRoot(), relative);
-}
 
 std::map<std::string, std::string> Html5Game::ParseQuery(const std::string& query) {
   std::map<std::string, std::string> out;
@@ -116,7 +101,7 @@ void Html5Game::OnDestroy() {
 }
 
 Routine Html5Game::LoadWebGameRoutine() {
-  const auto path = GetPathForUrl(html5GameData);
+  const auto path = Html5GamePages::GetPathForUrl(html5GameData);
   if (!path) {
     Fail("the page's address leaves the cache: " + html5GameData.fileUrl);
     co_return;
@@ -155,7 +140,7 @@ Routine Html5Game::FetchPage(std::string path) {
     co_return;
   }
   auto request = WebRequest::Get(html5GameData.fileUrl);
-  request->maxReplyBytes = kMaxPageBytes;
+  request->maxReplyBytes = Html5GamePages::kMaxPageBytes;
   auto operation = request->Send();
   while (!request->isDone()) {
     if (Text* t = loadingText.get()) t->text = WebGameTexts::DownloadText(request->downloadProgress());

@@ -7,7 +7,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/objects/Ref.h"
@@ -23,7 +22,6 @@ class Html5Game : public CopyableComponent<Html5Game, SceneController> {
  public:
   std::string TypeName() const override { return "Html5Game"; }
 
-  static constexpr uint64_t kMaxPageBytes = 8ull << 20;
   static constexpr float kAdGapSeconds = 30;
   static constexpr const char* kScheme = "vexa";
   static constexpr const char* kStopScript = "vm.runtime.stopAll()";
@@ -53,9 +51,6 @@ class Html5Game : public CopyableComponent<Html5Game, SceneController> {
   // The player closes the view.
   void Close();
 
-  // Where the page lives on this device: under the cache root, or none for an address that would leave it.
-  static std::optional<std::string> GetPathForUrl(const Html5GameData& data);
-  static std::string CacheRoot();
   // The page in the open view navigates (how tests and routes make the page's calls).
   static bool NavigateCurrent(const std::string& address);
   const std::string& failure() const { return failure_; }

@@ -1,6 +1,6 @@
 #include "progression/conditions/TopPercentFilter.h"
 
-#include "modes/versus/TwoDrummelPlayResult.h"
+#include "online/play/TwoDrummelPlayResult.h"
 #include "progression/conditions/FilterText.h"
 
 namespace game {

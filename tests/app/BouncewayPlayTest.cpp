@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "app/HeadlessPlay.h"
-#include "core/play/bounceway/GameTheme.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/settings/Settings.h"
@@ -15,6 +14,7 @@
 #include "modes/bounceway/BouncewayGameManager.h"
 #include "modes/bounceway/BouncewayPieces.h"
 #include "modes/bounceway/BouncewaySceneController.h"
+#include "modes/bounceway/GameTheme.h"
 #include "modes/bounceway/Player.h"
 #include "modes/bounceway/StreamedVideoSongPlayer.h"
 #include "tests/app/PlayerTap.h"

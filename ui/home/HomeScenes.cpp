@@ -25,10 +25,9 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "misc/audio/AudioSessionSetter.h"
-#include "modes/charactertest/CharacterTestModeLocker.h"
-#include "modes/landscape/BeatRecorderPanel.h"
 #include "online/ads/banners/BannerAdsSlot.h"
 #include "platform/video/StreamedVideoPlayer.h"
+#include "progression/challenges/CharacterTestModeLocker.h"
 #include "progression/challenges/ModeLocker.h"
 #include "progression/economy/PlayerDataStore.h"
 #include "progression/rewards/HighScore.h"
@@ -627,13 +626,13 @@ void BuildModeSelect() {
   struct Tester {
     const char* name;
     const char* label;
-    const char* scene;
+    std::string scene;
   };
   const Tester kTesters[] = {{"btnKit", "KIT", KitScene::kSceneName},
                              {"btnMessages", "TEXTS", MessagesScene::kSceneName},
                              {"btnBench", "BENCH", CharacterBenchScene::kSceneName},
                              {"btnTabs", "TABS", FreePlayTabsScene::kSceneName},
-                             {"btnBeats", "BEATS", BeatRecorderPanel::kSceneName}};
+                             {"btnBeats", "BEATS", SceneController::SCENE_BEAT_RECORDER}};
   int slot = 0;
   for (const Tester& t : kTesters) {
     const std::string scene = t.scene;

@@ -17,7 +17,6 @@
 #include "engine/render/Camera.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Number.h"
-#include "modes/bounceway/BouncewayConfig.h"
 #include "platform/PlatformServices.h"
 #include "ui/audio/AudioManager2.h"
 #include "ui/localisation/TextTranslatorUI.h"
@@ -34,6 +33,8 @@ const char* kTapAreaTransparent = "tap_area_transparent";
 const char* kTapAreaPosition = "tap_area_position";
 const char* kCustomTapAreaPosition = "custom_tap_area_position2";
 const char* kPlayerSensitivity = "player_sensitivity";
+// The lane-hop ball's sideways speed until the player moves it.
+constexpr float kDefaultPlayerSensitivity = 2.7f;
 const char* kNoteDirection = "currentNoteDirection";
 const char* kCommonMapZoom = "common_map_zoom";
 const std::string kMapZoomPrefix = "map_zoom_";
@@ -258,7 +259,7 @@ float SettingController::TapAreaPosition() {
 }
 
 float SettingController::PlayerSensitivity() {
-  return Settings::GetFloat(kPlayerSensitivity, BouncewayConfig::DEFAULT_SENSITIVITY);
+  return Settings::GetFloat(kPlayerSensitivity, kDefaultPlayerSensitivity);
 }
 void SettingController::SetPlayerSensitivity(float value) { SetFlushed(kPlayerSensitivity, value); }
 

@@ -52,6 +52,7 @@ std::string SceneController::SCENE_GAME_CHALLENGE_SHOOTING_GAME = "GameChallenge
 std::string SceneController::SCENE_FOOD_GAME_RESULT = "GameResultFood";
 std::string SceneController::SCENE_GAME_CHARACTER_TEST_V2 = "GameCharTestSimulatorV2";
 std::string SceneController::SCENE_EVENT_REGULAR = "EventRegular";
+std::string SceneController::SCENE_BEAT_RECORDER = "BeatRecorder";
 
 void SceneController::SetUpSceneNames(int modeSelect3, int gameResult) {
   SCENE_HOME = "Home";
@@ -78,6 +79,7 @@ void SceneController::SetUpSceneNames(int modeSelect3, int gameResult) {
   SCENE_FOOD_GAME_RESULT = "GameResultFood";
   SCENE_GAME_CHARACTER_TEST_V2 = "GameCharTestSimulatorV2";
   SCENE_EVENT_REGULAR = "EventRegular";
+  SCENE_BEAT_RECORDER = "BeatRecorder";
 }
 
 void SceneController::SetUpSceneNames() { SetUpSceneNames(ConfiguredModeSelect(), ConfiguredGameResult()); }

@@ -46,6 +46,7 @@ class SceneController : public Behaviour {
   static std::string SCENE_FOOD_GAME_RESULT;
   static std::string SCENE_GAME_CHARACTER_TEST_V2;
   static std::string SCENE_EVENT_REGULAR;
+  static std::string SCENE_BEAT_RECORDER;
 
   // Fills the table from the configuration integers MODE_SELECT_3 and
   // GAME_RESULT. Runs once at start-up; later configuration changes do not

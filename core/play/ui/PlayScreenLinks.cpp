@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 // Hooks a test installed never reach the next one.
-[[maybe_unused]] const int kResetHook = engine::EngineStatics::OnReset([] { PlayScreenServices::Reset(); });
+[[maybe_unused]] const int kScreenLinksResetHook = engine::EngineStatics::OnReset([] { PlayScreenServices::Reset(); });
 }  // namespace
 
 void PlatformPlayScreenAds::ShowAdsAndLoading(bool isMain, std::function<void(bool)> onShown,

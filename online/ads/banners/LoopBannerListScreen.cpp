@@ -9,8 +9,8 @@
 #include "engine/objects/Instantiate.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
-#include "modes/webgame/Html5Game.h"
-#include "modes/webgame/WebGameTexts.h"
+#include "online/ads/banners/Html5GamePages.h"
+#include "online/ads/banners/WebGameTexts.h"
 #include "online/clients/AssetClient.h"
 #include "online/clients/BackendSettings.h"
 #include "online/clients/FileDownloaderClient.h"
@@ -49,7 +49,7 @@ std::string LoopBannerListScreen::ListAddress() {
 IAssetClient& LoopBannerListScreen::Downloads() {
   if (!downloads_) {
     HttpRequestClient::Limits limits;
-    limits.maxReplyBytes = Html5Game::kMaxPageBytes;
+    limits.maxReplyBytes = Html5GamePages::kMaxPageBytes;
     limits.timeoutMs = GameConfig::request_time_out > 0 ? GameConfig::request_time_out : 15000;
     downloads_ = std::make_shared<AssetClient>(this, std::make_shared<HttpRequestClient>(limits));
   }
@@ -157,7 +157,7 @@ Routine LoopBannerListScreen::PlayHtml5Game(Html5GameData game) {
   }
   if (!game.isStreamming) {
     // The scene checks the page against its digest and fetches it itself when this failed.
-    if (const auto path = Html5Game::GetPathForUrl(game)) {
+    if (const auto path = Html5GamePages::GetPathForUrl(game)) {
       auto last = std::make_shared<HttpResult>();
       co_await LoopBannerDownload(
           Downloads().Download(game.fileUrl, *path, GameConfig::NUM_HOUR_EXPIRE_DOWNLOAD_DATA, false, "", false), last,

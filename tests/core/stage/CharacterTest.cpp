@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/music/INotePlayer.h"
+#include "core/notes/BoxBaseData.h"
 #include "core/play/config/GameConfig.h"
 #include "core/stage/Character.h"
 #include "engine/log/Debug.h"
@@ -253,6 +255,54 @@ TEST_F(CharacterTest, VoiceNeedsDataAndEitherTheForceOrTheSelectedSwitch) {
   voice->on = true;
   EXPECT_TRUE(c->IsVoiceEnabled());
   EXPECT_TRUE(c->Singer()->IsVoiceEnabled());
+}
+
+// Stands in for the piano's note player; the play reaches it only through the slot.
+struct HeardNotes : INotePlayer {
+  int sampleRate = 0;
+  std::vector<std::pair<int, ISoundFontSinger*>> notes;  // instrument, singer
+  void SetSampleRate(int rate) override { sampleRate = rate; }
+  void PrepareVoices(float) override {}
+  void PlaySound(BoxBaseData&, ISoundFontSinger* singer, int instrument) override {
+    notes.emplace_back(instrument, singer);
+  }
+  static HeardNotes& Shared() {
+    static HeardNotes player;
+    return player;
+  }
+};
+
+TEST_F(CharacterTest, AVoicedCharacterSingsThroughTheInstalledNotePlayerOnly) {
+  struct SlotBack {
+    ~SlotBack() { INotePlayer::SetAccessor(nullptr); }
+  } slotBack;
+  HeardNotes& heard = HeardNotes::Shared();
+  heard = {};
+  Character* c = MakeCharacter("Hero");
+  engine::AudioClip clip("voice", 1, 1, 44100);
+  engine::TextAsset regions("regions", engine::Bytes{'[', ']'});
+  BoxBaseData note;
+  note.note_id = 6;
+
+  // No player installed: the voice is silent and nothing breaks.
+  c->SoundFontClip = &clip;
+  c->SoundFontTextAsset = &regions;
+  c->soundFontSampleRate = 44100;
+  c->InitSoundFont(nullptr, true);
+  c->Sing(note);
+
+  INotePlayer::SetAccessor([]() -> INotePlayer* { return &HeardNotes::Shared(); });
+  c->InitSoundFont(nullptr, true);
+  EXPECT_EQ(heard.sampleRate, 44100);
+  c->Sing(note);
+  note.note_id = -1;  // the instrument is the lane's, counted from below too
+  c->Sing(note);
+  ASSERT_THAT(heard.notes, ElementsAre(std::pair{2, c->Singer()}, std::pair{3, c->Singer()}));
+
+  // A character without voice data does not sing.
+  Character* mute = MakeCharacter("Rival");
+  mute->Sing(note);
+  EXPECT_EQ(heard.notes.size(), 2u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "modes/landscape/BeatRecorderPanel.h"
 #include "online/stores/LocalObjectStore.h"
 #include "tests/platform/rhythm/ClickTrack.h"
+#include "ui/toolkit/SceneController.h"
 
 namespace game {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(DNBGenerateDataControllerTest, TheRecorderScreenHearsTheClickSongsOneHund
   }();
   (void)audioLoader;
   BeatRecorderPanel::Register();
-  ASSERT_TRUE(SceneManager::LoadSceneNow(BeatRecorderPanel::kSceneName));
+  ASSERT_TRUE(SceneManager::LoadSceneNow(SceneController::SCENE_BEAT_RECORDER));
   RunFrames(1);
   auto* panel = Object::FindObjectOfType<BeatRecorderPanel>();
   ASSERT_NE(panel, nullptr);

@@ -15,7 +15,8 @@
 #include "engine/testing/EngineTest.h"
 #include "modes/webgame/Html5Game.h"
 #include "modes/webgame/WebGameScenes.h"
-#include "modes/webgame/WebGameTexts.h"
+#include "online/ads/banners/Html5GamePages.h"
+#include "online/ads/banners/WebGameTexts.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -88,12 +89,12 @@ class WebGameSceneTest : public EngineTest {
 TEST_F(WebGameSceneTest, APageLeavingTheCacheIsRefusedWhateverItsSpelling) {
   Html5GameData d;
   d.fileUrl = "https://list.example/games/%2e%2e/%2e%2e/settings.db";
-  EXPECT_FALSE(Html5Game::GetPathForUrl(d));
+  EXPECT_FALSE(Html5GamePages::GetPathForUrl(d));
   d.fileUrl = "https://list.example/games/one/index.html";
-  EXPECT_EQ(Html5Game::GetPathForUrl(d), Html5Game::CacheRoot() + "/list.example/games/one/index.html");
+  EXPECT_EQ(Html5GamePages::GetPathForUrl(d), Html5GamePages::CacheRoot() + "/list.example/games/one/index.html");
   d.isStreamming = true;
   d.fileUrl = "../settings.db";
-  EXPECT_FALSE(Html5Game::GetPathForUrl(d));
+  EXPECT_FALSE(Html5GamePages::GetPathForUrl(d));
   d.fileUrl = "https://list.example/games/%2e%2e/%2e%2e/settings.db";
   d.isStreamming = false;
   Html5Game* game = Open(d);
@@ -107,7 +108,7 @@ TEST_F(WebGameSceneTest, ThePackagedPageIsCopiedOnceShownStartedAndTapped) {
   Html5Game* game = Open(Packaged());
   ASSERT_NE(game, nullptr);
   ASSERT_TRUE(game->failure().empty()) << game->failure();
-  const auto path = Html5Game::GetPathForUrl(Packaged());
+  const auto path = Html5GamePages::GetPathForUrl(Packaged());
   ASSERT_TRUE(path && File::Exists(*path));
   EXPECT_TRUE(game->webView->isShown());
   EXPECT_TRUE(game->webView->javaScriptEnabled);

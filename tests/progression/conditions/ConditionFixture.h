@@ -12,7 +12,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture2D.h"
 #include "engine/testing/EngineTest.h"
-#include "modes/versus/TwoDrummelPlayResult.h"
+#include "online/play/TwoDrummelPlayResult.h"
 #include "progression/conditions/ActionEvent.h"
 #include "progression/conditions/BaseAchievementFilter.h"
 #include "progression/economy/ActionAchievementEvent.h"

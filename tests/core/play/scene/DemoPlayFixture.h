@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/music/INotePlayer.h"
 #include "core/play/config/GameConfig.h"
 #include "core/play/controller/GameController.h"
 #include "core/play/level/LevelController.h"
@@ -16,6 +17,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/time/Time.h"
+#include "modes/piano/PianoSoundController.h"
 #include "ui/toolkit/SceneController.h"
 
 namespace game {
@@ -34,6 +36,8 @@ class DemoPlayFixture : public engine::EngineTest {
     SetFrameStep(1.0 / 60.0);
     RegisterPlayScene();
     RegisterResultScene();
+    // The characters sing through the game's note player, as the game installs it.
+    PianoSoundController::Install();
     level = GameObject::Create("LevelController")->AddComponent<LevelController>();
     level->StartGame(GameMode::FreePlay, "neon-stride", false);
     level->gameDifficultMode = Difficulty::normal;
@@ -41,6 +45,7 @@ class DemoPlayFixture : public engine::EngineTest {
   void TearDown() override {
     GameConfig::AUTO_PLAY = false;
     Time::set_timeScale(1);
+    INotePlayer::SetAccessor(nullptr);
     EngineTest::TearDown();
   }
 

@@ -24,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "modes/webgame/Html5Game.h"
 #include "modes/webgame/WebGameScenes.h"
+#include "online/ads/banners/Html5GamePages.h"
 #include "online/ads/banners/LoopBannerListScreen.h"
 #include "online/clients/BackendSettings.h"
 #include "platform/PlatformServices.h"
@@ -142,7 +143,7 @@ TEST_F(LoopBannerListScreenTest, TheBackendsListBecomesBannersAndATapOpensThatGa
   Html5Game* game = Html5Game::current.get();
   EXPECT_TRUE(game->failure().empty()) << game->failure();
   EXPECT_EQ(game->html5GameData.bannerText, "Skyhop") << "the scene reads the level's record";
-  const auto page = File::ReadAllBytes(*Html5Game::GetPathForUrl(game->html5GameData));
+  const auto page = File::ReadAllBytes(*Html5GamePages::GetPathForUrl(game->html5GameData));
   ASSERT_TRUE(page);
   EXPECT_EQ(SongArchiveCheck::Sha256Of(*page), game->html5GameData.sha256) << "the page downloaded before the switch";
 }

@@ -1,6 +1,6 @@
 // The shipped lane-hop song records: read from the assets by name, with the
 // stars the player earned on each (none until some are stored).
-#include "modes/lanehop/SongBounceway.h"
+#include "content/songs/SongBounceway.h"
 
 #include <gtest/gtest.h>
 

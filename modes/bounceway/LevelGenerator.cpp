@@ -1,4 +1,4 @@
-#include "core/play/bounceway/LevelGenerator.h"
+#include "modes/bounceway/LevelGenerator.h"
 
 #include <algorithm>
 

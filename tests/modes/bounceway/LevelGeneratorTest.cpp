@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/notes/box/BoxBase.h"
-#include "core/play/bounceway/LevelGenerator.h"
 #include "core/play/config/GameConfig.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/testing/EngineTest.h"
 #include "modes/bounceway/BouncewayGameController.h"
 #include "modes/bounceway/BouncewayMusicController.h"
+#include "modes/bounceway/LevelGenerator.h"
 #include "ui/toolkit/ObjectPool.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 // the road (at the road's alpha) and the platforms (brightened, unclamped).
 #include <gtest/gtest.h>
 
-#include "core/play/bounceway/GameTheme.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
+#include "modes/bounceway/GameTheme.h"
 
 namespace game {
 namespace {

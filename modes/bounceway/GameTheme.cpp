@@ -1,4 +1,4 @@
-#include "core/play/bounceway/GameTheme.h"
+#include "modes/bounceway/GameTheme.h"
 
 #include "engine/math/Random.h"
 #include "engine/render/ParticleSystem.h"

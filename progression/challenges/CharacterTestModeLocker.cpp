@@ -1,4 +1,4 @@
-#include "modes/charactertest/CharacterTestModeLocker.h"
+#include "progression/challenges/CharacterTestModeLocker.h"
 
 #include "core/play/config/GameConfig.h"
 #include "core/play/level/LevelController.h"  // the locker's level handle is remapped here

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/play/bounceway/GameColor.h"
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/render/Material.h"
 #include "modes/bounceway/BouncewayConfig.h"
+#include "modes/bounceway/GameColor.h"
 #include "ui/toolkit/Singleton.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "modes/lanehop/SongBounceway.h"
+#include "content/songs/SongBounceway.h"
 
 #include "engine/files/SafePath.h"
 #include "engine/json/JsonRecords.h"
