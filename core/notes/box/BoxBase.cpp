@@ -13,7 +13,6 @@
 #include "core/stage/Character.h"
 #include "core/stage/MapData.h"
 #include "engine/objects/Transform.h"
-#include "engine/time/Time.h"
 
 namespace game {
 
@@ -221,27 +220,7 @@ void BoxBase::ForEachSinger(F&& f) {
     if (c) f(c);
 }
 
-void BoxBase::RefreshPosition() {
-  const Transform* t = transform();
-  boxPosition = t->position();
-  readFrame_ = Time::frameCount();
-  readLocal_ = t->localPosition;
-  readParent_ = t->parent();
-  if (readParent_) readParentLocal_ = readParent_->localPosition;
-}
-
-namespace {
-bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-}  // namespace
-
-void BoxBase::RefreshPositionIfMoved() {
-  // The container's turn and scale, and what holds it, stay put during a play.
-  const Transform* t = transform();
-  if (readFrame_ == Time::frameCount() && Same(t->localPosition, readLocal_) && t->parent() == readParent_ &&
-      (!readParent_ || Same(readParent_->localPosition, readParentLocal_)))
-    return;
-  RefreshPosition();
-}
+void BoxBase::RefreshPosition() { boxPosition = transform()->position(); }
 
 bool BoxBase::IsHoldEndReached() const {
   if (!host()) return false;
@@ -252,7 +231,7 @@ bool BoxBase::IsHoldEndReached() const {
 void BoxBase::Update() {
   INoteHost* play = host();
   if (!play || !play->isPlaying() || isBoxTouchFail) return;
-  RefreshPositionIfMoved();
+  RefreshPosition();
   if (play->IsTwoDrummelPlay()) {
     if (!isTriggerMissed && play->IsBoxPassTouchArea(this)) {
       isTriggerMissed = true;

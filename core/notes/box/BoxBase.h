@@ -126,9 +126,6 @@ class BoxBase : public PoolItemComponent {
   bool IsHoldEndReached() const;
   // Refreshes boxPosition from the transform.
   void RefreshPosition();
-  // Refreshes it unless it was read this frame and neither the box nor its
-  // parent has moved since: the play places every note before the notes update.
-  void RefreshPositionIfMoved();
   // Clears the touch marks (a spawned box does so again one physics step on).
   void Rearm();
   virtual void OnTriggerPerfect();
@@ -157,10 +154,6 @@ class BoxBase : public PoolItemComponent {
   std::vector<Character*> singers_;  // kept: looked up for every touch
 
  private:
-  // Where the box and its parent stood at the last read of boxPosition.
-  int readFrame_ = -1;
-  Vector3 readLocal_, readParentLocal_;
-  const Transform* readParent_ = nullptr;
   Ref<Object> host_;
   mutable Object* hostSeen_ = nullptr;
   mutable INoteHost* hostCast_ = nullptr;

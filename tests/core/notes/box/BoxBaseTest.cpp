@@ -102,30 +102,6 @@ TEST_F(BoxBaseTest, LongNoteWhoseTailHasPassedEndsAtTheTouch) {
   EXPECT_TRUE(b->isTouchEnded);
 }
 
-// The frame's reading is kept only while the box and its container stand where
-// they stood; any move, or a later frame, reads the transform again.
-TEST_F(BoxBaseTest, TheKeptPositionFollowsMovesOfTheBoxAndItsContainers) {
-  BoxBase* b = Spawn(0);
-  Transform* t = b->transform();
-  ASSERT_NE(t->parent(), nullptr);
-  ASSERT_NE(t->parent()->parent(), nullptr);
-  auto expectRead = [&](const char* step) {
-    b->RefreshPositionIfMoved();
-    const Vector3 now = t->position();
-    EXPECT_EQ(b->boxPosition.x, now.x) << step;
-    EXPECT_EQ(b->boxPosition.y, now.y) << step;
-  };
-  t->localPosition.y += 1.5f;
-  expectRead("the box moved");
-  t->parent()->localPosition.y -= 4;
-  expectRead("its container moved");
-  t->parent()->localPosition.x += 2;
-  expectRead("its container moved sideways");
-  t->parent()->parent()->localPosition.y += 3;  // above the container: seen the next frame
-  RunFrames(1);
-  expectRead("the next frame");
-}
-
 TEST_F(BoxBaseTest, OpponentNotesAddNothingAndNeverMiss) {
   BoxBase* b = Spawn(0, true);
   b->touchedBox(0, 0);
