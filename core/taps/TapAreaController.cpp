@@ -39,21 +39,32 @@ void TapAreaController::ApplyNoteScale() {
       }
 }
 
-void TapAreaController::Set(const std::string& kind, int lane, bool noteUp) {
-  if (animator) animator->SetTrigger(TriggerName(kind, lane, noteUp));
+void TapAreaController::Set(Request request, int lane, bool noteUp) {
+  if (!animator) return;
+  // Built once: every touch sets one, and an upward name is past the short-string size.
+  static const auto kNames = [] {
+    std::array<std::array<std::array<std::string, 4>, 2>, 4> names;
+    const char* kinds[] = {"Touch", "Miss", "LongTouch", "EndLongTouch"};
+    for (size_t k = 0; k < names.size(); ++k)
+      for (int up = 0; up < 2; ++up)
+        for (int l = 0; l < 4; ++l)
+          names[k][static_cast<size_t>(up)][static_cast<size_t>(l)] = TriggerName(kinds[k], l, up != 0);
+    return names;
+  }();
+  animator->SetTrigger(kNames[static_cast<size_t>(request)][noteUp ? 1 : 0][static_cast<size_t>(FoldLane(lane))]);
 }
 
-void TapAreaController::PlayTouchAnim(int lane, bool noteUp) { Set("Touch", lane, noteUp); }
-void TapAreaController::PlayMissAnim(int lane, bool noteUp) { Set("Miss", lane, noteUp); }
+void TapAreaController::PlayTouchAnim(int lane, bool noteUp) { Set(Request::Touch, lane, noteUp); }
+void TapAreaController::PlayMissAnim(int lane, bool noteUp) { Set(Request::Miss, lane, noteUp); }
 
 void TapAreaController::StartLongTouchAnim(int lane, bool noteUp) {
   ResetLongTouchTriggers(lane);
-  Set("LongTouch", lane, noteUp);
+  Set(Request::LongTouch, lane, noteUp);
 }
 
 void TapAreaController::EndLongTouchAnim(int lane, bool noteUp) {
   ResetLongTouchTriggers(lane);
-  Set("EndLongTouch", lane, noteUp);
+  Set(Request::EndLongTouch, lane, noteUp);
 }
 
 void TapAreaController::ResetLongTouchTriggers(int lane) {

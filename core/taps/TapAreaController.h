@@ -59,7 +59,8 @@ class TapAreaController : public engine::CopyableComponent<TapAreaController, en
   static int32_t Lowest(const std::vector<int32_t>& orders);
   static void ApplyOffset(std::vector<engine::Ref<engine::SpriteRenderer>>& layer, const std::vector<int32_t>& orders,
                           int32_t offset);
-  void Set(const std::string& kind, int lane, bool noteUp);
+  enum class Request { Touch, Miss, LongTouch, EndLongTouch };
+  void Set(Request request, int lane, bool noteUp);
 };
 
 // Shows or hides the button groups beside the tap areas.

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "content/util/DebugLogger.h"
 #include "core/notes/PlayHaptics.h"
@@ -227,11 +229,18 @@ RatingState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
         static_cast<float>(songClock.Now()) - (box->noteStartTime + GameConfig::DELAY_TIME_PLAY_MUSIC +
                                                GameConfig::DELAY_TIME_CUSTOM_DEFAULT + timeNoteDelay / 1000.0f);
     const float shown = std::trunc(t * 100000.0f) / 100.0f;
-    std::string text = std::to_string(shown);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.') text.pop_back();
+    // Six decimals, as printf's %f, without its trailing zeros; to_chars skips the locale.
+    char digits[64];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<double>(shown), std::chars_format::fixed, 6);
+    std::string_view kept(digits, static_cast<size_t>(end.ptr - digits));
+    kept = kept.substr(0, kept.find_last_not_of('0') + 1);
+    if (!kept.empty() && kept.back() == '.') kept.remove_suffix(1);
+    std::string text;
+    text.reserve(kept.size() + 2);
+    text.append(kept).append("ms");
     ++hitTextSortingOrder;
-    feedback->HitTextFrom(HitTextTemplate(box), k, std::to_string(combo), text + "ms", hitTextSortingOrder);
+    feedback->HitTextFrom(HitTextTemplate(box), k, std::to_string(combo), text, hitTextSortingOrder);
   } else {
     ++hitTextSortingOrder;
   }
