@@ -35,6 +35,7 @@
 #include "engine/text/Str.h"
 #include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "misc/ads/AdsManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/analytics/FakeAnalyticsService.h"
@@ -387,6 +388,41 @@ TEST_F(HomeScreensTest, TheStoryWeekShowsItsBestOnlyOnceItHasOne) {
   ASSERT_TRUE(weeks->ShowCurrentWeek());
   EXPECT_TRUE(weeks->highScore->gameObject()->activeSelf());
   EXPECT_EQ(weeks->highScore->textUI->text, "23,456");
+}
+
+// Taps on the story panel's empty parts stay on it: the hub's buttons behind
+// it do nothing.
+TEST_F(HomeScreensTest, TheStoryPanelKeepsTapsOffTheHubBehindIt) {
+  LoadHub();
+  ASSERT_TRUE(Tap("btnStoryMode"));
+  engine::GameObject* story = app::UiRoute::FindTarget({"StoryMode"});
+  ASSERT_TRUE(story && story->activeInHierarchy());
+  const std::string screen = LevelController::ins->screenName;
+  int behind = 0;
+  for (const char* name : {"btnFreePlay", "btnCharacters", "btnMods", "btnMusic", "btnMore", "btnHome"}) {
+    engine::GameObject* button = app::UiRoute::FindTarget({"Menu", name});
+    if (!button || !button->activeInHierarchy()) continue;
+    const std::optional<engine::Vector2> point = app::UiRoute::ScreenCentre(button);
+    ASSERT_TRUE(point) << name;
+    const auto hits = engine::EventSystem::RaycastAll(*point);
+    ASSERT_FALSE(hits.empty()) << name;
+    engine::GameObject* top = hits.front();
+    bool onPanel = false;
+    for (engine::Transform* t = top->transform(); t && !onPanel; t = t->parent()) onPanel = t->gameObject() == story;
+    if (onPanel && top->name != "Backdrop") continue;  // one of the panel's own controls stands there
+    ++behind;
+    engine::Input::Inject(engine::InputEvent::TouchDown(0, *point));
+    engine::EngineLoop::RunFrame();
+    engine::Input::Inject(engine::InputEvent::TouchUp(0, *point));
+    RunFrames(3);
+    EXPECT_TRUE(story->activeInHierarchy()) << "a tap over " << name;
+    EXPECT_EQ(LevelController::ins->screenName, screen) << "a tap over " << name;
+    for (const char* other : {"more", "character", "FreePlay", "Settings"}) {
+      engine::GameObject* opened = app::UiRoute::FindTarget({other});
+      EXPECT_FALSE(opened && opened->activeInHierarchy()) << "a tap over " << name << " opened " << other;
+    }
+  }
+  EXPECT_GT(behind, 0) << "some hub button stands behind an empty part of the panel";
 }
 
 // A track name too wide for its line runs across it; the others stand still.
