@@ -16,6 +16,7 @@
 #include "modes/webgame/Html5Game.h"
 #include "modes/webgame/WebGameScenes.h"
 #include "modes/webgame/WebGameTexts.h"
+#include "tests/ui/sceneflow/SceneFlowServicesRestore.h"
 #include "ui/sceneflow/SceneFlowServices.h"
 
 namespace game {
@@ -47,6 +48,7 @@ TEST(WebGameTextsTest, ProgressShowsWholePercentsRoundedDown) {
 
 class WebGameSceneTest : public EngineTest {
  protected:
+  game::testing::SceneFlowServicesRestore keepSceneFlow;
   class CountedAds : public ISceneAds {
    public:
     int shown = 0;
